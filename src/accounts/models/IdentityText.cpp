@@ -1,0 +1,52 @@
+#include "accounts/models/IdentityText.h"
+
+#include <algorithm>
+#include <climits>
+
+QString IdentityText::maskIdCard(const QString &idCard, int stars, int tailFrom15, int tailFrom18)
+{
+    if (idCard.isEmpty())
+        return QStringLiteral("未填");
+    if (idCard.size() == 15)
+        return idCard.left(6) + QString(stars, u'*') + idCard.mid(tailFrom15);
+    if (idCard.size() == 18)
+        return idCard.left(6) + QString(stars, u'*') + idCard.mid(tailFrom18);
+    return QString();
+}
+
+QString IdentityText::maskPhone(const QString &phone)
+{
+    if (phone.isEmpty())
+        return QStringLiteral("未填");
+    if (phone.size() >= 8)
+        return phone.left(3) + QStringLiteral("****") + phone.mid(7);
+    // An 11-digit number shows 3 of its first 7; keep that share for shorter ones.
+    return phone.left(phone.size() * 3 / 11) + QStringLiteral("****");
+}
+
+QString IdentityText::sexFromIdCard(const QString &idCard)
+{
+    int index = -1;
+    if (idCard.size() == 15)
+        index = 14;
+    else if (idCard.size() == 18)
+        index = 16;
+    if (index < 0)
+        return QStringLiteral("未填");
+    return intValue(idCard.mid(index, 1)) % 2 == 1 ? QStringLiteral("男") : QStringLiteral("女");
+}
+
+int IdentityText::intValue(const QString &text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text.at(i) == u'+' || text.at(i) == u'-'))
+        negative = text.at(i++) == u'-';
+    qint64 number = 0;
+    for (; i < text.size() && text.at(i) >= u'0' && text.at(i) <= u'9' && number < 0x80000000LL; ++i)
+        number = number * 10 + (text.at(i).unicode() - u'0');
+    number = negative ? -number : number;
+    return int(std::clamp<qint64>(number, INT_MIN, INT_MAX));
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+
+// Dunning notice of a hospital stay (102203), amounts and dates as the service sends them.
+class RemindersModel
+{
+    Q_GADGET
+    Q_CLASSINFO("optional", "*")
+    Q_PROPERTY(QString temporaryPay MEMBER temporaryPay)
+    Q_PROPERTY(QString totalCost MEMBER totalCost)
+    Q_PROPERTY(QString medicareCost MEMBER medicareCost)
+    Q_PROPERTY(QString payableCost MEMBER payableCost)
+    Q_PROPERTY(QString prepaidCost MEMBER prepaidCost)
+    Q_PROPERTY(QString deadline MEMBER deadline)
+    Q_PROPERTY(QString hosName MEMBER hosName)
+    Q_PROPERTY(QString sickRoom MEMBER sickRoom)
+    Q_PROPERTY(QString bedNo MEMBER bedNo)
+    Q_PROPERTY(QString createDate MEMBER createDate)
+    Q_PROPERTY(QString hosId MEMBER hosId)
+public:
+    bool operator==(const RemindersModel &) const = default;
+
+    QString temporaryPay;
+    QString totalCost;
+    QString medicareCost;
+    QString payableCost;
+    QString prepaidCost;
+    QString deadline;
+    QString hosName;
+    QString sickRoom;
+    QString bedNo;
+    QString createDate;
+    QString hosId;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// The app's own folders. Everything lives under one data root, which the
+// environment variable PATIENT_CLIENT_DATA_ROOT can move (tests, demos).
+class AppDirectories
+{
+public:
+    static QString dataRoot();
+    static QString documents();   // "Documents": the message store and the head picture
+    static QString library();     // "Library": preferences and the medication store
+    static QString caches();      // "Library/Caches": remote pictures
+    static QString ensure(const QString &path);
+
+    // Deletes Documents with everything in it; never follows a link out of the root.
+    static void removeDocuments();
+
+    // Tests point the root somewhere else without touching the environment.
+    static void setDataRootOverride(const QString &path);
+};

@@ -1,0 +1,247 @@
+#include "platform/json/JsonModelMapper.h"
+
+#include "platform/json/ModelRegistry.h"
+
+#include <QHash>
+#include <QJsonArray>
+#include <QMetaProperty>
+#include <QSet>
+#include <QStringList>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+enum class Kind { Text, Int, Int64, Double, Bool, Json, JsonObject, JsonArray, TextList, Model, ModelList, Other };
+
+struct Field
+{
+    QMetaProperty property;
+    QString key;
+    Kind kind;
+    bool optional;
+};
+
+struct Plan
+{
+    std::vector<Field> fields;
+};
+
+Kind kindOf(const QMetaProperty &property)
+{
+    const int id = property.metaType().id();
+    switch (id) {
+    case QMetaType::QString: return Kind::Text;
+    case QMetaType::Int: return Kind::Int;
+    case QMetaType::LongLong: return Kind::Int64;
+    case QMetaType::Double: return Kind::Double;
+    case QMetaType::Bool: return Kind::Bool;
+    case QMetaType::QJsonValue: return Kind::Json;
+    case QMetaType::QJsonObject: return Kind::JsonObject;
+    case QMetaType::QJsonArray: return Kind::JsonArray;
+    case QMetaType::QStringList: return Kind::TextList;
+    default: break;
+    }
+    if (ModelRegistry::instance().listBuilder(id))
+        return Kind::ModelList;
+    if (ModelRegistry::instance().objectBuilder(id))
+        return Kind::Model;
+    return Kind::Other;
+}
+
+QSet<QString> listInfo(const QMetaObject &meta, const char *name)
+{
+    QSet<QString> out;
+    const int index = meta.indexOfClassInfo(name);
+    if (index >= 0) {
+        for (const QString &part : QString::fromLatin1(meta.classInfo(index).value()).split(u','))
+            if (!part.trimmed().isEmpty())
+                out.insert(part.trimmed());
+    }
+    return out;
+}
+
+QHash<QString, QString> renames(const QMetaObject &meta)
+{
+    QHash<QString, QString> out;
+    for (const QString &pair : listInfo(meta, "keys")) {
+        const qsizetype eq = pair.indexOf(u'=');
+        if (eq > 0)
+            out.insert(pair.left(eq).trimmed(), pair.mid(eq + 1).trimmed());
+    }
+    return out;
+}
+
+// Built once per model class. The kinds of nested models are resolved when
+// first used, after every model has been registered.
+const Plan &planFor(const QMetaObject &meta)
+{
+    static QHash<const QMetaObject *, Plan> plans;
+    auto it = plans.find(&meta);
+    if (it != plans.end())
+        return *it;
+    Plan plan;
+    const QSet<QString> optional = listInfo(meta, "optional");
+    const bool allOptional = optional.contains(QStringLiteral("*"));
+    const QHash<QString, QString> keys = renames(meta);
+    for (int i = meta.propertyOffset() > 0 ? 0 : 0; i < meta.propertyCount(); ++i) {
+        const QMetaProperty property = meta.property(i);
+        const QString name = QString::fromLatin1(property.name());
+        plan.fields.push_back(Field{property, keys.value(name, name), kindOf(property),
+                                    allOptional || optional.contains(name)});
+    }
+    return *plans.insert(&meta, std::move(plan));
+}
+
+QString numberText(double value)
+{
+    if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 9.0e15)
+        return QString::number(qint64(value));
+    return QString::number(value, 'g', 15);
+}
+
+bool convert(const Field &field, const QJsonValue &value, QVariant &out)
+{
+    switch (field.kind) {
+    case Kind::Text:
+        if (value.isString())
+            out = value.toString();
+        else if (value.isDouble())
+            out = numberText(value.toDouble());
+        else if (value.isBool())
+            out = value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+        else
+            return false;
+        return true;
+    case Kind::Int:
+    case Kind::Int64:
+    case Kind::Double: {
+        double number = 0;
+        if (value.isDouble()) {
+            number = value.toDouble();
+        } else if (value.isString()) {
+            bool ok = false;
+            number = value.toString().trimmed().toDouble(&ok);
+            if (!ok)
+                return false;
+        } else if (value.isBool()) {
+            number = value.toBool() ? 1 : 0;
+        } else {
+            return false;
+        }
+        if (field.kind == Kind::Int)
+            out = int(number);
+        else if (field.kind == Kind::Int64)
+            out = qint64(number);
+        else
+            out = number;
+        return true;
+    }
+    case Kind::Bool:
+        if (value.isBool())
+            out = value.toBool();
+        else if (value.isDouble())
+            out = value.toDouble() != 0;
+        else if (value.isString())
+            out = value.toString() == QLatin1String("1") || value.toString().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+        else
+            return false;
+        return true;
+    case Kind::Json:
+        out = QVariant::fromValue(value);
+        return true;
+    case Kind::JsonObject:
+        if (!value.isObject())
+            return false;
+        out = value.toObject();
+        return true;
+    case Kind::JsonArray:
+        if (!value.isArray())
+            return false;
+        out = value.toArray();
+        return true;
+    case Kind::TextList: {
+        if (!value.isArray())
+            return false;
+        QStringList list;
+        for (const QJsonValue &element : value.toArray())
+            list << (element.isDouble() ? numberText(element.toDouble()) : element.toString());
+        out = list;
+        return true;
+    }
+    case Kind::Model: {
+        const auto *builder = ModelRegistry::instance().objectBuilder(field.property.metaType().id());
+        return builder && value.isObject() && (*builder)(value.toObject(), out);
+    }
+    case Kind::ModelList: {
+        const auto *builder = ModelRegistry::instance().listBuilder(field.property.metaType().id());
+        return builder && value.isArray() && (*builder)(value.toArray(), out);
+    }
+    case Kind::Other:
+        out = value.toVariant();
+        return out.convert(field.property.metaType());
+    }
+    return false;
+}
+
+} // namespace
+
+bool JsonModelMapper::fill(const QMetaObject &meta, void *gadget, const QJsonObject &json)
+{
+    const Plan &plan = planFor(meta);
+    QVariant converted;
+    for (const Field &field : plan.fields) {
+        const auto found = json.constFind(field.key);
+        if (found == json.constEnd() || found->isNull() || found->isUndefined()) {
+            if (!field.optional)
+                return false;
+            continue;
+        }
+        if (!convert(field, *found, converted)) {
+            if (!field.optional)
+                return false;
+            continue;   // an optional value of the wrong type is left unset
+        }
+        // A MEMBER write skips values equal to the old one, and an empty text
+        // equals a null one: step through another value so "" is really stored.
+        if (field.kind == Kind::Text && converted.toString().isEmpty())
+            field.property.writeOnGadget(gadget, QStringLiteral(" "));
+        field.property.writeOnGadget(gadget, std::move(converted));
+    }
+    return true;
+}
+
+QJsonObject JsonModelMapper::toJson(const QMetaObject &meta, const void *gadget)
+{
+    QJsonObject out;
+    for (const Field &field : planFor(meta).fields) {
+        const QVariant value = field.property.readOnGadget(gadget);
+        switch (field.kind) {
+        case Kind::Text:
+            if (!value.toString().isNull())
+                out.insert(field.key, value.toString());
+            break;
+        case Kind::Json:
+            if (!value.value<QJsonValue>().isUndefined() && !value.value<QJsonValue>().isNull())
+                out.insert(field.key, value.value<QJsonValue>());
+            break;
+        case Kind::Model:
+            if (const QMetaObject *nested = field.property.metaType().metaObject())
+                out.insert(field.key, toJson(*nested, value.constData()));
+            break;
+        case Kind::ModelList: {
+            QJsonArray array;
+            const QSequentialIterable list = value.value<QSequentialIterable>();
+            for (const QVariant &element : list)
+                if (const QMetaObject *nested = element.metaType().metaObject())
+                    array.append(toJson(*nested, element.constData()));
+            out.insert(field.key, array);
+            break;
+        }
+        default:
+            out.insert(field.key, QJsonValue::fromVariant(value));
+            break;
+        }
+    }
+    return out;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QMetaObject>
+#include <optional>
+
+// Fills a Q_GADGET model's MEMBER properties from JSON keys of the same name.
+// A model describes its mapping with class infos:
+//   Q_CLASSINFO("optional", "a,b")   these properties may be absent ("*": all)
+//   Q_CLASSINFO("keys", "prop=jsonKey,other=otherKey")   renamed keys
+// Properties of type QList<Model> or Model are typed nested arrays and objects
+// of registered models. A missing required property refuses the object.
+class JsonModelMapper
+{
+public:
+    static bool fill(const QMetaObject &meta, void *gadget, const QJsonObject &json);
+
+    template <class T>
+    static std::optional<T> fromJson(const QJsonValue &json)
+    {
+        if (!json.isObject())
+            return std::nullopt;
+        T model;
+        if (!fill(T::staticMetaObject, &model, json.toObject()))
+            return std::nullopt;
+        return model;
+    }
+
+    // The properties that have a value, under their JSON keys.
+    static QJsonObject toJson(const QMetaObject &meta, const void *gadget);
+    template <class T>
+    static QJsonObject toJson(const T &model)
+    {
+        return toJson(T::staticMetaObject, &model);
+    }
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/net/HttpResult.h"
+
+#include <QJsonObject>
+#include <QObject>
+#include <QStringList>
+#include <QUrl>
+#include <functional>
+
+// Posts a JSON object and hands back the parsed JSON answer, always on the
+// main thread and always exactly once per request (a cancelled request ends as
+// a transport failure).
+class HttpClient : public QObject
+{
+    Q_OBJECT
+public:
+    using Done = std::function<void(const HttpResult &)>;
+
+    explicit HttpClient(QObject *parent = nullptr) : QObject(parent) {}
+    ~HttpClient() override = default;
+
+    virtual void postJson(const QUrl &url, const QJsonObject &body,
+                          const QStringList &acceptedContentTypes, Done done) = 0;
+    virtual void cancelAll() = 0;
+};

@@ -1,0 +1,146 @@
+#include "service/BaseHandler.h"
+
+#include "common/Security.h"
+#include "common/UserDefaultsUtils.h"
+#include "platform/foundation/AppConfig.h"
+#include "platform/foundation/Clock.h"
+#include "platform/json/ModelRegistry.h"
+#include "service/VantorAPIClient.h"
+
+#include <QUrl>
+
+namespace {
+
+const QString kTokenFuncode = QStringLiteral("100102");
+
+// `code` read as a 32-bit integer; absent, null or non-numeric is 0.
+int answerCode(const QJsonValue &code)
+{
+    if (code.isDouble())
+        return int(qint64(code.toDouble()));
+    if (code.isString()) {
+        bool ok = false;
+        const int value = code.toString().trimmed().toInt(&ok);
+        return ok ? value : 0;
+    }
+    if (code.isBool())
+        return code.toBool() ? 1 : 0;
+    return 0;
+}
+
+QString messageText(const QJsonObject &answer, bool *present)
+{
+    const auto it = answer.constFind(QStringLiteral("messageOut"));
+    *present = it != answer.constEnd() && !it->isNull() && !it->isUndefined();
+    if (!*present)
+        return QString();
+    if (it->isString())
+        return it->toString();
+    return it->toVariant().toString();
+}
+
+} // namespace
+
+const QString &BaseHandler::transportFailureMessage()
+{
+    static const QString message = QStringLiteral("虽然是网络底层错误，但可以交给UI层处理的问题，如引导用户打开网络");
+    return message;
+}
+
+QString BaseHandler::_getEncrpytedString(const QString &plain, const QString &key)
+{
+    return QString::fromLatin1(Security::desWithKey(plain, key).toBase64());
+}
+
+QString BaseHandler::signature(const QString &token, const QString &msText)
+{
+    const QString digest = Security::md5to16Hash(token + msText).toUpper();
+    return _getEncrpytedString(digest + msText, AppConfig::instance().string(QStringLiteral("signingKey")));
+}
+
+QJsonObject BaseHandler::envelope(const QString &funcode, const QJsonObject &parameters)
+{
+    QJsonObject body = parameters;
+    body.insert(QStringLiteral("funcode"), funcode);
+    if (funcode != kTokenFuncode) {
+        const quint64 ms = quint64(Clock::nowSeconds() * 1000.0);
+        const QString msText = QString::number(ms);
+        const QJsonValue record = UserDefaultsUtils::valueWithKey(QStringLiteral("token"));
+        const QString token = record.toObject().value(QStringLiteral("token")).toVariant().toString();
+        body.insert(QStringLiteral("sign"), signature(token, msText));
+        body.insert(QStringLiteral("captcha"), token);
+    }
+    return body;
+}
+
+void BaseHandler::send(const QString &funcode, const QJsonObject &parameters,
+                       std::function<void(const HttpResult &)> handler)
+{
+    const QJsonObject body = envelope(funcode, parameters);
+    const QUrl url(VantorAPIClient::getBaseUrlStr() + funcode);
+    VantorAPIClient::sharedClient().httpClient()->postJson(url, body, VantorAPIClient::acceptableContentTypes(),
+                                                           std::move(handler));
+}
+
+void BaseHandler::VantorServiceWithFuncode(const QString &funcode, const QJsonObject &parameters,
+                                           ServiceSuccess success, ServiceFailure failure,
+                                           ServiceComplete complete)
+{
+    send(funcode, parameters,
+         [funcode, success = std::move(success), failure = std::move(failure),
+          complete = std::move(complete)](const HttpResult &result) {
+             decode(funcode, result, success, failure, complete);
+         });
+}
+
+bool BaseHandler::isSuccess(const HttpResult &result)
+{
+    if (!result.ok())
+        return false;
+    const int code = answerCode(result.json.toObject().value(QStringLiteral("code")));
+    return code == 0 || code == 2;
+}
+
+void BaseHandler::decode(const QString &funcode, const HttpResult &result, const ServiceSuccess &success,
+                         const ServiceFailure &failure, const ServiceComplete &complete)
+{
+    if (!result.ok()) {
+        if (complete)
+            complete();
+        if (result.errorCode == 9999 && failure)
+            failure(QJsonValue(QStringLiteral("9999")), transportFailureMessage());
+        return;
+    }
+
+    // Anything but an object carries no code: it reads as a success without data.
+    const QJsonObject answer = result.json.toObject();
+    const QJsonValue codeValue = answer.value(QStringLiteral("code"));
+    const int code = answerCode(codeValue);
+    bool hasMessage = false;
+    const QString message = messageText(answer, &hasMessage);
+
+    if (code == 0 || code == 2) {
+        if (complete)
+            complete();
+        QVariant data;
+        const auto &table = VantorAPIClient::sharedClient().modelDic();
+        const auto entry = table.constFind(funcode);
+        if (entry != table.constEnd()) {
+            const QJsonValue payload = answer.value(QStringLiteral("data"));
+            if (entry->isEmpty())
+                data = QVariant::fromValue(payload);
+            else
+                data = ModelRegistry::instance().create(*entry, payload);
+        }
+        if (success)
+            success(data, message);
+        return;
+    }
+
+    if (complete)
+        complete();
+    if (code == 1 && !hasMessage)
+        return;
+    if (failure)
+        failure(codeValue, message);
+}

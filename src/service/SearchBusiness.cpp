@@ -1,0 +1,32 @@
+#include "service/SearchBusiness.h"
+
+#include "platform/json/ModelRegistry.h"
+#include "service/VantorAPIClient.h"
+
+#include <QJsonArray>
+
+void SearchBusiness::callSearchWithParameters(const QJsonObject &parameters, ServiceSuccess success, Failed)
+{
+    VantorServiceWithFuncode(QStringLiteral("300104"), parameters,
+                             [success](const QVariant &data, const QString &messageOut) {
+                                 // The table already decoded the data; building it again
+                                 // from a model (not a dictionary) yields nothing.
+                                 const QVariant result =
+                                     ModelRegistry::instance().create(QStringLiteral("SearchResult"), data.value<QJsonValue>());
+                                 if (success)
+                                     success(result, messageOut);
+                             });
+}
+
+void SearchBusiness::fuzzyMatchingWithParameters(const QJsonObject &parameters, ServiceSuccess success, Failed)
+{
+    VantorAPIClient::sharedClient().cancelAllOperations();
+    VantorServiceWithFuncode(QStringLiteral("300103"), parameters,
+                             [success](const QVariant &data, const QString &messageOut) {
+                                 QJsonArray results;
+                                 for (const QJsonValue &element : data.value<QJsonValue>().toArray())
+                                     results.append(element.toObject().value(QStringLiteral("result")));
+                                 if (success)
+                                     success(QVariant::fromValue(QJsonValue(results)), messageOut);
+                             });
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QJsonValue>
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+// The three callbacks of one service call, all run on the main thread.
+// data: a model (QVariant holding the gadget), the raw JSON of `data` (QVariant
+// holding a QJsonValue), or an invalid QVariant for "no data".
+using ServiceSuccess = std::function<void(const QVariant &data, const QString &messageOut)>;
+// code: the answer's `code` exactly as sent (number or text), or the text "9999".
+using ServiceFailure = std::function<void(const QJsonValue &code, const QString &messageOut)>;
+using ServiceComplete = std::function<void()>;

@@ -1,0 +1,113 @@
+#include "common/UserDefaultsUtils.h"
+#include "platform/foundation/AppDirectories.h"
+#include "platform/foundation/UserSettings.h"
+#include "support/TestEnvironment.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <csignal>
+#include <unistd.h>
+#include <sys/wait.h>
+
+TEST(UserSettingsTest, ValuesRoundTripAndSurviveAReload)
+{
+    TestEnvironment env;
+    UserSettings &s = UserSettings::standard();
+    s.setValue(QStringLiteral("psnId"), QStringLiteral("42"));
+    s.setValue(QStringLiteral("token"), QJsonObject{{QStringLiteral("token"), QStringLiteral("t")}});
+    s.setValue(QStringLiteral("storedUserNameArray"), QJsonArray{QStringLiteral("a"), QStringLiteral("b")});
+    s.setValue(QStringLiteral("2.3.1"), true);
+    s.reload();
+    EXPECT_EQ(s.value(QStringLiteral("psnId")).toString(), QStringLiteral("42"));
+    EXPECT_EQ(s.value(QStringLiteral("token")).toObject().value(QStringLiteral("token")).toString(), QStringLiteral("t"));
+    EXPECT_EQ(s.value(QStringLiteral("storedUserNameArray")).toArray().size(), 2);
+    EXPECT_TRUE(s.value(QStringLiteral("2.3.1")).toBool());
+    // The file holds the person's identity: owner only.
+    const auto perms = QFileInfo(s.filePath()).permissions();
+    EXPECT_FALSE(perms & (QFileDevice::ReadGroup | QFileDevice::ReadOther));
+}
+
+TEST(UserSettingsTest, UtilsRemoveAndDefaults)
+{
+    TestEnvironment env;
+    EXPECT_FALSE(UserDefaultsUtils::boolValueWithKey(QStringLiteral("9.9.9")));
+    UserDefaultsUtils::saveValue(QStringLiteral("x"), QStringLiteral("a"));
+    UserDefaultsUtils::saveValue(QJsonValue(), QStringLiteral("a"));   // no value removes the key
+    EXPECT_TRUE(UserDefaultsUtils::valueWithKey(QStringLiteral("a")).isUndefined());
+
+    UserDefaultsUtils::saveWithDic({{QStringLiteral("k1"), 1}, {QStringLiteral("k2"), QStringLiteral("v")},
+                                    {QStringLiteral("k3"), true}});
+    UserDefaultsUtils::removeValueWithArray({QStringLiteral("k1"), QStringLiteral("k3")});
+    EXPECT_EQ(UserSettings::standard().all().keys(), QStringList{QStringLiteral("k2")});
+    EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("k2")), QStringLiteral("v"));
+    EXPECT_TRUE(UserDefaultsUtils::stringWithKey(QStringLiteral("k1")).isNull());
+
+    // An empty list does not even save: the file is untouched.
+    QFile::remove(UserSettings::standard().filePath());
+    UserDefaultsUtils::removeValueWithArray({});
+    EXPECT_FALSE(QFileInfo::exists(UserSettings::standard().filePath()));
+}
+
+TEST(UserSettingsTest, NullOrEmptyCheck)
+{
+    EXPECT_FALSE(UserDefaultsUtils::isAtLeastOneNullOrEmpty({QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_TRUE(UserDefaultsUtils::isAtLeastOneNullOrEmpty({}));
+    EXPECT_TRUE(UserDefaultsUtils::isAtLeastOneNullOrEmpty({QStringLiteral("a"), QString()}));
+    EXPECT_TRUE(UserDefaultsUtils::isAtLeastOneNullOrEmpty({QStringLiteral("a"), QStringLiteral("")}));
+    EXPECT_TRUE(UserDefaultsUtils::isAtLeastOneNullOrEmpty({QStringLiteral("a"), 3}));
+}
+
+TEST(UserSettingsTest, DeleteFileStaysInsideDocuments)
+{
+    TestEnvironment env;
+    AppDirectories::ensure(AppDirectories::documents());
+    const QString outside = env.root() + QStringLiteral("/keep.txt");
+    QFile(outside).open(QIODevice::WriteOnly);
+    QFile(AppDirectories::documents() + QStringLiteral("/HeadImage")).open(QIODevice::WriteOnly);
+    UserDefaultsUtils::deleteFileWithFilename(QStringLiteral("../keep.txt"));
+    EXPECT_TRUE(QFileInfo::exists(outside));
+    UserDefaultsUtils::deleteFileWithFilename(QStringLiteral("HeadImage"));
+    EXPECT_FALSE(QFileInfo::exists(AppDirectories::documents() + QStringLiteral("/HeadImage")));
+}
+
+TEST(UserSettingsTest, AWriteSurvivesAKillRightAfterIt)
+{
+    TestEnvironment env;
+    for (int round = 0; round < 20; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            UserSettings::standard().setValue(QStringLiteral("round"), round);
+            raise(SIGKILL);   // killed at once after the write returned
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        UserSettings::standard().reload();
+        ASSERT_EQ(UserSettings::standard().value(QStringLiteral("round")).toInt(-1), round);
+    }
+}
+
+TEST(AppDirectoriesTest, RemovingDocumentsNeverTouchesAnythingOutside)
+{
+    TestEnvironment env;
+    const QString docs = AppDirectories::ensure(AppDirectories::documents());
+    const QString lib = AppDirectories::ensure(AppDirectories::library() + QStringLiteral("/DB"));
+    QFile(docs + QStringLiteral("/MessageSql.sqlite")).open(QIODevice::WriteOnly);
+    QFile(lib + QStringLiteral("/temp.db")).open(QIODevice::WriteOnly);
+
+    // A link inside Documents that points outside must not be followed.
+    QTemporaryDir outside;
+    QFile(outside.path() + QStringLiteral("/precious")).open(QIODevice::WriteOnly);
+    QFile::link(outside.path(), docs + QStringLiteral("/link"));
+
+    AppDirectories::removeDocuments();
+    EXPECT_FALSE(QFileInfo::exists(docs));
+    EXPECT_TRUE(QFileInfo::exists(lib + QStringLiteral("/temp.db")));
+    EXPECT_TRUE(QFileInfo::exists(outside.path() + QStringLiteral("/precious")));
+    EXPECT_TRUE(AppDirectories::documents().startsWith(env.root()));
+}

@@ -1,0 +1,130 @@
+#include "platform/json/JsonModelMapper.h"
+#include "platform/json/ModelRegistry.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Dose
+{
+    Q_GADGET
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(int count MEMBER count)
+    Q_CLASSINFO("optional", "count")
+public:
+    QString name;
+    int count = -1;
+    bool operator==(const Dose &) const = default;
+};
+
+class Plan
+{
+    Q_GADGET
+    Q_PROPERTY(QString planId MEMBER planId)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QList<Dose> doses MEMBER doses)
+    Q_PROPERTY(Dose first MEMBER first)
+    Q_PROPERTY(QString note MEMBER note)
+    Q_PROPERTY(bool active MEMBER active)
+    Q_PROPERTY(QJsonValue extra MEMBER extra)
+    Q_CLASSINFO("optional", "first,note,active,extra")
+    Q_CLASSINFO("keys", "planId=id,title=planTitle")
+public:
+    QString planId;
+    QString title;
+    QList<Dose> doses;
+    Dose first;
+    QString note;
+    bool active = false;
+    QJsonValue extra;
+    bool operator==(const Plan &) const = default;
+};
+
+void registerOnce()
+{
+    static bool done = false;
+    if (!done) {
+        ModelRegistry::instance().add<Dose>(QStringLiteral("Dose"));
+        ModelRegistry::instance().add<Plan>(QStringLiteral("Plan"));
+        done = true;
+    }
+}
+
+QJsonObject json(const char *text)
+{
+    return QJsonDocument::fromJson(text).object();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Dose)
+Q_DECLARE_METATYPE(Plan)
+
+TEST(JsonModelMapperTest, FillsRenamedKeysNestedArraysAndOptionalFields)
+{
+    registerOnce();
+    const QVariant value = ModelRegistry::instance().create(
+        QStringLiteral("Plan"),
+        json(R"({"id":12,"planTitle":"早","doses":[{"name":"a","count":"2"},{"name":"b"}],
+                 "first":{"name":"f"},"active":1,"extra":[1],"unknown":"ignored"})"));
+    ASSERT_TRUE(value.canConvert<Plan>());
+    const Plan plan = value.value<Plan>();
+    EXPECT_EQ(plan.planId, QStringLiteral("12"));   // numbers become text in text fields
+    EXPECT_EQ(plan.title, QStringLiteral("早"));
+    ASSERT_EQ(plan.doses.size(), 2);
+    EXPECT_EQ(plan.doses[0].count, 2);
+    EXPECT_EQ(plan.doses[1].count, -1);
+    EXPECT_EQ(plan.first.name, QStringLiteral("f"));
+    EXPECT_TRUE(plan.active);
+    EXPECT_TRUE(plan.note.isNull()) << "an absent optional text stays absent";
+
+    const Plan withEmptyNote = ModelRegistry::instance()
+                                   .create(QStringLiteral("Plan"), json(R"({"id":"1","planTitle":"","doses":[],"note":""})"))
+                                   .value<Plan>();
+    EXPECT_FALSE(withEmptyNote.note.isNull()) << "an empty text is stored, not dropped";
+    EXPECT_TRUE(withEmptyNote.note.isEmpty());
+    EXPECT_FALSE(withEmptyNote.title.isNull());
+    EXPECT_EQ(plan.extra, QJsonValue(QJsonArray{1}));
+}
+
+TEST(JsonModelMapperTest, RefusesObjectsMissingARequiredProperty)
+{
+    registerOnce();
+    const char *refused[] = {
+        R"({"planTitle":"t","doses":[]})",                      // id missing
+        R"({"id":null,"planTitle":"t","doses":[]})",            // null counts as missing
+        R"({"planId":"1","planTitle":"t","doses":[]})",         // the property name is not the key
+        R"({"id":"1","planTitle":"t"})",                        // required array missing
+        R"({"id":"1","planTitle":"t","doses":[{"count":1}]})",  // an element misses its name
+        R"({"id":"1","planTitle":"t","doses":{"name":"x"}})",   // not an array
+        R"({"id":{},"planTitle":"t","doses":[]})",              // wrong type for a required text
+    };
+    for (const char *text : refused)
+        EXPECT_FALSE(ModelRegistry::instance().create(QStringLiteral("Plan"), json(text)).isValid()) << text;
+    EXPECT_TRUE(ModelRegistry::instance().create(QStringLiteral("Plan"), json(R"({"id":"1","planTitle":"t","doses":[]})")).isValid());
+}
+
+TEST(JsonModelMapperTest, UnknownNamesAndNonObjectsYieldNoData)
+{
+    registerOnce();
+    EXPECT_FALSE(ModelRegistry::instance().create(QStringLiteral("NoSuchModel"), QJsonObject{}).isValid());
+    EXPECT_FALSE(ModelRegistry::instance().create(QStringLiteral("Dose"), QJsonArray{}).isValid());
+    EXPECT_FALSE(ModelRegistry::instance().create(QStringLiteral("Dose"), QJsonValue()).isValid());
+}
+
+TEST(JsonModelMapperTest, WritesBackThePropertiesThatHaveAValue)
+{
+    registerOnce();
+    Plan plan;
+    plan.planId = QStringLiteral("7");
+    plan.title = QStringLiteral("t");
+    const QJsonObject out = JsonModelMapper::toJson(plan);
+    EXPECT_EQ(out.value(QStringLiteral("id")).toString(), QStringLiteral("7"));
+    EXPECT_EQ(out.value(QStringLiteral("planTitle")).toString(), QStringLiteral("t"));
+    EXPECT_FALSE(out.contains(QStringLiteral("note")));
+    EXPECT_FALSE(out.contains(QStringLiteral("extra")));
+}
+
+#include "JsonModelMapperTest.moc"

@@ -1,0 +1,248 @@
+#include "TestCertificates.h"
+#include "TestHttpsServer.h"
+#include "platform/foundation/AppConfig.h"
+#include "platform/net/QtHttpClient.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QSslConfiguration>
+#include <QTest>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using Failure = HttpResult::Failure;
+using namespace std::chrono_literals;
+
+const QStringList jsonTypes{QStringLiteral("application/json"), QStringLiteral("text/json"),
+                            QStringLiteral("text/javascript"), QStringLiteral("text/plain")};
+
+struct Outcome
+{
+    int calls = 0;
+    bool onMainThread = false;
+    HttpResult result;
+};
+
+std::shared_ptr<Outcome> start(QtHttpClient &client, const QUrl &url,
+                               const QJsonObject &body = {{QStringLiteral("funcode"), QStringLiteral("100104")}})
+{
+    auto outcome = std::make_shared<Outcome>();
+    client.postJson(url, body, jsonTypes, [outcome](const HttpResult &result) {
+        ++outcome->calls;
+        outcome->onMainThread = QThread::currentThread() == QCoreApplication::instance()->thread();
+        outcome->result = result;
+    });
+    return outcome;
+}
+
+Outcome post(QtHttpClient &client, const QUrl &url,
+             const QJsonObject &body = {{QStringLiteral("funcode"), QStringLiteral("100104")}})
+{
+    const auto outcome = start(client, url, body);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return outcome->calls > 0; }, 15000));
+    return *outcome;
+}
+
+PublicKeyPins pinsFor(const TestCertificates::Pair &pair)
+{
+    return PublicKeyPins::fromFiles({pair.certificate});
+}
+
+// Makes a certificate a trusted root for requests built while it lives, so
+// its chain validates and Qt raises no sslErrors for it.
+class TrustedRoot
+{
+public:
+    explicit TrustedRoot(const QSslCertificate &certificate) : m_saved(QSslConfiguration::defaultConfiguration())
+    {
+        QSslConfiguration trusting = m_saved;
+        trusting.addCaCertificate(certificate);
+        QSslConfiguration::setDefaultConfiguration(trusting);
+    }
+    ~TrustedRoot() { QSslConfiguration::setDefaultConfiguration(m_saved); }
+
+private:
+    QSslConfiguration m_saved;
+};
+
+class QtHttpClientTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(server.start()); }
+
+    const TestCertificates &certs = TestCertificates::shared();
+    TestHttpsServer server{certs.pinned.certificate, certs.pinned.key};
+};
+
+TEST_F(QtHttpClientTest, PinnedServerGetsTheJsonBodyAndItsAnswerIsParsed)
+{
+    TestHttpsServer rsaServer(certs.rsa.certificate, certs.rsa.key);
+    ASSERT_TRUE(rsaServer.start());
+    const QJsonObject body{{QStringLiteral("args"), QJsonObject{{QStringLiteral("name"), QStringLiteral("张三")}}},
+                           {QStringLiteral("funcode"), QStringLiteral("100203")}};
+    const QJsonObject answer{{QStringLiteral("code"), 0},
+                             {QStringLiteral("data"), QJsonArray{1, QStringLiteral("二")}}};
+
+    for (auto [target, pair] : {std::pair{&server, certs.pinned}, std::pair{&rsaServer, certs.rsa}}) {
+        SCOPED_TRACE(pair.certificate.toStdString());
+        target->setReply("/hosws/services/f/100203",
+                         {200, "application/json; charset=utf-8", QJsonDocument(answer).toJson().toStdString()});
+        QtHttpClient client(pinsFor(pair));
+        const Outcome outcome = post(client, target->url(QStringLiteral("/hosws/services/f/100203")), body);
+
+        ASSERT_TRUE(outcome.result.ok()) << outcome.result.errorText.toStdString();
+        EXPECT_TRUE(outcome.onMainThread);
+        EXPECT_EQ(outcome.result.json, QJsonValue(answer));
+        EXPECT_EQ(target->lastContentType(), "application/json");
+        EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(target->lastBody())).object(), body);
+    }
+}
+
+// A stranger is refused whether Qt flags its certificate (sslErrors) or its
+// chain validates (only the check after the handshake can stop it).
+class OtherKeyCases : public QtHttpClientTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(OtherKeyCases, ServerWithAnotherKeyIsRefusedBeforeItSeesTheRequest)
+{
+    const bool chainValidates = GetParam();
+    TestHttpsServer stranger(certs.stranger.certificate, certs.stranger.key);
+    ASSERT_TRUE(stranger.start());
+    std::optional<TrustedRoot> root;
+    if (chainValidates)
+        root.emplace(certs.stranger.loaded());
+
+    QtHttpClient pinned(pinsFor(certs.pinned));
+    const Outcome refused = post(pinned, stranger.url(QStringLiteral("/hosws/services/f/100104")));
+    EXPECT_EQ(refused.result.failure, Failure::Pinning);
+    EXPECT_EQ(refused.result.errorCode, QtHttpClient::UntrustedServerCode);
+    EXPECT_EQ(refused.calls, 1);
+    QTest::qWait(100);
+    EXPECT_EQ(stranger.requestCount(), 0);
+
+    // The same stranger is fine for normal validation exactly when its chain validates.
+    QtHttpClient unpinned{PublicKeyPins()};
+    EXPECT_EQ(post(unpinned, stranger.url(QStringLiteral("/x"))).result.ok(), chainValidates);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, OtherKeyCases, ::testing::Values(false, true),
+                         [](const auto &info) { return info.param ? "chainValidates" : "untrustedCertificate"; });
+
+TEST_F(QtHttpClientTest, WithoutPinsSelfSignedAndWrongHostAreRefused)
+{
+    {
+        QtHttpClient client{PublicKeyPins()};
+        const Outcome outcome = post(client, server.url(QStringLiteral("/x")));
+        EXPECT_EQ(outcome.result.failure, Failure::Network);
+        EXPECT_EQ(outcome.result.errorCode, QtHttpClient::UntrustedServerCode);
+    }
+    {
+        // Trusted issuer, but the certificate names 127.0.0.1, not localhost.
+        TrustedRoot root(certs.pinned.loaded());
+        QtHttpClient client{PublicKeyPins()};
+        QUrl byName = server.url(QStringLiteral("/x"));
+        byName.setHost(QStringLiteral("localhost"));
+        const Outcome outcome = post(client, byName);
+        EXPECT_EQ(outcome.result.failure, Failure::Network);
+    }
+    EXPECT_EQ(server.requestCount(), 0);
+}
+
+struct AnswerCase
+{
+    const char *name;
+    int status;
+    const char *contentType;
+    const char *body;
+    Failure expected;
+};
+
+class AnswerCases : public QtHttpClientTest, public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(AnswerCases, AnswerIsClassified)
+{
+    const AnswerCase &c = GetParam();
+    server.setReply("/a", {c.status, c.contentType, c.body});
+    QtHttpClient client(pinsFor(certs.pinned));
+    const Outcome outcome = post(client, server.url(QStringLiteral("/a")));
+
+    EXPECT_EQ(outcome.result.failure, c.expected) << outcome.result.errorText.toStdString();
+    if (c.expected == Failure::None)
+        EXPECT_EQ(outcome.result.json, QJsonDocument::fromJson(c.body).isArray()
+                                           ? QJsonValue(QJsonDocument::fromJson(c.body).array())
+                                           : QJsonValue(QJsonDocument::fromJson(c.body).object()));
+    else
+        EXPECT_NE(outcome.result.errorCode, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, AnswerCases,
+    ::testing::Values(AnswerCase{"applicationJson", 200, "application/json", R"({"code":0})", Failure::None},
+                      AnswerCase{"textJsonCharset", 200, "text/json; charset=UTF-8", R"({"code":2})", Failure::None},
+                      AnswerCase{"textJavascript", 200, "text/javascript", R"([1,2])", Failure::None},
+                      AnswerCase{"textPlain", 201, "Text/Plain", R"({"code":"1"})", Failure::None},
+                      AnswerCase{"textHtml", 200, "text/html", R"({"code":0})", Failure::ContentType},
+                      AnswerCase{"octetStream", 200, "application/octet-stream", R"({})", Failure::ContentType},
+                      AnswerCase{"notJson", 200, "application/json", "<html>oops</html>", Failure::Parse},
+                      AnswerCase{"truncatedJson", 200, "application/json", R"({"code":0,)", Failure::Parse},
+                      AnswerCase{"emptyBody", 200, "application/json", "", Failure::Parse},
+                      AnswerCase{"serverError", 500, "application/json", R"({"code":0})", Failure::HttpStatus},
+                      AnswerCase{"notFound", 404, "text/plain", "no", Failure::HttpStatus}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(QtHttpClientTest, SlowAnswerEndsAsTimeout)
+{
+    server.setReply("/slow", {200, "application/json", R"({"code":0})", 5000});
+    QtHttpClient client(pinsFor(certs.pinned));
+    client.setTransferTimeout(300ms);
+    QElapsedTimer clock;
+    clock.start();
+    const Outcome outcome = post(client, server.url(QStringLiteral("/slow")));
+
+    EXPECT_EQ(outcome.result.failure, Failure::Timeout);
+    EXPECT_EQ(outcome.result.errorCode, QtHttpClient::TimedOutCode);
+    EXPECT_LT(clock.elapsed(), 4000);
+}
+
+TEST(QtHttpClientConfig, TimeoutComesFromConfigurationWithADefault)
+{
+    const struct { QJsonValue configured; std::chrono::milliseconds expected; } cases[] = {
+        {7, 7000ms}, {QStringLiteral("12"), 30000ms}, {0, 30000ms}, {-5, 30000ms}, {QJsonValue(), 30000ms}};
+    for (const auto &c : cases) {
+        AppConfig::instance().setOverrides({{QStringLiteral("requestTimeoutSeconds"), c.configured}});
+        QtHttpClient client{PublicKeyPins()};
+        EXPECT_EQ(client.transferTimeout(), c.expected) << c.configured.toVariant().toString().toStdString();
+    }
+    AppConfig::instance().setOverrides({});
+}
+
+TEST_F(QtHttpClientTest, CancelAllEndsEachRequestInFlightOnceAsCancelled)
+{
+    server.setReply("/slow", {200, "application/json", R"({"code":0})", 5000});
+    QtHttpClient client(pinsFor(certs.pinned));
+    const auto first = start(client, server.url(QStringLiteral("/slow")));
+    const auto second = start(client, server.url(QStringLiteral("/slow")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requestCount() == 2; }, 10000));
+
+    client.cancelAll();
+    client.cancelAll();
+    EXPECT_EQ(first->calls + second->calls, 0);   // never from inside cancelAll()
+    const auto after = start(client, server.url(QStringLiteral("/fast")));
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first->calls && second->calls && after->calls; }, 10000));
+    QTest::qWait(200);
+    for (const auto &cancelled : {first, second}) {
+        EXPECT_EQ(cancelled->calls, 1);
+        EXPECT_TRUE(cancelled->onMainThread);
+        EXPECT_EQ(cancelled->result.failure, Failure::Cancelled);
+        EXPECT_EQ(cancelled->result.errorCode, QtHttpClient::CancelledCode);
+    }
+    EXPECT_EQ(after->calls, 1);
+    EXPECT_TRUE(after->result.ok());
+    EXPECT_EQ(client.pendingCount(), 0);
+}
+
+} // namespace

@@ -1,0 +1,148 @@
+#include "ServiceTestFixture.h"
+
+#include "platform/json/ModelRegistry.h"
+#include "service/BaseHandler.h"
+#include "service/VantorAPIClient.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace {
+
+struct AnswerCase
+{
+    const char *name;
+    const char *answer;         // the JSON answer of a raw-data code
+    bool withFailure;
+    QStringList order;
+    const char *failureCode;    // JSON text of the expected code, when failure runs
+    const char *message;
+};
+
+class AnswerCodeTest : public ServiceTest, public ::testing::WithParamInterface<AnswerCase>
+{
+};
+
+} // namespace
+
+TEST_P(AnswerCodeTest, CallbacksFollowTheAnswerCode)
+{
+    const AnswerCase &c = GetParam();
+    storeValidToken();
+    http.answer(QStringLiteral("100203"), QJsonDocument::fromJson(c.answer).object());
+    Calls calls;
+    call(QStringLiteral("100203"), {{QStringLiteral("args"), QJsonObject{}}}, calls, c.withFailure);
+    QTest::qWait(30);
+    EXPECT_EQ(calls.order, c.order);
+    if (c.order.contains(QStringLiteral("failure"))) {
+        const QJsonValue expected = QJsonDocument::fromJson(QByteArray("[") + c.failureCode + "]").array().at(0);
+        EXPECT_EQ(calls.failureCode, expected) << "the code is passed on exactly as sent";
+        EXPECT_EQ(calls.message, QString::fromUtf8(c.message));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Decoder, AnswerCodeTest,
+    ::testing::Values(
+        AnswerCase{"zero", R"({"code":0,"data":{"a":1}})", true, {"complete", "success"}, "", ""},
+        AnswerCase{"zeroText", R"({"code":"0","data":{}})", true, {"complete", "success"}, "", ""},
+        AnswerCase{"two", R"({"code":2,"data":{}})", true, {"complete", "success"}, "", ""},
+        AnswerCase{"twoText", R"({"code":"2"})", true, {"complete", "success"}, "", ""},
+        AnswerCase{"absent", R"({"data":{}})", true, {"complete", "success"}, "", ""},
+        AnswerCase{"nonNumeric", R"({"code":"abc"})", true, {"complete", "success"}, "", ""},
+        AnswerCase{"nullCode", R"({"code":null})", true, {"complete", "success"}, "", ""},
+        AnswerCase{"oneWithMessage", R"({"code":1,"messageOut":"密码错误"})", true, {"complete", "failure"}, "1",
+                   "密码错误"},
+        AnswerCase{"oneTextWithMessage", R"({"code":"1","messageOut":"x"})", true, {"complete", "failure"}, "\"1\"",
+                   "x"},
+        AnswerCase{"oneWithoutMessage", R"({"code":1})", true, {"complete"}, "", ""},
+        AnswerCase{"otherWithFailure", R"({"code":5,"messageOut":"busy"})", true, {"complete", "failure"}, "5",
+                   "busy"},
+        AnswerCase{"otherTextCode", R"({"code":"-3","messageOut":"m"})", true, {"complete", "failure"}, "\"-3\"", "m"},
+        AnswerCase{"otherNoMessage", R"({"code":7})", true, {"complete", "failure"}, "7", ""},
+        AnswerCase{"otherWithoutFailureCallback", R"({"code":5,"messageOut":"busy"})", false, {"complete"}, "", ""}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ServiceTest, TransportErrorsReportOnlyCompleteExcept9999)
+{
+    storeValidToken();
+    struct Case
+    {
+        HttpResult::Failure failure;
+        int code;
+        QStringList order;
+    } cases[] = {{HttpResult::Failure::Network, 3, {"complete"}},
+                 {HttpResult::Failure::Timeout, 5, {"complete"}},
+                 {HttpResult::Failure::Parse, 0, {"complete"}},
+                 {HttpResult::Failure::HttpStatus, 500, {"complete"}},
+                 {HttpResult::Failure::Network, 9999, {"complete", "failure"}}};
+    for (const Case &c : cases) {
+        http.clearScript();
+        http.fail(QStringLiteral("100203"), c.code, c.failure);
+        Calls calls;
+        call(QStringLiteral("100203"), {}, calls);
+        QTest::qWait(20);
+        EXPECT_EQ(calls.order, c.order) << c.code;
+        if (c.code == 9999) {
+            EXPECT_EQ(calls.failureCode, QJsonValue(QStringLiteral("9999")));
+            EXPECT_EQ(calls.message, BaseHandler::transportFailureMessage());
+        }
+    }
+}
+
+TEST_F(ServiceTest, CancellingTheQueueEndsARequestWithCompleteOnly)
+{
+    storeValidToken();
+    http.hang(QStringLiteral("100203"));
+    Calls calls;
+    call(QStringLiteral("100203"), {}, calls);
+    QTest::qWait(10);
+    EXPECT_TRUE(calls.order.isEmpty());
+    VantorAPIClient::sharedClient().cancelAllOperations();
+    waitFor(calls);
+    QTest::qWait(10);
+    EXPECT_EQ(calls.order, QStringList{QStringLiteral("complete")});
+}
+
+TEST_F(ServiceTest, RawEntriesHandOverDataExactlyAsParsed)
+{
+    storeValidToken();
+    const char *payloads[] = {R"({"code":0,"data":{"k":[1,"2"]}})", R"({"code":0,"data":[1,2,3]})",
+                              R"({"code":0,"data":"text"})", R"({"code":0,"data":42})", R"({"code":0,"data":null})"};
+    for (const char *payload : payloads) {
+        const QJsonObject answer = QJsonDocument::fromJson(payload).object();
+        http.clearScript();
+        http.answer(QStringLiteral("100203"), answer);
+        Calls calls;
+        call(QStringLiteral("100203"), {}, calls);
+        QTest::qWait(20);
+        ASSERT_TRUE(calls.data.canConvert<QJsonValue>()) << payload;
+        EXPECT_EQ(calls.data.value<QJsonValue>(), answer.value(QStringLiteral("data"))) << payload;
+    }
+}
+
+TEST_F(ServiceTest, CodesWithoutATableEntryOrUnregisteredClassGiveSuccessWithoutData)
+{
+    storeValidToken();
+    // 100224 is used but absent from the table; 100403 names a class that is not registered here.
+    for (const char *code : {"100224", "100403"}) {
+        ASSERT_FALSE(ModelRegistry::instance().contains(QStringLiteral("HospitalTitle")));
+        http.answerData(QString::fromLatin1(code), QJsonObject{{QStringLiteral("list"), QJsonArray{1}}});
+        Calls calls;
+        call(QString::fromLatin1(code), {}, calls);
+        QTest::qWait(20);
+        EXPECT_EQ(calls.order, (QStringList{"complete", "success"})) << code;
+        EXPECT_FALSE(calls.data.isValid()) << code;
+    }
+}
+
+TEST_F(ServiceTest, CompleteRunsExactlyOnceAndFirst)
+{
+    storeValidToken();
+    http.answerData(QStringLiteral("100203"), QJsonObject{});
+    Calls calls;
+    call(QStringLiteral("100203"), {}, calls);
+    QTest::qWait(50);
+    EXPECT_EQ(calls.order.count(QStringLiteral("complete")), 1);
+    EXPECT_EQ(calls.order.first(), QStringLiteral("complete"));
+}

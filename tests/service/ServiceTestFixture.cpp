@@ -1,0 +1,52 @@
+#include "ServiceTestFixture.h"
+
+#include "common/UserDefaultsUtils.h"
+#include "platform/foundation/Clock.h"
+#include "service/HandlerBusiness.h"
+#include "service/VantorAPIClient.h"
+
+void ServiceTest::SetUp()
+{
+    VantorAPIClient::sharedClient().setHttpClient(&http);
+}
+
+void ServiceTest::TearDown()
+{
+    VantorAPIClient::sharedClient().setHttpClient(nullptr);
+}
+
+void ServiceTest::storeValidToken(const QString &token)
+{
+    UserDefaultsUtils::saveValue(QJsonObject{{QStringLiteral("token"), token},
+                                             {QStringLiteral("connTime"), double(Clock::nowMSecs())},
+                                             {QStringLiteral("timeout"), 7200}},
+                                 QStringLiteral("token"));
+}
+
+void ServiceTest::call(const QString &funcode, const QJsonObject &parameters, Calls &calls, bool withFailure,
+                       bool withComplete)
+{
+    ServiceFailure failure;
+    if (withFailure)
+        failure = [&calls](const QJsonValue &code, const QString &message) {
+            calls.order << QStringLiteral("failure");
+            calls.failureCode = code;
+            calls.message = message;
+            calls.done = true;
+        };
+    ServiceComplete complete;
+    if (withComplete)
+        complete = [&calls] {
+            calls.order << QStringLiteral("complete");
+            calls.done = true;
+        };
+    HandlerBusiness::VantorServiceWithFuncode(
+        funcode, parameters,
+        [&calls](const QVariant &data, const QString &message) {
+            calls.order << QStringLiteral("success");
+            calls.data = data;
+            calls.message = message;
+            calls.done = true;
+        },
+        failure, complete);
+}

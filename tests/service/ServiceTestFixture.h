@@ -1,0 +1,36 @@
+#pragma once
+
+#include "service/ServiceCallbacks.h"
+#include "support/FakeHttpClient.h"
+#include "support/TestEnvironment.h"
+
+#include <QStringList>
+#include <QTest>
+#include <gtest/gtest.h>
+
+// A service client over the fake HTTP client, with a call log that records
+// the order of the callbacks.
+class ServiceTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A token record that is valid at the fixed test clock.
+    void storeValidToken(const QString &token = QStringLiteral("T0KEN"));
+
+    struct Calls
+    {
+        QStringList order;        // "complete", "success", "failure"
+        QVariant data;
+        QString message;
+        QJsonValue failureCode;
+        bool done = false;
+    };
+    void call(const QString &funcode, const QJsonObject &parameters, Calls &calls, bool withFailure = true,
+              bool withComplete = true);
+    void waitFor(const Calls &calls, int ms = 2000) { QTest::qWaitFor([&] { return calls.done; }, ms); }
+
+    TestEnvironment env;
+    FakeHttpClient http;
+};

@@ -1,0 +1,199 @@
+#include "ServiceTestFixture.h"
+
+#include "common/Security.h"
+#include "common/UserDefaultsUtils.h"
+#include "platform/foundation/Clock.h"
+#include "service/BaseHandler.h"
+#include "service/HandlerBusiness.h"
+#include "service/TokenRecord.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <nettle/des.h>
+
+namespace {
+
+QByteArray desDecrypt(const QByteArray &cipher, const QByteArray &key)
+{
+    des_ctx ctx;
+    des_set_key(&ctx, reinterpret_cast<const uint8_t *>(key.constData()));
+    QByteArray plain(cipher.size(), Qt::Uninitialized);
+    des_decrypt(&ctx, size_t(cipher.size()), reinterpret_cast<uint8_t *>(plain.data()),
+                reinterpret_cast<const uint8_t *>(cipher.constData()));
+    plain.chop(plain.back());   // PKCS#7
+    return plain;
+}
+
+QJsonObject record(const QJsonValue &connTime, const QJsonValue &timeout)
+{
+    QJsonObject r{{QStringLiteral("token"), QStringLiteral("t")}};
+    if (!connTime.isUndefined())
+        r.insert(QStringLiteral("connTime"), connTime);
+    if (!timeout.isUndefined())
+        r.insert(QStringLiteral("timeout"), timeout);
+    return r;
+}
+
+} // namespace
+
+TEST(TokenRecordTest, ExpiryTruncatesAndComparesStrictly)
+{
+    struct Case
+    {
+        QJsonObject record;
+        double now;
+        bool expired;
+    } cases[] = {
+        {record(1999, 7), 7.999, false},
+        {record(1999, 7), 8.0, true},                    // the expiry moment itself is expired
+        {record(-1500, 7), 5.999, false},                // -1500 ms is -1 s, not -2 s
+        {record(-1500, 7), 6.0, true},
+        {record(1999, QStringLiteral("7200")), 7200.5, false},   // timeout as text
+        {record(QStringLiteral("1999"), 7), 7.5, false},
+        {record(QJsonValue::Undefined, 7200), 10.0, false},      // missing connTime reads 0
+        {record(1700000000999.0, 0), 1700000000.0, true},
+        {record(1700000000999.0, 1), 1700000000.999, false},
+        {record(QStringLiteral("abc"), QStringLiteral("x")), 0.0, true},
+        {QJsonObject{}, 0.0, true},                      // a missing record counts as expired
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(TokenRecord::isExpired(c.record, c.now), c.expired)
+            << QJsonDocument(c.record).toJson(QJsonDocument::Compact).constData() << " at " << c.now;
+}
+
+TEST_F(ServiceTest, TokenRequestIsUnsignedAndOthersCarrySignAndCaptcha)
+{
+    storeValidToken(QStringLiteral("abc123"));
+    http.answerData(QStringLiteral("100102"), QJsonObject{});
+    http.answerData(QStringLiteral("100203"), QJsonObject{});
+    Calls a, b;
+    const QJsonObject params{{QStringLiteral("args"), QJsonObject{{QStringLiteral("x"), 1}}},
+                             {QStringLiteral("extra"), QStringLiteral("top")}};
+    call(QStringLiteral("100102"), params, a);
+    call(QStringLiteral("100203"), params, b);
+    QTest::qWait(30);
+
+    const QJsonObject token = http.last(QStringLiteral("100102")).body;
+    EXPECT_EQ(token.keys(), (QStringList{"args", "extra", "funcode"}));
+    EXPECT_EQ(token.value(QStringLiteral("funcode")).toString(), QStringLiteral("100102"));
+
+    const QJsonObject signedBody = http.last(QStringLiteral("100203")).body;
+    EXPECT_EQ(signedBody.keys(), (QStringList{"args", "captcha", "extra", "funcode", "sign"}));
+    EXPECT_EQ(signedBody.value(QStringLiteral("captcha")).toString(), QStringLiteral("abc123"));
+    EXPECT_EQ(http.last(QStringLiteral("100203")).url.toString(),
+              QStringLiteral("https://service.test/hosws/services/f/100203"));
+
+    // sign: Base64 of DES(upper MD5(token + ms) + ms); 45 plain bytes -> 48 cipher bytes -> 64 characters.
+    const QString sign = signedBody.value(QStringLiteral("sign")).toString();
+    EXPECT_EQ(sign.size(), 64);
+    EXPECT_FALSE(sign.endsWith(u'='));
+    const QByteArray plain = desDecrypt(QByteArray::fromBase64(sign.toLatin1()), "Kq5830Vt");
+    const QString ms = QString::number(Clock::nowMSecs());
+    EXPECT_EQ(QString::fromLatin1(plain), Security::md5to16Hash(QStringLiteral("abc123") + ms).toUpper() + ms);
+}
+
+TEST_F(ServiceTest, TokenRequestArgumentsAreTheSystemCodeAndPasswordDigest)
+{
+    const QJsonObject args = HandlerBusiness::tokenRequestParameters().value(QStringLiteral("args")).toObject();
+    EXPECT_EQ(args.value(QStringLiteral("authCode")).toString(), QStringLiteral("5830264"));
+    const QString password = args.value(QStringLiteral("password")).toString();
+    EXPECT_EQ(password.size(), 44);
+    EXPECT_EQ(QString::fromLatin1(QByteArray::fromBase64(password.toLatin1())),
+              Security::passwordDigest(QStringLiteral("Vt5830264Q")));
+}
+
+TEST_F(ServiceTest, ExpiredTokenIsRenewedThenTheCallerIsSignedWithTheNewToken)
+{
+    // No record at all: renewal first.
+    http.answerTokenRequests(Clock::nowMSecs(), 7200, QStringLiteral("fresh"));
+    http.answerData(QStringLiteral("100203"), QJsonObject{{QStringLiteral("name"), QStringLiteral("n")}});
+    Calls calls;
+    call(QStringLiteral("100203"), {{QStringLiteral("args"), QJsonObject{}}}, calls);
+    QTest::qWait(50);
+    EXPECT_EQ(http.funcodes(), (QStringList{"100102", "100203"}));
+    EXPECT_EQ(calls.order, (QStringList{"complete", "success"}));
+    EXPECT_EQ(TokenRecord::stored().value(QStringLiteral("token")).toString(), QStringLiteral("fresh"));
+    EXPECT_EQ(http.last(QStringLiteral("100203")).body.value(QStringLiteral("captcha")).toString(),
+              QStringLiteral("fresh"));
+
+    // Valid now: no renewal.
+    http.clearRequests();
+    Calls again;
+    call(QStringLiteral("100203"), {}, again);
+    QTest::qWait(30);
+    EXPECT_EQ(http.funcodes(), QStringList{QStringLiteral("100203")});
+}
+
+TEST_F(ServiceTest, TokenRequestThroughTheGateWithAnExpiredRecordGoesOutTwice)
+{
+    UserDefaultsUtils::saveValue(record(1000, 1), QStringLiteral("token"));
+    http.answerTokenRequests(Clock::nowMSecs(), 7200);
+    Calls calls;
+    call(QStringLiteral("100102"), HandlerBusiness::tokenRequestParameters(), calls);
+    QTest::qWait(50);
+    ASSERT_EQ(http.funcodes(), (QStringList{"100102", "100102"}));
+    for (const auto &request : http.requests()) {
+        EXPECT_FALSE(request.body.contains(QStringLiteral("sign")));
+        EXPECT_FALSE(request.body.contains(QStringLiteral("captcha")));
+    }
+    EXPECT_EQ(calls.order, (QStringList{"complete", "success"}));
+}
+
+TEST_F(ServiceTest, FailedRenewalEndsTheCallerWithTheRenewalsOutcome)
+{
+    struct Case
+    {
+        const char *name;
+        bool transport;
+        int transportCode;
+        const char *answer;
+        QStringList order;
+    } cases[] = {
+        {"no network", true, 3, "", {"complete"}},
+        {"transport 9999", true, 9999, "", {"complete", "failure"}},
+        {"code 5 with message", false, 0, R"({"code":5,"messageOut":"授权失败"})", {"complete", "failure"}},
+        {"code 1 without message", false, 0, R"({"code":1})", {"complete"}},
+    };
+    for (const Case &c : cases) {
+        UserDefaultsUtils::removeValueWithKey(QStringLiteral("token"));
+        http.clearScript();
+        http.clearRequests();
+        if (c.transport)
+            http.fail(QStringLiteral("100102"), c.transportCode);
+        else
+            http.answer(QStringLiteral("100102"), QJsonDocument::fromJson(c.answer).object());
+        Calls calls;
+        call(QStringLiteral("100203"), {}, calls);
+        QTest::qWait(30);
+        EXPECT_EQ(http.funcodes(), QStringList{QStringLiteral("100102")}) << c.name << ": the request is not sent";
+        EXPECT_EQ(calls.order, c.order) << c.name;
+        if (QString::fromLatin1(c.name) == QLatin1String("code 5 with message")) {
+            EXPECT_EQ(calls.failureCode.toInt(), 5);
+            EXPECT_EQ(calls.message, QStringLiteral("授权失败"));
+        }
+    }
+}
+
+TEST_F(ServiceTest, FuzzySearchCancelsTheQueueBeforeItIsSent)
+{
+    // Valid token: cancelled before sending.
+    storeValidToken();
+    http.hang(QStringLiteral("100203"));
+    http.answerData(QStringLiteral("300103"), QJsonArray{});
+    Calls pending, fuzzy;
+    call(QStringLiteral("100203"), {}, pending);
+    call(QStringLiteral("300103"), {}, fuzzy);
+    QTest::qWait(30);
+    EXPECT_EQ(pending.order, QStringList{QStringLiteral("complete")});
+    EXPECT_EQ(fuzzy.order, (QStringList{"complete", "success"}));
+
+    // Expired token: cancelled only once the renewal has succeeded, so the renewal survives.
+    UserDefaultsUtils::removeValueWithKey(QStringLiteral("token"));
+    http.clearRequests();
+    http.answerTokenRequests(Clock::nowMSecs(), 7200);
+    Calls afterRenewal;
+    call(QStringLiteral("300103"), {}, afterRenewal);
+    QTest::qWait(30);
+    EXPECT_EQ(http.funcodes(), (QStringList{"100102", "300103"}));
+    EXPECT_EQ(afterRenewal.order, (QStringList{"complete", "success"}));
+}

@@ -1,0 +1,126 @@
+#include "support/FakeHttpClient.h"
+
+#include <QTimer>
+
+FakeHttpClient::FakeHttpClient(QObject *parent) : HttpClient(parent) {}
+
+void FakeHttpClient::answer(const QString &funcode, const QJsonValue &json, int delayMs)
+{
+    Reply reply;
+    reply.json = json;
+    reply.delayMs = delayMs;
+    m_script[funcode].enqueue(reply);
+}
+
+void FakeHttpClient::answerData(const QString &funcode, const QJsonValue &data, int code)
+{
+    answer(funcode, QJsonObject{{QStringLiteral("code"), code}, {QStringLiteral("data"), data}});
+}
+
+void FakeHttpClient::fail(const QString &funcode, int errorCode, HttpResult::Failure failure)
+{
+    Reply reply;
+    reply.mode = Reply::Mode::Fail;
+    reply.failure = failure;
+    reply.errorCode = errorCode;
+    m_script[funcode].enqueue(reply);
+}
+
+void FakeHttpClient::hang(const QString &funcode)
+{
+    Reply reply;
+    reply.mode = Reply::Mode::Hang;
+    m_script[funcode].enqueue(reply);
+}
+
+void FakeHttpClient::answerTokenRequests(qint64 connTimeMs, int timeoutSeconds, const QString &token)
+{
+    answerData(QStringLiteral("100102"), QJsonObject{{QStringLiteral("token"), token},
+                                                     {QStringLiteral("connTime"), double(connTimeMs)},
+                                                     {QStringLiteral("timeout"), timeoutSeconds}});
+}
+
+QStringList FakeHttpClient::funcodes() const
+{
+    QStringList out;
+    for (const Request &r : m_requests)
+        out << r.funcode;
+    return out;
+}
+
+int FakeHttpClient::count(const QString &funcode) const
+{
+    return int(funcodes().count(funcode));
+}
+
+FakeHttpClient::Request FakeHttpClient::last(const QString &funcode) const
+{
+    for (auto it = m_requests.crbegin(); it != m_requests.crend(); ++it)
+        if (it->funcode == funcode)
+            return *it;
+    return {};
+}
+
+FakeHttpClient::Reply FakeHttpClient::next(const QString &funcode)
+{
+    auto it = m_script.find(funcode);
+    if (it == m_script.end() || it->isEmpty()) {
+        Reply missing;
+        missing.json = QJsonObject{{QStringLiteral("code"), 5},
+                                   {QStringLiteral("messageOut"), QStringLiteral("no scripted answer for ") + funcode}};
+        return missing;
+    }
+    return it->size() > 1 ? it->dequeue() : it->head();
+}
+
+void FakeHttpClient::postJson(const QUrl &url, const QJsonObject &body, const QStringList &, Done done)
+{
+    const QString funcode = url.path().section(u'/', -1);
+    m_requests.append(Request{url, funcode, body});
+    const quint64 id = m_nextId++;
+    m_pending.insert(id, std::move(done));
+    const Reply reply = next(funcode);
+    if (reply.mode == Reply::Mode::Hang)
+        return;
+    HttpResult result;
+    if (reply.mode == Reply::Mode::Fail) {
+        result.failure = reply.failure;
+        result.errorCode = reply.errorCode;
+    } else {
+        result.json = reply.json;
+    }
+    // Always asynchronous, as a real transfer is.
+    QTimer::singleShot(reply.delayMs, this, [this, id, result] { deliver(id, result); });
+}
+
+void FakeHttpClient::deliver(quint64 id, const HttpResult &result)
+{
+    const auto it = m_pending.find(id);
+    if (it == m_pending.end())
+        return;
+    Done done = std::move(*it);
+    m_pending.erase(it);
+    done(result);
+}
+
+void FakeHttpClient::releaseHanging(const QJsonValue &json)
+{
+    const auto ids = m_pending.keys();
+    for (quint64 id : ids) {
+        HttpResult result;
+        result.json = json;
+        deliver(id, result);
+    }
+}
+
+void FakeHttpClient::cancelAll()
+{
+    const auto ids = m_pending.keys();
+    for (quint64 id : ids) {
+        HttpResult result;
+        result.failure = HttpResult::Failure::Cancelled;
+        result.errorCode = -999;
+        // Cancelled transfers end later, from the event loop, like real ones.
+        QTimer::singleShot(0, this, [this, id, result] { deliver(id, result); });
+    }
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/net/HttpClient.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QQueue>
+#include <QUrl>
+
+// Scripted stand-in for the HTTP client. Records every request with its
+// function code (the last path segment) and body, and answers from a script
+// per function code: a JSON answer, a transport failure, a late answer, or
+// no answer at all until the test releases it.
+class FakeHttpClient : public HttpClient
+{
+    Q_OBJECT
+public:
+    struct Request
+    {
+        QUrl url;
+        QString funcode;
+        QJsonObject body;
+        QJsonObject args() const { return body.value(QStringLiteral("args")).toObject(); }
+    };
+
+    struct Reply
+    {
+        enum class Mode { Answer, Fail, Hang };
+        Mode mode = Mode::Answer;
+        QJsonValue json;
+        int delayMs = 0;
+        HttpResult::Failure failure = HttpResult::Failure::Network;
+        int errorCode = 0;
+    };
+
+    explicit FakeHttpClient(QObject *parent = nullptr);
+
+    // Answers for a code are used in order; the last one repeats.
+    void answer(const QString &funcode, const QJsonValue &json, int delayMs = 0);
+    void answerData(const QString &funcode, const QJsonValue &data, int code = 0);
+    void fail(const QString &funcode, int errorCode = 0,
+              HttpResult::Failure failure = HttpResult::Failure::Network);
+    void hang(const QString &funcode);
+    void clearScript() { m_script.clear(); }
+
+    // A fresh token record valid for a long time; with it no renewal is sent.
+    void answerTokenRequests(qint64 connTimeMs, int timeoutSeconds, const QString &token = QStringLiteral("T0KEN"));
+
+    QList<Request> requests() const { return m_requests; }
+    QStringList funcodes() const;
+    int count(const QString &funcode) const;
+    Request last(const QString &funcode) const;
+    void clearRequests() { m_requests.clear(); }
+
+    // Hanging requests are answered now with the given answer.
+    void releaseHanging(const QJsonValue &json);
+    int pending() const { return int(m_pending.size()); }
+
+    void postJson(const QUrl &url, const QJsonObject &body, const QStringList &acceptedContentTypes,
+                  Done done) override;
+    void cancelAll() override;
+
+private:
+    Reply next(const QString &funcode);
+    void deliver(quint64 id, const HttpResult &result);
+
+    QMap<QString, QQueue<Reply>> m_script;
+    QList<Request> m_requests;
+    QMap<quint64, Done> m_pending;
+    quint64 m_nextId = 1;
+};

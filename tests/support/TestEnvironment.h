@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <memory>
+
+// A clean app for one test: a fresh data root (settings, Documents, Library),
+// a fixed clock and the test configuration. Restores the system clock after.
+class TestEnvironment
+{
+public:
+    TestEnvironment();
+    ~TestEnvironment();
+
+    QString root() const { return m_dir.path(); }
+
+    // The configuration tests sign and pin with; the same keys as config.json's form.
+    static QJsonObject testConfig();
+
+private:
+    QTemporaryDir m_dir;
+};

@@ -1,0 +1,173 @@
+#include "sandbox-service/SandboxServer.h"
+
+#include "platform/foundation/Clock.h"
+#include "sandbox-service/RequestSignature.h"
+
+#include <QCryptographicHash>
+#include <QJsonDocument>
+#include <httplib.h>
+
+namespace {
+
+const QString tokenFuncode = QStringLiteral("100102");
+
+// Upper-case MD5 of the upper-case MD5, as the client sends in place of a password.
+QString passwordDigest(const QString &password)
+{
+    const auto md5Upper = [](const QByteArray &bytes) {
+        return QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex().toUpper();
+    };
+    return QString::fromLatin1(md5Upper(md5Upper(password.toUtf8())));
+}
+
+QString text(const QJsonValue &value)
+{
+    return value.isString() ? value.toString() : value.toVariant().toString();
+}
+
+} // namespace
+
+SandboxServer::SandboxServer(SandboxSettings settings)
+    : m_settings(std::move(settings)), m_fixtures(m_settings.fixturesDir), m_now([] { return Clock::nowMSecs(); })
+{
+}
+
+SandboxServer::~SandboxServer()
+{
+    stop();
+}
+
+void SandboxServer::setClock(std::function<qint64()> nowMSecs)
+{
+    m_now = std::move(nowMSecs);
+}
+
+QUrl SandboxServer::serviceRoot() const
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("https"));
+    url.setHost(m_settings.host);
+    url.setPort(m_port);
+    url.setPath(QStringLiteral("/hosws/"));
+    return url;
+}
+
+bool SandboxServer::start(QString *error)
+{
+    const auto failWith = [error](const QString &message) {
+        if (error)
+            *error = message;
+        return false;
+    };
+    if (isRunning())
+        return failWith(QStringLiteral("already running"));
+    if (const QString problem = m_settings.problem(); !problem.isEmpty())
+        return failWith(problem);
+
+    auto server = std::make_unique<httplib::SSLServer>(m_settings.certificatePath.toLocal8Bit().constData(),
+                                                       m_settings.privateKeyPath.toLocal8Bit().constData());
+    if (!server->is_valid())
+        return failWith(QStringLiteral("certificate %1 or key %2 is not usable")
+                            .arg(m_settings.certificatePath, m_settings.privateKeyPath));
+    server->set_payload_max_length(1024 * 1024);
+    // Idle keep-alive connections hold a worker; a short wait keeps stop() quick.
+    server->set_keep_alive_timeout(1);
+    server->Post(R"(/hosws/services/f/(\d+))", [this](const httplib::Request &request, httplib::Response &response) {
+        const QString funcode = QString::fromStdString(request.matches[1].str());
+        const QJsonObject reply = answer(funcode, QByteArray::fromStdString(request.body));
+        response.set_content(QJsonDocument(reply).toJson(QJsonDocument::Compact).toStdString(),
+                             "application/json; charset=utf-8");
+    });
+
+    const std::string host = m_settings.host.toStdString();
+    int port = m_settings.port;
+    if (port == 0)
+        port = server->bind_to_any_port(host);
+    else if (!server->bind_to_port(host, port))
+        port = -1;
+    if (port <= 0)
+        return failWith(QStringLiteral("cannot listen on %1:%2").arg(m_settings.host).arg(m_settings.port));
+
+    m_port = port;
+    m_server = std::move(server);
+    m_thread = std::thread([server = m_server.get()] { server->listen_after_bind(); });
+    return true;
+}
+
+void SandboxServer::stop()
+{
+    if (!m_server)
+        return;
+    m_server->stop();
+    if (m_thread.joinable())
+        m_thread.join();
+    m_server.reset();
+}
+
+QJsonObject SandboxServer::refusal(const QString &message)
+{
+    return QJsonObject{{QStringLiteral("code"), 1}, {QStringLiteral("messageOut"), message}};
+}
+
+QJsonObject SandboxServer::answer(const QString &funcode, const QByteArray &body)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(body);
+    if (!document.isObject())
+        return refusal(QStringLiteral("请求格式错误：请求体不是 JSON 对象"));
+    const QJsonObject request = document.object();
+    return funcode == tokenFuncode ? issueToken(request) : answerSigned(funcode, request);
+}
+
+QJsonObject SandboxServer::issueToken(const QJsonObject &request)
+{
+    const QJsonObject args = request.value(QStringLiteral("args")).toObject();
+    const QString expectedPassword = QString::fromLatin1(passwordDigest(m_settings.tokenPassword).toLatin1().toBase64());
+    if (text(args.value(QStringLiteral("authCode"))) != m_settings.systemCode
+        || text(args.value(QStringLiteral("password"))) != expectedPassword)
+        return refusal(QStringLiteral("获取令牌失败：系统代码或密码错误"));
+
+    const qint64 now = m_now();
+    const QString token = m_tokens.issue(now, m_settings.tokenLifetimeSeconds);
+    const QJsonObject record{{QStringLiteral("token"), token},
+                             {QStringLiteral("connTime"), double(now)},
+                             {QStringLiteral("timeout"), m_settings.tokenLifetimeSeconds}};
+    return QJsonObject{{QStringLiteral("code"), 0}, {QStringLiteral("data"), record}};
+}
+
+QJsonObject SandboxServer::answerSigned(const QString &funcode, const QJsonObject &request)
+{
+    const qint64 now = m_now();
+    const QString token = text(request.value(QStringLiteral("captcha")));
+    switch (m_tokens.check(token, now)) {
+    case TokenRegistry::State::Unknown:
+        return refusal(QStringLiteral("令牌无效：请重新获取令牌"));
+    case TokenRegistry::State::Expired:
+        return refusal(QStringLiteral("令牌已过期：请重新获取令牌"));
+    case TokenRegistry::State::Valid:
+        break;
+    }
+
+    switch (RequestSignature::verify(text(request.value(QStringLiteral("sign"))), token,
+                                     m_settings.signingKey.toLatin1(), now, m_settings.signatureWindowSeconds)) {
+    case RequestSignature::Verdict::Malformed:
+        return refusal(QStringLiteral("签名无效：无法解密或格式错误"));
+    case RequestSignature::Verdict::Mismatch:
+        return refusal(QStringLiteral("签名无效：与令牌不符"));
+    case RequestSignature::Verdict::OutsideWindow:
+        return refusal(QStringLiteral("签名已过期：签名时间与服务器时间相差超过 %1 秒")
+                           .arg(m_settings.signatureWindowSeconds));
+    case RequestSignature::Verdict::Valid:
+        break;
+    }
+
+    QJsonObject fixture;
+    switch (m_fixtures.answer(funcode, &fixture)) {
+    case FixtureStore::Lookup::Missing:
+        return refusal(QStringLiteral("未知的功能号：%1").arg(funcode));
+    case FixtureStore::Lookup::Broken:
+        return refusal(QStringLiteral("功能号 %1 的应答文件无法读取").arg(funcode));
+    case FixtureStore::Lookup::Found:
+        break;
+    }
+    return fixture;
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "sandbox-service/FixtureStore.h"
+#include "sandbox-service/SandboxSettings.h"
+#include "sandbox-service/TokenRegistry.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QUrl>
+#include <functional>
+#include <memory>
+#include <thread>
+
+namespace httplib {
+class SSLServer;
+}
+
+// Loopback HTTPS peer of the service client. POST /hosws/services/f/<funcode>:
+//  - 100102 checks args.authCode (the system code) and args.password (Base64
+//    of the password digest of the token password) and issues a token record
+//    {"token","connTime","timeout"};
+//  - every other code needs `captcha`, a token it issued that has not expired,
+//    and a `sign` made with that token within the signature window; then the
+//    fixture <funcode>.json is the answer.
+// Refusals are {"code":1,"messageOut":<reason>}. Nothing of a request (token,
+// sign, body) is logged.
+//
+// In-process use, e.g. from a test:
+//     SandboxSettings settings = SandboxSettings::fromConfig(AppConfig::instance());
+//     settings.certificatePath = dir + "/server.crt";   // SelfSignedCertificate::write makes both
+//     settings.privateKeyPath = dir + "/server.key";
+//     settings.port = 0;                                  // any free port
+//     SandboxServer server(settings);
+//     QString error;
+//     ASSERT_TRUE(server.start(&error)) << error.toStdString();
+//     AppConfig::instance().setOverrides({{"serviceRoot", server.serviceRoot().toString()}});
+//     ... requests ...; server.stop() (or let it go out of scope).
+// Its clock is Clock::nowMSecs unless setClock() says otherwise, so a test's
+// fixed clock is the service's clock too; tokens issued at the fixed time
+// expire when the test advances the clock past their lifetime.
+class SandboxServer
+{
+public:
+    explicit SandboxServer(SandboxSettings settings);
+    ~SandboxServer();
+
+    SandboxServer(const SandboxServer &) = delete;
+    SandboxServer &operator=(const SandboxServer &) = delete;
+
+    // Binds and serves on a background thread; false (with the reason) when
+    // the settings are incomplete, the certificate or key is unusable, or the
+    // port is taken.
+    bool start(QString *error = nullptr);
+    // Stops listening and waits for requests in progress.
+    void stop();
+    bool isRunning() const { return m_thread.joinable(); }
+
+    // The port bound by start(): the configured one, or the one chosen for port 0.
+    int port() const { return m_port; }
+    // "https://<host>:<port>/hosws/", what the client takes as "serviceRoot".
+    QUrl serviceRoot() const;
+    const SandboxSettings &settings() const { return m_settings; }
+
+    // Replaces the time source (milliseconds since 1970); call before start().
+    void setClock(std::function<qint64()> nowMSecs);
+
+    // The answer to one request body for one function code; what the HTTPS
+    // handler sends. Safe from any thread.
+    QJsonObject answer(const QString &funcode, const QByteArray &body);
+
+private:
+    QJsonObject issueToken(const QJsonObject &request);
+    QJsonObject answerSigned(const QString &funcode, const QJsonObject &request);
+    static QJsonObject refusal(const QString &message);
+
+    SandboxSettings m_settings;
+    FixtureStore m_fixtures;
+    TokenRegistry m_tokens;
+    std::function<qint64()> m_now;
+    std::unique_ptr<httplib::SSLServer> m_server;
+    std::thread m_thread;
+    int m_port = 0;
+};

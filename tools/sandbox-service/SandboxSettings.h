@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class AppConfig;
+
+// What the sandbox service needs to run: where it listens, its certificate
+// and key, the protocol secrets it shares with the client, and its fixtures.
+struct SandboxSettings
+{
+    QString host = QStringLiteral("127.0.0.1");
+    int port = 0;                       // 0: any free port
+    QString certificatePath;            // PEM
+    QString privateKeyPath;             // PEM
+    QString fixturesDir = defaultFixturesDir();
+    QString systemCode;
+    QString signingKey;                 // 8 characters, the DES key of `sign`
+    QString tokenPassword;
+    int tokenLifetimeSeconds = 7200;
+    int signatureWindowSeconds = 300;
+
+    // The client's keys ("systemCode", "signingKey", "tokenPassword") and the
+    // "sandbox" object; paths are resolved against the configuration's folder.
+    static SandboxSettings fromConfig(const AppConfig &config);
+    // The fixtures kept beside the service's sources.
+    static QString defaultFixturesDir();
+
+    // Why these settings cannot start a service; empty when they can.
+    QString problem() const;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <mutex>
+
+// The tokens the sandbox has issued, with when and for how long. Shared by
+// the server's worker threads.
+class TokenRegistry
+{
+public:
+    enum class State { Valid, Unknown, Expired };
+
+    // A new random token issued at nowMSecs.
+    QString issue(qint64 nowMSecs, int lifetimeSeconds);
+    // Expired from issue time + lifetime on.
+    State check(const QString &token, qint64 nowMSecs) const;
+
+private:
+    struct Issued
+    {
+        qint64 issuedMSecs;
+        qint64 lifetimeMSecs;
+    };
+
+    mutable std::mutex m_mutex;
+    QHash<QString, Issued> m_tokens;
+};

@@ -1,0 +1,74 @@
+// sandbox-service: the loopback HTTPS peer of the client, for demos and scripts.
+// Prints "listening <port>" once it accepts requests; stops on SIGINT or SIGTERM.
+
+#include "platform/foundation/AppConfig.h"
+#include "sandbox-service/SandboxServer.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <csignal>
+#include <cstdio>
+#include <pthread.h>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("sandbox-service"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Loopback HTTPS service with tokens, signed requests and JSON fixtures."));
+    parser.addHelpOption();
+    const QCommandLineOption configOption(QStringLiteral("config"),
+        QStringLiteral("Configuration file (default: PATIENT_CLIENT_CONFIG, else config.json beside the program)."),
+        QStringLiteral("file"));
+    const QCommandLineOption fixturesOption(QStringLiteral("fixtures"),
+        QStringLiteral("Folder of <funcode>.json answers."), QStringLiteral("folder"));
+    const QCommandLineOption portOption(QStringLiteral("port"),
+        QStringLiteral("Port to listen on; 0 picks a free one."), QStringLiteral("port"));
+    const QCommandLineOption lifetimeOption(QStringLiteral("token-lifetime"),
+        QStringLiteral("Lifetime of issued tokens in seconds."), QStringLiteral("seconds"));
+    parser.addOptions({configOption, fixturesOption, portOption, lifetimeOption});
+    parser.process(app);
+
+    AppConfig &config = AppConfig::instance();
+    if (parser.isSet(configOption))
+        config.load(parser.value(configOption));
+    if (config.filePath().isEmpty()) {
+        std::fprintf(stderr, "sandbox-service: no configuration file found (use --config)\n");
+        return 2;
+    }
+
+    SandboxSettings settings = SandboxSettings::fromConfig(config);
+    bool ok = true;
+    if (parser.isSet(fixturesOption))
+        settings.fixturesDir = parser.value(fixturesOption);
+    if (parser.isSet(portOption) && ok)
+        settings.port = parser.value(portOption).toInt(&ok);
+    if (parser.isSet(lifetimeOption) && ok)
+        settings.tokenLifetimeSeconds = parser.value(lifetimeOption).toInt(&ok);
+    if (!ok) {
+        std::fprintf(stderr, "sandbox-service: --port and --token-lifetime take whole numbers\n");
+        return 2;
+    }
+
+    // Signals are taken by sigwait below, not by the server's threads.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    SandboxServer server(settings);
+    QString error;
+    if (!server.start(&error)) {
+        std::fprintf(stderr, "sandbox-service: %s\n", qPrintable(error));
+        return 1;
+    }
+    std::printf("listening %d\n", server.port());
+    std::fflush(stdout);
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    server.stop();
+    return 0;
+}
