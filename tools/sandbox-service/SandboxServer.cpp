@@ -70,6 +70,12 @@ bool SandboxServer::start(QString *error)
         return failWith(QStringLiteral("certificate %1 or key %2 is not usable")
                             .arg(m_settings.certificatePath, m_settings.privateKeyPath));
     server->set_payload_max_length(1024 * 1024);
+    // The library's default SO_REUSEPORT would let a second service share the
+    // port and take some of the requests; reuse only the address.
+    server->set_socket_options([](socket_t socket) {
+        int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     // Idle keep-alive connections hold a worker; a short wait keeps stop() quick.
     server->set_keep_alive_timeout(1);
     server->Post(R"(/hosws/services/f/(\d+))", [this](const httplib::Request &request, httplib::Response &response) {

@@ -51,7 +51,8 @@ public:
     // the settings are incomplete, the certificate or key is unusable, or the
     // port is taken.
     bool start(QString *error = nullptr);
-    // Stops listening and waits for requests in progress.
+    // Stops listening and waits for requests in progress; a client that keeps
+    // an idle connection open delays this by up to a second.
     void stop();
     bool isRunning() const { return m_thread.joinable(); }
 

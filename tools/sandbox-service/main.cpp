@@ -6,6 +6,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <csignal>
 #include <cstdio>
 #include <pthread.h>
@@ -33,8 +34,8 @@ int main(int argc, char **argv)
     AppConfig &config = AppConfig::instance();
     if (parser.isSet(configOption))
         config.load(parser.value(configOption));
-    if (config.filePath().isEmpty()) {
-        std::fprintf(stderr, "sandbox-service: no configuration file found (use --config)\n");
+    if (config.filePath().isEmpty() || !QFileInfo(config.filePath()).isReadable()) {
+        std::fprintf(stderr, "sandbox-service: no readable configuration file (use --config)\n");
         return 2;
     }
 

@@ -1,0 +1,289 @@
+#include "common/Security.h"
+#include "platform/foundation/AppConfig.h"
+#include "platform/foundation/Clock.h"
+#include "platform/net/QtHttpClient.h"
+#include "sandbox-service/SandboxServer.h"
+#include "sandbox-service/SelfSignedCertificate.h"
+#include "support/TestEnvironment.h"
+
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString systemCode = QStringLiteral("5830264");
+const QString signingKey = QStringLiteral("Kq5830Vt");
+const QString tokenPassword = QStringLiteral("Vt5830264Q");
+constexpr int lifetimeSeconds = 600;
+constexpr int windowSeconds = 300;
+
+SandboxSettings testSettings(const QTemporaryDir &dir)
+{
+    SandboxSettings settings;
+    settings.systemCode = systemCode;
+    settings.signingKey = signingKey;
+    settings.tokenPassword = tokenPassword;
+    settings.tokenLifetimeSeconds = lifetimeSeconds;
+    settings.signatureWindowSeconds = windowSeconds;
+    settings.certificatePath = dir.filePath(QStringLiteral("server.crt"));
+    settings.privateKeyPath = dir.filePath(QStringLiteral("server.key"));
+    return settings;
+}
+
+QJsonObject tokenRequest(const QString &authCode, const QString &password)
+{
+    return {{QStringLiteral("args"),
+             QJsonObject{{QStringLiteral("authCode"), authCode}, {QStringLiteral("password"), password}}},
+            {QStringLiteral("funcode"), QStringLiteral("100102")}};
+}
+
+QString goodPassword()
+{
+    return QString::fromLatin1(Security::passwordDigest(tokenPassword).toUtf8().toBase64());
+}
+
+// What the client's envelope sends, with the parts a test may spoil.
+QString signFor(const QString &token, qint64 ms, const QString &key = signingKey, bool upperCase = true)
+{
+    const QString msText = QString::number(ms);
+    QString digest = Security::md5to16Hash(token + msText);
+    digest = upperCase ? digest.toUpper() : digest;
+    return QString::fromLatin1(Security::desWithKey(digest + msText, key).toBase64());
+}
+
+QByteArray signedRequest(const QString &funcode, const QString &captcha, const QString &sign)
+{
+    QJsonObject body{{QStringLiteral("args"), QJsonObject{{QStringLiteral("sysCode"), systemCode}}},
+                     {QStringLiteral("funcode"), funcode}};
+    if (!captcha.isNull())
+        body.insert(QStringLiteral("captcha"), captcha);
+    if (!sign.isNull())
+        body.insert(QStringLiteral("sign"), sign);
+    return QJsonDocument(body).toJson();
+}
+
+QByteArray json(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson();
+}
+
+class SandboxTest : public ::testing::Test
+{
+public:
+    QString issueToken()
+    {
+        const QJsonObject answer = server.answer(QStringLiteral("100102"), json(tokenRequest(systemCode, goodPassword())));
+        return answer.value(QStringLiteral("data")).toObject().value(QStringLiteral("token")).toString();
+    }
+
+protected:
+    TestEnvironment env;   // fixes the clock the sandbox reads
+    QTemporaryDir dir;
+    SandboxServer server{testSettings(dir)};
+};
+
+TEST_F(SandboxTest, TokenRequestIssuesAFreshRecord)
+{
+    const QJsonObject answer = server.answer(QStringLiteral("100102"), json(tokenRequest(systemCode, goodPassword())));
+    const QJsonObject record = answer.value(QStringLiteral("data")).toObject();
+
+    EXPECT_EQ(answer.value(QStringLiteral("code")).toInt(-1), 0);
+    EXPECT_EQ(record.value(QStringLiteral("token")).toString().size(), 32);
+    EXPECT_EQ(qint64(record.value(QStringLiteral("connTime")).toDouble()), Clock::nowMSecs());
+    EXPECT_EQ(record.value(QStringLiteral("timeout")).toInt(), lifetimeSeconds);
+    EXPECT_NE(issueToken(), record.value(QStringLiteral("token")).toString());
+}
+
+TEST_F(SandboxTest, TokenRequestWithWrongCredentialsIsRefused)
+{
+    const QByteArray refused[] = {
+        json(tokenRequest(QStringLiteral("5830265"), goodPassword())),
+        json(tokenRequest(systemCode, QString::fromLatin1(Security::passwordDigest(QStringLiteral("wrong")).toUtf8().toBase64()))),
+        json(tokenRequest(systemCode, Security::passwordDigest(tokenPassword))),   // digest not in Base64
+        json(tokenRequest(systemCode, QString())),
+        json({{QStringLiteral("funcode"), QStringLiteral("100102")}}),
+        QByteArray("not json"),
+    };
+    for (const QByteArray &body : refused) {
+        const QJsonObject answer = server.answer(QStringLiteral("100102"), body);
+        EXPECT_EQ(answer.value(QStringLiteral("code")).toInt(), 1) << body.toStdString();
+        EXPECT_FALSE(answer.value(QStringLiteral("messageOut")).toString().isEmpty());
+        EXPECT_FALSE(answer.contains(QStringLiteral("data")));
+    }
+}
+
+struct SignedCase
+{
+    const char *name;
+    // Builds the request from a valid token and "now"; may issue or age tokens through the test.
+    std::function<QByteArray(SandboxTest &, const QString &token, qint64 now)> body;
+    QString funcode;
+    QString refusal;   // empty: the fixture's answer is expected
+};
+
+class SignedCases : public SandboxTest, public ::testing::WithParamInterface<SignedCase> {};
+
+TEST_P(SignedCases, SignedRequestIsCheckedBeforeTheFixtureAnswers)
+{
+    const SignedCase &c = GetParam();
+    const QString token = issueToken();
+    const qint64 now = Clock::nowMSecs();
+    const QByteArray body = c.body(*this, token, now);
+    const QJsonObject answer = server.answer(c.funcode, body);
+
+    if (c.refusal.isEmpty()) {
+        EXPECT_EQ(answer.value(QStringLiteral("code")).toInt(-1), 0);
+        EXPECT_TRUE(answer.value(QStringLiteral("data")).isObject());
+    } else {
+        EXPECT_EQ(answer.value(QStringLiteral("code")).toInt(), 1);
+        EXPECT_TRUE(answer.value(QStringLiteral("messageOut")).toString().contains(c.refusal))
+            << answer.value(QStringLiteral("messageOut")).toString().toStdString();
+        EXPECT_FALSE(answer.contains(QStringLiteral("data")));
+    }
+}
+
+const QString f100104 = QStringLiteral("100104");
+const qint64 window = qint64(windowSeconds) * 1000;
+
+INSTANTIATE_TEST_SUITE_P(
+    Signatures, SignedCases,
+    ::testing::Values(
+        SignedCase{"good", [](auto &, auto &t, qint64 now) { return signedRequest(f100104, t, signFor(t, now)); },
+                   f100104, {}},
+        SignedCase{"otherFixture",
+                   [](auto &, auto &t, qint64 now) { return signedRequest("100103", t, signFor(t, now)); },
+                   QStringLiteral("100103"), {}},
+        SignedCase{"oldestAllowed",
+                   [](auto &, auto &t, qint64 now) { return signedRequest(f100104, t, signFor(t, now - window)); },
+                   f100104, {}},
+        SignedCase{"tooOld",
+                   [](auto &, auto &t, qint64 now) { return signedRequest(f100104, t, signFor(t, now - window - 1)); },
+                   f100104, QStringLiteral("签名已过期")},
+        SignedCase{"tooFarAhead",
+                   [](auto &, auto &t, qint64 now) { return signedRequest(f100104, t, signFor(t, now + window + 1)); },
+                   f100104, QStringLiteral("签名已过期")},
+        SignedCase{"tampered",
+                   [](auto &, auto &t, qint64 now) {
+                       QString sign = signFor(t, now);
+                       sign[5] = sign[5] == u'A' ? u'B' : u'A';
+                       return signedRequest(f100104, t, sign);
+                   },
+                   f100104, QStringLiteral("签名无效")},
+        SignedCase{"otherKey",
+                   [](auto &, auto &t, qint64 now) {
+                       return signedRequest(f100104, t, signFor(t, now, QStringLiteral("Other123")));
+                   },
+                   f100104, QStringLiteral("签名无效")},
+        SignedCase{"lowerCaseDigest",
+                   [](auto &, auto &t, qint64 now) { return signedRequest(f100104, t, signFor(t, now, signingKey, false)); },
+                   f100104, QStringLiteral("签名无效")},
+        SignedCase{"signedWithAnotherToken",
+                   [](SandboxTest &test, auto &t, qint64 now) {
+                       return signedRequest(f100104, t, signFor(test.issueToken(), now));
+                   },
+                   f100104, QStringLiteral("签名无效")},
+        SignedCase{"noSign", [](auto &, auto &t, qint64) { return signedRequest(f100104, t, QString()); }, f100104,
+                   QStringLiteral("签名无效")},
+        SignedCase{"unknownToken",
+                   [](auto &, auto &, qint64 now) {
+                       const QString forged = QStringLiteral("0123456789abcdef0123456789abcdef");
+                       return signedRequest(f100104, forged, signFor(forged, now));
+                   },
+                   f100104, QStringLiteral("令牌无效")},
+        SignedCase{"noCaptcha", [](auto &, auto &t, qint64 now) { return signedRequest(f100104, QString(), signFor(t, now)); },
+                   f100104, QStringLiteral("令牌无效")},
+        SignedCase{"lastMomentOfToken",
+                   [](auto &, auto &t, qint64) {
+                       Clock::advanceMSecs(qint64(lifetimeSeconds) * 1000 - 1);
+                       return signedRequest(f100104, t, signFor(t, Clock::nowMSecs()));
+                   },
+                   f100104, {}},
+        SignedCase{"expiredToken",
+                   [](auto &, auto &t, qint64) {
+                       Clock::advanceMSecs(qint64(lifetimeSeconds) * 1000);
+                       return signedRequest(f100104, t, signFor(t, Clock::nowMSecs()));
+                   },
+                   f100104, QStringLiteral("令牌已过期")},
+        SignedCase{"unknownFuncode",
+                   [](auto &, auto &t, qint64 now) { return signedRequest("999999", t, signFor(t, now)); },
+                   QStringLiteral("999999"), QStringLiteral("未知的功能号：999999")},
+        SignedCase{"bodyNotAnObject", [](auto &, auto &, qint64) { return QByteArray("[1,2]"); }, f100104,
+                   QStringLiteral("请求格式错误")}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(SandboxTest, ServesTokensAndFixturesOverHttpsToThePinnedClient)
+{
+    QString error;
+    ASSERT_TRUE(SelfSignedCertificate::write(server.settings().certificatePath, server.settings().privateKeyPath,
+                                             SelfSignedCertificate::KeyType::EcP256, &error))
+        << error.toStdString();
+    ASSERT_TRUE(server.start(&error)) << error.toStdString();
+    ASSERT_GT(server.port(), 0);
+    EXPECT_EQ(server.serviceRoot().toString(), QStringLiteral("https://127.0.0.1:%1/hosws/").arg(server.port()));
+
+    QtHttpClient client(PublicKeyPins::fromFiles({server.settings().certificatePath}));
+    const auto post = [&](const QString &funcode, const QJsonObject &body) {
+        std::optional<HttpResult> result;
+        client.postJson(server.serviceRoot().resolved(QUrl(QStringLiteral("services/f/") + funcode)), body,
+                        {QStringLiteral("application/json")}, [&](const HttpResult &r) { result = r; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 10000));
+        return result.value_or(HttpResult{});
+    };
+
+    const HttpResult token = post(QStringLiteral("100102"), tokenRequest(systemCode, goodPassword()));
+    ASSERT_TRUE(token.ok()) << token.errorText.toStdString();
+    const QString captcha = token.json[QStringLiteral("data")][QStringLiteral("token")].toString();
+    const QJsonObject signedBody =
+        QJsonDocument::fromJson(signedRequest(f100104, captcha, signFor(captcha, Clock::nowMSecs()))).object();
+
+    const HttpResult update = post(f100104, signedBody);
+    ASSERT_TRUE(update.ok()) << update.errorText.toStdString();
+    EXPECT_EQ(update.json.toObject(),
+              (QJsonObject{{QStringLiteral("code"), 0}, {QStringLiteral("data"), QJsonObject{{QStringLiteral("update"), 0}}}}));
+
+    const HttpResult unknown = post(QStringLiteral("100199"), signedBody);
+    EXPECT_EQ(unknown.json[QStringLiteral("code")].toInt(), 1);
+
+    // Another service cannot take the same port; it says why.
+    SandboxSettings clash = server.settings();
+    clash.port = server.port();
+    SandboxServer second(clash);
+    EXPECT_FALSE(second.start(&error));
+    EXPECT_TRUE(error.contains(QString::number(server.port()))) << error.toStdString();
+
+    server.stop();
+    EXPECT_FALSE(server.isRunning());
+}
+
+TEST_F(SandboxTest, SettingsComeFromTheSharedConfiguration)
+{
+    AppConfig::instance().setOverrides(
+        {{QStringLiteral("sandbox"), QJsonObject{{QStringLiteral("host"), QStringLiteral("127.0.0.1")},
+                                                 {QStringLiteral("port"), 18999},
+                                                 {QStringLiteral("certificate"), QStringLiteral("sandbox/server.crt")},
+                                                 {QStringLiteral("privateKey"), QStringLiteral("sandbox/server.key")},
+                                                 {QStringLiteral("tokenLifetimeSeconds"), 30},
+                                                 {QStringLiteral("signatureWindowSeconds"), 5}}}});
+    const SandboxSettings settings = SandboxSettings::fromConfig(AppConfig::instance());
+
+    EXPECT_EQ(settings.systemCode, systemCode);
+    EXPECT_EQ(settings.signingKey, signingKey);
+    EXPECT_EQ(settings.tokenPassword, tokenPassword);
+    EXPECT_EQ(settings.port, 18999);
+    EXPECT_EQ(settings.tokenLifetimeSeconds, 30);
+    EXPECT_EQ(settings.signatureWindowSeconds, 5);
+    EXPECT_EQ(settings.certificatePath, AppConfig::instance().resolvePath(QStringLiteral("sandbox/server.crt")));
+    EXPECT_TRUE(QFileInfo(settings.privateKeyPath).isAbsolute());
+    EXPECT_TRUE(QFileInfo(settings.fixturesDir + QStringLiteral("/100104.json")).exists());
+
+    // Without its certificate the service does not start, and says which file is missing.
+    SandboxSettings missing = testSettings(dir);
+    SandboxServer server(missing);
+    QString error;
+    EXPECT_FALSE(server.start(&error));
+    EXPECT_TRUE(error.contains(QStringLiteral("server.crt"))) << error.toStdString();
+}
+
+} // namespace
