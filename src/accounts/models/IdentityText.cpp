@@ -1,7 +1,7 @@
 #include "accounts/models/IdentityText.h"
 
-#include <algorithm>
-#include <climits>
+#include "service/KQConfigure.h"
+
 
 QString IdentityText::maskIdCard(const QString &idCard, int stars, int tailFrom15, int tailFrom18)
 {
@@ -38,15 +38,5 @@ QString IdentityText::sexFromIdCard(const QString &idCard)
 
 int IdentityText::intValue(const QString &text)
 {
-    qsizetype i = 0;
-    while (i < text.size() && text.at(i).isSpace())
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text.at(i) == u'+' || text.at(i) == u'-'))
-        negative = text.at(i++) == u'-';
-    qint64 number = 0;
-    for (; i < text.size() && text.at(i) >= u'0' && text.at(i) <= u'9' && number < 0x80000000LL; ++i)
-        number = number * 10 + (text.at(i).unicode() - u'0');
-    number = negative ? -number : number;
-    return int(std::clamp<qint64>(number, INT_MIN, INT_MAX));
+    return KQConfigure::intValue(QJsonValue(text));
 }
