@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/clients/PushClient.h"
+
+#include <QByteArray>
+
+// The push client on a machine without a push service: it accepts every call
+// and stays idle, so no client id and no payload ever arrive on their own.
+// Tests (and a demo) hand it a client id or a payload to deliver, exactly as
+// a service would.
+class LocalPushClient : public PushClient
+{
+public:
+    void start(const QString &appId, const QString &appKey, const QString &appSecret,
+               PushClientDelegate *delegate) override;
+    bool isStarted() const override { return m_started; }
+    void registerDeviceToken(const QString &deviceToken) override { m_deviceToken = deviceToken; }
+    void resume() override { ++m_resumeCount; }
+    QString clientId() const override { return m_clientId; }
+
+    QString appId() const { return m_appId; }
+    QString deviceToken() const { return m_deviceToken; }
+    int resumeCount() const { return m_resumeCount; }
+
+    // As the service would: false while the client is not started.
+    bool reportClientId(const QString &clientId);
+    bool deliverPayload(const QByteArray &payload, const QString &taskId = QString(),
+                        const QString &messageId = QString(), bool offline = false);
+
+private:
+    PushClientDelegate *m_delegate = nullptr;
+    bool m_started = false;
+    QString m_appId;
+    QString m_deviceToken;
+    QString m_clientId;
+    int m_resumeCount = 0;
+};

@@ -1,0 +1,37 @@
+#include "platform/clients/QQShare.h"
+
+namespace {
+QQShare *&replacement()
+{
+    static QQShare *share = nullptr;
+    return share;
+}
+}
+
+QQShare &QQShare::shared()
+{
+    static QQShare local;
+    return replacement() ? *replacement() : local;
+}
+
+void QQShare::setShared(QQShare *share)
+{
+    replacement() = share;
+}
+
+QString QQShare::urlScheme() const
+{
+    return m_appId.isEmpty() ? QString() : QStringLiteral("tencent") + m_appId;
+}
+
+bool QQShare::sendNews(const NewsMessage &message)
+{
+    Q_UNUSED(message);
+    return false;   // no QQ client to hand it to
+}
+
+bool QQShare::handleOpenURL(const QUrl &url)
+{
+    const QString scheme = urlScheme();
+    return !scheme.isEmpty() && url.scheme().compare(scheme, Qt::CaseInsensitive) == 0;
+}

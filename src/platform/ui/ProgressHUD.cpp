@@ -1,0 +1,190 @@
+#include "platform/ui/ProgressHUD.h"
+
+#include "platform/ui/Theme.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+// The spinning arc of the indeterminate mode.
+class Spinner : public QWidget
+{
+public:
+    Spinner(const int *angle, QWidget *parent)
+        : QWidget(parent)
+        , m_angle(angle)
+    {
+        setFixedSize(37, 37);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap));
+        painter.drawArc(rect().adjusted(3, 3, -3, -3), -*m_angle * 16, 270 * 16);
+    }
+
+private:
+    const int *m_angle;
+};
+}
+
+ProgressHUD::ProgressHUD(QWidget *view)
+    : m_box(new QWidget(this))
+    , m_spinner(new Spinner(&m_angle, m_box))
+    , m_label(new QLabel(m_box))
+    , m_details(new QLabel(m_box))
+{
+    setObjectName(QStringLiteral("progressHUD"));
+    m_box->setObjectName(QStringLiteral("hudBox"));
+    m_box->setAttribute(Qt::WA_StyledBackground);
+    m_box->setStyleSheet(QStringLiteral("#hudBox { background: rgba(0,0,0,204); border-radius: 10px; }"));
+    m_box->setMaximumWidth(300);
+
+    m_label->setObjectName(QStringLiteral("hudLabel"));
+    m_label->setFont(Theme::systemFont(16, true));
+    m_details->setObjectName(QStringLiteral("hudDetailsLabel"));
+    m_details->setFont(Theme::systemFont(12, true));
+    for (QLabel *label : {m_label, m_details}) {
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignCenter);
+        label->setWordWrap(true);
+        label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+        label->hide();
+    }
+
+    auto *column = new QVBoxLayout(m_box);
+    column->setSpacing(4);
+    column->addWidget(m_spinner, 0, Qt::AlignHCenter);
+    column->addWidget(m_label);
+    column->addWidget(m_details);
+    auto *centre = new QGridLayout(this);
+    centre->addWidget(m_box, 0, 0, Qt::AlignCenter);
+    updateLayout();
+
+    m_hideTimer.setSingleShot(true);
+    connect(&m_hideTimer, &QTimer::timeout, this, [this] { hideAnimated(true); });
+    m_spinTimer.setInterval(50);
+    connect(&m_spinTimer, &QTimer::timeout, this, [this] {
+        m_angle = (m_angle + 30) % 360;
+        m_spinner->update();
+    });
+
+    attachTo(view);
+    QWidget::hide();
+}
+
+ProgressHUD *ProgressHUD::showHUDAddedTo(QWidget *view, bool animated)
+{
+    auto *hud = new ProgressHUD(view);
+    hud->setRemoveFromSuperViewOnHide(true);
+    hud->showAnimated(animated);
+    return hud;
+}
+
+bool ProgressHUD::hideHUDForView(QWidget *view, bool animated)
+{
+    ProgressHUD *hud = HUDForView(view);
+    if (!hud)
+        return false;
+    hud->setRemoveFromSuperViewOnHide(true);
+    hud->hideAnimated(animated);
+    return true;
+}
+
+ProgressHUD *ProgressHUD::HUDForView(QWidget *view)
+{
+    if (!view)
+        return nullptr;
+    const auto huds = view->findChildren<ProgressHUD *>(Qt::FindDirectChildrenOnly);
+    for (auto it = huds.rbegin(); it != huds.rend(); ++it)
+        if ((*it)->m_shown)
+            return *it;
+    return nullptr;
+}
+
+void ProgressHUD::setMode(Mode mode)
+{
+    m_mode = mode;
+    updateLayout();
+}
+
+QString ProgressHUD::labelText() const
+{
+    return m_label->text();
+}
+
+void ProgressHUD::setLabelText(const QString &text)
+{
+    m_label->setText(text);
+    updateLayout();
+}
+
+QString ProgressHUD::detailsLabelText() const
+{
+    return m_details->text();
+}
+
+void ProgressHUD::setDetailsLabelText(const QString &text)
+{
+    m_details->setText(text);
+    updateLayout();
+}
+
+QFont ProgressHUD::detailsLabelFont() const
+{
+    return m_details->font();
+}
+
+void ProgressHUD::setDetailsLabelFont(const QFont &font)
+{
+    m_details->setFont(font);
+}
+
+void ProgressHUD::setMargin(int margin)
+{
+    m_margin = margin;
+    updateLayout();
+}
+
+void ProgressHUD::updateLayout()
+{
+    m_spinner->setVisible(m_mode == Mode::Indeterminate);
+    m_label->setVisible(!m_label->text().isEmpty());
+    m_details->setVisible(!m_details->text().isEmpty());
+    m_box->layout()->setContentsMargins(m_margin, m_margin, m_margin, m_margin);
+}
+
+void ProgressHUD::showAnimated(bool animated)
+{
+    Q_UNUSED(animated);
+    m_shown = true;
+    if (m_mode == Mode::Indeterminate)
+        m_spinTimer.start();
+    setGeometry(parentWidget() ? parentWidget()->rect() : rect());
+    QWidget::show();
+    raise();
+}
+
+void ProgressHUD::hideAnimated(bool animated)
+{
+    Q_UNUSED(animated);
+    if (!m_shown)
+        return;
+    m_shown = false;
+    m_hideTimer.stop();
+    m_spinTimer.stop();
+    QWidget::hide();
+    emit hidden();
+    if (m_removeOnHide)
+        deleteLater();
+}
+
+void ProgressHUD::hideAfterDelay(int msecs)
+{
+    m_hideTimer.start(std::max(0, msecs));
+}

@@ -1,0 +1,35 @@
+#include "platform/ui/SvgImage.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+QPixmap SvgImage::pixmap(const QString &path, const QSize &size, const QColor &tint)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+            QSvgRenderer renderer(path);
+            if (!renderer.isValid())
+                return QPixmap();
+            renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+        } else {
+            const QImage source(path);
+            if (source.isNull())
+                return QPixmap();
+            painter.drawImage(QRect(QPoint(0, 0), size), source);
+        }
+        if (tint.isValid()) {
+            painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            painter.fillRect(image.rect(), tint);
+        }
+    }
+    return QPixmap::fromImage(image);
+}
+
+QIcon SvgImage::icon(const QString &path, const QSize &size, const QColor &tint)
+{
+    const QPixmap picture = pixmap(path, size, tint);
+    return picture.isNull() ? QIcon() : QIcon(picture);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+// Pictures drawn from SVG (or any image file Qt reads), optionally tinted:
+// a tint paints every opaque pixel in one colour, as bar icons are shown.
+class SvgImage
+{
+public:
+    static QPixmap pixmap(const QString &path, const QSize &size, const QColor &tint = QColor());
+    static QIcon icon(const QString &path, const QSize &size, const QColor &tint = QColor());
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/ui/ProgressHUD.h"
+
+// The text-only form of the progress indicator: a message over a view that
+// hides itself (after 3 seconds unless told otherwise) and is then removed.
+class Toast : public ProgressHUD
+{
+    Q_OBJECT
+public:
+    static int defaultDurationMs() { return 3000; }
+
+    explicit Toast(QWidget *view);
+
+    // The message as detail text: bold 15 points, margin 15.
+    static Toast *showDetail(QWidget *view, const QString &detailText, int hideAfterMs = defaultDurationMs());
+    // The message as the main label.
+    static Toast *showLabel(QWidget *view, const QString &labelText, int hideAfterMs = defaultDurationMs());
+};

@@ -1,0 +1,69 @@
+#include "platform/clients/LocalPushClient.h"
+#include "platform/clients/PushClientDelegate.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct RecordingDelegate : PushClientDelegate
+{
+    void didRegisterClient(const QString &clientId) override { clientIds.append(clientId); }
+    void didReceivePayload(const QByteArray &payload, const QString &taskId, const QString &messageId, bool offline,
+                           const QString &appId) override
+    {
+        payloads.append(payload);
+        lastTaskId = taskId;
+        lastMessageId = messageId;
+        lastOffline = offline;
+        lastAppId = appId;
+    }
+    QStringList clientIds;
+    QList<QByteArray> payloads;
+    QString lastTaskId, lastMessageId, lastAppId;
+    bool lastOffline = false;
+};
+
+TEST(LocalPushClient, IdleUntilStartedThenDeliversWhatTheServiceWouldSend)
+{
+    LocalPushClient client;
+    RecordingDelegate delegate;
+    EXPECT_FALSE(client.deliverPayload("{}"));
+    EXPECT_FALSE(client.reportClientId(QStringLiteral("cid")));
+    EXPECT_TRUE(delegate.payloads.isEmpty());
+
+    client.start(QStringLiteral("Xq2LmN8pRt4VzK7bHc3Dw1"), QStringLiteral("key"), QStringLiteral("secret"), &delegate);
+    EXPECT_TRUE(client.isStarted());
+    EXPECT_TRUE(client.clientId().isEmpty()) << "no service, no client id on its own";
+    EXPECT_TRUE(delegate.clientIds.isEmpty());
+
+    EXPECT_TRUE(client.reportClientId(QStringLiteral("b5f0c2e1")));
+    EXPECT_EQ(client.clientId(), QStringLiteral("b5f0c2e1"));
+    EXPECT_EQ(delegate.clientIds, QStringList{QStringLiteral("b5f0c2e1")});
+
+    const QByteArray payload = R"({"messageType":3,"time":"2025-12-06 10:00","data":{"message":"请到3诊室"}})";
+    EXPECT_TRUE(client.deliverPayload(payload, QStringLiteral("task"), QStringLiteral("msg"), true));
+    ASSERT_EQ(delegate.payloads.size(), 1);
+    EXPECT_EQ(delegate.payloads.first(), payload);
+    EXPECT_EQ(delegate.lastTaskId, QStringLiteral("task"));
+    EXPECT_EQ(delegate.lastMessageId, QStringLiteral("msg"));
+    EXPECT_TRUE(delegate.lastOffline);
+    EXPECT_EQ(delegate.lastAppId, QStringLiteral("Xq2LmN8pRt4VzK7bHc3Dw1"));
+
+    client.registerDeviceToken(QStringLiteral("0a1b2c3d"));
+    EXPECT_EQ(client.deviceToken(), QStringLiteral("0a1b2c3d"));
+    client.resume();
+    client.resume();
+    EXPECT_EQ(client.resumeCount(), 2);
+}
+
+TEST(LocalPushClient, SharedClientIsTheLocalOneUnlessReplaced)
+{
+    EXPECT_NE(dynamic_cast<LocalPushClient *>(&PushClient::shared()), nullptr);
+    LocalPushClient replacement;
+    PushClient::setShared(&replacement);
+    EXPECT_EQ(&PushClient::shared(), &replacement);
+    PushClient::setShared(nullptr);
+    EXPECT_NE(&PushClient::shared(), &replacement);
+}
+
+} // namespace
