@@ -2,8 +2,10 @@
 
 #include "common/Security.h"
 #include "platform/ui/AlertView.h"
+#include "platform/ui/AppWindow.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/KeyboardManager.h"
+#include "platform/ui/Theme.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -32,7 +34,10 @@ void AppUtils::showAlertMessage(const QString &title)
 
 void AppUtils::closeKeyboard()
 {
-    if (QWidget *window = QApplication::activeWindow())
+    QWidget *window = AppWindow::keyWindow();
+    if (!window)
+        window = QApplication::activeWindow();
+    if (window)
         KeyboardManager::endEditing(window);
 }
 
@@ -45,10 +50,7 @@ QLabel *AppUtils::tableViewsHeaderLabelWithMessage(const QString &text)
 {
     auto *label = new QLabel(text);
     label->setGeometry(0, 50, 320, 20);
-    QFont font = label->font();
-    font.setBold(true);
-    font.setPixelSize(15);
-    label->setFont(font);
+    label->setFont(Theme::systemFont(15, true));
     label->setStyleSheet(QStringLiteral("color: #555555;"));
     label->setAlignment(Qt::AlignCenter);
     return label;
@@ -79,11 +81,15 @@ QColor AppUtils::colorWithHexString(const QString &text)
 
 bool AppUtils::checkPhoneNumber(const QString &text)
 {
+    // Whole-text matches: "$" alone would also accept a trailing line break.
+    static const auto whole = [](const char *pattern) {
+        return QRegularExpression(QRegularExpression::anchoredPattern(QString::fromLatin1(pattern)));
+    };
     static const QRegularExpression patterns[] = {
-        QRegularExpression(QStringLiteral("^1(3[0-9]|5[0-35-9]|8[025-9])\\d{8}$")),
-        QRegularExpression(QStringLiteral("^1(34[0-8]|(3[5-9]|5[017-9]|8[278])\\d)\\d{7}$")),
-        QRegularExpression(QStringLiteral("^1(3[0-2]|5[256]|8[56])\\d{8}$")),
-        QRegularExpression(QStringLiteral("^1((33|53|8[09])[0-9]|349)\\d{7}$"))};
+        whole("^1(3[0-9]|5[0-35-9]|8[025-9])\\d{8}$"),
+        whole("^1(34[0-8]|(3[5-9]|5[017-9]|8[278])\\d)\\d{7}$"),
+        whole("^1(3[0-2]|5[256]|8[56])\\d{8}$"),
+        whole("^1((33|53|8[09])[0-9]|349)\\d{7}$")};
     for (const QRegularExpression &pattern : patterns)
         if (pattern.match(text).hasMatch())
             return true;

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "accounts/LoginPopTableViewCellDelegate.h"
+#include "accounts/NewLoginViewControllerDelegate.h"
+#include "accounts/NewProtocolViewControllerDelegate.h"
+#include "accounts/NewRegisterViewControllerDelegate.h"
+#include "accounts/WeakDelegate.h"
+#include "common/BaseViewController.h"
+
+#include <QJsonObject>
+#include <QStringList>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+class QTableWidget;
+class QToolButton;
+
+// The sign-in screen, the only place where a user becomes signed in. It
+// signs in (100301), stores the profile (100203), remembers the last five
+// user names and asks whether the current agreement still needs consent
+// (100228). Screens present it on demand with presentLogin().
+class NewLoginViewController : public BaseViewController,
+                               public NewRegisterViewControllerDelegate,
+                               public NewProtocolViewControllerDelegate,
+                               public LoginPopTableViewCellDelegate
+{
+    Q_OBJECT
+public:
+    static constexpr int kMaxStoredUserNames = 5;
+    static constexpr int kRowHeight = 40;
+
+    explicit NewLoginViewController(QWidget *parent = nullptr);
+
+    // Presents a new sign-in screen as the root of a plain navigation stack
+    // over presenter. With a delegate, it is told once the user is signed in.
+    static NewLoginViewController *presentLogin(ViewController *presenter,
+                                                NewLoginViewControllerDelegate *delegate = nullptr);
+    // True when a user is signed in; otherwise presents the sign-in screen and returns false.
+    static bool requireSignIn(ViewController *presenter, NewLoginViewControllerDelegate *delegate = nullptr);
+
+    NewLoginViewControllerDelegate *delegate() const { return m_delegate.get(); }
+    void setDelegate(NewLoginViewControllerDelegate *delegate) { m_delegate.set(delegate); }
+
+    QStringList storedUserNameArray() const { return m_storedUserNameArray; }
+    QTableWidget *storeUserNameTableView() const { return m_storeUserNameTableView; }
+    QString dropDownImageName() const { return m_dropDownImage; }
+
+    // Actions of the form.
+    void loginButtonAction();
+    void signUpButtonAction();
+    void lostPswAction();
+    void cancelButton();
+    void DropDown();
+    // The sign-out steps, without cancelling notifications.
+    void logout();
+    bool textFieldShouldReturn(QLineEdit *textField);
+    void selectStoredUserName(int row);
+
+    void loginAfterRegisterWithUser(const QString &user, const QString &pwd) override;
+    void newProtocolAgree() override;
+    void newProtocolDisagreeThenLogout() override;
+    void loginPopTableViewCellDeleteItemAt(int index) override;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+    // The remembered names after userName signed in: newest first, no two equal, at most five.
+    static QStringList rememberUserName(QStringList names, const QString &userName);
+
+private:
+    void buildForm();
+    void reloadUserNames();
+    void setListHeight(int height);
+    void showToast(const QString &text);
+    void hideProgress();
+    void loginSucceeded(const QJsonObject &answer, const QString &messageOut);
+    void loadUserInfo(const QString &psnId);
+    void storeUserInfo(const QJsonObject &info);
+    void checkConsent();
+    void consentChecked(const QJsonObject &answer);
+
+    WeakDelegate<NewLoginViewControllerDelegate> m_delegate;
+    QStringList m_storedUserNameArray;
+    QString m_dropDownImage;
+
+    QScrollArea *m_scrollView1 = nullptr;
+    QLabel *m_logoImage = nullptr;
+    QFrame *m_viewContainTxtField = nullptr;
+    QLineEdit *m_userNameTextField = nullptr;
+    QLineEdit *m_pwdTextField = nullptr;
+    QToolButton *m_dropDownButton = nullptr;
+    QPushButton *m_loginButton = nullptr;
+    QPushButton *m_signUpButton = nullptr;
+    QPushButton *m_lostPswButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    QTableWidget *m_storeUserNameTableView = nullptr;
+};

@@ -1,0 +1,199 @@
+#include "accounts/NewProtocolViewController.h"
+
+#include "accounts/ServiceValue.h"
+#include "accounts/WebView.h"
+#include "common/UserDefaultsUtils.h"
+#include "platform/foundation/Clock.h"
+#include "platform/ui/NavigationBar.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ProgressHUD.h"
+#include "platform/ui/Theme.h"
+#include "platform/ui/Toast.h"
+#include "service/HandlerBusiness.h"
+
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+NewProtocolViewController::NewProtocolViewController(QWidget *parent)
+    : BaseViewController(parent)
+{
+    setObjectName(QStringLiteral("NewProtocolViewController"));
+}
+
+NewProtocolViewController *NewProtocolViewController::presentConsent(ViewController *presenter,
+                                                                     NewProtocolViewControllerDelegate *delegate)
+{
+    auto *consent = new NewProtocolViewController;
+    consent->setDelegate(delegate);
+    presenter->presentViewController(new NavigationController(consent), true);
+    return consent;
+}
+
+QString NewProtocolViewController::signDateText(qint64 msecsSinceEpoch)
+{
+    // The C locale keeps the digits ASCII whatever the user's locale.
+    return QLocale::c().toString(QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch).toLocalTime(),
+                                 QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+}
+
+void NewProtocolViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+
+    m_webView = new WebView(this);
+    m_webView->setObjectName(QStringLiteral("webView"));
+    m_disagreeButton = new QPushButton(QStringLiteral("不同意"), this);
+    m_disagreeButton->setObjectName(QStringLiteral("disagreeButton"));
+    m_disagreeButton->setStyleSheet(QStringLiteral(
+        "QPushButton { color: rgb(2,158,212); background: white; border: 1px solid rgb(2,158,212);"
+        " border-radius: 5px; }"));
+    m_agreeButton = new QPushButton(QStringLiteral("同意"), this);
+    m_agreeButton->setObjectName(QStringLiteral("agreeButton"));
+    m_agreeButton->setStyleSheet(
+        QStringLiteral("QPushButton { color: white; background: rgb(2,158,212); border: none; border-radius: 5px; }"));
+    for (QPushButton *button : {m_disagreeButton, m_agreeButton}) {
+        button->setFixedHeight(44);
+        button->setFont(Theme::systemFont(17));
+        button->setCursor(Qt::PointingHandCursor);
+    }
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(15, 10, 15, 10);
+    buttons->setSpacing(15);
+    buttons->addWidget(m_disagreeButton);
+    buttons->addWidget(m_agreeButton);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_webView, 1);
+    layout->addLayout(buttons);
+
+    connect(m_agreeButton, &QPushButton::clicked, this, &NewProtocolViewController::agreeButtonAction);
+    connect(m_disagreeButton, &QPushButton::clicked, this, &NewProtocolViewController::disagreeButtonAction);
+
+    loadAgreement({});
+}
+
+void NewProtocolViewController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    if (NavigationController *nav = navigationController())
+        nav->navigationBar()->titleLabel()->setFont(Theme::systemFont(17));
+}
+
+void NewProtocolViewController::viewWillDisappear(bool animated)
+{
+    BaseViewController::viewWillDisappear(animated);
+    if (NavigationController *nav = navigationController())
+        nav->navigationBar()->titleLabel()->setFont(Theme::titleFont());
+}
+
+void NewProtocolViewController::loadAgreement(std::function<void()> after)
+{
+    ProgressHUD::showHUDAddedTo(this);
+    QPointer<NewProtocolViewController> self(this);
+    HandlerBusiness::VantorServiceWithFuncode(
+        QStringLiteral("10021901"),
+        QJsonObject{{QStringLiteral("args"), QJsonObject{{QStringLiteral("sysCode"), ServiceValue::systemCode()}}}},
+        [self, after](const QVariant &data, const QString &) {
+            if (!self)
+                return;
+            self->takeAgreement(ServiceValue::object(data));
+            if (after)
+                after();
+        },
+        [self, after](const QJsonValue &, const QString &messageOut) {
+            if (self && after)
+                self->showToast(messageOut.isEmpty() ? QStringLiteral("协议信息获取失败，请稍后重试") : messageOut);
+        },
+        [self] {
+            if (self)
+                ProgressHUD::hideHUDForView(self);
+        });
+}
+
+void NewProtocolViewController::takeAgreement(const QJsonObject &info)
+{
+    setTitle(ServiceValue::text(info.value(QStringLiteral("title"))));
+    m_webView->loadRequest(QUrl(ServiceValue::text(info.value(QStringLiteral("protocol"))), QUrl::StrictMode));
+    m_protocolId = ServiceValue::text(info.value(QStringLiteral("proId")));
+    m_consentCodeStr = ServiceValue::text(info.value(QStringLiteral("consentCode")));
+    m_consentVersionStr = ServiceValue::text(info.value(QStringLiteral("consentVersion")));
+    m_appNameStr = ServiceValue::text(info.value(QStringLiteral("appName")));
+}
+
+bool NewProtocolViewController::hasConsentValues() const
+{
+    return !m_appNameStr.isEmpty() && !m_consentCodeStr.isEmpty() && !m_consentVersionStr.isEmpty();
+}
+
+void NewProtocolViewController::agreeButtonAction()
+{
+    if (hasConsentValues()) {
+        signConsent();
+        return;
+    }
+    // The consent can only be signed for a known agreement: ask for it first.
+    QPointer<NewProtocolViewController> self(this);
+    loadAgreement([self] {
+        if (!self)
+            return;
+        if (self->hasConsentValues())
+            self->signConsent();
+        else
+            self->showToast(QStringLiteral("协议信息获取失败，请稍后重试"));
+    });
+}
+
+void NewProtocolViewController::signConsent()
+{
+    const QString signDate = signDateText(Clock::nowMSecs());
+    ProgressHUD::showHUDAddedTo(this);
+    const QJsonObject args{{QStringLiteral("sysCode"), ServiceValue::systemCode()},
+                           {QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))},
+                           {QStringLiteral("appName"), m_appNameStr},
+                           {QStringLiteral("consentCode"), m_consentCodeStr},
+                           {QStringLiteral("consentVersion"), m_consentVersionStr},
+                           {QStringLiteral("signLocation"), QStringLiteral("1")},
+                           {QStringLiteral("signDate"), signDate}};
+    QPointer<NewProtocolViewController> self(this);
+    HandlerBusiness::VantorServiceWithFuncode(
+        QStringLiteral("100229"), QJsonObject{{QStringLiteral("args"), args}},
+        [self](const QVariant &, const QString &) {
+            if (!self)
+                return;
+            const WeakDelegate<NewProtocolViewControllerDelegate> delegate = self->m_delegate;
+            self->dismissViewControllerAnimated(false, [delegate] {
+                if (NewProtocolViewControllerDelegate *d = delegate.get())
+                    d->newProtocolAgree();
+            });
+        },
+        [self](const QJsonValue &, const QString &messageOut) {
+            if (self)
+                self->showToast(messageOut);
+        },
+        [self] {
+            if (self)
+                ProgressHUD::hideHUDForView(self);
+        });
+}
+
+void NewProtocolViewController::disagreeButtonAction()
+{
+    const WeakDelegate<NewProtocolViewControllerDelegate> delegate = m_delegate;
+    dismissViewControllerAnimated(false, [delegate] {
+        if (NewProtocolViewControllerDelegate *d = delegate.get())
+            d->newProtocolDisagreeThenLogout();
+    });
+}
+
+void NewProtocolViewController::showToast(const QString &text)
+{
+    QWidget *over = navigationController() ? static_cast<QWidget *>(navigationController()) : this;
+    Toast::showDetail(over, text);
+}

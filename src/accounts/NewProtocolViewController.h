@@ -1,0 +1,59 @@
+#pragma once
+
+#include "accounts/NewProtocolViewControllerDelegate.h"
+#include "accounts/WeakDelegate.h"
+#include "common/BaseViewController.h"
+
+#include <QJsonObject>
+
+class QPushButton;
+class WebView;
+
+// Asks a signed-in user to consent to the current agreement: shows its page
+// (10021901) and records the consent (100229) or hands a refusal back.
+class NewProtocolViewController : public BaseViewController
+{
+    Q_OBJECT
+public:
+    explicit NewProtocolViewController(QWidget *parent = nullptr);
+
+    // Presents a new consent screen as the root of a plain navigation stack over presenter.
+    static NewProtocolViewController *presentConsent(ViewController *presenter,
+                                                     NewProtocolViewControllerDelegate *delegate);
+
+    NewProtocolViewControllerDelegate *delegate() const { return m_delegate.get(); }
+    void setDelegate(NewProtocolViewControllerDelegate *delegate) { m_delegate.set(delegate); }
+
+    WebView *webView() const { return m_webView; }
+    QString protocolId() const { return m_protocolId; }
+    QString consentCodeStr() const { return m_consentCodeStr; }
+    QString consentVersionStr() const { return m_consentVersionStr; }
+    QString appNameStr() const { return m_appNameStr; }
+
+    void agreeButtonAction();
+    void disagreeButtonAction();
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+    // "yyyy/MM/dd HH:mm:ss" in the device's time zone, Gregorian calendar.
+    static QString signDateText(qint64 msecsSinceEpoch);
+
+private:
+    // Asks for the agreement; then runs after, whether it arrived or not.
+    void loadAgreement(std::function<void()> after);
+    void takeAgreement(const QJsonObject &info);
+    bool hasConsentValues() const;
+    void signConsent();
+    void showToast(const QString &text);
+
+    WeakDelegate<NewProtocolViewControllerDelegate> m_delegate;
+    QString m_protocolId;
+    QString m_consentCodeStr;
+    QString m_consentVersionStr;
+    QString m_appNameStr;
+    WebView *m_webView = nullptr;
+    QPushButton *m_disagreeButton = nullptr;
+    QPushButton *m_agreeButton = nullptr;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QStringList>
+
+// Signing out: the signed-in identity leaves the stored settings and the
+// cached head picture is deleted. Remembered user names, the token, the push
+// client id, the hospital and department choice, the parameter table and the
+// payment card type stay. Nothing is sent to the service.
+class SignOut
+{
+public:
+    static void signOut();
+    // Also cancels every scheduled local notification (medication reminders too).
+    static void signOutAndCancelNotifications();
+
+    static bool isSignedIn();   // a person id is stored
+
+    // The settings removed, in the order they are removed.
+    static QStringList removedKeys();
+    static QString headImageFileName();
+};

@@ -1,0 +1,462 @@
+#include "app/AppDelegate.h"
+
+#include "app/AppMode.h"
+#include "app/AreaTabBarController.h"
+#include "app/GvGuideViewController.h"
+#include "app/PushMessage.h"
+#include "app/TabBarViewController.h"
+#include "app/UpdateVersion.h"
+#include "common/UserDefaultsUtils.h"
+#include "messages/MedicationReminderAlertView.h"
+#include "messages/stores/LocalDBManager.h"
+#include "messages/stores/MedicineLocalDBManager.h"
+#include "platform/clients/HotPatchClient.h"
+#include "platform/clients/PushClient.h"
+#include "platform/clients/QQShare.h"
+#include "platform/clients/StatisticsClient.h"
+#include "platform/clients/WeChatShare.h"
+#include "platform/foundation/AppConfig.h"
+#include "platform/foundation/AppDirectories.h"
+#include "platform/foundation/AppLifecycle.h"
+#include "platform/foundation/BundleInfo.h"
+#include "platform/foundation/Clock.h"
+#include "platform/notify/LocalNotificationCenter.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/AppWindow.h"
+#include "platform/ui/FindCurrentViewController.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/Theme.h"
+#include "platform/ui/UrlOpener.h"
+#include "service/HandlerBusiness.h"
+#include "service/KQConfigure.h"
+#include "service/TokenRecord.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QTimer>
+
+namespace {
+// Which of the delegate's alerts answered.
+enum AlertTag { ForceUpdateTag = 1, OptionalUpdateTag = 2, RestartTag = 3 };
+
+AppDelegate *&currentDelegate()
+{
+    static AppDelegate *delegate = nullptr;
+    return delegate;
+}
+
+QString clientKey(const char *name)
+{
+    return AppConfig::instance().object(QStringLiteral("clients")).value(QLatin1String(name)).toString();
+}
+
+bool guideFlagIsSet()
+{
+    return UserDefaultsUtils::boolValueWithKey(BundleInfo::shortVersion());
+}
+}
+
+// Resources of a static library are registered by hand.
+static void registerAppBundle()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(AppBundle);
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+AppDelegate::AppDelegate(QObject *parent)
+    : QObject(parent)
+    , m_terminator([](int status) { QCoreApplication::exit(status); })
+{
+    registerAppBundle();
+    currentDelegate() = this;
+}
+
+AppDelegate::~AppDelegate()
+{
+    if (currentDelegate() == this)
+        currentDelegate() = nullptr;
+    HotPatchClient::shared().setLogger({});
+    if (m_pushStarted)
+        PushClient::shared().start(QString(), QString(), QString(), nullptr);   // forget this delegate
+    delete m_window.data();
+}
+
+AppDelegate *AppDelegate::shared()
+{
+    return currentDelegate();
+}
+
+AppWindow *AppDelegate::window() const
+{
+    return m_window;
+}
+
+RootTabBarController *AppDelegate::rootViewController() const
+{
+    return m_rootViewController;
+}
+
+bool AppDelegate::didFinishLaunchingWithOptions(const LaunchOptions &options)
+{
+    // A new version starts from an empty Documents folder (the message store is
+    // made anew there); the medication store lives under Library and stays.
+    if (!guideFlagIsSet())
+        AppDirectories::removeDocuments();
+
+    startHotPatch();
+
+    m_window = new AppWindow;
+    m_window->setWindowTitle(BundleInfo::displayName());
+    m_window->setAutoFillBackground(true);
+    QPalette palette = m_window->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    m_window->setPalette(palette);
+    m_window->makeKeyAndVisible();
+
+    RootTabBarController *root = nullptr;
+    if (AppMode::value() == 1)
+        root = new TabBarViewController;
+    else
+        root = new AreaTabBarController;
+    m_rootViewController = root;
+    root->setAppName(BundleInfo::displayName());
+    m_window->setRootViewController(root);
+    m_window->makeKeyAndVisible();
+
+    installHotPatchLogger();
+
+    if (!guideFlagIsSet()) {
+        AppDirectories::removeDocuments();
+        GvGuideViewController::show();
+    }
+
+    startStatistics();
+    registerUserNotificationSettings();
+
+    connect(&LocalNotificationCenter::shared(), &LocalNotificationCenter::localNotificationReceived, this,
+            &AppDelegate::didReceiveLocalNotification, Qt::UniqueConnection);
+    if (options.localNotification) {
+        if (options.localNotification->userInfo().value(QStringLiteral("ids")).isArray())
+            insertMedicationReminderHistoryWithNotification(*options.localNotification);
+        root->setSelectedIndex(RootTabBarController::MessageTab);
+    }
+
+    startPushClient();
+    registerUserNotification();
+    setAppearance();
+
+    AppLifecycle &lifecycle = AppLifecycle::instance();
+    connect(&lifecycle, &AppLifecycle::willEnterForeground, this, &AppDelegate::applicationWillEnterForeground,
+            Qt::UniqueConnection);
+    connect(&lifecycle, &AppLifecycle::didBecomeActive, this, &AppDelegate::applicationDidBecomeActive,
+            Qt::UniqueConnection);
+    return true;
+}
+
+void AppDelegate::startHotPatch()
+{
+    HotPatchClient &client = HotPatchClient::shared();
+    client.startWithAppKey(clientKey("hotPatchAppKey"));
+    client.sync();
+}
+
+void AppDelegate::installHotPatchLogger()
+{
+    // The client may log from any thread: only the text is tested there.
+    QPointer<AppDelegate> guard(this);
+    HotPatchClient::shared().setLogger([guard](const QString &line) {
+        const bool applied = line.contains(HotPatchClient::updateToVersionMarker()) && line.contains(QStringLiteral("success"));
+        if (!applied)
+            return;
+        QMetaObject::invokeMethod(
+            qApp, [guard] {
+                if (guard)
+                    guard->showRestartAlert();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void AppDelegate::showRestartAlert()
+{
+    auto *alert = new AlertView(BundleInfo::displayName(), QStringLiteral("有新数据加载完成，为了您正常使用，请退出后重新启动"),
+                                this, QString(), {QStringLiteral("确定")});
+    alert->setTag(RestartTag);
+    m_updateJSAlertView = alert;
+    alert->show();
+}
+
+void AppDelegate::startStatistics()
+{
+    const QString key = clientKey("statisticsAppKey");
+    if (key.isEmpty())
+        return;
+    StatisticsClient &client = StatisticsClient::shared();
+    StatisticsClient::Settings settings;
+    settings.crashReportEnabled = true;
+    settings.channelId = QStringLiteral("AppStore");
+    settings.logStrategy = 0;
+    settings.logSendInterval = 1;
+    settings.wifiOnly = false;
+    settings.sessionResumeInterval = 30;
+    settings.appVersion = BundleInfo::shortVersion();
+    client.setSettings(settings);
+    client.startWithAppKey(key);
+}
+
+void AppDelegate::registerUserNotificationSettings()
+{
+    // Badge, sound and alert need no permission on the desktop; the platform
+    // answers on its own turn of the event loop, as a phone would.
+    QTimer::singleShot(0, this, &AppDelegate::didRegisterUserNotificationSettings);
+}
+
+void AppDelegate::registerUserNotification()
+{
+    registerUserNotificationSettings();
+}
+
+void AppDelegate::didRegisterUserNotificationSettings()
+{
+    registerForRemoteNotifications();
+}
+
+void AppDelegate::registerForRemoteNotifications()
+{
+    // This machine has no remote notification service to hand out a device token.
+    didFailToRegisterForRemoteNotificationsWithError(QStringLiteral("remote notifications are not available"));
+}
+
+QString AppDelegate::deviceTokenText(const QString &printedToken)
+{
+    QString text = printedToken;
+    while (text.startsWith(u'<'))
+        text.remove(0, 1);
+    while (text.endsWith(u'>'))
+        text.chop(1);
+    text.remove(u' ');
+    return text;
+}
+
+void AppDelegate::didRegisterForRemoteNotificationsWithDeviceToken(const QString &printedToken)
+{
+    PushClient::shared().registerDeviceToken(deviceTokenText(printedToken));
+}
+
+void AppDelegate::didFailToRegisterForRemoteNotificationsWithError(const QString &error)
+{
+    Q_UNUSED(error);
+    PushClient::shared().registerDeviceToken(QString());
+}
+
+void AppDelegate::startPushClient()
+{
+    PushClient::shared().start(clientKey("pushAppId"), clientKey("pushAppKey"), clientKey("pushAppSecret"), this);
+    m_pushStarted = true;
+}
+
+void AppDelegate::setAppearance()
+{
+    // Bars paint themselves in the theme colour with white text and a 20-point
+    // title; what is left app-wide is the tint of text fields.
+    if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
+        Theme::applyAppearance(*app);
+}
+
+void AppDelegate::applicationWillEnterForeground()
+{
+    QPointer<AppDelegate> guard(this);
+    HandlerBusiness::VantorServiceWithFuncode(
+        QStringLiteral("100102"), HandlerBusiness::tokenRequestParameters(),
+        [guard](const QVariant &data, const QString &) {
+            TokenRecord::store(data.value<QJsonValue>());
+            if (guard)
+                guard->update();
+        });
+}
+
+void AppDelegate::applicationDidBecomeActive()
+{
+    HotPatchClient::shared().sync();
+}
+
+void AppDelegate::performFetchWithCompletionHandler(const FetchCompletion &completion)
+{
+    PushClient::shared().resume();
+    if (completion)
+        completion(FetchResult::NewData);
+}
+
+bool AppDelegate::openURL(const QUrl &url)
+{
+    WeChatShare::shared().handleOpenURL(url);
+    QQShare::shared().handleOpenURL(url);
+    return true;
+}
+
+void AppDelegate::didReceiveRemoteNotification(const QJsonObject &userInfo)
+{
+    Q_UNUSED(userInfo);
+    if (m_rootViewController)
+        m_rootViewController->setSelectedIndex(RootTabBarController::MessageTab);
+}
+
+void AppDelegate::didReceiveRemoteNotification(const QJsonObject &userInfo, const FetchCompletion &completion)
+{
+    didReceiveRemoteNotification(userInfo);
+    if (completion)
+        completion(FetchResult::NewData);
+}
+
+void AppDelegate::didRegisterClient(const QString &clientId)
+{
+    UserDefaultsUtils::saveValue(clientId, QStringLiteral("pushClientId"));
+}
+
+void AppDelegate::didReceivePayload(const QByteArray &payload, const QString &taskId, const QString &messageId,
+                                    bool offline, const QString &appId)
+{
+    Q_UNUSED(taskId);
+    Q_UNUSED(messageId);
+    Q_UNUSED(offline);
+    Q_UNUSED(appId);
+    const std::optional<QJsonObject> message = PushMessage::fromPayload(payload);
+    if (!message)
+        return;
+    updateLocalDBWith(*message);
+
+    LocalNotification notification;
+    notification.setFireDate(QDateTime::fromMSecsSinceEpoch(Clock::nowMSecs() + 1000));
+    notification.setAlertBody(PushMessage::notificationText(*message));
+    notification.setSoundName(LocalNotification::defaultSoundName());
+    LocalNotificationCenter::shared().scheduleLocalNotification(notification);
+}
+
+void AppDelegate::updateLocalDBWith(const QJsonObject &message)
+{
+    if (PushMessage::isWellFormed(message)) {
+        LocalDBManager &store = LocalDBManager::sharedManager();
+        switch (*PushMessage::messageType(message)) {
+        case 1:
+            store.insertRegistrationRemindWithDic(message);
+            break;
+        case 2:
+            store.insertFeedBackWithDic(message);
+            break;
+        case 3:
+            store.insertLineNumberWithDic(message);
+            break;
+        case 4:
+            store.insertVisitDocWithDic(message);
+            break;
+        default:
+            break;
+        }
+    }
+    refreshBadge();
+}
+
+void AppDelegate::refreshBadge()
+{
+    if (m_rootViewController)
+        m_rootViewController->setBadge(LocalDBManager::sharedManager().getUnReadNum());
+}
+
+void AppDelegate::didReceiveLocalNotification(const LocalNotification &notification)
+{
+    // Notifications raised for pushed messages carry no ids and end here.
+    if (!notification.userInfo().value(QStringLiteral("ids")).isArray())
+        return;
+    insertMedicationReminderHistoryWithNotification(notification);
+
+    auto *alert = new MedicationReminderAlertView;
+    alert->setConfirmBlock([] {
+        ViewController *current = FindCurrentViewController::currentViewController();
+        NavigationController *stack = qobject_cast<NavigationController *>(current);
+        if (!stack && current)
+            stack = current->navigationController();
+        if (!stack)
+            return;
+        if (ViewController *list = ScreenRegistry::shared().create(QStringLiteral("MedicationReminderListViewController")))
+            stack->pushViewController(list, true);
+    });
+    alert->show();
+}
+
+void AppDelegate::insertMedicationReminderHistoryWithNotification(const LocalNotification &notification)
+{
+    MedicineLocalDBManager::shareManager().insertMedicationReminderHistory(
+        notification.userInfo().value(QStringLiteral("ids")).toArray());
+    const QDateTime fireDate = notification.fireDate();
+    const double fireMs = fireDate.isValid() ? double(fireDate.toMSecsSinceEpoch()) : 0.0;
+    LocalDBManager::sharedManager().insertMedicationRemindWithDic(
+        QJsonObject{{QStringLiteral("message"), notification.alertBody()},
+                    {QStringLiteral("time"), QString::asprintf("%f", fireMs)}});
+    refreshBadge();
+}
+
+void AppDelegate::update()
+{
+    QPointer<AppDelegate> guard(this);
+    UpdateVersion::sharedManager().GetUpdateInfoWithSuccess([guard](const QJsonValue &data) {
+        if (guard)
+            guard->showUpdateOffer(data);
+    });
+}
+
+void AppDelegate::showUpdateOffer(const QJsonValue &data)
+{
+    const QJsonObject offer = data.toObject();
+    if (KQConfigure::intValue(offer.value(QStringLiteral("update"))) != 1)
+        return;
+    const QJsonValue url = offer.value(QStringLiteral("url"));
+    m_updateUrl = url.isString() ? url.toString() : QString();
+    const QJsonValue info = offer.value(QStringLiteral("versionInfo"));
+    const QString message = info.isString() ? info.toString() : QString();
+    const QString title = QStringLiteral("发现新版本");
+    if (KQConfigure::intValue(offer.value(QStringLiteral("forceUpdate"))) == 1) {
+        auto *alert = new AlertView(title, message, this, QString(), {QStringLiteral("立即去更新")});
+        alert->setTag(ForceUpdateTag);
+        m_forceAlertView = alert;
+        alert->show();
+    } else {
+        auto *alert = new AlertView(title, message, this, QStringLiteral("稍后再说"), {QStringLiteral("立即去更新")});
+        alert->setTag(OptionalUpdateTag);
+        m_deForceAlertView = alert;
+        alert->show();
+    }
+}
+
+void AppDelegate::openUpdateUrl()
+{
+    // Only a web address leaves the app; anything else from the service is ignored.
+    const QUrl url(m_updateUrl, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return;
+    UrlOpener::openURL(url);
+}
+
+void AppDelegate::alertView(AlertView *alertView, int buttonIndex)
+{
+    // Tags rather than the kept pointers: an earlier offer may still be open under a newer one.
+    switch (alertView ? alertView->tag() : 0) {
+    case RestartTag:
+        if (m_terminator)
+            m_terminator(0);
+        break;
+    case ForceUpdateTag:
+        openUpdateUrl();
+        break;
+    case OptionalUpdateTag:
+        if (buttonIndex == 1)
+            openUpdateUrl();
+        break;
+    default:
+        break;
+    }
+}

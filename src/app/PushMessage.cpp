@@ -1,0 +1,104 @@
+#include "app/PushMessage.h"
+
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QStringDecoder>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// A value filed as text: absent, null, a text or a number.
+bool isScalar(const QJsonValue &value)
+{
+    return value.isUndefined() || value.isNull() || value.isString() || value.isDouble();
+}
+
+bool scalarKeys(const QJsonObject &object, std::initializer_list<const char *> keys)
+{
+    for (const char *key : keys)
+        if (!isScalar(object.value(QLatin1String(key))))
+            return false;
+    return true;
+}
+
+}
+
+std::optional<int> PushMessage::messageType(const QJsonObject &message)
+{
+    const QJsonValue type = message.value(QStringLiteral("messageType"));
+    if (type.isDouble()) {
+        const double d = type.toDouble();
+        if (!std::isfinite(d) || std::trunc(d) != d || d < std::numeric_limits<int>::min()
+            || d > std::numeric_limits<int>::max())
+            return std::nullopt;
+        return int(d);
+    }
+    if (type.isString()) {
+        bool ok = false;
+        const int value = type.toString().trimmed().toInt(&ok);
+        if (ok)
+            return value;
+    }
+    return std::nullopt;
+}
+
+bool PushMessage::isWellFormed(const QJsonObject &message)
+{
+    const std::optional<int> type = messageType(message);
+    if (!type)
+        return false;
+    if (!isScalar(message.value(QStringLiteral("time"))))
+        return false;
+    const QJsonValue dataValue = message.value(QStringLiteral("data"));
+    if (!dataValue.isObject())
+        return false;
+    const QJsonObject data = dataValue.toObject();
+    if (!scalarKeys(data, {"message"}))
+        return false;
+    switch (*type) {
+    case 1:
+    case 4:
+        return scalarKeys(data, {"orderId"});
+    case 2:
+        return scalarKeys(data, {"content", "operateTime", "userContent"});
+    case 3: {
+        const QJsonValue queue = data.value(QStringLiteral("queuingBean"));
+        if (queue.isUndefined() || queue.isNull())
+            return true;
+        return queue.isObject()
+            && scalarKeys(queue.toObject(), {"ampm", "ampmName", "beforeNum", "curNo", "deptName", "docName", "hosId",
+                                             "hosName", "no", "visitDate"});
+    }
+    default:
+        return true;   // not filed, but still announced
+    }
+}
+
+std::optional<QJsonObject> PushMessage::fromPayload(const QByteArray &payload)
+{
+    if (payload.isEmpty())
+        return std::nullopt;
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(payload);
+    if (decoder.hasError() || text.isEmpty())
+        return std::nullopt;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    const QJsonObject message = document.object();
+    if (!isWellFormed(message))
+        return std::nullopt;
+    return message;
+}
+
+QString PushMessage::notificationText(const QJsonObject &message)
+{
+    const QJsonValue text = message.value(QStringLiteral("data")).toObject().value(QStringLiteral("message"));
+    if (text.isString())
+        return text.toString();
+    if (text.isDouble())
+        return text.toVariant().toString();
+    return QString();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <optional>
+
+// A pushed message as the push service delivers it: the UTF-8 text of a JSON
+// object {"messageType", "time", "data": {...}}. Only a message whose fields
+// have the types the message store files is accepted; anything else is
+// dropped whole, so a broken or hostile payload neither files a row nor
+// raises a notification.
+class PushMessage
+{
+public:
+    static std::optional<QJsonObject> fromPayload(const QByteArray &payload);
+    // Whether the object has every field filing reads in a usable form.
+    static bool isWellFormed(const QJsonObject &message);
+
+    // messageType as a whole number: an integral number or a numeric text.
+    static std::optional<int> messageType(const QJsonObject &message);
+    // The text of the local notification: `message` of `data`.
+    static QString notificationText(const QJsonObject &message);
+};

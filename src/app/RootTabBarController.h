@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/BaseNavViewController.h"
+#include "messages/MyMessageViewController.h"
+#include "platform/ui/TabBarController.h"
+#include "platform/ui/TabBarControllerDelegate.h"
+
+#include <QPointer>
+
+// What both root tab bars share: the four tabs, each in its own navigation
+// stack, the app name on the home tab, and the unread badge of the messages
+// tab. The home screen of tab 0 is the subclass's.
+class RootTabBarController : public TabBarController, public TabBarControllerDelegate
+{
+    Q_OBJECT
+public:
+    enum Tab { HomeTab = 0, MessageTab = 1, HealthTab = 2, MeTab = 3 };
+
+    explicit RootTabBarController(QWidget *parent = nullptr);
+
+    void viewDidLoad() override;
+
+    QString appName() const { return m_appName; }
+    // The title of the tab bar and of the home screen; the tab keeps "医疗服务".
+    void setAppName(const QString &appName);
+
+    QString badge() const { return m_badge; }
+    // The unread total: shown on the messages tab and the app icon unless it
+    // reads as 0 (non-numeric text and no text included); always passed on to
+    // the message centre.
+    void setBadge(const QString &badge);
+
+    MyMessageViewController *myMessageVC() const { return m_myMessageVC; }
+    QList<BaseNavViewController *> controllerArray() const { return m_controllerArray; }
+
+    void tabBarController(TabBarController *tabBarController, ViewController *viewController) override;
+
+protected:
+    virtual ViewController *createHomeViewController() = 0;
+    // The title the tab bar takes when it loads.
+    virtual QString initialTitle() const = 0;
+
+private:
+    QString m_appName;
+    QString m_badge;
+    QPointer<MyMessageViewController> m_myMessageVC;
+    QPointer<ViewController> m_homeVC;
+    QList<BaseNavViewController *> m_controllerArray;
+};

@@ -1,0 +1,30 @@
+#include "accounts/models/AccountsModels.h"
+#include "app/AppDelegate.h"
+#include "payments/models/PaymentsModels.h"
+#include "platform/foundation/AppLifecycle.h"
+#include "platform/ui/ApplicationStateBridge.h"
+#include "registration/models/RegistrationModels.h"
+#include "reports/models/ReportsModels.h"
+
+#include <QApplication>
+#include <QFont>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("patient-client"));
+    // Without it the CJK fallback under C.UTF-8 is the Japanese face.
+    QApplication::setFont(QFont(QStringLiteral("Noto Sans CJK SC")));
+
+    AccountsModels::registerAll();
+    RegistrationModels::registerAll();
+    PaymentsModels::registerAll();
+    ReportsModels::registerAll();
+
+    AppDelegate delegate;
+    delegate.didFinishLaunchingWithOptions();
+    ApplicationStateBridge bridge(AppLifecycle::instance());
+    bridge.watchWindow(delegate.window());
+    return app.exec();
+}

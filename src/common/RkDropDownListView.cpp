@@ -1,0 +1,97 @@
+#include "common/RkDropDownListView.h"
+
+#include "common/RkDropDownListViewDelegate.h"
+#include "common/SelectableButton.h"
+#include "platform/ui/AppWindow.h"
+#include "platform/ui/SvgImage.h"
+#include "platform/ui/Theme.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QTransform>
+#include <algorithm>
+
+namespace {
+// Closed: the arrow points down; open: up.
+QIcon dropDownBarArrowIcon()
+{
+    const QPixmap down = SvgImage::pixmap(QStringLiteral(":/images/arrow.svg"), QSize(12, 8));
+    QIcon icon;
+    if (down.isNull())
+        return icon;
+    icon.addPixmap(down, QIcon::Normal, QIcon::Off);
+    icon.addPixmap(down.transformed(QTransform().scale(1, -1)), QIcon::Normal, QIcon::On);
+    return icon;
+}
+}
+
+RkDropDownListView::RkDropDownListView(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("RkDropDownListView"));
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, Qt::white);
+    setPalette(background);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 1);
+    row->setSpacing(1);
+    m_btn1 = makeButton(QStringLiteral("btn1"), 0);
+    m_btn2 = makeButton(QStringLiteral("btn2"), 1);
+    row->addWidget(m_btn1, 1);
+    row->addWidget(m_btn2, 1);
+    resize(AppWindow::phoneSize().width(), barHeight());
+}
+
+SelectableButton *RkDropDownListView::makeButton(const QString &name, int tag)
+{
+    auto *button = new SelectableButton(this);
+    button->setObjectName(name);
+    button->setTag(tag);
+    button->setFont(Theme::systemFont(15));
+    button->setIcon(dropDownBarArrowIcon());
+    button->setIconSize(QSize(12, 8));
+    // The arrow sits right of the title.
+    button->setLayoutDirection(Qt::RightToLeft);
+    button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: #333333; }"
+                                         "QPushButton:checked { color: %1; }")
+                              .arg(Theme::themeColor().name()));
+    connect(button, &QPushButton::clicked, this, [this, button] { Click(button); });
+    return button;
+}
+
+RkDropDownListViewDelegate *RkDropDownListView::delegate() const
+{
+    if (m_delegateIsObject && !m_delegateObject)
+        return nullptr;
+    return m_delegate;
+}
+
+void RkDropDownListView::setDelegate(RkDropDownListViewDelegate *delegate)
+{
+    m_delegate = delegate;
+    m_delegateObject = dynamic_cast<QObject *>(delegate);
+    m_delegateIsObject = m_delegateObject != nullptr;
+}
+
+void RkDropDownListView::Click(SelectableButton *button)
+{
+    if (!button)
+        return;
+    button->setSelected(!button->isSelected());
+    if (button == m_btn1 && m_btn2)
+        m_btn2->setSelected(false);
+    else if (button == m_btn2 && m_btn1)
+        m_btn1->setSelected(false);
+    if (RkDropDownListViewDelegate *target = delegate())
+        target->RkDropDownListViewDidSelect(button);
+}
+
+void RkDropDownListView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QColor line(221, 221, 221);
+    const int divider = m_btn2 ? m_btn2->x() - 1 : width() / 2;
+    painter.fillRect(QRect(divider, 10, 1, std::max(0, height() - 20)), line);
+    painter.fillRect(QRect(0, height() - 1, width(), 1), line);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class RkDropDownListViewDelegate;
+class SelectableButton;
+
+// The two-button bar above a filtered list. It keeps the buttons mutually
+// exclusive and reports each tap; the holding screen opens and closes its
+// own panels. btn1 has tag 0, btn2 tag 1. Its users place it at (0, 0),
+// full width, 42 points high.
+class RkDropDownListView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit RkDropDownListView(QWidget *parent = nullptr);
+
+    static int barHeight() { return 42; }
+
+    SelectableButton *btn1() const { return m_btn1; }
+    SelectableButton *btn2() const { return m_btn2; }
+
+    // Not owned; a delegate that is also a QObject is forgotten when deleted.
+    RkDropDownListViewDelegate *delegate() const;
+    void setDelegate(RkDropDownListViewDelegate *delegate);
+
+    // The action of both buttons: flips the tapped one, unselects the other,
+    // then tells the delegate.
+    void Click(SelectableButton *button);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    SelectableButton *makeButton(const QString &name, int tag);
+
+    QPointer<SelectableButton> m_btn1;
+    QPointer<SelectableButton> m_btn2;
+    RkDropDownListViewDelegate *m_delegate = nullptr;
+    QPointer<QObject> m_delegateObject;
+    bool m_delegateIsObject = false;
+};

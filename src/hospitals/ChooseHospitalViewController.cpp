@@ -1,0 +1,252 @@
+#include "hospitals/ChooseHospitalViewController.h"
+
+#include "common/UserDefaultsUtils.h"
+#include "hospitals/HospitalSearchTableViewCell.h"
+#include "hospitals/TileOpener.h"
+#include "platform/foundation/AppConfig.h"
+#include "platform/foundation/BundleInfo.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/ProgressHUD.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "service/HandlerBusiness.h"
+
+#include <QHeaderView>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kSelectHosId = QStringLiteral("selectHosId");
+const QString kSelectHosName = QStringLiteral("selectHosName");
+const QString kSelectDeptName = QStringLiteral("selectDeptName");
+const QString kSelectDeptId = QStringLiteral("selectDeptId");
+
+QTableWidget *makeTable(QWidget *parent, const QString &name)
+{
+    auto *table = new QTableWidget(parent);
+    table->setObjectName(name);
+    table->setColumnCount(1);
+    table->horizontalHeader()->hide();
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(HospitalSearchTableViewCell::kRowHeight);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setFocusPolicy(Qt::NoFocus);
+    table->setShowGrid(false);
+    table->setFrameShape(QFrame::NoFrame);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    table->setStyleSheet(QStringLiteral("QTableWidget::item { border-bottom: 1px solid #e0e0e0; }"));
+    return table;
+}
+
+} // namespace
+
+ChooseHospitalViewController::ChooseHospitalViewController(QWidget *parent) : BaseViewController(parent) {}
+
+QString ChooseHospitalViewController::listTitle()
+{
+    const QString division = UserDefaultsUtils::stringWithKey(QStringLiteral("divisionName"));
+    return division.isNull() ? QStringLiteral("医院列表") : division;
+}
+
+void ChooseHospitalViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    setTitle(listTitle());
+    if (m_fromTag == 1 || m_fromTag == 3 || m_fromTag == 4) {
+        BarButtonItem *back = BarButtonItem::withImage(QStringLiteral(":/images/back-arrow.svg"));
+        connect(back, &BarButtonItem::triggered, this, &ChooseHospitalViewController::backBtnDismiss);
+        navigationItem()->setLeftBarButtonItem(back);
+    }
+
+    m_searchBar = new QLineEdit(this);
+    m_searchBar->setObjectName(QStringLiteral("searchBar"));
+    m_searchBar->setPlaceholderText(QStringLiteral("搜索"));
+    m_searchBar->setClearButtonEnabled(true);
+    m_searchBar->setStyleSheet(QStringLiteral("QLineEdit { margin: 6px 8px; padding: 4px 8px; border: 1px solid #d0d0d0; "
+                                              "border-radius: 14px; background: white; }"));
+    m_tableHospital = makeTable(this, QStringLiteral("tableHospital"));
+    m_searchResultsTable = makeTable(this, QStringLiteral("searchResultsTable"));
+    m_searchResultsTable->hide();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_searchBar);
+    layout->addWidget(m_tableHospital, 1);
+    layout->addWidget(m_searchResultsTable, 1);
+
+    connect(m_searchBar, &QLineEdit::textChanged, this, &ChooseHospitalViewController::searchTextChanged);
+    for (QTableWidget *table : {m_tableHospital, m_searchResultsTable})
+        connect(table, &QTableWidget::cellClicked, this,
+                [this, table](int row, int) { tableViewDidSelectRow(table, row); });
+    loadData();
+}
+
+QList<SingleHospital> ChooseHospitalViewController::listedHospitals(const QList<SingleHospital> &all, int fromTag)
+{
+    if (fromTag == 5)
+        return all;
+    QList<SingleHospital> listed;
+    for (const SingleHospital &hospital : all)
+        if (hospital.isListed())
+            listed.append(hospital);
+    return listed;
+}
+
+QList<SingleHospital> ChooseHospitalViewController::searchHospitals(const QList<SingleHospital> &listed,
+                                                                     const QString &text)
+{
+    QList<SingleHospital> found;
+    for (const SingleHospital &hospital : listed)
+        if (hospital.hosName.contains(text, Qt::CaseInsensitive))
+            found.append(hospital);
+    return found;
+}
+
+void ChooseHospitalViewController::loadData()
+{
+    ProgressHUD::showHUDAddedTo(view(), true);
+    m_hosArray.clear();
+    reloadTable(m_tableHospital, m_hosArray);
+    const QJsonObject args{{QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))},
+                           {QStringLiteral("divisionCode"), QString()},
+                           {QStringLiteral("page"), QStringLiteral("1")},
+                           {QStringLiteral("pageSize"), QStringLiteral("1000")},
+                           {QStringLiteral("orderStr"), QString()},
+                           {QStringLiteral("searchStr"), QString()}};
+    QPointer<ChooseHospitalViewController> self(this);
+    HandlerBusiness::VantorServiceWithFuncode(
+        QStringLiteral("300105"), QJsonObject{{QStringLiteral("args"), args}},
+        [self](const QVariant &data, const QString &) {
+            if (!self)
+                return;
+            if (data.canConvert<HospitalList>() && data.metaType() == QMetaType::fromType<HospitalList>()) {
+                self->m_hosModel = data.value<HospitalList>();
+                self->m_hosArray = listedHospitals(self->m_hosModel->hosList, self->m_fromTag);
+            } else {
+                self->m_hosModel.reset();
+                self->m_hosArray.clear();
+            }
+            self->reloadTable(self->m_tableHospital, self->m_hosArray);
+            if (!self->m_searchBar->text().isEmpty())
+                self->searchTextChanged(self->m_searchBar->text());
+        },
+        [self](const QJsonValue &, const QString &message) {
+            if (!self)
+                return;
+            self->m_hosModel.reset();
+            self->m_hosArray.clear();
+            self->reloadTable(self->m_tableHospital, self->m_hosArray);
+            (new AlertView(BundleInfo::displayName(), message, nullptr, QStringLiteral("确定")))->show();
+        },
+        [self] {
+            if (self)
+                ProgressHUD::hideHUDForView(self->view(), true);
+        });
+}
+
+void ChooseHospitalViewController::reloadTable(QTableWidget *table, const QList<SingleHospital> &hospitals)
+{
+    table->clearContents();
+    table->setRowCount(int(hospitals.size()));
+    for (int row = 0; row < hospitals.size(); ++row) {
+        auto *cell = new HospitalSearchTableViewCell;
+        const SingleHospital &hospital = hospitals.at(row);
+        cell->showHospital(hospital, m_fromTag != 5 && hospital.isDimmed());
+        table->setCellWidget(row, 0, cell);
+    }
+}
+
+void ChooseHospitalViewController::searchTextChanged(const QString &text)
+{
+    m_resultList = searchHospitals(m_hosArray, text);
+    const bool searching = !text.isEmpty();
+    m_searchResultsTable->setVisible(searching);
+    m_tableHospital->setVisible(!searching);
+    reloadTable(m_searchResultsTable, m_resultList);
+}
+
+void ChooseHospitalViewController::tableViewDidSelectRow(QTableWidget *table, int row)
+{
+    const QList<SingleHospital> &hospitals = table == m_searchResultsTable ? m_resultList : m_hosArray;
+    if (row < 0 || row >= hospitals.size())
+        return;
+    const SingleHospital hospital = hospitals.at(row);
+    if (hospital.isClickBlocked() && m_fromTag != 5)
+        return;
+    if (ChooseHospitalViewControllerDelegate *delegate = m_deleagte.get())
+        delegate->chooseHospital(hospital);
+    choose(hospital);
+    goOn(hospital);
+}
+
+void ChooseHospitalViewController::choose(const SingleHospital &hospital)
+{
+    if (hospital.hosId == UserDefaultsUtils::stringWithKey(kSelectHosId))
+        return;
+    // A hospital without a short name is stored under its full name, so the
+    // chosen hospital always has a name to show.
+    const QString name = hospital.aliasName.isEmpty() ? hospital.hosName : hospital.aliasName;
+    UserDefaultsUtils::saveWithDic(QJsonObject{{kSelectHosName, name},
+                                               {kSelectHosId, hospital.hosId},
+                                               {kSelectDeptName, QStringLiteral("请选择科室")}});
+    UserDefaultsUtils::removeValueWithKey(kSelectDeptId);
+}
+
+void ChooseHospitalViewController::goOn(const SingleHospital &hospital)
+{
+    switch (m_fromTag) {
+    case 3:
+    case 4:
+        dismissViewControllerAnimated(true);
+        return;
+    case 5: {
+        ViewController *guide = ScreenRegistry::shared().create(QStringLiteral("HospitalGuideViewController"));
+        if (guide) {
+            guide->setProperty("isfromAreaHosGuidance", true);
+            guide->setTitle(hospital.hosName);
+        }
+        push(guide);
+        return;
+    }
+    case 6: {
+        ViewController *follow = ScreenRegistry::shared().create(QStringLiteral("FollowCenterViewController"));
+        if (follow)
+            follow->setTitle(hospital.hosName);
+        push(follow);
+        return;
+    }
+    default: {
+        ViewController *department = ScreenRegistry::shared().create(QStringLiteral("ChooseDepartmentViewController"));
+        if (department)
+            department->setProperty("fromTag", 2);
+        push(department);
+        return;
+    }
+    }
+}
+
+void ChooseHospitalViewController::push(ViewController *vc)
+{
+    NavigationController *nav = navigationController();
+    if (!vc || !nav) {
+        delete vc;
+        TileOpener::showNoData();
+        return;
+    }
+    nav->pushViewController(vc, true);
+}
+
+void ChooseHospitalViewController::backBtnDismiss()
+{
+    dismissViewControllerAnimated(true);
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "accounts/WeakDelegate.h"
+#include "common/BaseViewController.h"
+#include "hospitals/ChooseHospitalViewControllerDelegate.h"
+#include "hospitals/models/HospitalList.h"
+
+#include <QList>
+#include <optional>
+
+class QLineEdit;
+class QTableWidget;
+
+// The region's hospitals (300105), searchable by name. The choice becomes
+// the app-wide chosen hospital; fromTag says where the screen goes next.
+class ChooseHospitalViewController : public BaseViewController
+{
+    Q_OBJECT
+    Q_PROPERTY(int fromTag READ fromTag WRITE setFromTag)
+public:
+    explicit ChooseHospitalViewController(QWidget *parent = nullptr);
+
+    int fromTag() const { return m_fromTag; }
+    void setFromTag(int fromTag) { m_fromTag = fromTag; }
+
+    ChooseHospitalViewControllerDelegate *deleagte() const { return m_deleagte.get(); }
+    void setDeleagte(ChooseHospitalViewControllerDelegate *delegate) { m_deleagte.set(delegate); }
+
+    std::optional<HospitalList> hosModel() const { return m_hosModel; }
+    QList<SingleHospital> hosArray() const { return m_hosArray; }
+    QList<SingleHospital> resultList() const { return m_resultList; }
+
+    QTableWidget *tableHospital() const { return m_tableHospital; }
+    QTableWidget *searchResultsTable() const { return m_searchResultsTable; }
+    QLineEdit *searchBar() const { return m_searchBar; }
+
+    void viewDidLoad() override;
+    void loadData();
+    // The search text changed.
+    void searchTextChanged(const QString &text);
+    // A row of the list (or of the search results) was tapped.
+    void tableViewDidSelectRow(QTableWidget *table, int row);
+    void backBtnDismiss();
+
+    // The hospitals of an answer that the screen lists for fromTag.
+    static QList<SingleHospital> listedHospitals(const QList<SingleHospital> &all, int fromTag);
+    // The listed hospitals whose name contains text, ignoring case, in list order.
+    static QList<SingleHospital> searchHospitals(const QList<SingleHospital> &listed, const QString &text);
+    // The region-wide title of the screen.
+    static QString listTitle();
+
+private:
+    void reloadTable(QTableWidget *table, const QList<SingleHospital> &hospitals);
+    void choose(const SingleHospital &hospital);
+    void goOn(const SingleHospital &hospital);
+    void push(ViewController *vc);
+
+    int m_fromTag = 0;
+    WeakDelegate<ChooseHospitalViewControllerDelegate> m_deleagte;
+    std::optional<HospitalList> m_hosModel;
+    QList<SingleHospital> m_hosArray;
+    QList<SingleHospital> m_resultList;
+    QLineEdit *m_searchBar = nullptr;
+    QTableWidget *m_tableHospital = nullptr;
+    QTableWidget *m_searchResultsTable = nullptr;
+};

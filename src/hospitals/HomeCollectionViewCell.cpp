@@ -1,0 +1,47 @@
+#include "hospitals/HomeCollectionViewCell.h"
+
+#include "platform/ui/RemoteImageView.h"
+#include "platform/ui/SvgImage.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+HomeCollectionViewCell::HomeCollectionViewCell(QWidget *parent)
+    : QWidget(parent)
+    , m_labelTitle(new QLabel(this))
+    , m_imageViewIcon(new RemoteImageView(this))
+    , m_imageViewOpenFlag(new QLabel(this))
+{
+    setObjectName(QStringLiteral("HomeCollectionViewCell"));
+    m_labelTitle->setObjectName(QStringLiteral("labelTitle"));
+    m_imageViewIcon->setObjectName(QStringLiteral("imageViewIcon"));
+    m_imageViewOpenFlag->setObjectName(QStringLiteral("imageViewOpenFlag"));
+
+    m_imageViewIcon->setFixedSize(kIconWidth, kIconWidth);
+    m_imageViewIcon->setContentMode(RemoteImageView::ContentMode::AspectFit);
+    m_labelTitle->setAlignment(Qt::AlignCenter);
+    QFont font = m_labelTitle->font();
+    font.setPixelSize(13);
+    m_labelTitle->setFont(font);
+    m_labelTitle->setStyleSheet(QStringLiteral("color: #505050;"));
+
+    m_imageViewOpenFlag->setFixedSize(kOpenFlagWidth, 20);
+    m_imageViewOpenFlag->setPixmap(SvgImage::pixmap(QStringLiteral(":/images/tileClosed.svg"), QSize(kOpenFlagWidth, 20)));
+    m_imageViewOpenFlag->hide();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 10, 4, 6);
+    layout->setSpacing(6);
+    layout->addWidget(m_imageViewIcon, 0, Qt::AlignHCenter);
+    layout->addWidget(m_labelTitle);
+    layout->addStretch();
+}
+
+void HomeCollectionViewCell::showTile(const SingleHospitalFunc &tile)
+{
+    m_labelTitle->setText(tile.functionTitle);
+    m_imageViewIcon->setImageWithURL(tile.iconUrl, QPixmap());
+    m_imageViewOpenFlag->setVisible(tile.showsClosedMark());
+    m_imageViewOpenFlag->move(width() - kOpenFlagWidth, 0);
+    m_imageViewOpenFlag->raise();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "hospitals/models/SingleHospitalFunc.h"
+
+#include <QWidget>
+
+class QLabel;
+class RemoteImageView;
+
+// One tile of a home grid: icon, label and the closed mark.
+class HomeCollectionViewCell : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kIconWidth = 44;
+    static constexpr int kOpenFlagWidth = 56;
+
+    explicit HomeCollectionViewCell(QWidget *parent = nullptr);
+
+    // Fills the cell as the region home does: title, icon over an empty
+    // placeholder, the closed mark for openFlag 1 on a real tile.
+    void showTile(const SingleHospitalFunc &tile);
+
+    QLabel *labelTitle() const { return m_labelTitle; }
+    RemoteImageView *imageViewIcon() const { return m_imageViewIcon; }
+    QLabel *imageViewOpenFlag() const { return m_imageViewOpenFlag; }
+
+private:
+    QLabel *m_labelTitle;
+    RemoteImageView *m_imageViewIcon;
+    QLabel *m_imageViewOpenFlag;
+};

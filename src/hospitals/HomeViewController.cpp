@@ -1,0 +1,8 @@
+#include "hospitals/HomeViewController.h"
+
+HomeViewController::HomeViewController(QWidget *parent) : BaseViewController(parent) {}
+
+void HomeViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+}

@@ -1,0 +1,72 @@
+#include "hospitals/models/SingleHospitalFunc.h"
+
+#include "service/KQConfigure.h"
+
+#include <QJsonValue>
+
+namespace {
+
+const char *const kFields[] = {"functionCode", "functionName", "functionTitle", "functionType", "iconType",
+                               "iconCode", "iconUrl", "url", "orderNo", "openFlag"};
+
+QJsonValue text(const QString &value)
+{
+    return value.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(value);
+}
+
+} // namespace
+
+int SingleHospitalFunc::openFlagValue() const
+{
+    return KQConfigure::intValue(openFlag);
+}
+
+int SingleHospitalFunc::functionTypeValue() const
+{
+    return KQConfigure::intValue(functionType);
+}
+
+QJsonObject SingleHospitalFunc::archived() const
+{
+    const QMetaObject &meta = staticMetaObject;
+    QJsonObject out;
+    for (const char *field : kFields) {
+        const QMetaProperty property = meta.property(meta.indexOfProperty(field));
+        QString value = property.readOnGadget(this).toString();
+        // The archive keeps what was received, not the read default.
+        if (qstrcmp(field, "iconType") == 0)
+            value = m_iconType;
+        out.insert(QLatin1String(field), text(value));
+    }
+    return out;
+}
+
+SingleHospitalFunc SingleHospitalFunc::fromArchive(const QJsonObject &archive)
+{
+    SingleHospitalFunc tile;
+    const QMetaObject &meta = staticMetaObject;
+    for (const char *field : kFields) {
+        const QJsonValue value = archive.value(QLatin1String(field));
+        if (!value.isString())
+            continue;
+        meta.property(meta.indexOfProperty(field)).writeOnGadget(&tile, value.toString());
+    }
+    return tile;
+}
+
+QJsonArray SingleHospitalFunc::archive(const QList<SingleHospitalFunc> &tiles)
+{
+    QJsonArray out;
+    for (const SingleHospitalFunc &tile : tiles)
+        out.append(tile.archived());
+    return out;
+}
+
+QList<SingleHospitalFunc> SingleHospitalFunc::unarchive(const QJsonArray &archive)
+{
+    QList<SingleHospitalFunc> tiles;
+    for (const QJsonValue &value : archive)
+        if (value.isObject())
+            tiles.append(fromArchive(value.toObject()));
+    return tiles;
+}

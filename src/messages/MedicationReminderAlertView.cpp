@@ -1,0 +1,140 @@
+#include "messages/MedicationReminderAlertView.h"
+
+#include "platform/ui/AppWindow.h"
+#include "platform/ui/SvgImage.h"
+#include "platform/ui/Theme.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+const int kButtonStripHeight = 44;
+const int kIconSize = 98;
+
+QWidget *line(QWidget *parent)
+{
+    auto *view = new QWidget(parent);
+    view->setAutoFillBackground(true);
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::Window, QColor(178, 178, 178));
+    view->setPalette(palette);
+    return view;
+}
+
+QPushButton *stripButton(const QString &title, const QColor &color, QWidget *parent)
+{
+    auto *button = new QPushButton(title, parent);
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFont(Theme::systemFont(17));
+    button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: %1; }")
+                              .arg(color.name()));
+    return button;
+}
+}
+
+MedicationReminderAlertView::MedicationReminderAlertView()
+{
+    setObjectName(QStringLiteral("MedicationReminderAlertView"));
+    setDimColor(QColor(0, 0, 0, 77));   // black at 0.3
+    resize(AppWindow::phoneSize());
+    p_initView();
+}
+
+void MedicationReminderAlertView::p_initView()
+{
+    m_mainView = new QWidget(this);
+    m_mainView->setObjectName(QStringLiteral("mainView"));
+    m_mainView->setAttribute(Qt::WA_StyledBackground);
+    m_mainView->setStyleSheet(QStringLiteral("#mainView { background: rgb(247,247,247); border-radius: 5px; }"));
+    m_mainView->resize(panelSize());
+
+    // Half above the panel, so it lies on the dimmed layer.
+    m_iconImageView = new QLabel(this);
+    m_iconImageView->setObjectName(QStringLiteral("iconImageView"));
+    m_iconImageView->setFixedSize(kIconSize, kIconSize);
+    m_iconImageView->setPixmap(SvgImage::pixmap(QStringLiteral(":/images/icon-xiaozhushou.svg"), QSize(kIconSize, kIconSize)));
+
+    m_titleLabel = new QLabel(QStringLiteral("服药提醒"), m_mainView);
+    m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
+    m_titleLabel->setFont(Theme::systemFont(17));
+    m_titleLabel->adjustSize();
+
+    m_promptLabel = new QLabel(m_mainView);
+    m_promptLabel->setObjectName(QStringLiteral("promptLabel"));
+    m_promptLabel->setTextFormat(Qt::RichText);
+    m_promptLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_promptLabel->setFont(Theme::systemFont(15));
+    m_promptLabel->setText(QStringLiteral("<span style=\"color:rgb(119,119,119)\">您的健康小助手提醒您</span><br>"
+                                          "<span style=\"color:rgb(0,122,255)\">按时服药</span>"));
+    m_promptLabel->adjustSize();
+
+    m_cancelButton = stripButton(QStringLiteral("关闭"), QColor(119, 119, 119), m_mainView);
+    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    connect(m_cancelButton, &QPushButton::clicked, this, &MedicationReminderAlertView::p_cancel);
+    m_confirmButton = stripButton(QStringLiteral("去查看"), QColor(0, 122, 255), m_mainView);
+    m_confirmButton->setObjectName(QStringLiteral("confirmButton"));
+    connect(m_confirmButton, &QPushButton::clicked, this, &MedicationReminderAlertView::p_confirm);
+
+    m_hLine = line(m_mainView);
+    m_hLine->setObjectName(QStringLiteral("hLine"));
+    m_vLine = line(m_mainView);
+    m_vLine->setObjectName(QStringLiteral("vLine"));
+    p_layout();
+}
+
+void MedicationReminderAlertView::p_layout()
+{
+    const QSize panel = panelSize();
+    m_mainView->move((width() - panel.width()) / 2, (height() - panel.height()) / 2);
+    m_iconImageView->move((width() - kIconSize) / 2, m_mainView->y() - kIconSize / 2);
+    m_titleLabel->move((panel.width() - m_titleLabel->width()) / 2, 32);
+    m_promptLabel->move((panel.width() - m_promptLabel->width()) / 2, m_titleLabel->geometry().bottom() + 1 + 14);
+    const int stripTop = panel.height() - kButtonStripHeight;
+    m_cancelButton->setGeometry(0, stripTop, panel.width() / 2, kButtonStripHeight);
+    m_confirmButton->setGeometry(panel.width() / 2, stripTop, panel.width() - panel.width() / 2, kButtonStripHeight);
+    m_hLine->setGeometry(0, stripTop, panel.width(), 1);
+    m_vLine->setGeometry(panel.width() / 2, stripTop, 1, kButtonStripHeight);
+    m_iconImageView->raise();
+}
+
+void MedicationReminderAlertView::resizeEvent(QResizeEvent *event)
+{
+    OverlayView::resizeEvent(event);
+    p_layout();
+}
+
+void MedicationReminderAlertView::show()
+{
+    attachTo(defaultHost());
+}
+
+void MedicationReminderAlertView::p_confirm()
+{
+    if (m_dismissed)
+        return;
+    // The block may open a screen; run it from a copy, the alert goes right after.
+    if (const std::function<void()> block = m_confirmBlock)
+        block();
+    dismiss();
+}
+
+void MedicationReminderAlertView::p_cancel()
+{
+    if (m_dismissed)
+        return;
+    if (const std::function<void()> block = m_cancelBlock)
+        block();
+    dismiss();
+}
+
+void MedicationReminderAlertView::dismiss()
+{
+    if (m_dismissed)
+        return;
+    m_dismissed = true;
+    m_confirmBlock = nullptr;
+    m_cancelBlock = nullptr;
+    hide();
+    deleteLater();
+}

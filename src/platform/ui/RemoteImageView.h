@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+#include <QWidget>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// A picture loaded from a web address, shown over a placeholder until it
+// arrives. Loaded pictures are kept in memory and on disk (under the app's
+// caches folder), so a picture is fetched once. Only http and https
+// addresses are fetched; anything else keeps the placeholder.
+class RemoteImageView : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class ContentMode { ScaleToFill, AspectFit, AspectFill };
+
+    explicit RemoteImageView(QWidget *parent = nullptr);
+    ~RemoteImageView() override;
+
+    // Shows placeholder at once, then the picture when it is available.
+    void setImageWithURL(const QString &address, const QPixmap &placeholder = QPixmap());
+    void setImage(const QPixmap &image);
+
+    QString imageAddress() const { return m_address; }
+    QPixmap image() const { return m_image; }
+    // True once the picture of the address is shown (not the placeholder).
+    bool hasLoadedImage() const { return m_loaded; }
+
+    ContentMode contentMode() const { return m_mode; }
+    void setContentMode(ContentMode mode);
+
+    // Where the picture of an address is kept on disk.
+    static QString cacheFilePath(const QString &address);
+    // Drops the in-memory pictures (tests, memory pressure); the disk copies stay.
+    static void clearMemoryCache();
+    // Tests hand in their own network access; nullptr restores the shared one.
+    static void setNetworkAccessManager(QNetworkAccessManager *manager);
+
+signals:
+    void imageLoaded(const QString &address);
+    void imageFailed(const QString &address);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void cancel();
+    void finished(QNetworkReply *reply, const QString &address);
+    void show(const QImage &image);
+
+    QString m_address;
+    QPixmap m_image;
+    bool m_loaded = false;
+    ContentMode m_mode = ContentMode::ScaleToFill;
+    QPointer<QNetworkReply> m_reply;
+};

@@ -1,0 +1,80 @@
+#include "AccountsScreenTest.h"
+
+#include "common/UserDefaultsUtils.h"
+#include "platform/foundation/Clock.h"
+#include "platform/ui/Toast.h"
+#include "service/VantorAPIClient.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+void AccountsScreenTest::SetUp()
+{
+    VantorAPIClient::sharedClient().setHttpClient(&http);
+    // A token valid at the fixed clock, so no renewal is asked for.
+    UserDefaultsUtils::saveValue(QJsonObject{{QStringLiteral("token"), QStringLiteral("T0KEN")},
+                                             {QStringLiteral("connTime"), double(Clock::nowMSecs())},
+                                             {QStringLiteral("timeout"), 7200}},
+                                 QStringLiteral("token"));
+    home = new AskingScreen;
+    window.setRootViewController(home);
+    window.makeKeyAndVisible();
+}
+
+void AccountsScreenTest::TearDown()
+{
+    window.setRootViewController(nullptr);
+    flushDeletes();
+    VantorAPIClient::sharedClient().setHttpClient(nullptr);
+}
+
+bool AccountsScreenTest::waitUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(2);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    poll.start();
+    loop.exec();
+    return done();
+}
+
+bool AccountsScreenTest::waitForRequest(const QString &funcode, int count)
+{
+    return waitUntil([&] { return http.count(funcode) >= count; });
+}
+
+void AccountsScreenTest::flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+NavigationController *AccountsScreenTest::presentedStack() const
+{
+    return home ? qobject_cast<NavigationController *>(home->presentedViewController()) : nullptr;
+}
+
+QStringList AccountsScreenTest::toastTexts() const
+{
+    QStringList texts;
+    for (Toast *toast : window.findChildren<Toast *>())
+        if (toast->isShown())
+            texts << (toast->detailsLabelText().isEmpty() ? toast->labelText() : toast->detailsLabelText());
+    return texts;
+}
+
+void AccountsScreenTest::answerSignIn(const QJsonValue &consentAnswer)
+{
+    http.answerData(QStringLiteral("100301"), QJsonObject{{QStringLiteral("psnId"), QStringLiteral("P1001")}});
+    http.answerData(QStringLiteral("100203"), QJsonObject{{QStringLiteral("name"), QStringLiteral("张三")},
+                                                          {QStringLiteral("idCard"), QStringLiteral("110101199003071234")},
+                                                          {QStringLiteral("mobile"), QStringLiteral("13800138000")}});
+    http.answerData(QStringLiteral("100228"), consentAnswer);
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "accounts/AccountSetViewControllerDelegate.h"
+#include "accounts/NewLoginViewControllerDelegate.h"
+#include "accounts/NewProtocolViewControllerDelegate.h"
+#include "platform/ui/AppWindow.h"
+#include "platform/ui/ViewController.h"
+#include "support/FakeHttpClient.h"
+#include "support/TestEnvironment.h"
+
+#include <QJsonObject>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+#include <gtest/gtest.h>
+
+class NavigationController;
+
+// The screen that asks for sign-in: records what its delegates hear, and
+// whether something was still presented over it at that moment.
+class AskingScreen : public ViewController,
+                     public NewLoginViewControllerDelegate,
+                     public NewProtocolViewControllerDelegate,
+                     public AccountSetViewControllerDelegate
+{
+    Q_OBJECT
+public:
+    void loginCompleteThenPushNextViewcontroller() override { record(QStringLiteral("loginComplete")); }
+    void newProtocolAgree() override { record(QStringLiteral("agree")); }
+    void newProtocolDisagreeThenLogout() override { record(QStringLiteral("disagree")); }
+    void logoutThenReLogin() override { record(QStringLiteral("logoutThenReLogin")); }
+    void changePwdThenReLogin() override { record(QStringLiteral("changePwdThenReLogin")); }
+
+    QStringList calls;
+    QList<bool> presentingAtCall;
+    std::function<void()> onCall;
+
+private:
+    void record(const QString &call)
+    {
+        calls << call;
+        presentingAtCall << (presentedViewController() != nullptr);
+        if (onCall)
+            onCall();
+    }
+};
+
+// Account screens over the real service client and a scripted HTTP client,
+// in a shown phone-sized window whose root is an AskingScreen.
+class AccountsScreenTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs the event loop until done() holds or the time is up.
+    static bool waitUntil(const std::function<bool()> &done, int timeoutMs = 3000);
+    bool waitForRequest(const QString &funcode, int count = 1);
+    static void flushDeletes();
+
+    // The screen at the root of what home presents (through a navigation stack), if any.
+    template<typename T>
+    T *presented() const;
+    NavigationController *presentedStack() const;
+    // A visible text toast or HUD over the window, newest last.
+    QStringList toastTexts() const;
+
+    void answerSignIn(const QJsonValue &consentAnswer);
+
+    TestEnvironment env;
+    FakeHttpClient http;
+    AppWindow window;
+    QPointer<AskingScreen> home;
+};
+
+#include "platform/ui/NavigationController.h"
+
+template<typename T>
+T *AccountsScreenTest::presented() const
+{
+    NavigationController *stack = presentedStack();
+    if (!stack || stack->viewControllers().isEmpty())
+        return nullptr;
+    return qobject_cast<T *>(stack->viewControllers().first());
+}

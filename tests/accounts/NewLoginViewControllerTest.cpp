@@ -1,0 +1,456 @@
+#include "AccountsScreenTest.h"
+
+#include "accounts/NewLoginViewController.h"
+#include "accounts/NewProtocolViewController.h"
+#include "common/UserDefaultsUtils.h"
+#include "platform/foundation/UserSettings.h"
+#include "platform/ui/ProgressHUD.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+// Everything Qt or the app writes to the log while it is installed.
+class LogCapture
+{
+public:
+    LogCapture() { s_lines.clear(); m_previous = qInstallMessageHandler(&LogCapture::handle); }
+    ~LogCapture() { qInstallMessageHandler(m_previous); }
+    QString all() const { return s_lines.join(u'\n'); }
+
+private:
+    static void handle(QtMsgType, const QMessageLogContext &, const QString &message) { s_lines << message; }
+    static inline QStringList s_lines;
+    QtMessageHandler m_previous;
+};
+
+const QString kDigestOf123456 = QStringLiteral("F59BD65F7EDAFB087A81D4DCA06C4910");
+
+QStringList storedNames()
+{
+    QStringList names;
+    for (const QJsonValue &v : UserDefaultsUtils::valueWithKey(QStringLiteral("storedUserNameArray")).toArray())
+        names << v.toString();
+    return names;
+}
+
+class NewLoginTest : public AccountsScreenTest
+{
+protected:
+    NewLoginViewController *openLogin(bool withDelegate = true)
+    {
+        login = NewLoginViewController::presentLogin(home, withDelegate ? home.data() : nullptr);
+        return login;
+    }
+    QLineEdit *field(const char *name) const { return login->findChild<QLineEdit *>(QLatin1String(name)); }
+    template<typename T = QPushButton>
+    T *button(const char *name) const { return login->findChild<T *>(QLatin1String(name)); }
+    void signIn(const QString &user, const QString &password)
+    {
+        field("userNameTextField")->clear();
+        QTest::keyClicks(field("userNameTextField"), user);
+        field("pwdTextField")->clear();
+        QTest::keyClicks(field("pwdTextField"), password);
+        QTest::mouseClick(button("loginButton"), Qt::LeftButton);
+    }
+    bool busy() const { return login && ProgressHUD::HUDForView(login) != nullptr; }
+
+    QPointer<NewLoginViewController> login;
+};
+
+TEST_F(NewLoginTest, SignInSendsTheDigestAndStoresTheIdentity)
+{
+    struct Case
+    {
+        const char *name;
+        QJsonValue pushClientId;
+        QString expectedClientId;
+    };
+    for (const Case &c : {Case{"with a push client id", QStringLiteral("cid-77"), QStringLiteral("cid-77")},
+                          Case{"without one", QJsonValue(QJsonValue::Undefined), QString("")}}) {
+        SCOPED_TRACE(c.name);
+        http.clearRequests();
+        http.clearScript();
+        UserDefaultsUtils::saveValue(c.pushClientId, QStringLiteral("pushClientId"));
+        UserDefaultsUtils::removeValueWithArray({QStringLiteral("psnId"), QStringLiteral("storedUserNameArray")});
+        answerSignIn(QJsonObject{{QStringLiteral("ifUpdateVersion"), QStringLiteral("1")}});
+        openLogin();
+        EXPECT_EQ(field("pwdTextField")->echoMode(), QLineEdit::Password);
+
+        LogCapture log;
+        signIn(QStringLiteral("zhangsan"), QStringLiteral("123456"));
+        EXPECT_TRUE(busy());
+        ASSERT_TRUE(waitForRequest(QStringLiteral("100228")));
+        for (const QString &secret : {QStringLiteral("123456"), kDigestOf123456})
+            EXPECT_FALSE(log.all().contains(secret)) << "the password never reaches the log";
+        EXPECT_EQ(QJsonValue(http.last(QStringLiteral("100301")).args()),
+                  QJsonValue(QJsonObject{{QStringLiteral("sysCode"), QStringLiteral("5830264")},
+                                         {QStringLiteral("user"), QStringLiteral("zhangsan")},
+                                         {QStringLiteral("password"), kDigestOf123456},
+                                         {QStringLiteral("clientId"), c.expectedClientId},
+                                         {QStringLiteral("userType"), QStringLiteral("1")},
+                                         {QStringLiteral("source"), QStringLiteral("1")}}));
+        const QJsonValue withPerson(QJsonObject{{QStringLiteral("psnId"), QStringLiteral("P1001")},
+                                                {QStringLiteral("sysCode"), QStringLiteral("5830264")}});
+        EXPECT_EQ(QJsonValue(http.last(QStringLiteral("100203")).args()), withPerson);
+        EXPECT_EQ(QJsonValue(http.last(QStringLiteral("100228")).args()), withPerson);
+        EXPECT_EQ(http.funcodes(), (QStringList{"100301", "100203", "100228"}));
+
+        EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("psnId")), QStringLiteral("P1001"));
+        EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("UserRealName")), QStringLiteral("张三"));
+        EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("idCard")), QStringLiteral("110101199003071234"));
+        EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("userPhone")), QStringLiteral("13800138000"));
+        EXPECT_EQ(storedNames(), QStringList{QStringLiteral("zhangsan")});
+        ASSERT_TRUE(waitUntil([&] { return presentedStack() == nullptr; }));
+        flushDeletes();
+    }
+}
+
+TEST_F(NewLoginTest, EmptyFieldsAreRefusedWithoutARequest)
+{
+    struct Case
+    {
+        QString user, password, toast;
+    };
+    for (const Case &c : {Case{"", "123456", "请输入用户名"}, Case{"zhangsan", "", "请输入密码"},
+                          Case{"", "", "请输入用户名"}}) {
+        openLogin();
+        signIn(c.user, c.password);
+        EXPECT_EQ(toastTexts(), QStringList{c.toast});
+        EXPECT_FALSE(busy());
+        EXPECT_TRUE(http.requests().isEmpty());
+        login->dismissViewControllerAnimated(false);
+        flushDeletes();
+        for (QWidget *w : window.findChildren<QWidget *>(QStringLiteral("toast")))
+            delete w;
+    }
+}
+
+TEST_F(NewLoginTest, FailedStepsStopTheSequenceAndTellTheUser)
+{
+    const QJsonObject failure{{QStringLiteral("code"), 1}, {QStringLiteral("messageOut"), QStringLiteral("密码错误")}};
+    struct Case
+    {
+        const char *name;
+        std::function<void(FakeHttpClient &)> script;
+        QStringList sent;
+        QString storedPsnId;
+        QString toast;
+    };
+    const Case cases[] = {
+        {"100301 refused", [&](FakeHttpClient &h) { h.answer(QStringLiteral("100301"), failure); },
+         {"100301"}, QString(), QStringLiteral("密码错误")},
+        {"100301 success without a person id",
+         [](FakeHttpClient &h) {
+             h.answer(QStringLiteral("100301"), QJsonObject{{QStringLiteral("code"), 0},
+                                                            {QStringLiteral("data"), QJsonObject{}},
+                                                            {QStringLiteral("messageOut"), QStringLiteral("账号未激活")}});
+         },
+         {"100301"}, QString(), QStringLiteral("账号未激活")},
+        {"100301 success with an empty person id and no message",
+         [](FakeHttpClient &h) {
+             h.answerData(QStringLiteral("100301"), QJsonObject{{QStringLiteral("psnId"), QString("")}});
+         },
+         {"100301"}, QString(), QStringLiteral("登录失败，请稍后重试")},
+        {"100203 refused after the person id was stored",
+         [&](FakeHttpClient &h) {
+             h.answerData(QStringLiteral("100301"), QJsonObject{{QStringLiteral("psnId"), 2002}});
+             h.answer(QStringLiteral("100203"), QJsonObject{{QStringLiteral("code"), 1},
+                                                            {QStringLiteral("messageOut"), QStringLiteral("用户不存在")}});
+         },
+         {"100301", "100203"}, QStringLiteral("2002"), QStringLiteral("用户不存在")},
+        {"100228 refused",
+         [&](FakeHttpClient &h) {
+             h.answerData(QStringLiteral("100301"), QJsonObject{{QStringLiteral("psnId"), QStringLiteral("P1001")}});
+             h.answerData(QStringLiteral("100203"), QJsonObject{{QStringLiteral("name"), QStringLiteral("张三")}});
+             h.answer(QStringLiteral("100228"), QJsonObject{{QStringLiteral("code"), 1},
+                                                            {QStringLiteral("messageOut"), QStringLiteral("服务繁忙")}});
+         },
+         {"100301", "100203", "100228"}, QStringLiteral("P1001"), QStringLiteral("服务繁忙")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        http.clearScript();
+        http.clearRequests();
+        UserDefaultsUtils::removeValueWithArray({QStringLiteral("psnId"), QStringLiteral("UserRealName")});
+        c.script(http);
+        openLogin();
+        signIn(QStringLiteral("zhangsan"), QStringLiteral("123456"));
+        ASSERT_TRUE(waitUntil([&] { return !busy(); }));
+        QTest::qWait(20);   // nothing further may follow
+        EXPECT_EQ(http.funcodes(), c.sent);
+        EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("psnId")), c.storedPsnId);
+        EXPECT_EQ(toastTexts(), QStringList{c.toast});
+        EXPECT_EQ(presented<NewLoginViewController>(), login.data()) << "the sign-in form stays";
+        EXPECT_TRUE(home->calls.isEmpty());
+        login->dismissViewControllerAnimated(false);
+        flushDeletes();
+        for (QWidget *w : window.findChildren<QWidget *>(QStringLiteral("toast")))
+            delete w;
+    }
+}
+
+TEST_F(NewLoginTest, ATransportErrorEndsTheIndicator)
+{
+    http.fail(QStringLiteral("100301"));
+    openLogin();
+    signIn(QStringLiteral("zhangsan"), QStringLiteral("123456"));
+    EXPECT_TRUE(busy());
+    EXPECT_TRUE(waitUntil([&] { return !busy(); }));
+    EXPECT_FALSE(UserSettings::standard().contains(QStringLiteral("psnId")));
+}
+
+TEST_F(NewLoginTest, ConsentStatusDecidesBetweenClosingAndTheConsentScreen)
+{
+    struct Case
+    {
+        const char *name;
+        QJsonValue answer;
+        bool consentDue;
+    };
+    const Case cases[] = {
+        {"\"1\"", QJsonObject{{QStringLiteral("ifUpdateVersion"), QStringLiteral("1")}}, false},
+        {"2 as a number", QJsonObject{{QStringLiteral("ifUpdateVersion"), 2}}, false},
+        {"\"0\"", QJsonObject{{QStringLiteral("ifUpdateVersion"), QStringLiteral("0")}}, true},
+        {"missing", QJsonObject{}, true},
+        {"no data at all", QJsonValue(QJsonValue::Undefined), true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        home->calls.clear();
+        home->presentingAtCall.clear();
+        http.clearScript();
+        answerSignIn(c.answer);
+        http.answerData(QStringLiteral("10021901"), QJsonObject{});
+        openLogin();
+        signIn(QStringLiteral("zhangsan"), QStringLiteral("123456"));
+        ASSERT_TRUE(waitUntil([&] { return !busy(); }));
+        if (c.consentDue) {
+            EXPECT_TRUE(home->calls.isEmpty());
+            auto *loginStack = presentedStack();
+            ASSERT_NE(loginStack, nullptr);
+            auto *consentStack = qobject_cast<NavigationController *>(loginStack->presentedViewController());
+            ASSERT_NE(consentStack, nullptr);
+            auto *consent = qobject_cast<NewProtocolViewController *>(consentStack->viewControllers().value(0));
+            ASSERT_NE(consent, nullptr);
+            EXPECT_EQ(consent->delegate(), login.data());
+            home->dismissViewControllerAnimated(false);
+        } else {
+            EXPECT_EQ(home->calls, QStringList{QStringLiteral("loginComplete")});
+            EXPECT_EQ(home->presentingAtCall, QList<bool>{true}) << "told before the sign-in closes";
+            EXPECT_EQ(presentedStack(), nullptr);
+        }
+        flushDeletes();
+    }
+}
+
+TEST_F(NewLoginTest, AgreeingClosesThenTellsTheDelegateAndRefusingSignsOut)
+{
+    for (const bool agree : {true, false}) {
+        SCOPED_TRACE(agree ? "agree" : "refuse");
+        home->calls.clear();
+        home->presentingAtCall.clear();
+        http.clearScript();
+        UserDefaultsUtils::removeValueWithKey(QStringLiteral("storedUserNameArray"));
+        answerSignIn(QJsonObject{{QStringLiteral("ifUpdateVersion"), QStringLiteral("0")}});
+        http.answerData(QStringLiteral("10021901"),
+                        QJsonObject{{QStringLiteral("title"), QStringLiteral("用户协议")},
+                                    {QStringLiteral("protocol"), QStringLiteral("not an address")},
+                                    {QStringLiteral("consentCode"), QStringLiteral("C1")},
+                                    {QStringLiteral("consentVersion"), QStringLiteral("3")},
+                                    {QStringLiteral("appName"), QStringLiteral("掌上医院")}});
+        http.answerData(QStringLiteral("100229"), QJsonValue(QJsonValue::Undefined));
+        openLogin();
+        signIn(QStringLiteral("lisi"), QStringLiteral("123456"));
+        ASSERT_TRUE(waitUntil([&] { return presentedStack() && presentedStack()->presentedViewController(); }));
+        auto *consentStack = qobject_cast<NavigationController *>(presentedStack()->presentedViewController());
+        auto *consent = qobject_cast<NewProtocolViewController *>(consentStack->viewControllers().value(0));
+        ASSERT_NE(consent, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return !consent->appNameStr().isEmpty(); }));
+
+        if (agree) {
+            home->onCall = [&] { EXPECT_EQ(home->presentedViewController(), nullptr) << "the sign-in is closed first"; };
+            QTest::mouseClick(consent->findChild<QPushButton *>(QStringLiteral("agreeButton")), Qt::LeftButton);
+            ASSERT_TRUE(waitUntil([&] { return !home->calls.isEmpty(); }));
+            EXPECT_EQ(home->calls, QStringList{QStringLiteral("loginComplete")});
+            EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("psnId")), QStringLiteral("P1001"));
+        } else {
+            QTest::mouseClick(consent->findChild<QPushButton *>(QStringLiteral("disagreeButton")), Qt::LeftButton);
+            EXPECT_TRUE(home->calls.isEmpty());
+            EXPECT_EQ(presented<NewLoginViewController>(), login.data()) << "the sign-in form stays open";
+            EXPECT_EQ(presentedStack()->presentedViewController(), nullptr);
+            EXPECT_FALSE(UserSettings::standard().contains(QStringLiteral("psnId")));
+            EXPECT_FALSE(UserSettings::standard().contains(QStringLiteral("UserRealName")));
+            EXPECT_EQ(storedNames(), QStringList{QStringLiteral("lisi")}) << "the name just remembered stays";
+            EXPECT_EQ(field("userNameTextField")->text(), QStringLiteral("lisi"));
+            home->dismissViewControllerAnimated(false);
+        }
+        home->onCall = {};
+        flushDeletes();
+    }
+}
+
+TEST(RememberedUserNames, NewestFirstAtMostFiveNoDuplicates)
+{
+    struct Case
+    {
+        QStringList before;
+        QString name;
+        QStringList after;
+    };
+    const Case cases[] = {
+        {{}, "a", {"a"}},
+        {{"a", "b", "c", "d", "e"}, "f", {"f", "a", "b", "c", "d"}},
+        {{"a", "b", "c", "d", "e"}, "c", {"c", "a", "b", "d", "e"}},
+        {{"a", "b"}, "b", {"b", "a"}},
+        {{"a", "b"}, "A", {"A", "a", "b"}},
+        {{"a", "b"}, "a ", {"a ", "a", "b"}},
+        {{"x", "a", "x"}, "x", {"x", "a"}},
+        {{"a", "b", "c", "d", "e", "f", "g"}, "h", {"h", "a", "b", "c", "d"}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(NewLoginViewController::rememberUserName(c.before, c.name), c.after) << c.name.toStdString();
+}
+
+TEST_F(NewLoginTest, SigningInAsASixthUserDropsTheOldestName)
+{
+    UserDefaultsUtils::saveValue(QJsonArray{"u1", "u2", "u3", "u4", "u5"}, QStringLiteral("storedUserNameArray"));
+    answerSignIn(QJsonObject{{QStringLiteral("ifUpdateVersion"), QStringLiteral("1")}});
+    openLogin(false);
+    EXPECT_EQ(field("userNameTextField")->text(), QStringLiteral("u1")) << "the newest name is filled in";
+    signIn(QStringLiteral("u6"), QStringLiteral("123456"));
+    ASSERT_TRUE(waitUntil([&] { return presentedStack() == nullptr; }));
+    EXPECT_EQ(storedNames(), (QStringList{"u6", "u1", "u2", "u3", "u4"}));
+}
+
+TEST_F(NewLoginTest, DropDownListOfRememberedNames)
+{
+    UserDefaultsUtils::saveValue(QJsonArray{"u1", "u2", "u3"}, QStringLiteral("storedUserNameArray"));
+    openLogin();
+    QTableWidget *list = login->storeUserNameTableView();
+    auto *arrow = button<QToolButton>("dropDownButton");
+    EXPECT_EQ(list->height(), 0);
+    EXPECT_EQ(list->y(), login->findChild<QWidget *>(QStringLiteral("viewContainTxtField"))->y() + 82);
+
+    QTest::mouseClick(arrow, Qt::LeftButton);
+    EXPECT_EQ(list->height(), 120);
+    EXPECT_EQ(login->dropDownImageName(), QStringLiteral("LoginDropup"));
+    ASSERT_EQ(list->rowCount(), 3);
+    EXPECT_EQ(list->cellWidget(1, 0)->findChild<QLabel *>(QStringLiteral("userNameLabel"))->text(), QStringLiteral("u2"));
+
+    // Choosing a name fills the field and closes the list; the arrow keeps its picture.
+    field("pwdTextField")->setText(QStringLiteral("kept"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(2, 0)).center());
+    EXPECT_EQ(field("userNameTextField")->text(), QStringLiteral("u3"));
+    EXPECT_EQ(field("pwdTextField")->text(), QStringLiteral("kept"));
+    EXPECT_EQ(list->height(), 0);
+    EXPECT_EQ(login->dropDownImageName(), QStringLiteral("LoginDropup"));
+
+    // The arrow reads the list's height: closed, so it opens again.
+    QTest::mouseClick(arrow, Qt::LeftButton);
+    EXPECT_EQ(list->height(), 120);
+
+    // Deleting rows: the stored list follows, the field keeps its text.
+    QTest::mouseClick(list->cellWidget(2, 0)->findChild<QPushButton *>(QStringLiteral("closeButton")), Qt::LeftButton);
+    EXPECT_EQ(storedNames(), (QStringList{"u1", "u2"}));
+    EXPECT_EQ(list->height(), 80);
+    EXPECT_EQ(field("userNameTextField")->text(), QStringLiteral("u3"));
+    for (int i = 0; i < 2; ++i)
+        QTest::mouseClick(list->cellWidget(0, 0)->findChild<QPushButton *>(QStringLiteral("closeButton")),
+                          Qt::LeftButton);
+    EXPECT_TRUE(storedNames().isEmpty());
+    EXPECT_TRUE(UserSettings::standard().contains(QStringLiteral("storedUserNameArray")));
+    EXPECT_EQ(list->height(), 0);
+    EXPECT_EQ(login->dropDownImageName(), QStringLiteral("LoginDropup"));
+}
+
+TEST_F(NewLoginTest, NobodyRememberedStartsEmptyAndStoresAnEmptyList)
+{
+    openLogin();
+    EXPECT_TRUE(field("userNameTextField")->text().isEmpty());
+    EXPECT_EQ(UserDefaultsUtils::valueWithKey(QStringLiteral("storedUserNameArray")), QJsonValue(QJsonArray{}));
+    QTest::mouseClick(button<QToolButton>("dropDownButton"), Qt::LeftButton);
+    EXPECT_EQ(login->storeUserNameTableView()->height(), 0);
+    EXPECT_EQ(login->dropDownImageName(), QStringLiteral("LoginDropup"));
+}
+
+TEST_F(NewLoginTest, ReturnKeyMovesToThePasswordAndNeverSignsIn)
+{
+    openLogin();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    field("userNameTextField")->setFocus();
+    QTest::keyClicks(field("userNameTextField"), QStringLiteral("zhangsan"));
+    QTest::keyClick(field("userNameTextField"), Qt::Key_Return);
+    EXPECT_TRUE(field("pwdTextField")->hasFocus());
+    QTest::keyClicks(field("pwdTextField"), QStringLiteral("123456"));
+    QTest::keyClick(field("pwdTextField"), Qt::Key_Return);
+    EXPECT_FALSE(field("pwdTextField")->hasFocus());
+    QTest::qWait(10);
+    EXPECT_TRUE(http.requests().isEmpty());
+}
+
+TEST_F(NewLoginTest, SignInOnDemandAndCancelling)
+{
+    openLogin();
+    auto *stack = presentedStack();
+    ASSERT_NE(stack, nullptr);
+    EXPECT_EQ(stack->viewControllers(), QList<ViewController *>{login.data()});
+    EXPECT_TRUE(stack->isNavigationBarHidden());
+    EXPECT_EQ(login->delegate(), home.data());
+    QTest::mouseClick(button("cancelButton"), Qt::LeftButton);
+    EXPECT_EQ(presentedStack(), nullptr);
+    EXPECT_TRUE(home->calls.isEmpty());
+}
+
+TEST_F(NewLoginTest, RequireSignInPresentsTheFormOnlyWithoutAPersonId)
+{
+    struct Case
+    {
+        QJsonValue psnId;
+        bool signedIn;
+    };
+    for (const Case &c : {Case{QStringLiteral("P1"), true}, Case{QString(""), false},
+                          Case{QJsonValue(QJsonValue::Undefined), false}}) {
+        UserDefaultsUtils::saveValue(c.psnId, QStringLiteral("psnId"));
+        EXPECT_EQ(NewLoginViewController::requireSignIn(home, home), c.signedIn);
+        auto *shown = presented<NewLoginViewController>();
+        EXPECT_EQ(shown != nullptr, !c.signedIn);
+        if (shown) {
+            EXPECT_EQ(shown->delegate(), home.data());
+            home->dismissViewControllerAnimated(false);
+        }
+    }
+}
+
+TEST_F(NewLoginTest, ADelegateThatIsGoneIsNotCalled)
+{
+    auto *other = new AskingScreen;
+    answerSignIn(QJsonObject{{QStringLiteral("ifUpdateVersion"), QStringLiteral("1")}});
+    login = NewLoginViewController::presentLogin(home, other);
+    delete other;
+    EXPECT_EQ(login->delegate(), nullptr);
+    signIn(QStringLiteral("zhangsan"), QStringLiteral("123456"));
+    EXPECT_TRUE(waitUntil([&] { return presentedStack() == nullptr; }));
+}
+
+TEST_F(NewLoginTest, SignUpSignsInWithTheNewUser)
+{
+    answerSignIn(QJsonObject{{QStringLiteral("ifUpdateVersion"), QStringLiteral("1")}});
+    openLogin();
+    login->loginAfterRegisterWithUser(QStringLiteral("newuser"), QStringLiteral("123456"));
+    ASSERT_TRUE(waitForRequest(QStringLiteral("100301")));
+    EXPECT_EQ(http.last(QStringLiteral("100301")).args().value(QStringLiteral("user")).toString(),
+              QStringLiteral("newuser"));
+    EXPECT_EQ(http.last(QStringLiteral("100301")).args().value(QStringLiteral("password")).toString(), kDigestOf123456);
+    EXPECT_TRUE(waitUntil([&] { return home->calls == QStringList{QStringLiteral("loginComplete")}; }));
+}
+
+} // namespace

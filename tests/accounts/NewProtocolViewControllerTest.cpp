@@ -1,0 +1,230 @@
+#include "AccountsScreenTest.h"
+
+#include "accounts/NewProtocolViewController.h"
+#include "accounts/WebView.h"
+#include "common/UserDefaultsUtils.h"
+#include "platform/ui/NavigationBar.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/ProgressHUD.h"
+#include "platform/ui/Theme.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <ctime>
+
+namespace {
+
+QJsonObject agreementInfo(const QString &protocol = QStringLiteral("not an address"))
+{
+    return QJsonObject{{QStringLiteral("title"), QStringLiteral("用户服务协议")},
+                       {QStringLiteral("protocol"), protocol},
+                       {QStringLiteral("proId"), QStringLiteral("7")},
+                       {QStringLiteral("consentCode"), QStringLiteral("CONSENT-1")},
+                       {QStringLiteral("consentVersion"), QStringLiteral("2.0")},
+                       {QStringLiteral("appName"), QStringLiteral("掌上医院")},
+                       {QStringLiteral("isControl"), QStringLiteral("0")}};
+}
+
+class NewProtocolTest : public AccountsScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        AccountsScreenTest::SetUp();
+        UserDefaultsUtils::saveValue(QStringLiteral("P1001"), QStringLiteral("psnId"));
+    }
+    NewProtocolViewController *open()
+    {
+        consent = NewProtocolViewController::presentConsent(home, home);
+        return consent;
+    }
+    void click(const char *name) { QTest::mouseClick(consent->findChild<QPushButton *>(QLatin1String(name)), Qt::LeftButton); }
+    bool busy() const { return consent && ProgressHUD::HUDForView(consent) != nullptr; }
+
+    QPointer<NewProtocolViewController> consent;
+};
+
+TEST_F(NewProtocolTest, ShowsTheAgreementAndKeepsItsConsentValues)
+{
+    http.answerData(QStringLiteral("10021901"), agreementInfo());
+    open();
+    EXPECT_TRUE(busy());
+    ASSERT_TRUE(waitUntil([&] { return !busy(); }));
+    EXPECT_EQ(QJsonValue(http.last(QStringLiteral("10021901")).args()),
+              QJsonValue(QJsonObject{{QStringLiteral("sysCode"), QStringLiteral("5830264")}}));
+    EXPECT_EQ(consent->navigationItem()->title(), QStringLiteral("用户服务协议"));
+    EXPECT_EQ(consent->protocolId(), QStringLiteral("7"));
+    EXPECT_EQ(consent->consentCodeStr(), QStringLiteral("CONSENT-1"));
+    EXPECT_EQ(consent->consentVersionStr(), QStringLiteral("2.0"));
+    EXPECT_EQ(consent->appNameStr(), QStringLiteral("掌上医院"));
+    EXPECT_FALSE(consent->webView()->hasEngine()) << "no page for an address that is not one";
+}
+
+TEST_F(NewProtocolTest, OnlyWebAddressesAreLoaded)
+{
+    struct Case
+    {
+        QString address;
+        bool loads;
+    };
+    for (const Case &c : {Case{"javascript:alert(1)", false}, Case{"file:///etc/passwd", false},
+                          Case{"qrc:/images/logo_icon.svg", false}, Case{"", false}, Case{"https://", false},
+                          Case{"http://127.0.0.1:9/agreement.html", true}}) {
+        SCOPED_TRACE(c.address.toStdString());
+        WebView view;
+        EXPECT_EQ(view.loadRequest(QUrl(c.address)), c.loads);
+        EXPECT_EQ(view.hasEngine(), c.loads) << "the engine is made only for a page to load";
+        if (c.loads) {
+            EXPECT_EQ(view.requestedUrl(), QUrl(c.address));
+            EXPECT_TRUE(view.page()->profile()->isOffTheRecord());
+        }
+    }
+}
+
+TEST_F(NewProtocolTest, AgreeingSignsTheConsentThenTellsTheDelegate)
+{
+    http.answerData(QStringLiteral("10021901"), agreementInfo());
+    http.answer(QStringLiteral("100229"), QJsonObject{{QStringLiteral("code"), 0}});
+    open();
+    ASSERT_TRUE(waitUntil([&] { return !busy(); }));
+    click("agreeButton");
+    EXPECT_TRUE(busy());
+    ASSERT_TRUE(waitUntil([&] { return !home->calls.isEmpty(); }));
+    const QJsonObject args = http.last(QStringLiteral("100229")).args();
+    EXPECT_EQ(QJsonValue(args),
+              QJsonValue(QJsonObject{{QStringLiteral("sysCode"), QStringLiteral("5830264")},
+                                     {QStringLiteral("psnId"), QStringLiteral("P1001")},
+                                     {QStringLiteral("appName"), QStringLiteral("掌上医院")},
+                                     {QStringLiteral("consentCode"), QStringLiteral("CONSENT-1")},
+                                     {QStringLiteral("consentVersion"), QStringLiteral("2.0")},
+                                     {QStringLiteral("signLocation"), QStringLiteral("1")},
+                                     {QStringLiteral("signDate"), NewProtocolViewController::signDateText(1765000000000LL)}}));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}/\\d{2}/\\d{2} \\d{2}:\\d{2}:\\d{2}$"))
+                    .match(args.value(QStringLiteral("signDate")).toString())
+                    .hasMatch());
+    EXPECT_EQ(home->calls, QStringList{QStringLiteral("agree")});
+    EXPECT_EQ(home->presentingAtCall, QList<bool>{false}) << "told once the consent screen has closed";
+}
+
+TEST(SignDate, DeviceTimeZoneWithZeroPaddedFields)
+{
+    const QByteArray savedTz = qgetenv("TZ");
+    struct Case
+    {
+        const char *tz;
+        QString expected;
+    };
+    // 2026-01-02 03:04:05 UTC
+    for (const Case &c : {Case{"UTC", "2026/01/02 03:04:05"}, Case{"Asia/Shanghai", "2026/01/02 11:04:05"},
+                          Case{"America/New_York", "2026/01/01 22:04:05"}}) {
+        qputenv("TZ", c.tz);
+        tzset();
+        EXPECT_EQ(NewProtocolViewController::signDateText(1767323045000LL), c.expected) << c.tz;
+    }
+    if (savedTz.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", savedTz);
+    tzset();
+}
+
+TEST_F(NewProtocolTest, ConsentIsSignedOnlyForAKnownAgreement)
+{
+    const QJsonObject refused{{QStringLiteral("code"), 1}, {QStringLiteral("messageOut"), QStringLiteral("网络繁忙")}};
+    QJsonObject withoutCode = agreementInfo();
+    withoutCode.remove(QStringLiteral("consentCode"));
+    struct Case
+    {
+        const char *name;
+        QJsonValue first, second;
+        bool signs;
+        QStringList toasts;
+    };
+    const Case cases[] = {
+        {"first fetch failed, the second answers", refused,
+         QJsonObject{{QStringLiteral("code"), 0}, {QStringLiteral("data"), agreementInfo()}}, true, {}},
+        {"first fetch failed, and again", refused, refused, false, {QStringLiteral("网络繁忙")}},
+        {"the agreement lacks its consent code",
+         QJsonObject{{QStringLiteral("code"), 0}, {QStringLiteral("data"), withoutCode}},
+         QJsonObject{{QStringLiteral("code"), 0}, {QStringLiteral("data"), withoutCode}}, false,
+         {QStringLiteral("协议信息获取失败，请稍后重试")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        http.clearScript();
+        http.clearRequests();
+        home->calls.clear();
+        http.answer(QStringLiteral("10021901"), c.first);
+        http.answer(QStringLiteral("10021901"), c.second);
+        http.answer(QStringLiteral("100229"), QJsonObject{{QStringLiteral("code"), 0}});
+        open();
+        ASSERT_TRUE(waitUntil([&] { return !busy(); }));
+        EXPECT_TRUE(toastTexts().isEmpty()) << "a failed first fetch shows nothing";
+        click("agreeButton");
+        if (c.signs) {
+            ASSERT_TRUE(waitUntil([&] { return !home->calls.isEmpty(); }));
+            EXPECT_EQ(http.funcodes(), (QStringList{"10021901", "10021901", "100229"}));
+            EXPECT_EQ(http.last(QStringLiteral("100229")).args().value(QStringLiteral("consentCode")).toString(),
+                      QStringLiteral("CONSENT-1"));
+        } else {
+            ASSERT_TRUE(waitUntil([&] { return http.count(QStringLiteral("10021901")) == 2 && !busy(); }));
+            QTest::qWait(20);
+            EXPECT_EQ(http.count(QStringLiteral("100229")), 0);
+            EXPECT_EQ(toastTexts(), c.toasts);
+            EXPECT_TRUE(home->calls.isEmpty());
+            EXPECT_EQ(presented<NewProtocolViewController>(), consent.data()) << "the screen still works";
+            home->dismissViewControllerAnimated(false);
+        }
+        flushDeletes();
+        for (QWidget *w : window.findChildren<QWidget *>(QStringLiteral("toast")))
+            delete w;
+    }
+}
+
+TEST_F(NewProtocolTest, AFailedSigningKeepsTheScreenOpen)
+{
+    http.answerData(QStringLiteral("10021901"), agreementInfo());
+    http.answer(QStringLiteral("100229"),
+                QJsonObject{{QStringLiteral("code"), 1}, {QStringLiteral("messageOut"), QStringLiteral("签署失败")}});
+    open();
+    ASSERT_TRUE(waitUntil([&] { return !busy(); }));
+    click("agreeButton");
+    ASSERT_TRUE(waitUntil([&] { return !busy(); }));
+    EXPECT_EQ(toastTexts(), QStringList{QStringLiteral("签署失败")});
+    EXPECT_EQ(presented<NewProtocolViewController>(), consent.data());
+    EXPECT_TRUE(home->calls.isEmpty());
+    EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("psnId")), QStringLiteral("P1001"));
+}
+
+TEST_F(NewProtocolTest, RefusingClosesWithoutARequestThenTellsTheDelegate)
+{
+    http.answerData(QStringLiteral("10021901"), agreementInfo());
+    open();
+    ASSERT_TRUE(waitUntil([&] { return !busy(); }));
+    http.clearRequests();
+    click("disagreeButton");
+    EXPECT_EQ(home->calls, QStringList{QStringLiteral("disagree")});
+    EXPECT_EQ(home->presentingAtCall, QList<bool>{false});
+    EXPECT_EQ(presentedStack(), nullptr);
+    QTest::qWait(10);
+    EXPECT_TRUE(http.requests().isEmpty());
+}
+
+TEST_F(NewProtocolTest, TitleIsSmallerWhileShownAndBackToTwentyAfter)
+{
+    http.answerData(QStringLiteral("10021901"), agreementInfo());
+    open();
+    QLabel *title = consent->navigationController()->navigationBar()->titleLabel();
+    title->setFont(Theme::systemFont(25));   // whatever it was before
+    consent->navigationController()->pushViewController(new ViewController, false);
+    consent->navigationController()->popViewControllerAnimated(false);
+    EXPECT_EQ(title->font().pixelSize(), 17);
+    consent->navigationController()->pushViewController(new ViewController, false);
+    EXPECT_EQ(title->font().pixelSize(), 20);
+}
+
+} // namespace

@@ -1,0 +1,121 @@
+#include "AppTestFixture.h"
+
+#include "common/UserDefaultsUtils.h"
+#include "messages/MedicationReminderAlertView.h"
+#include "platform/clients/AppIconBadge.h"
+#include "platform/clients/LocalPushClient.h"
+#include "platform/clients/PushClient.h"
+#include "platform/foundation/BundleInfo.h"
+#include "platform/foundation/Clock.h"
+#include "platform/notify/LocalNotificationCenter.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/UrlOpener.h"
+#include "service/VantorAPIClient.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+void AppTest::SetUp()
+{
+    VantorAPIClient::sharedClient().setHttpClient(&http);
+    UrlOpener::setHandlerForTesting([this](const QUrl &url) {
+        openedUrls << url;
+        return true;
+    });
+    LocalNotificationCenter::shared().setPresenter([](const LocalNotification &) {});
+    AppIconBadge::shared().setBadgeNumber(0);
+}
+
+void AppTest::TearDown()
+{
+    quit();   // the window takes its alerts and overlays with it
+    for (AlertView *alert : AlertView::visibleAlerts())
+        alert->dismissWithClickedButtonIndex(-1);
+    flushDeletes();
+    LocalNotificationCenter::shared().cancelAllLocalNotifications();
+    UrlOpener::setHandlerForTesting({});
+    VantorAPIClient::sharedClient().setHttpClient(nullptr);
+}
+
+AppDelegate &AppTest::launch(const AppDelegate::LaunchOptions &options)
+{
+    quit();
+    app = std::make_unique<AppDelegate>();
+    app->setTerminator([this](int status) { terminations << status; });
+    app->didFinishLaunchingWithOptions(options);
+    // The platform's answers to the notification registrations.
+    QCoreApplication::processEvents();
+    return *app;
+}
+
+void AppTest::quit()
+{
+    app.reset();
+    flushDeletes();
+}
+
+void AppTest::storeValidToken()
+{
+    UserDefaultsUtils::saveValue(QJsonObject{{QStringLiteral("token"), QStringLiteral("T0KEN")},
+                                             {QStringLiteral("connTime"), double(Clock::nowMSecs())},
+                                             {QStringLiteral("timeout"), 7200}},
+                                 QStringLiteral("token"));
+}
+
+void AppTest::storeExpiredToken()
+{
+    UserDefaultsUtils::saveValue(QJsonObject{{QStringLiteral("token"), QStringLiteral("OLD")},
+                                             {QStringLiteral("connTime"), double(Clock::nowMSecs() - 7200 * 1000)},
+                                             {QStringLiteral("timeout"), 7200}},
+                                 QStringLiteral("token"));
+}
+
+void AppTest::setGuideSeen()
+{
+    UserDefaultsUtils::saveBoolValue(true, BundleInfo::shortVersion());
+}
+
+void AppTest::signIn(const QString &psnId)
+{
+    UserDefaultsUtils::saveValue(psnId, QStringLiteral("psnId"));
+}
+
+bool AppTest::waitUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(2);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    poll.start();
+    loop.exec();
+    return done();
+}
+
+void AppTest::flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QStringList AppTest::alertTexts()
+{
+    QStringList texts;
+    for (AlertView *alert : AlertView::visibleAlerts()) {
+        QStringList buttons;
+        for (int i = 0; i < alert->numberOfButtons(); ++i)
+            buttons << alert->buttonTitleAtIndex(i);
+        texts << alert->title() + u'|' + alert->message() + u'|' + buttons.join(u',');
+    }
+    return texts;
+}
+
+LocalPushClient &AppTest::pushClient()
+{
+    return dynamic_cast<LocalPushClient &>(PushClient::shared());
+}

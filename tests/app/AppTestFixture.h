@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/AppDelegate.h"
+#include "support/FakeHttpClient.h"
+#include "support/TestEnvironment.h"
+
+#include <QJsonObject>
+#include <QStringList>
+#include <QUrl>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+class LocalPushClient;
+
+// The whole app over a scripted HTTP client and a fresh data root: launched
+// on demand, torn down with every alert and notification it left.
+class AppTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    AppDelegate &launch(const AppDelegate::LaunchOptions &options = {});
+    // Ends the running app as a quit would (the next launch starts a new one).
+    void quit();
+
+    void storeValidToken();
+    void storeExpiredToken();
+    void setGuideSeen();
+    void signIn(const QString &psnId = QStringLiteral("P1001"));
+
+    static bool waitUntil(const std::function<bool()> &done, int timeoutMs = 3000);
+    static void flushDeletes();
+    // Texts of the alerts on screen: "title|message|button,button".
+    static QStringList alertTexts();
+
+    LocalPushClient &pushClient();
+
+    TestEnvironment env;
+    FakeHttpClient http;
+    std::unique_ptr<AppDelegate> app;
+    QList<QUrl> openedUrls;
+    QList<int> terminations;
+};

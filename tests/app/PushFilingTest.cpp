@@ -1,0 +1,360 @@
+#include "AppTestFixture.h"
+
+#include "app/BaseNavViewController.h"
+#include "app/PushMessage.h"
+#include "common/BaseViewController.h"
+#include "messages/MedicationReminderAlertView.h"
+#include "messages/stores/LocalDBManager.h"
+#include "messages/stores/MedicineLocalDBManager.h"
+#include "platform/clients/AppIconBadge.h"
+#include "platform/clients/LocalPushClient.h"
+#include "platform/foundation/Clock.h"
+#include "platform/notify/LocalNotificationCenter.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/TabBarItem.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QPushButton>
+#include <QRandomGenerator>
+
+namespace {
+
+QByteArray json(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+QJsonObject message(const QJsonValue &type, const QJsonValue &time, const QJsonObject &data)
+{
+    return QJsonObject{{QStringLiteral("messageType"), type}, {QStringLiteral("time"), time}, {QStringLiteral("data"), data}};
+}
+
+QJsonObject queuingBean(const QString &curNo)
+{
+    return QJsonObject{{QStringLiteral("ampm"), QStringLiteral("1")}, {QStringLiteral("ampmName"), QStringLiteral("上午")},
+                       {QStringLiteral("beforeNum"), 3}, {QStringLiteral("curNo"), curNo},
+                       {QStringLiteral("deptName"), QStringLiteral("内科")}, {QStringLiteral("docName"), QStringLiteral("李医生")},
+                       {QStringLiteral("hosId"), 1001}, {QStringLiteral("hosName"), QStringLiteral("第一医院")},
+                       {QStringLiteral("no"), QStringLiteral("15")}, {QStringLiteral("visitDate"), QStringLiteral("2025-12-06")}};
+}
+
+// The well-formed messages of each type.
+QList<QJsonObject> validMessages()
+{
+    return {
+        message(1, QStringLiteral("1765000000000"),
+                {{QStringLiteral("orderId"), QStringLiteral("O-1")}, {QStringLiteral("message"), QStringLiteral("您明天有预约")}}),
+        message(QStringLiteral("2"), 1765000000001.0,
+                {{QStringLiteral("content"), QStringLiteral("已收到您的反馈")}, {QStringLiteral("operateTime"), QStringLiteral("2025-12-06 10:00")},
+                 {QStringLiteral("userContent"), QStringLiteral("挂号页面打不开")}, {QStringLiteral("message"), QStringLiteral("反馈有回复")}}),
+        message(3, QStringLiteral("1765000000002"),
+                {{QStringLiteral("message"), QStringLiteral("请到诊室就诊")}, {QStringLiteral("queuingBean"), queuingBean(QStringLiteral("12"))}}),
+        message(4, QStringLiteral("1765000000003"),
+                {{QStringLiteral("orderId"), 5501}, {QStringLiteral("message"), QStringLiteral("请按时就诊")}}),
+    };
+}
+
+int storedRows()
+{
+    LocalDBManager &store = LocalDBManager::sharedManager();
+    return int(store.RegistrationRemind().size() + store.FeedBack().size() + store.LineNumber().size()
+               + store.VisitDoc().size() + store.MedicationRemind().size());
+}
+
+// One malformed payload of many kinds; never a well-formed message.
+QByteArray malformed(QRandomGenerator &random)
+{
+    const QList<QJsonObject> valid = validMessages();
+    const QJsonObject base = valid.at(random.bounded(int(valid.size())));
+    const QByteArray text = json(base);
+    const QList<QJsonValue> wrongValues{QJsonArray{1, 2}, QJsonObject{{QStringLiteral("x"), 1}}, true, false};
+    const QJsonValue wrong = wrongValues.at(random.bounded(int(wrongValues.size())));
+
+    switch (random.bounded(9)) {
+    case 0: {   // random bytes
+        QByteArray bytes(random.bounded(1, 200), '\0');
+        for (char &c : bytes)
+            c = char(random.bounded(256));
+        return bytes;
+    }
+    case 1:   // a strict prefix of a JSON object is never one
+        return text.left(random.bounded(1, int(text.size())));
+    case 2: {   // invalid UTF-8 inside a text value
+        QByteArray bytes = text;
+        const int quote = int(bytes.indexOf("\":\"")) + 3;
+        const char *bad[] = {"\xff", "\xc3", "\xe2\x82", "\xed\xa0\x80", "\xc0\xaf"};
+        return bytes.insert(quote, bad[random.bounded(5)]);
+    }
+    case 3: {   // valid JSON that is no object
+        const QList<QByteArray> others{"[]", "[{\"messageType\":1}]", "1", "\"text\"", "null", "true", "{}x", ""};
+        return others.at(random.bounded(int(others.size())));
+    }
+    case 4: {   // messageType of a wrong kind
+        const QList<QJsonValue> types{QJsonValue(), QJsonValue(QJsonValue::Undefined), 1.5, 1e300, -1e12,
+                                      QStringLiteral("abc"), QStringLiteral(""), QStringLiteral("1a"), wrong};
+        QJsonObject m = base;
+        const QJsonValue type = types.at(random.bounded(int(types.size())));
+        if (type.isUndefined())
+            m.remove(QStringLiteral("messageType"));
+        else
+            m.insert(QStringLiteral("messageType"), type);
+        return json(m);
+    }
+    case 5: {   // data that is no object
+        const QList<QJsonValue> datas{QJsonValue(QJsonValue::Undefined), QJsonValue(), QStringLiteral("{}"), 7,
+                                      QJsonArray{QJsonObject{}}, true};
+        QJsonObject m = base;
+        const QJsonValue data = datas.at(random.bounded(int(datas.size())));
+        if (data.isUndefined())
+            m.remove(QStringLiteral("data"));
+        else
+            m.insert(QStringLiteral("data"), data);
+        return json(m);
+    }
+    case 6: {   // time of a wrong kind
+        QJsonObject m = base;
+        m.insert(QStringLiteral("time"), wrong);
+        return json(m);
+    }
+    case 7: {   // a filed key of data of a wrong kind
+        QJsonObject m = base;
+        QJsonObject data = m.value(QStringLiteral("data")).toObject();
+        const int type = PushMessage::messageType(m).value_or(0);
+        QStringList keys{QStringLiteral("message")};
+        if (type == 1 || type == 4)
+            keys << QStringLiteral("orderId");
+        if (type == 2)
+            keys << QStringLiteral("content") << QStringLiteral("operateTime") << QStringLiteral("userContent");
+        if (type == 3)
+            keys << QStringLiteral("queuingBean");
+        const QString key = keys.at(random.bounded(int(keys.size())));
+        QJsonValue value = wrong;
+        if (key == QLatin1String("queuingBean") && wrong.isObject())
+            value = QJsonArray{};
+        data.insert(key, value);
+        m.insert(QStringLiteral("data"), data);
+        return json(m);
+    }
+    default: {   // a queue call whose bean holds a wrong kind
+        QJsonObject bean = queuingBean(QStringLiteral("1"));
+        const QStringList keys = bean.keys();
+        bean.insert(keys.at(random.bounded(int(keys.size()))), wrong);
+        return json(message(3, QStringLiteral("1"), {{QStringLiteral("message"), QStringLiteral("m")},
+                                                     {QStringLiteral("queuingBean"), bean}}));
+    }
+    }
+}
+
+}
+
+TEST_F(AppTest, PushedMessagesAreFiledByTypeAndAnnouncedOneSecondLater)
+{
+    setGuideSeen();
+    signIn();
+    launch();
+    LocalDBManager &store = LocalDBManager::sharedManager();
+    struct Case
+    {
+        const char *name;
+        QJsonObject message;
+        std::function<QList<QVariantMap>()> rows;
+        QVariantMap expected;
+        QString alert;
+    };
+    const QList<QJsonObject> valid = validMessages();
+    const QList<Case> cases{
+        {"registration reminder", valid.at(0), [&] { return store.RegistrationRemind(); },
+         {{QStringLiteral("orderId"), QStringLiteral("O-1")}, {QStringLiteral("date"), QStringLiteral("1765000000000")},
+          {QStringLiteral("notificationBody"), QStringLiteral("您明天有预约")}},
+         QStringLiteral("您明天有预约")},
+        {"feedback reply, type as text", valid.at(1), [&] { return store.FeedBack(); },
+         {{QStringLiteral("notificationBody"), QStringLiteral("已收到您的反馈")}, {QStringLiteral("date"), QStringLiteral("1765000000001")},
+          {QStringLiteral("operateTime"), QStringLiteral("2025-12-06 10:00")}, {QStringLiteral("userContent"), QStringLiteral("挂号页面打不开")}},
+         QStringLiteral("反馈有回复")},
+        {"queue call", valid.at(2), [&] { return store.LineNumber(); },
+         {{QStringLiteral("notificationBody"), QStringLiteral("请到诊室就诊")}, {QStringLiteral("curNo"), QStringLiteral("12")},
+          {QStringLiteral("hosId"), QStringLiteral("1001")}, {QStringLiteral("beforeNum"), QStringLiteral("3")}},
+         QStringLiteral("请到诊室就诊")},
+        {"visit reminder", valid.at(3), [&] { return store.VisitDoc(); },
+         {{QStringLiteral("orderId"), QStringLiteral("5501")}, {QStringLiteral("notificationBody"), QStringLiteral("请按时就诊")}},
+         QStringLiteral("请按时就诊")},
+    };
+    int unread = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        LocalNotificationCenter::shared().cancelAllLocalNotifications();
+        ASSERT_TRUE(pushClient().deliverPayload(json(c.message)));
+        const QList<QVariantMap> rows = c.rows();
+        ASSERT_EQ(rows.size(), 1);
+        for (auto it = c.expected.begin(); it != c.expected.end(); ++it)
+            EXPECT_EQ(rows.first().value(it.key()).toString(), it.value().toString()) << it.key().toStdString();
+        EXPECT_EQ(rows.first().value(QStringLiteral("psnId")).toString(), QStringLiteral("P1001"));
+        EXPECT_EQ(rows.first().value(QStringLiteral("read")).toString(), QStringLiteral("0"));
+        ++unread;
+        EXPECT_EQ(app->rootViewController()->badge(), QString::number(unread));
+        EXPECT_EQ(AppIconBadge::shared().badgeNumber(), unread);
+
+        const QList<LocalNotification> scheduled = LocalNotificationCenter::shared().scheduledLocalNotifications();
+        ASSERT_EQ(scheduled.size(), 1);
+        EXPECT_EQ(scheduled.first().alertBody(), c.alert);
+        EXPECT_EQ(scheduled.first().fireDate().toMSecsSinceEpoch(), Clock::nowMSecs() + 1000);
+        EXPECT_TRUE(scheduled.first().userInfo().isEmpty());
+    }
+
+    // A second queue call replaces the first.
+    QJsonObject later = valid.at(2);
+    later.insert(QStringLiteral("data"), QJsonObject{{QStringLiteral("message"), QStringLiteral("已过号")},
+                                                     {QStringLiteral("queuingBean"), queuingBean(QStringLiteral("13"))}});
+    ASSERT_TRUE(pushClient().deliverPayload(json(later)));
+    ASSERT_EQ(store.LineNumber().size(), 1);
+    EXPECT_EQ(store.LineNumber().first().value(QStringLiteral("curNo")).toString(), QStringLiteral("13"));
+
+    // A type nobody files: nothing stored, but announced and the badge refreshed.
+    LocalNotificationCenter::shared().cancelAllLocalNotifications();
+    const int before = storedRows();
+    app->rootViewController()->setBadge(QStringLiteral("0"));
+    ASSERT_TRUE(pushClient().deliverPayload(json(message(9, QStringLiteral("1"), {{QStringLiteral("message"), QStringLiteral("新消息")}}))));
+    EXPECT_EQ(storedRows(), before);
+    EXPECT_EQ(app->rootViewController()->badge(), QString::number(before));
+    EXPECT_EQ(LocalNotificationCenter::shared().scheduledLocalNotifications().size(), 1);
+
+    // The notification raised for a pushed message files nothing when it fires.
+    LocalNotificationCenter::shared().deliverDueNotifications();
+    Clock::advanceMSecs(1000);
+    LocalNotificationCenter::shared().deliverDueNotifications();
+    EXPECT_EQ(storedRows(), before);
+    EXPECT_TRUE(app->window()->findChildren<MedicationReminderAlertView *>().isEmpty());
+}
+
+TEST_F(AppTest, MalformedPayloadsFileNothingAndAnnounceNothing)
+{
+    setGuideSeen();
+    signIn();
+    launch();
+    QRandomGenerator random(20261212);
+    int delivered = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const QByteArray payload = malformed(random);
+        ASSERT_FALSE(PushMessage::fromPayload(payload).has_value()) << payload.toStdString();
+        if (pushClient().deliverPayload(payload))
+            ++delivered;
+    }
+    EXPECT_EQ(delivered, 3000);
+    EXPECT_EQ(storedRows(), 0);
+    EXPECT_TRUE(LocalNotificationCenter::shared().scheduledLocalNotifications().isEmpty());
+    EXPECT_EQ(AppIconBadge::shared().badgeNumber(), 0);
+
+    // The same path still files a good message afterwards.
+    ASSERT_TRUE(pushClient().deliverPayload(json(validMessages().first())));
+    EXPECT_EQ(storedRows(), 1);
+    EXPECT_EQ(LocalNotificationCenter::shared().scheduledLocalNotifications().size(), 1);
+}
+
+class MedicationListScreen : public BaseViewController
+{
+    Q_OBJECT
+};
+
+TEST_F(AppTest, AFiredMedicationReminderIsFiledAndOfferedWithAnAlert)
+{
+    setGuideSeen();
+    signIn();
+    int created = 0;
+    ScreenRegistry::shared().registerScreen(QStringLiteral("MedicationReminderListViewController"), [&created] {
+        ++created;
+        return new MedicationListScreen;
+    });
+    launch();
+
+    LocalNotification reminder;
+    reminder.setAlertBody(QStringLiteral("请服用阿莫西林"));
+    reminder.setFireDate(QDateTime::fromMSecsSinceEpoch(Clock::nowMSecs() - 10));
+    reminder.setUserInfo({{QStringLiteral("ids"), QJsonArray{QStringLiteral("12"), 13}},
+                          {QStringLiteral("date"), QStringLiteral("2025/12/06")}, {QStringLiteral("time"), QStringLiteral("08:00")}});
+    LocalNotificationCenter::shared().scheduleLocalNotification(reminder);
+    LocalNotificationCenter::shared().scheduleLocalNotification(reminder);   // the same again, a second alert
+    LocalNotification second = reminder;
+    second.setIdentifier(QString());
+    LocalNotificationCenter::shared().scheduleLocalNotification(second);
+    LocalNotificationCenter::shared().deliverDueNotifications();
+
+    const QList<QVariantMap> rows = LocalDBManager::sharedManager().MedicationRemind();
+    ASSERT_GE(rows.size(), 1);
+    EXPECT_EQ(rows.first().value(QStringLiteral("notificationBody")).toString(), QStringLiteral("请服用阿莫西林"));
+    EXPECT_EQ(rows.first().value(QStringLiteral("date")).toString(),
+              QString::asprintf("%f", double(Clock::nowMSecs() - 10)));
+    EXPECT_EQ(app->rootViewController()->badge(), QString::number(rows.size()));
+    EXPECT_EQ(MedicineLocalDBManager::shareManager().queryMedicationReminderHistoryTime().size(), rows.size());
+
+    QList<MedicationReminderAlertView *> alerts = app->window()->findChildren<MedicationReminderAlertView *>();
+    ASSERT_EQ(alerts.size(), rows.size());
+    MedicationReminderAlertView *top = alerts.last();
+    EXPECT_EQ(top->geometry(), app->window()->rect());
+    EXPECT_EQ(top->mainView()->size(), QSize(270, 176));
+    EXPECT_EQ(top->confirmButton()->text(), QStringLiteral("去查看"));
+    EXPECT_EQ(top->cancelButton()->text(), QStringLiteral("关闭"));
+    EXPECT_NE(top->findChild<QLabel *>(QStringLiteral("titleLabel")), nullptr);
+
+    // "去查看" pushes the list onto the stack on screen; "关闭" only closes.
+    auto *home = qobject_cast<NavigationController *>(app->rootViewController()->selectedViewController());
+    ASSERT_NE(home, nullptr);
+    top->confirmButton()->click();
+    flushDeletes();
+    EXPECT_EQ(created, 1);
+    EXPECT_TRUE(qobject_cast<MedicationListScreen *>(home->topViewController()));
+    alerts = app->window()->findChildren<MedicationReminderAlertView *>();
+    ASSERT_EQ(alerts.size(), rows.size() - 1);
+    alerts.first()->cancelButton()->click();
+    flushDeletes();
+    EXPECT_EQ(created, 1);
+    EXPECT_EQ(home->viewControllers().size(), 2);
+    EXPECT_EQ(app->window()->findChildren<MedicationReminderAlertView *>().size(), rows.size() - 2);
+}
+
+TEST_F(AppTest, ReminderAlertPushesNothingWithoutAStackOrAListScreen)
+{
+    setGuideSeen();
+    signIn();
+    launch();
+    LocalNotification reminder;
+    reminder.setAlertBody(QStringLiteral("该吃药了"));
+    reminder.setFireDate(QDateTime::fromMSecsSinceEpoch(Clock::nowMSecs()));
+    reminder.setUserInfo({{QStringLiteral("ids"), QJsonArray{1}}});
+
+    // No list screen known by that name.
+    ScreenRegistry::shared().registerScreen(QStringLiteral("MedicationReminderListViewController"), [] { return nullptr; });
+    app->didReceiveLocalNotification(reminder);
+    auto *home = qobject_cast<NavigationController *>(app->rootViewController()->selectedViewController());
+    app->window()->findChildren<MedicationReminderAlertView *>().first()->confirmButton()->click();
+    flushDeletes();
+    EXPECT_EQ(home->viewControllers().size(), 1);
+    EXPECT_TRUE(app->window()->findChildren<MedicationReminderAlertView *>().isEmpty());
+
+    // A screen without a navigation stack on top.
+    int created = 0;
+    ScreenRegistry::shared().registerScreen(QStringLiteral("MedicationReminderListViewController"), [&created] {
+        ++created;
+        return new MedicationListScreen;
+    });
+    auto *bare = new BaseViewController;
+    app->rootViewController()->presentViewController(bare, false);
+    app->didReceiveLocalNotification(reminder);
+    app->window()->findChildren<MedicationReminderAlertView *>().last()->confirmButton()->click();
+    flushDeletes();
+    EXPECT_EQ(created, 0);
+    EXPECT_EQ(home->viewControllers().size(), 1);
+
+    // User info without ids: nothing at all.
+    const int rows = storedRows();
+    LocalNotification plain = reminder;
+    plain.setUserInfo({{QStringLiteral("ids"), QStringLiteral("1")}});
+    app->didReceiveLocalNotification(plain);
+    plain.setUserInfo({});
+    app->didReceiveLocalNotification(plain);
+    EXPECT_EQ(storedRows(), rows);
+    EXPECT_TRUE(app->window()->findChildren<MedicationReminderAlertView *>().isEmpty());
+}
+
+#include "PushFilingTest.moc"

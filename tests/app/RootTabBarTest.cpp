@@ -1,0 +1,131 @@
+#include "AppTestFixture.h"
+
+#include "app/AreaTabBarController.h"
+#include "app/BaseNavViewController.h"
+#include "app/TabBarViewController.h"
+#include "common/BaseViewController.h"
+#include "health/MyHealthViewController.h"
+#include "hospitals/MeBarViewController.h"
+#include "hospitals/RegionHomeViewController.h"
+#include "messages/MyMessageViewController.h"
+#include "platform/clients/AppIconBadge.h"
+#include "platform/ui/NavigationBar.h"
+#include "platform/ui/TabBar.h"
+#include "platform/ui/TabBarItem.h"
+#include "platform/ui/Theme.h"
+
+#include <QTest>
+
+TEST_F(AppTest, TheFourTabsWithTheirStacksTitlesAndPictures)
+{
+    setGuideSeen();
+    launch();
+    RootTabBarController *root = app->rootViewController();
+    ASSERT_EQ(root->viewControllers().size(), 4);
+    const QStringList tabTitles{QStringLiteral("医疗服务"), QStringLiteral("消息"), QStringLiteral("我的健康"), QStringLiteral("我")};
+    const QStringList screenTitles{QStringLiteral("掌上医院"), QStringLiteral("消息"), QStringLiteral("我的健康"), QStringLiteral("我")};
+    const QStringList pictures{QStringLiteral("TabIconRegistrate"), QStringLiteral("TabIconInfo"),
+                               QStringLiteral("TabIconHealth"), QStringLiteral("TabIconMe")};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        auto *nav = qobject_cast<BaseNavViewController *>(root->viewControllers().at(i));
+        ASSERT_NE(nav, nullptr);
+        EXPECT_EQ(nav->tabBarItem()->title(), tabTitles.at(i));
+        EXPECT_TRUE(nav->tabBarItem()->imagePath().contains(pictures.at(i)));
+        ASSERT_EQ(nav->viewControllers().size(), 1);
+        EXPECT_EQ(nav->viewControllers().first()->title(), screenTitles.at(i));
+    }
+    auto nav = [&](int i) { return qobject_cast<NavigationController *>(root->viewControllers().at(i)); };
+    EXPECT_TRUE(qobject_cast<RegionHomeViewController *>(nav(0)->topViewController()));
+    EXPECT_EQ(nav(1)->topViewController(), root->myMessageVC());
+    EXPECT_TRUE(qobject_cast<MyHealthViewController *>(nav(2)->topViewController()));
+    EXPECT_TRUE(qobject_cast<MeBarViewController *>(nav(3)->topViewController()));
+    EXPECT_EQ(root->tintColor(), Theme::themeColor());
+
+    // After a new app name the home screen takes it; its tab keeps "医疗服务".
+    root->setAppName(QStringLiteral("第一医院"));
+    EXPECT_EQ(nav(0)->topViewController()->title(), QStringLiteral("第一医院"));
+    EXPECT_EQ(root->title(), QStringLiteral("第一医院"));
+    EXPECT_EQ(root->tabBar()->item(0)->title(), QStringLiteral("医疗服务"));
+
+    // A tap on a tab gives the tab bar that stack's title.
+    QTest::mouseClick(root->tabBar(), Qt::LeftButton, {}, root->tabBar()->itemRect(2).center());
+    EXPECT_EQ(root->selectedIndex(), 2);
+    EXPECT_EQ(root->title(), QStringLiteral("我的健康"));
+}
+
+TEST_F(AppTest, SetBadgeShowsOnlyANonZeroTotal)
+{
+    setGuideSeen();
+    launch();
+    RootTabBarController *root = app->rootViewController();
+    struct Case
+    {
+        const char *name;
+        QString text;
+        QString tabBadge;
+        int iconBadge;
+    };
+    const QList<Case> cases{
+        {"twelve", QStringLiteral("12"), QStringLiteral("12"), 12},
+        {"zero", QStringLiteral("0"), QString(), 0},
+        {"three", QStringLiteral("3"), QStringLiteral("3"), 3},
+        {"empty", QStringLiteral(""), QString(), 0},
+        {"one", QStringLiteral("1"), QStringLiteral("1"), 1},
+        {"no value", QString(), QString(), 0},
+        {"twelve again", QStringLiteral("12"), QStringLiteral("12"), 12},
+        {"not a number", QStringLiteral("abc"), QString(), 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        root->setBadge(c.text);
+        EXPECT_EQ(root->badge(), c.text);
+        EXPECT_EQ(root->viewControllers().at(1)->tabBarItem()->badgeValue(), c.tabBadge);
+        EXPECT_EQ(root->tabBar()->badgeValue(1), c.tabBadge);
+        EXPECT_EQ(AppIconBadge::shared().badgeNumber(), c.iconBadge);
+        // The message centre is always told, the text as given.
+        EXPECT_EQ(root->myMessageVC()->badge(), c.text);
+        for (int other : {0, 2, 3})
+            EXPECT_EQ(root->tabBar()->badgeValue(other), QString());
+    }
+}
+
+TEST_F(AppTest, PushingASecondScreenHidesTheTabBar)
+{
+    // A stack that starts empty: the first screen is its root and keeps the bar.
+    BaseNavViewController empty;
+    auto *first = new BaseViewController;
+    auto *second = new BaseViewController;
+    empty.pushViewController(first, false);
+    empty.pushViewController(second, false);
+    EXPECT_FALSE(first->hidesBottomBarWhenPushed());
+    EXPECT_TRUE(second->hidesBottomBarWhenPushed());
+
+    setGuideSeen();
+    launch();
+    RootTabBarController *root = app->rootViewController();
+    auto *home = qobject_cast<BaseNavViewController *>(root->viewControllers().at(0));
+    ASSERT_NE(home, nullptr);
+    EXPECT_FALSE(root->isTabBarHidden());
+    auto *deeper = new BaseViewController;
+    home->pushViewController(deeper, false);
+    EXPECT_TRUE(root->isTabBarHidden());
+    home->popViewControllerAnimated(false);
+    EXPECT_FALSE(root->isTabBarHidden());
+}
+
+TEST_F(AppTest, SingleHospitalTabBarClosesWhenPresented)
+{
+    setGuideSeen();
+    launch();
+    auto *single = new TabBarViewController;
+    single->setAppName(QStringLiteral("第二医院"));
+    app->rootViewController()->presentViewController(single, false);
+    single->loadViewIfNeeded();
+    EXPECT_EQ(single->title(), QStringLiteral("第二医院"));
+    EXPECT_EQ(qobject_cast<NavigationController *>(single->viewControllers().at(0))->topViewController()->title(),
+              QStringLiteral("第二医院"));
+    EXPECT_EQ(app->rootViewController()->presentedViewController(), single);
+    single->cancelAction();
+    ASSERT_TRUE(waitUntil([&] { return app->rootViewController()->presentedViewController() == nullptr; }));
+}

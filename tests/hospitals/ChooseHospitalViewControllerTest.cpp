@@ -1,0 +1,231 @@
+#include "HospitalsScreenTest.h"
+
+#include "common/UserDefaultsUtils.h"
+#include "hospitals/ChooseHospitalViewController.h"
+#include "hospitals/HospitalSearchTableViewCell.h"
+#include "platform/foundation/BundleInfo.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/ScreenRegistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+class RecordingDelegate : public ChooseHospitalViewControllerDelegate
+{
+public:
+    void chooseHospital(const SingleHospital &hospital) override { chosen << hospital.hosId; }
+    QStringList chosen;
+};
+
+class ChooseHospitalViewControllerTest : public HospitalsScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        HospitalsScreenTest::SetUp();
+        for (const char *name : {"ChooseDepartmentViewController", "HospitalGuideViewController", "FollowCenterViewController"})
+            registerFakeScreen(QLatin1String(name));
+        http.answerData(QStringLiteral("300105"),
+                        QJsonObject{{QStringLiteral("rowCount"), QStringLiteral("5")},
+                                    {QStringLiteral("hosList"),
+                                     QJsonArray{hospital("1", "Alpha 医院", "0", nullptr, "甲"),
+                                                hospital("2", "BETA 中医院", "0", "1", "乙"),
+                                                hospital("3", "Gamma 隐藏院", "1", nullptr, "丙"),
+                                                hospital("4", "Delta 无标记", nullptr, nullptr, "丁"),
+                                                hospital("5", "beta 分院", "0", nullptr, nullptr)}}});
+    }
+
+    // Shows the screen as the stack's second screen (pushed) or presented in its own stack.
+    ChooseHospitalViewController *open(int fromTag, bool presented = false)
+    {
+        auto *home = new ViewController;
+        home->setObjectName(QStringLiteral("home"));
+        showInStack(home);
+        auto *choose = new ChooseHospitalViewController;
+        choose->setFromTag(fromTag);
+        choose->setTitle(QStringLiteral("手机挂号"));
+        if (presented)
+            home->presentViewController(new NavigationController(choose), false);
+        else
+            stack->pushViewController(choose, false);
+        EXPECT_TRUE(waitForRequest(QStringLiteral("300105")));
+        settle();
+        return choose;
+    }
+
+    static QStringList rows(QTableWidget *table)
+    {
+        QStringList out;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            auto *cell = qobject_cast<HospitalSearchTableViewCell *>(table->cellWidget(row, 0));
+            out << (cell->hosName()->text() + (cell->viewWhiteAlpha()->isVisibleTo(cell) ? QStringLiteral("*") : QString()));
+        }
+        return out;
+    }
+
+    // Key presses for Latin text; other text arrives as an input method would commit it.
+    static void type(QLineEdit *field, const QString &text)
+    {
+        bool latin = true;
+        for (QChar ch : text)
+            latin = latin && ch.unicode() < 128;
+        if (latin)
+            QTest::keyClicks(field, text);
+        else
+            field->insert(text);
+    }
+
+    static void tapRow(QTableWidget *table, int row)
+    {
+        const QRect rect = table->visualRect(table->model()->index(row, 0));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+};
+
+} // namespace
+
+TEST_F(ChooseHospitalViewControllerTest, ListsAndDimsByFromTag)
+{
+    struct Case { int fromTag; QStringList rows; };
+    const Case cases[] = {
+        {0, {"Alpha 医院", "BETA 中医院*", "beta 分院"}},
+        {3, {"Alpha 医院", "BETA 中医院*", "beta 分院"}},
+        {6, {"Alpha 医院", "BETA 中医院*", "beta 分院"}},
+        {9, {"Alpha 医院", "BETA 中医院*", "beta 分院"}},   // unknown tags behave as 0
+        {5, {"Alpha 医院", "BETA 中医院", "Gamma 隐藏院", "Delta 无标记", "beta 分院"}},
+    };
+    for (const Case &c : cases) {
+        http.clearRequests();
+        ChooseHospitalViewController *choose = open(c.fromTag);
+        EXPECT_EQ(rows(choose->tableHospital()), c.rows) << "fromTag " << c.fromTag;
+        window.setRootViewController(nullptr);
+        flushDeletes();
+    }
+    const QJsonObject args = http.last(QStringLiteral("300105")).args();
+    EXPECT_EQ(args, (QJsonObject{{"sysCode", "5830264"}, {"divisionCode", ""}, {"page", "1"}, {"pageSize", "1000"},
+                                 {"orderStr", ""}, {"searchStr", ""}}));
+}
+
+TEST_F(ChooseHospitalViewControllerTest, SearchIgnoresCaseAndSearchesOnlyListedHospitals)
+{
+    struct Case { int fromTag; const char *text; QStringList found; };
+    const Case cases[] = {
+        {0, "beta", {"BETA 中医院*", "beta 分院"}},
+        {0, "gamma", {}},
+        {5, "GAMMA", {"Gamma 隐藏院"}},
+        {0, "医院", {"Alpha 医院", "BETA 中医院*"}},
+    };
+    for (const Case &c : cases) {
+        ChooseHospitalViewController *choose = open(c.fromTag);
+        type(choose->searchBar(), QString::fromUtf8(c.text));
+        EXPECT_TRUE(choose->searchResultsTable()->isVisibleTo(choose)) << c.text;
+        EXPECT_FALSE(choose->tableHospital()->isVisibleTo(choose)) << c.text;
+        EXPECT_EQ(rows(choose->searchResultsTable()), c.found) << c.text << " fromTag " << c.fromTag;
+        window.setRootViewController(nullptr);
+        flushDeletes();
+    }
+}
+
+TEST_F(ChooseHospitalViewControllerTest, ChoosingStoresTheHospitalAndResetsTheDepartment)
+{
+    UserDefaultsUtils::saveWithDic(QJsonObject{{"selectHosId", "1"}, {"selectHosName", "甲"},
+                                               {"selectDeptName", "内科"}, {"selectDeptId", "D9"}});
+    ChooseHospitalViewController *choose = open(0);
+
+    // The hospital already chosen: nothing stored changes, the screen still goes on.
+    tapRow(choose->tableHospital(), 0);
+    EXPECT_EQ(UserDefaultsUtils::stringWithKey("selectDeptName"), QStringLiteral("内科"));
+    EXPECT_EQ(UserDefaultsUtils::stringWithKey("selectDeptId"), QStringLiteral("D9"));
+    ASSERT_TRUE(waitUntil([&] { return top() && top()->objectName() == QLatin1String("ChooseDepartmentViewController"); }));
+    EXPECT_EQ(top()->property("fromTag").toInt(), 2);
+    EXPECT_TRUE(top()->title().isEmpty());
+    stack->popViewControllerAnimated(false);
+
+    // Another hospital, found by search: stored with its short name, department reset.
+    type(choose->searchBar(), QStringLiteral("分院"));
+    tapRow(choose->searchResultsTable(), 0);
+    EXPECT_EQ(UserDefaultsUtils::stringWithKey("selectHosId"), QStringLiteral("5"));
+    EXPECT_EQ(UserDefaultsUtils::stringWithKey("selectHosName"), QStringLiteral("beta 分院"));   // no short name
+    EXPECT_EQ(UserDefaultsUtils::stringWithKey("selectDeptName"), QStringLiteral("请选择科室"));
+    EXPECT_FALSE(UserDefaultsUtils::valueWithKey("selectDeptId").isString());
+}
+
+TEST_F(ChooseHospitalViewControllerTest, BlockedHospitalDoesNothingExceptForTheGuide)
+{
+    RecordingDelegate delegate;
+    ChooseHospitalViewController *choose = open(0);
+    choose->setDeleagte(&delegate);
+    tapRow(choose->tableHospital(), 1);   // BETA, ifClick "1"
+    settle();
+    EXPECT_EQ(top(), choose);
+    EXPECT_TRUE(delegate.chosen.isEmpty());
+    EXPECT_FALSE(UserDefaultsUtils::valueWithKey("selectHosId").isString());
+
+    window.setRootViewController(nullptr);
+    flushDeletes();
+    choose = open(5);
+    choose->setDeleagte(&delegate);
+    tapRow(choose->tableHospital(), 1);
+    ASSERT_TRUE(waitUntil([&] { return top() && top()->objectName() == QLatin1String("HospitalGuideViewController"); }));
+    EXPECT_EQ(top()->title(), QStringLiteral("BETA 中医院"));
+    EXPECT_TRUE(top()->property("isfromAreaHosGuidance").toBool());
+    EXPECT_EQ(delegate.chosen, QStringList{"2"});
+    EXPECT_EQ(UserDefaultsUtils::stringWithKey("selectHosName"), QStringLiteral("乙"));
+}
+
+TEST_F(ChooseHospitalViewControllerTest, GoesOnByFromTag)
+{
+    // Follow-up centre titled with the full name.
+    ChooseHospitalViewController *choose = open(6);
+    tapRow(choose->tableHospital(), 0);
+    ASSERT_TRUE(waitUntil([&] { return top() && top()->objectName() == QLatin1String("FollowCenterViewController"); }));
+    EXPECT_EQ(top()->title(), QStringLiteral("Alpha 医院"));
+    window.setRootViewController(nullptr);
+    flushDeletes();
+
+    // Presented for a form: the choice closes the screen and the delegate hears of it.
+    for (int fromTag : {3, 4}) {
+        RecordingDelegate delegate;
+        choose = open(fromTag, true);
+        choose->setDeleagte(&delegate);
+        ASSERT_FALSE(choose->navigationItem()->leftBarButtonItems().isEmpty()) << fromTag;   // the back arrow
+        tapRow(choose->tableHospital(), 2);
+        EXPECT_TRUE(waitUntil([&] { return presentedRoot() == nullptr; })) << fromTag;
+        EXPECT_EQ(delegate.chosen, QStringList{"5"});
+        window.setRootViewController(nullptr);
+        flushDeletes();
+    }
+
+    // The department screen not built: the choice is kept and the user told.
+    switchedOff().insert(QStringLiteral("ChooseDepartmentViewController"));
+    choose = open(0);
+    EXPECT_TRUE(choose->navigationItem()->leftBarButtonItems().isEmpty());
+    tapRow(choose->tableHospital(), 0);
+    settle();
+    EXPECT_EQ(top(), choose);
+    EXPECT_EQ(alertTexts(), QStringList{"|暂无数据"});
+    EXPECT_EQ(UserDefaultsUtils::stringWithKey("selectHosId"), QStringLiteral("1"));
+}
+
+TEST_F(ChooseHospitalViewControllerTest, TitleAndFailure)
+{
+    ChooseHospitalViewController *choose = open(0);
+    EXPECT_EQ(choose->title(), QStringLiteral("医院列表"));
+    window.setRootViewController(nullptr);
+    flushDeletes();
+
+    UserDefaultsUtils::saveValue(QStringLiteral("示范市"), QStringLiteral("divisionName"));
+    http.clearScript();
+    http.answer(QStringLiteral("300105"), QJsonObject{{"code", 1}, {"messageOut", "医院列表加载失败"}});
+    choose = open(0);
+    EXPECT_EQ(choose->title(), QStringLiteral("示范市"));
+    ASSERT_TRUE(waitUntil([] { return !alertTexts().isEmpty(); }));
+    EXPECT_EQ(alertTexts(), QStringList{BundleInfo::displayName() + QStringLiteral("|医院列表加载失败")});
+    EXPECT_EQ(choose->tableHospital()->rowCount(), 0);
+    EXPECT_FALSE(choose->hosModel().has_value());
+}

@@ -1,0 +1,194 @@
+#include "common/UserDefaultsUtils.h"
+#include "hospitals/FunctionTileTable.h"
+#include "support/TestEnvironment.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Screen = FunctionTileTable::Screen;
+using Kind = FunctionTileTable::Action::Kind;
+constexpr Screen S = Screen::SingleHospitalHome;
+constexpr Screen M = Screen::MoreServices;
+constexpr Screen R = Screen::RegionHome;
+
+// Default rows (no hospital chosen) of the parameter table.
+void storeParameters(const char *clinicMode, const char *ifMediShow, const char *ifHosShow)
+{
+    QJsonArray rows;
+    const auto row = [&rows](const char *code, const char *value) {
+        if (value)
+            rows.append(QJsonObject{{QStringLiteral("hosId"), QString()},
+                                    {QStringLiteral("paramCode"), QLatin1String(code)},
+                                    {QStringLiteral("paramValue"), QLatin1String(value)}});
+    };
+    row("CLINIC_MODE", clinicMode);
+    row("IF_MEDI_SHOW", ifMediShow);
+    row("IF_HOS_SHOW", ifHosShow);
+    UserDefaultsUtils::saveValue(rows, QStringLiteral("HosConfigure"));
+}
+
+struct Case
+{
+    Screen screen;
+    const char *code;
+    const char *type;        // functionType
+    const char *openFlag;
+    bool signedIn;
+    Kind kind;
+    const char *className;   // expected target ("" for none)
+    QVariantMap properties;
+    bool setsTitle = true;
+    const char *clinicMode = nullptr;
+    const char *ifMediShow = nullptr;
+    const char *ifHosShow = nullptr;
+    const char *unbuilt = nullptr;   // a class that is not built
+    const char *url = "";
+    bool filler = false;
+};
+
+const char *name(Screen screen)
+{
+    return screen == S ? "single" : screen == M ? "more" : "region";
+}
+
+} // namespace
+
+TEST(FunctionTileTableTest, TapDispatch)
+{
+    TestEnvironment env;
+    const QVariantMap none;
+    const Case cases[] = {
+        // Plain entries, and what each screen names.
+        {S, "IOSXT001", "1", "0", false, Kind::Open, "RegistrationNoteViewController", none},
+        {R, "IOSXT001", "1", "0", false, Kind::Open, "ChooseHospitalViewController", none},
+        {R, "IOSXT009", "1", "0", false, Kind::Open, "AreaChooseDepartmentViewController", none},
+        {S, "IOSXT009", "1", "0", false, Kind::Open, "PrefessionalDepartmentViewController", none},
+        {R, "IOSXT024", "1", "0", true, Kind::Open, "MyRegistrationViewController", none},
+        {M, "IOSXT024", "1", "0", true, Kind::Open, "SingleHosMyRegistrationViewController", none},
+        // Region passes the hospital choice with its own title.
+        {R, "IOSXT003", "1", "0", false, Kind::Open, "ChooseHospitalViewController", {{"fromTag", 5}}, false},
+        {R, "IOSXT015", "1", "0", true, Kind::Open, "ChooseHospitalViewController", {{"fromTag", 6}}, false},
+        {S, "IOSXT015", "1", "0", true, Kind::Open, "FollowCenterViewController", none},
+        // News with its code.
+        {R, "IOSXT004", "1", "0", false, Kind::Open, "HospitalNewsViewController", {{"fuctionCode", "IOSXT004"}}},
+        {S, "IOSXT004", "1", "0", false, Kind::Open, "HospitalNewsViewController", none},
+        {M, "IOSXT025", "1", "0", false, Kind::Open, "HospitalNewsViewController", {{"fuctionCode", "IOSXT025"}}},
+        {S, "IOSXT018", "1", "0", false, Kind::Open, "HospitalNewsViewController", none},
+        {M, "IOSXT018", "1", "0", false, Kind::NoData, "", none},
+        // Report form: the region shows the hospital row.
+        {R, "IOSXT014", "1", "0", true, Kind::Open, "NewInputViewController", {{"singleHosOrArea", 1}}},
+        {S, "IOSXT014", "1", "0", true, Kind::Open, "NewInputViewController", none},
+        // Entries that name no screen, and codes without an entry.
+        {S, "IOSXT006", "1", "0", false, Kind::NoData, "", none},
+        {R, "IOSXT006", "1", "0", false, Kind::NoData, "", none},
+        {R, "IOSXT016", "1", "0", false, Kind::NoData, "", none},
+        {R, "IOSXT021", "1", "0", false, Kind::NoData, "", none},
+        {S, "IOSXT099", "1", "0", false, Kind::NoData, "", none},
+        // Sign-in sets.
+        {S, "IOSXT013", "1", "0", false, Kind::SignIn, "", none},
+        {R, "IOSXT013", "1", "0", false, Kind::SignIn, "", none},
+        {R, "IOSXT027", "1", "0", false, Kind::SignIn, "", none},
+        {R, "IOSXT027", "1", "0", true, Kind::Open, "MedicationReminderListViewController", none},
+        {S, "IOSXT027", "1", "0", true, Kind::MedicationNoticeCheck, "MedicationReminderListViewController", none},
+        {S, "IOSXT030", "1", "0", false, Kind::Open, "PhysicalExaminationReportListViewController", none},
+        {M, "IOSXT030", "1", "0", false, Kind::SignIn, "", none},
+        {S, "IOSXT026", "1", "0", false, Kind::SignIn, "", none},
+        {R, "IOSXT026", "1", "0", false, Kind::NoData, "", none},
+        {R, "IOSXT002", "1", "0", false, Kind::Open, "TriageViewController", none},
+        // Inpatient expenses, decided when the table is built.
+        {S, "IOSXT026", "1", "0", true, Kind::Open, "HospitalizationExpensesViewController", none, true, nullptr, nullptr, "1"},
+        {M, "IOSXT026", "1", "0", true, Kind::Open, "HospitalizationInformationViewController", none, true, nullptr, nullptr, "0"},
+        {S, "IOSXT026", "1", "0", true, Kind::Open, "HospitalizationInformationViewController", none},
+        // Outpatient payment by CLINIC_MODE and IF_MEDI_SHOW.
+        {S, "IOSXT005", "1", "0", true, Kind::Open, "InterDiagnosisPaymentViewController", none, true, "2"},
+        {M, "IOSXT005", "1", "0", true, Kind::Open, "InterDiagnosisPaymentViewController", none, true, "2"},
+        {R, "IOSXT005", "1", "0", true, Kind::Open, "DiagnosisSettlementViewController", {{"singleHosOrArea", 1}}, true, "2"},
+        {S, "IOSXT005", "1", "0", true, Kind::Open, "SettlementListViewController", none, true, "1", "1"},
+        {R, "IOSXT005", "1", "0", true, Kind::Open, "SettlementListViewController", none, true, "1", "3"},
+        {M, "IOSXT005", "1", "0", true, Kind::Open, "DiagnosisSettlementViewController", none, true, "1", "0"},
+        {R, "IOSXT005", "1", "0", true, Kind::Open, "DiagnosisSettlementViewController", none, true, "1"},
+        {S, "IOSXT005", "1", "0", true, Kind::Open, "DiagnosisSettlementViewController", none, true, "0"},
+        {M, "IOSXT005", "1", "0", true, Kind::Open, "InterDiagnosisPaymentViewController", none, true, "3"},
+        {R, "IOSXT005", "1", "0", false, Kind::SignIn, "", none, true, "2"},
+        // Closed tiles say "暂无数据" before anything else, sign-in included.
+        {R, "IOSXT013", "1", "1", false, Kind::NoData, "", none},
+        {S, "IOSXT013", "1", "2", false, Kind::NoData, "", none},
+        {S, "IOSXT001", "2", "1", false, Kind::NoData, "", none, true, nullptr, nullptr, nullptr, nullptr, "https://example.org/"},
+        // Web tiles: no entry needed, no sign-in, web addresses only.
+        {R, "IOSXT099", "2", "0", false, Kind::Open, "HomeWebViewController", {{"strWebAdd", "https://example.org/a"}},
+         true, nullptr, nullptr, nullptr, nullptr, "https://example.org/a"},
+        {M, "IOSXT013", "2", "0", false, Kind::Open, "HomeWebViewController", {{"strWebAdd", "http://example.org/"}},
+         true, nullptr, nullptr, nullptr, nullptr, "http://example.org/"},
+        {R, "IOSXT099", "2", "0", false, Kind::Nothing, "", none, true, nullptr, nullptr, nullptr, nullptr, "javascript:alert(1)"},
+        {R, "IOSXT099", "2", "0", false, Kind::Nothing, "", none, true, nullptr, nullptr, nullptr, nullptr, "file:///etc/passwd"},
+        {R, "IOSXT099", "2", "0", false, Kind::NoData, "", none, true, nullptr, nullptr, nullptr, "HomeWebViewController",
+         "https://example.org/"},
+        // Other types do nothing.
+        {R, "IOSXT001", "3", "0", false, Kind::Nothing, "", none},
+        {S, "IOSXT001", "", "0", false, Kind::Nothing, "", none},
+        // Screens not built yet: "暂无数据", and no sign-in asked for them.
+        {R, "IOSXT013", "1", "0", false, Kind::NoData, "", none, true, nullptr, nullptr, nullptr,
+         "SingleHosMyRegistrationViewController"},
+        {S, "IOSXT005", "1", "0", true, Kind::NoData, "", none, true, "1", "1", nullptr, "SettlementListViewController"},
+        // A page filler of the region grid does nothing at all.
+        {R, "IOSXT001", "1", "0", false, Kind::Nothing, "", none, true, nullptr, nullptr, nullptr, nullptr, "", true},
+    };
+
+    for (const Case &c : cases) {
+        storeParameters(c.clinicMode, c.ifMediShow, c.ifHosShow);
+        const FunctionTileTable table(c.screen);
+        SingleHospitalFunc tile;
+        tile.functionCode = QLatin1String(c.code);
+        if (!c.filler)
+            tile.functionName = QStringLiteral("名称");
+        tile.functionTitle = QStringLiteral("标题");
+        tile.functionType = QLatin1String(c.type);
+        tile.openFlag = QLatin1String(c.openFlag);
+        tile.url = QLatin1String(c.url);
+        const QString unbuilt = c.unbuilt ? QLatin1String(c.unbuilt) : QString();
+        const FunctionTileTable::Action action =
+            table.dispatch(tile, c.signedIn, [&](const QString &className) { return className != unbuilt; });
+
+        const std::string what = std::string(name(c.screen)) + " " + c.code + " type " + c.type + " open " +
+                                 c.openFlag + (c.signedIn ? " signed in" : " signed out") + " mode " +
+                                 (c.clinicMode ? c.clinicMode : "-") + " url " + c.url;
+        EXPECT_EQ(int(action.kind), int(c.kind)) << what;
+        if (c.kind == Kind::Open || c.kind == Kind::MedicationNoticeCheck) {
+            EXPECT_EQ(action.className, QLatin1String(c.className)) << what;
+            EXPECT_EQ(action.properties, c.properties) << what;
+            EXPECT_EQ(action.setsTitle, c.setsTitle) << what;
+            if (c.setsTitle)
+                EXPECT_EQ(action.title, QStringLiteral("标题")) << what;
+        }
+    }
+}
+
+TEST(FunctionTileTableTest, TableSizesAndStatisticsLabels)
+{
+    TestEnvironment env;
+    EXPECT_EQ(FunctionTileTable(R).size(), 19);
+    EXPECT_EQ(FunctionTileTable(M).size(), 30);
+    EXPECT_EQ(FunctionTileTable(S).size(), 30);
+
+    struct Case { Screen screen; const char *code; const char *openFlag; const char *label; };
+    const Case cases[] = {
+        {R, "IOSXT001", "0", "手机挂号到挂号须知页面(event)"},
+        {S, "IOSXT002", "0", "智能导诊到挂号须知页面(event)"},
+        {R, "IOSXT009", "0", "科室医生到挂号须知页面(event)"},
+        {S, "IOSXT001", "1", "手机挂号到挂号须知页面(event)"},   // recorded even when closed
+        {M, "IOSXT001", "0", ""},                                // not in more services
+        {R, "IOSXT004", "0", ""},
+    };
+    for (const Case &c : cases) {
+        SingleHospitalFunc tile;
+        tile.functionCode = QLatin1String(c.code);
+        tile.functionName = QStringLiteral("名称");
+        tile.functionType = QStringLiteral("1");
+        tile.openFlag = QLatin1String(c.openFlag);
+        const auto action = FunctionTileTable(c.screen).dispatch(tile, true, [](const QString &) { return true; });
+        EXPECT_EQ(action.statisticsLabel, QString::fromUtf8(c.label)) << name(c.screen) << " " << c.code;
+    }
+}

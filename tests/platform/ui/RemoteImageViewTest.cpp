@@ -1,0 +1,142 @@
+#include "platform/ui/RemoteImageView.h"
+#include "support/TestEnvironment.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray png(const QColor &color)
+{
+    QImage image(4, 3, QImage::Format_ARGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// A loopback web server that answers every GET with one body and counts the requests.
+class PictureServer : public QTcpServer
+{
+public:
+    QByteArray body;
+    int status = 200;
+    int requests = 0;
+
+    PictureServer()
+    {
+        listen(QHostAddress::LocalHost, 0);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    if (!socket->readAll().contains("\r\n\r\n"))
+                        return;
+                    ++requests;
+                    const QByteArray head = "HTTP/1.1 " + QByteArray::number(status) +
+                                            " X\r\nContent-Type: image/png\r\nConnection: close\r\nContent-Length: " +
+                                            QByteArray::number(body.size()) + "\r\n\r\n";
+                    socket->write(head + body);
+                    socket->disconnectFromHost();
+                });
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+    }
+    QString address(const char *path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(QLatin1String(path));
+    }
+};
+
+class RemoteImageViewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { RemoteImageView::clearMemoryCache(); }
+    TestEnvironment env;
+    PictureServer server;
+};
+
+QPixmap placeholder()
+{
+    QPixmap pixmap(2, 2);
+    pixmap.fill(Qt::gray);
+    return pixmap;
+}
+
+} // namespace
+
+TEST_F(RemoteImageViewTest, LoadsOnceThenFromMemoryAndDisk)
+{
+    server.body = png(Qt::red);
+    const QString address = server.address("/banner/1.png");
+
+    RemoteImageView first;
+    QSignalSpy loaded(&first, &RemoteImageView::imageLoaded);
+    first.setImageWithURL(address, placeholder());
+    EXPECT_FALSE(first.hasLoadedImage());
+    EXPECT_EQ(first.image().size(), QSize(2, 2));   // the placeholder until it arrives
+    ASSERT_TRUE(loaded.wait(3000));
+    EXPECT_EQ(first.image().size(), QSize(4, 3));
+    EXPECT_TRUE(QFileInfo::exists(RemoteImageView::cacheFilePath(address)));
+    EXPECT_EQ(server.requests, 1);
+
+    RemoteImageView fromMemory;
+    fromMemory.setImageWithURL(address, placeholder());
+    EXPECT_TRUE(fromMemory.hasLoadedImage());
+
+    RemoteImageView::clearMemoryCache();
+    RemoteImageView fromDisk;
+    fromDisk.setImageWithURL(address, placeholder());
+    EXPECT_TRUE(fromDisk.hasLoadedImage());
+    EXPECT_EQ(fromDisk.image().toImage().pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(server.requests, 1);
+}
+
+TEST_F(RemoteImageViewTest, FailuresAndOtherSchemesKeepThePlaceholder)
+{
+    server.status = 404;
+    server.body = "missing";
+    RemoteImageView view;
+    QSignalSpy failed(&view, &RemoteImageView::imageFailed);
+    view.setImageWithURL(server.address("/nothing.png"), placeholder());
+    ASSERT_TRUE(failed.wait(3000));
+    EXPECT_FALSE(view.hasLoadedImage());
+    EXPECT_EQ(view.image().size(), QSize(2, 2));
+    EXPECT_FALSE(QFileInfo::exists(RemoteImageView::cacheFilePath(server.address("/nothing.png"))));
+
+    // A picture answered with something that is not a picture is not cached either.
+    server.status = 200;
+    server.body = "<html>not a picture</html>";
+    view.setImageWithURL(server.address("/page.png"), placeholder());
+    ASSERT_TRUE(failed.wait(3000));
+    EXPECT_FALSE(view.hasLoadedImage());
+
+    const int asked = server.requests;
+    for (const char *address : {"file:///etc/hostname", "ftp://127.0.0.1/x.png", "", "not an address"}) {
+        view.setImageWithURL(QLatin1String(address), placeholder());
+        EXPECT_FALSE(view.hasLoadedImage()) << address;
+        EXPECT_EQ(view.image().size(), QSize(2, 2)) << address;
+    }
+    EXPECT_EQ(server.requests, asked);
+}
+
+TEST_F(RemoteImageViewTest, ALaterAddressWinsOverAnEarlierOne)
+{
+    server.body = png(Qt::blue);
+    RemoteImageView view;
+    QSignalSpy loaded(&view, &RemoteImageView::imageLoaded);
+    view.setImageWithURL(server.address("/a.png"), placeholder());
+    view.setImageWithURL(server.address("/b.png"), placeholder());
+    ASSERT_TRUE(loaded.wait(3000));
+    EXPECT_EQ(loaded.count(), 1);
+    EXPECT_EQ(loaded.first().first().toString(), server.address("/b.png"));
+    EXPECT_EQ(view.imageAddress(), server.address("/b.png"));
+}
