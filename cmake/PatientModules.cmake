@@ -1,6 +1,31 @@
+# Four shared precompiled headers (core, gui, and the same for tests), each
+# built once and reused by every target of its kind: small and few, so the
+# build stays quick on two cores. The owners link only what every user of
+# their kind links, so the Qt module macros match and the header is used.
+set(PC_CORE_PCH <QString> <QStringList> <QList> <QHash> <QMap> <QVariant> <QObject> <QPointer>
+    <QJsonObject> <QJsonArray> <QJsonValue> <QJsonDocument> <QDateTime> <QTimer> <functional> <memory>)
+set(PC_GUI_PCH ${PC_CORE_PCH} <QWidget> <QLabel> <QPushButton> <QLineEdit> <QBoxLayout> <QPainter>
+    <QPixmap> <QFont> <QColor> <QApplication>)
+set(PC_TEST_PCH <gtest/gtest.h> <QTest> ${PROJECT_SOURCE_DIR}/tests/support/GTestQt.h)
+
+function(pc_pch_owner name)
+  add_library(${name} STATIC ${PROJECT_SOURCE_DIR}/cmake/pch_owner.cpp)
+  target_link_libraries(${name} PRIVATE ${ARGN})
+endfunction()
+pc_pch_owner(pc_pch_core Qt6::Core)
+target_precompile_headers(pc_pch_core PRIVATE ${PC_CORE_PCH})
+pc_pch_owner(pc_pch_gui Qt6::Widgets)
+target_precompile_headers(pc_pch_gui PRIVATE ${PC_GUI_PCH})
+# Qt's test module defines the test folder per directory: the test owners are
+# made in that directory, before its tests.
+function(pc_test_pch_owners)
+  pc_pch_owner(pc_pch_test_core Qt6::Core Qt6::Network Qt6::Test GTest::gtest)
+  target_precompile_headers(pc_pch_test_core PRIVATE ${PC_CORE_PCH} ${PC_TEST_PCH})
+  pc_pch_owner(pc_pch_test_gui Qt6::Widgets Qt6::Network Qt6::Test GTest::gtest)
+  target_precompile_headers(pc_pch_test_gui PRIVATE ${PC_GUI_PCH} ${PC_TEST_PCH})
+endfunction()
+
 # One library per source folder; every .cpp/.h in it belongs to the library.
-set(PC_CORE_PCH <QtCore/QtCore> <QtNetwork/QtNetwork>)
-set(PC_GUI_PCH <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets>)
 
 function(pc_library name dir)
   cmake_parse_arguments(ARG "GUI;UNITY" "" "DEPS" ${ARGN})
@@ -19,9 +44,9 @@ function(pc_library name dir)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   if(ARG_GUI)
-    target_precompile_headers(${name} PRIVATE ${PC_GUI_PCH})
+    target_precompile_headers(${name} REUSE_FROM pc_pch_gui)
   else()
-    target_precompile_headers(${name} PRIVATE ${PC_CORE_PCH})
+    target_precompile_headers(${name} REUSE_FROM pc_pch_core)
   endif()
   if(ARG_UNITY)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
@@ -38,10 +63,10 @@ function(pc_test name dir)
   add_executable(${name} ${srcs})
   if(ARG_GUI)
     target_link_libraries(${name} PRIVATE pc_test_support_gui ${ARG_DEPS})
-    target_precompile_headers(${name} PRIVATE ${PC_GUI_PCH} <gtest/gtest.h> ${PROJECT_SOURCE_DIR}/tests/support/GTestQt.h)
+    target_precompile_headers(${name} REUSE_FROM pc_pch_test_gui)
   else()
     target_link_libraries(${name} PRIVATE pc_test_support_core ${ARG_DEPS})
-    target_precompile_headers(${name} PRIVATE ${PC_CORE_PCH} <gtest/gtest.h> ${PROJECT_SOURCE_DIR}/tests/support/GTestQt.h)
+    target_precompile_headers(${name} REUSE_FROM pc_pch_test_core)
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

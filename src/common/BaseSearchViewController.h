@@ -3,10 +3,10 @@
 #include "common/BaseViewController.h"
 
 #include <QPointer>
+#include <QTableWidget>
 
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
 
 // Base of the search screens: a search field in the navigation bar, "取消"
 // on the right, a history table (with a header and a clear-history footer)

@@ -1,5 +1,7 @@
 #include "hospitals/models/SingleHospitalFunc.h"
 
+#include <QMetaProperty>
+
 #include "service/KQConfigure.h"
 
 #include <QJsonValue>

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QMetaProperty>
+#include <QSequentialIterable>
 #include <QSet>
 #include <QStringList>
 #include <cmath>

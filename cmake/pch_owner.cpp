@@ -1,0 +1,1 @@
+// Owns a shared precompiled header; holds no code of its own.
