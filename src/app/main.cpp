@@ -1,5 +1,9 @@
+#include "accounts/AccountScreens.h"
 #include "accounts/models/AccountsModels.h"
 #include "app/AppDelegate.h"
+#include "hospitals/HospitalScreens.h"
+#include "hospitals/RegionHomeViewController.h"
+#include "hospitals/models/HospitalsModels.h"
 #include "payments/models/PaymentsModels.h"
 #include "platform/foundation/AppLifecycle.h"
 #include "platform/ui/ApplicationStateBridge.h"
@@ -21,8 +25,13 @@ int main(int argc, char **argv)
     RegistrationModels::registerAll();
     PaymentsModels::registerAll();
     ReportsModels::registerAll();
+    HospitalsModels::registerAll();
+    HospitalScreens::registerAll();
+    AccountScreens::registerAll();
 
     AppDelegate delegate;
+    // The region home asks the app for the update check when it first loads.
+    RegionHomeViewController::setUpdateCheck([&delegate] { delegate.update(); });
     delegate.didFinishLaunchingWithOptions();
     ApplicationStateBridge bridge(AppLifecycle::instance());
     bridge.watchWindow(delegate.window());

@@ -42,6 +42,12 @@ void HomeCollectionViewCell::showTile(const SingleHospitalFunc &tile)
     m_labelTitle->setText(tile.functionTitle);
     m_imageViewIcon->setImageWithURL(tile.iconUrl, QPixmap());
     m_imageViewOpenFlag->setVisible(tile.showsClosedMark());
-    m_imageViewOpenFlag->move(width() - kOpenFlagWidth, 0);
     m_imageViewOpenFlag->raise();
+}
+
+void HomeCollectionViewCell::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The mark sits in the top right corner, over the layout.
+    m_imageViewOpenFlag->move(width() - kOpenFlagWidth, 0);
 }

@@ -25,6 +25,9 @@ public:
     RemoteImageView *imageViewIcon() const { return m_imageViewIcon; }
     QLabel *imageViewOpenFlag() const { return m_imageViewOpenFlag; }
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     QLabel *m_labelTitle;
     RemoteImageView *m_imageViewIcon;

@@ -1,5 +1,7 @@
 #include "AppTestFixture.h"
 
+#include <QTest>
+
 #include "common/UserDefaultsUtils.h"
 #include "messages/MedicationReminderAlertView.h"
 #include "platform/clients/AppIconBadge.h"
@@ -79,6 +81,16 @@ void AppTest::setGuideSeen()
 void AppTest::signIn(const QString &psnId)
 {
     UserDefaultsUtils::saveValue(psnId, QStringLiteral("psnId"));
+}
+
+void AppTest::settleHomeStart()
+{
+    // Each answer starts the next request, so wait for two quiet moments.
+    for (int i = 0; i < 2; ++i) {
+        waitUntil([&] { return http.pending() == 0; });
+        QTest::qWait(30);
+    }
+    http.clearRequests();
 }
 
 bool AppTest::waitUntil(const std::function<bool()> &done, int timeoutMs)

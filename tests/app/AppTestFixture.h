@@ -29,6 +29,9 @@ protected:
     void storeExpiredToken();
     void setGuideSeen();
     void signIn(const QString &psnId = QStringLiteral("P1001"));
+    // Lets the home screen's start-up requests end (unscripted, they fail and
+    // stop its chain), then forgets them.
+    void settleHomeStart();
 
     static bool waitUntil(const std::function<bool()> &done, int timeoutMs = 3000);
     static void flushDeletes();

@@ -32,6 +32,7 @@ TEST_F(AppTest, ReturningToTheForegroundRenewsTheTokenAndThenChecksForUpdates)
     setGuideSeen();
     storeValidToken();
     launch();
+    settleHomeStart();
     http.answerData(QStringLiteral("100102"), QJsonObject{{QStringLiteral("token"), QStringLiteral("NEW")},
                                                          {QStringLiteral("connTime"), 1765000000000.0},
                                                          {QStringLiteral("timeout"), 7200}});
@@ -62,6 +63,8 @@ TEST_F(AppTest, AnExpiredTokenIsRenewedBeforeTheForegroundTokenRequest)
     setGuideSeen();
     storeExpiredToken();
     launch();
+    settleHomeStart();
+    storeExpiredToken();
     http.answerTokenRequests(1765000000000LL, 7200);
     http.answerData(QStringLiteral("100104"), offer(0, QJsonValue::Undefined));
     returnFromBackground();

@@ -138,6 +138,7 @@ TEST_F(AppTest, LaunchBuildsTheRegionRootTitledWithTheDisplayNameAndStartsTheCli
                                  {QStringLiteral("pushAppKey"), QStringLiteral("AppKey123456789abcdefg")},
                                  {QStringLiteral("pushAppSecret"), QStringLiteral("Secret23456789abcdefgh")}}}});
     const int syncsBefore = HotPatchClient::shared().syncCount();
+    storeValidToken();
     launch();
 
     auto *root = qobject_cast<AreaTabBarController *>(app->rootViewController());
@@ -159,8 +160,10 @@ TEST_F(AppTest, LaunchBuildsTheRegionRootTitledWithTheDisplayNameAndStartsTheCli
     EXPECT_EQ(pushClient().appId(), QStringLiteral("AppId0123456789abcdefg"));
     // No remote notification service here: the push client is told an empty device token.
     EXPECT_EQ(pushClient().deviceToken(), QString());
-    // A cold launch sends nothing; the home screens and the gate do that when needed.
-    EXPECT_TRUE(http.requests().isEmpty());
+    // A cold launch asks for no token and no update itself: the home screen
+    // starts with its parameter table, and the gate renews when needed.
+    EXPECT_FALSE(http.funcodes().contains(QStringLiteral("100104")));
+    EXPECT_FALSE(http.funcodes().contains(QStringLiteral("100102")));
 
     // Becoming active syncs the hot-patch client again.
     AppLifecycle::instance().setApplicationState(Qt::ApplicationInactive);
