@@ -21,6 +21,7 @@
 #include "platform/ui/PageControl.h"
 #include "platform/ui/PagingScrollView.h"
 #include "platform/ui/ProgressHUD.h"
+#include "platform/ui/Toast.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/UrlOpener.h"
@@ -108,10 +109,21 @@ void RegionHomeViewController::viewDidLoad()
         [self] {
             if (!self)
                 return;
-            KQConditions::sharedManager().loadConditions([self] {
-                if (self)
-                    self->conditionsArrived();
-            });
+            // Without the lists the start stops here; the busy indicator must
+            // not stay up for good, and the user hears why.
+            KQConditions::sharedManager().loadConditions(
+                [self] {
+                    if (self)
+                        self->conditionsArrived();
+                },
+                [self](const QJsonValue &, const QString &message) {
+                    if (self)
+                        Toast::showDetail(self->view(), message.isEmpty() ? QStringLiteral("加载失败，请稍后重试") : message);
+                },
+                [self] {
+                    if (self)
+                        ProgressHUD::hideHUDForView(self->view(), true);
+                });
         });
 
     m_dicController = std::make_unique<FunctionTileTable>(FunctionTileTable::Screen::RegionHome);

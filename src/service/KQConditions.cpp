@@ -11,7 +11,7 @@ KQConditions &KQConditions::sharedManager()
     return manager;
 }
 
-void KQConditions::loadConditions(std::function<void()> completion)
+void KQConditions::loadConditions(std::function<void()> completion, ServiceFailure failure, ServiceComplete ended)
 {
     const QJsonObject args{{QStringLiteral("code"), QStringLiteral("GLPT")},
                            {QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))}};
@@ -21,7 +21,8 @@ void KQConditions::loadConditions(std::function<void()> completion)
             arrConditions = data.value<QJsonValue>().toArray();
             if (completion)
                 completion();
-        });
+        },
+        std::move(failure), std::move(ended));
 }
 
 QJsonValue KQConditions::getConditionByCode(const QString &code) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "service/ServiceCallbacks.h"
+
 #include <QJsonArray>
 #include <QJsonValue>
 #include <QString>
@@ -12,8 +14,10 @@ public:
     static KQConditions &sharedManager();
 
     // Replaces the lists and then calls completion, only on success; a failed
-    // load keeps the old lists and calls nothing.
-    void loadConditions(std::function<void()> completion);
+    // load keeps the old lists and never calls completion. ended runs first
+    // whenever the request ends, failure as the service client reports it,
+    // so a caller can end its busy state and tell the user.
+    void loadConditions(std::function<void()> completion, ServiceFailure failure = {}, ServiceComplete ended = {});
     // The first list with exactly this code; Undefined when there is none.
     QJsonValue getConditionByCode(const QString &code) const;
 

@@ -15,6 +15,7 @@
 #include "platform/ui/PageControl.h"
 #include "platform/ui/PagingScrollView.h"
 #include "platform/ui/ProgressHUD.h"
+#include "platform/ui/Toast.h"
 #include "platform/ui/UrlOpener.h"
 #include "service/KQConfigure.h"
 
@@ -153,7 +154,7 @@ TEST_F(RegionHomeViewControllerTest, FailedParameterTableGoesOnButFailedConditio
     UserDefaultsUtils::saveValue(QStringLiteral("张三"), QStringLiteral("UserRealName"));
     http.clearScript();
     http.answer(QStringLiteral("10010701"), QJsonObject{{"code", 1}, {"messageOut", "参数错误"}});
-    http.fail(QStringLiteral("100108"));
+    http.answer(QStringLiteral("100108"), QJsonObject{{"code", 5}, {"messageOut", "服务繁忙"}});
     start(false);
     ASSERT_TRUE(waitForRequest(QStringLiteral("100108")));
     settle(100);
@@ -161,7 +162,13 @@ TEST_F(RegionHomeViewControllerTest, FailedParameterTableGoesOnButFailedConditio
     EXPECT_EQ(KQConfigure::configure(QStringLiteral("CLINIC_MODE")), QStringLiteral("1"));   // kept
     EXPECT_TRUE(alertTexts().isEmpty());
     EXPECT_EQ(http.funcodes(), (QStringList{"10010701", "100108"}));
-    EXPECT_TRUE(ProgressHUD::HUDForView(home->view()));   // the start never finished
+    // The start stops, but the busy indicator goes and the user is told why.
+    for (ProgressHUD *hud : home->view()->findChildren<ProgressHUD *>())
+        EXPECT_TRUE(qobject_cast<Toast *>(hud)) << "only the toast is left";
+    bool toldWhy = false;
+    for (Toast *toast : home->view()->findChildren<Toast *>())
+        toldWhy = toldWhy || toast->detailsLabelText() == QStringLiteral("服务繁忙");
+    EXPECT_TRUE(toldWhy);
 
     AppLifecycle::instance().setApplicationState(Qt::ApplicationInactive);
     AppLifecycle::instance().setApplicationState(Qt::ApplicationActive);

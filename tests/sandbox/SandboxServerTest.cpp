@@ -96,6 +96,26 @@ TEST_F(SandboxTest, TokenRequestIssuesAFreshRecord)
     EXPECT_NE(issueToken(), record.value(QStringLiteral("token")).toString());
 }
 
+TEST_F(SandboxTest, TokensKeptInAStoreSurviveARestart)
+{
+    SandboxSettings settings = testSettings(dir);
+    settings.tokenStorePath = dir.filePath(QStringLiteral("tokens.json"));
+    QString token;
+    {
+        SandboxServer first(settings);
+        token = first.answer(QStringLiteral("100102"), json(tokenRequest(systemCode, goodPassword())))
+                    .value(QStringLiteral("data")).toObject().value(QStringLiteral("token")).toString();
+    }
+    SandboxServer restarted(settings);
+    const QJsonObject answer =
+        restarted.answer(QStringLiteral("100104"), signedRequest(QStringLiteral("100104"), token, signFor(token, Clock::nowMSecs())));
+    EXPECT_EQ(answer.value(QStringLiteral("code")).toInt(-1), 0) << answer.value(QStringLiteral("messageOut")).toString().toStdString();
+    // Without a store a restarted sandbox no longer knows the token.
+    EXPECT_EQ(server.answer(QStringLiteral("100104"), signedRequest(QStringLiteral("100104"), token, signFor(token, Clock::nowMSecs())))
+                  .value(QStringLiteral("code")).toInt(-1),
+              1);
+}
+
 TEST_F(SandboxTest, TokenRequestWithWrongCredentialsIsRefused)
 {
     const QByteArray refused[] = {

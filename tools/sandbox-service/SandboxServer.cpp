@@ -30,6 +30,7 @@ QString text(const QJsonValue &value)
 SandboxServer::SandboxServer(SandboxSettings settings)
     : m_settings(std::move(settings)), m_fixtures(m_settings.fixturesDir), m_now([] { return Clock::nowMSecs(); })
 {
+    m_tokens.setStorePath(m_settings.tokenStorePath);
 }
 
 SandboxServer::~SandboxServer()

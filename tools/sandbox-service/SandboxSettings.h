@@ -17,6 +17,7 @@ struct SandboxSettings
     QString signingKey;                 // 8 characters, the DES key of `sign`
     QString tokenPassword;
     int tokenLifetimeSeconds = 7200;
+    QString tokenStorePath;             // empty: tokens live in memory only
     int signatureWindowSeconds = 300;
 
     // The client's keys ("systemCode", "signingKey", "tokenPassword") and the

@@ -15,8 +15,12 @@ public:
     QString issue(qint64 nowMSecs, int lifetimeSeconds);
     // Expired from issue time + lifetime on.
     State check(const QString &token, qint64 nowMSecs) const;
+    // Keeps the issued tokens in a file, so a restarted sandbox still knows
+    // the tokens a client has stored; loads what the file already holds.
+    void setStorePath(const QString &path);
 
 private:
+    void save() const;
     struct Issued
     {
         qint64 issuedMSecs;
@@ -25,4 +29,5 @@ private:
 
     mutable std::mutex m_mutex;
     QHash<QString, Issued> m_tokens;
+    QString m_storePath;
 };

@@ -28,7 +28,9 @@ int main(int argc, char **argv)
         QStringLiteral("Port to listen on; 0 picks a free one."), QStringLiteral("port"));
     const QCommandLineOption lifetimeOption(QStringLiteral("token-lifetime"),
         QStringLiteral("Lifetime of issued tokens in seconds."), QStringLiteral("seconds"));
-    parser.addOptions({configOption, fixturesOption, portOption, lifetimeOption});
+    const QCommandLineOption tokenStoreOption(QStringLiteral("token-store"),
+        QStringLiteral("File that keeps issued tokens across restarts."), QStringLiteral("file"));
+    parser.addOptions({configOption, fixturesOption, portOption, lifetimeOption, tokenStoreOption});
     parser.process(app);
 
     AppConfig &config = AppConfig::instance();
@@ -43,6 +45,8 @@ int main(int argc, char **argv)
     bool ok = true;
     if (parser.isSet(fixturesOption))
         settings.fixturesDir = parser.value(fixturesOption);
+    if (parser.isSet(tokenStoreOption))
+        settings.tokenStorePath = parser.value(tokenStoreOption);
     if (parser.isSet(portOption) && ok)
         settings.port = parser.value(portOption).toInt(&ok);
     if (parser.isSet(lifetimeOption) && ok)
