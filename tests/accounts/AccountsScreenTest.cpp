@@ -13,10 +13,7 @@ void AccountsScreenTest::SetUp()
 {
     VantorAPIClient::sharedClient().setHttpClient(&http);
     // A token valid at the fixed clock, so no renewal is asked for.
-    UserDefaultsUtils::saveValue(QJsonObject{{QStringLiteral("token"), QStringLiteral("T0KEN")},
-                                             {QStringLiteral("connTime"), double(Clock::nowMSecs())},
-                                             {QStringLiteral("timeout"), 7200}},
-                                 QStringLiteral("token"));
+    TestEnvironment::storeValidToken();
     home = new AskingScreen;
     window.setRootViewController(home);
     window.makeKeyAndVisible();
@@ -29,31 +26,9 @@ void AccountsScreenTest::TearDown()
     VantorAPIClient::sharedClient().setHttpClient(nullptr);
 }
 
-bool AccountsScreenTest::waitUntil(const std::function<bool()> &done, int timeoutMs)
-{
-    if (done())
-        return true;
-    QEventLoop loop;
-    QTimer poll;
-    poll.setInterval(2);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    poll.start();
-    loop.exec();
-    return done();
-}
-
 bool AccountsScreenTest::waitForRequest(const QString &funcode, int count)
 {
     return waitUntil([&] { return http.count(funcode) >= count; });
-}
-
-void AccountsScreenTest::flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 NavigationController *AccountsScreenTest::presentedStack() const

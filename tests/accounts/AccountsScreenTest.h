@@ -5,6 +5,7 @@
 #include "accounts/NewProtocolViewControllerDelegate.h"
 #include "platform/ui/AppWindow.h"
 #include "platform/ui/ViewController.h"
+#include "support/EventLoopWaits.h"
 #include "support/FakeHttpClient.h"
 #include "support/TestEnvironment.h"
 
@@ -47,16 +48,13 @@ private:
 
 // Account screens over the real service client and a scripted HTTP client,
 // in a shown phone-sized window whose root is an AskingScreen.
-class AccountsScreenTest : public ::testing::Test
+class AccountsScreenTest : public ::testing::Test, protected EventLoopWaits
 {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Runs the event loop until done() holds or the time is up.
-    static bool waitUntil(const std::function<bool()> &done, int timeoutMs = 3000);
     bool waitForRequest(const QString &funcode, int count = 1);
-    static void flushDeletes();
 
     // The screen at the root of what home presents (through a navigation stack), if any.
     template<typename T>

@@ -59,10 +59,7 @@ void AppTest::quit()
 
 void AppTest::storeValidToken()
 {
-    UserDefaultsUtils::saveValue(QJsonObject{{QStringLiteral("token"), QStringLiteral("T0KEN")},
-                                             {QStringLiteral("connTime"), double(Clock::nowMSecs())},
-                                             {QStringLiteral("timeout"), 7200}},
-                                 QStringLiteral("token"));
+    TestEnvironment::storeValidToken();
 }
 
 void AppTest::storeExpiredToken()
@@ -91,28 +88,6 @@ void AppTest::settleHomeStart()
         QTest::qWait(30);
     }
     http.clearRequests();
-}
-
-bool AppTest::waitUntil(const std::function<bool()> &done, int timeoutMs)
-{
-    if (done())
-        return true;
-    QEventLoop loop;
-    QTimer poll;
-    poll.setInterval(2);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    poll.start();
-    loop.exec();
-    return done();
-}
-
-void AppTest::flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QStringList AppTest::alertTexts()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppDelegate.h"
+#include "support/EventLoopWaits.h"
 #include "support/FakeHttpClient.h"
 #include "support/TestEnvironment.h"
 
@@ -15,7 +16,7 @@ class LocalPushClient;
 
 // The whole app over a scripted HTTP client and a fresh data root: launched
 // on demand, torn down with every alert and notification it left.
-class AppTest : public ::testing::Test
+class AppTest : public ::testing::Test, protected EventLoopWaits
 {
 protected:
     void SetUp() override;
@@ -33,8 +34,6 @@ protected:
     // stop its chain), then forgets them.
     void settleHomeStart();
 
-    static bool waitUntil(const std::function<bool()> &done, int timeoutMs = 3000);
-    static void flushDeletes();
     // Texts of the alerts on screen: "title|message|button,button".
     static QStringList alertTexts();
 

@@ -22,10 +22,7 @@ void HospitalsScreenTest::SetUp()
     switchedOff().clear();
     VantorAPIClient::sharedClient().setHttpClient(&http);
     // A token valid at the fixed clock, so no renewal is asked for.
-    UserDefaultsUtils::saveValue(QJsonObject{{QStringLiteral("token"), QStringLiteral("T0KEN")},
-                                             {QStringLiteral("connTime"), double(Clock::nowMSecs())},
-                                             {QStringLiteral("timeout"), 7200}},
-                                 QStringLiteral("token"));
+    TestEnvironment::storeValidToken();
 }
 
 void HospitalsScreenTest::TearDown()
@@ -34,23 +31,6 @@ void HospitalsScreenTest::TearDown()
     window.setRootViewController(nullptr);
     flushDeletes();
     VantorAPIClient::sharedClient().setHttpClient(nullptr);
-}
-
-bool HospitalsScreenTest::waitUntil(const std::function<bool()> &done, int timeoutMs)
-{
-    if (done())
-        return true;
-    QEventLoop loop;
-    QTimer poll;
-    poll.setInterval(2);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    poll.start();
-    loop.exec();
-    return done();
 }
 
 bool HospitalsScreenTest::waitForRequest(const QString &funcode, int count)
@@ -63,11 +43,6 @@ void HospitalsScreenTest::settle(int ms)
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
-}
-
-void HospitalsScreenTest::flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QSet<QString> &HospitalsScreenTest::switchedOff()

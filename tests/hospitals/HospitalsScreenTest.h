@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/AppWindow.h"
+#include "support/EventLoopWaits.h"
 #include "support/FakeHttpClient.h"
 #include "support/TestEnvironment.h"
 
@@ -18,18 +19,15 @@ class ViewController;
 
 // Hospital screens over the real service client and a scripted HTTP client,
 // in a shown phone-sized window whose root is a navigation stack.
-class HospitalsScreenTest : public ::testing::Test
+class HospitalsScreenTest : public ::testing::Test, protected EventLoopWaits
 {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Runs the event loop until done() holds or the time is up.
-    static bool waitUntil(const std::function<bool()> &done, int timeoutMs = 3000);
     bool waitForRequest(const QString &funcode, int count = 1);
     // Lets queued answers and posted events run without waiting for anything.
     static void settle(int ms = 30);
-    static void flushDeletes();
 
     // Screens other subsystems build, registered by name. A name whose
     // factory is switched off here creates nothing (a screen not built).

@@ -17,10 +17,7 @@ void ServiceTest::TearDown()
 
 void ServiceTest::storeValidToken(const QString &token)
 {
-    UserDefaultsUtils::saveValue(QJsonObject{{QStringLiteral("token"), token},
-                                             {QStringLiteral("connTime"), double(Clock::nowMSecs())},
-                                             {QStringLiteral("timeout"), 7200}},
-                                 QStringLiteral("token"));
+    TestEnvironment::storeValidToken(token);
 }
 
 void ServiceTest::call(const QString &funcode, const QJsonObject &parameters, Calls &calls, bool withFailure,

@@ -38,3 +38,11 @@ QJsonObject TestEnvironment::testConfig()
                        {QStringLiteral("pinnedCertificates"), QJsonArray{}},
                        {QStringLiteral("appMode"), QStringLiteral("2")}};
 }
+
+void TestEnvironment::storeValidToken(const QString &token)
+{
+    UserSettings::standard().setValue(QStringLiteral("token"),
+                                      QJsonObject{{QStringLiteral("token"), token},
+                                                  {QStringLiteral("connTime"), double(Clock::nowMSecs())},
+                                                  {QStringLiteral("timeout"), 7200}});
+}

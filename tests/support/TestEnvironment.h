@@ -16,6 +16,8 @@ public:
 
     // The configuration tests sign and pin with; the same keys as config.json's form.
     static QJsonObject testConfig();
+    // A token record valid for two hours from the fixed clock, so calls need no renewal.
+    static void storeValidToken(const QString &token = QStringLiteral("T0KEN"));
 
 private:
     QTemporaryDir m_dir;
