@@ -335,20 +335,26 @@ void NewLoginViewController::loginButtonAction()
             self->hideProgress();
             self->showToast(messageOut);
         },
-        [self, finished] {
-            // A transport error runs only this; the success or failure
-            // handlers, when they follow, decide themselves.
-            if (!self)
-                return;
-            QPointer<NewLoginViewController> screen = self;
-            QMetaObject::invokeMethod(
-                screen.data(),
-                [screen, finished] {
-                    if (screen && !*finished)
-                        screen->hideProgress();
-                },
-                Qt::QueuedConnection);
-        });
+        hideProgressUnlessAnswered(self, finished));
+}
+
+// complete runs before success or failure; only a transport error runs it
+// alone. The answer's own handler decides about the busy indicator, so this
+// looks once the handlers had their turn.
+ServiceComplete NewLoginViewController::hideProgressUnlessAnswered(QPointer<NewLoginViewController> self,
+                                                                   std::shared_ptr<bool> finished)
+{
+    return [self, finished] {
+        if (!self)
+            return;
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, finished] {
+                if (self && !*finished)
+                    self->hideProgress();
+            },
+            Qt::QueuedConnection);
+    };
 }
 
 void NewLoginViewController::loginSucceeded(const QJsonObject &answer, const QString &messageOut)
@@ -387,18 +393,7 @@ void NewLoginViewController::loadUserInfo(const QString &psnId)
             // The person id stays: the user is signed in without a profile.
             self->showToast(messageOut.isEmpty() ? QStringLiteral("获取用户信息失败，请稍后重试") : messageOut);
         },
-        [self, finished] {
-            if (!self)
-                return;
-            QPointer<NewLoginViewController> screen = self;
-            QMetaObject::invokeMethod(
-                screen.data(),
-                [screen, finished] {
-                    if (screen && !*finished)
-                        screen->hideProgress();
-                },
-                Qt::QueuedConnection);
-        });
+        hideProgressUnlessAnswered(self, finished));
 }
 
 void NewLoginViewController::storeUserInfo(const QJsonObject &info)

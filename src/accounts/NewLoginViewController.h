@@ -6,6 +6,7 @@
 #include "accounts/NewRegisterViewControllerDelegate.h"
 #include "accounts/WeakDelegate.h"
 #include "common/BaseViewController.h"
+#include "service/ServiceCallbacks.h"
 
 #include <QJsonObject>
 #include <QStringList>
@@ -76,6 +77,8 @@ private:
     void setListHeight(int height);
     void showToast(const QString &text);
     void hideProgress();
+    static ServiceComplete hideProgressUnlessAnswered(QPointer<NewLoginViewController> self,
+                                                      std::shared_ptr<bool> finished);
     void loginSucceeded(const QJsonObject &answer, const QString &messageOut);
     void loadUserInfo(const QString &psnId);
     void storeUserInfo(const QJsonObject &info);
