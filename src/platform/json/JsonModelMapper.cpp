@@ -21,6 +21,7 @@ struct Field
     QString key;
     Kind kind;
     bool optional;
+    int relativeIndex;
 };
 
 struct Plan
@@ -89,7 +90,7 @@ const Plan &planFor(const QMetaObject &meta)
         const QMetaProperty property = meta.property(i);
         const QString name = QString::fromLatin1(property.name());
         plan.fields.push_back(Field{property, keys.value(name, name), kindOf(property),
-                                    allOptional || optional.contains(name)});
+                                    allOptional || optional.contains(name), property.relativePropertyIndex()});
     }
     return *plans.insert(&meta, std::move(plan));
 }
@@ -185,6 +186,17 @@ bool convert(const Field &field, const QJsonValue &value, QVariant &out)
     return false;
 }
 
+// Text is by far the most common field: written straight through the
+// property's own write call, without a QVariant on the way.
+void writeText(const Field &field, void *gadget, QString text)
+{
+    int status = -1;
+    int flags = 0;
+    void *argv[] = {&text, nullptr, &status, &flags};
+    field.property.enclosingMetaObject()->d.static_metacall(reinterpret_cast<QObject *>(gadget),
+                                                            QMetaObject::WriteProperty, field.relativeIndex, argv);
+}
+
 } // namespace
 
 bool JsonModelMapper::fill(const QMetaObject &meta, void *gadget, const QJsonObject &json)
@@ -193,12 +205,22 @@ bool JsonModelMapper::fill(const QMetaObject &meta, void *gadget, const QJsonObj
     QVariant converted;
     for (const Field &field : plan.fields) {
         const auto found = json.constFind(field.key);
-        if (found == json.constEnd() || found->isNull() || found->isUndefined()) {
+        const QJsonValue value = found == json.constEnd() ? QJsonValue(QJsonValue::Undefined) : QJsonValue(*found);
+        if (value.isNull() || value.isUndefined()) {
             if (!field.optional)
                 return false;
             continue;
         }
-        if (!convert(field, *found, converted)) {
+        if (field.kind == Kind::Text && value.isString()) {
+            QString text = value.toString();
+            // A MEMBER write skips values equal to the old one, and an empty
+            // text equals a null one: step through another value so "" is stored.
+            if (text.isEmpty())
+                writeText(field, gadget, QStringLiteral(" "));
+            writeText(field, gadget, std::move(text));
+            continue;
+        }
+        if (!convert(field, value, converted)) {
             if (!field.optional)
                 return false;
             continue;   // an optional value of the wrong type is left unset
