@@ -333,6 +333,7 @@ void AppDelegate::didReceivePayload(const QByteArray &payload, const QString &ta
     notification.setFireDate(QDateTime::fromMSecsSinceEpoch(Clock::nowMSecs() + 1000));
     notification.setAlertBody(PushMessage::notificationText(*message));
     notification.setSoundName(LocalNotification::defaultSoundName());
+    notification.setAlertAction(QStringLiteral("打开"));
     LocalNotificationCenter::shared().scheduleLocalNotification(notification);
 }
 

@@ -199,6 +199,7 @@ TEST_F(AppTest, PushedMessagesAreFiledByTypeAndAnnouncedOneSecondLater)
         const QList<LocalNotification> scheduled = LocalNotificationCenter::shared().scheduledLocalNotifications();
         ASSERT_EQ(scheduled.size(), 1);
         EXPECT_EQ(scheduled.first().alertBody(), c.alert);
+        EXPECT_EQ(scheduled.first().alertAction(), QStringLiteral("打开"));
         EXPECT_EQ(scheduled.first().fireDate().toMSecsSinceEpoch(), Clock::nowMSecs() + 1000);
         EXPECT_TRUE(scheduled.first().userInfo().isEmpty());
     }

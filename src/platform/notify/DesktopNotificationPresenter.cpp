@@ -25,7 +25,11 @@ bool DesktopNotificationPresenter::show(const LocalNotification &notification) c
     QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
-    call << appName << uint(0) << QString() << appName << notification.alertBody() << QStringList() << hints
+    // The default action is what a click on the alert does; its label is the alert action.
+    QStringList actions;
+    if (!notification.alertAction().isEmpty())
+        actions << QStringLiteral("default") << notification.alertAction();
+    call << appName << uint(0) << QString() << appName << notification.alertBody() << actions << hints
          << int(-1);
     // The reply (or the error of a missing service) is of no interest.
     m_connection.asyncCall(call);

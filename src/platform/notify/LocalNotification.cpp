@@ -10,6 +10,7 @@ QJsonObject LocalNotification::toJson() const
     return QJsonObject{{QStringLiteral("identifier"), m_identifier},
                        {QStringLiteral("fireDate"), double(m_fireDate.toMSecsSinceEpoch())},
                        {QStringLiteral("alertBody"), m_alertBody},
+                       {QStringLiteral("alertAction"), m_alertAction},
                        {QStringLiteral("soundName"), m_soundName},
                        {QStringLiteral("applicationIconBadgeNumber"), m_badgeNumber},
                        {QStringLiteral("userInfo"), m_userInfo}};
@@ -25,6 +26,7 @@ std::optional<LocalNotification> LocalNotification::fromJson(const QJsonObject &
     notification.m_identifier = identifier;
     notification.m_fireDate = QDateTime::fromMSecsSinceEpoch(qint64(fireDate.toDouble()));
     notification.m_alertBody = json.value(QStringLiteral("alertBody")).toString();
+    notification.m_alertAction = json.value(QStringLiteral("alertAction")).toString();
     notification.m_soundName = json.value(QStringLiteral("soundName")).toString();
     notification.m_badgeNumber = json.value(QStringLiteral("applicationIconBadgeNumber")).toInt();
     notification.m_userInfo = json.value(QStringLiteral("userInfo")).toObject();
@@ -34,6 +36,7 @@ std::optional<LocalNotification> LocalNotification::fromJson(const QJsonObject &
 bool LocalNotification::operator==(const LocalNotification &other) const
 {
     return m_identifier == other.m_identifier && m_fireDate == other.m_fireDate && m_alertBody == other.m_alertBody
+           && m_alertAction == other.m_alertAction
            && m_soundName == other.m_soundName && m_badgeNumber == other.m_badgeNumber
            && m_userInfo == other.m_userInfo;
 }

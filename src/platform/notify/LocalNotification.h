@@ -20,6 +20,9 @@ public:
     void setFireDate(const QDateTime &value) { m_fireDate = value; }
     QString alertBody() const { return m_alertBody; }
     void setAlertBody(const QString &value) { m_alertBody = value; }
+    // The label of the action that opens the app from the alert.
+    QString alertAction() const { return m_alertAction; }
+    void setAlertAction(const QString &value) { m_alertAction = value; }
     QString soundName() const { return m_soundName; }
     void setSoundName(const QString &value) { m_soundName = value; }
     int applicationIconBadgeNumber() const { return m_badgeNumber; }
@@ -37,6 +40,7 @@ private:
     QString m_identifier;
     QDateTime m_fireDate;
     QString m_alertBody;
+    QString m_alertAction;
     QString m_soundName;
     int m_badgeNumber = 0;
     QJsonObject m_userInfo;

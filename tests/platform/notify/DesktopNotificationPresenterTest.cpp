@@ -20,15 +20,16 @@ public:
     struct Call
     {
         QString appName, summary, body;
+        QStringList actions;
         QVariantMap hints;
     };
     QList<Call> calls;
 
 public slots:
     uint Notify(const QString &appName, uint, const QString &, const QString &summary, const QString &body,
-                const QStringList &, const QVariantMap &hints, int)
+                const QStringList &actions, const QVariantMap &hints, int)
     {
-        calls.append({appName, summary, body, hints});
+        calls.append({appName, summary, body, actions, hints});
         emit notified();
         return uint(calls.size());
     }
@@ -90,7 +91,9 @@ TEST(DesktopNotificationPresenterTest, ShowsTheAlertThroughTheNotificationServic
     DesktopNotificationPresenter presenter(bus.connect(QStringLiteral("presenter")));
     QSignalSpy notified(&service, &FakeNotificationService::notified);
     EXPECT_FALSE(presenter.show(withBody(QString(), LocalNotification::defaultSoundName())));
-    ASSERT_TRUE(presenter.show(withBody(QStringLiteral("按时服药"), LocalNotification::defaultSoundName())));
+    LocalNotification reminder = withBody(QStringLiteral("按时服药"), LocalNotification::defaultSoundName());
+    reminder.setAlertAction(QStringLiteral("打开"));
+    ASSERT_TRUE(presenter.show(reminder));
     ASSERT_TRUE(presenter.show(withBody(QStringLiteral("silent"), QString())));
     while (service.calls.size() < 2 && notified.wait(5000)) {
     }
@@ -99,7 +102,9 @@ TEST(DesktopNotificationPresenterTest, ShowsTheAlertThroughTheNotificationServic
     EXPECT_EQ(service.calls[0].summary, QStringLiteral("掌上医院"));
     EXPECT_EQ(service.calls[0].body, QStringLiteral("按时服药"));
     EXPECT_EQ(service.calls[0].hints.value(QStringLiteral("sound-name")), QStringLiteral("message-new-instant"));
+    EXPECT_EQ(service.calls[0].actions, (QStringList{QStringLiteral("default"), QStringLiteral("打开")}));
     EXPECT_FALSE(service.calls[1].hints.contains(QStringLiteral("sound-name")));
+    EXPECT_TRUE(service.calls[1].actions.isEmpty());
 }
 
 TEST(DesktopNotificationPresenterTest, IsSilentWithoutTheServiceOrWithoutABus)

@@ -47,6 +47,7 @@ TEST_F(LocalNotificationCenterTest, PendingNotificationsSurviveAReloadFromDisk)
 {
     LocalNotification full = at(3600 * 1000);
     full.setSoundName(LocalNotification::defaultSoundName());
+    full.setAlertAction(QStringLiteral("打开"));
     full.setApplicationIconBadgeNumber(1);
     full.setUserInfo(QJsonObject{{QStringLiteral("ids"), QJsonArray{QStringLiteral("12"), 15}},
                                  {QStringLiteral("date"), QStringLiteral("2025/12/07")},
