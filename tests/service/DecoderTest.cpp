@@ -32,7 +32,7 @@ TEST_P(AnswerCodeTest, CallbacksFollowTheAnswerCode)
     http.answer(QStringLiteral("100203"), QJsonDocument::fromJson(c.answer).object());
     Calls calls;
     call(QStringLiteral("100203"), {{QStringLiteral("args"), QJsonObject{}}}, calls, c.withFailure);
-    QTest::qWait(30);
+    settle();
     EXPECT_EQ(calls.order, c.order);
     if (c.order.contains(QStringLiteral("failure"))) {
         const QJsonValue expected = QJsonDocument::fromJson(QByteArray("[") + c.failureCode + "]").array().at(0);
@@ -81,7 +81,7 @@ TEST_F(ServiceTest, TransportErrorsReportOnlyCompleteExcept9999)
         http.fail(QStringLiteral("100203"), c.code, c.failure);
         Calls calls;
         call(QStringLiteral("100203"), {}, calls);
-        QTest::qWait(20);
+        settle();
         EXPECT_EQ(calls.order, c.order) << c.code;
         if (c.code == 9999) {
             EXPECT_EQ(calls.failureCode, QJsonValue(QStringLiteral("9999")));
@@ -100,7 +100,7 @@ TEST_F(ServiceTest, CancellingTheQueueEndsARequestWithCompleteOnly)
     EXPECT_TRUE(calls.order.isEmpty());
     VantorAPIClient::sharedClient().cancelAllOperations();
     waitFor(calls);
-    QTest::qWait(10);
+    settle();
     EXPECT_EQ(calls.order, QStringList{QStringLiteral("complete")});
 }
 
@@ -115,7 +115,7 @@ TEST_F(ServiceTest, RawEntriesHandOverDataExactlyAsParsed)
         http.answer(QStringLiteral("100203"), answer);
         Calls calls;
         call(QStringLiteral("100203"), {}, calls);
-        QTest::qWait(20);
+        settle();
         ASSERT_TRUE(calls.data.canConvert<QJsonValue>()) << payload;
         EXPECT_EQ(calls.data.value<QJsonValue>(), answer.value(QStringLiteral("data"))) << payload;
     }
@@ -130,7 +130,7 @@ TEST_F(ServiceTest, CodesWithoutATableEntryOrUnregisteredClassGiveSuccessWithout
         http.answerData(QString::fromLatin1(code), QJsonObject{{QStringLiteral("list"), QJsonArray{1}}});
         Calls calls;
         call(QString::fromLatin1(code), {}, calls);
-        QTest::qWait(20);
+        settle();
         EXPECT_EQ(calls.order, (QStringList{"complete", "success"})) << code;
         EXPECT_FALSE(calls.data.isValid()) << code;
     }
@@ -142,7 +142,7 @@ TEST_F(ServiceTest, CompleteRunsExactlyOnceAndFirst)
     http.answerData(QStringLiteral("100203"), QJsonObject{});
     Calls calls;
     call(QStringLiteral("100203"), {}, calls);
-    QTest::qWait(50);
+    settle();
     EXPECT_EQ(calls.order.count(QStringLiteral("complete")), 1);
     EXPECT_EQ(calls.order.first(), QStringLiteral("complete"));
 }

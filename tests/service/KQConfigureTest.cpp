@@ -103,7 +103,7 @@ TEST_F(ServiceTest, ConditionListsBeforeAndAfterALoad)
     http.clearScript();
     http.answer(QStringLiteral("100108"), QJsonObject{{"code", 5}, {"messageOut", "x"}});
     conditions.loadConditions([&completions] { ++completions; });
-    QTest::qWait(30);
+    settle();
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(conditions.getConditionByCode(QStringLiteral("MARRIAGE_TYPE")), lists.at(0));
 }

@@ -56,7 +56,7 @@ TEST_F(ServiceTest, ModelEntriesDecodeIntoTheRegisteredClassOrNothing)
     http.answerData(QStringLiteral("100207"), QJsonObject{{QStringLiteral("psnId"), 77}});
     Calls decoded;
     call(QStringLiteral("100207"), {}, decoded);
-    QTest::qWait(20);
+    settle();
     ASSERT_TRUE(decoded.data.canConvert<TestCardList>());
     EXPECT_EQ(decoded.data.value<TestCardList>().psnId, QStringLiteral("77"));
 
@@ -67,7 +67,7 @@ TEST_F(ServiceTest, ModelEntriesDecodeIntoTheRegisteredClassOrNothing)
         http.answerData(QStringLiteral("100207"), bad);
         Calls refused;
         call(QStringLiteral("100207"), {}, refused);
-        QTest::qWait(20);
+        settle();
         EXPECT_EQ(refused.order, (QStringList{"complete", "success"}));
         EXPECT_FALSE(refused.data.isValid());
     }
@@ -78,7 +78,7 @@ TEST_F(ServiceTest, ModelEntriesDecodeIntoTheRegisteredClassOrNothing)
     http.answerData(QStringLiteral("100207"), QJsonObject{{QStringLiteral("psnId"), 1}});
     Calls removed;
     call(QStringLiteral("100207"), {}, removed);
-    QTest::qWait(20);
+    settle();
     EXPECT_EQ(removed.order, (QStringList{"complete", "success"}));
     EXPECT_FALSE(removed.data.isValid());
 }
@@ -92,7 +92,7 @@ TEST_F(ServiceTest, FuzzyMatchingPassesTheResultOfEachElement)
     SearchBusiness::fuzzyMatchingWithParameters({}, [&got](const QVariant &data, const QString &) {
         got = data.value<QJsonValue>();
     });
-    QTest::qWait(20);
+    settle();
     EXPECT_EQ(got, QJsonValue(QJsonArray{QStringLiteral("a"), QStringLiteral("b")}));
     // The search requests go past the token gate: no renewal even without a token record.
     EXPECT_EQ(http.funcodes(), QStringList{QStringLiteral("300103")});

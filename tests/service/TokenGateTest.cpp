@@ -71,7 +71,7 @@ TEST_F(ServiceTest, TokenRequestIsUnsignedAndOthersCarrySignAndCaptcha)
                              {QStringLiteral("extra"), QStringLiteral("top")}};
     call(QStringLiteral("100102"), params, a);
     call(QStringLiteral("100203"), params, b);
-    QTest::qWait(30);
+    settle();
 
     const QJsonObject token = http.last(QStringLiteral("100102")).body;
     EXPECT_EQ(token.keys(), (QStringList{"args", "extra", "funcode"}));
@@ -109,7 +109,7 @@ TEST_F(ServiceTest, ExpiredTokenIsRenewedThenTheCallerIsSignedWithTheNewToken)
     http.answerData(QStringLiteral("100203"), QJsonObject{{QStringLiteral("name"), QStringLiteral("n")}});
     Calls calls;
     call(QStringLiteral("100203"), {{QStringLiteral("args"), QJsonObject{}}}, calls);
-    QTest::qWait(50);
+    settle();
     EXPECT_EQ(http.funcodes(), (QStringList{"100102", "100203"}));
     EXPECT_EQ(calls.order, (QStringList{"complete", "success"}));
     EXPECT_EQ(TokenRecord::stored().value(QStringLiteral("token")).toString(), QStringLiteral("fresh"));
@@ -120,7 +120,7 @@ TEST_F(ServiceTest, ExpiredTokenIsRenewedThenTheCallerIsSignedWithTheNewToken)
     http.clearRequests();
     Calls again;
     call(QStringLiteral("100203"), {}, again);
-    QTest::qWait(30);
+    settle();
     EXPECT_EQ(http.funcodes(), QStringList{QStringLiteral("100203")});
 }
 
@@ -130,7 +130,7 @@ TEST_F(ServiceTest, TokenRequestThroughTheGateWithAnExpiredRecordGoesOutTwice)
     http.answerTokenRequests(Clock::nowMSecs(), 7200);
     Calls calls;
     call(QStringLiteral("100102"), HandlerBusiness::tokenRequestParameters(), calls);
-    QTest::qWait(50);
+    settle();
     ASSERT_EQ(http.funcodes(), (QStringList{"100102", "100102"}));
     for (const auto &request : http.requests()) {
         EXPECT_FALSE(request.body.contains(QStringLiteral("sign")));
@@ -164,7 +164,7 @@ TEST_F(ServiceTest, FailedRenewalEndsTheCallerWithTheRenewalsOutcome)
             http.answer(QStringLiteral("100102"), QJsonDocument::fromJson(c.answer).object());
         Calls calls;
         call(QStringLiteral("100203"), {}, calls);
-        QTest::qWait(30);
+        settle();
         EXPECT_EQ(http.funcodes(), QStringList{QStringLiteral("100102")}) << c.name << ": the request is not sent";
         EXPECT_EQ(calls.order, c.order) << c.name;
         if (QString::fromLatin1(c.name) == QLatin1String("code 5 with message")) {
@@ -183,7 +183,7 @@ TEST_F(ServiceTest, FuzzySearchCancelsTheQueueBeforeItIsSent)
     Calls pending, fuzzy;
     call(QStringLiteral("100203"), {}, pending);
     call(QStringLiteral("300103"), {}, fuzzy);
-    QTest::qWait(30);
+    settle();
     EXPECT_EQ(pending.order, QStringList{QStringLiteral("complete")});
     EXPECT_EQ(fuzzy.order, (QStringList{"complete", "success"}));
 
@@ -193,7 +193,7 @@ TEST_F(ServiceTest, FuzzySearchCancelsTheQueueBeforeItIsSent)
     http.answerTokenRequests(Clock::nowMSecs(), 7200);
     Calls afterRenewal;
     call(QStringLiteral("300103"), {}, afterRenewal);
-    QTest::qWait(30);
+    settle();
     EXPECT_EQ(http.funcodes(), (QStringList{"100102", "300103"}));
     EXPECT_EQ(afterRenewal.order, (QStringList{"complete", "success"}));
 }
