@@ -6,10 +6,14 @@
 #include "sandbox-service/SelfSignedCertificate.h"
 #include "support/TestEnvironment.h"
 
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 namespace {
 
@@ -277,11 +281,90 @@ TEST_F(SandboxTest, ServesTokensAndFixturesOverHttpsToThePinnedClient)
     EXPECT_FALSE(server.isRunning());
 }
 
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+TEST_F(SandboxTest, PicturesAreServedFromTheirFolderOnlyAndFixturesPointAtThem)
+{
+    // fixtures/ holds a fixture and a file beside the pictures; fixtures/images/ the pictures.
+    const QString fixtures = dir.filePath(QStringLiteral("fixtures"));
+    const QString pictures = fixtures + QStringLiteral("/images");
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    const QByteArray svg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4"><rect width="4" height="4"/></svg>)";
+    ASSERT_TRUE(writeFile(pictures + QStringLiteral("/icon.svg"), svg));
+    // A red 1x1 PNG.
+    const QByteArray png = QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGP4z8AAAAMBAQDJ/pLvAAAAAElFTkSuQmCC");
+    ASSERT_TRUE(writeFile(pictures + QStringLiteral("/dot.png"), png));
+    ASSERT_TRUE(writeFile(fixtures + QStringLiteral("/300106.json"),
+                          R"({"code":0,"data":[{"iconUrl":"{{images}}/icon.svg"},{"iconUrl":"{{images}}/dot.png"}]})"));
+    ASSERT_TRUE(writeFile(fixtures + QStringLiteral("/secret.txt"), "not a picture"));
+
+    SandboxSettings settings = testSettings(dir);
+    settings.fixturesDir = fixtures;
+    settings.picturesDir = pictures;
+    QString error;
+    ASSERT_TRUE(SelfSignedCertificate::write(settings.certificatePath, settings.privateKeyPath,
+                                             SelfSignedCertificate::KeyType::EcP256, &error))
+        << error.toStdString();
+    SandboxServer pictureServer(settings);
+    ASSERT_TRUE(pictureServer.start(&error)) << error.toStdString();
+    ASSERT_GT(pictureServer.imagePort(), 0);
+    EXPECT_NE(pictureServer.imagePort(), pictureServer.port());
+    const QString base = QStringLiteral("http://127.0.0.1:%1/images").arg(pictureServer.imagePort());
+    EXPECT_EQ(pictureServer.picturesBase().toString(), base);
+
+    const QString token = pictureServer.answer(QStringLiteral("100102"), json(tokenRequest(systemCode, goodPassword())))
+                              .value(QStringLiteral("data")).toObject().value(QStringLiteral("token")).toString();
+    const QJsonObject answer = pictureServer.answer(
+        QStringLiteral("300106"), signedRequest(QStringLiteral("300106"), token, signFor(token, Clock::nowMSecs())));
+    const QJsonArray tiles = answer.value(QStringLiteral("data")).toArray();
+    ASSERT_EQ(tiles.size(), 2) << QJsonDocument(answer).toJson().toStdString();
+    EXPECT_EQ(tiles.at(0)[QStringLiteral("iconUrl")].toString(), base + QStringLiteral("/icon.svg"));
+    EXPECT_EQ(tiles.at(1)[QStringLiteral("iconUrl")].toString(), base + QStringLiteral("/dot.png"));
+
+    httplib::Client client("127.0.0.1", pictureServer.imagePort());
+    client.set_connection_timeout(5);
+    client.set_read_timeout(5);
+
+    const auto fetch = [&](const char *path) { return client.Get(path); };
+    const auto svgReply = fetch("/images/icon.svg");
+    ASSERT_TRUE(svgReply) << "no answer for a picture";
+    EXPECT_EQ(svgReply->status, 200);
+    EXPECT_EQ(svgReply->get_header_value("Content-Type"), "image/svg+xml");
+    EXPECT_EQ(QByteArray::fromStdString(svgReply->body), svg);
+    const auto pngReply = fetch("/images/dot.png");
+    ASSERT_TRUE(pngReply);
+    EXPECT_EQ(pngReply->status, 200);
+    EXPECT_EQ(pngReply->get_header_value("Content-Type"), "image/png");
+    EXPECT_EQ(QByteArray::fromStdString(pngReply->body), png);
+
+    // Nothing outside the pictures folder, however the path is spelled, and nothing that is not there.
+    for (const char *path : {"/images/../secret.txt", "/images/%2e%2e/secret.txt", "/images/..%2fsecret.txt",
+                             "/images/../300106.json", "/images/secret.txt", "/secret.txt", "/300106.json",
+                             "//etc/passwd", "/images//etc/passwd", "/images/%2fetc%2fpasswd", "/images/missing.svg"}) {
+        const auto reply = fetch(path);
+        ASSERT_TRUE(reply) << path;
+        EXPECT_NE(reply->status, 200) << path;
+        EXPECT_EQ(reply->body.find("not a picture"), std::string::npos) << path;
+        EXPECT_EQ(reply->body.find("root:"), std::string::npos) << path;
+    }
+
+    // The pictures listener is read-only.
+    const auto post = client.Post("/images/icon.svg", "x", "text/plain");
+    ASSERT_TRUE(post);
+    EXPECT_NE(post->status, 200);
+    EXPECT_EQ(QFile(pictures + QStringLiteral("/icon.svg")).size(), svg.size());
+}
+
 TEST_F(SandboxTest, SettingsComeFromTheSharedConfiguration)
 {
     AppConfig::instance().setOverrides(
         {{QStringLiteral("sandbox"), QJsonObject{{QStringLiteral("host"), QStringLiteral("127.0.0.1")},
                                                  {QStringLiteral("port"), 18999},
+                                                 {QStringLiteral("imagePort"), 18998},
                                                  {QStringLiteral("certificate"), QStringLiteral("sandbox/server.crt")},
                                                  {QStringLiteral("privateKey"), QStringLiteral("sandbox/server.key")},
                                                  {QStringLiteral("tokenLifetimeSeconds"), 30},
@@ -292,11 +375,13 @@ TEST_F(SandboxTest, SettingsComeFromTheSharedConfiguration)
     EXPECT_EQ(settings.signingKey, signingKey);
     EXPECT_EQ(settings.tokenPassword, tokenPassword);
     EXPECT_EQ(settings.port, 18999);
+    EXPECT_EQ(settings.imagePort, 18998);
     EXPECT_EQ(settings.tokenLifetimeSeconds, 30);
     EXPECT_EQ(settings.signatureWindowSeconds, 5);
     EXPECT_EQ(settings.certificatePath, AppConfig::instance().resolvePath(QStringLiteral("sandbox/server.crt")));
     EXPECT_TRUE(QFileInfo(settings.privateKeyPath).isAbsolute());
     EXPECT_TRUE(QFileInfo(settings.fixturesDir + QStringLiteral("/100104.json")).exists());
+    EXPECT_TRUE(QFileInfo(settings.picturesDir).isDir());
 
     // Without its certificate the service does not start, and says which file is missing.
     SandboxSettings missing = testSettings(dir);

@@ -16,7 +16,10 @@ FixtureStore::Lookup FixtureStore::answer(const QString &funcode, QJsonObject *o
         return Lookup::Missing;
     if (!file.open(QIODevice::ReadOnly))
         return Lookup::Broken;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    QByteArray text = file.readAll();
+    if (!m_imagesBase.isEmpty())
+        text.replace(QByteArrayLiteral("{{images}}"), m_imagesBase.toUtf8());
+    const QJsonDocument document = QJsonDocument::fromJson(text);
     if (!document.isObject())
         return Lookup::Broken;
     if (out)

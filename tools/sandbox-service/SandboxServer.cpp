@@ -25,6 +25,22 @@ QString text(const QJsonValue &value)
     return value.isString() ? value.toString() : value.toVariant().toString();
 }
 
+// The library's default SO_REUSEPORT would let a second service share the
+// port and take some of the requests; reuse only the address.
+void reuseAddressOnly(socket_t socket)
+{
+    int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+}
+
+// Binds to the port, or to any free one for 0; the bound port, or -1.
+int bindTo(httplib::Server &server, const std::string &host, int port)
+{
+    if (port == 0)
+        return server.bind_to_any_port(host);
+    return server.bind_to_port(host, port) ? port : -1;
+}
+
 } // namespace
 
 SandboxServer::SandboxServer(SandboxSettings settings)
@@ -41,6 +57,16 @@ SandboxServer::~SandboxServer()
 void SandboxServer::setClock(std::function<qint64()> nowMSecs)
 {
     m_now = std::move(nowMSecs);
+}
+
+QUrl SandboxServer::picturesBase() const
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("http"));
+    url.setHost(m_settings.host);
+    url.setPort(m_imagePort);
+    url.setPath(QStringLiteral("/images"));
+    return url;
 }
 
 QUrl SandboxServer::serviceRoot() const
@@ -71,12 +97,7 @@ bool SandboxServer::start(QString *error)
         return failWith(QStringLiteral("certificate %1 or key %2 is not usable")
                             .arg(m_settings.certificatePath, m_settings.privateKeyPath));
     server->set_payload_max_length(1024 * 1024);
-    // The library's default SO_REUSEPORT would let a second service share the
-    // port and take some of the requests; reuse only the address.
-    server->set_socket_options([](socket_t socket) {
-        int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    });
+    server->set_socket_options(reuseAddressOnly);
     // Idle keep-alive connections hold a worker; a short wait keeps stop() quick.
     server->set_keep_alive_timeout(1);
     server->Post(R"(/hosws/services/f/(\d+))", [this](const httplib::Request &request, httplib::Response &response) {
@@ -86,18 +107,31 @@ bool SandboxServer::start(QString *error)
                              "application/json; charset=utf-8");
     });
 
+    // Pictures go over plain HTTP: the client's picture loader has no pinned
+    // certificate to trust. The mount refuses paths that climb out of it.
+    auto pictures = std::make_unique<httplib::Server>();
+    if (!pictures->set_mount_point("/images", m_settings.picturesDir.toLocal8Bit().constData()))
+        return failWith(QStringLiteral("picture folder %1 cannot be served").arg(m_settings.picturesDir));
+    pictures->set_file_extension_and_mimetype_mapping("svg", "image/svg+xml");
+    pictures->set_file_extension_and_mimetype_mapping("png", "image/png");
+    pictures->set_socket_options(reuseAddressOnly);
+    pictures->set_keep_alive_timeout(1);
+
     const std::string host = m_settings.host.toStdString();
-    int port = m_settings.port;
-    if (port == 0)
-        port = server->bind_to_any_port(host);
-    else if (!server->bind_to_port(host, port))
-        port = -1;
+    const int port = bindTo(*server, host, m_settings.port);
     if (port <= 0)
         return failWith(QStringLiteral("cannot listen on %1:%2").arg(m_settings.host).arg(m_settings.port));
+    const int imagePort = bindTo(*pictures, host, m_settings.imagePort);
+    if (imagePort <= 0)
+        return failWith(QStringLiteral("cannot serve pictures on %1:%2").arg(m_settings.host).arg(m_settings.imagePort));
 
     m_port = port;
+    m_imagePort = imagePort;
+    m_fixtures.setImagesBase(picturesBase().toString());
     m_server = std::move(server);
+    m_pictureServer = std::move(pictures);
     m_thread = std::thread([server = m_server.get()] { server->listen_after_bind(); });
+    m_pictureThread = std::thread([server = m_pictureServer.get()] { server->listen_after_bind(); });
     return true;
 }
 
@@ -106,9 +140,13 @@ void SandboxServer::stop()
     if (!m_server)
         return;
     m_server->stop();
+    m_pictureServer->stop();
     if (m_thread.joinable())
         m_thread.join();
+    if (m_pictureThread.joinable())
+        m_pictureThread.join();
     m_server.reset();
+    m_pictureServer.reset();
 }
 
 QJsonObject SandboxServer::refusal(const QString &message)

@@ -12,6 +12,7 @@
 #include <thread>
 
 namespace httplib {
+class Server;
 class SSLServer;
 }
 
@@ -24,6 +25,9 @@ class SSLServer;
 //    fixture <funcode>.json is the answer.
 // Refusals are {"code":1,"messageOut":<reason>}. Nothing of a request (token,
 // sign, body) is logged.
+// A second, plain-HTTP listener on the same host serves the files of the
+// pictures folder under /images/ (GET only, nothing outside the folder), and
+// "{{images}}" in a fixture becomes that listener's picturesBase().
 //
 // In-process use, e.g. from a test:
 //     SandboxSettings settings = SandboxSettings::fromConfig(AppConfig::instance());
@@ -60,6 +64,10 @@ public:
     int port() const { return m_port; }
     // "https://<host>:<port>/hosws/", what the client takes as "serviceRoot".
     QUrl serviceRoot() const;
+    // The port of the picture listener bound by start().
+    int imagePort() const { return m_imagePort; }
+    // "http://<host>:<imagePort>/images", what "{{images}}" stands for.
+    QUrl picturesBase() const;
     const SandboxSettings &settings() const { return m_settings; }
 
     // Replaces the time source (milliseconds since 1970); call before start().
@@ -81,4 +89,7 @@ private:
     std::unique_ptr<httplib::SSLServer> m_server;
     std::thread m_thread;
     int m_port = 0;
+    std::unique_ptr<httplib::Server> m_pictureServer;
+    std::thread m_pictureThread;
+    int m_imagePort = 0;
 };

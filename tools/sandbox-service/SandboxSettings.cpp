@@ -16,6 +16,7 @@ SandboxSettings SandboxSettings::fromConfig(const AppConfig &config)
     if (sandbox.contains(QStringLiteral("host")))
         settings.host = sandbox.value(QStringLiteral("host")).toString();
     settings.port = sandbox.value(QStringLiteral("port")).toInt(settings.port);
+    settings.imagePort = sandbox.value(QStringLiteral("imagePort")).toInt(settings.imagePort);
     settings.certificatePath = config.resolvePath(sandbox.value(QStringLiteral("certificate")).toString());
     settings.privateKeyPath = config.resolvePath(sandbox.value(QStringLiteral("privateKey")).toString());
     settings.tokenLifetimeSeconds = sandbox.value(QStringLiteral("tokenLifetimeSeconds")).toInt(settings.tokenLifetimeSeconds);
@@ -29,12 +30,19 @@ QString SandboxSettings::defaultFixturesDir()
     return QStringLiteral(PC_SANDBOX_FIXTURES_DIR);
 }
 
+QString SandboxSettings::defaultPicturesDir()
+{
+    return QStringLiteral(PC_SANDBOX_FIXTURES_DIR "/images");
+}
+
 QString SandboxSettings::problem() const
 {
     if (host.isEmpty())
         return QStringLiteral("no host to listen on");
     if (port < 0 || port > 65535)
         return QStringLiteral("port %1 is out of range").arg(port);
+    if (imagePort < 0 || imagePort > 65535)
+        return QStringLiteral("picture port %1 is out of range").arg(imagePort);
     if (systemCode.isEmpty() || tokenPassword.isEmpty())
         return QStringLiteral("systemCode and tokenPassword must be configured");
     if (signingKey.toLatin1().size() != 8)
@@ -47,5 +55,7 @@ QString SandboxSettings::problem() const
                 .arg(path.isEmpty() ? QStringLiteral("the certificate or key: none configured") : path);
     if (!QFileInfo(fixturesDir).isDir())
         return QStringLiteral("fixture folder %1 does not exist").arg(fixturesDir);
+    if (!QFileInfo(picturesDir).isDir())
+        return QStringLiteral("picture folder %1 does not exist").arg(picturesDir);
     return {};
 }

@@ -5,7 +5,8 @@
 class AppConfig;
 
 // What the sandbox service needs to run: where it listens, its certificate
-// and key, the protocol secrets it shares with the client, and its fixtures.
+// and key, the protocol secrets it shares with the client, its fixtures and
+// the pictures they point at.
 struct SandboxSettings
 {
     QString host = QStringLiteral("127.0.0.1");
@@ -13,6 +14,8 @@ struct SandboxSettings
     QString certificatePath;            // PEM
     QString privateKeyPath;             // PEM
     QString fixturesDir = defaultFixturesDir();
+    int imagePort = 0;                  // plain-HTTP picture listener; 0: any free port
+    QString picturesDir = defaultPicturesDir();
     QString systemCode;
     QString signingKey;                 // 8 characters, the DES key of `sign`
     QString tokenPassword;
@@ -21,10 +24,13 @@ struct SandboxSettings
     int signatureWindowSeconds = 300;
 
     // The client's keys ("systemCode", "signingKey", "tokenPassword") and the
-    // "sandbox" object; paths are resolved against the configuration's folder.
+    // "sandbox" object (with "imagePort"); paths are resolved against the
+    // configuration's folder.
     static SandboxSettings fromConfig(const AppConfig &config);
     // The fixtures kept beside the service's sources.
     static QString defaultFixturesDir();
+    // The pictures kept beside the fixtures.
+    static QString defaultPicturesDir();
 
     // Why these settings cannot start a service; empty when they can.
     QString problem() const;

@@ -1,5 +1,6 @@
 // sandbox-service: the loopback HTTPS peer of the client, for demos and scripts.
-// Prints "listening <port>" once it accepts requests; stops on SIGINT or SIGTERM.
+// Prints "listening <port>" once it accepts requests, then "pictures <port>"
+// for the plain-HTTP picture listener; stops on SIGINT or SIGTERM.
 
 #include "platform/foundation/AppConfig.h"
 #include "sandbox-service/SandboxServer.h"
@@ -26,11 +27,13 @@ int main(int argc, char **argv)
         QStringLiteral("Folder of <funcode>.json answers."), QStringLiteral("folder"));
     const QCommandLineOption portOption(QStringLiteral("port"),
         QStringLiteral("Port to listen on; 0 picks a free one."), QStringLiteral("port"));
+    const QCommandLineOption imagePortOption(QStringLiteral("image-port"),
+        QStringLiteral("Port of the picture listener; 0 picks a free one."), QStringLiteral("port"));
     const QCommandLineOption lifetimeOption(QStringLiteral("token-lifetime"),
         QStringLiteral("Lifetime of issued tokens in seconds."), QStringLiteral("seconds"));
     const QCommandLineOption tokenStoreOption(QStringLiteral("token-store"),
         QStringLiteral("File that keeps issued tokens across restarts."), QStringLiteral("file"));
-    parser.addOptions({configOption, fixturesOption, portOption, lifetimeOption, tokenStoreOption});
+    parser.addOptions({configOption, fixturesOption, portOption, imagePortOption, lifetimeOption, tokenStoreOption});
     parser.process(app);
 
     AppConfig &config = AppConfig::instance();
@@ -49,10 +52,12 @@ int main(int argc, char **argv)
         settings.tokenStorePath = parser.value(tokenStoreOption);
     if (parser.isSet(portOption) && ok)
         settings.port = parser.value(portOption).toInt(&ok);
+    if (parser.isSet(imagePortOption) && ok)
+        settings.imagePort = parser.value(imagePortOption).toInt(&ok);
     if (parser.isSet(lifetimeOption) && ok)
         settings.tokenLifetimeSeconds = parser.value(lifetimeOption).toInt(&ok);
     if (!ok) {
-        std::fprintf(stderr, "sandbox-service: --port and --token-lifetime take whole numbers\n");
+        std::fprintf(stderr, "sandbox-service: --port, --image-port and --token-lifetime take whole numbers\n");
         return 2;
     }
 
@@ -69,7 +74,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "sandbox-service: %s\n", qPrintable(error));
         return 1;
     }
-    std::printf("listening %d\n", server.port());
+    std::printf("listening %d\npictures %d\n", server.port(), server.imagePort());
     std::fflush(stdout);
 
     int received = 0;
