@@ -64,6 +64,8 @@ function(pc_test name dir)
   if(ARG_GUI)
     target_link_libraries(${name} PRIVATE pc_test_support_gui ${ARG_DEPS})
     target_precompile_headers(${name} REUSE_FROM pc_pch_test_gui)
+    # Screens draw the app's own pictures.
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/resources/images.qrc)
   else()
     target_link_libraries(${name} PRIVATE pc_test_support_core ${ARG_DEPS})
     target_precompile_headers(${name} REUSE_FROM pc_pch_test_core)

@@ -2,7 +2,7 @@
 
 #include "accounts/AccountSetViewControllerDelegate.h"
 #include "accounts/ChangePwdViewControllerDelegate.h"
-#include "accounts/WeakDelegate.h"
+#include "platform/ui/WeakDelegate.h"
 #include "accounts/models/UserInfo.h"
 #include "common/BaseViewController.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "accounts/LoginPopTableViewCellDelegate.h"
-#include "accounts/WeakDelegate.h"
+#include "platform/ui/WeakDelegate.h"
 
 #include <QWidget>
 

@@ -4,7 +4,7 @@
 #include "accounts/NewLoginViewControllerDelegate.h"
 #include "accounts/NewProtocolViewControllerDelegate.h"
 #include "accounts/NewRegisterViewControllerDelegate.h"
-#include "accounts/WeakDelegate.h"
+#include "platform/ui/WeakDelegate.h"
 #include "common/BaseViewController.h"
 #include "service/ServiceCallbacks.h"
 

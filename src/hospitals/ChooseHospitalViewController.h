@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/WeakDelegate.h"
+#include "platform/ui/WeakDelegate.h"
 #include "common/BaseViewController.h"
 #include "hospitals/ChooseHospitalViewControllerDelegate.h"
 #include "hospitals/models/HospitalList.h"

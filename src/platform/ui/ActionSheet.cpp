@@ -76,8 +76,7 @@ ActionSheet::ActionSheet(const QString &title, ActionSheetDelegate *delegate, co
             column->addWidget(button);
         else
             groupColumn->addWidget(button);
-        connect(button, &QPushButton::clicked, this, [this, i] { dismissWithClickedButtonIndex(i); });
-        m_buttons.append(button);
+        adoptButton(button, i);
     }
     group->setVisible(groupColumn->count() > 0);
 }
@@ -89,55 +88,31 @@ ActionSheet::~ActionSheet()
 
 void ActionSheet::setDelegate(ActionSheetDelegate *delegate)
 {
-    m_delegate = delegate;
-    m_delegateObject = dynamic_cast<QObject *>(delegate);
-    m_delegateIsObject = m_delegateObject != nullptr;
+    m_delegate.set(delegate);
 }
 
 ActionSheetDelegate *ActionSheet::delegate() const
 {
-    if (m_delegateIsObject && !m_delegateObject)
-        return nullptr;
-    return m_delegate;
-}
-
-void ActionSheet::setCallback(std::function<void(int)> callback, QObject *context)
-{
-    m_callback = std::move(callback);
-    m_callbackContext = context;
-    m_callbackHasContext = context != nullptr;
+    return m_delegate.get();
 }
 
 void ActionSheet::showInView(QWidget *view)
 {
-    if (m_dismissed || shownSheets().contains(this))
+    if (isDismissed() || shownSheets().contains(this))
         return;
     attachTo(view ? view->window() : defaultHost());
     shownSheets().append(this);
 }
 
-void ActionSheet::dismissWithClickedButtonIndex(int index)
+void ActionSheet::notifyDelegate(int index)
 {
-    if (m_dismissed)
-        return;
-    m_dismissed = true;
-    shownSheets().removeAll(this);
-    hide();
-    deleteLater();
     if (ActionSheetDelegate *d = delegate())
         d->actionSheet(this, index);
-    if (m_callback && (!m_callbackHasContext || m_callbackContext))
-        m_callback(index);
-    emit clickedButtonAtIndex(index);
 }
 
-bool ActionSheet::clickButton(int index)
+void ActionSheet::forget()
 {
-    QPushButton *target = button(index);
-    if (!target || m_dismissed)
-        return false;
-    target->click();
-    return true;
+    shownSheets().removeAll(this);
 }
 
 QList<ActionSheet *> ActionSheet::visibleSheets()

@@ -99,8 +99,7 @@ int AlertView::addButtonWithTitle(const QString &title)
 
 void AlertView::rebuildButtons()
 {
-    qDeleteAll(m_buttons);
-    m_buttons.clear();
+    clearButtons();
     delete m_buttonRow->layout();
     QBoxLayout *row = m_buttonTitles.size() == 2 ? static_cast<QBoxLayout *>(new QHBoxLayout(m_buttonRow))
                                                  : static_cast<QBoxLayout *>(new QVBoxLayout(m_buttonRow));
@@ -115,63 +114,38 @@ void AlertView::rebuildButtons()
         button->setFont(Theme::systemFont(17, i == m_cancelIndex));
         button->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; border-top: 1px solid rgb(219,219,223); }")
                                   .arg(Theme::systemTintColor().name()));
-        connect(button, &QPushButton::clicked, this, [this, i] { dismissWithClickedButtonIndex(i); });
         row->addWidget(button);
-        m_buttons.append(button);
+        adoptButton(button, i);
     }
 }
 
 void AlertView::setDelegate(AlertViewDelegate *delegate)
 {
-    m_delegate = delegate;
-    m_delegateObject = dynamic_cast<QObject *>(delegate);
-    m_delegateIsObject = m_delegateObject != nullptr;
+    m_delegate.set(delegate);
 }
 
 AlertViewDelegate *AlertView::delegate() const
 {
-    if (m_delegateIsObject && !m_delegateObject)
-        return nullptr;
-    return m_delegate;
-}
-
-void AlertView::setCallback(std::function<void(int)> callback, QObject *context)
-{
-    m_callback = std::move(callback);
-    m_callbackContext = context;
-    m_callbackHasContext = context != nullptr;
+    return m_delegate.get();
 }
 
 void AlertView::show()
 {
-    if (m_dismissed || shownAlerts().contains(this))
+    if (isDismissed() || shownAlerts().contains(this))
         return;
     attachTo(defaultHost());
     shownAlerts().append(this);
 }
 
-void AlertView::dismissWithClickedButtonIndex(int index)
+void AlertView::notifyDelegate(int index)
 {
-    if (m_dismissed)
-        return;
-    m_dismissed = true;
-    shownAlerts().removeAll(this);
-    hide();
-    deleteLater();
     if (AlertViewDelegate *d = delegate())
         d->alertView(this, index);
-    if (m_callback && (!m_callbackHasContext || m_callbackContext))
-        m_callback(index);
-    emit clickedButtonAtIndex(index);
 }
 
-bool AlertView::clickButton(int index)
+void AlertView::forget()
 {
-    QPushButton *target = button(index);
-    if (!target || m_dismissed)
-        return false;
-    target->click();
-    return true;
+    shownAlerts().removeAll(this);
 }
 
 QList<AlertView *> AlertView::visibleAlerts()
