@@ -41,23 +41,21 @@ void NavigationItem::setRightBarButtonItem(BarButtonItem *item)
 
 void NavigationItem::setLeftBarButtonItems(const QList<BarButtonItem *> &items)
 {
-    const auto old = m_left;
-    m_left.clear();
-    for (BarButtonItem *item : items) {
-        adopt(item);
-        m_left.append(item);
-    }
-    release(old, items);
-    emit changed();
+    replaceItems(m_left, items);
 }
 
 void NavigationItem::setRightBarButtonItems(const QList<BarButtonItem *> &items)
 {
-    const auto old = m_right;
-    m_right.clear();
+    replaceItems(m_right, items);
+}
+
+void NavigationItem::replaceItems(QList<QPointer<BarButtonItem>> &side, const QList<BarButtonItem *> &items)
+{
+    const auto old = side;
+    side.clear();
     for (BarButtonItem *item : items) {
         adopt(item);
-        m_right.append(item);
+        side.append(item);
     }
     release(old, items);
     emit changed();

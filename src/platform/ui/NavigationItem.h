@@ -39,6 +39,7 @@ signals:
 
 private:
     void adopt(BarButtonItem *item);
+    void replaceItems(QList<QPointer<BarButtonItem>> &side, const QList<BarButtonItem *> &items);
     void release(const QList<QPointer<BarButtonItem>> &old, const QList<BarButtonItem *> &kept);
 
     QString m_title;
