@@ -1,5 +1,7 @@
 #include "app/AppDelegate.h"
 
+#include "platform/foundation/WebAddress.h"
+
 #include "app/AppMode.h"
 #include "app/AreaTabBarController.h"
 #include "app/GvGuideViewController.h"
@@ -436,8 +438,7 @@ void AppDelegate::openUpdateUrl()
 {
     // Only a web address leaves the app; anything else from the service is ignored.
     const QUrl url(m_updateUrl, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+    if (!WebAddress::isWebAddress(url))
         return;
     UrlOpener::openURL(url);
 }

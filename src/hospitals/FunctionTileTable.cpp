@@ -1,5 +1,7 @@
 #include "hospitals/FunctionTileTable.h"
 
+#include "platform/foundation/WebAddress.h"
+
 #include "service/KQConfigure.h"
 
 #include <QUrl>
@@ -87,9 +89,7 @@ void FunctionTileTable::build()
 
 bool FunctionTileTable::isWebAddress(const QString &address)
 {
-    const QUrl url(address.trimmed());
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+    return WebAddress::isWebAddress(QUrl(address.trimmed()));
 }
 
 FunctionTileTable::Action FunctionTileTable::dispatch(const SingleHospitalFunc &tile, bool signedIn,

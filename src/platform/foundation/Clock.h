@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QTimeZone>
 #include <QtGlobal>
+#include <functional>
 
 // The one source of "now". Tests fix or advance it.
 class Clock
@@ -17,4 +18,9 @@ public:
     static void setFixedMSecs(qint64 msecs);
     static void advanceMSecs(qint64 msecs);
     static void useSystem();
+
+    // Called on the main thread after a test sets, advances or releases the
+    // clock, so tickers on the app clock catch up at once.
+    static int addChangeListener(std::function<void()> listener);
+    static void removeChangeListener(int id);
 };

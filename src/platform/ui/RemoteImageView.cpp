@@ -1,5 +1,7 @@
 #include "platform/ui/RemoteImageView.h"
 
+#include "platform/foundation/WebAddress.h"
+
 #include "platform/foundation/AppDirectories.h"
 
 #include <QCache>
@@ -41,8 +43,7 @@ QNetworkAccessManager *networkManager()
 
 bool isFetchable(const QUrl &url)
 {
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+    return WebAddress::isWebAddress(url);
 }
 
 void remember(const QString &address, const QImage &image)

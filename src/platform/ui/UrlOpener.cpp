@@ -1,5 +1,7 @@
 #include "platform/ui/UrlOpener.h"
 
+#include "platform/foundation/WebAddress.h"
+
 #include <QDesktopServices>
 
 namespace {
@@ -14,10 +16,9 @@ bool UrlOpener::canOpenURL(const QUrl &url)
 {
     if (!url.isValid())
         return false;
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-        return !url.host().isEmpty();
-    if (scheme == QLatin1String("tel"))
+    if (WebAddress::isWebAddress(url))
+        return true;
+    if (url.scheme().toLower() == QLatin1String("tel"))
         return !url.path().trimmed().isEmpty();
     return false;
 }
