@@ -206,7 +206,9 @@ QJsonObject SandboxServer::answerSigned(const QString &funcode, const QJsonObjec
     }
 
     QJsonObject fixture;
-    switch (m_fixtures.answer(funcode, &fixture)) {
+    switch (m_fixtures.answer(funcode, request.value(QStringLiteral("args")).toObject(), now, &fixture)) {
+    case FixtureStore::Lookup::NoMatch:
+        return refusal(QStringLiteral("功能号 %1 没有与请求参数相符的应答").arg(funcode));
     case FixtureStore::Lookup::Missing:
         return refusal(QStringLiteral("未知的功能号：%1").arg(funcode));
     case FixtureStore::Lookup::Broken:
