@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QGeoCoordinate>
+#include <functional>
+
+// Positions of the device, on the main thread. Implementations: the platform's
+// positioning source, a fixed position for the demo, and fakes in tests.
+class LocationSource
+{
+public:
+    enum class Failure { Unavailable, Refused, TimedOut };
+    using UpdateHandler = std::function<void(const QGeoCoordinate &coordinate)>;
+    using FailureHandler = std::function<void(Failure failure)>;
+
+    virtual ~LocationSource() = default;
+
+    // Updates follow until stop(); a source that cannot locate reports a
+    // failure instead (possibly at once, before start returns).
+    virtual void start(UpdateHandler onUpdate, FailureHandler onFailure) = 0;
+    virtual void stop() = 0;
+    virtual bool isRunning() const = 0;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/location/LocationSource.h"
+
+#include <QPointer>
+
+class QGeoPositionInfoSource;
+
+// The platform's default positioning source; none on this machine is a
+// failure (Unavailable).
+class QtLocationSource : public LocationSource
+{
+public:
+    QtLocationSource();
+    ~QtLocationSource() override;
+
+    void start(UpdateHandler onUpdate, FailureHandler onFailure) override;
+    void stop() override;
+    bool isRunning() const override { return m_running; }
+
+private:
+    QPointer<QGeoPositionInfoSource> m_source;
+    bool m_running = false;
+};
