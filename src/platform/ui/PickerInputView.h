@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class QLineEdit;
+class QPushButton;
+
+// A picker as a field's input view: a bar with "取消" and a confirm item
+// ("完成" unless the screen names another) above the picker itself. Attached
+// to a field it rises at the bottom of the field's window while the field is
+// being edited; "取消" only ends the editing, so the field's value and what
+// will be sent stay as they were; the confirm item lets the screen take the
+// picker's choice, then ends the editing.
+class PickerInputView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit PickerInputView(QWidget *content, const QString &doneTitle = QStringLiteral("完成"),
+                             QWidget *parent = nullptr);
+
+    QWidget *content() const { return m_content; }
+    QPushButton *cancelButton() const { return m_cancel; }
+    QPushButton *doneButton() const { return m_done; }
+
+    // Shown when the field gains focus; the field does not take typing.
+    void attachTo(QLineEdit *field);
+    QLineEdit *field() const { return m_field; }
+    void showForField();
+    void endEditing();
+
+signals:
+    void cancelled();
+    void done();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *m_content;
+    QPushButton *m_cancel;
+    QPushButton *m_done;
+    QPointer<QLineEdit> m_field;
+    bool m_ending = false;
+};
