@@ -2,23 +2,70 @@
 
 #include <QColor>
 #include <QFont>
+#include <QString>
 
 class QApplication;
+class QWidget;
 
-// The app's look: bar colour, screen background, bar text and title font.
+// The app's look in one place: named colour roles, fonts and button styles.
+// Screens take their colours from here, never from inline values.
 class Theme
 {
 public:
+    // Bars, tints and the screens' background.
     static QColor themeColor() { return QColor(0, 156, 207); }
+    static QColor themePressedColor() { return QColor(0, 130, 175); }
     static QColor backgroundColor() { return QColor(231, 230, 226); }
     static QColor barTextColor() { return Qt::white; }
     static QColor systemTintColor() { return QColor(0, 122, 255); }
     static QColor unselectedTabColor() { return QColor(146, 146, 146); }
+    static QColor tabBarColor() { return QColor(248, 248, 248); }
+    static QColor tabBarBorderColor() { return QColor(178, 178, 178); }
+
+    // Texts.
+    static QColor textColor() { return QColor(51, 51, 51); }
+    static QColor captionTextColor() { return QColor(80, 80, 80); }
+    static QColor secondaryTextColor() { return QColor(102, 102, 102); }
+    static QColor mutedTextColor() { return QColor(119, 119, 119); }
+    static QColor detailTextColor() { return QColor(142, 142, 147); }
+    static QColor placeholderTextColor() { return QColor(153, 153, 153); }
+
+    // Lines, surfaces and marks.
+    static QColor separatorColor() { return QColor(224, 224, 224); }
+    static QColor fieldBorderColor() { return QColor(208, 208, 208); }
+    static QColor disclosureColor() { return QColor(199, 199, 204); }
+    static QColor cellColor() { return Qt::white; }
+    static QColor sectionHeaderColor() { return QColor(240, 240, 240); }
+    static QColor panelColor() { return QColor(247, 247, 247); }
+    static QColor dimmedCoverColor() { return QColor(255, 255, 255, 150); }
+    static QColor pageIndicatorColor() { return QColor(200, 200, 200); }
+    static QColor destructiveColor() { return QColor(230, 76, 60); }
+    static QColor systemRedColor() { return QColor(255, 59, 48); }
+    static QColor alertAccentColor() { return QColor(235, 45, 14); }
+    static QColor closedMarkColor() { return QColor(178, 178, 178); }
+    static QColor chosenTextColor() { return QColor(33, 194, 167); }
+    // Black at the given alpha: the layer behind alerts and drop-downs, and shadows.
+    static QColor dimColor(int alpha) { return QColor(0, 0, 0, alpha); }
+
+    // The sign-in and consent screens' own lighter palette.
+    static QColor signInBackgroundColor() { return QColor(241, 249, 254); }
+    static QColor signInTintColor() { return QColor(2, 158, 212); }
+    static QColor signInBorderColor() { return QColor(192, 231, 254); }
 
     // Sizes are in points; one point is one pixel of the phone-sized window.
     static QFont systemFont(int points, bool bold = false);
     static QFont titleFont() { return systemFont(20); }
     static QFont barButtonFont() { return systemFont(16); }
+
+    // Button styles: a filled button, a bordered one and a plain text one.
+    static QString filledButtonStyle(const QColor &fill, int radius = 5);
+    static QString borderedButtonStyle(const QColor &tint, int radius = 5, const QColor &fill = Qt::white);
+    static QString plainButtonStyle(const QColor &text);
+    // A style sheet colour value (rgba(), so a colour keeps its alpha).
+    static QString css(const QColor &color);
+
+    // Fills a widget with a colour role (a screen's background).
+    static void fill(QWidget *widget, const QColor &color);
 
     // Text fields take the theme colour as their tint (caret and selection).
     static void applyAppearance(QApplication &app);

@@ -1,0 +1,149 @@
+#pragma once
+
+#include "platform/ui/SwipeRule.h"
+
+#include <QColor>
+#include <QList>
+#include <QPoint>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+class QGridLayout;
+class QLabel;
+class QListView;
+class QModelIndex;
+class QProgressBar;
+class QVBoxLayout;
+class SectionedListModel;
+class TableCellDelegate;
+
+// A table of one column on Qt's model/view: rows are painted by a delegate,
+// so its cost grows with the rows on screen, not with the rows of the list.
+// It adds what the screens' lists need: a header and a footer view, an
+// empty-state view shown once the list is known to be empty, pull-to-refresh
+// and load-more controls (a screen begins and ends them), collapsible
+// sections and swipeable rows with utility buttons on the right.
+class TableView : public QWidget
+{
+    Q_OBJECT
+public:
+    struct UtilityButton
+    {
+        QString title;
+        QColor color;
+    };
+
+    explicit TableView(QWidget *parent = nullptr);
+    ~TableView() override;
+
+    // The model is not owned; the delegate is.
+    void setModel(SectionedListModel *model);
+    SectionedListModel *model() const { return m_model; }
+    void setCellDelegate(TableCellDelegate *delegate);
+    TableCellDelegate *cellDelegate() const { return m_delegate; }
+    QListView *listView() const { return m_list; }
+
+    // Views above and below the rows (owned once set).
+    void setTableHeaderView(QWidget *view);
+    void setTableFooterView(QWidget *view);
+    QWidget *tableHeaderView() const { return m_headerView; }
+    QWidget *tableFooterView() const { return m_footerView; }
+
+    // The empty state: "暂无数据" unless the screen gives its own text or view.
+    // It shows only while enabled and the list has no rows; screens enable it
+    // once the list's first answer is in.
+    void setEmptyText(const QString &text);
+    void setEmptyView(QWidget *view);
+    QWidget *emptyView() const { return m_emptyView; }
+    void setEmptyStateEnabled(bool enabled);
+    bool isEmptyStateShown() const;
+
+    // Pull-to-refresh: pulling the top of the list down (or scrolling up past
+    // it) begins refreshing and asks for a refresh; the screen ends it.
+    void setRefreshEnabled(bool enabled) { m_refreshEnabled = enabled; }
+    bool isRefreshEnabled() const { return m_refreshEnabled; }
+    void beginRefreshing();
+    void endRefreshing();
+    bool isRefreshing() const { return m_refreshing; }
+
+    // Load-more: reaching the end of the list while more exists begins loading
+    // and asks for the next page; the screen ends it.
+    void setLoadMoreEnabled(bool enabled) { m_loadMoreEnabled = enabled; }
+    void setHasMore(bool hasMore) { m_hasMore = hasMore; }
+    bool hasMore() const { return m_hasMore; }
+    void beginLoadingMore();
+    void endLoadingMore();
+    bool isLoadingMore() const { return m_loadingMore; }
+
+    // A tap on a section header collapses or opens its section.
+    void setCollapsible(bool collapsible) { m_collapsible = collapsible; }
+    bool isCollapsible() const { return m_collapsible; }
+
+    // Swipeable rows: the buttons every swipeable row reveals and which rows may swipe.
+    void setUtilityButtons(const QList<UtilityButton> &buttons, int buttonWidth = 70);
+    QList<UtilityButton> utilityButtons() const { return m_buttons; }
+    int utilityButtonWidth() const { return m_buttonWidth; }
+    void setMaySwipe(std::function<bool(int section, int row)> maySwipe) { m_maySwipe = std::move(maySwipe); }
+    // Opening a row closes the others unless this is false.
+    void setSwipeClosesOthers(bool closes) { m_swipe.setClosesOthers(closes); }
+    int swipeOffset(int flatRow) const { return m_swipe.offset(flatRow); }
+    void closeSwipes();
+
+    // Where a row lies, in the list's viewport (tests tap there).
+    QRect rowRect(int section, int row) const;
+    QRect headerRect(int section) const;
+
+signals:
+    void rowTapped(int section, int row);
+    void accessoryTapped(int section, int row);
+    void utilityButtonTapped(int section, int row, int index);
+    void sectionHeaderTapped(int section);
+    void refreshRequested();
+    void loadMoreRequested();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    enum class Gesture { None, Undecided, Swipe, Pull, Push };
+
+    void modelChanged();
+    void updateEmptyState();
+    void tapAt(const QPoint &pos);
+    void reachedEnd();
+    bool atTop() const;
+    bool atBottom() const;
+    bool maySwipe(int flatRow) const;
+
+    QPointer<SectionedListModel> m_model;
+    TableCellDelegate *m_delegate = nullptr;
+    QListView *m_list = nullptr;
+    QVBoxLayout *m_layout = nullptr;
+    QGridLayout *m_rowsGrid = nullptr;
+    QProgressBar *m_refreshBar = nullptr;
+    QProgressBar *m_loadMoreBar = nullptr;
+    QWidget *m_headerView = nullptr;
+    QWidget *m_footerView = nullptr;
+    QWidget *m_emptyView = nullptr;
+    QLabel *m_emptyLabel = nullptr;
+    QList<QMetaObject::Connection> m_modelConnections;
+
+    bool m_emptyEnabled = false;
+    bool m_refreshEnabled = false;
+    bool m_refreshing = false;
+    bool m_loadMoreEnabled = false;
+    bool m_hasMore = false;
+    bool m_loadingMore = false;
+    bool m_collapsible = false;
+    int m_wheelPull = 0;
+
+    QList<UtilityButton> m_buttons;
+    int m_buttonWidth = 70;
+    std::function<bool(int, int)> m_maySwipe;
+    SwipeRule m_swipe;
+
+    Gesture m_gesture = Gesture::None;
+    QPoint m_pressPos;
+    int m_pressRow = -1;
+};
