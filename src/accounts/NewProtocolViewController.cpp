@@ -49,13 +49,10 @@ void NewProtocolViewController::viewDidLoad()
     m_webView->setObjectName(QStringLiteral("webView"));
     m_disagreeButton = new QPushButton(QStringLiteral("不同意"), this);
     m_disagreeButton->setObjectName(QStringLiteral("disagreeButton"));
-    m_disagreeButton->setStyleSheet(QStringLiteral(
-        "QPushButton { color: rgb(2,158,212); background: white; border: 1px solid rgb(2,158,212);"
-        " border-radius: 5px; }"));
+    m_disagreeButton->setStyleSheet(Theme::borderedButtonStyle(Theme::signInTintColor()));
     m_agreeButton = new QPushButton(QStringLiteral("同意"), this);
     m_agreeButton->setObjectName(QStringLiteral("agreeButton"));
-    m_agreeButton->setStyleSheet(
-        QStringLiteral("QPushButton { color: white; background: rgb(2,158,212); border: none; border-radius: 5px; }"));
+    m_agreeButton->setStyleSheet(Theme::filledButtonStyle(Theme::signInTintColor()));
     for (QPushButton *button : {m_disagreeButton, m_agreeButton}) {
         button->setFixedHeight(44);
         button->setFont(Theme::systemFont(17));

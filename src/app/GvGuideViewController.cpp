@@ -110,8 +110,7 @@ QPushButton *GvGuideViewController::makeEnterButton(QWidget *page, bool shortScr
     enter->setCursor(Qt::PointingHandCursor);
     const int height = shortScreen ? 25 : 40;
     enter->setFont(Theme::systemFont(shortScreen ? 15 : 20));
-    enter->setStyleSheet(QStringLiteral("QPushButton { color: rgb(235,45,14); border: 1px solid rgb(235,45,14); "
-                                        "border-radius: 5px; background: transparent; }"));
+    enter->setStyleSheet(Theme::borderedButtonStyle(Theme::alertAccentColor(), 5, Qt::transparent));
     // Its centre lies 30 points plus its own height above the bottom.
     const int centreY = page->height() - (height + 30);
     enter->setGeometry((page->width() - 150) / 2, centreY - height / 2, 150, height);

@@ -51,7 +51,7 @@ QLabel *AppUtils::tableViewsHeaderLabelWithMessage(const QString &text)
     auto *label = new QLabel(text);
     label->setGeometry(0, 50, 320, 20);
     label->setFont(Theme::systemFont(15, true));
-    label->setStyleSheet(QStringLiteral("color: #555555;"));
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::captionTextColor())));
     label->setAlignment(Qt::AlignCenter);
     return label;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/Theme.h"
+
 #include <QColor>
 #include <QPointer>
 #include <QRect>
@@ -33,7 +35,7 @@ public:
     QColor backgroundColor() const { return m_background; }
     void setBackgroundColor(const QColor &color);
 
-    static QColor dimmedColor() { return QColor(0, 0, 0, 102); }
+    static QColor dimmedColor() { return Theme::dimColor(102); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

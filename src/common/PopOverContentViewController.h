@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/Theme.h"
 #include "platform/ui/ViewController.h"
 
 #include <QPointer>
@@ -18,7 +19,7 @@ public:
 
     static QSize preferredContentSize() { return QSize(132, 150); }
     static int rowHeight() { return 34; }
-    static QColor chosenTextColor() { return QColor(33, 194, 167); }
+    static QColor chosenTextColor() { return Theme::chosenTextColor(); }
 
     QStringList TypeList() const { return m_typeList; }
     void setTypeList(const QStringList &types);

@@ -1,5 +1,7 @@
 #include "common/PopoverController.h"
 
+#include "platform/ui/Theme.h"
+
 #include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
 #include <QPainter>
@@ -116,7 +118,7 @@ void PopoverController::paintEvent(QPaintEvent *event)
     arrow.lineTo(m_arrowX + arrowHeight(), body.top() + 1);
     arrow.closeSubpath();
     path = path.united(arrow);
-    painter.setPen(QPen(QColor(0, 0, 0, 40), 1));
+    painter.setPen(QPen(Theme::dimColor(40), 1));
     painter.setBrush(Qt::white);
     painter.drawPath(path);
 }

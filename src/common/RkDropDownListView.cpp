@@ -53,9 +53,9 @@ SelectableButton *RkDropDownListView::makeButton(const QString &name, int tag)
     button->setIconSize(QSize(12, 8));
     // The arrow sits right of the title.
     button->setLayoutDirection(Qt::RightToLeft);
-    button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: #333333; }"
-                                         "QPushButton:checked { color: %1; }")
-                              .arg(Theme::themeColor().name()));
+    button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: %1; }"
+                                         "QPushButton:checked { color: %2; }")
+                              .arg(Theme::css(Theme::textColor()), Theme::css(Theme::themeColor())));
     connect(button, &QPushButton::clicked, this, [this, button] { Click(button); });
     return button;
 }

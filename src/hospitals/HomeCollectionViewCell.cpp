@@ -2,6 +2,7 @@
 
 #include "platform/ui/RemoteImageView.h"
 #include "platform/ui/SvgImage.h"
+#include "platform/ui/Theme.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -23,7 +24,7 @@ HomeCollectionViewCell::HomeCollectionViewCell(QWidget *parent)
     QFont font = m_labelTitle->font();
     font.setPixelSize(13);
     m_labelTitle->setFont(font);
-    m_labelTitle->setStyleSheet(QStringLiteral("color: #505050;"));
+    m_labelTitle->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::captionTextColor())));
 
     m_imageViewOpenFlag->setFixedSize(kOpenFlagWidth, 20);
     m_imageViewOpenFlag->setPixmap(SvgImage::pixmap(QStringLiteral(":/images/tileClosed.svg"), QSize(kOpenFlagWidth, 20)));

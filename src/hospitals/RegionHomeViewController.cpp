@@ -28,6 +28,7 @@
 #include "service/HandlerBusiness.h"
 #include "service/KQConditions.h"
 #include "service/KQConfigure.h"
+#include "platform/ui/Theme.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -168,8 +169,8 @@ void RegionHomeViewController::buildView()
     m_viewContainBanner->setObjectName(QStringLiteral("viewContainBanner"));
     m_pageController = new PageControl(m_content);
     m_pageController->setObjectName(QStringLiteral("pageController"));
-    m_pageController->setPageIndicatorTintColor(QColor(200, 200, 200));
-    m_pageController->setCurrentPageIndicatorTintColor(QColor(0, 156, 207));
+    m_pageController->setPageIndicatorTintColor(Theme::pageIndicatorColor());
+    m_pageController->setCurrentPageIndicatorTintColor(Theme::themeColor());
     m_pageController->hide();
 
     m_buttonRow = new QWidget(m_content);
@@ -190,9 +191,8 @@ void RegionHomeViewController::buildView()
         auto *button = new QPushButton(QString::fromUtf8(shortcut.text), m_buttonRow);
         button->setObjectName(QLatin1String(shortcut.name));
         button->setMinimumHeight(38);
-        button->setStyleSheet(QStringLiteral("QPushButton { background: rgb(0,156,207); color: white; border: none; "
-                                             "border-radius: 6px; font-size: 15px; }"
-                                             "QPushButton:pressed { background: rgb(0,130,175); }"));
+        button->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor(), 6));
+        button->setFont(Theme::systemFont(15));
         connect(button, &QPushButton::clicked, this, shortcut.action);
         buttons->addWidget(button);
     }

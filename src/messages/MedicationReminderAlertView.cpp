@@ -16,7 +16,7 @@ QWidget *line(QWidget *parent)
     auto *view = new QWidget(parent);
     view->setAutoFillBackground(true);
     QPalette palette = view->palette();
-    palette.setColor(QPalette::Window, QColor(178, 178, 178));
+    palette.setColor(QPalette::Window, Theme::closedMarkColor());
     view->setPalette(palette);
     return view;
 }
@@ -28,7 +28,7 @@ QPushButton *stripButton(const QString &title, const QColor &color, QWidget *par
     button->setCursor(Qt::PointingHandCursor);
     button->setFont(Theme::systemFont(17));
     button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: %1; }")
-                              .arg(color.name()));
+                              .arg(Theme::css(color)));
     return button;
 }
 }
@@ -36,7 +36,7 @@ QPushButton *stripButton(const QString &title, const QColor &color, QWidget *par
 MedicationReminderAlertView::MedicationReminderAlertView()
 {
     setObjectName(QStringLiteral("MedicationReminderAlertView"));
-    setDimColor(QColor(0, 0, 0, 77));   // black at 0.3
+    setDimColor(Theme::dimColor(77));   // black at 0.3
     resize(AppWindow::phoneSize());
     p_initView();
 }
@@ -46,7 +46,8 @@ void MedicationReminderAlertView::p_initView()
     m_mainView = new QWidget(this);
     m_mainView->setObjectName(QStringLiteral("mainView"));
     m_mainView->setAttribute(Qt::WA_StyledBackground);
-    m_mainView->setStyleSheet(QStringLiteral("#mainView { background: rgb(247,247,247); border-radius: 5px; }"));
+    m_mainView->setStyleSheet(
+        QStringLiteral("#mainView { background: %1; border-radius: 5px; }").arg(Theme::css(Theme::panelColor())));
     m_mainView->resize(panelSize());
 
     // Half above the panel, so it lies on the dimmed layer.
@@ -65,14 +66,15 @@ void MedicationReminderAlertView::p_initView()
     m_promptLabel->setTextFormat(Qt::RichText);
     m_promptLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_promptLabel->setFont(Theme::systemFont(15));
-    m_promptLabel->setText(QStringLiteral("<span style=\"color:rgb(119,119,119)\">您的健康小助手提醒您</span><br>"
-                                          "<span style=\"color:rgb(0,122,255)\">按时服药</span>"));
+    m_promptLabel->setText(QStringLiteral("<span style=\"color:%1\">您的健康小助手提醒您</span><br>"
+                                          "<span style=\"color:%2\">按时服药</span>")
+                               .arg(Theme::mutedTextColor().name(), Theme::systemTintColor().name()));
     m_promptLabel->adjustSize();
 
-    m_cancelButton = stripButton(QStringLiteral("关闭"), QColor(119, 119, 119), m_mainView);
+    m_cancelButton = stripButton(QStringLiteral("关闭"), Theme::mutedTextColor(), m_mainView);
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     connect(m_cancelButton, &QPushButton::clicked, this, &MedicationReminderAlertView::p_cancel);
-    m_confirmButton = stripButton(QStringLiteral("去查看"), QColor(0, 122, 255), m_mainView);
+    m_confirmButton = stripButton(QStringLiteral("去查看"), Theme::systemTintColor(), m_mainView);
     m_confirmButton->setObjectName(QStringLiteral("confirmButton"));
     connect(m_confirmButton, &QPushButton::clicked, this, &MedicationReminderAlertView::p_confirm);
 

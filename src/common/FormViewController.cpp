@@ -1,0 +1,123 @@
+#include "common/FormViewController.h"
+
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TextLengthLimit.h"
+#include "platform/ui/Toast.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+FormViewController::FormViewController(QWidget *parent) : BaseViewController(parent) {}
+
+void FormViewController::addField(const QString &name, QLineEdit *field, int maxLength, bool required)
+{
+    TextLengthLimit::apply(field, maxLength);
+    m_fields.append({name, field, [field] { return field->text(); }, required});
+    connect(field, &QLineEdit::textChanged, this, &FormViewController::inputChanged);
+    connect(field, &QLineEdit::returnPressed, this, [this, field] { focusNext(field); });
+    updateSubmit();
+}
+
+void FormViewController::addInputView(const QString &name, QWidget *view, std::function<QString()> text,
+                                      bool required)
+{
+    m_fields.append({name, view, std::move(text), required});
+    // A picker field takes the return key like a text field.
+    view->installEventFilter(this);
+    updateSubmit();
+}
+
+void FormViewController::inputChanged()
+{
+    updateSubmit();
+}
+
+void FormViewController::setSubmitButton(QAbstractButton *button, bool disabledUntilComplete)
+{
+    m_submit = button;
+    m_disabledUntilComplete = disabledUntilComplete;
+    if (button)
+        connect(button, &QAbstractButton::clicked, this, &FormViewController::submitForm);
+    updateSubmit();
+}
+
+QHash<QString, QString> FormViewController::formValues() const
+{
+    QHash<QString, QString> values;
+    for (const Field &field : m_fields)
+        values.insert(field.name, field.text ? field.text() : QString());
+    return values;
+}
+
+bool FormViewController::isComplete() const
+{
+    for (const Field &field : m_fields)
+        if (field.required && (!field.text || field.text().isEmpty()))
+            return false;
+    return true;
+}
+
+QWidget *FormViewController::fieldView(const QString &name) const
+{
+    for (const Field &field : m_fields)
+        if (field.name == name)
+            return field.view;
+    return nullptr;
+}
+
+void FormViewController::updateSubmit()
+{
+    if (m_submit)
+        m_submit->setEnabled(!m_disabledUntilComplete || isComplete());
+}
+
+void FormViewController::focusNext(QWidget *from)
+{
+    for (int i = 0; i < m_fields.size(); ++i) {
+        if (m_fields.at(i).view != from)
+            continue;
+        for (int next = i + 1; next < m_fields.size(); ++next) {
+            QWidget *view = m_fields.at(next).view;
+            if (view && view->isEnabled() && view->isVisibleTo(this)) {
+                view->setFocus(Qt::TabFocusReason);
+                return;
+            }
+        }
+        break;
+    }
+    endEditing();
+}
+
+void FormViewController::submitForm()
+{
+    if (m_submit && !m_submit->isEnabled())
+        return;
+    if (const auto failure = m_validator.firstFailure(formValues())) {
+        showValidationMessage(failure->message);
+        return;
+    }
+    submit(formValues());
+}
+
+void FormViewController::showValidationMessage(const QString &message)
+{
+    endEditing();
+    QWidget *over = navigationController() ? static_cast<QWidget *>(navigationController()) : this;
+    Toast::showDetail(over, message);
+}
+
+bool FormViewController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            for (const Field &field : m_fields)
+                if (field.view == watched && !qobject_cast<QLineEdit *>(field.view)) {
+                    focusNext(field.view);
+                    return true;
+                }
+        }
+    }
+    return BaseViewController::eventFilter(watched, event);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "common/BaseViewController.h"
+#include "platform/ui/FormValidator.h"
+
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <functional>
+
+class QAbstractButton;
+class QLineEdit;
+
+// Base of the form screens: its fields in order, each with an optional
+// length limit (typed or pasted text is cut to it), input views that are not
+// text fields (pickers) through a hook, the checks of a pure validator and a
+// submit button. The return key moves to the next field; the last one ends
+// editing. Submitting shows the first failing check's message and sends
+// nothing, or hands the values to submit().
+class FormViewController : public BaseViewController
+{
+    Q_OBJECT
+public:
+    explicit FormViewController(QWidget *parent = nullptr);
+
+    // A text field; required fields must hold text before the form is complete.
+    void addField(const QString &name, QLineEdit *field, int maxLength = 0, bool required = true);
+    // Any other input view (a picker field): text() gives its value. Call
+    // inputChanged() whenever that value changes.
+    void addInputView(const QString &name, QWidget *view, std::function<QString()> text, bool required = true);
+    void inputChanged();
+
+    // The submit button runs submitForm(). While disabledUntilComplete, it is
+    // enabled only once every required field holds a value.
+    void setSubmitButton(QAbstractButton *button, bool disabledUntilComplete = true);
+    QAbstractButton *submitButton() const { return m_submit; }
+
+    FormValidator &validator() { return m_validator; }
+    QHash<QString, QString> formValues() const;
+    bool isComplete() const;
+    QWidget *fieldView(const QString &name) const;
+
+    // Checks the form and submits it when every check passes.
+    void submitForm();
+
+protected:
+    // The values of a form whose checks all passed.
+    virtual void submit(const QHash<QString, QString> &values) = 0;
+    // A failed check's message; a toast over the screen unless overridden.
+    virtual void showValidationMessage(const QString &message);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Field
+    {
+        QString name;
+        QPointer<QWidget> view;
+        std::function<QString()> text;
+        bool required = true;
+    };
+    void focusNext(QWidget *from);
+    void updateSubmit();
+
+    QList<Field> m_fields;
+    FormValidator m_validator;
+    QPointer<QAbstractButton> m_submit;
+    bool m_disabledUntilComplete = true;
+};
