@@ -8,13 +8,13 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/TableCellDelegate.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
 #include "service/HandlerBusiness.h"
 
-#include <QHeaderView>
 #include <QPointer>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 AccountSetViewController::AccountSetViewController(QWidget *parent)
@@ -29,33 +29,18 @@ void AccountSetViewController::viewDidLoad()
     setTitle(QStringLiteral("账号设置"));
     m_arrayCell = {QStringLiteral("账号"), QStringLiteral("修改密码"), QStringLiteral("手机绑定")};
 
-    m_tableAccount = new QTableWidget(int(m_arrayCell.size()), 3, this);
+    m_tableAccount = new TableView(this);
     m_tableAccount->setObjectName(QStringLiteral("tableAccount"));
-    m_tableAccount->horizontalHeader()->hide();
-    m_tableAccount->verticalHeader()->hide();
-    m_tableAccount->verticalHeader()->setDefaultSectionSize(kRowHeight);
-    m_tableAccount->horizontalHeader()->setSectionResizeMode(TitleColumn, QHeaderView::ResizeToContents);
-    m_tableAccount->horizontalHeader()->setSectionResizeMode(DetailColumn, QHeaderView::Stretch);
-    m_tableAccount->horizontalHeader()->setSectionResizeMode(AccessoryColumn, QHeaderView::Fixed);
-    m_tableAccount->horizontalHeader()->resizeSection(AccessoryColumn, 28);
-    m_tableAccount->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_tableAccount->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_tableAccount->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_tableAccount->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_tableAccount->setFixedHeight(kRowHeight * int(m_arrayCell.size()) + 2);
-    m_tableAccount->setFont(Theme::systemFont(16));
-    // Separators across the whole width.
-    m_tableAccount->setShowGrid(false);
-    m_tableAccount->setStyleSheet(QStringLiteral(
-        "QTableWidget { background: white; border: none; }"
-        " QTableWidget::item { border-bottom: 1px solid rgb(224,224,224); padding-left: 12px; padding-right: 4px; }"));
+    m_tableAccount->cellDelegate()->setRowHeight(kRowHeight);
+    m_tableAccount->setModel(&m_rows);
+    m_tableAccount->setFixedHeight(kRowHeight * int(m_arrayCell.size()));
+    Theme::fill(m_tableAccount, Theme::cellColor());
 
     m_btnLogout = new QPushButton(QStringLiteral("退出登录"), this);
     m_btnLogout->setObjectName(QStringLiteral("btnLogout"));
     m_btnLogout->setFixedHeight(44);
     m_btnLogout->setFont(Theme::systemFont(17));
-    m_btnLogout->setStyleSheet(QStringLiteral(
-        "QPushButton { color: white; background: rgb(230,76,60); border: none; border-radius: 5px; }"));
+    m_btnLogout->setStyleSheet(Theme::filledButtonStyle(Theme::destructiveColor()));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 15, 0, 0);
@@ -68,7 +53,7 @@ void AccountSetViewController::viewDidLoad()
     layout->addStretch(1);
 
     reloadRows();
-    connect(m_tableAccount, &QTableWidget::cellClicked, this, [this](int row, int) { didSelectRow(row); });
+    connect(m_tableAccount, &TableView::rowTapped, this, &AccountSetViewController::didSelectRow);
     connect(m_btnLogout, &QPushButton::clicked, this, &AccountSetViewController::userLogout);
 }
 
@@ -106,25 +91,44 @@ void AccountSetViewController::loadUserInfo()
 
 void AccountSetViewController::reloadRows()
 {
-    const bool loaded = m_userLoaded;
-    const QStringList details{loaded ? m_userModel.idCardWithHide() : QString(), QString(),
-                              loaded ? m_userModel.phoneWithHide() : QString()};
-    for (int row = 0; row < m_arrayCell.size(); ++row) {
-        auto *title = new QTableWidgetItem(m_arrayCell.at(row));
-        auto *detail = new QTableWidgetItem(details.at(row));
-        detail->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        detail->setForeground(QColor(142, 142, 147));
+    QList<int> rows;
+    for (int row = 0; row < m_arrayCell.size(); ++row)
+        rows << row;
+    m_rows.setRows(rows);
+}
+
+QVariant AccountSetViewController::rowData(int row, int role) const
+{
+    switch (role) {
+    case Qt::DisplayRole:
+        return rowTitle(row);
+    case SectionedListModel::DetailRole:
+        return rowDetail(row);
+    case SectionedListModel::AccessoryRole:
         // Rows that lead to another screen carry a disclosure indicator.
-        auto *accessory = new QTableWidgetItem(row == 0 ? QString() : QStringLiteral("›"));
-        accessory->setTextAlignment(Qt::AlignCenter);
-        accessory->setForeground(QColor(199, 199, 204));
-        m_tableAccount->setItem(row, TitleColumn, title);
-        m_tableAccount->setItem(row, DetailColumn, detail);
-        m_tableAccount->setItem(row, AccessoryColumn, accessory);
+        return int(row == 0 ? SectionedListModel::Accessory::None : SectionedListModel::Accessory::Disclosure);
+    default:
+        return QVariant();
     }
 }
 
-void AccountSetViewController::didSelectRow(int row)
+QString AccountSetViewController::rowTitle(int row) const
+{
+    return m_arrayCell.value(row);
+}
+
+QString AccountSetViewController::rowDetail(int row) const
+{
+    if (!m_userLoaded)
+        return QString();
+    if (row == 0)
+        return m_userModel.idCardWithHide();
+    if (row == 2)
+        return m_userModel.phoneWithHide();
+    return QString();
+}
+
+void AccountSetViewController::didSelectRow(int, int row)
 {
     const auto open = [this](const QString &className, bool asDelegate) {
         NavigationController *nav = navigationController();
@@ -139,7 +143,6 @@ void AccountSetViewController::didSelectRow(int row)
         open(QStringLiteral("ChangePwdViewController"), true);
     else if (row == 2)
         open(QStringLiteral("PhoneBindViewController"), false);
-    m_tableAccount->clearSelection();
 }
 
 void AccountSetViewController::userLogout()

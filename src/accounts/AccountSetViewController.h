@@ -5,11 +5,12 @@
 #include "platform/ui/WeakDelegate.h"
 #include "accounts/models/UserInfo.h"
 #include "common/BaseViewController.h"
+#include "platform/ui/TableModel.h"
 
 #include <QStringList>
 
 class QPushButton;
-class QTableWidget;
+class TableView;
 
 // Account settings: the masked ID-card number, password change, phone
 // binding, and signing out.
@@ -18,20 +19,22 @@ class AccountSetViewController : public BaseViewController, public ChangePwdView
     Q_OBJECT
 public:
     static constexpr int kRowHeight = 44;
-    enum Column { TitleColumn, DetailColumn, AccessoryColumn };
 
     explicit AccountSetViewController(QWidget *parent = nullptr);
 
     AccountSetViewControllerDelegate *delegate() const { return m_delegate.get(); }
     void setDelegate(AccountSetViewControllerDelegate *delegate) { m_delegate.set(delegate); }
 
-    QTableWidget *tableAccount() const { return m_tableAccount; }
+    TableView *tableAccount() const { return m_tableAccount; }
+    // The row's texts as shown: title and detail.
+    QString rowTitle(int row) const;
+    QString rowDetail(int row) const;
     QPushButton *btnLogout() const { return m_btnLogout; }
     QStringList arrayCell() const { return m_arrayCell; }
     UserInfo userModel() const { return m_userModel; }
 
     void userLogout();
-    void didSelectRow(int row);
+    void didSelectRow(int section, int row);
     void changePwdSuccessThenLogout() override;
 
     void viewDidLoad() override;
@@ -40,11 +43,13 @@ public:
 private:
     void loadUserInfo();
     void reloadRows();
+    QVariant rowData(int row, int role) const;
 
     WeakDelegate<AccountSetViewControllerDelegate> m_delegate;
     QStringList m_arrayCell;
     UserInfo m_userModel;
     bool m_userLoaded = false;
-    QTableWidget *m_tableAccount = nullptr;
+    TableModel<int> m_rows{[this](int row, int role) { return rowData(row, role); }};
+    TableView *m_tableAccount = nullptr;
     QPushButton *m_btnLogout = nullptr;
 };

@@ -10,13 +10,13 @@
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/SvgImage.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
 #include "platform/ui/Toast.h"
 #include "service/HandlerBusiness.h"
 
 #include <QBitmap>
 #include <QFrame>
-#include <QHeaderView>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,7 +25,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QTableWidget>
+#include <QListView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -100,40 +100,37 @@ void NewLoginViewController::viewDidLoad()
 
 void NewLoginViewController::buildForm()
 {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(241, 249, 254));
-    setPalette(palette);
+    Theme::fill(this, Theme::signInBackgroundColor());
 
     m_scrollView1 = new QScrollArea(this);
     m_scrollView1->setObjectName(QStringLiteral("scrollView1"));
     m_scrollView1->setFrameShape(QFrame::NoFrame);
-    m_scrollView1->setWidgetResizable(false);
+    m_scrollView1->setWidgetResizable(true);
     m_scrollView1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scrollView1->viewport()->setAutoFillBackground(false);
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("scrollContent"));
     content->setAutoFillBackground(false);
-    content->resize(375, 600);
     m_scrollView1->setWidget(content);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_scrollView1);
 
-    m_cancelButton = formButton(QStringLiteral("取消"), content,
-                                QStringLiteral("QPushButton { border: none; color: rgb(2,158,212); }"));
+    m_cancelButton = formButton(QStringLiteral("取消"), content, Theme::plainButtonStyle(Theme::signInTintColor()));
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    m_cancelButton->setGeometry(10, 24, 60, 32);
+    m_cancelButton->setFixedSize(60, 32);
 
     m_logoImage = new QLabel(content);
     m_logoImage->setObjectName(QStringLiteral("logoImage"));
-    m_logoImage->setGeometry(137, 66, 100, 100);
+    m_logoImage->setFixedSize(100, 100);
     m_logoImage->setPixmap(circularLogo(100));
 
     m_viewContainTxtField = new QFrame(content);
     m_viewContainTxtField->setObjectName(QStringLiteral("viewContainTxtField"));
-    m_viewContainTxtField->setGeometry(30, 196, 315, 81);
-    m_viewContainTxtField->setStyleSheet(QStringLiteral(
-        "#viewContainTxtField { background: white; border: 1px solid rgb(192,231,254); border-radius: 5px; }"));
+    m_viewContainTxtField->setFixedHeight(81);
+    m_viewContainTxtField->setStyleSheet(
+        QStringLiteral("#viewContainTxtField { background: %1; border: 1px solid %2; border-radius: 5px; }")
+            .arg(Theme::css(Theme::cellColor()), Theme::css(Theme::signInBorderColor())));
 
     const QString fieldStyle = QStringLiteral("QLineEdit { border: none; background: transparent; padding-left: 10px; }");
     m_userNameTextField = new QLineEdit(m_viewContainTxtField);
@@ -141,66 +138,93 @@ void NewLoginViewController::buildForm()
     m_userNameTextField->setProperty("tag", 101);
     m_userNameTextField->setPlaceholderText(QStringLiteral("请输入用户名"));
     m_userNameTextField->setStyleSheet(fieldStyle);
-    m_userNameTextField->setGeometry(1, 1, 273, 39);
+    m_userNameTextField->setFixedHeight(39);
 
     m_dropDownButton = new QToolButton(m_viewContainTxtField);
     m_dropDownButton->setObjectName(QStringLiteral("dropDownButton"));
-    m_dropDownButton->setAutoRaise(true);
     m_dropDownButton->setIconSize(QSize(16, 16));
-    m_dropDownButton->setGeometry(274, 1, 40, 39);
+    m_dropDownButton->setFixedSize(40, 39);
+    m_dropDownButton->setCursor(Qt::PointingHandCursor);
+    // Only the arrow: no frame when the pointer is over it.
+    m_dropDownButton->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
     m_dropDownImage = kLoginDropdown;
     m_dropDownButton->setIcon(SvgImage::icon(QStringLiteral(":/images/%1.svg").arg(m_dropDownImage), QSize(16, 16)));
 
     auto *separator = new QFrame(m_viewContainTxtField);
-    separator->setGeometry(1, 40, 313, 1);
-    separator->setStyleSheet(QStringLiteral("background: rgb(192,231,254);"));
+    separator->setFixedHeight(1);
+    Theme::fill(separator, Theme::signInBorderColor());
 
     m_pwdTextField = new QLineEdit(m_viewContainTxtField);
     m_pwdTextField->setObjectName(QStringLiteral("pwdTextField"));
     m_pwdTextField->setEchoMode(QLineEdit::Password);
     m_pwdTextField->setPlaceholderText(QStringLiteral("请输入密码"));
     m_pwdTextField->setStyleSheet(fieldStyle);
-    m_pwdTextField->setGeometry(1, 41, 313, 39);
+    m_pwdTextField->setFixedHeight(39);
 
-    m_loginButton = formButton(QStringLiteral("登录"), content,
-                               QStringLiteral("QPushButton { color: white; background: rgb(2,158,212); border: none;"
-                                              " border-radius: 5px; }"));
+    auto *userRow = new QHBoxLayout;
+    userRow->setContentsMargins(0, 0, 0, 0);
+    userRow->setSpacing(0);
+    userRow->addWidget(m_userNameTextField, 1);
+    userRow->addWidget(m_dropDownButton);
+    auto *fields = new QVBoxLayout(m_viewContainTxtField);
+    fields->setContentsMargins(1, 1, 1, 1);
+    fields->setSpacing(0);
+    fields->addLayout(userRow);
+    fields->addWidget(separator);
+    fields->addWidget(m_pwdTextField);
+
+    m_loginButton = formButton(QStringLiteral("登录"), content, Theme::filledButtonStyle(Theme::signInTintColor()));
     m_loginButton->setObjectName(QStringLiteral("loginButton"));
-    m_loginButton->setGeometry(30, 302, 315, 44);
+    m_loginButton->setFixedHeight(44);
 
-    m_signUpButton = formButton(QStringLiteral("注册"), content,
-                                QStringLiteral("QPushButton { color: rgb(2,158,212); background: white;"
-                                               " border: 1px solid rgb(2,158,212); border-radius: 5px; }"));
+    m_signUpButton = formButton(QStringLiteral("注册"), content, Theme::borderedButtonStyle(Theme::signInTintColor()));
     m_signUpButton->setObjectName(QStringLiteral("signUpButton"));
-    m_signUpButton->setGeometry(30, 358, 315, 44);
+    m_signUpButton->setFixedHeight(44);
 
-    m_lostPswButton = formButton(QStringLiteral("忘记密码？"), content,
-                                 QStringLiteral("QPushButton { border: none; color: rgb(102,102,102); }"));
+    m_lostPswButton = formButton(QStringLiteral("忘记密码？"), content, Theme::plainButtonStyle(Theme::secondaryTextColor()));
     m_lostPswButton->setObjectName(QStringLiteral("lostPswButton"));
     m_lostPswButton->setFont(Theme::systemFont(14));
-    m_lostPswButton->setGeometry(245, 410, 100, 30);
+    m_lostPswButton->setFixedSize(100, 30);
 
-    // The drop-down list hangs below the user-name row, above the rest of the form.
-    m_storeUserNameTableView = new QTableWidget(content);
+    // The remembered names open under the user-name box and push the
+    // buttons down, so none of them is covered.
+    m_storeUserNameTableView = new TableView(content);
     m_storeUserNameTableView->setObjectName(QStringLiteral("storeUserNameTableView"));
-    m_storeUserNameTableView->setColumnCount(1);
-    m_storeUserNameTableView->horizontalHeader()->hide();
-    m_storeUserNameTableView->horizontalHeader()->setStretchLastSection(true);
-    m_storeUserNameTableView->verticalHeader()->hide();
-    m_storeUserNameTableView->verticalHeader()->setDefaultSectionSize(kRowHeight);
-    m_storeUserNameTableView->setShowGrid(false);
-    m_storeUserNameTableView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_storeUserNameTableView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_storeUserNameTableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_storeUserNameTableView->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_storeUserNameTableView->setStyleSheet(QStringLiteral(
-        "QTableWidget { background: white; border: 1px solid rgb(192,231,253); border-radius: 5px; }"));
-    const QRect frame = m_viewContainTxtField->geometry();
-    m_storeUserNameTableView->setGeometry(frame.x(), frame.y() + 82, frame.width(), 0);
-    m_storeUserNameTableView->raise();
+    m_storeUserNameTableView->setCellDelegate(new LoginPopTableViewCell);
+    m_storeUserNameTableView->setModel(&m_userNameRows);
+    m_storeUserNameTableView->listView()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_storeUserNameTableView->setStyleSheet(
+        QStringLiteral("#storeUserNameTableView { background: %1; border: 1px solid %2; border-radius: 5px; }")
+            .arg(Theme::css(Theme::cellColor()), Theme::css(Theme::signInBorderColor())));
+    m_storeUserNameTableView->setAttribute(Qt::WA_StyledBackground);
+    m_storeUserNameTableView->setFixedHeight(0);
+    m_storeUserNameTableView->hide();
 
-    connect(m_storeUserNameTableView, &QTableWidget::cellClicked, this,
-            [this](int row, int) { selectStoredUserName(row); });
+    auto *form = new QVBoxLayout(content);
+    form->setContentsMargins(30, 24, 30, 20);
+    form->setSpacing(0);
+    auto *top = new QHBoxLayout;
+    top->setContentsMargins(-20, 0, 0, 0);
+    top->addWidget(m_cancelButton);
+    top->addStretch(1);
+    form->addLayout(top);
+    form->addSpacing(10);
+    form->addWidget(m_logoImage, 0, Qt::AlignHCenter);
+    form->addSpacing(30);
+    form->addWidget(m_viewContainTxtField);
+    form->addSpacing(1);
+    form->addWidget(m_storeUserNameTableView);
+    form->addSpacing(24);
+    form->addWidget(m_loginButton);
+    form->addSpacing(12);
+    form->addWidget(m_signUpButton);
+    form->addSpacing(8);
+    form->addWidget(m_lostPswButton, 0, Qt::AlignRight);
+    form->addStretch(1);
+
+    connect(m_storeUserNameTableView, &TableView::rowTapped, this, [this](int, int row) { selectStoredUserName(row); });
+    connect(m_storeUserNameTableView, &TableView::accessoryTapped, this,
+            [this](int, int row) { loginPopTableViewCellDeleteItemAt(row); });
     connect(m_loginButton, &QPushButton::clicked, this, &NewLoginViewController::loginButtonAction);
     connect(m_signUpButton, &QPushButton::clicked, this, &NewLoginViewController::signUpButtonAction);
     connect(m_lostPswButton, &QPushButton::clicked, this, &NewLoginViewController::lostPswAction);
@@ -220,26 +244,13 @@ void NewLoginViewController::viewWillAppear(bool animated)
 
 void NewLoginViewController::reloadUserNames()
 {
-    QTableWidget *table = m_storeUserNameTableView;
-    table->clearContents();
-    table->setRowCount(int(m_storedUserNameArray.size()));
-    for (int row = 0; row < m_storedUserNameArray.size(); ++row) {
-        auto *cell = new LoginPopTableViewCell;
-        cell->userNameLabel()->setText(m_storedUserNameArray.at(row));
-        cell->setDelegate(this);
-        cell->setCloseButtonTag(row);
-        table->setCellWidget(row, 0, cell);
-        table->setRowHeight(row, kRowHeight);
-    }
+    m_userNameRows.setRows(m_storedUserNameArray);
 }
 
 void NewLoginViewController::setListHeight(int height)
 {
-    QRect frame = m_storeUserNameTableView->geometry();
-    frame.setHeight(height);
-    m_storeUserNameTableView->setGeometry(frame);
+    m_storeUserNameTableView->setFixedHeight(height);
     m_storeUserNameTableView->setVisible(height > 0);
-    m_storeUserNameTableView->raise();
 }
 
 void NewLoginViewController::DropDown()
@@ -254,7 +265,6 @@ void NewLoginViewController::selectStoredUserName(int row)
 {
     if (row < 0 || row >= m_storedUserNameArray.size())
         return;
-    m_storeUserNameTableView->clearSelection();
     m_userNameTextField->setText(m_storedUserNameArray.at(row));
     setListHeight(0);
 }

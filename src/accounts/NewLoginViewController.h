@@ -1,11 +1,13 @@
 #pragma once
 
+#include "accounts/LoginPopTableViewCell.h"
 #include "accounts/LoginPopTableViewCellDelegate.h"
 #include "accounts/NewLoginViewControllerDelegate.h"
 #include "accounts/NewProtocolViewControllerDelegate.h"
 #include "accounts/NewRegisterViewControllerDelegate.h"
 #include "platform/ui/WeakDelegate.h"
 #include "common/BaseViewController.h"
+#include "platform/ui/TableModel.h"
 #include "service/ServiceCallbacks.h"
 
 #include <QJsonObject>
@@ -16,7 +18,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
-class QTableWidget;
+class TableView;
 class QToolButton;
 
 // The sign-in screen, the only place where a user becomes signed in. It
@@ -46,7 +48,7 @@ public:
     void setDelegate(NewLoginViewControllerDelegate *delegate) { m_delegate.set(delegate); }
 
     QStringList storedUserNameArray() const { return m_storedUserNameArray; }
-    QTableWidget *storeUserNameTableView() const { return m_storeUserNameTableView; }
+    TableView *storeUserNameTableView() const { return m_storeUserNameTableView; }
     QString dropDownImageName() const { return m_dropDownImage; }
 
     // Actions of the form.
@@ -99,5 +101,6 @@ private:
     QPushButton *m_signUpButton = nullptr;
     QPushButton *m_lostPswButton = nullptr;
     QPushButton *m_cancelButton = nullptr;
-    QTableWidget *m_storeUserNameTableView = nullptr;
+    TableModel<QString> m_userNameRows{&LoginPopTableViewCell::data};
+    TableView *m_storeUserNameTableView = nullptr;
 };

@@ -7,29 +7,18 @@
 
 #include <QEvent>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 BaseSearchViewController::BaseSearchViewController(QWidget *parent) : BaseViewController(parent) {}
 
-QTableWidget *BaseSearchViewController::makeTable(const QString &name)
+TableView *BaseSearchViewController::makeTable(const QString &name)
 {
-    auto *table = new QTableWidget(0, 1);
+    auto *table = new TableView;
     table->setObjectName(name);
-    table->horizontalHeader()->hide();
-    table->verticalHeader()->hide();
-    table->horizontalHeader()->setStretchLastSection(true);
-    table->setShowGrid(false);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table->setContentsMargins(0, 0, 0, 0);
-    table->setFrameShape(QFrame::NoFrame);
-    connect(table, &QTableWidget::cellClicked, this, [this, table](int row, int) { didSelectRowAtIndexPath(table, row); });
+    connect(table, &TableView::rowTapped, this, [this, table](int, int row) { didSelectRowAtIndexPath(table, row); });
     return table;
 }
 
@@ -66,14 +55,8 @@ void BaseSearchViewController::viewDidLoad()
     setRemoveBtn(remove);
 
     m_tableViewSearchHistory = makeTable(QStringLiteral("tableViewSearchHistory"));
-    m_historyContainer = new QWidget;
-    m_historyContainer->setObjectName(QStringLiteral("historyContainer"));
-    auto *historyLayout = new QVBoxLayout(m_historyContainer);
-    historyLayout->setContentsMargins(0, 0, 0, 0);
-    historyLayout->setSpacing(0);
-    historyLayout->addWidget(m_tableHeaderView);
-    historyLayout->addWidget(m_tableViewSearchHistory, 1);
-    historyLayout->addWidget(m_tableFooterView);
+    m_tableViewSearchHistory->setTableHeaderView(m_tableHeaderView);
+    m_tableViewSearchHistory->setTableFooterView(m_tableFooterView);
 
     m_tableViewSearchResult = makeTable(QStringLiteral("tableViewSearchResult"));
 
@@ -85,7 +68,7 @@ void BaseSearchViewController::viewDidLoad()
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_tableViewSearchResult, 0, 0);
-    layout->addWidget(m_historyContainer, 0, 0);
+    layout->addWidget(m_tableViewSearchHistory, 0, 0);
     layout->addWidget(m_viewContainNoSearch, 0, 0);
 }
 
@@ -99,40 +82,15 @@ void BaseSearchViewController::setRemoveBtn(QPushButton *button)
                               .arg(Theme::themeColor().name()));
 }
 
-void BaseSearchViewController::setTableHidden(QTableWidget *table, bool hidden)
+void BaseSearchViewController::setTableHidden(TableView *table, bool hidden)
 {
-    if (!table)
-        return;
-    if (table == m_tableViewSearchHistory)
-        m_historyContainer->setHidden(hidden);
-    else
+    if (table)
         table->setHidden(hidden);
 }
 
-bool BaseSearchViewController::isTableHidden(QTableWidget *table) const
+bool BaseSearchViewController::isTableHidden(TableView *table) const
 {
-    if (!table)
-        return true;
-    if (table == m_tableViewSearchHistory)
-        return m_historyContainer->isHidden();
-    return table->isHidden();
-}
-
-void BaseSearchViewController::reloadData(QTableWidget *table)
-{
-    if (!table)
-        return;
-    table->clearContents();
-    const int rows = qMax(0, numberOfRowsInSection(table, 0));
-    table->setRowCount(rows);
-    for (int row = 0; row < rows; ++row) {
-        QWidget *cell = cellForRowAtIndexPath(table, row);
-        table->setRowHeight(row, heightForRowAtIndexPath(table, row));
-        if (cell) {
-            willDisplayCell(table, cell, row);
-            table->setCellWidget(row, 0, cell);
-        }
-    }
+    return !table || table->isHidden();
 }
 
 void BaseSearchViewController::cancel()
@@ -145,46 +103,13 @@ void BaseSearchViewController::searchBarTextDidBeginEditing()
 {
     setTableHidden(m_tableViewSearchHistory, false);
     setTableHidden(m_tableViewSearchResult, true);
-    m_historyContainer->raise();
+    m_tableViewSearchHistory->raise();
 }
 
-int BaseSearchViewController::numberOfRowsInSection(QTableWidget *table, int section)
-{
-    Q_UNUSED(table);
-    Q_UNUSED(section);
-    return 0;
-}
-
-QWidget *BaseSearchViewController::cellForRowAtIndexPath(QTableWidget *table, int row)
+void BaseSearchViewController::didSelectRowAtIndexPath(TableView *table, int row)
 {
     Q_UNUSED(table);
     Q_UNUSED(row);
-    return new QWidget;
-}
-
-int BaseSearchViewController::heightForRowAtIndexPath(QTableWidget *table, int row)
-{
-    Q_UNUSED(table);
-    Q_UNUSED(row);
-    return 44;
-}
-
-void BaseSearchViewController::didSelectRowAtIndexPath(QTableWidget *table, int row)
-{
-    Q_UNUSED(table);
-    Q_UNUSED(row);
-}
-
-void BaseSearchViewController::willDisplayCell(QTableWidget *table, QWidget *cell, int row)
-{
-    Q_UNUSED(table);
-    Q_UNUSED(row);
-    // Rows reach the table's edges: no insets, no margins.
-    if (cell) {
-        cell->setContentsMargins(0, 0, 0, 0);
-        if (cell->layout())
-            cell->layout()->setContentsMargins(0, 0, 0, 0);
-    }
 }
 
 bool BaseSearchViewController::eventFilter(QObject *watched, QEvent *event)

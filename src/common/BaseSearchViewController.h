@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/BaseViewController.h"
+#include "platform/ui/TableView.h"
 
 #include <QPointer>
-#include <QTableWidget>
 
 class QLineEdit;
 class QPushButton;
@@ -11,7 +11,8 @@ class QPushButton;
 // Base of the search screens: a search field in the navigation bar, "取消"
 // on the right, a history table (with a header and a clear-history footer)
 // and a result table over each other, and a no-result view. Subclasses give
-// the rows, run the search and keep their own history.
+// each table its rows (a model) and cells (a delegate; rows are 44 points
+// unless the cells say otherwise), run the search and keep their own history.
 class BaseSearchViewController : public BaseViewController
 {
     Q_OBJECT
@@ -21,8 +22,8 @@ public:
     void viewDidLoad() override;
 
     QLineEdit *searchbar() const { return m_searchbar; }
-    QTableWidget *tableViewSearchHistory() const { return m_tableViewSearchHistory; }
-    QTableWidget *tableViewSearchResult() const { return m_tableViewSearchResult; }
+    TableView *tableViewSearchHistory() const { return m_tableViewSearchHistory; }
+    TableView *tableViewSearchResult() const { return m_tableViewSearchResult; }
     QWidget *viewContainNoSearch() const { return m_viewContainNoSearch; }
     QWidget *tableHeaderView() const { return m_tableHeaderView; }
     QWidget *tableFooterView() const { return m_tableFooterView; }
@@ -31,35 +32,26 @@ public:
     void setRemoveBtn(QPushButton *button);
 
     // Shows or hides a table (the history table with its header and footer).
-    void setTableHidden(QTableWidget *table, bool hidden);
-    bool isTableHidden(QTableWidget *table) const;
-
-    // Rebuilds the rows of a table from the data source operations below.
-    void reloadData(QTableWidget *table);
+    void setTableHidden(TableView *table, bool hidden);
+    bool isTableHidden(TableView *table) const;
 
     virtual void cancel();
     virtual void searchBarTextDidBeginEditing();
     virtual void searchBarSearchButtonClicked() {}
     virtual void removeHistory() {}
-
-    // Data source and delegate of both tables (one section each).
-    virtual int numberOfRowsInSection(QTableWidget *table, int section);
-    virtual QWidget *cellForRowAtIndexPath(QTableWidget *table, int row);
-    virtual int heightForRowAtIndexPath(QTableWidget *table, int row);
-    virtual void didSelectRowAtIndexPath(QTableWidget *table, int row);
-    virtual void willDisplayCell(QTableWidget *table, QWidget *cell, int row);
+    // A row of either table was tapped.
+    virtual void didSelectRowAtIndexPath(TableView *table, int row);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QTableWidget *makeTable(const QString &name);
+    TableView *makeTable(const QString &name);
 
     QLineEdit *m_searchbar = nullptr;
-    QPointer<QTableWidget> m_tableViewSearchHistory;
-    QPointer<QTableWidget> m_tableViewSearchResult;
+    QPointer<TableView> m_tableViewSearchHistory;
+    QPointer<TableView> m_tableViewSearchResult;
     QPointer<QWidget> m_viewContainNoSearch;
-    QWidget *m_historyContainer = nullptr;
     QWidget *m_tableHeaderView = nullptr;
     QWidget *m_tableFooterView = nullptr;
     QPointer<QPushButton> m_removeBtn;

@@ -87,6 +87,9 @@ void FormViewController::focusNext(QWidget *from)
         break;
     }
     endEditing();
+    // A picker is no text input, so ending editing leaves it focused.
+    if (from && from->hasFocus())
+        from->clearFocus();
 }
 
 void FormViewController::submitForm()

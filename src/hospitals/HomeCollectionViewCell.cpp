@@ -49,6 +49,7 @@ void HomeCollectionViewCell::showTile(const SingleHospitalFunc &tile)
 void HomeCollectionViewCell::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    // The mark sits in the top right corner, over the layout.
-    m_imageViewOpenFlag->move(width() - kOpenFlagWidth, 0);
+    // The mark sits in the top right corner, over the layout, kept off the
+    // cell's edge (the window's edge in the last column).
+    m_imageViewOpenFlag->move(width() - kOpenFlagWidth - kOpenFlagInset, kOpenFlagInset);
 }

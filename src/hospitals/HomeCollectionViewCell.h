@@ -14,6 +14,7 @@ class HomeCollectionViewCell : public QWidget
 public:
     static constexpr int kIconWidth = 44;
     static constexpr int kOpenFlagWidth = 56;
+    static constexpr int kOpenFlagInset = 4;
 
     explicit HomeCollectionViewCell(QWidget *parent = nullptr);
 

@@ -13,7 +13,10 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
-#include <QTableWidget>
+#include "platform/ui/SectionedListModel.h"
+#include "platform/ui/TableView.h"
+
+#include <QListView>
 #include <QTest>
 
 namespace {
@@ -52,7 +55,7 @@ protected:
     }
     QString detail(int row) const
     {
-        return settings->tableAccount()->item(row, AccountSetViewController::DetailColumn)->text();
+        return settings->tableAccount()->model()->index(row).data(SectionedListModel::DetailRole).toString();
     }
     bool busy() const { return settings && ProgressHUD::HUDForView(settings) != nullptr; }
 
@@ -67,11 +70,11 @@ TEST_F(AccountSetTest, RowsShowTheMaskedIdentityAndReloadOnEveryAppearance)
     http.answerData(QStringLiteral("100203"), user(QStringLiteral("13912345678")));
     push();
     EXPECT_EQ(settings->title(), QStringLiteral("账号设置"));
-    QTableWidget *table = settings->tableAccount();
-    ASSERT_EQ(table->rowCount(), 3);
+    TableView *table = settings->tableAccount();
+    ASSERT_EQ(table->model()->rowCount(), 3);
     QStringList titles;
     for (int row = 0; row < 3; ++row)
-        titles << table->item(row, AccountSetViewController::TitleColumn)->text();
+        titles << table->model()->index(row).data().toString();
     EXPECT_EQ(titles, (QStringList{"账号", "修改密码", "手机绑定"}));
     EXPECT_EQ(detail(0), QString()) << "empty until the answer";
     EXPECT_TRUE(busy());
@@ -91,7 +94,7 @@ TEST_F(AccountSetTest, RowsShowTheMaskedIdentityAndReloadOnEveryAppearance)
     EXPECT_EQ(detail(2), QStringLiteral("139****5678"));
 
     // Selecting the account row does nothing.
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(0, 0)).center());
+    QTest::mouseClick(table->listView()->viewport(), Qt::LeftButton, {}, table->rowRect(0, 0).center());
     EXPECT_EQ(meStack->topViewController(), settings.data());
 }
 

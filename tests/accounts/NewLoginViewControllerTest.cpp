@@ -5,13 +5,15 @@
 #include "common/UserDefaultsUtils.h"
 #include "platform/foundation/UserSettings.h"
 #include "platform/ui/ProgressHUD.h"
+#include "platform/ui/TableCellDelegate.h"
+#include "platform/ui/TableView.h"
 
 #include <QApplication>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -334,20 +336,25 @@ TEST_F(NewLoginTest, DropDownListOfRememberedNames)
 {
     UserDefaultsUtils::saveValue(QJsonArray{"u1", "u2", "u3"}, QStringLiteral("storedUserNameArray"));
     openLogin();
-    QTableWidget *list = login->storeUserNameTableView();
+    TableView *list = login->storeUserNameTableView();
+    QWidget *rows = list->listView()->viewport();
     auto *arrow = button<QToolButton>("dropDownButton");
+    auto *box = login->findChild<QWidget *>(QStringLiteral("viewContainTxtField"));
     EXPECT_EQ(list->height(), 0);
-    EXPECT_EQ(list->y(), login->findChild<QWidget *>(QStringLiteral("viewContainTxtField"))->y() + 82);
 
     QTest::mouseClick(arrow, Qt::LeftButton);
     EXPECT_EQ(list->height(), 120);
     EXPECT_EQ(login->dropDownImageName(), QStringLiteral("LoginDropup"));
-    ASSERT_EQ(list->rowCount(), 3);
-    EXPECT_EQ(list->cellWidget(1, 0)->findChild<QLabel *>(QStringLiteral("userNameLabel"))->text(), QStringLiteral("u2"));
+    ASSERT_EQ(list->model()->rowCount(), 3);
+    EXPECT_EQ(list->model()->index(1).data().toString(), QStringLiteral("u2"));
+    // The list hangs under the user-name box and pushes the buttons down instead of covering them.
+    QApplication::processEvents();
+    EXPECT_EQ(list->y(), box->y() + 82);
+    EXPECT_GE(button<QPushButton>("loginButton")->y(), list->y() + list->height());
 
     // Choosing a name fills the field and closes the list; the arrow keeps its picture.
     field("pwdTextField")->setText(QStringLiteral("kept"));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(2, 0)).center());
+    QTest::mouseClick(rows, Qt::LeftButton, {}, list->rowRect(0, 2).center());
     EXPECT_EQ(field("userNameTextField")->text(), QStringLiteral("u3"));
     EXPECT_EQ(field("pwdTextField")->text(), QStringLiteral("kept"));
     EXPECT_EQ(list->height(), 0);
@@ -358,13 +365,12 @@ TEST_F(NewLoginTest, DropDownListOfRememberedNames)
     EXPECT_EQ(list->height(), 120);
 
     // Deleting rows: the stored list follows, the field keeps its text.
-    QTest::mouseClick(list->cellWidget(2, 0)->findChild<QPushButton *>(QStringLiteral("closeButton")), Qt::LeftButton);
+    QTest::mouseClick(rows, Qt::LeftButton, {}, TableCellDelegate::accessoryRect(list->rowRect(0, 2)).center());
     EXPECT_EQ(storedNames(), (QStringList{"u1", "u2"}));
     EXPECT_EQ(list->height(), 80);
     EXPECT_EQ(field("userNameTextField")->text(), QStringLiteral("u3"));
     for (int i = 0; i < 2; ++i)
-        QTest::mouseClick(list->cellWidget(0, 0)->findChild<QPushButton *>(QStringLiteral("closeButton")),
-                          Qt::LeftButton);
+        QTest::mouseClick(rows, Qt::LeftButton, {}, TableCellDelegate::accessoryRect(list->rowRect(0, 0)).center());
     EXPECT_TRUE(storedNames().isEmpty());
     EXPECT_TRUE(UserSettings::standard().contains(QStringLiteral("storedUserNameArray")));
     EXPECT_EQ(list->height(), 0);

@@ -11,40 +11,44 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTableWidget>
+#include "platform/ui/TableCellDelegate.h"
+#include "platform/ui/TableModel.h"
+
+#include <QListView>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
+QVariant text(const QString &row, int role)
+{
+    return role == Qt::DisplayRole ? QVariant(row) : QVariant();
+}
+
 // A search screen with a fixed history and result list, recording what the base asks of it.
 class TermSearch : public BaseSearchViewController
 {
 public:
-    QStringList history{QStringLiteral("内科"), QStringLiteral("张医生")};
-    QStringList results{QStringLiteral("李医生"), QStringLiteral("王医生"), QStringLiteral("赵医生")};
+    TableModel<QString> history{text};
+    TableModel<QString> results{text};
     QStringList calls;
 
-    int numberOfRowsInSection(QTableWidget *table, int) override
+    void viewDidLoad() override
     {
-        return int(table == tableViewSearchHistory() ? history.size() : results.size());
+        BaseSearchViewController::viewDidLoad();
+        tableViewSearchHistory()->setModel(&history);
+        tableViewSearchResult()->setModel(&results);
+        tableViewSearchResult()->cellDelegate()->setRowHeight(127);
+        history.setRows({QStringLiteral("内科"), QStringLiteral("张医生")});
     }
-    QWidget *cellForRowAtIndexPath(QTableWidget *table, int row) override
-    {
-        return new QLabel(table == tableViewSearchHistory() ? history.at(row) : results.at(row));
-    }
-    int heightForRowAtIndexPath(QTableWidget *table, int) override
-    {
-        return table == tableViewSearchHistory() ? 44 : 127;
-    }
-    void didSelectRowAtIndexPath(QTableWidget *table, int row) override
+    void didSelectRowAtIndexPath(TableView *table, int row) override
     {
         calls << (table == tableViewSearchHistory() ? QStringLiteral("history %1") : QStringLiteral("result %1")).arg(row);
     }
     void searchBarSearchButtonClicked() override
     {
         calls << QStringLiteral("search ") + searchbar()->text();
-        reloadData(tableViewSearchResult());
+        results.setRows({QStringLiteral("李医生"), QStringLiteral("王医生"), QStringLiteral("赵医生")});
         setTableHidden(tableViewSearchHistory(), true);
         setTableHidden(tableViewSearchResult(), false);
     }
@@ -52,7 +56,6 @@ public:
     {
         calls << QStringLiteral("remove");
         history.clear();
-        reloadData(tableViewSearchHistory());
     }
 };
 
@@ -100,21 +103,22 @@ TEST_F(BaseSearchViewControllerTest, PutsTheSearchFieldAndCancelIntoTheBar)
 
 TEST_F(BaseSearchViewControllerTest, RowsComeFromTheSubclassAndTypingBringsTheHistoryBack)
 {
-    search->reloadData(search->tableViewSearchHistory());
-    QTableWidget *history = search->tableViewSearchHistory();
-    ASSERT_EQ(history->rowCount(), 2);
-    EXPECT_EQ(history->rowHeight(0), 44);
-    EXPECT_EQ(qobject_cast<QLabel *>(history->cellWidget(1, 0))->text(), QStringLiteral("张医生"));
+    TableView *history = search->tableViewSearchHistory();
+    ASSERT_EQ(history->model()->rowCount(), 2);
+    EXPECT_EQ(history->rowRect(0, 0).height(), 44);
+    EXPECT_EQ(history->model()->index(1).data().toString(), QStringLiteral("张医生"));
+    EXPECT_EQ(history->tableHeaderView(), search->tableHeaderView());
+    EXPECT_EQ(history->tableFooterView(), search->tableFooterView());
 
     search->searchbar()->setText(QStringLiteral("医生"));
     QTest::keyClick(search->searchbar(), Qt::Key_Return);
-    QTableWidget *results = search->tableViewSearchResult();
-    ASSERT_EQ(results->rowCount(), 3);
-    EXPECT_EQ(results->rowHeight(2), 127);
+    TableView *results = search->tableViewSearchResult();
+    ASSERT_EQ(results->model()->rowCount(), 3);
+    EXPECT_EQ(results->rowRect(0, 2).height(), 127);
     EXPECT_TRUE(search->isTableHidden(history));
     EXPECT_FALSE(search->isTableHidden(results));
 
-    QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, results->visualRect(results->model()->index(1, 0)).center());
+    QTest::mouseClick(results->listView()->viewport(), Qt::LeftButton, {}, results->rowRect(0, 1).center());
     EXPECT_EQ(search->calls, QStringList({QStringLiteral("search 医生"), QStringLiteral("result 1")}));
 
     // Starting to type again shows the history over the results.
@@ -122,20 +126,20 @@ TEST_F(BaseSearchViewControllerTest, RowsComeFromTheSubclassAndTypingBringsTheHi
     search->searchbar()->setFocus(Qt::OtherFocusReason);
     EXPECT_FALSE(search->isTableHidden(history));
     EXPECT_TRUE(search->isTableHidden(results));
+    QTest::mouseClick(history->listView()->viewport(), Qt::LeftButton, {}, history->rowRect(0, 0).center());
+    EXPECT_EQ(search->calls.last(), QStringLiteral("history 0"));
 
     search->removeBtn()->click();
     EXPECT_EQ(search->calls.last(), QStringLiteral("remove"));
-    EXPECT_EQ(history->rowCount(), 0);
+    EXPECT_EQ(history->model()->rowCount(), 0);
 }
 
 TEST_F(BaseSearchViewControllerTest, TheBaseAloneGivesNoRows)
 {
     BaseSearchViewController plain;
     plain.loadViewIfNeeded();
-    plain.reloadData(plain.tableViewSearchHistory());
-    plain.reloadData(plain.tableViewSearchResult());
-    EXPECT_EQ(plain.tableViewSearchHistory()->rowCount(), 0);
-    EXPECT_EQ(plain.tableViewSearchResult()->rowCount(), 0);
-    EXPECT_EQ(plain.heightForRowAtIndexPath(plain.tableViewSearchResult(), 0), 44);
+    EXPECT_EQ(plain.tableViewSearchHistory()->model(), nullptr);
+    EXPECT_EQ(plain.tableViewSearchResult()->model(), nullptr);
+    EXPECT_EQ(plain.tableViewSearchResult()->cellDelegate()->rowHeight(), 44);
     EXPECT_TRUE(plain.viewContainNoSearch()->isHidden());
 }

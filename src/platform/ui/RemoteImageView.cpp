@@ -15,6 +15,7 @@
 #include <QNetworkRequest>
 #include <QPainter>
 #include <QSaveFile>
+#include <QSet>
 
 namespace {
 
@@ -51,7 +52,45 @@ void remember(const QString &address, const QImage &image)
     memoryCache().insert(address, new QImage(image), int(std::min<qsizetype>(image.sizeInBytes(), kMemoryCacheBytes)));
 }
 
+// The addresses being fetched for painted cells, each once.
+QSet<QString> &cellFetches()
+{
+    static QSet<QString> fetches;
+    return fetches;
+}
+
 } // namespace
+
+QPixmap RemoteImageView::cachedPixmap(const QString &address, QObject *context, std::function<void()> loaded)
+{
+    const QString trimmed = address.trimmed();
+    const QUrl url(trimmed);
+    if (!isFetchable(url))
+        return QPixmap();
+    if (const QImage *cached = memoryCache().object(trimmed))
+        return QPixmap::fromImage(*cached);
+    QImage fromDisk;
+    if (fromDisk.load(cacheFilePath(trimmed))) {
+        remember(trimmed, fromDisk);
+        return QPixmap::fromImage(fromDisk);
+    }
+    if (cellFetches().contains(trimmed))
+        return QPixmap();
+    cellFetches().insert(trimmed);
+    // A hidden view does the fetching and caching, then goes.
+    auto *fetcher = new RemoteImageView;
+    QPointer<QObject> guard(context);
+    const auto done = [fetcher, trimmed, guard, loaded] {
+        cellFetches().remove(trimmed);
+        fetcher->deleteLater();
+        if (guard && loaded)
+            loaded();
+    };
+    QObject::connect(fetcher, &RemoteImageView::imageLoaded, fetcher, done);
+    QObject::connect(fetcher, &RemoteImageView::imageFailed, fetcher, done);
+    fetcher->setImageWithURL(trimmed);
+    return QPixmap();
+}
 
 RemoteImageView::RemoteImageView(QWidget *parent) : QWidget(parent) {}
 

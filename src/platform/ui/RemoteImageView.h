@@ -5,6 +5,7 @@
 #include <QString>
 #include <QUrl>
 #include <QWidget>
+#include <functional>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -33,6 +34,12 @@ public:
 
     ContentMode contentMode() const { return m_mode; }
     void setContentMode(ContentMode mode);
+
+    // For pictures painted without a view of their own (table cells): the
+    // picture of an address when it is in memory or on disk; otherwise a null
+    // picture, and one fetch of the address starts that calls loaded (while
+    // context lives) when the picture has arrived.
+    static QPixmap cachedPixmap(const QString &address, QObject *context, std::function<void()> loaded);
 
     // Where the picture of an address is kept on disk.
     static QString cacheFilePath(const QString &address);

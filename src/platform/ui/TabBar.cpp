@@ -9,7 +9,9 @@
 #include <QPainterPath>
 
 namespace {
-const QSize kIconSize(30, 30);
+const QSize kIconSize(26, 26);
+// Space kept under the titles, so they do not touch the window's edge.
+constexpr int kBottomMargin = 4;
 }
 
 TabBar::TabBar(QWidget *parent)
@@ -73,8 +75,8 @@ void TabBar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(rect(), QColor(248, 248, 248));
-    painter.setPen(QColor(178, 178, 178));
+    painter.fillRect(rect(), Theme::tabBarColor());
+    painter.setPen(Theme::tabBarBorderColor());
     painter.drawLine(0, 0, width(), 0);
 
     for (int i = 0; i < count(); ++i) {
@@ -83,13 +85,16 @@ void TabBar::paintEvent(QPaintEvent *)
             continue;
         const QRect cell = itemRect(i);
         const QColor color = i == m_selected ? m_tint : Theme::unselectedTabColor();
-        const QRect iconRect(cell.center().x() - kIconSize.width() / 2, 3, kIconSize.width(), kIconSize.height());
+        const QRect iconRect(cell.center().x() - kIconSize.width() / 2, 4, kIconSize.width(), kIconSize.height());
         if (!entry->imagePath().isEmpty())
             painter.drawPixmap(iconRect, SvgImage::pixmap(entry->imagePath(), kIconSize, color));
 
         painter.setPen(color);
-        painter.setFont(Theme::systemFont(10));
-        painter.drawText(QRect(cell.left(), 34, cell.width(), 13), Qt::AlignCenter, entry->title());
+        const QFont titleFont = Theme::systemFont(10);
+        painter.setFont(titleFont);
+        const int titleHeight = QFontMetrics(titleFont).height();
+        painter.drawText(QRect(cell.left(), height() - kBottomMargin - titleHeight, cell.width(), titleHeight),
+                         Qt::AlignHCenter | Qt::AlignBottom, entry->title());
 
         const QString badge = entry->badgeValue();
         if (!badge.isEmpty()) {
@@ -100,7 +105,7 @@ void TabBar::paintEvent(QPaintEvent *)
             const QRect badgeRect(iconRect.right() - 6, 1, badgeWidth, badgeHeight);
             QPainterPath path;
             path.addRoundedRect(badgeRect, badgeHeight / 2.0, badgeHeight / 2.0);
-            painter.fillPath(path, QColor(255, 59, 48));
+            painter.fillPath(path, Theme::systemRedColor());
             painter.setPen(Qt::white);
             painter.setFont(font);
             painter.drawText(badgeRect, Qt::AlignCenter, badge);

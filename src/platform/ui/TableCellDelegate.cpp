@@ -5,6 +5,7 @@
 #include "platform/ui/Theme.h"
 
 #include <QIcon>
+#include <QListView>
 #include <QPainter>
 
 namespace {
@@ -20,6 +21,12 @@ SectionedListModel::Kind kindOf(const QModelIndex &index)
 } // namespace
 
 TableCellDelegate::TableCellDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
+
+void TableCellDelegate::updateRows() const
+{
+    if (m_view)
+        m_view->listView()->viewport()->update();
+}
 
 int TableCellDelegate::heightForRow(const QModelIndex &) const
 {

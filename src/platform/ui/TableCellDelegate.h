@@ -31,6 +31,11 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 protected:
+    // The table the delegate paints for (null before it is set on one).
+    TableView *tableView() const { return m_view; }
+    // A repaint of the table's rows, for pictures that arrive later.
+    void updateRows() const;
+
     // Paints one row's content into rect (already moved left by the swipe).
     virtual void paintRow(QPainter *painter, const QRect &rect, const QModelIndex &index) const;
     virtual void paintHeader(QPainter *painter, const QRect &rect, const QModelIndex &index) const;

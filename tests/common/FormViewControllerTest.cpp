@@ -1,0 +1,146 @@
+#include "common/FormViewController.h"
+#include "platform/ui/AppWindow.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Toast.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A form of two text fields and a picker, recording what it submits.
+class PhoneForm : public FormViewController
+{
+public:
+    QLineEdit *name = nullptr;
+    QLineEdit *phone = nullptr;
+    QComboBox *picker = nullptr;
+    QPushButton *send = nullptr;
+    QList<QHash<QString, QString>> submitted;
+    QStringList messages;
+
+    void viewDidLoad() override
+    {
+        FormViewController::viewDidLoad();
+        name = new QLineEdit(this);
+        phone = new QLineEdit(this);
+        picker = new QComboBox(this);
+        picker->addItems({QString(), QStringLiteral("身份证"), QStringLiteral("护照")});
+        send = new QPushButton(QStringLiteral("提交"), this);
+        auto *layout = new QVBoxLayout(this);
+        for (QWidget *view : std::initializer_list<QWidget *>{name, phone, picker, send})
+            layout->addWidget(view);
+        addField(QStringLiteral("name"), name, 4);
+        addField(QStringLiteral("phone"), phone, 11);
+        addInputView(QStringLiteral("cardType"), picker, [this] { return picker->currentText(); });
+        connect(picker, &QComboBox::currentIndexChanged, this, &FormViewController::inputChanged);
+        setSubmitButton(send);
+        validator()
+            .check(QStringLiteral("phone"), FormValidator::matches(QStringLiteral("1[0-9]{10}")),
+                   QStringLiteral("请输入正确的手机号"))
+            .check(QStringLiteral("name"), FormValidator::lengthBetween(2, 4), QStringLiteral("姓名为2-4个字"));
+    }
+
+protected:
+    void submit(const QHash<QString, QString> &values) override { submitted << values; }
+    void showValidationMessage(const QString &message) override
+    {
+        messages << message;
+        FormViewController::showValidationMessage(message);
+    }
+};
+
+class FormViewControllerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window.setRootViewController(new NavigationController(form));
+        window.makeKeyAndVisible();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QApplication::processEvents(); // the layout shows the fields
+    }
+    AppWindow window;
+    QPointer<PhoneForm> form = new PhoneForm;
+};
+
+TEST_F(FormViewControllerTest, SubmitWaitsForEveryRequiredFieldIncludingThePicker)
+{
+    struct Step
+    {
+        const char *name;
+        std::function<void(PhoneForm &)> act;
+        bool enabled;
+    };
+    const QList<Step> steps{
+        {"empty", [](PhoneForm &) {}, false},
+        {"name typed", [](PhoneForm &f) { QTest::keyClicks(f.name, QStringLiteral("ab")); }, false},
+        {"phone typed", [](PhoneForm &f) { QTest::keyClicks(f.phone, QStringLiteral("1")); }, false},
+        {"picker chosen", [](PhoneForm &f) { f.picker->setCurrentIndex(1); }, true},
+        {"name emptied", [](PhoneForm &f) { f.name->clear(); }, false},
+        {"name again", [](PhoneForm &f) { f.name->setText(QStringLiteral("张三")); }, true},
+        {"picker back to none", [](PhoneForm &f) { f.picker->setCurrentIndex(0); }, false},
+    };
+    for (const Step &step : steps) {
+        step.act(*form);
+        EXPECT_EQ(form->send->isEnabled(), step.enabled) << step.name;
+    }
+    QTest::mouseClick(form->send, Qt::LeftButton);
+    EXPECT_TRUE(form->submitted.isEmpty()) << "a disabled submit sends nothing";
+}
+
+TEST_F(FormViewControllerTest, TheFirstFailingCheckIsShownAndNothingIsSubmitted)
+{
+    struct Case
+    {
+        QString name, phone, message;
+    };
+    const QList<Case> cases{
+        {"a", "123", "请输入正确的手机号"},
+        {"a", "13800000000", "姓名为2-4个字"},
+        {"张三", "13800000000", ""},
+    };
+    form->picker->setCurrentIndex(2);
+    for (const Case &c : cases) {
+        form->messages.clear();
+        form->submitted.clear();
+        form->name->setText(c.name);
+        form->phone->setText(c.phone);
+        QTest::mouseClick(form->send, Qt::LeftButton);
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(form->messages.isEmpty());
+            ASSERT_EQ(form->submitted.size(), 1);
+            EXPECT_EQ(form->submitted.first(),
+                      (QHash<QString, QString>{{"name", c.name}, {"phone", c.phone}, {"cardType", "护照"}}));
+        } else {
+            EXPECT_EQ(form->messages, QStringList{c.message});
+            EXPECT_TRUE(form->submitted.isEmpty()) << c.message.toStdString();
+            EXPECT_NE(form->navigationController()->findChild<Toast *>(), nullptr);
+        }
+    }
+}
+
+TEST_F(FormViewControllerTest, ReturnMovesOnAndFieldsKeepTheirLimits)
+{
+    form->name->setFocus();
+    QTest::keyClicks(form->name, QStringLiteral("abcdef"));
+    EXPECT_EQ(form->name->text(), QStringLiteral("abcd"));
+    QTest::keyClick(form->name, Qt::Key_Return);
+    EXPECT_TRUE(form->phone->hasFocus());
+    form->phone->insert(QStringLiteral("138001380001234"));
+    EXPECT_EQ(form->phone->text(), QStringLiteral("13800138000"));
+    QTest::keyClick(form->phone, Qt::Key_Return);
+    EXPECT_TRUE(form->picker->hasFocus()) << "the picker is the next field";
+    QTest::keyClick(form->picker, Qt::Key_Return);
+    EXPECT_FALSE(form->picker->hasFocus()) << "the last field ends editing";
+    EXPECT_TRUE(form->submitted.isEmpty()) << "return never submits";
+}
+
+} // namespace
