@@ -2,6 +2,9 @@
 #include "platform/ui/DatePickerWheel.h"
 #include "platform/ui/PickerInputView.h"
 #include "platform/ui/WheelPicker.h"
+#include "platform/ui/DependentWheel.h"
+#include "platform/ui/PickerSheet.h"
+#include "platform/ui/YearMonthDayWheel.h"
 #include "support/EventLoopWaits.h"
 
 #include <QDateTimeEdit>
@@ -89,4 +92,72 @@ TEST(DatePickerWheelTest, EditorOffersNothingOutsideTheLimits)
     EXPECT_EQ(wheel.editor()->minimumDate(), QDate(1970, 1, 1));
     wheel.editor()->setDate(QDate(2026, 3, 20));   // beyond: held at the latest day
     EXPECT_EQ(wheel.date().toTimeZone(zone).date(), QDate(2026, 3, 15));
+}
+
+namespace {
+void pick(WheelPicker *wheel, int column, int row)
+{
+    QListWidget *view = wheel->columnView(column);
+    ASSERT_LT(row, view->count());
+    view->scrollToItem(view->item(row));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(view->item(row)).center());
+}
+}
+
+TEST(YearMonthDayWheelTest, WheelsFollowTheChoicesAndNeverShowThe31stOfFebruary)
+{
+    YearMonthDayWheel wheel(YearMonthDayPickerModel(QDate(2026, 3, 15)));
+    wheel.resize(375, 216);
+    wheel.show();
+    EXPECT_EQ(wheel.rows(1).size(), 3);
+    EXPECT_EQ(wheel.rows(2).size(), 15);
+    pick(&wheel, 0, 2023 - 1970);
+    EXPECT_EQ(wheel.rows(1).size(), 12);
+    pick(&wheel, 1, 0);            // January
+    pick(&wheel, 2, 30);           // the 31st
+    pick(&wheel, 1, 1);            // then February
+    EXPECT_EQ(wheel.rows(2).size(), 28);
+    EXPECT_EQ(wheel.selectedRow(2), 27);
+    EXPECT_EQ(wheel.model().selectedText(), QStringLiteral("2023年02月28日"));
+    wheel.setTimeString(QStringLiteral("2024年02月29日"));
+    EXPECT_EQ(wheel.rows(2).size(), 29);
+    EXPECT_EQ(wheel.selectedRow(2), 28);
+}
+
+TEST(DependentWheelTest, SecondWheelFollowsTheFirst)
+{
+    DependentWheel wheel(DependentPickerModel({{QStringLiteral("药物"), {QStringLiteral("青霉素"), QStringLiteral("头孢")}},
+                                               {QStringLiteral("食物"), {QStringLiteral("海鲜")}}}));
+    wheel.resize(375, 216);
+    wheel.show();
+    EXPECT_EQ(wheel.rows(1), (QStringList{QStringLiteral("青霉素"), QStringLiteral("头孢")}));
+    pick(&wheel, 0, 1);
+    EXPECT_EQ(wheel.rows(1), QStringList{QStringLiteral("海鲜")});
+    EXPECT_EQ(wheel.model().selectedEntry(), QStringLiteral("海鲜"));
+}
+
+TEST(PickerSheetTest, ATimePanelTakesTheTimeOnlyOnDone)
+{
+    QWidget window;
+    window.resize(375, 667);
+    window.show();
+    for (const bool confirm : {false, true}) {
+        DatePickerModel model(DatePickerModel::Mode::Time);
+        model.setCurrentTime(QStringLiteral("08:00"));
+        auto *wheel = new DatePickerWheel(model);
+        QString reminder = QStringLiteral("08:00");
+        auto *sheet = new PickerSheet(wheel);
+        sheet->setHandlers([&reminder, wheel] { reminder = wheel->model().text(QStringLiteral("HH:mm")); });
+        sheet->showFrom(&window);
+        ASSERT_EQ(PickerSheet::visibleSheets(), QList<PickerSheet *>{sheet});
+        EXPECT_EQ(sheet->inputView()->geometry().bottom(), window.rect().bottom());
+        wheel->editor()->setTime(QTime(9, 30));
+        if (confirm)
+            QTest::mouseClick(sheet->inputView()->doneButton(), Qt::LeftButton);
+        else
+            QTest::mouseClick(sheet->inputView()->cancelButton(), Qt::LeftButton);
+        EventLoopWaits::flushDeletes();
+        EXPECT_TRUE(PickerSheet::visibleSheets().isEmpty());
+        EXPECT_EQ(reminder, confirm ? QStringLiteral("09:30") : QStringLiteral("08:00"));
+    }
 }

@@ -1,0 +1,90 @@
+#include "platform/ui/PickerSheet.h"
+
+#include "platform/ui/PickerInputView.h"
+#include "platform/ui/Theme.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace {
+QList<QPointer<PickerSheet>> &openSheets()
+{
+    static QList<QPointer<PickerSheet>> list;
+    return list;
+}
+}
+
+PickerSheet::PickerSheet(QWidget *picker, const QString &title, const QString &doneTitle)
+    : m_picker(picker), m_input(new PickerInputView(picker, doneTitle, this)), m_title(new QLabel(title))
+{
+    setObjectName(QStringLiteral("pickerSheet"));
+    setDimColor(QColor(0, 0, 0, 77));
+    m_title->setObjectName(QStringLiteral("pickerTitle"));
+    m_title->setAlignment(Qt::AlignCenter);
+    m_title->setFont(Theme::systemFont(15));
+    if (auto *bar = qobject_cast<QBoxLayout *>(m_input->cancelButton()->parentWidget()->layout()))
+        bar->insertWidget(2, m_title, 0, Qt::AlignCenter);
+    connect(m_input, &PickerInputView::done, this, [this] { close(true); });
+    connect(m_input, &PickerInputView::cancelled, this, [this] { close(false); });
+}
+
+void PickerSheet::setHandlers(std::function<void()> done, std::function<void()> cancelled)
+{
+    m_done = std::move(done);
+    m_cancelled = std::move(cancelled);
+}
+
+void PickerSheet::showFrom(QWidget *origin)
+{
+    attachTo(origin ? origin->window() : defaultHost());
+    placeInput();
+    m_input->show();
+    openSheets().append(this);
+}
+
+QList<PickerSheet *> PickerSheet::visibleSheets()
+{
+    QList<PickerSheet *> list;
+    for (const auto &sheet : openSheets()) {
+        if (sheet && !sheet->m_closed)
+            list.append(sheet);
+    }
+    return list;
+}
+
+QString PickerSheet::title() const
+{
+    return m_title->text();
+}
+
+void PickerSheet::placeInput()
+{
+    const int height = 44 + 216;
+    m_input->setGeometry(0, this->height() - height, width(), height);
+}
+
+void PickerSheet::resizeEvent(QResizeEvent *event)
+{
+    OverlayView::resizeEvent(event);
+    placeInput();
+}
+
+void PickerSheet::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!m_input->geometry().contains(event->position().toPoint()))
+        close(false);
+}
+
+void PickerSheet::close(bool confirmed)
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    hide();
+    const auto handler = confirmed ? m_done : m_cancelled;
+    deleteLater();
+    if (handler)
+        handler();
+}
