@@ -1,0 +1,151 @@
+// First paint of a list screen holding 50 rows and the same screen holding
+// 5,000, side by side in one run; the ratio of their medians is printed last.
+// The screen is the list base with painted rows (title, detail, disclosure
+// mark), answered at once.
+//
+//   bench_list [benchmark flags]
+
+#include "common/BaseListViewController.h"
+#include "platform/ui/TableCellDelegate.h"
+#include "platform/ui/TableView.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFont>
+#include <QListView>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+
+namespace {
+
+struct Hospital
+{
+    QString name;
+    QString level;
+};
+
+QList<Hospital> hospitals(int count)
+{
+    QList<Hospital> list;
+    for (int i = 0; i < count; ++i)
+        list << Hospital{QStringLiteral("第%1人民医院").arg(i), QStringLiteral("三级甲等")};
+    return list;
+}
+
+QVariant hospitalRow(const Hospital &hospital, int role)
+{
+    switch (role) {
+    case Qt::DisplayRole:
+        return hospital.name;
+    case SectionedListModel::DetailRole:
+        return hospital.level;
+    case SectionedListModel::AccessoryRole:
+        return int(SectionedListModel::Accessory::Disclosure);
+    default:
+        return QVariant();
+    }
+}
+
+class HospitalListScreen : public BaseListViewController
+{
+public:
+    explicit HospitalListScreen(QList<Hospital> answer) : m_answer(std::move(answer)) {}
+
+    void viewDidLoad() override
+    {
+        BaseListViewController::viewDidLoad();
+        tableView()->setModel(&m_rows);
+    }
+
+protected:
+    void requestPage(int) override
+    {
+        pageComplete()();
+        showPage(m_rows, m_answer);
+    }
+
+private:
+    QList<Hospital> m_answer;
+    TableModel<Hospital> m_rows{hospitalRow};
+};
+
+class PaintSeen : public QObject
+{
+public:
+    bool seen = false;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            seen = true;
+        return false;
+    }
+};
+
+void paintOnce(const QList<Hospital> &answer)
+{
+    QWidget window;
+    window.resize(375, 667);
+    auto *screen = new HospitalListScreen(answer);
+    screen->setParent(&window);
+    screen->resize(window.size());
+    screen->loadViewIfNeeded();
+    PaintSeen painted;
+    screen->tableView()->listView()->viewport()->installEventFilter(&painted);
+    window.show();
+    while (!painted.seen)
+        QApplication::processEvents();
+    // The paint itself has run once processEvents returns after it.
+    QApplication::processEvents();
+}
+
+void BM_ListFirstPaint(benchmark::State &state)
+{
+    const QList<Hospital> answer = hospitals(int(state.range(0)));
+    for (auto _ : state)
+        paintOnce(answer);
+}
+BENCHMARK(BM_ListFirstPaint)->Arg(50)->Arg(5000)->Repetitions(7)->Unit(benchmark::kMillisecond);
+
+// Keeps the medians so the ratio can be printed after the table.
+class MedianReporter : public benchmark::ConsoleReporter
+{
+public:
+    std::map<std::string, double> medians;
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs)
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians[run.run_name.str()] = run.GetAdjustedRealTime();
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setFont(QFont(QStringLiteral("Noto Sans CJK SC")));
+    // Fonts, styles and caches fill on the first paints of all; neither size pays for them.
+    for (int warm = 0; warm < 50; ++warm)
+        paintOnce(hospitals(warm % 2 ? 50 : 5000));
+    benchmark::Initialize(&argc, argv);
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    double small = 0;
+    double large = 0;
+    for (const auto &[name, median] : reporter.medians) {
+        if (name.rfind("BM_ListFirstPaint/50/", 0) == 0)
+            small = median;
+        else if (name.rfind("BM_ListFirstPaint/5000/", 0) == 0)
+            large = median;
+    }
+    if (small <= 0 || large <= 0)
+        return 1;
+    std::printf("first paint, 5000 rows over 50 rows (medians): %.3f\n", large / small);
+    return 0;
+}
