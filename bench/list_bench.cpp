@@ -1,12 +1,12 @@
 // First paint of a list screen holding 50 rows and the same screen holding
 // 5,000, side by side in one run; the ratio of their medians is printed last.
-// The screen is the list base with painted rows (title, detail, disclosure
-// mark), answered at once.
+// The screen is the list base with the hospital choice's painted cells
+// (picture, name, grade badge), answered at once.
 //
 //   bench_list [benchmark flags]
 
 #include "common/BaseListViewController.h"
-#include "platform/ui/TableCellDelegate.h"
+#include "hospitals/HospitalSearchTableViewCell.h"
 #include "platform/ui/TableView.h"
 
 #include <QApplication>
@@ -16,45 +16,37 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
+#include <vector>
 
 namespace {
 
-struct Hospital
+QList<SingleHospital> hospitals(int count)
 {
-    QString name;
-    QString level;
-};
-
-QList<Hospital> hospitals(int count)
-{
-    QList<Hospital> list;
-    for (int i = 0; i < count; ++i)
-        list << Hospital{QStringLiteral("第%1人民医院").arg(i), QStringLiteral("三级甲等")};
+    QList<SingleHospital> list;
+    for (int i = 0; i < count; ++i) {
+        SingleHospital hospital;
+        hospital.hosId = QString::number(i);
+        hospital.hosName = QStringLiteral("第%1人民医院").arg(i);
+        hospital.hosLevel = QStringLiteral("三级甲等");
+        list << hospital;
+    }
     return list;
 }
 
-QVariant hospitalRow(const Hospital &hospital, int role)
+QVariant hospitalRow(const SingleHospital &hospital, int role)
 {
-    switch (role) {
-    case Qt::DisplayRole:
-        return hospital.name;
-    case SectionedListModel::DetailRole:
-        return hospital.level;
-    case SectionedListModel::AccessoryRole:
-        return int(SectionedListModel::Accessory::Disclosure);
-    default:
-        return QVariant();
-    }
+    return HospitalSearchTableViewCell::data(hospital, false, role);
 }
 
 class HospitalListScreen : public BaseListViewController
 {
 public:
-    explicit HospitalListScreen(QList<Hospital> answer) : m_answer(std::move(answer)) {}
+    explicit HospitalListScreen(QList<SingleHospital> answer) : m_answer(std::move(answer)) {}
 
     void viewDidLoad() override
     {
         BaseListViewController::viewDidLoad();
+        tableView()->setCellDelegate(new HospitalSearchTableViewCell);
         tableView()->setModel(&m_rows);
     }
 
@@ -66,8 +58,8 @@ protected:
     }
 
 private:
-    QList<Hospital> m_answer;
-    TableModel<Hospital> m_rows{hospitalRow};
+    QList<SingleHospital> m_answer;
+    TableModel<SingleHospital> m_rows{hospitalRow};
 };
 
 class PaintSeen : public QObject
@@ -82,7 +74,7 @@ public:
     }
 };
 
-void paintOnce(const QList<Hospital> &answer)
+void paintOnce(const QList<SingleHospital> &answer)
 {
     QWidget window;
     window.resize(375, 667);
@@ -101,11 +93,11 @@ void paintOnce(const QList<Hospital> &answer)
 
 void BM_ListFirstPaint(benchmark::State &state)
 {
-    const QList<Hospital> answer = hospitals(int(state.range(0)));
+    const QList<SingleHospital> answer = hospitals(int(state.range(0)));
     for (auto _ : state)
         paintOnce(answer);
 }
-BENCHMARK(BM_ListFirstPaint)->Arg(50)->Arg(5000)->Repetitions(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListFirstPaint)->Arg(50)->Arg(5000)->Repetitions(15)->Unit(benchmark::kMillisecond);
 
 // Keeps the medians so the ratio can be printed after the table.
 class MedianReporter : public benchmark::ConsoleReporter
@@ -132,7 +124,12 @@ int main(int argc, char **argv)
     // Fonts, styles and caches fill on the first paints of all; neither size pays for them.
     for (int warm = 0; warm < 50; ++warm)
         paintOnce(hospitals(warm % 2 ? 50 : 5000));
-    benchmark::Initialize(&argc, argv);
+    // The two sizes take turns, so a change in the machine's load falls on both.
+    std::vector<char *> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -3,21 +3,20 @@
 #include "common/UserDefaultsUtils.h"
 #include "hospitals/HospitalSearchTableViewCell.h"
 #include "hospitals/TileOpener.h"
-#include "platform/foundation/AppConfig.h"
-#include "platform/foundation/BundleInfo.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
-#include "platform/ui/ProgressHUD.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/Theme.h"
+#include "platform/foundation/AppConfig.h"
+#include "platform/foundation/BundleInfo.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/ProgressHUD.h"
 #include "service/HandlerBusiness.h"
 
-#include <QHeaderView>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPointer>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -27,29 +26,9 @@ const QString kSelectHosName = QStringLiteral("selectHosName");
 const QString kSelectDeptName = QStringLiteral("selectDeptName");
 const QString kSelectDeptId = QStringLiteral("selectDeptId");
 
-QTableWidget *makeTable(QWidget *parent, const QString &name)
-{
-    auto *table = new QTableWidget(parent);
-    table->setObjectName(name);
-    table->setColumnCount(1);
-    table->horizontalHeader()->hide();
-    table->horizontalHeader()->setStretchLastSection(true);
-    table->verticalHeader()->hide();
-    table->verticalHeader()->setDefaultSectionSize(HospitalSearchTableViewCell::kRowHeight);
-    table->setSelectionMode(QAbstractItemView::NoSelection);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setFocusPolicy(Qt::NoFocus);
-    table->setShowGrid(false);
-    table->setFrameShape(QFrame::NoFrame);
-    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    table->setStyleSheet(QStringLiteral("QTableWidget::item { border-bottom: 1px solid #e0e0e0; }"));
-    return table;
-}
-
 } // namespace
 
-ChooseHospitalViewController::ChooseHospitalViewController(QWidget *parent) : BaseViewController(parent) {}
+ChooseHospitalViewController::ChooseHospitalViewController(QWidget *parent) : BaseListViewController(parent) {}
 
 QString ChooseHospitalViewController::listTitle()
 {
@@ -59,36 +38,43 @@ QString ChooseHospitalViewController::listTitle()
 
 void ChooseHospitalViewController::viewDidLoad()
 {
-    BaseViewController::viewDidLoad();
     setTitle(listTitle());
     if (m_fromTag == 1 || m_fromTag == 3 || m_fromTag == 4) {
         BarButtonItem *back = BarButtonItem::withImage(QStringLiteral(":/images/back-arrow.svg"));
         connect(back, &BarButtonItem::triggered, this, &ChooseHospitalViewController::backBtnDismiss);
         navigationItem()->setLeftBarButtonItem(back);
     }
+    BaseListViewController::viewDidLoad();
 
     m_searchBar = new QLineEdit(this);
     m_searchBar->setObjectName(QStringLiteral("searchBar"));
     m_searchBar->setPlaceholderText(QStringLiteral("搜索"));
     m_searchBar->setClearButtonEnabled(true);
-    m_searchBar->setStyleSheet(QStringLiteral("QLineEdit { margin: 6px 8px; padding: 4px 8px; border: 1px solid #d0d0d0; "
-                                              "border-radius: 14px; background: white; }"));
-    m_tableHospital = makeTable(this, QStringLiteral("tableHospital"));
-    m_searchResultsTable = makeTable(this, QStringLiteral("searchResultsTable"));
-    m_searchResultsTable->hide();
+    m_searchBar->setStyleSheet(QStringLiteral("QLineEdit { margin: 6px 8px; padding: 4px 8px; border: 1px solid %1; "
+                                              "border-radius: 14px; background: %2; }")
+                                   .arg(Theme::css(Theme::fieldBorderColor()), Theme::css(Theme::cellColor())));
+    tableHospital()->setCellDelegate(new HospitalSearchTableViewCell);
+    tableHospital()->setModel(&m_hospitalRows);
+    tableHospital()->setObjectName(QStringLiteral("tableHospital"));
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_searchBar);
-    layout->addWidget(m_tableHospital, 1);
-    layout->addWidget(m_searchResultsTable, 1);
+    m_searchResultsTable = new TableView(this);
+    m_searchResultsTable->setObjectName(QStringLiteral("searchResultsTable"));
+    m_searchResultsTable->setCellDelegate(new HospitalSearchTableViewCell);
+    m_searchResultsTable->setModel(&m_resultRows);
+    // A search that finds nothing says so instead of showing a blank page.
+    m_searchResultsTable->setEmptyStateEnabled(true);
+    m_searchResultsTable->hide();
+    contentLayout()->insertWidget(0, m_searchBar);
+    contentLayout()->addWidget(m_searchResultsTable, 1);
 
     connect(m_searchBar, &QLineEdit::textChanged, this, &ChooseHospitalViewController::searchTextChanged);
-    for (QTableWidget *table : {m_tableHospital, m_searchResultsTable})
-        connect(table, &QTableWidget::cellClicked, this,
-                [this, table](int row, int) { tableViewDidSelectRow(table, row); });
-    loadData();
+    connect(m_searchResultsTable, &TableView::rowTapped, this,
+            [this](int, int row) { tableViewDidSelectRow(m_searchResultsTable, row); });
+}
+
+QVariant ChooseHospitalViewController::rowData(const SingleHospital &hospital, int role) const
+{
+    return HospitalSearchTableViewCell::data(hospital, m_fromTag != 5 && hospital.isDimmed(), role);
 }
 
 QList<SingleHospital> ChooseHospitalViewController::listedHospitals(const QList<SingleHospital> &all, int fromTag)
@@ -114,29 +100,38 @@ QList<SingleHospital> ChooseHospitalViewController::searchHospitals(const QList<
 
 void ChooseHospitalViewController::loadData()
 {
-    ProgressHUD::showHUDAddedTo(view(), true);
+    reloadList();
+}
+
+void ChooseHospitalViewController::requestPage(int)
+{
+    // One page holds the region's hospitals.
     m_hosArray.clear();
-    reloadTable(m_tableHospital, m_hosArray);
-    const QJsonObject args{{QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))},
-                           {QStringLiteral("divisionCode"), QString()},
+    m_hospitalRows.clear();
+    const QJsonObject args{{QStringLiteral("divisionCode"), QString()},
                            {QStringLiteral("page"), QStringLiteral("1")},
                            {QStringLiteral("pageSize"), QStringLiteral("1000")},
                            {QStringLiteral("orderStr"), QString()},
                            {QStringLiteral("searchStr"), QString()}};
+    QJsonObject withCode = args;
+    withCode.insert(QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode")));
+    ProgressHUD::showHUDAddedTo(view(), true);
     QPointer<ChooseHospitalViewController> self(this);
+    const std::function<void()> ended = pageComplete();
     HandlerBusiness::VantorServiceWithFuncode(
-        QStringLiteral("300105"), QJsonObject{{QStringLiteral("args"), args}},
+        QStringLiteral("300105"),
+        QJsonObject{{QStringLiteral("args"), withCode}},
         [self](const QVariant &data, const QString &) {
             if (!self)
                 return;
-            if (data.canConvert<HospitalList>() && data.metaType() == QMetaType::fromType<HospitalList>()) {
+            if (data.metaType() == QMetaType::fromType<HospitalList>()) {
                 self->m_hosModel = data.value<HospitalList>();
                 self->m_hosArray = listedHospitals(self->m_hosModel->hosList, self->m_fromTag);
             } else {
                 self->m_hosModel.reset();
                 self->m_hosArray.clear();
             }
-            self->reloadTable(self->m_tableHospital, self->m_hosArray);
+            self->showPage(self->m_hospitalRows, self->m_hosArray);
             if (!self->m_searchBar->text().isEmpty())
                 self->searchTextChanged(self->m_searchBar->text());
         },
@@ -145,25 +140,20 @@ void ChooseHospitalViewController::loadData()
                 return;
             self->m_hosModel.reset();
             self->m_hosArray.clear();
-            self->reloadTable(self->m_tableHospital, self->m_hosArray);
+            self->m_hospitalRows.clear();
             (new AlertView(BundleInfo::displayName(), message, nullptr, QStringLiteral("确定")))->show();
         },
-        [self] {
-            if (self)
-                ProgressHUD::hideHUDForView(self->view(), true);
+        [self, ended] {
+            if (!self)
+                return;
+            ProgressHUD::hideHUDForView(self->view(), true);
+            ended();
         });
 }
 
-void ChooseHospitalViewController::reloadTable(QTableWidget *table, const QList<SingleHospital> &hospitals)
+void ChooseHospitalViewController::didSelectRow(int, int row)
 {
-    table->clearContents();
-    table->setRowCount(int(hospitals.size()));
-    for (int row = 0; row < hospitals.size(); ++row) {
-        auto *cell = new HospitalSearchTableViewCell;
-        const SingleHospital &hospital = hospitals.at(row);
-        cell->showHospital(hospital, m_fromTag != 5 && hospital.isDimmed());
-        table->setCellWidget(row, 0, cell);
-    }
+    tableViewDidSelectRow(tableHospital(), row);
 }
 
 void ChooseHospitalViewController::searchTextChanged(const QString &text)
@@ -171,11 +161,11 @@ void ChooseHospitalViewController::searchTextChanged(const QString &text)
     m_resultList = searchHospitals(m_hosArray, text);
     const bool searching = !text.isEmpty();
     m_searchResultsTable->setVisible(searching);
-    m_tableHospital->setVisible(!searching);
-    reloadTable(m_searchResultsTable, m_resultList);
+    tableHospital()->setVisible(!searching);
+    m_resultRows.setRows(m_resultList);
 }
 
-void ChooseHospitalViewController::tableViewDidSelectRow(QTableWidget *table, int row)
+void ChooseHospitalViewController::tableViewDidSelectRow(TableView *table, int row)
 {
     const QList<SingleHospital> &hospitals = table == m_searchResultsTable ? m_resultList : m_hosArray;
     if (row < 0 || row >= hospitals.size())

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/BaseListViewController.h"
 #include "platform/ui/WeakDelegate.h"
-#include "common/BaseViewController.h"
 #include "hospitals/ChooseHospitalViewControllerDelegate.h"
 #include "hospitals/models/HospitalList.h"
 
@@ -9,11 +9,10 @@
 #include <optional>
 
 class QLineEdit;
-class QTableWidget;
 
 // The region's hospitals (300105), searchable by name. The choice becomes
 // the app-wide chosen hospital; fromTag says where the screen goes next.
-class ChooseHospitalViewController : public BaseViewController
+class ChooseHospitalViewController : public BaseListViewController
 {
     Q_OBJECT
     Q_PROPERTY(int fromTag READ fromTag WRITE setFromTag)
@@ -30,8 +29,8 @@ public:
     QList<SingleHospital> hosArray() const { return m_hosArray; }
     QList<SingleHospital> resultList() const { return m_resultList; }
 
-    QTableWidget *tableHospital() const { return m_tableHospital; }
-    QTableWidget *searchResultsTable() const { return m_searchResultsTable; }
+    TableView *tableHospital() const { return tableView(); }
+    TableView *searchResultsTable() const { return m_searchResultsTable; }
     QLineEdit *searchBar() const { return m_searchBar; }
 
     void viewDidLoad() override;
@@ -39,7 +38,7 @@ public:
     // The search text changed.
     void searchTextChanged(const QString &text);
     // A row of the list (or of the search results) was tapped.
-    void tableViewDidSelectRow(QTableWidget *table, int row);
+    void tableViewDidSelectRow(TableView *table, int row);
     void backBtnDismiss();
 
     // The hospitals of an answer that the screen lists for fromTag.
@@ -49,8 +48,12 @@ public:
     // The region-wide title of the screen.
     static QString listTitle();
 
+protected:
+    void requestPage(int page) override;
+    void didSelectRow(int section, int row) override;
+
 private:
-    void reloadTable(QTableWidget *table, const QList<SingleHospital> &hospitals);
+    QVariant rowData(const SingleHospital &hospital, int role) const;
     void choose(const SingleHospital &hospital);
     void goOn(const SingleHospital &hospital);
     void push(ViewController *vc);
@@ -61,6 +64,7 @@ private:
     QList<SingleHospital> m_hosArray;
     QList<SingleHospital> m_resultList;
     QLineEdit *m_searchBar = nullptr;
-    QTableWidget *m_tableHospital = nullptr;
-    QTableWidget *m_searchResultsTable = nullptr;
+    TableModel<SingleHospital> m_hospitalRows{[this](const SingleHospital &h, int role) { return rowData(h, role); }};
+    TableModel<SingleHospital> m_resultRows{[this](const SingleHospital &h, int role) { return rowData(h, role); }};
+    TableView *m_searchResultsTable = nullptr;
 };

@@ -2,61 +2,79 @@
 
 #include "platform/ui/RemoteImageView.h"
 #include "platform/ui/SvgImage.h"
+#include "platform/ui/Theme.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QVBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
 
-HospitalSearchTableViewCell::HospitalSearchTableViewCell(QWidget *parent)
-    : QWidget(parent)
-    , m_hosName(new QLabel(this))
-    , m_hosLevel(new QLabel(this))
-    , m_hosPhoto(new RemoteImageView(this))
-    , m_viewWhiteAlpha(new QWidget(this))
+namespace {
+constexpr int kMargin = 10;
+const QSize kPhotoSize(96, 70);
+} // namespace
+
+HospitalSearchTableViewCell::HospitalSearchTableViewCell(QObject *parent) : TableCellDelegate(parent)
 {
-    setObjectName(QStringLiteral("HospitalCell"));
-    m_hosName->setObjectName(QStringLiteral("hosName"));
-    m_hosLevel->setObjectName(QStringLiteral("hosLevel"));
-    m_hosPhoto->setObjectName(QStringLiteral("hosPhoto"));
-    m_viewWhiteAlpha->setObjectName(QStringLiteral("viewWhiteAlpha"));
-
-    m_hosPhoto->setFixedSize(96, 70);
-    m_hosPhoto->setContentMode(RemoteImageView::ContentMode::AspectFill);
-    QFont nameFont = m_hosName->font();
-    nameFont.setPixelSize(16);
-    m_hosName->setFont(nameFont);
-    m_hosName->setWordWrap(true);
-    m_hosLevel->setStyleSheet(QStringLiteral(
-        "background: rgb(0,156,207); color: white; border-radius: 4px; padding: 1px 2px; font-size: 12px;"));
-    m_viewWhiteAlpha->setStyleSheet(QStringLiteral("background: rgba(255,255,255,150);"));
-    m_viewWhiteAlpha->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_viewWhiteAlpha->hide();
-
-    auto *texts = new QVBoxLayout;
-    texts->setSpacing(6);
-    texts->addWidget(m_hosName);
-    texts->addWidget(m_hosLevel, 0, Qt::AlignLeft);
-    texts->addStretch();
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(10, 10, 10, 10);
-    row->setSpacing(10);
-    row->addWidget(m_hosPhoto);
-    row->addLayout(texts, 1);
+    setRowHeight(kRowHeight);
 }
 
-void HospitalSearchTableViewCell::showHospital(const SingleHospital &hospital, bool dimmed)
+QVariant HospitalSearchTableViewCell::data(const SingleHospital &hospital, bool dimmed, int role)
 {
-    m_hosName->setText(hospital.hosName);
-    m_hosLevel->setVisible(!hospital.hosLevel.isEmpty());
-    m_hosLevel->setText(QStringLiteral(" %1 ").arg(hospital.hosLevel));
-    m_hosPhoto->setImageWithURL(hospital.hosPhoto,
-                                SvgImage::pixmap(QStringLiteral(":/images/placeholderImage.svg"), QSize(96, 70)));
-    m_viewWhiteAlpha->setVisible(dimmed);
-    m_viewWhiteAlpha->raise();
+    switch (role) {
+    case Qt::DisplayRole:
+        return hospital.hosName;
+    case LevelRole:
+        return hospital.hosLevel;
+    case PhotoRole:
+        return hospital.hosPhoto;
+    case DimmedRole:
+        return dimmed;
+    default:
+        return QVariant();
+    }
 }
 
-void HospitalSearchTableViewCell::resizeEvent(QResizeEvent *event)
+void HospitalSearchTableViewCell::paintRow(QPainter *painter, const QRect &rect, const QModelIndex &index) const
 {
-    QWidget::resizeEvent(event);
-    m_viewWhiteAlpha->setGeometry(rect());
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRect photo(rect.left() + kMargin, rect.top() + kMargin, kPhotoSize.width(), kPhotoSize.height());
+    QPointer<const HospitalSearchTableViewCell> self(this);
+    QPixmap picture = RemoteImageView::cachedPixmap(index.data(PhotoRole).toString(), const_cast<HospitalSearchTableViewCell *>(this), [self] {
+        if (self)
+            self->updateRows();
+    });
+    if (picture.isNull())
+        picture = SvgImage::pixmap(QStringLiteral(":/images/placeholderImage.svg"), kPhotoSize);
+    // Filled like an aspect-fill picture: scaled to cover, centred, cut to the frame.
+    const QSize covered = picture.size().scaled(kPhotoSize, Qt::KeepAspectRatioByExpanding);
+    QRect target(QPoint(0, 0), covered);
+    target.moveCenter(photo.center());
+    painter->save();
+    painter->setClipRect(photo);
+    painter->drawPixmap(target, picture);
+    painter->restore();
+
+    const int textLeft = photo.right() + 1 + kMargin;
+    const QRect textArea(textLeft, rect.top() + kMargin, rect.right() - kMargin - textLeft, rect.height() - 2 * kMargin);
+    painter->setFont(Theme::systemFont(16));
+    painter->setPen(Theme::textColor());
+    const QRect nameBounds = painter->boundingRect(textArea, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
+                                                   index.data().toString());
+    painter->drawText(textArea, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, index.data().toString());
+
+    const QString level = index.data(LevelRole).toString();
+    if (!level.isEmpty()) {
+        const QFont badgeFont = Theme::systemFont(12);
+        painter->setFont(badgeFont);
+        const QFontMetrics metrics(badgeFont);
+        const QRect badge(textLeft, std::min(nameBounds.bottom(), textArea.bottom() - 20) + 6,
+                          metrics.horizontalAdvance(level) + 8, metrics.height() + 2);
+        QPainterPath path;
+        path.addRoundedRect(badge, 4, 4);
+        painter->fillPath(path, Theme::themeColor());
+        painter->setPen(Qt::white);
+        painter->drawText(badge, Qt::AlignCenter, level);
+    }
+    if (index.data(DimmedRole).toBool())
+        painter->fillRect(rect, Theme::dimmedCoverColor());
 }

@@ -1,35 +1,22 @@
 #pragma once
 
 #include "hospitals/models/SingleHospital.h"
+#include "platform/ui/TableCellDelegate.h"
 
-#include <QWidget>
-
-class QLabel;
-class RemoteImageView;
-
-// A hospital row of the hospital choice: picture, name, grade badge and a
-// white cover that dims a hospital that cannot be chosen.
-class HospitalSearchTableViewCell : public QWidget
+// A hospital row of the hospital choice, painted: picture, name, grade badge
+// and a white cover that dims a hospital that cannot be chosen.
+class HospitalSearchTableViewCell : public TableCellDelegate
 {
     Q_OBJECT
 public:
     static constexpr int kRowHeight = 90;
+    enum Role { LevelRole = Qt::UserRole + 1, PhotoRole, DimmedRole };
 
-    explicit HospitalSearchTableViewCell(QWidget *parent = nullptr);
+    explicit HospitalSearchTableViewCell(QObject *parent = nullptr);
 
-    void showHospital(const SingleHospital &hospital, bool dimmed);
-
-    QLabel *hosName() const { return m_hosName; }
-    QLabel *hosLevel() const { return m_hosLevel; }
-    RemoteImageView *hosPhoto() const { return m_hosPhoto; }
-    QWidget *viewWhiteAlpha() const { return m_viewWhiteAlpha; }
+    // What a hospital's row shows under each role.
+    static QVariant data(const SingleHospital &hospital, bool dimmed, int role);
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
-
-private:
-    QLabel *m_hosName;
-    QLabel *m_hosLevel;
-    RemoteImageView *m_hosPhoto;
-    QWidget *m_viewWhiteAlpha;
+    void paintRow(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
 };

@@ -7,10 +7,11 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/TableView.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QListView>
 #include <QTest>
 
 namespace {
@@ -58,12 +59,15 @@ protected:
         return choose;
     }
 
-    static QStringList rows(QTableWidget *table)
+    // The rows as shown: the name, and "*" when the row is dimmed.
+    static QStringList rows(TableView *table)
     {
         QStringList out;
-        for (int row = 0; row < table->rowCount(); ++row) {
-            auto *cell = qobject_cast<HospitalSearchTableViewCell *>(table->cellWidget(row, 0));
-            out << (cell->hosName()->text() + (cell->viewWhiteAlpha()->isVisibleTo(cell) ? QStringLiteral("*") : QString()));
+        const QAbstractItemModel *model = table->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, 0);
+            out << index.data().toString()
+                       + (index.data(HospitalSearchTableViewCell::DimmedRole).toBool() ? QStringLiteral("*") : QString());
         }
         return out;
     }
@@ -80,10 +84,9 @@ protected:
             field->insert(text);
     }
 
-    static void tapRow(QTableWidget *table, int row)
+    static void tapRow(TableView *table, int row)
     {
-        const QRect rect = table->visualRect(table->model()->index(row, 0));
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rect.center());
+        QTest::mouseClick(table->listView()->viewport(), Qt::LeftButton, {}, table->rowRect(0, row).center());
     }
 };
 
@@ -116,7 +119,7 @@ TEST_F(ChooseHospitalViewControllerTest, SearchIgnoresCaseAndSearchesOnlyListedH
     struct Case { int fromTag; const char *text; QStringList found; };
     const Case cases[] = {
         {0, "beta", {"BETA 中医院*", "beta 分院"}},
-        {0, "gamma", {}},
+        {0, "gamma", {}},   // nothing found: the empty state says so
         {5, "GAMMA", {"Gamma 隐藏院"}},
         {0, "医院", {"Alpha 医院", "BETA 中医院*"}},
     };
@@ -126,6 +129,7 @@ TEST_F(ChooseHospitalViewControllerTest, SearchIgnoresCaseAndSearchesOnlyListedH
         EXPECT_TRUE(choose->searchResultsTable()->isVisibleTo(choose)) << c.text;
         EXPECT_FALSE(choose->tableHospital()->isVisibleTo(choose)) << c.text;
         EXPECT_EQ(rows(choose->searchResultsTable()), c.found) << c.text << " fromTag " << c.fromTag;
+        EXPECT_EQ(choose->searchResultsTable()->isEmptyStateShown(), c.found.isEmpty()) << c.text;
         window.setRootViewController(nullptr);
         flushDeletes();
     }
@@ -226,6 +230,7 @@ TEST_F(ChooseHospitalViewControllerTest, TitleAndFailure)
     EXPECT_EQ(choose->title(), QStringLiteral("示范市"));
     ASSERT_TRUE(waitUntil([] { return !alertTexts().isEmpty(); }));
     EXPECT_EQ(alertTexts(), QStringList{BundleInfo::displayName() + QStringLiteral("|医院列表加载失败")});
-    EXPECT_EQ(choose->tableHospital()->rowCount(), 0);
+    EXPECT_EQ(choose->tableHospital()->model()->rowCount(), 0);
+    EXPECT_TRUE(choose->tableHospital()->isEmptyStateShown());
     EXPECT_FALSE(choose->hosModel().has_value());
 }
