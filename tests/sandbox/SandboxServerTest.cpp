@@ -392,3 +392,62 @@ TEST_F(SandboxTest, SettingsComeFromTheSharedConfiguration)
 }
 
 } // namespace
+
+namespace {
+
+// The demo's pages come from the sandbox: the agreement fixture names our own
+// page, the payment page's endpoint records only a plausible order id, and
+// nothing outside the page folder is served.
+TEST_F(SandboxTest, ServesOurPagesAndRecordsPaidOrders)
+{
+    QString error;
+    ASSERT_TRUE(SelfSignedCertificate::write(server.settings().certificatePath, server.settings().privateKeyPath,
+                                             SelfSignedCertificate::KeyType::EcP256, &error))
+        << error.toStdString();
+    ASSERT_TRUE(server.start(&error)) << error.toStdString();
+    const QString token = issueToken();
+    const QJsonObject agreement = server.answer(
+        QStringLiteral("10021901"), signedRequest(QStringLiteral("10021901"), token, signFor(token, Clock::nowMSecs())));
+    const QUrl page(agreement.value(QStringLiteral("data")).toObject().value(QStringLiteral("protocol")).toString());
+    EXPECT_EQ(page, QUrl(server.pagesBase().toString() + QStringLiteral("/agreement.html")));
+
+    httplib::Client client("127.0.0.1", server.imagePort());
+    client.set_connection_timeout(5);
+    client.set_read_timeout(5);
+    struct Case
+    {
+        std::string path;
+        int status;
+        const char *contains;
+    };
+    const Case cases[] = {
+        {page.path().toStdString(), 200, "lang=\"zh-CN\""},
+        {"/pages/pay/payBank.do?orderId=R1&joinType=1", 200, "iosBack"},
+        {"/pages/pay/checkUpPay.do?orderId=C1&joinType=1", 200, "iosBack"},
+        {"/Fyqd/Index?sfzh=110101199003071234", 200, "Detail"},
+        {"/Fyqd/Detail", 200, "history.back"},
+        {"/pages/../fixtures/100404.json", 404, ""},
+        {"/pages/%2e%2e/fixtures/100404.json", 404, ""},
+        {"/pages/pay/refund.do", 404, ""},
+    };
+    for (const Case &c : cases) {
+        const auto reply = client.Get(c.path.c_str());
+        ASSERT_TRUE(reply) << c.path;
+        EXPECT_EQ(reply->status, c.status) << c.path;
+        EXPECT_NE(reply->body.find(c.contains), std::string::npos) << c.path;
+    }
+
+    for (const char *body : {"", "orderId=", "orderId=%20"}) {
+        const auto refused = client.Post("/pages/pay/paid", body, "application/x-www-form-urlencoded");
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->status, 400) << body;
+    }
+    EXPECT_FALSE(server.isPaid(QString()));
+    const auto paid = client.Post("/pages/pay/paid", "orderId=R2026001", "application/x-www-form-urlencoded");
+    ASSERT_TRUE(paid);
+    EXPECT_EQ(paid->body, "{\"paid\":true}");
+    EXPECT_TRUE(server.isPaid(QStringLiteral("R2026001")));
+    EXPECT_FALSE(server.isPaid(QStringLiteral("R2026002")));
+}
+
+} // namespace

@@ -95,6 +95,8 @@ FixtureStore::Lookup FixtureStore::answer(const QString &funcode, const QJsonObj
     QByteArray text = file.readAll();
     if (!m_imagesBase.isEmpty())
         text.replace(QByteArrayLiteral("{{images}}"), m_imagesBase.toUtf8());
+    if (!m_pagesBase.isEmpty())
+        text.replace(QByteArrayLiteral("{{pages}}"), m_pagesBase.toUtf8());
     text = withTimes(std::move(text), nowMSecs);
     const QJsonDocument document = QJsonDocument::fromJson(text);
     if (!document.isObject())

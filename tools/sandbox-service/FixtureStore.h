@@ -16,7 +16,7 @@
 //
 // Placeholders put in when the fixture is answered:
 // - "{{images}}/<file>": the picture listener's base, so fixtures do not
-//   depend on its port;
+//   depend on its port; "{{pages}}/<file>" the same for our stand-in pages;
 // - "{{now}}", "{{now-90s}}", "{{now+2d|yyyyMMdd}}": the sandbox's clock moved
 //   by seconds, minutes, hours or days (s, m, h, d), in the service's time
 //   zone, written with the pattern after "|" (default "yyyy/MM/dd HH:mm:ss"),
@@ -38,6 +38,8 @@ public:
     // several threads.
     void setImagesBase(const QString &base) { m_imagesBase = base; }
     QString imagesBase() const { return m_imagesBase; }
+    // The same for "{{pages}}", the address of our stand-in pages.
+    void setPagesBase(const QString &base) { m_pagesBase = base; }
 
     // The placeholders of times relative to now, put in; exposed for tests.
     static QByteArray withTimes(QByteArray text, qint64 nowMSecs);
@@ -45,4 +47,5 @@ public:
 private:
     QString m_folder;
     QString m_imagesBase;
+    QString m_pagesBase;
 };

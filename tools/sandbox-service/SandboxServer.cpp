@@ -44,7 +44,10 @@ int bindTo(httplib::Server &server, const std::string &host, int port)
 } // namespace
 
 SandboxServer::SandboxServer(SandboxSettings settings)
-    : m_settings(std::move(settings)), m_fixtures(m_settings.fixturesDir), m_now([] { return Clock::nowMSecs(); })
+    : m_settings(std::move(settings))
+    , m_fixtures(m_settings.fixturesDir)
+    , m_pages(m_settings.pagesDir)
+    , m_now([] { return Clock::nowMSecs(); })
 {
     m_tokens.setStorePath(m_settings.tokenStorePath);
 }
@@ -66,6 +69,13 @@ QUrl SandboxServer::picturesBase() const
     url.setHost(m_settings.host);
     url.setPort(m_imagePort);
     url.setPath(QStringLiteral("/images"));
+    return url;
+}
+
+QUrl SandboxServer::pagesBase() const
+{
+    QUrl url = picturesBase();
+    url.setPath(QStringLiteral("/pages"));
     return url;
 }
 
@@ -116,6 +126,7 @@ bool SandboxServer::start(QString *error)
     pictures->set_file_extension_and_mimetype_mapping("png", "image/png");
     pictures->set_socket_options(reuseAddressOnly);
     pictures->set_keep_alive_timeout(1);
+    m_pages.mount(*pictures, *server);
 
     const std::string host = m_settings.host.toStdString();
     const int port = bindTo(*server, host, m_settings.port);
@@ -128,6 +139,7 @@ bool SandboxServer::start(QString *error)
     m_port = port;
     m_imagePort = imagePort;
     m_fixtures.setImagesBase(picturesBase().toString());
+    m_fixtures.setPagesBase(pagesBase().toString());
     m_server = std::move(server);
     m_pictureServer = std::move(pictures);
     m_thread = std::thread([server = m_server.get()] { server->listen_after_bind(); });

@@ -2,6 +2,7 @@
 
 #include "sandbox-service/FixtureStore.h"
 #include "sandbox-service/SandboxSettings.h"
+#include "sandbox-service/StandInPages.h"
 #include "sandbox-service/TokenRegistry.h"
 
 #include <QByteArray>
@@ -28,6 +29,8 @@ class SSLServer;
 // A second, plain-HTTP listener on the same host serves the files of the
 // pictures folder under /images/ (GET only, nothing outside the folder), and
 // "{{images}}" in a fixture becomes that listener's picturesBase().
+// Both listeners also serve our stand-in pages (see StandInPages); "{{pages}}"
+// in a fixture becomes pagesBase().
 //
 // In-process use, e.g. from a test:
 //     SandboxSettings settings = SandboxSettings::fromConfig(AppConfig::instance());
@@ -68,6 +71,10 @@ public:
     int imagePort() const { return m_imagePort; }
     // "http://<host>:<imagePort>/images", what "{{images}}" stands for.
     QUrl picturesBase() const;
+    // "http://<host>:<imagePort>/pages", what "{{pages}}" stands for.
+    QUrl pagesBase() const;
+    // Whether the payment stand-in page has paid this order.
+    bool isPaid(const QString &orderId) const { return m_pages.isPaid(orderId); }
     const SandboxSettings &settings() const { return m_settings; }
 
     // Replaces the time source (milliseconds since 1970); call before start().
@@ -84,6 +91,7 @@ private:
 
     SandboxSettings m_settings;
     FixtureStore m_fixtures;
+    StandInPages m_pages;
     TokenRegistry m_tokens;
     std::function<qint64()> m_now;
     std::unique_ptr<httplib::SSLServer> m_server;

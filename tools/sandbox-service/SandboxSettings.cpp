@@ -35,6 +35,11 @@ QString SandboxSettings::defaultPicturesDir()
     return QStringLiteral(PC_SANDBOX_FIXTURES_DIR "/images");
 }
 
+QString SandboxSettings::defaultPagesDir()
+{
+    return QStringLiteral(PC_SANDBOX_PAGES_DIR);
+}
+
 QString SandboxSettings::problem() const
 {
     if (host.isEmpty())
@@ -57,5 +62,7 @@ QString SandboxSettings::problem() const
         return QStringLiteral("fixture folder %1 does not exist").arg(fixturesDir);
     if (!QFileInfo(picturesDir).isDir())
         return QStringLiteral("picture folder %1 does not exist").arg(picturesDir);
+    if (!QFileInfo(pagesDir).isDir())
+        return QStringLiteral("page folder %1 does not exist").arg(pagesDir);
     return {};
 }

@@ -16,6 +16,7 @@ struct SandboxSettings
     QString fixturesDir = defaultFixturesDir();
     int imagePort = 0;                  // plain-HTTP picture listener; 0: any free port
     QString picturesDir = defaultPicturesDir();
+    QString pagesDir = defaultPagesDir();   // our stand-in pages, served beside the pictures
     QString systemCode;
     QString signingKey;                 // 8 characters, the DES key of `sign`
     QString tokenPassword;
@@ -31,6 +32,8 @@ struct SandboxSettings
     static QString defaultFixturesDir();
     // The pictures kept beside the fixtures.
     static QString defaultPicturesDir();
+    // The stand-in pages kept beside the service's sources.
+    static QString defaultPagesDir();
 
     // Why these settings cannot start a service; empty when they can.
     QString problem() const;
