@@ -1,7 +1,7 @@
 #include "accounts/NewProtocolViewController.h"
 
 #include "accounts/ServiceValue.h"
-#include "accounts/WebView.h"
+#include "platform/web/WebView.h"
 #include "common/UserDefaultsUtils.h"
 #include "platform/foundation/Clock.h"
 #include "platform/ui/NavigationBar.h"

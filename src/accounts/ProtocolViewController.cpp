@@ -1,7 +1,7 @@
 #include "accounts/ProtocolViewController.h"
 
 #include "accounts/ServiceValue.h"
-#include "accounts/WebView.h"
+#include "platform/web/WebView.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Theme.h"

@@ -1,7 +1,7 @@
 #include "accounts/StatementViewController.h"
 
 #include "accounts/ServiceValue.h"
-#include "accounts/WebView.h"
+#include "platform/web/WebView.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/Toast.h"
 #include "service/HandlerBusiness.h"

@@ -7,6 +7,7 @@
 #include "payments/models/PaymentsModels.h"
 #include "platform/foundation/AppLifecycle.h"
 #include "platform/ui/ApplicationStateBridge.h"
+#include "platform/web/WebEngineLoader.h"
 #include "registration/models/RegistrationModels.h"
 #include "reports/models/ReportsModels.h"
 
@@ -15,7 +16,8 @@
 
 int main(int argc, char **argv)
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The web engine opens with the first page; what it needs is set now.
+    WebEngineLoader::prepareApplication();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("patient-client"));
     // Without it the CJK fallback under C.UTF-8 is the Japanese face.

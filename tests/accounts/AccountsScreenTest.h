@@ -7,6 +7,7 @@
 #include "platform/ui/ViewController.h"
 #include "support/EventLoopWaits.h"
 #include "support/FakeHttpClient.h"
+#include "support/FakeWebPage.h"
 #include "support/TestEnvironment.h"
 
 #include <QJsonObject>
@@ -67,6 +68,7 @@ protected:
 
     TestEnvironment env;
     FakeHttpClient http;
+    FakeWebPages pages;
     AppWindow window;
     QPointer<AskingScreen> home;
 };

@@ -1,7 +1,7 @@
 #include "AccountsScreenTest.h"
 
 #include "accounts/NewProtocolViewController.h"
-#include "accounts/WebView.h"
+#include "platform/web/WebView.h"
 #include "common/UserDefaultsUtils.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationItem.h"
@@ -12,8 +12,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
 #include <ctime>
 
 namespace {
@@ -64,6 +62,19 @@ TEST_F(NewProtocolTest, ShowsTheAgreementAndKeepsItsConsentValues)
     EXPECT_FALSE(consent->webView()->hasEngine()) << "no page for an address that is not one";
 }
 
+TEST_F(NewProtocolTest, LoadsTheAgreementPageWithoutABridge)
+{
+    http.answerData(QStringLiteral("10021901"), agreementInfo(QStringLiteral("http://127.0.0.1:9/pages/agreement.html")));
+    open();
+    ASSERT_TRUE(waitUntil([&] { return !busy(); }));
+    FakeWebPage *page = FakeWebPages::of(consent->webView());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->loads(), QList<QUrl>{QUrl(QStringLiteral("http://127.0.0.1:9/pages/agreement.html"))});
+    EXPECT_TRUE(page->settings().scriptFunctions.isEmpty());
+    page->failLoad();
+    EXPECT_EQ(consent->webView()->failureText(), QStringLiteral("网页加载失败，请检查网络后重试"));
+}
+
 TEST_F(NewProtocolTest, OnlyWebAddressesAreLoaded)
 {
     struct Case
@@ -80,7 +91,7 @@ TEST_F(NewProtocolTest, OnlyWebAddressesAreLoaded)
         EXPECT_EQ(view.hasEngine(), c.loads) << "the engine is made only for a page to load";
         if (c.loads) {
             EXPECT_EQ(view.requestedUrl(), QUrl(c.address));
-            EXPECT_TRUE(view.page()->profile()->isOffTheRecord());
+            EXPECT_EQ(FakeWebPages::of(&view)->loads(), QList<QUrl>{QUrl(c.address)});
         }
     }
 }

@@ -2,7 +2,7 @@
 
 #include "accounts/AccountScreens.h"
 #include "accounts/ProtocolViewController.h"
-#include "accounts/WebView.h"
+#include "platform/web/WebView.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHUD.h"
@@ -32,6 +32,8 @@ TEST_F(ProtocolPageTest, OpenedByNameLoadsTheAgreementPage)
     ASSERT_TRUE(waitUntil([&] { return page->webView()->hasEngine(); }));
     EXPECT_EQ(page->title(), QStringLiteral("隐私政策"));
     EXPECT_EQ(page->webView()->requestedUrl(), QUrl(QStringLiteral("http://127.0.0.1:9/privacy.html")));
+    EXPECT_EQ(FakeWebPages::of(page->webView())->loads(),
+              QList<QUrl>{QUrl(QStringLiteral("http://127.0.0.1:9/privacy.html"))});
     EXPECT_EQ(QJsonValue(http.last(QStringLiteral("10021901")).args()),
               QJsonValue(QJsonObject{{QStringLiteral("sysCode"), QStringLiteral("5830264")}}));
 

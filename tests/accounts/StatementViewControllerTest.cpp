@@ -1,32 +1,19 @@
 #include "AccountsScreenTest.h"
 
 #include "accounts/StatementViewController.h"
-#include "accounts/WebView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHUD.h"
-
-#include <QSignalSpy>
-#include <QTcpServer>
-#include <QWebEnginePage>
+#include "platform/web/WebView.h"
 
 namespace {
 
 using StatementTest = AccountsScreenTest;
 
-// The service's text is shown as it is: its scripts do not run and it cannot
-// make the app fetch anything.
-TEST_F(StatementTest, ShowsTheServiceTextWithoutScriptsOrRemoteLoads)
+// The service's text is shown as it is: its scripts do not run, it cannot
+// make the app fetch anything and it gets no bridge.
+TEST_F(StatementTest, ShowsTheServiceTextAsAStaticPage)
 {
-    QTcpServer remote;
-    ASSERT_TRUE(remote.listen(QHostAddress::LocalHost));
-    int connections = 0;
-    QObject::connect(&remote, &QTcpServer::newConnection, [&] { ++connections; });
-    const QString base = QStringLiteral("http://127.0.0.1:%1/").arg(remote.serverPort());
-    const QString html = QStringLiteral("<html><head><title>服务协议</title>"
-                                        "<link rel=\"stylesheet\" href=\"%1style.css\"></head>"
-                                        "<body><p>第一条</p><img src=\"%1logo.png\">"
-                                        "<script>document.title = 'ran';</script></body></html>")
-                             .arg(base);
+    const QString html = QStringLiteral("<html><body><p>第一条</p></body></html>");
     http.answerData(QStringLiteral("100404"), QJsonObject{{QStringLiteral("content"), html}});
 
     auto *statement = new StatementViewController;
@@ -38,14 +25,27 @@ TEST_F(StatementTest, ShowsTheServiceTextWithoutScriptsOrRemoteLoads)
               QJsonValue(QJsonObject{{QStringLiteral("sysCode"), QStringLiteral("5830264")},
                                      {QStringLiteral("typeFlag"), QStringLiteral("0")}}));
 
-    ASSERT_TRUE(waitUntil([&] { return statement->webView()->hasEngine(); }));
-    QSignalSpy finished(statement->webView(), &WebView::didFinishLoad);
-    // A fetch of the remote parts would keep the page loading: stop at the first connection.
-    ASSERT_TRUE(waitUntil([&] { return finished.count() > 0 || connections > 0; }, 15000));
-    EXPECT_EQ(connections, 0);
-    ASSERT_EQ(finished.count(), 1);
-    EXPECT_EQ(statement->webView()->page()->title(), QStringLiteral("服务协议"));
+    ASSERT_TRUE(waitUntil([&] { return FakeWebPages::of(statement->webView()) != nullptr; }));
+    FakeWebPage *page = FakeWebPages::of(statement->webView());
+    EXPECT_EQ(page->htmlLoads(), QStringList{html});
+    EXPECT_FALSE(page->settings().javaScriptEnabled);
+    EXPECT_FALSE(page->settings().remoteContentAllowed);
+    EXPECT_TRUE(page->settings().scriptFunctions.isEmpty());
+    EXPECT_NE(ProgressHUD::HUDForView(statement), nullptr) << "busy while the page loads";
+    page->finishLoad();
     EXPECT_EQ(ProgressHUD::HUDForView(statement), nullptr);
+}
+
+TEST_F(StatementTest, AFailedPageSaysSo)
+{
+    http.answerData(QStringLiteral("100404"), QJsonObject{{QStringLiteral("content"), QStringLiteral("<p>协议</p>")}});
+    auto *statement = new StatementViewController;
+    home->presentViewController(new NavigationController(statement), false);
+    ASSERT_TRUE(waitUntil([&] { return FakeWebPages::of(statement->webView()) != nullptr; }));
+    FakeWebPages::of(statement->webView())->failLoad();
+    EXPECT_EQ(ProgressHUD::HUDForView(statement), nullptr);
+    EXPECT_EQ(toastTexts(), QStringList{QStringLiteral("无法连接到服务器")});
+    EXPECT_TRUE(statement->webView()->showsFailure());
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "platform/ui/PageControl.h"
 #include "platform/ui/PagingScrollView.h"
 #include "platform/ui/TabBar.h"
+#include "platform/web/WebEngineLoader.h"
 
 #include <QDir>
 #include <QFile>
@@ -169,6 +170,18 @@ TEST_F(AppTest, LaunchBuildsTheRegionRootTitledWithTheDisplayNameAndStartsTheCli
     AppLifecycle::instance().setApplicationState(Qt::ApplicationInactive);
     AppLifecycle::instance().setApplicationState(Qt::ApplicationActive);
     EXPECT_EQ(HotPatchClient::shared().syncCount(), syncsBefore + 2);
+}
+
+// The web engine opens with the first page: a start to the home leaves it out of the process.
+TEST_F(AppTest, AStartThatShowsNoPageLeavesTheWebEngineUnloaded)
+{
+    setGuideSeen();
+    launch();
+    settleHomeStart();
+    EXPECT_FALSE(WebEngineLoader::isLoaded());
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(maps.readAll().contains("libQt6WebEngineCore"));
 }
 
 TEST_F(AppTest, SingleHospitalModeUsesTheSingleHospitalRoot)

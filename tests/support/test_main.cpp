@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #ifdef PC_TEST_GUI
+#include "platform/web/WebEngineLoader.h"
+
 #include <QApplication>
 #include <QFont>
 #else
@@ -13,9 +15,9 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-background-networking --disable-component-update --no-first-run");
 #ifdef PC_TEST_GUI
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // As the app does: the engine is opened with the first page.
+    WebEngineLoader::prepareApplication();
     QApplication app(argc, argv);
     QApplication::setFont(QFont(QStringLiteral("Noto Sans CJK SC")));
 #else

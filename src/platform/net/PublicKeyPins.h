@@ -22,6 +22,8 @@ public:
     bool isActive() const { return m_active; }
     qsizetype keyCount() const { return m_keys.size(); }
     bool matches(const QSslCertificate &certificate) const;
+    // DER of each pinned SubjectPublicKeyInfo.
+    QList<QByteArray> keys() const { return m_keys; }
 
 private:
     void add(const QSslCertificate &certificate);

@@ -1,26 +1,70 @@
-#include "accounts/WebView.h"
+#include "platform/web/WebView.h"
 
-#include "accounts/LocalContentOnlyInterceptor.h"
+#include "platform/net/PublicKeyPins.h"
+#include "platform/web/WebEngineLoader.h"
 
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedLayout>
 #include <QVBoxLayout>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
+
+namespace {
+
+WebView::PageFactory &pageFactory()
+{
+    static WebView::PageFactory factory;
+    return factory;
+}
+
+const QString kLoadFailed = QStringLiteral("网页加载失败，请检查网络后重试");
+const QString kNoEngine = QStringLiteral("网页组件无法启动，暂时无法显示网页");
+const QString kPageStopped = QStringLiteral("网页意外关闭，请重新加载");
+
+} // namespace
 
 WebView::WebView(QWidget *parent)
     : QWidget(parent)
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    m_stack = new QStackedLayout(this);
+    m_stack->setContentsMargins(0, 0, 0, 0);
+
+    m_failure = new QWidget(this);
+    m_failure->setObjectName(QStringLiteral("webFailure"));
+    m_failure->setAutoFillBackground(true);
+    QPalette palette = m_failure->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    m_failure->setPalette(palette);
+    auto *column = new QVBoxLayout(m_failure);
+    column->setContentsMargins(24, 24, 24, 24);
+    column->addStretch(1);
+    m_failureLabel = new QLabel(m_failure);
+    m_failureLabel->setObjectName(QStringLiteral("webFailureText"));
+    m_failureLabel->setAlignment(Qt::AlignCenter);
+    m_failureLabel->setWordWrap(true);
+    m_failureLabel->setStyleSheet(QStringLiteral("color: rgb(102,102,102); font-size: 15px;"));
+    column->addWidget(m_failureLabel);
+    m_retry = new QPushButton(QStringLiteral("重新加载"), m_failure);
+    m_retry->setObjectName(QStringLiteral("webRetry"));
+    m_retry->setCursor(Qt::PointingHandCursor);
+    column->addWidget(m_retry, 0, Qt::AlignHCenter);
+    column->addStretch(2);
+    m_stack->addWidget(m_failure);
+    m_failure->hide();
+    connect(m_retry, &QPushButton::clicked, this, &WebView::reload);
+
+    // Our pinned service may serve pages too; its own certificate is trusted there.
+    m_settings.trustedPublicKeys = PublicKeyPins::fromConfig().keys();
 }
 
 WebView::~WebView()
 {
-    // The page must go before the profile it was made in.
-    delete m_view;
-    m_view = nullptr;
-    delete m_profile;
+    *m_alive = false;
+    m_page.reset();
+}
+
+void WebView::setPageFactory(PageFactory factory)
+{
+    pageFactory() = std::move(factory);
 }
 
 bool WebView::isWebAddress(const QUrl &url)
@@ -32,77 +76,180 @@ bool WebView::isWebAddress(const QUrl &url)
 
 void WebView::setJavaScriptEnabled(bool enabled)
 {
-    m_javaScript = enabled;
-    applySettings();
+    if (m_settings.javaScriptEnabled == enabled)
+        return;
+    m_settings.javaScriptEnabled = enabled;
+    dropPage();
 }
 
 void WebView::setRemoteContentAllowed(bool allowed)
 {
-    m_remote = allowed;
-    applySettings();
-}
-
-QWebEnginePage *WebView::page() const
-{
-    return m_view ? m_view->page() : nullptr;
-}
-
-void WebView::ensureEngine()
-{
-    if (m_view)
+    if (m_settings.remoteContentAllowed == allowed)
         return;
-    // A profile without a storage name keeps everything in memory.
-    m_profile = new QWebEngineProfile(this);
-    m_view = new QWebEngineView(this);
-    auto *page = new QWebEnginePage(m_profile, m_view);
-    m_view->setPage(page);
-    m_view->setContextMenuPolicy(Qt::NoContextMenu);
-    layout()->addWidget(m_view);
-    connect(page, &QWebEnginePage::loadStarted, this, [this] {
-        m_loading = true;
-        emit didStartLoad();
-    });
-    connect(page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
-        m_loading = false;
-        if (ok)
-            emit didFinishLoad();
-        else
-            emit didFailLoad();
-    });
-    applySettings();
+    m_settings.remoteContentAllowed = allowed;
+    dropPage();
 }
 
-void WebView::applySettings()
+void WebView::addScriptFunction(const QString &name, ScriptFunction handler)
 {
-    if (!m_view)
-        return;
-    QWebEnginePage *page = m_view->page();
-    QWebEngineSettings *settings = page->settings();
-    settings->setAttribute(QWebEngineSettings::JavascriptEnabled, m_javaScript);
-    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
-    if (m_remote) {
-        page->setUrlRequestInterceptor(nullptr);
-    } else {
-        if (!m_interceptor)
-            m_interceptor = new LocalContentOnlyInterceptor(this);
-        page->setUrlRequestInterceptor(m_interceptor);
+    if (!m_settings.scriptFunctions.contains(name)) {
+        m_settings.scriptFunctions << name;
+        dropPage();
     }
+    m_functions.insert(name, std::move(handler));
+}
+
+void WebView::dropPage()
+{
+    // A page keeps its settings for life; the next load makes one with the new ones.
+    m_page.reset();
+    m_loading = false;
+}
+
+bool WebView::ensurePage()
+{
+    if (m_page)
+        return true;
+    WebPageEvents events;
+    events.started = [this] {
+        m_loading = true;
+        if (m_stack->currentWidget() == m_failure)
+            m_stack->setCurrentWidget(m_page->widget());
+        emit didStartLoad();
+    };
+    events.finished = [this] {
+        m_loading = false;
+        emit didFinishLoad();
+    };
+    events.failed = [this](const QString &reason) {
+        m_loading = false;
+        showFailure(reason == QLatin1String("terminated") ? kPageStopped : kLoadFailed);
+        emit didFailLoad(reason);
+    };
+    events.called = [this](const QString &name, const QVariantList &arguments) {
+        // After the page's call has returned: a handler may close the screen and this view.
+        QMetaObject::invokeMethod(this, [this, name, arguments] { deliver(name, arguments); }, Qt::QueuedConnection);
+    };
+
+    // A text from the service gets no bridge.
+    WebPageSettings settings = m_settings;
+    if (m_isHtml)
+        settings.scriptFunctions.clear();
+
+    if (pageFactory()) {
+        m_page.reset(pageFactory()(this, settings, std::move(events)));
+    } else {
+        QString error;
+        WebPageFactoryFunction create = WebEngineLoader::factory(&error);
+        if (!create) {
+            qWarning("web view: %s", qPrintable(error));
+            showFailure(kNoEngine);
+            return false;
+        }
+        m_page.reset(create(this, settings, std::move(events)));
+    }
+    if (!m_page) {
+        showFailure(kNoEngine);
+        return false;
+    }
+    m_stack->addWidget(m_page->widget());
+    m_stack->setCurrentWidget(m_page->widget());
+    return true;
+}
+
+void WebView::showFailure(const QString &text)
+{
+    m_failureLabel->setText(text);
+    m_stack->setCurrentWidget(m_failure);
+}
+
+bool WebView::showsFailure() const
+{
+    return m_stack->currentWidget() == m_failure;
+}
+
+QString WebView::failureText() const
+{
+    return showsFailure() ? m_failureLabel->text() : QString();
 }
 
 bool WebView::loadRequest(const QUrl &url)
 {
     if (!isWebAddress(url))
         return false;
-    ensureEngine();
+    const bool wasHtml = m_isHtml;
     m_requested = url;
-    m_view->load(url);
+    m_isHtml = false;
+    m_html.clear();
+    if (wasHtml)
+        m_page.reset();   // the text's page had no bridge
+    if (!ensurePage()) {
+        emit didFailLoad(QStringLiteral("no web engine"));
+        return true;
+    }
+    m_page->load(url);
     return true;
 }
 
 void WebView::loadHTMLString(const QString &html)
 {
-    ensureEngine();
+    const bool wasHtml = m_isHtml;
     m_requested = QUrl();
-    m_view->setHtml(html, QUrl());
+    m_isHtml = true;
+    m_html = html;
+    if (!wasHtml && !m_settings.scriptFunctions.isEmpty())
+        m_page.reset();   // never the bridge for a text
+    if (!ensurePage()) {
+        emit didFailLoad(QStringLiteral("no web engine"));
+        return;
+    }
+    m_page->loadHtml(html);
+}
+
+void WebView::reload()
+{
+    if (m_isHtml)
+        loadHTMLString(m_html);
+    else if (m_requested.isValid())
+        loadRequest(m_requested);
+}
+
+void WebView::evaluateJavaScript(const QString &script, std::function<void(const QVariant &)> result)
+{
+    if (!m_page) {
+        if (result)
+            result(QVariant());
+        return;
+    }
+    std::weak_ptr<bool> alive = m_alive;
+    m_page->runScript(script, [alive, result](const QVariant &value) {
+        const std::shared_ptr<bool> live = alive.lock();
+        if (result && live && *live)
+            result(value);
+    });
+}
+
+QUrl WebView::currentUrl() const
+{
+    if (!m_page || m_isHtml)
+        return QUrl();
+    return m_page->url();
+}
+
+bool WebView::canGoBack() const
+{
+    return m_page && m_page->canGoBack();
+}
+
+void WebView::goBack()
+{
+    if (canGoBack())
+        m_page->goBack();
+}
+
+void WebView::deliver(const QString &name, const QVariantList &arguments)
+{
+    const auto it = m_functions.constFind(name);
+    if (it != m_functions.constEnd() && *it)
+        (*it)(arguments);
 }

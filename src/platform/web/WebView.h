@@ -1,61 +1,93 @@
 #pragma once
 
-#include <QPointer>
+#include "platform/web/WebPage.h"
+
+#include <QHash>
 #include <QString>
 #include <QUrl>
+#include <QVariantList>
 #include <QWidget>
+#include <functional>
+#include <memory>
 
-class LocalContentOnlyInterceptor;
-class QWebEnginePage;
-class QWebEngineProfile;
-class QWebEngineView;
+class QLabel;
+class QPushButton;
+class QStackedLayout;
 
-// A web page inside a screen. The browser engine is created on the first
-// load only (it is costly), in an off-the-record profile of its own, so no
-// cookie, cache or history reaches the disk.
+// A web page inside a screen. The page, and with the first page the web
+// engine itself, is made on the first load only: both are costly. Each page
+// runs in an off-the-record profile of its own, so no cookie, cache or
+// history reaches the disk. A failed load shows our own failure view.
 class WebView : public QWidget
 {
     Q_OBJECT
 public:
+    using PageFactory = std::function<WebPage *(QWidget *parent, const WebPageSettings &, WebPageEvents)>;
+    using ScriptFunction = std::function<void(const QVariantList &arguments)>;
+
     explicit WebView(QWidget *parent = nullptr);
     ~WebView() override;
 
-    // Both apply to loads that start after the call.
-    bool javaScriptEnabled() const { return m_javaScript; }
+    // These shape the page made by the next load; changed after a page is
+    // made, the next load makes a new page.
+    bool javaScriptEnabled() const { return m_settings.javaScriptEnabled; }
     void setJavaScriptEnabled(bool enabled);
-    // Off: the page shows only what it carries; nothing is fetched.
-    bool remoteContentAllowed() const { return m_remote; }
+    bool remoteContentAllowed() const { return m_settings.remoteContentAllowed; }
     void setRemoteContentAllowed(bool allowed);
+    // A global function the page can call by name, in the main frame of every
+    // document this view loads. The handler runs on the main thread, after
+    // the page's call has returned, so it may close the screen.
+    void addScriptFunction(const QString &name, ScriptFunction handler);
+    QStringList scriptFunctions() const { return m_settings.scriptFunctions; }
 
     // Web addresses (http, https) only; false, and nothing loaded, otherwise.
     bool loadRequest(const QUrl &url);
-    // The text as a page with no base address.
+    // Service text as a page with no base address, never with the bridge.
     void loadHTMLString(const QString &html);
+    // Runs a script in the page shown; result (if any) gets its value, an
+    // invalid one when there is no page or the script failed.
+    void evaluateJavaScript(const QString &script, std::function<void(const QVariant &)> result = {});
+    // The address shown now; empty before the first load and for a text.
+    QUrl currentUrl() const;
+    bool canGoBack() const;
+    void goBack();
+    void reload();
 
     // What was last asked for: an address, or empty for an HTML text.
     QUrl requestedUrl() const { return m_requested; }
-    bool hasEngine() const { return m_view != nullptr; }
+    bool hasEngine() const { return m_page != nullptr; }
     bool isLoading() const { return m_loading; }
-    // The engine's view and page, nullptr before the first load.
-    QWebEngineView *engineView() const { return m_view; }
-    QWebEnginePage *page() const;
+    WebPage *page() const { return m_page.get(); }
+    // The failure view, while it is shown instead of the page.
+    bool showsFailure() const;
+    QString failureText() const;
 
     static bool isWebAddress(const QUrl &url);
+    // Tests make fake pages; an empty factory brings back the web engine.
+    static void setPageFactory(PageFactory factory);
 
 signals:
     void didStartLoad();
     void didFinishLoad();
-    void didFailLoad();
+    void didFailLoad(const QString &reason);
 
 private:
-    void ensureEngine();
-    void applySettings();
+    bool ensurePage();
+    void dropPage();
+    void showFailure(const QString &text);
+    void deliver(const QString &name, const QVariantList &arguments);
 
-    bool m_javaScript = true;
-    bool m_remote = true;
+    WebPageSettings m_settings;
+    QHash<QString, ScriptFunction> m_functions;
+    std::unique_ptr<WebPage> m_page;
     bool m_loading = false;
     QUrl m_requested;
-    QWebEngineProfile *m_profile = nullptr;
-    QWebEngineView *m_view = nullptr;
-    LocalContentOnlyInterceptor *m_interceptor = nullptr;
+    QString m_html;
+    bool m_isHtml = false;
+    QStackedLayout *m_stack = nullptr;
+    QWidget *m_failure = nullptr;
+    QLabel *m_failureLabel = nullptr;
+    QPushButton *m_retry = nullptr;
+    // Lets queued deliveries and page callbacks notice that the view is gone.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -1,4 +1,4 @@
-#include "accounts/LocalContentOnlyInterceptor.h"
+#include "LocalContentOnlyInterceptor.h"
 
 #include <QUrl>
 #include <QWebEngineUrlRequestInfo>

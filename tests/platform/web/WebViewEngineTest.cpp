@@ -1,0 +1,294 @@
+// The web view on the real engine, against pages served on the loopback:
+// the sandbox's stand-in pages and a few of the test's own.
+
+#include "platform/foundation/AppConfig.h"
+#include "platform/web/WebEngineLoader.h"
+#include "platform/web/WebView.h"
+#include "sandbox-service/SandboxServer.h"
+#include "sandbox-service/SelfSignedCertificate.h"
+#include "support/TestEnvironment.h"
+
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrlQuery>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <thread>
+
+namespace {
+
+struct Call
+{
+    QString name;
+    QVariantList arguments;
+};
+
+class WebViewEngineTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(SelfSignedCertificate::write(dir.path() + "/server.crt", dir.path() + "/server.key"));
+        SandboxSettings settings;
+        settings.certificatePath = dir.path() + "/server.crt";
+        settings.privateKeyPath = dir.path() + "/server.key";
+        settings.systemCode = QStringLiteral("5830264");
+        settings.signingKey = QStringLiteral("Kq5830Vt");
+        settings.tokenPassword = QStringLiteral("Vt5830264Q");
+        sandbox = std::make_unique<SandboxServer>(settings);
+        QString error;
+        ASSERT_TRUE(sandbox->start(&error)) << error.toStdString();
+        pinSandbox(true);
+    }
+
+    void pinSandbox(bool pinned)
+    {
+        AppConfig::instance().setOverrides(
+            {{QStringLiteral("pinnedCertificates"),
+              QJsonArray{pinned ? dir.path() + "/server.crt" : dir.path() + "/missing.crt"}}});
+    }
+
+    // A shown view whose page may call the functions named; calls are recorded.
+    std::unique_ptr<WebView> makeView(const QStringList &functions = {})
+    {
+        auto view = std::make_unique<WebView>();
+        view->resize(375, 603);
+        for (const QString &name : functions)
+            view->addScriptFunction(name, [this, name](const QVariantList &arguments) { calls.push_back({name, arguments}); });
+        view->show();
+        return view;
+    }
+
+    // Loads and waits for the end of the load; false on a failure or time-out.
+    static bool loaded(WebView &view, const std::function<void()> &start)
+    {
+        QSignalSpy finished(&view, &WebView::didFinishLoad);
+        QSignalSpy failed(&view, &WebView::didFailLoad);
+        QEventLoop loop;
+        QObject::connect(&view, &WebView::didFinishLoad, &loop, &QEventLoop::quit);
+        QObject::connect(&view, &WebView::didFailLoad, &loop, &QEventLoop::quit);
+        QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+        start();
+        if (finished.isEmpty() && failed.isEmpty())
+            loop.exec();
+        return !finished.isEmpty() && failed.isEmpty();
+    }
+
+    static QVariant evaluate(WebView &view, const QString &script)
+    {
+        QVariant value;
+        bool done = false;
+        QEventLoop loop;
+        view.evaluateJavaScript(script, [&](const QVariant &v) {
+            value = v;
+            done = true;
+            loop.quit();
+        });
+        if (!done) {
+            QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        return value;
+    }
+
+    static bool waitFor(const std::function<bool()> &done)
+    {
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (done())
+                loop.quit();
+        });
+        poll.start(5);
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        if (!done())
+            loop.exec();
+        return done();
+    }
+
+    bool waitForCalls(int count)
+    {
+        return waitFor([&] { return int(calls.size()) >= count; });
+    }
+
+    QUrl triageUrl() const
+    {
+        QUrl url = sandbox->serviceRoot().resolved(QUrl(QStringLiteral("jsp/findParts.do")));
+        QUrlQuery query;
+        query.addQueryItem(QStringLiteral("sysCode"), QStringLiteral("5830264"));
+        query.addQueryItem(QStringLiteral("sourceType"), QStringLiteral("2"));
+        url.setQuery(query);
+        return url;
+    }
+
+    TestEnvironment env;
+    QTemporaryDir dir;
+    std::unique_ptr<SandboxServer> sandbox;
+    std::vector<Call> calls;
+};
+
+// The triage page of our pinned service, reloaded: the page's own links call
+// returnDept and iosBack, which arrive in order on the main thread.
+TEST_F(WebViewEngineTest, PageCallsTheNativeFunctionsAfterAReload)
+{
+    auto view = makeView({QStringLiteral("iosBack"), QStringLiteral("returnDept")});
+    ASSERT_TRUE(loaded(*view, [&] { view->loadRequest(triageUrl()); }));
+    EXPECT_TRUE(WebEngineLoader::isLoaded());
+    EXPECT_EQ(evaluate(*view, QStringLiteral("document.documentElement.lang")).toString(), QStringLiteral("zh-CN"));
+    ASSERT_TRUE(loaded(*view, [&] { view->reload(); }));
+
+    evaluate(*view, QStringLiteral("document.getElementById('dept-1002').click();"
+                                   "document.getElementById('back').click(); 1"));
+    ASSERT_TRUE(waitForCalls(2));
+    EXPECT_EQ(calls[0].name, QStringLiteral("returnDept"));
+    ASSERT_EQ(calls[0].arguments.size(), 2);
+    EXPECT_EQ(calls[0].arguments[0].toString(), QStringLiteral("1002")) << "a number arrives as its text form";
+    EXPECT_EQ(calls[0].arguments[1].toString(), QStringLiteral("消化内科"));
+    EXPECT_EQ(calls[1].name, QStringLiteral("iosBack"));
+    EXPECT_TRUE(calls[1].arguments.isEmpty());
+    EXPECT_EQ(view->currentUrl(), triageUrl());
+}
+
+// A page that calls while it is still being parsed, before the channel is up:
+// the call waits and arrives. Functions the screen did not ask for are absent.
+TEST_F(WebViewEngineTest, EarlyCallsWaitForTheBridgeAndOnlyNamedFunctionsExist)
+{
+    httplib::Server pages;
+    pages.Get("/early", [](const httplib::Request &, httplib::Response &response) {
+        response.set_content("<html><head><script>returnDept(7, '早');"
+                             "document.title = typeof iosBack + ',' + typeof returnDept;</script></head>"
+                             "<body><iframe srcdoc=\"<script>parent.document.body.dataset.sub = typeof returnDept;"
+                             "</script>\"></iframe></body></html>",
+                             "text/html; charset=utf-8");
+    });
+    const int port = pages.bind_to_any_port("127.0.0.1");
+    ASSERT_GT(port, 0);
+    std::thread serving([&] { pages.listen_after_bind(); });
+
+    auto view = makeView({QStringLiteral("returnDept")});
+    const bool ok = loaded(*view, [&] { view->loadRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/early").arg(port))); });
+    const bool called = ok && waitForCalls(1);
+    const QString title = evaluate(*view, QStringLiteral("document.title")).toString();
+    const QString sub = evaluate(*view, QStringLiteral("document.body.dataset.sub || ''")).toString();
+    pages.stop();
+    serving.join();
+
+    ASSERT_TRUE(ok);
+    ASSERT_TRUE(called);
+    EXPECT_EQ(calls[0].name, QStringLiteral("returnDept"));
+    EXPECT_EQ(calls[0].arguments, (QVariantList{7.0, QStringLiteral("早")}));
+    EXPECT_EQ(title, QStringLiteral("undefined,function"));
+    EXPECT_EQ(sub, QStringLiteral("undefined")) << "frames inside the page get no functions of their own";
+}
+
+// Two linked pages: script values, the current address and history back.
+TEST_F(WebViewEngineTest, RunsScriptsFollowsLinksAndStepsBack)
+{
+    auto view = makeView();
+    QUrl index = sandbox->pagesBase();
+    index.setPath(QStringLiteral("/Fyqd/Index"));
+    index.setQuery(QStringLiteral("sfzh=110101199003071234"));
+    ASSERT_TRUE(loaded(*view, [&] { view->loadRequest(index); }));
+    EXPECT_GT(evaluate(*view, QStringLiteral("document.body.scrollHeight")).toInt(), 0);
+    EXPECT_FALSE(view->canGoBack());
+    EXPECT_EQ(evaluate(*view, QStringLiteral("typeof iosBack")).toString(), QStringLiteral("undefined"))
+        << "no bridge where none was asked for";
+
+    QUrl detail = index;
+    detail.setPath(QStringLiteral("/Fyqd/Detail"));
+    ASSERT_TRUE(loaded(*view, [&] { view->loadRequest(detail); }));
+    ASSERT_TRUE(view->canGoBack());
+    // A page back from the engine's cache reports no load: wait for the address.
+    view->goBack();
+    EXPECT_TRUE(waitFor([&] { return view->currentUrl() == index; })) << view->currentUrl().toString().toStdString();
+
+    // The page's own link leads on.
+    ASSERT_TRUE(loaded(*view, [&] { evaluate(*view, QStringLiteral("document.getElementById('detail').click(); 1")); }));
+    EXPECT_EQ(view->currentUrl().toString(), detail.toString());
+}
+
+// The payment stand-in marks the order paid, then closes itself.
+TEST_F(WebViewEngineTest, PaymentPageMarksTheOrderPaidThenCallsBack)
+{
+    auto view = makeView({QStringLiteral("iosBack")});
+    QUrl pay = sandbox->pagesBase();
+    pay.setPath(QStringLiteral("/pages/pay/payBank.do"));
+    pay.setQuery(QStringLiteral("orderId=R2026001&joinType=1"));
+    ASSERT_TRUE(loaded(*view, [&] { view->loadRequest(pay); }));
+    EXPECT_FALSE(sandbox->isPaid(QStringLiteral("R2026001")));
+    evaluate(*view, QStringLiteral("document.getElementById('pay').click(); 1"));
+    ASSERT_TRUE(waitForCalls(1));
+    EXPECT_EQ(calls[0].name, QStringLiteral("iosBack"));
+    EXPECT_TRUE(sandbox->isPaid(QStringLiteral("R2026001")));
+    EXPECT_FALSE(sandbox->isPaid(QStringLiteral("R2026002")));
+}
+
+// Failures show our own Chinese view, never the engine's English page: a
+// closed port, and a certificate that is not pinned.
+TEST_F(WebViewEngineTest, FailedLoadsShowOurOwnFailureView)
+{
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+
+    pinSandbox(false);
+    for (const QUrl &url : {QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port)), triageUrl()}) {
+        SCOPED_TRACE(url.toString().toStdString());
+        auto view = makeView({QStringLiteral("iosBack")});
+        EXPECT_FALSE(loaded(*view, [&] { view->loadRequest(url); }));
+        EXPECT_TRUE(view->showsFailure());
+        EXPECT_EQ(view->failureText(), QStringLiteral("网页加载失败，请检查网络后重试"));
+        EXPECT_NE(view->findChild<QPushButton *>(QStringLiteral("webRetry")), nullptr);
+    }
+}
+
+// Service text: scripts switched off do not run, remote loads switched off
+// reach nothing, and a text never gets the bridge.
+TEST_F(WebViewEngineTest, ServiceTextRunsNoScriptsAndFetchesNothing)
+{
+    QTcpServer remote;
+    ASSERT_TRUE(remote.listen(QHostAddress::LocalHost));
+    int connections = 0;
+    QObject::connect(&remote, &QTcpServer::newConnection, [&] { ++connections; });
+    const QString base = QStringLiteral("http://127.0.0.1:%1/").arg(remote.serverPort());
+    struct Case
+    {
+        const char *name;
+        bool scripts, remoteContent;
+        QString body;
+    };
+    const Case cases[] = {
+        {"a script that would fetch", false, true,
+         QStringLiteral("<script>new Image().src = '%1ran.png';</script>").arg(base)},
+        {"remote parts", true, false,
+         QStringLiteral("<link rel=\"stylesheet\" href=\"%1style.css\"><img src=\"%1logo.png\">"
+                        "<script>fetch('%1data');</script>").arg(base)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto view = makeView({QStringLiteral("iosBack")});
+        view->setJavaScriptEnabled(c.scripts);
+        view->setRemoteContentAllowed(c.remoteContent);
+        const QString html = QStringLiteral("<html lang=\"zh-CN\"><head><title>服务协议</title></head><body><p>第一条</p>%1"
+                                            "</body></html>").arg(c.body);
+        ASSERT_TRUE(loaded(*view, [&] { view->loadHTMLString(html); }));
+        // A script of ours runs after the page's own: anything it fetched has started by then.
+        if (c.scripts) {
+            EXPECT_EQ(evaluate(*view, QStringLiteral("document.title")).toString(), QStringLiteral("服务协议"));
+            EXPECT_EQ(evaluate(*view, QStringLiteral("typeof iosBack")).toString(), QStringLiteral("undefined"));
+        }
+        QEventLoop settle;
+        QTimer::singleShot(0, &settle, &QEventLoop::quit);
+        settle.exec();
+        EXPECT_EQ(connections, 0);
+        EXPECT_TRUE(view->currentUrl().isEmpty());
+    }
+}
+
+} // namespace
