@@ -199,17 +199,18 @@ TEST_F(WebViewEngineTest, RunsScriptsFollowsLinksAndStepsBack)
     EXPECT_EQ(evaluate(*view, QStringLiteral("typeof iosBack")).toString(), QStringLiteral("undefined"))
         << "no bridge where none was asked for";
 
+    // The page's own link leads on.
     QUrl detail = index;
     detail.setPath(QStringLiteral("/Fyqd/Detail"));
-    ASSERT_TRUE(loaded(*view, [&] { view->loadRequest(detail); }));
-    ASSERT_TRUE(view->canGoBack());
-    // A page back from the engine's cache reports no load: wait for the address.
-    view->goBack();
-    EXPECT_TRUE(waitFor([&] { return view->currentUrl() == index; })) << view->currentUrl().toString().toStdString();
+    evaluate(*view, QStringLiteral("document.getElementById('detail').click(); 1"));
+    ASSERT_TRUE(waitFor([&] { return view->currentUrl() == detail; })) << view->currentUrl().toString().toStdString();
 
-    // The page's own link leads on.
-    ASSERT_TRUE(loaded(*view, [&] { evaluate(*view, QStringLiteral("document.getElementById('detail').click(); 1")); }));
-    EXPECT_EQ(view->currentUrl().toString(), detail.toString());
+    // Back to the page the app opened last. (The engine skips, going back,
+    // pages that a script left without a user's touch, as the link was here.)
+    ASSERT_TRUE(loaded(*view, [&] { view->loadRequest(index); }));
+    ASSERT_TRUE(view->canGoBack());
+    view->goBack();
+    EXPECT_TRUE(waitFor([&] { return view->currentUrl() == detail; })) << view->currentUrl().toString().toStdString();
 }
 
 // The payment stand-in marks the order paid, then closes itself.
