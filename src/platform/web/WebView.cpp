@@ -1,5 +1,6 @@
 #include "platform/web/WebView.h"
 
+#include "platform/foundation/WebAddress.h"
 #include "platform/net/PublicKeyPins.h"
 #include "platform/web/WebEngineLoader.h"
 
@@ -65,13 +66,6 @@ WebView::~WebView()
 void WebView::setPageFactory(PageFactory factory)
 {
     pageFactory() = std::move(factory);
-}
-
-bool WebView::isWebAddress(const QUrl &url)
-{
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty()
-           && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
 void WebView::setJavaScriptEnabled(bool enabled)
@@ -175,7 +169,7 @@ QString WebView::failureText() const
 
 bool WebView::loadRequest(const QUrl &url)
 {
-    if (!isWebAddress(url))
+    if (!WebAddress::isWebAddress(url))
         return false;
     const bool wasHtml = m_isHtml;
     m_requested = url;

@@ -62,7 +62,6 @@ public:
     bool showsFailure() const;
     QString failureText() const;
 
-    static bool isWebAddress(const QUrl &url);
     // Tests make fake pages; an empty factory brings back the web engine.
     static void setPageFactory(PageFactory factory);
 
