@@ -12,6 +12,14 @@
 namespace {
 
 const QString kTokenFuncode = QStringLiteral("100102");
+const QString kFuzzyMatching = QStringLiteral("300103");
+
+// Fuzzy-matching searches in flight, oldest first.
+QList<std::weak_ptr<ServiceRequest>> &fuzzySearches()
+{
+    static QList<std::weak_ptr<ServiceRequest>> searches;
+    return searches;
+}
 
 // `code` read as a 32-bit integer; absent, null or non-numeric is 0.
 int answerCode(const QJsonValue &code)
@@ -73,24 +81,48 @@ QJsonObject BaseHandler::envelope(const QString &funcode, const QJsonObject &par
     return body;
 }
 
-void BaseHandler::send(const QString &funcode, const QJsonObject &parameters,
-                       std::function<void(const HttpResult &)> handler)
+HttpClient::RequestId BaseHandler::send(const QString &funcode, const QJsonObject &parameters,
+                                        std::function<void(const HttpResult &)> handler)
 {
     const QJsonObject body = envelope(funcode, parameters);
     const QUrl url(VantorAPIClient::getBaseUrlStr() + funcode);
-    VantorAPIClient::sharedClient().httpClient()->postJson(url, body, VantorAPIClient::acceptableContentTypes(),
-                                                           std::move(handler));
+    return VantorAPIClient::sharedClient().httpClient()->postJson(
+        url, body, VantorAPIClient::acceptableContentTypes(), std::move(handler));
 }
 
 void BaseHandler::VantorServiceWithFuncode(const QString &funcode, const QJsonObject &parameters,
                                            ServiceSuccess success, ServiceFailure failure,
                                            ServiceComplete complete)
 {
-    send(funcode, parameters,
-         [funcode, success = std::move(success), failure = std::move(failure),
-          complete = std::move(complete)](const HttpResult &result) {
-             decode(funcode, result, success, failure, complete);
-         });
+    start(funcode, parameters, {std::move(success), std::move(failure), std::move(complete), {}});
+}
+
+ServiceRequestPtr BaseHandler::start(const QString &funcode, const QJsonObject &parameters,
+                                     ServiceRequest::Callbacks callbacks)
+{
+    ServiceRequestPtr request = ServiceRequest::create(funcode, std::move(callbacks));
+    dispatch(request, parameters);
+    return request;
+}
+
+void BaseHandler::dispatch(const ServiceRequestPtr &request, const QJsonObject &parameters)
+{
+    if (request->isFinished())
+        return;
+    const QString funcode = request->funcode();
+    if (funcode == kFuzzyMatching) {
+        auto &searches = fuzzySearches();
+        const auto earlier = std::exchange(searches, {});
+        for (const auto &weak : earlier)
+            if (const ServiceRequestPtr search = weak.lock(); search && search != request)
+                search->cancel();
+        searches.append(request);
+    }
+    HttpClient *client = VantorAPIClient::sharedClient().httpClient();
+    const HttpClient::RequestId id = send(funcode, parameters, [request, funcode](const HttpResult &result) {
+        request->finish(funcode, result);
+    });
+    request->carriedBy(client, id);
 }
 
 bool BaseHandler::isSuccess(const HttpResult &result)
@@ -101,15 +133,20 @@ bool BaseHandler::isSuccess(const HttpResult &result)
     return code == 0 || code == 2;
 }
 
-void BaseHandler::decode(const QString &funcode, const HttpResult &result, const ServiceSuccess &success,
-                         const ServiceFailure &failure, const ServiceComplete &complete)
+ServiceRequest::Outcome BaseHandler::decode(const QString &funcode, const HttpResult &result,
+                                            const ServiceSuccess &success, const ServiceFailure &failure,
+                                            const ServiceComplete &complete)
 {
+    using Outcome = ServiceRequest::Outcome;
     if (!result.ok()) {
         if (complete)
             complete();
-        if (result.errorCode == 9999 && failure)
-            failure(QJsonValue(QStringLiteral("9999")), transportFailureMessage());
-        return;
+        if (result.errorCode == 9999) {
+            if (failure)
+                failure(QJsonValue(QStringLiteral("9999")), transportFailureMessage());
+            return Outcome::Failure;
+        }
+        return result.failure == HttpResult::Failure::Cancelled ? Outcome::Cancelled : Outcome::Transport;
     }
 
     // Anything but an object carries no code: it reads as a success without data.
@@ -134,13 +171,14 @@ void BaseHandler::decode(const QString &funcode, const HttpResult &result, const
         }
         if (success)
             success(data, message);
-        return;
+        return Outcome::Success;
     }
 
     if (complete)
         complete();
     if (code == 1 && !hasMessage)
-        return;
+        return Outcome::Quiet;
     if (failure)
         failure(codeValue, message);
+    return Outcome::Failure;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/net/HttpResult.h"
 #include "service/ServiceCallbacks.h"
+#include "service/ServiceRequest.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -13,6 +14,12 @@ public:
     static void VantorServiceWithFuncode(const QString &funcode, const QJsonObject &parameters,
                                          ServiceSuccess success, ServiceFailure failure = {},
                                          ServiceComplete complete = {});
+    // The same, as a call its starter can end on its own.
+    static ServiceRequestPtr start(const QString &funcode, const QJsonObject &parameters,
+                                   ServiceRequest::Callbacks callbacks);
+    // Posts request's envelope now. A fuzzy-matching search ends the earlier
+    // fuzzy-matching searches still in flight: they are superseded.
+    static void dispatch(const ServiceRequestPtr &request, const QJsonObject &parameters);
 
     // DES (ECB, PKCS#7) of the text's UTF-8 bytes under key, as Base64.
     static QString _getEncrpytedString(const QString &plain, const QString &key);
@@ -24,13 +31,15 @@ public:
     static QString signature(const QString &token, const QString &msText);
 
     // Builds the envelope and posts it; the raw result goes to handler.
-    static void send(const QString &funcode, const QJsonObject &parameters,
-                     std::function<void(const HttpResult &)> handler);
+    static HttpClient::RequestId send(const QString &funcode, const QJsonObject &parameters,
+                                      std::function<void(const HttpResult &)> handler);
     // Whether decode would call success for this result.
     static bool isSuccess(const HttpResult &result);
 
-    static void decode(const QString &funcode, const HttpResult &result, const ServiceSuccess &success,
-                       const ServiceFailure &failure, const ServiceComplete &complete);
+    // Runs the callbacks the result calls for and says which ran.
+    static ServiceRequest::Outcome decode(const QString &funcode, const HttpResult &result,
+                                          const ServiceSuccess &success, const ServiceFailure &failure,
+                                          const ServiceComplete &complete);
 
     static const QString &transportFailureMessage();
 };

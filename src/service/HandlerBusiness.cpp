@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString kCancelsQueue = QStringLiteral("300103");
+const QString kTokenFuncode = QStringLiteral("100102");
 
 } // namespace
 
@@ -25,25 +25,39 @@ void HandlerBusiness::VantorServiceWithFuncode(const QString &funcode, const QJs
                                                ServiceSuccess success, ServiceFailure failure,
                                                ServiceComplete complete)
 {
+    start(funcode, parameters, {std::move(success), std::move(failure), std::move(complete), {}});
+}
+
+ServiceRequestPtr HandlerBusiness::start(const QString &funcode, const QJsonObject &parameters,
+                                         ServiceRequest::Callbacks callbacks)
+{
+    ServiceRequestPtr request = ServiceRequest::create(funcode, std::move(callbacks));
     if (!TokenRecord::storedIsExpired()) {
-        if (funcode == kCancelsQueue)
-            VantorAPIClient::sharedClient().cancelAllOperations();
-        BaseHandler::VantorServiceWithFuncode(funcode, parameters, std::move(success), std::move(failure),
-                                              std::move(complete));
-        return;
+        BaseHandler::dispatch(request, parameters);
+        return request;
     }
 
     // Renew first. A failed renewal ends the caller's request: its callbacks
     // get the renewal's outcome as the decoder reports it, never success.
-    BaseHandler::send(QStringLiteral("100102"), tokenRequestParameters(),
-                      [funcode, parameters, success, failure, complete](const HttpResult &result) {
-                          if (!BaseHandler::isSuccess(result)) {
-                              BaseHandler::decode(QStringLiteral("100102"), result, {}, failure, complete);
-                              return;
-                          }
-                          TokenRecord::store(result.json.toObject().value(QStringLiteral("data")));
-                          if (funcode == kCancelsQueue)
-                              VantorAPIClient::sharedClient().cancelAllOperations();
-                          BaseHandler::VantorServiceWithFuncode(funcode, parameters, success, failure, complete);
-                      });
+    HttpClient *client = VantorAPIClient::sharedClient().httpClient();
+    const HttpClient::RequestId id =
+        BaseHandler::send(kTokenFuncode, tokenRequestParameters(), [request, parameters](const HttpResult &result) {
+            if (request->isFinished())
+                return;
+            if (!BaseHandler::isSuccess(result)) {
+                request->finish(kTokenFuncode, result);
+                return;
+            }
+            const QJsonValue record = result.json.toObject().value(QStringLiteral("data"));
+            // An answer without a token cannot sign anything: the call ends
+            // here rather than going out with an empty captcha.
+            if (record.toObject().value(QStringLiteral("token")).toVariant().toString().isEmpty()) {
+                request->finishQuietly(ServiceRequest::Outcome::Quiet);
+                return;
+            }
+            TokenRecord::store(record);
+            BaseHandler::dispatch(request, parameters);
+        });
+    request->carriedBy(client, id);
+    return request;
 }

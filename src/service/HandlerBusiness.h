@@ -1,6 +1,7 @@
 #pragma once
 
 #include "service/ServiceCallbacks.h"
+#include "service/ServiceRequest.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -13,6 +14,10 @@ public:
     static void VantorServiceWithFuncode(const QString &funcode, const QJsonObject &parameters,
                                          ServiceSuccess success, ServiceFailure failure = {},
                                          ServiceComplete complete = {});
+    // The same, as a call its starter can end on its own (screens start
+    // theirs through their request scope).
+    static ServiceRequestPtr start(const QString &funcode, const QJsonObject &parameters,
+                                   ServiceRequest::Callbacks callbacks);
 
     // {"args": {"authCode": system code, "password": Base64 of the password digest}}
     static QJsonObject tokenRequestParameters();

@@ -11,14 +11,24 @@ KQConditions &KQConditions::sharedManager()
     return manager;
 }
 
+QJsonObject KQConditions::requestArguments()
+{
+    return QJsonObject{{QStringLiteral("code"), QStringLiteral("GLPT")}};
+}
+
+void KQConditions::takeConditions(const QJsonValue &data)
+{
+    arrConditions = data.toArray();
+}
+
 void KQConditions::loadConditions(std::function<void()> completion, ServiceFailure failure, ServiceComplete ended)
 {
-    const QJsonObject args{{QStringLiteral("code"), QStringLiteral("GLPT")},
-                           {QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))}};
+    QJsonObject args = requestArguments();
+    args.insert(QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode")));
     HandlerBusiness::VantorServiceWithFuncode(
-        QStringLiteral("100108"), {{QStringLiteral("args"), args}},
+        funcode(), {{QStringLiteral("args"), args}},
         [this, completion = std::move(completion)](const QVariant &data, const QString &) {
-            arrConditions = data.value<QJsonValue>().toArray();
+            takeConditions(data.value<QJsonValue>());
             if (completion)
                 completion();
         },

@@ -18,6 +18,11 @@ public:
     // whenever the request ends, failure as the service client reports it,
     // so a caller can end its busy state and tell the user.
     void loadConditions(std::function<void()> completion, ServiceFailure failure = {}, ServiceComplete ended = {});
+    // What a screen sends to load the lists through its own request scope
+    // (the system code is added there), and what it hands back on success.
+    static QString funcode() { return QStringLiteral("100108"); }
+    static QJsonObject requestArguments();
+    void takeConditions(const QJsonValue &data);
     // The first list with exactly this code; Undefined when there is none.
     QJsonValue getConditionByCode(const QString &code) const;
 

@@ -20,7 +20,7 @@ void SearchBusiness::callSearchWithParameters(const QJsonObject &parameters, Ser
 
 void SearchBusiness::fuzzyMatchingWithParameters(const QJsonObject &parameters, ServiceSuccess success, Failed)
 {
-    VantorAPIClient::sharedClient().cancelAllOperations();
+    // An earlier fuzzy-matching search still in flight is superseded by this one.
     VantorServiceWithFuncode(QStringLiteral("300103"), parameters,
                              [success](const QVariant &data, const QString &messageOut) {
                                  QJsonArray results;

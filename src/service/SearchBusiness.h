@@ -10,7 +10,7 @@ public:
 
     // 300104; success gets a SearchResult built again from the data it receives.
     static void callSearchWithParameters(const QJsonObject &parameters, ServiceSuccess success, Failed failed = {});
-    // Cancels every queued request, then 300103; success gets the `result` of each element.
+    // 300103, ending the earlier 300103 searches still in flight; success gets the `result` of each element.
     static void fuzzyMatchingWithParameters(const QJsonObject &parameters, ServiceSuccess success,
                                             Failed failed = {});
 };

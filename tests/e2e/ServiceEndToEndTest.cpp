@@ -24,11 +24,12 @@ class RecordingHttpClient : public HttpClient
 {
 public:
     explicit RecordingHttpClient(HttpClient *inner) : m_inner(inner) {}
-    void postJson(const QUrl &url, const QJsonObject &body, const QStringList &types, Done done) override
+    RequestId postJson(const QUrl &url, const QJsonObject &body, const QStringList &types, Done done) override
     {
         sent.append({url.path().section(u'/', -1), body});
-        m_inner->postJson(url, body, types, std::move(done));
+        return m_inner->postJson(url, body, types, std::move(done));
     }
+    void cancel(RequestId id) override { m_inner->cancel(id); }
     void cancelAll() override { m_inner->cancelAll(); }
     QStringList funcodes() const
     {

@@ -20,8 +20,8 @@ void ServiceTest::storeValidToken(const QString &token)
     TestEnvironment::storeValidToken(token);
 }
 
-void ServiceTest::call(const QString &funcode, const QJsonObject &parameters, Calls &calls, bool withFailure,
-                       bool withComplete)
+ServiceRequestPtr ServiceTest::call(const QString &funcode, const QJsonObject &parameters, Calls &calls,
+                                    bool withFailure, bool withComplete)
 {
     ServiceFailure failure;
     if (withFailure)
@@ -37,13 +37,11 @@ void ServiceTest::call(const QString &funcode, const QJsonObject &parameters, Ca
             calls.order << QStringLiteral("complete");
             calls.done = true;
         };
-    HandlerBusiness::VantorServiceWithFuncode(
-        funcode, parameters,
-        [&calls](const QVariant &data, const QString &message) {
-            calls.order << QStringLiteral("success");
-            calls.data = data;
-            calls.message = message;
-            calls.done = true;
-        },
-        failure, complete);
+    ServiceSuccess success = [&calls](const QVariant &data, const QString &message) {
+        calls.order << QStringLiteral("success");
+        calls.data = data;
+        calls.message = message;
+        calls.done = true;
+    };
+    return HandlerBusiness::start(funcode, parameters, {success, failure, complete, {}});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "service/ServiceCallbacks.h"
+#include "service/ServiceRequest.h"
 #include "support/EventLoopWaits.h"
 #include "support/FakeHttpClient.h"
 #include "support/TestEnvironment.h"
@@ -28,8 +29,9 @@ protected:
         QJsonValue failureCode;
         bool done = false;
     };
-    void call(const QString &funcode, const QJsonObject &parameters, Calls &calls, bool withFailure = true,
-              bool withComplete = true);
+    // Through the token gate; the call can be ended on its own.
+    ServiceRequestPtr call(const QString &funcode, const QJsonObject &parameters, Calls &calls,
+                           bool withFailure = true, bool withComplete = true);
     void waitFor(const Calls &calls, int ms = 2000) { QTest::qWaitFor([&] { return calls.done; }, ms); }
     // Until every answered request has been delivered and nothing follows.
     void settle() { EventLoopWaits::waitUntil([this] { return http.pending() == 0; }, 2000); }

@@ -174,26 +174,103 @@ TEST_F(ServiceTest, FailedRenewalEndsTheCallerWithTheRenewalsOutcome)
     }
 }
 
-TEST_F(ServiceTest, FuzzySearchCancelsTheQueueBeforeItIsSent)
+TEST_F(ServiceTest, FuzzySearchEndsOnlyEarlierFuzzySearches)
 {
-    // Valid token: cancelled before sending.
-    storeValidToken();
-    http.hang(QStringLiteral("100203"));
-    http.answerData(QStringLiteral("300103"), QJsonArray{});
-    Calls pending, fuzzy;
-    call(QStringLiteral("100203"), {}, pending);
-    call(QStringLiteral("300103"), {}, fuzzy);
-    settle();
-    EXPECT_EQ(pending.order, QStringList{QStringLiteral("complete")});
-    EXPECT_EQ(fuzzy.order, (QStringList{"complete", "success"}));
+    for (const bool renewFirst : {false, true}) {
+        SCOPED_TRACE(renewFirst ? "after a renewal" : "with a valid token");
+        http.clearScript();
+        http.clearRequests();
+        if (renewFirst) {
+            UserDefaultsUtils::removeValueWithKey(QStringLiteral("token"));
+            http.answerTokenRequests(Clock::nowMSecs(), 7200);
+        } else {
+            storeValidToken();
+        }
+        http.hang(QStringLiteral("100203"));
+        http.hang(QStringLiteral("300103"));
+        http.answerData(QStringLiteral("300103"), QJsonArray{});
+        Calls other, superseded, latest;
+        call(QStringLiteral("100203"), {}, other);
+        call(QStringLiteral("300103"), {}, superseded);
+        EventLoopWaits::waitUntil([&] { return http.count(QStringLiteral("300103")) == 1; });
+        call(QStringLiteral("300103"), {}, latest);
+        EventLoopWaits::waitUntil([&] { return latest.done; });
+        EXPECT_EQ(superseded.order, QStringList{QStringLiteral("complete")});
+        EXPECT_EQ(latest.order, (QStringList{"complete", "success"}));
+        EXPECT_TRUE(other.order.isEmpty()) << "a request of another kind runs on";
+        EXPECT_EQ(http.count(QStringLiteral("100203")), 1);
+        http.releaseHanging(QJsonObject{{QStringLiteral("code"), 0}});
+        EXPECT_EQ(other.order, (QStringList{"complete", "success"}));
+        EXPECT_EQ(superseded.order, QStringList{QStringLiteral("complete")}) << "its late answer is dropped";
+    }
+}
 
-    // Expired token: cancelled only once the renewal has succeeded, so the renewal survives.
-    UserDefaultsUtils::removeValueWithKey(QStringLiteral("token"));
-    http.clearRequests();
-    http.answerTokenRequests(Clock::nowMSecs(), 7200);
-    Calls afterRenewal;
-    call(QStringLiteral("300103"), {}, afterRenewal);
-    settle();
-    EXPECT_EQ(http.funcodes(), (QStringList{"100102", "300103"}));
-    EXPECT_EQ(afterRenewal.order, (QStringList{"complete", "success"}));
+TEST_F(ServiceTest, ARenewalAnswerWithoutATokenEndsTheCallWithCompleteOnly)
+{
+    for (const QJsonValue &data : {QJsonValue(QJsonObject{}), QJsonValue(QJsonObject{{QStringLiteral("token"), QString()}}),
+                                   QJsonValue(QJsonValue::Null)}) {
+        UserDefaultsUtils::removeValueWithKey(QStringLiteral("token"));
+        http.clearScript();
+        http.clearRequests();
+        http.answerData(QStringLiteral("100102"), data);
+        http.answerData(QStringLiteral("100203"), QJsonObject{});
+        Calls calls;
+        const ServiceRequestPtr request = call(QStringLiteral("100203"), {}, calls);
+        EventLoopWaits::waitUntil([&] { return calls.done; });
+        settle();
+        EXPECT_EQ(http.funcodes(), QStringList{QStringLiteral("100102")}) << "nothing goes out with an empty captcha";
+        EXPECT_EQ(calls.order, QStringList{QStringLiteral("complete")});
+        EXPECT_EQ(request->outcome(), ServiceRequest::Outcome::Quiet);
+    }
+}
+
+TEST_F(ServiceTest, ACancelledCallRunsOnlyCompleteAndAnAbandonedOneNothing)
+{
+    struct Case
+    {
+        const char *name;
+        bool renewing;
+        bool abandon;
+        QStringList order;
+        ServiceRequest::Outcome outcome;
+    } cases[] = {
+        {"cancelled in flight", false, false, {"complete"}, ServiceRequest::Outcome::Cancelled},
+        {"cancelled while renewing", true, false, {"complete"}, ServiceRequest::Outcome::Cancelled},
+        {"abandoned in flight", false, true, {}, ServiceRequest::Outcome::Abandoned},
+        {"abandoned while renewing", true, true, {}, ServiceRequest::Outcome::Abandoned},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        http.clearScript();
+        http.clearRequests();
+        if (c.renewing) {
+            UserDefaultsUtils::removeValueWithKey(QStringLiteral("token"));
+            http.hang(QStringLiteral("100102"));
+        } else {
+            storeValidToken();
+        }
+        http.hang(QStringLiteral("100203"));
+        Calls calls;
+        QStringList other;
+        const ServiceRequestPtr request = call(QStringLiteral("100203"), {}, calls);
+        // Past the token gate; unscripted, so answered with a refusal.
+        BaseHandler::start(QStringLiteral("100104"), {},
+                           {[&other](const QVariant &, const QString &) { other << QStringLiteral("success"); },
+                            [&other](const QJsonValue &, const QString &) { other << QStringLiteral("failure"); },
+                            [&other] { other << QStringLiteral("complete"); }, {}});
+        if (c.abandon)
+            request->abandon();
+        else
+            request->cancel();
+        EXPECT_EQ(calls.order, c.order) << "at once";
+        request->cancel();   // ended already: nothing more
+        EXPECT_EQ(request->outcome(), c.outcome);
+        settle();
+        http.releaseHanging(QJsonObject{{QStringLiteral("code"), 0}});
+        EXPECT_EQ(calls.order, c.order) << "the late answer is dropped";
+        EXPECT_EQ(http.funcodes().contains(QStringLiteral("100203")), !c.renewing);
+        EXPECT_EQ(http.cancelled().size(), 1) << "only its own HTTP request is cancelled";
+        EXPECT_EQ(other, (QStringList{"complete", "failure"})) << "another call runs on";
+        http.clearRequests();
+    }
 }

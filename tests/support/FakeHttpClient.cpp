@@ -73,15 +73,16 @@ FakeHttpClient::Reply FakeHttpClient::next(const QString &funcode)
     return it->size() > 1 ? it->dequeue() : it->head();
 }
 
-void FakeHttpClient::postJson(const QUrl &url, const QJsonObject &body, const QStringList &, Done done)
+HttpClient::RequestId FakeHttpClient::postJson(const QUrl &url, const QJsonObject &body, const QStringList &,
+                                               Done done)
 {
     const QString funcode = url.path().section(u'/', -1);
-    m_requests.append(Request{url, funcode, body});
     const quint64 id = m_nextId++;
+    m_requests.append(Request{url, funcode, body, id});
     m_pending.insert(id, std::move(done));
     const Reply reply = next(funcode);
     if (reply.mode == Reply::Mode::Hang)
-        return;
+        return id;
     HttpResult result;
     if (reply.mode == Reply::Mode::Fail) {
         result.failure = reply.failure;
@@ -90,7 +91,17 @@ void FakeHttpClient::postJson(const QUrl &url, const QJsonObject &body, const QS
         result.json = reply.json;
     }
     // Always asynchronous, as a real transfer is.
-    QTimer::singleShot(reply.delayMs, this, [this, id, result] { deliver(id, result); });
+    deliverLater(id, result, reply.delayMs);
+    return id;
+}
+
+void FakeHttpClient::deliverLater(quint64 id, const HttpResult &result, int delayMs)
+{
+    ++m_scheduled;
+    QTimer::singleShot(delayMs, this, [this, id, result] {
+        --m_scheduled;
+        deliver(id, result);
+    });
 }
 
 void FakeHttpClient::deliver(quint64 id, const HttpResult &result)
@@ -113,6 +124,18 @@ void FakeHttpClient::releaseHanging(const QJsonValue &json)
     }
 }
 
+void FakeHttpClient::cancel(RequestId id)
+{
+    if (!m_pending.contains(id))
+        return;
+    m_cancelled.append(id);
+    HttpResult result;
+    result.failure = HttpResult::Failure::Cancelled;
+    result.errorCode = -999;
+    // Cancelled transfers end later, from the event loop, like real ones.
+    deliverLater(id, result, 0);
+}
+
 void FakeHttpClient::cancelAll()
 {
     const auto ids = m_pending.keys();
@@ -120,7 +143,6 @@ void FakeHttpClient::cancelAll()
         HttpResult result;
         result.failure = HttpResult::Failure::Cancelled;
         result.errorCode = -999;
-        // Cancelled transfers end later, from the event loop, like real ones.
-        QTimer::singleShot(0, this, [this, id, result] { deliver(id, result); });
+        deliverLater(id, result, 0);
     }
 }

@@ -21,6 +21,7 @@ public:
         QUrl url;
         QString funcode;
         QJsonObject body;
+        RequestId id = 0;
         QJsonObject args() const { return body.value(QStringLiteral("args")).toObject(); }
     };
 
@@ -51,22 +52,34 @@ public:
     QStringList funcodes() const;
     int count(const QString &funcode) const;
     Request last(const QString &funcode) const;
-    void clearRequests() { m_requests.clear(); }
+    void clearRequests()
+    {
+        m_requests.clear();
+        m_cancelled.clear();
+    }
 
     // Hanging requests are answered now with the given answer.
     void releaseHanging(const QJsonValue &json);
     int pending() const { return int(m_pending.size()); }
+    // Answers (and cancellations) on their way that have not been delivered yet.
+    int scheduled() const { return m_scheduled; }
 
-    void postJson(const QUrl &url, const QJsonObject &body, const QStringList &acceptedContentTypes,
-                  Done done) override;
+    RequestId postJson(const QUrl &url, const QJsonObject &body, const QStringList &acceptedContentTypes,
+                       Done done) override;
+    void cancel(RequestId id) override;
     void cancelAll() override;
+    // Requests cancelled one by one, in order.
+    QList<RequestId> cancelled() const { return m_cancelled; }
 
 private:
     Reply next(const QString &funcode);
     void deliver(quint64 id, const HttpResult &result);
+    void deliverLater(quint64 id, const HttpResult &result, int delayMs);
 
     QMap<QString, QQueue<Reply>> m_script;
     QList<Request> m_requests;
     QMap<quint64, Done> m_pending;
+    QList<RequestId> m_cancelled;
+    int m_scheduled = 0;
     quint64 m_nextId = 1;
 };

@@ -10,17 +10,21 @@
 
 // Posts a JSON object and hands back the parsed JSON answer, always on the
 // main thread and always exactly once per request (a cancelled request ends as
-// a transport failure).
+// a transport failure, later, from the event loop).
 class HttpClient : public QObject
 {
     Q_OBJECT
 public:
     using Done = std::function<void(const HttpResult &)>;
+    // Names one request of this client; never 0.
+    using RequestId = quint64;
 
     explicit HttpClient(QObject *parent = nullptr) : QObject(parent) {}
     ~HttpClient() override = default;
 
-    virtual void postJson(const QUrl &url, const QJsonObject &body,
-                          const QStringList &acceptedContentTypes, Done done) = 0;
+    virtual RequestId postJson(const QUrl &url, const QJsonObject &body,
+                               const QStringList &acceptedContentTypes, Done done) = 0;
+    // Ends one request as cancelled; an id that has ended already is ignored.
+    virtual void cancel(RequestId id) = 0;
     virtual void cancelAll() = 0;
 };

@@ -52,6 +52,7 @@ QtHttpClient::~QtHttpClient()
     for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it)
         it.key()->disconnect(this);
     m_pending.clear();
+    m_replies.clear();
 }
 
 void QtHttpClient::setTransferTimeout(std::chrono::milliseconds timeout)
@@ -59,8 +60,8 @@ void QtHttpClient::setTransferTimeout(std::chrono::milliseconds timeout)
     m_timeout = timeout.count() > 0 ? timeout : std::chrono::milliseconds(DefaultTimeoutSeconds * 1000);
 }
 
-void QtHttpClient::postJson(const QUrl &url, const QJsonObject &body, const QStringList &acceptedContentTypes,
-                            Done done)
+HttpClient::RequestId QtHttpClient::postJson(const QUrl &url, const QJsonObject &body,
+                                             const QStringList &acceptedContentTypes, Done done)
 {
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
@@ -70,25 +71,38 @@ void QtHttpClient::postJson(const QUrl &url, const QJsonObject &body, const QStr
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
 
     QNetworkReply *reply = m_manager->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
-    m_pending.insert(reply, Pending{std::move(done), acceptedContentTypes, Abort::None});
+    const RequestId id = m_nextId++;
+    m_pending.insert(reply, Pending{std::move(done), acceptedContentTypes, id, Abort::None});
+    m_replies.insert(id, reply);
 
     connect(reply, &QNetworkReply::sslErrors, this,
             [this, reply](const QList<QSslError> &errors) { onSslErrors(reply, errors); });
     connect(reply, &QNetworkReply::encrypted, this, [this, reply] { onEncrypted(reply); });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { onFinished(reply); });
+    return id;
+}
+
+void QtHttpClient::abortAsCancelled(QNetworkReply *reply)
+{
+    auto it = m_pending.find(reply);
+    if (it == m_pending.end())
+        return;
+    if (it->abort == Abort::None)
+        it->abort = Abort::Cancelled;
+    reply->abort();
+}
+
+void QtHttpClient::cancel(RequestId id)
+{
+    if (QNetworkReply *reply = m_replies.value(id))
+        abortAsCancelled(reply);
 }
 
 void QtHttpClient::cancelAll()
 {
     const QList<QNetworkReply *> replies = m_pending.keys();
-    for (QNetworkReply *reply : replies) {
-        auto it = m_pending.find(reply);
-        if (it == m_pending.end())
-            continue;
-        if (it->abort == Abort::None)
-            it->abort = Abort::Cancelled;
-        reply->abort();
-    }
+    for (QNetworkReply *reply : replies)
+        abortAsCancelled(reply);
 }
 
 bool QtHttpClient::peerIsPinned(QNetworkReply *reply) const
@@ -136,6 +150,7 @@ void QtHttpClient::onFinished(QNetworkReply *reply)
         return;
     const Pending pending = std::move(*it);
     m_pending.erase(it);
+    m_replies.remove(pending.id);
     const HttpResult result = resultOf(reply, pending);
     reply->disconnect(this);
     reply->deleteLater();

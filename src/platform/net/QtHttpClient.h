@@ -44,8 +44,9 @@ public:
     const PublicKeyPins &pins() const { return m_pins; }
     qsizetype pendingCount() const { return m_pending.size(); }
 
-    void postJson(const QUrl &url, const QJsonObject &body, const QStringList &acceptedContentTypes,
-                  Done done) override;
+    RequestId postJson(const QUrl &url, const QJsonObject &body, const QStringList &acceptedContentTypes,
+                       Done done) override;
+    void cancel(RequestId id) override;
     void cancelAll() override;
 
 private:
@@ -54,6 +55,7 @@ private:
     {
         Done done;
         QStringList accepted;
+        RequestId id = 0;
         Abort abort = Abort::None;
     };
 
@@ -66,5 +68,9 @@ private:
     QNetworkAccessManager *m_manager;
     PublicKeyPins m_pins;
     std::chrono::milliseconds m_timeout;
+    void abortAsCancelled(QNetworkReply *reply);
+
     QHash<QNetworkReply *, Pending> m_pending;
+    QHash<RequestId, QNetworkReply *> m_replies;
+    RequestId m_nextId = 1;
 };

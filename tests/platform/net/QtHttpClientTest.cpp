@@ -28,14 +28,17 @@ struct Outcome
 };
 
 std::shared_ptr<Outcome> start(QtHttpClient &client, const QUrl &url,
-                               const QJsonObject &body = {{QStringLiteral("funcode"), QStringLiteral("100104")}})
+                               const QJsonObject &body = {{QStringLiteral("funcode"), QStringLiteral("100104")}},
+                               HttpClient::RequestId *id = nullptr)
 {
     auto outcome = std::make_shared<Outcome>();
-    client.postJson(url, body, jsonTypes, [outcome](const HttpResult &result) {
+    const HttpClient::RequestId started = client.postJson(url, body, jsonTypes, [outcome](const HttpResult &result) {
         ++outcome->calls;
         outcome->onMainThread = QThread::currentThread() == QCoreApplication::instance()->thread();
         outcome->result = result;
     });
+    if (id)
+        *id = started;
     return outcome;
 }
 
@@ -242,6 +245,29 @@ TEST_F(QtHttpClientTest, CancelAllEndsEachRequestInFlightOnceAsCancelled)
     }
     EXPECT_EQ(after->calls, 1);
     EXPECT_TRUE(after->result.ok());
+    EXPECT_EQ(client.pendingCount(), 0);
+}
+
+TEST_F(QtHttpClientTest, CancelEndsOnlyTheNamedRequest)
+{
+    server.setReply("/slow", {200, "application/json", R"({"code":0})", 1500});
+    QtHttpClient client(pinsFor(certs.pinned));
+    HttpClient::RequestId firstId = 0, secondId = 0;
+    const auto first = start(client, server.url(QStringLiteral("/slow")), {}, &firstId);
+    const auto second = start(client, server.url(QStringLiteral("/slow")), {}, &secondId);
+    EXPECT_NE(firstId, 0u);
+    EXPECT_NE(firstId, secondId);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requestCount() == 2; }, 10000));
+
+    client.cancel(firstId);
+    EXPECT_EQ(first->calls, 0);   // never from inside cancel()
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first->calls && second->calls; }, 10000));
+    EXPECT_EQ(first->result.failure, Failure::Cancelled);
+    EXPECT_TRUE(second->result.ok()) << "the other request runs on";
+
+    client.cancel(firstId);   // ended already: nothing happens
+    client.cancel(424242);
+    EXPECT_EQ(first->calls, 1);
     EXPECT_EQ(client.pendingCount(), 0);
 }
 

@@ -1,0 +1,66 @@
+#include "service/ServiceRequest.h"
+
+#include "service/BaseHandler.h"
+
+std::shared_ptr<ServiceRequest> ServiceRequest::create(const QString &funcode, Callbacks callbacks)
+{
+    return std::shared_ptr<ServiceRequest>(new ServiceRequest(funcode, std::move(callbacks)));
+}
+
+ServiceRequest::ServiceRequest(const QString &funcode, Callbacks callbacks)
+    : m_funcode(funcode), m_callbacks(std::move(callbacks))
+{
+}
+
+void ServiceRequest::carriedBy(HttpClient *client, HttpClient::RequestId id)
+{
+    m_client = client;
+    m_httpId = id;
+}
+
+void ServiceRequest::cancel()
+{
+    if (isFinished())
+        return;
+    if (m_client && m_httpId)
+        m_client->cancel(m_httpId);
+    finishQuietly(Outcome::Cancelled);
+}
+
+void ServiceRequest::abandon()
+{
+    if (isFinished())
+        return;
+    m_outcome = Outcome::Abandoned;
+    if (m_client && m_httpId)
+        m_client->cancel(m_httpId);
+    m_callbacks = {};
+}
+
+void ServiceRequest::finish(const QString &decodeFuncode, const HttpResult &result)
+{
+    if (isFinished())
+        return;
+    // Marked first, so a cancel() from inside a callback changes nothing.
+    m_outcome = Outcome::Transport;
+    const auto keep = shared_from_this();
+    const Callbacks callbacks = std::exchange(m_callbacks, {});
+    const Outcome outcome =
+        BaseHandler::decode(decodeFuncode, result, callbacks.success, callbacks.failure, callbacks.complete);
+    m_outcome = outcome;
+    if (callbacks.ended)
+        callbacks.ended(outcome);
+}
+
+void ServiceRequest::finishQuietly(Outcome outcome)
+{
+    if (isFinished())
+        return;
+    m_outcome = outcome;
+    const auto keep = shared_from_this();
+    const Callbacks callbacks = std::exchange(m_callbacks, {});
+    if (callbacks.complete)
+        callbacks.complete();
+    if (callbacks.ended)
+        callbacks.ended(outcome);
+}

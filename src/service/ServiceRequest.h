@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/net/HttpClient.h"
+#include "service/ServiceCallbacks.h"
+
+#include <QPointer>
+#include <memory>
+
+// One service call. It ends exactly once: by its answer, by a transport
+// failure, or by cancel(). Whoever started it may end it on its own; an
+// ended call runs only its `complete`, and a call whose owner is going away
+// is abandoned and runs nothing.
+class ServiceRequest : public std::enable_shared_from_this<ServiceRequest>
+{
+public:
+    enum class Outcome {
+        Pending,
+        Success,     // success ran
+        Failure,     // failure ran (a refusal, or transport error 9999)
+        Quiet,       // refused without a message: only complete ran
+        Transport,   // transport error: only complete ran
+        Cancelled,   // cancel(): only complete ran
+        Abandoned,   // abandon(): nothing ran
+    };
+
+    struct Callbacks
+    {
+        ServiceSuccess success;
+        ServiceFailure failure;
+        ServiceComplete complete;
+        // Last of all, once the call has ended and its callbacks ran (not after abandon()).
+        std::function<void(Outcome)> ended;
+    };
+
+    static std::shared_ptr<ServiceRequest> create(const QString &funcode, Callbacks callbacks);
+
+    QString funcode() const { return m_funcode; }
+    Outcome outcome() const { return m_outcome; }
+    bool isFinished() const { return m_outcome != Outcome::Pending; }
+
+    // Ends the call now: its HTTP request is cancelled and only complete runs.
+    void cancel();
+    // Ends the call without running anything.
+    void abandon();
+
+    // For the service client: the HTTP request now carrying this call.
+    void carriedBy(HttpClient *client, HttpClient::RequestId id);
+    // Ends the call with result, decoded as an answer to decodeFuncode.
+    void finish(const QString &decodeFuncode, const HttpResult &result);
+    // Ends the call running only complete, with the given outcome.
+    void finishQuietly(Outcome outcome);
+
+private:
+    ServiceRequest(const QString &funcode, Callbacks callbacks);
+
+    QString m_funcode;
+    Callbacks m_callbacks;
+    Outcome m_outcome = Outcome::Pending;
+    QPointer<HttpClient> m_client;
+    HttpClient::RequestId m_httpId = 0;
+};
+
+using ServiceRequestPtr = std::shared_ptr<ServiceRequest>;
