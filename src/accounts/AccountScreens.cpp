@@ -10,9 +10,9 @@
 void AccountScreens::registerAll()
 {
     ScreenRegistry &registry = ScreenRegistry::shared();
-    registry.registerClass<NewLoginViewController>(QStringLiteral("NewLoginViewController"));
-    registry.registerClass<NewProtocolViewController>(QStringLiteral("NewProtocolViewController"));
-    registry.registerClass<ProtocolViewController>(QStringLiteral("ProtocolViewController"));
-    registry.registerClass<StatementViewController>(QStringLiteral("StatementViewController"));
-    registry.registerClass<AccountSetViewController>(QStringLiteral("AccountSetViewController"));
+    registry.registerClass<NewLoginViewController>();
+    registry.registerClass<NewProtocolViewController>();
+    registry.registerClass<ProtocolViewController>();
+    registry.registerClass<StatementViewController>();
+    registry.registerClass<AccountSetViewController>();
 }

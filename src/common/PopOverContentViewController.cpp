@@ -14,16 +14,12 @@ PopOverContentViewController::PopOverContentViewController(QWidget *parent)
 
 PopOverDelegate *PopOverContentViewController::delegate() const
 {
-    if (m_delegateIsObject && !m_delegateObject)
-        return nullptr;
-    return m_delegate;
+    return m_delegate.get();
 }
 
 void PopOverContentViewController::setDelegate(PopOverDelegate *delegate)
 {
-    m_delegate = delegate;
-    m_delegateObject = dynamic_cast<QObject *>(delegate);
-    m_delegateIsObject = m_delegateObject != nullptr;
+    m_delegate.set(delegate);
 }
 
 void PopOverContentViewController::viewDidLoad()

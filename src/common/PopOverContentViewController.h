@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Theme.h"
+#include "platform/ui/WeakDelegate.h"
 #include "platform/ui/ViewController.h"
 
 #include <QPointer>
@@ -41,7 +42,5 @@ private:
     QStringList m_typeList;
     QListWidget *m_tableView = nullptr;
     int m_selectedRow = -1;
-    PopOverDelegate *m_delegate = nullptr;
-    QPointer<QObject> m_delegateObject;
-    bool m_delegateIsObject = false;
+    WeakDelegate<PopOverDelegate> m_delegate;
 };

@@ -62,16 +62,12 @@ SelectableButton *RkDropDownListView::makeButton(const QString &name, int tag)
 
 RkDropDownListViewDelegate *RkDropDownListView::delegate() const
 {
-    if (m_delegateIsObject && !m_delegateObject)
-        return nullptr;
-    return m_delegate;
+    return m_delegate.get();
 }
 
 void RkDropDownListView::setDelegate(RkDropDownListViewDelegate *delegate)
 {
-    m_delegate = delegate;
-    m_delegateObject = dynamic_cast<QObject *>(delegate);
-    m_delegateIsObject = m_delegateObject != nullptr;
+    m_delegate.set(delegate);
 }
 
 void RkDropDownListView::Click(SelectableButton *button)

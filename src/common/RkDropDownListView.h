@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/WeakDelegate.h"
 #include <QPointer>
 #include <QWidget>
 
@@ -37,7 +38,5 @@ private:
 
     QPointer<SelectableButton> m_btn1;
     QPointer<SelectableButton> m_btn2;
-    RkDropDownListViewDelegate *m_delegate = nullptr;
-    QPointer<QObject> m_delegateObject;
-    bool m_delegateIsObject = false;
+    WeakDelegate<RkDropDownListViewDelegate> m_delegate;
 };

@@ -100,16 +100,12 @@ QList<SelectableButton *> TopButtonsView::buttons() const
 
 TopButtonsViewClickDelegate *TopButtonsView::delegate() const
 {
-    if (m_delegateIsObject && !m_delegateObject)
-        return nullptr;
-    return m_delegate;
+    return m_delegate.get();
 }
 
 void TopButtonsView::setDelegate(TopButtonsViewClickDelegate *delegate)
 {
-    m_delegate = delegate;
-    m_delegateObject = dynamic_cast<QObject *>(delegate);
-    m_delegateIsObject = m_delegateObject != nullptr;
+    m_delegate.set(delegate);
 }
 
 void TopButtonsView::click(SelectableButton *button)

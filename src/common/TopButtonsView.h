@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/WeakDelegate.h"
 #include <QList>
 #include <QPointer>
 #include <QStringList>
@@ -34,7 +35,5 @@ public:
 private:
     QList<QPointer<SelectableButton>> m_buttons;
     QScrollArea *m_scrollView = nullptr;
-    TopButtonsViewClickDelegate *m_delegate = nullptr;
-    QPointer<QObject> m_delegateObject;
-    bool m_delegateIsObject = false;
+    WeakDelegate<TopButtonsViewClickDelegate> m_delegate;
 };

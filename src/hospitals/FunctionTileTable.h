@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <functional>
 
@@ -44,6 +45,7 @@ public:
     QString entry(const QString &code) const { return m_entries.value(code); }
     bool hasEntry(const QString &code) const { return m_entries.contains(code); }
     int size() const { return int(m_entries.size()); }
+    QStringList codes() const { return m_entries.keys(); }
     bool needsSignIn(const QString &code) const { return m_signIn.contains(code); }
 
     // The tap on tile. A screen class that exists() denies counts as a missing entry.

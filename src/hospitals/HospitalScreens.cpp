@@ -6,5 +6,5 @@
 void HospitalScreens::registerAll()
 {
     ScreenRegistry &registry = ScreenRegistry::shared();
-    registry.registerClass<ChooseHospitalViewController>(QStringLiteral("ChooseHospitalViewController"));
+    registry.registerClass<ChooseHospitalViewController>();
 }

@@ -21,13 +21,9 @@ void TileOpener::showNoData()
 
 ViewController *TileOpener::create(const FunctionTileTable::Action &action)
 {
-    ViewController *vc = ScreenRegistry::shared().create(action.className);
-    if (!vc)
-        return nullptr;
-    if (action.setsTitle)
+    ViewController *vc = ScreenRegistry::shared().create(action.className, action.properties);
+    if (vc && action.setsTitle)
         vc->setTitle(action.title);
-    for (auto it = action.properties.cbegin(); it != action.properties.cend(); ++it)
-        vc->setProperty(it.key().toLatin1().constData(), it.value());
     return vc;
 }
 

@@ -1,5 +1,8 @@
 #include "common/UserDefaultsUtils.h"
+#include "accounts/AccountScreens.h"
 #include "hospitals/FunctionTileTable.h"
+#include "hospitals/HospitalScreens.h"
+#include "platform/ui/ScreenRegistry.h"
 #include "support/TestEnvironment.h"
 
 #include <QJsonArray>
@@ -191,4 +194,43 @@ TEST(FunctionTileTableTest, TableSizesAndStatisticsLabels)
         const auto action = FunctionTileTable(c.screen).dispatch(tile, true, [](const QString &) { return true; });
         EXPECT_EQ(action.statisticsLabel, QString::fromUtf8(c.label)) << name(c.screen) << " " << c.code;
     }
+}
+
+// Every entry of every tile table, under every parameter that changes its
+// target: a built screen class must declare each property the tap sets.
+TEST(FunctionTileTableTest, EveryEntryOpensWithPropertiesItsClassDeclares)
+{
+    TestEnvironment env;
+    AccountScreens::registerAll();
+    HospitalScreens::registerAll();
+    const ScreenRegistry &registry = ScreenRegistry::shared();
+    int checked = 0;
+    for (const Screen screen : {S, M, R}) {
+        for (const char *clinicMode : {"0", "1", "2"}) {
+            for (const char *flag : {"0", "1"}) {
+                storeParameters(clinicMode, flag, flag);
+                const FunctionTileTable table(screen);
+                for (const QString &code : table.codes()) {
+                    SingleHospitalFunc tile;
+                    tile.functionCode = code;
+                    tile.functionName = QStringLiteral("名称");
+                    tile.functionTitle = QStringLiteral("标题");
+                    tile.functionType = QStringLiteral("1");
+                    tile.openFlag = QStringLiteral("0");
+                    const auto action = table.dispatch(tile, true, [](const QString &) { return true; });
+                    if (action.kind != Kind::Open)
+                        continue;
+                    EXPECT_TRUE(action.className.endsWith(QLatin1String("ViewController")))
+                        << name(screen) << ' ' << code.toStdString();
+                    if (!registry.contains(action.className))
+                        continue;   // a screen not built yet opens nothing
+                    QString error;
+                    EXPECT_TRUE(registry.accepts(action.className, action.properties, &error))
+                        << name(screen) << ' ' << code.toStdString() << ": " << error.toStdString();
+                    ++checked;
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 0) << "the built screens are among the entries";
 }

@@ -1,5 +1,7 @@
 #include "platform/ui/NavigationController.h"
 
+#include <algorithm>
+
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationItem.h"
 
@@ -98,6 +100,13 @@ QList<ViewController *> NavigationController::popToViewController(ViewController
     const QList<ViewController *> popped = m_stack.mid(index + 1);
     replaceStack(m_stack.mid(0, index + 1), animated);
     return popped;
+}
+
+QList<ViewController *> NavigationController::popToViewControllerAtIndex(qsizetype index, bool animated)
+{
+    if (m_stack.isEmpty())
+        return {};
+    return popToViewController(m_stack.at(std::clamp<qsizetype>(index, 0, m_stack.size() - 1)), animated);
 }
 
 void NavigationController::setViewControllers(const QList<ViewController *> &vcs, bool animated)

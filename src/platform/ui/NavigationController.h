@@ -20,6 +20,9 @@ public:
     ViewController *popViewControllerAnimated(bool animated = true);
     QList<ViewController *> popToRootViewControllerAnimated(bool animated = true);
     QList<ViewController *> popToViewController(ViewController *vc, bool animated = true);
+    // Pops down to the screen at index, counted from the root; an index
+    // outside the stack is clamped to it. The popped screens.
+    QList<ViewController *> popToViewControllerAtIndex(qsizetype index, bool animated = true);
     void setViewControllers(const QList<ViewController *> &vcs, bool animated = false);
 
     QList<ViewController *> viewControllers() const { return m_stack; }

@@ -166,4 +166,30 @@ TEST(NavigationStack, ScreenDeletedFromOutsideLeavesTheStack)
     EXPECT_EQ(nav.navigationBar()->titleLabel()->text(), QStringLiteral("root"));
 }
 
+TEST(NavigationStack, PopsToAnIndexClampedToTheStack)
+{
+    struct Case
+    {
+        qsizetype index;
+        QStringList left;
+        int popped;
+    } cases[] = {
+        {1, {"0", "1"}, 2}, {0, {"0"}, 3}, {-4, {"0"}, 3}, {3, {"0", "1", "2", "3"}, 0}, {99, {"0", "1", "2", "3"}, 0},
+    };
+    for (const Case &c : cases) {
+        NavigationController nav(screen(QStringLiteral("0")));
+        for (const char *title : {"1", "2", "3"})
+            nav.pushViewController(screen(QLatin1String(title)), false);
+        const QList<ViewController *> popped = nav.popToViewControllerAtIndex(c.index, false);
+        QStringList left;
+        for (ViewController *vc : nav.viewControllers())
+            left << vc->title();
+        EXPECT_EQ(left, c.left) << c.index;
+        EXPECT_EQ(popped.size(), c.popped) << c.index;
+        EXPECT_EQ(nav.navigationBar()->titleLabel()->text(), c.left.last());
+    }
+    NavigationController empty;
+    EXPECT_TRUE(empty.popToViewControllerAtIndex(0).isEmpty());
+}
+
 } // namespace
