@@ -3,17 +3,13 @@
 #include "accounts/ServiceValue.h"
 #include "accounts/SignOut.h"
 #include "common/UserDefaultsUtils.h"
-#include "platform/foundation/BundleInfo.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/ProgressHUD.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/TableCellDelegate.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
-#include "service/HandlerBusiness.h"
+#include "common/RequestScope.h"
 
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -65,27 +61,14 @@ void AccountSetViewController::viewWillAppear(bool animated)
 
 void AccountSetViewController::loadUserInfo()
 {
-    ProgressHUD::showHUDAddedTo(this);
-    QPointer<AccountSetViewController> self(this);
-    HandlerBusiness::VantorServiceWithFuncode(
-        QStringLiteral("100203"),
-        QJsonObject{{QStringLiteral("args"),
-                     QJsonObject{{QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))},
-                                 {QStringLiteral("sysCode"), ServiceValue::systemCode()}}}},
-        [self](const QVariant &data, const QString &) {
-            if (!self)
-                return;
-            self->m_userModel = UserInfo::fromJson(ServiceValue::object(data));
-            self->m_userLoaded = true;
-            self->reloadRows();
-        },
-        [](const QJsonValue &, const QString &messageOut) {
-            auto *alert = new AlertView(BundleInfo::displayName(), messageOut, nullptr, QStringLiteral("确定"));
-            alert->show();
-        },
-        [self] {
-            if (self)
-                ProgressHUD::hideHUDForView(self);
+    api().call<QJsonObject>(QStringLiteral("100203"),
+                            {{QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))}},
+                            RequestScope::Errors::Alert)
+        .busy()
+        .success([this](const QJsonObject &info) {
+            m_userModel = UserInfo::fromJson(info);
+            m_userLoaded = true;
+            reloadRows();
         });
 }
 
@@ -136,7 +119,7 @@ void AccountSetViewController::didSelectRow(int, int row)
         if (!next)
             return;
         if (asDelegate)
-            next->setProperty("delegate", QVariant::fromValue<QObject *>(this));
+            setDelegateOf<ChangePwdViewControllerDelegate>(next, this);
         nav->pushViewController(next, true);
     };
     if (row == 1)

@@ -14,16 +14,15 @@ class TableView;
 
 // Account settings: the masked ID-card number, password change, phone
 // binding, and signing out.
-class AccountSetViewController : public BaseViewController, public ChangePwdViewControllerDelegate
+class AccountSetViewController : public BaseViewController,
+                                 public DelegateHolder<AccountSetViewControllerDelegate>,
+                                 public ChangePwdViewControllerDelegate
 {
     Q_OBJECT
 public:
     static constexpr int kRowHeight = 44;
 
     explicit AccountSetViewController(QWidget *parent = nullptr);
-
-    AccountSetViewControllerDelegate *delegate() const { return m_delegate.get(); }
-    void setDelegate(AccountSetViewControllerDelegate *delegate) { m_delegate.set(delegate); }
 
     TableView *tableAccount() const { return m_tableAccount; }
     // The row's texts as shown: title and detail.
@@ -45,7 +44,6 @@ private:
     void reloadRows();
     QVariant rowData(int row, int role) const;
 
-    WeakDelegate<AccountSetViewControllerDelegate> m_delegate;
     QStringList m_arrayCell;
     UserInfo m_userModel;
     bool m_userLoaded = false;

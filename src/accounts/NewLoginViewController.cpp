@@ -4,16 +4,14 @@
 #include "accounts/NewProtocolViewController.h"
 #include "accounts/ServiceValue.h"
 #include "accounts/SignOut.h"
+#include "common/RequestScope.h"
 #include "common/Security.h"
 #include "common/UserDefaultsUtils.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/ProgressHUD.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
-#include "platform/ui/Toast.h"
-#include "service/HandlerBusiness.h"
 
 #include <QBitmap>
 #include <QFrame>
@@ -22,7 +20,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QListView>
@@ -297,18 +294,6 @@ QStringList NewLoginViewController::rememberUserName(QStringList names, const QS
     return names;
 }
 
-void NewLoginViewController::showToast(const QString &text)
-{
-    endEditing();
-    QWidget *over = navigationController() ? static_cast<QWidget *>(navigationController()) : this;
-    Toast::showDetail(over, text);
-}
-
-void NewLoginViewController::hideProgress()
-{
-    ProgressHUD::hideHUDForView(this);
-}
-
 void NewLoginViewController::loginButtonAction()
 {
     if (m_userNameTextField->text().isEmpty()) {
@@ -319,52 +304,17 @@ void NewLoginViewController::loginButtonAction()
         showToast(QStringLiteral("请输入密码"));
         return;
     }
-    ProgressHUD::showHUDAddedTo(this);
     const QJsonObject args{
-        {QStringLiteral("sysCode"), ServiceValue::systemCode()},
         {QStringLiteral("user"), m_userNameTextField->text()},
         {QStringLiteral("password"), Security::passwordDigest(m_pwdTextField->text())},
         {QStringLiteral("clientId"), UserDefaultsUtils::stringWithKey(QStringLiteral("pushClientId"))},
         {QStringLiteral("userType"), QStringLiteral("1")},
         {QStringLiteral("source"), QStringLiteral("1")}};
-    // Every step that ends the sequence hides the indicator itself; the
-    // completion of a step the sequence continues from must not.
-    QPointer<NewLoginViewController> self(this);
-    auto finished = std::make_shared<bool>(false);
-    HandlerBusiness::VantorServiceWithFuncode(
-        QStringLiteral("100301"), QJsonObject{{QStringLiteral("args"), args}},
-        [self, finished](const QVariant &data, const QString &messageOut) {
-            *finished = true;
-            if (self)
-                self->loginSucceeded(ServiceValue::object(data), messageOut);
-        },
-        [self, finished](const QJsonValue &, const QString &messageOut) {
-            *finished = true;
-            if (!self)
-                return;
-            self->hideProgress();
-            self->showToast(messageOut);
-        },
-        hideProgressUnlessAnswered(self, finished));
-}
-
-// complete runs before success or failure; only a transport error runs it
-// alone. The answer's own handler decides about the busy indicator, so this
-// looks once the handlers had their turn.
-ServiceComplete NewLoginViewController::hideProgressUnlessAnswered(QPointer<NewLoginViewController> self,
-                                                                   std::shared_ptr<bool> finished)
-{
-    return [self, finished] {
-        if (!self)
-            return;
-        QMetaObject::invokeMethod(
-            self.data(),
-            [self, finished] {
-                if (self && !*finished)
-                    self->hideProgress();
-            },
-            Qt::QueuedConnection);
-    };
+    // The three steps run under one busy indicator: each starts the next from its success.
+    api().call<QJsonObject>(QStringLiteral("100301"), args, RequestScope::Errors::Toast)
+        .busy()
+        .userStarted()
+        .success([this](const QJsonObject &answer, const QString &messageOut) { loginSucceeded(answer, messageOut); });
 }
 
 void NewLoginViewController::loginSucceeded(const QJsonObject &answer, const QString &messageOut)
@@ -372,7 +322,6 @@ void NewLoginViewController::loginSucceeded(const QJsonObject &answer, const QSt
     const QString psnId = ServiceValue::text(answer.value(QStringLiteral("psnId")));
     if (psnId.isEmpty()) {
         // Without a person id nothing after this can work: nobody is signed in.
-        hideProgress();
         showToast(messageOut.isEmpty() ? QStringLiteral("登录失败，请稍后重试") : messageOut);
         return;
     }
@@ -382,28 +331,15 @@ void NewLoginViewController::loginSucceeded(const QJsonObject &answer, const QSt
 
 void NewLoginViewController::loadUserInfo(const QString &psnId)
 {
-    QPointer<NewLoginViewController> self(this);
-    auto finished = std::make_shared<bool>(false);
-    HandlerBusiness::VantorServiceWithFuncode(
-        QStringLiteral("100203"),
-        QJsonObject{{QStringLiteral("args"), QJsonObject{{QStringLiteral("psnId"), psnId},
-                                                         {QStringLiteral("sysCode"), ServiceValue::systemCode()}}}},
-        [self, finished](const QVariant &data, const QString &) {
-            *finished = true;
-            if (!self)
-                return;
-            self->storeUserInfo(ServiceValue::object(data));
-            self->checkConsent();
-        },
-        [self, finished](const QJsonValue &, const QString &messageOut) {
-            *finished = true;
-            if (!self)
-                return;
-            self->hideProgress();
-            // The person id stays: the user is signed in without a profile.
-            self->showToast(messageOut.isEmpty() ? QStringLiteral("获取用户信息失败，请稍后重试") : messageOut);
-        },
-        hideProgressUnlessAnswered(self, finished));
+    // On a refusal the person id stays: the user is signed in without a profile.
+    api().call<QJsonObject>(QStringLiteral("100203"), {{QStringLiteral("psnId"), psnId}}, RequestScope::Errors::Toast)
+        .busy()
+        .userStarted()
+        .fallbackText(QStringLiteral("获取用户信息失败，请稍后重试"))
+        .success([this](const QJsonObject &info) {
+            storeUserInfo(info);
+            checkConsent();
+        });
 }
 
 void NewLoginViewController::storeUserInfo(const QJsonObject &info)
@@ -428,24 +364,12 @@ void NewLoginViewController::storeUserInfo(const QJsonObject &info)
 
 void NewLoginViewController::checkConsent()
 {
-    QPointer<NewLoginViewController> self(this);
-    HandlerBusiness::VantorServiceWithFuncode(
-        QStringLiteral("100228"),
-        QJsonObject{{QStringLiteral("args"),
-                     QJsonObject{{QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))},
-                                 {QStringLiteral("sysCode"), ServiceValue::systemCode()}}}},
-        [self](const QVariant &data, const QString &) {
-            if (self)
-                self->consentChecked(ServiceValue::object(data));
-        },
-        [self](const QJsonValue &, const QString &messageOut) {
-            if (self)
-                self->showToast(messageOut);
-        },
-        [self] {
-            if (self)
-                self->hideProgress();
-        });
+    api().call<QJsonObject>(QStringLiteral("100228"),
+                            {{QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))}},
+                            RequestScope::Errors::Toast)
+        .busy()
+        .userStarted()
+        .success([this](const QJsonObject &answer) { consentChecked(answer); });
 }
 
 void NewLoginViewController::consentChecked(const QJsonObject &answer)
@@ -494,7 +418,7 @@ void NewLoginViewController::signUpButtonAction()
         delete next;
         return;
     }
-    next->setProperty("delegate", QVariant::fromValue<QObject *>(this));
+    setDelegateOf<NewRegisterViewControllerDelegate>(next, this);
     navigationController()->pushViewController(next, true);
 }
 

@@ -8,7 +8,6 @@
 #include "platform/ui/WeakDelegate.h"
 #include "common/BaseViewController.h"
 #include "platform/ui/TableModel.h"
-#include "service/ServiceCallbacks.h"
 
 #include <QJsonObject>
 #include <QStringList>
@@ -26,6 +25,7 @@ class QToolButton;
 // user names and asks whether the current agreement still needs consent
 // (100228). Screens present it on demand with presentLogin().
 class NewLoginViewController : public BaseViewController,
+                               public DelegateHolder<NewLoginViewControllerDelegate>,
                                public NewRegisterViewControllerDelegate,
                                public NewProtocolViewControllerDelegate,
                                public LoginPopTableViewCellDelegate
@@ -44,8 +44,6 @@ public:
     // True when a user is signed in; otherwise presents the sign-in screen and returns false.
     static bool requireSignIn(ViewController *presenter, NewLoginViewControllerDelegate *delegate = nullptr);
 
-    NewLoginViewControllerDelegate *delegate() const { return m_delegate.get(); }
-    void setDelegate(NewLoginViewControllerDelegate *delegate) { m_delegate.set(delegate); }
 
     QStringList storedUserNameArray() const { return m_storedUserNameArray; }
     TableView *storeUserNameTableView() const { return m_storeUserNameTableView; }
@@ -77,17 +75,12 @@ private:
     void buildForm();
     void reloadUserNames();
     void setListHeight(int height);
-    void showToast(const QString &text);
-    void hideProgress();
-    static ServiceComplete hideProgressUnlessAnswered(QPointer<NewLoginViewController> self,
-                                                      std::shared_ptr<bool> finished);
     void loginSucceeded(const QJsonObject &answer, const QString &messageOut);
     void loadUserInfo(const QString &psnId);
     void storeUserInfo(const QJsonObject &info);
     void checkConsent();
     void consentChecked(const QJsonObject &answer);
 
-    WeakDelegate<NewLoginViewControllerDelegate> m_delegate;
     QStringList m_storedUserNameArray;
     QString m_dropDownImage;
 

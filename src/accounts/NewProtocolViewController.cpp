@@ -6,16 +6,13 @@
 #include "platform/foundation/Clock.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/ProgressHUD.h"
 #include "platform/ui/Theme.h"
-#include "platform/ui/Toast.h"
-#include "service/HandlerBusiness.h"
+#include "common/RequestScope.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -92,25 +89,16 @@ void NewProtocolViewController::viewWillDisappear(bool animated)
 
 void NewProtocolViewController::loadAgreement(std::function<void()> after)
 {
-    ProgressHUD::showHUDAddedTo(this);
-    QPointer<NewProtocolViewController> self(this);
-    HandlerBusiness::VantorServiceWithFuncode(
-        QStringLiteral("10021901"),
-        QJsonObject{{QStringLiteral("args"), QJsonObject{{QStringLiteral("sysCode"), ServiceValue::systemCode()}}}},
-        [self, after](const QVariant &data, const QString &) {
-            if (!self)
-                return;
-            self->takeAgreement(ServiceValue::object(data));
+    // Loading on its own says nothing on a refusal; loading for a tap does.
+    api().call<QJsonObject>(QStringLiteral("10021901"), {},
+                            after ? RequestScope::Errors::Toast : RequestScope::Errors::Silent)
+        .busy()
+        .userStarted(bool(after))
+        .fallbackText(QStringLiteral("协议信息获取失败，请稍后重试"))
+        .success([this, after](const QJsonObject &info) {
+            takeAgreement(info);
             if (after)
                 after();
-        },
-        [self, after](const QJsonValue &, const QString &messageOut) {
-            if (self && after)
-                self->showToast(messageOut.isEmpty() ? QStringLiteral("协议信息获取失败，请稍后重试") : messageOut);
-        },
-        [self] {
-            if (self)
-                ProgressHUD::hideHUDForView(self);
         });
 }
 
@@ -136,47 +124,32 @@ void NewProtocolViewController::agreeButtonAction()
         return;
     }
     // The consent can only be signed for a known agreement: ask for it first.
-    QPointer<NewProtocolViewController> self(this);
-    loadAgreement([self] {
-        if (!self)
-            return;
-        if (self->hasConsentValues())
-            self->signConsent();
+    loadAgreement([this] {
+        if (hasConsentValues())
+            signConsent();
         else
-            self->showToast(QStringLiteral("协议信息获取失败，请稍后重试"));
+            showToast(QStringLiteral("协议信息获取失败，请稍后重试"));
     });
 }
 
 void NewProtocolViewController::signConsent()
 {
     const QString signDate = signDateText(Clock::nowMSecs());
-    ProgressHUD::showHUDAddedTo(this);
-    const QJsonObject args{{QStringLiteral("sysCode"), ServiceValue::systemCode()},
-                           {QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))},
+    const QJsonObject args{{QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))},
                            {QStringLiteral("appName"), m_appNameStr},
                            {QStringLiteral("consentCode"), m_consentCodeStr},
                            {QStringLiteral("consentVersion"), m_consentVersionStr},
                            {QStringLiteral("signLocation"), QStringLiteral("1")},
                            {QStringLiteral("signDate"), signDate}};
-    QPointer<NewProtocolViewController> self(this);
-    HandlerBusiness::VantorServiceWithFuncode(
-        QStringLiteral("100229"), QJsonObject{{QStringLiteral("args"), args}},
-        [self](const QVariant &, const QString &) {
-            if (!self)
-                return;
-            const WeakDelegate<NewProtocolViewControllerDelegate> delegate = self->m_delegate;
-            self->dismissViewControllerAnimated(false, [delegate] {
+    api().call(QStringLiteral("100229"), args, RequestScope::Errors::Toast)
+        .busy()
+        .userStarted()
+        .success([this] {
+            const WeakDelegate<NewProtocolViewControllerDelegate> delegate = m_delegate;
+            dismissViewControllerAnimated(false, [delegate] {
                 if (NewProtocolViewControllerDelegate *d = delegate.get())
                     d->newProtocolAgree();
             });
-        },
-        [self](const QJsonValue &, const QString &messageOut) {
-            if (self)
-                self->showToast(messageOut);
-        },
-        [self] {
-            if (self)
-                ProgressHUD::hideHUDForView(self);
         });
 }
 
@@ -187,10 +160,4 @@ void NewProtocolViewController::disagreeButtonAction()
         if (NewProtocolViewControllerDelegate *d = delegate.get())
             d->newProtocolDisagreeThenLogout();
     });
-}
-
-void NewProtocolViewController::showToast(const QString &text)
-{
-    QWidget *over = navigationController() ? static_cast<QWidget *>(navigationController()) : this;
-    Toast::showDetail(over, text);
 }

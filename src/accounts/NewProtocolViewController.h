@@ -11,7 +11,7 @@ class WebView;
 
 // Asks a signed-in user to consent to the current agreement: shows its page
 // (10021901) and records the consent (100229) or hands a refusal back.
-class NewProtocolViewController : public BaseViewController
+class NewProtocolViewController : public BaseViewController, public DelegateHolder<NewProtocolViewControllerDelegate>
 {
     Q_OBJECT
 public:
@@ -21,8 +21,6 @@ public:
     static NewProtocolViewController *presentConsent(ViewController *presenter,
                                                      NewProtocolViewControllerDelegate *delegate);
 
-    NewProtocolViewControllerDelegate *delegate() const { return m_delegate.get(); }
-    void setDelegate(NewProtocolViewControllerDelegate *delegate) { m_delegate.set(delegate); }
 
     WebView *webView() const { return m_webView; }
     QString protocolId() const { return m_protocolId; }
@@ -46,9 +44,7 @@ private:
     void takeAgreement(const QJsonObject &info);
     bool hasConsentValues() const;
     void signConsent();
-    void showToast(const QString &text);
 
-    WeakDelegate<NewProtocolViewControllerDelegate> m_delegate;
     QString m_protocolId;
     QString m_consentCodeStr;
     QString m_consentVersionStr;

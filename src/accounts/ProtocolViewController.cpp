@@ -5,10 +5,9 @@
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Theme.h"
-#include "service/HandlerBusiness.h"
+#include "common/RequestScope.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QVBoxLayout>
 
 ProtocolViewController::ProtocolViewController(QWidget *parent)
@@ -26,17 +25,10 @@ void ProtocolViewController::viewDidLoad()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_webView);
 
-    QPointer<ProtocolViewController> self(this);
-    HandlerBusiness::VantorServiceWithFuncode(
-        QStringLiteral("10021901"),
-        QJsonObject{{QStringLiteral("args"), QJsonObject{{QStringLiteral("sysCode"), ServiceValue::systemCode()}}}},
-        [self](const QVariant &data, const QString &) {
-            if (!self)
-                return;
-            const QJsonObject info = ServiceValue::object(data);
-            self->setTitle(ServiceValue::text(info.value(QStringLiteral("title"))));
-            self->m_webView->loadRequest(
-                QUrl(ServiceValue::text(info.value(QStringLiteral("protocol"))), QUrl::StrictMode));
+    api().call<QJsonObject>(QStringLiteral("10021901"), {}, RequestScope::Errors::Silent)
+        .success([this](const QJsonObject &info) {
+            setTitle(ServiceValue::text(info.value(QStringLiteral("title"))));
+            m_webView->loadRequest(QUrl(ServiceValue::text(info.value(QStringLiteral("protocol"))), QUrl::StrictMode));
         });
 }
 

@@ -2,11 +2,9 @@
 
 #include "accounts/ServiceValue.h"
 #include "platform/web/WebView.h"
-#include "platform/ui/ProgressHUD.h"
 #include "platform/ui/Toast.h"
-#include "service/HandlerBusiness.h"
+#include "common/RequestScope.h"
 
-#include <QPointer>
 #include <QVBoxLayout>
 
 StatementViewController::StatementViewController(QWidget *parent)
@@ -35,36 +33,26 @@ void StatementViewController::viewDidLoad()
 
 void StatementViewController::loadData()
 {
-    ProgressHUD::showHUDAddedTo(this);
-    QPointer<StatementViewController> self(this);
-    HandlerBusiness::VantorServiceWithFuncode(
-        QStringLiteral("100404"),
-        QJsonObject{{QStringLiteral("args"), QJsonObject{{QStringLiteral("sysCode"), ServiceValue::systemCode()},
-                                                         {QStringLiteral("typeFlag"), QStringLiteral("0")}}}},
-        [self](const QVariant &data, const QString &) {
-            if (self)
-                self->m_webView->loadHTMLString(
-                    ServiceValue::text(ServiceValue::object(data).value(QStringLiteral("content"))));
-        },
-        {},
-        [self] {
-            if (self)
-                ProgressHUD::hideHUDForView(self);
+    api().call<QJsonObject>(QStringLiteral("100404"), {{QStringLiteral("typeFlag"), QStringLiteral("0")}},
+                            RequestScope::Errors::Silent)
+        .busy()
+        .success([this](const QJsonObject &answer) {
+            m_webView->loadHTMLString(ServiceValue::text(answer.value(QStringLiteral("content"))));
         });
 }
 
 void StatementViewController::webViewDidStartLoad()
 {
-    ProgressHUD::showHUDAddedTo(this);
+    api().setPageLoading(true);
 }
 
 void StatementViewController::webViewDidFinishLoad()
 {
-    ProgressHUD::hideHUDForView(this);
+    api().setPageLoading(false);
 }
 
 void StatementViewController::webViewDidFailLoad()
 {
-    ProgressHUD::hideHUDForView(this);
+    api().setPageLoading(false);
     Toast::showLabel(this, QStringLiteral("无法连接到服务器"), 2000);
 }

@@ -8,15 +8,10 @@
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/Theme.h"
-#include "platform/foundation/AppConfig.h"
-#include "platform/foundation/BundleInfo.h"
-#include "platform/ui/AlertView.h"
-#include "platform/ui/ProgressHUD.h"
-#include "service/HandlerBusiness.h"
+#include "common/RequestScope.h"
 
 #include <QJsonObject>
 #include <QLineEdit>
-#include <QPointer>
 #include <QVBoxLayout>
 
 namespace {
@@ -113,41 +108,20 @@ void ChooseHospitalViewController::requestPage(int)
                            {QStringLiteral("pageSize"), QStringLiteral("1000")},
                            {QStringLiteral("orderStr"), QString()},
                            {QStringLiteral("searchStr"), QString()}};
-    QJsonObject withCode = args;
-    withCode.insert(QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode")));
-    ProgressHUD::showHUDAddedTo(view(), true);
-    QPointer<ChooseHospitalViewController> self(this);
-    const std::function<void()> ended = pageComplete();
-    HandlerBusiness::VantorServiceWithFuncode(
-        QStringLiteral("300105"),
-        QJsonObject{{QStringLiteral("args"), withCode}},
-        [self](const QVariant &data, const QString &) {
-            if (!self)
-                return;
-            if (data.metaType() == QMetaType::fromType<HospitalList>()) {
-                self->m_hosModel = data.value<HospitalList>();
-                self->m_hosArray = listedHospitals(self->m_hosModel->hosList, self->m_fromTag);
-            } else {
-                self->m_hosModel.reset();
-                self->m_hosArray.clear();
-            }
-            self->showPage(self->m_hospitalRows, self->m_hosArray);
-            if (!self->m_searchBar->text().isEmpty())
-                self->searchTextChanged(self->m_searchBar->text());
-        },
-        [self](const QJsonValue &, const QString &message) {
-            if (!self)
-                return;
-            self->m_hosModel.reset();
-            self->m_hosArray.clear();
-            self->m_hospitalRows.clear();
-            (new AlertView(BundleInfo::displayName(), message, nullptr, QStringLiteral("确定")))->show();
-        },
-        [self, ended] {
-            if (!self)
-                return;
-            ProgressHUD::hideHUDForView(self->view(), true);
-            ended();
+    api().call<std::optional<HospitalList>>(QStringLiteral("300105"), args, RequestScope::Errors::Alert)
+        .busy()
+        .complete(pageComplete())
+        .success([this](const std::optional<HospitalList> &list) {
+            m_hosModel = list;
+            m_hosArray = list ? listedHospitals(list->hosList, m_fromTag) : QList<SingleHospital>();
+            showPage(m_hospitalRows, m_hosArray);
+            if (!m_searchBar->text().isEmpty())
+                searchTextChanged(m_searchBar->text());
+        })
+        .failure([this](const QJsonValue &, const QString &) {
+            m_hosModel.reset();
+            m_hosArray.clear();
+            m_hospitalRows.clear();
         });
 }
 
@@ -200,11 +174,10 @@ void ChooseHospitalViewController::goOn(const SingleHospital &hospital)
         dismissViewControllerAnimated(true);
         return;
     case 5: {
-        ViewController *guide = ScreenRegistry::shared().create(QStringLiteral("HospitalGuideViewController"));
-        if (guide) {
-            guide->setProperty("isfromAreaHosGuidance", true);
+        ViewController *guide = ScreenRegistry::shared().create(QStringLiteral("HospitalGuideViewController"),
+                                                                {{QStringLiteral("isfromAreaHosGuidance"), true}});
+        if (guide)
             guide->setTitle(hospital.hosName);
-        }
         push(guide);
         return;
     }
@@ -216,10 +189,8 @@ void ChooseHospitalViewController::goOn(const SingleHospital &hospital)
         return;
     }
     default: {
-        ViewController *department = ScreenRegistry::shared().create(QStringLiteral("ChooseDepartmentViewController"));
-        if (department)
-            department->setProperty("fromTag", 2);
-        push(department);
+        push(ScreenRegistry::shared().create(QStringLiteral("ChooseDepartmentViewController"),
+                                             {{QStringLiteral("fromTag"), 2}}));
         return;
     }
     }

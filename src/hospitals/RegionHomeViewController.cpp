@@ -10,22 +10,17 @@
 #include "hospitals/TileOpener.h"
 #include "hospitals/models/SysInfo.h"
 #include "hospitals/models/TilePageLayout.h"
-#include "platform/foundation/AppConfig.h"
 #include "platform/foundation/AppLifecycle.h"
-#include "platform/foundation/BundleInfo.h"
 #include "platform/json/JsonModelMapper.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/BannerCarousel.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/PagingScrollView.h"
-#include "platform/ui/ProgressHUD.h"
-#include "platform/ui/Toast.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/UrlOpener.h"
-#include "service/HandlerBusiness.h"
+#include "common/RequestScope.h"
 #include "service/KQConditions.h"
 #include "service/KQConfigure.h"
 #include "platform/ui/Theme.h"
@@ -36,7 +31,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 
@@ -51,15 +45,9 @@ std::function<void()> &updateCheck()
 constexpr int kTapSlop = 8;
 constexpr int kPageControlHeight = 20;
 
-QJsonObject withArgs(const QJsonObject &args)
-{
-    return QJsonObject{{QStringLiteral("args"), args}};
-}
-
 // The tiles of a raw tile answer; one record that does not map yields none.
-QList<SingleHospitalFunc> tilesFromAnswer(const QVariant &data)
+QList<SingleHospitalFunc> tilesFromAnswer(const QJsonValue &json)
 {
-    const QJsonValue json = data.value<QJsonValue>();
     QList<SingleHospitalFunc> tiles;
     if (!json.isArray())
         return tiles;
@@ -83,11 +71,6 @@ void RegionHomeViewController::setUpdateCheck(std::function<void()> check)
     updateCheck() = std::move(check);
 }
 
-QString RegionHomeViewController::sysCode() const
-{
-    return AppConfig::instance().string(QStringLiteral("systemCode"));
-}
-
 void RegionHomeViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
@@ -98,33 +81,14 @@ void RegionHomeViewController::viewDidLoad()
     buildView();
     m_collectionArray.clear();
 
-    ProgressHUD::showHUDAddedTo(view(), true);
-    QPointer<RegionHomeViewController> self(this);
-    HandlerBusiness::VantorServiceWithFuncode(
-        QStringLiteral("10010701"), withArgs({{QStringLiteral("sysCode"), sysCode()}}),
-        [](const QVariant &data, const QString &) {
-            const QJsonValue list = data.value<QJsonValue>().toObject().value(QStringLiteral("list"));
+    // The hospital configuration first; whatever its outcome, then the
+    // condition lists, without which the start stops (the user hears why).
+    api().call<QJsonObject>(QStringLiteral("10010701"), {}, RequestScope::Errors::Silent)
+        .busy()
+        .complete([this] { loadConditions(); })
+        .success([](const QJsonObject &answer) {
+            const QJsonValue list = answer.value(QStringLiteral("list"));
             UserDefaultsUtils::saveValue(list.isArray() ? list : QJsonValue(QJsonArray()), QStringLiteral("HosConfigure"));
-        },
-        [](const QJsonValue &, const QString &) {},
-        [self] {
-            if (!self)
-                return;
-            // Without the lists the start stops here; the busy indicator must
-            // not stay up for good, and the user hears why.
-            KQConditions::sharedManager().loadConditions(
-                [self] {
-                    if (self)
-                        self->conditionsArrived();
-                },
-                [self](const QJsonValue &, const QString &message) {
-                    if (self)
-                        Toast::showDetail(self->view(), message.isEmpty() ? QStringLiteral("加载失败，请稍后重试") : message);
-                },
-                [self] {
-                    if (self)
-                        ProgressHUD::hideHUDForView(self->view(), true);
-                });
         });
 
     m_dicController = std::make_unique<FunctionTileTable>(FunctionTileTable::Screen::RegionHome);
@@ -234,9 +198,19 @@ void RegionHomeViewController::viewWillAppear(bool animated)
     UserDefaultsUtils::removeValueWithArray({QStringLiteral("selectHosId"), QStringLiteral("selectHosName")});
 }
 
+void RegionHomeViewController::loadConditions()
+{
+    api().call<QJsonValue>(KQConditions::funcode(), KQConditions::requestArguments(), RequestScope::Errors::Toast)
+        .busy()
+        .fallbackText(QStringLiteral("加载失败，请稍后重试"))
+        .success([this](const QJsonValue &lists) {
+            KQConditions::sharedManager().takeConditions(lists);
+            conditionsArrived();
+        });
+}
+
 void RegionHomeViewController::conditionsArrived()
 {
-    ProgressHUD::hideHUDForView(view(), true);
     if (!m_refreshRegistered) {
         m_refreshRegistered = true;
         connect(&AppLifecycle::instance(), &AppLifecycle::didBecomeActive, this, &RegionHomeViewController::refresh);
@@ -248,60 +222,41 @@ void RegionHomeViewController::conditionsArrived()
 
 void RegionHomeViewController::loadData()
 {
-    ProgressHUD::showHUDAddedTo(view(), true);
-    QPointer<RegionHomeViewController> self(this);
-    HandlerBusiness::VantorServiceWithFuncode(
-        QStringLiteral("300106"),
-        withArgs({{QStringLiteral("hosId"), QString()}, {QStringLiteral("mode"), QStringLiteral("1")},
-                  {QStringLiteral("sysCode"), sysCode()}}),
-        [self](const QVariant &data, const QString &) {
-            if (!self)
-                return;
+    api().call<QJsonValue>(QStringLiteral("300106"),
+                         {{QStringLiteral("hosId"), QString()}, {QStringLiteral("mode"), QStringLiteral("1")}},
+                         RequestScope::Errors::Silent)
+        .busy()
+        .success([this](const QJsonValue &data) {
             const QList<SingleHospitalFunc> tiles = tilesFromAnswer(data);
             const QJsonArray archive = SingleHospitalFunc::archive(tiles);
             const QJsonValue stored = UserDefaultsUtils::valueWithKey(QStringLiteral("items"));
             const QByteArray printed = QJsonDocument(archive).toJson(QJsonDocument::Compact);
             const bool same = stored.isArray() && QJsonDocument(stored.toArray()).toJson(QJsonDocument::Compact) == printed;
             // Rewritten only when the list changed.
-            if (!same) {
+            if (!same)
                 UserDefaultsUtils::saveValue(archive, QStringLiteral("items"));
-                self->m_collectionArray = tiles;
-            } else if (self->m_collectionArray != tiles) {
-                self->m_collectionArray = tiles;
-            }
-            self->m_twoDiArray = TilePageLayout::pages(self->m_collectionArray);
-            self->m_pageController->setNumberOfPages(int(self->m_twoDiArray.size()));
-            self->m_pageController->setHidden(self->m_twoDiArray.size() < 2);
-            self->reloadCollectionView();
-            self->loadBanners();
-        },
-        [](const QJsonValue &, const QString &) {},
-        [self] {
-            if (self)
-                ProgressHUD::hideHUDForView(self->view(), true);
+            m_collectionArray = tiles;
+            m_twoDiArray = TilePageLayout::pages(m_collectionArray);
+            m_pageController->setNumberOfPages(int(m_twoDiArray.size()));
+            m_pageController->setHidden(m_twoDiArray.size() < 2);
+            reloadCollectionView();
+            loadBanners();
         });
 }
 
 void RegionHomeViewController::loadBanners()
 {
-    QPointer<RegionHomeViewController> self(this);
-    HandlerBusiness::VantorServiceWithFuncode(
-        QStringLiteral("300101"), withArgs({{QStringLiteral("sysCode"), sysCode()}}),
-        [self](const QVariant &data, const QString &) {
-            if (!self || data.metaType() != QMetaType::fromType<SysInfo>())
+    // Loaded behind the shown tiles: no busy indicator, nothing said on a failure.
+    api().call<std::optional<SysInfo>>(QStringLiteral("300101"), {}, RequestScope::Errors::Silent)
+        .success([this](const std::optional<SysInfo> &info) {
+            if (!info)
                 return;
-            const SysInfo info = data.value<SysInfo>();
-            if (info.divisionName.isNull())
+            if (info->divisionName.isNull())
                 UserDefaultsUtils::removeValueWithKey(QStringLiteral("divisionName"));
             else
-                UserDefaultsUtils::saveValue(info.divisionName, QStringLiteral("divisionName"));
-            self->m_arrayBanners = info.list;
-            self->m_cycleBannerView->reloadData();
-        },
-        {},
-        [self] {
-            if (self)
-                ProgressHUD::hideHUDForView(self->view(), true);
+                UserDefaultsUtils::saveValue(info->divisionName, QStringLiteral("divisionName"));
+            m_arrayBanners = info->list;
+            m_cycleBannerView->reloadData();
         });
 }
 
@@ -430,27 +385,19 @@ void RegionHomeViewController::gobtnConRegist()
 
 void RegionHomeViewController::loadUserProtocolDateInterface()
 {
-    QPointer<RegionHomeViewController> self(this);
-    HandlerBusiness::VantorServiceWithFuncode(
-        QStringLiteral("100228"),
-        withArgs({{QStringLiteral("psnId"), UserDefaultsUtils::valueWithKey(QStringLiteral("psnId"))},
-                  {QStringLiteral("sysCode"), sysCode()}}),
-        [self](const QVariant &data, const QString &) {
-            if (!self)
-                return;
-            const QJsonValue value = data.value<QJsonValue>().toObject().value(QStringLiteral("ifUpdateVersion"));
+    api().call<QJsonObject>(QStringLiteral("100228"),
+                            {{QStringLiteral("psnId"), UserDefaultsUtils::valueWithKey(QStringLiteral("psnId"))}},
+                            RequestScope::Errors::Alert)
+        .success([this](const QJsonObject &answer) {
+            const QJsonValue value = answer.value(QStringLiteral("ifUpdateVersion"));
             if (value.isString())
-                self->m_ifUpdateVersionStr = value.toString();
+                m_ifUpdateVersionStr = value.toString();
             else if (value.isDouble())
-                self->m_ifUpdateVersionStr = QString::number(value.toInteger());
+                m_ifUpdateVersionStr = QString::number(value.toInteger());
             else
-                self->m_ifUpdateVersionStr = QStringLiteral("0");
-            if (KQConfigure::intValue(self->m_ifUpdateVersionStr) == 0)
-                NewProtocolViewController::presentConsent(self, self.data());
-        },
-        [self](const QJsonValue &, const QString &message) {
-            if (self)
-                (new AlertView(BundleInfo::displayName(), message, nullptr, QStringLiteral("确定")))->show();
+                m_ifUpdateVersionStr = QStringLiteral("0");
+            if (KQConfigure::intValue(m_ifUpdateVersionStr) == 0)
+                NewProtocolViewController::presentConsent(this, this);
         });
 }
 

@@ -86,13 +86,13 @@ protected:
 
 private:
     void buildView();
+    void loadConditions();
     void conditionsArrived();
     void reloadCollectionView();
     void loadBanners();
     void layoutContent();
     // Opens a shortcut's screen after the sign-in check.
     void openShortcut(const QString &className, const QString &title, int singleHosOrArea = -1);
-    QString sysCode() const;
 
     QList<SingleHospitalFunc> m_collectionArray;
     QList<QList<SingleHospitalFunc>> m_twoDiArray;

@@ -57,7 +57,7 @@ protected:
     {
         return settings->tableAccount()->model()->index(row).data(SectionedListModel::DetailRole).toString();
     }
-    bool busy() const { return settings && ProgressHUD::HUDForView(settings) != nullptr; }
+    bool busy() const { return settings && ScreenHarness::busy(settings); }
 
     QPointer<ViewController> meRoot;
     QPointer<NavigationController> meStack;

@@ -1,48 +1,23 @@
 #include "AccountsScreenTest.h"
 
-#include "common/UserDefaultsUtils.h"
-#include "platform/foundation/Clock.h"
-#include "platform/ui/Toast.h"
-#include "service/VantorAPIClient.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QTimer>
 
 void AccountsScreenTest::SetUp()
 {
-    VantorAPIClient::sharedClient().setHttpClient(&http);
-    // A token valid at the fixed clock, so no renewal is asked for.
-    TestEnvironment::storeValidToken();
     home = new AskingScreen;
-    window.setRootViewController(home);
-    window.makeKeyAndVisible();
+    show(home);
 }
 
 void AccountsScreenTest::TearDown()
 {
+    closeAlerts();
     window.setRootViewController(nullptr);
     flushDeletes();
-    VantorAPIClient::sharedClient().setHttpClient(nullptr);
-}
-
-bool AccountsScreenTest::waitForRequest(const QString &funcode, int count)
-{
-    return waitUntil([&] { return http.count(funcode) >= count; });
 }
 
 NavigationController *AccountsScreenTest::presentedStack() const
 {
     return home ? qobject_cast<NavigationController *>(home->presentedViewController()) : nullptr;
-}
-
-QStringList AccountsScreenTest::toastTexts() const
-{
-    QStringList texts;
-    for (Toast *toast : window.findChildren<Toast *>())
-        if (toast->isShown())
-            texts << (toast->detailsLabelText().isEmpty() ? toast->labelText() : toast->detailsLabelText());
-    return texts;
 }
 
 void AccountsScreenTest::answerSignIn(const QJsonValue &consentAnswer)

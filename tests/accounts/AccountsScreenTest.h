@@ -3,12 +3,9 @@
 #include "accounts/AccountSetViewControllerDelegate.h"
 #include "accounts/NewLoginViewControllerDelegate.h"
 #include "accounts/NewProtocolViewControllerDelegate.h"
-#include "platform/ui/AppWindow.h"
 #include "platform/ui/ViewController.h"
-#include "support/EventLoopWaits.h"
-#include "support/FakeHttpClient.h"
 #include "support/FakeWebPage.h"
-#include "support/TestEnvironment.h"
+#include "support/ScreenHarness.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -47,29 +44,23 @@ private:
     }
 };
 
-// Account screens over the real service client and a scripted HTTP client,
-// in a shown phone-sized window whose root is an AskingScreen.
-class AccountsScreenTest : public ::testing::Test, protected EventLoopWaits
+// Account screens through the screen-test harness, in a window whose root
+// is an AskingScreen.
+class AccountsScreenTest : public ::testing::Test, protected ScreenHarness
 {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    bool waitForRequest(const QString &funcode, int count = 1);
-
     // The screen at the root of what home presents (through a navigation stack), if any.
     template<typename T>
     T *presented() const;
     NavigationController *presentedStack() const;
-    // A visible text toast or HUD over the window, newest last.
-    QStringList toastTexts() const;
 
     void answerSignIn(const QJsonValue &consentAnswer);
 
-    TestEnvironment env;
-    FakeHttpClient http;
+    // Web views made in a test get pages with no engine; the screens go before them.
     FakeWebPages pages;
-    AppWindow window;
     QPointer<AskingScreen> home;
 };
 

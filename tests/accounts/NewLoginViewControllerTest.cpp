@@ -62,7 +62,7 @@ protected:
         QTest::keyClicks(field("pwdTextField"), password);
         QTest::mouseClick(button("loginButton"), Qt::LeftButton);
     }
-    bool busy() const { return login && ProgressHUD::HUDForView(login) != nullptr; }
+    bool busy() const { return login && ScreenHarness::busy(login); }
 
     QPointer<NewLoginViewController> login;
 };
@@ -125,7 +125,7 @@ TEST_F(NewLoginTest, EmptyFieldsAreRefusedWithoutARequest)
                           Case{"", "", "请输入用户名"}}) {
         openLogin();
         signIn(c.user, c.password);
-        EXPECT_EQ(toastTexts(), QStringList{c.toast});
+        EXPECT_EQ(toasts(), QStringList{c.toast});
         EXPECT_FALSE(busy());
         EXPECT_TRUE(http.requests().isEmpty());
         login->dismissViewControllerAnimated(false);
@@ -186,10 +186,10 @@ TEST_F(NewLoginTest, FailedStepsStopTheSequenceAndTellTheUser)
         openLogin();
         signIn(QStringLiteral("zhangsan"), QStringLiteral("123456"));
         ASSERT_TRUE(waitUntil([&] { return !busy(); }));
-        QTest::qWait(20);   // nothing further may follow
+        flush();   // nothing further may follow
         EXPECT_EQ(http.funcodes(), c.sent);
         EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("psnId")), c.storedPsnId);
-        EXPECT_EQ(toastTexts(), QStringList{c.toast});
+        EXPECT_EQ(toasts(), QStringList{c.toast});
         EXPECT_EQ(presented<NewLoginViewController>(), login.data()) << "the sign-in form stays";
         EXPECT_TRUE(home->calls.isEmpty());
         login->dismissViewControllerAnimated(false);
@@ -399,7 +399,7 @@ TEST_F(NewLoginTest, ReturnKeyMovesToThePasswordAndNeverSignsIn)
     QTest::keyClicks(field("pwdTextField"), QStringLiteral("123456"));
     QTest::keyClick(field("pwdTextField"), Qt::Key_Return);
     EXPECT_FALSE(field("pwdTextField")->hasFocus());
-    QTest::qWait(10);
+    flush();   // nothing further may follow
     EXPECT_TRUE(http.requests().isEmpty());
 }
 

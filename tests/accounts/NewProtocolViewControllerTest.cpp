@@ -41,7 +41,7 @@ protected:
         return consent;
     }
     void click(const char *name) { QTest::mouseClick(consent->findChild<QPushButton *>(QLatin1String(name)), Qt::LeftButton); }
-    bool busy() const { return consent && ProgressHUD::HUDForView(consent) != nullptr; }
+    bool busy() const { return consent && ScreenHarness::busy(consent); }
 
     QPointer<NewProtocolViewController> consent;
 };
@@ -174,7 +174,7 @@ TEST_F(NewProtocolTest, ConsentIsSignedOnlyForAKnownAgreement)
         http.answer(QStringLiteral("100229"), QJsonObject{{QStringLiteral("code"), 0}});
         open();
         ASSERT_TRUE(waitUntil([&] { return !busy(); }));
-        EXPECT_TRUE(toastTexts().isEmpty()) << "a failed first fetch shows nothing";
+        EXPECT_TRUE(toasts().isEmpty()) << "a failed first fetch shows nothing";
         click("agreeButton");
         if (c.signs) {
             ASSERT_TRUE(waitUntil([&] { return !home->calls.isEmpty(); }));
@@ -183,9 +183,9 @@ TEST_F(NewProtocolTest, ConsentIsSignedOnlyForAKnownAgreement)
                       QStringLiteral("CONSENT-1"));
         } else {
             ASSERT_TRUE(waitUntil([&] { return http.count(QStringLiteral("10021901")) == 2 && !busy(); }));
-            QTest::qWait(20);
+            flush();   // nothing further may follow
             EXPECT_EQ(http.count(QStringLiteral("100229")), 0);
-            EXPECT_EQ(toastTexts(), c.toasts);
+            EXPECT_EQ(toasts(), c.toasts);
             EXPECT_TRUE(home->calls.isEmpty());
             EXPECT_EQ(presented<NewProtocolViewController>(), consent.data()) << "the screen still works";
             home->dismissViewControllerAnimated(false);
@@ -205,7 +205,7 @@ TEST_F(NewProtocolTest, AFailedSigningKeepsTheScreenOpen)
     ASSERT_TRUE(waitUntil([&] { return !busy(); }));
     click("agreeButton");
     ASSERT_TRUE(waitUntil([&] { return !busy(); }));
-    EXPECT_EQ(toastTexts(), QStringList{QStringLiteral("签署失败")});
+    EXPECT_EQ(toasts(), QStringList{QStringLiteral("签署失败")});
     EXPECT_EQ(presented<NewProtocolViewController>(), consent.data());
     EXPECT_TRUE(home->calls.isEmpty());
     EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("psnId")), QStringLiteral("P1001"));
@@ -221,7 +221,7 @@ TEST_F(NewProtocolTest, RefusingClosesWithoutARequestThenTellsTheDelegate)
     EXPECT_EQ(home->calls, QStringList{QStringLiteral("disagree")});
     EXPECT_EQ(home->presentingAtCall, QList<bool>{false});
     EXPECT_EQ(presentedStack(), nullptr);
-    QTest::qWait(10);
+    flush();   // nothing further may follow
     EXPECT_TRUE(http.requests().isEmpty());
 }
 

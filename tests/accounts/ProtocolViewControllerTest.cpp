@@ -49,10 +49,10 @@ TEST_F(ProtocolPageTest, AFailedFetchLeavesThePageEmpty)
     auto *page = new ProtocolViewController;
     home->presentViewController(new NavigationController(page), false);
     ASSERT_TRUE(waitForRequest(QStringLiteral("10021901")));
-    QTest::qWait(20);
+    flush();   // nothing further may follow
     EXPECT_TRUE(page->title().isEmpty());
     EXPECT_FALSE(page->webView()->hasEngine());
-    EXPECT_TRUE(toastTexts().isEmpty());
+    EXPECT_TRUE(toasts().isEmpty());
 }
 
 } // namespace

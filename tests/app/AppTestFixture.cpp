@@ -12,15 +12,11 @@
 #include "platform/notify/LocalNotificationCenter.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/UrlOpener.h"
-#include "service/VantorAPIClient.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
-#include <QTimer>
 
 void AppTest::SetUp()
 {
-    VantorAPIClient::sharedClient().setHttpClient(&http);
     UrlOpener::setHandlerForTesting([this](const QUrl &url) {
         openedUrls << url;
         return true;
@@ -37,7 +33,6 @@ void AppTest::TearDown()
     flushDeletes();
     LocalNotificationCenter::shared().cancelAllLocalNotifications();
     UrlOpener::setHandlerForTesting({});
-    VantorAPIClient::sharedClient().setHttpClient(nullptr);
 }
 
 AppDelegate &AppTest::launch(const AppDelegate::LaunchOptions &options)
@@ -82,24 +77,9 @@ void AppTest::signIn(const QString &psnId)
 
 void AppTest::settleHomeStart()
 {
-    // Each answer starts the next request, so wait for two quiet moments.
-    for (int i = 0; i < 2; ++i) {
-        waitUntil([&] { return http.pending() == 0; });
-        QTest::qWait(30);
-    }
+    // Each answer starts the next request; flush() runs the whole chain.
+    flush();
     http.clearRequests();
-}
-
-QStringList AppTest::alertTexts()
-{
-    QStringList texts;
-    for (AlertView *alert : AlertView::visibleAlerts()) {
-        QStringList buttons;
-        for (int i = 0; i < alert->numberOfButtons(); ++i)
-            buttons << alert->buttonTitleAtIndex(i);
-        texts << alert->title() + u'|' + alert->message() + u'|' + buttons.join(u',');
-    }
-    return texts;
 }
 
 LocalPushClient &AppTest::pushClient()

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "app/AppDelegate.h"
-#include "support/EventLoopWaits.h"
-#include "support/FakeHttpClient.h"
-#include "support/TestEnvironment.h"
+#include "support/ScreenHarness.h"
 
 #include <QJsonObject>
 #include <QStringList>
@@ -16,9 +14,12 @@ class LocalPushClient;
 
 // The whole app over a scripted HTTP client and a fresh data root: launched
 // on demand, torn down with every alert and notification it left.
-class AppTest : public ::testing::Test, protected EventLoopWaits
+class AppTest : public ::testing::Test, protected ScreenHarness
 {
 protected:
+    // The app starts as installed: no token until it asks for one.
+    AppTest() : ScreenHarness(Token::None) {}
+
     void SetUp() override;
     void TearDown() override;
 
@@ -35,12 +36,10 @@ protected:
     void settleHomeStart();
 
     // Texts of the alerts on screen: "title|message|button,button".
-    static QStringList alertTexts();
+    static QStringList alertTexts() { return alertsWithButtons(); }
 
     LocalPushClient &pushClient();
 
-    TestEnvironment env;
-    FakeHttpClient http;
     std::unique_ptr<AppDelegate> app;
     QList<QUrl> openedUrls;
     QList<int> terminations;

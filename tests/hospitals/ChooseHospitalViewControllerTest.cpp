@@ -29,8 +29,9 @@ protected:
     void SetUp() override
     {
         HospitalsScreenTest::SetUp();
-        for (const char *name : {"ChooseDepartmentViewController", "HospitalGuideViewController", "FollowCenterViewController"})
-            registerFakeScreen(QLatin1String(name));
+        registerFakeScreen(QStringLiteral("ChooseDepartmentViewController"), {QStringLiteral("fromTag")});
+        registerFakeScreen(QStringLiteral("HospitalGuideViewController"), {QStringLiteral("isfromAreaHosGuidance")});
+        registerFakeScreen(QStringLiteral("FollowCenterViewController"));
         http.answerData(QStringLiteral("300105"),
                         QJsonObject{{QStringLiteral("rowCount"), QStringLiteral("5")},
                                     {QStringLiteral("hosList"),
@@ -55,7 +56,7 @@ protected:
         else
             stack->pushViewController(choose, false);
         EXPECT_TRUE(waitForRequest(QStringLiteral("300105")));
-        settle();
+        flush();
         return choose;
     }
 
@@ -165,7 +166,7 @@ TEST_F(ChooseHospitalViewControllerTest, BlockedHospitalDoesNothingExceptForTheG
     ChooseHospitalViewController *choose = open(0);
     choose->setDeleagte(&delegate);
     tapRow(choose->tableHospital(), 1);   // BETA, ifClick "1"
-    settle();
+    flush();
     EXPECT_EQ(top(), choose);
     EXPECT_TRUE(delegate.chosen.isEmpty());
     EXPECT_FALSE(UserDefaultsUtils::valueWithKey("selectHosId").isString());
@@ -206,13 +207,13 @@ TEST_F(ChooseHospitalViewControllerTest, GoesOnByFromTag)
     }
 
     // The department screen not built: the choice is kept and the user told.
-    switchedOff().insert(QStringLiteral("ChooseDepartmentViewController"));
+    switchOff(QStringLiteral("ChooseDepartmentViewController"));
     choose = open(0);
     EXPECT_TRUE(choose->navigationItem()->leftBarButtonItems().isEmpty());
     tapRow(choose->tableHospital(), 0);
-    settle();
+    flush();
     EXPECT_EQ(top(), choose);
-    EXPECT_EQ(alertTexts(), QStringList{"|暂无数据"});
+    EXPECT_EQ(alerts(), QStringList{"|暂无数据"});
     EXPECT_EQ(UserDefaultsUtils::stringWithKey("selectHosId"), QStringLiteral("1"));
 }
 
@@ -228,8 +229,8 @@ TEST_F(ChooseHospitalViewControllerTest, TitleAndFailure)
     http.answer(QStringLiteral("300105"), QJsonObject{{"code", 1}, {"messageOut", "医院列表加载失败"}});
     choose = open(0);
     EXPECT_EQ(choose->title(), QStringLiteral("示范市"));
-    ASSERT_TRUE(waitUntil([] { return !alertTexts().isEmpty(); }));
-    EXPECT_EQ(alertTexts(), QStringList{BundleInfo::displayName() + QStringLiteral("|医院列表加载失败")});
+    ASSERT_TRUE(waitUntil([] { return !alerts().isEmpty(); }));
+    EXPECT_EQ(alerts(), QStringList{BundleInfo::displayName() + QStringLiteral("|医院列表加载失败")});
     EXPECT_EQ(choose->tableHospital()->model()->rowCount(), 0);
     EXPECT_TRUE(choose->tableHospital()->isEmptyStateShown());
     EXPECT_FALSE(choose->hosModel().has_value());

@@ -74,7 +74,7 @@ protected:
         showInStack(home);
         if (waitForBanners)
             EXPECT_TRUE(waitForRequest(QStringLiteral("300101")));
-        settle();
+        flush();
         return home;
     }
 
@@ -157,10 +157,10 @@ TEST_F(RegionHomeViewControllerTest, FailedParameterTableGoesOnButFailedConditio
     http.answer(QStringLiteral("100108"), QJsonObject{{"code", 5}, {"messageOut", "服务繁忙"}});
     start(false);
     ASSERT_TRUE(waitForRequest(QStringLiteral("100108")));
-    settle(100);
+    flush();
 
     EXPECT_EQ(KQConfigure::configure(QStringLiteral("CLINIC_MODE")), QStringLiteral("1"));   // kept
-    EXPECT_TRUE(alertTexts().isEmpty());
+    EXPECT_TRUE(alerts().isEmpty());
     EXPECT_EQ(http.funcodes(), (QStringList{"10010701", "100108"}));
     // The start stops, but the busy indicator goes and the user is told why.
     for (ProgressHUD *hud : home->view()->findChildren<ProgressHUD *>())
@@ -172,7 +172,7 @@ TEST_F(RegionHomeViewControllerTest, FailedParameterTableGoesOnButFailedConditio
 
     AppLifecycle::instance().setApplicationState(Qt::ApplicationInactive);
     AppLifecycle::instance().setApplicationState(Qt::ApplicationActive);
-    settle(100);
+    flush();
     EXPECT_EQ(http.count("300106"), 0);
 }
 
@@ -223,12 +223,12 @@ TEST_F(RegionHomeViewControllerTest, UnmappableTileAnswerEmptiesTheGridAndIsStor
     ASSERT_TRUE(waitForRequest(QStringLiteral("300106")));
     EXPECT_EQ(home->CollectionView()->pageCount(), 2);
     tapCell(0, 0);
-    settle();
-    EXPECT_TRUE(alertTexts().isEmpty());
+    flush();
+    EXPECT_TRUE(alerts().isEmpty());
 
     http.releaseHanging(QJsonObject{{"code", 0}, {"data", broken}});
     ASSERT_TRUE(waitForRequest(QStringLiteral("300101")));
-    settle();
+    flush();
     EXPECT_EQ(home->CollectionView()->pageCount(), 0);
     EXPECT_FALSE(home->pageController()->isVisibleTo(home));
     EXPECT_EQ(UserDefaultsUtils::valueWithKey("items"), QJsonValue(QJsonArray()));
@@ -253,7 +253,7 @@ TEST_F(RegionHomeViewControllerTest, ShowingTheHomeRemovesTheChosenHospital)
 
 TEST_F(RegionHomeViewControllerTest, TappedTilesOpenThroughTheRegionTable)
 {
-    registerFakeScreen(QStringLiteral("HospitalNewsViewController"));
+    registerFakeScreen(QStringLiteral("HospitalNewsViewController"), {QStringLiteral("fuctionCode")});
     registerFakeScreen(QStringLiteral("SingleHosMyRegistrationViewController"));
     http.clearScript();
     http.answerData(QStringLiteral("10010701"), QJsonObject{{"list", QJsonArray()}});
@@ -275,24 +275,24 @@ TEST_F(RegionHomeViewControllerTest, TappedTilesOpenThroughTheRegionTable)
     EXPECT_EQ(choose->fromTag(), 5);
     EXPECT_EQ(choose->title(), QStringLiteral("示范市"));
     stack->popViewControllerAnimated(false);
-    settle();
+    flush();
 
     tapCell(0, 1);   // news with its code and the tile's title
     ASSERT_TRUE(waitUntil([&] { return top() && top()->objectName() == QLatin1String("HospitalNewsViewController"); }));
     EXPECT_EQ(top()->title(), QStringLiteral("医院新闻"));
     EXPECT_EQ(top()->property("fuctionCode").toString(), QStringLiteral("IOSXT004"));
     stack->popViewControllerAnimated(false);
-    settle();
+    flush();
 
     tapCell(0, 6);   // a screen not built yet: the message, no sign-in
-    settle();
-    EXPECT_EQ(alertTexts(), QStringList{"|暂无数据"});
+    flush();
+    EXPECT_EQ(alerts(), QStringList{"|暂无数据"});
     EXPECT_FALSE(presentedRoot());
     closeAlerts();
 
     tapCell(0, 4);   // closed tile: the message, and still the statistics event
-    settle();
-    EXPECT_EQ(alertTexts(), QStringList{"|暂无数据"});
+    flush();
+    EXPECT_EQ(alerts(), QStringList{"|暂无数据"});
     closeAlerts();
     QStringList events;
     for (const StatisticsClient::Record &record : StatisticsClient::shared().records())
@@ -301,8 +301,8 @@ TEST_F(RegionHomeViewControllerTest, TappedTilesOpenThroughTheRegionTable)
                                    "homeRegisterStart 手机挂号到挂号须知页面(event)"}));
 
     tapCell(0, 7);   // a filler slot: nothing
-    settle();
-    EXPECT_TRUE(alertTexts().isEmpty());
+    flush();
+    EXPECT_TRUE(alerts().isEmpty());
     EXPECT_EQ(top(), home.data());
 
     tapCell(0, 3);   // my registrations without a signed-in user: sign-in, no delegate
@@ -312,12 +312,12 @@ TEST_F(RegionHomeViewControllerTest, TappedTilesOpenThroughTheRegionTable)
 
 TEST_F(RegionHomeViewControllerTest, ShortcutsNeedSignInThenOpenTheirScreens)
 {
-    registerFakeScreen(QStringLiteral("NewInputViewController"));
+    registerFakeScreen(QStringLiteral("NewInputViewController"), {QStringLiteral("singleHosOrArea")});
     start();
     home->findChild<QPushButton *>(QStringLiteral("MyReportBtn"))->click();
     ASSERT_TRUE(waitUntil([&] { return qobject_cast<NewLoginViewController *>(presentedRoot()); }));
     stack->dismissViewControllerAnimated(false);
-    settle();
+    flush();
 
     UserDefaultsUtils::saveValue(QStringLiteral("P1"), QStringLiteral("psnId"));
     home->findChild<QPushButton *>(QStringLiteral("MyReportBtn"))->click();
@@ -339,7 +339,7 @@ TEST_F(RegionHomeViewControllerTest, BannersOpenOnlyWebLinks)
                                                     QJsonObject{{"attachmentPath", ""}}}}});
     UserDefaultsUtils::saveValue(QStringLiteral("旧地区"), QStringLiteral("divisionName"));
     start();
-    settle();
+    flush();
     BannerCarousel *carousel = home->cycleBannerView();
     ASSERT_EQ(carousel->itemCount(), 3);
     for (int i = 0; i < 3; ++i)
@@ -378,11 +378,11 @@ TEST_F(RegionHomeViewControllerTest, ConsentCheck)
         else
             http.answerData(QStringLiteral("100228"), c.answer);
         start();
-        settle(50);
+        flush();
         EXPECT_EQ(http.count("100228"), c.realName ? 1 : 0);
         EXPECT_EQ(qobject_cast<NewProtocolViewController *>(presentedRoot()) != nullptr, c.consent)
             << QJsonDocument(c.answer.toObject()).toJson().toStdString();
-        EXPECT_EQ(alertTexts(), c.alerts);
+        EXPECT_EQ(alerts(), c.alerts);
         closeAlerts();
         window.setRootViewController(nullptr);
         flushDeletes();

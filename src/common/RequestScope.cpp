@@ -1,0 +1,134 @@
+#include "common/RequestScope.h"
+
+#include "common/BaseViewController.h"
+#include "platform/foundation/AppConfig.h"
+#include "platform/foundation/BundleInfo.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/ProgressHUD.h"
+#include "service/HandlerBusiness.h"
+
+RequestScope::RequestScope(BaseViewController *screen) : m_screen(screen) {}
+
+RequestScope::~RequestScope()
+{
+    *m_alive = false;
+    for (const ServiceRequestPtr &request : std::exchange(m_requests, {}))
+        request->abandon();
+    if (m_hud)
+        m_hud->hideAnimated(false);
+}
+
+QString RequestScope::transportFailureText()
+{
+    return QStringLiteral("无法连接到服务器");
+}
+
+int RequestScope::pendingCount() const
+{
+    int count = 0;
+    for (const ServiceRequestPtr &request : m_requests)
+        count += request->isFinished() ? 0 : 1;
+    return count;
+}
+
+void RequestScope::cancelAll()
+{
+    // Each cancel runs its caller's complete, which may start another call.
+    for (const ServiceRequestPtr &request : QList<ServiceRequestPtr>(m_requests))
+        request->cancel();
+}
+
+void RequestScope::screenDidDisappear()
+{
+    if (m_endsOnDisappear)
+        cancelAll();
+}
+
+ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, const Options &options,
+                                     ServiceSuccess success, ServiceFailure failure, ServiceComplete complete)
+{
+    const QString sysCode = QStringLiteral("sysCode");
+    if (options.systemCode && !args.contains(sysCode))
+        args.insert(sysCode, AppConfig::instance().string(QStringLiteral("systemCode")));
+
+    // The callbacks below belong to the scope; alive says whether it still exists
+    // once a caller's callback returns (it may have closed the screen).
+    const std::weak_ptr<bool> alive = m_alive;
+    ServiceRequest::Callbacks callbacks;
+    callbacks.complete = std::move(complete);
+    callbacks.success = [alive, success = std::move(success)](const QVariant &data, const QString &message) {
+        if (alive.lock() && success)
+            success(data, message);
+    };
+    callbacks.failure = [this, alive, options, failure = std::move(failure)](const QJsonValue &code,
+                                                                           const QString &message) {
+        if (!alive.lock())
+            return;
+        showFailure(options, message);
+        if (failure)
+            failure(code, message);
+    };
+    auto self = std::make_shared<std::weak_ptr<ServiceRequest>>();
+    callbacks.ended = [this, alive, options, self](ServiceRequest::Outcome outcome) {
+        if (!alive.lock())
+            return;
+        if (outcome == ServiceRequest::Outcome::Transport && options.userStarted)
+            m_screen->showToast(transportFailureText());
+        if (const ServiceRequestPtr request = self->lock())
+            m_requests.removeAll(request);
+        if (options.busy)
+            endBusy();
+    };
+
+    if (options.busy)
+        beginBusy();
+    // Answers always arrive from the event loop, so nothing ends before it is listed.
+    ServiceRequestPtr request =
+        HandlerBusiness::start(funcode, QJsonObject{{QStringLiteral("args"), args}}, std::move(callbacks));
+    *self = request;
+    m_requests.append(request);
+    return request;
+}
+
+void RequestScope::showFailure(const Options &options, const QString &message)
+{
+    const QString text = message.isEmpty() ? options.fallbackText : message;
+    switch (options.errors) {
+    case Errors::Silent:
+        break;
+    case Errors::Toast:
+        if (!text.isEmpty())
+            m_screen->showToast(text);
+        break;
+    case Errors::Alert:
+        (new AlertView(BundleInfo::displayName(), text, nullptr, QStringLiteral("确定")))->show();
+        break;
+    }
+}
+
+void RequestScope::setPageLoading(bool loading)
+{
+    if (loading == m_pageLoading)
+        return;
+    m_pageLoading = loading;
+    if (loading)
+        beginBusy();
+    else
+        endBusy();
+}
+
+void RequestScope::beginBusy()
+{
+    if (m_busy++ == 0)
+        m_hud = ProgressHUD::showHUDAddedTo(m_screen);
+}
+
+void RequestScope::endBusy()
+{
+    if (m_busy == 0 || --m_busy > 0)
+        return;
+    // Only the indicator this scope showed is hidden.
+    if (m_hud)
+        m_hud->hideAnimated(true);
+    m_hud = nullptr;
+}

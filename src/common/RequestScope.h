@@ -1,0 +1,225 @@
+#pragma once
+
+#include "service/ServiceRequest.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <optional>
+#include <type_traits>
+
+class BaseViewController;
+class ProgressHUD;
+
+// The service calls of one screen (BaseViewController::api()). The screen
+// owns the scope: when the screen goes, its calls are abandoned and none of
+// their callbacks runs; cancelAll() (and, where the screen asks, its
+// disappearing) ends them and runs only their `complete`.
+//
+//     api().call<HospitalList>(QStringLiteral("300105"), args, RequestScope::Errors::Alert)
+//         .busy()
+//         .success([this](const HospitalList &list) { show(list); });
+//
+// A call goes out when its statement ends (or at send(), which returns it).
+// The scope wraps the arguments as {"args": ...} and adds the system code
+// ("sysCode") unless the arguments carry one. Each call names what a refusal
+// shows: a toast, an alert titled with the app's name with "确定", or nothing.
+class RequestScope
+{
+public:
+    enum class Errors { Toast, Alert, Silent };
+
+    template<typename T>
+    class Call;
+
+    explicit RequestScope(BaseViewController *screen);
+    ~RequestScope();
+    RequestScope(const RequestScope &) = delete;
+    RequestScope &operator=(const RequestScope &) = delete;
+
+    // T is what success receives: the model class the function code's answer
+    // decodes to, std::optional of it, or the raw QJsonValue/QJsonObject/QJsonArray.
+    template<typename T = QJsonValue>
+    Call<T> call(const QString &funcode, const QJsonObject &args, Errors errors)
+    {
+        return Call<T>(this, funcode, args, errors);
+    }
+
+    // Ends every call in flight now; each runs only its complete.
+    void cancelAll();
+    // Whether the calls end when the screen disappears (off unless asked).
+    bool endsOnDisappear() const { return m_endsOnDisappear; }
+    void setEndsOnDisappear(bool ends) { m_endsOnDisappear = ends; }
+    void screenDidDisappear();
+
+    int pendingCount() const;
+    // True while a call that shows the busy indicator runs (or a page loads).
+    bool isBusy() const { return m_busy > 0; }
+    // A page the screen shows is loading: counts as one busy call while it
+    // lasts. Saying so twice counts once.
+    void setPageLoading(bool loading);
+
+    // What a transport error of an action the user started shows.
+    static QString transportFailureText();
+
+    // The decoded answer as T (see call()).
+    template<typename T>
+    static T resultAs(const QVariant &data);
+
+private:
+    struct Options
+    {
+        bool busy = false;
+        bool userStarted = false;
+        bool systemCode = true;
+        Errors errors = Errors::Silent;
+        QString fallbackText;
+    };
+    ServiceRequestPtr send(const QString &funcode, QJsonObject args, const Options &options,
+                           ServiceSuccess success, ServiceFailure failure, ServiceComplete complete);
+    void showFailure(const Options &options, const QString &message);
+    void beginBusy();
+    void endBusy();
+
+    BaseViewController *m_screen;
+    QList<ServiceRequestPtr> m_requests;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    int m_busy = 0;
+    QPointer<ProgressHUD> m_hud;
+    bool m_endsOnDisappear = false;
+    bool m_pageLoading = false;
+};
+
+namespace RequestScopeDetail {
+template<typename T>
+struct IsOptional : std::false_type
+{
+};
+template<typename T>
+struct IsOptional<std::optional<T>> : std::true_type
+{
+};
+} // namespace RequestScopeDetail
+
+template<typename T>
+T RequestScope::resultAs(const QVariant &data)
+{
+    if constexpr (std::is_same_v<T, QVariant>) {
+        return data;
+    } else if constexpr (std::is_same_v<T, QJsonValue>) {
+        return data.value<QJsonValue>();
+    } else if constexpr (std::is_same_v<T, QJsonObject>) {
+        return data.value<QJsonValue>().toObject();
+    } else if constexpr (std::is_same_v<T, QJsonArray>) {
+        return data.value<QJsonValue>().toArray();
+    } else if constexpr (RequestScopeDetail::IsOptional<T>::value) {
+        using Model = typename T::value_type;
+        if (data.metaType() == QMetaType::fromType<Model>())
+            return data.value<Model>();
+        return std::nullopt;
+    } else {
+        // An answer that did not decode to the model reads as an empty one.
+        if (data.metaType() == QMetaType::fromType<T>())
+            return data.value<T>();
+        return T{};
+    }
+}
+
+template<typename T>
+class RequestScope::Call
+{
+public:
+    Call(RequestScope *scope, const QString &funcode, const QJsonObject &args, Errors errors)
+        : m_scope(scope), m_funcode(funcode), m_args(args)
+    {
+        m_options.errors = errors;
+    }
+    Call(Call &&other) noexcept
+        : m_scope(std::exchange(other.m_scope, nullptr)), m_funcode(std::move(other.m_funcode)),
+          m_args(std::move(other.m_args)), m_options(std::move(other.m_options)),
+          m_success(std::move(other.m_success)), m_failure(std::move(other.m_failure)),
+          m_complete(std::move(other.m_complete))
+    {
+    }
+    Call(const Call &) = delete;
+    Call &operator=(const Call &) = delete;
+    Call &operator=(Call &&) = delete;
+    ~Call() { send(); }
+
+    // Shows the screen's busy indicator while the call runs.
+    Call &busy(bool shows = true)
+    {
+        m_options.busy = shows;
+        return *this;
+    }
+    // The user started it: a transport error is shown as a toast.
+    Call &userStarted(bool started = true)
+    {
+        m_options.userStarted = started;
+        return *this;
+    }
+    // Shown for a refusal that carries no message.
+    Call &fallbackText(const QString &text)
+    {
+        m_options.fallbackText = text;
+        return *this;
+    }
+    // For the few calls that are sent without the system code.
+    Call &withoutSystemCode()
+    {
+        m_options.systemCode = false;
+        return *this;
+    }
+    // f(const T &data, const QString &messageOut), f(const T &data) or f().
+    template<typename F>
+    Call &success(F f)
+    {
+        m_success = [f = std::move(f)](const QVariant &data, const QString &messageOut) {
+            if constexpr (std::is_invocable_v<F &, const T &, const QString &>)
+                f(RequestScope::resultAs<T>(data), messageOut);
+            else if constexpr (std::is_invocable_v<F &, const T &>)
+                f(RequestScope::resultAs<T>(data));
+            else
+                f();
+        };
+        return *this;
+    }
+    // After the error policy has shown the refusal.
+    Call &failure(ServiceFailure f)
+    {
+        m_failure = std::move(f);
+        return *this;
+    }
+    // First, whenever the call ends (also when it is cancelled).
+    Call &complete(ServiceComplete f)
+    {
+        m_complete = std::move(f);
+        return *this;
+    }
+
+    // Sends now; later calls send nothing.
+    ServiceRequestPtr send()
+    {
+        RequestScope *scope = std::exchange(m_scope, nullptr);
+        if (!scope)
+            return m_sent;
+        m_sent = scope->send(m_funcode, m_args, m_options, std::move(m_success), std::move(m_failure),
+                             std::move(m_complete));
+        return m_sent;
+    }
+
+private:
+    RequestScope *m_scope;
+    QString m_funcode;
+    QJsonObject m_args;
+    Options m_options;
+    ServiceSuccess m_success;
+    ServiceFailure m_failure;
+    ServiceComplete m_complete;
+    ServiceRequestPtr m_sent;
+};

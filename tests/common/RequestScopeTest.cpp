@@ -1,0 +1,195 @@
+#include "common/BaseViewController.h"
+#include "common/RequestScope.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ProgressHUD.h"
+#include "support/ScreenHarness.h"
+
+#include <QJsonArray>
+#include <QPoint>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Errors = RequestScope::Errors;
+
+// A screen that records what its calls hear.
+class CallingScreen : public BaseViewController
+{
+    Q_OBJECT
+public:
+    QStringList heard;
+
+    void start(const QString &funcode, Errors errors, bool busy = true, bool userStarted = false)
+    {
+        api().call<QJsonObject>(funcode, {{QStringLiteral("k"), 1}}, errors)
+            .busy(busy)
+            .userStarted(userStarted)
+            .fallbackText(QStringLiteral("请稍后重试"))
+            .complete([this] { heard << QStringLiteral("complete"); })
+            .success([this](const QJsonObject &data) {
+                heard << QStringLiteral("success:") + data.value(QStringLiteral("v")).toString();
+            })
+            .failure([this](const QJsonValue &, const QString &message) { heard << QStringLiteral("failure:") + message; });
+    }
+};
+
+const QJsonObject kRefusedWithMessage{{QStringLiteral("code"), 5}, {QStringLiteral("messageOut"), QStringLiteral("服务繁忙")}};
+const QJsonObject kRefusedWithout{{QStringLiteral("code"), 5}};
+
+TEST(RequestScopeTest, ArgumentsAreWrappedOnceWithTheSystemCode)
+{
+    ScreenHarness h;
+    auto *screen = new CallingScreen;
+    h.show(screen);
+    screen->api().call(QStringLiteral("100203"), {{QStringLiteral("psnId"), QStringLiteral("P1")}}, Errors::Silent);
+    screen->api().call(QStringLiteral("100204"), {{QStringLiteral("sysCode"), QStringLiteral("own")}}, Errors::Silent);
+    screen->api().call(QStringLiteral("100205"), {}, Errors::Silent).withoutSystemCode();
+    h.flush();
+    ASSERT_EQ(h.http.funcodes(), (QStringList{"100203", "100204", "100205"}));
+    const auto body = [&](const char *code) { return QJsonValue(h.http.last(QLatin1String(code)).body.value(QStringLiteral("args"))); };
+    EXPECT_EQ(body("100203"), QJsonValue(QJsonObject{{QStringLiteral("psnId"), QStringLiteral("P1")},
+                                                     {QStringLiteral("sysCode"), QStringLiteral("5830264")}}));
+    EXPECT_EQ(body("100204"), QJsonValue(QJsonObject{{QStringLiteral("sysCode"), QStringLiteral("own")}}));
+    EXPECT_EQ(body("100205"), QJsonValue(QJsonObject{}));
+    EXPECT_EQ(h.http.last(QStringLiteral("100203")).body.keys(), (QStringList{"args", "captcha", "funcode", "sign"}));
+}
+
+TEST(RequestScopeTest, EachCallNamesWhatARefusalShows)
+{
+    struct Case
+    {
+        const char *name;
+        Errors errors;
+        QJsonValue answer;   // Undefined: a transport error
+        bool userStarted;
+        QStringList toasts, alerts, heard;
+    };
+    const Case cases[] = {
+        {"toast", Errors::Toast, kRefusedWithMessage, false, {"服务繁忙"}, {}, {"complete", "failure:服务繁忙"}},
+        {"toast without a message", Errors::Toast, kRefusedWithout, false, {"请稍后重试"}, {}, {"complete", "failure:"}},
+        {"alert", Errors::Alert, kRefusedWithMessage, false, {}, {"掌上医院|服务繁忙"}, {"complete", "failure:服务繁忙"}},
+        {"silent", Errors::Silent, kRefusedWithMessage, false, {}, {}, {"complete", "failure:服务繁忙"}},
+        {"refused quietly", Errors::Toast, QJsonObject{{QStringLiteral("code"), 1}}, false, {}, {}, {"complete"}},
+        {"transport error of a load", Errors::Toast, QJsonValue::Undefined, false, {}, {}, {"complete"}},
+        {"transport error of a tap", Errors::Silent, QJsonValue::Undefined, true, {"无法连接到服务器"}, {}, {"complete"}},
+        {"success", Errors::Alert, QJsonObject{{QStringLiteral("code"), 0}, {QStringLiteral("data"), QJsonObject{{QStringLiteral("v"), QStringLiteral("x")}}}},
+         true, {}, {}, {"complete", "success:x"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenHarness h;
+        auto *screen = new CallingScreen;
+        h.showInStack(screen);
+        if (c.answer.isUndefined())
+            h.http.fail(QStringLiteral("100203"));
+        else
+            h.http.answer(QStringLiteral("100203"), c.answer);
+        screen->start(QStringLiteral("100203"), c.errors, true, c.userStarted);
+        h.flush();
+        EXPECT_EQ(screen->heard, c.heard);
+        EXPECT_EQ(h.toasts(), c.toasts);
+        EXPECT_EQ(h.alerts(), c.alerts);
+        EXPECT_FALSE(h.busy(screen));
+    }
+}
+
+TEST(RequestScopeTest, OneBusyIndicatorWhileAnyBusyCallRuns)
+{
+    ScreenHarness h;
+    auto *screen = new CallingScreen;
+    h.show(screen);
+    h.http.hang(QStringLiteral("100203"));
+    h.http.hang(QStringLiteral("100204"));
+    h.http.hang(QStringLiteral("100205"));
+    screen->start(QStringLiteral("100205"), Errors::Silent, false);
+    EXPECT_FALSE(h.busy(screen)) << "a call that does not ask shows nothing";
+    screen->start(QStringLiteral("100203"), Errors::Silent);
+    screen->start(QStringLiteral("100204"), Errors::Silent);
+    EXPECT_EQ(screen->findChildren<ProgressHUD *>().size(), 1);
+    EXPECT_TRUE(screen->api().isBusy());
+    EXPECT_EQ(screen->api().pendingCount(), 3);
+
+    // Someone else's indicator is never hidden by the scope.
+    ProgressHUD *foreign = ProgressHUD::showHUDAddedTo(screen);
+    const QList<FakeHttpClient::Request> sent = h.http.requests();
+    screen->api().cancelAll();
+    EXPECT_EQ(screen->heard, (QStringList{"complete", "complete", "complete"})) << "cancelled calls run only complete";
+    EXPECT_FALSE(screen->api().isBusy());
+    EXPECT_EQ(screen->api().pendingCount(), 0);
+    EXPECT_TRUE(foreign->isShown());
+    h.flush();
+    EXPECT_EQ(h.http.requests().size(), sent.size()) << "nothing further is sent";
+    EXPECT_EQ(h.http.pending(), 0);
+}
+
+TEST(RequestScopeTest, AChainedCallKeepsTheIndicatorUp)
+{
+    ScreenHarness h;
+    auto *screen = new CallingScreen;
+    h.show(screen);
+    h.http.answerData(QStringLiteral("100203"), QJsonObject{});
+    h.http.hang(QStringLiteral("100204"));
+    QPointer<ProgressHUD> first;
+    screen->api().call(QStringLiteral("100203"), {}, Errors::Silent).busy().success([&] {
+        first = ProgressHUD::HUDForView(screen);
+        screen->start(QStringLiteral("100204"), Errors::Silent);
+    });
+    first = ProgressHUD::HUDForView(screen);
+    ASSERT_NE(first, nullptr);
+    h.flush();
+    ASSERT_EQ(h.http.count(QStringLiteral("100204")), 1);
+    EXPECT_TRUE(h.busy(screen));
+    EXPECT_EQ(ProgressHUD::HUDForView(screen), first.data()) << "the same indicator, never hidden in between";
+}
+
+TEST(RequestScopeTest, CallsEndWithTheScreen)
+{
+    for (const bool byDisappearing : {false, true}) {
+        SCOPED_TRACE(byDisappearing ? "disappearing, where the screen asks" : "destroyed");
+        ScreenHarness h;
+        auto *root = new CallingScreen;
+        NavigationController *nav = h.showInStack(root);
+        QPointer<CallingScreen> next = new CallingScreen;
+        next->api().setEndsOnDisappear(byDisappearing);
+        nav->pushViewController(next, false);
+        h.http.hang(QStringLiteral("100203"));
+        QStringList heard;
+        next->api().call(QStringLiteral("100203"), {}, Errors::Alert).busy()
+            .complete([&heard] { heard << QStringLiteral("complete"); })
+            .success([&heard] { heard << QStringLiteral("success"); });
+        ASSERT_TRUE(h.waitForRequest(QStringLiteral("100203")));
+        if (byDisappearing) {
+            root->api().setEndsOnDisappear(false);
+            nav->pushViewController(new CallingScreen, false);
+            EXPECT_EQ(heard, QStringList{QStringLiteral("complete")});
+            EXPECT_FALSE(next->api().isBusy());
+        } else {
+            delete next;
+        }
+        h.flush();
+        EXPECT_EQ(h.http.cancelled().size(), 1) << "its HTTP request is cancelled";
+        h.http.releaseHanging(QJsonObject{{QStringLiteral("code"), 0}});
+        EXPECT_EQ(heard, byDisappearing ? QStringList{QStringLiteral("complete")} : QStringList{})
+            << "a screen that is gone hears nothing";
+        EXPECT_TRUE(h.alerts().isEmpty());
+    }
+}
+
+TEST(RequestScopeTest, ResultsAreTypedByWhatTheFunctionCodeCarries)
+{
+    const QVariant raw = QVariant::fromValue(QJsonValue(QJsonObject{{QStringLiteral("a"), 1}}));
+    const QVariant list = QVariant::fromValue(QJsonValue(QJsonArray{1, 2}));
+    const QVariant model = QVariant::fromValue(QPoint(3, 4));
+    EXPECT_EQ(RequestScope::resultAs<QJsonObject>(raw).value(QStringLiteral("a")).toInt(), 1);
+    EXPECT_EQ(RequestScope::resultAs<QJsonArray>(list).size(), 2);
+    EXPECT_TRUE(RequestScope::resultAs<QJsonObject>(list).isEmpty());
+    EXPECT_TRUE(RequestScope::resultAs<QJsonValue>(QVariant()).isNull());
+    EXPECT_EQ(RequestScope::resultAs<QPoint>(model), QPoint(3, 4));
+    EXPECT_EQ(RequestScope::resultAs<QPoint>(raw), QPoint()) << "an answer that is not the model reads as an empty one";
+    EXPECT_EQ(RequestScope::resultAs<std::optional<QPoint>>(model), std::optional<QPoint>(QPoint(3, 4)));
+    EXPECT_EQ(RequestScope::resultAs<std::optional<QPoint>>(raw), std::nullopt);
+}
+
+} // namespace
+
+#include "RequestScopeTest.moc"

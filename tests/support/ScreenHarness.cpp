@@ -1,0 +1,173 @@
+#include "support/ScreenHarness.h"
+
+#include "platform/ui/AlertView.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ProgressHUD.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/Toast.h"
+#include "service/VantorAPIClient.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTest>
+
+ScreenHarness::ScreenHarness(Token token)
+{
+    switchedOff().clear();
+    VantorAPIClient::sharedClient().setHttpClient(&http);
+    if (token == Token::Valid)
+        TestEnvironment::storeValidToken();
+}
+
+ScreenHarness::~ScreenHarness()
+{
+    closeAlerts();
+    window.setRootViewController(nullptr);
+    flushDeletes();
+    VantorAPIClient::sharedClient().setHttpClient(nullptr);
+    // Toasts and indicators die with the window's children; answers still on
+    // their way die with the client.
+    switchedOff().clear();
+}
+
+void ScreenHarness::show(ViewController *root)
+{
+    window.setRootViewController(root);
+    window.makeKeyAndVisible();
+}
+
+NavigationController *ScreenHarness::showInStack(ViewController *root)
+{
+    auto *nav = new NavigationController(root);
+    show(nav);
+    return nav;
+}
+
+NavigationController *ScreenHarness::stack() const
+{
+    return qobject_cast<NavigationController *>(window.rootViewController());
+}
+
+ViewController *ScreenHarness::topScreen() const
+{
+    ViewController *shown = window.rootViewController();
+    if (!shown)
+        return nullptr;
+    while (ViewController *presented = shown->presentedViewController()) {
+        if (presented == shown)
+            break;
+        shown = presented;
+    }
+    if (auto *nav = qobject_cast<NavigationController *>(shown))
+        return nav->topViewController();
+    return shown;
+}
+
+ViewController *ScreenHarness::presentedRoot() const
+{
+    ViewController *root = window.rootViewController();
+    ViewController *presented = root ? root->presentedViewController() : nullptr;
+    if (auto *nav = qobject_cast<NavigationController *>(presented))
+        return nav->viewControllers().value(0);
+    return presented;
+}
+
+void ScreenHarness::tap(QWidget *widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+void ScreenHarness::type(QLineEdit *field, const QString &text)
+{
+    field->clear();
+    QTest::keyClicks(field, text);
+}
+
+QStringList ScreenHarness::toasts() const
+{
+    QStringList texts;
+    for (Toast *toast : window.findChildren<Toast *>())
+        if (toast->isShown())
+            texts << (toast->detailsLabelText().isEmpty() ? toast->labelText() : toast->detailsLabelText());
+    return texts;
+}
+
+QStringList ScreenHarness::alerts()
+{
+    QStringList texts;
+    for (AlertView *alert : AlertView::visibleAlerts())
+        texts << alert->title() + QLatin1Char('|') + alert->message();
+    return texts;
+}
+
+QStringList ScreenHarness::alertsWithButtons()
+{
+    QStringList texts;
+    for (AlertView *alert : AlertView::visibleAlerts()) {
+        QStringList buttons;
+        for (int i = 0; i < alert->numberOfButtons(); ++i)
+            buttons << alert->buttonTitleAtIndex(i);
+        texts << alert->title() + u'|' + alert->message() + u'|' + buttons.join(u',');
+    }
+    return texts;
+}
+
+void ScreenHarness::closeAlerts(int buttonIndex)
+{
+    for (AlertView *alert : AlertView::visibleAlerts())
+        alert->dismissWithClickedButtonIndex(buttonIndex);
+    flushDeletes();
+}
+
+bool ScreenHarness::busy(QWidget *screen)
+{
+    if (!screen)
+        return false;
+    for (ProgressHUD *hud : screen->findChildren<ProgressHUD *>(Qt::FindDirectChildrenOnly))
+        if (hud->isShown() && hud->mode() == ProgressHUD::Mode::Indeterminate && !qobject_cast<Toast *>(hud))
+            return true;
+    return false;
+}
+
+bool ScreenHarness::waitForRequest(const QString &funcode, int count)
+{
+    return waitUntil([&] { return http.count(funcode) >= count; });
+}
+
+void ScreenHarness::flush()
+{
+    // An answer may set off further requests whose answers are scripted too.
+    for (int round = 0; round < 50; ++round) {
+        waitUntil([this] { return http.scheduled() == 0; });
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        flushDeletes();
+        if (http.scheduled() == 0)
+            return;
+    }
+}
+
+QSet<QString> &ScreenHarness::switchedOff()
+{
+    static QSet<QString> names;
+    return names;
+}
+
+void ScreenHarness::switchOff(const QString &className)
+{
+    switchedOff().insert(className);
+}
+
+void ScreenHarness::registerFakeScreen(const QString &className, const QStringList &properties)
+{
+    ScreenRegistry::shared().registerScreen(
+        className,
+        [className]() -> ViewController * {
+            if (switchedOff().contains(className))
+                return nullptr;
+            auto *vc = new ViewController;
+            vc->setObjectName(className);
+            return vc;
+        },
+        properties);
+}
