@@ -43,7 +43,7 @@ TEST_F(StatementTest, AFailedPageSaysSo)
     home->presentViewController(new NavigationController(statement), false);
     ASSERT_TRUE(waitUntil([&] { return FakeWebPages::of(statement->webView()) != nullptr; }));
     FakeWebPages::of(statement->webView())->failLoad();
-    EXPECT_EQ(toastTexts(), QStringList{QStringLiteral("无法连接到服务器")}) << "and no busy indicator";
+    EXPECT_EQ(toasts(), QStringList{QStringLiteral("无法连接到服务器")}) << "and no busy indicator";
     EXPECT_TRUE(statement->webView()->showsFailure());
 }
 
