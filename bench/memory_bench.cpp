@@ -5,6 +5,10 @@
 // web engine must not be loaded. Prints each run, the medians, the ratio last.
 //
 //   bench_memory [--runs N] [--settle-ms MS]
+//
+// With a display (DISPLAY set, e.g. under xvfb-run) the children draw on it,
+// as the app does; without one they run offscreen, where the shared OpenGL
+// context costs nothing and the ratio is higher than on a display.
 
 #include "app/AppDelegate.h"
 #include "app/RootTabBarController.h"
@@ -162,7 +166,6 @@ int main(int argc, char **argv)
     }
     for (int i = 1; i + 1 < argc; ++i)
         if (QByteArray(argv[i]) == "--child") {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
             return runChild(argc, argv, QString::fromLocal8Bit(argv[i + 1]));
         }
 
@@ -202,7 +205,11 @@ int main(int argc, char **argv)
 
     QTemporaryDir root;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    else
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    std::printf("platform: %s\n", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "display");
     env.insert(QStringLiteral("PATIENT_CLIENT_DATA_ROOT"), root.path());
     env.insert(QStringLiteral("PATIENT_CLIENT_CONFIG"), benchConfig.fileName());
     const QString self = QCoreApplication::applicationFilePath();
