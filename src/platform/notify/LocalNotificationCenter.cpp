@@ -102,8 +102,7 @@ LocalNotification LocalNotificationCenter::scheduleLocalNotification(const Local
         return a.fireDate() < b.fireDate();
     });
     m_pending.insert(at, scheduled);
-    save();
-    arm();
+    changed();
     return scheduled;
 }
 
@@ -111,15 +110,38 @@ void LocalNotificationCenter::cancelLocalNotification(const QString &identifier)
 {
     if (m_pending.removeIf([&](const LocalNotification &n) { return n.identifier() == identifier; }) == 0)
         return;
-    save();
-    arm();
+    changed();
 }
 
 void LocalNotificationCenter::cancelAllLocalNotifications()
 {
     m_pending.clear();
+    changed();
+}
+
+void LocalNotificationCenter::changed()
+{
+    if (m_batchDepth > 0) {
+        m_batchChanged = true;
+        return;
+    }
     save();
     arm();
+}
+
+LocalNotificationCenter::Batch::Batch(LocalNotificationCenter &center)
+    : m_center(center)
+{
+    ++m_center.m_batchDepth;
+}
+
+LocalNotificationCenter::Batch::~Batch()
+{
+    if (--m_center.m_batchDepth > 0 || !m_center.m_batchChanged)
+        return;
+    m_center.m_batchChanged = false;
+    m_center.save();
+    m_center.arm();
 }
 
 void LocalNotificationCenter::deliverDueNotifications()

@@ -35,6 +35,20 @@ public:
     void cancelLocalNotification(const QString &identifier);
     void cancelAllLocalNotifications();
 
+    // Changes made while a batch is open reach the file in one write when the
+    // outermost batch ends (hundreds of reminders at once).
+    class Batch
+    {
+    public:
+        explicit Batch(LocalNotificationCenter &center);
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+    private:
+        LocalNotificationCenter &m_center;
+    };
+
     // Delivers every pending notification whose fire date has come.
     void deliverDueNotifications();
 
@@ -48,9 +62,13 @@ private:
     void load();
     void save() const;
     void arm();
+    // Saves and re-arms now, or when the open batch ends.
+    void changed();
 
     QString m_path;
     QList<LocalNotification> m_pending;
     QTimer m_timer;
     Presenter m_presenter;
+    int m_batchDepth = 0;
+    bool m_batchChanged = false;
 };

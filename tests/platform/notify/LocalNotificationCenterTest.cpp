@@ -185,6 +185,41 @@ TEST_F(LocalNotificationCenterTest, AnUnreadableFileStartsEmpty)
     EXPECT_TRUE(start()->scheduledLocalNotifications().isEmpty());
 }
 
+TEST_F(LocalNotificationCenterTest, ABatchReachesTheFileInOneWriteWhenTheOutermostBatchEnds)
+{
+    auto center = start();
+    const QString kept = center->scheduleLocalNotification(at(3600 * 1000, QStringLiteral("kept"))).identifier();
+    const QString dropped = center->scheduleLocalNotification(at(7200 * 1000, QStringLiteral("dropped"))).identifier();
+    QStringList added;
+    {
+        LocalNotificationCenter::Batch batch(*center);
+        {
+            LocalNotificationCenter::Batch inner(*center);
+            for (int i = 0; i < 270; ++i)
+                added.append(center->scheduleLocalNotification(at((i + 2) * 60 * 1000)).identifier());
+        }
+        center->cancelLocalNotification(dropped);
+        // Seen at once in memory, not yet on disk.
+        EXPECT_EQ(center->scheduledLocalNotifications().size(), 271);
+        EXPECT_EQ(identifiers(LocalNotificationCenter(path()).scheduledLocalNotifications()), (QStringList{kept, dropped}));
+    }
+    const QStringList onDisk = identifiers(LocalNotificationCenter(path()).scheduledLocalNotifications());
+    EXPECT_EQ(onDisk.size(), 271);
+    EXPECT_TRUE(onDisk.contains(kept));
+    EXPECT_FALSE(onDisk.contains(dropped));
+    EXPECT_EQ(onDisk.first(), added.first());
+
+    // Delivery sees the batch's notifications in order.
+    Clock::advanceMSecs(2 * 60 * 1000);
+    center->deliverDueNotifications();
+    EXPECT_EQ(m_shown, QStringList{added.first()});
+
+    // A batch without changes writes nothing.
+    QFile::remove(path());
+    { LocalNotificationCenter::Batch idle(*center); }
+    EXPECT_FALSE(QFileInfo::exists(path()));
+}
+
 TEST(LocalNotificationCenterSharedTest, FollowsTheDataRoot)
 {
     QString firstPath;
