@@ -18,7 +18,7 @@ CodeCountDownRule::Style CodeCountDownRule::signUp()
 CodeCountDownRule::Style CodeCountDownRule::forgottenPassword()
 {
     Style style = signUp();
-    style.endBackground = QColor(2, 158, 212);
+    style.endBackground = Theme::signInTintColor();
     return style;
 }
 

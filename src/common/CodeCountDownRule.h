@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/Theme.h"
+
 #include <QColor>
 #include <QString>
 
@@ -32,7 +34,7 @@ public:
     // the first second, "重新获取验证码" at 61 seconds.
     static Style addCard();
 
-    static QColor waitingBackground() { return QColor(187, 187, 187); }
+    static QColor waitingBackground() { return Theme::waitingColor(); }
 
     struct State
     {

@@ -44,6 +44,8 @@ public:
     static QColor alertAccentColor() { return QColor(235, 45, 14); }
     static QColor closedMarkColor() { return QColor(178, 178, 178); }
     static QColor chosenTextColor() { return QColor(33, 194, 167); }
+    // A button that is counting down before it can be pressed again.
+    static QColor waitingColor() { return QColor(187, 187, 187); }
     // Black at the given alpha: the layer behind alerts and drop-downs, and shadows.
     static QColor dimColor(int alpha) { return QColor(0, 0, 0, alpha); }
 
