@@ -9,9 +9,9 @@ void AccountsModels::registerAll()
 {
     ModelRegistry &registry = ModelRegistry::instance();
     // Elements first, so the lists know them.
-    registry.add<SingleCard>(QStringLiteral("SingleCard"));
-    registry.add<SingleRelation>(QStringLiteral("SingleRelation"));
-    registry.add<CardList>(QStringLiteral("CardList"));
-    registry.add<RelationList>(QStringLiteral("RelationList"));
-    registry.add<UserInfo>(QStringLiteral("UserInfo"));
+    registry.add(SingleCard::staticMetaObject);
+    registry.add(SingleRelation::staticMetaObject);
+    registry.add(CardList::staticMetaObject);
+    registry.add(RelationList::staticMetaObject);
+    registry.add(UserInfo::staticMetaObject);
 }

@@ -10,13 +10,13 @@ void HospitalsModels::registerAll()
 {
     ModelRegistry &registry = ModelRegistry::instance();
     // Elements first, so the lists know them.
-    registry.add<SingleHospitalFunc>(QStringLiteral("SingleHospitalFunc"));
-    registry.add<HospitalFunction>(QStringLiteral("HospitalFunction"));
-    registry.add<SingleHospital>(QStringLiteral("SingleHospital"));
-    registry.add<HospitalList>(QStringLiteral("HospitalList"));
-    registry.add<SingleAttachment>(QStringLiteral("SingleAttachment"));
-    registry.add<SysInfo>(QStringLiteral("SysInfo"));
-    registry.add<SingleArea>(QStringLiteral("SingleArea"));
-    registry.add<ListArea>(QStringLiteral("ListArea"));
-    registry.add<AreaDivide>(QStringLiteral("AreaDivide"));
+    registry.add(SingleHospitalFunc::staticMetaObject);
+    registry.add(HospitalFunction::staticMetaObject);
+    registry.add(SingleHospital::staticMetaObject);
+    registry.add(HospitalList::staticMetaObject);
+    registry.add(SingleAttachment::staticMetaObject);
+    registry.add(SysInfo::staticMetaObject);
+    registry.add(SingleArea::staticMetaObject);
+    registry.add(ListArea::staticMetaObject);
+    registry.add(AreaDivide::staticMetaObject);
 }

@@ -7,10 +7,10 @@
 void PaymentsModels::registerAll()
 {
     ModelRegistry &registry = ModelRegistry::instance();
-    registry.add<ExpensesModel>(QStringLiteral("ExpensesModel"));
-    registry.add<Result>(QStringLiteral("Result"));
-    registry.add<Costlist>(QStringLiteral("Costlist"));
-    registry.add<Subcostlist>(QStringLiteral("Subcostlist"));
-    registry.add<Pager>(QStringLiteral("Pager"));
-    registry.add<RemindersModel>(QStringLiteral("RemindersModel"));
+    registry.add(ExpensesModel::staticMetaObject);
+    registry.add(Result::staticMetaObject);
+    registry.add(Costlist::staticMetaObject);
+    registry.add(Subcostlist::staticMetaObject);
+    registry.add(Pager::staticMetaObject);
+    registry.add(RemindersModel::staticMetaObject);
 }

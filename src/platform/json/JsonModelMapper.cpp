@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QJsonArray>
+#include <QMetaContainer>
 #include <QMetaProperty>
 #include <QSequentialIterable>
 #include <QSet>
@@ -22,6 +23,8 @@ struct Field
     Kind kind;
     bool optional;
     int relativeIndex;
+    const QMetaObject *model = nullptr;   // of a nested object, or of a list's elements
+    QMetaSequence sequence;               // of a list of models
 };
 
 struct Plan
@@ -29,10 +32,48 @@ struct Plan
     std::vector<Field> fields;
 };
 
-Kind kindOf(const QMetaProperty &property)
+// A list type whose elements are registered models: its sequence interface.
+// Qt registers the view of a list of gadgets when the list's type is first
+// registered, which asking for its id does.
+bool modelListOf(QMetaType type, QMetaSequence &sequence)
 {
-    const int id = property.metaType().id();
-    switch (id) {
+    if (!type.isValid() || type.metaObject() || type.id() <= 0)
+        return false;
+    const QMetaType iterableType = QMetaType::fromType<QSequentialIterable>();
+    if (!QMetaType::canView(type, iterableType))
+        return false;
+    QVariant probe(type);
+    QSequentialIterable iterable;
+    if (!QMetaType::view(type, probe.data(), iterableType, &iterable))
+        return false;
+    sequence = iterable.metaContainer();
+    return sequence.canAddValueAtEnd() && ModelRegistry::instance().isModel(sequence.valueMetaType().metaObject());
+}
+
+// A default value of a meta-type on the heap, for the time of one list.
+class Scratch
+{
+public:
+    explicit Scratch(QMetaType type) : m_type(type), m_value(type.create()) {}
+    ~Scratch() { m_type.destroy(m_value); }
+    Scratch(const Scratch &) = delete;
+    Scratch &operator=(const Scratch &) = delete;
+    void *get() const { return m_value; }
+    void reset()
+    {
+        m_type.destruct(m_value);
+        m_type.construct(m_value);
+    }
+
+private:
+    QMetaType m_type;
+    void *m_value;
+};
+
+Kind kindOf(const QMetaProperty &property, const QMetaObject *&model, QMetaSequence &sequence)
+{
+    const QMetaType type = property.metaType();
+    switch (type.id()) {
     case QMetaType::QString: return Kind::Text;
     case QMetaType::Int: return Kind::Int;
     case QMetaType::LongLong: return Kind::Int64;
@@ -44,10 +85,14 @@ Kind kindOf(const QMetaProperty &property)
     case QMetaType::QStringList: return Kind::TextList;
     default: break;
     }
-    if (ModelRegistry::instance().listBuilder(id))
-        return Kind::ModelList;
-    if (ModelRegistry::instance().objectBuilder(id))
+    if (ModelRegistry::instance().isModel(type.metaObject())) {
+        model = type.metaObject();
         return Kind::Model;
+    }
+    if (modelListOf(type, sequence)) {
+        model = sequence.valueMetaType().metaObject();
+        return Kind::ModelList;
+    }
     return Kind::Other;
 }
 
@@ -86,11 +131,13 @@ const Plan &planFor(const QMetaObject &meta)
     const QSet<QString> optional = listInfo(meta, "optional");
     const bool allOptional = optional.contains(QStringLiteral("*"));
     const QHash<QString, QString> keys = renames(meta);
-    for (int i = meta.propertyOffset() > 0 ? 0 : 0; i < meta.propertyCount(); ++i) {
+    for (int i = 0; i < meta.propertyCount(); ++i) {
         const QMetaProperty property = meta.property(i);
         const QString name = QString::fromLatin1(property.name());
-        plan.fields.push_back(Field{property, keys.value(name, name), kindOf(property),
-                                    allOptional || optional.contains(name), property.relativePropertyIndex()});
+        Field field{property, keys.value(name, name), Kind::Other, allOptional || optional.contains(name),
+                    property.relativePropertyIndex()};
+        field.kind = kindOf(property, field.model, field.sequence);
+        plan.fields.push_back(std::move(field));
     }
     return *plans.insert(&meta, std::move(plan));
 }
@@ -172,12 +219,34 @@ bool convert(const Field &field, const QJsonValue &value, QVariant &out)
         return true;
     }
     case Kind::Model: {
-        const auto *builder = ModelRegistry::instance().objectBuilder(field.property.metaType().id());
-        return builder && value.isObject() && (*builder)(value.toObject(), out);
+        if (!value.isObject())
+            return false;
+        QVariant model(field.property.metaType());
+        if (!JsonModelMapper::fill(*field.model, model.data(), value.toObject()))
+            return false;
+        out = std::move(model);
+        return true;
     }
     case Kind::ModelList: {
-        const auto *builder = ModelRegistry::instance().listBuilder(field.property.metaType().id());
-        return builder && value.isArray() && (*builder)(value.toArray(), out);
+        if (!value.isArray())
+            return false;
+        QVariant list(field.property.metaType());
+        void *container = list.data();
+        // One element is filled, appended as a copy and reset each time round.
+        Scratch element(field.sequence.valueMetaType());
+        bool fresh = true;
+        for (const QJsonValue &item : value.toArray()) {
+            if (!item.isObject())
+                return false;
+            if (!fresh)
+                element.reset();
+            fresh = false;
+            if (!JsonModelMapper::fill(*field.model, element.get(), item.toObject()))
+                return false;
+            field.sequence.addValueAtEnd(container, element.get());
+        }
+        out = std::move(list);
+        return true;
     }
     case Kind::Other:
         out = value.toVariant();

@@ -1,30 +1,29 @@
 #include "platform/json/ModelRegistry.h"
 
+#include "platform/json/JsonModelMapper.h"
+
+#include <QJsonObject>
+
 ModelRegistry &ModelRegistry::instance()
 {
     static ModelRegistry registry;
     return registry;
 }
 
+void ModelRegistry::add(const QMetaObject &model, const QString &className)
+{
+    Q_ASSERT_X(model.metaType().isValid(), "ModelRegistry::add", "a model is a Q_GADGET class");
+    m_byName.insert(className.isEmpty() ? QString::fromLatin1(model.className()) : className, &model);
+    m_models.insert(&model);
+}
+
 QVariant ModelRegistry::create(const QString &className, const QJsonValue &data) const
 {
-    const auto it = m_byName.constFind(className);
-    if (it == m_byName.constEnd() || !data.isObject())
+    const QMetaObject *model = m_byName.value(className);
+    if (!model || !data.isObject())
         return {};
-    QVariant out;
-    if (!(*it)(data.toObject(), out))
+    QVariant out(model->metaType());
+    if (!out.isValid() || !JsonModelMapper::fill(*model, out.data(), data.toObject()))
         return {};
     return out;
-}
-
-const ModelRegistry::ObjectBuilder *ModelRegistry::objectBuilder(int metaTypeId) const
-{
-    const auto it = m_objects.constFind(metaTypeId);
-    return it == m_objects.constEnd() ? nullptr : &*it;
-}
-
-const ModelRegistry::ListBuilder *ModelRegistry::listBuilder(int metaTypeId) const
-{
-    const auto it = m_lists.constFind(metaTypeId);
-    return it == m_lists.constEnd() ? nullptr : &*it;
 }

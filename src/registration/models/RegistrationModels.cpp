@@ -11,18 +11,18 @@
 void RegistrationModels::registerAll()
 {
     ModelRegistry &registry = ModelRegistry::instance();
-    registry.add<SearchResult>(QStringLiteral("SearchResult"));
-    registry.add<DoctorWithHospital>(QStringLiteral("DoctorWithHospital"));
-    registry.add<Search>(QStringLiteral("Search"));
-    registry.add<Attribute>(QStringLiteral("Attribute"));
-    registry.add<Order>(QStringLiteral("Order"));
-    registry.add<SchJsonModel>(QStringLiteral("SchJsonModel"));
-    registry.add<SingleSch>(QStringLiteral("SingleSch"));
-    registry.add<RegistrationModel>(QStringLiteral("RegistrationModel"));
-    registry.add<SingleRegistration>(QStringLiteral("SingleRegistration"));
-    registry.add<LineNumberModel>(QStringLiteral("LineNumberModel"));
-    registry.add<SingleLineNumber>(QStringLiteral("SingleLineNumber"));
-    registry.add<DocInfoModel>(QStringLiteral("DocInfoModel"));
-    registry.add<ConsulationRegistModel>(QStringLiteral("ConsulationRegistModel"));
-    registry.add<SingleRegist>(QStringLiteral("SingleRegist"));
+    registry.add(SearchResult::staticMetaObject);
+    registry.add(DoctorWithHospital::staticMetaObject);
+    registry.add(Search::staticMetaObject);
+    registry.add(Attribute::staticMetaObject);
+    registry.add(Order::staticMetaObject);
+    registry.add(SchJsonModel::staticMetaObject);
+    registry.add(SingleSch::staticMetaObject);
+    registry.add(RegistrationModel::staticMetaObject);
+    registry.add(SingleRegistration::staticMetaObject);
+    registry.add(LineNumberModel::staticMetaObject);
+    registry.add(SingleLineNumber::staticMetaObject);
+    registry.add(DocInfoModel::staticMetaObject);
+    registry.add(ConsulationRegistModel::staticMetaObject);
+    registry.add(SingleRegist::staticMetaObject);
 }

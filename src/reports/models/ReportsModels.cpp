@@ -7,8 +7,8 @@
 void ReportsModels::registerAll()
 {
     ModelRegistry &registry = ModelRegistry::instance();
-    registry.add<CheckReportModel>(QStringLiteral("CheckReportModel"));
-    registry.add<TestReportModel>(QStringLiteral("TestReportModel"));
-    registry.add<Report>(QStringLiteral("Report"));
-    registry.add<ReportIndex>(QStringLiteral("ReportIndex"));
+    registry.add(CheckReportModel::staticMetaObject);
+    registry.add(TestReportModel::staticMetaObject);
+    registry.add(Report::staticMetaObject);
+    registry.add(ReportIndex::staticMetaObject);
 }
