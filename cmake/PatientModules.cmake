@@ -25,12 +25,27 @@ function(pc_test_pch_owners)
   target_precompile_headers(pc_pch_test_gui PRIVATE ${PC_GUI_PCH} ${PC_TEST_PCH})
 endfunction()
 
-# One library per source folder; every .cpp/.h in it belongs to the library.
+# Libraries and test executables are unity builds: a batch of sources is one
+# compilation, so the Qt and test headers are read once per batch instead of
+# once per file. Names private to a source (anonymous namespaces, statics)
+# must therefore differ within a folder; a source that cannot follow that is
+# marked with SKIP_UNITY_BUILD_INCLUSION.
+set(PC_UNITY_BATCH 16)
+function(pc_unity target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${PC_UNITY_BATCH})
+endfunction()
 
+# One library per source folder; every .cpp/.h in it belongs to the library,
+# except the files EXCLUDE names (base names without extension), which another
+# library of the folder owns: nothing is compiled twice.
+# (UNITY is accepted for older calls; every library is a unity build.)
 function(pc_library name dir)
-  cmake_parse_arguments(ARG "GUI;UNITY" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;UNITY" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h ${dir}/*.qrc)
   list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$")
+  foreach(base ${ARG_EXCLUDE})
+    list(FILTER srcs EXCLUDE REGEX "/${base}\\.(cpp|h)$")
+  endforeach()
   set(cpps ${srcs})
   list(FILTER cpps INCLUDE REGEX "\\.cpp$")
   if(NOT cpps)
@@ -48,9 +63,7 @@ function(pc_library name dir)
   else()
     target_precompile_headers(${name} REUSE_FROM pc_pch_core)
   endif()
-  if(ARG_UNITY)
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
-  endif()
+  pc_unity(${name})
 endfunction()
 
 # One test executable per test folder.
@@ -61,6 +74,7 @@ function(pc_test name dir)
     return()
   endif()
   add_executable(${name} ${srcs})
+  pc_unity(${name})
   if(ARG_GUI)
     target_link_libraries(${name} PRIVATE pc_test_support_gui ${ARG_DEPS})
     target_precompile_headers(${name} REUSE_FROM pc_pch_test_gui)

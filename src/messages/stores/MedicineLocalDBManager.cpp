@@ -19,7 +19,7 @@ Q_LOGGING_CATEGORY(lcMedicineStore, "pc.messages.medicinestore", QtInfoMsg)
 
 namespace {
 
-QVariant signedInPerson()
+QVariant reminderOwner()
 {
     return UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"));
 }
@@ -69,7 +69,7 @@ MedicationReminderModel lookUp(SqliteDatabase &db, const QString &medicationId)
 {
     MedicationReminderModel model;
     SqliteResultSet rs = db.executeQuery(
-        QStringLiteral("SELECT *FROM tbMedicationReminder WHERE medicationId=? and psnId=?"), {medicationId, signedInPerson()});
+        QStringLiteral("SELECT *FROM tbMedicationReminder WHERE medicationId=? and psnId=?"), {medicationId, reminderOwner()});
     while (rs.next())
         model = modelFromRow(rs);
     return model;
@@ -141,7 +141,7 @@ bool MedicineLocalDBManager::insertMedicationReminderInfo(const QList<Medication
     CloseOnExit closer{*m_db};
     if (!m_db->beginTransaction())
         return false;
-    const QVariant person = signedInPerson();
+    const QVariant person = reminderOwner();
     QSet<QString> stored;
     SqliteResultSet rs = m_db->executeQuery(QStringLiteral("SELECT medicationId FROM tbMedicationReminder where psnId=?"),
                                             {person});
@@ -172,7 +172,7 @@ QList<MedicationReminderModel> MedicineLocalDBManager::queryMedicationReminderIn
     if (!openDatabase())
         return {};
     CloseOnExit closer{*m_db};
-    return models(m_db->executeQuery(QStringLiteral("SELECT *FROM tbMedicationReminder where psnId=?"), {signedInPerson()}));
+    return models(m_db->executeQuery(QStringLiteral("SELECT *FROM tbMedicationReminder where psnId=?"), {reminderOwner()}));
 }
 
 bool MedicineLocalDBManager::updateMedicationReminderTime(const QString &medicationId, const QString &time, int index)
@@ -190,7 +190,7 @@ bool MedicineLocalDBManager::updateMedicationReminderTime(const QString &medicat
     if (!openDatabase())
         return false;
     CloseOnExit closer{*m_db};
-    return m_db->executeUpdate(QString::fromLatin1(statements[index]), {time, medicationId, signedInPerson()});
+    return m_db->executeUpdate(QString::fromLatin1(statements[index]), {time, medicationId, reminderOwner()});
 }
 
 bool MedicineLocalDBManager::updateMedicationIsOpenReminder(bool isOpen, const QString &medicationId)
@@ -200,7 +200,7 @@ bool MedicineLocalDBManager::updateMedicationIsOpenReminder(bool isOpen, const Q
         return false;
     CloseOnExit closer{*m_db};
     return m_db->executeUpdate(QStringLiteral("UPDATE tbMedicationReminder SET isOpenReminder=? WHERE medicationId=? and psnId=?"),
-                               {isOpen ? 1 : 0, medicationId, signedInPerson()});
+                               {isOpen ? 1 : 0, medicationId, reminderOwner()});
 }
 
 QStringList MedicineLocalDBManager::queryMedicationReminderTimeList()
@@ -214,7 +214,7 @@ QStringList MedicineLocalDBManager::queryMedicationReminderTimeList()
     for (const char *column : {"reminderTimeFirst", "reminderTimeSecond", "reminderTimeThird"}) {
         SqliteResultSet rs = m_db->executeQuery(
             QStringLiteral("SELECT DISTINCT %1 FROM tbMedicationReminder where psnId=?").arg(QLatin1String(column)),
-            {signedInPerson()});
+            {reminderOwner()});
         while (rs.next()) {
             const QString time = rs.stringForColumnIndex(0);
             if (!time.isNull() && !times.contains(time))
@@ -232,7 +232,7 @@ QList<MedicationReminderModel> MedicineLocalDBManager::queryShouldReminderMedica
     CloseOnExit closer{*m_db};
     return models(m_db->executeQuery(QStringLiteral("SELECT *FROM tbMedicationReminder WHERE (reminderTimeFirst=? OR "
                                                     "reminderTimeSecond=? OR reminderTimeThird=?) and psnId=?"),
-                                     {time, time, time, signedInPerson()}));
+                                     {time, time, time, reminderOwner()}));
 }
 
 bool MedicineLocalDBManager::insertMedicationReminderHistory(const QJsonArray &ids)
@@ -247,7 +247,7 @@ bool MedicineLocalDBManager::insertMedicationReminderHistory(const QJsonArray &i
     CloseOnExit closer{*m_db};
     return m_db->executeUpdate(QStringLiteral("INSERT INTO tbMedicationReminderHistory (medicationIds, "
                                               "medicationReminderTime, psnId) VALUES (?, ?, ?)"),
-                               {texts.join(u','), now, signedInPerson()});
+                               {texts.join(u','), now, reminderOwner()});
 }
 
 std::optional<MedicationReminderModel> MedicineLocalDBManager::queryMedicationReminderInfo(const QString &medicationId)
@@ -265,7 +265,7 @@ bool MedicineLocalDBManager::deleteMedicationReminderInfo()
     if (!openDatabase())
         return false;
     CloseOnExit closer{*m_db};
-    return m_db->executeUpdate(QStringLiteral("DELETE FROM tbMedicationReminder where psnId=?"), {signedInPerson()});
+    return m_db->executeUpdate(QStringLiteral("DELETE FROM tbMedicationReminder where psnId=?"), {reminderOwner()});
 }
 
 QList<QList<MedicationReminderModel>> MedicineLocalDBManager::queryMedicationReminderHistory(int page, int pageSize)
@@ -278,7 +278,7 @@ QList<QList<MedicationReminderModel>> MedicineLocalDBManager::queryMedicationRem
     QList<QStringList> rows;
     SqliteResultSet rs = m_db->executeQuery(QStringLiteral("SELECT medicationIds FROM tbMedicationReminderHistory where "
                                                            "psnId=? ORDER BY medicationReminderHistoryId DESC LIMIT ? OFFSET ?"),
-                                            {signedInPerson(), pageSize, qint64(page) * pageSize});
+                                            {reminderOwner(), pageSize, qint64(page) * pageSize});
     while (rs.next())
         rows.append(rs.stringForColumn(QStringLiteral("medicationIds")).split(u','));
     QList<QList<MedicationReminderModel>> result;
@@ -300,7 +300,7 @@ QStringList MedicineLocalDBManager::queryMedicationReminderHistoryTime()
     QStringList times;
     SqliteResultSet rs = m_db->executeQuery(QStringLiteral("SELECT medicationReminderTime FROM tbMedicationReminderHistory "
                                                            "where psnId=? ORDER BY medicationReminderHistoryId DESC"),
-                                            {signedInPerson()});
+                                            {reminderOwner()});
     while (rs.next())
         times.append(rs.stringForColumn(QStringLiteral("medicationReminderTime")));
     return times;

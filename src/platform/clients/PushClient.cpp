@@ -3,7 +3,7 @@
 #include "platform/clients/LocalPushClient.h"
 
 namespace {
-PushClient *&replacement()
+PushClient *&pushReplacement()
 {
     static PushClient *client = nullptr;
     return client;
@@ -13,10 +13,10 @@ PushClient *&replacement()
 PushClient &PushClient::shared()
 {
     static LocalPushClient local;
-    return replacement() ? *replacement() : local;
+    return pushReplacement() ? *pushReplacement() : local;
 }
 
 void PushClient::setShared(PushClient *client)
 {
-    replacement() = client;
+    pushReplacement() = client;
 }

@@ -1,7 +1,7 @@
 #include "platform/clients/QQShare.h"
 
 namespace {
-QQShare *&replacement()
+QQShare *&qqReplacement()
 {
     static QQShare *share = nullptr;
     return share;
@@ -11,12 +11,12 @@ QQShare *&replacement()
 QQShare &QQShare::shared()
 {
     static QQShare local;
-    return replacement() ? *replacement() : local;
+    return qqReplacement() ? *qqReplacement() : local;
 }
 
 void QQShare::setShared(QQShare *share)
 {
-    replacement() = share;
+    qqReplacement() = share;
 }
 
 QString QQShare::urlScheme() const

@@ -1,7 +1,7 @@
 #include "platform/clients/WeChatShare.h"
 
 namespace {
-WeChatShare *&replacement()
+WeChatShare *&weChatReplacement()
 {
     static WeChatShare *share = nullptr;
     return share;
@@ -11,12 +11,12 @@ WeChatShare *&replacement()
 WeChatShare &WeChatShare::shared()
 {
     static WeChatShare local;
-    return replacement() ? *replacement() : local;
+    return weChatReplacement() ? *weChatReplacement() : local;
 }
 
 void WeChatShare::setShared(WeChatShare *share)
 {
-    replacement() = share;
+    weChatReplacement() = share;
 }
 
 QString WeChatShare::urlScheme() const

@@ -11,7 +11,7 @@
 #include <QToolButton>
 
 namespace {
-const QSize kIconSize(22, 22);
+const QSize kBarIconSize(22, 22);
 
 void styleButton(QToolButton *button)
 {
@@ -19,7 +19,7 @@ void styleButton(QToolButton *button)
     button->setFocusPolicy(Qt::NoFocus);
     button->setFont(Theme::barButtonFont());
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    button->setIconSize(kIconSize);
+    button->setIconSize(kBarIconSize);
     button->setStyleSheet(QStringLiteral("QToolButton { color: white; border: none; background: transparent; padding: 0 4px; }"
                                          "QToolButton:disabled { color: rgba(255,255,255,110); }"));
 }
@@ -47,7 +47,7 @@ NavigationBar::NavigationBar(QWidget *parent)
 
     m_back->setObjectName(QStringLiteral("navigationBackButton"));
     styleButton(m_back);
-    m_back->setIcon(SvgImage::icon(backArrowPath(), kIconSize, Theme::barTextColor()));
+    m_back->setIcon(SvgImage::icon(backArrowPath(), kBarIconSize, Theme::barTextColor()));
     m_back->hide();
     connect(m_back, &QToolButton::clicked, this, &NavigationBar::backRequested);
 
@@ -133,7 +133,7 @@ void NavigationBar::fillSide(QHBoxLayout *side, const QList<BarButtonItem *> &it
             button->setObjectName(item->objectName());
         button->setText(item->title());
         if (!item->imagePath().isEmpty()) {
-            button->setIcon(SvgImage::icon(item->imagePath(), kIconSize, Theme::barTextColor()));
+            button->setIcon(SvgImage::icon(item->imagePath(), kBarIconSize, Theme::barTextColor()));
             if (item->title().isEmpty())
                 button->setToolButtonStyle(Qt::ToolButtonIconOnly);
         }

@@ -9,7 +9,7 @@
 #include <QPainterPath>
 
 namespace {
-const QSize kIconSize(26, 26);
+const QSize kTabIconSize(26, 26);
 // Space kept under the titles, so they do not touch the window's edge.
 constexpr int kBottomMargin = 4;
 }
@@ -85,9 +85,9 @@ void TabBar::paintEvent(QPaintEvent *)
             continue;
         const QRect cell = itemRect(i);
         const QColor color = i == m_selected ? m_tint : Theme::unselectedTabColor();
-        const QRect iconRect(cell.center().x() - kIconSize.width() / 2, 4, kIconSize.width(), kIconSize.height());
+        const QRect iconRect(cell.center().x() - kTabIconSize.width() / 2, 4, kTabIconSize.width(), kTabIconSize.height());
         if (!entry->imagePath().isEmpty())
-            painter.drawPixmap(iconRect, SvgImage::pixmap(entry->imagePath(), kIconSize, color));
+            painter.drawPixmap(iconRect, SvgImage::pixmap(entry->imagePath(), kTabIconSize, color));
 
         painter.setPen(color);
         const QFont titleFont = Theme::systemFont(10);
