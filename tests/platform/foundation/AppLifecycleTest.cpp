@@ -5,9 +5,9 @@
 
 namespace {
 
-struct Recorder
+struct LifecycleRecorder
 {
-    explicit Recorder(AppLifecycle &lifecycle)
+    explicit LifecycleRecorder(AppLifecycle &lifecycle)
     {
         QObject::connect(&lifecycle, &AppLifecycle::willResignActive, [this] { events << QStringLiteral("resign"); });
         QObject::connect(&lifecycle, &AppLifecycle::didEnterBackground, [this] { events << QStringLiteral("background"); });
@@ -43,7 +43,7 @@ TEST(AppLifecycle, EventsFollowTheStateChanges)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         AppLifecycle lifecycle;
-        Recorder recorder(lifecycle);
+        LifecycleRecorder recorder(lifecycle);
         for (Qt::ApplicationState state : c.path)
             lifecycle.setApplicationState(state);
         EXPECT_EQ(recorder.events, c.events);

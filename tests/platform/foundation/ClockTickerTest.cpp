@@ -7,9 +7,9 @@
 
 namespace {
 
-struct Recorder
+struct TickRecorder
 {
-    explicit Recorder(ClockTicker &ticker)
+    explicit TickRecorder(ClockTicker &ticker)
     {
         QObject::connect(&ticker, &ClockTicker::tick, [this] { ticks.append(Clock::nowMSecs() - start); });
     }
@@ -37,7 +37,7 @@ TEST(ClockTickerTest, TicksFollowTheAppClockNotTheWallClock)
     };
     for (const Case &c : cases) {
         ClockTicker ticker;
-        Recorder recorder(ticker);
+        TickRecorder recorder(ticker);
         ticker.start(1000, c.fireAtOnce);
         for (qint64 step : c.steps)
             Clock::advanceMSecs(step);
