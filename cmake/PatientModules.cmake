@@ -75,6 +75,9 @@ function(pc_test name dir)
   endif()
   add_executable(${name} ${srcs})
   pc_unity(${name})
+  # A test of a fixture in an anonymous namespace is fine in its own file; in
+  # a unity batch GCC would warn about it for every test.
+  target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   if(ARG_GUI)
     target_link_libraries(${name} PRIVATE pc_test_support_gui ${ARG_DEPS})
     target_precompile_headers(${name} REUSE_FROM pc_pch_test_gui)
