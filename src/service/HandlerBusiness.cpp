@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString kTokenFuncode = QStringLiteral("100102");
+const QString kTokenRenewalFuncode = QStringLiteral("100102");
 
 } // namespace
 
@@ -41,11 +41,11 @@ ServiceRequestPtr HandlerBusiness::start(const QString &funcode, const QJsonObje
     // get the renewal's outcome as the decoder reports it, never success.
     HttpClient *client = VantorAPIClient::sharedClient().httpClient();
     const HttpClient::RequestId id =
-        BaseHandler::send(kTokenFuncode, tokenRequestParameters(), [request, parameters](const HttpResult &result) {
+        BaseHandler::send(kTokenRenewalFuncode, tokenRequestParameters(), [request, parameters](const HttpResult &result) {
             if (request->isFinished())
                 return;
             if (!BaseHandler::isSuccess(result)) {
-                request->finish(kTokenFuncode, result);
+                request->finish(kTokenRenewalFuncode, result);
                 return;
             }
             const QJsonValue record = result.json.toObject().value(QStringLiteral("data"));
