@@ -35,6 +35,18 @@ bool matches(const QJsonObject &when, const QJsonObject &args)
     return true;
 }
 
+// Each "like" value is a pattern the whole argument must match, so a fixture
+// can accept any well-formed digest without knowing the password behind it.
+bool matchesLike(const QJsonObject &like, const QJsonObject &args)
+{
+    for (auto it = like.constBegin(); it != like.constEnd(); ++it) {
+        const QRegularExpression pattern(QRegularExpression::anchoredPattern(it.value().toString()));
+        if (!pattern.isValid() || !args.contains(it.key()) || !pattern.match(argumentText(args.value(it.key()))).hasMatch())
+            return false;
+    }
+    return true;
+}
+
 qint64 unitSeconds(QChar unit)
 {
     switch (unit.unicode()) {
@@ -109,7 +121,8 @@ FixtureStore::Lookup FixtureStore::answer(const QString &funcode, const QJsonObj
             const QJsonObject entry = choice.toObject();
             if (!entry.value(QStringLiteral("answer")).isObject())
                 return Lookup::Broken;
-            if (matches(entry.value(QStringLiteral("when")).toObject(), args)) {
+            if (matches(entry.value(QStringLiteral("when")).toObject(), args)
+                && matchesLike(entry.value(QStringLiteral("like")).toObject(), args)) {
                 chosen = entry.value(QStringLiteral("answer")).toObject();
                 found = true;
                 break;

@@ -12,7 +12,8 @@
 //   {"choices": [{"when": {"typeFlag": "5"}, "answer": {...}},
 //                {"answer": {...}}]}
 // The first choice whose "when" values all equal the request's arguments (as
-// text) answers; a choice without "when" matches any request.
+// text) and whose "like" patterns all match them whole answers; a choice
+// without either matches any request.
 //
 // Placeholders put in when the fixture is answered:
 // - "{{images}}/<file>": the picture listener's base, so fixtures do not
