@@ -1,8 +1,13 @@
 #include "accounts/AccountScreens.h"
 
 #include "accounts/AccountSetViewController.h"
+#include "accounts/ChangePwdViewController.h"
+#include "accounts/NewForgetPswViewController.h"
 #include "accounts/NewLoginViewController.h"
 #include "accounts/NewProtocolViewController.h"
+#include "accounts/NewRegisterViewController.h"
+#include "accounts/NewResetPswViewController.h"
+#include "accounts/PhoneBindViewController.h"
 #include "accounts/ProtocolViewController.h"
 #include "accounts/StatementViewController.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -12,7 +17,12 @@ void AccountScreens::registerAll()
     ScreenRegistry &registry = ScreenRegistry::shared();
     registry.registerClass<NewLoginViewController>();
     registry.registerClass<NewProtocolViewController>();
+    registry.registerClass<NewRegisterViewController>();
+    registry.registerClass<NewForgetPswViewController>();
+    registry.registerClass<NewResetPswViewController>();
     registry.registerClass<ProtocolViewController>();
     registry.registerClass<StatementViewController>();
     registry.registerClass<AccountSetViewController>();
+    registry.registerClass<ChangePwdViewController>();
+    registry.registerClass<PhoneBindViewController>();
 }

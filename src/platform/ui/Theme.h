@@ -53,6 +53,8 @@ public:
     static QColor signInBackgroundColor() { return QColor(241, 249, 254); }
     static QColor signInTintColor() { return QColor(2, 158, 212); }
     static QColor signInBorderColor() { return QColor(192, 231, 254); }
+    // A form's submit button while the form is incomplete.
+    static QColor disabledButtonColor() { return QColor(187, 187, 187); }
 
     // Sizes are in points; one point is one pixel of the phone-sized window.
     static QFont systemFont(int points, bool bold = false);

@@ -1,0 +1,183 @@
+#include "accounts/NewForgetPswViewController.h"
+
+#include "accounts/AccountForm.h"
+#include "accounts/ServiceValue.h"
+#include "common/CodeCountDown.h"
+#include "common/Security.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ProgressHUD.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/TextLengthLimit.h"
+#include "platform/ui/Theme.h"
+#include "service/HandlerBusiness.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+NewForgetPswViewController::NewForgetPswViewController(QWidget *parent) : BaseViewController(parent)
+{
+    setObjectName(QStringLiteral("NewForgetPswViewController"));
+}
+
+void NewForgetPswViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    setTitle(QStringLiteral("获取验证码"));
+    buildForm();
+    TextLengthLimit::apply(m_idNumberTextField, kIdNumberLength);
+    TextLengthLimit::apply(m_phoneNumberTextField, kPhoneLength);
+    for (QLineEdit *field : {m_idNumberTextField, m_phoneNumberTextField, m_verificationNumberTextField})
+        connect(field, &QLineEdit::textChanged, this, [this, field] { textEdited(field); });
+    connect(m_getVerificationButton, &QPushButton::clicked, this, &NewForgetPswViewController::getVerificationAction);
+    connect(m_nextStepButton, &QPushButton::clicked, this, &NewForgetPswViewController::nextStepButtonAction);
+    updateNextStep();
+}
+
+void NewForgetPswViewController::buildForm()
+{
+    m_idNumberTextField = AccountForm::textField(this, QStringLiteral("idNumberTextField"), QStringLiteral("身份证号"));
+    m_phoneNumberTextField = AccountForm::textField(this, QStringLiteral("phoneNumberTextField"), QStringLiteral("手机号码"));
+    m_phoneNumberTextField->setInputMethodHints(Qt::ImhDialableCharactersOnly);
+    m_verificationNumberTextField =
+        AccountForm::textField(this, QStringLiteral("verificationNumberTextField"), QStringLiteral("短信验证码"));
+    m_verificationNumberTextField->setInputMethodHints(Qt::ImhDigitsOnly);
+    m_getVerificationButton = AccountForm::filledButton(this, QStringLiteral("getVerificationButton"),
+                                                        QStringLiteral("获取验证码"), Theme::signInTintColor());
+    m_getVerificationButton->setFixedWidth(120);
+    m_getVerificationButton->setFont(Theme::systemFont(14));
+    m_nextStepButton = AccountForm::filledButton(this, QStringLiteral("nextStepButton"), QStringLiteral("下一步"),
+                                                 Theme::signInTintColor());
+
+    auto *form = new QVBoxLayout(this);
+    form->setContentsMargins(16, 16, 16, 20);
+    form->setSpacing(8);
+    form->addWidget(m_idNumberTextField);
+    form->addWidget(m_phoneNumberTextField);
+    auto *codeRow = new QHBoxLayout;
+    codeRow->setSpacing(8);
+    codeRow->addWidget(m_verificationNumberTextField, 1);
+    codeRow->addWidget(m_getVerificationButton);
+    form->addLayout(codeRow);
+    form->addSpacing(16);
+    form->addWidget(m_nextStepButton);
+    form->addStretch(1);
+}
+
+void NewForgetPswViewController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    if (NavigationController *nav = navigationController())
+        nav->setNavigationBarHidden(false, animated);
+}
+
+void NewForgetPswViewController::textEdited(QLineEdit *field)
+{
+    const bool filled = !field->text().isEmpty();
+    if (field == m_idNumberTextField)
+        m_ifIdNumber = filled;
+    else if (field == m_phoneNumberTextField)
+        m_ifPhone = filled;
+    else
+        m_ifGetVer = filled;
+    updateNextStep();
+}
+
+void NewForgetPswViewController::updateNextStep()
+{
+    m_nextStepButton->setEnabled(m_ifGetVer && m_ifIdNumber && m_ifPhone);
+}
+
+void NewForgetPswViewController::toastThenFocus(const QString &text, QLineEdit *field)
+{
+    AccountForm::toastThenFocus(this, text, field);
+}
+
+void NewForgetPswViewController::getVerificationAction()
+{
+    if (m_idNumberTextField->text().isEmpty()) {
+        toastThenFocus(QStringLiteral("请输入身份证号"), m_idNumberTextField);
+        return;
+    }
+    if (m_phoneNumberTextField->text().isEmpty()) {
+        toastThenFocus(QStringLiteral("请输入手机号码"), m_phoneNumberTextField);
+        return;
+    }
+    m_ifGetVer = true;
+    updateNextStep();
+    ProgressHUD::showHUDAddedTo(this);
+    QPointer<NewForgetPswViewController> self(this);
+    QPointer<QPushButton> button(m_getVerificationButton);
+    HandlerBusiness::VantorServiceWithFuncode(
+        QStringLiteral("10021301"),
+        QJsonObject{{QStringLiteral("args"), QJsonObject{{QStringLiteral("user"), m_idNumberTextField->text()},
+                                                         {QStringLiteral("phone"), m_phoneNumberTextField->text()},
+                                                         {QStringLiteral("userType"), QStringLiteral("1")},
+                                                         {QStringLiteral("sysCode"), ServiceValue::systemCode()}}}},
+        [button](const QVariant &, const QString &) {
+            if (button)
+                CodeCountDown::start(button, CodeCountDownRule::forgottenPassword());
+        },
+        [self](const QJsonValue &, const QString &messageOut) {
+            if (self && !messageOut.isEmpty())
+                self->toastThenFocus(messageOut, nullptr);
+        },
+        [self] {
+            if (self)
+                ProgressHUD::hideHUDForView(self);
+        });
+}
+
+void NewForgetPswViewController::nextStepButtonAction()
+{
+    if (m_verificationNumberTextField->text().isEmpty()) {
+        toastThenFocus(QStringLiteral("请输入验证码"), m_verificationNumberTextField);
+        return;
+    }
+    ProgressHUD::showHUDAddedTo(this);
+    QPointer<NewForgetPswViewController> self(this);
+    const QString user = m_idNumberTextField->text();
+    const QString code = m_verificationNumberTextField->text();
+    HandlerBusiness::VantorServiceWithFuncode(
+        QStringLiteral("100222"),
+        QJsonObject{{QStringLiteral("args"), QJsonObject{{QStringLiteral("phone"), m_phoneNumberTextField->text()},
+                                                         {QStringLiteral("verifyCode"), Security::passwordDigest(code)},
+                                                         {QStringLiteral("codeType"), QStringLiteral("2")}}}},
+        [self, user, code](const QVariant &, const QString &) {
+            NavigationController *nav = self ? self->navigationController() : nullptr;
+            if (!nav)
+                return;
+            ViewController *next = ScreenRegistry::shared().create(QStringLiteral("NewResetPswViewController"));
+            if (!next)
+                return;
+            next->setProperty("userName", user);
+            next->setProperty("verifyCode", code);
+            nav->pushViewController(next, true);
+        },
+        [self](const QJsonValue &, const QString &messageOut) {
+            if (self && !messageOut.isEmpty())
+                self->toastThenFocus(messageOut, nullptr);
+        },
+        [self] {
+            if (self)
+                ProgressHUD::hideHUDForView(self);
+        });
+}
+
+bool NewForgetPswViewController::validateIdentityCard(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    static const QRegularExpression patterns[] = {
+        QRegularExpression(QStringLiteral("^[1-9]\\d{7}((0\\d)|(1[0-2]))(([0|1|2]\\d)|3[0-1])\\d{3}$")),
+        QRegularExpression(QStringLiteral("^[1-9]\\d{5}[1-9]\\d{3}((0\\d)|(1[0-2]))(([0|1|2]\\d)|3[0-1])\\d{3}([0-9]|[xX])$")),
+        QRegularExpression(QStringLiteral("^1\\d{10}$")),
+    };
+    for (const QRegularExpression &pattern : patterns)
+        if (pattern.match(text).hasMatch())
+            return true;
+    return false;
+}

@@ -1,0 +1,366 @@
+#include "accounts/NewRegisterViewController.h"
+
+#include "accounts/AccountForm.h"
+#include "accounts/ServiceValue.h"
+#include "common/CodeCountDown.h"
+#include "common/Security.h"
+#include "platform/foundation/BundleInfo.h"
+#include "platform/foundation/Dispatch.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ProgressHUD.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/SvgImage.h"
+#include "platform/ui/Theme.h"
+#include "service/HandlerBusiness.h"
+#include "service/KQConfigure.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+QJsonObject wrapped(const QJsonObject &args)
+{
+    return QJsonObject{{QStringLiteral("args"), args}};
+}
+
+} // namespace
+
+NewRegisterViewController::NewRegisterViewController(QWidget *parent) : FormViewController(parent)
+{
+    setObjectName(QStringLiteral("NewRegisterViewController"));
+}
+
+bool NewRegisterViewController::invitationShown(const QString &ifShowInvitation)
+{
+    bool ok = false;
+    return !(ifShowInvitation.trimmed().toInt(&ok) == 1 && ok);
+}
+
+void NewRegisterViewController::viewDidLoad()
+{
+    FormViewController::viewDidLoad();
+    setTitle(QStringLiteral("注册"));
+    buildForm();
+    m_zctjrRow->setVisible(invitationShown(KQConfigure::configure(QStringLiteral("IF_SHOW_INVITATION"))));
+
+    addField(QStringLiteral("idCard"), m_cell0, kIdCardLength);
+    addField(QStringLiteral("name"), m_cell1, kNameLength);
+    addField(QStringLiteral("password"), m_cell2, kPasswordLength);
+    addField(QStringLiteral("rePassword"), m_cell3, kPasswordLength);
+    addField(QStringLiteral("phone"), m_cell4, kPhoneLength);
+    addField(QStringLiteral("code"), m_cell5);
+    addField(QStringLiteral("zctjr"), m_zctjrTextField, 0, false);
+    // The button's state has more to it than filled fields: the sent code,
+    // the agreement answer and its tick.
+    setSubmitButton(m_confirmButton, false);
+
+    QLineEdit *password = m_cell2;
+    validator()
+        .check(QStringLiteral("idCard"),
+               [](const QString &text) { return text.size() == 15 || text.size() == 18; },
+               QStringLiteral("请输入正确的身份证号"))
+        .check(QStringLiteral("password"), FormValidator::lengthBetween(6, 12), QStringLiteral("请输入6-12位密码"))
+        .check(QStringLiteral("rePassword"), [password](const QString &text) { return text == password->text(); },
+               QStringLiteral("两次输入的密码不一致"));
+
+    for (QLineEdit *field : {m_cell0, m_cell1, m_cell2, m_cell3, m_cell4, m_cell5})
+        connect(field, &QLineEdit::textChanged, this, &NewRegisterViewController::updateConfirmButton);
+    connect(m_getVerifitionBtn, &QPushButton::clicked, this, &NewRegisterViewController::getVerificationButton);
+    connect(m_ifAgreeButton, &QPushButton::clicked, this, &NewRegisterViewController::ifAgreeButtonAction);
+    connect(m_protocalBtn, &QPushButton::clicked, this, &NewRegisterViewController::readProtocal);
+    updateConfirmButton();
+}
+
+void NewRegisterViewController::buildForm()
+{
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("registerForm"));
+    scroll->setWidget(content);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+
+    auto *form = new QVBoxLayout(content);
+    form->setContentsMargins(16, 16, 16, 20);
+    form->setSpacing(8);
+    const auto field = [content](const QString &name, const QString &placeholder, bool secret = false) {
+        return AccountForm::textField(content, name, placeholder, secret);
+    };
+    m_cell0 = field(QStringLiteral("cell0"), QStringLiteral("身份证号（作为用户名）"));
+    m_cell1 = field(QStringLiteral("cell1"), QStringLiteral("姓名"));
+    m_cell2 = field(QStringLiteral("cell2"), QStringLiteral("密码（6-12位）"), true);
+    m_cell3 = field(QStringLiteral("cell3"), QStringLiteral("确认密码"), true);
+    m_cell4 = field(QStringLiteral("cell4"), QStringLiteral("手机号码"));
+    m_cell4->setInputMethodHints(Qt::ImhDialableCharactersOnly);
+    m_cell5 = field(QStringLiteral("cell5"), QStringLiteral("短信验证码"));
+    m_cell5->setInputMethodHints(Qt::ImhDigitsOnly);
+    m_zctjrTextField = field(QStringLiteral("zctjrTextField"), QStringLiteral("邀请码（选填）"));
+
+    m_getVerifitionBtn = new QPushButton(QStringLiteral("点击获取验证码"), content);
+    m_getVerifitionBtn->setObjectName(QStringLiteral("GetVerifitionBtn"));
+    m_getVerifitionBtn->setFixedSize(120, 44);
+    m_getVerifitionBtn->setFont(Theme::systemFont(14));
+    m_getVerifitionBtn->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor()));
+
+    m_confirmButton = AccountForm::filledButton(content, QStringLiteral("confirmButton"), QStringLiteral("注册"),
+                                                Theme::themeColor());
+
+    m_ifAgreeButton = new QPushButton(content);
+    m_ifAgreeButton->setObjectName(QStringLiteral("ifAgreeButton"));
+    m_ifAgreeButton->setFixedSize(28, 28);
+    m_ifAgreeButton->setFlat(true);
+    m_ifAgreeButton->setIcon(SvgImage::icon(QStringLiteral(":/images/ICON_Chose.svg"), QSize(18, 18)));
+    m_protocalBtn = new QPushButton(QStringLiteral("我已阅读并同意《用户协议》"), content);
+    m_protocalBtn->setObjectName(QStringLiteral("protocalBtn"));
+    m_protocalBtn->setFont(Theme::systemFont(13));
+    m_protocalBtn->setStyleSheet(Theme::plainButtonStyle(Theme::themeColor()));
+
+    form->addWidget(m_cell0);
+    form->addWidget(m_cell1);
+    form->addWidget(m_cell2);
+    form->addWidget(m_cell3);
+    form->addWidget(m_cell4);
+    auto *codeRow = new QHBoxLayout;
+    codeRow->setSpacing(8);
+    codeRow->addWidget(m_cell5, 1);
+    codeRow->addWidget(m_getVerifitionBtn);
+    form->addLayout(codeRow);
+    m_zctjrRow = new QWidget(content);
+    auto *zctjr = new QVBoxLayout(m_zctjrRow);
+    zctjr->setContentsMargins(0, 8, 0, 0);
+    zctjr->addWidget(m_zctjrTextField);
+    form->addWidget(m_zctjrRow);
+    auto *agree = new QHBoxLayout;
+    agree->setSpacing(2);
+    agree->addWidget(m_ifAgreeButton);
+    agree->addWidget(m_protocalBtn);
+    agree->addStretch(1);
+    form->addLayout(agree);
+    form->addSpacing(8);
+    form->addWidget(m_confirmButton);
+    form->addStretch(1);
+}
+
+void NewRegisterViewController::viewWillAppear(bool animated)
+{
+    FormViewController::viewWillAppear(animated);
+    if (NavigationController *nav = navigationController())
+        nav->setNavigationBarHidden(false, animated);
+    loadProtocolInterfaceData();
+}
+
+void NewRegisterViewController::loadProtocolInterfaceData()
+{
+    ProgressHUD::showHUDAddedTo(this);
+    QPointer<NewRegisterViewController> self(this);
+    HandlerBusiness::VantorServiceWithFuncode(
+        QStringLiteral("10021901"), wrapped({{QStringLiteral("sysCode"), ServiceValue::systemCode()}}),
+        [self](const QVariant &data, const QString &) {
+            if (!self)
+                return;
+            const QJsonObject info = ServiceValue::object(data);
+            self->m_protocolId = ServiceValue::text(info.value(QStringLiteral("proId")));
+            self->m_consentCodeStr = ServiceValue::text(info.value(QStringLiteral("consentCode")));
+            self->m_consentVersionStr = ServiceValue::text(info.value(QStringLiteral("consentVersion")));
+            self->m_appNameStr = ServiceValue::text(info.value(QStringLiteral("appName")));
+            // A missing value counts as 0: the tick is then required.
+            self->m_isControl = ServiceValue::integer(info.value(QStringLiteral("isControl"))) == 0;
+            // Without the agreement's values a sign-up would go out without consent.
+            self->m_protocolLoaded = !self->m_protocolId.isEmpty() && !self->m_consentCodeStr.isEmpty()
+                                     && !self->m_consentVersionStr.isEmpty();
+            self->m_protocalBtn->setText(QStringLiteral("我已阅读并同意《%1》")
+                                             .arg(ServiceValue::text(info.value(QStringLiteral("title")))));
+            self->updateConfirmButton();
+        },
+        [self](const QJsonValue &, const QString &messageOut) {
+            if (!self || messageOut.isEmpty())
+                return;
+            AccountForm::alert(messageOut);
+        },
+        [self] {
+            if (self)
+                ProgressHUD::hideHUDForView(self);
+        });
+}
+
+bool NewRegisterViewController::canSignUp() const
+{
+    for (QLineEdit *field : {m_cell0, m_cell1, m_cell2, m_cell3, m_cell4, m_cell5})
+        if (field->text().isEmpty())
+            return false;
+    return m_ifGetVerifition && m_protocolLoaded && (!m_isControl || m_ifAgree);
+}
+
+void NewRegisterViewController::updateConfirmButton()
+{
+    m_confirmButton->setEnabled(canSignUp());
+}
+
+void NewRegisterViewController::ifAgreeButtonAction()
+{
+    m_ifAgree = !m_ifAgree;
+    m_ifAgreeButton->setIcon(SvgImage::icon(
+        m_ifAgree ? QStringLiteral(":/images/ICON_Chosed.svg") : QStringLiteral(":/images/ICON_Chose.svg"), QSize(18, 18)));
+    updateConfirmButton();
+}
+
+void NewRegisterViewController::readProtocal()
+{
+    ViewController *next = ScreenRegistry::shared().create(QStringLiteral("ProtocolViewController"));
+    if (!next || !navigationController()) {
+        delete next;
+        return;
+    }
+    navigationController()->pushViewController(next, true);
+}
+
+void NewRegisterViewController::toastThenFocus(const QString &text, QLineEdit *field)
+{
+    AccountForm::toastThenFocus(this, text, field);
+}
+
+void NewRegisterViewController::showValidationMessage(const QString &message)
+{
+    QLineEdit *field = nullptr;
+    if (const auto failure = validator().firstFailure(formValues()))
+        field = qobject_cast<QLineEdit *>(fieldView(failure->field));
+    toastThenFocus(message, field);
+}
+
+void NewRegisterViewController::getVerificationButton()
+{
+    if (m_cell0->text().isEmpty()) {
+        toastThenFocus(QStringLiteral("请输入用户名"), m_cell0);
+        return;
+    }
+    if (m_cell4->text().isEmpty()) {
+        toastThenFocus(QStringLiteral("请输入手机号码"), m_cell4);
+        return;
+    }
+    ProgressHUD::showHUDAddedTo(this);
+    QPointer<NewRegisterViewController> self(this);
+    QPointer<QPushButton> button(m_getVerifitionBtn);
+    HandlerBusiness::VantorServiceWithFuncode(
+        QStringLiteral("10020101"), wrapped({{QStringLiteral("idCard"), m_cell0->text()}}),
+        [self, button](const QVariant &data, const QString &messageOut) {
+            if (!self)
+                return;
+            if (ServiceValue::integer(ServiceValue::object(data).value(QStringLiteral("registerFlag"))) == 0) {
+                self->refused(messageOut);
+                return;
+            }
+            // The indicator covers both steps: up again before anything is drawn.
+            ProgressHUD::showHUDAddedTo(self);
+            self->sendCodeRequest(button);
+        },
+        [self](const QJsonValue &, const QString &messageOut) {
+            if (self && !messageOut.isEmpty())
+                self->toastThenFocus(messageOut, nullptr);
+        },
+        [self] {
+            if (self)
+                ProgressHUD::hideHUDForView(self);
+        });
+}
+
+void NewRegisterViewController::sendCodeRequest(QPushButton *tapped)
+{
+    QPointer<NewRegisterViewController> self(this);
+    QPointer<QPushButton> button(tapped);
+    HandlerBusiness::VantorServiceWithFuncode(
+        QStringLiteral("100202"),
+        wrapped({{QStringLiteral("phone"), m_cell4->text()},
+                 {QStringLiteral("user"), m_cell0->text()},
+                 {QStringLiteral("userType"), QStringLiteral("1")},
+                 {QStringLiteral("fromProduct"), QStringLiteral("1")},
+                 {QStringLiteral("sysCode"), ServiceValue::systemCode()}}),
+        [self, button](const QVariant &, const QString &) {
+            if (!self)
+                return;
+            self->m_ifGetVerifition = true;
+            if (button)
+                CodeCountDown::start(button, CodeCountDownRule::signUp());
+            self->updateConfirmButton();
+        },
+        [self](const QJsonValue &, const QString &messageOut) {
+            if (self && !messageOut.isEmpty())
+                self->toastThenFocus(messageOut, nullptr);
+        },
+        [self] {
+            if (self)
+                ProgressHUD::hideHUDForView(self);
+        });
+}
+
+void NewRegisterViewController::refused(const QString &message)
+{
+    endEditing();
+    QPointer<NewRegisterViewController> self(this);
+    Dispatch::after(600, this, [self, message] {
+        auto *alert = new AlertView(BundleInfo::displayName(), message, nullptr, QStringLiteral("确定"));
+        alert->setCallback(
+            [self](int) {
+                if (self && self->navigationController())
+                    self->navigationController()->popToRootViewControllerAnimated(true);
+            },
+            self);
+        alert->show();
+    });
+}
+
+void NewRegisterViewController::submit(const QHash<QString, QString> &values)
+{
+    if (!canSignUp())
+        return;
+    const QString user = values.value(QStringLiteral("idCard"));
+    const QString password = values.value(QStringLiteral("password"));
+    const QString invitation = values.value(QStringLiteral("zctjr"));
+    const QJsonObject args{
+        {QStringLiteral("sysCode"), ServiceValue::systemCode()},
+        {QStringLiteral("phone"), values.value(QStringLiteral("phone"))},
+        {QStringLiteral("user"), user},
+        {QStringLiteral("password"), Security::passwordDigest(password)},
+        {QStringLiteral("verifyCode"), Security::passwordDigest(values.value(QStringLiteral("code")))},
+        {QStringLiteral("userType"), QStringLiteral("1")},
+        {QStringLiteral("idCard"), user},
+        {QStringLiteral("name"), values.value(QStringLiteral("name"))},
+        {QStringLiteral("fromProduct"), QStringLiteral("1")},
+        {QStringLiteral("registerProtocol"), m_protocolId},
+        {QStringLiteral("zctjr"), invitation},
+        {QStringLiteral("invitationCode"), invitation},
+        {QStringLiteral("consentCode"), m_consentCodeStr},
+        {QStringLiteral("consentVersion"), m_consentVersionStr}};
+    ProgressHUD::showHUDAddedTo(this);
+    QPointer<NewRegisterViewController> self(this);
+    HandlerBusiness::VantorServiceWithFuncode(
+        QStringLiteral("10020102"), wrapped(args),
+        [self, user, password](const QVariant &, const QString &) {
+            if (!self)
+                return;
+            // The sign-in screen below signs in with these at once.
+            const WeakDelegate<NewRegisterViewControllerDelegate> delegate = self->m_delegate;
+            NavigationController *nav = self->navigationController();
+            if (NewRegisterViewControllerDelegate *d = delegate.get())
+                d->loginAfterRegisterWithUser(user, password);
+            if (self && nav && nav->viewControllers().contains(self))
+                nav->popViewControllerAnimated(true);
+        },
+        [self](const QJsonValue &, const QString &messageOut) {
+            if (self && !messageOut.isEmpty())
+                self->toastThenFocus(messageOut, nullptr);
+        },
+        [self] {
+            if (self)
+                ProgressHUD::hideHUDForView(self);
+        });
+}

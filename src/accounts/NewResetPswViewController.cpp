@@ -1,0 +1,102 @@
+#include "accounts/NewResetPswViewController.h"
+
+#include "accounts/AccountForm.h"
+#include "accounts/ServiceValue.h"
+#include "common/Security.h"
+#include "platform/foundation/BundleInfo.h"
+#include "platform/foundation/Dispatch.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ProgressHUD.h"
+#include "platform/ui/Theme.h"
+#include "service/HandlerBusiness.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+NewResetPswViewController::NewResetPswViewController(QWidget *parent) : BaseViewController(parent)
+{
+    setObjectName(QStringLiteral("NewResetPswViewController"));
+}
+
+void NewResetPswViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    setTitle(QStringLiteral("重置密码"));
+    m_pswTextField = AccountForm::textField(this, QStringLiteral("pswTextField"), QStringLiteral("新密码（6-12位）"), true);
+    m_rePswTextField = AccountForm::textField(this, QStringLiteral("rePswTextField"), QStringLiteral("确认新密码"), true);
+    m_confirmButton = AccountForm::filledButton(this, QStringLiteral("confirmButton"), QStringLiteral("确定"),
+                                                Theme::signInTintColor());
+    auto *form = new QVBoxLayout(this);
+    form->setContentsMargins(16, 16, 16, 20);
+    form->setSpacing(8);
+    form->addWidget(m_pswTextField);
+    form->addWidget(m_rePswTextField);
+    form->addSpacing(16);
+    form->addWidget(m_confirmButton);
+    form->addStretch(1);
+    connect(m_confirmButton, &QPushButton::clicked, this, &NewResetPswViewController::confirmButtonaAction);
+}
+
+std::optional<NewResetPswViewController::Refusal> NewResetPswViewController::check(const QString &password,
+                                                                                    const QString &again)
+{
+    if (password.isEmpty())
+        return Refusal{QStringLiteral("请输入密码"), QStringLiteral("确认")};
+    if (again.isEmpty())
+        return Refusal{QStringLiteral("请输入确认密码"), QStringLiteral("确认")};
+    if (password != again)
+        return Refusal{QStringLiteral("两次密码输入不一致"), QStringLiteral("确定")};
+    if (password.size() < 6 || password.size() > 12)
+        return Refusal{QStringLiteral("请输入6-12位字符，区分大小写"), QStringLiteral("确定")};
+    return std::nullopt;
+}
+
+void NewResetPswViewController::confirmButtonaAction()
+{
+    if (const auto refusal = check(m_pswTextField->text(), m_rePswTextField->text())) {
+        AccountForm::alert(refusal->message, refusal->button);
+        return;
+    }
+    ProgressHUD::showHUDAddedTo(this);
+    QPointer<NewResetPswViewController> self(this);
+    HandlerBusiness::VantorServiceWithFuncode(
+        QStringLiteral("100213"),
+        QJsonObject{{QStringLiteral("args"),
+                     QJsonObject{{QStringLiteral("user"), m_userName},
+                                 {QStringLiteral("sysCode"), ServiceValue::systemCode()},
+                                 {QStringLiteral("verifyCode"), Security::passwordDigest(m_verifyCode)},
+                                 {QStringLiteral("userType"), QStringLiteral("1")},
+                                 {QStringLiteral("newPassword"), Security::passwordDigest(m_pswTextField->text())}}}},
+        [self](const QVariant &, const QString &messageOut) {
+            if (self)
+                self->alertLater(messageOut, true);
+        },
+        [self](const QJsonValue &, const QString &messageOut) {
+            if (self && !messageOut.isEmpty())
+                self->alertLater(messageOut, false);
+        },
+        [self] {
+            if (self)
+                ProgressHUD::hideHUDForView(self);
+        });
+}
+
+void NewResetPswViewController::alertLater(const QString &message, bool backToSignIn)
+{
+    endEditing();
+    QPointer<NewResetPswViewController> self(this);
+    Dispatch::after(600, this, [self, message, backToSignIn] {
+        auto *alert = new AlertView(BundleInfo::displayName(), message, nullptr, QStringLiteral("确定"));
+        if (backToSignIn)
+            alert->setCallback(
+                [self](int) {
+                    if (self && self->navigationController())
+                        self->navigationController()->popToRootViewControllerAnimated(true);
+                },
+                self);
+        alert->show();
+    });
+}

@@ -1,0 +1,161 @@
+#include "AccountsScreenTest.h"
+
+#include "accounts/AccountScreens.h"
+#include "accounts/AccountSetViewController.h"
+#include "accounts/ChangePwdViewController.h"
+#include "accounts/InfoTxtTableViewCell.h"
+#include "common/UserDefaultsUtils.h"
+#include "platform/foundation/UserSettings.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/SectionedListModel.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+const QString kDigestOf123456 = QStringLiteral("F59BD65F7EDAFB087A81D4DCA06C4910");
+const QString kDigestOfAbc123 = QStringLiteral("02CF6A5317E012C82FCD076F06939FD4");
+
+class ChangePwdTest : public AccountsScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        AccountsScreenTest::SetUp();
+        AccountScreens::registerAll();
+        UserDefaultsUtils::saveWithDic(QJsonObject{{QStringLiteral("psnId"), QStringLiteral("P1001")},
+                                                   {QStringLiteral("userPhone"), QStringLiteral("13800138000")}});
+        http.answerData(QStringLiteral("100203"), QJsonObject{{QStringLiteral("mobile"), QStringLiteral("13800138000")}});
+        meRoot = new ViewController;
+        meStack = new NavigationController(meRoot);
+        home->presentViewController(meStack, false);
+        settings = new AccountSetViewController;
+        settings->setDelegate(home);
+        meStack->pushViewController(settings, false);
+    }
+    // The settings' change-password row opens the screen with the settings as its delegate.
+    ChangePwdViewController *open()
+    {
+        settings->didSelectRow(0, 1);
+        screen = qobject_cast<ChangePwdViewController *>(meStack->topViewController());
+        return screen;
+    }
+    void type(const char *name, const QString &text)
+    {
+        QLineEdit *field = screen->findChild<QLineEdit *>(QLatin1String(name));
+        field->clear();
+        QTest::keyClicks(field, text);
+    }
+    void save() { screen->navigationItem()->rightBarButtonItems().constFirst()->trigger(); }
+    static QStringList alerts()
+    {
+        QStringList shown;
+        for (AlertView *alert : AlertView::visibleAlerts())
+            shown << alert->message();
+        return shown;
+    }
+    static void closeAlerts()
+    {
+        for (AlertView *alert : AlertView::visibleAlerts())
+            alert->clickButton(0);
+        flushDeletes();
+    }
+
+    QPointer<ViewController> meRoot;
+    QPointer<NavigationController> meStack;
+    QPointer<AccountSetViewController> settings;
+    QPointer<ChangePwdViewController> screen;
+};
+
+} // namespace
+
+TEST_F(ChangePwdTest, ChecksInOrderShowOneAlertAndSendNothing)
+{
+    struct Case { QString oldPassword, newPassword, again, message; };
+    const Case cases[] = {
+        {"", "abc", "", "请输入旧密码"},                      // only the first failure
+        {"1", "abc12", "abc12", "请输入6-12位字符，区分大小写"},
+        {"1", "abcdefghijklm", "abcdefghijklm", "请输入6-12位字符，区分大小写"},
+        {"1", "abc123", "", "请再次输入新密码"},
+        {"1", "abc123", "ABC123", "新密码输入不一致"},
+    };
+    ASSERT_TRUE(open());
+    for (const QLineEdit *field : screen->findChildren<QLineEdit *>())
+        EXPECT_EQ(field->echoMode(), QLineEdit::Password) << field->objectName().toStdString();
+    EXPECT_EQ(screen->navigationItem()->rightBarButtonItems().constFirst()->title(), QStringLiteral("保存"));
+    http.clearRequests();
+    for (const Case &c : cases) {
+        type("txtOldPwd", c.oldPassword);
+        type("txtNewPwd", c.newPassword);
+        type("txtCheckPwd", c.again);
+        save();
+        flushDeletes();
+        EXPECT_EQ(alerts(), QStringList{c.message});
+        EXPECT_TRUE(http.requests().isEmpty()) << c.message.toStdString();
+        closeAlerts();
+    }
+}
+
+TEST_F(ChangePwdTest, AChangeSendsBothDigestsAndEndsSignedOut)
+{
+    ASSERT_TRUE(open());
+    type("txtOldPwd", QStringLiteral("123456"));
+    type("txtNewPwd", QStringLiteral("abc123"));
+    type("txtCheckPwd", QStringLiteral("abc123"));
+    http.answerData(QStringLiteral("100212"), QJsonValue());
+    save();
+    ASSERT_TRUE(waitForRequest(QStringLiteral("100212")));
+    ASSERT_TRUE(waitUntil([this] { return home->calls.contains(QStringLiteral("logoutThenReLogin")); }));
+    QJsonObject sent = http.last(QStringLiteral("100212")).args();
+    EXPECT_TRUE(sent.contains(QStringLiteral("sysCode")));
+    sent.remove(QStringLiteral("sysCode"));
+    EXPECT_EQ(sent, (QJsonObject{{QStringLiteral("psnId"), QStringLiteral("P1001")},
+                                 {QStringLiteral("oldPassword"), kDigestOf123456},
+                                 {QStringLiteral("newPassword"), kDigestOfAbc123}}));
+    EXPECT_EQ(home->calls, (QStringList{"changePwdThenReLogin", "logoutThenReLogin"}));
+    EXPECT_FALSE(UserSettings::standard().contains(QStringLiteral("psnId")));
+    flushDeletes();
+    EXPECT_EQ(meStack->topViewController(), meRoot.data());
+}
+
+TEST_F(ChangePwdTest, ARefusalAlertsAndKeepsTheForm)
+{
+    ASSERT_TRUE(open());
+    type("txtOldPwd", QStringLiteral("wrong1"));
+    type("txtNewPwd", QStringLiteral("abc123"));
+    type("txtCheckPwd", QStringLiteral("abc123"));
+    http.answer(QStringLiteral("100212"), QJsonObject{{QStringLiteral("code"), 1},
+                                                    {QStringLiteral("messageOut"), QStringLiteral("旧密码错误")}});
+    save();
+    ASSERT_TRUE(waitUntil([] { return !AlertView::visibleAlerts().isEmpty(); }));
+    EXPECT_EQ(alerts(), QStringList{QStringLiteral("旧密码错误")});
+    closeAlerts();
+    EXPECT_EQ(meStack->topViewController(), screen.data());
+    EXPECT_TRUE(home->calls.isEmpty());
+    EXPECT_TRUE(UserSettings::standard().contains(QStringLiteral("psnId")));
+}
+
+TEST_F(ChangePwdTest, WithoutADelegateOnlyThePopHappens)
+{
+    screen = new ChangePwdViewController;
+    meStack->pushViewController(screen, false);
+    type("txtOldPwd", QStringLiteral("123456"));
+    type("txtNewPwd", QStringLiteral("123456"));   // the same as the old one is sent
+    type("txtCheckPwd", QStringLiteral("123456"));
+    http.answerData(QStringLiteral("100212"), QJsonValue());
+    save();
+    ASSERT_TRUE(waitUntil([this] { return meStack->topViewController() == settings.data(); }));
+    EXPECT_TRUE(home->calls.isEmpty());
+    EXPECT_TRUE(UserSettings::standard().contains(QStringLiteral("psnId")));
+}
+
+TEST(InfoTxtTableViewCellTest, ShowsTheTitleAndItsText)
+{
+    const InfoTxtTableViewCell::Row row{QStringLiteral("姓名"), QStringLiteral("张三")};
+    EXPECT_EQ(InfoTxtTableViewCell::data(row, Qt::DisplayRole).toString(), QStringLiteral("姓名"));
+    EXPECT_EQ(InfoTxtTableViewCell::data(row, SectionedListModel::DetailRole).toString(), QStringLiteral("张三"));
+}

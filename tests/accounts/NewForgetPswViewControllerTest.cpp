@@ -1,0 +1,256 @@
+#include "AccountsScreenTest.h"
+
+#include "accounts/AccountScreens.h"
+#include "accounts/NewForgetPswViewController.h"
+#include "accounts/NewLoginViewController.h"
+#include "accounts/NewResetPswViewController.h"
+#include "platform/foundation/Clock.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ProgressHUD.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const QString kDigestOf123456 = QStringLiteral("F59BD65F7EDAFB087A81D4DCA06C4910");
+const QString kDigestOfNew456 = QStringLiteral("92439C34CD2834A5D95E5EBF86B4F438");
+
+class ForgetPswTest : public AccountsScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        AccountsScreenTest::SetUp();
+        AccountScreens::registerAll();
+    }
+    // The sign-in screen's lost-password button opens the first screen.
+    NewForgetPswViewController *openForget()
+    {
+        login = NewLoginViewController::presentLogin(home, home.data());
+        QTest::mouseClick(login->findChild<QPushButton *>(QStringLiteral("lostPswButton")), Qt::LeftButton);
+        forget = qobject_cast<NewForgetPswViewController *>(presentedStack()->topViewController());
+        return forget;
+    }
+    static QLineEdit *field(QWidget *screen, const char *name)
+    {
+        return screen->findChild<QLineEdit *>(QLatin1String(name));
+    }
+    static QPushButton *button(QWidget *screen, const char *name)
+    {
+        return screen->findChild<QPushButton *>(QLatin1String(name));
+    }
+    static void type(QWidget *screen, const char *name, const QString &text)
+    {
+        field(screen, name)->clear();
+        QTest::keyClicks(field(screen, name), text);
+    }
+    static void tap(QWidget *screen, const char *name) { QTest::mouseClick(button(screen, name), Qt::LeftButton); }
+    void closeScreens()
+    {
+        for (AlertView *alert : AlertView::visibleAlerts())
+            alert->clickButton(0);
+        home->dismissViewControllerAnimated(false);
+        flushDeletes();
+    }
+
+    QPointer<NewLoginViewController> login;
+    QPointer<NewForgetPswViewController> forget;
+};
+
+} // namespace
+
+TEST_F(ForgetPswTest, GetCodeAndNextStepRefuseEmptyFieldsWithoutARequest)
+{
+    struct Case { QString id, phone, code; const char *button; QString message; };
+    const Case cases[] = {
+        {"", "13900139000", "", "getVerificationButton", "请输入身份证号"},
+        {"110101199505052345", "", "", "getVerificationButton", "请输入手机号码"},
+        {"110101199505052345", "13900139000", "", "nextStepButton", "请输入验证码"},
+    };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(openForget());
+        type(forget, "idNumberTextField", c.id);
+        type(forget, "phoneNumberTextField", c.phone);
+        type(forget, "verificationNumberTextField", c.code);
+        if (QLatin1String(c.button) == QLatin1String("nextStepButton"))
+            forget->nextStepButtonAction();   // the button itself stays off without a code
+        else
+            tap(forget, c.button);
+        flushDeletes();
+        EXPECT_EQ(toastTexts(), QStringList{c.message});
+        EXPECT_TRUE(http.requests().isEmpty()) << c.message.toStdString();
+        closeScreens();
+    }
+}
+
+TEST_F(ForgetPswTest, NextStepFollowsTheFieldsAndTheGetCodeTapEvenWhenTheCodeRequestFails)
+{
+    ASSERT_TRUE(openForget());
+    QPushButton *next = button(forget, "nextStepButton");
+    type(forget, "idNumberTextField", QStringLiteral("110101199505052345"));
+    type(forget, "phoneNumberTextField", QStringLiteral("13900139000"));
+    EXPECT_FALSE(next->isEnabled());
+    http.answer(QStringLiteral("10021301"), QJsonObject{{QStringLiteral("code"), 1},
+                                                      {QStringLiteral("messageOut"), QStringLiteral("身份证号与手机号码不匹配")}});
+    tap(forget, "getVerificationButton");
+    EXPECT_TRUE(next->isEnabled());   // at once, before any answer
+    ASSERT_TRUE(waitForRequest(QStringLiteral("10021301")));
+    waitUntil([this] { return !ProgressHUD::HUDForView(forget); });
+    EXPECT_EQ(toastTexts(), QStringList{QStringLiteral("身份证号与手机号码不匹配")});
+    EXPECT_TRUE(next->isEnabled());
+    EXPECT_EQ(button(forget, "getVerificationButton")->text(), QStringLiteral("获取验证码"));   // no count-down
+    type(forget, "verificationNumberTextField", QStringLiteral("1"));
+    type(forget, "verificationNumberTextField", QString());
+    EXPECT_FALSE(next->isEnabled());
+    type(forget, "verificationNumberTextField", QStringLiteral("123456"));
+    EXPECT_TRUE(next->isEnabled());
+    type(forget, "phoneNumberTextField", QString());
+    EXPECT_FALSE(next->isEnabled());
+
+    type(forget, "idNumberTextField", QString(19, u'1'));
+    EXPECT_EQ(field(forget, "idNumberTextField")->text(), QString(18, u'1'));
+    type(forget, "phoneNumberTextField", QStringLiteral("139001390001"));
+    EXPECT_EQ(field(forget, "phoneNumberTextField")->text(), QStringLiteral("13900139000"));
+}
+
+TEST_F(ForgetPswTest, CodeSentCountsDownToTheFormsOwnBlue)
+{
+    ASSERT_TRUE(openForget());
+    type(forget, "idNumberTextField", QStringLiteral("110101199505052345"));
+    type(forget, "phoneNumberTextField", QStringLiteral("13900139000"));
+    http.answerData(QStringLiteral("10021301"), QJsonValue());
+    tap(forget, "getVerificationButton");
+    ASSERT_TRUE(waitForRequest(QStringLiteral("10021301")));
+    QPushButton *code = button(forget, "getVerificationButton");
+    ASSERT_TRUE(waitUntil([code] { return code->text() == QStringLiteral("59秒后重新获取"); }));
+    EXPECT_EQ(http.last(QStringLiteral("10021301")).args().value(QStringLiteral("user")).toString(),
+              QStringLiteral("110101199505052345"));
+    EXPECT_EQ(http.last(QStringLiteral("10021301")).args().value(QStringLiteral("phone")).toString(),
+              QStringLiteral("13900139000"));
+    Clock::advanceMSecs(58000);
+    EXPECT_EQ(code->text(), QStringLiteral("01秒后重新获取"));
+    Clock::advanceMSecs(1000);
+    EXPECT_EQ(code->text(), QStringLiteral("点击获取验证码"));
+    EXPECT_TRUE(code->styleSheet().contains(QColor(2, 158, 212).name()));
+}
+
+TEST_F(ForgetPswTest, ACheckedCodeLeadsToTheResetWhoseSuccessReturnsToSignIn)
+{
+    ASSERT_TRUE(openForget());
+    type(forget, "idNumberTextField", QStringLiteral("110101199505052345"));
+    type(forget, "phoneNumberTextField", QStringLiteral("13900139000"));
+    type(forget, "verificationNumberTextField", QStringLiteral("123456"));
+    http.answer(QStringLiteral("100222"), QJsonObject{{QStringLiteral("code"), 1},
+                                                    {QStringLiteral("messageOut"), QStringLiteral("验证码错误")}});
+    forget->nextStepButtonAction();
+    ASSERT_TRUE(waitForRequest(QStringLiteral("100222")));
+    waitUntil([this] { return !toastTexts().isEmpty(); });
+    EXPECT_EQ(toastTexts(), QStringList{QStringLiteral("验证码错误")});
+    EXPECT_EQ(presentedStack()->topViewController(), forget.data());
+    EXPECT_EQ(http.last(QStringLiteral("100222")).args(),
+              (QJsonObject{{QStringLiteral("phone"), QStringLiteral("13900139000")},
+                           {QStringLiteral("verifyCode"), kDigestOf123456},
+                           {QStringLiteral("codeType"), QStringLiteral("2")}}));
+
+    http.clearScript();
+    http.answerData(QStringLiteral("100222"), QJsonValue());
+    forget->nextStepButtonAction();
+    ASSERT_TRUE(waitUntil([this] { return presentedStack()->topViewController() != forget.data(); }));
+    auto *reset = qobject_cast<NewResetPswViewController *>(presentedStack()->topViewController());
+    ASSERT_TRUE(reset);
+    EXPECT_EQ(reset->userName(), QStringLiteral("110101199505052345"));
+    EXPECT_EQ(reset->verifyCode(), QStringLiteral("123456"));
+    EXPECT_EQ(field(reset, "pswTextField")->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(field(reset, "rePswTextField")->echoMode(), QLineEdit::Password);
+
+    type(reset, "pswTextField", QStringLiteral("new456"));
+    type(reset, "rePswTextField", QStringLiteral("new456"));
+    http.answer(QStringLiteral("100213"), QJsonObject{{QStringLiteral("code"), 0},
+                                                    {QStringLiteral("messageOut"), QStringLiteral("密码重置成功")}});
+    tap(reset, "confirmButton");
+    ASSERT_TRUE(waitUntil([] { return !AlertView::visibleAlerts().isEmpty(); }));
+    QJsonObject sent = http.last(QStringLiteral("100213")).args();
+    EXPECT_TRUE(sent.contains(QStringLiteral("sysCode")));
+    sent.remove(QStringLiteral("sysCode"));
+    EXPECT_EQ(sent, (QJsonObject{{QStringLiteral("user"), QStringLiteral("110101199505052345")},
+                                 {QStringLiteral("verifyCode"), kDigestOf123456},
+                                 {QStringLiteral("userType"), QStringLiteral("1")},
+                                 {QStringLiteral("newPassword"), kDigestOfNew456}}));
+    EXPECT_EQ(AlertView::visibleAlerts().constFirst()->message(), QStringLiteral("密码重置成功"));
+    AlertView::visibleAlerts().constFirst()->clickButton(0);
+    flushDeletes();
+    EXPECT_EQ(presentedStack()->viewControllers(), (QList<ViewController *>{login.data()}));
+}
+
+TEST_F(ForgetPswTest, AFailedResetAlertsAndKeepsTheForm)
+{
+    auto *reset = new NewResetPswViewController;
+    reset->setUserName(QStringLiteral("u"));
+    reset->setVerifyCode(QStringLiteral("1"));
+    login = NewLoginViewController::presentLogin(home, home.data());
+    presentedStack()->pushViewController(reset, false);
+    type(reset, "pswTextField", QStringLiteral("new456"));
+    type(reset, "rePswTextField", QStringLiteral("new456"));
+    http.answer(QStringLiteral("100213"), QJsonObject{{QStringLiteral("code"), 1},
+                                                    {QStringLiteral("messageOut"), QStringLiteral("验证码错误")}});
+    tap(reset, "confirmButton");
+    ASSERT_TRUE(waitUntil([] { return !AlertView::visibleAlerts().isEmpty(); }));
+    EXPECT_EQ(AlertView::visibleAlerts().constFirst()->message(), QStringLiteral("验证码错误"));
+    AlertView::visibleAlerts().constFirst()->clickButton(0);
+    flushDeletes();
+    EXPECT_EQ(presentedStack()->topViewController(), reset);
+    EXPECT_EQ(field(reset, "pswTextField")->text(), QStringLiteral("new456"));
+}
+
+TEST_F(ForgetPswTest, ResetChecksInOrderShowOneAlertAndSendNothing)
+{
+    struct Case { QString password, again, message, button; };
+    const Case cases[] = {
+        {"", "", "请输入密码", "确认"},
+        {"abc123", "", "请输入确认密码", "确认"},
+        {"abc", "abd", "两次密码输入不一致", "确定"},          // before the length
+        {"abc123", "ABC123", "两次密码输入不一致", "确定"},
+        {"abc12", "abc12", "请输入6-12位字符，区分大小写", "确定"},
+        {"abcdefghijklm", "abcdefghijklm", "请输入6-12位字符，区分大小写", "确定"},
+    };
+    login = NewLoginViewController::presentLogin(home, home.data());
+    for (const Case &c : cases) {
+        auto *reset = new NewResetPswViewController;
+        presentedStack()->pushViewController(reset, false);
+        type(reset, "pswTextField", c.password);
+        type(reset, "rePswTextField", c.again);
+        tap(reset, "confirmButton");
+        flushDeletes();
+        QStringList shown;
+        for (AlertView *alert : AlertView::visibleAlerts())
+            shown << alert->message() + u'|' + alert->buttonTitleAtIndex(0);
+        EXPECT_EQ(shown, QStringList{c.message + u'|' + c.button});
+        EXPECT_TRUE(http.requests().isEmpty()) << c.message.toStdString();
+        for (AlertView *alert : AlertView::visibleAlerts())
+            alert->clickButton(0);
+        presentedStack()->popViewControllerAnimated(false);
+        flushDeletes();
+    }
+    for (const QString &valid : {QStringLiteral("abc123"), QStringLiteral("abcdefghijkl")})
+        EXPECT_FALSE(NewResetPswViewController::check(valid, valid)) << valid.toStdString();
+}
+
+TEST(NewForgetPswRules, IdentityCardOrMobileNumber)
+{
+    struct Case { QString text; bool valid; };
+    const Case cases[] = {
+        {"110101900307123", true},        // 15 digits
+        {"11010119900307123X", true},     // 18 with a check letter
+        {"110101199003071234", true},
+        {"110101199013071234", false},    // month 13
+        {"010101199003071234", false},
+        {"13900139000", true},
+        {"23900139000", false},
+        {"", false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(NewForgetPswViewController::validateIdentityCard(c.text), c.valid) << c.text.toStdString();
+}

@@ -1,0 +1,286 @@
+#include "AccountsScreenTest.h"
+
+#include "accounts/AccountScreens.h"
+#include "accounts/NewLoginViewController.h"
+#include "accounts/NewRegisterViewController.h"
+#include "platform/foundation/Clock.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ProgressHUD.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const QString kNewId = QStringLiteral("110101199505052345");
+const QString kDigestOfAbc123 = QStringLiteral("02CF6A5317E012C82FCD076F06939FD4");
+const QString kDigestOf123456 = QStringLiteral("F59BD65F7EDAFB087A81D4DCA06C4910");
+
+QJsonObject agreement(const QJsonValue &isControl = QStringLiteral("0"))
+{
+    QJsonObject answer{{QStringLiteral("title"), QStringLiteral("用户服务协议")},
+                       {QStringLiteral("proId"), QStringLiteral("7")},
+                       {QStringLiteral("consentCode"), QStringLiteral("C-1")},
+                       {QStringLiteral("consentVersion"), QStringLiteral("2.0")},
+                       {QStringLiteral("appName"), QStringLiteral("掌上医院")}};
+    if (!isControl.isUndefined())
+        answer.insert(QStringLiteral("isControl"), isControl);
+    return answer;
+}
+
+class NewRegisterTest : public AccountsScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        AccountsScreenTest::SetUp();
+        AccountScreens::registerAll();
+    }
+    // The sign-in screen's sign-up button opens the screen; the agreement answer is scripted first.
+    NewRegisterViewController *openRegister(const QJsonValue &agreementAnswer = agreement())
+    {
+        if (!agreementAnswer.isUndefined())
+            http.answerData(QStringLiteral("10021901"), agreementAnswer);
+        login = NewLoginViewController::presentLogin(home, home.data());
+        QTest::mouseClick(login->findChild<QPushButton *>(QStringLiteral("signUpButton")), Qt::LeftButton);
+        screen = qobject_cast<NewRegisterViewController *>(presentedStack()->topViewController());
+        if (screen && !agreementAnswer.isUndefined())
+            waitUntil([this] { return !ProgressHUD::HUDForView(screen); });
+        return screen;
+    }
+    QLineEdit *field(const char *name) const { return screen->findChild<QLineEdit *>(QLatin1String(name)); }
+    QPushButton *button(const char *name) const { return screen->findChild<QPushButton *>(QLatin1String(name)); }
+    void type(const char *name, const QString &text)
+    {
+        field(name)->clear();
+        // Key clicks take Latin-1 only; other text comes in as an input method commits it.
+        bool latin = true;
+        for (QChar c : text)
+            latin = latin && c.unicode() < 0x80;
+        if (latin)
+            QTest::keyClicks(field(name), text);
+        else
+            field(name)->insert(text);
+    }
+    void tap(const char *name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+    void fill(const QString &id, const QString &password, const QString &again)
+    {
+        type("cell0", id);
+        type("cell1", QStringLiteral("李四"));
+        type("cell2", password);
+        type("cell3", again);
+        type("cell4", QStringLiteral("13900139000"));
+        type("cell5", QStringLiteral("123456"));
+    }
+    // Asks for the code and has it sent.
+    void getCode()
+    {
+        http.answerData(QStringLiteral("10020101"), QJsonObject{{QStringLiteral("registerFlag"), QStringLiteral("1")}});
+        http.answerData(QStringLiteral("100202"), QJsonValue());
+        tap("GetVerifitionBtn");
+        waitForRequest(QStringLiteral("100202"));
+        waitUntil([this] { return !ProgressHUD::HUDForView(screen); });
+    }
+
+    QPointer<NewLoginViewController> login;
+    QPointer<NewRegisterViewController> screen;
+};
+
+} // namespace
+
+TEST_F(NewRegisterTest, SignUpChecksInOrderShowOneMessageAndSendNothing)
+{
+    struct Case { QString id, password, again, message; };
+    const Case cases[] = {
+        {QString(17, u'1'), "abc123", "abc123", "请输入正确的身份证号"},
+        {QString(16, u'1'), "abc12", "abc", "请输入正确的身份证号"},        // the first failing check only
+        {QString(15, u'x'), "abc12", "abc12", "请输入6-12位密码"},         // 15 arbitrary characters pass
+        {kNewId, "abc123", "ABC123", "两次输入的密码不一致"},              // letter case counts
+    };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(openRegister());
+        fill(c.id, c.password, c.again);
+        getCode();
+        type("cell5", QStringLiteral("123456"));   // any edit re-evaluates the button
+        tap("ifAgreeButton");
+        ASSERT_TRUE(button("confirmButton")->isEnabled()) << c.message.toStdString();
+        http.clearRequests();
+        tap("confirmButton");
+        flushDeletes();
+        EXPECT_EQ(toastTexts(), QStringList{c.message});
+        EXPECT_TRUE(http.requests().isEmpty()) << c.message.toStdString();
+        home->dismissViewControllerAnimated(false);
+        flushDeletes();
+    }
+}
+
+TEST_F(NewRegisterTest, GetCodeNeedsTheIdThenThePhoneAndChecksNothingElse)
+{
+    struct Case { QString id, phone, message; };
+    const Case cases[] = {
+        {"", "13900139000", "请输入用户名"},
+        {"", "", "请输入用户名"},
+        {"abc", "", "请输入手机号码"},
+    };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(openRegister());
+        type("cell0", c.id);
+        type("cell4", c.phone);
+        http.clearRequests();
+        tap("GetVerifitionBtn");
+        flushDeletes();
+        EXPECT_EQ(toastTexts(), QStringList{c.message});
+        EXPECT_TRUE(http.requests().isEmpty());
+        home->dismissViewControllerAnimated(false);
+        flushDeletes();
+    }
+}
+
+TEST_F(NewRegisterTest, CodeIsAskedForInTwoStepsAndCountsDownOnTheClock)
+{
+    ASSERT_TRUE(openRegister());
+    type("cell0", QStringLiteral("abc"));    // this step checks no format
+    type("cell4", QStringLiteral("139"));
+    getCode();
+    EXPECT_EQ(http.last(QStringLiteral("10020101")).args(), (QJsonObject{{QStringLiteral("idCard"), QStringLiteral("abc")}}));
+    const QJsonObject codeArgs = http.last(QStringLiteral("100202")).args();
+    EXPECT_EQ(codeArgs.value(QStringLiteral("phone")).toString(), QStringLiteral("139"));
+    EXPECT_EQ(codeArgs.value(QStringLiteral("user")).toString(), QStringLiteral("abc"));
+    EXPECT_EQ(codeArgs.value(QStringLiteral("userType")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(codeArgs.value(QStringLiteral("fromProduct")).toString(), QStringLiteral("1"));
+    EXPECT_TRUE(codeArgs.contains(QStringLiteral("sysCode")));
+
+    QPushButton *code = button("GetVerifitionBtn");
+    QStringList titles{code->text()};
+    for (int s = 1; s <= 59; ++s) {
+        Clock::advanceMSecs(1000);
+        titles << code->text();
+    }
+    EXPECT_EQ(titles.at(0), QStringLiteral("59秒后重新获取"));
+    EXPECT_EQ(titles.at(1), QStringLiteral("58秒后重新获取"));
+    EXPECT_EQ(titles.at(58), QStringLiteral("01秒后重新获取"));
+    EXPECT_EQ(titles.at(59), QStringLiteral("点击获取验证码"));
+    EXPECT_FALSE(code->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+TEST_F(NewRegisterTest, ARefusedIdAlertsAndItsButtonReturnsToSignIn)
+{
+    ASSERT_TRUE(openRegister());
+    type("cell0", QStringLiteral("110101199003071234"));
+    type("cell4", QStringLiteral("13900139000"));
+    http.answer(QStringLiteral("10020101"),
+                QJsonObject{{QStringLiteral("code"), 0},
+                            {QStringLiteral("data"), QJsonObject{{QStringLiteral("registerFlag"), QStringLiteral("0")}}},
+                            {QStringLiteral("messageOut"), QStringLiteral("该身份证号已注册")}});
+    tap("GetVerifitionBtn");
+    ASSERT_TRUE(waitUntil([] { return !AlertView::visibleAlerts().isEmpty(); }));
+    EXPECT_EQ(http.count(QStringLiteral("100202")), 0);
+    EXPECT_FALSE(ProgressHUD::HUDForView(screen));
+    AlertView *alert = AlertView::visibleAlerts().constFirst();
+    EXPECT_EQ(alert->message(), QStringLiteral("该身份证号已注册"));
+    alert->clickButton(0);
+    flushDeletes();
+    EXPECT_EQ(presentedStack()->topViewController(), login.data());
+}
+
+TEST_F(NewRegisterTest, SignUpWaitsForTheAgreementAndItsTick)
+{
+    struct Case { const char *name; QJsonValue answer; bool failAgreement; bool enabledUnticked; bool enabledTicked; };
+    const Case cases[] = {
+        {"tick required", agreement(QStringLiteral("0")), false, false, true},
+        {"no isControl requires the tick", agreement(QJsonValue::Undefined), false, false, true},
+        {"tick optional", agreement(QStringLiteral("1")), false, true, true},
+        {"agreement failed", QJsonValue(), true, false, false},
+        {"agreement without consent values", QJsonObject{{QStringLiteral("isControl"), QStringLiteral("1")}}, false, false, false},
+    };
+    for (const Case &c : cases) {
+        http.clearScript();
+        if (c.failAgreement)
+            http.answer(QStringLiteral("10021901"), QJsonObject{{QStringLiteral("code"), 1},
+                                                              {QStringLiteral("messageOut"), QStringLiteral("协议获取失败")}});
+        ASSERT_TRUE(openRegister(c.failAgreement ? QJsonValue(QJsonValue::Undefined) : c.answer)) << c.name;
+        waitUntil([this] { return !ProgressHUD::HUDForView(screen); });
+        fill(kNewId, QStringLiteral("abc123"), QStringLiteral("abc123"));
+        getCode();
+        type("cell5", QStringLiteral("654321"));
+        EXPECT_EQ(button("confirmButton")->isEnabled(), c.enabledUnticked) << c.name;
+        tap("ifAgreeButton");
+        EXPECT_EQ(button("confirmButton")->isEnabled(), c.enabledTicked) << c.name;
+        http.clearRequests();
+        tap("confirmButton");
+        if (!c.enabledTicked)
+            EXPECT_EQ(http.count(QStringLiteral("10020102")), 0) << c.name;
+        AlertView::visibleAlerts();
+        for (AlertView *alert : AlertView::visibleAlerts())
+            alert->clickButton(0);
+        home->dismissViewControllerAnimated(false);
+        flushDeletes();
+    }
+}
+
+TEST_F(NewRegisterTest, SignUpSendsDigestsAndConsentThenTheNewUserSignsIn)
+{
+    ASSERT_TRUE(openRegister());
+    EXPECT_EQ(field("cell2")->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(field("cell3")->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(button("confirmButton")->text(), QStringLiteral("注册"));
+    EXPECT_EQ(button("protocalBtn")->text(), QStringLiteral("我已阅读并同意《用户服务协议》"));
+    fill(kNewId, QStringLiteral("abc123"), QStringLiteral("abc123"));
+    type("zctjrTextField", QStringLiteral("INV9"));
+    getCode();
+    EXPECT_FALSE(button("confirmButton")->isEnabled());   // not ticked yet
+    tap("ifAgreeButton");
+    answerSignIn(QJsonObject{{QStringLiteral("ifUpdateVersion"), QStringLiteral("1")}});
+    http.answerData(QStringLiteral("10020102"), QJsonValue());
+    tap("confirmButton");
+    ASSERT_TRUE(waitForRequest(QStringLiteral("100301")));
+    QJsonObject sent = http.last(QStringLiteral("10020102")).args();
+    EXPECT_TRUE(sent.contains(QStringLiteral("sysCode")));
+    sent.remove(QStringLiteral("sysCode"));
+    EXPECT_EQ(sent, (QJsonObject{{QStringLiteral("phone"), QStringLiteral("13900139000")},
+                                 {QStringLiteral("user"), kNewId},
+                                 {QStringLiteral("password"), kDigestOfAbc123},
+                                 {QStringLiteral("verifyCode"), kDigestOf123456},
+                                 {QStringLiteral("userType"), QStringLiteral("1")},
+                                 {QStringLiteral("idCard"), kNewId},
+                                 {QStringLiteral("name"), QStringLiteral("李四")},
+                                 {QStringLiteral("fromProduct"), QStringLiteral("1")},
+                                 {QStringLiteral("registerProtocol"), QStringLiteral("7")},
+                                 {QStringLiteral("zctjr"), QStringLiteral("INV9")},
+                                 {QStringLiteral("invitationCode"), QStringLiteral("INV9")},
+                                 {QStringLiteral("consentCode"), QStringLiteral("C-1")},
+                                 {QStringLiteral("consentVersion"), QStringLiteral("2.0")}}));
+    const QJsonObject signIn = http.last(QStringLiteral("100301")).args();
+    EXPECT_EQ(signIn.value(QStringLiteral("user")).toString(), kNewId);
+    EXPECT_EQ(signIn.value(QStringLiteral("password")).toString(), kDigestOfAbc123);
+    ASSERT_TRUE(waitUntil([this] { return home->calls.contains(QStringLiteral("loginComplete")); }));
+    flushDeletes();
+    EXPECT_TRUE(screen.isNull());
+}
+
+TEST_F(NewRegisterTest, FieldsAreCutToTheirLimitsWhenTypedOrPasted)
+{
+    ASSERT_TRUE(openRegister());
+    type("cell0", QString(19, u'1'));
+    EXPECT_EQ(field("cell0")->text(), QString(18, u'1'));
+    QApplication::clipboard()->setText(QStringLiteral("139001390001234"));
+    field("cell4")->setFocus();
+    field("cell4")->paste();
+    EXPECT_EQ(field("cell4")->text(), QStringLiteral("13900139000"));
+    type("cell1", QString(25, u'名'));
+    EXPECT_EQ(field("cell1")->text(), QString(20, u'名'));
+    type("cell2", QStringLiteral("abcdefghijklmn"));
+    EXPECT_EQ(field("cell2")->text(), QStringLiteral("abcdefghijkl"));
+}
+
+TEST(NewRegisterRules, InvitationRowIsHiddenOnlyByOne)
+{
+    EXPECT_FALSE(NewRegisterViewController::invitationShown(QStringLiteral("1")));
+    EXPECT_TRUE(NewRegisterViewController::invitationShown(QString()));
+    EXPECT_TRUE(NewRegisterViewController::invitationShown(QStringLiteral("0")));
+    EXPECT_TRUE(NewRegisterViewController::invitationShown(QStringLiteral("2")));
+}
