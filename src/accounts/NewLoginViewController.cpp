@@ -7,6 +7,7 @@
 #include "common/RequestScope.h"
 #include "common/Security.h"
 #include "common/UserDefaultsUtils.h"
+#include "platform/json/IntegerValue.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/SvgImage.h"
@@ -374,7 +375,7 @@ void NewLoginViewController::checkConsent()
 
 void NewLoginViewController::consentChecked(const QJsonObject &answer)
 {
-    if (ServiceValue::integer(answer.value(QStringLiteral("ifUpdateVersion"))) != 0) {
+    if (IntegerValue::of(answer.value(QStringLiteral("ifUpdateVersion"))) != 0) {
         if (NewLoginViewControllerDelegate *d = m_delegate.get())
             d->loginCompleteThenPushNextViewcontroller();
         dismissViewControllerAnimated(true);

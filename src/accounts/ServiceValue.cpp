@@ -2,6 +2,8 @@
 
 #include "platform/foundation/AppConfig.h"
 
+#include <cmath>
+
 QJsonObject ServiceValue::object(const QVariant &data)
 {
     if (data.metaType() == QMetaType::fromType<QJsonValue>())
@@ -17,26 +19,10 @@ QString ServiceValue::text(const QJsonValue &value)
         return value.toString();
     if (value.isDouble()) {
         const double d = value.toDouble();
-        return d == double(qint64(d)) ? QString::number(qint64(d)) : QString::number(d);
+        // Whole numbers within the exact range of a double print as integers.
+        return d == std::floor(d) && std::fabs(d) < 9.0e15 ? QString::number(qint64(d)) : QString::number(d);
     }
     return QString();
-}
-
-int ServiceValue::integer(const QJsonValue &value)
-{
-    if (value.isDouble())
-        return int(value.toDouble());
-    if (value.isString()) {
-        // Like the platform's integer reading of a text: leading digits count.
-        const QString s = value.toString().trimmed();
-        int end = 0;
-        if (end < s.size() && (s[end] == u'-' || s[end] == u'+'))
-            ++end;
-        while (end < s.size() && s[end].isDigit())
-            ++end;
-        return s.left(end).toInt();
-    }
-    return 0;
 }
 
 QString ServiceValue::systemCode()

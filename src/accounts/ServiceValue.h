@@ -14,8 +14,6 @@ public:
     static QJsonObject object(const QVariant &data);
     // Text as sent, a number as its decimal text, anything else empty.
     static QString text(const QJsonValue &value);
-    // The integer a text or number reads as; anything else 0.
-    static int integer(const QJsonValue &value);
     // The configured system code sent as `sysCode`.
     static QString systemCode();
 };

@@ -1,9 +1,9 @@
 #include "app/AppMode.h"
 
 #include "platform/foundation/AppConfig.h"
-#include "service/KQConfigure.h"
+#include "platform/json/IntegerValue.h"
 
 int AppMode::value()
 {
-    return KQConfigure::intValue(AppConfig::instance().value(QStringLiteral("appMode")));
+    return IntegerValue::of(AppConfig::instance().value(QStringLiteral("appMode")));
 }

@@ -7,7 +7,7 @@
 #include "platform/clients/AppIconBadge.h"
 #include "platform/ui/TabBarItem.h"
 #include "platform/ui/Theme.h"
-#include "service/KQConfigure.h"
+#include "platform/json/IntegerValue.h"
 
 RootTabBarController::RootTabBarController(QWidget *parent) : TabBarController(parent) {}
 
@@ -64,7 +64,7 @@ void RootTabBarController::setBadge(const QString &badge)
 {
     loadViewIfNeeded();
     m_badge = badge;
-    const int count = KQConfigure::intValue(badge);
+    const int count = IntegerValue::of(badge);
     ViewController *messages = viewControllers().value(MessageTab);
     if (messages)
         messages->tabBarItem()->setBadgeValue(count == 0 ? QString() : badge);

@@ -1,6 +1,7 @@
 #include "hospitals/FunctionTileTable.h"
 
 #include "platform/foundation/WebAddress.h"
+#include "platform/json/IntegerValue.h"
 
 #include "service/KQConfigure.h"
 
@@ -18,7 +19,7 @@ const QString kWeb = QStringLiteral("HomeWebViewController");
 
 int parameter(const QString &code)
 {
-    return KQConfigure::intValue(KQConfigure::configure(code));
+    return IntegerValue::of(KQConfigure::configure(code));
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "service/KQConditions.h"
 #include "service/KQConfigure.h"
 #include "platform/ui/Theme.h"
+#include "platform/json/IntegerValue.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -396,7 +397,7 @@ void RegionHomeViewController::loadUserProtocolDateInterface()
                 m_ifUpdateVersionStr = QString::number(value.toInteger());
             else
                 m_ifUpdateVersionStr = QStringLiteral("0");
-            if (KQConfigure::intValue(m_ifUpdateVersionStr) == 0)
+            if (IntegerValue::of(m_ifUpdateVersionStr) == 0)
                 NewProtocolViewController::presentConsent(this, this);
         });
 }

@@ -4,6 +4,7 @@
 #include "common/UserDefaultsUtils.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/Clock.h"
+#include "platform/json/IntegerValue.h"
 #include "platform/json/ModelRegistry.h"
 #include "service/VantorAPIClient.h"
 
@@ -21,19 +22,11 @@ QList<std::weak_ptr<ServiceRequest>> &fuzzySearches()
     return searches;
 }
 
-// `code` read as a 32-bit integer; absent, null or non-numeric is 0.
+// `code` by the one integer rule: a code too large or written oddly is still
+// non-zero, so it never reads as success.
 int answerCode(const QJsonValue &code)
 {
-    if (code.isDouble())
-        return int(qint64(code.toDouble()));
-    if (code.isString()) {
-        bool ok = false;
-        const int value = code.toString().trimmed().toInt(&ok);
-        return ok ? value : 0;
-    }
-    if (code.isBool())
-        return code.toBool() ? 1 : 0;
-    return 0;
+    return IntegerValue::of(code);
 }
 
 QString messageText(const QJsonObject &answer, bool *present)

@@ -1,10 +1,10 @@
 #include "service/KQConfigure.h"
 
 #include "common/UserDefaultsUtils.h"
+#include "platform/json/IntegerValue.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <climits>
 #include <cmath>
 
 namespace {
@@ -20,7 +20,8 @@ QString valueText(const QJsonObject &row)
         return QString();
     if (value.isDouble()) {
         const double d = value.toDouble();
-        return d == std::floor(d) ? QString::number(qint64(d)) : QString::number(d);
+        // Whole numbers within the exact range of a double print as integers.
+        return d == std::floor(d) && std::fabs(d) < 9.0e15 ? QString::number(qint64(d)) : QString::number(d);
     }
     if (value.isBool())
         return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
@@ -45,7 +46,7 @@ QString lookup(const QString &code, int hosId, bool onlyDefaultRows)
             continue;
         if (!onlyDefaultRows || isDefaultRow(row))
             result = valueText(row);
-        if (KQConfigure::intValue(row.value(kHosId)) == hosId)
+        if (IntegerValue::of(row.value(kHosId)) == hosId)
             return valueText(row);
     }
     return result;
@@ -53,41 +54,14 @@ QString lookup(const QString &code, int hosId, bool onlyDefaultRows)
 
 } // namespace
 
-int KQConfigure::intValue(const QJsonValue &value)
-{
-    if (value.isDouble()) {
-        const double d = value.toDouble();
-        if (!std::isfinite(d))
-            return 0;
-        return d >= double(INT_MAX) ? INT_MAX : d <= double(INT_MIN) ? INT_MIN : int(d);
-    }
-    if (!value.isString())
-        return 0;
-    const QString text = value.toString();
-    qsizetype i = 0;
-    while (i < text.size() && text.at(i).isSpace())
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text.at(i) == u'+' || text.at(i) == u'-'))
-        negative = text.at(i++) == u'-';
-    qint64 number = 0;
-    for (; i < text.size() && text.at(i) >= u'0' && text.at(i) <= u'9'; ++i) {
-        number = number * 10 + (text.at(i).unicode() - u'0');
-        if (number > qint64(INT_MAX) + 1)
-            break;
-    }
-    number = negative ? -number : number;
-    return number > INT_MAX ? INT_MAX : number < INT_MIN ? INT_MIN : int(number);
-}
-
 QString KQConfigure::configure(const QString &code)
 {
     const QJsonValue chosen = UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId"));
     const bool hasChoice = !chosen.isUndefined() && !chosen.isNull();
-    return lookup(code, intValue(chosen), hasChoice);
+    return lookup(code, IntegerValue::of(chosen), hasChoice);
 }
 
 QString KQConfigure::configure(const QString &code, const QJsonValue &hosId)
 {
-    return lookup(code, intValue(hosId), true);
+    return lookup(code, IntegerValue::of(hosId), true);
 }

@@ -11,8 +11,4 @@ class KQConfigure
 public:
     static QString configure(const QString &code);
     static QString configure(const QString &code, const QJsonValue &hosId);
-
-    // An id read as a 32-bit integer the way the service's ids are compared:
-    // leading white space, an optional sign and digits; anything else reads 0.
-    static int intValue(const QJsonValue &value);
 };

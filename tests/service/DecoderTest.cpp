@@ -60,7 +60,20 @@ INSTANTIATE_TEST_SUITE_P(
                    "busy"},
         AnswerCase{"otherTextCode", R"({"code":"-3","messageOut":"m"})", true, {"complete", "failure"}, "\"-3\"", "m"},
         AnswerCase{"otherNoMessage", R"({"code":7})", true, {"complete", "failure"}, "7", ""},
-        AnswerCase{"otherWithoutFailureCallback", R"({"code":5,"messageOut":"busy"})", false, {"complete"}, "", ""}),
+        AnswerCase{"otherWithoutFailureCallback", R"({"code":5,"messageOut":"busy"})", false, {"complete"}, "", ""},
+        // Odd codes read by the integer rule: never zero, so never success.
+        AnswerCase{"hugeNumber", R"({"code":1e19,"messageOut":"m"})", true, {"complete", "failure"}, "1e19", "m"},
+        AnswerCase{"hugeNegative", R"({"code":-1e300,"messageOut":"m"})", true, {"complete", "failure"}, "-1e300",
+                   "m"},
+        AnswerCase{"twoToThe32", R"({"code":4294967296,"messageOut":"m"})", true, {"complete", "failure"},
+                   "4294967296", "m"},
+        AnswerCase{"overflowingText", R"({"code":"99999999999","messageOut":"m"})", true, {"complete", "failure"},
+                   "\"99999999999\"", "m"},
+        AnswerCase{"fractionText", R"({"code":"1.5","messageOut":"m"})", true, {"complete", "failure"}, "\"1.5\"",
+                   "m"},
+        AnswerCase{"leadingDigitsText", R"({"code":"5abc"})", true, {"complete", "failure"}, "\"5abc\"", ""},
+        AnswerCase{"blanksAndSign", R"({"code":" +7"})", true, {"complete", "failure"}, "\" +7\"", ""},
+        AnswerCase{"trueCode", R"({"code":true,"messageOut":"m"})", true, {"complete", "failure"}, "true", "m"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ServiceTest, TransportErrorsReportOnlyCompleteExcept9999)

@@ -1,6 +1,6 @@
 #include "accounts/models/IdentityText.h"
 
-#include "service/KQConfigure.h"
+#include "platform/json/IntegerValue.h"
 
 
 QString IdentityText::maskIdCard(const QString &idCard, int stars, int tailFrom15, int tailFrom18)
@@ -38,5 +38,5 @@ QString IdentityText::sexFromIdCard(const QString &idCard)
 
 int IdentityText::intValue(const QString &text)
 {
-    return KQConfigure::intValue(QJsonValue(text));
+    return IntegerValue::of(text);
 }

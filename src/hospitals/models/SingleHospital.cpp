@@ -1,10 +1,10 @@
 #include "hospitals/models/SingleHospital.h"
 
-#include "service/KQConfigure.h"
+#include "platform/json/IntegerValue.h"
 
 bool SingleHospital::isListed() const
 {
-    return KQConfigure::intValue(getIfShow()) == 0;
+    return IntegerValue::of(getIfShow()) == 0;
 }
 
 bool SingleHospital::isClickBlocked() const
@@ -14,5 +14,5 @@ bool SingleHospital::isClickBlocked() const
 
 bool SingleHospital::isDimmed() const
 {
-    return KQConfigure::intValue(ifClick) == 1;
+    return IntegerValue::of(ifClick) == 1;
 }

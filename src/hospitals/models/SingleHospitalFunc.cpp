@@ -2,7 +2,7 @@
 
 #include <QMetaProperty>
 
-#include "service/KQConfigure.h"
+#include "platform/json/IntegerValue.h"
 
 #include <QJsonValue>
 
@@ -20,12 +20,12 @@ QJsonValue text(const QString &value)
 
 int SingleHospitalFunc::openFlagValue() const
 {
-    return KQConfigure::intValue(openFlag);
+    return IntegerValue::of(openFlag);
 }
 
 int SingleHospitalFunc::functionTypeValue() const
 {
-    return KQConfigure::intValue(functionType);
+    return IntegerValue::of(functionType);
 }
 
 QJsonObject SingleHospitalFunc::archived() const
