@@ -55,6 +55,14 @@ TEST(TokenRecordTest, ExpiryTruncatesAndComparesStrictly)
         {record(1700000000999.0, 1), 1700000000.999, false},
         {record(QStringLiteral("abc"), QStringLiteral("x")), 0.0, true},
         {QJsonObject{}, 0.0, true},                      // a missing record counts as expired
+        // Moments beyond the 64-bit millisecond range are no moments: expired.
+        {record(1e300, 7200), 0.0, true},
+        {record(-1e300, 7200), 0.0, true},
+        {record(1e19, 7200), 0.0, true},
+        {record(QStringLiteral("99999999999999999999"), 7200), 0.0, true},
+        {record(QStringLiteral("nan"), 7200), 7199.0, false},   // no digits: reads 0
+        {record(1999, 1e300), 2e9, false},               // timeout clamped, not wrapped
+        {record(1999, -1e300), 0.0, true},
     };
     for (const Case &c : cases)
         EXPECT_EQ(TokenRecord::isExpired(c.record, c.now), c.expired)
@@ -122,6 +130,35 @@ TEST_F(ServiceTest, ExpiredTokenIsRenewedThenTheCallerIsSignedWithTheNewToken)
     call(QStringLiteral("100203"), {}, again);
     settle();
     EXPECT_EQ(http.funcodes(), QStringList{QStringLiteral("100203")});
+}
+
+TEST_F(ServiceTest, AnAbsurdTokenTimeIsRenewedOnceAndOnlyTheGateFieldsAreKept)
+{
+    for (const QJsonValue connTime : {QJsonValue(1e300), QJsonValue(QStringLiteral("99999999999999999999"))}) {
+        http.clearRequests();
+        UserDefaultsUtils::saveValue(record(connTime, 7200), QStringLiteral("token"));
+        // The renewal answer carries more than the gate reads; a big extra must not be kept.
+        http.answer(QStringLiteral("100102"),
+                    QJsonObject{{QStringLiteral("code"), 0},
+                                {QStringLiteral("data"),
+                                 QJsonObject{{QStringLiteral("token"), QStringLiteral("fresh")},
+                                             {QStringLiteral("connTime"), double(Clock::nowMSecs())},
+                                             {QStringLiteral("timeout"), 7200},
+                                             {QStringLiteral("padding"), QString(100000, u'x')},
+                                             {QStringLiteral("psnId"), QStringLiteral("1024")}}}});
+        http.answerData(QStringLiteral("100203"), QJsonObject{});
+        for (int i = 0; i < 3; ++i) {
+            Calls calls;
+            call(QStringLiteral("100203"), {}, calls);
+            settle();
+            EXPECT_EQ(calls.order, (QStringList{"complete", "success"}));
+        }
+        EXPECT_EQ(http.funcodes(), (QStringList{"100102", "100203", "100203", "100203"}))
+            << "renewed once, then the fresh record holds";
+        const QJsonObject stored = TokenRecord::stored();
+        EXPECT_EQ(QStringList(stored.keys()), (QStringList{"connTime", "timeout", "token"}));
+        EXPECT_EQ(stored.value(QStringLiteral("token")).toString(), QStringLiteral("fresh"));
+    }
 }
 
 TEST_F(ServiceTest, TokenRequestThroughTheGateWithAnExpiredRecordGoesOutTwice)

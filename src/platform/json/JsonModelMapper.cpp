@@ -1,5 +1,6 @@
 #include "platform/json/JsonModelMapper.h"
 
+#include "platform/json/IntegerValue.h"
 #include "platform/json/ModelRegistry.h"
 
 #include <QHash>
@@ -20,6 +21,7 @@ struct Field
 {
     QMetaProperty property;
     QString key;
+    QByteArray latin1Key;   // keys are identifiers: the quickest form to look up
     Kind kind;
     bool optional;
     int relativeIndex;
@@ -134,7 +136,8 @@ const Plan &planFor(const QMetaObject &meta)
     for (int i = 0; i < meta.propertyCount(); ++i) {
         const QMetaProperty property = meta.property(i);
         const QString name = QString::fromLatin1(property.name());
-        Field field{property, keys.value(name, name), Kind::Other, allOptional || optional.contains(name),
+        const QString key = keys.value(name, name);
+        Field field{property, key, key.toLatin1(), Kind::Other, allOptional || optional.contains(name),
                     property.relativePropertyIndex()};
         field.kind = kindOf(property, field.model, field.sequence);
         plan.fields.push_back(std::move(field));
@@ -178,12 +181,17 @@ bool convert(const Field &field, const QJsonValue &value, QVariant &out)
         } else {
             return false;
         }
-        if (field.kind == Kind::Int)
-            out = int(number);
-        else if (field.kind == Kind::Int64)
-            out = qint64(number);
-        else
+        if (field.kind == Kind::Double) {
             out = number;
+            return true;
+        }
+        // "nan" and "inf" texts are no integers; huge numbers are clamped.
+        if (!std::isfinite(number))
+            return false;
+        if (field.kind == Kind::Int)
+            out = IntegerValue::fromDouble(number);
+        else
+            out = IntegerValue::fromDouble64(number);
         return true;
     }
     case Kind::Bool:
@@ -272,16 +280,18 @@ bool JsonModelMapper::fill(const QMetaObject &meta, void *gadget, const QJsonObj
 {
     const Plan &plan = planFor(meta);
     QVariant converted;
+    const auto end = json.constEnd();
     for (const Field &field : plan.fields) {
-        const auto found = json.constFind(field.key);
-        const QJsonValue value = found == json.constEnd() ? QJsonValue(QJsonValue::Undefined) : QJsonValue(*found);
-        if (value.isNull() || value.isUndefined()) {
+        const auto found = json.constFind(QLatin1StringView(field.latin1Key));
+        const QJsonValue::Type type = found == end ? QJsonValue::Undefined : found.value().type();
+        if (type == QJsonValue::Null || type == QJsonValue::Undefined) {
             if (!field.optional)
                 return false;
             continue;
         }
-        if (field.kind == Kind::Text && value.isString()) {
-            QString text = value.toString();
+        if (field.kind == Kind::Text && type == QJsonValue::String) {
+            // Read straight from the parsed document, without a QJsonValue on the way.
+            QString text = found.value().toString();
             // A MEMBER write skips values equal to the old one, and an empty
             // text equals a null one: step through another value so "" is stored.
             if (text.isEmpty())
@@ -289,6 +299,7 @@ bool JsonModelMapper::fill(const QMetaObject &meta, void *gadget, const QJsonObj
             writeText(field, gadget, std::move(text));
             continue;
         }
+        const QJsonValue value(found.value());
         if (!convert(field, value, converted)) {
             if (!field.optional)
                 return false;

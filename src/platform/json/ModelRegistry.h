@@ -5,6 +5,7 @@
 #include <QMetaObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // Creates model classes by name, and knows the models that typed nested
@@ -27,6 +28,8 @@ public:
     // Invalid QVariant when the name is unknown or the mapper refuses the data.
     QVariant create(const QString &className, const QJsonValue &data) const;
     bool contains(const QString &className) const { return m_byName.contains(className); }
+    // Every registered class name, sorted.
+    QStringList names() const;
     void remove(const QString &className) { m_byName.remove(className); }
 
     // Whether values of this meta-object may be built from JSON objects.

@@ -128,3 +128,22 @@ TEST(JsonModelMapperTest, WritesBackThePropertiesThatHaveAValue)
 }
 
 #include "JsonModelMapperTest.moc"
+
+TEST(JsonModelMapperTest, IntegerPropertiesAreRangeChecked)
+{
+    registerOnce();
+    struct Case
+    {
+        const char *count;   // JSON text of the value
+        int expected;        // -1: left unset
+    } cases[] = {{"12", 12},          {"12.7", 12},          {"-12.7", -12},      {"1e19", INT_MAX},
+                 {"-1e300", INT_MIN}, {"4294967296", INT_MAX}, {R"("7")", 7},     {R"("1e19")", INT_MAX},
+                 {R"("nan")", -1},    {R"("inf")", -1},      {R"("-inf")", -1},   {R"("abc")", -1},
+                 {"true", 1}};
+    for (const Case &c : cases) {
+        const auto dose = JsonModelMapper::fromJson<Dose>(
+            json((QByteArray(R"({"name":"n","count":)") + c.count + "}").constData()));
+        ASSERT_TRUE(dose.has_value()) << c.count;
+        EXPECT_EQ(dose->count, c.expected) << c.count;
+    }
+}
