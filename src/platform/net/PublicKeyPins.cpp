@@ -3,6 +3,7 @@
 #include "platform/foundation/AppConfig.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QLoggingCategory>
 #include <QSslKey>
 
@@ -44,11 +45,26 @@ PublicKeyPins PublicKeyPins::fromCertificates(const QList<QSslCertificate> &cert
 PublicKeyPins PublicKeyPins::fromConfig()
 {
     const AppConfig &config = AppConfig::instance();
+    const QJsonValue configured = config.value(QStringLiteral("pinnedCertificates"));
+    QJsonArray entries = configured.toArray();
+    if (configured.isString())
+        entries.append(configured);
     QStringList paths;
-    for (const QString &path : config.stringList(QStringLiteral("pinnedCertificates")))
-        if (!path.isEmpty())
-            paths << config.resolvePath(path);
-    return fromFiles(paths);
+    bool misconfigured = false;
+    for (const QJsonValue &entry : std::as_const(entries)) {
+        if (entry.isString() && !entry.toString().isEmpty())
+            paths << config.resolvePath(entry.toString());
+        else
+            misconfigured = true;
+    }
+    PublicKeyPins pins = fromFiles(paths);
+    if (misconfigured) {
+        // An empty entry is a mistake, never a way to switch pinning off: the
+        // set stays active, so with no other key every server is refused.
+        qCCritical(lcPins) << "configuration error: an entry of pinnedCertificates names no file";
+        pins.m_active = true;
+    }
+    return pins;
 }
 
 void PublicKeyPins::add(const QSslCertificate &certificate)

@@ -9,15 +9,19 @@
 #include <QNetworkRequest>
 #include <QSslConfiguration>
 #include <QSslError>
+#include <QTimer>
+#include <algorithm>
 
 namespace {
 
 Q_LOGGING_CATEGORY(lcHttp, "pc.net.http")
 
-std::chrono::milliseconds configuredTimeout()
+// A positive number of seconds from the configuration, else the default;
+// at most a day, so the milliseconds always fit.
+std::chrono::milliseconds configuredSeconds(const char *key, int fallback)
 {
-    const double seconds = AppConfig::instance().value(QStringLiteral("requestTimeoutSeconds")).toDouble();
-    const double use = seconds > 0 ? seconds : QtHttpClient::DefaultTimeoutSeconds;
+    const double seconds = AppConfig::instance().value(QLatin1String(key)).toDouble();
+    const double use = seconds > 0 ? std::min(seconds, 86400.0) : fallback;
     return std::chrono::milliseconds(qint64(use * 1000));
 }
 
@@ -42,7 +46,9 @@ HttpResult failure(HttpResult::Failure kind, int code, const QString &text)
 QtHttpClient::QtHttpClient(QObject *parent) : QtHttpClient(PublicKeyPins::fromConfig(), parent) {}
 
 QtHttpClient::QtHttpClient(const PublicKeyPins &pins, QObject *parent)
-    : HttpClient(parent), m_manager(new QNetworkAccessManager(this)), m_pins(pins), m_timeout(configuredTimeout())
+    : HttpClient(parent), m_manager(new QNetworkAccessManager(this)), m_pins(pins),
+      m_timeout(configuredSeconds("requestTimeoutSeconds", DefaultTimeoutSeconds)),
+      m_deadline(configuredSeconds("requestDeadlineSeconds", DefaultDeadlineSeconds))
 {
 }
 
@@ -60,9 +66,32 @@ void QtHttpClient::setTransferTimeout(std::chrono::milliseconds timeout)
     m_timeout = timeout.count() > 0 ? timeout : std::chrono::milliseconds(DefaultTimeoutSeconds * 1000);
 }
 
+void QtHttpClient::setDeadline(std::chrono::milliseconds deadline)
+{
+    m_deadline = deadline.count() > 0 ? deadline : std::chrono::milliseconds(DefaultDeadlineSeconds * 1000);
+}
+
+HttpClient::RequestId QtHttpClient::refuseInsecure(const QUrl &url, Done done)
+{
+    // A configuration error, not a passing network fault: said once per client.
+    if (!m_insecureLogged) {
+        m_insecureLogged = true;
+        qCCritical(lcHttp) << "configuration error: the service root must be an https address; refused"
+                           << url.scheme() << "address of" << url.host();
+    }
+    const HttpResult result = failure(HttpResult::Failure::Network, InsecureConnectionCode,
+                                      QStringLiteral("not an https address"));
+    QMetaObject::invokeMethod(this, [done = std::move(done), result] { if (done) done(result); },
+                              Qt::QueuedConnection);
+    return m_nextId++;
+}
+
 HttpClient::RequestId QtHttpClient::postJson(const QUrl &url, const QJsonObject &body,
                                              const QStringList &acceptedContentTypes, Done done)
 {
+    // Signed requests carry digests, ids and the token: never in clear text.
+    if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0 || url.host().isEmpty())
+        return refuseInsecure(url, std::move(done));
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setTransferTimeout(int(m_timeout.count()));
@@ -79,16 +108,34 @@ HttpClient::RequestId QtHttpClient::postJson(const QUrl &url, const QJsonObject 
             [this, reply](const QList<QSslError> &errors) { onSslErrors(reply, errors); });
     connect(reply, &QNetworkReply::encrypted, this, [this, reply] { onEncrypted(reply); });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { onFinished(reply); });
+    // A declared length over the limit is refused before any of the body arrives;
+    // an undeclared one as soon as the bytes received pass it.
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid())
+            checkSize(reply, length.toLongLong());
+    });
+    connect(reply, &QNetworkReply::downloadProgress, this,
+            [this, reply](qint64 received, qint64) { checkSize(reply, received); });
+    auto *deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, this, [this, reply] { abortWith(reply, Abort::Deadline); });
+    deadline->start(m_deadline);
     return id;
 }
 
 void QtHttpClient::abortAsCancelled(QNetworkReply *reply)
 {
+    abortWith(reply, Abort::Cancelled);
+}
+
+void QtHttpClient::abortWith(QNetworkReply *reply, Abort why)
+{
     auto it = m_pending.find(reply);
     if (it == m_pending.end())
         return;
     if (it->abort == Abort::None)
-        it->abort = Abort::Cancelled;
+        it->abort = why;
     reply->abort();
 }
 
@@ -96,6 +143,16 @@ void QtHttpClient::cancel(RequestId id)
 {
     if (QNetworkReply *reply = m_replies.value(id))
         abortAsCancelled(reply);
+}
+
+void QtHttpClient::checkSize(QNetworkReply *reply, qint64 bytes)
+{
+    if (bytes <= m_maxAnswerBytes)
+        return;
+    if (m_pending.value(reply).abort == Abort::None)
+        qCWarning(lcHttp) << "answer from" << reply->url().host() << "passes the size limit of" << m_maxAnswerBytes
+                          << "bytes; dropped";
+    abortWith(reply, Abort::TooLarge);
 }
 
 void QtHttpClient::cancelAll()
@@ -168,6 +225,10 @@ HttpResult QtHttpClient::resultOf(QNetworkReply *reply, const Pending &pending)
         return failure(F::Cancelled, CancelledCode, QStringLiteral("cancelled"));
     if (pending.abort == Abort::Pinning)
         return failure(F::Pinning, UntrustedServerCode, QStringLiteral("server key is not pinned"));
+    if (pending.abort == Abort::TooLarge)
+        return failure(F::Network, TooLargeCode, QStringLiteral("answer too large"));
+    if (pending.abort == Abort::Deadline)
+        return failure(F::Timeout, TimedOutCode, QStringLiteral("deadline passed"));
 
     const QNetworkReply::NetworkError error = reply->error();
     // Qt ends a transfer time-out as an abort; only our own aborts are marked above.

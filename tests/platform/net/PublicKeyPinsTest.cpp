@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QTemporaryDir>
+#include <QJsonDocument>
 #include <gtest/gtest.h>
 
 namespace {
@@ -80,6 +81,32 @@ TEST(PublicKeyPins, FromConfigReadsPinnedCertificates)
     EXPECT_TRUE(configured.matches(certs.rsa.loaded()));
     EXPECT_FALSE(configured.matches(certs.pinned.loaded()));
     EXPECT_FALSE(none.isActive());
+}
+
+TEST(PublicKeyPins, AnEmptyConfiguredPathIsAnErrorNotPinningOff)
+{
+    const TestCertificates &certs = TestCertificates::shared();
+    const struct
+    {
+        QJsonValue configured;
+        bool active;
+        bool matchesRsa;
+    } cases[] = {
+        {QJsonArray{QString()}, true, false},
+        {QString(), true, false},
+        {QJsonArray{QJsonValue()}, true, false},
+        {QJsonArray{QString(), certs.rsa.certificate}, true, true},
+        {certs.rsa.certificate, true, true},
+        {QJsonValue(), false, false},
+    };
+    for (const auto &c : cases) {
+        AppConfig::instance().setOverrides({{QStringLiteral("pinnedCertificates"), c.configured}});
+        const PublicKeyPins pins = PublicKeyPins::fromConfig();
+        EXPECT_EQ(pins.isActive(), c.active) << QJsonDocument(QJsonArray{c.configured}).toJson().constData();
+        EXPECT_EQ(pins.matches(certs.rsa.loaded()), c.matchesRsa);
+        EXPECT_FALSE(pins.matches(certs.pinned.loaded()));
+    }
+    AppConfig::instance().setOverrides({});
 }
 
 } // namespace

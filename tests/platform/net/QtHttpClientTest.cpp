@@ -272,3 +272,124 @@ TEST_F(QtHttpClientTest, CancelEndsOnlyTheNamedRequest)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(QtHttpClientTest, OnlyHttpsAddressesAreServed)
+{
+    server.setReply("/a", {});
+    QtHttpClient client(pinsFor(certs.pinned));
+    const QUrl secure = server.url(QStringLiteral("/a"));
+    QUrl clear = secure;
+    clear.setScheme(QStringLiteral("http"));
+    QUrl upper = secure;
+    upper.setScheme(QStringLiteral("HTTPS"));
+    const struct
+    {
+        QUrl url;
+        bool served;
+    } cases[] = {{clear, false},
+                 {QUrl(QStringLiteral("ftp://127.0.0.1/a")), false},
+                 {QUrl(QStringLiteral("file:///etc/passwd")), false},
+                 {QUrl(QStringLiteral("services/f/100104")), false},   // a root left empty
+                 {QUrl(QStringLiteral("https:///100104")), false},
+                 {upper, true},
+                 {secure, true}};
+    for (const auto &c : cases) {
+        const int before = server.requestCount();
+        const Outcome outcome = post(client, c.url);
+        EXPECT_EQ(outcome.calls, 1) << c.url.toString().toStdString();
+        EXPECT_TRUE(outcome.onMainThread);
+        EXPECT_EQ(outcome.result.ok(), c.served) << c.url.toString().toStdString();
+        EXPECT_EQ(server.requestCount() - before, c.served ? 1 : 0) << "nothing is sent in clear";
+        if (!c.served) {
+            EXPECT_EQ(outcome.result.failure, Failure::Network);
+            EXPECT_EQ(outcome.result.errorCode, QtHttpClient::InsecureConnectionCode);
+        }
+    }
+    EXPECT_EQ(client.pendingCount(), 0);
+}
+
+TEST_F(QtHttpClientTest, AnswersOverTheSizeLimitEndAsTransportFailures)
+{
+    constexpr qint64 limit = 64 * 1024;
+    // A JSON text of exactly n bytes.
+    const auto answerOf = [](qint64 n) { return "{\"a\":\"" + std::string(size_t(n) - 8, 'x') + "\"}"; };
+    const struct
+    {
+        const char *name;
+        qint64 bytes;
+        bool chunked;
+        bool ok;
+    } cases[] = {{"declaredAtTheLimit", limit, false, true},
+                 {"declaredOver", limit + 1, false, false},
+                 {"declaredFarOver", 4 * limit, false, false},
+                 {"chunkedAtTheLimit", limit, true, true},
+                 {"chunkedOver", limit + 1, true, false},
+                 {"chunkedFarOver", 64 * limit, true, false}};
+    QtHttpClient client(pinsFor(certs.pinned));
+    client.setMaxAnswerBytes(limit);
+    for (const auto &c : cases) {
+        TestHttpsServer::Reply reply;
+        reply.body = answerOf(c.bytes);
+        reply.chunked = c.chunked;
+        server.setReply("/big", reply);
+        const Outcome outcome = post(client, server.url(QStringLiteral("/big")));
+        EXPECT_EQ(outcome.result.ok(), c.ok) << c.name << ": " << outcome.result.errorText.toStdString();
+        if (!c.ok) {
+            EXPECT_EQ(outcome.result.failure, Failure::Network) << c.name;
+            EXPECT_EQ(outcome.result.errorCode, QtHttpClient::TooLargeCode) << c.name;
+        }
+    }
+    EXPECT_EQ(QtHttpClient(PublicKeyPins()).maxAnswerBytes(), 16 * 1024 * 1024);
+}
+
+TEST_F(QtHttpClientTest, ATricklingServerIsCutOffByTheOverallDeadline)
+{
+    // One byte every 100 ms never trips the 5 s inactivity time-out; only the deadline ends it.
+    TestHttpsServer::Reply trickle;
+    trickle.body = R"({"code":0,"data":")" + std::string(200, 'x') + R"("})";
+    trickle.trickleMs = 100;
+    server.setReply("/trickle", trickle);
+    TestHttpsServer::Reply quick;
+    quick.body = R"({"code":0})";
+    quick.trickleMs = 10;
+    server.setReply("/quick", quick);
+
+    const struct
+    {
+        const char *path;
+        bool ok;
+    } cases[] = {{"/trickle", false}, {"/quick", true}};
+    for (const auto &c : cases) {
+        QtHttpClient client(pinsFor(certs.pinned));
+        client.setTransferTimeout(5000ms);
+        client.setDeadline(1500ms);
+        QElapsedTimer clock;
+        clock.start();
+        const Outcome outcome = post(client, server.url(QString::fromLatin1(c.path)));
+        EXPECT_EQ(outcome.result.ok(), c.ok) << c.path;
+        if (!c.ok) {
+            EXPECT_EQ(outcome.result.failure, Failure::Timeout);
+            EXPECT_EQ(outcome.result.errorCode, QtHttpClient::TimedOutCode);
+            EXPECT_EQ(outcome.result.errorText, QStringLiteral("deadline passed"));
+            EXPECT_GE(clock.elapsed(), 1400);
+            EXPECT_LT(clock.elapsed(), 4500) << "ended by the deadline, not by the trickle's end";
+        }
+        EXPECT_EQ(client.pendingCount(), 0);
+    }
+}
+
+TEST(QtHttpClientConfig, DeadlineComesFromConfigurationWithADefault)
+{
+    const struct { QJsonValue configured; std::chrono::milliseconds expected; } cases[] = {
+        {45, 45000ms}, {0, 90000ms}, {-1, 90000ms}, {1e300, 86400000ms}, {QJsonValue(), 90000ms}};
+    for (const auto &c : cases) {
+        AppConfig::instance().setOverrides({{QStringLiteral("requestDeadlineSeconds"), c.configured}});
+        QtHttpClient client{PublicKeyPins()};
+        EXPECT_EQ(client.deadline(), c.expected) << c.configured.toVariant().toString().toStdString();
+    }
+    AppConfig::instance().setOverrides({});
+}
+
+} // namespace

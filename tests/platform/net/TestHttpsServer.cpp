@@ -22,7 +22,27 @@ TestHttpsServer::TestHttpsServer(const QString &certificatePath, const QString &
         if (reply.delayMs > 0)
             m_stopping.wait_for(lock, std::chrono::milliseconds(reply.delayMs), [this] { return m_stopped; });
         response.status = reply.status;
-        response.set_content(reply.body, reply.contentType.c_str());
+        if (!reply.chunked && reply.trickleMs <= 0) {
+            response.set_content(reply.body, reply.contentType.c_str());
+            return;
+        }
+        lock.unlock();
+        response.set_chunked_content_provider(
+            reply.contentType, [this, reply](size_t offset, httplib::DataSink &sink) {
+                if (offset >= reply.body.size()) {
+                    sink.done();
+                    return true;
+                }
+                if (reply.trickleMs <= 0)
+                    return sink.write(reply.body.data() + offset, reply.body.size() - offset);
+                {
+                    std::unique_lock wait(m_mutex);
+                    if (m_stopping.wait_for(wait, std::chrono::milliseconds(reply.trickleMs),
+                                            [this] { return m_stopped; }))
+                        return false;
+                }
+                return sink.write(reply.body.data() + offset, 1);
+            });
     });
 }
 

@@ -25,6 +25,10 @@ public:
         std::string contentType = "application/json";
         std::string body = R"({"code":0})";
         int delayMs = 0;
+        // Sent in chunks, without a declared length: all at once when 0,
+        // else one byte every trickleMs until the body ends or the server stops.
+        bool chunked = false;
+        int trickleMs = 0;
     };
 
     TestHttpsServer(const QString &certificatePath, const QString &privateKeyPath);
