@@ -106,7 +106,7 @@ void MedicineLocalDBManager::prepare(const QString &folder)
 
 QString MedicineLocalDBManager::p_createDBWithReplace(bool replace)
 {
-    QDir().mkpath(m_folder);
+    AppDirectories::makePath(m_folder);
     const QString target = m_folder + QStringLiteral("/temp.db");
     if (QFileInfo::exists(target)) {
         if (!replace)

@@ -1,5 +1,7 @@
 #include "platform/db/SqliteDatabase.h"
 
+#include "platform/foundation/AppDirectories.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -207,7 +209,7 @@ bool SqliteDatabase::createFromSchema(const QString &path, const QString &schema
 {
     if (QFileInfo::exists(path))
         return true;
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+    if (!AppDirectories::makePath(QFileInfo(path).absolutePath()))
         return false;
     const QString building = path + QStringLiteral(".building");
     QFile::remove(building);

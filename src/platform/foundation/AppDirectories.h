@@ -11,7 +11,11 @@ public:
     static QString documents();   // "Documents": the message store and the head picture
     static QString library();     // "Library": preferences and the medication store
     static QString caches();      // "Library/Caches": remote pictures
+    // Creates path with its missing parents, and returns it. Folders are
+    // owner-only (0700): those made here, and those between the data root and
+    // path that an older version made open to others.
     static QString ensure(const QString &path);
+    static bool makePath(const QString &path);
 
     // Deletes Documents with everything in it; never follows a link out of the root.
     static void removeDocuments();

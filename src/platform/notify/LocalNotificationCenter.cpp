@@ -67,7 +67,7 @@ void LocalNotificationCenter::load()
 
 void LocalNotificationCenter::save() const
 {
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    AppDirectories::makePath(QFileInfo(m_path).absolutePath());
     QJsonArray array;
     for (const LocalNotification &notification : m_pending)
         array.append(notification.toJson());

@@ -179,9 +179,11 @@ void RemoteImageView::finished(QNetworkReply *reply, const QString &address)
     }
     remember(address, image);
     const QString path = cacheFilePath(address);
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    AppDirectories::makePath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
+        // What a person looks at (their head picture among them) is theirs alone.
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         file.write(bytes);
         file.commit();
     }

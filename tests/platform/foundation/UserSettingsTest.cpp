@@ -3,6 +3,7 @@
 #include "platform/foundation/UserSettings.h"
 #include "support/TestEnvironment.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -110,4 +111,95 @@ TEST(AppDirectoriesTest, RemovingDocumentsNeverTouchesAnythingOutside)
     EXPECT_TRUE(QFileInfo::exists(lib + QStringLiteral("/temp.db")));
     EXPECT_TRUE(QFileInfo::exists(outside.path() + QStringLiteral("/precious")));
     EXPECT_TRUE(AppDirectories::documents().startsWith(env.root()));
+}
+
+namespace {
+
+QStringList preferenceFiles()
+{
+    const QFileInfo settings(UserSettings::standard().filePath());
+    return settings.absoluteDir().entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+TEST(UserSettingsTest, OpeningRemovesCopiesLeftByAnInterruptedWrite)
+{
+    const struct
+    {
+        const char *name;
+        bool removed;
+    } cases[] = {{"settings.json.aB3xY9", true},  {"settings.json.000000", true}, {"settings.json.corrupt-1", false},
+                 {"settings.json.aB3xY", false},  {"settings.json.aB3xY9z", false}, {"other.json.aB3xY9", false},
+                 {"settings.json.a-3xY9", false}};
+    TestEnvironment env;
+    UserSettings::standard().setValue(QStringLiteral("psnId"), QStringLiteral("42"));
+    const QString folder = QFileInfo(UserSettings::standard().filePath()).absolutePath();
+    for (const auto &c : cases)
+        writeFile(folder + u'/' + QLatin1String(c.name), R"({"token":{"token":"left"},"psnId":"42"})");
+
+    UserSettings::standard().reload();
+    for (const auto &c : cases)
+        EXPECT_NE(QFileInfo::exists(folder + u'/' + QLatin1String(c.name)), c.removed) << c.name;
+    EXPECT_EQ(UserSettings::standard().value(QStringLiteral("psnId")).toString(), QStringLiteral("42"));
+}
+
+TEST(UserSettingsTest, ACorruptFileIsKeptAsideNotReplaced)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+    } cases[] = {{"truncated", R"({"psnId":"42","tok)"},
+                 {"notAnObject", R"(["psnId"])"},
+                 {"binary", QByteArray("\x00\xff\x10{", 4)},
+                 {"empty", ""}};
+    for (const auto &c : cases) {
+        TestEnvironment env;
+        const QString path = UserSettings::standard().filePath();
+        AppDirectories::makePath(QFileInfo(path).absolutePath());
+        writeFile(path, c.bytes);
+
+        UserSettings::standard().reload();
+        EXPECT_TRUE(UserSettings::standard().all().isEmpty()) << c.name;
+        UserSettings::standard().setValue(QStringLiteral("psnId"), QStringLiteral("7"));
+
+        QStringList aside = preferenceFiles().filter(QStringLiteral("settings.json.corrupt-"));
+        ASSERT_EQ(aside.size(), 1) << c.name << ": " << preferenceFiles().join(u' ').toStdString();
+        QFile kept(QFileInfo(path).absolutePath() + u'/' + aside.first());
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), c.bytes) << c.name << ": the bytes are kept as they were";
+        UserSettings::standard().reload();
+        EXPECT_EQ(UserSettings::standard().value(QStringLiteral("psnId")).toString(), QStringLiteral("7"));
+        EXPECT_EQ(preferenceFiles().filter(QStringLiteral("corrupt")).size(), 1) << "a sound file is not moved";
+    }
+}
+
+TEST(AppDirectoriesTest, DataFoldersAreOwnerOnly)
+{
+    TestEnvironment env;
+    constexpr QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                          | QFile::WriteOther | QFile::ExeOther;
+    // A folder an older version made open to others is tightened too.
+    QDir().mkpath(AppDirectories::library() + QStringLiteral("/Old"));
+    QFile::setPermissions(AppDirectories::library(), QFile::Permissions(0x7755));
+    UserSettings::standard().setValue(QStringLiteral("psnId"), QStringLiteral("1"));
+    AppDirectories::ensure(AppDirectories::documents() + QStringLiteral("/a/b"));
+    AppDirectories::ensure(AppDirectories::caches());
+    for (const QString &folder :
+         {AppDirectories::dataRoot(), AppDirectories::documents(), AppDirectories::documents() + QStringLiteral("/a"),
+          AppDirectories::documents() + QStringLiteral("/a/b"), AppDirectories::library(),
+          AppDirectories::library() + QStringLiteral("/Preferences"), AppDirectories::caches()}) {
+        const QFileInfo info(folder);
+        ASSERT_TRUE(info.isDir()) << folder.toStdString();
+        EXPECT_FALSE(info.permissions() & others) << folder.toStdString();
+        EXPECT_TRUE(info.permissions() & QFile::ExeOwner) << folder.toStdString();
+    }
 }

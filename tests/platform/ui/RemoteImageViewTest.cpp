@@ -85,8 +85,15 @@ TEST_F(RemoteImageViewTest, LoadsOnceThenFromMemoryAndDisk)
     EXPECT_EQ(first.image().size(), QSize(2, 2));   // the placeholder until it arrives
     ASSERT_TRUE(loaded.wait(3000));
     EXPECT_EQ(first.image().size(), QSize(4, 3));
-    EXPECT_TRUE(QFileInfo::exists(RemoteImageView::cacheFilePath(address)));
+    const QFileInfo cached(RemoteImageView::cacheFilePath(address));
+    EXPECT_TRUE(cached.exists());
     EXPECT_EQ(server.requests, 1);
+    // Cached pictures and their folders are the owner's alone.
+    constexpr QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                          | QFile::WriteOther | QFile::ExeOther;
+    EXPECT_FALSE(cached.permissions() & others);
+    EXPECT_TRUE(cached.permissions() & QFile::ReadOwner);
+    EXPECT_FALSE(QFileInfo(cached.absolutePath()).permissions() & others);
 
     RemoteImageView fromMemory;
     fromMemory.setImageWithURL(address, placeholder());
