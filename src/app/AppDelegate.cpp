@@ -5,7 +5,7 @@
 #include "app/AppMode.h"
 #include "app/AreaTabBarController.h"
 #include "app/GvGuideViewController.h"
-#include "app/PushMessage.h"
+#include "messages/stores/PushMessage.h"
 #include "app/TabBarViewController.h"
 #include "app/UpdateVersion.h"
 #include "common/UserDefaultsUtils.h"
@@ -31,7 +31,7 @@
 #include "platform/ui/Theme.h"
 #include "platform/ui/UrlOpener.h"
 #include "service/HandlerBusiness.h"
-#include "service/KQConfigure.h"
+#include "platform/json/IntegerValue.h"
 #include "service/TokenRecord.h"
 
 #include <QApplication>
@@ -341,25 +341,7 @@ void AppDelegate::didReceivePayload(const QByteArray &payload, const QString &ta
 
 void AppDelegate::updateLocalDBWith(const QJsonObject &message)
 {
-    if (PushMessage::isWellFormed(message)) {
-        LocalDBManager &store = LocalDBManager::sharedManager();
-        switch (*PushMessage::messageType(message)) {
-        case 1:
-            store.insertRegistrationRemindWithDic(message);
-            break;
-        case 2:
-            store.insertFeedBackWithDic(message);
-            break;
-        case 3:
-            store.insertLineNumberWithDic(message);
-            break;
-        case 4:
-            store.insertVisitDocWithDic(message);
-            break;
-        default:
-            break;
-        }
-    }
+    PushMessage::file(message, LocalDBManager::sharedManager());
     refreshBadge();
 }
 
@@ -414,14 +396,14 @@ void AppDelegate::update()
 void AppDelegate::showUpdateOffer(const QJsonValue &data)
 {
     const QJsonObject offer = data.toObject();
-    if (KQConfigure::intValue(offer.value(QStringLiteral("update"))) != 1)
+    if (IntegerValue::of(offer.value(QStringLiteral("update"))) != 1)
         return;
     const QJsonValue url = offer.value(QStringLiteral("url"));
     m_updateUrl = url.isString() ? url.toString() : QString();
     const QJsonValue info = offer.value(QStringLiteral("versionInfo"));
     const QString message = info.isString() ? info.toString() : QString();
     const QString title = QStringLiteral("发现新版本");
-    if (KQConfigure::intValue(offer.value(QStringLiteral("forceUpdate"))) == 1) {
+    if (IntegerValue::of(offer.value(QStringLiteral("forceUpdate"))) == 1) {
         auto *alert = new AlertView(title, message, this, QString(), {QStringLiteral("立即去更新")});
         alert->setTag(ForceUpdateTag);
         m_forceAlertView = alert;

@@ -1,7 +1,7 @@
 #include "AppTestFixture.h"
 
 #include "app/BaseNavViewController.h"
-#include "app/PushMessage.h"
+#include "messages/stores/PushMessage.h"
 #include "common/BaseViewController.h"
 #include "messages/MedicationReminderAlertView.h"
 #include "messages/stores/LocalDBManager.h"

@@ -1,4 +1,6 @@
-#include "app/PushMessage.h"
+#include "messages/stores/PushMessage.h"
+
+#include "messages/stores/LocalDBManager.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -101,4 +103,26 @@ QString PushMessage::notificationText(const QJsonObject &message)
     if (text.isDouble())
         return text.toVariant().toString();
     return QString();
+}
+
+bool PushMessage::file(const QJsonObject &message, LocalDBManager &store)
+{
+    if (!isWellFormed(message))
+        return false;
+    switch (*messageType(message)) {
+    case 1:
+        store.insertRegistrationRemindWithDic(message);
+        return true;
+    case 2:
+        store.insertFeedBackWithDic(message);
+        return true;
+    case 3:
+        store.insertLineNumberWithDic(message);
+        return true;
+    case 4:
+        store.insertVisitDocWithDic(message);
+        return true;
+    default:
+        return false;
+    }
 }

@@ -5,6 +5,8 @@
 #include <QJsonValue>
 #include <optional>
 
+class LocalDBManager;
+
 // A pushed message as the push service delivers it: the UTF-8 text of a JSON
 // object {"messageType", "time", "data": {...}}. Only a message whose fields
 // have the types the message store files is accepted; anything else is
@@ -21,4 +23,7 @@ public:
     static std::optional<int> messageType(const QJsonObject &message);
     // The text of the local notification: `message` of `data`.
     static QString notificationText(const QJsonObject &message);
+    // Files a well-formed message into the message store by its type; false
+    // when it is not well formed or its type is not filed.
+    static bool file(const QJsonObject &message, LocalDBManager &store);
 };

@@ -27,3 +27,10 @@ QVariant ModelRegistry::create(const QString &className, const QJsonValue &data)
         return {};
     return out;
 }
+
+QStringList ModelRegistry::names() const
+{
+    QStringList out = m_byName.keys();
+    out.sort();
+    return out;
+}

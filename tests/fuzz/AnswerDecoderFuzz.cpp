@@ -1,0 +1,73 @@
+// The answer decoder over every function code of the model table: the first
+// byte picks the code, the rest is the answer's bytes as the server sent them.
+#include "FuzzTarget.h"
+
+#include "platform/json/JsonModelMapper.h"
+#include "service/BaseHandler.h"
+#include "service/ModelTable.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSet>
+#include <cstdlib>
+
+namespace {
+
+const QStringList &functionCodes()
+{
+    static const QStringList codes = [] {
+        QSet<QString> unique;
+        for (const auto &entry : ModelTable::entries())
+            unique.insert(entry.first);
+        QStringList out(unique.begin(), unique.end());
+        out.sort();
+        return out;
+    }();
+    return codes;
+}
+
+// What the HTTP client hands over for these bytes.
+HttpResult resultOf(const QByteArray &bytes)
+{
+    HttpResult result;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || document.isNull()) {
+        result.failure = HttpResult::Failure::Parse;
+        result.errorCode = 3840;
+        return result;
+    }
+    result.json = document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array());
+    return result;
+}
+
+} // namespace
+
+PC_FUZZ_TARGET(fuzzAnswerDecoder)
+{
+    fuzzSetUpOnce();
+    if (size == 0)
+        return 0;
+    const QString funcode = functionCodes().at(data[0] % functionCodes().size());
+    const HttpResult result = resultOf(QByteArray(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1)));
+
+    int ends = 0;
+    BaseHandler::decode(
+        funcode, result,
+        [&ends](const QVariant &model, const QString &) {
+            ++ends;
+            // Walk what was built, as a screen would read it.
+            if (const QMetaObject *meta = model.metaType().metaObject())
+                (void)JsonModelMapper::toJson(*meta, model.constData());
+        },
+        [&ends](const QJsonValue &code, const QString &message) {
+            ++ends;
+            (void)code.toVariant().toString();
+            (void)message.size();
+        },
+        [&ends] { ++ends; });
+    // complete always runs, and at most one of success and failure follows.
+    if (ends < 1 || ends > 2)
+        std::abort();
+    return 0;
+}

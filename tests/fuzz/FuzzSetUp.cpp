@@ -1,0 +1,37 @@
+#include "FuzzTarget.h"
+
+#include "accounts/models/AccountsModels.h"
+#include "hospitals/models/HospitalsModels.h"
+#include "payments/models/PaymentsModels.h"
+#include "platform/foundation/AppConfig.h"
+#include "platform/foundation/AppDirectories.h"
+#include "registration/models/RegistrationModels.h"
+#include "reports/models/ReportsModels.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QTemporaryDir>
+
+void fuzzSetUpOnce()
+{
+    static const bool done = [] {
+        if (!QCoreApplication::instance()) {
+            static int argc = 1;
+            static char name[] = "fuzz";
+            static char *argv[] = {name, nullptr};
+            new QCoreApplication(argc, argv);
+        }
+        static QTemporaryDir root;
+        AppDirectories::setDataRootOverride(root.path());
+        AppConfig::instance().setOverrides({{"signingKey", "Kq5830Vt"}, {"serviceRoot", "https://127.0.0.1/hosws/"}});
+        // Millions of inputs: only what would be a finding should print.
+        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
+        AccountsModels::registerAll();
+        HospitalsModels::registerAll();
+        RegistrationModels::registerAll();
+        PaymentsModels::registerAll();
+        ReportsModels::registerAll();
+        return true;
+    }();
+    (void)done;
+}
