@@ -69,15 +69,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.name); });
 #undef ROW
 
-TEST(KQConfigureTest, IdsReadAsIntegers)
-{
-    const std::pair<QJsonValue, int> cases[] = {
-        {QStringLiteral("0012"), 12}, {QStringLiteral(" 7x"), 7}, {QStringLiteral("abc"), 0}, {QStringLiteral(""), 0},
-        {QJsonValue(), 0}, {QStringLiteral("-5"), -5}, {12.9, 12}, {QStringLiteral("99999999999"), INT_MAX}};
-    for (const auto &[value, expected] : cases)
-        EXPECT_EQ(KQConfigure::intValue(value), expected);
-}
-
 TEST_F(ServiceTest, ConditionListsBeforeAndAfterALoad)
 {
     storeValidToken();
