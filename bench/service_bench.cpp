@@ -14,7 +14,9 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -70,16 +72,29 @@ BENCHMARK(BM_SignedEnvelope);
 BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeSchedules)->Unit(benchmark::kMillisecond);
 
-double medianMs(void (*work)(), int rounds)
+double median(std::vector<double> values)
 {
-    std::vector<double> times;
-    for (int i = 0; i < rounds; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double elapsedMs(void (*work)())
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void bareParse()
+{
+    benchmark::DoNotOptimize(QJsonDocument::fromJson(answerBytes()));
+}
+
+// What the app does with an answer: the client parses it, the decoder builds the models.
+void parseAndDecode()
+{
+    const QJsonObject answer = QJsonDocument::fromJson(answerBytes()).object();
+    benchmark::DoNotOptimize(ModelRegistry::instance().create(QStringLiteral("SchJsonModel"), answer.value("data")));
 }
 
 } // namespace
@@ -97,14 +112,18 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    const double parse = medianMs([] { benchmark::DoNotOptimize(QJsonDocument::fromJson(answerBytes())); }, 15);
-    const double decode = medianMs(
-        [] {
-            const QJsonObject answer = QJsonDocument::fromJson(answerBytes()).object();
-            benchmark::DoNotOptimize(ModelRegistry::instance().create(QStringLiteral("SchJsonModel"), answer.value("data")));
-        },
-        15);
-    std::printf("schedule answer: %.1f KB, bare parse %.2f ms, decode into SchJsonModel %.2f ms, ratio %.2fx (aim <= 1.5x)\n",
-                answerBytes().size() / 1024.0, parse, decode, decode / parse);
+    // Side by side: each round parses, then decodes, so both see the same machine.
+    std::vector<double> parses;
+    std::vector<double> decodes;
+    for (int round = 0; round < 31; ++round) {
+        parses.push_back(elapsedMs(bareParse));
+        decodes.push_back(elapsedMs(parseAndDecode));
+    }
+    const double parse = median(parses);
+    const double decode = median(decodes);
+    std::printf("schedule answer: %.1f KB, %d records; medians of %zu side-by-side rounds\n",
+                answerBytes().size() / 1024.0, 5000, parses.size());
+    std::printf("bare parse %.2f ms, parse + decode into SchJsonModel %.2f ms\n", parse, decode);
+    std::printf("decode ratio %.2fx (aim <= 1.5x)\n", decode / parse);
     return 0;
 }
