@@ -1,5 +1,7 @@
 #include "accounts/NewRegisterViewController.h"
 
+#include "platform/json/IntegerValue.h"
+
 #include "accounts/AccountForm.h"
 #include "accounts/ServiceValue.h"
 #include "common/CodeCountDown.h"
@@ -174,7 +176,7 @@ void NewRegisterViewController::loadProtocolInterfaceData()
             self->m_consentVersionStr = ServiceValue::text(info.value(QStringLiteral("consentVersion")));
             self->m_appNameStr = ServiceValue::text(info.value(QStringLiteral("appName")));
             // A missing value counts as 0: the tick is then required.
-            self->m_isControl = ServiceValue::integer(info.value(QStringLiteral("isControl"))) == 0;
+            self->m_isControl = IntegerValue::of(info.value(QStringLiteral("isControl"))) == 0;
             // Without the agreement's values a sign-up would go out without consent.
             self->m_protocolLoaded = !self->m_protocolId.isEmpty() && !self->m_consentCodeStr.isEmpty()
                                      && !self->m_consentVersionStr.isEmpty();
@@ -255,7 +257,7 @@ void NewRegisterViewController::getVerificationButton()
         [self, button](const QVariant &data, const QString &messageOut) {
             if (!self)
                 return;
-            if (ServiceValue::integer(ServiceValue::object(data).value(QStringLiteral("registerFlag"))) == 0) {
+            if (IntegerValue::of(ServiceValue::object(data).value(QStringLiteral("registerFlag"))) == 0) {
                 self->refused(messageOut);
                 return;
             }

@@ -2,6 +2,7 @@
 
 #include "common/UserDefaultsUtils.h"
 #include "platform/foundation/ServiceCalendar.h"
+#include "platform/json/IntegerValue.h"
 #include "service/KQConfigure.h"
 
 #include <QStringList>
@@ -10,7 +11,7 @@ namespace {
 
 int number(const QString &text)
 {
-    return KQConfigure::intValue(QJsonValue(text.isNull() ? QString() : text));
+    return IntegerValue::of(QJsonValue(text.isNull() ? QString() : text));
 }
 
 int chosenHospitalParameter(const QString &code)
