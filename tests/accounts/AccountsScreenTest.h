@@ -15,6 +15,11 @@
 
 class NavigationController;
 
+// Password digests of the demo texts the account tests type.
+inline const QString kDigestOf123456 = QStringLiteral("F59BD65F7EDAFB087A81D4DCA06C4910");
+inline const QString kDigestOfAbc123 = QStringLiteral("02CF6A5317E012C82FCD076F06939FD4");
+inline const QString kDigestOfNew456 = QStringLiteral("92439C34CD2834A5D95E5EBF86B4F438");
+
 // The screen that asks for sign-in: records what its delegates hear, and
 // whether something was still presented over it at that moment.
 class AskingScreen : public ViewController,

@@ -17,8 +17,6 @@
 
 namespace {
 
-const QString kDigestOf123456 = QStringLiteral("F59BD65F7EDAFB087A81D4DCA06C4910");
-const QString kDigestOfAbc123 = QStringLiteral("02CF6A5317E012C82FCD076F06939FD4");
 
 class ChangePwdTest : public AccountsScreenTest
 {

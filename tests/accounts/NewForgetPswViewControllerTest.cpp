@@ -15,8 +15,6 @@
 
 namespace {
 
-const QString kDigestOf123456 = QStringLiteral("F59BD65F7EDAFB087A81D4DCA06C4910");
-const QString kDigestOfNew456 = QStringLiteral("92439C34CD2834A5D95E5EBF86B4F438");
 
 class ForgetPswTest : public AccountsScreenTest
 {
@@ -80,7 +78,7 @@ TEST_F(ForgetPswTest, GetCodeAndNextStepRefuseEmptyFieldsWithoutARequest)
         else
             tap(forget, c.button);
         flushDeletes();
-        EXPECT_EQ(toastTexts(), QStringList{c.message});
+        EXPECT_EQ(toasts(), QStringList{c.message});
         EXPECT_TRUE(http.requests().isEmpty()) << c.message.toStdString();
         closeScreens();
     }
@@ -99,7 +97,7 @@ TEST_F(ForgetPswTest, NextStepFollowsTheFieldsAndTheGetCodeTapEvenWhenTheCodeReq
     EXPECT_TRUE(next->isEnabled());   // at once, before any answer
     ASSERT_TRUE(waitForRequest(QStringLiteral("10021301")));
     waitUntil([this] { return !ProgressHUD::HUDForView(forget); });
-    EXPECT_EQ(toastTexts(), QStringList{QStringLiteral("身份证号与手机号码不匹配")});
+    EXPECT_EQ(toasts(), QStringList{QStringLiteral("身份证号与手机号码不匹配")});
     EXPECT_TRUE(next->isEnabled());
     EXPECT_EQ(button(forget, "getVerificationButton")->text(), QStringLiteral("获取验证码"));   // no count-down
     type(forget, "verificationNumberTextField", QStringLiteral("1"));
@@ -147,8 +145,8 @@ TEST_F(ForgetPswTest, ACheckedCodeLeadsToTheResetWhoseSuccessReturnsToSignIn)
                                                     {QStringLiteral("messageOut"), QStringLiteral("验证码错误")}});
     forget->nextStepButtonAction();
     ASSERT_TRUE(waitForRequest(QStringLiteral("100222")));
-    waitUntil([this] { return !toastTexts().isEmpty(); });
-    EXPECT_EQ(toastTexts(), QStringList{QStringLiteral("验证码错误")});
+    waitUntil([this] { return !toasts().isEmpty(); });
+    EXPECT_EQ(toasts(), QStringList{QStringLiteral("验证码错误")});
     EXPECT_EQ(presentedStack()->topViewController(), forget.data());
     EXPECT_EQ(http.last(QStringLiteral("100222")).args(),
               (QJsonObject{{QStringLiteral("phone"), QStringLiteral("13900139000")},

@@ -33,7 +33,6 @@ private:
     QtMessageHandler m_previous;
 };
 
-const QString kDigestOf123456 = QStringLiteral("F59BD65F7EDAFB087A81D4DCA06C4910");
 
 QStringList storedNames()
 {

@@ -17,8 +17,6 @@
 namespace {
 
 const QString kNewId = QStringLiteral("110101199505052345");
-const QString kDigestOfAbc123 = QStringLiteral("02CF6A5317E012C82FCD076F06939FD4");
-const QString kDigestOf123456 = QStringLiteral("F59BD65F7EDAFB087A81D4DCA06C4910");
 
 QJsonObject agreement(const QJsonValue &isControl = QStringLiteral("0"))
 {
@@ -111,7 +109,7 @@ TEST_F(NewRegisterTest, SignUpChecksInOrderShowOneMessageAndSendNothing)
         http.clearRequests();
         tap("confirmButton");
         flushDeletes();
-        EXPECT_EQ(toastTexts(), QStringList{c.message});
+        EXPECT_EQ(toasts(), QStringList{c.message});
         EXPECT_TRUE(http.requests().isEmpty()) << c.message.toStdString();
         home->dismissViewControllerAnimated(false);
         flushDeletes();
@@ -133,7 +131,7 @@ TEST_F(NewRegisterTest, GetCodeNeedsTheIdThenThePhoneAndChecksNothingElse)
         http.clearRequests();
         tap("GetVerifitionBtn");
         flushDeletes();
-        EXPECT_EQ(toastTexts(), QStringList{c.message});
+        EXPECT_EQ(toasts(), QStringList{c.message});
         EXPECT_TRUE(http.requests().isEmpty());
         home->dismissViewControllerAnimated(false);
         flushDeletes();

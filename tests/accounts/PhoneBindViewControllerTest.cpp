@@ -14,7 +14,6 @@
 
 namespace {
 
-const QString kDigestOf123456 = QStringLiteral("F59BD65F7EDAFB087A81D4DCA06C4910");
 
 class PhoneBindTest : public AccountsScreenTest
 {
