@@ -13,7 +13,7 @@ constexpr qint64 kMax64 = std::numeric_limits<qint64>::max();
 constexpr qint64 kMin64 = std::numeric_limits<qint64>::min();
 
 // A JSON value written as JSON text, so numbers are exactly what an answer carries.
-QJsonValue json(const char *text)
+QJsonValue jsonValueOf(const char *text)
 {
     return QJsonDocument::fromJson(QByteArray("{\"v\":") + text + "}").object().value(QStringLiteral("v"));
 }
@@ -68,7 +68,7 @@ TEST(IntegerValueTest, OneRuleForTextsAndNumbers)
         {R"({"a":1})", 0, 0, true},
     };
     for (const Case &c : cases) {
-        const QJsonValue value = json(c.json);
+        const QJsonValue value = jsonValueOf(c.json);
         ASSERT_FALSE(value.isUndefined()) << c.json;
         EXPECT_EQ(IntegerValue::of(value), c.value) << c.json;
         EXPECT_EQ(IntegerValue::of64(value), c.value64) << c.json;
