@@ -9,7 +9,7 @@ void LocalPushClient::start(const QString &appId, const QString &appKey, const Q
     Q_UNUSED(appKey);
     Q_UNUSED(appSecret);
     m_appId = appId;
-    m_delegate = delegate;
+    m_delegate.set(delegate);
     m_started = !appId.isEmpty();
 }
 
@@ -18,16 +18,17 @@ bool LocalPushClient::reportClientId(const QString &clientId)
     if (!m_started)
         return false;
     m_clientId = clientId;
-    if (m_delegate)
-        m_delegate->didRegisterClient(clientId);
+    if (PushClientDelegate *delegate = m_delegate.get())
+        delegate->didRegisterClient(clientId);
     return true;
 }
 
 bool LocalPushClient::deliverPayload(const QByteArray &payload, const QString &taskId,
                                      const QString &messageId, bool offline)
 {
-    if (!m_started || !m_delegate)
+    PushClientDelegate *delegate = m_delegate.get();
+    if (!m_started || !delegate)
         return false;
-    m_delegate->didReceivePayload(payload, taskId, messageId, offline, m_appId);
+    delegate->didReceivePayload(payload, taskId, messageId, offline, m_appId);
     return true;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/clients/PushClient.h"
+#include "platform/clients/PushClientDelegate.h"
+#include "platform/ui/WeakDelegate.h"
 
 #include <QByteArray>
 
@@ -28,7 +30,8 @@ public:
                         const QString &messageId = QString(), bool offline = false);
 
 private:
-    PushClientDelegate *m_delegate = nullptr;
+    // The app delegate, forgotten if it goes first.
+    WeakDelegate<PushClientDelegate> m_delegate;
     bool m_started = false;
     QString m_appId;
     QString m_deviceToken;

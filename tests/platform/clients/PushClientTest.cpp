@@ -1,6 +1,7 @@
 #include "platform/clients/LocalPushClient.h"
 #include "platform/clients/PushClientDelegate.h"
 
+#include <QObject>
 #include <gtest/gtest.h>
 
 namespace {
@@ -54,6 +55,23 @@ TEST(LocalPushClient, IdleUntilStartedThenDeliversWhatTheServiceWouldSend)
     client.resume();
     client.resume();
     EXPECT_EQ(client.resumeCount(), 2);
+}
+
+// The app delegate is a QObject; a payload after it has gone reaches nobody.
+struct ObjectPushDelegate : QObject, RecordingDelegate
+{
+};
+
+TEST(LocalPushClient, ForgetsADelegateThatWasDeleted)
+{
+    LocalPushClient client;
+    auto *delegate = new ObjectPushDelegate;
+    client.start(QStringLiteral("Xq2LmN8pRt4VzK7bHc3Dw1"), QStringLiteral("key"), QStringLiteral("secret"), delegate);
+    EXPECT_TRUE(client.deliverPayload("{}"));
+    EXPECT_EQ(delegate->payloads.size(), 1);
+    delete delegate;
+    EXPECT_FALSE(client.deliverPayload("{}"));
+    EXPECT_TRUE(client.reportClientId(QStringLiteral("b5f0c2e1")));   // still started, nobody told
 }
 
 TEST(LocalPushClient, SharedClientIsTheLocalOneUnlessReplaced)
