@@ -2,6 +2,7 @@
 
 #include "accounts/AccountSetViewController.h"
 #include "accounts/ChangePwdViewController.h"
+#include "accounts/GetVerifyCodeViewController.h"
 #include "accounts/NewForgetPswViewController.h"
 #include "accounts/NewLoginViewController.h"
 #include "accounts/NewProtocolViewController.h"
@@ -9,6 +10,8 @@
 #include "accounts/NewResetPswViewController.h"
 #include "accounts/PhoneBindViewController.h"
 #include "accounts/ProtocolViewController.h"
+#include "accounts/RegisterViewController.h"
+#include "accounts/SetPwdViewController.h"
 #include "accounts/StatementViewController.h"
 #include "platform/ui/ScreenRegistry.h"
 
@@ -25,4 +28,8 @@ void AccountScreens::registerAll()
     registry.registerClass<AccountSetViewController>();
     registry.registerClass<ChangePwdViewController>();
     registry.registerClass<PhoneBindViewController>();
+    // The older code and password steps.
+    registry.registerClass<RegisterViewController>();
+    registry.registerClass<GetVerifyCodeViewController>();
+    registry.registerClass<SetPwdViewController>();
 }

@@ -1,0 +1,104 @@
+#include "accounts/GetVerifyCodeViewController.h"
+
+#include "accounts/AccountForm.h"
+#include "accounts/CommonVerifyCodeView.h"
+#include "common/CodeCountDown.h"
+#include "common/Security.h"
+#include "common/UserDefaultsUtils.h"
+#include "platform/foundation/BundleInfo.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/Theme.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+GetVerifyCodeViewController::GetVerifyCodeViewController(QWidget *parent) : BaseViewController(parent)
+{
+    setObjectName(QStringLiteral("GetVerifyCodeViewController"));
+}
+
+void GetVerifyCodeViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    setTitle(QStringLiteral("获取验证码"));
+    m_verifyCodeView =
+        new CommonVerifyCodeView(BundleInfo::displayName(), Theme::themeColor(), Theme::backgroundColor(), this);
+    m_verifyCodeView->setDelegate(this);
+    Theme::fill(this, Theme::backgroundColor());
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 10, 0, 0);
+    layout->addWidget(m_verifyCodeView);
+}
+
+void GetVerifyCodeViewController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    if (NavigationController *nav = navigationController())
+        nav->setNavigationBarHidden(false, animated);
+}
+
+void GetVerifyCodeViewController::clickVerifyCode()
+{
+    QString funcode;
+    QJsonObject args;
+    if (m_fromTag == ForgottenPassword) {
+        funcode = QStringLiteral("10021301");
+        args = {{QStringLiteral("user"), m_verifyCodeView->txtUserPhone()->text()},
+                {QStringLiteral("userType"), QStringLiteral("1")}};
+    } else if (m_fromTag == ChangePassword) {
+        // The code goes to the signed-in user's own number, whatever was typed.
+        funcode = QStringLiteral("100211");
+        args = {{QStringLiteral("phone"), m_userName},
+                {QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))}};
+    } else {
+        return;
+    }
+    QPushButton *button = m_verifyCodeView->btnVerifyCode();
+    button->setEnabled(false);
+    api().call(funcode, args, RequestScope::Errors::Alert)
+        .busy()
+        .userStarted()
+        .success([button] { CodeCountDown::start(button, CodeCountDownRule::addCard()); })
+        // Runs first on every ending; a refusal or a lost connection must not leave the button dead.
+        .complete([button] { button->setEnabled(true); });
+}
+
+void GetVerifyCodeViewController::clickNextStep()
+{
+    const QString phone = m_verifyCodeView->txtUserPhone()->text();
+    const QString code = m_verifyCodeView->txtUserVerifyCode()->text();
+    if (phone.isEmpty()) {
+        AccountForm::alert(QStringLiteral("请输入手机号码"));
+        return;
+    }
+    if (code.isEmpty()) {
+        AccountForm::alert(QStringLiteral("请输入验证码"));
+        return;
+    }
+    api().call(QStringLiteral("100222"),
+               {{QStringLiteral("phone"), phone},
+                {QStringLiteral("verifyCode"), Security::passwordDigest(code)},
+                {QStringLiteral("codeType"), QStringLiteral("2")}},
+               RequestScope::Errors::Alert)
+        .withoutSystemCode()
+        .busy()
+        .userStarted()
+        .success([this, phone, code] {
+            NavigationController *nav = navigationController();
+            if (!nav)
+                return;
+            if (m_fromTag == ForgottenPassword) {
+                ViewController *next = ScreenRegistry::shared().create(
+                    QStringLiteral("SetPwdViewController"), {{QStringLiteral("fromTag"), 2},
+                                                             {QStringLiteral("userName"), phone},
+                                                             {QStringLiteral("verifyCode"), code}});
+                if (next)
+                    next->setTitle(QStringLiteral("重置密码"));
+                nav->pushViewController(next, true);
+            } else if (m_fromTag == ChangePassword) {
+                nav->pushViewController(ScreenRegistry::shared().create(QStringLiteral("ChangePwdViewController")), true);
+            }
+        });
+}

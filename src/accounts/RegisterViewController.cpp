@@ -1,0 +1,178 @@
+#include "accounts/RegisterViewController.h"
+
+#include "accounts/AccountForm.h"
+#include "common/CodeCountDown.h"
+#include "common/Security.h"
+#include "common/UserDefaultsUtils.h"
+#include "platform/foundation/AppConfig.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/SvgImage.h"
+#include "platform/ui/Theme.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+RegisterViewController::RegisterViewController(QWidget *parent) : BaseViewController(parent)
+{
+    setObjectName(QStringLiteral("RegisterViewController"));
+}
+
+void RegisterViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    setTitle(QStringLiteral("注册"));
+    Theme::fill(this, Theme::backgroundColor());
+
+    QWidget *content = AccountForm::scrollContent(this);
+
+    m_txtPhone = AccountForm::rowField(content, QStringLiteral("txtPhone"), QStringLiteral("请输入手机号码"));
+    m_txtPhone->setInputMethodHints(Qt::ImhDialableCharactersOnly);
+    m_txtVerifyCode = AccountForm::rowField(content, QStringLiteral("txtVerifyCode"), QStringLiteral("请输入验证码"));
+    m_txtVerifyCode->setInputMethodHints(Qt::ImhDigitsOnly);
+    m_btnVerifyCode = AccountForm::filledButton(content, QStringLiteral("btnVerifyCode"),
+                                                QStringLiteral("    获取验证码    "), Theme::themeColor());
+    m_btnVerifyCode->setFixedWidth(150);
+    m_btnCommit = AccountForm::filledButton(content, QStringLiteral("btnCommit"), QStringLiteral("下一步"),
+                                            Theme::themeColor());
+    m_btnCommit->setEnabled(false);
+
+    m_choseButton = new QPushButton(content);
+    m_choseButton->setObjectName(QStringLiteral("choseButton"));
+    m_choseButton->setFixedSize(30, 30);
+    m_choseButton->setFlat(true);
+    m_choseButton->setIcon(SvgImage::icon(QStringLiteral(":/images/ICON_Chose.svg"), QSize(18, 18)));
+    auto *protocol = new QPushButton(QStringLiteral("我已阅读并同意《用户服务协议》"), content);
+    protocol->setObjectName(QStringLiteral("protocolButton"));
+    protocol->setFont(Theme::systemFont(14));
+    protocol->setStyleSheet(Theme::plainButtonStyle(Theme::themeColor())
+                            + QStringLiteral(" QPushButton { text-decoration: underline; }"));
+
+    auto *form = new QVBoxLayout(content);
+    form->setContentsMargins(0, 10, 0, 20);
+    form->setSpacing(1);
+    form->addWidget(AccountForm::panelRow(content, QStringLiteral("手机号码"), m_txtPhone));
+    form->addWidget(AccountForm::panelRow(content, QString(), m_txtVerifyCode, m_btnVerifyCode));
+    form->addSpacing(20);
+    auto *agree = new QHBoxLayout;
+    agree->setContentsMargins(14, 0, 14, 0);
+    agree->setSpacing(2);
+    agree->addWidget(m_choseButton);
+    agree->addWidget(protocol);
+    agree->addStretch(1);
+    form->addLayout(agree);
+    form->addSpacing(30);
+    form->addWidget(AccountForm::inset(content, m_btnCommit));
+    form->addStretch(1);
+
+    for (QLineEdit *field : {m_txtPhone, m_txtVerifyCode})
+        connect(field, &QLineEdit::returnPressed, this, &RegisterViewController::resignFields);
+    connect(m_btnVerifyCode, &QPushButton::clicked, this, &RegisterViewController::VerifyCode);
+    connect(m_choseButton, &QPushButton::clicked, this, &RegisterViewController::Chose);
+    connect(protocol, &QPushButton::clicked, this, &RegisterViewController::ReadProtocol);
+    connect(m_btnCommit, &QPushButton::clicked, this, &RegisterViewController::Commit);
+}
+
+void RegisterViewController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    if (NavigationController *nav = navigationController())
+        nav->setNavigationBarHidden(false, animated);
+}
+
+void RegisterViewController::resignFields()
+{
+    endEditing();
+}
+
+void RegisterViewController::Chose()
+{
+    m_isChosed = !m_isChosed;
+    m_choseButton->setIcon(SvgImage::icon(
+        m_isChosed ? QStringLiteral(":/images/ICON_Chosed.svg") : QStringLiteral(":/images/ICON_Chose.svg"),
+        QSize(18, 18)));
+}
+
+void RegisterViewController::ReadProtocol()
+{
+    if (NavigationController *nav = navigationController())
+        nav->pushViewController(ScreenRegistry::shared().create(QStringLiteral("ProtocolViewController")), true);
+}
+
+void RegisterViewController::VerifyCode()
+{
+    resignFields();
+    if (!AccountForm::isMobileNumber(m_txtPhone->text())) {
+        AccountForm::alert(QStringLiteral("请正确填写手机号再获取验证码"));
+        return;
+    }
+    m_btnVerifyCode->setEnabled(false);
+    api().call(QStringLiteral("100202"),
+               {{QStringLiteral("phone"), m_txtPhone->text()},
+                {QStringLiteral("user"), m_txtPhone->text()},
+                {QStringLiteral("userType"), QStringLiteral("1")},
+                {QStringLiteral("fromProduct"), QStringLiteral("1")}},
+               RequestScope::Errors::Alert)
+        .busy()
+        .userStarted()
+        // Runs first on every ending; a refusal or a lost connection must not leave the button dead.
+        .complete([this] { m_btnVerifyCode->setEnabled(true); })
+        .success([this] {
+            m_btnCommit->setEnabled(true);
+            m_isGet = true;
+            CodeCountDown::start(m_btnVerifyCode, CodeCountDownRule::addCard());
+        });
+}
+
+void RegisterViewController::Commit()
+{
+    const QString phone = m_txtPhone->text();
+    const QString code = m_txtVerifyCode->text();
+    // Any stored value counts as an agreement already given.
+    if (!m_isChosed && UserDefaultsUtils::valueWithKey(QStringLiteral("protocolcontrol")).isUndefined()) {
+        AccountForm::alert(QStringLiteral("请同意协议再继续"));
+        return;
+    }
+    if (code.isEmpty() || !m_isGet) {
+        AccountForm::alert(QStringLiteral("请获取验证码后填入验证码"));
+        return;
+    }
+    if (!AccountForm::isMobileNumber(phone)) {
+        AccountForm::alert(QStringLiteral("请正确输入手机号并重新获取验证码"));
+        return;
+    }
+    const QString codeDigest = Security::passwordDigest(code);
+    api().call(QStringLiteral("100222"),
+               {{QStringLiteral("phone"), phone},
+                {QStringLiteral("verifyCode"), codeDigest},
+                {QStringLiteral("codeType"), QStringLiteral("1")}},
+               RequestScope::Errors::Alert)
+        .withoutSystemCode()
+        .busy()
+        .userStarted()
+        .success([this, phone, codeDigest] {
+            NavigationController *nav = navigationController();
+            if (!nav)
+                return;
+            const QJsonObject serviceArgs{{QStringLiteral("verifyCode"), codeDigest},
+                                          {QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))},
+                                          {QStringLiteral("phone"), phone},
+                                          {QStringLiteral("user"), phone},
+                                          {QStringLiteral("userType"), QStringLiteral("1")},
+                                          {QStringLiteral("fromProduct"), QStringLiteral("1")},
+                                          {QStringLiteral("password"), QString()},
+                                          {QStringLiteral("idCard"), QString()},
+                                          {QStringLiteral("name"), QString()},
+                                          {QStringLiteral("registerProtocol"), QString()},
+                                          {QStringLiteral("zctjr"), QString()}};
+            ViewController *next = ScreenRegistry::shared().create(
+                QStringLiteral("SetPwdViewController"),
+                {{QStringLiteral("fromTag"), 1},
+                 {QStringLiteral("args"), QJsonObject{{QStringLiteral("args"), serviceArgs}}}});
+            if (next)
+                next->setTitle(QStringLiteral("注册"));
+            nav->pushViewController(next, true);
+        });
+}
