@@ -1,14 +1,23 @@
 #include "accounts/AccountForm.h"
 
 #include "platform/foundation/BundleInfo.h"
+#include "platform/foundation/Dispatch.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/SvgImage.h"
 #include "platform/ui/Theme.h"
 #include "platform/ui/Toast.h"
 #include "platform/ui/ViewController.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 QLineEdit *AccountForm::textField(QWidget *parent, const QString &name, const QString &placeholder, bool secret)
 {
@@ -24,6 +33,86 @@ QLineEdit *AccountForm::textField(QWidget *parent, const QString &name, const QS
         edit->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
     }
     return edit;
+}
+
+QPixmap AccountForm::roundPicture(const QString &path, int side, int radius)
+{
+    const QPixmap source = SvgImage::pixmap(path, QSize(side, side));
+    QPixmap round(side, side);
+    round.fill(Qt::transparent);
+    QPainter painter(&round);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath clip;
+    clip.addRoundedRect(0, 0, side, side, radius, radius);
+    painter.setClipPath(clip);
+    painter.drawPixmap(0, 0, source);
+    return round;
+}
+
+QWidget *AccountForm::scrollContent(QWidget *owner)
+{
+    auto *scroll = new QScrollArea(owner);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto *content = new QWidget;
+    content->setAutoFillBackground(false);
+    scroll->setWidget(content);
+    auto *outer = new QVBoxLayout(owner);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    return content;
+}
+
+QLineEdit *AccountForm::rowField(QWidget *parent, const QString &name, const QString &placeholder, bool secret)
+{
+    QLineEdit *edit = textField(parent, name, placeholder, secret);
+    edit->setFont(Theme::systemFont(16));
+    edit->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0 4px; }"));
+    return edit;
+}
+
+QWidget *AccountForm::panelRow(QWidget *parent, const QString &label, QLineEdit *field, QWidget *trailing)
+{
+    auto *row = new QWidget(parent);
+    row->setFixedHeight(45);
+    Theme::fill(row, Theme::cellColor());
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(12, 0, 0, 0);
+    layout->setSpacing(8);
+    if (!label.isEmpty()) {
+        auto *text = new QLabel(label, row);
+        text->setFont(Theme::systemFont(16));
+        text->setFixedWidth(72);
+        layout->addWidget(text);
+    }
+    field->setParent(row);
+    field->setFixedHeight(45);
+    layout->addWidget(field, 1);
+    if (trailing) {
+        trailing->setParent(row);
+        trailing->setFixedHeight(45);
+        layout->addWidget(trailing);
+    }
+    return row;
+}
+
+QWidget *AccountForm::inset(QWidget *parent, QWidget *widget)
+{
+    auto *box = new QWidget(parent);
+    auto *layout = new QHBoxLayout(box);
+    layout->setContentsMargins(20, 0, 20, 0);
+    widget->setParent(box);
+    layout->addWidget(widget);
+    return box;
+}
+
+bool AccountForm::isMobileNumber(const QString &text)
+{
+    // The whole text: "$" alone would also pass a number followed by a line break.
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral("1\\d{10}")));
+    return pattern.match(text).hasMatch();
 }
 
 QPushButton *AccountForm::filledButton(QWidget *parent, const QString &name, const QString &title, const QColor &fill)
@@ -49,4 +138,20 @@ void AccountForm::toastThenFocus(ViewController *screen, const QString &text, QL
 void AccountForm::alert(const QString &message, const QString &button)
 {
     (new AlertView(BundleInfo::displayName(), message, nullptr, button))->show();
+}
+
+void AccountForm::alertLater(ViewController *screen, const QString &message, bool backToRoot)
+{
+    screen->endEditing();
+    Dispatch::after(600, screen, [screen, message, backToRoot] {
+        auto *alert = new AlertView(BundleInfo::displayName(), message, nullptr, QStringLiteral("确定"));
+        if (backToRoot)
+            alert->setCallback(
+                [screen](int) {
+                    if (NavigationController *nav = screen->navigationController())
+                        nav->popToRootViewControllerAnimated(true);
+                },
+                screen);
+        alert->show();
+    });
 }

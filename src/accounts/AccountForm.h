@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPixmap>
 #include <QString>
 
 class QLineEdit;
@@ -16,6 +17,19 @@ public:
     // A 44-point text field; a secret one hides what is typed.
     static QLineEdit *textField(QWidget *parent, const QString &name, const QString &placeholder,
                                 bool secret = false);
+    // A picture of the bundle cut to rounded corners (a circle at half the side).
+    static QPixmap roundPicture(const QString &path, int side, int radius);
+    // A frameless scroll area filling owner; the form goes into the widget returned.
+    static QWidget *scrollContent(QWidget *owner);
+    // A borderless field for a white panel row (the older forms).
+    static QLineEdit *rowField(QWidget *parent, const QString &name, const QString &placeholder, bool secret = false);
+    // A white row 45 points high: an optional label, the field, an optional
+    // widget at its right end.
+    static QWidget *panelRow(QWidget *parent, const QString &label, QLineEdit *field, QWidget *trailing = nullptr);
+    // The widget with 20 points on each side.
+    static QWidget *inset(QWidget *parent, QWidget *widget);
+    // A 1 followed by ten digits, nothing else.
+    static bool isMobileNumber(const QString &text);
     // A filled button that turns grey while disabled.
     static QPushButton *filledButton(QWidget *parent, const QString &name, const QString &title,
                                      const QColor &fill);
@@ -23,4 +37,7 @@ public:
     static void toastThenFocus(ViewController *screen, const QString &text, QLineEdit *field = nullptr);
     // An alert titled with the app's name and one button.
     static void alert(const QString &message, const QString &button = QStringLiteral("确定"));
+    // The same alert a moment later, once the keyboard has gone; its button
+    // returns the screen's stack to its root when asked.
+    static void alertLater(ViewController *screen, const QString &message, bool backToRoot);
 };

@@ -1,17 +1,13 @@
 #include "accounts/ChangePwdViewController.h"
 
 #include "accounts/AccountForm.h"
-#include "accounts/ServiceValue.h"
 #include "common/Security.h"
 #include "common/UserDefaultsUtils.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
-#include "platform/ui/ProgressHUD.h"
-#include "service/HandlerBusiness.h"
 
 #include <QLineEdit>
-#include <QPointer>
 #include <QVBoxLayout>
 
 ChangePwdViewController::ChangePwdViewController(QWidget *parent) : BaseViewController(parent)
@@ -68,32 +64,20 @@ void ChangePwdViewController::saveAction()
 {
     if (!validateSubmit())
         return;
-    ProgressHUD::showHUDAddedTo(this);
-    QPointer<ChangePwdViewController> self(this);
-    HandlerBusiness::VantorServiceWithFuncode(
-        QStringLiteral("100212"),
-        QJsonObject{{QStringLiteral("args"),
-                     QJsonObject{{QStringLiteral("sysCode"), ServiceValue::systemCode()},
-                                 {QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))},
-                                 {QStringLiteral("oldPassword"), Security::passwordDigest(m_txtOldPwd->text())},
-                                 {QStringLiteral("newPassword"), Security::passwordDigest(m_txtNewPwd->text())}}}},
-        [self](const QVariant &, const QString &) {
-            if (!self)
-                return;
-            const WeakDelegate<ChangePwdViewControllerDelegate> delegate = self->m_delegate;
-            NavigationController *nav = self->navigationController();
-            // The delegate signs out; it may take this screen's stack with it.
-            if (ChangePwdViewControllerDelegate *d = delegate.get())
+    api().call(QStringLiteral("100212"),
+               {{QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))},
+                {QStringLiteral("oldPassword"), Security::passwordDigest(m_txtOldPwd->text())},
+                {QStringLiteral("newPassword"), Security::passwordDigest(m_txtNewPwd->text())}},
+               RequestScope::Errors::Alert)
+        .busy()
+        .userStarted()
+        .success([this] {
+            NavigationController *nav = navigationController();
+            // The delegate signs out and may close this screen's stack; the
+            // screen itself goes only later, from the event loop.
+            if (ChangePwdViewControllerDelegate *d = m_delegate.get())
                 d->changePwdSuccessThenLogout();
-            if (self && nav && nav->viewControllers().contains(self))
+            if (nav && nav->viewControllers().contains(this))
                 nav->popViewControllerAnimated(true);
-        },
-        [self](const QJsonValue &, const QString &messageOut) {
-            if (self && !messageOut.isEmpty())
-                AccountForm::alert(messageOut);
-        },
-        [self] {
-            if (self)
-                ProgressHUD::hideHUDForView(self);
         });
 }

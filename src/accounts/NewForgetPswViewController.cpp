@@ -1,19 +1,15 @@
 #include "accounts/NewForgetPswViewController.h"
 
 #include "accounts/AccountForm.h"
-#include "accounts/ServiceValue.h"
 #include "common/CodeCountDown.h"
 #include "common/Security.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/ProgressHUD.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/TextLengthLimit.h"
 #include "platform/ui/Theme.h"
-#include "service/HandlerBusiness.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
@@ -108,27 +104,14 @@ void NewForgetPswViewController::getVerificationAction()
     }
     m_ifGetVer = true;
     updateNextStep();
-    ProgressHUD::showHUDAddedTo(this);
-    QPointer<NewForgetPswViewController> self(this);
-    QPointer<QPushButton> button(m_getVerificationButton);
-    HandlerBusiness::VantorServiceWithFuncode(
-        QStringLiteral("10021301"),
-        QJsonObject{{QStringLiteral("args"), QJsonObject{{QStringLiteral("user"), m_idNumberTextField->text()},
-                                                         {QStringLiteral("phone"), m_phoneNumberTextField->text()},
-                                                         {QStringLiteral("userType"), QStringLiteral("1")},
-                                                         {QStringLiteral("sysCode"), ServiceValue::systemCode()}}}},
-        [button](const QVariant &, const QString &) {
-            if (button)
-                CodeCountDown::start(button, CodeCountDownRule::forgottenPassword());
-        },
-        [self](const QJsonValue &, const QString &messageOut) {
-            if (self && !messageOut.isEmpty())
-                self->toastThenFocus(messageOut, nullptr);
-        },
-        [self] {
-            if (self)
-                ProgressHUD::hideHUDForView(self);
-        });
+    api().call(QStringLiteral("10021301"),
+               {{QStringLiteral("user"), m_idNumberTextField->text()},
+                {QStringLiteral("phone"), m_phoneNumberTextField->text()},
+                {QStringLiteral("userType"), QStringLiteral("1")}},
+               RequestScope::Errors::Toast)
+        .busy()
+        .userStarted()
+        .success([this] { CodeCountDown::start(m_getVerificationButton, CodeCountDownRule::forgottenPassword()); });
 }
 
 void NewForgetPswViewController::nextStepButtonAction()
@@ -137,33 +120,24 @@ void NewForgetPswViewController::nextStepButtonAction()
         toastThenFocus(QStringLiteral("请输入验证码"), m_verificationNumberTextField);
         return;
     }
-    ProgressHUD::showHUDAddedTo(this);
-    QPointer<NewForgetPswViewController> self(this);
     const QString user = m_idNumberTextField->text();
     const QString code = m_verificationNumberTextField->text();
-    HandlerBusiness::VantorServiceWithFuncode(
-        QStringLiteral("100222"),
-        QJsonObject{{QStringLiteral("args"), QJsonObject{{QStringLiteral("phone"), m_phoneNumberTextField->text()},
-                                                         {QStringLiteral("verifyCode"), Security::passwordDigest(code)},
-                                                         {QStringLiteral("codeType"), QStringLiteral("2")}}}},
-        [self, user, code](const QVariant &, const QString &) {
-            NavigationController *nav = self ? self->navigationController() : nullptr;
+    api().call(QStringLiteral("100222"),
+               {{QStringLiteral("phone"), m_phoneNumberTextField->text()},
+                {QStringLiteral("verifyCode"), Security::passwordDigest(code)},
+                {QStringLiteral("codeType"), QStringLiteral("2")}},
+               RequestScope::Errors::Toast)
+        .withoutSystemCode()
+        .busy()
+        .userStarted()
+        .success([this, user, code] {
+            NavigationController *nav = navigationController();
             if (!nav)
                 return;
-            ViewController *next = ScreenRegistry::shared().create(QStringLiteral("NewResetPswViewController"));
-            if (!next)
-                return;
-            next->setProperty("userName", user);
-            next->setProperty("verifyCode", code);
-            nav->pushViewController(next, true);
-        },
-        [self](const QJsonValue &, const QString &messageOut) {
-            if (self && !messageOut.isEmpty())
-                self->toastThenFocus(messageOut, nullptr);
-        },
-        [self] {
-            if (self)
-                ProgressHUD::hideHUDForView(self);
+            nav->pushViewController(ScreenRegistry::shared().create(
+                                        QStringLiteral("NewResetPswViewController"),
+                                        {{QStringLiteral("userName"), user}, {QStringLiteral("verifyCode"), code}}),
+                                    true);
         });
 }
 

@@ -1,5 +1,6 @@
 #include "accounts/NewLoginViewController.h"
 
+#include "accounts/AccountForm.h"
 #include "accounts/LoginPopTableViewCell.h"
 #include "accounts/NewProtocolViewController.h"
 #include "accounts/ServiceValue.h"
@@ -14,13 +15,10 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
 
-#include <QBitmap>
 #include <QFrame>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QListView>
@@ -31,20 +29,6 @@ namespace {
 const QString kStoredUserNameArray = QStringLiteral("storedUserNameArray");
 const QString kLoginDropdown = QStringLiteral("LoginDropdown");
 const QString kLoginDropup = QStringLiteral("LoginDropup");
-
-QPixmap circularLogo(int diameter)
-{
-    const QPixmap source = SvgImage::pixmap(QStringLiteral(":/images/logo_icon.svg"), QSize(diameter, diameter));
-    QPixmap clipped(diameter, diameter);
-    clipped.fill(Qt::transparent);
-    QPainter painter(&clipped);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath circle;
-    circle.addEllipse(0, 0, diameter, diameter);
-    painter.setClipPath(circle);
-    painter.drawPixmap(0, 0, source);
-    return clipped;
-}
 
 QPushButton *formButton(const QString &title, QWidget *parent, const QString &style)
 {
@@ -57,7 +41,7 @@ QPushButton *formButton(const QString &title, QWidget *parent, const QString &st
 } // namespace
 
 NewLoginViewController::NewLoginViewController(QWidget *parent)
-    : BaseViewController(parent)
+    : FormViewController(parent)
 {
     setObjectName(QStringLiteral("NewLoginViewController"));
 }
@@ -81,8 +65,15 @@ bool NewLoginViewController::requireSignIn(ViewController *presenter, NewLoginVi
 
 void NewLoginViewController::viewDidLoad()
 {
-    BaseViewController::viewDidLoad();
+    FormViewController::viewDidLoad();
     buildForm();
+    // Return moves from the name to the password and then ends editing.
+    addField(QStringLiteral("user"), m_userNameTextField);
+    addField(QStringLiteral("password"), m_pwdTextField);
+    setSubmitButton(m_loginButton, false);
+    validator()
+        .check(QStringLiteral("user"), FormValidator::notEmpty(), QStringLiteral("请输入用户名"))
+        .check(QStringLiteral("password"), FormValidator::notEmpty(), QStringLiteral("请输入密码"));
 
     const QJsonArray stored = UserDefaultsUtils::valueWithKey(kStoredUserNameArray).toArray();
     m_storedUserNameArray.clear();
@@ -121,7 +112,7 @@ void NewLoginViewController::buildForm()
     m_logoImage = new QLabel(content);
     m_logoImage->setObjectName(QStringLiteral("logoImage"));
     m_logoImage->setFixedSize(100, 100);
-    m_logoImage->setPixmap(circularLogo(100));
+    m_logoImage->setPixmap(AccountForm::roundPicture(QStringLiteral(":/images/logo_icon.svg"), 100, 50));
 
     m_viewContainTxtField = new QFrame(content);
     m_viewContainTxtField->setObjectName(QStringLiteral("viewContainTxtField"));
@@ -223,19 +214,15 @@ void NewLoginViewController::buildForm()
     connect(m_storeUserNameTableView, &TableView::rowTapped, this, [this](int, int row) { selectStoredUserName(row); });
     connect(m_storeUserNameTableView, &TableView::accessoryTapped, this,
             [this](int, int row) { loginPopTableViewCellDeleteItemAt(row); });
-    connect(m_loginButton, &QPushButton::clicked, this, &NewLoginViewController::loginButtonAction);
     connect(m_signUpButton, &QPushButton::clicked, this, &NewLoginViewController::signUpButtonAction);
     connect(m_lostPswButton, &QPushButton::clicked, this, &NewLoginViewController::lostPswAction);
     connect(m_cancelButton, &QPushButton::clicked, this, &NewLoginViewController::cancelButton);
     connect(m_dropDownButton, &QToolButton::clicked, this, &NewLoginViewController::DropDown);
-    connect(m_userNameTextField, &QLineEdit::returnPressed, this,
-            [this] { textFieldShouldReturn(m_userNameTextField); });
-    connect(m_pwdTextField, &QLineEdit::returnPressed, this, [this] { textFieldShouldReturn(m_pwdTextField); });
 }
 
 void NewLoginViewController::viewWillAppear(bool animated)
 {
-    BaseViewController::viewWillAppear(animated);
+    FormViewController::viewWillAppear(animated);
     if (NavigationController *nav = navigationController())
         nav->setNavigationBarHidden(true, animated);
 }
@@ -277,15 +264,6 @@ void NewLoginViewController::loginPopTableViewCellDeleteItemAt(int index)
     setListHeight(int(m_storedUserNameArray.size()) * kRowHeight);
 }
 
-bool NewLoginViewController::textFieldShouldReturn(QLineEdit *textField)
-{
-    if (textField == m_userNameTextField)
-        m_pwdTextField->setFocus();
-    else
-        endEditing();
-    return true;
-}
-
 QStringList NewLoginViewController::rememberUserName(QStringList names, const QString &userName)
 {
     names.removeAll(userName);
@@ -295,19 +273,11 @@ QStringList NewLoginViewController::rememberUserName(QStringList names, const QS
     return names;
 }
 
-void NewLoginViewController::loginButtonAction()
+void NewLoginViewController::submit(const QHash<QString, QString> &values)
 {
-    if (m_userNameTextField->text().isEmpty()) {
-        showToast(QStringLiteral("请输入用户名"));
-        return;
-    }
-    if (m_pwdTextField->text().isEmpty()) {
-        showToast(QStringLiteral("请输入密码"));
-        return;
-    }
     const QJsonObject args{
-        {QStringLiteral("user"), m_userNameTextField->text()},
-        {QStringLiteral("password"), Security::passwordDigest(m_pwdTextField->text())},
+        {QStringLiteral("user"), values.value(QStringLiteral("user"))},
+        {QStringLiteral("password"), Security::passwordDigest(values.value(QStringLiteral("password")))},
         {QStringLiteral("clientId"), UserDefaultsUtils::stringWithKey(QStringLiteral("pushClientId"))},
         {QStringLiteral("userType"), QStringLiteral("1")},
         {QStringLiteral("source"), QStringLiteral("1")}};
@@ -408,7 +378,7 @@ void NewLoginViewController::loginAfterRegisterWithUser(const QString &user, con
     loadViewIfNeeded();
     m_userNameTextField->setText(user);
     m_pwdTextField->setText(pwd);
-    loginButtonAction();
+    submitForm();
 }
 
 void NewLoginViewController::signUpButtonAction()

@@ -6,7 +6,7 @@
 #include "accounts/NewProtocolViewControllerDelegate.h"
 #include "accounts/NewRegisterViewControllerDelegate.h"
 #include "platform/ui/WeakDelegate.h"
-#include "common/BaseViewController.h"
+#include "common/FormViewController.h"
 #include "platform/ui/TableModel.h"
 
 #include <QJsonObject>
@@ -24,7 +24,7 @@ class QToolButton;
 // signs in (100301), stores the profile (100203), remembers the last five
 // user names and asks whether the current agreement still needs consent
 // (100228). Screens present it on demand with presentLogin().
-class NewLoginViewController : public BaseViewController,
+class NewLoginViewController : public FormViewController,
                                public DelegateHolder<NewLoginViewControllerDelegate>,
                                public NewRegisterViewControllerDelegate,
                                public NewProtocolViewControllerDelegate,
@@ -50,14 +50,12 @@ public:
     QString dropDownImageName() const { return m_dropDownImage; }
 
     // Actions of the form.
-    void loginButtonAction();
     void signUpButtonAction();
     void lostPswAction();
     void cancelButton();
     void DropDown();
     // The sign-out steps, without cancelling notifications.
     void logout();
-    bool textFieldShouldReturn(QLineEdit *textField);
     void selectStoredUserName(int row);
 
     void loginAfterRegisterWithUser(const QString &user, const QString &pwd) override;
@@ -70,6 +68,10 @@ public:
 
     // The remembered names after userName signed in: newest first, no two equal, at most five.
     static QStringList rememberUserName(QStringList names, const QString &userName);
+
+protected:
+    // Signs in with the typed name and the digest of the password.
+    void submit(const QHash<QString, QString> &values) override;
 
 private:
     void buildForm();

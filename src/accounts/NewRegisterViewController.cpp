@@ -6,33 +6,18 @@
 #include "accounts/ServiceValue.h"
 #include "common/CodeCountDown.h"
 #include "common/Security.h"
-#include "platform/foundation/BundleInfo.h"
-#include "platform/foundation/Dispatch.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/ProgressHUD.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/Theme.h"
-#include "service/HandlerBusiness.h"
 #include "service/KQConfigure.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
-
-namespace {
-
-QJsonObject wrapped(const QJsonObject &args)
-{
-    return QJsonObject{{QStringLiteral("args"), args}};
-}
-
-} // namespace
 
 NewRegisterViewController::NewRegisterViewController(QWidget *parent) : FormViewController(parent)
 {
@@ -163,35 +148,20 @@ void NewRegisterViewController::viewWillAppear(bool animated)
 
 void NewRegisterViewController::loadProtocolInterfaceData()
 {
-    ProgressHUD::showHUDAddedTo(this);
-    QPointer<NewRegisterViewController> self(this);
-    HandlerBusiness::VantorServiceWithFuncode(
-        QStringLiteral("10021901"), wrapped({{QStringLiteral("sysCode"), ServiceValue::systemCode()}}),
-        [self](const QVariant &data, const QString &) {
-            if (!self)
-                return;
-            const QJsonObject info = ServiceValue::object(data);
-            self->m_protocolId = ServiceValue::text(info.value(QStringLiteral("proId")));
-            self->m_consentCodeStr = ServiceValue::text(info.value(QStringLiteral("consentCode")));
-            self->m_consentVersionStr = ServiceValue::text(info.value(QStringLiteral("consentVersion")));
-            self->m_appNameStr = ServiceValue::text(info.value(QStringLiteral("appName")));
+    api().call<QJsonObject>(QStringLiteral("10021901"), {}, RequestScope::Errors::Alert)
+        .busy()
+        .success([this](const QJsonObject &info) {
+            m_protocolId = ServiceValue::text(info.value(QStringLiteral("proId")));
+            m_consentCodeStr = ServiceValue::text(info.value(QStringLiteral("consentCode")));
+            m_consentVersionStr = ServiceValue::text(info.value(QStringLiteral("consentVersion")));
+            m_appNameStr = ServiceValue::text(info.value(QStringLiteral("appName")));
             // A missing value counts as 0: the tick is then required.
-            self->m_isControl = IntegerValue::of(info.value(QStringLiteral("isControl"))) == 0;
+            m_isControl = IntegerValue::of(info.value(QStringLiteral("isControl"))) == 0;
             // Without the agreement's values a sign-up would go out without consent.
-            self->m_protocolLoaded = !self->m_protocolId.isEmpty() && !self->m_consentCodeStr.isEmpty()
-                                     && !self->m_consentVersionStr.isEmpty();
-            self->m_protocalBtn->setText(QStringLiteral("我已阅读并同意《%1》")
-                                             .arg(ServiceValue::text(info.value(QStringLiteral("title")))));
-            self->updateConfirmButton();
-        },
-        [self](const QJsonValue &, const QString &messageOut) {
-            if (!self || messageOut.isEmpty())
-                return;
-            AccountForm::alert(messageOut);
-        },
-        [self] {
-            if (self)
-                ProgressHUD::hideHUDForView(self);
+            m_protocolLoaded = !m_protocolId.isEmpty() && !m_consentCodeStr.isEmpty() && !m_consentVersionStr.isEmpty();
+            m_protocalBtn->setText(
+                QStringLiteral("我已阅读并同意《%1》").arg(ServiceValue::text(info.value(QStringLiteral("title")))));
+            updateConfirmButton();
         });
 }
 
@@ -249,75 +219,35 @@ void NewRegisterViewController::getVerificationButton()
         toastThenFocus(QStringLiteral("请输入手机号码"), m_cell4);
         return;
     }
-    ProgressHUD::showHUDAddedTo(this);
-    QPointer<NewRegisterViewController> self(this);
-    QPointer<QPushButton> button(m_getVerifitionBtn);
-    HandlerBusiness::VantorServiceWithFuncode(
-        QStringLiteral("10020101"), wrapped({{QStringLiteral("idCard"), m_cell0->text()}}),
-        [self, button](const QVariant &data, const QString &messageOut) {
-            if (!self)
-                return;
-            if (IntegerValue::of(ServiceValue::object(data).value(QStringLiteral("registerFlag"))) == 0) {
-                self->refused(messageOut);
+    api().call<QJsonObject>(QStringLiteral("10020101"), {{QStringLiteral("idCard"), m_cell0->text()}},
+                            RequestScope::Errors::Toast)
+        .withoutSystemCode()
+        .busy()
+        .userStarted()
+        .success([this](const QJsonObject &answer, const QString &messageOut) {
+            if (IntegerValue::of(answer.value(QStringLiteral("registerFlag"))) == 0) {
+                AccountForm::alertLater(this, messageOut, true);
                 return;
             }
-            // The indicator covers both steps: up again before anything is drawn.
-            ProgressHUD::showHUDAddedTo(self);
-            self->sendCodeRequest(button);
-        },
-        [self](const QJsonValue &, const QString &messageOut) {
-            if (self && !messageOut.isEmpty())
-                self->toastThenFocus(messageOut, nullptr);
-        },
-        [self] {
-            if (self)
-                ProgressHUD::hideHUDForView(self);
+            sendCodeRequest();
         });
 }
 
-void NewRegisterViewController::sendCodeRequest(QPushButton *tapped)
+void NewRegisterViewController::sendCodeRequest()
 {
-    QPointer<NewRegisterViewController> self(this);
-    QPointer<QPushButton> button(tapped);
-    HandlerBusiness::VantorServiceWithFuncode(
-        QStringLiteral("100202"),
-        wrapped({{QStringLiteral("phone"), m_cell4->text()},
-                 {QStringLiteral("user"), m_cell0->text()},
-                 {QStringLiteral("userType"), QStringLiteral("1")},
-                 {QStringLiteral("fromProduct"), QStringLiteral("1")},
-                 {QStringLiteral("sysCode"), ServiceValue::systemCode()}}),
-        [self, button](const QVariant &, const QString &) {
-            if (!self)
-                return;
-            self->m_ifGetVerifition = true;
-            if (button)
-                CodeCountDown::start(button, CodeCountDownRule::signUp());
-            self->updateConfirmButton();
-        },
-        [self](const QJsonValue &, const QString &messageOut) {
-            if (self && !messageOut.isEmpty())
-                self->toastThenFocus(messageOut, nullptr);
-        },
-        [self] {
-            if (self)
-                ProgressHUD::hideHUDForView(self);
+    api().call(QStringLiteral("100202"),
+               {{QStringLiteral("phone"), m_cell4->text()},
+                {QStringLiteral("user"), m_cell0->text()},
+                {QStringLiteral("userType"), QStringLiteral("1")},
+                {QStringLiteral("fromProduct"), QStringLiteral("1")}},
+               RequestScope::Errors::Toast)
+        .busy()
+        .userStarted()
+        .success([this] {
+            m_ifGetVerifition = true;
+            CodeCountDown::start(m_getVerifitionBtn, CodeCountDownRule::signUp());
+            updateConfirmButton();
         });
-}
-
-void NewRegisterViewController::refused(const QString &message)
-{
-    endEditing();
-    QPointer<NewRegisterViewController> self(this);
-    Dispatch::after(600, this, [self, message] {
-        auto *alert = new AlertView(BundleInfo::displayName(), message, nullptr, QStringLiteral("确定"));
-        alert->setCallback(
-            [self](int) {
-                if (self && self->navigationController())
-                    self->navigationController()->popToRootViewControllerAnimated(true);
-            },
-            self);
-        alert->show();
-    });
 }
 
 void NewRegisterViewController::submit(const QHash<QString, QString> &values)
@@ -328,7 +258,6 @@ void NewRegisterViewController::submit(const QHash<QString, QString> &values)
     const QString password = values.value(QStringLiteral("password"));
     const QString invitation = values.value(QStringLiteral("zctjr"));
     const QJsonObject args{
-        {QStringLiteral("sysCode"), ServiceValue::systemCode()},
         {QStringLiteral("phone"), values.value(QStringLiteral("phone"))},
         {QStringLiteral("user"), user},
         {QStringLiteral("password"), Security::passwordDigest(password)},
@@ -342,27 +271,15 @@ void NewRegisterViewController::submit(const QHash<QString, QString> &values)
         {QStringLiteral("invitationCode"), invitation},
         {QStringLiteral("consentCode"), m_consentCodeStr},
         {QStringLiteral("consentVersion"), m_consentVersionStr}};
-    ProgressHUD::showHUDAddedTo(this);
-    QPointer<NewRegisterViewController> self(this);
-    HandlerBusiness::VantorServiceWithFuncode(
-        QStringLiteral("10020102"), wrapped(args),
-        [self, user, password](const QVariant &, const QString &) {
-            if (!self)
-                return;
+    api().call(QStringLiteral("10020102"), args, RequestScope::Errors::Toast)
+        .busy()
+        .userStarted()
+        .success([this, user, password] {
+            NavigationController *nav = navigationController();
             // The sign-in screen below signs in with these at once.
-            const WeakDelegate<NewRegisterViewControllerDelegate> delegate = self->m_delegate;
-            NavigationController *nav = self->navigationController();
-            if (NewRegisterViewControllerDelegate *d = delegate.get())
+            if (NewRegisterViewControllerDelegate *d = m_delegate.get())
                 d->loginAfterRegisterWithUser(user, password);
-            if (self && nav && nav->viewControllers().contains(self))
+            if (nav && nav->viewControllers().contains(this))
                 nav->popViewControllerAnimated(true);
-        },
-        [self](const QJsonValue &, const QString &messageOut) {
-            if (self && !messageOut.isEmpty())
-                self->toastThenFocus(messageOut, nullptr);
-        },
-        [self] {
-            if (self)
-                ProgressHUD::hideHUDForView(self);
         });
 }

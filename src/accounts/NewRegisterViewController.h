@@ -48,8 +48,7 @@ private:
     void buildForm();
     void updateConfirmButton();
     void toastThenFocus(const QString &text, QLineEdit *field);
-    void sendCodeRequest(QPushButton *button);
-    void refused(const QString &message);
+    void sendCodeRequest();
 
     QLineEdit *m_cell0 = nullptr;   // ID-card number, also the user name
     QLineEdit *m_cell1 = nullptr;   // name

@@ -1,18 +1,11 @@
 #include "accounts/NewResetPswViewController.h"
 
 #include "accounts/AccountForm.h"
-#include "accounts/ServiceValue.h"
 #include "common/Security.h"
-#include "platform/foundation/BundleInfo.h"
-#include "platform/foundation/Dispatch.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/ProgressHUD.h"
 #include "platform/ui/Theme.h"
-#include "service/HandlerBusiness.h"
 
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -60,43 +53,19 @@ void NewResetPswViewController::confirmButtonaAction()
         AccountForm::alert(refusal->message, refusal->button);
         return;
     }
-    ProgressHUD::showHUDAddedTo(this);
-    QPointer<NewResetPswViewController> self(this);
-    HandlerBusiness::VantorServiceWithFuncode(
-        QStringLiteral("100213"),
-        QJsonObject{{QStringLiteral("args"),
-                     QJsonObject{{QStringLiteral("user"), m_userName},
-                                 {QStringLiteral("sysCode"), ServiceValue::systemCode()},
-                                 {QStringLiteral("verifyCode"), Security::passwordDigest(m_verifyCode)},
-                                 {QStringLiteral("userType"), QStringLiteral("1")},
-                                 {QStringLiteral("newPassword"), Security::passwordDigest(m_pswTextField->text())}}}},
-        [self](const QVariant &, const QString &messageOut) {
-            if (self)
-                self->alertLater(messageOut, true);
-        },
-        [self](const QJsonValue &, const QString &messageOut) {
-            if (self && !messageOut.isEmpty())
-                self->alertLater(messageOut, false);
-        },
-        [self] {
-            if (self)
-                ProgressHUD::hideHUDForView(self);
+    api().call(QStringLiteral("100213"),
+               {{QStringLiteral("user"), m_userName},
+                {QStringLiteral("verifyCode"), Security::passwordDigest(m_verifyCode)},
+                {QStringLiteral("userType"), QStringLiteral("1")},
+                {QStringLiteral("newPassword"), Security::passwordDigest(m_pswTextField->text())}},
+               RequestScope::Errors::Silent)
+        .busy()
+        .userStarted()
+        .success([this](const QJsonValue &, const QString &messageOut) {
+            AccountForm::alertLater(this, messageOut, true);
+        })
+        .failure([this](const QJsonValue &, const QString &messageOut) {
+            if (!messageOut.isEmpty())
+                AccountForm::alertLater(this, messageOut, false);
         });
-}
-
-void NewResetPswViewController::alertLater(const QString &message, bool backToSignIn)
-{
-    endEditing();
-    QPointer<NewResetPswViewController> self(this);
-    Dispatch::after(600, this, [self, message, backToSignIn] {
-        auto *alert = new AlertView(BundleInfo::displayName(), message, nullptr, QStringLiteral("确定"));
-        if (backToSignIn)
-            alert->setCallback(
-                [self](int) {
-                    if (self && self->navigationController())
-                        self->navigationController()->popToRootViewControllerAnimated(true);
-                },
-                self);
-        alert->show();
-    });
 }

@@ -36,7 +36,6 @@ public:
     static std::optional<Refusal> check(const QString &password, const QString &again);
 
 private:
-    void alertLater(const QString &message, bool backToSignIn);
 
     QString m_userName;
     QString m_verifyCode;

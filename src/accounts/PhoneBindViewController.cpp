@@ -1,20 +1,15 @@
 #include "accounts/PhoneBindViewController.h"
 
 #include "accounts/AccountForm.h"
-#include "accounts/ServiceValue.h"
 #include "common/CodeCountDown.h"
 #include "common/Security.h"
 #include "common/UserDefaultsUtils.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/ProgressHUD.h"
 #include "platform/ui/Theme.h"
-#include "service/HandlerBusiness.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
 PhoneBindViewController::PhoneBindViewController(QWidget *parent) : BaseViewController(parent)
@@ -24,8 +19,7 @@ PhoneBindViewController::PhoneBindViewController(QWidget *parent) : BaseViewCont
 
 bool PhoneBindViewController::validatePhoneNumer(const QString &text)
 {
-    static const QRegularExpression pattern(QStringLiteral("^1\\d{10}$"));
-    return !text.isEmpty() && pattern.match(text).hasMatch();
+    return AccountForm::isMobileNumber(text);
 }
 
 void PhoneBindViewController::viewDidLoad()
@@ -84,28 +78,14 @@ void PhoneBindViewController::getVerifyCode()
         AccountForm::alert(QStringLiteral("请输入正确的11位手机号"));
         return;
     }
-    ProgressHUD::showHUDAddedTo(this);
-    QPointer<PhoneBindViewController> self(this);
-    QPointer<QPushButton> button(m_btnVerifyCode);
-    HandlerBusiness::VantorServiceWithFuncode(
-        QStringLiteral("100220"),
-        QJsonObject{{QStringLiteral("args"),
-                     QJsonObject{{QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))},
-                                 {QStringLiteral("userType"), QStringLiteral("1")},
-                                 {QStringLiteral("sysCode"), ServiceValue::systemCode()},
-                                 {QStringLiteral("phone"), m_txtUserPhone->text()}}}},
-        [button](const QVariant &, const QString &) {
-            if (button)
-                CodeCountDown::start(button, CodeCountDownRule::phoneBinding());
-        },
-        [self](const QJsonValue &, const QString &messageOut) {
-            if (self && !messageOut.isEmpty())
-                AccountForm::alert(messageOut);
-        },
-        [self] {
-            if (self)
-                ProgressHUD::hideHUDForView(self);
-        });
+    api().call(QStringLiteral("100220"),
+               {{QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))},
+                {QStringLiteral("userType"), QStringLiteral("1")},
+                {QStringLiteral("phone"), m_txtUserPhone->text()}},
+               RequestScope::Errors::Alert)
+        .busy()
+        .userStarted()
+        .success([this] { CodeCountDown::start(m_btnVerifyCode, CodeCountDownRule::phoneBinding()); });
 }
 
 void PhoneBindViewController::completeAction()
@@ -122,29 +102,19 @@ void PhoneBindViewController::completeAction()
         AccountForm::alert(QStringLiteral("请输入验证码"));
         return;
     }
-    ProgressHUD::showHUDAddedTo(this);
-    QPointer<PhoneBindViewController> self(this);
     const QString phone = m_txtUserPhone->text();
-    HandlerBusiness::VantorServiceWithFuncode(
-        QStringLiteral("100221"),
-        QJsonObject{{QStringLiteral("args"),
-                     QJsonObject{{QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))},
-                                 {QStringLiteral("sysCode"), ServiceValue::systemCode()},
-                                 {QStringLiteral("verifyCode"), Security::passwordDigest(m_txtUserVerifyCode->text())},
-                                 {QStringLiteral("phone"), phone},
-                                 {QStringLiteral("userType"), QStringLiteral("1")},
-                                 {QStringLiteral("password"), Security::passwordDigest(m_txtPwd->text())}}}},
-        [self, phone](const QVariant &, const QString &) {
+    api().call(QStringLiteral("100221"),
+               {{QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))},
+                {QStringLiteral("verifyCode"), Security::passwordDigest(m_txtUserVerifyCode->text())},
+                {QStringLiteral("phone"), phone},
+                {QStringLiteral("userType"), QStringLiteral("1")},
+                {QStringLiteral("password"), Security::passwordDigest(m_txtPwd->text())}},
+               RequestScope::Errors::Alert)
+        .busy()
+        .userStarted()
+        .success([this, phone] {
             UserDefaultsUtils::saveValue(phone, QStringLiteral("userPhone"));
-            if (self && self->navigationController())
-                self->navigationController()->popViewControllerAnimated(true);
-        },
-        [self](const QJsonValue &, const QString &messageOut) {
-            if (self && !messageOut.isEmpty())
-                AccountForm::alert(messageOut);
-        },
-        [self] {
-            if (self)
-                ProgressHUD::hideHUDForView(self);
+            if (NavigationController *nav = navigationController())
+                nav->popViewControllerAnimated(true);
         });
 }

@@ -1,17 +1,6 @@
 #include "accounts/ServiceValue.h"
 
-#include "platform/foundation/AppConfig.h"
-
 #include <cmath>
-
-QJsonObject ServiceValue::object(const QVariant &data)
-{
-    if (data.metaType() == QMetaType::fromType<QJsonValue>())
-        return data.value<QJsonValue>().toObject();
-    if (data.metaType() == QMetaType::fromType<QJsonObject>())
-        return data.value<QJsonObject>();
-    return {};
-}
 
 QString ServiceValue::text(const QJsonValue &value)
 {
@@ -23,9 +12,4 @@ QString ServiceValue::text(const QJsonValue &value)
         return d == std::floor(d) && std::fabs(d) < 9.0e15 ? QString::number(qint64(d)) : QString::number(d);
     }
     return QString();
-}
-
-QString ServiceValue::systemCode()
-{
-    return AppConfig::instance().string(QStringLiteral("systemCode"));
 }

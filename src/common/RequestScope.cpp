@@ -101,7 +101,8 @@ void RequestScope::showFailure(const Options &options, const QString &message)
             m_screen->showToast(text);
         break;
     case Errors::Alert:
-        (new AlertView(BundleInfo::displayName(), text, nullptr, QStringLiteral("确定")))->show();
+        if (!text.isEmpty())
+            (new AlertView(BundleInfo::displayName(), text, nullptr, QStringLiteral("确定")))->show();
         break;
     }
 }

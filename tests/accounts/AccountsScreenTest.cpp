@@ -1,6 +1,9 @@
 #include "AccountsScreenTest.h"
 
+#include "platform/ui/AlertView.h"
 
+#include <QLineEdit>
+#include <QPushButton>
 
 void AccountsScreenTest::SetUp()
 {
@@ -27,4 +30,32 @@ void AccountsScreenTest::answerSignIn(const QJsonValue &consentAnswer)
                                                           {QStringLiteral("idCard"), QStringLiteral("110101199003071234")},
                                                           {QStringLiteral("mobile"), QStringLiteral("13800138000")}});
     http.answerData(QStringLiteral("100228"), consentAnswer);
+}
+
+QLineEdit *AccountsScreenTest::field(QWidget *screen, const char *name)
+{
+    return screen->findChild<QLineEdit *>(QLatin1String(name));
+}
+
+QPushButton *AccountsScreenTest::button(QWidget *screen, const char *name)
+{
+    return screen->findChild<QPushButton *>(QLatin1String(name));
+}
+
+void AccountsScreenTest::typeInto(QWidget *screen, const char *name, const QString &text)
+{
+    type(field(screen, name), text);
+}
+
+void AccountsScreenTest::tapOn(QWidget *screen, const char *name)
+{
+    tap(button(screen, name));
+}
+
+QStringList AccountsScreenTest::alertMessages()
+{
+    QStringList shown;
+    for (AlertView *alert : AlertView::visibleAlerts())
+        shown << alert->message();
+    return shown;
 }

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 class NavigationController;
+class QLineEdit;
+class QPushButton;
 
 // Password digests of the demo texts the account tests type.
 inline const QString kDigestOf123456 = QStringLiteral("F59BD65F7EDAFB087A81D4DCA06C4910");
@@ -63,6 +65,14 @@ protected:
     NavigationController *presentedStack() const;
 
     void answerSignIn(const QJsonValue &consentAnswer);
+
+    // A screen's widgets by object name, and input into them as the user gives it.
+    static QLineEdit *field(QWidget *screen, const char *name);
+    static QPushButton *button(QWidget *screen, const char *name);
+    static void typeInto(QWidget *screen, const char *name, const QString &text);
+    static void tapOn(QWidget *screen, const char *name);
+    // The messages of the alerts on screen, oldest first.
+    static QStringList alertMessages();
 
     // Web views made in a test get pages with no engine; the screens go before them.
     FakeWebPages pages;

@@ -42,26 +42,7 @@ protected:
         screen = qobject_cast<ChangePwdViewController *>(meStack->topViewController());
         return screen;
     }
-    void type(const char *name, const QString &text)
-    {
-        QLineEdit *field = screen->findChild<QLineEdit *>(QLatin1String(name));
-        field->clear();
-        QTest::keyClicks(field, text);
-    }
     void save() { screen->navigationItem()->rightBarButtonItems().constFirst()->trigger(); }
-    static QStringList alerts()
-    {
-        QStringList shown;
-        for (AlertView *alert : AlertView::visibleAlerts())
-            shown << alert->message();
-        return shown;
-    }
-    static void closeAlerts()
-    {
-        for (AlertView *alert : AlertView::visibleAlerts())
-            alert->clickButton(0);
-        flushDeletes();
-    }
 
     QPointer<ViewController> meRoot;
     QPointer<NavigationController> meStack;
@@ -87,12 +68,12 @@ TEST_F(ChangePwdTest, ChecksInOrderShowOneAlertAndSendNothing)
     EXPECT_EQ(screen->navigationItem()->rightBarButtonItems().constFirst()->title(), QStringLiteral("保存"));
     http.clearRequests();
     for (const Case &c : cases) {
-        type("txtOldPwd", c.oldPassword);
-        type("txtNewPwd", c.newPassword);
-        type("txtCheckPwd", c.again);
+        typeInto(screen, "txtOldPwd", c.oldPassword);
+        typeInto(screen, "txtNewPwd", c.newPassword);
+        typeInto(screen, "txtCheckPwd", c.again);
         save();
         flushDeletes();
-        EXPECT_EQ(alerts(), QStringList{c.message});
+        EXPECT_EQ(alertMessages(), QStringList{c.message});
         EXPECT_TRUE(http.requests().isEmpty()) << c.message.toStdString();
         closeAlerts();
     }
@@ -101,9 +82,9 @@ TEST_F(ChangePwdTest, ChecksInOrderShowOneAlertAndSendNothing)
 TEST_F(ChangePwdTest, AChangeSendsBothDigestsAndEndsSignedOut)
 {
     ASSERT_TRUE(open());
-    type("txtOldPwd", QStringLiteral("123456"));
-    type("txtNewPwd", QStringLiteral("abc123"));
-    type("txtCheckPwd", QStringLiteral("abc123"));
+    typeInto(screen, "txtOldPwd", QStringLiteral("123456"));
+    typeInto(screen, "txtNewPwd", QStringLiteral("abc123"));
+    typeInto(screen, "txtCheckPwd", QStringLiteral("abc123"));
     http.answerData(QStringLiteral("100212"), QJsonValue());
     save();
     ASSERT_TRUE(waitForRequest(QStringLiteral("100212")));
@@ -123,14 +104,14 @@ TEST_F(ChangePwdTest, AChangeSendsBothDigestsAndEndsSignedOut)
 TEST_F(ChangePwdTest, ARefusalAlertsAndKeepsTheForm)
 {
     ASSERT_TRUE(open());
-    type("txtOldPwd", QStringLiteral("wrong1"));
-    type("txtNewPwd", QStringLiteral("abc123"));
-    type("txtCheckPwd", QStringLiteral("abc123"));
+    typeInto(screen, "txtOldPwd", QStringLiteral("wrong1"));
+    typeInto(screen, "txtNewPwd", QStringLiteral("abc123"));
+    typeInto(screen, "txtCheckPwd", QStringLiteral("abc123"));
     http.answer(QStringLiteral("100212"), QJsonObject{{QStringLiteral("code"), 1},
                                                     {QStringLiteral("messageOut"), QStringLiteral("旧密码错误")}});
     save();
     ASSERT_TRUE(waitUntil([] { return !AlertView::visibleAlerts().isEmpty(); }));
-    EXPECT_EQ(alerts(), QStringList{QStringLiteral("旧密码错误")});
+    EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("旧密码错误")});
     closeAlerts();
     EXPECT_EQ(meStack->topViewController(), screen.data());
     EXPECT_TRUE(home->calls.isEmpty());
@@ -141,9 +122,9 @@ TEST_F(ChangePwdTest, WithoutADelegateOnlyThePopHappens)
 {
     screen = new ChangePwdViewController;
     meStack->pushViewController(screen, false);
-    type("txtOldPwd", QStringLiteral("123456"));
-    type("txtNewPwd", QStringLiteral("123456"));   // the same as the old one is sent
-    type("txtCheckPwd", QStringLiteral("123456"));
+    typeInto(screen, "txtOldPwd", QStringLiteral("123456"));
+    typeInto(screen, "txtNewPwd", QStringLiteral("123456"));   // the same as the old one is sent
+    typeInto(screen, "txtCheckPwd", QStringLiteral("123456"));
     http.answerData(QStringLiteral("100212"), QJsonValue());
     save();
     ASSERT_TRUE(waitUntil([this] { return meStack->topViewController() == settings.data(); }));

@@ -32,95 +32,82 @@ protected:
         forget = qobject_cast<NewForgetPswViewController *>(presentedStack()->topViewController());
         return forget;
     }
-    static QLineEdit *field(QWidget *screen, const char *name)
-    {
-        return screen->findChild<QLineEdit *>(QLatin1String(name));
-    }
-    static QPushButton *button(QWidget *screen, const char *name)
-    {
-        return screen->findChild<QPushButton *>(QLatin1String(name));
-    }
-    static void type(QWidget *screen, const char *name, const QString &text)
-    {
-        field(screen, name)->clear();
-        QTest::keyClicks(field(screen, name), text);
-    }
-    static void tap(QWidget *screen, const char *name) { QTest::mouseClick(button(screen, name), Qt::LeftButton); }
-    void closeScreens()
-    {
-        for (AlertView *alert : AlertView::visibleAlerts())
-            alert->clickButton(0);
-        home->dismissViewControllerAnimated(false);
-        flushDeletes();
-    }
-
     QPointer<NewLoginViewController> login;
     QPointer<NewForgetPswViewController> forget;
 };
 
+struct ForgetPswRefusal
+{
+    QString id, phone, code;
+    const char *button;
+    QString message;
+};
+
+class ForgetPswRefusalTest : public ForgetPswTest, public ::testing::WithParamInterface<ForgetPswRefusal>
+{
+};
+
 } // namespace
 
-TEST_F(ForgetPswTest, GetCodeAndNextStepRefuseEmptyFieldsWithoutARequest)
+TEST_P(ForgetPswRefusalTest, GetCodeAndNextStepRefuseEmptyFieldsWithoutARequest)
 {
-    struct Case { QString id, phone, code; const char *button; QString message; };
-    const Case cases[] = {
-        {"", "13900139000", "", "getVerificationButton", "请输入身份证号"},
-        {"110101199505052345", "", "", "getVerificationButton", "请输入手机号码"},
-        {"110101199505052345", "13900139000", "", "nextStepButton", "请输入验证码"},
-    };
-    for (const Case &c : cases) {
-        ASSERT_TRUE(openForget());
-        type(forget, "idNumberTextField", c.id);
-        type(forget, "phoneNumberTextField", c.phone);
-        type(forget, "verificationNumberTextField", c.code);
-        if (QLatin1String(c.button) == QLatin1String("nextStepButton"))
-            forget->nextStepButtonAction();   // the button itself stays off without a code
-        else
-            tap(forget, c.button);
-        flushDeletes();
-        EXPECT_EQ(toasts(), QStringList{c.message});
-        EXPECT_TRUE(http.requests().isEmpty()) << c.message.toStdString();
-        closeScreens();
-    }
+    const ForgetPswRefusal &c = GetParam();
+    ASSERT_TRUE(openForget());
+    typeInto(forget, "idNumberTextField", c.id);
+    typeInto(forget, "phoneNumberTextField", c.phone);
+    typeInto(forget, "verificationNumberTextField", c.code);
+    if (QLatin1String(c.button) == QLatin1String("nextStepButton"))
+        forget->nextStepButtonAction();   // the button itself stays off without a code
+    else
+        tapOn(forget, c.button);
+    flush();
+    EXPECT_EQ(toasts(), QStringList{c.message});
+    EXPECT_TRUE(http.requests().isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ForgetPswRefusalTest,
+    ::testing::Values(ForgetPswRefusal{"", "13900139000", "", "getVerificationButton", "请输入身份证号"},
+                      ForgetPswRefusal{"110101199505052345", "", "", "getVerificationButton", "请输入手机号码"},
+                      ForgetPswRefusal{"110101199505052345", "13900139000", "", "nextStepButton", "请输入验证码"}));
 
 TEST_F(ForgetPswTest, NextStepFollowsTheFieldsAndTheGetCodeTapEvenWhenTheCodeRequestFails)
 {
     ASSERT_TRUE(openForget());
     QPushButton *next = button(forget, "nextStepButton");
-    type(forget, "idNumberTextField", QStringLiteral("110101199505052345"));
-    type(forget, "phoneNumberTextField", QStringLiteral("13900139000"));
+    typeInto(forget, "idNumberTextField", QStringLiteral("110101199505052345"));
+    typeInto(forget, "phoneNumberTextField", QStringLiteral("13900139000"));
     EXPECT_FALSE(next->isEnabled());
     http.answer(QStringLiteral("10021301"), QJsonObject{{QStringLiteral("code"), 1},
                                                       {QStringLiteral("messageOut"), QStringLiteral("身份证号与手机号码不匹配")}});
-    tap(forget, "getVerificationButton");
+    tapOn(forget, "getVerificationButton");
     EXPECT_TRUE(next->isEnabled());   // at once, before any answer
     ASSERT_TRUE(waitForRequest(QStringLiteral("10021301")));
-    waitUntil([this] { return !ProgressHUD::HUDForView(forget); });
+    flush();
     EXPECT_EQ(toasts(), QStringList{QStringLiteral("身份证号与手机号码不匹配")});
     EXPECT_TRUE(next->isEnabled());
     EXPECT_EQ(button(forget, "getVerificationButton")->text(), QStringLiteral("获取验证码"));   // no count-down
-    type(forget, "verificationNumberTextField", QStringLiteral("1"));
-    type(forget, "verificationNumberTextField", QString());
+    typeInto(forget, "verificationNumberTextField", QStringLiteral("1"));
+    typeInto(forget, "verificationNumberTextField", QString());
     EXPECT_FALSE(next->isEnabled());
-    type(forget, "verificationNumberTextField", QStringLiteral("123456"));
+    typeInto(forget, "verificationNumberTextField", QStringLiteral("123456"));
     EXPECT_TRUE(next->isEnabled());
-    type(forget, "phoneNumberTextField", QString());
+    typeInto(forget, "phoneNumberTextField", QString());
     EXPECT_FALSE(next->isEnabled());
 
-    type(forget, "idNumberTextField", QString(19, u'1'));
+    typeInto(forget, "idNumberTextField", QString(19, u'1'));
     EXPECT_EQ(field(forget, "idNumberTextField")->text(), QString(18, u'1'));
-    type(forget, "phoneNumberTextField", QStringLiteral("139001390001"));
+    typeInto(forget, "phoneNumberTextField", QStringLiteral("139001390001"));
     EXPECT_EQ(field(forget, "phoneNumberTextField")->text(), QStringLiteral("13900139000"));
 }
 
 TEST_F(ForgetPswTest, CodeSentCountsDownToTheFormsOwnBlue)
 {
     ASSERT_TRUE(openForget());
-    type(forget, "idNumberTextField", QStringLiteral("110101199505052345"));
-    type(forget, "phoneNumberTextField", QStringLiteral("13900139000"));
+    typeInto(forget, "idNumberTextField", QStringLiteral("110101199505052345"));
+    typeInto(forget, "phoneNumberTextField", QStringLiteral("13900139000"));
     http.answerData(QStringLiteral("10021301"), QJsonValue());
-    tap(forget, "getVerificationButton");
+    tapOn(forget, "getVerificationButton");
     ASSERT_TRUE(waitForRequest(QStringLiteral("10021301")));
     QPushButton *code = button(forget, "getVerificationButton");
     ASSERT_TRUE(waitUntil([code] { return code->text() == QStringLiteral("59秒后重新获取"); }));
@@ -138,9 +125,9 @@ TEST_F(ForgetPswTest, CodeSentCountsDownToTheFormsOwnBlue)
 TEST_F(ForgetPswTest, ACheckedCodeLeadsToTheResetWhoseSuccessReturnsToSignIn)
 {
     ASSERT_TRUE(openForget());
-    type(forget, "idNumberTextField", QStringLiteral("110101199505052345"));
-    type(forget, "phoneNumberTextField", QStringLiteral("13900139000"));
-    type(forget, "verificationNumberTextField", QStringLiteral("123456"));
+    typeInto(forget, "idNumberTextField", QStringLiteral("110101199505052345"));
+    typeInto(forget, "phoneNumberTextField", QStringLiteral("13900139000"));
+    typeInto(forget, "verificationNumberTextField", QStringLiteral("123456"));
     http.answer(QStringLiteral("100222"), QJsonObject{{QStringLiteral("code"), 1},
                                                     {QStringLiteral("messageOut"), QStringLiteral("验证码错误")}});
     forget->nextStepButtonAction();
@@ -164,11 +151,11 @@ TEST_F(ForgetPswTest, ACheckedCodeLeadsToTheResetWhoseSuccessReturnsToSignIn)
     EXPECT_EQ(field(reset, "pswTextField")->echoMode(), QLineEdit::Password);
     EXPECT_EQ(field(reset, "rePswTextField")->echoMode(), QLineEdit::Password);
 
-    type(reset, "pswTextField", QStringLiteral("new456"));
-    type(reset, "rePswTextField", QStringLiteral("new456"));
+    typeInto(reset, "pswTextField", QStringLiteral("new456"));
+    typeInto(reset, "rePswTextField", QStringLiteral("new456"));
     http.answer(QStringLiteral("100213"), QJsonObject{{QStringLiteral("code"), 0},
                                                     {QStringLiteral("messageOut"), QStringLiteral("密码重置成功")}});
-    tap(reset, "confirmButton");
+    tapOn(reset, "confirmButton");
     ASSERT_TRUE(waitUntil([] { return !AlertView::visibleAlerts().isEmpty(); }));
     QJsonObject sent = http.last(QStringLiteral("100213")).args();
     EXPECT_TRUE(sent.contains(QStringLiteral("sysCode")));
@@ -190,11 +177,11 @@ TEST_F(ForgetPswTest, AFailedResetAlertsAndKeepsTheForm)
     reset->setVerifyCode(QStringLiteral("1"));
     login = NewLoginViewController::presentLogin(home, home.data());
     presentedStack()->pushViewController(reset, false);
-    type(reset, "pswTextField", QStringLiteral("new456"));
-    type(reset, "rePswTextField", QStringLiteral("new456"));
+    typeInto(reset, "pswTextField", QStringLiteral("new456"));
+    typeInto(reset, "rePswTextField", QStringLiteral("new456"));
     http.answer(QStringLiteral("100213"), QJsonObject{{QStringLiteral("code"), 1},
                                                     {QStringLiteral("messageOut"), QStringLiteral("验证码错误")}});
-    tap(reset, "confirmButton");
+    tapOn(reset, "confirmButton");
     ASSERT_TRUE(waitUntil([] { return !AlertView::visibleAlerts().isEmpty(); }));
     EXPECT_EQ(AlertView::visibleAlerts().constFirst()->message(), QStringLiteral("验证码错误"));
     AlertView::visibleAlerts().constFirst()->clickButton(0);
@@ -218,9 +205,9 @@ TEST_F(ForgetPswTest, ResetChecksInOrderShowOneAlertAndSendNothing)
     for (const Case &c : cases) {
         auto *reset = new NewResetPswViewController;
         presentedStack()->pushViewController(reset, false);
-        type(reset, "pswTextField", c.password);
-        type(reset, "rePswTextField", c.again);
-        tap(reset, "confirmButton");
+        typeInto(reset, "pswTextField", c.password);
+        typeInto(reset, "rePswTextField", c.again);
+        tapOn(reset, "confirmButton");
         flushDeletes();
         QStringList shown;
         for (AlertView *alert : AlertView::visibleAlerts())

@@ -50,15 +50,14 @@ protected:
         login = NewLoginViewController::presentLogin(home, withDelegate ? home.data() : nullptr);
         return login;
     }
-    QLineEdit *field(const char *name) const { return login->findChild<QLineEdit *>(QLatin1String(name)); }
     template<typename T = QPushButton>
     T *button(const char *name) const { return login->findChild<T *>(QLatin1String(name)); }
     void signIn(const QString &user, const QString &password)
     {
-        field("userNameTextField")->clear();
-        QTest::keyClicks(field("userNameTextField"), user);
-        field("pwdTextField")->clear();
-        QTest::keyClicks(field("pwdTextField"), password);
+        field(login, "userNameTextField")->clear();
+        QTest::keyClicks(field(login, "userNameTextField"), user);
+        field(login, "pwdTextField")->clear();
+        QTest::keyClicks(field(login, "pwdTextField"), password);
         QTest::mouseClick(button("loginButton"), Qt::LeftButton);
     }
     bool busy() const { return login && ScreenHarness::busy(login); }
@@ -83,7 +82,7 @@ TEST_F(NewLoginTest, SignInSendsTheDigestAndStoresTheIdentity)
         UserDefaultsUtils::removeValueWithArray({QStringLiteral("psnId"), QStringLiteral("storedUserNameArray")});
         answerSignIn(QJsonObject{{QStringLiteral("ifUpdateVersion"), QStringLiteral("1")}});
         openLogin();
-        EXPECT_EQ(field("pwdTextField")->echoMode(), QLineEdit::Password);
+        EXPECT_EQ(field(login, "pwdTextField")->echoMode(), QLineEdit::Password);
 
         LogCapture log;
         signIn(QStringLiteral("zhangsan"), QStringLiteral("123456"));
@@ -290,7 +289,7 @@ TEST_F(NewLoginTest, AgreeingClosesThenTellsTheDelegateAndRefusingSignsOut)
             EXPECT_FALSE(UserSettings::standard().contains(QStringLiteral("psnId")));
             EXPECT_FALSE(UserSettings::standard().contains(QStringLiteral("UserRealName")));
             EXPECT_EQ(storedNames(), QStringList{QStringLiteral("lisi")}) << "the name just remembered stays";
-            EXPECT_EQ(field("userNameTextField")->text(), QStringLiteral("lisi"));
+            EXPECT_EQ(field(login, "userNameTextField")->text(), QStringLiteral("lisi"));
             home->dismissViewControllerAnimated(false);
         }
         home->onCall = {};
@@ -325,7 +324,7 @@ TEST_F(NewLoginTest, SigningInAsASixthUserDropsTheOldestName)
     UserDefaultsUtils::saveValue(QJsonArray{"u1", "u2", "u3", "u4", "u5"}, QStringLiteral("storedUserNameArray"));
     answerSignIn(QJsonObject{{QStringLiteral("ifUpdateVersion"), QStringLiteral("1")}});
     openLogin(false);
-    EXPECT_EQ(field("userNameTextField")->text(), QStringLiteral("u1")) << "the newest name is filled in";
+    EXPECT_EQ(field(login, "userNameTextField")->text(), QStringLiteral("u1")) << "the newest name is filled in";
     signIn(QStringLiteral("u6"), QStringLiteral("123456"));
     ASSERT_TRUE(waitUntil([&] { return presentedStack() == nullptr; }));
     EXPECT_EQ(storedNames(), (QStringList{"u6", "u1", "u2", "u3", "u4"}));
@@ -352,10 +351,10 @@ TEST_F(NewLoginTest, DropDownListOfRememberedNames)
     EXPECT_GE(button<QPushButton>("loginButton")->y(), list->y() + list->height());
 
     // Choosing a name fills the field and closes the list; the arrow keeps its picture.
-    field("pwdTextField")->setText(QStringLiteral("kept"));
+    field(login, "pwdTextField")->setText(QStringLiteral("kept"));
     QTest::mouseClick(rows, Qt::LeftButton, {}, list->rowRect(0, 2).center());
-    EXPECT_EQ(field("userNameTextField")->text(), QStringLiteral("u3"));
-    EXPECT_EQ(field("pwdTextField")->text(), QStringLiteral("kept"));
+    EXPECT_EQ(field(login, "userNameTextField")->text(), QStringLiteral("u3"));
+    EXPECT_EQ(field(login, "pwdTextField")->text(), QStringLiteral("kept"));
     EXPECT_EQ(list->height(), 0);
     EXPECT_EQ(login->dropDownImageName(), QStringLiteral("LoginDropup"));
 
@@ -367,7 +366,7 @@ TEST_F(NewLoginTest, DropDownListOfRememberedNames)
     QTest::mouseClick(rows, Qt::LeftButton, {}, TableCellDelegate::accessoryRect(list->rowRect(0, 2)).center());
     EXPECT_EQ(storedNames(), (QStringList{"u1", "u2"}));
     EXPECT_EQ(list->height(), 80);
-    EXPECT_EQ(field("userNameTextField")->text(), QStringLiteral("u3"));
+    EXPECT_EQ(field(login, "userNameTextField")->text(), QStringLiteral("u3"));
     for (int i = 0; i < 2; ++i)
         QTest::mouseClick(rows, Qt::LeftButton, {}, TableCellDelegate::accessoryRect(list->rowRect(0, 0)).center());
     EXPECT_TRUE(storedNames().isEmpty());
@@ -379,7 +378,7 @@ TEST_F(NewLoginTest, DropDownListOfRememberedNames)
 TEST_F(NewLoginTest, NobodyRememberedStartsEmptyAndStoresAnEmptyList)
 {
     openLogin();
-    EXPECT_TRUE(field("userNameTextField")->text().isEmpty());
+    EXPECT_TRUE(field(login, "userNameTextField")->text().isEmpty());
     EXPECT_EQ(UserDefaultsUtils::valueWithKey(QStringLiteral("storedUserNameArray")), QJsonValue(QJsonArray{}));
     QTest::mouseClick(button<QToolButton>("dropDownButton"), Qt::LeftButton);
     EXPECT_EQ(login->storeUserNameTableView()->height(), 0);
@@ -391,13 +390,13 @@ TEST_F(NewLoginTest, ReturnKeyMovesToThePasswordAndNeverSignsIn)
     openLogin();
     QApplication::setActiveWindow(&window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    field("userNameTextField")->setFocus();
-    QTest::keyClicks(field("userNameTextField"), QStringLiteral("zhangsan"));
-    QTest::keyClick(field("userNameTextField"), Qt::Key_Return);
-    EXPECT_TRUE(field("pwdTextField")->hasFocus());
-    QTest::keyClicks(field("pwdTextField"), QStringLiteral("123456"));
-    QTest::keyClick(field("pwdTextField"), Qt::Key_Return);
-    EXPECT_FALSE(field("pwdTextField")->hasFocus());
+    field(login, "userNameTextField")->setFocus();
+    QTest::keyClicks(field(login, "userNameTextField"), QStringLiteral("zhangsan"));
+    QTest::keyClick(field(login, "userNameTextField"), Qt::Key_Return);
+    EXPECT_TRUE(field(login, "pwdTextField")->hasFocus());
+    QTest::keyClicks(field(login, "pwdTextField"), QStringLiteral("123456"));
+    QTest::keyClick(field(login, "pwdTextField"), Qt::Key_Return);
+    EXPECT_FALSE(field(login, "pwdTextField")->hasFocus());
     flush();   // nothing further may follow
     EXPECT_TRUE(http.requests().isEmpty());
 }

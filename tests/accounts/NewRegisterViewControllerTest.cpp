@@ -47,41 +47,26 @@ protected:
         QTest::mouseClick(login->findChild<QPushButton *>(QStringLiteral("signUpButton")), Qt::LeftButton);
         screen = qobject_cast<NewRegisterViewController *>(presentedStack()->topViewController());
         if (screen && !agreementAnswer.isUndefined())
-            waitUntil([this] { return !ProgressHUD::HUDForView(screen); });
+            flush();
         return screen;
     }
-    QLineEdit *field(const char *name) const { return screen->findChild<QLineEdit *>(QLatin1String(name)); }
-    QPushButton *button(const char *name) const { return screen->findChild<QPushButton *>(QLatin1String(name)); }
-    void type(const char *name, const QString &text)
-    {
-        field(name)->clear();
-        // Key clicks take Latin-1 only; other text comes in as an input method commits it.
-        bool latin = true;
-        for (QChar c : text)
-            latin = latin && c.unicode() < 0x80;
-        if (latin)
-            QTest::keyClicks(field(name), text);
-        else
-            field(name)->insert(text);
-    }
-    void tap(const char *name) { QTest::mouseClick(button(name), Qt::LeftButton); }
     void fill(const QString &id, const QString &password, const QString &again)
     {
-        type("cell0", id);
-        type("cell1", QStringLiteral("李四"));
-        type("cell2", password);
-        type("cell3", again);
-        type("cell4", QStringLiteral("13900139000"));
-        type("cell5", QStringLiteral("123456"));
+        typeInto(screen, "cell0", id);
+        typeInto(screen, "cell1", QStringLiteral("李四"));
+        typeInto(screen, "cell2", password);
+        typeInto(screen, "cell3", again);
+        typeInto(screen, "cell4", QStringLiteral("13900139000"));
+        typeInto(screen, "cell5", QStringLiteral("123456"));
     }
     // Asks for the code and has it sent.
     void getCode()
     {
         http.answerData(QStringLiteral("10020101"), QJsonObject{{QStringLiteral("registerFlag"), QStringLiteral("1")}});
         http.answerData(QStringLiteral("100202"), QJsonValue());
-        tap("GetVerifitionBtn");
+        tapOn(screen, "GetVerifitionBtn");
         waitForRequest(QStringLiteral("100202"));
-        waitUntil([this] { return !ProgressHUD::HUDForView(screen); });
+        flush();
     }
 
     QPointer<NewLoginViewController> login;
@@ -103,11 +88,11 @@ TEST_F(NewRegisterTest, SignUpChecksInOrderShowOneMessageAndSendNothing)
         ASSERT_TRUE(openRegister());
         fill(c.id, c.password, c.again);
         getCode();
-        type("cell5", QStringLiteral("123456"));   // any edit re-evaluates the button
-        tap("ifAgreeButton");
-        ASSERT_TRUE(button("confirmButton")->isEnabled()) << c.message.toStdString();
+        typeInto(screen, "cell5", QStringLiteral("123456"));   // any edit re-evaluates the button
+        tapOn(screen, "ifAgreeButton");
+        ASSERT_TRUE(button(screen, "confirmButton")->isEnabled()) << c.message.toStdString();
         http.clearRequests();
-        tap("confirmButton");
+        tapOn(screen, "confirmButton");
         flushDeletes();
         EXPECT_EQ(toasts(), QStringList{c.message});
         EXPECT_TRUE(http.requests().isEmpty()) << c.message.toStdString();
@@ -126,10 +111,10 @@ TEST_F(NewRegisterTest, GetCodeNeedsTheIdThenThePhoneAndChecksNothingElse)
     };
     for (const Case &c : cases) {
         ASSERT_TRUE(openRegister());
-        type("cell0", c.id);
-        type("cell4", c.phone);
+        typeInto(screen, "cell0", c.id);
+        typeInto(screen, "cell4", c.phone);
         http.clearRequests();
-        tap("GetVerifitionBtn");
+        tapOn(screen, "GetVerifitionBtn");
         flushDeletes();
         EXPECT_EQ(toasts(), QStringList{c.message});
         EXPECT_TRUE(http.requests().isEmpty());
@@ -141,8 +126,8 @@ TEST_F(NewRegisterTest, GetCodeNeedsTheIdThenThePhoneAndChecksNothingElse)
 TEST_F(NewRegisterTest, CodeIsAskedForInTwoStepsAndCountsDownOnTheClock)
 {
     ASSERT_TRUE(openRegister());
-    type("cell0", QStringLiteral("abc"));    // this step checks no format
-    type("cell4", QStringLiteral("139"));
+    typeInto(screen, "cell0", QStringLiteral("abc"));    // this step checks no format
+    typeInto(screen, "cell4", QStringLiteral("139"));
     getCode();
     EXPECT_EQ(http.last(QStringLiteral("10020101")).args(), (QJsonObject{{QStringLiteral("idCard"), QStringLiteral("abc")}}));
     const QJsonObject codeArgs = http.last(QStringLiteral("100202")).args();
@@ -152,7 +137,7 @@ TEST_F(NewRegisterTest, CodeIsAskedForInTwoStepsAndCountsDownOnTheClock)
     EXPECT_EQ(codeArgs.value(QStringLiteral("fromProduct")).toString(), QStringLiteral("1"));
     EXPECT_TRUE(codeArgs.contains(QStringLiteral("sysCode")));
 
-    QPushButton *code = button("GetVerifitionBtn");
+    QPushButton *code = button(screen, "GetVerifitionBtn");
     QStringList titles{code->text()};
     for (int s = 1; s <= 59; ++s) {
         Clock::advanceMSecs(1000);
@@ -168,13 +153,13 @@ TEST_F(NewRegisterTest, CodeIsAskedForInTwoStepsAndCountsDownOnTheClock)
 TEST_F(NewRegisterTest, ARefusedIdAlertsAndItsButtonReturnsToSignIn)
 {
     ASSERT_TRUE(openRegister());
-    type("cell0", QStringLiteral("110101199003071234"));
-    type("cell4", QStringLiteral("13900139000"));
+    typeInto(screen, "cell0", QStringLiteral("110101199003071234"));
+    typeInto(screen, "cell4", QStringLiteral("13900139000"));
     http.answer(QStringLiteral("10020101"),
                 QJsonObject{{QStringLiteral("code"), 0},
                             {QStringLiteral("data"), QJsonObject{{QStringLiteral("registerFlag"), QStringLiteral("0")}}},
                             {QStringLiteral("messageOut"), QStringLiteral("该身份证号已注册")}});
-    tap("GetVerifitionBtn");
+    tapOn(screen, "GetVerifitionBtn");
     ASSERT_TRUE(waitUntil([] { return !AlertView::visibleAlerts().isEmpty(); }));
     EXPECT_EQ(http.count(QStringLiteral("100202")), 0);
     EXPECT_FALSE(ProgressHUD::HUDForView(screen));
@@ -201,15 +186,15 @@ TEST_F(NewRegisterTest, SignUpWaitsForTheAgreementAndItsTick)
             http.answer(QStringLiteral("10021901"), QJsonObject{{QStringLiteral("code"), 1},
                                                               {QStringLiteral("messageOut"), QStringLiteral("协议获取失败")}});
         ASSERT_TRUE(openRegister(c.failAgreement ? QJsonValue(QJsonValue::Undefined) : c.answer)) << c.name;
-        waitUntil([this] { return !ProgressHUD::HUDForView(screen); });
+        flush();
         fill(kNewId, QStringLiteral("abc123"), QStringLiteral("abc123"));
         getCode();
-        type("cell5", QStringLiteral("654321"));
-        EXPECT_EQ(button("confirmButton")->isEnabled(), c.enabledUnticked) << c.name;
-        tap("ifAgreeButton");
-        EXPECT_EQ(button("confirmButton")->isEnabled(), c.enabledTicked) << c.name;
+        typeInto(screen, "cell5", QStringLiteral("654321"));
+        EXPECT_EQ(button(screen, "confirmButton")->isEnabled(), c.enabledUnticked) << c.name;
+        tapOn(screen, "ifAgreeButton");
+        EXPECT_EQ(button(screen, "confirmButton")->isEnabled(), c.enabledTicked) << c.name;
         http.clearRequests();
-        tap("confirmButton");
+        tapOn(screen, "confirmButton");
         if (!c.enabledTicked)
             EXPECT_EQ(http.count(QStringLiteral("10020102")), 0) << c.name;
         AlertView::visibleAlerts();
@@ -223,18 +208,18 @@ TEST_F(NewRegisterTest, SignUpWaitsForTheAgreementAndItsTick)
 TEST_F(NewRegisterTest, SignUpSendsDigestsAndConsentThenTheNewUserSignsIn)
 {
     ASSERT_TRUE(openRegister());
-    EXPECT_EQ(field("cell2")->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(field("cell3")->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(button("confirmButton")->text(), QStringLiteral("注册"));
-    EXPECT_EQ(button("protocalBtn")->text(), QStringLiteral("我已阅读并同意《用户服务协议》"));
+    EXPECT_EQ(field(screen, "cell2")->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(field(screen, "cell3")->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(button(screen, "confirmButton")->text(), QStringLiteral("注册"));
+    EXPECT_EQ(button(screen, "protocalBtn")->text(), QStringLiteral("我已阅读并同意《用户服务协议》"));
     fill(kNewId, QStringLiteral("abc123"), QStringLiteral("abc123"));
-    type("zctjrTextField", QStringLiteral("INV9"));
+    typeInto(screen, "zctjrTextField", QStringLiteral("INV9"));
     getCode();
-    EXPECT_FALSE(button("confirmButton")->isEnabled());   // not ticked yet
-    tap("ifAgreeButton");
+    EXPECT_FALSE(button(screen, "confirmButton")->isEnabled());   // not ticked yet
+    tapOn(screen, "ifAgreeButton");
     answerSignIn(QJsonObject{{QStringLiteral("ifUpdateVersion"), QStringLiteral("1")}});
     http.answerData(QStringLiteral("10020102"), QJsonValue());
-    tap("confirmButton");
+    tapOn(screen, "confirmButton");
     ASSERT_TRUE(waitForRequest(QStringLiteral("100301")));
     QJsonObject sent = http.last(QStringLiteral("10020102")).args();
     EXPECT_TRUE(sent.contains(QStringLiteral("sysCode")));
@@ -263,16 +248,16 @@ TEST_F(NewRegisterTest, SignUpSendsDigestsAndConsentThenTheNewUserSignsIn)
 TEST_F(NewRegisterTest, FieldsAreCutToTheirLimitsWhenTypedOrPasted)
 {
     ASSERT_TRUE(openRegister());
-    type("cell0", QString(19, u'1'));
-    EXPECT_EQ(field("cell0")->text(), QString(18, u'1'));
+    typeInto(screen, "cell0", QString(19, u'1'));
+    EXPECT_EQ(field(screen, "cell0")->text(), QString(18, u'1'));
     QApplication::clipboard()->setText(QStringLiteral("139001390001234"));
-    field("cell4")->setFocus();
-    field("cell4")->paste();
-    EXPECT_EQ(field("cell4")->text(), QStringLiteral("13900139000"));
-    type("cell1", QString(25, u'名'));
-    EXPECT_EQ(field("cell1")->text(), QString(20, u'名'));
-    type("cell2", QStringLiteral("abcdefghijklmn"));
-    EXPECT_EQ(field("cell2")->text(), QStringLiteral("abcdefghijkl"));
+    field(screen, "cell4")->setFocus();
+    field(screen, "cell4")->paste();
+    EXPECT_EQ(field(screen, "cell4")->text(), QStringLiteral("13900139000"));
+    typeInto(screen, "cell1", QString(25, u'名'));
+    EXPECT_EQ(field(screen, "cell1")->text(), QString(20, u'名'));
+    typeInto(screen, "cell2", QStringLiteral("abcdefghijklmn"));
+    EXPECT_EQ(field(screen, "cell2")->text(), QStringLiteral("abcdefghijkl"));
 }
 
 TEST(NewRegisterRules, InvitationRowIsHiddenOnlyByOne)

@@ -29,26 +29,6 @@ protected:
         screen = new PhoneBindViewController;
         meStack->pushViewController(screen, false);
     }
-    QLineEdit *field(const char *name) const { return screen->findChild<QLineEdit *>(QLatin1String(name)); }
-    QPushButton *button(const char *name) const { return screen->findChild<QPushButton *>(QLatin1String(name)); }
-    void type(const char *name, const QString &text)
-    {
-        field(name)->clear();
-        QTest::keyClicks(field(name), text);
-    }
-    static QStringList alerts()
-    {
-        QStringList shown;
-        for (AlertView *alert : AlertView::visibleAlerts())
-            shown << alert->message();
-        return shown;
-    }
-    static void closeAlerts()
-    {
-        for (AlertView *alert : AlertView::visibleAlerts())
-            alert->clickButton(0);
-        flushDeletes();
-    }
 
     QPointer<ViewController> meRoot;
     QPointer<NavigationController> meStack;
@@ -68,55 +48,55 @@ TEST_F(PhoneBindTest, CompletingChecksInOrderAndSendsNothingOnARefusal)
         {"+8613900139000", "123456", "123456", "请输入正确的11位手机号"},
         {"", "1", "", "请输入正确密码"},
     };
-    EXPECT_EQ(field("txtPwd")->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(field(screen, "txtPwd")->echoMode(), QLineEdit::Password);
     for (const Case &c : cases) {
-        type("txtUserPhone", c.phone);
-        type("txtUserVerifyCode", c.code);
-        type("txtPwd", c.password);
-        ASSERT_TRUE(button("btnNextStep")->isEnabled());
-        QTest::mouseClick(button("btnNextStep"), Qt::LeftButton);
+        typeInto(screen, "txtUserPhone", c.phone);
+        typeInto(screen, "txtUserVerifyCode", c.code);
+        typeInto(screen, "txtPwd", c.password);
+        ASSERT_TRUE(button(screen, "btnNextStep")->isEnabled());
+        QTest::mouseClick(button(screen, "btnNextStep"), Qt::LeftButton);
         flushDeletes();
-        EXPECT_EQ(alerts(), QStringList{c.message}) << c.phone.toStdString();
+        EXPECT_EQ(alertMessages(), QStringList{c.message}) << c.phone.toStdString();
         EXPECT_TRUE(http.requests().isEmpty());
         closeAlerts();
     }
     // The empty-code rule is the last one: the button is off without a code.
-    type("txtUserPhone", QStringLiteral("13900139000"));
-    type("txtPwd", QStringLiteral("123456"));
-    type("txtUserVerifyCode", QString());
+    typeInto(screen, "txtUserPhone", QStringLiteral("13900139000"));
+    typeInto(screen, "txtPwd", QStringLiteral("123456"));
+    typeInto(screen, "txtUserVerifyCode", QString());
     screen->completeAction();
     flushDeletes();
-    EXPECT_EQ(alerts(), QStringList{QStringLiteral("请输入验证码")});
+    EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("请输入验证码")});
     EXPECT_TRUE(http.requests().isEmpty());
 }
 
 TEST_F(PhoneBindTest, OnlyTheCodeFieldTurnsTheCompleteButtonOn)
 {
-    QPushButton *complete = button("btnNextStep");
+    QPushButton *complete = button(screen, "btnNextStep");
     EXPECT_FALSE(complete->isEnabled());
-    type("txtUserPhone", QStringLiteral("13900139000"));
-    type("txtPwd", QStringLiteral("123456"));
+    typeInto(screen, "txtUserPhone", QStringLiteral("13900139000"));
+    typeInto(screen, "txtPwd", QStringLiteral("123456"));
     EXPECT_FALSE(complete->isEnabled());
-    type("txtUserVerifyCode", QStringLiteral("1"));
+    typeInto(screen, "txtUserVerifyCode", QStringLiteral("1"));
     EXPECT_TRUE(complete->isEnabled());
-    type("txtUserVerifyCode", QString());
+    typeInto(screen, "txtUserVerifyCode", QString());
     EXPECT_FALSE(complete->isEnabled());
 }
 
 TEST_F(PhoneBindTest, CodeNeedsAValidNumberThenCountsDownFromSixty)
 {
-    type("txtUserPhone", QStringLiteral("1390013900"));
-    QTest::mouseClick(button("btnVerifyCode"), Qt::LeftButton);
+    typeInto(screen, "txtUserPhone", QStringLiteral("1390013900"));
+    QTest::mouseClick(button(screen, "btnVerifyCode"), Qt::LeftButton);
     flushDeletes();
-    EXPECT_EQ(alerts(), QStringList{QStringLiteral("请输入正确的11位手机号")});
+    EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("请输入正确的11位手机号")});
     EXPECT_TRUE(http.requests().isEmpty());
     closeAlerts();
 
-    type("txtUserPhone", QStringLiteral("13900139000"));
+    typeInto(screen, "txtUserPhone", QStringLiteral("13900139000"));
     http.answerData(QStringLiteral("100220"), QJsonValue());
-    QTest::mouseClick(button("btnVerifyCode"), Qt::LeftButton);
+    QTest::mouseClick(button(screen, "btnVerifyCode"), Qt::LeftButton);
     ASSERT_TRUE(waitForRequest(QStringLiteral("100220")));
-    QPushButton *code = button("btnVerifyCode");
+    QPushButton *code = button(screen, "btnVerifyCode");
     ASSERT_TRUE(waitUntil([code] { return code->text() == QStringLiteral("重新获取(60秒)"); }));
     QJsonObject sent = http.last(QStringLiteral("100220")).args();
     EXPECT_EQ(sent.value(QStringLiteral("psnId")).toString(), QStringLiteral("P1001"));
@@ -135,22 +115,22 @@ TEST_F(PhoneBindTest, CodeNeedsAValidNumberThenCountsDownFromSixty)
 
 TEST_F(PhoneBindTest, ABindingStoresTheNewNumberAndClosesARefusalKeepsTheForm)
 {
-    type("txtUserPhone", QStringLiteral("13900139000"));
-    type("txtUserVerifyCode", QStringLiteral("123456"));
-    type("txtPwd", QStringLiteral("abc"));
+    typeInto(screen, "txtUserPhone", QStringLiteral("13900139000"));
+    typeInto(screen, "txtUserVerifyCode", QStringLiteral("123456"));
+    typeInto(screen, "txtPwd", QStringLiteral("abc"));
     http.answer(QStringLiteral("100221"), QJsonObject{{QStringLiteral("code"), 1},
                                                     {QStringLiteral("messageOut"), QStringLiteral("密码错误")}});
-    QTest::mouseClick(button("btnNextStep"), Qt::LeftButton);
+    QTest::mouseClick(button(screen, "btnNextStep"), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([] { return !AlertView::visibleAlerts().isEmpty(); }));
-    EXPECT_EQ(alerts(), QStringList{QStringLiteral("密码错误")});
+    EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("密码错误")});
     closeAlerts();
     EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("userPhone")), QStringLiteral("13800138000"));
     EXPECT_EQ(meStack->topViewController(), screen.data());
 
     http.clearScript();
     http.answerData(QStringLiteral("100221"), QJsonValue());
-    type("txtPwd", QStringLiteral("123456"));
-    QTest::mouseClick(button("btnNextStep"), Qt::LeftButton);
+    typeInto(screen, "txtPwd", QStringLiteral("123456"));
+    QTest::mouseClick(button(screen, "btnNextStep"), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([this] { return meStack->topViewController() == meRoot.data(); }));
     QJsonObject sent = http.last(QStringLiteral("100221")).args();
     EXPECT_TRUE(sent.contains(QStringLiteral("sysCode")));

@@ -80,7 +80,14 @@ void ScreenHarness::tap(QWidget *widget)
 void ScreenHarness::type(QLineEdit *field, const QString &text)
 {
     field->clear();
-    QTest::keyClicks(field, text);
+    // Key clicks take printable ASCII only; other text comes in as an input method commits it.
+    bool ascii = true;
+    for (QChar c : text)
+        ascii = ascii && c.unicode() >= 0x20 && c.unicode() < 0x7f;
+    if (ascii)
+        QTest::keyClicks(field, text);
+    else
+        field->insert(text);
 }
 
 QStringList ScreenHarness::toasts() const
