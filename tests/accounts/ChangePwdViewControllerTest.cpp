@@ -50,34 +50,47 @@ protected:
     QPointer<ChangePwdViewController> screen;
 };
 
+struct ChangePwdCheck
+{
+    QString oldPassword, newPassword, again, message;
+};
+
+class ChangePwdCheckTest : public ChangePwdTest, public ::testing::WithParamInterface<ChangePwdCheck>
+{
+};
+
 } // namespace
 
-TEST_F(ChangePwdTest, ChecksInOrderShowOneAlertAndSendNothing)
+TEST_F(ChangePwdTest, HidesThePasswordsAndSavesFromTheBar)
 {
-    struct Case { QString oldPassword, newPassword, again, message; };
-    const Case cases[] = {
-        {"", "abc", "", "请输入旧密码"},                      // only the first failure
-        {"1", "abc12", "abc12", "请输入6-12位字符，区分大小写"},
-        {"1", "abcdefghijklm", "abcdefghijklm", "请输入6-12位字符，区分大小写"},
-        {"1", "abc123", "", "请再次输入新密码"},
-        {"1", "abc123", "ABC123", "新密码输入不一致"},
-    };
     ASSERT_TRUE(open());
     for (const QLineEdit *field : screen->findChildren<QLineEdit *>())
         EXPECT_EQ(field->echoMode(), QLineEdit::Password) << field->objectName().toStdString();
     EXPECT_EQ(screen->navigationItem()->rightBarButtonItems().constFirst()->title(), QStringLiteral("保存"));
-    http.clearRequests();
-    for (const Case &c : cases) {
-        typeInto(screen, "txtOldPwd", c.oldPassword);
-        typeInto(screen, "txtNewPwd", c.newPassword);
-        typeInto(screen, "txtCheckPwd", c.again);
-        save();
-        flushDeletes();
-        EXPECT_EQ(alertMessages(), QStringList{c.message});
-        EXPECT_TRUE(http.requests().isEmpty()) << c.message.toStdString();
-        closeAlerts();
-    }
 }
+
+TEST_P(ChangePwdCheckTest, ShowsOneAlertAndSendsNothing)
+{
+    const ChangePwdCheck &c = GetParam();
+    ASSERT_TRUE(open());
+    http.clearRequests();
+    typeInto(screen, "txtOldPwd", c.oldPassword);
+    typeInto(screen, "txtNewPwd", c.newPassword);
+    typeInto(screen, "txtCheckPwd", c.again);
+    save();
+    flush();
+    EXPECT_EQ(alertMessages(), QStringList{c.message});
+    EXPECT_TRUE(http.requests().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InOrder, ChangePwdCheckTest,
+    // only the first failure
+    ::testing::Values(ChangePwdCheck{"", "abc", "", "请输入旧密码"},
+                      ChangePwdCheck{"1", "abc12", "abc12", "请输入6-12位字符，区分大小写"},
+                      ChangePwdCheck{"1", "abcdefghijklm", "abcdefghijklm", "请输入6-12位字符，区分大小写"},
+                      ChangePwdCheck{"1", "abc123", "", "请再次输入新密码"},
+                      ChangePwdCheck{"1", "abc123", "ABC123", "新密码输入不一致"}));
 
 TEST_F(ChangePwdTest, AChangeSendsBothDigestsAndEndsSignedOut)
 {

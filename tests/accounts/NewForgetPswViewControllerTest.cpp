@@ -47,6 +47,15 @@ class ForgetPswRefusalTest : public ForgetPswTest, public ::testing::WithParamIn
 {
 };
 
+struct ResetRefusal
+{
+    QString password, again, message, button;
+};
+
+class ResetRefusalTest : public ForgetPswTest, public ::testing::WithParamInterface<ResetRefusal>
+{
+};
+
 } // namespace
 
 TEST_P(ForgetPswRefusalTest, GetCodeAndNextStepRefuseEmptyFieldsWithoutARequest)
@@ -190,35 +199,34 @@ TEST_F(ForgetPswTest, AFailedResetAlertsAndKeepsTheForm)
     EXPECT_EQ(field(reset, "pswTextField")->text(), QStringLiteral("new456"));
 }
 
-TEST_F(ForgetPswTest, ResetChecksInOrderShowOneAlertAndSendNothing)
+TEST_P(ResetRefusalTest, ShowsOneAlertAndSendsNothing)
 {
-    struct Case { QString password, again, message, button; };
-    const Case cases[] = {
-        {"", "", "请输入密码", "确认"},
-        {"abc123", "", "请输入确认密码", "确认"},
-        {"abc", "abd", "两次密码输入不一致", "确定"},          // before the length
-        {"abc123", "ABC123", "两次密码输入不一致", "确定"},
-        {"abc12", "abc12", "请输入6-12位字符，区分大小写", "确定"},
-        {"abcdefghijklm", "abcdefghijklm", "请输入6-12位字符，区分大小写", "确定"},
-    };
+    const ResetRefusal &c = GetParam();
     login = NewLoginViewController::presentLogin(home, home.data());
-    for (const Case &c : cases) {
-        auto *reset = new NewResetPswViewController;
-        presentedStack()->pushViewController(reset, false);
-        typeInto(reset, "pswTextField", c.password);
-        typeInto(reset, "rePswTextField", c.again);
-        tapOn(reset, "confirmButton");
-        flushDeletes();
-        QStringList shown;
-        for (AlertView *alert : AlertView::visibleAlerts())
-            shown << alert->message() + u'|' + alert->buttonTitleAtIndex(0);
-        EXPECT_EQ(shown, QStringList{c.message + u'|' + c.button});
-        EXPECT_TRUE(http.requests().isEmpty()) << c.message.toStdString();
-        for (AlertView *alert : AlertView::visibleAlerts())
-            alert->clickButton(0);
-        presentedStack()->popViewControllerAnimated(false);
-        flushDeletes();
-    }
+    auto *reset = new NewResetPswViewController;
+    presentedStack()->pushViewController(reset, false);
+    typeInto(reset, "pswTextField", c.password);
+    typeInto(reset, "rePswTextField", c.again);
+    tapOn(reset, "confirmButton");
+    flush();
+    QStringList shown;
+    for (AlertView *alert : AlertView::visibleAlerts())
+        shown << alert->message() + u'|' + alert->buttonTitleAtIndex(0);
+    EXPECT_EQ(shown, QStringList{c.message + u'|' + c.button});
+    EXPECT_TRUE(http.requests().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InOrder, ResetRefusalTest,
+    ::testing::Values(ResetRefusal{"", "", "请输入密码", "确认"}, ResetRefusal{"abc123", "", "请输入确认密码", "确认"},
+                      // before the length
+                      ResetRefusal{"abc", "abd", "两次密码输入不一致", "确定"},
+                      ResetRefusal{"abc123", "ABC123", "两次密码输入不一致", "确定"},
+                      ResetRefusal{"abc12", "abc12", "请输入6-12位字符，区分大小写", "确定"},
+                      ResetRefusal{"abcdefghijklm", "abcdefghijklm", "请输入6-12位字符，区分大小写", "确定"}));
+
+TEST(NewResetPswRules, TwelveLettersOrDigitsPass)
+{
     for (const QString &valid : {QStringLiteral("abc123"), QStringLiteral("abcdefghijkl")})
         EXPECT_FALSE(NewResetPswViewController::check(valid, valid)) << valid.toStdString();
 }

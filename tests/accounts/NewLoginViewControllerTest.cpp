@@ -65,73 +65,81 @@ protected:
     QPointer<NewLoginViewController> login;
 };
 
-TEST_F(NewLoginTest, SignInSendsTheDigestAndStoresTheIdentity)
+struct NewLoginSignIn
 {
-    struct Case
-    {
-        const char *name;
-        QJsonValue pushClientId;
-        QString expectedClientId;
-    };
-    for (const Case &c : {Case{"with a push client id", QStringLiteral("cid-77"), QStringLiteral("cid-77")},
-                          Case{"without one", QJsonValue(QJsonValue::Undefined), QString("")}}) {
-        SCOPED_TRACE(c.name);
-        http.clearRequests();
-        http.clearScript();
-        UserDefaultsUtils::saveValue(c.pushClientId, QStringLiteral("pushClientId"));
-        UserDefaultsUtils::removeValueWithArray({QStringLiteral("psnId"), QStringLiteral("storedUserNameArray")});
-        answerSignIn(QJsonObject{{QStringLiteral("ifUpdateVersion"), QStringLiteral("1")}});
-        openLogin();
-        EXPECT_EQ(field(login, "pwdTextField")->echoMode(), QLineEdit::Password);
+    const char *name;
+    QJsonValue pushClientId;
+    QString expectedClientId;
+};
 
-        LogCapture log;
-        signIn(QStringLiteral("zhangsan"), QStringLiteral("123456"));
-        EXPECT_TRUE(busy());
-        ASSERT_TRUE(waitForRequest(QStringLiteral("100228")));
-        for (const QString &secret : {QStringLiteral("123456"), kDigestOf123456})
-            EXPECT_FALSE(log.all().contains(secret)) << "the password never reaches the log";
-        EXPECT_EQ(QJsonValue(http.last(QStringLiteral("100301")).args()),
-                  QJsonValue(QJsonObject{{QStringLiteral("sysCode"), QStringLiteral("5830264")},
-                                         {QStringLiteral("user"), QStringLiteral("zhangsan")},
-                                         {QStringLiteral("password"), kDigestOf123456},
-                                         {QStringLiteral("clientId"), c.expectedClientId},
-                                         {QStringLiteral("userType"), QStringLiteral("1")},
-                                         {QStringLiteral("source"), QStringLiteral("1")}}));
-        const QJsonValue withPerson(QJsonObject{{QStringLiteral("psnId"), QStringLiteral("P1001")},
-                                                {QStringLiteral("sysCode"), QStringLiteral("5830264")}});
-        EXPECT_EQ(QJsonValue(http.last(QStringLiteral("100203")).args()), withPerson);
-        EXPECT_EQ(QJsonValue(http.last(QStringLiteral("100228")).args()), withPerson);
-        EXPECT_EQ(http.funcodes(), (QStringList{"100301", "100203", "100228"}));
+class NewLoginSignInTest : public NewLoginTest, public ::testing::WithParamInterface<NewLoginSignIn>
+{
+};
 
-        EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("psnId")), QStringLiteral("P1001"));
-        EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("UserRealName")), QStringLiteral("张三"));
-        EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("idCard")), QStringLiteral("110101199003071234"));
-        EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("userPhone")), QStringLiteral("13800138000"));
-        EXPECT_EQ(storedNames(), QStringList{QStringLiteral("zhangsan")});
-        ASSERT_TRUE(waitUntil([&] { return presentedStack() == nullptr; }));
-        flushDeletes();
-    }
+struct NewLoginEmptyField
+{
+    QString user, password, toast;
+};
+
+class NewLoginEmptyFieldTest : public NewLoginTest, public ::testing::WithParamInterface<NewLoginEmptyField>
+{
+};
+
+TEST_P(NewLoginSignInTest, SendsTheDigestAndStoresTheIdentity)
+{
+    const NewLoginSignIn &c = GetParam();
+    UserDefaultsUtils::saveValue(c.pushClientId, QStringLiteral("pushClientId"));
+    answerSignIn(QJsonObject{{QStringLiteral("ifUpdateVersion"), QStringLiteral("1")}});
+    openLogin();
+    EXPECT_EQ(field(login, "pwdTextField")->echoMode(), QLineEdit::Password);
+
+    LogCapture log;
+    signIn(QStringLiteral("zhangsan"), QStringLiteral("123456"));
+    EXPECT_TRUE(busy());
+    ASSERT_TRUE(waitForRequest(QStringLiteral("100228")));
+    for (const QString &secret : {QStringLiteral("123456"), kDigestOf123456})
+        EXPECT_FALSE(log.all().contains(secret)) << "the password never reaches the log";
+    EXPECT_EQ(QJsonValue(http.last(QStringLiteral("100301")).args()),
+              QJsonValue(QJsonObject{{QStringLiteral("sysCode"), QStringLiteral("5830264")},
+                                     {QStringLiteral("user"), QStringLiteral("zhangsan")},
+                                     {QStringLiteral("password"), kDigestOf123456},
+                                     {QStringLiteral("clientId"), c.expectedClientId},
+                                     {QStringLiteral("userType"), QStringLiteral("1")},
+                                     {QStringLiteral("source"), QStringLiteral("1")}}));
+    const QJsonValue withPerson(QJsonObject{{QStringLiteral("psnId"), QStringLiteral("P1001")},
+                                            {QStringLiteral("sysCode"), QStringLiteral("5830264")}});
+    EXPECT_EQ(QJsonValue(http.last(QStringLiteral("100203")).args()), withPerson);
+    EXPECT_EQ(QJsonValue(http.last(QStringLiteral("100228")).args()), withPerson);
+    EXPECT_EQ(http.funcodes(), (QStringList{"100301", "100203", "100228"}));
+
+    EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("psnId")), QStringLiteral("P1001"));
+    EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("UserRealName")), QStringLiteral("张三"));
+    EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("idCard")), QStringLiteral("110101199003071234"));
+    EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("userPhone")), QStringLiteral("13800138000"));
+    EXPECT_EQ(storedNames(), QStringList{QStringLiteral("zhangsan")});
+    ASSERT_TRUE(waitUntil([&] { return presentedStack() == nullptr; }));
 }
 
-TEST_F(NewLoginTest, EmptyFieldsAreRefusedWithoutARequest)
+INSTANTIATE_TEST_SUITE_P(
+    PushClientIds, NewLoginSignInTest,
+    ::testing::Values(NewLoginSignIn{"with a push client id", QStringLiteral("cid-77"), QStringLiteral("cid-77")},
+                      NewLoginSignIn{"without one", QJsonValue(QJsonValue::Undefined), QString("")}));
+
+TEST_P(NewLoginEmptyFieldTest, IsRefusedWithoutARequest)
 {
-    struct Case
-    {
-        QString user, password, toast;
-    };
-    for (const Case &c : {Case{"", "123456", "请输入用户名"}, Case{"zhangsan", "", "请输入密码"},
-                          Case{"", "", "请输入用户名"}}) {
-        openLogin();
-        signIn(c.user, c.password);
-        EXPECT_EQ(toasts(), QStringList{c.toast});
-        EXPECT_FALSE(busy());
-        EXPECT_TRUE(http.requests().isEmpty());
-        login->dismissViewControllerAnimated(false);
-        flushDeletes();
-        for (QWidget *w : window.findChildren<QWidget *>(QStringLiteral("toast")))
-            delete w;
-    }
+    const NewLoginEmptyField &c = GetParam();
+    openLogin();
+    signIn(c.user, c.password);
+    EXPECT_EQ(toasts(), QStringList{c.toast});
+    EXPECT_FALSE(busy());
+    flush();
+    EXPECT_TRUE(http.requests().isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(InOrder, NewLoginEmptyFieldTest,
+                         ::testing::Values(NewLoginEmptyField{"", "123456", "请输入用户名"},
+                                           NewLoginEmptyField{"zhangsan", "", "请输入密码"},
+                                           NewLoginEmptyField{"", "", "请输入用户名"}));
 
 TEST_F(NewLoginTest, FailedStepsStopTheSequenceAndTellTheUser)
 {

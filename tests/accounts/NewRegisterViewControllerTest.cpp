@@ -73,55 +73,83 @@ protected:
     QPointer<NewRegisterViewController> screen;
 };
 
+struct NewRegisterSignUpCheck
+{
+    QString id, password, again, message;
+};
+
+class NewRegisterSignUpCheckTest : public NewRegisterTest, public ::testing::WithParamInterface<NewRegisterSignUpCheck>
+{
+};
+
+struct NewRegisterGetCodeCheck
+{
+    QString id, phone, message;
+};
+
+class NewRegisterGetCodeCheckTest : public NewRegisterTest,
+                                    public ::testing::WithParamInterface<NewRegisterGetCodeCheck>
+{
+};
+
+struct NewRegisterAgreement
+{
+    const char *name;
+    QJsonValue answer;
+    bool failAgreement;
+    bool enabledUnticked;
+    bool enabledTicked;
+};
+
+class NewRegisterAgreementTest : public NewRegisterTest, public ::testing::WithParamInterface<NewRegisterAgreement>
+{
+};
+
 } // namespace
 
-TEST_F(NewRegisterTest, SignUpChecksInOrderShowOneMessageAndSendNothing)
+TEST_P(NewRegisterSignUpCheckTest, ShowsOneMessageAndSendsNothing)
 {
-    struct Case { QString id, password, again, message; };
-    const Case cases[] = {
-        {QString(17, u'1'), "abc123", "abc123", "请输入正确的身份证号"},
-        {QString(16, u'1'), "abc12", "abc", "请输入正确的身份证号"},        // the first failing check only
-        {QString(15, u'x'), "abc12", "abc12", "请输入6-12位密码"},         // 15 arbitrary characters pass
-        {kNewId, "abc123", "ABC123", "两次输入的密码不一致"},              // letter case counts
-    };
-    for (const Case &c : cases) {
-        ASSERT_TRUE(openRegister());
-        fill(c.id, c.password, c.again);
-        getCode();
-        typeInto(screen, "cell5", QStringLiteral("123456"));   // any edit re-evaluates the button
-        tapOn(screen, "ifAgreeButton");
-        ASSERT_TRUE(button(screen, "confirmButton")->isEnabled()) << c.message.toStdString();
-        http.clearRequests();
-        tapOn(screen, "confirmButton");
-        flushDeletes();
-        EXPECT_EQ(toasts(), QStringList{c.message});
-        EXPECT_TRUE(http.requests().isEmpty()) << c.message.toStdString();
-        home->dismissViewControllerAnimated(false);
-        flushDeletes();
-    }
+    const NewRegisterSignUpCheck &c = GetParam();
+    ASSERT_TRUE(openRegister());
+    fill(c.id, c.password, c.again);
+    getCode();
+    typeInto(screen, "cell5", QStringLiteral("123456"));   // any edit re-evaluates the button
+    tapOn(screen, "ifAgreeButton");
+    ASSERT_TRUE(button(screen, "confirmButton")->isEnabled());
+    http.clearRequests();
+    tapOn(screen, "confirmButton");
+    flush();
+    EXPECT_EQ(toasts(), QStringList{c.message});
+    EXPECT_TRUE(http.requests().isEmpty());
 }
 
-TEST_F(NewRegisterTest, GetCodeNeedsTheIdThenThePhoneAndChecksNothingElse)
+INSTANTIATE_TEST_SUITE_P(
+    InOrder, NewRegisterSignUpCheckTest,
+    ::testing::Values(NewRegisterSignUpCheck{QString(17, u'1'), "abc123", "abc123", "请输入正确的身份证号"},
+                      // the first failing check only
+                      NewRegisterSignUpCheck{QString(16, u'1'), "abc12", "abc", "请输入正确的身份证号"},
+                      // 15 arbitrary characters pass
+                      NewRegisterSignUpCheck{QString(15, u'x'), "abc12", "abc12", "请输入6-12位密码"},
+                      // letter case counts
+                      NewRegisterSignUpCheck{kNewId, "abc123", "ABC123", "两次输入的密码不一致"}));
+
+TEST_P(NewRegisterGetCodeCheckTest, NeedsTheIdThenThePhoneAndChecksNothingElse)
 {
-    struct Case { QString id, phone, message; };
-    const Case cases[] = {
-        {"", "13900139000", "请输入用户名"},
-        {"", "", "请输入用户名"},
-        {"abc", "", "请输入手机号码"},
-    };
-    for (const Case &c : cases) {
-        ASSERT_TRUE(openRegister());
-        typeInto(screen, "cell0", c.id);
-        typeInto(screen, "cell4", c.phone);
-        http.clearRequests();
-        tapOn(screen, "GetVerifitionBtn");
-        flushDeletes();
-        EXPECT_EQ(toasts(), QStringList{c.message});
-        EXPECT_TRUE(http.requests().isEmpty());
-        home->dismissViewControllerAnimated(false);
-        flushDeletes();
-    }
+    const NewRegisterGetCodeCheck &c = GetParam();
+    ASSERT_TRUE(openRegister());
+    typeInto(screen, "cell0", c.id);
+    typeInto(screen, "cell4", c.phone);
+    http.clearRequests();
+    tapOn(screen, "GetVerifitionBtn");
+    flush();
+    EXPECT_EQ(toasts(), QStringList{c.message});
+    EXPECT_TRUE(http.requests().isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(InOrder, NewRegisterGetCodeCheckTest,
+                         ::testing::Values(NewRegisterGetCodeCheck{"", "13900139000", "请输入用户名"},
+                                           NewRegisterGetCodeCheck{"", "", "请输入用户名"},
+                                           NewRegisterGetCodeCheck{"abc", "", "请输入手机号码"}));
 
 TEST_F(NewRegisterTest, CodeIsAskedForInTwoStepsAndCountsDownOnTheClock)
 {
@@ -170,40 +198,37 @@ TEST_F(NewRegisterTest, ARefusedIdAlertsAndItsButtonReturnsToSignIn)
     EXPECT_EQ(presentedStack()->topViewController(), login.data());
 }
 
-TEST_F(NewRegisterTest, SignUpWaitsForTheAgreementAndItsTick)
+TEST_P(NewRegisterAgreementTest, SignUpWaitsForTheAgreementAndItsTick)
 {
-    struct Case { const char *name; QJsonValue answer; bool failAgreement; bool enabledUnticked; bool enabledTicked; };
-    const Case cases[] = {
-        {"tick required", agreement(QStringLiteral("0")), false, false, true},
-        {"no isControl requires the tick", agreement(QJsonValue::Undefined), false, false, true},
-        {"tick optional", agreement(QStringLiteral("1")), false, true, true},
-        {"agreement failed", QJsonValue(), true, false, false},
-        {"agreement without consent values", QJsonObject{{QStringLiteral("isControl"), QStringLiteral("1")}}, false, false, false},
-    };
-    for (const Case &c : cases) {
-        http.clearScript();
-        if (c.failAgreement)
-            http.answer(QStringLiteral("10021901"), QJsonObject{{QStringLiteral("code"), 1},
-                                                              {QStringLiteral("messageOut"), QStringLiteral("协议获取失败")}});
-        ASSERT_TRUE(openRegister(c.failAgreement ? QJsonValue(QJsonValue::Undefined) : c.answer)) << c.name;
-        flush();
-        fill(kNewId, QStringLiteral("abc123"), QStringLiteral("abc123"));
-        getCode();
-        typeInto(screen, "cell5", QStringLiteral("654321"));
-        EXPECT_EQ(button(screen, "confirmButton")->isEnabled(), c.enabledUnticked) << c.name;
-        tapOn(screen, "ifAgreeButton");
-        EXPECT_EQ(button(screen, "confirmButton")->isEnabled(), c.enabledTicked) << c.name;
-        http.clearRequests();
-        tapOn(screen, "confirmButton");
-        if (!c.enabledTicked)
-            EXPECT_EQ(http.count(QStringLiteral("10020102")), 0) << c.name;
-        AlertView::visibleAlerts();
-        for (AlertView *alert : AlertView::visibleAlerts())
-            alert->clickButton(0);
-        home->dismissViewControllerAnimated(false);
-        flushDeletes();
-    }
+    const NewRegisterAgreement &c = GetParam();
+    if (c.failAgreement)
+        http.answer(QStringLiteral("10021901"), QJsonObject{{QStringLiteral("code"), 1},
+                                                          {QStringLiteral("messageOut"), QStringLiteral("协议获取失败")}});
+    ASSERT_TRUE(openRegister(c.failAgreement ? QJsonValue(QJsonValue::Undefined) : c.answer));
+    flush();
+    fill(kNewId, QStringLiteral("abc123"), QStringLiteral("abc123"));
+    getCode();
+    typeInto(screen, "cell5", QStringLiteral("654321"));
+    EXPECT_EQ(button(screen, "confirmButton")->isEnabled(), c.enabledUnticked);
+    tapOn(screen, "ifAgreeButton");
+    EXPECT_EQ(button(screen, "confirmButton")->isEnabled(), c.enabledTicked);
+    http.clearRequests();
+    tapOn(screen, "confirmButton");
+    flush();
+    if (!c.enabledTicked)
+        EXPECT_EQ(http.count(QStringLiteral("10020102")), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, NewRegisterAgreementTest,
+    ::testing::Values(NewRegisterAgreement{"tick required", agreement(QStringLiteral("0")), false, false, true},
+                      NewRegisterAgreement{"no isControl requires the tick", agreement(QJsonValue::Undefined), false,
+                                           false, true},
+                      NewRegisterAgreement{"tick optional", agreement(QStringLiteral("1")), false, true, true},
+                      NewRegisterAgreement{"agreement failed", QJsonValue(), true, false, false},
+                      NewRegisterAgreement{"agreement without consent values",
+                                           QJsonObject{{QStringLiteral("isControl"), QStringLiteral("1")}}, false,
+                                           false, false}));
 
 TEST_F(NewRegisterTest, SignUpSendsDigestsAndConsentThenTheNewUserSignsIn)
 {
