@@ -91,50 +91,67 @@ protected:
     }
 };
 
+struct ChooseHospitalList
+{
+    int fromTag;
+    QStringList rows;
+};
+
+class ChooseHospitalListTest : public ChooseHospitalViewControllerTest,
+                               public ::testing::WithParamInterface<ChooseHospitalList>
+{
+};
+
+struct ChooseHospitalSearch
+{
+    int fromTag;
+    const char *text;
+    QStringList found;
+};
+
+class ChooseHospitalSearchTest : public ChooseHospitalViewControllerTest,
+                                 public ::testing::WithParamInterface<ChooseHospitalSearch>
+{
+};
+
 } // namespace
 
-TEST_F(ChooseHospitalViewControllerTest, ListsAndDimsByFromTag)
+TEST_P(ChooseHospitalListTest, ListsAndDimsByFromTag)
 {
-    struct Case { int fromTag; QStringList rows; };
-    const Case cases[] = {
-        {0, {"Alpha 医院", "BETA 中医院*", "beta 分院"}},
-        {3, {"Alpha 医院", "BETA 中医院*", "beta 分院"}},
-        {6, {"Alpha 医院", "BETA 中医院*", "beta 分院"}},
-        {9, {"Alpha 医院", "BETA 中医院*", "beta 分院"}},   // unknown tags behave as 0
-        {5, {"Alpha 医院", "BETA 中医院", "Gamma 隐藏院", "Delta 无标记", "beta 分院"}},
-    };
-    for (const Case &c : cases) {
-        http.clearRequests();
-        ChooseHospitalViewController *choose = open(c.fromTag);
-        EXPECT_EQ(rows(choose->tableHospital()), c.rows) << "fromTag " << c.fromTag;
-        window.setRootViewController(nullptr);
-        flushDeletes();
-    }
+    const ChooseHospitalList &c = GetParam();
+    ChooseHospitalViewController *choose = open(c.fromTag);
+    EXPECT_EQ(rows(choose->tableHospital()), c.rows);
     const QJsonObject args = http.last(QStringLiteral("300105")).args();
     EXPECT_EQ(args, (QJsonObject{{"sysCode", "5830264"}, {"divisionCode", ""}, {"page", "1"}, {"pageSize", "1000"},
                                  {"orderStr", ""}, {"searchStr", ""}}));
 }
 
-TEST_F(ChooseHospitalViewControllerTest, SearchIgnoresCaseAndSearchesOnlyListedHospitals)
+INSTANTIATE_TEST_SUITE_P(
+    FromTags, ChooseHospitalListTest,
+    ::testing::Values(ChooseHospitalList{0, {"Alpha 医院", "BETA 中医院*", "beta 分院"}},
+                      ChooseHospitalList{3, {"Alpha 医院", "BETA 中医院*", "beta 分院"}},
+                      ChooseHospitalList{6, {"Alpha 医院", "BETA 中医院*", "beta 分院"}},
+                      // unknown tags behave as 0
+                      ChooseHospitalList{9, {"Alpha 医院", "BETA 中医院*", "beta 分院"}},
+                      ChooseHospitalList{5, {"Alpha 医院", "BETA 中医院", "Gamma 隐藏院", "Delta 无标记", "beta 分院"}}));
+
+TEST_P(ChooseHospitalSearchTest, IgnoresCaseAndSearchesOnlyListedHospitals)
 {
-    struct Case { int fromTag; const char *text; QStringList found; };
-    const Case cases[] = {
-        {0, "beta", {"BETA 中医院*", "beta 分院"}},
-        {0, "gamma", {}},   // nothing found: the empty state says so
-        {5, "GAMMA", {"Gamma 隐藏院"}},
-        {0, "医院", {"Alpha 医院", "BETA 中医院*"}},
-    };
-    for (const Case &c : cases) {
-        ChooseHospitalViewController *choose = open(c.fromTag);
-        type(choose->searchBar(), QString::fromUtf8(c.text));
-        EXPECT_TRUE(choose->searchResultsTable()->isVisibleTo(choose)) << c.text;
-        EXPECT_FALSE(choose->tableHospital()->isVisibleTo(choose)) << c.text;
-        EXPECT_EQ(rows(choose->searchResultsTable()), c.found) << c.text << " fromTag " << c.fromTag;
-        EXPECT_EQ(choose->searchResultsTable()->isEmptyStateShown(), c.found.isEmpty()) << c.text;
-        window.setRootViewController(nullptr);
-        flushDeletes();
-    }
+    const ChooseHospitalSearch &c = GetParam();
+    ChooseHospitalViewController *choose = open(c.fromTag);
+    type(choose->searchBar(), QString::fromUtf8(c.text));
+    EXPECT_TRUE(choose->searchResultsTable()->isVisibleTo(choose));
+    EXPECT_FALSE(choose->tableHospital()->isVisibleTo(choose));
+    EXPECT_EQ(rows(choose->searchResultsTable()), c.found);
+    EXPECT_EQ(choose->searchResultsTable()->isEmptyStateShown(), c.found.isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Texts, ChooseHospitalSearchTest,
+                         ::testing::Values(ChooseHospitalSearch{0, "beta", {"BETA 中医院*", "beta 分院"}},
+                                           // nothing found: the empty state says so
+                                           ChooseHospitalSearch{0, "gamma", {}},
+                                           ChooseHospitalSearch{5, "GAMMA", {"Gamma 隐藏院"}},
+                                           ChooseHospitalSearch{0, "医院", {"Alpha 医院", "BETA 中医院*"}}));
 
 TEST_F(ChooseHospitalViewControllerTest, ChoosingStoresTheHospitalAndResetsTheDepartment)
 {

@@ -112,6 +112,32 @@ protected:
     QPointer<RegionHomeViewController> home;
 };
 
+struct RegionHomeTiles
+{
+    int tiles;
+    QList<QStringList> pages;
+    bool indicator;
+};
+
+class RegionHomeTilesTest : public RegionHomeViewControllerTest, public ::testing::WithParamInterface<RegionHomeTiles>
+{
+};
+
+struct RegionHomeConsent
+{
+    bool realName;
+    QJsonValue answer;
+    bool failure;
+    bool consent;
+    // What follows the app's name in each alert.
+    QStringList alerts;
+};
+
+class RegionHomeConsentTest : public RegionHomeViewControllerTest,
+                              public ::testing::WithParamInterface<RegionHomeConsent>
+{
+};
+
 } // namespace
 
 TEST_F(RegionHomeViewControllerTest, StartCallsInOrderWithTheirArguments)
@@ -176,37 +202,35 @@ TEST_F(RegionHomeViewControllerTest, FailedParameterTableGoesOnButFailedConditio
     EXPECT_EQ(http.count("300106"), 0);
 }
 
-TEST_F(RegionHomeViewControllerTest, TilesFillThePagesInColumnOrder)
+TEST_P(RegionHomeTilesTest, FillThePagesInColumnOrder)
 {
-    struct Case { int tiles; QList<QStringList> pages; bool indicator; };
-    const Case cases[] = {
-        {4, {{"T1 T2 T3", "T4 - -", "- - -"}}, false},
-        {9, {{"T1 T2 T3", "T4 T5 T6", "T7 T8 T9"}}, false},
-        {10, {{"T1 T2 T3", "T4 T5 T6", "T7 T8 T9"}, {"T10 - -", "- - -", "- - -"}}, true},
-        {0, {}, false},
-    };
-    for (const Case &c : cases) {
-        http.clearScript();
-        http.answerData(QStringLiteral("10010701"), QJsonObject{{"list", QJsonArray()}});
-        http.answerData(QStringLiteral("100108"), QJsonArray());
-        http.answerData(QStringLiteral("300106"), numberedTiles(c.tiles));
-        http.answerData(QStringLiteral("300101"), QJsonObject());
-        http.clearRequests();
-        start();
-        EXPECT_EQ(home->twoDiArray().size(), c.pages.size()) << c.tiles;
-        EXPECT_EQ(home->CollectionView()->pageCount(), c.pages.size()) << c.tiles;
-        for (int p = 0; p < c.pages.size(); ++p)
-            EXPECT_EQ(pageRows(p), c.pages.at(p)) << c.tiles << " tiles, page " << p;
-        EXPECT_EQ(home->pageController()->isVisibleTo(home), c.indicator) << c.tiles;
-        EXPECT_EQ(home->pageController()->numberOfPages(), c.pages.size()) << c.tiles;
-        if (c.indicator) {
-            home->CollectionView()->scrollToPage(1, false);
-            EXPECT_EQ(home->pageController()->currentPage(), 1);
-        }
-        window.setRootViewController(nullptr);
-        flushDeletes();
+    const RegionHomeTiles &c = GetParam();
+    http.clearScript();   // in place of the fixture's answers
+    http.answerData(QStringLiteral("10010701"), QJsonObject{{"list", QJsonArray()}});
+    http.answerData(QStringLiteral("100108"), QJsonArray());
+    http.answerData(QStringLiteral("300106"), numberedTiles(c.tiles));
+    http.answerData(QStringLiteral("300101"), QJsonObject());
+    start();
+    EXPECT_EQ(home->twoDiArray().size(), c.pages.size()) << c.tiles;
+    EXPECT_EQ(home->CollectionView()->pageCount(), c.pages.size()) << c.tiles;
+    for (int p = 0; p < c.pages.size(); ++p)
+        EXPECT_EQ(pageRows(p), c.pages.at(p)) << c.tiles << " tiles, page " << p;
+    EXPECT_EQ(home->pageController()->isVisibleTo(home), c.indicator) << c.tiles;
+    EXPECT_EQ(home->pageController()->numberOfPages(), c.pages.size()) << c.tiles;
+    if (c.indicator) {
+        home->CollectionView()->scrollToPage(1, false);
+        EXPECT_EQ(home->pageController()->currentPage(), 1);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Counts, RegionHomeTilesTest,
+                         ::testing::Values(RegionHomeTiles{4, {{"T1 T2 T3", "T4 - -", "- - -"}}, false},
+                                           RegionHomeTiles{9, {{"T1 T2 T3", "T4 T5 T6", "T7 T8 T9"}}, false},
+                                           RegionHomeTiles{10,
+                                                           {{"T1 T2 T3", "T4 T5 T6", "T7 T8 T9"},
+                                                            {"T10 - -", "- - -", "- - -"}},
+                                                           true},
+                                           RegionHomeTiles{0, {}, false}));
 
 TEST_F(RegionHomeViewControllerTest, UnmappableTileAnswerEmptiesTheGridAndIsStored)
 {
@@ -350,44 +374,41 @@ TEST_F(RegionHomeViewControllerTest, BannersOpenOnlyWebLinks)
     EXPECT_EQ(ChooseHospitalViewController::listTitle(), QStringLiteral("医院列表"));
 }
 
-TEST_F(RegionHomeViewControllerTest, ConsentCheck)
+TEST_P(RegionHomeConsentTest, AsksOnlyASignedInNamedUserWhoseAgreementChanged)
 {
-    struct Case { bool realName; QJsonValue answer; bool failure; bool consent; QStringList alerts; };
-    const Case cases[] = {
-        {false, QJsonObject{{"ifUpdateVersion", "0"}}, false, false, {}},
-        {true, QJsonObject{{"ifUpdateVersion", "1"}}, false, false, {}},
-        {true, QJsonObject{{"ifUpdateVersion", "0"}}, false, true, {}},
-        {true, QJsonObject{}, false, true, {}},                      // missing counts as 0
-        {true, QJsonObject{{"ifUpdateVersion", 0}}, false, true, {}},
-        {true, QJsonValue(), true, false, {BundleInfo::displayName() + QStringLiteral("|协议查询失败")}},
-    };
-    for (const Case &c : cases) {
-        UserDefaultsUtils::saveValue(QStringLiteral("P1"), QStringLiteral("psnId"));
-        if (c.realName)
-            UserDefaultsUtils::saveValue(QStringLiteral("张三"), QStringLiteral("UserRealName"));
-        else
-            UserDefaultsUtils::removeValueWithKey(QStringLiteral("UserRealName"));
-        http.clearScript();
-        http.clearRequests();
-        http.answerData(QStringLiteral("10010701"), QJsonObject{{"list", QJsonArray()}});
-        http.answerData(QStringLiteral("100108"), QJsonArray());
-        http.answerData(QStringLiteral("300106"), QJsonArray());
-        http.answerData(QStringLiteral("300101"), QJsonObject());
-        if (c.failure)
-            http.answer(QStringLiteral("100228"), QJsonObject{{"code", 1}, {"messageOut", "协议查询失败"}});
-        else
-            http.answerData(QStringLiteral("100228"), c.answer);
-        start();
-        flush();
-        EXPECT_EQ(http.count("100228"), c.realName ? 1 : 0);
-        EXPECT_EQ(qobject_cast<NewProtocolViewController *>(presentedRoot()) != nullptr, c.consent)
-            << QJsonDocument(c.answer.toObject()).toJson().toStdString();
-        EXPECT_EQ(alerts(), c.alerts);
-        closeAlerts();
-        window.setRootViewController(nullptr);
-        flushDeletes();
-    }
+    const RegionHomeConsent &c = GetParam();
+    UserDefaultsUtils::saveValue(QStringLiteral("P1"), QStringLiteral("psnId"));
+    if (c.realName)
+        UserDefaultsUtils::saveValue(QStringLiteral("张三"), QStringLiteral("UserRealName"));
+    http.clearScript();   // in place of the fixture's answers
+    http.answerData(QStringLiteral("10010701"), QJsonObject{{"list", QJsonArray()}});
+    http.answerData(QStringLiteral("100108"), QJsonArray());
+    http.answerData(QStringLiteral("300106"), QJsonArray());
+    http.answerData(QStringLiteral("300101"), QJsonObject());
+    if (c.failure)
+        http.answer(QStringLiteral("100228"), QJsonObject{{"code", 1}, {"messageOut", "协议查询失败"}});
+    else
+        http.answerData(QStringLiteral("100228"), c.answer);
+    start();
+    flush();
+    EXPECT_EQ(http.count("100228"), c.realName ? 1 : 0);
+    EXPECT_EQ(qobject_cast<NewProtocolViewController *>(presentedRoot()) != nullptr, c.consent)
+        << QJsonDocument(c.answer.toObject()).toJson().toStdString();
+    QStringList expected;
+    for (const QString &alert : c.alerts)
+        expected << BundleInfo::displayName() + alert;
+    EXPECT_EQ(alerts(), expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, RegionHomeConsentTest,
+    ::testing::Values(RegionHomeConsent{false, QJsonObject{{"ifUpdateVersion", "0"}}, false, false, {}},
+                      RegionHomeConsent{true, QJsonObject{{"ifUpdateVersion", "1"}}, false, false, {}},
+                      RegionHomeConsent{true, QJsonObject{{"ifUpdateVersion", "0"}}, false, true, {}},
+                      // missing counts as 0
+                      RegionHomeConsent{true, QJsonObject{}, false, true, {}},
+                      RegionHomeConsent{true, QJsonObject{{"ifUpdateVersion", 0}}, false, true, {}},
+                      RegionHomeConsent{true, QJsonValue(), true, false, {QStringLiteral("|协议查询失败")}}));
 
 TEST_F(RegionHomeViewControllerTest, RefusedAgreementSignsOutAndAsksForSignIn)
 {
