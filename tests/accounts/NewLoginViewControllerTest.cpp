@@ -65,6 +65,35 @@ protected:
     QPointer<NewLoginViewController> login;
 };
 
+QJsonObject signInRefusal()
+{
+    return QJsonObject{{QStringLiteral("code"), 1}, {QStringLiteral("messageOut"), QStringLiteral("密码错误")}};
+}
+
+struct NewLoginFailedStep
+{
+    const char *name;
+    std::function<void(FakeHttpClient &)> script;
+    QStringList sent;
+    QString storedPsnId;
+    QString toast;
+};
+
+class NewLoginFailedStepTest : public NewLoginTest, public ::testing::WithParamInterface<NewLoginFailedStep>
+{
+};
+
+struct NewLoginConsent
+{
+    const char *name;
+    QJsonValue answer;
+    bool consentDue;
+};
+
+class NewLoginConsentTest : public NewLoginTest, public ::testing::WithParamInterface<NewLoginConsent>
+{
+};
+
 struct NewLoginSignIn
 {
     const char *name;
@@ -88,6 +117,7 @@ class NewLoginEmptyFieldTest : public NewLoginTest, public ::testing::WithParamI
 TEST_P(NewLoginSignInTest, SendsTheDigestAndStoresTheIdentity)
 {
     const NewLoginSignIn &c = GetParam();
+    SCOPED_TRACE(c.name);
     UserDefaultsUtils::saveValue(c.pushClientId, QStringLiteral("pushClientId"));
     answerSignIn(QJsonObject{{QStringLiteral("ifUpdateVersion"), QStringLiteral("1")}});
     openLogin();
@@ -141,69 +171,55 @@ INSTANTIATE_TEST_SUITE_P(InOrder, NewLoginEmptyFieldTest,
                                            NewLoginEmptyField{"zhangsan", "", "请输入密码"},
                                            NewLoginEmptyField{"", "", "请输入用户名"}));
 
-TEST_F(NewLoginTest, FailedStepsStopTheSequenceAndTellTheUser)
+TEST_P(NewLoginFailedStepTest, StopsTheSequenceAndTellsTheUser)
 {
-    const QJsonObject failure{{QStringLiteral("code"), 1}, {QStringLiteral("messageOut"), QStringLiteral("密码错误")}};
-    struct Case
-    {
-        const char *name;
-        std::function<void(FakeHttpClient &)> script;
-        QStringList sent;
-        QString storedPsnId;
-        QString toast;
-    };
-    const Case cases[] = {
-        {"100301 refused", [&](FakeHttpClient &h) { h.answer(QStringLiteral("100301"), failure); },
+    const NewLoginFailedStep &c = GetParam();
+    SCOPED_TRACE(c.name);
+    c.script(http);
+    openLogin();
+    signIn(QStringLiteral("zhangsan"), QStringLiteral("123456"));
+    ASSERT_TRUE(waitUntil([&] { return !busy(); }));
+    flush();   // nothing further may follow
+    EXPECT_EQ(http.funcodes(), c.sent);
+    EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("psnId")), c.storedPsnId);
+    EXPECT_EQ(toasts(), QStringList{c.toast});
+    EXPECT_EQ(presented<NewLoginViewController>(), login.data()) << "the sign-in form stays";
+    EXPECT_TRUE(home->calls.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, NewLoginFailedStepTest,
+    ::testing::Values(
+        NewLoginFailedStep{"100301 refused",
+         [](FakeHttpClient &h) { h.answer(QStringLiteral("100301"), signInRefusal()); },
          {"100301"}, QString(), QStringLiteral("密码错误")},
-        {"100301 success without a person id",
+        NewLoginFailedStep{"100301 success without a person id",
          [](FakeHttpClient &h) {
              h.answer(QStringLiteral("100301"), QJsonObject{{QStringLiteral("code"), 0},
                                                             {QStringLiteral("data"), QJsonObject{}},
                                                             {QStringLiteral("messageOut"), QStringLiteral("账号未激活")}});
          },
          {"100301"}, QString(), QStringLiteral("账号未激活")},
-        {"100301 success with an empty person id and no message",
+        NewLoginFailedStep{"100301 success with an empty person id and no message",
          [](FakeHttpClient &h) {
              h.answerData(QStringLiteral("100301"), QJsonObject{{QStringLiteral("psnId"), QString("")}});
          },
          {"100301"}, QString(), QStringLiteral("登录失败，请稍后重试")},
-        {"100203 refused after the person id was stored",
-         [&](FakeHttpClient &h) {
+        NewLoginFailedStep{"100203 refused after the person id was stored",
+         [](FakeHttpClient &h) {
              h.answerData(QStringLiteral("100301"), QJsonObject{{QStringLiteral("psnId"), 2002}});
              h.answer(QStringLiteral("100203"), QJsonObject{{QStringLiteral("code"), 1},
                                                             {QStringLiteral("messageOut"), QStringLiteral("用户不存在")}});
          },
          {"100301", "100203"}, QStringLiteral("2002"), QStringLiteral("用户不存在")},
-        {"100228 refused",
-         [&](FakeHttpClient &h) {
+        NewLoginFailedStep{"100228 refused",
+         [](FakeHttpClient &h) {
              h.answerData(QStringLiteral("100301"), QJsonObject{{QStringLiteral("psnId"), QStringLiteral("P1001")}});
              h.answerData(QStringLiteral("100203"), QJsonObject{{QStringLiteral("name"), QStringLiteral("张三")}});
              h.answer(QStringLiteral("100228"), QJsonObject{{QStringLiteral("code"), 1},
                                                             {QStringLiteral("messageOut"), QStringLiteral("服务繁忙")}});
          },
-         {"100301", "100203", "100228"}, QStringLiteral("P1001"), QStringLiteral("服务繁忙")},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        http.clearScript();
-        http.clearRequests();
-        UserDefaultsUtils::removeValueWithArray({QStringLiteral("psnId"), QStringLiteral("UserRealName")});
-        c.script(http);
-        openLogin();
-        signIn(QStringLiteral("zhangsan"), QStringLiteral("123456"));
-        ASSERT_TRUE(waitUntil([&] { return !busy(); }));
-        flush();   // nothing further may follow
-        EXPECT_EQ(http.funcodes(), c.sent);
-        EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("psnId")), c.storedPsnId);
-        EXPECT_EQ(toasts(), QStringList{c.toast});
-        EXPECT_EQ(presented<NewLoginViewController>(), login.data()) << "the sign-in form stays";
-        EXPECT_TRUE(home->calls.isEmpty());
-        login->dismissViewControllerAnimated(false);
-        flushDeletes();
-        for (QWidget *w : window.findChildren<QWidget *>(QStringLiteral("toast")))
-            delete w;
-    }
-}
+         {"100301", "100203", "100228"}, QStringLiteral("P1001"), QStringLiteral("服务繁忙")}));
 
 TEST_F(NewLoginTest, ATransportErrorEndsTheIndicator)
 {
@@ -215,49 +231,39 @@ TEST_F(NewLoginTest, ATransportErrorEndsTheIndicator)
     EXPECT_FALSE(UserSettings::standard().contains(QStringLiteral("psnId")));
 }
 
-TEST_F(NewLoginTest, ConsentStatusDecidesBetweenClosingAndTheConsentScreen)
+TEST_P(NewLoginConsentTest, StatusDecidesBetweenClosingAndTheConsentScreen)
 {
-    struct Case
-    {
-        const char *name;
-        QJsonValue answer;
-        bool consentDue;
-    };
-    const Case cases[] = {
-        {"\"1\"", QJsonObject{{QStringLiteral("ifUpdateVersion"), QStringLiteral("1")}}, false},
-        {"2 as a number", QJsonObject{{QStringLiteral("ifUpdateVersion"), 2}}, false},
-        {"\"0\"", QJsonObject{{QStringLiteral("ifUpdateVersion"), QStringLiteral("0")}}, true},
-        {"missing", QJsonObject{}, true},
-        {"no data at all", QJsonValue(QJsonValue::Undefined), true},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        home->calls.clear();
-        home->presentingAtCall.clear();
-        http.clearScript();
-        answerSignIn(c.answer);
-        http.answerData(QStringLiteral("10021901"), QJsonObject{});
-        openLogin();
-        signIn(QStringLiteral("zhangsan"), QStringLiteral("123456"));
-        ASSERT_TRUE(waitUntil([&] { return !busy(); }));
-        if (c.consentDue) {
-            EXPECT_TRUE(home->calls.isEmpty());
-            auto *loginStack = presentedStack();
-            ASSERT_NE(loginStack, nullptr);
-            auto *consentStack = qobject_cast<NavigationController *>(loginStack->presentedViewController());
-            ASSERT_NE(consentStack, nullptr);
-            auto *consent = qobject_cast<NewProtocolViewController *>(consentStack->viewControllers().value(0));
-            ASSERT_NE(consent, nullptr);
-            EXPECT_EQ(consent->delegate(), login.data());
-            home->dismissViewControllerAnimated(false);
-        } else {
-            EXPECT_EQ(home->calls, QStringList{QStringLiteral("loginComplete")});
-            EXPECT_EQ(home->presentingAtCall, QList<bool>{true}) << "told before the sign-in closes";
-            EXPECT_EQ(presentedStack(), nullptr);
-        }
-        flushDeletes();
+    const NewLoginConsent &c = GetParam();
+    SCOPED_TRACE(c.name);
+    answerSignIn(c.answer);
+    http.answerData(QStringLiteral("10021901"), QJsonObject{});
+    openLogin();
+    signIn(QStringLiteral("zhangsan"), QStringLiteral("123456"));
+    ASSERT_TRUE(waitUntil([&] { return !busy(); }));
+    if (c.consentDue) {
+        EXPECT_TRUE(home->calls.isEmpty());
+        auto *loginStack = presentedStack();
+        ASSERT_NE(loginStack, nullptr);
+        auto *consentStack = qobject_cast<NavigationController *>(loginStack->presentedViewController());
+        ASSERT_NE(consentStack, nullptr);
+        auto *consent = qobject_cast<NewProtocolViewController *>(consentStack->viewControllers().value(0));
+        ASSERT_NE(consent, nullptr);
+        EXPECT_EQ(consent->delegate(), login.data());
+    } else {
+        EXPECT_EQ(home->calls, QStringList{QStringLiteral("loginComplete")});
+        EXPECT_EQ(home->presentingAtCall, QList<bool>{true}) << "told before the sign-in closes";
+        EXPECT_EQ(presentedStack(), nullptr);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, NewLoginConsentTest,
+    ::testing::Values(
+        NewLoginConsent{"\"1\"", QJsonObject{{QStringLiteral("ifUpdateVersion"), QStringLiteral("1")}}, false},
+        NewLoginConsent{"2 as a number", QJsonObject{{QStringLiteral("ifUpdateVersion"), 2}}, false},
+        NewLoginConsent{"\"0\"", QJsonObject{{QStringLiteral("ifUpdateVersion"), QStringLiteral("0")}}, true},
+        NewLoginConsent{"missing", QJsonObject{}, true},
+        NewLoginConsent{"no data at all", QJsonValue(QJsonValue::Undefined), true}));
 
 TEST_F(NewLoginTest, AgreeingClosesThenTellsTheDelegateAndRefusingSignsOut)
 {

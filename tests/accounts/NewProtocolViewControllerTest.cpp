@@ -46,6 +46,31 @@ protected:
     QPointer<NewProtocolViewController> consent;
 };
 
+QJsonObject consentFetchRefusal()
+{
+    return QJsonObject{{QStringLiteral("code"), 1}, {QStringLiteral("messageOut"), QStringLiteral("网络繁忙")}};
+}
+
+QJsonObject agreementWithoutConsentCode()
+{
+    QJsonObject info = agreementInfo();
+    info.remove(QStringLiteral("consentCode"));
+    return info;
+}
+
+struct NewProtocolConsentFetch
+{
+    const char *name;
+    QJsonValue first, second;
+    bool signs;
+    QStringList toasts;
+};
+
+class NewProtocolConsentFetchTest : public NewProtocolTest,
+                                    public ::testing::WithParamInterface<NewProtocolConsentFetch>
+{
+};
+
 TEST_F(NewProtocolTest, ShowsTheAgreementAndKeepsItsConsentValues)
 {
     http.answerData(QStringLiteral("10021901"), agreementInfo());
@@ -143,58 +168,43 @@ TEST(SignDate, DeviceTimeZoneWithZeroPaddedFields)
     tzset();
 }
 
-TEST_F(NewProtocolTest, ConsentIsSignedOnlyForAKnownAgreement)
+TEST_P(NewProtocolConsentFetchTest, SignsOnlyForAKnownAgreement)
 {
-    const QJsonObject refused{{QStringLiteral("code"), 1}, {QStringLiteral("messageOut"), QStringLiteral("网络繁忙")}};
-    QJsonObject withoutCode = agreementInfo();
-    withoutCode.remove(QStringLiteral("consentCode"));
-    struct Case
-    {
-        const char *name;
-        QJsonValue first, second;
-        bool signs;
-        QStringList toasts;
-    };
-    const Case cases[] = {
-        {"first fetch failed, the second answers", refused,
-         QJsonObject{{QStringLiteral("code"), 0}, {QStringLiteral("data"), agreementInfo()}}, true, {}},
-        {"first fetch failed, and again", refused, refused, false, {QStringLiteral("网络繁忙")}},
-        {"the agreement lacks its consent code",
-         QJsonObject{{QStringLiteral("code"), 0}, {QStringLiteral("data"), withoutCode}},
-         QJsonObject{{QStringLiteral("code"), 0}, {QStringLiteral("data"), withoutCode}}, false,
-         {QStringLiteral("协议信息获取失败，请稍后重试")}},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        http.clearScript();
-        http.clearRequests();
-        home->calls.clear();
-        http.answer(QStringLiteral("10021901"), c.first);
-        http.answer(QStringLiteral("10021901"), c.second);
-        http.answer(QStringLiteral("100229"), QJsonObject{{QStringLiteral("code"), 0}});
-        open();
-        ASSERT_TRUE(waitUntil([&] { return !busy(); }));
-        EXPECT_TRUE(toasts().isEmpty()) << "a failed first fetch shows nothing";
-        click("agreeButton");
-        if (c.signs) {
-            ASSERT_TRUE(waitUntil([&] { return !home->calls.isEmpty(); }));
-            EXPECT_EQ(http.funcodes(), (QStringList{"10021901", "10021901", "100229"}));
-            EXPECT_EQ(http.last(QStringLiteral("100229")).args().value(QStringLiteral("consentCode")).toString(),
-                      QStringLiteral("CONSENT-1"));
-        } else {
-            ASSERT_TRUE(waitUntil([&] { return http.count(QStringLiteral("10021901")) == 2 && !busy(); }));
-            flush();   // nothing further may follow
-            EXPECT_EQ(http.count(QStringLiteral("100229")), 0);
-            EXPECT_EQ(toasts(), c.toasts);
-            EXPECT_TRUE(home->calls.isEmpty());
-            EXPECT_EQ(presented<NewProtocolViewController>(), consent.data()) << "the screen still works";
-            home->dismissViewControllerAnimated(false);
-        }
-        flushDeletes();
-        for (QWidget *w : window.findChildren<QWidget *>(QStringLiteral("toast")))
-            delete w;
+    const NewProtocolConsentFetch &c = GetParam();
+    SCOPED_TRACE(c.name);
+    http.answer(QStringLiteral("10021901"), c.first);
+    http.answer(QStringLiteral("10021901"), c.second);
+    http.answer(QStringLiteral("100229"), QJsonObject{{QStringLiteral("code"), 0}});
+    open();
+    ASSERT_TRUE(waitUntil([&] { return !busy(); }));
+    EXPECT_TRUE(toasts().isEmpty()) << "a failed first fetch shows nothing";
+    click("agreeButton");
+    if (c.signs) {
+        ASSERT_TRUE(waitUntil([&] { return !home->calls.isEmpty(); }));
+        EXPECT_EQ(http.funcodes(), (QStringList{"10021901", "10021901", "100229"}));
+        EXPECT_EQ(http.last(QStringLiteral("100229")).args().value(QStringLiteral("consentCode")).toString(),
+                  QStringLiteral("CONSENT-1"));
+    } else {
+        ASSERT_TRUE(waitUntil([&] { return http.count(QStringLiteral("10021901")) == 2 && !busy(); }));
+        flush();   // nothing further may follow
+        EXPECT_EQ(http.count(QStringLiteral("100229")), 0);
+        EXPECT_EQ(toasts(), c.toasts);
+        EXPECT_TRUE(home->calls.isEmpty());
+        EXPECT_EQ(presented<NewProtocolViewController>(), consent.data()) << "the screen still works";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Fetches, NewProtocolConsentFetchTest,
+    ::testing::Values(
+        NewProtocolConsentFetch{"first fetch failed, the second answers", consentFetchRefusal(),
+         QJsonObject{{QStringLiteral("code"), 0}, {QStringLiteral("data"), agreementInfo()}}, true, {}},
+        NewProtocolConsentFetch{"first fetch failed, and again", consentFetchRefusal(), consentFetchRefusal(), false,
+         {QStringLiteral("网络繁忙")}},
+        NewProtocolConsentFetch{"the agreement lacks its consent code",
+         QJsonObject{{QStringLiteral("code"), 0}, {QStringLiteral("data"), agreementWithoutConsentCode()}},
+         QJsonObject{{QStringLiteral("code"), 0}, {QStringLiteral("data"), agreementWithoutConsentCode()}}, false,
+         {QStringLiteral("协议信息获取失败，请稍后重试")}}));
 
 TEST_F(NewProtocolTest, AFailedSigningKeepsTheScreenOpen)
 {
