@@ -1,6 +1,9 @@
 #include "accounts/AccountScreens.h"
 
 #include "accounts/AccountSetViewController.h"
+#include "accounts/AddCardViewController.h"
+#include "accounts/ChooseCardRelationTypeViewController.h"
+#include "accounts/ChooseCardViewController.h"
 #include "accounts/ChangePwdViewController.h"
 #include "accounts/GetVerifyCodeViewController.h"
 #include "accounts/NewForgetPswViewController.h"
@@ -11,6 +14,7 @@
 #include "accounts/PhoneBindViewController.h"
 #include "accounts/ProtocolViewController.h"
 #include "accounts/RegisterViewController.h"
+#include "accounts/SearchCardViewController.h"
 #include "accounts/SetPwdViewController.h"
 #include "accounts/StatementViewController.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -32,4 +36,8 @@ void AccountScreens::registerAll()
     registry.registerClass<RegisterViewController>();
     registry.registerClass<GetVerifyCodeViewController>();
     registry.registerClass<SetPwdViewController>();
+    registry.registerClass<ChooseCardViewController>();
+    registry.registerClass<AddCardViewController>();
+    registry.registerClass<ChooseCardRelationTypeViewController>();
+    registry.registerClass<SearchCardViewController>();
 }

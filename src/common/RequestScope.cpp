@@ -83,8 +83,9 @@ ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, c
     if (options.busy)
         beginBusy();
     // Answers always arrive from the event loop, so nothing ends before it is listed.
-    ServiceRequestPtr request =
-        HandlerBusiness::start(funcode, QJsonObject{{QStringLiteral("args"), args}}, std::move(callbacks));
+    QJsonObject parameters = options.besideArgs;
+    parameters.insert(QStringLiteral("args"), args);
+    ServiceRequestPtr request = HandlerBusiness::start(funcode, parameters, std::move(callbacks));
     *self = request;
     m_requests.append(request);
     return request;

@@ -79,6 +79,7 @@ private:
         bool systemCode = true;
         Errors errors = Errors::Silent;
         QString fallbackText;
+        QJsonObject besideArgs;
     };
     ServiceRequestPtr send(const QString &funcode, QJsonObject args, const Options &options,
                            ServiceSuccess success, ServiceFailure failure, ServiceComplete complete);
@@ -173,6 +174,13 @@ public:
     Call &withoutSystemCode()
     {
         m_options.systemCode = false;
+        return *this;
+    }
+    // Keys the service reads beside "args" in the parameter dictionary.
+    Call &besideArgs(const QJsonObject &values)
+    {
+        for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+            m_options.besideArgs.insert(it.key(), it.value());
         return *this;
     }
     // f(const T &data, const QString &messageOut), f(const T &data) or f().

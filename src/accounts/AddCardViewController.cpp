@@ -1,0 +1,278 @@
+#include "accounts/AddCardViewController.h"
+
+#include "accounts/AccountForm.h"
+#include "accounts/ChooseCardRelationTypeViewController.h"
+#include "accounts/ServiceValue.h"
+#include "common/CodeCountDown.h"
+#include "common/RequestScope.h"
+#include "platform/foundation/AppConfig.h"
+#include "common/UserDefaultsUtils.h"
+#include "platform/foundation/DeviceIdentifier.h"
+#include "platform/json/IntegerValue.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/Theme.h"
+#include "service/KQConfigure.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QWidget *addCardRow(QWidget *parent, const QString &title, QWidget *value)
+{
+    auto *row = new QWidget(parent);
+    row->setFixedHeight(48);
+    row->setAttribute(Qt::WA_TransparentForMouseEvents, parent->inherits("QAbstractButton"));
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(15, 0, 15, 0);
+    auto *label = new QLabel(title, row);
+    label->setFont(Theme::systemFont(15));
+    label->setFixedWidth(80);
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::textColor())));
+    layout->addWidget(label);
+    value->setParent(row);
+    layout->addWidget(value, 1);
+    return row;
+}
+
+QLabel *addCardValueLabel(const QString &name)
+{
+    auto *label = new QLabel(AddCardViewController::notChosenText());
+    label->setObjectName(name);
+    label->setFont(Theme::systemFont(15));
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
+    return label;
+}
+
+QWidget *addCardSeparator(QWidget *parent)
+{
+    auto *line = new QWidget(parent);
+    line->setFixedHeight(1);
+    Theme::fill(line, Theme::separatorColor());
+    return line;
+}
+
+} // namespace
+
+AddCardViewController::AddCardViewController(QWidget *parent) : BaseViewController(parent)
+{
+    setObjectName(QStringLiteral("AddCardViewController"));
+}
+
+bool AddCardViewController::bindsDevice()
+{
+    return IntegerValue::of(KQConfigure::configure(QStringLiteral("IF_BIND_DEVICE"))) == 0;
+}
+
+void AddCardViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    Theme::fill(this, Theme::backgroundColor());
+
+    auto *save = new BarButtonItem(QStringLiteral("保存"));
+    save->setObjectName(QStringLiteral("btnSave"));
+    connect(save, &BarButtonItem::triggered, this, &AddCardViewController::submit);
+    navigationItem()->setRightBarButtonItem(save);
+
+    // The hospital and type rows open the card-type chooser as one control.
+    m_btnChooseCardType = new QPushButton(this);
+    m_btnChooseCardType->setObjectName(QStringLiteral("btnChooseCardType"));
+    m_btnChooseCardType->setFlat(true);
+    m_btnChooseCardType->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: none; }")
+                                           .arg(Theme::css(Theme::cellColor())));
+    m_lblHosName = addCardValueLabel(QStringLiteral("lblHosName"));
+    m_cardTypeLabel = addCardValueLabel(QStringLiteral("cardTypeLabel"));
+    auto *chooseLayout = new QVBoxLayout(m_btnChooseCardType);
+    chooseLayout->setContentsMargins(0, 0, 0, 0);
+    chooseLayout->setSpacing(0);
+    chooseLayout->addWidget(addCardRow(m_btnChooseCardType, QStringLiteral("医院"), m_lblHosName));
+    chooseLayout->addWidget(addCardSeparator(m_btnChooseCardType));
+    chooseLayout->addWidget(addCardRow(m_btnChooseCardType, QStringLiteral("卡类型"), m_cardTypeLabel));
+    m_btnChooseCardType->setFixedHeight(97);
+    connect(m_btnChooseCardType, &QPushButton::clicked, this, &AddCardViewController::chooseCardType);
+
+    auto *numberStrip = new QWidget(this);
+    Theme::fill(numberStrip, Theme::cellColor());
+    m_textFieldCardNumber = new QLineEdit;
+    m_textFieldCardNumber->setObjectName(QStringLiteral("textFieldCardNumber"));
+    m_textFieldCardNumber->setPlaceholderText(QStringLiteral("请输入卡号"));
+    m_textFieldCardNumber->setFont(Theme::systemFont(15));
+    m_textFieldCardNumber->setFrame(false);
+    auto *numberLayout = new QVBoxLayout(numberStrip);
+    numberLayout->setContentsMargins(0, 0, 0, 0);
+    numberLayout->addWidget(addCardRow(numberStrip, QStringLiteral("卡号"), m_textFieldCardNumber));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 10, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_btnChooseCardType);
+    layout->addWidget(addCardSeparator(this));
+    layout->addWidget(numberStrip);
+    if (bindsDevice()) {
+        auto *binding = new QWidget(this);
+        buildDeviceBinding(binding);
+        layout->addSpacing(12);
+        layout->addWidget(binding);
+    }
+    layout->addStretch(1);
+}
+
+void AddCardViewController::buildDeviceBinding(QWidget *container)
+{
+    auto *title = new QLabel(QStringLiteral("设备绑定"), container);
+    title->setFont(Theme::systemFont(14));
+    title->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::mutedTextColor())));
+
+    auto *strip = new QWidget(container);
+    strip->setFixedHeight(45);
+    Theme::fill(strip, Theme::cellColor());
+    m_txtVerifyCode = new QLineEdit(strip);
+    m_txtVerifyCode->setObjectName(QStringLiteral("txtVerifyCode"));
+    m_txtVerifyCode->setPlaceholderText(QStringLiteral("请输入验证码"));
+    m_txtVerifyCode->setFont(Theme::systemFont(15));
+    m_txtVerifyCode->setFrame(false);
+    m_txtVerifyCode->setInputMethodHints(Qt::ImhDigitsOnly);
+    auto *stripLayout = new QHBoxLayout(strip);
+    stripLayout->setContentsMargins(15, 7, 0, 7);
+    stripLayout->addWidget(m_txtVerifyCode);
+
+    m_btnVerifyCode = new QPushButton(QStringLiteral("    获取验证码    "), container);
+    m_btnVerifyCode->setObjectName(QStringLiteral("btnVerifyCode"));
+    m_btnVerifyCode->setFixedSize(150, 45);
+    m_btnVerifyCode->setFont(Theme::systemFont(15));
+    m_btnVerifyCode->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor(), 0));
+    connect(m_btnVerifyCode, &QPushButton::clicked, this, &AddCardViewController::VerifyCode);
+
+    auto *row = new QHBoxLayout;
+    row->setSpacing(0);
+    row->addWidget(strip, 1);
+    row->addWidget(m_btnVerifyCode);
+    auto *layout = new QVBoxLayout(container);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    auto *titleRow = new QHBoxLayout;
+    titleRow->setContentsMargins(15, 0, 0, 0);
+    titleRow->addWidget(title);
+    layout->addLayout(titleRow);
+    layout->addLayout(row);
+}
+
+void AddCardViewController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    setTitle(QStringLiteral("添加就诊卡"));
+}
+
+void AddCardViewController::chooseCardType()
+{
+    NavigationController *nav = navigationController();
+    if (!nav)
+        return;
+    auto *chooser = new ChooseCardRelationTypeViewController;
+    chooser->setTitle(QStringLiteral("就诊卡类型"));
+    chooser->setDelegate(this);
+    nav->pushViewController(chooser, true);
+}
+
+void AddCardViewController::updateCardType(const QString &cardType, const QString &name, const QString &hosName,
+                                           const QString &hosId)
+{
+    m_cardTypeLabel->setText(name);
+    m_lblHosName->setText(hosName);
+    m_cardType = cardType;
+    m_hosId = hosId;
+}
+
+QJsonObject AddCardViewController::cardArguments() const
+{
+    // Typed values go as they are: the service knows numbers with blanks.
+    return {{QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))},
+            {QStringLiteral("cardType"), m_cardType},
+            {QStringLiteral("cardNumber"), m_textFieldCardNumber->text()},
+            {QStringLiteral("appImei"), DeviceIdentifier::withoutHyphens()},
+            {QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))}};
+}
+
+void AddCardViewController::VerifyCode()
+{
+    if (m_cardTypeLabel->text() == notChosenText()) {
+        AccountForm::alert(QStringLiteral("请选择就诊卡类型"));
+        return;
+    }
+    if (m_textFieldCardNumber->text().isEmpty()) {
+        AccountForm::alert(QStringLiteral("请输入卡号"));
+        return;
+    }
+    m_btnVerifyCode->setEnabled(false);
+    QJsonObject args = cardArguments();
+    args.insert(QStringLiteral("telNumber"), UserDefaultsUtils::stringWithKey(QStringLiteral("userPhone")));
+    api().call(QStringLiteral("100223"), args, RequestScope::Errors::Alert)
+        .busy()
+        .userStarted()
+        .success([this] {
+            // The count-down keeps touches off the button until it ends.
+            m_btnVerifyCode->setEnabled(true);
+            CodeCountDown::start(m_btnVerifyCode, CodeCountDownRule::addCard());
+        })
+        .failure([this](const QJsonValue &, const QString &) { m_btnVerifyCode->setEnabled(true); });
+}
+
+void AddCardViewController::submit()
+{
+    if (m_lblHosName->text() == notChosenText()) {
+        AccountForm::alert(QStringLiteral("请选择就诊卡类型"));
+        return;
+    }
+    if (m_textFieldCardNumber->text().isEmpty()) {
+        AccountForm::alert(QStringLiteral("请输入卡号"));
+        return;
+    }
+    if (m_fromTag == 1) {
+        finish();
+        return;
+    }
+    if (m_fromTag != 0)
+        return;
+    if (!bindsDevice()) {
+        addCardOnService();
+        return;
+    }
+    const QString code = m_txtVerifyCode ? m_txtVerifyCode->text() : QString();
+    if (code.isEmpty()) {
+        AccountForm::alert(QStringLiteral("请输入验证码"));
+        return;
+    }
+    endEditing();
+    QJsonObject args = cardArguments();
+    args.insert(QStringLiteral("telNumber"), UserDefaultsUtils::stringWithKey(QStringLiteral("userPhone")));
+    args.insert(QStringLiteral("verifyCode"), code);
+    api().call(QStringLiteral("100224"), args, RequestScope::Errors::Alert)
+        .busy()
+        .userStarted()
+        .success([this] { addCardOnService(); });
+}
+
+void AddCardViewController::addCardOnService()
+{
+    endEditing();
+    QJsonObject args = cardArguments();
+    args.insert(QStringLiteral("defaultFlag"), QStringLiteral("0"));
+    args.insert(QStringLiteral("hosId"), m_hosId);
+    api().call(QStringLiteral("100206"), args, RequestScope::Errors::Alert)
+        .busy()
+        .userStarted()
+        .success([this] { finish(); });
+}
+
+void AddCardViewController::finish()
+{
+    if (AddCardViewControllerDelegate *d = delegate())
+        d->changeCardType(m_cardType, m_cardTypeLabel->text(), m_textFieldCardNumber->text());
+    if (NavigationController *nav = navigationController(); nav && nav->topViewController() == this)
+        nav->popViewControllerAnimated(true);
+}

@@ -1,0 +1,102 @@
+#include "accounts/ChooseCardRelationTypeViewController.h"
+
+#include "accounts/SearchCardViewController.h"
+#include "accounts/ServiceValue.h"
+#include "common/RequestScope.h"
+#include "platform/foundation/AppConfig.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/Theme.h"
+
+#include <QJsonObject>
+#include <QVBoxLayout>
+
+ChooseCardRelationTypeViewController::ChooseCardRelationTypeViewController(QWidget *parent)
+    : BaseViewController(parent), m_rows([](const CardTypeTableViewCell::CardType &type, int role) {
+          return CardTypeTableViewCell::data(type, role);
+      })
+{
+    setObjectName(QStringLiteral("ChooseCardRelationTypeViewController"));
+}
+
+QList<TableModel<CardTypeTableViewCell::CardType>::Section>
+ChooseCardRelationTypeViewController::sectionsOf(const QJsonArray &hospitals)
+{
+    QList<TableModel<CardTypeTableViewCell::CardType>::Section> sections;
+    for (const QJsonValue &hospital : hospitals) {
+        const QJsonObject entry = hospital.toObject();
+        TableModel<CardTypeTableViewCell::CardType>::Section section;
+        // A header needs text to exist: a hospital without a name still gets one.
+        section.header = ServiceValue::text(entry.value(QStringLiteral("hosName")));
+        if (section.header.isNull())
+            section.header = QStringLiteral("");
+        for (const QJsonValue &value : entry.value(QStringLiteral("cardList")).toArray()) {
+            const QJsonObject type = value.toObject();
+            section.rows.append({ServiceValue::text(type.value(QStringLiteral("cardType"))),
+                                 ServiceValue::text(type.value(QStringLiteral("cardTypeName"))),
+                                 ServiceValue::text(type.value(QStringLiteral("hosName"))),
+                                 ServiceValue::text(type.value(QStringLiteral("hosId")))});
+        }
+        sections.append(section);
+    }
+    return sections;
+}
+
+void ChooseCardRelationTypeViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    Theme::fill(this, Theme::backgroundColor());
+    m_tableView = new TableView(this);
+    m_tableView->setObjectName(QStringLiteral("tableView"));
+    m_tableView->setCellDelegate(new CardTypeTableViewCell);
+    m_tableView->setModel(&m_rows);
+    m_tableView->setCollapsible(true);
+    Theme::fill(m_tableView, Theme::backgroundColor());
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_tableView);
+    connect(m_tableView, &TableView::rowTapped, this, &ChooseCardRelationTypeViewController::didSelectRow);
+    loadCardTypes();
+}
+
+void ChooseCardRelationTypeViewController::loadCardTypes()
+{
+    api().call<QJsonObject>(QStringLiteral("10020701"), {{QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))}},
+                            RequestScope::Errors::Alert)
+        .busy()
+        .success([this](const QJsonObject &data) {
+            m_hospitalArray = data.value(QStringLiteral("hosCardList")).toArray();
+            m_rows.setSections(sectionsOf(m_hospitalArray));
+            // Every hospital starts closed.
+            for (int section = 0; section < m_rows.sectionCount(); ++section)
+                m_rows.setCollapsed(section, true);
+        });
+}
+
+bool ChooseCardRelationTypeViewController::isExpanded(int section) const
+{
+    return section >= 0 && section < m_rows.sectionCount() && !m_rows.isCollapsed(section);
+}
+
+void ChooseCardRelationTypeViewController::expandCellList(int section)
+{
+    if (section >= 0 && section < m_rows.sectionCount())
+        m_rows.toggleCollapsed(section);
+}
+
+void ChooseCardRelationTypeViewController::didSelectRow(int section, int row)
+{
+    if (section < 0 || section >= m_rows.sectionCount() || row < 0 || row >= m_rows.rowsInSection(section))
+        return;
+    const CardTypeTableViewCell::CardType type = m_rows.at(section, row);
+    if (ChooseCardViewControllerDelegate *d = delegate())
+        d->updateCardType(type.cardType, type.cardTypeName, type.hosName, type.hosId);
+    if (NavigationController *nav = navigationController(); nav && nav->topViewController() == this)
+        nav->popViewControllerAnimated(true);
+}
+
+void ChooseCardRelationTypeViewController::goToSearchViewController()
+{
+    if (NavigationController *nav = navigationController())
+        nav->pushViewController(new SearchCardViewController, true);
+}

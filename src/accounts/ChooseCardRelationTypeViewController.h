@@ -1,0 +1,41 @@
+#pragma once
+
+#include "accounts/CardTypeTableViewCell.h"
+#include "accounts/ChooseCardViewControllerDelegate.h"
+#include "common/BaseViewController.h"
+#include "platform/ui/TableModel.h"
+#include "platform/ui/WeakDelegate.h"
+
+#include <QJsonArray>
+
+class TableView;
+
+// The card types of every hospital (10020701), one closed section per
+// hospital; a tapped type goes to the delegate and the chooser closes.
+class ChooseCardRelationTypeViewController : public BaseViewController,
+                                             public DelegateHolder<ChooseCardViewControllerDelegate>
+{
+    Q_OBJECT
+public:
+    explicit ChooseCardRelationTypeViewController(QWidget *parent = nullptr);
+
+    TableView *tableView() const { return m_tableView; }
+    // The hospitals of the answer, in order.
+    QJsonArray hospitalArray() const { return m_hospitalArray; }
+    bool isExpanded(int section) const;
+
+    void viewDidLoad() override;
+    void expandCellList(int section);
+    void didSelectRow(int section, int row);
+    void goToSearchViewController();
+
+    // The sections of a 10020701 answer: one per hospital, its card types as rows.
+    static QList<TableModel<CardTypeTableViewCell::CardType>::Section> sectionsOf(const QJsonArray &hospitals);
+
+private:
+    void loadCardTypes();
+
+    QJsonArray m_hospitalArray;
+    TableModel<CardTypeTableViewCell::CardType> m_rows;
+    TableView *m_tableView = nullptr;
+};

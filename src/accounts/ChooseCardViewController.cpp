@@ -1,0 +1,142 @@
+#include "accounts/ChooseCardViewController.h"
+
+#include "accounts/AddCardViewController.h"
+#include "accounts/ChooseCardTableViewCell.h"
+#include "accounts/ServiceValue.h"
+#include "accounts/models/CardChoice.h"
+#include "common/RequestScope.h"
+#include "platform/foundation/AppConfig.h"
+#include "common/UserDefaultsUtils.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/Theme.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+ChooseCardViewController::ChooseCardViewController(QWidget *parent)
+    : BaseViewController(parent), m_rows([](const SingleCard &card, int role) {
+          return ChooseCardTableViewCell::data(card, role);
+      })
+{
+    setObjectName(QStringLiteral("ChooseCardViewController"));
+}
+
+void ChooseCardViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    setTitle(QStringLiteral("选择就诊卡"));
+    Theme::fill(this, Theme::backgroundColor());
+
+    m_tableCards = new TableView(this);
+    m_tableCards->setObjectName(QStringLiteral("tableCards"));
+    m_tableCards->setCellDelegate(new ChooseCardTableViewCell);
+    m_tableCards->setModel(&m_rows);
+    m_tableCards->setUtilityButtons({{QStringLiteral("删除"), Theme::destructiveColor()}});
+    Theme::fill(m_tableCards, Theme::backgroundColor());
+
+    auto *noCard = new QLabel(QStringLiteral("您还没有就诊卡\n点击右上角“添加”绑定就诊卡"));
+    noCard->setObjectName(QStringLiteral("viewNoCard"));
+    noCard->setAlignment(Qt::AlignCenter);
+    noCard->setFont(Theme::systemFont(15));
+    noCard->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
+    m_viewNoCard = noCard;
+    m_tableCards->setEmptyView(noCard);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_tableCards);
+
+    auto *add = new BarButtonItem(QStringLiteral("添加"));
+    add->setObjectName(QStringLiteral("btnAdd"));
+    add->setStyle(BarButtonItem::Style::Done);
+    connect(add, &BarButtonItem::triggered, this, &ChooseCardViewController::addCard);
+    navigationItem()->setRightBarButtonItem(add);
+
+    connect(m_tableCards, &TableView::rowTapped, this, [this](int, int row) { chooseCard(row); });
+    connect(m_tableCards, &TableView::utilityButtonTapped, this, [this](int, int row, int) { deleteCard(row); });
+}
+
+void ChooseCardViewController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    loadCards();
+}
+
+void ChooseCardViewController::viewWillDisappear(bool animated)
+{
+    BaseViewController::viewWillDisappear(animated);
+    m_tableCards->closeSwipes();
+}
+
+void ChooseCardViewController::loadCards()
+{
+    api().call<CardList>(QStringLiteral("100207"),
+                         {{QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))},
+                          {QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))}},
+                         RequestScope::Errors::Silent)
+        .busy()
+        .success([this](const CardList &list) {
+            m_cardModel = list;
+            // The no-card view is shown only once a list has arrived.
+            m_tableCards->setEmptyStateEnabled(true);
+            reloadRows();
+        });
+}
+
+void ChooseCardViewController::reloadRows()
+{
+    m_tableCards->closeSwipes();
+    m_rows.setRows(m_cardModel.cardList());
+}
+
+void ChooseCardViewController::chooseCard(int row)
+{
+    const QList<SingleCard> shown = m_rows.rows();
+    if (row < 0 || row >= shown.size())
+        return;
+    const SingleCard card = shown.at(row);
+    api().call(QStringLiteral("10020601"), CardChoice::defaultCardArguments(card, AppConfig::instance().string(QStringLiteral("systemCode"))),
+               RequestScope::Errors::Alert)
+        .userStarted()
+        .success([this, card] {
+            CardChoice::markDefault(m_cardModel.cardList(), card);
+            reloadRows();
+            if (ChooseCardViewControllerDelegate *d = delegate())
+                d->chooseCardThenGoToRegistrate();
+            if (NavigationController *nav = navigationController(); nav && nav->topViewController() == this)
+                nav->popViewControllerAnimated(true);
+        });
+}
+
+void ChooseCardViewController::deleteCard(int row)
+{
+    const QList<SingleCard> shown = m_rows.rows();
+    if (row < 0 || row >= shown.size())
+        return;
+    // The card itself goes with the request: by the time the answer comes the
+    // list may have been reloaded or another card deleted.
+    const SingleCard card = shown.at(row);
+    const QString sysCode = AppConfig::instance().string(QStringLiteral("systemCode"));
+    api().call(QStringLiteral("100208"),
+               CardChoice::deleteArguments(card, sysCode, UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))),
+               RequestScope::Errors::Alert)
+        .besideArgs({{QStringLiteral("sysCode"), sysCode}})
+        .userStarted()
+        .success([this, card] {
+            if (CardChoice::remove(m_cardModel.cardList(), card))
+                reloadRows();
+        });
+}
+
+void ChooseCardViewController::addCard()
+{
+    NavigationController *nav = navigationController();
+    if (!nav)
+        return;
+    auto *next = new AddCardViewController;
+    next->setFromTag(0);
+    nav->pushViewController(next, true);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "accounts/ChooseCardViewControllerDelegate.h"
+#include "accounts/models/CardList.h"
+#include "common/BaseViewController.h"
+#include "platform/ui/TableModel.h"
+#include "platform/ui/WeakDelegate.h"
+
+class QLabel;
+class TableView;
+
+// The signed-in user's patient cards: the default card ticked, a tap makes
+// a card the default one on the service and closes, a swipe deletes a card,
+// "添加" opens the add-card screen. The list is asked for on every showing.
+class ChooseCardViewController : public BaseViewController,
+                                 public DelegateHolder<ChooseCardViewControllerDelegate>
+{
+    Q_OBJECT
+public:
+    explicit ChooseCardViewController(QWidget *parent = nullptr);
+
+    TableView *tableCards() const { return m_tableCards; }
+    QWidget *viewNoCard() const { return m_viewNoCard; }
+    const CardList &cardModel() const { return m_cardModel; }
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+    void chooseCard(int row);
+    void deleteCard(int row);
+    void addCard();
+
+private:
+    void loadCards();
+    void reloadRows();
+
+    CardList m_cardModel;
+    TableModel<SingleCard> m_rows;
+    TableView *m_tableCards = nullptr;
+    QWidget *m_viewNoCard = nullptr;
+};
