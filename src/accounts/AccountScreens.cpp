@@ -4,16 +4,20 @@
 #include "accounts/AddCardViewController.h"
 #include "accounts/ChooseCardRelationTypeViewController.h"
 #include "accounts/ChooseCardViewController.h"
+#include "accounts/ChangeNameViewController.h"
 #include "accounts/ChangePwdViewController.h"
 #include "accounts/GetVerifyCodeViewController.h"
+#include "accounts/MyAccountViewController.h"
 #include "accounts/NewForgetPswViewController.h"
 #include "accounts/NewLoginViewController.h"
 #include "accounts/NewProtocolViewController.h"
 #include "accounts/NewRegisterViewController.h"
 #include "accounts/NewResetPswViewController.h"
+#include "accounts/PatientInfoViewController.h"
 #include "accounts/PhoneBindViewController.h"
 #include "accounts/ProtocolViewController.h"
 #include "accounts/RegisterViewController.h"
+#include "accounts/RelatedPatientViewController.h"
 #include "accounts/SearchCardViewController.h"
 #include "accounts/SetPwdViewController.h"
 #include "accounts/StatementViewController.h"
@@ -40,4 +44,8 @@ void AccountScreens::registerAll()
     registry.registerClass<AddCardViewController>();
     registry.registerClass<ChooseCardRelationTypeViewController>();
     registry.registerClass<SearchCardViewController>();
+    registry.registerClass<MyAccountViewController>();
+    registry.registerClass<ChangeNameViewController>();
+    registry.registerClass<RelatedPatientViewController>();
+    registry.registerClass<PatientInfoViewController>();
 }

@@ -1,6 +1,7 @@
 #include "accounts/ChangePwdViewController.h"
 
 #include "accounts/AccountForm.h"
+#include "common/RequestScope.h"
 #include "common/Security.h"
 #include "common/UserDefaultsUtils.h"
 #include "platform/ui/BarButtonItem.h"

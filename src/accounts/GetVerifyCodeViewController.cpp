@@ -2,6 +2,7 @@
 
 #include "accounts/AccountForm.h"
 #include "accounts/CommonVerifyCodeView.h"
+#include "common/RequestScope.h"
 #include "common/CodeCountDown.h"
 #include "common/Security.h"
 #include "common/UserDefaultsUtils.h"

@@ -1,6 +1,7 @@
 #include "accounts/NewForgetPswViewController.h"
 
 #include "accounts/AccountForm.h"
+#include "common/RequestScope.h"
 #include "common/CodeCountDown.h"
 #include "common/Security.h"
 #include "platform/ui/NavigationController.h"

@@ -4,6 +4,7 @@
 
 #include "accounts/AccountForm.h"
 #include "accounts/ServiceValue.h"
+#include "common/RequestScope.h"
 #include "common/CodeCountDown.h"
 #include "common/Security.h"
 #include "platform/ui/NavigationController.h"

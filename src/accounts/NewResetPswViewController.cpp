@@ -1,6 +1,7 @@
 #include "accounts/NewResetPswViewController.h"
 
 #include "accounts/AccountForm.h"
+#include "common/RequestScope.h"
 #include "common/Security.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Theme.h"

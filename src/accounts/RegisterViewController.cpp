@@ -1,6 +1,7 @@
 #include "accounts/RegisterViewController.h"
 
 #include "accounts/AccountForm.h"
+#include "common/RequestScope.h"
 #include "common/CodeCountDown.h"
 #include "common/Security.h"
 #include "common/UserDefaultsUtils.h"

@@ -4,6 +4,7 @@
 #include "accounts/CommonResetPwdView.h"
 #include "accounts/ServiceValue.h"
 #include "common/Security.h"
+#include "common/RequestScope.h"
 #include "common/UserDefaultsUtils.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/Dispatch.h"

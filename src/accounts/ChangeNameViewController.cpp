@@ -1,0 +1,95 @@
+#include "accounts/ChangeNameViewController.h"
+
+#include "accounts/AccountForm.h"
+#include "accounts/ServiceValue.h"
+#include "common/RequestScope.h"
+#include "platform/foundation/AppConfig.h"
+#include "common/UserDefaultsUtils.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/Theme.h"
+
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+ChangeNameViewController::ChangeNameViewController(QWidget *parent) : BaseViewController(parent)
+{
+    setObjectName(QStringLiteral("ChangeNameViewController"));
+}
+
+void ChangeNameViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    setTitle(QStringLiteral("编辑姓名"));
+    Theme::fill(this, Theme::backgroundColor());
+    auto *save = new BarButtonItem(QStringLiteral("保存"));
+    save->setObjectName(QStringLiteral("btnSave"));
+    connect(save, &BarButtonItem::triggered, this, &ChangeNameViewController::saveChange);
+    navigationItem()->setRightBarButtonItem(save);
+
+    m_textFieldName = AccountForm::textField(this, QStringLiteral("textFieldName"),
+                                             UserDefaultsUtils::stringWithKey(QStringLiteral("UserRealName")));
+    connect(m_textFieldName, &QLineEdit::textEdited, this, &ChangeNameViewController::textFieldNameChanged);
+    connect(m_textFieldName, &QLineEdit::returnPressed, this, [this] { endEditing(); });
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(15, 20, 15, 0);
+    layout->addWidget(m_textFieldName);
+    layout->addStretch(1);
+}
+
+void ChangeNameViewController::textFieldNameChanged()
+{
+    // A lone blank typed into the empty field is no name; other blanks stay.
+    if (m_textFieldName->text() == QStringLiteral(" "))
+        m_textFieldName->clear();
+}
+
+void ChangeNameViewController::saveChange()
+{
+    const QString name = m_textFieldName->text();
+    if (name.isEmpty()) {
+        AccountForm::alert(QStringLiteral("输入姓名不能为空"));
+        return;
+    }
+    endEditing();
+    const QString idCard = UserDefaultsUtils::stringWithKey(QStringLiteral("idCard"));
+    if (!idCard.isEmpty()) {
+        sendName(name, idCard);
+        return;
+    }
+    // The update replaces the ID number too: without the stored one, the
+    // service's own is asked for first rather than sending an empty one.
+    api().call<QJsonObject>(QStringLiteral("100203"),
+                            {{QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))},
+                             {QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))}},
+                            RequestScope::Errors::Alert)
+        .busy()
+        .userStarted()
+        .success([this, name](const QJsonObject &user) {
+            const QString loaded = ServiceValue::text(user.value(QStringLiteral("idCard")));
+            if (loaded.isEmpty()) {
+                AccountForm::alert(QStringLiteral("未能获取身份证号，请稍后再试"));
+                return;
+            }
+            sendName(name, loaded);
+        });
+}
+
+void ChangeNameViewController::sendName(const QString &name, const QString &idCard)
+{
+    api().call(QStringLiteral("100204"),
+               {{QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))},
+                {QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))},
+                {QStringLiteral("userType"), QStringLiteral("1")},
+                {QStringLiteral("idCard"), idCard},
+                {QStringLiteral("name"), name}},
+               RequestScope::Errors::Alert)
+        .busy()
+        .userStarted()
+        .success([this, name] {
+            UserDefaultsUtils::saveValue(name, QStringLiteral("UserRealName"));
+            if (NavigationController *nav = navigationController(); nav && nav->topViewController() == this)
+                nav->popViewControllerAnimated(true);
+        });
+}

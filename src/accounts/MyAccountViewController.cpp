@@ -1,0 +1,215 @@
+#include "accounts/MyAccountViewController.h"
+
+#include "accounts/ChangeNameViewController.h"
+#include "accounts/ChooseCardViewController.h"
+#include "accounts/InfoTxtTableViewCell.h"
+#include "accounts/MeHeadTableViewCell.h"
+#include "accounts/MyCardTableViewCell.h"
+#include "accounts/ServiceValue.h"
+#include "common/RequestScope.h"
+#include "platform/foundation/AppConfig.h"
+#include "common/UserDefaultsUtils.h"
+#include "platform/foundation/BundleInfo.h"
+#include "platform/json/IntegerValue.h"
+#include "platform/ui/ActionSheet.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/PhotoPicker.h"
+#include "platform/ui/RemoteImageView.h"
+#include "platform/ui/SectionedListModel.h"
+#include "platform/ui/SvgImage.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/Theme.h"
+#include "service/KQConfigure.h"
+
+#include <QBuffer>
+#include <QListView>
+#include <QVBoxLayout>
+
+namespace {
+QPixmap accountHeadPlaceholder()
+{
+    return SvgImage::pixmap(QStringLiteral(":/images/HeadPlaceholderImage.svg"), QSize(128, 128));
+}
+} // namespace
+
+MyAccountViewController::MyAccountViewController(QWidget *parent)
+    : BaseViewController(parent), m_rows([this](int id, int role) { return rowData(id, role); })
+{
+    setObjectName(QStringLiteral("MyAccountViewController"));
+}
+
+bool MyAccountViewController::showsCards()
+{
+    return IntegerValue::of(KQConfigure::configure(QStringLiteral("HOS_MUST_CARD"))) != 2;
+}
+
+QByteArray MyAccountViewController::headImageData(const QImage &image)
+{
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 50);
+    return jpeg.toBase64();
+}
+
+void MyAccountViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    Theme::fill(this, Theme::cellColor());
+    m_arrayCellTitle = {QStringLiteral("头像"), QStringLiteral("姓名"), QStringLiteral("身份证"), QStringLiteral("性别"),
+                        QStringLiteral("手机号码")};
+
+    // Holds the head picture off screen; the head row paints what it holds.
+    m_headImageView = new RemoteImageView(this);
+    m_headImageView->setObjectName(QStringLiteral("headImageView"));
+    m_headImageView->hide();
+    m_headImageView->setImage(accountHeadPlaceholder());
+    connect(m_headImageView, &RemoteImageView::imageLoaded, this, &MyAccountViewController::reloadTable);
+
+    m_tableAccount = new TableView(this);
+    m_tableAccount->setObjectName(QStringLiteral("tableAccount"));
+    m_infoCell = new InfoTxtTableViewCell;
+    m_tableAccount->setCellDelegate(m_infoCell);
+    m_headCell = new MeHeadTableViewCell(this);
+    m_cardCell = new MyCardTableViewCell(this);
+    m_tableAccount->setModel(&m_rows);
+    Theme::fill(m_tableAccount, Theme::backgroundColor());
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_tableAccount);
+    connect(m_tableAccount, &TableView::rowTapped, this, &MyAccountViewController::didSelectRow);
+    reloadTable();
+}
+
+void MyAccountViewController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    if (!UserDefaultsUtils::stringWithKey(QStringLiteral("psnId")).isEmpty())
+        loadUser();
+}
+
+void MyAccountViewController::loadUser()
+{
+    api().call<QJsonObject>(QStringLiteral("100203"),
+                            {{QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))},
+                             {QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))}},
+                            RequestScope::Errors::Alert)
+        .busy()
+        .success([this](const QJsonObject &data) {
+            m_userModel = UserInfo::fromJson(data);
+            m_headImageView->setImageWithURL(m_userModel.picture, accountHeadPlaceholder());
+            if (!showsCards()) {
+                reloadTable();
+                return;
+            }
+            reloadTable();
+            loadCards();
+        });
+}
+
+void MyAccountViewController::loadCards()
+{
+    api().call<CardList>(QStringLiteral("100207"),
+                         {{QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))},
+                          {QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))}},
+                         RequestScope::Errors::Silent)
+        .success([this](const CardList &list) {
+            m_cardModel = list;
+            m_cardsLoaded = true;
+            reloadTable();
+        });
+}
+
+void MyAccountViewController::reloadTable()
+{
+    if (!m_tableAccount)
+        return;
+    // An empty header keeps a gap between the sections.
+    QList<TableModel<int>::Section> sections{{QStringLiteral(""), {0, 1, 2, 3, 4}, QString()}};
+    if (showsCards())
+        sections.append({QStringLiteral(""), {kCardRow}, QString()});
+    m_rows.setSections(sections);
+    QListView *list = m_tableAccount->listView();
+    for (int flat = 0; flat < m_rows.rowCount(); ++flat)
+        list->setItemDelegateForRow(flat, nullptr);
+    list->setItemDelegateForRow(m_rows.flatRow(0, 0), m_headCell);
+    if (showsCards())
+        list->setItemDelegateForRow(m_rows.flatRow(1, 0), m_cardCell);
+    list->doItemsLayout();
+    list->viewport()->update();
+}
+
+QVariant MyAccountViewController::rowData(int id, int role) const
+{
+    if (id == 0)
+        return MeHeadTableViewCell::data(m_arrayCellTitle.value(0),
+                                         m_headImageView ? m_headImageView->image() : QPixmap(), role);
+    if (id == kCardRow) {
+        // The card list's summary once one has come, else the user's.
+        const QJsonObject summary = m_cardsLoaded ? m_cardModel.callDefaultCard() : m_userModel.callDefaultCard();
+        return MyCardTableViewCell::data(MyCardTableViewCell::fromSummary(summary), role);
+    }
+    if (role == SectionedListModel::AccessoryRole)
+        return int(id == 1 ? SectionedListModel::Accessory::Disclosure : SectionedListModel::Accessory::None);
+    QString text;
+    switch (id) {
+    case 1: text = m_userModel.name; break;
+    case 2: text = m_userModel.idCardWithHide(); break;
+    case 3: text = m_userModel.sex(); break;
+    case 4: text = m_userModel.phoneWithHide(); break;
+    default: break;
+    }
+    return InfoTxtTableViewCell::data({m_arrayCellTitle.value(id), text}, role);
+}
+
+void MyAccountViewController::didSelectRow(int section, int row)
+{
+    NavigationController *nav = navigationController();
+    if (section == 1 && row == 0) {
+        if (nav)
+            nav->pushViewController(new ChooseCardViewController, true);
+    } else if (section == 0 && row == 0) {
+        ShowActionSheet();
+    } else if (section == 0 && row == 1) {
+        if (nav)
+            nav->pushViewController(new ChangeNameViewController, true);
+    }
+}
+
+void MyAccountViewController::ShowActionSheet()
+{
+    auto *sheet = new ActionSheet(BundleInfo::displayName(), nullptr, QStringLiteral("取消"), QString(),
+                                  {QStringLiteral("拍照"), QStringLiteral("从相册中选取")});
+    sheet->setTag(1);
+    sheet->setCallback([this](int index) { pickFrom(index); }, this);
+    sheet->showInView(this);
+}
+
+void MyAccountViewController::pickFrom(int index)
+{
+    const PhotoPicker::Source source = index == 0 ? PhotoPicker::Source::Camera
+                                       : index == 1 ? PhotoPicker::Source::PhotoLibrary
+                                                    : PhotoPicker::Source(-1);
+    if ((index != 0 && index != 1) || !PhotoPicker::isSourceTypeAvailable(source))
+        return;
+    PhotoPicker::pick(this, source, this, [this](const QImage &edited) { didFinishPickingImage(edited); }, {});
+}
+
+void MyAccountViewController::didFinishPickingImage(const QImage &edited)
+{
+    if (edited.isNull())
+        return;
+    const QString psnId = UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"));
+    api().call(QStringLiteral("100205"),
+               {{QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))},
+                {QStringLiteral("psnId"), psnId},
+                {QStringLiteral("img"), QString::fromLatin1(headImageData(edited))},
+                {QStringLiteral("fileName"), QStringLiteral("%1HeadImg").arg(psnId)}},
+               RequestScope::Errors::Alert)
+        .busy()
+        .userStarted()
+        .success([this, edited] {
+            m_headImageView->setImage(QPixmap::fromImage(edited));
+            reloadTable();
+        });
+}

@@ -1,0 +1,208 @@
+#include "accounts/PatientInfoViewController.h"
+
+#include "accounts/AddCardViewController.h"
+#include "accounts/RelatedPatientViewController.h"
+#include "accounts/ServiceValue.h"
+#include "accounts/models/IdentityText.h"
+#include "common/RequestScope.h"
+#include "common/UserDefaultsUtils.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/Theme.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString kPatientIdPattern15 =
+    QStringLiteral("^[1-9]\\d{7}((0\\d)|(1[0-2]))(([0|1|2]\\d)|3[0-1])\\d{3}$");
+const QString kPatientIdPattern18 =
+    QStringLiteral("^[1-9]\\d{5}[1-9]\\d{3}((0\\d)|(1[0-2]))(([0|1|2]\\d)|3[0-1])\\d{3}([0-9]|[xX])$");
+const QString kPatientNoCardText = QStringLiteral("请选择就诊卡");
+
+QLabel *patientRowTitle(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setFont(Theme::systemFont(15));
+    label->setFixedWidth(80);
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::textColor())));
+    return label;
+}
+} // namespace
+
+PatientInfoViewController::PatientInfoViewController(QWidget *parent) : FormViewController(parent)
+{
+    setObjectName(QStringLiteral("PatientInfoViewController"));
+}
+
+QString PatientInfoViewController::getSexByIdCard(const QString &idCard)
+{
+    return IdentityText::sexFromIdCard(idCard);
+}
+
+QLineEdit *PatientInfoViewController::makeField(const QString &name, const QString &placeholder)
+{
+    auto *field = new QLineEdit(this);
+    field->setObjectName(name);
+    field->setPlaceholderText(placeholder);
+    field->setFont(Theme::systemFont(15));
+    field->setFrame(false);
+    field->setFixedHeight(44);
+    return field;
+}
+
+void PatientInfoViewController::viewDidLoad()
+{
+    FormViewController::viewDidLoad();
+    Theme::fill(this, Theme::backgroundColor());
+    auto *save = new BarButtonItem(QStringLiteral("保存"));
+    save->setObjectName(QStringLiteral("btnSave"));
+    save->setStyle(BarButtonItem::Style::Done);
+    connect(save, &BarButtonItem::triggered, this, &PatientInfoViewController::saveAction);
+    navigationItem()->setRightBarButtonItem(save);
+
+    m_txtName = makeField(QStringLiteral("txtName"), QStringLiteral("请输入真实姓名"));
+    m_txtIdCard = makeField(QStringLiteral("txtIdCard"), QStringLiteral("请输入真实身份证号"));
+    m_txtIdCard->setInputMethodHints(Qt::ImhPreferNumbers);
+    m_txtPhone = makeField(QStringLiteral("txtPhone"), QStringLiteral("请输入真实手机号码"));
+    m_txtPhone->setInputMethodHints(Qt::ImhDialableCharactersOnly);
+    m_labelSex = new QLabel(QStringLiteral("必填"), this);
+    m_labelSex->setObjectName(QStringLiteral("labelSex"));
+    m_labelSex->setFont(Theme::systemFont(15));
+    m_labelSex->setFixedHeight(44);
+
+    auto *info = new QWidget(this);
+    Theme::fill(info, Theme::cellColor());
+    auto *grid = new QGridLayout(info);
+    grid->setContentsMargins(15, 0, 15, 0);
+    grid->setVerticalSpacing(0);
+    const QList<std::pair<QString, QWidget *>> rows{{QStringLiteral("姓名"), m_txtName},
+                                                    {QStringLiteral("身份证"), m_txtIdCard},
+                                                    {QStringLiteral("性别"), m_labelSex},
+                                                    {QStringLiteral("手机号码"), m_txtPhone}};
+    for (int row = 0; row < rows.size(); ++row) {
+        grid->addWidget(patientRowTitle(rows.at(row).first, info), row, 0);
+        grid->addWidget(rows.at(row).second, row, 1);
+    }
+
+    m_btnCard = new QPushButton(this);
+    m_btnCard->setObjectName(QStringLiteral("btnCard"));
+    m_btnCard->setFixedHeight(88);
+    m_btnCard->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: none; }")
+                                 .arg(Theme::css(Theme::cellColor())));
+    m_labelCardType = new QLabel(m_btnCard);
+    m_labelCardType->setObjectName(QStringLiteral("labelCardType"));
+    m_labelCardType->setFont(Theme::systemFont(16, true));
+    m_labelCardNumber = new QLabel(m_btnCard);
+    m_labelCardNumber->setObjectName(QStringLiteral("labelCardNumber"));
+    m_labelCardNumber->setFont(Theme::systemFont(15));
+    for (QLabel *label : {m_labelCardType, m_labelCardNumber})
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *cardLayout = new QVBoxLayout(m_btnCard);
+    cardLayout->setContentsMargins(15, 12, 15, 12);
+    cardLayout->addWidget(m_labelCardType);
+    cardLayout->addWidget(m_labelCardNumber);
+    connect(m_btnCard, &QPushButton::clicked, this, &PatientInfoViewController::chooseCard);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 10, 0, 0);
+    layout->setSpacing(10);
+    layout->addWidget(info);
+    layout->addWidget(m_btnCard);
+    layout->addStretch(1);
+
+    addField(QStringLiteral("name"), m_txtName, 0, false);
+    addField(QStringLiteral("idCard"), m_txtIdCard, 18, false);
+    addField(QStringLiteral("phone"), m_txtPhone, 11, false);
+    validator()
+        .check(QStringLiteral("name"), FormValidator::notEmpty(), QStringLiteral("输入姓名不能为空"))
+        .check(QStringLiteral("idCard"),
+               [](const QString &text) {
+                   return FormValidator::matches(kPatientIdPattern15)(text)
+                          || FormValidator::matches(kPatientIdPattern18)(text);
+               },
+               QStringLiteral("请输入正确的身份证号"))
+        .check(QStringLiteral("phone"), FormValidator::matches(QStringLiteral("^1\\d{10}$")),
+               QStringLiteral("请输入正确的11位手机号"));
+    connect(m_txtIdCard, &QLineEdit::textChanged, this, [this](const QString &idCard) {
+        m_labelSex->setText(idCard.isEmpty() ? QStringLiteral("必填") : getSexByIdCard(idCard));
+    });
+
+    if (m_fromTag == 2) {
+        m_txtName->setText(ServiceValue::text(m_relation.value(QStringLiteral("name"))));
+        m_txtIdCard->setText(ServiceValue::text(m_relation.value(QStringLiteral("idCard"))));
+        m_txtPhone->setText(ServiceValue::text(m_relation.value(QStringLiteral("phone"))));
+        if (m_cardType.isEmpty())
+            m_cardType = ServiceValue::text(m_relation.value(QStringLiteral("cardType")));
+        api().call<QJsonObject>(QStringLiteral("100103"), {{QStringLiteral("code"), QStringLiteral("CARD_TYPE")}},
+                                RequestScope::Errors::Silent)
+            .withoutSystemCode()
+            .busy()
+            .success([this](const QJsonObject &data) {
+                m_arrayCardType = data.value(QStringLiteral("terms")).toArray();
+                showCard();
+            });
+    }
+    showCard();
+}
+
+void PatientInfoViewController::showCard()
+{
+    const QString number = ServiceValue::text(m_relation.value(QStringLiteral("cardNumber")));
+    if (m_cardTypeName.isEmpty() && !m_cardType.isEmpty())
+        m_cardTypeName = RelatedPatientViewController::cardTypeMeaning(m_arrayCardType, m_cardType, QString());
+    m_labelCardType->setText(number.isEmpty() ? kPatientNoCardText
+                                              : (m_cardTypeName.isEmpty() ? QStringLiteral("就诊卡") : m_cardTypeName));
+    m_labelCardNumber->setText(number);
+}
+
+void PatientInfoViewController::chooseCard()
+{
+    NavigationController *nav = navigationController();
+    if (!nav)
+        return;
+    auto *add = new AddCardViewController;
+    add->setFromTag(1);
+    add->setDelegate(this);
+    nav->pushViewController(add, true);
+}
+
+void PatientInfoViewController::changeCardType(const QString &cardType, const QString &name, const QString &number)
+{
+    m_cardType = cardType;
+    m_cardTypeName = name;
+    m_relation.insert(QStringLiteral("cardType"), cardType);
+    m_relation.insert(QStringLiteral("cardNumber"), number);
+    showCard();
+}
+
+void PatientInfoViewController::saveAction()
+{
+    if (m_fromTag != 1 && m_fromTag != 2)
+        return;
+    submitForm();
+}
+
+void PatientInfoViewController::submit(const QHash<QString, QString> &values)
+{
+    endEditing();
+    for (const QString &key : {QStringLiteral("name"), QStringLiteral("idCard"), QStringLiteral("phone")})
+        m_relation.insert(key, values.value(key));
+    if (!m_cardType.isEmpty())
+        m_relation.insert(QStringLiteral("cardType"), m_cardType);
+    if (m_fromTag == 1 && !m_relation.contains(QStringLiteral("psnId")))
+        m_relation.insert(QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId")));
+    const bool adding = m_fromTag == 1;
+    auto call = api().call(adding ? QStringLiteral("100217") : QStringLiteral("10021701"), m_relation,
+                           RequestScope::Errors::Alert);
+    call.withoutSystemCode().busy().userStarted().success([this] {
+        if (NavigationController *nav = navigationController(); nav && nav->topViewController() == this)
+            nav->popViewControllerAnimated(true);
+    });
+    if (!adding)
+        call.besideArgs({{QStringLiteral("patienId"), m_relation.value(QStringLiteral("patienId"))}});
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "accounts/AddCardViewControllerDelegate.h"
+#include "common/FormViewController.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QVariantMap>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// A related patient's form: name, ID-card number (the sex read from it),
+// mobile number and patient card. fromTag 1 adds a patient (100217), 2
+// changes the one in dicRelation (10021701).
+class PatientInfoViewController : public FormViewController, public AddCardViewControllerDelegate
+{
+    Q_OBJECT
+    Q_PROPERTY(int fromTag READ fromTag WRITE setFromTag)
+    Q_PROPERTY(QVariantMap dicRelation READ dicRelation WRITE setDicRelation)
+    Q_PROPERTY(QString cardType READ cardType WRITE setCardType)
+public:
+    explicit PatientInfoViewController(QWidget *parent = nullptr);
+
+    int fromTag() const { return m_fromTag; }
+    void setFromTag(int tag) { m_fromTag = tag; }
+    QVariantMap dicRelation() const { return m_relation.toVariantMap(); }
+    void setDicRelation(const QVariantMap &relation) { m_relation = QJsonObject::fromVariantMap(relation); }
+    // The relation's fields under the keys of a related patient.
+    QJsonObject relation() const { return m_relation; }
+    void setRelation(const QJsonObject &relation) { m_relation = relation; }
+    QString cardType() const { return m_cardType; }
+    void setCardType(const QString &type) { m_cardType = type; }
+
+    QLineEdit *txtName() const { return m_txtName; }
+    QLineEdit *txtIdCard() const { return m_txtIdCard; }
+    QLineEdit *txtPhone() const { return m_txtPhone; }
+    QLabel *labelSex() const { return m_labelSex; }
+    QLabel *labelCardType() const { return m_labelCardType; }
+    QLabel *labelCardNumber() const { return m_labelCardNumber; }
+    QPushButton *btnCard() const { return m_btnCard; }
+
+    void viewDidLoad() override;
+    void saveAction();
+    void chooseCard();
+    void changeCardType(const QString &cardType, const QString &name, const QString &number) override;
+    // "男", "女" or "未填", read from an ID-card number.
+    static QString getSexByIdCard(const QString &idCard);
+
+protected:
+    void submit(const QHash<QString, QString> &values) override;
+
+private:
+    QLineEdit *makeField(const QString &name, const QString &placeholder);
+    void showCard();
+
+    int m_fromTag = 0;
+    QJsonObject m_relation;
+    QString m_cardType;
+    QString m_cardTypeName;
+    QJsonArray m_arrayCardType;
+    QLineEdit *m_txtName = nullptr;
+    QLineEdit *m_txtIdCard = nullptr;
+    QLineEdit *m_txtPhone = nullptr;
+    QLabel *m_labelSex = nullptr;
+    QPushButton *m_btnCard = nullptr;
+    QLabel *m_labelCardType = nullptr;
+    QLabel *m_labelCardNumber = nullptr;
+};

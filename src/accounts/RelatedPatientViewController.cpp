@@ -1,0 +1,170 @@
+#include "accounts/RelatedPatientViewController.h"
+
+#include "accounts/PatientInfoViewController.h"
+#include "accounts/PatientTableViewCell.h"
+#include "accounts/ServiceValue.h"
+#include "common/RequestScope.h"
+#include "common/UserDefaultsUtils.h"
+#include "platform/json/JsonModelMapper.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/Theme.h"
+
+#include <QJsonObject>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+// What the card-type label shows before the terms name the type.
+const QString kRelatedCardTypeText = QStringLiteral("就诊卡");
+} // namespace
+
+RelatedPatientViewController::RelatedPatientViewController(QWidget *parent)
+    : BaseViewController(parent), m_rows([this](const SingleRelation &relation, int role) {
+          return PatientTableViewCell::data(
+              {relation.name, relation.getSex(), relation.idCardWithHide(), relation.phoneWithHide(),
+               relation.cardNumber, cardTypeMeaning(m_arrayCardType, relation.cardType, kRelatedCardTypeText)},
+              role);
+      })
+{
+    setObjectName(QStringLiteral("RelatedPatientViewController"));
+}
+
+QString RelatedPatientViewController::cardTypeMeaning(const QJsonArray &terms, const QString &cardType,
+                                                      const QString &fallback)
+{
+    QString meaning = fallback;
+    for (const QJsonValue &term : terms) {
+        const QJsonObject entry = term.toObject();
+        if (ServiceValue::text(entry.value(QStringLiteral("code"))) == cardType)
+            meaning = ServiceValue::text(entry.value(QStringLiteral("meaning")));
+    }
+    return meaning;
+}
+
+void RelatedPatientViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    setTitle(QStringLiteral("相关就诊人"));
+    Theme::fill(this, Theme::backgroundColor());
+    auto *add = new BarButtonItem(QStringLiteral("添加"));
+    add->setObjectName(QStringLiteral("btnAdd"));
+    add->setStyle(BarButtonItem::Style::Done);
+    connect(add, &BarButtonItem::triggered, this, &RelatedPatientViewController::addPatient);
+    navigationItem()->setRightBarButtonItem(add);
+
+    m_tablePatient = new TableView(this);
+    m_tablePatient->setObjectName(QStringLiteral("tablePatient"));
+    m_tablePatient->setCellDelegate(new PatientTableViewCell);
+    m_tablePatient->setModel(&m_rows);
+    m_tablePatient->setUtilityButtons({{QStringLiteral("删除"), Theme::destructiveColor()}});
+    Theme::fill(m_tablePatient, Theme::backgroundColor());
+    m_footerLabel = new QLabel;
+    m_footerLabel->setObjectName(QStringLiteral("labelFooter"));
+    m_footerLabel->setFixedHeight(30);
+    m_footerLabel->setAlignment(Qt::AlignCenter);
+    m_footerLabel->setFont(Theme::systemFont(14));
+    m_footerLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::placeholderTextColor())));
+    m_tablePatient->setTableFooterView(m_footerLabel);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_tablePatient);
+    connect(m_tablePatient, &TableView::rowTapped, this, [this](int section, int) { openPatient(section); });
+    connect(m_tablePatient, &TableView::utilityButtonTapped, this,
+            [this](int section, int, int) { deletePatient(section); });
+
+    api().call<QJsonObject>(QStringLiteral("100103"), {{QStringLiteral("code"), QStringLiteral("CARD_TYPE")}},
+                            RequestScope::Errors::Silent)
+        .withoutSystemCode()
+        .success([this](const QJsonObject &data) {
+            m_arrayCardType = data.value(QStringLiteral("terms")).toArray();
+            // The rows name their card types as soon as the terms are known.
+            m_tablePatient->listView()->viewport()->update();
+        });
+}
+
+void RelatedPatientViewController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    loadRelations();
+}
+
+void RelatedPatientViewController::viewWillDisappear(bool animated)
+{
+    BaseViewController::viewWillDisappear(animated);
+    m_tablePatient->closeSwipes();
+}
+
+void RelatedPatientViewController::loadRelations()
+{
+    api().call<RelationList>(QStringLiteral("100216"),
+                             {{QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))}},
+                             RequestScope::Errors::Alert)
+        .withoutSystemCode()
+        .busy()
+        .success([this](const RelationList &list) {
+            m_relationModel = list;
+            reloadTable();
+        });
+}
+
+void RelatedPatientViewController::reloadTable()
+{
+    m_tablePatient->closeSwipes();
+    // One section per patient, each after a narrow gap.
+    QList<TableModel<SingleRelation>::Section> sections;
+    for (const SingleRelation &relation : m_relationModel.relevantPatienList)
+        sections.append({QString(), {relation}, QString()});
+    m_rows.setSections(sections);
+    m_footerLabel->setText(QStringLiteral("已有%1位就诊人，还可添加其他就诊人").arg(m_relationModel.relevantPatienList.size()));
+}
+
+void RelatedPatientViewController::addPatient()
+{
+    NavigationController *nav = navigationController();
+    if (!nav)
+        return;
+    auto *form = new PatientInfoViewController;
+    form->setFromTag(1);
+    form->setTitle(QStringLiteral("添加就诊人"));
+    nav->pushViewController(form, true);
+}
+
+void RelatedPatientViewController::openPatient(int section)
+{
+    NavigationController *nav = navigationController();
+    if (!nav || section < 0 || section >= m_rows.sectionCount())
+        return;
+    auto *form = new PatientInfoViewController;
+    form->setFromTag(2);
+    form->setRelation(JsonModelMapper::toJson(m_rows.at(section, 0)));
+    form->setTitle(QStringLiteral("就诊人信息"));
+    nav->pushViewController(form, true);
+}
+
+void RelatedPatientViewController::deletePatient(int section)
+{
+    if (section < 0 || section >= m_rows.sectionCount())
+        return;
+    // The patient goes with the request: the list may change before the answer.
+    const SingleRelation relation = m_rows.at(section, 0);
+    api().call(QStringLiteral("100218"),
+               {{QStringLiteral("patienId"), relation.patienId},
+                {QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))}},
+               RequestScope::Errors::Alert)
+        .withoutSystemCode()
+        .userStarted()
+        .success([this, relation] {
+            QList<SingleRelation> &list = m_relationModel.relevantPatienList;
+            qsizetype at = -1;
+            for (qsizetype i = 0; i < list.size() && at < 0; ++i)
+                if (relation.patienId.isEmpty() ? list.at(i) == relation : list.at(i).patienId == relation.patienId)
+                    at = i;
+            if (at < 0)
+                return;
+            list.removeAt(at);
+            reloadTable();
+        });
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "accounts/models/RelationList.h"
+#include "common/BaseViewController.h"
+#include "platform/ui/TableModel.h"
+
+#include <QJsonArray>
+
+class QLabel;
+class TableView;
+
+// The people the user manages besides himself: listed on every showing
+// (100216), deleted by a swipe (100218), opened in the patient form for a
+// change, and added through "添加".
+class RelatedPatientViewController : public BaseViewController
+{
+    Q_OBJECT
+public:
+    explicit RelatedPatientViewController(QWidget *parent = nullptr);
+
+    TableView *tablePatient() const { return m_tablePatient; }
+    QLabel *footerLabel() const { return m_footerLabel; }
+    const RelationList &relationModel() const { return m_relationModel; }
+
+    // The name of a card type among the "CARD_TYPE" terms (the last match),
+    // or the fallback when none matches.
+    static QString cardTypeMeaning(const QJsonArray &terms, const QString &cardType, const QString &fallback);
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+    void addPatient();
+    void openPatient(int section);
+    void deletePatient(int section);
+
+private:
+    void loadRelations();
+    void reloadTable();
+
+    RelationList m_relationModel;
+    QJsonArray m_arrayCardType;
+    TableModel<SingleRelation> m_rows;
+    TableView *m_tablePatient = nullptr;
+    QLabel *m_footerLabel = nullptr;
+};
