@@ -4,6 +4,7 @@
 #include "hospitals/HospitalScreens.h"
 #include "hospitals/RegionHomeViewController.h"
 #include "hospitals/models/HospitalsModels.h"
+#include "messages/MessageScreens.h"
 #include "payments/models/PaymentsModels.h"
 #include "platform/foundation/AppLifecycle.h"
 #include "platform/ui/ApplicationStateBridge.h"
@@ -30,6 +31,7 @@ int main(int argc, char **argv)
     HospitalsModels::registerAll();
     HospitalScreens::registerAll();
     AccountScreens::registerAll();
+    MessageScreens::registerAll();
 
     AppDelegate delegate;
     // The region home asks the app for the update check when it first loads.

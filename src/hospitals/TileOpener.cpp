@@ -1,6 +1,9 @@
 #include "hospitals/TileOpener.h"
 
 #include "accounts/NewLoginViewController.h"
+#include "common/BaseViewController.h"
+#include "common/RequestScope.h"
+#include "platform/json/IntegerValue.h"
 #include "platform/clients/StatisticsClient.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/AutoHide.h"
@@ -35,7 +38,9 @@ ViewController *TileOpener::perform(const FunctionTileTable::Action &action, Vie
         StatisticsClient::shared().beginEvent(FunctionTileTable::statisticsEvent(), action.statisticsLabel);
     switch (action.kind) {
     case Kind::Nothing:
+        return nullptr;
     case Kind::MedicationNoticeCheck:
+        checkMedicationNotice(action, from);
         return nullptr;
     case Kind::NoData:
         showNoData();
@@ -54,4 +59,40 @@ ViewController *TileOpener::perform(const FunctionTileTable::Action &action, Vie
     }
     nav->pushViewController(vc, true);
     return vc;
+}
+
+void TileOpener::checkMedicationNotice(const FunctionTileTable::Action &action, ViewController *from)
+{
+    auto *screen = qobject_cast<BaseViewController *>(from);
+    if (!screen || !screen->navigationController())
+        return;
+    screen->api()
+        .call<QJsonObject>(QStringLiteral("10040401"), {{QStringLiteral("typeFlag"), QStringLiteral("2")}},
+                           RequestScope::Errors::Toast)
+        .busy()
+        .userStarted()
+        .success([screen, action](const QJsonObject &answer) {
+            NavigationController *nav = screen->navigationController();
+            if (!nav)
+                return;
+            FunctionTileTable::Action open = action;
+            open.kind = FunctionTileTable::Action::Kind::Open;
+            if (IntegerValue::of(answer.value(QStringLiteral("ifSign"))) == 1) {
+                auto text = [&answer](const char *key) {
+                    const QJsonValue value = answer.value(QLatin1String(key));
+                    return value.isDouble() ? QString::number(value.toDouble(), 'g', 16) : value.toString();
+                };
+                open.className = QStringLiteral("MedicationReminderNoticeViewController");
+                open.setsTitle = false;
+                open.properties = {{QStringLiteral("content"), text("content")},
+                                   {QStringLiteral("mimeType"), text("mimeType")},
+                                   {QStringLiteral("ifSign"), text("ifSign")}};
+            }
+            ViewController *vc = create(open);
+            if (!vc) {
+                showNoData();
+                return;
+            }
+            nav->pushViewController(vc, true);
+        });
 }

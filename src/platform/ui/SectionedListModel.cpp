@@ -163,3 +163,10 @@ void SectionedListModel::endAppendRows()
     m_appending = 0;
     endInsertRows();
 }
+
+void SectionedListModel::rowChanged(int section, int row)
+{
+    const int flat = flatRow(section, row);
+    if (flat >= 0)
+        emit dataChanged(index(flat), index(flat));
+}

@@ -21,7 +21,8 @@ public:
         DetailRole,     // a row's second text, shown on the right
         AccessoryRole,  // int(Accessory)
     };
-    enum class Accessory { None, Disclosure, DeleteButton };
+    // A Switch shows the row's Qt::CheckStateRole; a tap on it is an accessory tap.
+    enum class Accessory { None, Disclosure, DeleteButton, Switch };
 
     struct Position
     {
@@ -64,6 +65,8 @@ protected:
     // Subclasses call these around adding rows at the end of the last section.
     void beginAppendRows(int count);
     void endAppendRows();
+    // Subclasses call this after changing one row's content.
+    void rowChanged(int section, int row);
 
 private:
     void rebuild();

@@ -13,6 +13,9 @@ constexpr int kHeaderHeight = 28;
 constexpr int kFooterHeight = 28;
 constexpr int kAccessoryWidth = 40;
 constexpr int kIconSize = 24;
+constexpr int kSwitchWidth = 51;
+constexpr int kSwitchHeight = 31;
+constexpr int kSwitchMargin = 15;
 
 SectionedListModel::Kind kindOf(const QModelIndex &index)
 {
@@ -36,6 +39,35 @@ int TableCellDelegate::heightForRow(const QModelIndex &) const
 QRect TableCellDelegate::accessoryRect(const QRect &row)
 {
     return QRect(row.right() - kAccessoryWidth + 1, row.top(), kAccessoryWidth, row.height());
+}
+
+QRect TableCellDelegate::switchRect(const QRect &row)
+{
+    return QRect(row.right() - kSwitchMargin - kSwitchWidth + 1, row.center().y() - kSwitchHeight / 2, kSwitchWidth,
+                 kSwitchHeight);
+}
+
+QRect TableCellDelegate::switchTapRect(const QRect &row)
+{
+    const int width = kSwitchWidth + 2 * kSwitchMargin;
+    return QRect(row.right() - width + 1, row.top(), width, row.height());
+}
+
+void TableCellDelegate::paintSwitch(QPainter *painter, const QRect &rect, bool on)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QRectF track = QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal radius = track.height() / 2;
+    painter->setPen(on ? QPen(Theme::themeColor()) : QPen(Theme::separatorColor(), 1.5));
+    painter->setBrush(on ? Theme::themeColor() : Theme::cellColor());
+    painter->drawRoundedRect(track, radius, radius);
+    const qreal knob = track.height() - 4;
+    const QRectF knobRect(on ? track.right() - 2 - knob : track.left() + 2, track.top() + 2, knob, knob);
+    painter->setPen(QPen(Theme::dimColor(40), 0.5));
+    painter->setBrush(Theme::cellColor());
+    painter->drawEllipse(knobRect);
+    painter->restore();
 }
 
 QSize TableCellDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const
@@ -96,7 +128,11 @@ void TableCellDelegate::paintRow(QPainter *painter, const QRect &rect, const QMo
 {
     QRect content = rect.adjusted(m_inset, 0, -m_inset / 2, 0);
     const auto accessory = SectionedListModel::Accessory(index.data(SectionedListModel::AccessoryRole).toInt());
-    if (accessory != SectionedListModel::Accessory::None) {
+    if (accessory == SectionedListModel::Accessory::Switch) {
+        const QRect knob = switchRect(rect);
+        content.setRight(knob.left() - 8);
+        paintSwitch(painter, knob, index.data(Qt::CheckStateRole).toInt() == Qt::Checked);
+    } else if (accessory != SectionedListModel::Accessory::None) {
         const QRect mark = accessoryRect(rect);
         content.setRight(mark.left() - 2);
         if (accessory == SectionedListModel::Accessory::Disclosure) {

@@ -26,6 +26,11 @@ public:
 
     // Where a row's accessory (the delete button) lies, inside the row's rectangle.
     static QRect accessoryRect(const QRect &row);
+    // Where a row's switch is drawn, and the wider strip at the right that takes its taps.
+    static QRect switchRect(const QRect &row);
+    static QRect switchTapRect(const QRect &row);
+    // An on/off switch: theme colour when on, outlined when off.
+    static void paintSwitch(QPainter *painter, const QRect &rect, bool on);
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;

@@ -43,6 +43,12 @@ public:
         endAppendRows();
     }
     void clear() { setSections({}); }
+    // Changes one row in place (the list keeps its scroll position).
+    void replaceRow(int section, int row, const T &value)
+    {
+        m_sections[section].rows[row] = value;
+        rowChanged(section, row);
+    }
 
     const QList<Section> &sections() const { return m_sections; }
     // The rows of the first section (lists without sections).

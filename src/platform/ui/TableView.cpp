@@ -295,8 +295,9 @@ void TableView::tapAt(const QPoint &pos)
         break;
     }
     const auto accessory = SectionedListModel::Accessory(index.data(SectionedListModel::AccessoryRole).toInt());
-    if (accessory == SectionedListModel::Accessory::DeleteButton
-        && TableCellDelegate::accessoryRect(m_list->visualRect(index)).contains(pos)) {
+    const QRect visual = m_list->visualRect(index);
+    if ((accessory == SectionedListModel::Accessory::DeleteButton && TableCellDelegate::accessoryRect(visual).contains(pos))
+        || (accessory == SectionedListModel::Accessory::Switch && TableCellDelegate::switchTapRect(visual).contains(pos))) {
         emit accessoryTapped(at.section, at.row);
         return;
     }

@@ -29,6 +29,12 @@ public:
     static QColor mutedTextColor() { return QColor(119, 119, 119); }
     static QColor detailTextColor() { return QColor(142, 142, 147); }
     static QColor placeholderTextColor() { return QColor(153, 153, 153); }
+    // A name or label that stands out from the text around it (a switched-on reminder's drug).
+    static QColor emphasisTextColor() { return QColor(70, 70, 70); }
+    // A read-only value beside its title.
+    static QColor valueTextColor() { return QColor(151, 151, 151); }
+    // Texts of something switched off or already past.
+    static QColor inactiveTextColor() { return QColor(187, 187, 187); }
 
     // Lines, surfaces and marks.
     static QColor separatorColor() { return QColor(224, 224, 224); }

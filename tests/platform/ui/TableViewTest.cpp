@@ -18,8 +18,9 @@ QVariant show(const QString &row, int role)
     if (role == Qt::DisplayRole)
         return row;
     if (role == SectionedListModel::AccessoryRole)
-        return int(row.startsWith(QLatin1Char('x')) ? SectionedListModel::Accessory::DeleteButton
-                                                    : SectionedListModel::Accessory::None);
+        return int(row.startsWith(QLatin1Char('x'))   ? SectionedListModel::Accessory::DeleteButton
+                   : row.startsWith(QLatin1Char('s')) ? SectionedListModel::Accessory::Switch
+                                                      : SectionedListModel::Accessory::None);
     return QVariant();
 }
 
@@ -148,6 +149,15 @@ TEST(TableView, TapsReachRowsHeadersAndTheDeleteButton)
     EXPECT_EQ(rows.at(1), (QVariantList{0, 1}));
     ASSERT_EQ(accessories.size(), 1);
     EXPECT_EQ(accessories.at(0), (QVariantList{0, 1}));
+
+    // A switch takes taps on itself and its margins; the rest of its row is a row tap.
+    t.model.setSections({{QStringLiteral("A"), {"a0", "xa1"}, QString()}, {QStringLiteral("B"), {"s0"}, QString()}});
+    t.tap(TableCellDelegate::switchRect(t.view.rowRect(1, 0)));
+    t.tap(t.view.rowRect(1, 0), -150);
+    ASSERT_EQ(accessories.size(), 2);
+    EXPECT_EQ(accessories.at(1), (QVariantList{1, 0}));
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows.at(2), (QVariantList{1, 0}));
 
     t.tap(t.view.headerRect(0));
     EXPECT_EQ(headers.size(), 1);

@@ -1,0 +1,207 @@
+#include "messages/MedicationReminderListViewController.h"
+
+#include "common/RequestScope.h"
+#include "common/UserDefaultsUtils.h"
+#include "messages/MedicationReminderDetailViewController.h"
+#include "messages/MedicationReminderListTableViewCell.h"
+#include "messages/MedicationReminderNoticeViewController.h"
+#include "messages/models/MedicationReminderRules.h"
+#include "messages/stores/LocalNotificationHandler.h"
+#include "messages/stores/MedicineLocalDBManager.h"
+#include "platform/foundation/BundleInfo.h"
+#include "platform/foundation/Clock.h"
+#include "platform/notify/LocalNotificationCenter.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/Theme.h"
+
+#include <QFutureWatcher>
+#include <QJsonArray>
+#include <QListView>
+#include <QLoggingCategory>
+#include <QPromise>
+#include <QThreadPool>
+#include <memory>
+
+Q_LOGGING_CATEGORY(lcReminderList, "pc.messages.reminderlist", QtInfoMsg)
+
+namespace {
+
+QDateTime reminderListNow()
+{
+    return QDateTime::fromMSecsSinceEpoch(Clock::nowMSecs());
+}
+
+// The pending notifications by number only: their texts name drugs.
+void logPendingReminderCount()
+{
+    qCInfo(lcReminderList) << "pending local notifications:"
+                           << LocalNotificationCenter::shared().scheduledLocalNotifications().size();
+}
+
+QJsonValue reminderListSetting(const QString &key)
+{
+    const QJsonValue value = UserDefaultsUtils::valueWithKey(key);
+    return value.isUndefined() || value.isNull() ? QJsonValue(QString()) : value;
+}
+
+} // namespace
+
+MedicationReminderListViewController::MedicationReminderListViewController(QWidget *parent)
+    : BaseListViewController(parent)
+{
+    setObjectName(QStringLiteral("MedicationReminderListViewController"));
+}
+
+void MedicationReminderListViewController::viewDidLoad()
+{
+    setTitle(QStringLiteral("用药提醒"));
+    BarButtonItem *back = BarButtonItem::withImage(QStringLiteral(":/images/back-arrow.svg"));
+    connect(back, &BarButtonItem::triggered, this, &MedicationReminderListViewController::popToRootVC);
+    navigationItem()->setLeftBarButtonItem(back);
+    Theme::fill(this, Theme::backgroundColor());
+
+    BaseListViewController::viewDidLoad();
+    tableView()->setCellDelegate(new MedicationReminderListTableViewCell);
+    tableView()->setModel(&m_rows);
+    tableView()->setEmptyText(noDataText());
+    connect(tableView(), &TableView::accessoryTapped, this, [this](int, int row) {
+        const MedicationReminderModel &model = m_rows.at(0, row);
+        const bool shown = m_savingSwitches.value(model.medicationId(), model.isOpenReminder());
+        switchValueChanged(row, !shown);
+    });
+}
+
+void MedicationReminderListViewController::viewWillAppear(bool animated)
+{
+    BaseListViewController::viewWillAppear(animated);
+    // An edited time from the detail takes its place in the order here.
+    if (!m_rows.sections().isEmpty())
+        sortData();
+}
+
+void MedicationReminderListViewController::requestPage(int)
+{
+    const QJsonObject args{{QStringLiteral("hosId"), reminderListSetting(QStringLiteral("selectHosId"))},
+                           {QStringLiteral("psnId"), reminderListSetting(QStringLiteral("psnId"))},
+                           {QStringLiteral("reminderDate"), QString()}};
+    // A failed load leaves the list empty and says nothing.
+    api().call<QJsonObject>(QStringLiteral("102301"), args, RequestScope::Errors::Silent)
+        .busy()
+        .success([this](const QJsonObject &answer) {
+            const QString hospitalName = UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosName"));
+            QList<MedicationReminderModel> models;
+            for (const QJsonValue &entry : answer.value(QStringLiteral("drugReminderList")).toArray())
+                models.append(MedicationReminderRules::fromReminderEntry(entry.toObject(), hospitalName));
+            if (!models.isEmpty())
+                MedicineLocalDBManager::shareManager().insertMedicationReminderInfo(models);
+            showStoredReminders();
+            LocalNotificationHandler::handleMedicationReminderNotification();
+            logPendingReminderCount();
+            tableView()->setEmptyStateEnabled(true);
+        });
+}
+
+void MedicationReminderListViewController::showStoredReminders()
+{
+    m_rows.setRows(MedicineLocalDBManager::shareManager().queryMedicationReminderInfoList());
+    sortData();
+}
+
+void MedicationReminderListViewController::sortData()
+{
+    m_rows.setRows(MedicationReminderRules::sorted(m_rows.rows(), MedicationReminderRules::today(reminderListNow())));
+}
+
+QVariant MedicationReminderListViewController::rowData(const MedicationReminderModel &model, int role) const
+{
+    const bool on = m_savingSwitches.value(model.medicationId(), model.isOpenReminder());
+    return MedicationReminderListTableViewCell::data(model, on, reminderListNow(), role);
+}
+
+void MedicationReminderListViewController::didSelectRow(int, int row)
+{
+    NavigationController *nav = navigationController();
+    if (!nav || row < 0 || row >= m_rows.rows().size())
+        return;
+    auto *detail = new MedicationReminderDetailViewController;
+    detail->setData(m_rows.at(0, row));
+    detail->setDelegate(this);
+    nav->pushViewController(detail, true);
+}
+
+void MedicationReminderListViewController::popToRootVC()
+{
+    NavigationController *nav = navigationController();
+    if (!nav)
+        return;
+    const QList<ViewController *> stack = nav->viewControllers();
+    const qsizetype at = stack.indexOf(this);
+    if (at >= 2 && qobject_cast<MedicationReminderNoticeViewController *>(stack.at(at - 1))) {
+        nav->popToViewController(stack.at(at - 2), true);
+        return;
+    }
+    nav->popViewControllerAnimated(true);
+}
+
+void MedicationReminderListViewController::switchValueChanged(int row, bool isOn)
+{
+    if (row < 0 || row >= m_rows.rows().size())
+        return;
+    const QString id = m_rows.at(0, row).medicationId();
+    // One change of a reminder at a time: the next tap waits for this one's answer.
+    if (m_savingSwitches.contains(id))
+        return;
+    m_savingSwitches.insert(id, isOn);
+    tableView()->listView()->viewport()->update();
+
+    // The store is written off the main thread; the store keeps its
+    // operations apart. The answer comes back to this screen only while it lives.
+    MedicineLocalDBManager &store = MedicineLocalDBManager::shareManager();
+    auto promise = std::make_shared<QPromise<bool>>();
+    auto *watcher = new QFutureWatcher<bool>(this);
+    connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher, id, isOn] {
+        const bool ok = watcher->future().resultCount() > 0 && watcher->result();
+        watcher->deleteLater();
+        switchSaved(id, isOn, ok);
+    });
+    watcher->setFuture(promise->future());
+    promise->start();
+    QThreadPool::globalInstance()->start([promise, &store, id, isOn] {
+        promise->addResult(store.updateMedicationIsOpenReminder(isOn, id));
+        promise->finish();
+    });
+}
+
+void MedicationReminderListViewController::switchSaved(const QString &medicationId, bool isOn, bool ok)
+{
+    m_savingSwitches.remove(medicationId);
+    if (!ok) {
+        // The switch goes back to what is stored; nothing is scheduled.
+        tableView()->listView()->viewport()->update();
+        auto *alert = new AlertView(BundleInfo::displayName(), failedSwitchMessage(), nullptr, QStringLiteral("确定"));
+        alert->show();
+        return;
+    }
+    const QList<MedicationReminderModel> rows = m_rows.rows();
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows.at(i).medicationId() != medicationId)
+            continue;
+        MedicationReminderModel changed = rows.at(i);
+        changed.setIsOpenReminder(isOn);
+        m_rows.replaceRow(0, i, changed);
+    }
+    LocalNotificationHandler::handleMedicationReminderNotification();
+    logPendingReminderCount();
+}
+
+void MedicationReminderListViewController::medicationReminderDetailDidChange(const MedicationReminderModel &reminder)
+{
+    const QList<MedicationReminderModel> rows = m_rows.rows();
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows.at(i).medicationId() == reminder.medicationId())
+            m_rows.replaceRow(0, i, reminder);
+    }
+}

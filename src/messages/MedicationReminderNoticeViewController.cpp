@@ -1,0 +1,116 @@
+#include "messages/MedicationReminderNoticeViewController.h"
+
+#include "common/RequestScope.h"
+#include "common/UserDefaultsUtils.h"
+#include "messages/MedicationReminderListViewController.h"
+#include "platform/foundation/BundleInfo.h"
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/WebAddress.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Theme.h"
+#include "platform/web/WebView.h"
+
+#include <QHBoxLayout>
+#include <QLoggingCategory>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+Q_LOGGING_CATEGORY(lcReminderNotice, "pc.messages.remindernotice", QtInfoMsg)
+
+MedicationReminderNoticeViewController::MedicationReminderNoticeViewController(QWidget *parent)
+    : BaseViewController(parent)
+{
+    setObjectName(QStringLiteral("MedicationReminderNoticeViewController"));
+}
+
+MedicationReminderNoticeViewController::~MedicationReminderNoticeViewController()
+{
+    qCDebug(lcReminderNotice) << "dealloc";
+}
+
+void MedicationReminderNoticeViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    setTitle(QStringLiteral("用药提醒须知"));
+    Theme::fill(this, Theme::backgroundColor());
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 10, 0, 0);
+    layout->setSpacing(10);
+    m_noticeBGView = new QWidget(this);
+    m_noticeBGView->setObjectName(QStringLiteral("noticeBGView"));
+    Theme::fill(m_noticeBGView, Theme::cellColor());
+    auto *panel = new QVBoxLayout(m_noticeBGView);
+    panel->setContentsMargins(0, 0, 0, 0);
+    m_noticeWebView = new WebView(m_noticeBGView);
+    m_noticeWebView->setObjectName(QStringLiteral("noticeWebView"));
+    panel->addWidget(m_noticeWebView);
+    layout->addWidget(m_noticeBGView, 1);
+
+    auto *bar = new QWidget(this);
+    Theme::fill(bar, Theme::cellColor());
+    bar->setFixedHeight(44);
+    auto *buttons = new QHBoxLayout(bar);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(0);
+    const QString style = Theme::plainButtonStyle(Theme::themeColor());
+    m_disAgreeButton = new QPushButton(QStringLiteral("不同意"), bar);
+    m_disAgreeButton->setObjectName(QStringLiteral("disAgreeButton"));
+    m_agreeButton = new QPushButton(QStringLiteral("同意"), bar);
+    m_agreeButton->setObjectName(QStringLiteral("agreeButton"));
+    m_separateLineView = new QWidget(bar);
+    m_separateLineView->setFixedWidth(1);
+    Theme::fill(m_separateLineView, Theme::backgroundColor());
+    for (QPushButton *button : {m_disAgreeButton, m_agreeButton}) {
+        button->setStyleSheet(style);
+        button->setFont(Theme::systemFont(16));
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    }
+    buttons->addWidget(m_disAgreeButton, 1);
+    buttons->addWidget(m_separateLineView);
+    buttons->addWidget(m_agreeButton, 1);
+    layout->addWidget(bar);
+    connect(m_disAgreeButton, &QPushButton::clicked, this, &MedicationReminderNoticeViewController::p_clickDisAgreeButton);
+    connect(m_agreeButton, &QPushButton::clicked, this, &MedicationReminderNoticeViewController::p_clickAgreeButton);
+
+    connect(m_noticeWebView, &WebView::didStartLoad, this, [this] { api().setPageLoading(true); });
+    connect(m_noticeWebView, &WebView::didFinishLoad, this, [this] { api().setPageLoading(false); });
+    connect(m_noticeWebView, &WebView::didFailLoad, this, [this] { api().setPageLoading(false); });
+    if (m_mimeType == QLatin1String("1")) {
+        // The hospital's text is shown, never run, and fetches nothing.
+        m_noticeWebView->setJavaScriptEnabled(false);
+        m_noticeWebView->setRemoteContentAllowed(false);
+        m_noticeWebView->loadHTMLString(m_content);
+    } else if (m_mimeType == QLatin1String("2")) {
+        // Web addresses only; anything else leaves the page empty.
+        m_noticeWebView->loadRequest(WebAddress::fromServiceText(m_content));
+    }
+}
+
+void MedicationReminderNoticeViewController::p_clickDisAgreeButton()
+{
+    if (NavigationController *nav = navigationController())
+        nav->popViewControllerAnimated(true);
+}
+
+void MedicationReminderNoticeViewController::p_clickAgreeButton()
+{
+    const QJsonValue psnId = UserDefaultsUtils::valueWithKey(QStringLiteral("psnId"));
+    const QJsonObject args{
+        {QStringLiteral("psnId"), psnId.isUndefined() ? QJsonValue(QString()) : psnId},
+        {QStringLiteral("consentType"), QStringLiteral("2")},
+        {QStringLiteral("appName"), BundleInfo::displayName()},
+        {QStringLiteral("consentCode"), QString()},
+        {QStringLiteral("consentVersion"), QString()},
+        {QStringLiteral("signLocation"), QStringLiteral("1")},
+        {QStringLiteral("signDate"),
+         QDateTime::fromMSecsSinceEpoch(Clock::nowMSecs()).toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"))},
+    };
+    // A refusal leaves the notice as it is; the patient may tap again.
+    api().call<QJsonValue>(QStringLiteral("10022901"), args, RequestScope::Errors::Silent)
+        .busy()
+        .success([this] {
+            if (NavigationController *nav = navigationController())
+                nav->pushViewController(new MedicationReminderListViewController, true);
+        });
+}

@@ -1,0 +1,246 @@
+#include "ReminderScreenTest.h"
+
+#include "messages/MedicationReminderDetailViewController.h"
+#include "messages/MedicationReminderListTableViewCell.h"
+#include "messages/MedicationReminderListViewController.h"
+#include "messages/MedicationReminderNoticeViewController.h"
+#include "messages/stores/MedicineLocalDBManager.h"
+#include "platform/foundation/BundleInfo.h"
+#include "platform/notify/LocalNotificationCenter.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/Theme.h"
+
+#include <QListView>
+#include <QTest>
+
+namespace {
+
+class ReminderListWorld : public ReminderScreenTest
+{
+public:
+    // Pushes a new list over the stack and lets its load answer.
+    MedicationReminderListViewController *openList(bool answered = true)
+    {
+        if (!stackRoot)
+            stackRoot = openStack();
+        auto *list = new MedicationReminderListViewController;
+        stackRoot->pushViewController(list, false);
+        EXPECT_TRUE(waitForRequest(QStringLiteral("102301"), ++loads));
+        if (answered)
+            flush();
+        return list;
+    }
+
+    static QModelIndex rowIndex(MedicationReminderListViewController *list, int row)
+    {
+        return list->tableView()->model()->index(row, 0);
+    }
+    static QStringList names(MedicationReminderListViewController *list)
+    {
+        QStringList out;
+        for (const MedicationReminderModel &model : list->data())
+            out << model.medicationName();
+        return out;
+    }
+    static bool switchShownOn(MedicationReminderListViewController *list, int row)
+    {
+        return rowIndex(list, row).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    }
+    static void tapSwitch(MedicationReminderListViewController *list, int row)
+    {
+        const QRect knob = TableCellDelegate::switchRect(list->tableView()->rowRect(0, row));
+        QTest::mouseClick(list->tableView()->listView()->viewport(), Qt::LeftButton, {}, knob.center());
+    }
+
+    NavigationController *stackRoot = nullptr;
+    int loads = 0;
+};
+
+class ReminderListTest : public ::testing::Test, public ReminderListWorld
+{
+};
+
+TEST_F(ReminderListTest, StoresTheNewRemindersAndListsTheCurrentOnesInOrder)
+{
+    store(reminder(QStringLiteral("11"), 1, today(), 5, {QStringLiteral("07:00")}), false);
+    http.answerData(QStringLiteral("102301"),
+                    QJsonObject{{QStringLiteral("drugReminderList"),
+                                 QJsonArray{entry("10", "A药", "1/1", today(), today(4), {"20:00"}),
+                                            entry("11", "B新名", "1/1", today(), today(4), {"07:30"}),
+                                            entry("12", "C药", "1/1", today(), today(4), {"08:30"}),
+                                            entry("13", "D药", "4/1", today(), today(4), {}),
+                                            entry("14", "E药", "1/1", today(-5), today(-1), {"09:00"}),
+                                            entry("15", "F药", "1/2", today(), today(6), {"21:00"})}}});
+    MedicationReminderListViewController *list = openList();
+
+    const QJsonObject args = http.last(QStringLiteral("102301")).args();
+    EXPECT_EQ(args.value(QStringLiteral("hosId")).toString(), QStringLiteral("H1"));
+    EXPECT_EQ(args.value(QStringLiteral("psnId")).toString(), QStringLiteral("P1"));
+    EXPECT_EQ(args.value(QStringLiteral("reminderDate")).toString(), QString());
+    EXPECT_TRUE(args.contains(QStringLiteral("sysCode")));
+    EXPECT_EQ(list->title(), QStringLiteral("用药提醒"));
+
+    // On before off, then by first time; four a day last; the ended one hidden.
+    // The stored reminder keeps its own name, time and switch.
+    EXPECT_EQ(names(list), (QStringList{"C药", "A药", "F药", "药11", "D药"}));
+    EXPECT_EQ(rowIndex(list, 4).data(MedicationReminderListTableViewCell::FrequencyRole).toString(), QStringLiteral("4次/日"));
+    EXPECT_EQ(rowIndex(list, 4).data(SectionedListModel::AccessoryRole).toInt(), int(SectionedListModel::Accessory::None));
+    EXPECT_EQ(rowIndex(list, 2).data(MedicationReminderListTableViewCell::FrequencyRole).toString(), QString());
+    EXPECT_EQ(rowIndex(list, 2).data(MedicationReminderListTableViewCell::TimesRole).toStringList(),
+              (QStringList{"21:00", "", ""}));
+    EXPECT_EQ(rowIndex(list, 0).data(MedicationReminderListTableViewCell::UsageRole).toString(), QStringLiteral("口服1片"));
+    EXPECT_FALSE(switchShownOn(list, 3));
+    EXPECT_FALSE(list->tableView()->isEmptyStateShown());
+    EXPECT_FALSE(busy(list));
+
+    EXPECT_EQ(MedicineLocalDBManager::shareManager().queryMedicationReminderInfoList().size(), 6);
+    const QStringList pending = pendingReminders();
+    EXPECT_TRUE(pending.contains(QStringLiteral("2026/03/10 20:00 10")));
+    EXPECT_TRUE(pending.contains(QStringLiteral("2026/03/12 21:00 15")));
+    EXPECT_FALSE(pending.contains(QStringLiteral("2026/03/11 21:00 15"))) << "every second day";
+    for (const QString &row : pending)
+        EXPECT_FALSE(row.endsWith(QLatin1String(" 11")) || row.endsWith(QLatin1String(" 13")) || row.endsWith(QLatin1String(" 14"))) << row.toStdString();
+
+    // Loading again stores nothing twice and schedules nothing new.
+    MedicationReminderListViewController *again = openList();
+    EXPECT_EQ(MedicineLocalDBManager::shareManager().queryMedicationReminderInfoList().size(), 6);
+    EXPECT_EQ(names(again), names(list));
+    EXPECT_EQ(pendingReminders(), pending);
+}
+
+TEST_F(ReminderListTest, TimesAndTextsAreColouredByTheSwitchAndTheTimeOfDay)
+{
+    store(reminder(QStringLiteral("1"), 3, today(), 3, {"08:00", "12:00", "18:00"}), true);
+    store(reminder(QStringLiteral("2"), 3, today(), 3, {"08:00", "12:00", "18:00"}), false);
+    http.answerData(QStringLiteral("102301"), QJsonObject{});
+    MedicationReminderListViewController *list = openList();
+    ASSERT_EQ(list->data().size(), 2);
+
+    using Cell = MedicationReminderListTableViewCell;
+    const QModelIndex on = rowIndex(list, 0);
+    const QModelIndex off = rowIndex(list, 1);
+    // At 12:00 only 18:00 is still due today.
+    EXPECT_EQ(on.data(Cell::TimeColorsRole).toList(),
+              (QVariantList{Theme::inactiveTextColor(), Theme::inactiveTextColor(), Theme::themeColor()}));
+    EXPECT_EQ(off.data(Cell::TimeColorsRole).toList(),
+              (QVariantList{Theme::inactiveTextColor(), Theme::inactiveTextColor(), Theme::inactiveTextColor()}));
+    EXPECT_EQ(on.data(Cell::NameColorRole).value<QColor>(), Theme::emphasisTextColor());
+    EXPECT_EQ(off.data(Cell::NameColorRole).value<QColor>(), Theme::mutedTextColor());
+    EXPECT_EQ(on.data(Cell::UsageColorRole).value<QColor>(), Theme::mutedTextColor());
+    EXPECT_EQ(off.data(Cell::UsageColorRole).value<QColor>(), Theme::inactiveTextColor());
+    EXPECT_EQ(on.data(Cell::IconRole).toString(), QStringLiteral(":/images/icon-clock.svg"));
+    EXPECT_EQ(off.data(Cell::IconRole).toString(), QStringLiteral(":/images/icon-grayClock.svg"));
+    EXPECT_TRUE(switchShownOn(list, 0));
+    EXPECT_FALSE(switchShownOn(list, 1));
+}
+
+TEST_F(ReminderListTest, TheSwitchSavesTheReminderAndItsNotificationsFollow)
+{
+    store(reminder(QStringLiteral("1"), 3, today(), 3, {"08:00", "12:00", "18:00"}), true);
+    store(reminder(QStringLiteral("2"), 1, today(), 3, {"18:00"}), true);
+    http.answerData(QStringLiteral("102301"), QJsonObject{});
+    MedicationReminderListViewController *list = openList();
+    ASSERT_EQ(names(list), (QStringList{"药1", "药2"}));
+    const QStringList both = pendingReminders();
+    EXPECT_TRUE(both.contains(QStringLiteral("2026/03/10 18:00 1,2")));
+    EXPECT_EQ(both.size(), 7);
+
+    tapSwitch(list, 0);
+    ASSERT_TRUE(waitUntil([&] { return !stored(QStringLiteral("1")).isOpenReminder() && !list->data().at(0).isOpenReminder(); }));
+    flush();
+    EXPECT_FALSE(switchShownOn(list, 0));
+    // The shared 18:00 notifications keep the other drug only; the rest are gone.
+    EXPECT_EQ(pendingReminders(), (QStringList{"2026/03/10 18:00 2", "2026/03/11 18:00 2", "2026/03/12 18:00 2"}));
+    for (const LocalNotification &n : LocalNotificationCenter::shared().scheduledLocalNotifications())
+        EXPECT_FALSE(n.alertBody().contains(QStringLiteral("药1"))) << n.alertBody().toStdString();
+
+    tapSwitch(list, 0);
+    ASSERT_TRUE(waitUntil([&] { return stored(QStringLiteral("1")).isOpenReminder() && list->data().at(0).isOpenReminder(); }));
+    flush();
+    EXPECT_EQ(pendingReminders().size(), 7);
+    EXPECT_TRUE(alerts().isEmpty());
+}
+
+TEST_F(ReminderListTest, AFailedSaveSaysSoAndKeepsTheSwitchAndTheNotifications)
+{
+    BundleInfo::setInfoForTesting(QJsonObject{{QStringLiteral("CFBundleDisplayName"), QStringLiteral("掌上医院")}});
+    store(reminder(QStringLiteral("1"), 3, today(), 3, {"08:00", "12:00", "18:00"}), true);
+    http.answerData(QStringLiteral("102301"), QJsonObject{});
+    MedicationReminderListViewController *list = openList();
+    const QStringList before = pendingReminders();
+    ASSERT_EQ(before.size(), 7);
+    failStoreChanges();
+
+    tapSwitch(list, 0);
+    ASSERT_TRUE(waitUntil([] { return !alerts().isEmpty(); }));
+    flush();
+    EXPECT_EQ(alerts(), QStringList{QStringLiteral("掌上医院|操作失败，请重试")});
+    EXPECT_TRUE(switchShownOn(list, 0));
+    EXPECT_TRUE(list->data().at(0).isOpenReminder());
+    EXPECT_TRUE(stored(QStringLiteral("1")).isOpenReminder());
+    EXPECT_EQ(pendingReminders(), before);
+    BundleInfo::resetForTesting();
+}
+
+TEST(ReminderListTable, EmptyAndFailedLoads)
+{
+    struct Case
+    {
+        const char *name;
+        bool refused;
+        bool ended;
+        bool emptyStateShown;
+    };
+    const Case cases[] = {
+        {"every course ended", false, true, true},
+        {"the service refuses", true, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ReminderListWorld t;
+        if (c.ended)
+            t.store(ReminderScreenTest::reminder(QStringLiteral("1"), 1, t.today(-9), 3, {"08:00"}), true);
+        if (c.refused)
+            t.http.answerData(QStringLiteral("102301"), QJsonValue(), 1);
+        else
+            t.http.answerData(QStringLiteral("102301"), QJsonObject{{QStringLiteral("drugReminderList"), QJsonArray{}}});
+        MedicationReminderListViewController *list = t.openList();
+        EXPECT_TRUE(list->data().isEmpty());
+        EXPECT_EQ(list->tableView()->isEmptyStateShown(), c.emptyStateShown);
+        if (c.emptyStateShown)
+            EXPECT_EQ(qobject_cast<QLabel *>(list->tableView()->emptyView())->text(), QStringLiteral("暂无用药提醒信息"));
+        EXPECT_TRUE(ScreenHarness::alerts().isEmpty());
+        EXPECT_TRUE(t.toasts().isEmpty());
+        EXPECT_FALSE(ScreenHarness::busy(list));
+    }
+}
+
+TEST_F(ReminderListTest, BackSkipsTheNoticeAndARowOpensItsDetail)
+{
+    store(reminder(QStringLiteral("1"), 1, today(), 3, {"18:00"}), true);
+    http.answerData(QStringLiteral("102301"), QJsonObject{});
+    stackRoot = openStack();
+    auto *notice = new MedicationReminderNoticeViewController;
+    notice->setMimeType(QStringLiteral("3"));
+    stackRoot->pushViewController(notice, false);
+    MedicationReminderListViewController *list = openList();
+    ASSERT_EQ(stackRoot->viewControllers().size(), 3);
+
+    QTest::mouseClick(list->tableView()->listView()->viewport(), Qt::LeftButton, {},
+                      list->tableView()->rowRect(0, 0).center() - QPoint(100, 0));
+    flush();
+    auto *detail = qobject_cast<MedicationReminderDetailViewController *>(stackRoot->topViewController());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->data(), list->data().at(0));
+    stackRoot->popViewControllerAnimated(false);
+    flush();
+
+    list->navigationItem()->leftBarButtonItems().first()->trigger();
+    flush();
+    EXPECT_EQ(stackRoot->viewControllers().size(), 1);
+    EXPECT_EQ(stackRoot->topViewController()->objectName(), QStringLiteral("home"));
+}
+
+} // namespace
