@@ -37,8 +37,8 @@ QDateTime reminderListNow()
 // The pending notifications by number only: their texts name drugs.
 void logPendingReminderCount()
 {
-    qCInfo(lcReminderList) << "pending local notifications:"
-                           << LocalNotificationCenter::shared().scheduledLocalNotifications().size();
+    qCDebug(lcReminderList) << "pending local notifications:"
+                            << LocalNotificationCenter::shared().scheduledLocalNotifications().size();
 }
 
 QJsonValue reminderListSetting(const QString &key)

@@ -13,9 +13,22 @@
 #include "platform/ui/Theme.h"
 
 #include <QListView>
+#include <QLoggingCategory>
 #include <QTest>
 
 namespace {
+
+QStringList &reminderListLogLines()
+{
+    static QStringList lines;
+    return lines;
+}
+
+void recordReminderListLog(QtMsgType, const QMessageLogContext &context, const QString &message)
+{
+    if (QLatin1String(context.category) == QLatin1String("pc.messages.reminderlist"))
+        reminderListLogLines().append(message);
+}
 
 class ReminderListWorld : public ReminderScreenTest
 {
@@ -241,6 +254,23 @@ TEST_F(ReminderListTest, BackSkipsTheNoticeAndARowOpensItsDetail)
     flush();
     EXPECT_EQ(stackRoot->viewControllers().size(), 1);
     EXPECT_EQ(stackRoot->topViewController()->objectName(), QStringLiteral("home"));
+}
+
+// Drug names are health data: the log tells how many notifications are pending, never what they say.
+TEST_F(ReminderListTest, LogsThePendingNotificationsByCountOnly)
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("pc.messages.reminderlist.debug=true"));
+    reminderListLogLines().clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordReminderListLog);
+    store(reminder(QStringLiteral("1"), 3, today(), 3, {"08:00", "12:00", "18:00"}), true);
+    http.answerData(QStringLiteral("102301"), QJsonObject{});
+    MedicationReminderListViewController *list = openList();
+    tapSwitch(list, 0);
+    const bool saved = waitUntil([&] { return !list->data().at(0).isOpenReminder(); });
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(reminderListLogLines(), (QStringList{"pending local notifications: 7", "pending local notifications: 0"}));
 }
 
 } // namespace
