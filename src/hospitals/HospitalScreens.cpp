@@ -1,10 +1,25 @@
 #include "hospitals/HospitalScreens.h"
 
+#include "hospitals/BulletinDetailViewController.h"
 #include "hospitals/ChooseHospitalViewController.h"
+#include "hospitals/HomeWebViewController.h"
+#include "hospitals/HospitalNewsViewController.h"
+#include "hospitals/InHospitalizationInfoViewController.h"
+#include "hospitals/MedicalServiceViewController.h"
+#include "hospitals/NewsCenterViewController.h"
+#include "hospitals/VolunteerClinicViewController.h"
 #include "platform/ui/ScreenRegistry.h"
 
 void HospitalScreens::registerAll()
 {
     ScreenRegistry &registry = ScreenRegistry::shared();
     registry.registerClass<ChooseHospitalViewController>();
+    // News, information pages and in-app web pages.
+    registry.registerClass<HospitalNewsViewController>();
+    registry.registerClass<BulletinDetailViewController>();
+    registry.registerClass<MedicalServiceViewController>();
+    registry.registerClass<InHospitalizationInfoViewController>();
+    registry.registerClass<HomeWebViewController>();
+    registry.registerClass<VolunteerClinicViewController>();
+    registry.registerClass<NewsCenterViewController>();
 }

@@ -3,6 +3,8 @@
 #include "hospitals/models/AreaDivide.h"
 #include "hospitals/models/HospitalFunction.h"
 #include "hospitals/models/HospitalList.h"
+#include "hospitals/models/HospitalNews.h"
+#include "hospitals/models/HospitalTitle.h"
 #include "hospitals/models/SysInfo.h"
 #include "platform/json/ModelRegistry.h"
 
@@ -19,4 +21,8 @@ void HospitalsModels::registerAll()
     registry.add(SingleArea::staticMetaObject);
     registry.add(ListArea::staticMetaObject);
     registry.add(AreaDivide::staticMetaObject);
+    registry.add(Bulletin::staticMetaObject);
+    registry.add(TypeList::staticMetaObject);
+    registry.add(HospitalNews::staticMetaObject);
+    registry.add(HospitalTitle::staticMetaObject);
 }

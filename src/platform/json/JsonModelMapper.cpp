@@ -27,6 +27,7 @@ struct Field
     int relativeIndex;
     const QMetaObject *model = nullptr;   // of a nested object, or of a list's elements
     QMetaSequence sequence;               // of a list of models
+    bool checked = false;                 // optional, but refuses the object when present and unreadable
 };
 
 struct Plan
@@ -132,6 +133,7 @@ const Plan &planFor(const QMetaObject &meta)
     Plan plan;
     const QSet<QString> optional = listInfo(meta, "optional");
     const bool allOptional = optional.contains(QStringLiteral("*"));
+    const QSet<QString> checked = listInfo(meta, "checked");
     const QHash<QString, QString> keys = renames(meta);
     for (int i = 0; i < meta.propertyCount(); ++i) {
         const QMetaProperty property = meta.property(i);
@@ -140,6 +142,7 @@ const Plan &planFor(const QMetaObject &meta)
         Field field{property, key, key.toLatin1(), Kind::Other, allOptional || optional.contains(name),
                     property.relativePropertyIndex()};
         field.kind = kindOf(property, field.model, field.sequence);
+        field.checked = checked.contains(name);
         plan.fields.push_back(std::move(field));
     }
     return *plans.insert(&meta, std::move(plan));
@@ -301,7 +304,7 @@ bool JsonModelMapper::fill(const QMetaObject &meta, void *gadget, const QJsonObj
         }
         const QJsonValue value(found.value());
         if (!convert(field, value, converted)) {
-            if (!field.optional)
+            if (!field.optional || field.checked)
                 return false;
             continue;   // an optional value of the wrong type is left unset
         }

@@ -9,6 +9,8 @@
 // A model describes its mapping with class infos:
 //   Q_CLASSINFO("optional", "a,b")   these properties may be absent ("*": all)
 //   Q_CLASSINFO("keys", "prop=jsonKey,other=otherKey")   renamed keys
+//   Q_CLASSINFO("checked", "a")   optional, but a value that is there and
+//                                 cannot be read refuses the object
 // Properties of type QList<Model> or Model are typed nested arrays and objects
 // of registered models. A missing required property refuses the object.
 class JsonModelMapper

@@ -43,6 +43,8 @@ public:
     static QColor cellColor() { return Qt::white; }
     static QColor sectionHeaderColor() { return QColor(240, 240, 240); }
     static QColor panelColor() { return QColor(247, 247, 247); }
+    // The strip of type tabs above the news and information pages.
+    static QColor tabStripColor() { return QColor(221, 221, 221); }
     static QColor dimmedCoverColor() { return QColor(255, 255, 255, 150); }
     static QColor pageIndicatorColor() { return QColor(200, 200, 200); }
     static QColor destructiveColor() { return QColor(230, 76, 60); }

@@ -1,0 +1,135 @@
+#include "hospitals/BulletinDetailViewController.h"
+
+#include "common/RequestScope.h"
+#include "hospitals/NewsRequest.h"
+#include "hospitals/models/NewsText.h"
+#include "platform/json/IntegerValue.h"
+#include "platform/ui/RemoteImageView.h"
+#include "platform/ui/Theme.h"
+#include "platform/web/WebView.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+QString bulletinDetailText(const QJsonValue &value)
+{
+    if (value.isString())
+        return value.toString();
+    if (value.isDouble())
+        return QString::number(IntegerValue::of64(value));
+    return QString();
+}
+
+} // namespace
+
+BulletinDetailViewController::BulletinDetailViewController(QWidget *parent) : BaseViewController(parent)
+{
+    setObjectName(QStringLiteral("BulletinDetailViewController"));
+}
+
+QString BulletinDetailViewController::getDataFromDic(const QJsonObject &dic, const QString &key)
+{
+    return dic.contains(key) ? bulletinDetailText(dic.value(key)) : QStringLiteral("未知");
+}
+
+QString BulletinDetailViewController::jsonDateStringToDateString(const QJsonValue &milliseconds)
+{
+    return NewsText::dayOfMilliseconds(IntegerValue::of64(milliseconds));
+}
+
+void BulletinDetailViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    setTitle(QStringLiteral("资讯详情"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("scrollView"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    layout->addWidget(m_scroll);
+    loadData();
+}
+
+void BulletinDetailViewController::loadData()
+{
+    api().call<QJsonObject>(QStringLiteral("100402"),
+                            {{QStringLiteral("hosId"), NewsRequest::chosenHospitalId()},
+                             {QStringLiteral("titleId"), QString::number(m_bulletinId)}},
+                            RequestScope::Errors::Silent)
+        .busy()
+        .success([this](const QJsonObject &data) { layOut(data); });
+}
+
+void BulletinDetailViewController::layOut(const QJsonObject &data)
+{
+    auto *page = new QWidget;
+    Theme::fill(page, Theme::cellColor());
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 10, 0, 10);
+    column->setSpacing(0);
+
+    m_headline = new QLabel(bulletinDetailText(data.value(QStringLiteral("title"))));
+    m_headline->setObjectName(QStringLiteral("headline"));
+    m_headline->setFont(Theme::systemFont(16));
+    m_headline->setWordWrap(true);
+    m_headline->setTextFormat(Qt::PlainText);
+    m_headline->setContentsMargins(10, 0, 10, 0);
+    column->addWidget(m_headline);
+    column->addSpacing(10);
+
+    auto *line = new QHBoxLayout;
+    line->setContentsMargins(10, 0, 10, 0);
+    m_date = new QLabel(QStringLiteral("日期:") + jsonDateStringToDateString(data.value(QStringLiteral("createTime"))));
+    m_date->setObjectName(QStringLiteral("date"));
+    m_source = new QLabel(QStringLiteral("来源:") + getDataFromDic(data, QStringLiteral("source")));
+    m_source->setObjectName(QStringLiteral("source"));
+    for (QLabel *label : {m_date, m_source}) {
+        label->setFont(Theme::systemFont(13));
+        label->setTextFormat(Qt::PlainText);
+        label->setFixedHeight(20);
+        label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
+    }
+    m_source->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    line->addWidget(m_date);
+    line->addStretch(1);
+    line->addWidget(m_source);
+    column->addLayout(line);
+
+    m_picture = new RemoteImageView;
+    m_picture->setObjectName(QStringLiteral("picture"));
+    m_picture->setFixedHeight(kPictureHeight);
+    m_picture->setContentMode(RemoteImageView::ContentMode::ScaleToFill);
+    m_picture->setImageWithURL(bulletinDetailText(data.value(QStringLiteral("titleImg"))));
+    column->addWidget(m_picture);
+
+    m_webView = new WebView;
+    m_webView->setObjectName(QStringLiteral("WebView"));
+    // The body is the service's text: shown, never run, and it fetches nothing.
+    m_webView->setJavaScriptEnabled(false);
+    m_webView->setRemoteContentAllowed(false);
+    m_webView->setFixedHeight(std::max(60, height() - kPictureHeight - 80));
+    connect(m_webView, &WebView::didFinishLoad, this, &BulletinDetailViewController::webViewDidFinishLoad);
+    column->addWidget(m_webView);
+    column->addStretch(1);
+
+    m_scroll->setWidget(page);
+    m_webView->loadHTMLString(bulletinDetailText(data.value(QStringLiteral("content"))));
+}
+
+void BulletinDetailViewController::webViewDidFinishLoad()
+{
+    // The body grows to its full height so the page scrolls as one piece.
+    m_webView->evaluateJavaScript(QStringLiteral("document.body.offsetHeight;"), [this](const QVariant &result) {
+        bool ok = false;
+        const double height = result.toDouble(&ok);
+        if (ok && height >= 0)
+            m_webView->setFixedHeight(int(std::min(height, 1.0e6)) + 15);
+    });
+}

@@ -1,0 +1,171 @@
+#include "hospitals/HospitalNewsViewController.h"
+
+#include "common/RequestScope.h"
+#include "hospitals/BulletinTableViewCell.h"
+#include "hospitals/NewsRequest.h"
+#include "hospitals/TypeTabStrip.h"
+#include "hospitals/models/HospitalNews.h"
+#include "hospitals/models/HospitalTitle.h"
+#include "platform/json/IntegerValue.h"
+#include "platform/ui/BannerCarousel.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/SvgImage.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/Theme.h"
+
+#include <QVBoxLayout>
+#include <optional>
+
+namespace {
+const QString kNewsParentType = QStringLiteral("20");
+const QString kHealthNewsParentType = QStringLiteral("59");
+const QString kHealthNewsTile = QStringLiteral("IOSXT025");
+} // namespace
+
+HospitalNewsViewController::HospitalNewsViewController(QWidget *parent)
+    : BaseViewController(parent), m_rows([](const Bulletin &b, int role) { return BulletinTableViewCell::data(b, role); })
+{
+    setObjectName(QStringLiteral("HospitalNewsViewController"));
+}
+
+void HospitalNewsViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    m_hosId = NewsRequest::chosenHospitalId();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_topView = new TypeTabStrip(TypeTabStrip::Sizing::Fixed, this);
+    m_topView->setObjectName(QStringLiteral("topView"));
+    layout->addWidget(m_topView);
+    connect(m_topView, &TypeTabStrip::tabTapped, this, &HospitalNewsViewController::btnClick);
+
+    m_table = new TableView(this);
+    m_table->setObjectName(QStringLiteral("table"));
+    auto *cell = new BulletinTableViewCell;
+    cell->setSeparatorsShown(true);
+    m_table->setCellDelegate(cell);
+    m_table->setModel(&m_rows);
+    m_banner = new BannerCarousel;
+    m_banner->setObjectName(QStringLiteral("banner"));
+    m_banner->setFixedHeight(kBannerHeight);
+    m_banner->setAutoPlayInterval(0);
+    m_banner->setContinuous(false);
+    m_banner->setDataSource(this);
+    m_banner->setDelegate(this);
+    m_table->setTableHeaderView(m_banner);
+    layout->addWidget(m_table, 1);
+    connect(m_table, &TableView::rowTapped, this, [this](int, int row) { didSelectRow(row); });
+    m_banner->reloadData();
+    loadData();
+}
+
+void HospitalNewsViewController::loadData()
+{
+    const bool healthNews = m_fuctionCode == kHealthNewsTile;
+    const QString hosId = healthNews ? QStringLiteral("") : m_hosId;
+    api().call<std::optional<HospitalNews>>(QStringLiteral("100401"),
+                                            NewsRequest::typeArgs(hosId, healthNews ? kHealthNewsParentType : kNewsParentType),
+                                            RequestScope::Errors::Silent)
+        .busy()
+        .success([this, hosId](const std::optional<HospitalNews> &news) {
+            if (!news)
+                return;
+            QStringList titles;
+            m_typeTags.clear();
+            for (const TypeList &type : news->typeList) {
+                titles << type.typeName;
+                m_typeTags << IntegerValue::of(type.typeId);
+            }
+            m_topView->setTabs(titles);
+            if (news->typeList.isEmpty())
+                return;
+            m_topView->setSelectedIndex(0, false);
+            m_currentChoosen = m_typeTags.first();
+            m_chosenKey = news->typeList.first().typeId;
+            loadTableData(m_chosenKey, hosId);
+        });
+}
+
+void HospitalNewsViewController::loadTableData(const QString &typeId, const QString &hosId)
+{
+    api().call<std::optional<HospitalTitle>>(QStringLiteral("100403"), NewsRequest::typeArgs(hosId, typeId),
+                                             RequestScope::Errors::Silent)
+        .busy()
+        .success([this, typeId](const std::optional<HospitalTitle> &answer) {
+            const NewsTypeCache::Entry &entry = m_loadFlagDic.store(typeId, answer ? answer->titleList : QList<Bulletin>());
+            // A late answer stays in the cache of its own type; the list shows the chosen type only.
+            if (typeId == m_chosenKey)
+                show(entry);
+        });
+}
+
+void HospitalNewsViewController::btnClick(int index)
+{
+    if (index < 0 || index >= m_typeTags.size())
+        return;
+    m_currentChoosen = m_typeTags.at(index);
+    m_chosenKey = QString::number(m_currentChoosen);
+    if (m_loadFlagDic.isLoaded(m_chosenKey))
+        show(m_loadFlagDic.entry(m_chosenKey));
+    else
+        loadTableData(m_chosenKey, m_hosId);
+    m_topView->setSelectedIndex(index, true);
+}
+
+void HospitalNewsViewController::show(const NewsTypeCache::Entry &entry)
+{
+    m_tableBannerData = entry.banner;
+    m_rows.setRows(entry.list);
+    m_banner->reloadData();
+}
+
+QStringList HospitalNewsViewController::imageURLsForCarousel(BannerCarousel *)
+{
+    QStringList out;
+    for (const Bulletin &bulletin : m_tableBannerData)
+        out << bulletin.titleImg;
+    return out;
+}
+
+QPixmap HospitalNewsViewController::placeholderImageAtIndex(BannerCarousel *carousel, int)
+{
+    return SvgImage::pixmap(QStringLiteral(":/images/placeholderImage.svg"), QSize(carousel->width(), kBannerHeight));
+}
+
+void HospitalNewsViewController::carouselDidSelectItemAtIndex(BannerCarousel *, int index)
+{
+    if (index < 0 || index >= m_tableBannerData.size())
+        return;
+    const QString id = m_tableBannerData.at(index).getBulletinId();
+    if (id.isEmpty())
+        return;
+    bannerPress(IntegerValue::of(id));
+}
+
+void HospitalNewsViewController::bannerPress(int bulletinId)
+{
+    openDetail(bulletinId);
+}
+
+void HospitalNewsViewController::didSelectRow(int row)
+{
+    const QList<Bulletin> rows = m_rows.rows();
+    if (row < 0 || row >= rows.size())
+        return;
+    openDetail(IntegerValue::of(rows.at(row).getBulletinId()));
+}
+
+void HospitalNewsViewController::openDetail(int bulletinId)
+{
+    NavigationController *nav = navigationController();
+    ViewController *detail = ScreenRegistry::shared().create(
+        QStringLiteral("BulletinDetailViewController"),
+        {{QStringLiteral("bulletinId"), bulletinId}, {QStringLiteral("type"), m_currentChoosen}});
+    if (nav && detail)
+        nav->pushViewController(detail, true);
+    else
+        delete detail;
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "common/BaseViewController.h"
+#include "hospitals/NewsTypeCache.h"
+#include "hospitals/models/Bulletin.h"
+#include "platform/ui/BannerCarouselDataSource.h"
+#include "platform/ui/BannerCarouselDelegate.h"
+#include "platform/ui/TableModel.h"
+
+#include <QList>
+#include <QString>
+
+class BannerCarousel;
+class TableView;
+class TypeTabStrip;
+
+// A hospital's news by information type (100401): a strip of type tabs and,
+// for the chosen type (100403), a banner of placed items over a list of
+// bulletins. Each type is asked once while the screen lives.
+class HospitalNewsViewController : public BaseViewController,
+                                   public BannerCarouselDataSource,
+                                   public BannerCarouselDelegate
+{
+    Q_OBJECT
+    Q_PROPERTY(QString fuctionCode READ fuctionCode WRITE setFuctionCode)
+public:
+    static constexpr int kBannerHeight = 230;
+
+    explicit HospitalNewsViewController(QWidget *parent = nullptr);
+
+    QString fuctionCode() const { return m_fuctionCode; }
+    void setFuctionCode(const QString &code) { m_fuctionCode = code; }
+
+    int currentChoosen() const { return m_currentChoosen; }
+    QList<Bulletin> tableBannerData() const { return m_tableBannerData; }
+    QList<Bulletin> tableCellData() const { return m_rows.rows(); }
+    TypeTabStrip *topView() const { return m_topView; }
+    TableView *table() const { return m_table; }
+    BannerCarousel *banner() const { return m_banner; }
+
+    void viewDidLoad() override;
+    void loadData();
+    void loadTableData(const QString &typeId, const QString &hosId);
+    void btnClick(int index);
+    void bannerPress(int bulletinId);
+    void didSelectRow(int row);
+
+    QStringList imageURLsForCarousel(BannerCarousel *carousel) override;
+    QPixmap placeholderImageAtIndex(BannerCarousel *carousel, int index) override;
+    void carouselDidSelectItemAtIndex(BannerCarousel *carousel, int index) override;
+
+private:
+    void show(const NewsTypeCache::Entry &entry);
+    void openDetail(int bulletinId);
+
+    QString m_fuctionCode;
+    QString m_hosId;
+    QList<int> m_typeTags;
+    int m_currentChoosen = 0;
+    // The type whose bulletins the list should show (the id text sent for it).
+    QString m_chosenKey;
+    NewsTypeCache m_loadFlagDic;
+    QList<Bulletin> m_tableBannerData;
+    TableModel<Bulletin> m_rows;
+    TypeTabStrip *m_topView = nullptr;
+    TableView *m_table = nullptr;
+    BannerCarousel *m_banner = nullptr;
+};

@@ -1,0 +1,91 @@
+#include "hospitals/InformationTabsViewController.h"
+
+#include "common/RequestScope.h"
+#include "hospitals/NewsRequest.h"
+#include "hospitals/TypeTabStrip.h"
+#include "platform/json/IntegerValue.h"
+#include "platform/ui/Toast.h"
+#include "platform/web/WebView.h"
+
+#include <QVBoxLayout>
+
+InformationTabsViewController::InformationTabsViewController(const QString &title, const QString &parentTypeId,
+                                                             QWidget *parent)
+    : BaseViewController(parent), m_fixedTitle(title), m_parentTypeId(parentTypeId)
+{
+}
+
+QString InformationTabsViewController::bodyOf(const TypeList &type)
+{
+    return type.bulletin.isEmpty() ? QString() : type.bulletin.first().content;
+}
+
+void InformationTabsViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    setTitle(m_fixedTitle);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_topView = new TypeTabStrip(TypeTabStrip::Sizing::FitTitle, this);
+    m_topView->setObjectName(QStringLiteral("topView"));
+    layout->addWidget(m_topView);
+    connect(m_topView, &TypeTabStrip::tabTapped, this, &InformationTabsViewController::btnClick);
+
+    m_webView = new WebView(this);
+    m_webView->setObjectName(QStringLiteral("WebView"));
+    // Service text: shown, never run, and it fetches nothing.
+    m_webView->setJavaScriptEnabled(false);
+    m_webView->setRemoteContentAllowed(false);
+    layout->addWidget(m_webView, 1);
+    connect(m_webView, &WebView::didStartLoad, this, &InformationTabsViewController::webViewDidStartLoad);
+    connect(m_webView, &WebView::didFinishLoad, this, &InformationTabsViewController::webViewDidFinishLoad);
+    connect(m_webView, &WebView::didFailLoad, this, &InformationTabsViewController::webViewDidFailLoad);
+    loadData();
+}
+
+void InformationTabsViewController::loadData()
+{
+    api().call<std::optional<HospitalNews>>(QStringLiteral("100401"),
+                                            NewsRequest::typeArgs(NewsRequest::chosenHospitalId(), m_parentTypeId),
+                                            RequestScope::Errors::Silent)
+        .success([this](const std::optional<HospitalNews> &news) {
+            m_model = news;
+            if (!news)
+                return;
+            QStringList titles;
+            for (const TypeList &type : news->typeList)
+                titles << type.typeName;
+            // The mark stands under the first tab; no title is coloured before a tap.
+            m_topView->setTabs(titles);
+            if (!news->typeList.isEmpty())
+                m_webView->loadHTMLString(bodyOf(news->typeList.first()));
+        });
+}
+
+void InformationTabsViewController::btnClick(int index)
+{
+    if (!m_model || index < 0 || index >= m_model->typeList.size())
+        return;
+    const TypeList &type = m_model->typeList.at(index);
+    m_currentChoosen = IntegerValue::of(type.typeId);
+    m_topView->setSelectedIndex(index, true);
+    m_topView->scrollToTab(index);
+    m_webView->loadHTMLString(bodyOf(type));
+}
+
+void InformationTabsViewController::webViewDidStartLoad()
+{
+    api().setPageLoading(true);
+}
+
+void InformationTabsViewController::webViewDidFinishLoad()
+{
+    api().setPageLoading(false);
+}
+
+void InformationTabsViewController::webViewDidFailLoad()
+{
+    api().setPageLoading(false);
+    Toast::showLabel(this, QStringLiteral("无法连接到服务器"), 2000);
+}

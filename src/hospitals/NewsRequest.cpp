@@ -1,0 +1,15 @@
+#include "hospitals/NewsRequest.h"
+
+#include "common/UserDefaultsUtils.h"
+
+QString NewsRequest::chosenHospitalId()
+{
+    const QString id = UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId"));
+    return id.isNull() ? QStringLiteral("") : id;
+}
+
+QJsonObject NewsRequest::typeArgs(const QString &hosId, const QString &typeId)
+{
+    return {{QStringLiteral("hosId"), hosId.isNull() ? QStringLiteral("") : hosId},
+            {QStringLiteral("typeId"), typeId.isNull() ? QStringLiteral("") : typeId}};
+}

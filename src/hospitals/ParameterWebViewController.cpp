@@ -1,0 +1,58 @@
+#include "hospitals/ParameterWebViewController.h"
+
+#include "common/RequestScope.h"
+#include "hospitals/WebBackKeys.h"
+#include "hospitals/WebPageBackRule.h"
+#include "platform/foundation/WebAddress.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/web/WebView.h"
+#include "service/KQConfigure.h"
+
+#include <QVBoxLayout>
+
+ParameterWebViewController::ParameterWebViewController(const QString &title, const QString &parameterCode,
+                                                       QWidget *parent)
+    : BaseViewController(parent), m_fixedTitle(title), m_parameterCode(parameterCode)
+{
+}
+
+QUrl ParameterWebViewController::pageAddress() const
+{
+    return WebAddress::fromServiceText(KQConfigure::configure(m_parameterCode));
+}
+
+void ParameterWebViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    setTitle(m_fixedTitle);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_webView = new WebView(this);
+    m_webView->setObjectName(QStringLiteral("WebView"));
+    layout->addWidget(m_webView);
+    connect(m_webView, &WebView::didStartLoad, this, [this] { api().setPageLoading(true); });
+    connect(m_webView, &WebView::didFinishLoad, this, [this] { api().setPageLoading(false); });
+    connect(m_webView, &WebView::didFailLoad, this, [this] { api().setPageLoading(false); });
+
+    BarButtonItem *backItem = BarButtonItem::withImage(QStringLiteral(":/images/back-arrow.svg"));
+    connect(backItem, &BarButtonItem::triggered, this, &ParameterWebViewController::back);
+    navigationItem()->setLeftBarButtonItem(backItem);
+    WebBackKeys::install(this, [this] { back(); });
+
+    // An empty or unusable parameter loads nothing: an empty page under the title.
+    const QUrl address = pageAddress();
+    if (!address.isEmpty())
+        m_webView->loadRequest(address);
+}
+
+void ParameterWebViewController::back()
+{
+    if (WebPageBackRule::detailGoesBackInPage(m_webView->currentUrl()) && m_webView->canGoBack()) {
+        m_webView->goBack();
+        return;
+    }
+    if (NavigationController *nav = navigationController(); nav && nav->topViewController() == this)
+        nav->popViewControllerAnimated(true);
+}

@@ -1,0 +1,273 @@
+#include "HospitalsScreenTest.h"
+
+#include "common/UserDefaultsUtils.h"
+#include "hospitals/BulletinDetailViewController.h"
+#include "hospitals/FunctionTileTable.h"
+#include "hospitals/HospitalNewsViewController.h"
+#include "hospitals/TileOpener.h"
+#include "hospitals/TypeTabStrip.h"
+#include "hospitals/models/SingleHospitalFunc.h"
+#include "platform/ui/BannerCarousel.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/PageControl.h"
+#include "platform/ui/ProgressHUD.h"
+#include "platform/ui/TableView.h"
+#include "platform/web/WebPage.h"
+
+#include <QPushButton>
+
+namespace {
+
+QJsonObject newsItem(const char *id, int place, const char *title = "标题")
+{
+    QJsonObject out{{"content", "<p>正文</p>"}, {"place", place},      {"source", "院办"},
+                    {"title", QString::fromUtf8(title)}, {"titleImg", ""}, {"sort", "1"}};
+    if (id)
+        out.insert("bulletinId", QLatin1String(id));
+    return out;
+}
+
+QJsonObject newsTypes(std::initializer_list<std::pair<const char *, const char *>> types)
+{
+    QJsonArray list;
+    for (const auto &[id, name] : types)
+        list.append(QJsonObject{{"typeId", QLatin1String(id)}, {"typeName", QString::fromUtf8(name)}});
+    return QJsonObject{{"typeList", list}};
+}
+
+QJsonObject newsTitles(const QJsonArray &items)
+{
+    return QJsonObject{{"titleList", items}};
+}
+
+class HospitalNewsTest : public HospitalsScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        HospitalsScreenTest::SetUp();
+        registerFakeScreen(QStringLiteral("BulletinDetailViewController"), {QStringLiteral("bulletinId"), QStringLiteral("type")});
+    }
+
+    HospitalNewsViewController *open(const QString &functionCode = QString())
+    {
+        auto *news = new HospitalNewsViewController;
+        if (!functionCode.isEmpty())
+            news->setFuctionCode(functionCode);
+        auto *root = new ViewController;
+        showInStack(root);
+        stack->pushViewController(news, false);
+        return news;
+    }
+
+    QJsonObject argsOf(const QString &funcode) { return http.last(funcode).args(); }
+
+    static QJsonObject expected(const char *hosId, const char *typeId)
+    {
+        return QJsonObject{{"sysCode", "5830264"}, {"hosId", QLatin1String(hosId)}, {"typeId", QLatin1String(typeId)}};
+    }
+};
+
+// The types, then the first type's bulletins with the same arguments; placed
+// items go to the banner, the others to the list, in answer order.
+TEST_F(HospitalNewsTest, AsksTypesThenTheFirstTypesBulletins)
+{
+    UserDefaultsUtils::saveValue(QStringLiteral("1001"), QStringLiteral("selectHosId"));
+    http.answerData("100401", newsTypes({{"21", "医院动态"}, {"22", "医院公告"}}));
+    http.answerData("100403", newsTitles({newsItem("7", 1, "甲"), newsItem("8", 0, "横幅"), newsItem(nullptr, 2, "乙")}));
+    HospitalNewsViewController *news = open();
+    EXPECT_TRUE(busy(news));
+    ASSERT_TRUE(waitForRequest("100403"));
+    flush();
+    EXPECT_EQ(argsOf("100401"), expected("1001", "20"));
+    EXPECT_EQ(argsOf("100403"), expected("1001", "21"));
+    EXPECT_FALSE(busy(news));
+
+    ASSERT_EQ(news->topView()->count(), 2);
+    EXPECT_EQ(news->topView()->button(1)->text(), QStringLiteral("医院公告"));
+    EXPECT_EQ(news->topView()->selectedIndex(), 0);
+    EXPECT_EQ(news->currentChoosen(), 21);
+    ASSERT_EQ(news->tableCellData().size(), 2);
+    EXPECT_EQ(news->tableCellData().at(0).title, QStringLiteral("甲"));
+    EXPECT_EQ(news->tableCellData().at(1).title, QStringLiteral("乙"));
+    EXPECT_EQ(news->banner()->itemCount(), 1);
+    EXPECT_FALSE(news->banner()->pageControl()->isVisible()) << "one banner item shows no page dots";
+    EXPECT_EQ(news->table()->model()->rowCount(), 2);
+}
+
+// A loaded tab is shown from the cache; an unloaded one is asked once per tap.
+TEST_F(HospitalNewsTest, TabTapsAskOnlyForTypesNotLoaded)
+{
+    http.answerData("100401", newsTypes({{"21", "医院动态"}, {"22", "医院公告"}}));
+    // Scripted answers go in order, one per request.
+    http.answerData("100403", newsTitles({newsItem("7", 1, "动态")}));
+    http.answerData("100403", newsTitles({newsItem("9", 1, "公告一"), newsItem("10", 1, "公告二")}));
+    HospitalNewsViewController *news = open();
+    ASSERT_TRUE(waitForRequest("100403"));
+    flush();
+    EXPECT_EQ(argsOf("100401"), expected("", "20")) << "no hospital chosen: empty text";
+
+    tap(news->topView()->button(1));
+    flush();
+    EXPECT_EQ(http.count("100403"), 2);
+    EXPECT_EQ(argsOf("100403"), expected("", "22"));
+    EXPECT_EQ(news->currentChoosen(), 22);
+    EXPECT_EQ(news->tableCellData().size(), 2);
+
+    tap(news->topView()->button(0));
+    tap(news->topView()->button(1));
+    tap(news->topView()->button(1));
+    flush();
+    EXPECT_EQ(http.count("100403"), 2) << "both types come from the cache";
+    ASSERT_EQ(news->tableCellData().size(), 2);
+    EXPECT_EQ(news->tableCellData().first().title, QStringLiteral("公告一"));
+    EXPECT_EQ(news->topView()->selectedIndex(), 1);
+    EXPECT_EQ(news->topView()->markRect().x(), TypeTabStrip::kFixedTabWidth);
+}
+
+// An answer for a type the user has left is cached under its own type and
+// does not replace the list on show.
+TEST_F(HospitalNewsTest, ALateAnswerStaysWithItsOwnType)
+{
+    http.answerData("100401", newsTypes({{"21", "医院动态"}, {"22", "医院公告"}}));
+    http.hang("100403");
+    http.answerData("100403", newsTitles({newsItem("9", 1, "公告")}));
+    HospitalNewsViewController *news = open();
+    ASSERT_TRUE(waitForRequest("100403"));
+    tap(news->topView()->button(1));
+    flush();
+    ASSERT_EQ(news->tableCellData().size(), 1);
+    EXPECT_EQ(news->tableCellData().first().title, QStringLiteral("公告"));
+
+    http.releaseHanging(QJsonObject{{"code", 0}, {"data", newsTitles({newsItem("7", 1, "迟到的动态")})}});
+    flush();
+    EXPECT_EQ(news->tableCellData().first().title, QStringLiteral("公告")) << "the chosen type stays on show";
+    tap(news->topView()->button(0));
+    flush();
+    EXPECT_EQ(http.count("100403"), 2) << "the late answer filled its type's cache";
+    EXPECT_EQ(news->tableCellData().first().title, QStringLiteral("迟到的动态"));
+}
+
+// The health-news tile asks its parent type without a hospital; later taps
+// send the chosen hospital.
+TEST_F(HospitalNewsTest, HealthNewsTileAsksWithoutAHospital)
+{
+    UserDefaultsUtils::saveValue(QStringLiteral("1001"), QStringLiteral("selectHosId"));
+    http.answerData("100401", newsTypes({{"61", "健康资讯"}, {"62", "养生保健"}}));
+    http.answerData("100403", newsTitles({}));
+    HospitalNewsViewController *news = open(QStringLiteral("IOSXT025"));
+    ASSERT_TRUE(waitForRequest("100403"));
+    flush();
+    EXPECT_EQ(argsOf("100401"), expected("", "59"));
+    EXPECT_EQ(argsOf("100403"), expected("", "61"));
+    tap(news->topView()->button(1));
+    ASSERT_TRUE(waitForRequest("100403", 2));
+    EXPECT_EQ(argsOf("100403"), expected("1001", "62"));
+}
+
+// Failures and empty answers: nothing more is asked, the table keeps its
+// empty banner, and a type whose answer failed is asked again on its tab.
+TEST_F(HospitalNewsTest, AnEmptyTypeListAsksNothingMore)
+{
+    http.answerData("100401", newsTypes({}));
+    HospitalNewsViewController *news = open();
+    ASSERT_TRUE(waitForRequest("100401"));
+    flush();
+    EXPECT_EQ(news->topView()->count(), 0);
+    EXPECT_FALSE(http.funcodes().contains("100403"));
+    EXPECT_EQ(news->banner()->itemCount(), 0);
+    EXPECT_EQ(news->table()->model()->rowCount(), 0);
+    EXPECT_FALSE(busy(news));
+}
+
+TEST_F(HospitalNewsTest, AFailedTypeIsAskedAgain)
+{
+    http.answerData("100401", newsTypes({{"21", "医院动态"}}));
+    http.fail("100403");
+    http.answerData("100403", newsTitles({newsItem("7", 1)}));
+    HospitalNewsViewController *news = open();
+    ASSERT_TRUE(waitForRequest("100403"));
+    flush();
+    EXPECT_FALSE(busy(news));
+    EXPECT_TRUE(toasts().isEmpty()) << "a failed load stays silent";
+    EXPECT_TRUE(news->tableCellData().isEmpty());
+    tap(news->topView()->button(0));
+    flush();
+    EXPECT_EQ(http.count("100403"), 2);
+    EXPECT_EQ(news->tableCellData().size(), 1);
+}
+
+// A bulletin missing a required field empties its type, which counts as loaded.
+TEST_F(HospitalNewsTest, AnAnswerThatDecodesToNothingIsAnEmptyType)
+{
+    QJsonObject broken = newsItem("8", 1);
+    broken.remove("sort");
+    http.answerData("100401", newsTypes({{"21", "医院动态"}, {"22", "医院公告"}}));
+    http.answerData("100403", newsTitles({newsItem("7", 1), broken}));
+    HospitalNewsViewController *news = open();
+    ASSERT_TRUE(waitForRequest("100403"));
+    flush();
+    EXPECT_TRUE(news->tableCellData().isEmpty());
+    tap(news->topView()->button(0));
+    flush();
+    EXPECT_EQ(http.count("100403"), 1);
+}
+
+// A list row opens the detail with its id (0 without one) and the chosen
+// type; a banner item without an id does not react.
+TEST_F(HospitalNewsTest, RowsAndBannersOpenTheDetail)
+{
+    http.answerData("100401", newsTypes({{"21", "医院动态"}}));
+    http.answerData("100403", newsTitles({newsItem("31", 1), newsItem(nullptr, 1), newsItem(nullptr, 0), newsItem("44", 0)}));
+    HospitalNewsViewController *news = open();
+    ASSERT_TRUE(waitForRequest("100403"));
+    flush();
+    ASSERT_EQ(news->banner()->itemCount(), 2);
+    EXPECT_TRUE(news->banner()->pageControl()->isVisible());
+
+    news->banner()->selectItemAtIndex(0);
+    flush();
+    EXPECT_EQ(top(), news) << "a banner item without an id does nothing";
+
+    struct Case
+    {
+        std::function<void()> act;
+        int id;
+    };
+    const Case cases[] = {
+        {[&] { news->banner()->selectItemAtIndex(1); }, 44},
+        {[&] { news->didSelectRow(0); }, 31},
+        {[&] { news->didSelectRow(1); }, 0},
+    };
+    for (const Case &c : cases) {
+        c.act();
+        flush();
+        ViewController *detail = top();
+        ASSERT_NE(detail, news);
+        EXPECT_EQ(detail->property("bulletinId").toInt(), c.id);
+        EXPECT_EQ(detail->property("type").toInt(), 21);
+        stack->popViewControllerAnimated(false);
+        flush();
+    }
+}
+
+// The news tiles open this screen through the tile table with their title.
+TEST_F(HospitalNewsTest, NewsTilesOpenTheScreen)
+{
+    http.hang("100401");
+    auto *root = new ViewController;
+    showInStack(root);
+    FunctionTileTable table(FunctionTileTable::Screen::SingleHospitalHome);
+    SingleHospitalFunc tile;
+    tile.functionCode = QStringLiteral("IOSXT025");
+    tile.functionName = tile.functionTitle = QStringLiteral("健康资讯");
+    tile.functionType = QStringLiteral("1");
+    tile.openFlag = QStringLiteral("0");
+    ViewController *vc = TileOpener::perform(table.dispatch(tile, true, TileOpener::screenExists), root, nullptr);
+    auto *news = qobject_cast<HospitalNewsViewController *>(vc);
+    ASSERT_NE(news, nullptr);
+    EXPECT_EQ(news->title(), QStringLiteral("健康资讯"));
+    EXPECT_EQ(news->fuctionCode(), QStringLiteral("IOSXT025"));
+}
+
+} // namespace

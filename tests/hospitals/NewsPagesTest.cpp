@@ -1,0 +1,200 @@
+#include "HospitalsScreenTest.h"
+
+#include "common/UserDefaultsUtils.h"
+#include "hospitals/BulletinDetailViewController.h"
+#include "hospitals/InHospitalizationInfoViewController.h"
+#include "hospitals/MedicalServiceViewController.h"
+#include "hospitals/TabStripScroll.h"
+#include "hospitals/TypeTabStrip.h"
+#include "hospitals/models/HospitalsModels.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ProgressHUD.h"
+#include "platform/ui/RemoteImageView.h"
+#include "platform/web/WebView.h"
+#include "support/FakeWebPage.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+class NewsPagesTest : public HospitalsScreenTest
+{
+protected:
+    template<typename T>
+    T *push(T *screen)
+    {
+        showInStack(new ViewController);
+        stack->pushViewController(screen, false);
+        return screen;
+    }
+
+    FakeWebPages pages;
+};
+
+QJsonObject infoBulletin(const QString &content)
+{
+    return QJsonObject{{"content", content}, {"place", "1"}, {"source", "院办"},
+                       {"title", "t"},       {"titleImg", ""}, {"sort", "1"}};
+}
+
+QJsonObject infoType(const char *id, const char *name, const QJsonArray &bulletins)
+{
+    return QJsonObject{{"typeId", QLatin1String(id)}, {"typeName", QString::fromUtf8(name)}, {"bulletin", bulletins}};
+}
+
+// The detail asks by the bulletin's id under titleId and lays the answer out;
+// its body is shown with no scripts, no remote loads and no bridge.
+TEST_F(NewsPagesTest, BulletinDetailShowsTheAnswer)
+{
+    UserDefaultsUtils::saveValue(QStringLiteral("1001"), QStringLiteral("selectHosId"));
+    const QString body = QStringLiteral("<p>正文</p><script>alert(1)</script>");
+    http.answerData("100402", QJsonObject{{"title", "门诊楼启用"},
+                                          {"createTime", 1699977599999.0},
+                                          {"titleImg", "http://127.0.0.1:1/a.svg"},
+                                          {"content", body}});
+    auto *detail = push(new BulletinDetailViewController);
+    detail->setBulletinId(0);
+    EXPECT_EQ(detail->title(), QStringLiteral("资讯详情"));
+    ASSERT_TRUE(waitForRequest("100402"));
+    EXPECT_EQ(http.last("100402").args(),
+              (QJsonObject{{"sysCode", "5830264"}, {"hosId", "1001"}, {"titleId", "0"}}));
+    flush();
+    ASSERT_NE(detail->headline(), nullptr);
+    EXPECT_EQ(detail->headline()->text(), QStringLiteral("门诊楼启用"));
+    EXPECT_EQ(detail->dateLabel()->text(), QStringLiteral("日期:2023-11-14")) << "the last second of the day";
+    EXPECT_EQ(detail->sourceLabel()->text(), QStringLiteral("来源:未知"));
+    EXPECT_EQ(detail->picture()->imageAddress(), QStringLiteral("http://127.0.0.1:1/a.svg"));
+
+    FakeWebPage *page = FakeWebPages::of(detail->webView());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->htmlLoads(), QStringList{body});
+    EXPECT_FALSE(page->settings().javaScriptEnabled);
+    EXPECT_FALSE(page->settings().remoteContentAllowed);
+    EXPECT_TRUE(page->settings().scriptFunctions.isEmpty());
+
+    // The body grows to its measured height, each time a load finishes.
+    page->scriptResult = [](const QString &script) {
+        return script == QLatin1String("document.body.offsetHeight;") ? QVariant(640) : QVariant();
+    };
+    page->finishLoad();
+    flush();
+    EXPECT_EQ(detail->webView()->height(), 655);
+}
+
+TEST_F(NewsPagesTest, BulletinDetailTextsFromTheAnswer)
+{
+    struct Row
+    {
+        QJsonObject data;
+        QString key;
+        QString shown;
+    };
+    const Row rows[] = {
+        {QJsonObject{{"source", "院办"}}, "source", "院办"},
+        {QJsonObject{{"source", ""}}, "source", ""},
+        {QJsonObject{}, "source", "未知"},
+        {QJsonObject{{"source", 12}}, "source", "12"},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(BulletinDetailViewController::getDataFromDic(row.data, row.key), row.shown);
+    EXPECT_EQ(BulletinDetailViewController::jsonDateStringToDateString(QJsonValue()), QStringLiteral("1970-01-01"));
+    EXPECT_EQ(BulletinDetailViewController::jsonDateStringToDateString(QStringLiteral("1699977600000")),
+              QStringLiteral("2023-11-15"));
+}
+
+// A failed detail request leaves the page empty under its title.
+TEST_F(NewsPagesTest, AFailedDetailStaysEmpty)
+{
+    http.fail("100402");
+    auto *detail = push(new BulletinDetailViewController);
+    ASSERT_TRUE(waitForRequest("100402"));
+    flush();
+    EXPECT_EQ(detail->headline(), nullptr);
+    EXPECT_FALSE(busy(detail));
+    EXPECT_TRUE(toasts().isEmpty());
+}
+
+// Both information screens ask once under their own parent type, show the
+// first type's first body, and load a tapped type's body from the answer kept.
+TEST(InformationTabsTest, ShowTheBodiesOfTheirTypes)
+{
+    struct Screen
+    {
+        std::function<InformationTabsViewController *()> make;
+        QString title;
+        QString parentType;
+    };
+    const Screen screens[] = {
+        {[] { return new MedicalServiceViewController; }, QStringLiteral("就医服务"), QStringLiteral("13")},
+        {[] { return new InHospitalizationInfoViewController; }, QStringLiteral("住院信息"), QStringLiteral("45")},
+    };
+    for (const Screen &screen : screens) {
+        ScreenHarness harness;
+        HospitalsModels::registerAll();
+        FakeWebPages rowPages;
+        harness.http.answerData("100401",
+                                QJsonObject{{"typeList", QJsonArray{infoType("14", "门诊流程", {infoBulletin("<p>一</p>"), infoBulletin("<p>二</p>")}),
+                                                                    infoType("15", "收费标准", {}),
+                                                                    infoType("16", "科室指引", {infoBulletin("<p>三</p>")})}}});
+        InformationTabsViewController *info = screen.make();
+        NavigationController *nav = harness.showInStack(new ViewController);
+        nav->pushViewController(info, false);
+        ASSERT_TRUE(harness.waitForRequest("100401"));
+        EXPECT_EQ(info->title(), screen.title);
+        harness.flush();
+        EXPECT_EQ(harness.http.last("100401").args(),
+                  (QJsonObject{{"sysCode", "5830264"}, {"hosId", ""}, {"typeId", screen.parentType}}));
+        ASSERT_EQ(info->topView()->count(), 3);
+        EXPECT_EQ(info->topView()->markRect().x(), 5) << "the mark under the first tab";
+        EXPECT_EQ(info->topView()->button(0)->styleSheet(), info->topView()->button(1)->styleSheet())
+            << "no title coloured before a tap";
+        FakeWebPage *page = FakeWebPages::of(info->webView());
+        ASSERT_NE(page, nullptr);
+        EXPECT_FALSE(page->settings().javaScriptEnabled);
+        EXPECT_FALSE(page->settings().remoteContentAllowed);
+        EXPECT_TRUE(page->settings().scriptFunctions.isEmpty());
+
+        ScreenHarness::tap(info->topView()->button(1));
+        ScreenHarness::tap(info->topView()->button(2));
+        harness.flush();
+        EXPECT_EQ(FakeWebPages::of(info->webView())->htmlLoads(),
+                  (QStringList{QStringLiteral("<p>一</p>"), QString(), QStringLiteral("<p>三</p>")}));
+        EXPECT_EQ(info->currentChoosen(), 16);
+        EXPECT_EQ(harness.http.count("100401"), 1) << "tabs never ask again";
+        EXPECT_NE(info->topView()->button(2)->styleSheet(), info->topView()->button(0)->styleSheet());
+    }
+}
+
+TEST_F(NewsPagesTest, InformationTabsWithoutAnAnswerShowNothing)
+{
+    QJsonObject broken = infoBulletin("<p>x</p>");
+    broken.remove("title");
+    http.answerData("100401", QJsonObject{{"typeList", QJsonArray{infoType("14", "门诊流程", {broken})}}});
+    auto *info = push(new MedicalServiceViewController);
+    ASSERT_TRUE(waitForRequest("100401"));
+    flush();
+    EXPECT_EQ(info->topView()->count(), 0);
+    EXPECT_EQ(FakeWebPages::of(info->webView()), nullptr) << "nothing loaded";
+    EXPECT_FALSE(info->model().has_value());
+}
+
+// Where the strip scrolls for a tapped tab.
+TEST(TabStripScrollTest, KeepsTheTabNearTheMiddle)
+{
+    struct Row
+    {
+        int centre, content, strip, current, offset;
+    };
+    const Row rows[] = {
+        {100, 300, 375, 0, 0},     // content fits: never scrolls
+        {100, 800, 375, 200, 0},   // near the start: to the start
+        {700, 800, 375, 0, 425},   // near the end: to the end
+        {400, 800, 375, 0, 240},   // elsewhere: 160 from the left
+        {640, 800, 375, 0, 425},   // never past the end
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(TabStripScroll::offsetFor(row.centre, row.content, row.strip, row.current), row.offset) << row.centre;
+}
+
+} // namespace
