@@ -68,7 +68,9 @@ void BulletinTableViewCell::paintRow(QPainter *painter, const QRect &rect, const
     const QRect summaryRect(left, titleRect.bottom() + 1, width, 20);
     painter->setFont(Theme::systemFont(13));
     painter->setPen(Theme::secondaryTextColor());
-    painter->drawText(summaryRect, Qt::AlignLeft | Qt::AlignVCenter, index.data(SummaryRole).toString());
+    // The summary is already short; a narrow window still must not cut it mid-character.
+    painter->drawText(summaryRect, Qt::AlignLeft | Qt::AlignVCenter,
+                      painter->fontMetrics().elidedText(index.data(SummaryRole).toString(), Qt::ElideRight, width));
     const QRect dayRect(left, summaryRect.bottom() + 1, width, 16);
     painter->setFont(Theme::systemFont(12));
     painter->setPen(Theme::detailTextColor());
