@@ -128,9 +128,14 @@ void PatientInfoViewController::viewDidLoad()
                QStringLiteral("请输入正确的身份证号"))
         .check(QStringLiteral("phone"), FormValidator::matches(QStringLiteral("^1\\d{10}$")),
                QStringLiteral("请输入正确的11位手机号"));
-    connect(m_txtIdCard, &QLineEdit::textChanged, this, [this](const QString &idCard) {
+    // The sex is read from the ID-card number; the hint shows until one is typed.
+    const auto showSex = [this](const QString &idCard) {
         m_labelSex->setText(idCard.isEmpty() ? QStringLiteral("必填") : getSexByIdCard(idCard));
-    });
+        m_labelSex->setStyleSheet(QStringLiteral("color: %1;").arg(
+            Theme::css(idCard.isEmpty() ? Theme::placeholderTextColor() : Theme::textColor())));
+    };
+    connect(m_txtIdCard, &QLineEdit::textChanged, this, showSex);
+    showSex(QString());
 
     if (m_fromTag == 2) {
         m_txtName->setText(ServiceValue::text(m_relation.value(QStringLiteral("name"))));

@@ -1,5 +1,7 @@
 #include "sandbox-service/SandboxServer.h"
 
+#include <QSet>
+
 #include "platform/foundation/Clock.h"
 #include "sandbox-service/RequestSignature.h"
 
@@ -228,5 +230,13 @@ QJsonObject SandboxServer::answerSigned(const QString &funcode, const QJsonObjec
     case FixtureStore::Lookup::Found:
         break;
     }
-    return fixture;
+    const QJsonObject args = request.value(QStringLiteral("args")).toObject();
+    static const QSet<QString> cardChanges{QStringLiteral("100206"), QStringLiteral("100208"), QStringLiteral("10020601")};
+    if (cardChanges.contains(funcode) && fixture.value(QStringLiteral("code")).toInt(-1) == 0) {
+        QJsonObject types;
+        m_fixtures.answer(QStringLiteral("10020701"), &types);
+        m_cards.record(funcode, args,
+                       types.value(QStringLiteral("data")).toObject().value(QStringLiteral("hosCardList")).toArray());
+    }
+    return m_cards.apply(funcode, args, fixture);
 }

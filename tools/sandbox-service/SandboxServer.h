@@ -2,6 +2,7 @@
 
 #include "sandbox-service/FixtureStore.h"
 #include "sandbox-service/SandboxSettings.h"
+#include "sandbox-service/SandboxCardBook.h"
 #include "sandbox-service/StandInPages.h"
 #include "sandbox-service/TokenRegistry.h"
 
@@ -92,6 +93,7 @@ private:
     SandboxSettings m_settings;
     FixtureStore m_fixtures;
     StandInPages m_pages;
+    SandboxCardBook m_cards;
     TokenRegistry m_tokens;
     std::function<qint64()> m_now;
     std::unique_ptr<httplib::SSLServer> m_server;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSet>
+#include <QString>
+#include <mutex>
+
+// What the demo user did to their cards since the sandbox started: cards
+// added (100206), deleted (100208) and the card made the default one
+// (10020601). The fixtures' card lists (100207, and the user's cards in
+// 100203) are answered with these changes over them, so a demo sees its own
+// changes until the sandbox stops. Only answers the fixtures accepted count.
+class SandboxCardBook
+{
+public:
+    // Notes a request the fixture answered with success; an added card takes
+    // its type and hospital names from the card types (hosCardList of 10020701).
+    void record(const QString &funcode, const QJsonObject &args, const QJsonArray &hosCardList = {});
+    // The fixture's answer with the person's changes over its card list.
+    QJsonObject apply(const QString &funcode, const QJsonObject &args, const QJsonObject &answer) const;
+
+private:
+    struct Changes
+    {
+        QJsonArray added;
+        QSet<QString> deleted;
+        QString defaultId;
+    };
+    QJsonArray cardsOf(const QString &psnId, const QJsonArray &fixtureCards) const;
+
+    mutable std::mutex m_mutex;
+    QHash<QString, Changes> m_changes;   // by psnId
+    int m_nextId = 9001;
+};
