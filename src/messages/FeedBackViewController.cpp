@@ -1,0 +1,137 @@
+#include "messages/FeedBackViewController.h"
+
+#include "common/RequestScope.h"
+#include "common/UserDefaultsUtils.h"
+#include "platform/foundation/BundleInfo.h"
+#include "platform/foundation/Dispatch.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/AutoHide.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/TextLengthLimit.h"
+#include "platform/ui/Theme.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kMessageDelayMs = 600;
+constexpr double kThanksSeconds = 3.0;
+} // namespace
+
+FeedBackViewController::FeedBackViewController(QWidget *parent) : BaseViewController(parent)
+{
+    setObjectName(QStringLiteral("FeedBackViewController"));
+}
+
+QString FeedBackViewController::kept(const QString &typed)
+{
+    const QString text = TextLengthLimit::cut(typed, kMaxLength);
+    return text == QStringLiteral(" ") ? QString() : text;
+}
+
+QString FeedBackViewController::counterText(const QString &text)
+{
+    return QStringLiteral("您的意见将帮助我们改进产品和服务(还可以输入%1字)").arg(std::max(0, kMaxLength - int(text.size())));
+}
+
+void FeedBackViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    setTitle(QStringLiteral("意见反馈"));
+    Theme::fill(this, Theme::backgroundColor());
+
+    m_topLabel = new QLabel(counterText(QString()), this);
+    m_topLabel->setObjectName(QStringLiteral("topLabel"));
+    m_topLabel->setFont(Theme::systemFont(13));
+    m_topLabel->setWordWrap(true);
+    m_topLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
+
+    m_txtFeedBack = new QPlainTextEdit(this);
+    m_txtFeedBack->setObjectName(QStringLiteral("txtFeedBack"));
+    m_txtFeedBack->setFont(Theme::systemFont(15));
+    m_txtFeedBack->setPlaceholderText(QStringLiteral("请输入反馈内容"));
+    m_txtFeedBack->setFixedHeight(180);
+    m_txtFeedBack->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; border: 1px solid %2; border-radius: 5px; }")
+                                     .arg(Theme::css(Theme::cellColor()), Theme::css(Theme::fieldBorderColor())));
+
+    m_submitButton = new QPushButton(QStringLiteral("提交"), this);
+    m_submitButton->setObjectName(QStringLiteral("submitButton"));
+    m_submitButton->setFixedHeight(44);
+    m_submitButton->setFont(Theme::systemFont(17));
+    m_submitButton->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor()));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(15, 12, 15, 20);
+    layout->setSpacing(10);
+    layout->addWidget(m_topLabel);
+    layout->addWidget(m_txtFeedBack);
+    layout->addSpacing(10);
+    layout->addWidget(m_submitButton);
+    layout->addStretch(1);
+
+    connect(m_txtFeedBack, &QPlainTextEdit::textChanged, this, &FeedBackViewController::textViewDidChange);
+    connect(m_submitButton, &QPushButton::clicked, this, &FeedBackViewController::submit);
+}
+
+void FeedBackViewController::textViewDidChange()
+{
+    const QString typed = m_txtFeedBack->toPlainText();
+    const QString text = kept(typed);
+    if (text != typed) {
+        const QSignalBlocker blocker(m_txtFeedBack);
+        m_txtFeedBack->setPlainText(text);
+        m_txtFeedBack->moveCursor(QTextCursor::End);
+    }
+    m_topLabel->setText(counterText(text));
+}
+
+void FeedBackViewController::submit()
+{
+    endEditing();
+    const QString psnId = UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"));
+    if (psnId.isEmpty()) {
+        // Back on the form after signing in, the user sends again.
+        if (ViewController *login = ScreenRegistry::shared().create(QStringLiteral("NewLoginViewController")))
+            presentViewController(new NavigationController(login), true);
+        return;
+    }
+    const QString content = m_txtFeedBack->toPlainText();
+    if (content.isEmpty()) {
+        (new AlertView(BundleInfo::displayName(), QStringLiteral("请输入反馈内容"), nullptr, QStringLiteral("确定")))
+            ->show();
+        return;
+    }
+    api().call(QStringLiteral("101401"),
+               {{QStringLiteral("psnId"), psnId},
+                {QStringLiteral("phone"), UserDefaultsUtils::stringWithKey(QStringLiteral("userPhone"))},
+                {QStringLiteral("content"), content}},
+               RequestScope::Errors::Silent)
+        .busy()
+        .userStarted()
+        .success([this](const QJsonValue &, const QString &messageOut) { sent(messageOut); })
+        .failure([this](const QJsonValue &, const QString &messageOut) {
+            Dispatch::after(kMessageDelayMs, this, [messageOut] {
+                (new AlertView(BundleInfo::displayName(), messageOut, nullptr, QStringLiteral("确定")))->show();
+            });
+        });
+}
+
+void FeedBackViewController::sent(const QString &message)
+{
+    Dispatch::after(kMessageDelayMs, this, [this, message] {
+        auto *alert = new AlertView(QString(), message);
+        AutoHide::setWithMessage(alert, message, kThanksSeconds);
+        // The thanks closes the form when it goes.
+        alert->setCallback(
+            [this](int) {
+                if (NavigationController *nav = navigationController())
+                    nav->popViewControllerAnimated(true);
+            },
+            this);
+        alert->show();
+    });
+}
