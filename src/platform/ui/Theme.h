@@ -43,6 +43,8 @@ public:
     // The frame of a text box for a long answer, and a note under a form.
     static QColor answerBorderColor() { return QColor(149, 149, 149); }
     static QColor noteTextColor() { return QColor(130, 130, 130); }
+    // The chosen row of a single-choice list.
+    static QColor chosenRowColor() { return QColor(218, 240, 243); }
     static QColor cellColor() { return Qt::white; }
     static QColor sectionHeaderColor() { return QColor(240, 240, 240); }
     static QColor panelColor() { return QColor(247, 247, 247); }

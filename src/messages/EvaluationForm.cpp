@@ -1,0 +1,78 @@
+#include "messages/EvaluationForm.h"
+
+#include "platform/json/IntegerValue.h"
+
+namespace {
+// Reasons travel as their row plus this.
+constexpr int kReasonCodeOffset = 3;
+} // namespace
+
+QStringList EvaluationForm::levels()
+{
+    return {QStringLiteral("非常满意"), QStringLiteral("基本满意"), QStringLiteral("一般"), QStringLiteral("不满意")};
+}
+
+QStringList EvaluationForm::reasons()
+{
+    return {QStringLiteral("对医疗技术不满意"), QStringLiteral("对服务态度不满意"), QStringLiteral("对医院环境不满意"),
+            QStringLiteral("收费不合理"),       QStringLiteral("对医护人员不满意"), QStringLiteral("其他的不满意")};
+}
+
+void EvaluationForm::chooseLevel(int row)
+{
+    if (row < 0 || row >= levels().size())
+        return;
+    m_level = row;
+    if (row != kDissatisfied)
+        m_reasons.clear();
+}
+
+void EvaluationForm::toggleReason(int row)
+{
+    if (row < 0 || row >= reasons().size())
+        return;
+    if (!m_reasons.removeOne(row))
+        m_reasons.append(row);
+}
+
+void EvaluationForm::applyStored(const QJsonObject &stored)
+{
+    const QString rate = stored.value(QStringLiteral("rateVisit")).toString();
+    if (stored.value(QStringLiteral("rateVisit")).isString() && rate.isEmpty()) {
+        chooseLevel(kDissatisfied);
+        for (const QJsonValue &entry : stored.value(QStringLiteral("rateInfoList")).toArray()) {
+            const int row = int(IntegerValue::of(entry.toObject().value(QStringLiteral("rateUnsatisfy")))) - kReasonCodeOffset;
+            if (row >= 0 && row < reasons().size() && !m_reasons.contains(row))
+                m_reasons.append(row);
+        }
+        return;
+    }
+    // An absent level reads as 0; one outside the table chooses nothing.
+    const qint64 level = IntegerValue::of(stored.value(QStringLiteral("rateVisit")));
+    if (level >= 0 && level < kDissatisfied)
+        chooseLevel(int(level));
+}
+
+QString EvaluationForm::rateVisit() const
+{
+    if (!m_level || *m_level == kDissatisfied)
+        return QString();
+    return QString::number(*m_level);
+}
+
+QJsonArray EvaluationForm::rateInfoList() const
+{
+    QJsonArray list;
+    for (int row : m_reasons)
+        list.append(QJsonObject{{QStringLiteral("rateUnsatisfy"), QString::number(row + kReasonCodeOffset)}});
+    return list;
+}
+
+std::optional<QString> EvaluationForm::refusal() const
+{
+    if (!m_level)
+        return QStringLiteral("请选择一项评价");
+    if (*m_level == kDissatisfied && m_reasons.isEmpty())
+        return QStringLiteral("您必须选择一项不满意内容!");
+    return std::nullopt;
+}
