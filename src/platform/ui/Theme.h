@@ -45,6 +45,8 @@ public:
     static QColor noteTextColor() { return QColor(130, 130, 130); }
     // The chosen row of a single-choice list.
     static QColor chosenRowColor() { return QColor(218, 240, 243); }
+    // A chosen option of a questionnaire.
+    static QColor chosenOptionColor() { return QColor(205, 235, 245); }
     static QColor cellColor() { return Qt::white; }
     static QColor sectionHeaderColor() { return QColor(240, 240, 240); }
     static QColor panelColor() { return QColor(247, 247, 247); }
