@@ -38,7 +38,7 @@ QPixmap dottedLine(int width)
     QPixmap line(width, 1);
     line.fill(Qt::transparent);
     QPainter painter(&line);
-    QPen pen(Theme::captionTextColor(), 1);
+    QPen pen(Theme::emphasisTextColor(), 1);
     pen.setCapStyle(Qt::RoundCap);
     pen.setDashPattern({4, 2});
     painter.setPen(pen);

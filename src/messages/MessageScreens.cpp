@@ -1,5 +1,10 @@
 #include "messages/MessageScreens.h"
 
+#include "messages/EvaluateViewController.h"
+#include "messages/FeedBackViewController.h"
+#include "messages/FollowCenterDetailViewController.h"
+#include "messages/FollowCenterViewController.h"
+#include "messages/LeaveWordViewController.h"
 #include "messages/MedicationReminderListViewController.h"
 #include "messages/MedicationReminderNoticeViewController.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -9,4 +14,9 @@ void MessageScreens::registerAll()
     ScreenRegistry &registry = ScreenRegistry::shared();
     registry.registerClass<MedicationReminderListViewController>();
     registry.registerClass<MedicationReminderNoticeViewController>();
+    registry.registerClass<FeedBackViewController>();
+    registry.registerClass<LeaveWordViewController>();
+    registry.registerClass<EvaluateViewController>();
+    registry.registerClass<FollowCenterViewController>();
+    registry.registerClass<FollowCenterDetailViewController>();
 }

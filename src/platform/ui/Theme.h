@@ -40,6 +40,8 @@ public:
     static QColor separatorColor() { return QColor(224, 224, 224); }
     static QColor fieldBorderColor() { return QColor(208, 208, 208); }
     static QColor disclosureColor() { return QColor(199, 199, 204); }
+    // The lines framing a question's panel in a form.
+    static QColor panelLineColor() { return QColor(203, 203, 203); }
     // The frame of a text box for a long answer, and a note under a form.
     static QColor answerBorderColor() { return QColor(149, 149, 149); }
     static QColor noteTextColor() { return QColor(130, 130, 130); }
