@@ -7,8 +7,11 @@
 #include "sandbox-service/SandboxServer.h"
 #include "sandbox-service/SelfSignedCertificate.h"
 #include "support/TestEnvironment.h"
+#include "SchemeRecorder.h"
 
+#include <QDesktopServices>
 #include <QEventLoop>
+#include <QTest>
 #include <QJsonArray>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -290,6 +293,53 @@ TEST_F(WebViewEngineTest, ServiceTextRunsNoScriptsAndFetchesNothing)
         EXPECT_EQ(connections, 0);
         EXPECT_TRUE(view->currentUrl().isEmpty());
     }
+}
+
+// Where a person's tap on a link may take the page: other web pages, but no
+// app's own scheme (nothing is handed to the desktop) and no local file.
+TEST_F(WebViewEngineTest, TappedLinksGoOnlyToWebAddresses)
+{
+    httplib::Server pages;
+    pages.Get("/links", [](const httplib::Request &, httplib::Response &response) {
+        response.set_content("<html><body style='margin:0'>"
+                             "<a href='pcapp://open?x=1' style='display:block;height:100px'>app</a>"
+                             "<a href='file:///etc/hostname' style='display:block;height:100px'>file</a>"
+                             "<a href='/next' style='display:block;height:100px'>next</a></body></html>",
+                             "text/html; charset=utf-8");
+    });
+    pages.Get("/next", [](const httplib::Request &, httplib::Response &response) {
+        response.set_content("<html><body>next</body></html>", "text/html; charset=utf-8");
+    });
+    const int port = pages.bind_to_any_port("127.0.0.1");
+    ASSERT_GT(port, 0);
+    std::thread serving([&] { pages.listen_after_bind(); });
+    SchemeRecorder receiver;
+    QDesktopServices::setUrlHandler(QStringLiteral("pcapp"), &receiver, "open");
+
+    auto view = makeView();
+    const QUrl start(QStringLiteral("http://127.0.0.1:%1/links").arg(port));
+    const bool ok = loaded(*view, [&] { view->loadRequest(start); });
+    QWidget *surface = view->page() ? view->page()->widget()->focusProxy() : nullptr;
+    auto tapAt = [&](int y) {
+        if (surface)
+            QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, QPoint(40, y));
+    };
+    // Taps arrive in order: once the last one has opened its page, the
+    // first two have had their effect.
+    tapAt(50);
+    tapAt(150);
+    tapAt(250);
+    const bool followed = waitFor([&] { return view->currentUrl().path() == QLatin1String("/next"); });
+    const int steps = followed ? evaluate(*view, QStringLiteral("history.length")).toInt() : 0;
+    QDesktopServices::unsetUrlHandler(QStringLiteral("pcapp"));
+    pages.stop();
+    serving.join();
+
+    ASSERT_TRUE(ok);
+    ASSERT_NE(surface, nullptr);
+    EXPECT_TRUE(followed) << "a web address still opens";
+    EXPECT_TRUE(receiver.opened.isEmpty()) << receiver.opened.value(0).toString().toStdString();
+    EXPECT_EQ(steps, 2) << "the file was never shown";
 }
 
 } // namespace

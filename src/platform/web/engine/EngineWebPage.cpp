@@ -2,6 +2,7 @@
 
 #include "LocalContentOnlyInterceptor.h"
 #include "ScriptBridge.h"
+#include "WebAddressOnlyPage.h"
 
 #include <QSslCertificate>
 #include <QSslKey>
@@ -29,7 +30,7 @@ EngineWebPage::EngineWebPage(QWidget *parent, WebPageSettings settings, WebPageE
 
     m_view = new QWebEngineView(parent);
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
-    m_page = new QWebEnginePage(m_profile, m_view);
+    m_page = new WebAddressOnlyPage(m_profile, m_view);
     m_view->setPage(m_page);
 
     QWebEngineSettings *s = m_page->settings();
@@ -40,6 +41,8 @@ EngineWebPage::EngineWebPage(QWidget *parent, WebPageSettings settings, WebPageE
     s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
     s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
     s->setAttribute(QWebEngineSettings::PdfViewerEnabled, false);
+    // Links to an app's own scheme are not handed to the desktop.
+    s->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
 
     connect(m_page, &QWebEnginePage::loadingChanged, this, &EngineWebPage::loadingChanged);
     connect(m_page, &QWebEnginePage::certificateError, this, &EngineWebPage::certificateError);
