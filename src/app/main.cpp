@@ -9,6 +9,7 @@
 #include "platform/foundation/AppLifecycle.h"
 #include "platform/ui/ApplicationStateBridge.h"
 #include "platform/web/WebEngineLoader.h"
+#include "registration/RegistrationScreens.h"
 #include "registration/models/RegistrationModels.h"
 #include "reports/models/ReportsModels.h"
 
@@ -32,6 +33,7 @@ int main(int argc, char **argv)
     HospitalScreens::registerAll();
     AccountScreens::registerAll();
     MessageScreens::registerAll();
+    RegistrationScreens::registerAll();
 
     AppDelegate delegate;
     // The region home asks the app for the update check when it first loads.

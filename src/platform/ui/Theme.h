@@ -73,6 +73,15 @@ public:
     // A form's submit button while the form is incomplete.
     static QColor disabledButtonColor() { return QColor(187, 187, 187); }
 
+    // The booking road: department groups, doctor rows and their booking button.
+    static QColor departmentGroupColor() { return QColor(225, 224, 219); }
+    static QColor departmentGroupTextColor() { return QColor(129, 129, 129); }
+    static QColor chosenGroupTextColor() { return Qt::black; }
+    static QColor doctorSectionTextColor() { return QColor(70, 70, 70); }
+    static QColor bookButtonColor() { return QColor(96, 185, 50); }
+    static QColor bookButtonFullColor() { return Qt::red; }
+    static QColor bookButtonWaitingColor() { return QColor(18, 127, 190); }
+
     // Sizes are in points; one point is one pixel of the phone-sized window.
     static QFont systemFont(int points, bool bold = false);
     static QFont titleFont() { return systemFont(20); }

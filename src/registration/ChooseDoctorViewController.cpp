@@ -1,0 +1,98 @@
+#include "registration/ChooseDoctorViewController.h"
+
+#include "common/RequestScope.h"
+#include "common/UserDefaultsUtils.h"
+#include "platform/foundation/BundleInfo.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "registration/ChooseDoctorTableViewCell.h"
+#include "registration/DoctorList.h"
+#include "service/KQConfigure.h"
+
+ChooseDoctorViewController::ChooseDoctorViewController(QWidget *parent) : BaseListViewController(parent)
+{
+    setObjectName(QStringLiteral("ChooseDoctorViewController"));
+}
+
+void ChooseDoctorViewController::viewDidLoad()
+{
+    setTitle(UserDefaultsUtils::stringWithKey(QStringLiteral("selectDeptName")));
+    // Requests of this list still running when it goes (the doctor screen
+    // pushed over it, or the list popped) end with their complete step only.
+    api().setEndsOnDisappear(true);
+    BaseListViewController::viewDidLoad();
+    tableView()->setCellDelegate(new ChooseDoctorTableViewCell(DoctorList::showsDates(m_ghRegType)));
+    tableView()->setModel(&m_rows);
+}
+
+QVariant ChooseDoctorViewController::rowData(const QJsonObject &row, int role) const
+{
+    switch (role) {
+    case Qt::DisplayRole:
+        return DoctorList::text(row, "docName");
+    case ChooseDoctorTableViewCell::TitleRole:
+        return DoctorList::titleText(row);
+    case ChooseDoctorTableViewCell::GoodAtRole:
+        return DoctorList::goodAtText(row);
+    case ChooseDoctorTableViewCell::PhotoRole:
+        return DoctorList::text(row, "docPhoto");
+    case ChooseDoctorTableViewCell::DatesRole:
+        return DoctorList::datesText(row);
+    case ChooseDoctorTableViewCell::ButtonTitleRole:
+        return DoctorList::text(row, "schStateName");
+    case ChooseDoctorTableViewCell::ButtonLookRole:
+        return int(DoctorList::buttonLook(row));
+    default:
+        return QVariant();
+    }
+}
+
+void ChooseDoctorViewController::requestPage(int)
+{
+    const QString funcode = DoctorList::funcode(m_ghRegType);
+    if (funcode.isEmpty()) {
+        // No function code serves this type: nothing is asked, the list says it is empty.
+        pageComplete()();
+        return;
+    }
+    const QJsonObject args{{QStringLiteral("deptId"), UserDefaultsUtils::valueWithKey(QStringLiteral("selectDeptId"))},
+                           {QStringLiteral("hosId"), UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId"))}};
+    api().call<QJsonObject>(funcode, args, RequestScope::Errors::Silent)
+        .busy()
+        .complete(pageComplete())
+        .success([this](const QJsonObject &answer, const QString &messageOut) {
+            m_docList = answer.value(QStringLiteral("dataList")).toArray();
+            QList<TableModel<QJsonObject>::Section> sections;
+            for (const DoctorList::Group &group : DoctorList::groups(answer))
+                sections.append({group.categorName, group.rows, QString()});
+            m_rows.setSections(sections);
+            if (m_docList.isEmpty())
+                (new AlertView(BundleInfo::displayName(), messageOut, nullptr, QStringLiteral("确定")))->show();
+        })
+        .failure([](const QJsonValue &, const QString &) {
+            (new AlertView(BundleInfo::displayName(), DoctorList::noScheduleMessage(), nullptr, QStringLiteral("确定")))
+                ->show();
+        });
+}
+
+void ChooseDoctorViewController::didSelectRow(int section, int row)
+{
+    Registrate(section, row);
+}
+
+void ChooseDoctorViewController::Registrate(int section, int row)
+{
+    if (section < 0 || section >= m_rows.sectionCount() || row < 0 || row >= m_rows.rowsInSection(section))
+        return;
+    const QVariantMap properties = DoctorList::doctorScreenProperties(
+        m_rows.at(section, row), m_ghRegType, KQConfigure::configure(QStringLiteral("HOS_DISPLAY_BY_GROUP")));
+    ViewController *doctor = ScreenRegistry::shared().create(QStringLiteral("DoctorViewController"), properties);
+    NavigationController *nav = navigationController();
+    if (!doctor || !nav) {
+        delete doctor;
+        showToast(QStringLiteral("暂无数据"));
+        return;
+    }
+    nav->pushViewController(doctor, true);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "common/BaseListViewController.h"
+
+#include <QJsonObject>
+#include <QList>
+
+// The doctors of the chosen department with their open schedules for one
+// registration type, grouped by registration category. A tapped doctor (or
+// its booking button) opens the doctor screen. Leaving the list ends its own
+// requests still running; only their complete step runs.
+class ChooseDoctorViewController : public BaseListViewController
+{
+    Q_OBJECT
+    Q_PROPERTY(int ghRegType READ ghRegType WRITE setGhRegType)
+public:
+    explicit ChooseDoctorViewController(QWidget *parent = nullptr);
+
+    int ghRegType() const { return m_ghRegType; }
+    void setGhRegType(int type) { m_ghRegType = type; }
+
+    QJsonArray docList() const { return m_docList; }
+
+    void viewDidLoad() override;
+    // The row's booking button: the same as a tap on the row.
+    void Registrate(int section, int row);
+
+protected:
+    void requestPage(int page) override;
+    void didSelectRow(int section, int row) override;
+
+private:
+    QVariant rowData(const QJsonObject &row, int role) const;
+
+    int m_ghRegType = 0;
+    QJsonArray m_docList;
+    TableModel<QJsonObject> m_rows{[this](const QJsonObject &row, int role) { return rowData(row, role); }};
+};

@@ -1,0 +1,191 @@
+#include "registration/RegistrationNoteViewController.h"
+
+#include "common/RequestScope.h"
+#include "common/UserDefaultsUtils.h"
+#include "platform/clients/StatisticsClient.h"
+#include "platform/foundation/BundleInfo.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/HtmlText.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/SvgImage.h"
+#include "platform/ui/Theme.h"
+#include "platform/web/WebView.h"
+#include "registration/RegistrationTypeButtons.h"
+#include "service/KQConfigure.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kNotePageName = QStringLiteral("挂号须知界面(page)");
+const QSize kNoteAgreeIconSize(20, 20);
+
+QString noteAnswerText(const QJsonValue &value)
+{
+    return value.isString() ? value.toString() : QString();
+}
+
+} // namespace
+
+RegistrationNoteViewController::RegistrationNoteViewController(QWidget *parent) : BaseViewController(parent)
+{
+    setObjectName(QStringLiteral("RegistrationNoteViewController"));
+}
+
+void RegistrationNoteViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    setTitle(QStringLiteral("手机挂号"));
+    m_isAgree = false;
+    StatisticsClient::shared().beginEvent(QStringLiteral("registrUntilPayComplete"),
+                                          QStringLiteral("进入挂号须知界面(event)"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(15, 12, 15, 12);
+    layout->setSpacing(8);
+
+    m_noticeTitleLabel = new QLabel(
+        RegistrationTypeButtons::noticeTitle(KQConfigure::configure(QStringLiteral("PAY_MODE"))), this);
+    m_noticeTitleLabel->setObjectName(QStringLiteral("noticeTitleLabel"));
+    m_noticeTitleLabel->setFont(Theme::systemFont(17, true));
+    m_noticeTitleLabel->setAlignment(Qt::AlignHCenter);
+    layout->addWidget(m_noticeTitleLabel);
+
+    m_warmTipsLabel = new QLabel(this);
+    m_warmTipsLabel->setObjectName(QStringLiteral("warmTipsLabel"));
+    m_warmTipsLabel->setWordWrap(true);
+    m_warmTipsLabel->setTextFormat(Qt::PlainText);
+    m_warmTipsLabel->setFont(Theme::systemFont(14));
+    m_warmTipsLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::alertAccentColor())));
+    layout->addWidget(m_warmTipsLabel);
+
+    // The protocol is service text: shown, never run, nothing fetched, no bridge.
+    m_webView = new WebView(this);
+    m_webView->setObjectName(QStringLiteral("webView"));
+    m_webView->setJavaScriptEnabled(false);
+    m_webView->setRemoteContentAllowed(false);
+    m_webView->setAutoFillBackground(true);
+    Theme::fill(m_webView, Theme::cellColor());
+    layout->addWidget(m_webView, 1);
+
+    m_agreeButton = new QPushButton(QStringLiteral("我已阅读并同意以上声明"), this);
+    m_agreeButton->setObjectName(QStringLiteral("agreeButton"));
+    m_agreeButton->setIcon(SvgImage::icon(QStringLiteral(":/images/UnAgree.svg"), kNoteAgreeIconSize));
+    m_agreeButton->setIconSize(kNoteAgreeIconSize);
+    m_agreeButton->setStyleSheet(Theme::plainButtonStyle(Theme::textColor()) + QStringLiteral("QPushButton { text-align: left; }"));
+    m_agreeButton->setCursor(Qt::PointingHandCursor);
+    connect(m_agreeButton, &QPushButton::clicked, this, &RegistrationNoteViewController::agreeButtonAction);
+    layout->addWidget(m_agreeButton);
+
+    const QString reservationType = KQConfigure::configure(QStringLiteral("HOS_RESERVATION_TYPE"));
+    for (const RegistrationTypeButtons::Button &type : RegistrationTypeButtons::buttons()) {
+        auto *button = new QPushButton(type.title, this);
+        button->setObjectName(type.objectName);
+        button->setProperty("tag", type.tag);
+        button->setMinimumHeight(42);
+        button->setFont(Theme::systemFont(16));
+        button->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor()));
+        // A type the hospital does not allow takes no room at all.
+        button->setVisible(RegistrationTypeButtons::isOffered(reservationType, type));
+        const int tag = type.tag;
+        connect(button, &QPushButton::clicked, this, [this, tag] { appointmentButtonAction(tag); });
+        layout->addWidget(button);
+        m_typeButtons.append(button);
+    }
+
+    connect(m_webView, &WebView::didStartLoad, this, [this] { api().setPageLoading(true); });
+    connect(m_webView, &WebView::didFinishLoad, this, [this] { api().setPageLoading(false); });
+    connect(m_webView, &WebView::didFailLoad, this, [this] { api().setPageLoading(false); });
+    loadHospitalInfoInterfaceData();
+}
+
+void RegistrationNoteViewController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    StatisticsClient::shared().beginLogPageView(kNotePageName);
+    StatisticsClient::shared().endEvent(QStringLiteral("homeRegisterStart"), QStringLiteral("挂号须知页面访问次数(event)"));
+}
+
+void RegistrationNoteViewController::viewWillDisappear(bool animated)
+{
+    BaseViewController::viewWillDisappear(animated);
+    StatisticsClient::shared().endLogPageView(kNotePageName);
+}
+
+void RegistrationNoteViewController::loadHospitalInfoInterfaceData()
+{
+    const QJsonValue hosId = UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId"));
+    api().call<QJsonObject>(QStringLiteral("10040401"),
+                            {{QStringLiteral("hosId"), hosId},
+                             {QStringLiteral("typeFlag"), QStringLiteral("8")},
+                             {QStringLiteral("psnId"), QString()}},
+                            RequestScope::Errors::Silent)
+        .success([this](const QJsonObject &answer) {
+            const QString content = noteAnswerText(answer.value(QStringLiteral("content")));
+            if (content.isEmpty()) {
+                m_warmTipsLabel->hide();
+                return;
+            }
+            m_warmTipsLabel->setText(HtmlText::plainText(content));
+        });
+    api().call<QJsonObject>(QStringLiteral("100501"),
+                            {{QStringLiteral("hosId"), hosId}, {QStringLiteral("mapType"), QStringLiteral("2")}},
+                            RequestScope::Errors::Silent)
+        .busy()
+        .success([this](const QJsonObject &answer) {
+            m_webView->loadHTMLString(
+                RegistrationTypeButtons::protocolHtml(noteAnswerText(answer.value(QStringLiteral("orderProtocl")))));
+        });
+}
+
+void RegistrationNoteViewController::agreeButtonAction()
+{
+    m_isAgree = !m_isAgree;
+    m_agreeButton->setIcon(SvgImage::icon(m_isAgree ? QStringLiteral(":/images/Agree.svg")
+                                                    : QStringLiteral(":/images/UnAgree.svg"),
+                                          kNoteAgreeIconSize));
+}
+
+void RegistrationNoteViewController::appointmentButtonAction(int tag)
+{
+    if (!m_isAgree) {
+        (new AlertView(BundleInfo::displayName(), RegistrationTypeButtons::agreeFirstMessage(), nullptr,
+                       QStringLiteral("确定")))
+            ->show();
+        return;
+    }
+    QString className;
+    QVariantMap properties;
+    switch (RegistrationTypeButtons::next(m_fromTag, m_fromSingleHosOrArea)) {
+    case RegistrationTypeButtons::Next::DoctorScreen:
+        className = QStringLiteral("DoctorViewController");
+        properties = {{QStringLiteral("docId"), m_docId},
+                      {QStringLiteral("deptId"), m_deptId},
+                      {QStringLiteral("docName"), m_docName}};
+        break;
+    case RegistrationTypeButtons::Next::DepartmentChoice:
+        className = QStringLiteral("ChooseDepartmentViewController");
+        properties = {{QStringLiteral("fromTag"), 4}};
+        break;
+    case RegistrationTypeButtons::Next::DoctorList:
+        className = QStringLiteral("ChooseDoctorViewController");
+        break;
+    case RegistrationTypeButtons::Next::Nothing:
+        return;
+    }
+    if (const RegistrationTypeButtons::Button *button = RegistrationTypeButtons::buttonForTag(tag)) {
+        StatisticsClient::shared().event(button->event, button->label);
+        properties.insert(QStringLiteral("ghRegType"), button->ghRegType);
+    }
+    ViewController *next = ScreenRegistry::shared().create(className, properties);
+    NavigationController *nav = navigationController();
+    if (!next || !nav) {
+        delete next;
+        showToast(QStringLiteral("暂无数据"));
+        return;
+    }
+    nav->pushViewController(next, true);
+}

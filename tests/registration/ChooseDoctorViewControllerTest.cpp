@@ -1,0 +1,273 @@
+#include "RegistrationScreenTest.h"
+
+#include "common/BaseViewController.h"
+#include "common/RequestScope.h"
+#include "platform/foundation/BundleInfo.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
+#include "registration/ChooseDoctorTableViewCell.h"
+#include "registration/ChooseDoctorViewController.h"
+#include "registration/DoctorList.h"
+
+using namespace RegistrationTest;
+
+namespace {
+
+const QStringList kDoctorScreenProperties{QStringLiteral("docId"), QStringLiteral("schId"), QStringLiteral("categor"),
+                                          QStringLiteral("ghRegType"), QStringLiteral("docName"),
+                                          QStringLiteral("deptId")};
+
+QJsonObject doctorRow(const char *docId, const char *name, const char *schState, QJsonObject extra = {})
+{
+    QJsonObject row{{"docId", docId},     {"docName", name},          {"docPhoto", ""},
+                    {"schDate", "12-14"}, {"schStateName", "预约"},   {"schState", schState},
+                    {"schId", QStringLiteral("S") + QString::fromUtf8(docId)}, {"categor", "2"}};
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        row.insert(it.key(), it.value());
+    return row;
+}
+
+QJsonObject doctorsAnswer()
+{
+    return QJsonObject{
+        {"dataList",
+         QJsonArray{QJsonObject{{"categorName", "专家门诊"},
+                                {"schemeList",
+                                 QJsonArray{doctorRow("D1", "王建国", "0",
+                                                      {{"docTitleName", "主任医师"}, {"goodat", "冠心病"}}),
+                                            doctorRow("D2", "李梅", "3", {{"goodat", ""}})}}},
+                    QJsonObject{{"categorName", "普通门诊"},
+                                {"schemeList", QJsonArray{doctorRow("D3", "张伟", "1", {{"categor", "1"}})}}}}}};
+}
+
+void registerDoctorScreen()
+{
+    ScreenHarness::registerFakeScreen(QStringLiteral("DoctorViewController"), kDoctorScreenProperties);
+}
+
+ChooseDoctorViewController *openDoctors(ScreenHarness &h, int ghRegType)
+{
+    chooseHospital();
+    chooseDepartment(QStringLiteral("10011"), QStringLiteral("心血管内科"));
+    auto *list = new ChooseDoctorViewController;
+    list->setGhRegType(ghRegType);
+    openOverHome(h, list);
+    return list;
+}
+
+// A screen below the list with a request of its own still running.
+class WaitingNeighbour : public BaseViewController
+{
+public:
+    void viewDidLoad() override
+    {
+        BaseViewController::viewDidLoad();
+        api().call<QJsonValue>(QStringLiteral("100999"), {}, RequestScope::Errors::Silent)
+            .complete([this] { ++completed; })
+            .success([this] { ++succeeded; });
+    }
+    int completed = 0;
+    int succeeded = 0;
+};
+
+} // namespace
+
+TEST(ChooseDoctorViewControllerTest, AsksByRegistrationType)
+{
+    struct Case
+    {
+        int ghRegType;
+        const char *funcode;
+    };
+    const Case cases[] = {{1, "100701"}, {2, "100703"}, {3, "100705"}, {4, "100716"}};
+    for (const Case &c : cases) {
+        ScreenHarness h;
+        h.http.answerData(QString::fromUtf8(c.funcode), doctorsAnswer());
+        ChooseDoctorViewController *list = openDoctors(h, c.ghRegType);
+        ASSERT_TRUE(h.waitForRequest(QString::fromUtf8(c.funcode))) << c.ghRegType;
+        EXPECT_TRUE(ScreenHarness::busy(list));
+        h.flush();
+        EXPECT_FALSE(ScreenHarness::busy(list));
+        EXPECT_EQ(h.http.funcodes(), QStringList{QString::fromUtf8(c.funcode)});
+        EXPECT_EQ(h.http.last(QString::fromUtf8(c.funcode)).args(),
+                  (QJsonObject{{"deptId", "10011"}, {"hosId", "1001"}, {"sysCode", "5830264"}}));
+        EXPECT_EQ(list->title(), QStringLiteral("心血管内科"));
+    }
+
+    // A type without a function code asks nothing and says the list is empty.
+    ScreenHarness h;
+    ChooseDoctorViewController *list = openDoctors(h, 0);
+    h.flush();
+    EXPECT_TRUE(h.http.funcodes().isEmpty());
+    EXPECT_TRUE(list->tableView()->isEmptyStateShown());
+}
+
+TEST(ChooseDoctorViewControllerTest, GroupsDoctorsByCategoryWithTheirTextsAndButtons)
+{
+    ScreenHarness h;
+    h.http.answerData(QStringLiteral("100701"), doctorsAnswer());
+    ChooseDoctorViewController *list = openDoctors(h, 1);
+    ASSERT_TRUE(h.waitForRequest(QStringLiteral("100701")));
+    h.flush();
+    EXPECT_EQ(shownRows(list->tableView()), (QStringList{"# 专家门诊", "王建国", "李梅", "# 普通门诊", "张伟"}));
+
+    const SectionedListModel *model = list->tableView()->model();
+    struct Expected
+    {
+        int section, row;
+        const char *title, *goodAt;
+        DoctorList::ButtonLook look;
+    };
+    const Expected rows[] = {
+        {0, 0, "主任医师", "擅长：冠心病", DoctorList::ButtonLook::Normal},
+        {0, 1, "", "擅长：暂无", DoctorList::ButtonLook::Hidden},   // no title sent, speciality empty
+        {1, 0, "", "擅长：暂无", DoctorList::ButtonLook::Full},
+    };
+    for (const Expected &e : rows) {
+        const QModelIndex index = model->indexOf(e.section, e.row);
+        EXPECT_EQ(index.data(ChooseDoctorTableViewCell::TitleRole).toString(), QString::fromUtf8(e.title));
+        EXPECT_EQ(index.data(ChooseDoctorTableViewCell::GoodAtRole).toString(), QString::fromUtf8(e.goodAt));
+        EXPECT_EQ(index.data(ChooseDoctorTableViewCell::DatesRole).toString(), QStringLiteral("可预约：12-14"));
+        EXPECT_EQ(index.data(ChooseDoctorTableViewCell::ButtonTitleRole).toString(), QStringLiteral("预约"));
+        EXPECT_EQ(DoctorList::ButtonLook(index.data(ChooseDoctorTableViewCell::ButtonLookRole).toInt()), e.look);
+    }
+    auto *cell = static_cast<ChooseDoctorTableViewCell *>(list->tableView()->cellDelegate());
+    EXPECT_TRUE(cell->showsDates());
+
+    // Same-day rows show no dates and are only as high as the doctor block.
+    ScreenHarness sameDay;
+    sameDay.http.answerData(QStringLiteral("100703"), doctorsAnswer());
+    ChooseDoctorViewController *today = openDoctors(sameDay, 2);
+    sameDay.flush();
+    auto *todayCell = static_cast<ChooseDoctorTableViewCell *>(today->tableView()->cellDelegate());
+    EXPECT_FALSE(todayCell->showsDates());
+    EXPECT_LT(todayCell->rowHeight(), cell->rowHeight());
+}
+
+TEST(ChooseDoctorViewControllerTest, OpensTheDoctorScreenWithTheRowsValues)
+{
+    struct Case
+    {
+        const char *displayByGroup;
+        bool sendsSchId;
+    };
+    const Case cases[] = {{"1", true}, {"2", false}, {"0", false}, {"", false}};
+    for (const Case &c : cases) {
+        ScreenHarness h;
+        registerDoctorScreen();
+        setParameters({{"HOS_DISPLAY_BY_GROUP", c.displayByGroup}});
+        h.http.answerData(QStringLiteral("100705"), doctorsAnswer());
+        ChooseDoctorViewController *list = openDoctors(h, 3);
+        ASSERT_TRUE(h.waitForRequest(QStringLiteral("100705")));
+        h.flush();
+
+        QVariantMap expected{{"docId", "D3"}, {"categor", "1"}, {"ghRegType", 3}, {"docName", "张伟"}};
+        if (c.sendsSchId)
+            expected.insert(QStringLiteral("schId"), QStringLiteral("SD3"));
+        // The row, and its booking button, open the same doctor screen.
+        const QRect row = list->tableView()->rowRect(1, 0);
+        auto *cell = static_cast<ChooseDoctorTableViewCell *>(list->tableView()->cellDelegate());
+        for (const QPoint &at : {row.topLeft() + QPoint(20, 20), cell->appointmentBtnRect(row).center()}) {
+            tapAt(list->tableView(), at);
+            ASSERT_TRUE(h.waitUntil([&] { return h.topScreen() != list; })) << c.displayByGroup;
+            EXPECT_EQ(h.topScreen()->objectName(), QStringLiteral("DoctorViewController"));
+            EXPECT_EQ(propertiesOf(h.topScreen(), kDoctorScreenProperties), expected) << c.displayByGroup;
+            h.stack()->popViewControllerAnimated(false);
+            h.flush();
+        }
+    }
+}
+
+TEST(ChooseDoctorViewControllerTest, ARefusalOrAnEmptyAnswerIsToldInAnAlert)
+{
+    struct Case
+    {
+        QJsonObject answer;
+        const char *alert;
+    };
+    const Case cases[] = {
+        {QJsonObject{{"code", 1}, {"messageOut", "排班查询失败"}}, "该科室暂无排班信息"},
+        {QJsonObject{{"code", 0}, {"messageOut", "暂无医生排班"}, {"data", QJsonObject{{"dataList", QJsonArray{}}}}},
+         "暂无医生排班"},
+        {QJsonObject{{"code", 0}, {"data", QJsonObject{}}}, ""},
+    };
+    for (const Case &c : cases) {
+        ScreenHarness h;
+        h.http.answer(QStringLiteral("100701"), c.answer);
+        ChooseDoctorViewController *list = openDoctors(h, 1);
+        ASSERT_TRUE(h.waitForRequest(QStringLiteral("100701")));
+        h.flush();
+        EXPECT_EQ(ScreenHarness::alertsWithButtons(),
+                  QStringList{BundleInfo::displayName() + QLatin1Char('|') + QString::fromUtf8(c.alert) + QStringLiteral("|确定")});
+        EXPECT_EQ(list->tableView()->model()->rowCount(), 0);
+        EXPECT_FALSE(ScreenHarness::busy(list));
+    }
+}
+
+TEST(ChooseDoctorViewControllerTest, LeavingEndsOnlyItsOwnRequests)
+{
+    // Popped while its request runs: the request ends with its complete step
+    // only; another screen's request runs on.
+    {
+        ScreenHarness h;
+        h.http.hang(QStringLiteral("100999"));
+        h.http.hang(QStringLiteral("100701"));
+        auto *neighbour = new WaitingNeighbour;
+        NavigationController *stack = h.showInStack(neighbour);
+        ASSERT_TRUE(h.waitForRequest(QStringLiteral("100999")));
+        chooseHospital();
+        chooseDepartment(QStringLiteral("10011"), QStringLiteral("心血管内科"));
+        auto *list = new ChooseDoctorViewController;
+        list->setGhRegType(1);
+        stack->pushViewController(list, false);
+        ASSERT_TRUE(h.waitForRequest(QStringLiteral("100701")));
+        const auto doctorRequest = h.http.last(QStringLiteral("100701")).id;
+        const auto neighbourRequest = h.http.last(QStringLiteral("100999")).id;
+        EXPECT_TRUE(ScreenHarness::busy(list));
+
+        stack->popViewControllerAnimated(false);
+        h.flush();
+        EXPECT_TRUE(h.http.cancelled().contains(doctorRequest));
+        EXPECT_FALSE(h.http.cancelled().contains(neighbourRequest));
+        EXPECT_TRUE(ScreenHarness::alerts().isEmpty()) << "no refusal alert for a request ended by leaving";
+        EXPECT_EQ(neighbour->completed, 0);
+        h.http.releaseHanging(QJsonObject{{"code", 0}, {"data", QJsonObject{}}});
+        h.flush();
+        EXPECT_EQ(neighbour->completed, 1);
+        EXPECT_EQ(neighbour->succeeded, 1);
+    }
+    // The doctor screen pushed over the list while its request runs: the
+    // same, and the list no longer shows its busy indicator.
+    {
+        ScreenHarness h;
+        registerDoctorScreen();
+        h.http.answerData(QStringLiteral("100701"), doctorsAnswer());
+        ChooseDoctorViewController *list = openDoctors(h, 1);
+        ASSERT_TRUE(h.waitForRequest(QStringLiteral("100701")));
+        h.flush();
+        h.http.hang(QStringLiteral("100701"));
+        list->reloadList();
+        ASSERT_TRUE(h.waitForRequest(QStringLiteral("100701"), 2));
+        tapRow(list->tableView(), 0, 0);
+        ASSERT_TRUE(h.waitUntil([&] { return h.topScreen() != list; }));
+        h.flush();
+        EXPECT_TRUE(h.http.cancelled().contains(h.http.last(QStringLiteral("100701")).id));
+        EXPECT_FALSE(ScreenHarness::busy(list));
+        EXPECT_TRUE(ScreenHarness::alerts().isEmpty());
+    }
+}
+
+TEST(ChooseDoctorViewControllerTest, ADoctorScreenThatCannotBeMadeLeavesTheListAsItWas)
+{
+    ScreenHarness h;
+    registerDoctorScreen();
+    ScreenHarness::switchOff(QStringLiteral("DoctorViewController"));
+    h.http.answerData(QStringLiteral("100701"), doctorsAnswer());
+    ChooseDoctorViewController *list = openDoctors(h, 1);
+    ASSERT_TRUE(h.waitForRequest(QStringLiteral("100701")));
+    h.flush();
+    tapRow(list->tableView(), 0, 0);
+    h.flush();
+    EXPECT_EQ(h.topScreen(), list);
+    EXPECT_EQ(h.toasts(), QStringList{QStringLiteral("暂无数据")});
+}

@@ -1,0 +1,93 @@
+#include "RegistrationScreenTest.h"
+
+#include "common/UserDefaultsUtils.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/ViewController.h"
+
+#include <QListView>
+#include <QTest>
+
+namespace RegistrationTest {
+
+void chooseHospital(const QString &hosId, const QString &hosName)
+{
+    UserDefaultsUtils::saveWithDic(QJsonObject{{QStringLiteral("selectHosId"), hosId},
+                                               {QStringLiteral("selectHosName"), hosName}});
+}
+
+void chooseDepartment(const QString &deptId, const QString &deptName)
+{
+    UserDefaultsUtils::saveWithDic(QJsonObject{{QStringLiteral("selectDeptId"), deptId},
+                                               {QStringLiteral("selectDeptName"), deptName}});
+}
+
+void setParameters(const QList<QPair<QString, QString>> &rows)
+{
+    QJsonArray table;
+    for (const auto &row : rows)
+        table.append(QJsonObject{{QStringLiteral("hosId"), QStringLiteral("1001")},
+                                 {QStringLiteral("paramCode"), row.first},
+                                 {QStringLiteral("paramValue"), row.second}});
+    UserDefaultsUtils::saveValue(table, QStringLiteral("HosConfigure"));
+}
+
+NavigationController *openOverHome(ScreenHarness &h, ViewController *screen)
+{
+    auto *home = new ViewController;
+    home->setObjectName(QStringLiteral("home"));
+    NavigationController *stack = h.showInStack(home);
+    stack->pushViewController(screen, false);
+    return stack;
+}
+
+QStringList shownRows(TableView *table)
+{
+    QStringList out;
+    const QAbstractItemModel *model = table->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        const bool header = index.data(SectionedListModel::KindRole).toInt() == int(SectionedListModel::Kind::Header);
+        out << (header ? QStringLiteral("# ") : QString()) + index.data().toString();
+    }
+    return out;
+}
+
+void tapRow(TableView *table, int section, int row)
+{
+    tapAt(table, table->rowRect(section, row).center());
+}
+
+void tapAt(TableView *table, const QPoint &point)
+{
+    QTest::mouseClick(table->listView()->viewport(), Qt::LeftButton, {}, point);
+}
+
+QVariantMap propertiesOf(QObject *screen, const QStringList &names)
+{
+    QVariantMap out;
+    for (const QString &name : names) {
+        const QVariant value = screen->property(name.toUtf8().constData());
+        if (value.isValid())
+            out.insert(name, value);
+    }
+    return out;
+}
+
+QJsonObject departmentsAnswer()
+{
+    auto dept = [](const char *id, const char *name) {
+        return QJsonObject{{QStringLiteral("deptId"), QString::fromUtf8(id)},
+                           {QStringLiteral("deptName"), QString::fromUtf8(name)}};
+    };
+    return QJsonObject{
+        {QStringLiteral("dataList"),
+         QJsonArray{QJsonObject{{QStringLiteral("deptName"), QStringLiteral("内科")},
+                                {QStringLiteral("deptlist"), QJsonArray{dept("11", "心血管内科"), dept("12", "呼吸内科")}}},
+                    QJsonObject{{QStringLiteral("deptName"), QStringLiteral("外科")},
+                                {QStringLiteral("deptlist"), QJsonArray{dept("21", "普通外科"), dept("22", "ENT Night")}}},
+                    QJsonObject{{QStringLiteral("deptName"), QStringLiteral("五官科")},
+                                {QStringLiteral("deptlist"), QJsonArray{dept("31", "耳鼻喉 ent 门诊")}}}}}};
+}
+
+} // namespace RegistrationTest
