@@ -69,6 +69,9 @@ void RegistrationNoteViewController::viewDidLoad()
     m_webView->setRemoteContentAllowed(false);
     m_webView->setAutoFillBackground(true);
     Theme::fill(m_webView, Theme::cellColor());
+    // The page takes what the notice and the buttons leave; its own size asks nothing.
+    m_webView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    m_webView->setMinimumHeight(120);
     layout->addWidget(m_webView, 1);
 
     m_agreeButton = new QPushButton(QStringLiteral("我已阅读并同意以上声明"), this);
