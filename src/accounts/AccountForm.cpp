@@ -16,7 +16,6 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 QLineEdit *AccountForm::textField(QWidget *parent, const QString &name, const QString &placeholder, bool secret)
@@ -47,22 +46,6 @@ QPixmap AccountForm::roundPicture(const QString &path, int side, int radius)
     painter.setClipPath(clip);
     painter.drawPixmap(0, 0, source);
     return round;
-}
-
-QWidget *AccountForm::scrollContent(QWidget *owner)
-{
-    auto *scroll = new QScrollArea(owner);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
-    auto *content = new QWidget;
-    content->setAutoFillBackground(false);
-    scroll->setWidget(content);
-    auto *outer = new QVBoxLayout(owner);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
-    return content;
 }
 
 QLineEdit *AccountForm::rowField(QWidget *parent, const QString &name, const QString &placeholder, bool secret)

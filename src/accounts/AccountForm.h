@@ -19,8 +19,6 @@ public:
                                 bool secret = false);
     // A picture of the bundle cut to rounded corners (a circle at half the side).
     static QPixmap roundPicture(const QString &path, int side, int radius);
-    // A frameless scroll area filling owner; the form goes into the widget returned.
-    static QWidget *scrollContent(QWidget *owner);
     // A borderless field for a white panel row (the older forms).
     static QLineEdit *rowField(QWidget *parent, const QString &name, const QString &placeholder, bool secret = false);
     // A white row 45 points high: an optional label, the field, an optional

@@ -1,6 +1,7 @@
 #include "accounts/CommonResetPwdView.h"
 
 #include "accounts/AccountForm.h"
+#include "platform/ui/ScrollContent.h"
 #include "platform/ui/FormValidator.h"
 #include "platform/ui/Theme.h"
 
@@ -19,7 +20,7 @@ CommonResetPwdView::CommonResetPwdView(const QString &appName, const QColor &the
 
 void CommonResetPwdView::initResetPwd()
 {
-    QWidget *content = AccountForm::scrollContent(this);
+    QWidget *content = ScrollContent::fill(this);
 
     m_txtUserPwd = AccountForm::rowField(content, QStringLiteral("txtUserPwd"),
                                          QStringLiteral("请输入6-12位字符，区分大小写"), true);

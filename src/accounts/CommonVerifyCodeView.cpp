@@ -1,6 +1,7 @@
 #include "accounts/CommonVerifyCodeView.h"
 
 #include "accounts/AccountForm.h"
+#include "platform/ui/ScrollContent.h"
 #include "platform/ui/Theme.h"
 
 #include <QLineEdit>
@@ -18,7 +19,7 @@ CommonVerifyCodeView::CommonVerifyCodeView(const QString &appName, const QColor 
 
 void CommonVerifyCodeView::initVerifyCode()
 {
-    QWidget *content = AccountForm::scrollContent(this);
+    QWidget *content = ScrollContent::fill(this);
 
     m_txtUserPhone = AccountForm::rowField(content, QStringLiteral("txtUserPhone"), QStringLiteral("请输入手机号码"));
     m_txtUserPhone->setInputMethodHints(Qt::ImhDialableCharactersOnly);

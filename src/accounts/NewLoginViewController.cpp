@@ -11,6 +11,7 @@
 #include "platform/json/IntegerValue.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/ScrollContent.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
@@ -91,19 +92,9 @@ void NewLoginViewController::buildForm()
 {
     Theme::fill(this, Theme::signInBackgroundColor());
 
-    m_scrollView1 = new QScrollArea(this);
-    m_scrollView1->setObjectName(QStringLiteral("scrollView1"));
-    m_scrollView1->setFrameShape(QFrame::NoFrame);
-    m_scrollView1->setWidgetResizable(true);
-    m_scrollView1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scrollView1->viewport()->setAutoFillBackground(false);
-    auto *content = new QWidget;
+    QWidget *content = ScrollContent::fill(this, QStringLiteral("scrollView1"));
     content->setObjectName(QStringLiteral("scrollContent"));
-    content->setAutoFillBackground(false);
-    m_scrollView1->setWidget(content);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_scrollView1);
+    m_scrollView1 = ScrollContent::areaOf(content);
 
     m_cancelButton = formButton(QStringLiteral("取消"), content, Theme::plainButtonStyle(Theme::signInTintColor()));
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));

@@ -9,6 +9,7 @@
 #include "common/Security.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/ScrollContent.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/Theme.h"
 #include "service/KQConfigure.h"
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 NewRegisterViewController::NewRegisterViewController(QWidget *parent) : FormViewController(parent)
@@ -68,15 +68,8 @@ void NewRegisterViewController::viewDidLoad()
 
 void NewRegisterViewController::buildForm()
 {
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto *content = new QWidget;
+    QWidget *content = ScrollContent::fill(this);
     content->setObjectName(QStringLiteral("registerForm"));
-    scroll->setWidget(content);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
 
     auto *form = new QVBoxLayout(content);
     form->setContentsMargins(16, 16, 16, 20);

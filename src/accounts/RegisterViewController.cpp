@@ -1,6 +1,7 @@
 #include "accounts/RegisterViewController.h"
 
 #include "accounts/AccountForm.h"
+#include "platform/ui/ScrollContent.h"
 #include "common/RequestScope.h"
 #include "common/CodeCountDown.h"
 #include "common/Security.h"
@@ -27,7 +28,7 @@ void RegisterViewController::viewDidLoad()
     setTitle(QStringLiteral("注册"));
     Theme::fill(this, Theme::backgroundColor());
 
-    QWidget *content = AccountForm::scrollContent(this);
+    QWidget *content = ScrollContent::fill(this);
 
     m_txtPhone = AccountForm::rowField(content, QStringLiteral("txtPhone"), QStringLiteral("请输入手机号码"));
     m_txtPhone->setInputMethodHints(Qt::ImhDialableCharactersOnly);

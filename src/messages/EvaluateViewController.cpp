@@ -12,6 +12,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/ScrollContent.h"
 #include "platform/ui/Theme.h"
 #include "service/KQConfigure.h"
 
@@ -19,7 +20,6 @@
 #include <QListView>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -97,18 +97,7 @@ void EvaluateViewController::viewDidLoad()
     setTitle(QStringLiteral("满意度评价"));
     Theme::fill(this, Theme::backgroundColor());
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("ScrollView"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
-    auto *content = new QWidget;
-    content->setAutoFillBackground(false);
-    scroll->setWidget(content);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
+    QWidget *content = ScrollContent::fill(this, QStringLiteral("ScrollView"));
 
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 16);

@@ -11,10 +11,10 @@
 #include "platform/ui/AlertView.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/ScrollContent.h"
 #include "platform/ui/Theme.h"
 
 #include <QPlainTextEdit>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -30,18 +30,7 @@ void FollowCenterDetailViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
     Theme::fill(this, Theme::backgroundColor());
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("tableview"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
-    m_content = new QWidget;
-    m_content->setAutoFillBackground(false);
-    scroll->setWidget(m_content);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
+    m_content = ScrollContent::fill(this, QStringLiteral("tableview"));
     m_sections = new QVBoxLayout(m_content);
     m_sections->setContentsMargins(0, 0, 0, 16);
     m_sections->setSpacing(10);

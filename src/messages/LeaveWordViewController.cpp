@@ -10,11 +10,11 @@
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/ScrollContent.h"
 #include "platform/ui/Theme.h"
 
 #include <QJsonObject>
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -70,18 +70,7 @@ void LeaveWordViewController::viewDidLoad()
         navigationItem()->setRightBarButtonItem(send);
     }
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("ScrollView"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
-    auto *content = new QWidget;
-    content->setAutoFillBackground(false);
-    scroll->setWidget(content);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
+    QWidget *content = ScrollContent::fill(this, QStringLiteral("ScrollView"));
 
     auto *blocks = new QVBoxLayout(content);
     blocks->setContentsMargins(0, 0, 0, 8);
