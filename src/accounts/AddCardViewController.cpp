@@ -113,7 +113,8 @@ void AddCardViewController::viewDidLoad()
     layout->addWidget(m_btnChooseCardType);
     layout->addWidget(addCardSeparator(this));
     layout->addWidget(numberStrip);
-    if (bindsDevice()) {
+    // A card that only goes back to the form is not added here: no device to bind.
+    if (m_fromTag == 0 && bindsDevice()) {
         auto *binding = new QWidget(this);
         buildDeviceBinding(binding);
         layout->addSpacing(12);

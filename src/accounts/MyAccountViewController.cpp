@@ -55,6 +55,9 @@ QByteArray MyAccountViewController::headImageData(const QImage &image)
 void MyAccountViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
+    // The me tab names the screen; opened by name without one it still has a title.
+    if (title().isEmpty())
+        setTitle(QStringLiteral("个人信息"));
     Theme::fill(this, Theme::cellColor());
     m_arrayCellTitle = {QStringLiteral("头像"), QStringLiteral("姓名"), QStringLiteral("身份证"), QStringLiteral("性别"),
                         QStringLiteral("手机号码")};

@@ -331,7 +331,7 @@ TEST_F(CardScreensTest, AddCardSendsWhatTheHospitalsDeviceBindingAsks)
         add->setFromTag(c.fromTag);
         add->setDelegate(&recorder);
         nav->pushViewController(add, false);
-        const bool binds = QString::fromLatin1(c.bindDevice ? c.bindDevice : "") != "1";
+        const bool binds = c.fromTag == 0 && QString::fromLatin1(c.bindDevice ? c.bindDevice : "") != "1";
         EXPECT_EQ(add->txtVerifyCode() != nullptr, binds) << c.name;
 
         pressBarButton(add);

@@ -1,8 +1,11 @@
 #include "platform/ui/PhotoPicker.h"
 
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QHash>
 #include <QImageReader>
+#include <QPushButton>
 #include <QStandardPaths>
 
 namespace {
@@ -16,9 +19,23 @@ QHash<int, PhotoPicker::Presenter> &photoPresenters()
 // The desktop form of the photo library: a file dialog over pictures.
 void photoLibraryDialog(QWidget *over, PhotoPicker::Picked picked, PhotoPicker::Cancelled cancelled)
 {
-    auto *dialog = new QFileDialog(over ? over->window() : nullptr, QStringLiteral("从相册中选取"),
-                                   QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!QDir(folder).exists())
+        folder = QDir::homePath();
+    QWidget *window = over ? over->window() : nullptr;
+    auto *dialog = new QFileDialog(window, QStringLiteral("从相册中选取"), folder,
                                    QStringLiteral("图片 (*.jpg *.jpeg *.png *.bmp *.gif *.webp)"));
+    dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("位置"));
+    dialog->setLabelText(QFileDialog::FileName, QStringLiteral("文件名"));
+    dialog->setLabelText(QFileDialog::FileType, QStringLiteral("类型"));
+    dialog->setLabelText(QFileDialog::Accept, QStringLiteral("选取"));
+    dialog->setLabelText(QFileDialog::Reject, QStringLiteral("取消"));
+    if (auto *buttons = dialog->findChild<QDialogButtonBox *>())
+        if (QPushButton *cancel = buttons->button(QDialogButtonBox::Cancel))
+            cancel->setText(QStringLiteral("取消"));
+    // The phone-sized window holds the whole dialog.
+    if (window)
+        dialog->resize(window->size());
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
