@@ -8,6 +8,7 @@
 #include "common/RequestScope.h"
 #include "common/Security.h"
 #include "common/UserDefaultsUtils.h"
+#include "platform/foundation/NotificationHub.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -288,6 +289,7 @@ void NewLoginViewController::loginSucceeded(const QJsonObject &answer, const QSt
         return;
     }
     UserDefaultsUtils::saveValue(psnId, QStringLiteral("psnId"));
+    NotificationHub::shared().post(NotificationName::SignedInPersonChanged);
     loadUserInfo(psnId);
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/UserDefaultsUtils.h"
 #include "messages/stores/LocalNotificationHandler.h"
+#include "platform/foundation/NotificationHub.h"
 #include "platform/foundation/UserSettings.h"
 
 namespace {
@@ -39,6 +40,8 @@ void SignOut::signOut()
         UserDefaultsUtils::removeValueWithKey(kUserRealName);
     if (UserSettings::standard().contains(kUserPhone))
         UserDefaultsUtils::removeValueWithKey(kUserPhone);
+    // The person's messages leave the centre and the badges at once.
+    NotificationHub::shared().post(NotificationName::SignedInPersonChanged);
 }
 
 void SignOut::signOutAndCancelNotifications()

@@ -13,6 +13,7 @@
 #include "messages/stores/LocalDBManager.h"
 #include "messages/stores/MedicineLocalDBManager.h"
 #include "platform/clients/HotPatchClient.h"
+#include "platform/clients/LocalPushClient.h"
 #include "platform/clients/PushClient.h"
 #include "platform/clients/QQShare.h"
 #include "platform/clients/StatisticsClient.h"
@@ -22,6 +23,7 @@
 #include "platform/foundation/AppLifecycle.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/Clock.h"
+#include "platform/foundation/NotificationHub.h"
 #include "platform/notify/LocalNotificationCenter.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/AppWindow.h"
@@ -151,6 +153,14 @@ bool AppDelegate::didFinishLaunchingWithOptions(const LaunchOptions &options)
     registerUserNotification();
     setAppearance();
 
+    // The badges and the centre follow the signed-in person; messages waiting
+    // for a person arrive once someone is signed in.
+    NotificationHub::shared().observe(NotificationName::SignedInPersonChanged, this, [this](const QVariant &) {
+        refreshBadge();
+        deliverWaitingPushes();
+    });
+    deliverWaitingPushes();
+
     AppLifecycle &lifecycle = AppLifecycle::instance();
     connect(&lifecycle, &AppLifecycle::willEnterForeground, this, &AppDelegate::applicationWillEnterForeground,
             Qt::UniqueConnection);
@@ -259,6 +269,14 @@ void AppDelegate::startPushClient()
 {
     PushClient::shared().start(clientKey("pushAppId"), clientKey("pushAppKey"), clientKey("pushAppSecret"), this);
     m_pushStarted = true;
+}
+
+void AppDelegate::deliverWaitingPushes()
+{
+    if (UserDefaultsUtils::stringWithKey(QStringLiteral("psnId")).isEmpty())
+        return;
+    if (auto *local = dynamic_cast<LocalPushClient *>(&PushClient::shared()))
+        local->deliverWaiting();
 }
 
 void AppDelegate::setAppearance()

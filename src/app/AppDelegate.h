@@ -88,6 +88,8 @@ private:
     void startPushClient();
     void setAppearance();
     void refreshBadge();
+    // The local push client's waiting messages (a demo's), for the signed-in person.
+    void deliverWaitingPushes();
     void openUpdateUrl();
 
     QPointer<AppWindow> m_window;

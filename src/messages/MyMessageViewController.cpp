@@ -1,16 +1,83 @@
 #include "messages/MyMessageViewController.h"
 
-MyMessageViewController::MyMessageViewController(QWidget *parent) : BaseViewController(parent)
+#include "messages/MessageScreenOpener.h"
+#include "messages/MessageTableViewCell.h"
+#include "messages/stores/LocalDBManager.h"
+#include "platform/clients/AppIconBadge.h"
+#include "platform/json/IntegerValue.h"
+#include "platform/ui/TabBarController.h"
+#include "platform/ui/TabBarItem.h"
+#include "platform/ui/Theme.h"
+
+#include <QLabel>
+
+MyMessageViewController::MyMessageViewController(QWidget *parent)
+    : BaseListViewController(parent)
+    , m_rows([](const MessageCentreRules::Entry &entry, int role) { return MessageTableViewCell::data(entry, role); })
 {
     setTitle(QStringLiteral("消息"));
 }
 
 void MyMessageViewController::viewDidLoad()
 {
-    BaseViewController::viewDidLoad();
+    BaseListViewController::viewDidLoad();
+    TableView *table = tableView();
+    table->setObjectName(QStringLiteral("messageTableView"));
+    table->setCellDelegate(new MessageTableViewCell);
+    table->setModel(&m_rows);
+    m_noInfoLabel = new QLabel(QStringLiteral("暂无消息"));
+    m_noInfoLabel->setObjectName(QStringLiteral("noInfoLabel"));
+    m_noInfoLabel->setAlignment(Qt::AlignCenter);
+    m_noInfoLabel->setFont(Theme::systemFont(15));
+    m_noInfoLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::placeholderTextColor())));
+    table->setEmptyView(m_noInfoLabel);
+    table->setEmptyStateEnabled(true);
+    loadLocalDB();
+}
+
+void MyMessageViewController::viewWillAppear(bool animated)
+{
+    BaseListViewController::viewWillAppear(animated);
+    loadLocalDB();
 }
 
 void MyMessageViewController::setBadge(const QString &badge)
 {
     m_badge = badge;
+    loadLocalDB();
+}
+
+void MyMessageViewController::requestPage(int)
+{
+    // Nothing to ask the service: the rows live on the device.
+    loadLocalDB();
+}
+
+void MyMessageViewController::loadLocalDB()
+{
+    LocalDBManager &store = LocalDBManager::sharedManager();
+    if (isViewLoaded())
+        m_rows.setRows(MessageCentreRules::entries(store));
+    setUnreadTotal(store.getUnReadNum());
+}
+
+void MyMessageViewController::setUnreadTotal(const QString &total)
+{
+    const int unread = IntegerValue::of(total);
+    // The tab bar holding this screen's stack; before the screen is in one there is no tab to mark.
+    if (TabBarController *tabs = tabBarController()) {
+        if (ViewController *tab = tabs->viewControllers().value(1))
+            tab->tabBarItem()->setBadgeValue(unread == 0 ? QString() : total);
+    }
+    AppIconBadge::shared().setBadgeNumber(unread);
+}
+
+void MyMessageViewController::didSelectRow(int, int row)
+{
+    const QList<MessageCentreRules::Entry> rows = m_rows.rows();
+    if (row < 0 || row >= rows.size())
+        return;
+    const MessageCentreRules::Category *category = MessageCentreRules::categoryTitled(rows.at(row).title);
+    if (category)
+        MessageScreenOpener::push(this, category->screenClass);
 }

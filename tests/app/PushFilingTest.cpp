@@ -1,6 +1,8 @@
 #include "AppTestFixture.h"
 
+#include "accounts/SignOut.h"
 #include "app/BaseNavViewController.h"
+#include "common/UserDefaultsUtils.h"
 #include "messages/stores/PushMessage.h"
 #include "common/BaseViewController.h"
 #include "messages/MedicationReminderAlertView.h"
@@ -9,15 +11,18 @@
 #include "platform/clients/AppIconBadge.h"
 #include "platform/clients/LocalPushClient.h"
 #include "platform/foundation/Clock.h"
+#include "platform/foundation/NotificationHub.h"
 #include "platform/notify/LocalNotificationCenter.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/TabBarItem.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -359,3 +364,52 @@ TEST_F(AppTest, ReminderAlertPushesNothingWithoutAStackOrAListScreen)
 }
 
 #include "PushFilingTest.moc"
+
+TEST_F(AppTest, TheBadgesFollowTheSignedInPersonAndWaitingPushesArriveOnceSomeoneSignsIn)
+{
+    setGuideSeen();
+    launch();
+    QTemporaryDir waiting;
+    const QList<QJsonObject> payloads{
+        message(2, QStringLiteral("1765000000000"),
+                {{QStringLiteral("message"), QStringLiteral("新回复")}, {QStringLiteral("content"), QStringLiteral("已处理")},
+                 {QStringLiteral("operateTime"), QStringLiteral("1764990000000")},
+                 {QStringLiteral("userContent"), QStringLiteral("反馈")}}),
+        message(3, QStringLiteral("1765000000001"),
+                {{QStringLiteral("message"), QStringLiteral("叫号")}, {QStringLiteral("queuingBean"), queuingBean(QStringLiteral("9"))}}),
+    };
+    for (int i = 0; i < payloads.size(); ++i) {
+        QFile file(waiting.filePath(QStringLiteral("%1.json").arg(i)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(json(payloads.at(i)));
+    }
+    pushClient().setWaitingFolder(waiting.path());
+    RootTabBarController *root = app->rootViewController();
+
+    // Nobody to deliver to before a sign-in.
+    NotificationHub::shared().post(NotificationName::SignedInPersonChanged);
+    EXPECT_EQ(LocalDBManager::sharedManager().getUnReadNum(), QStringLiteral("0"));
+
+    // As the sign-in screen does once the person is known.
+    UserDefaultsUtils::saveValue(QStringLiteral("P1001"), QStringLiteral("psnId"));
+    NotificationHub::shared().post(NotificationName::SignedInPersonChanged);
+    EXPECT_EQ(root->badge(), QStringLiteral("2"));
+    EXPECT_EQ(root->viewControllers().at(1)->tabBarItem()->badgeValue(), QStringLiteral("2"));
+    EXPECT_EQ(AppIconBadge::shared().badgeNumber(), 2);
+    EXPECT_EQ(root->myMessageVC()->badge(), QStringLiteral("2"));
+
+    SignOut::signOut();
+    EXPECT_EQ(root->badge(), QStringLiteral("0"));
+    EXPECT_EQ(root->viewControllers().at(1)->tabBarItem()->badgeValue(), QString());
+    EXPECT_EQ(AppIconBadge::shared().badgeNumber(), 0);
+    root->setSelectedIndex(RootTabBarController::MessageTab);
+    flush();
+    EXPECT_TRUE(root->myMessageVC()->entries().isEmpty());
+
+    // Delivered once: the same person back finds the two messages, not four.
+    UserDefaultsUtils::saveValue(QStringLiteral("P1001"), QStringLiteral("psnId"));
+    NotificationHub::shared().post(NotificationName::SignedInPersonChanged);
+    EXPECT_EQ(root->badge(), QStringLiteral("2"));
+    EXPECT_EQ(root->myMessageVC()->entries().size(), 2);
+    pushClient().setWaitingFolder(QString());
+}

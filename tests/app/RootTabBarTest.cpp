@@ -8,6 +8,7 @@
 #include "hospitals/MeBarViewController.h"
 #include "hospitals/RegionHomeViewController.h"
 #include "messages/MyMessageViewController.h"
+#include "messages/stores/LocalDBManager.h"
 #include "platform/clients/AppIconBadge.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/TabBar.h"
@@ -57,6 +58,7 @@ TEST_F(AppTest, TheFourTabsWithTheirStacksTitlesAndPictures)
 TEST_F(AppTest, SetBadgeShowsOnlyANonZeroTotal)
 {
     setGuideSeen();
+    signIn();
     launch();
     RootTabBarController *root = app->rootViewController();
     struct Case
@@ -78,6 +80,12 @@ TEST_F(AppTest, SetBadgeShowsOnlyANonZeroTotal)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
+        // The total the tab bar is handed is the store's: the message centre,
+        // which it is passed on to, reloads from the store.
+        LocalDBManager::sharedManager().updateMedicationRemind();
+        for (int i = 0; i < c.iconBadge; ++i)
+            LocalDBManager::sharedManager().insertMedicationRemindWithDic(
+                {{QStringLiteral("message"), QStringLiteral("该吃药了")}, {QStringLiteral("time"), QStringLiteral("1765000000000")}});
         root->setBadge(c.text);
         EXPECT_EQ(root->badge(), c.text);
         EXPECT_EQ(root->viewControllers().at(1)->tabBarItem()->badgeValue(), c.tabBadge);

@@ -1,6 +1,18 @@
 #include "platform/clients/LocalPushClient.h"
 
 #include "platform/clients/PushClientDelegate.h"
+#include "platform/foundation/AppDirectories.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSaveFile>
+
+namespace {
+// A sample payload is a small JSON text; anything larger is not one.
+constexpr qint64 kWaitingPayloadLimit = 64 * 1024;
+} // namespace
 
 void LocalPushClient::start(const QString &appId, const QString &appKey, const QString &appSecret,
                             PushClientDelegate *delegate)
@@ -11,6 +23,8 @@ void LocalPushClient::start(const QString &appId, const QString &appKey, const Q
     m_appId = appId;
     m_delegate.set(delegate);
     m_started = !appId.isEmpty();
+    if (m_waitingFolder.isEmpty())
+        m_waitingFolder = qEnvironmentVariable("PATIENT_CLIENT_PUSH_SAMPLES");
 }
 
 bool LocalPushClient::reportClientId(const QString &clientId)
@@ -31,4 +45,52 @@ bool LocalPushClient::deliverPayload(const QByteArray &payload, const QString &t
         return false;
     delegate->didReceivePayload(payload, taskId, messageId, offline, m_appId);
     return true;
+}
+
+QString LocalPushClient::deliveredRecordPath()
+{
+    return AppDirectories::ensure(AppDirectories::library()) + QStringLiteral("/LocalPushDelivered.json");
+}
+
+QStringList LocalPushClient::deliveredFiles()
+{
+    QFile file(deliveredRecordPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList names;
+    for (const QJsonValue &name : QJsonDocument::fromJson(file.readAll()).array())
+        names.append(name.toString());
+    return names;
+}
+
+void LocalPushClient::recordDelivered(const QStringList &files)
+{
+    QSaveFile file(deliveredRecordPath());
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(QJsonDocument(QJsonArray::fromStringList(files)).toJson(QJsonDocument::Compact));
+    file.commit();
+}
+
+int LocalPushClient::deliverWaiting()
+{
+    if (!m_started || !m_delegate.get() || m_waitingFolder.isEmpty())
+        return 0;
+    const QDir folder(m_waitingFolder);
+    QStringList delivered = deliveredFiles();
+    int count = 0;
+    for (const QString &name : folder.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+        if (delivered.contains(name))
+            continue;
+        QFile file(folder.filePath(name));
+        if (!file.open(QIODevice::ReadOnly) || file.size() > kWaitingPayloadLimit)
+            continue;
+        const QByteArray payload = file.readAll().trimmed();
+        // Recorded first: a payload the app cannot take is not offered again either.
+        delivered.append(name);
+        recordDelivered(delivered);
+        deliverPayload(payload, QString(), name, true);
+        ++count;
+    }
+    return count;
 }

@@ -5,11 +5,14 @@
 #include "platform/ui/WeakDelegate.h"
 
 #include <QByteArray>
+#include <QStringList>
 
 // The push client on a machine without a push service: it accepts every call
 // and stays idle, so no client id and no payload ever arrive on their own.
 // Tests (and a demo) hand it a client id or a payload to deliver, exactly as
-// a service would.
+// a service would. A demo can also leave messages waiting at the "service":
+// the payload files of a folder (PATIENT_CLIENT_PUSH_SAMPLES, read at start),
+// delivered as offline messages when the app asks, each file once per data root.
 class LocalPushClient : public PushClient
 {
 public:
@@ -29,9 +32,21 @@ public:
     bool deliverPayload(const QByteArray &payload, const QString &taskId = QString(),
                         const QString &messageId = QString(), bool offline = false);
 
+    // The folder of waiting payloads ("*.json", one payload per file); empty for none.
+    void setWaitingFolder(const QString &folder) { m_waitingFolder = folder; }
+    QString waitingFolder() const { return m_waitingFolder; }
+    // Delivers, in file name order, the waiting payloads not delivered before
+    // under this data root; how many were delivered (0 while not started).
+    int deliverWaiting();
+
 private:
+    static QString deliveredRecordPath();
+    static QStringList deliveredFiles();
+    static void recordDelivered(const QStringList &files);
+
     // The app delegate, forgotten if it goes first.
     WeakDelegate<PushClientDelegate> m_delegate;
+    QString m_waitingFolder;
     bool m_started = false;
     QString m_appId;
     QString m_deviceToken;

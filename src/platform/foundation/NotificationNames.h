@@ -6,6 +6,7 @@
 // names one of these; no free-typed names.
 enum class NotificationName {
     CodeScanner,   // object: the text the code scanner read (QString)
+    SignedInPersonChanged,   // no object: someone signed in or out (read psnId)
 };
 
 inline QLatin1String notificationNameText(NotificationName name)
@@ -13,6 +14,8 @@ inline QLatin1String notificationNameText(NotificationName name)
     switch (name) {
     case NotificationName::CodeScanner:
         return QLatin1String("CodeScanner");
+    case NotificationName::SignedInPersonChanged:
+        return QLatin1String("SignedInPersonChanged");
     }
     return QLatin1String();
 }

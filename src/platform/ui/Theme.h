@@ -58,6 +58,9 @@ public:
     static QColor pageIndicatorColor() { return QColor(200, 200, 200); }
     static QColor destructiveColor() { return QColor(230, 76, 60); }
     static QColor systemRedColor() { return QColor(255, 59, 48); }
+    // The unread count's circle on a message row, and the frame around a message.
+    static QColor unreadBadgeColor() { return QColor(255, 0, 0); }
+    static QColor messageFrameColor() { return QColor(203, 203, 203); }
     static QColor alertAccentColor() { return QColor(235, 45, 14); }
     static QColor closedMarkColor() { return QColor(178, 178, 178); }
     static QColor chosenTextColor() { return QColor(33, 194, 167); }

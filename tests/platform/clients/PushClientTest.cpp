@@ -1,5 +1,9 @@
 #include "platform/clients/LocalPushClient.h"
 #include "platform/clients/PushClientDelegate.h"
+#include "support/TestEnvironment.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <QObject>
 #include <gtest/gtest.h>
@@ -82,6 +86,45 @@ TEST(LocalPushClient, SharedClientIsTheLocalOneUnlessReplaced)
     EXPECT_EQ(&PushClient::shared(), &replacement);
     PushClient::setShared(nullptr);
     EXPECT_NE(&PushClient::shared(), &replacement);
+}
+
+} // namespace
+
+namespace {
+
+void writePushSample(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+TEST(LocalPushClient, WaitingPayloadsArriveInNameOrderOnlyOncePerDataRootAndOnlyWhileStarted)
+{
+    TestEnvironment env;
+    QTemporaryDir samples;
+    writePushSample(samples.filePath(QStringLiteral("2-feedback.json")), R"({"messageType":2})");
+    writePushSample(samples.filePath(QStringLiteral("1-queue.json")), "{\"messageType\":3}\n");
+    writePushSample(samples.filePath(QStringLiteral("notes.txt")), "not a payload");
+
+    RecordingDelegate delegate;
+    LocalPushClient client;
+    client.setWaitingFolder(samples.path());
+    EXPECT_EQ(client.deliverWaiting(), 0) << "nothing before the client is started";
+
+    client.start(QStringLiteral("app"), QString(), QString(), &delegate);
+    EXPECT_EQ(client.deliverWaiting(), 2);
+    EXPECT_EQ(delegate.payloads, (QList<QByteArray>{R"({"messageType":3})", R"({"messageType":2})"}));
+    EXPECT_TRUE(delegate.lastOffline);
+    EXPECT_EQ(client.deliverWaiting(), 0);
+
+    // A new launch under the same data root finds them delivered; a new file still arrives.
+    LocalPushClient relaunched;
+    relaunched.setWaitingFolder(samples.path());
+    relaunched.start(QStringLiteral("app"), QString(), QString(), &delegate);
+    writePushSample(samples.filePath(QStringLiteral("3-visit.json")), R"({"messageType":4})");
+    EXPECT_EQ(relaunched.deliverWaiting(), 1);
+    EXPECT_EQ(delegate.payloads.last(), QByteArray(R"({"messageType":4})"));
 }
 
 } // namespace

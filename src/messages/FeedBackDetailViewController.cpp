@@ -1,0 +1,76 @@
+#include "messages/FeedBackDetailViewController.h"
+
+#include "messages/MessageCategoryRules.h"
+#include "platform/ui/Theme.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+FeedBackDetailViewController::FeedBackDetailViewController(QWidget *parent) : BaseViewController(parent)
+{
+    setTitle(QStringLiteral("回复详情"));
+}
+
+QFrame *FeedBackDetailViewController::framedBox(const QString &name, QLabel **timeLabel, const QString &timeName,
+                                                QLabel **textLabel, const QString &textName)
+{
+    auto *box = new QFrame;
+    box->setObjectName(name);
+    box->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; }")
+                           .arg(name, Theme::css(Theme::cellColor()), Theme::css(Theme::messageFrameColor())));
+    *timeLabel = new QLabel(box);
+    (*timeLabel)->setObjectName(timeName);
+    (*timeLabel)->setFont(Theme::systemFont(14));
+    (*timeLabel)->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::mutedTextColor())));
+    *textLabel = new QLabel(box);
+    (*textLabel)->setObjectName(textName);
+    (*textLabel)->setWordWrap(true);
+    (*textLabel)->setTextFormat(Qt::PlainText);
+    (*textLabel)->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    (*textLabel)->setFont(Theme::systemFont(16));
+    (*textLabel)->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::textColor())));
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(12, 10, 12, 14);
+    layout->setSpacing(8);
+    layout->addWidget(*timeLabel);
+    layout->addWidget(*textLabel);
+    return box;
+}
+
+void FeedBackDetailViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    m_userContentView = framedBox(QStringLiteral("userContentView"), &m_userContentTimeLabel,
+                                  QStringLiteral("userContentTimeLabel"), &m_userContentLabel,
+                                  QStringLiteral("userContentLabel"));
+    m_contentView = framedBox(QStringLiteral("contentView"), &m_contentTimeLabel, QStringLiteral("contentTimeLabel"),
+                              &m_contentLabel, QStringLiteral("contentLabel"));
+
+    const auto text = [this](const char *key) { return m_contentDic.value(QLatin1String(key)).toString(); };
+    m_userContentTimeLabel->setText(MessageCategoryRules::feedbackLine(text("date")));
+    m_contentTimeLabel->setText(MessageCategoryRules::replyLine(text("operateTime")));
+    m_userContentLabel->setText(text("userContent"));
+    m_contentLabel->setText(text("notificationBody"));
+
+    // Long texts scroll.
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("feedBackDetailPage"));
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(12, 16, 12, 16);
+    column->setSpacing(16);
+    column->addWidget(m_userContentView);
+    column->addWidget(m_contentView);
+    column->addStretch(1);
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(page);
+    page->setAutoFillBackground(false);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+}

@@ -1,0 +1,73 @@
+#include "messages/LocalLineNumberViewController.h"
+
+#include "accounts/NewLoginViewController.h"
+#include "accounts/SignOut.h"
+#include "messages/LocalMessageListViewController.h"
+#include "messages/MessageCategoryRules.h"
+#include "messages/MessageDates.h"
+#include "messages/MessageScreenOpener.h"
+#include "messages/stores/LocalDBManager.h"
+#include "platform/ui/Theme.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+LocalLineNumberViewController::LocalLineNumberViewController(QWidget *parent) : BaseViewController(parent)
+{
+    setTitle(QStringLiteral("排队叫号提醒"));
+}
+
+void LocalLineNumberViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+
+    m_contentView = new QPushButton(this);
+    m_contentView->setObjectName(QStringLiteral("contentView"));
+    m_contentView->setCursor(Qt::PointingHandCursor);
+    m_contentView->setStyleSheet(QStringLiteral("QPushButton#contentView { background: %1; border: 1px solid %2; }"
+                                                "QPushButton#contentView:pressed { background: %3; }")
+                                     .arg(Theme::css(Theme::cellColor()), Theme::css(Theme::messageFrameColor()),
+                                          Theme::css(Theme::panelColor())));
+    m_timeLabel = new QLabel(m_contentView);
+    m_timeLabel->setObjectName(QStringLiteral("timeLabel"));
+    m_timeLabel->setFont(Theme::systemFont(13));
+    m_timeLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::detailTextColor())));
+    m_notificationBodylabel = new QLabel(m_contentView);
+    m_notificationBodylabel->setObjectName(QStringLiteral("notificationBodylabel"));
+    m_notificationBodylabel->setWordWrap(true);
+    m_notificationBodylabel->setFont(Theme::systemFont(16));
+    m_notificationBodylabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::textColor())));
+    // The labels are part of the button: a tap anywhere on the frame is the button's.
+    m_timeLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_notificationBodylabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    auto *inside = new QVBoxLayout(m_contentView);
+    inside->setContentsMargins(14, 12, 14, 16);
+    inside->setSpacing(10);
+    inside->addWidget(m_timeLabel);
+    inside->addWidget(m_notificationBodylabel);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 16, 12, 16);
+    layout->addWidget(m_contentView);
+    layout->addStretch(1);
+    connect(m_contentView, &QPushButton::clicked, this, &LocalLineNumberViewController::push);
+
+    LocalDBManager &store = LocalDBManager::sharedManager();
+    store.updateLineNumber();
+    m_lineNumberNotificationDic = store.LineNumber().value(0);
+    m_timeLabel->setText(MessageDates::listDateText(m_lineNumberNotificationDic.value(QStringLiteral("date")).toString()));
+    m_notificationBodylabel->setText(
+        MessageCategoryRules::queueText(m_lineNumberNotificationDic.value(QStringLiteral("beforeNum")).toString()));
+    LocalMessageListViewController::sendUnreadReport(api());
+}
+
+void LocalLineNumberViewController::push()
+{
+    if (SignOut::isSignedIn())
+        MessageScreenOpener::push(this, QStringLiteral("SingleHosMyLineNumberViewController"), {},
+                                  QStringLiteral("我的叫号"));
+    else
+        NewLoginViewController::presentLogin(this, nullptr);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "common/BaseViewController.h"
+
+#include <QVariantMap>
+
+class QLabel;
+class QPushButton;
+
+// The latest queue call: how many patients are still ahead. The framed
+// message leads to the person's queue numbers (or to sign-in).
+class LocalLineNumberViewController : public BaseViewController
+{
+    Q_OBJECT
+public:
+    explicit LocalLineNumberViewController(QWidget *parent = nullptr);
+
+    void viewDidLoad() override;
+
+    QVariantMap lineNumberNotificationDic() const { return m_lineNumberNotificationDic; }
+    QLabel *timeLabel() const { return m_timeLabel; }
+    QLabel *notificationBodylabel() const { return m_notificationBodylabel; }
+    QPushButton *contentView() const { return m_contentView; }
+
+    // The framed message was tapped.
+    void push();
+
+private:
+    QVariantMap m_lineNumberNotificationDic;
+    QLabel *m_timeLabel = nullptr;
+    QLabel *m_notificationBodylabel = nullptr;
+    QPushButton *m_contentView = nullptr;
+};

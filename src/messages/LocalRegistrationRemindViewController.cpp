@@ -1,0 +1,94 @@
+#include "messages/LocalRegistrationRemindViewController.h"
+
+#include "common/RequestScope.h"
+#include "common/UserDefaultsUtils.h"
+#include "messages/LocalRegistrationRemindTableViewCell.h"
+#include "messages/MessageCategoryRules.h"
+#include "messages/MessageScreenOpener.h"
+#include "messages/stores/LocalDBManager.h"
+#include "platform/foundation/AppConfig.h"
+#include "platform/foundation/DeviceIdentifier.h"
+#include "platform/json/IntegerValue.h"
+
+namespace {
+int registrationRemindAppMode()
+{
+    return IntegerValue::of(AppConfig::instance().value(QStringLiteral("appMode")));
+}
+} // namespace
+
+LocalRegistrationRemindViewController::LocalRegistrationRemindViewController(QWidget *parent)
+    : LocalMessageListViewController(parent)
+{
+}
+
+void LocalRegistrationRemindViewController::viewDidLoad()
+{
+    setTitle(categoryTitle());
+    LocalMessageListViewController::viewDidLoad();
+}
+
+QString LocalRegistrationRemindViewController::categoryTitle() const
+{
+    return QStringLiteral("预约挂号提醒");
+}
+
+void LocalRegistrationRemindViewController::updateStore(LocalDBManager &store, const QJsonObject &registration) const
+{
+    store.updateRegistrationRemindWithDic(registration);
+}
+
+QList<QVariantMap> LocalRegistrationRemindViewController::storedRows(LocalDBManager &store) const
+{
+    return store.RegistrationRemind();
+}
+
+TableCellDelegate *LocalRegistrationRemindViewController::makeCell() const
+{
+    return new LocalRegistrationRemindTableViewCell;
+}
+
+void LocalRegistrationRemindViewController::loadMessages()
+{
+    const int appMode = registrationRemindAppMode();
+    const QJsonObject args = MessageCategoryRules::registrationListArgs(
+        appMode, UserDefaultsUtils::stringWithKey(QStringLiteral("psnId")), DeviceIdentifier::withoutHyphens(),
+        UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId")));
+    // A failed list shows nothing and reports nothing: the reminders stay as they are.
+    api().call<std::optional<RegistrationModel>>(MessageCategoryRules::registrationListFuncode(appMode), args,
+                                                 RequestScope::Errors::Silent)
+        .busy()
+        .complete(pageComplete())
+        .success([this](const std::optional<RegistrationModel> &answer) {
+            showRegistrations(answer.value_or(RegistrationModel{}));
+        });
+}
+
+void LocalRegistrationRemindViewController::showRegistrations(const RegistrationModel &registrations)
+{
+    m_arrMyRegistration = registrations;
+    LocalDBManager &store = LocalDBManager::sharedManager();
+    for (const SingleRegistration &registration : registrations.list) {
+        // A record without an order would match reminders of no order.
+        if (registration.orderId.isEmpty())
+            continue;
+        updateStore(store, MessageCategoryRules::storeRecord(registration));
+    }
+    showRows(storedRows(store));
+    sendUnreadReport();
+}
+
+void LocalRegistrationRemindViewController::didSelectRow(int, int row)
+{
+    const QList<QVariantMap> rows = arr();
+    if (row < 0 || row >= rows.size())
+        return;
+    const std::optional<SingleRegistration> registration = MessageCategoryRules::registrationFor(
+        m_arrMyRegistration, rows.at(row).value(QStringLiteral("orderId")).toString());
+    if (!registration) {
+        MessageScreenOpener::alert(QStringLiteral("该订单不存在"));
+        return;
+    }
+    MessageScreenOpener::push(this, QStringLiteral("PaymentViewController"),
+                              MessageCategoryRules::orderDetailProperties(*registration), QStringLiteral("挂号详情"));
+}

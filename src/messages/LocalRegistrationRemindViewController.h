@@ -1,0 +1,38 @@
+#pragma once
+
+#include "messages/LocalMessageListViewController.h"
+#include "registration/models/RegistrationModel.h"
+
+#include <QJsonObject>
+
+class LocalDBManager;
+
+// The registration reminders: completed from the person's registrations
+// (100901, or 100902 in the single-hospital build), which also marks the
+// reminders of listed orders read; a reminder opens its order's detail.
+class LocalRegistrationRemindViewController : public LocalMessageListViewController
+{
+    Q_OBJECT
+public:
+    explicit LocalRegistrationRemindViewController(QWidget *parent = nullptr);
+
+    void viewDidLoad() override;
+
+    // The last registration list answered.
+    RegistrationModel arrMyRegistration() const { return m_arrMyRegistration; }
+
+protected:
+    virtual QString categoryTitle() const;
+    // Fills and marks read the stored reminders of one registration.
+    virtual void updateStore(LocalDBManager &store, const QJsonObject &registration) const;
+    virtual QList<QVariantMap> storedRows(LocalDBManager &store) const;
+
+    TableCellDelegate *makeCell() const override;
+    void loadMessages() override;
+    void didSelectRow(int section, int row) override;
+
+private:
+    void showRegistrations(const RegistrationModel &registrations);
+
+    RegistrationModel m_arrMyRegistration;
+};
