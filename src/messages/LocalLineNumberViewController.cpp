@@ -10,8 +10,13 @@
 #include "platform/ui/Theme.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace {
+constexpr int kLineNumberSide = 12;
+} // namespace
 
 LocalLineNumberViewController::LocalLineNumberViewController(QWidget *parent) : BaseViewController(parent)
 {
@@ -49,7 +54,7 @@ void LocalLineNumberViewController::viewDidLoad()
     inside->addWidget(m_notificationBodylabel);
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 16, 12, 16);
+    layout->setContentsMargins(kLineNumberSide, 16, kLineNumberSide, 16);
     layout->addWidget(m_contentView);
     layout->addStretch(1);
     connect(m_contentView, &QPushButton::clicked, this, &LocalLineNumberViewController::push);
@@ -60,7 +65,23 @@ void LocalLineNumberViewController::viewDidLoad()
     m_timeLabel->setText(MessageDates::listDateText(m_lineNumberNotificationDic.value(QStringLiteral("date")).toString()));
     m_notificationBodylabel->setText(
         MessageCategoryRules::queueText(m_lineNumberNotificationDic.value(QStringLiteral("beforeNum")).toString()));
+    fitContentView();
     LocalMessageListViewController::sendUnreadReport(api());
+}
+
+void LocalLineNumberViewController::resizeEvent(QResizeEvent *event)
+{
+    BaseViewController::resizeEvent(event);
+    fitContentView();
+}
+
+void LocalLineNumberViewController::fitContentView()
+{
+    if (!m_contentView || !m_contentView->layout())
+        return;
+    // The screen's width less its side margins.
+    const int width = std::max(this->width() - 2 * kLineNumberSide, 100);
+    m_contentView->setFixedHeight(m_contentView->layout()->totalHeightForWidth(width));
 }
 
 void LocalLineNumberViewController::push()

@@ -25,7 +25,13 @@ public:
     // The framed message was tapped.
     void push();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    // A button's size ignores its layout: its height follows the wrapped text here.
+    void fitContentView();
+
     QVariantMap m_lineNumberNotificationDic;
     QLabel *m_timeLabel = nullptr;
     QLabel *m_notificationBodylabel = nullptr;
