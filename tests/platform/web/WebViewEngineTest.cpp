@@ -99,7 +99,7 @@ protected:
         return value;
     }
 
-    static bool waitFor(const std::function<bool()> &done)
+    static bool waitFor(const std::function<bool()> &done, int timeoutMs = 10000)
     {
         QEventLoop loop;
         QTimer poll;
@@ -108,7 +108,7 @@ protected:
                 loop.quit();
         });
         poll.start(5);
-        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
         if (!done())
             loop.exec();
         return done();
@@ -302,6 +302,9 @@ TEST_F(WebViewEngineTest, TappedLinksGoOnlyToWebAddresses)
     httplib::Server pages;
     pages.Get("/links", [](const httplib::Request &, httplib::Response &response) {
         response.set_content("<html><body style='margin:0'>"
+                             "<div id='probe' style='height:100px'>probe</div>"
+                             "<script>document.addEventListener('click', function () {"
+                             " window.tapsSeen = (window.tapsSeen || 0) + 1; });</script>"
                              "<a href='pcapp://open?x=1' style='display:block;height:100px'>app</a>"
                              "<a href='file:///etc/hostname' style='display:block;height:100px'>file</a>"
                              "<a href='/next' style='display:block;height:100px'>next</a></body></html>",
@@ -324,12 +327,23 @@ TEST_F(WebViewEngineTest, TappedLinksGoOnlyToWebAddresses)
         if (surface)
             QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, QPoint(40, y));
     };
+    // A page takes taps only once its renderer has laid it out, which can be
+    // well after the load ends on a busy machine: tap the probe until the
+    // page has seen a tap.
+    bool tapsArrive = false;
+    for (int attempt = 0; ok && surface && attempt < 200 && !tapsArrive; ++attempt) {
+        tapAt(50);
+        QEventLoop pace;
+        QTimer::singleShot(100, &pace, &QEventLoop::quit);
+        pace.exec();
+        tapsArrive = evaluate(*view, QStringLiteral("window.tapsSeen || 0")).toInt() > 0;
+    }
     // Taps arrive in order: once the last one has opened its page, the
     // first two have had their effect.
-    tapAt(50);
     tapAt(150);
     tapAt(250);
-    const bool followed = waitFor([&] { return view->currentUrl().path() == QLatin1String("/next"); });
+    tapAt(350);
+    const bool followed = waitFor([&] { return view->currentUrl().path() == QLatin1String("/next"); }, 20000);
     const int steps = followed ? evaluate(*view, QStringLiteral("history.length")).toInt() : 0;
     QDesktopServices::unsetUrlHandler(QStringLiteral("pcapp"));
     pages.stop();
@@ -337,6 +351,7 @@ TEST_F(WebViewEngineTest, TappedLinksGoOnlyToWebAddresses)
 
     ASSERT_TRUE(ok);
     ASSERT_NE(surface, nullptr);
+    ASSERT_TRUE(tapsArrive) << "the page never took a tap";
     EXPECT_TRUE(followed) << "a web address still opens";
     EXPECT_TRUE(receiver.opened.isEmpty()) << receiver.opened.value(0).toString().toStdString();
     EXPECT_EQ(steps, 2) << "the file was never shown";
