@@ -231,12 +231,13 @@ QJsonObject SandboxServer::answerSigned(const QString &funcode, const QJsonObjec
         break;
     }
     const QJsonObject args = request.value(QStringLiteral("args")).toObject();
-    static const QSet<QString> cardChanges{QStringLiteral("100206"), QStringLiteral("100208"), QStringLiteral("10020601")};
-    if (cardChanges.contains(funcode) && fixture.value(QStringLiteral("code")).toInt(-1) == 0) {
+    static const QSet<QString> accountChanges{QStringLiteral("100206"), QStringLiteral("100208"), QStringLiteral("10020601"),
+                                            QStringLiteral("100204")};
+    if (accountChanges.contains(funcode) && fixture.value(QStringLiteral("code")).toInt(-1) == 0) {
         QJsonObject types;
         m_fixtures.answer(QStringLiteral("10020701"), &types);
-        m_cards.record(funcode, args,
+        m_account.record(funcode, args,
                        types.value(QStringLiteral("data")).toObject().value(QStringLiteral("hosCardList")).toArray());
     }
-    return m_cards.apply(funcode, args, fixture);
+    return m_account.apply(funcode, args, fixture);
 }

@@ -2,7 +2,7 @@
 
 #include "sandbox-service/FixtureStore.h"
 #include "sandbox-service/SandboxSettings.h"
-#include "sandbox-service/SandboxCardBook.h"
+#include "sandbox-service/SandboxAccountBook.h"
 #include "sandbox-service/StandInPages.h"
 #include "sandbox-service/TokenRegistry.h"
 
@@ -93,7 +93,7 @@ private:
     SandboxSettings m_settings;
     FixtureStore m_fixtures;
     StandInPages m_pages;
-    SandboxCardBook m_cards;
+    SandboxAccountBook m_account;
     TokenRegistry m_tokens;
     std::function<qint64()> m_now;
     std::unique_ptr<httplib::SSLServer> m_server;

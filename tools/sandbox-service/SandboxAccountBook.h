@@ -7,12 +7,13 @@
 #include <QString>
 #include <mutex>
 
-// What the demo user did to their cards since the sandbox started: cards
-// added (100206), deleted (100208) and the card made the default one
-// (10020601). The fixtures' card lists (100207, and the user's cards in
-// 100203) are answered with these changes over them, so a demo sees its own
-// changes until the sandbox stops. Only answers the fixtures accepted count.
-class SandboxCardBook
+// What the demo user changed of their account since the sandbox started:
+// cards added (100206), deleted (100208) and the card made the default one
+// (10020601), and the name (100204). The fixtures' card lists (100207, and
+// the user's record 100203 with its cards and name) are answered with these
+// changes over them, so a demo sees its own changes until the sandbox stops.
+// Only requests the fixtures accepted count.
+class SandboxAccountBook
 {
 public:
     // Notes a request the fixture answered with success; an added card takes
@@ -27,6 +28,7 @@ private:
         QJsonArray added;
         QSet<QString> deleted;
         QString defaultId;
+        QString name;
     };
     QJsonArray cardsOf(const QString &psnId, const QJsonArray &fixtureCards) const;
 

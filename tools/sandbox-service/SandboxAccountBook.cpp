@@ -1,30 +1,30 @@
-#include "sandbox-service/SandboxCardBook.h"
+#include "sandbox-service/SandboxAccountBook.h"
 
 namespace {
-QString cardBookText(const QJsonValue &value)
+QString accountBookText(const QJsonValue &value)
 {
     return value.isDouble() ? QString::number(qint64(value.toDouble())) : value.toString();
 }
 } // namespace
 
-void SandboxCardBook::record(const QString &funcode, const QJsonObject &args, const QJsonArray &hosCardList)
+void SandboxAccountBook::record(const QString &funcode, const QJsonObject &args, const QJsonArray &hosCardList)
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
-    const QString psnId = cardBookText(args.value(QStringLiteral("psnId")));
+    const QString psnId = accountBookText(args.value(QStringLiteral("psnId")));
     if (psnId.isEmpty())
         return;
     Changes &changes = m_changes[psnId];
     if (funcode == QStringLiteral("100206")) {
         QJsonObject card;
         for (const char *key : {"psnId", "cardType", "cardNumber", "hosId", "appImei"})
-            card.insert(QLatin1String(key), cardBookText(args.value(QLatin1String(key))));
+            card.insert(QLatin1String(key), accountBookText(args.value(QLatin1String(key))));
         card.insert(QStringLiteral("cardTypeName"), QStringLiteral("就诊卡"));
         card.insert(QStringLiteral("hosName"), QString());
         for (const QJsonValue &hospital : hosCardList) {
             for (const QJsonValue &type : hospital.toObject().value(QStringLiteral("cardList")).toArray()) {
                 const QJsonObject entry = type.toObject();
-                if (cardBookText(entry.value(QStringLiteral("hosId"))) == card.value(QStringLiteral("hosId")).toString()
-                    && cardBookText(entry.value(QStringLiteral("cardType"))) == card.value(QStringLiteral("cardType")).toString()) {
+                if (accountBookText(entry.value(QStringLiteral("hosId"))) == card.value(QStringLiteral("hosId")).toString()
+                    && accountBookText(entry.value(QStringLiteral("cardType"))) == card.value(QStringLiteral("cardType")).toString()) {
                     card.insert(QStringLiteral("cardTypeName"), entry.value(QStringLiteral("cardTypeName")));
                     card.insert(QStringLiteral("hosName"), entry.value(QStringLiteral("hosName")));
                 }
@@ -34,13 +34,15 @@ void SandboxCardBook::record(const QString &funcode, const QJsonObject &args, co
         card.insert(QStringLiteral("id"), QString::number(m_nextId++));
         changes.added.append(card);
     } else if (funcode == QStringLiteral("100208")) {
-        changes.deleted.insert(cardBookText(args.value(QStringLiteral("id"))));
+        changes.deleted.insert(accountBookText(args.value(QStringLiteral("id"))));
     } else if (funcode == QStringLiteral("10020601")) {
-        changes.defaultId = cardBookText(args.value(QStringLiteral("id")));
+        changes.defaultId = accountBookText(args.value(QStringLiteral("id")));
+    } else if (funcode == QStringLiteral("100204")) {
+        changes.name = accountBookText(args.value(QStringLiteral("name")));
     }
 }
 
-QJsonArray SandboxCardBook::cardsOf(const QString &psnId, const QJsonArray &fixtureCards) const
+QJsonArray SandboxAccountBook::cardsOf(const QString &psnId, const QJsonArray &fixtureCards) const
 {
     const Changes changes = m_changes.value(psnId);
     QJsonArray all = fixtureCards;
@@ -49,7 +51,7 @@ QJsonArray SandboxCardBook::cardsOf(const QString &psnId, const QJsonArray &fixt
     QJsonArray cards;
     for (const QJsonValue &value : all) {
         QJsonObject card = value.toObject();
-        const QString id = cardBookText(card.value(QStringLiteral("id")));
+        const QString id = accountBookText(card.value(QStringLiteral("id")));
         if (changes.deleted.contains(id))
             continue;
         if (!changes.defaultId.isEmpty())
@@ -59,18 +61,20 @@ QJsonArray SandboxCardBook::cardsOf(const QString &psnId, const QJsonArray &fixt
     return cards;
 }
 
-QJsonObject SandboxCardBook::apply(const QString &funcode, const QJsonObject &args, const QJsonObject &answer) const
+QJsonObject SandboxAccountBook::apply(const QString &funcode, const QJsonObject &args, const QJsonObject &answer) const
 {
     if (funcode != QStringLiteral("100207") && funcode != QStringLiteral("100203"))
         return answer;
     const std::lock_guard<std::mutex> lock(m_mutex);
-    const QString psnId = cardBookText(args.value(QStringLiteral("psnId")));
+    const QString psnId = accountBookText(args.value(QStringLiteral("psnId")));
     if (!m_changes.contains(psnId))
         return answer;
     QJsonObject data = answer.value(QStringLiteral("data")).toObject();
-    if (!data.contains(QStringLiteral("cardList")))
-        return answer;
-    data.insert(QStringLiteral("cardList"), cardsOf(psnId, data.value(QStringLiteral("cardList")).toArray()));
+    if (data.contains(QStringLiteral("cardList")))
+        data.insert(QStringLiteral("cardList"), cardsOf(psnId, data.value(QStringLiteral("cardList")).toArray()));
+    const QString name = m_changes.value(psnId).name;
+    if (funcode == QStringLiteral("100203") && !name.isEmpty())
+        data.insert(QStringLiteral("name"), name);
     QJsonObject out = answer;
     out.insert(QStringLiteral("data"), data);
     return out;
