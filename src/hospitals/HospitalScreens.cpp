@@ -1,11 +1,13 @@
 #include "hospitals/HospitalScreens.h"
 
+#include "hospitals/AboutUsViewController.h"
 #include "hospitals/BulletinDetailViewController.h"
 #include "hospitals/ChooseHospitalViewController.h"
 #include "hospitals/HomeWebViewController.h"
 #include "hospitals/HospitalNewsViewController.h"
 #include "hospitals/InHospitalizationInfoViewController.h"
 #include "hospitals/MedicalServiceViewController.h"
+#include "hospitals/MoreViewController.h"
 #include "hospitals/NewsCenterViewController.h"
 #include "hospitals/VolunteerClinicViewController.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -22,4 +24,7 @@ void HospitalScreens::registerAll()
     registry.registerClass<HomeWebViewController>();
     registry.registerClass<VolunteerClinicViewController>();
     registry.registerClass<NewsCenterViewController>();
+    // The me tab's more and about screens.
+    registry.registerClass<MoreViewController>();
+    registry.registerClass<AboutUsViewController>();
 }

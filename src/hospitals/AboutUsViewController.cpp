@@ -1,0 +1,62 @@
+#include "hospitals/AboutUsViewController.h"
+
+#include "accounts/ServiceValue.h"
+#include "common/RequestScope.h"
+#include "platform/foundation/AppConfig.h"
+#include "platform/ui/Toast.h"
+#include "platform/web/WebView.h"
+
+#include <QJsonObject>
+#include <QVBoxLayout>
+
+AboutUsViewController::AboutUsViewController(QWidget *parent) : BaseViewController(parent)
+{
+    setObjectName(QStringLiteral("AboutUsViewController"));
+}
+
+void AboutUsViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    setTitle(QStringLiteral("关于我们"));
+    m_sysCode = AppConfig::instance().string(QStringLiteral("systemCode"));
+    m_webView = new WebView(this);
+    m_webView->setObjectName(QStringLiteral("WebView"));
+    // The text comes from the service: shown, never run, nothing fetched for it.
+    m_webView->setJavaScriptEnabled(false);
+    m_webView->setRemoteContentAllowed(false);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_webView);
+    connect(m_webView, &WebView::didStartLoad, this, &AboutUsViewController::webViewDidStartLoad);
+    connect(m_webView, &WebView::didFinishLoad, this, &AboutUsViewController::webViewDidFinishLoad);
+    connect(m_webView, &WebView::didFailLoad, this, &AboutUsViewController::webViewDidFailLoad);
+    loadData();
+}
+
+void AboutUsViewController::loadData()
+{
+    // The platform's own text: no hospital.
+    api().call<QJsonObject>(QStringLiteral("10040401"),
+                            {{QStringLiteral("hosId"), QStringLiteral("")}, {QStringLiteral("typeFlag"), QStringLiteral("1")}},
+                            RequestScope::Errors::Silent)
+        .busy()
+        .success([this](const QJsonObject &answer) {
+            m_webView->loadHTMLString(ServiceValue::text(answer.value(QStringLiteral("content"))));
+        });
+}
+
+void AboutUsViewController::webViewDidStartLoad()
+{
+    api().setPageLoading(true);
+}
+
+void AboutUsViewController::webViewDidFinishLoad()
+{
+    api().setPageLoading(false);
+}
+
+void AboutUsViewController::webViewDidFailLoad()
+{
+    api().setPageLoading(false);
+    Toast::showLabel(this, QStringLiteral("无法连接到服务器"), 2000);
+}

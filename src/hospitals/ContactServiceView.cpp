@@ -1,0 +1,177 @@
+#include "hospitals/ContactServiceView.h"
+
+#include "platform/ui/SvgImage.h"
+#include "platform/ui/Theme.h"
+#include "platform/ui/UrlOpener.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVariantAnimation>
+
+namespace {
+constexpr int kTitleHeight = 50;
+constexpr int kCaptionHeight = 20;
+constexpr int kNumberHeight = 28;
+
+QPushButton *numberButton(QWidget *parent)
+{
+    auto *button = new QPushButton(parent);
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: %1; }")
+                              .arg(Theme::css(Theme::themeColor())));
+    return button;
+}
+
+QLabel *caption(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(Theme::systemFont(14));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Theme::secondaryTextColor());
+    label->setPalette(palette);
+    return label;
+}
+} // namespace
+
+ContactServiceView::ContactServiceView(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ContactServiceView"));
+    setAttribute(Qt::WA_StyledBackground);
+    resize(kWidth, kHeight);
+
+    m_titleLabel = new QLabel(QStringLiteral("联系客服"), this);
+    m_titleLabel->setAlignment(Qt::AlignCenter);
+    m_titleLabel->setFont(Theme::systemFont(17));
+    m_closeButton = new QPushButton(this);
+    m_closeButton->setObjectName(QStringLiteral("closeButton"));
+    m_closeButton->setFlat(true);
+    m_closeButton->setCursor(Qt::PointingHandCursor);
+    m_closeButton->setIcon(SvgImage::icon(QStringLiteral(":/images/icon-close.svg"), QSize(18, 18)));
+    m_closeButton->setIconSize(QSize(18, 18));
+    m_closeButton->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
+    connect(m_closeButton, &QPushButton::clicked, this, &ContactServiceView::closeButton);
+
+    m_lblHosTelTitle = caption(QStringLiteral("医院电话"), this);
+    m_lblHosTelTitle->setObjectName(QStringLiteral("lblHosTelTitle"));
+    m_hospitalTel = numberButton(this);
+    m_hospitalTel->setObjectName(QStringLiteral("hospitalTel"));
+    connect(m_hospitalTel, &QPushButton::clicked, this, &ContactServiceView::hosTel);
+    m_lblCompanyTitle = caption(QStringLiteral("客服电话"), this);
+    m_lblCompanyTitle->setObjectName(QStringLiteral("lblCompanyTitle"));
+    m_softWareTel = numberButton(this);
+    m_softWareTel->setObjectName(QStringLiteral("softWareTel"));
+    connect(m_softWareTel, &QPushButton::clicked, this, &ContactServiceView::sofTel);
+    reloadView();
+}
+
+void ContactServiceView::setHospTel(const QString &tel)
+{
+    m_hospTel = tel;
+    if (tel.isEmpty()) {
+        m_lblHosTelTitle->setText(QString());
+        resize(width(), height() - kBlockHeight);
+    }
+    reloadView();
+}
+
+void ContactServiceView::setCompanyTel(const QString &tel)
+{
+    m_companyTel = tel;
+    if (tel.isEmpty()) {
+        m_lblCompanyTitle->setText(QString());
+        resize(width(), height() - kBlockHeight);
+    }
+    reloadView();
+}
+
+void ContactServiceView::reloadView()
+{
+    setStyleSheet(QStringLiteral("#ContactServiceView { background: %1; border-radius: 10px; }")
+                      .arg(Theme::css(Theme::cellColor())));
+    QFont number = Theme::systemFont(18);
+    number.setUnderline(true);
+    m_hospitalTel->setFont(number);
+    m_hospitalTel->setText(m_hospTel);
+    m_softWareTel->setFont(number);
+    m_softWareTel->setText(m_companyTel);
+    layoutBlocks();
+}
+
+void ContactServiceView::layoutBlocks()
+{
+    m_titleLabel->setGeometry(0, 0, width(), kTitleHeight);
+    m_closeButton->setGeometry(width() - 40, 6, 34, 34);
+    // The blocks stack under the title; an empty number's block takes no room.
+    int y = kTitleHeight;
+    const auto place = [this, &y](QLabel *label, QPushButton *button, bool shown) {
+        label->setVisible(shown);
+        button->setVisible(shown);
+        if (!shown)
+            return;
+        label->setGeometry(0, y, width(), kCaptionHeight);
+        button->setGeometry(20, y + kCaptionHeight + 2, width() - 40, kNumberHeight);
+        y += kBlockHeight;
+    };
+    place(m_lblHosTelTitle, m_hospitalTel, !m_hospTel.isEmpty());
+    place(m_lblCompanyTitle, m_softWareTel, !m_companyTel.isEmpty());
+}
+
+void ContactServiceView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layoutBlocks();
+}
+
+void ContactServiceView::shakeToShow()
+{
+    // 1.1 wide and 1.05 high around the centre, then back to its own size.
+    const QRect rest = geometry();
+    const QRect grown(rest.center().x() - int(rest.width() * 1.1) / 2, rest.center().y() - int(rest.height() * 1.05) / 2,
+                      int(rest.width() * 1.1), int(rest.height() * 1.05));
+    auto *animation = new QVariantAnimation(this);
+    animation->setDuration(500);
+    animation->setStartValue(grown);
+    animation->setKeyValueAt(1.0 / 3, rest);
+    animation->setEndValue(rest);
+    connect(animation, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant &value) { setGeometry(value.toRect()); });
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+QUrl ContactServiceView::telAddress(const QString &number)
+{
+    // Only what a dialler takes: nothing from the parameter table can become another kind of address.
+    QString dialable;
+    for (const QChar c : number)
+        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || QStringLiteral("+-*#,;").contains(c))
+            dialable.append(c);
+    if (dialable.isEmpty())
+        return QUrl();
+    QUrl url;
+    url.setScheme(QStringLiteral("tel"));
+    url.setPath(dialable);
+    return url;
+}
+
+void ContactServiceView::hosTel()
+{
+    const QUrl url = telAddress(m_hospTel);
+    if (!url.isEmpty())
+        UrlOpener::openURL(url);
+}
+
+void ContactServiceView::sofTel()
+{
+    const QUrl url = telAddress(m_companyTel);
+    if (!url.isEmpty())
+        UrlOpener::openURL(url);
+}
+
+void ContactServiceView::closeButton()
+{
+    if (ContactServiceViewDelegate *d = m_delegate.get())
+        d->close();
+    deleteLater();
+}
