@@ -5,6 +5,7 @@
 #include "hospitals/RegionHomeViewController.h"
 #include "hospitals/models/HospitalsModels.h"
 #include "messages/MessageScreens.h"
+#include "payments/PaymentScreens.h"
 #include "payments/models/PaymentsModels.h"
 #include "platform/foundation/AppLifecycle.h"
 #include "platform/ui/ApplicationStateBridge.h"
@@ -34,6 +35,7 @@ int main(int argc, char **argv)
     AccountScreens::registerAll();
     MessageScreens::registerAll();
     RegistrationScreens::registerAll();
+    PaymentScreens::registerAll();
 
     AppDelegate delegate;
     // The region home asks the app for the update check when it first loads.

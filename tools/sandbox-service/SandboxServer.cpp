@@ -52,6 +52,14 @@ SandboxServer::SandboxServer(SandboxSettings settings)
     , m_now([] { return Clock::nowMSecs(); })
 {
     m_tokens.setStorePath(m_settings.tokenStorePath);
+    // The payment page shows what the order detail shows as the fee.
+    m_pages.setAmountLookup([this](const QString &orderId) {
+        QJsonObject order;
+        if (m_fixtures.answer(QStringLiteral("100903"), {{QStringLiteral("orderId"), orderId}}, m_now(), &order)
+            != FixtureStore::Lookup::Found)
+            return QString();
+        return text(order.value(QStringLiteral("data")).toObject().value(QStringLiteral("fee")));
+    });
 }
 
 SandboxServer::~SandboxServer()
@@ -239,5 +247,8 @@ QJsonObject SandboxServer::answerSigned(const QString &funcode, const QJsonObjec
         m_account.record(funcode, args,
                        types.value(QStringLiteral("data")).toObject().value(QStringLiteral("hosCardList")).toArray());
     }
-    return m_account.apply(funcode, args, fixture);
+    if (fixture.value(QStringLiteral("code")).toInt(-1) == 0)
+        m_orders.record(funcode, args);
+    return m_orders.apply(funcode, args, m_account.apply(funcode, args, fixture),
+                          [this](const QString &orderId) { return m_pages.isPaid(orderId); });
 }

@@ -3,6 +3,7 @@
 #include "sandbox-service/FixtureStore.h"
 #include "sandbox-service/SandboxSettings.h"
 #include "sandbox-service/SandboxAccountBook.h"
+#include "sandbox-service/SandboxOrderBook.h"
 #include "sandbox-service/StandInPages.h"
 #include "sandbox-service/TokenRegistry.h"
 
@@ -94,6 +95,7 @@ private:
     FixtureStore m_fixtures;
     StandInPages m_pages;
     SandboxAccountBook m_account;
+    SandboxOrderBook m_orders;
     TokenRegistry m_tokens;
     std::function<qint64()> m_now;
     std::unique_ptr<httplib::SSLServer> m_server;

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <httplib.h>
 
 namespace {
@@ -59,6 +61,13 @@ void StandInPages::mount(httplib::Server &plain, httplib::Server &service)
         }
         markPaid(orderId);
         response.set_content("{\"paid\":true}", "application/json");
+    });
+    plain.Get("/pages/pay/amount", [this](const httplib::Request &request, httplib::Response &response) {
+        const QString orderId = QString::fromStdString(request.get_param_value("orderId")).trimmed();
+        const QString amount = orderId.isEmpty() || orderId.size() > 64 || !m_amountOf ? QString() : m_amountOf(orderId);
+        response.set_header("Cache-Control", "no-store");
+        response.set_content(QJsonDocument(QJsonObject{{QStringLiteral("amount"), amount}}).toJson(QJsonDocument::Compact).toStdString(),
+                             "application/json");
     });
     plain.Get("/Fyqd/Index", [this](const httplib::Request &, httplib::Response &response) {
         sendPage(response, page(QStringLiteral("checklist-index.html")));

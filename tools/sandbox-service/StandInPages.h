@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <QString>
+#include <functional>
 #include <mutex>
 
 namespace httplib {
@@ -12,7 +13,8 @@ class Server;
 // service, so the demo and the web-engine tests run on this machine:
 //  - plain listener: /pages/<file> (the agreement and the others, as files);
 //    /pages/pay/payBank.do, clinicalPay.do, checkUpPay.do (the payment page,
-//    whose button posts orderId to /pages/pay/paid, then calls iosBack);
+//    which shows the order's amount from /pages/pay/amount and whose button
+//    posts orderId to /pages/pay/paid, then calls iosBack);
 //    /Fyqd/Index and /Fyqd/Detail (two linked inpatient checklist pages);
 //  - service listener: /hosws/jsp/findParts.do (the triage page, which calls
 //    returnDept and iosBack).
@@ -25,6 +27,9 @@ public:
     void mount(httplib::Server &plain, httplib::Server &service);
 
     bool isPaid(const QString &orderId) const;
+    // The amount of an order as the order answers give it; empty when unknown.
+    // Set before mount().
+    void setAmountLookup(std::function<QString(const QString &orderId)> lookup) { m_amountOf = std::move(lookup); }
     QString folder() const { return m_folder; }
 
 private:
@@ -35,4 +40,5 @@ private:
     QString m_folder;
     mutable std::mutex m_mutex;
     QSet<QString> m_paid;
+    std::function<QString(const QString &)> m_amountOf;
 };

@@ -1,0 +1,51 @@
+#include "payments/PayAddress.h"
+
+#include "common/UserDefaultsUtils.h"
+#include "platform/foundation/WebAddress.h"
+#include "platform/json/IntegerValue.h"
+#include "service/KQConfigure.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace {
+const QString kPayBaseCode = QStringLiteral("KQVIA_PAYFOR_URL");
+} // namespace
+
+QString PayAddress::base()
+{
+    const QJsonValue table = UserDefaultsUtils::valueWithKey(QStringLiteral("HosConfigure"));
+    if (!table.isArray())
+        return QString();
+    const int chosen = IntegerValue::of(UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId")));
+    for (const QJsonValue &entry : table.toArray()) {
+        const QJsonObject row = entry.toObject();
+        if (IntegerValue::of(row.value(QStringLiteral("hosId"))) == chosen
+            && row.value(QStringLiteral("paramCode")).toString() == kPayBaseCode)
+            return row.value(QStringLiteral("paramValue")).toString();
+    }
+    return KQConfigure::configure(kPayBaseCode);
+}
+
+QUrl PayAddress::page(const QString &base, const QString &name, const QString &orderId)
+{
+    const QUrl url = WebAddress::fromServiceText(base + name);
+    if (url.isEmpty() || url.hasQuery() || url.hasFragment())
+        return QUrl();
+    return WebAddress::withQuery(url, {{QStringLiteral("orderId"), orderId}, {QStringLiteral("joinType"), QStringLiteral("1")}});
+}
+
+QUrl PayAddress::registration(const QString &base, const QString &orderId)
+{
+    return page(base, QStringLiteral("payBank.do"), orderId);
+}
+
+QUrl PayAddress::charge(const QString &base, const QString &platOrderId)
+{
+    return page(base, QStringLiteral("clinicalPay.do"), platOrderId);
+}
+
+QUrl PayAddress::checkup(const QString &base, const QString &platCheckupId)
+{
+    return page(base, QStringLiteral("checkUpPay.do"), platCheckupId);
+}

@@ -1,0 +1,88 @@
+#include "payments/PayDeskQuery.h"
+
+#include "common/UserDefaultsUtils.h"
+#include "platform/json/IntegerValue.h"
+
+namespace {
+QString payDeskText(const QJsonValue &value)
+{
+    if (value.isString())
+        return value.toString();
+    if (value.isDouble())
+        return QString::number(value.toDouble(), 'g', 17);
+    return QString();
+}
+} // namespace
+
+PayDeskQuery::Kind PayDeskQuery::kindOf(const Order &order, bool settlementDesk)
+{
+    if (settlementDesk)
+        return Kind::Settlement;
+    if (!order.orderId.isEmpty())
+        return Kind::Registration;
+    if (!order.platCheckupId.isEmpty())
+        return Kind::Checkup;
+    return Kind::Charge;
+}
+
+QString PayDeskQuery::funcode(Kind kind)
+{
+    switch (kind) {
+    case Kind::Registration:
+        return QStringLiteral("100903");
+    case Kind::Checkup:
+        return QStringLiteral("102408");
+    case Kind::Charge:
+    case Kind::Settlement:
+        break;
+    }
+    return QStringLiteral("102102");
+}
+
+QString PayDeskQuery::hospital(const Order &order)
+{
+    if (!order.hosId.isEmpty())
+        return order.hosId;
+    return payDeskText(UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId")));
+}
+
+QJsonObject PayDeskQuery::args(Kind kind, const Order &order)
+{
+    switch (kind) {
+    case Kind::Registration:
+        return {{QStringLiteral("orderId"), order.orderId},
+                {QStringLiteral("hosId"), hospital(order)},
+                {QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))}};
+    case Kind::Checkup:
+        return {{QStringLiteral("platCheckupId"), order.platCheckupId}};
+    case Kind::Charge: {
+        const QJsonObject &cost = order.costDic;
+        return {{QStringLiteral("hosId"), hospital(order)},
+                {QStringLiteral("appointmentNumber"), cost.value(QStringLiteral("appointmentNumber"))},
+                {QStringLiteral("resDate"), cost.value(QStringLiteral("resDate"))},
+                {QStringLiteral("transactNo"), cost.value(QStringLiteral("transactNo"))},
+                {QStringLiteral("hosPatientId"), cost.value(QStringLiteral("patientId"))},
+                {QStringLiteral("payState"), cost.value(QStringLiteral("payState"))},
+                {QStringLiteral("platOrderId"), cost.value(QStringLiteral("platOrderId"))}};
+    }
+    case Kind::Settlement:
+        return {{QStringLiteral("hosId"), hospital(order)},
+                {QStringLiteral("platOrderId"), order.platOrderId},
+                {QStringLiteral("cardId"), UserDefaultsUtils::stringWithKey(QStringLiteral("idCard"))}};
+    }
+    return {};
+}
+
+PayDeskQuery::Landing PayDeskQuery::landing(Kind kind, const QJsonObject &answer)
+{
+    switch (kind) {
+    case Kind::Registration:
+    case Kind::Checkup:
+        return IntegerValue::of(answer.value(QStringLiteral("orderStatus"))) == 50 ? Landing::NoticeThenOpener
+                                                                                     : Landing::Opener;
+    case Kind::Charge:
+    case Kind::Settlement:
+        break;
+    }
+    return IntegerValue::of(answer.value(QStringLiteral("payState"))) == 0 ? Landing::BelowOpener : Landing::Opener;
+}

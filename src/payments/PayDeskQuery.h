@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+// The one state query a pay desk sends after back was pressed, and where the
+// patient lands after its answer. The hospital is the order's own when the
+// opener handed it over, else the stored choice.
+class PayDeskQuery
+{
+public:
+    enum class Kind { Registration, Checkup, Charge, Settlement };
+    enum class Landing {
+        Opener,            // the pay desk closes
+        NoticeThenOpener,  // "状态处理中，请稍后查询", then the pay desk closes
+        BelowOpener,       // the pay desk and the screen that opened it close
+    };
+
+    struct Order
+    {
+        QString orderId;        // registration
+        QString platCheckupId;  // checkup
+        QJsonObject costDic;    // by-date charge
+        QString platOrderId;    // settlement
+        QString hosId;          // the order's hospital, when known
+    };
+
+    // By what the opener set: order id, else checkup id, else the charge record.
+    static Kind kindOf(const Order &order, bool settlementDesk);
+
+    static QString funcode(Kind kind);
+    // Without "sysCode": the request scope adds it, except for the checkup query.
+    static QJsonObject args(Kind kind, const Order &order);
+    static bool sendsSystemCode(Kind kind) { return kind != Kind::Checkup; }
+
+    static Landing landing(Kind kind, const QJsonObject &answer);
+    static QString processingText() { return QStringLiteral("状态处理中，请稍后查询"); }
+
+private:
+    static QString hospital(const Order &order);
+};

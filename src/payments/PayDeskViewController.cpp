@@ -1,0 +1,129 @@
+#include "payments/PayDeskViewController.h"
+
+#include "common/RequestScope.h"
+#include "platform/clients/StatisticsClient.h"
+#include "platform/foundation/BundleInfo.h"
+#include "platform/foundation/WebAddress.h"
+#include "platform/json/IntegerValue.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/CountDownOverlay.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/web/WebView.h"
+
+#include <QTimer>
+#include <QVBoxLayout>
+
+PayDeskViewController::PayDeskViewController(QWidget *parent) : BaseViewController(parent) {}
+
+void PayDeskViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    setTitle(QStringLiteral("支付台"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_webView = new WebView(this);
+    m_webView->setObjectName(QStringLiteral("webview"));
+    layout->addWidget(m_webView);
+    if (hasBridge()) {
+        m_webView->addScriptFunction(QStringLiteral("iosBack"), [this](const QVariantList &) {
+            if (!m_closing)
+                close();
+        });
+    }
+    connect(m_webView, &WebView::didStartLoad, this, [this] { api().setPageLoading(true); });
+    connect(m_webView, &WebView::didFailLoad, this, [this] { api().setPageLoading(false); });
+    connect(m_webView, &WebView::didFinishLoad, this, [this] {
+        api().setPageLoading(false);
+        if (hasBridge()) {
+            // A payment page is not for selecting or long-pressing.
+            m_webView->evaluateJavaScript(QStringLiteral("document.documentElement.style.webkitUserSelect='none';"));
+            m_webView->evaluateJavaScript(QStringLiteral("document.documentElement.style.webkitTouchCallout='none';"));
+        }
+    });
+
+    BarButtonItem *back = BarButtonItem::withImage(QStringLiteral(":/images/back-arrow.svg"));
+    back->setObjectName(QStringLiteral("backItem"));
+    connect(back, &BarButtonItem::triggered, this, &PayDeskViewController::popToRootVC);
+    navigationItem()->setLeftBarButtonItem(back);
+
+    const QUrl url = WebAddress::fromServiceText(address());
+    if (url.isEmpty()) {
+        showToast(QStringLiteral("暂无数据"));
+        return;
+    }
+    setAddress(url.toString(QUrl::FullyEncoded));
+    m_webView->loadRequest(url);
+}
+
+void PayDeskViewController::popToRootVC()
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    CountDownOverlay::run(this, true, [this] { sendStateQuery(); });
+}
+
+void PayDeskViewController::sendStateQuery()
+{
+    const PayDeskQuery::Kind queryKind = kind();
+    m_answered = false;
+    auto call = api().call<QJsonObject>(PayDeskQuery::funcode(queryKind), PayDeskQuery::args(queryKind, order()),
+                                        RequestScope::Errors::Silent);
+    if (!PayDeskQuery::sendsSystemCode(queryKind))
+        call.withoutSystemCode();
+    call.busy()
+        .complete([this] {
+            // An answer's success runs right after this; anything else (a
+            // refusal, no connection) leaves the patient on the screen below.
+            QTimer::singleShot(0, this, [this] {
+                if (!m_answered)
+                    close();
+            });
+        })
+        .success([this, queryKind](const QJsonObject &answer) {
+            m_answered = true;
+            if (queryKind == PayDeskQuery::Kind::Registration || queryKind == PayDeskQuery::Kind::Checkup)
+                m_orderStatus = QString::number(IntegerValue::of(answer.value(QStringLiteral("orderStatus"))));
+            const PayDeskQuery::Landing landing = PayDeskQuery::landing(queryKind, answer);
+            if (queryKind == PayDeskQuery::Kind::Registration && landing == PayDeskQuery::Landing::Opener)
+                StatisticsClient::shared().endEvent(QStringLiteral("registrUntilPayComplete"),
+                                                    QStringLiteral("从挂号到支付完成(event)"));
+            land(landing);
+        });
+}
+
+void PayDeskViewController::land(PayDeskQuery::Landing landing)
+{
+    switch (landing) {
+    case PayDeskQuery::Landing::Opener:
+        close();
+        return;
+    case PayDeskQuery::Landing::NoticeThenOpener: {
+        auto *notice = new AlertView(BundleInfo::displayName(), PayDeskQuery::processingText(), nullptr,
+                                     QStringLiteral("确定"));
+        notice->setTag(111);
+        connect(notice, &AlertView::clickedButtonAtIndex, this, [this](int) { close(); });
+        notice->show();
+        return;
+    }
+    case PayDeskQuery::Landing::BelowOpener:
+        if (NavigationController *nav = navigationController()) {
+            const qsizetype count = nav->viewControllers().size();
+            if (count >= 3) {
+                nav->popToViewControllerAtIndex(count - 3, true);
+                return;
+            }
+        }
+        close();
+        return;
+    }
+}
+
+void PayDeskViewController::close()
+{
+    NavigationController *nav = navigationController();
+    if (nav && nav->topViewController() == this)
+        nav->popViewControllerAnimated(true);
+}

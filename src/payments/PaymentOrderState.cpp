@@ -1,0 +1,177 @@
+#include "payments/PaymentOrderState.h"
+
+#include "common/UserDefaultsUtils.h"
+#include "platform/json/IntegerValue.h"
+#include "registration/models/RegistrationRecordRules.h"
+#include "service/KQConfigure.h"
+
+#include <cstdlib>
+
+namespace {
+
+const QString kUnpaid = QStringLiteral("未付费");
+const QString kRegistered = QStringLiteral("已挂号");
+const QString kBooked = QStringLiteral("已预约");
+const QString kMissed = QStringLiteral("已过号");
+constexpr int kPayAreaHeight = 95;
+constexpr int kButtonsAreaHeight = 55;
+
+} // namespace
+
+PaymentOrderState::PaymentOrderState(const Opener &opener, int appMode) : m_opener(opener), m_appMode(appMode)
+{
+    m_countDownHeight = opener.ifPay ? countDownRowHeight : 0;
+    m_showsNumber = parameter("IF_SHOW_GH_NUMBER") != 1;
+    m_numberText = opener.appointmentNumber;
+    m_leaveWordOffered = parameter("IF_LEAVE_COMMENTS_OPEN") != 1;
+    m_leaveWord = {m_leaveWordOffered, leaveWordTitle()};
+    // Until the order is known nothing can be paid or given back.
+    m_pay = {false, QString()};
+    m_buttonsHeight = 0;
+    buildRows();
+}
+
+int PaymentOrderState::parameter(const char *code)
+{
+    return IntegerValue::of(KQConfigure::configure(QString::fromLatin1(code)));
+}
+
+QString PaymentOrderState::statusName() const
+{
+    return m_record ? RegistrationRecordRules::orderStatusName(*m_record) : QString();
+}
+
+QString PaymentOrderState::amountText(const QString &fee)
+{
+    // Read as the phone reads a number from text: its leading part, as a float.
+    const QByteArray digits = fee.trimmed().toLatin1();
+    const float value = digits.isEmpty() ? 0.0f : std::strtof(digits.constData(), nullptr);
+    return QString::asprintf("%.2f", double(value)) + QStringLiteral("元");
+}
+
+void PaymentOrderState::buildRows()
+{
+    const SingleRegistration *r = m_record ? &*m_record : nullptr;
+    auto value = [r](const QString &text) { return r ? text : QString(); };
+    m_visitRows.clear();
+    if (m_appMode != 1)
+        m_visitRows.append({QStringLiteral("预约医院"), value(r ? r->hosName : QString())});
+    m_visitRows.append({QStringLiteral("预约科室"), value(r ? r->deptName : QString())});
+    m_visitRows.append({QStringLiteral("预约医生"), value(r ? r->docName : QString())});
+    m_visitRows.append({QStringLiteral("门诊时间"), r ? RegistrationRecordRules::appointmentDateTime(*r) : QString(),
+                        r ? RegistrationRecordRules::clinicNotice(*r) : QString()});
+    m_visitRows.append({QStringLiteral("门诊类型"), r ? RegistrationRecordRules::categoryName(*r) : QString()});
+    const QString feeTitle = KQConfigure::configure(QStringLiteral("REGISTER_AMOUNT_DISP_CONTENT"),
+                                                    UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId")));
+    m_visitRows.append({feeTitle, r ? amountText(r->fee) : QString(), QString(), true});
+    if (parameter("IF_TREATMENT_NO") == 0)
+        m_visitRows.append({KQConfigure::configure(QStringLiteral("TREATMENT_CONTENT")),
+                            r ? RegistrationRecordRules::numNo(*r) : QString()});
+
+    m_patientRows.clear();
+    m_patientRows.append({QStringLiteral("患者姓名"), r ? RegistrationRecordRules::name(*r) : QString()});
+    const bool cardRow = r ? !r->medicalCardType.isEmpty() : parameter("HOS_MUST_CARD") != 2;
+    if (cardRow)
+        m_patientRows.append({QStringLiteral("卡号"),
+                              r ? QStringLiteral("%1(%2)").arg(r->medicalCard, r->medicalCardType) : QString()});
+    m_patientRows.append({QStringLiteral("身份证号"), value(r ? r->idCard : QString())});
+    m_patientRows.append({QStringLiteral("手机号码"), r ? RegistrationRecordRules::phone(*r) : QString()});
+}
+
+bool PaymentOrderState::apply(const SingleRegistration &record)
+{
+    m_record = record;
+    const QString status = statusName();
+    const int payMode = parameter("PAY_MODE");
+    const int registerType = IntegerValue::of(record.registerType);
+
+    if (payMode == 2)
+        m_countDownHeight = registerType == 2 && status == kUnpaid ? countDownRowHeight : 0;
+    else
+        m_countDownHeight = countDownRowHeight;
+
+    buildRows();
+    m_statusText = status;
+
+    if (parameter("IF_SHOW_GH_NUMBER") == 0) {
+        const QString number = RegistrationRecordRules::appointmentNumber(record);
+        m_showsNumber = !number.isEmpty();
+        if (m_showsNumber)
+            m_numberText = number;
+    }
+
+    const bool startsCountDown = status == kUnpaid && (payMode != 2 || registerType == 2);
+    if (status != kUnpaid)
+        m_countDownHeight = 0;
+
+    m_offersQrCode = payMode == 2 && (status == kRegistered || status == kMissed);
+
+    // Each answer starts again from the buttons of the load.
+    m_pay = {false, QString()};
+    m_leaveWord = {m_leaveWordOffered, leaveWordTitle()};
+    m_buttonsHeight = kButtonsAreaHeight;
+    if (status == kUnpaid) {
+        m_pay = {true, QStringLiteral("去支付")};
+        m_buttonsHeight = kPayAreaHeight;
+    } else if (status == kRegistered) {
+        if (payMode == 2) {
+            m_leaveWord.visible = false;
+            m_buttonsHeight = 0;
+        } else {
+            m_pay = {true, QStringLiteral("申请退号")};
+        }
+    } else if (status == kBooked) {
+        if (registerType != 2)
+            m_pay = {true, QStringLiteral("取消预约")};
+    } else if (status == QStringLiteral("已就诊") || status == QStringLiteral("已退号") || status == kMissed
+               || status == QStringLiteral("已取消")) {
+        m_leaveWord.title = viewWordsTitle();
+    } else {
+        m_leaveWord.visible = false;
+        m_buttonsHeight = 0;
+    }
+    collapseWhenEmpty();
+    return startsCountDown;
+}
+
+void PaymentOrderState::collapseWhenEmpty()
+{
+    if (!m_pay.visible && !m_leaveWord.visible)
+        m_buttonsHeight = 0;
+}
+
+void PaymentOrderState::timedOut()
+{
+    m_pay.visible = false;
+    m_leaveWord.visible = false;
+    m_buttonsHeight = 0;
+}
+
+void PaymentOrderState::refunded()
+{
+    m_countDownHeight = 0;
+    m_statusText = QStringLiteral("已退号");
+    m_leaveWord.title = viewWordsTitle();
+    m_pay.visible = false;
+}
+
+void PaymentOrderState::refundNoticeDismissed()
+{
+    m_pay.visible = false;
+    collapseWhenEmpty();
+}
+
+void PaymentOrderState::cancelled()
+{
+    const QString held = statusName();
+    m_countDownHeight = 0;
+    m_leaveWord.title = viewWordsTitle();
+    m_pay.visible = false;
+    m_statusText = held == kBooked || held == kUnpaid ? QStringLiteral("已取消") : QStringLiteral("已退号");
+    collapseWhenEmpty();
+}
+
+bool PaymentOrderState::needsPrePayment() const
+{
+    return parameter("PAY_MODE") == 2 && IntegerValue::of(m_record ? m_record->registerType : QString()) != 2;
+}

@@ -1,0 +1,16 @@
+#include "payments/PaymentScreens.h"
+
+#include "payments/ChinaBankWebViewController.h"
+#include "payments/PayDiagnosisViewController.h"
+#include "payments/PaymentViewController.h"
+#include "payments/QRcodeViewController.h"
+#include "platform/ui/ScreenRegistry.h"
+
+void PaymentScreens::registerAll()
+{
+    ScreenRegistry &registry = ScreenRegistry::shared();
+    registry.registerClass<PaymentViewController>();
+    registry.registerClass<ChinaBankWebViewController>();
+    registry.registerClass<PayDiagnosisViewController>();
+    registry.registerClass<QRcodeViewController>();
+}

@@ -1,0 +1,587 @@
+#include "payments/PaymentViewController.h"
+
+#include "common/PaymentCountDown.h"
+#include "common/RequestScope.h"
+#include "common/UserDefaultsUtils.h"
+#include "payments/ChinaBankWebViewController.h"
+#include "payments/PayAddress.h"
+#include "payments/QRcodeViewController.h"
+#include "payments/RegistrationRefundRule.h"
+#include "platform/clients/StatisticsClient.h"
+#include "platform/foundation/AppConfig.h"
+#include "platform/foundation/BundleInfo.h"
+#include "platform/foundation/DeviceIdentifier.h"
+#include "platform/json/IntegerValue.h"
+#include "platform/json/JsonModelMapper.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/CountDownOverlay.h"
+#include "platform/ui/HtmlText.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/ScrollContent.h"
+#include "platform/ui/TabBarController.h"
+#include "platform/ui/Theme.h"
+#include "platform/ui/Toast.h"
+#include "service/KQConfigure.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kDetailPayTitle = QStringLiteral("去支付");
+const QString kDetailRefundTitle = QStringLiteral("申请退号");
+const QString kDetailCancelTitle = QStringLiteral("取消预约");
+constexpr int kDetailRowHeight = 44;
+constexpr int kDetailSectionGap = 13;
+constexpr int kDetailTitleWidth = 80;
+constexpr int kDetailNoticeWidth = 210;
+
+QString detailText(const QJsonValue &value)
+{
+    if (value.isString())
+        return value.toString();
+    if (value.isDouble())
+        return QString::number(value.toDouble(), 'g', 17);
+    return QString();
+}
+
+int detailParameter(const char *code)
+{
+    return IntegerValue::of(KQConfigure::configure(QString::fromLatin1(code)));
+}
+
+QString colouredSpan(const QString &text, const QColor &color)
+{
+    return QStringLiteral("<span style=\"color:%1\">%2</span>").arg(color.name(), text.toHtmlEscaped());
+}
+
+QLabel *detailLabel(QWidget *parent, const QString &name, int points, const QColor &color)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(Theme::systemFont(points));
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(color)));
+    return label;
+}
+
+} // namespace
+
+PaymentViewController::PaymentViewController(QWidget *parent) : BaseViewController(parent)
+{
+    setObjectName(QStringLiteral("PaymentViewController"));
+}
+
+PaymentViewController::~PaymentViewController() = default;
+
+QString PaymentViewController::pageName() const
+{
+    return m_opener.ifPay ? QStringLiteral("去支付界面(page)") : QStringLiteral("挂号详情界面(page)");
+}
+
+void PaymentViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    m_state = std::make_unique<PaymentOrderState>(
+        m_opener, IntegerValue::of(AppConfig::instance().value(QStringLiteral("appMode"))));
+
+    // Owned by the screen: it stops when the screen goes, and asks for the
+    // service's time again whenever the app becomes active.
+    m_countDown = new PaymentCountDown(this);
+    m_countDown->setOnBecameActive([this] { updateTimeInterval(); });
+    connect(m_countDown, &PaymentCountDown::ticked, this,
+            [this](const PaymentWindowRule::Tick &tick) { showTick(tick.text, tick.highlighted, tick.timedOut); });
+    connect(m_countDown, &PaymentCountDown::timedOut, this, &PaymentViewController::orderTimedOut);
+
+    QWidget *content = ScrollContent::fill(this);
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 15);
+    layout->setSpacing(0);
+
+    // The status area: the sequence number with the status, or the status alone.
+    auto *header = new QWidget(content);
+    header->setObjectName(QStringLiteral("statusArea"));
+    header->setAutoFillBackground(true);
+    Theme::fill(header, Theme::themeColor());
+    auto *headerLayout = new QVBoxLayout(header);
+    headerLayout->setContentsMargins(15, 12, 15, 12);
+    m_haveNumberView = new QWidget(header);
+    m_haveNumberView->setObjectName(QStringLiteral("haveNumberView"));
+    auto *numberRow = new QHBoxLayout(m_haveNumberView);
+    numberRow->setContentsMargins(0, 0, 0, 0);
+    m_numberLabel = detailLabel(m_haveNumberView, QStringLiteral("numberLabel"), 30, Theme::barTextColor());
+    m_numberLabel->setFont(Theme::systemFont(30, true));
+    m_numberLabel->setMinimumWidth(40);
+    numberRow->addWidget(m_numberLabel, 1);
+    m_orderStatusLabel = detailLabel(m_haveNumberView, QStringLiteral("orderStatusLabel"), 15, Theme::barTextColor());
+    m_orderStatusLabel->setAlignment(Qt::AlignCenter);
+    m_orderStatusLabel->setMinimumWidth(80);
+    m_orderStatusLabel->setStyleSheet(QStringLiteral("color: %1; border: 1.5px solid %1; padding: 3px 8px;")
+                                          .arg(Theme::css(Theme::barTextColor())));
+    numberRow->addWidget(m_orderStatusLabel, 0, Qt::AlignVCenter);
+    headerLayout->addWidget(m_haveNumberView);
+    m_noNumberView = new QWidget(header);
+    m_noNumberView->setObjectName(QStringLiteral("noNumberView"));
+    auto *noNumberRow = new QHBoxLayout(m_noNumberView);
+    noNumberRow->setContentsMargins(0, 0, 0, 0);
+    m_noNumOrderStatusLabel = detailLabel(m_noNumberView, QStringLiteral("noNumOrderStatusLabel"), 20,
+                                          Theme::barTextColor());
+    m_noNumOrderStatusLabel->setFont(Theme::systemFont(20, true));
+    m_noNumOrderStatusLabel->setAlignment(Qt::AlignCenter);
+    noNumberRow->addWidget(m_noNumOrderStatusLabel);
+    headerLayout->addWidget(m_noNumberView);
+    layout->addWidget(header);
+
+    m_warningLabel = new QLabel(content);
+    m_warningLabel->setObjectName(QStringLiteral("warningLabel"));
+    m_warningLabel->setTextFormat(Qt::RichText);
+    m_warningLabel->setAlignment(Qt::AlignCenter);
+    m_warningLabel->setAutoFillBackground(true);
+    Theme::fill(m_warningLabel, Theme::cellColor());
+    layout->addWidget(m_warningLabel);
+
+    m_infoTableView = new QWidget(content);
+    m_infoTableView->setObjectName(QStringLiteral("infoTableView"));
+    m_infoLayout = new QVBoxLayout(m_infoTableView);
+    m_infoLayout->setContentsMargins(0, 10, 0, 0);
+    m_infoLayout->setSpacing(0);
+    layout->addWidget(m_infoTableView);
+
+    m_yyNoticeLabel = detailLabel(content, QStringLiteral("yyNoticeLabel"), 13, Theme::secondaryTextColor());
+    m_yyNoticeLabel->setWordWrap(true);
+    m_yyNoticeLabel->setContentsMargins(15, 10, 15, 0);
+    layout->addWidget(m_yyNoticeLabel);
+
+    m_btnsView = new QWidget(content);
+    m_btnsView->setObjectName(QStringLiteral("btnsView"));
+    auto *buttons = new QHBoxLayout(m_btnsView);
+    buttons->setContentsMargins(15, 10, 15, 0);
+    buttons->setSpacing(12);
+    m_payOrCancelBtn = new QPushButton(m_btnsView);
+    m_payOrCancelBtn->setObjectName(QStringLiteral("payOrCancelBtn"));
+    m_payOrCancelBtn->setMinimumHeight(42);
+    m_payOrCancelBtn->setFont(Theme::systemFont(16));
+    m_payOrCancelBtn->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor()));
+    connect(m_payOrCancelBtn, &QPushButton::clicked, this, &PaymentViewController::payOrCancelBtnClick);
+    buttons->addWidget(m_payOrCancelBtn, 1, Qt::AlignTop);
+    m_leaveWordBtn = new QPushButton(m_btnsView);
+    m_leaveWordBtn->setObjectName(QStringLiteral("leaveWordBtn"));
+    m_leaveWordBtn->setMinimumHeight(42);
+    m_leaveWordBtn->setFont(Theme::systemFont(16));
+    m_leaveWordBtn->setStyleSheet(Theme::borderedButtonStyle(Theme::themeColor()));
+    connect(m_leaveWordBtn, &QPushButton::clicked, this, &PaymentViewController::pushLeaveWordVC);
+    buttons->addWidget(m_leaveWordBtn, 1, Qt::AlignTop);
+    layout->addWidget(m_btnsView);
+    layout->addStretch(1);
+
+    BarButtonItem *back = BarButtonItem::withImage(QStringLiteral(":/images/back-arrow.svg"));
+    back->setObjectName(QStringLiteral("backItem"));
+    connect(back, &BarButtonItem::triggered, this, &PaymentViewController::popToRootVC);
+    navigationItem()->setLeftBarButtonItem(back);
+
+    render();
+    if (!m_hosReturn.isEmpty())
+        (new AlertView(BundleInfo::displayName(), m_hosReturn, nullptr, QStringLiteral("确定")))->show();
+}
+
+void PaymentViewController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    m_ifAlert = true;
+    loadOrder();
+}
+
+void PaymentViewController::viewDidAppear(bool animated)
+{
+    BaseViewController::viewDidAppear(animated);
+    StatisticsClient::shared().beginLogPageView(pageName());
+}
+
+void PaymentViewController::viewWillDisappear(bool animated)
+{
+    BaseViewController::viewWillDisappear(animated);
+    m_countDown->stop();
+    m_ifAlert = false;
+}
+
+void PaymentViewController::viewDidDisappear(bool animated)
+{
+    BaseViewController::viewDidDisappear(animated);
+    StatisticsClient::shared().endLogPageView(pageName());
+}
+
+void PaymentViewController::loadOrder()
+{
+    api().call<QJsonObject>(QStringLiteral("100903"),
+                            {{QStringLiteral("orderId"), m_opener.orderId},
+                             {QStringLiteral("hosId"), m_opener.hosId},
+                             {QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))}},
+                            RequestScope::Errors::Silent)
+        .busy()
+        .complete([this] { loadNotice(); })
+        .success([this](const QJsonObject &answer) { applyAnswer(answer); });
+}
+
+void PaymentViewController::loadNotice()
+{
+    // The order's own hospital: a reminder opens this screen with no hospital chosen.
+    api().call<QJsonObject>(QStringLiteral("10040401"),
+                            {{QStringLiteral("hosId"), m_opener.hosId},
+                             {QStringLiteral("typeFlag"), QStringLiteral("4")},
+                             {QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))}},
+                            RequestScope::Errors::Silent)
+        .success([this](const QJsonObject &answer) {
+            m_yyNoticeLabel->setText(HtmlText::plainText(detailText(answer.value(QStringLiteral("content")))).trimmed());
+        });
+}
+
+void PaymentViewController::updateTimeInterval()
+{
+    api().call<QJsonObject>(QStringLiteral("100903"),
+                            {{QStringLiteral("orderId"), m_opener.orderId},
+                             {QStringLiteral("hosId"), m_opener.hosId},
+                             {QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))}},
+                            RequestScope::Errors::Silent)
+        .busy()
+        .success([this](const QJsonObject &answer) {
+            m_countDown->resync(detailText(answer.value(QStringLiteral("serverTime"))));
+        });
+}
+
+void PaymentViewController::applyAnswer(const QJsonObject &answer)
+{
+    const SingleRegistration record = JsonModelMapper::fromJson<SingleRegistration>(answer).value_or(SingleRegistration());
+    const bool startsCountDown = m_state->apply(record);
+    if (startsCountDown)
+        m_countDown->start(record.createTime, record.serverTime);
+    else
+        m_countDown->stop();   // an order no longer unpaid has no window
+    render();
+}
+
+void PaymentViewController::render()
+{
+    const PaymentOrderState &s = *m_state;
+    m_numberLabel->setText(s.numberText());
+    m_haveNumberView->setVisible(s.showsNumber());
+    m_noNumberView->setVisible(!s.showsNumber());
+    m_orderStatusLabel->setText(s.statusText());
+    m_noNumOrderStatusLabel->setText(s.statusText());
+    m_orderStatusLabel->setVisible(!s.statusText().isEmpty());
+
+    m_warningLabel->setFixedHeight(s.countDownHeight());
+    m_warningLabel->setVisible(s.countDownHeight() > 0);
+
+    const PaymentOrderState::Button pay = s.payOrCancelButton();
+    m_payOrCancelBtn->setText(pay.title);
+    m_payOrCancelBtn->setVisible(pay.visible);
+    const PaymentOrderState::Button word = s.leaveWordButton();
+    m_leaveWordBtn->setText(word.title);
+    m_leaveWordBtn->setVisible(word.visible);
+    m_btnsView->setFixedHeight(s.buttonsAreaHeight());
+    m_btnsView->setVisible(s.buttonsAreaHeight() > 0);
+
+    if (s.offersQrCode()) {
+        if (navigationItem()->rightBarButtonItems().isEmpty()) {
+            BarButtonItem *qr = BarButtonItem::withImage(QStringLiteral(":/images/icon-QRcode.svg"));
+            qr->setObjectName(QStringLiteral("qrItem"));
+            connect(qr, &BarButtonItem::triggered, this, &PaymentViewController::pushQrCode);
+            navigationItem()->setRightBarButtonItem(qr);
+        }
+    } else {
+        navigationItem()->setRightBarButtonItems({});
+    }
+    renderRows();
+}
+
+void PaymentViewController::renderRows()
+{
+    while (QLayoutItem *item = m_infoLayout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const PaymentOrderState &s = *m_state;
+    auto addSection = [this](const QList<PaymentOrderState::Row> &rows) {
+        for (const PaymentOrderState::Row &row : rows) {
+            auto *cell = new QWidget(m_infoTableView);
+            cell->setObjectName(QStringLiteral("InfoTableViewCell"));
+            cell->setAutoFillBackground(true);
+            Theme::fill(cell, Theme::cellColor());
+            auto *cellLayout = new QVBoxLayout(cell);
+            cellLayout->setContentsMargins(15, 0, 15, 0);
+            cellLayout->setSpacing(0);
+            auto *line = new QHBoxLayout;
+            QLabel *title = detailLabel(cell, QStringLiteral("title"), 15, Theme::secondaryTextColor());
+            title->setText(row.title);
+            title->setFixedWidth(kDetailTitleWidth);
+            line->addWidget(title);
+            QLabel *value = detailLabel(cell, QStringLiteral("content"), 15, Theme::textColor());
+            value->setWordWrap(true);
+            if (row.isAmount && !row.content.isEmpty()) {
+                // The amount in blue, its "元" in black.
+                value->setTextFormat(Qt::RichText);
+                value->setText(colouredSpan(row.content.chopped(1), Theme::systemTintColor())
+                               + colouredSpan(row.content.right(1), Theme::textColor()));
+                value->setProperty("plainText", row.content);
+            } else {
+                value->setText(row.content);
+            }
+            line->addWidget(value, 1);
+            auto *lineWidget = new QWidget(cell);
+            lineWidget->setLayout(line);
+            line->setContentsMargins(0, 0, 0, 0);
+            lineWidget->setFixedHeight(kDetailRowHeight);
+            cellLayout->addWidget(lineWidget);
+            if (!row.notice.isEmpty()) {
+                QLabel *notice = detailLabel(cell, QStringLiteral("lblNotice"), 13, Theme::alertAccentColor());
+                notice->setWordWrap(true);
+                notice->setText(row.notice);
+                notice->setMaximumWidth(kDetailNoticeWidth + kDetailTitleWidth);
+                notice->setContentsMargins(kDetailTitleWidth, 0, 0, 8);
+                cellLayout->addWidget(notice);
+            }
+            auto *separator = new QWidget(cell);
+            separator->setFixedHeight(1);
+            separator->setAutoFillBackground(true);
+            Theme::fill(separator, Theme::separatorColor());
+            cellLayout->addWidget(separator);
+            m_infoLayout->addWidget(cell);
+        }
+    };
+    addSection(s.visitRows());
+    auto *gap = new QWidget(m_infoTableView);
+    gap->setFixedHeight(kDetailSectionGap);
+    m_infoLayout->addWidget(gap);
+    addSection(s.patientRows());
+}
+
+void PaymentViewController::showTick(const QString &text, int highlighted, bool timedOut)
+{
+    if (timedOut) {
+        m_warningLabel->setFont(Theme::systemFont(12));
+        m_warningLabel->setText(colouredSpan(text, Theme::systemRedColor()));
+    } else {
+        m_warningLabel->setFont(Theme::systemFont(14));
+        m_warningLabel->setText(colouredSpan(text.left(highlighted), Theme::systemRedColor())
+                                + colouredSpan(text.mid(highlighted), Theme::textColor()));
+    }
+    m_warningLabel->setProperty("plainText", text);
+}
+
+void PaymentViewController::orderTimedOut()
+{
+    (new AlertView(BundleInfo::displayName(), PaymentWindowRule::timedOutText(), nullptr, QStringLiteral("确定")))
+        ->show();
+    m_state->timedOut();
+    render();
+}
+
+void PaymentViewController::payOrCancelBtnClick()
+{
+    const QString title = m_payOrCancelBtn->text();
+    if (title == kDetailPayTitle)
+        pay();
+    else if (title == kDetailRefundTitle || title == kDetailCancelTitle)
+        startCancellation();
+}
+
+void PaymentViewController::pay()
+{
+    if (!m_state->needsPrePayment()) {
+        openPayDesk();
+        return;
+    }
+    api().call<QJsonValue>(QStringLiteral("100725"),
+                           {{QStringLiteral("hosId"), m_opener.hosId}, {QStringLiteral("orderId"), m_opener.orderId}},
+                           RequestScope::Errors::Silent)
+        .busy()
+        .userStarted()
+        .failure([this](const QJsonValue &, const QString &message) {
+            if (m_ifAlert)
+                (new AlertView(BundleInfo::displayName(), message, nullptr, QStringLiteral("确定")))->show();
+        })
+        .success([this] { openPayDesk(); });
+}
+
+void PaymentViewController::openPayDesk()
+{
+    StatisticsClient::shared().event(QStringLiteral("payImmediatelyButtonClick"), QStringLiteral("去支付按钮的点击次数"));
+    const QUrl page = PayAddress::registration(PayAddress::base(), m_opener.orderId);
+    NavigationController *nav = navigationController();
+    if (page.isEmpty() || !nav) {
+        // No payment page is known for this hospital: nothing to open.
+        showToast(QStringLiteral("暂无数据"));
+        return;
+    }
+    auto *desk = new ChinaBankWebViewController;
+    desk->setUrlStr(page.toString(QUrl::FullyEncoded));
+    desk->setOrderId(m_opener.orderId);
+    desk->setHosId(m_opener.hosId);
+    nav->pushViewController(desk, true);
+}
+
+void PaymentViewController::startCancellation()
+{
+    StatisticsClient::shared().event(QStringLiteral("applyCancelRegisterButtonClick"),
+                                     QStringLiteral("申请退号按钮的点击次数"));
+    const SingleRegistration held = m_state->record().value_or(SingleRegistration());
+    switch (RegistrationRefundRule::firstStep(detailParameter("HOS_PAYOR"), detailParameter("IF_ONLINE_BACK"), held)) {
+    case RegistrationRefundRule::Step::WindowOnly:
+        (new AlertView(BundleInfo::displayName(), RegistrationRefundRule::windowOnlyText(), nullptr,
+                       QStringLiteral("我知道了")))
+            ->show();
+        return;
+    case RegistrationRefundRule::Step::AskServiceTime:
+        getServerTime([this](const QString &serverTime, const QString &deadline) {
+            if (RegistrationRefundRule::mayRefund(serverTime, deadline))
+                confirm(RegistrationRefundRule::refundConfirmation(detailParameter("IF_BACK_ORDER_TYPE")));
+            else
+                (new AlertView(BundleInfo::displayName(), RegistrationRefundRule::windowOnlyText(), nullptr,
+                               QStringLiteral("我知道了")))
+                    ->show();
+        });
+        return;
+    case RegistrationRefundRule::Step::ConfirmCancel:
+        confirm(RegistrationRefundRule::cancelConfirmation());
+        return;
+    }
+}
+
+void PaymentViewController::getServerTime(std::function<void(const QString &, const QString &)> completion)
+{
+    api().call<QJsonObject>(QStringLiteral("100903"),
+                            {{QStringLiteral("orderId"), m_opener.orderId},
+                             {QStringLiteral("hosId"), m_opener.hosId},
+                             {QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))}},
+                            RequestScope::Errors::Silent)
+        .busy()
+        .userStarted()
+        .success([this, completion = std::move(completion)](const QJsonObject &answer) {
+            const SingleRegistration fresh =
+                JsonModelMapper::fromJson<SingleRegistration>(answer).value_or(SingleRegistration());
+            m_countDown->resync(fresh.serverTime);
+            const QString deadline = RegistrationRefundRule::deadline(
+                fresh.appointmentDate, KQConfigure::configure(QStringLiteral("BACK_ORDER_DEADLINE"), m_opener.hosId));
+            completion(fresh.serverTime, deadline);
+        });
+}
+
+void PaymentViewController::confirm(const QString &message)
+{
+    auto *alert = new AlertView(BundleInfo::displayName(), message, nullptr, QStringLiteral("取消"),
+                                {QStringLiteral("确定")});
+    alert->setTag(1001);
+    connect(alert, &AlertView::clickedButtonAtIndex, this, [this](int index) {
+        if (index == 1)
+            CountDownOverlay::run(this, false, [this] { cancelDateLoadInterfaceData(); });
+    });
+    alert->show();
+}
+
+void PaymentViewController::cancelDateLoadInterfaceData()
+{
+    const QString funcode = RegistrationRefundRule::funcodeFor(m_payOrCancelBtn->text());
+    if (funcode.isEmpty())
+        return;
+    const QJsonObject args = RegistrationRefundRule::requestArgs(
+        m_opener.orderId, m_opener.hosId, m_state->record().value_or(SingleRegistration()),
+        DeviceIdentifier::withoutHyphens());
+    if (funcode == QStringLiteral("100728")) {
+        api().call<QJsonValue>(funcode, args, RequestScope::Errors::Alert)
+            .busy()
+            .userStarted()
+            .success([this] { refundSucceeded(); });
+        return;
+    }
+    api().call<QJsonValue>(funcode, args, RequestScope::Errors::Silent)
+        .busy()
+        .userStarted()
+        .failure([](const QJsonValue &, const QString &message) {
+            (new AlertView(BundleInfo::displayName(), message, nullptr, QStringLiteral("我知道了")))->show();
+        })
+        .success([this](const QJsonValue &, const QString &message) { cancellationSucceeded(message); });
+}
+
+void PaymentViewController::refundSucceeded()
+{
+    m_countDown->stop();
+    m_state->refunded();
+    render();
+    auto *alert = new AlertView(BundleInfo::displayName(), RegistrationRefundRule::refundedText(), nullptr,
+                                QStringLiteral("确定"));
+    alert->setTag(1002);
+    connect(alert, &AlertView::clickedButtonAtIndex, this, [this](int) {
+        m_state->refundNoticeDismissed();
+        render();
+    });
+    alert->show();
+}
+
+void PaymentViewController::cancellationSucceeded(const QString &message)
+{
+    m_countDown->stop();
+    m_state->cancelled();
+    render();
+    NavigationController *nav = navigationController();
+    if (!message.isEmpty())
+        Toast::showDetail(nav ? static_cast<QWidget *>(nav) : this, message);
+}
+
+void PaymentViewController::pushLeaveWordVC()
+{
+    NavigationController *nav = navigationController();
+    const std::optional<SingleRegistration> &record = m_state->record();
+    ViewController *screen = ScreenRegistry::shared().create(
+        QStringLiteral("LeaveWordViewController"),
+        {{QStringLiteral("orderId"), record ? record->orderId : m_opener.orderId},
+         {QStringLiteral("hosId"), m_opener.hosId},
+         {QStringLiteral("ifSubmit"), m_leaveWordBtn->text() == PaymentOrderState::viewWordsTitle() ? 0 : 1}});
+    if (!screen || !nav) {
+        delete screen;
+        showToast(QStringLiteral("暂无数据"));
+        return;
+    }
+    nav->pushViewController(screen, true);
+}
+
+void PaymentViewController::pushQrCode()
+{
+    NavigationController *nav = navigationController();
+    if (!nav)
+        return;
+    auto *qr = new QRcodeViewController;
+    qr->setTitle(title());
+    qr->setQrValue(m_state->record() ? m_state->record()->qrValue : QString());
+    qr->setStrPrint(KQConfigure::configure(QStringLiteral("GH_QR_NOTICE")));
+    nav->pushViewController(qr, true);
+}
+
+void PaymentViewController::popToRootVC()
+{
+    NavigationController *nav = navigationController();
+    if (!nav)
+        return;
+    if (m_ifMyMessagePush) {
+        nav->popViewControllerAnimated(true);
+        return;
+    }
+    TabBarController *tabs = nav->tabBarController();
+    QString records;
+    if (tabs && tabs->inherits("AreaTabBarController"))
+        records = QStringLiteral("MyRegistrationViewController");
+    else if (tabs && tabs->inherits("TabBarViewController"))
+        records = QStringLiteral("SingleHosMyRegistrationViewController");
+    else
+        return;
+    if (ViewController *screen = ScreenRegistry::shared().create(records)) {
+        nav->pushViewController(screen, false);
+        return;
+    }
+    // Without the records screens the patient still gets away from here.
+    nav->popViewControllerAnimated(true);
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "common/BaseViewController.h"
+#include "payments/PaymentOrderState.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class PaymentCountDown;
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+// One registration order: visit, patient, fee, status and sequence number,
+// the hospital's registration notice and, while unpaid, the 30-minute payment
+// window. From here the order is paid on the pay desk, cancelled or given
+// back, shown as a QR code, or talked about (leave word). The order is asked
+// for every time the screen is about to appear, so returning from the pay
+// desk shows its new state.
+class PaymentViewController : public BaseViewController
+{
+    Q_OBJECT
+    Q_PROPERTY(QString title READ title WRITE setTitle)
+    Q_PROPERTY(QString orderId READ orderId WRITE setOrderId)
+    Q_PROPERTY(QString hosId READ hosId WRITE setHosId)
+    Q_PROPERTY(QString appointmentNumber READ appointmentNumber WRITE setAppointmentNumber)
+    Q_PROPERTY(bool ifPay READ ifPay WRITE setIfPay)
+    Q_PROPERTY(QString hosReturn READ hosReturn WRITE setHosReturn)
+    Q_PROPERTY(bool ifMyMessagePush READ ifMyMessagePush WRITE setIfMyMessagePush)
+public:
+    explicit PaymentViewController(QWidget *parent = nullptr);
+    ~PaymentViewController() override;
+
+    QString orderId() const { return m_opener.orderId; }
+    void setOrderId(const QString &orderId) { m_opener.orderId = orderId; }
+    QString hosId() const { return m_opener.hosId; }
+    void setHosId(const QString &hosId) { m_opener.hosId = hosId; }
+    QString appointmentNumber() const { return m_opener.appointmentNumber; }
+    void setAppointmentNumber(const QString &number) { m_opener.appointmentNumber = number; }
+    bool ifPay() const { return m_opener.ifPay; }
+    void setIfPay(bool ifPay) { m_opener.ifPay = ifPay; }
+    QString hosReturn() const { return m_hosReturn; }
+    void setHosReturn(const QString &text) { m_hosReturn = text; }
+    bool ifMyMessagePush() const { return m_ifMyMessagePush; }
+    void setIfMyMessagePush(bool value) { m_ifMyMessagePush = value; }
+
+    const PaymentOrderState *state() const { return m_state.get(); }
+    PaymentCountDown *countDown() const { return m_countDown; }
+    QLabel *numberLabel() const { return m_numberLabel; }
+    QLabel *orderStatusLabel() const { return m_orderStatusLabel; }
+    QLabel *noNumOrderStatusLabel() const { return m_noNumOrderStatusLabel; }
+    QWidget *haveNumberView() const { return m_haveNumberView; }
+    QWidget *noNumberView() const { return m_noNumberView; }
+    QLabel *warningLabel() const { return m_warningLabel; }
+    QWidget *infoTableView() const { return m_infoTableView; }
+    QLabel *yyNoticeLabel() const { return m_yyNoticeLabel; }
+    QWidget *btnsView() const { return m_btnsView; }
+    QPushButton *payOrCancelBtn() const { return m_payOrCancelBtn; }
+    QPushButton *leaveWordBtn() const { return m_leaveWordBtn; }
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
+
+    void payOrCancelBtnClick();
+    void pushLeaveWordVC();
+    void pushQrCode();
+    // The back item.
+    void popToRootVC();
+
+private:
+    void loadOrder();
+    void loadNotice();
+    void updateTimeInterval();
+    void applyAnswer(const QJsonObject &answer);
+    void render();
+    void renderRows();
+    void showTick(const QString &text, int highlighted, bool timedOut);
+    void orderTimedOut();
+
+    void pay();
+    void openPayDesk();
+    void startCancellation();
+    void getServerTime(std::function<void(const QString &serverTime, const QString &deadline)> completion);
+    void confirm(const QString &message);
+    void cancelDateLoadInterfaceData();
+    void refundSucceeded();
+    void cancellationSucceeded(const QString &message);
+    QString pageName() const;
+
+    PaymentOrderState::Opener m_opener;
+    QString m_hosReturn;
+    bool m_ifMyMessagePush = false;
+    bool m_ifAlert = false;
+    std::unique_ptr<PaymentOrderState> m_state;
+    PaymentCountDown *m_countDown = nullptr;
+
+    QWidget *m_haveNumberView = nullptr;
+    QLabel *m_numberLabel = nullptr;
+    QLabel *m_orderStatusLabel = nullptr;
+    QWidget *m_noNumberView = nullptr;
+    QLabel *m_noNumOrderStatusLabel = nullptr;
+    QLabel *m_warningLabel = nullptr;
+    QWidget *m_infoTableView = nullptr;
+    QVBoxLayout *m_infoLayout = nullptr;
+    QLabel *m_yyNoticeLabel = nullptr;
+    QWidget *m_btnsView = nullptr;
+    QPushButton *m_payOrCancelBtn = nullptr;
+    QPushButton *m_leaveWordBtn = nullptr;
+};

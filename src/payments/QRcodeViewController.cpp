@@ -1,0 +1,68 @@
+#include "payments/QRcodeViewController.h"
+
+#include "platform/qr/QrCodeImage.h"
+#include "platform/ui/ScrollContent.h"
+#include "platform/ui/Theme.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+QRcodeViewController::QRcodeViewController(QWidget *parent) : BaseViewController(parent)
+{
+    setObjectName(QStringLiteral("QRcodeViewController"));
+}
+
+void QRcodeViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    QWidget *content = ScrollContent::fill(this);
+    auto *outer = new QVBoxLayout(content);
+    outer->setContentsMargins(15, 20, 15, 20);
+
+    m_viewContain = new QWidget(content);
+    m_viewContain->setObjectName(QStringLiteral("viewContain"));
+    m_viewContain->setAttribute(Qt::WA_StyledBackground, true);
+    m_viewContain->setStyleSheet(QStringLiteral("#viewContain { background: %1; border: 0.5px solid %2; border-radius: 4px; }")
+                                     .arg(Theme::css(Theme::cellColor()), Theme::css(Theme::separatorColor())));
+    auto *card = new QVBoxLayout(m_viewContain);
+    card->setContentsMargins(15, 20, 15, 20);
+    card->setSpacing(12);
+
+    m_qrCodeImageView = new QLabel(m_viewContain);
+    m_qrCodeImageView->setObjectName(QStringLiteral("qrCodeImageView"));
+    m_qrCodeImageView->setAlignment(Qt::AlignCenter);
+    const QImage code = QrCodeImage::create(m_qrValue, QrCodeImage::defaultSide);
+    if (!code.isNull()) {
+        m_qrCodeImageView->setPixmap(QPixmap::fromImage(code));
+        m_qrCodeImageView->setFixedSize(code.size());
+        auto *shadow = new QGraphicsDropShadowEffect(m_qrCodeImageView);
+        shadow->setColor(Theme::dimColor(77));
+        shadow->setBlurRadius(1);
+        shadow->setOffset(0, 0);
+        m_qrCodeImageView->setGraphicsEffect(shadow);
+    }
+    card->addWidget(m_qrCodeImageView, 0, Qt::AlignHCenter);
+
+    m_lblQrValue = new QLabel(m_qrValue, m_viewContain);
+    m_lblQrValue->setObjectName(QStringLiteral("lblQrValue"));
+    m_lblQrValue->setTextFormat(Qt::PlainText);
+    m_lblQrValue->setAlignment(Qt::AlignCenter);
+    m_lblQrValue->setWordWrap(true);
+    m_lblQrValue->setFont(Theme::systemFont(16));
+    card->addWidget(m_lblQrValue);
+
+    m_lblPrint = new QLabel(m_strPrint, m_viewContain);
+    m_lblPrint->setObjectName(QStringLiteral("lblPrint"));
+    m_lblPrint->setTextFormat(Qt::PlainText);
+    m_lblPrint->setWordWrap(true);
+    m_lblPrint->setFont(Theme::systemFont(13));
+    m_lblPrint->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::detailTextColor())));
+    // No note: the note area takes no room.
+    m_lblPrint->setVisible(!m_strPrint.isEmpty());
+    card->addWidget(m_lblPrint);
+
+    outer->addWidget(m_viewContain);
+    outer->addStretch(1);
+}

@@ -1,0 +1,226 @@
+#include "PaymentsTestSupport.h"
+
+#include "common/UserDefaultsUtils.h"
+#include "payments/ChinaBankWebViewController.h"
+#include "payments/PayDiagnosisViewController.h"
+#include "platform/clients/StatisticsClient.h"
+#include "platform/foundation/BundleInfo.h"
+#include "platform/foundation/Clock.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/CountDownOverlay.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/web/WebView.h"
+#include "support/FakeWebPage.h"
+#include "support/ScreenHarness.h"
+
+#include <gtest/gtest.h>
+
+using namespace PaymentsTest;
+
+namespace {
+
+const QString kPayPage = QStringLiteral("http://127.0.0.1:9/pages/pay/payBank.do?orderId=GH1&joinType=1");
+
+class PayDeskTest : public ScreenHarness, public ::testing::Test
+{
+public:
+    PayDeskTest() { signInAndChoose(QStringLiteral("2002")); }
+
+    // The desk pushed over an opener over a first screen.
+    template<typename Desk>
+    Desk *push(Desk *desk)
+    {
+        opener = new ViewController;
+        stack = showInStack(new ViewController);
+        stack->pushViewController(opener, false);
+        stack->pushViewController(desk, false);
+        flush();
+        return desk;
+    }
+
+    ChinaBankWebViewController *registrationDesk()
+    {
+        auto *desk = new ChinaBankWebViewController;
+        desk->setUrlStr(kPayPage);
+        desk->setOrderId(QStringLiteral("GH1"));
+        desk->setHosId(QStringLiteral("1001"));
+        return push(desk);
+    }
+
+    void pressBack(PayDeskViewController *desk)
+    {
+        desk->navigationItem()->leftBarButtonItems().first()->trigger();
+    }
+
+    FakeWebPages pages;
+    ViewController *opener = nullptr;
+    NavigationController *stack = nullptr;
+};
+
+TEST_F(PayDeskTest, LoadsThePageWithTheBridge)
+{
+    ChinaBankWebViewController *desk = registrationDesk();
+    EXPECT_EQ(desk->title(), QStringLiteral("支付台"));
+    FakeWebPage *page = FakeWebPages::of(desk->webView());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->loads(), QList<QUrl>{QUrl(kPayPage)});
+    EXPECT_EQ(page->settings().scriptFunctions, QStringList{QStringLiteral("iosBack")});
+    EXPECT_TRUE(busy(desk));
+    page->finishLoad();
+    EXPECT_FALSE(busy(desk));
+    EXPECT_EQ(page->scripts(), (QStringList{"document.documentElement.style.webkitUserSelect='none';",
+                                            "document.documentElement.style.webkitTouchCallout='none';"}));
+
+    ASSERT_TRUE(page->call(QStringLiteral("iosBack")));
+    flush();
+    EXPECT_EQ(topScreen(), opener);
+    EXPECT_TRUE(http.funcodes().isEmpty()) << "a page that closes the desk needs no query";
+}
+
+TEST_F(PayDeskTest, BackCountsDownThenAsksOnceAndWaitsForTheNotice)
+{
+    StatisticsClient::shared().startWithAppKey(QStringLiteral("test"));
+    StatisticsClient::shared().clearRecords();
+    ChinaBankWebViewController *desk = registrationDesk();
+    FakeWebPages::of(desk->webView())->finishLoad();
+    http.answerData(QStringLiteral("100903"), QJsonObject{{"orderStatus", "50"}});
+    pressBack(desk);
+    QList<int> shown{CountDownOverlay::visibleOverlays().first()->shownNumber()};
+    for (int i = 0; i < 3; ++i) {
+        Clock::advanceMSecs(1000);
+        shown << CountDownOverlay::visibleOverlays().first()->shownNumber();
+    }
+    EXPECT_EQ(shown, (QList<int>{3, 2, 1, 0}));
+    EXPECT_TRUE(http.funcodes().isEmpty());
+
+    // The page can no longer close the desk once back was pressed.
+    EXPECT_TRUE(FakeWebPages::of(desk->webView())->call(QStringLiteral("iosBack")));
+    flush();
+    EXPECT_EQ(topScreen(), desk);
+
+    Clock::advanceMSecs(1000);
+    flush();
+    EXPECT_EQ(http.funcodes(), QStringList{"100903"});
+    EXPECT_EQ(http.last(QStringLiteral("100903")).args(),
+              (QJsonObject{{"sysCode", "5830264"}, {"orderId", "GH1"}, {"hosId", "1001"}, {"psnId", "880001"}}))
+        << "the order's own hospital, not the stored one";
+    EXPECT_EQ(alerts(), QStringList{BundleInfo::displayName() + QStringLiteral("|状态处理中，请稍后查询")});
+    EXPECT_EQ(topScreen(), desk) << "closes only when the notice is dismissed";
+    EXPECT_EQ(desk->lastOrderStatus(), QStringLiteral("50"));
+    for (const StatisticsClient::Record &record : StatisticsClient::shared().records())
+        EXPECT_NE(record.name, QStringLiteral("registrUntilPayComplete"));
+    closeAlerts();
+    flush();
+    EXPECT_EQ(topScreen(), opener);
+}
+
+TEST_F(PayDeskTest, PaidAnswerClosesAtOnceAndEndsTheBookingEvent)
+{
+    StatisticsClient::shared().startWithAppKey(QStringLiteral("test"));
+    StatisticsClient::shared().clearRecords();
+    ChinaBankWebViewController *desk = registrationDesk();
+    http.answerData(QStringLiteral("100903"), QJsonObject{{"orderStatus", "0"}});
+    pressBack(desk);
+    Clock::advanceMSecs(4000);
+    flush();
+    EXPECT_EQ(topScreen(), opener);
+    EXPECT_TRUE(alerts().isEmpty());
+    bool ended = false;
+    for (const StatisticsClient::Record &record : StatisticsClient::shared().records())
+        ended |= record.kind == StatisticsClient::Record::Kind::EventEnd
+              && record.name == QStringLiteral("registrUntilPayComplete")
+              && record.label == QStringLiteral("从挂号到支付完成(event)");
+    EXPECT_TRUE(ended);
+}
+
+TEST_F(PayDeskTest, FailedOrUnreachableQueryLeavesThePayDesk)
+{
+    for (int transport = 0; transport < 2; ++transport) {
+        ScreenHarness::closeAlerts();
+        ChinaBankWebViewController *desk = registrationDesk();
+        http.clearScript();
+        if (transport)
+            http.fail(QStringLiteral("100903"));
+        else
+            http.answer(QStringLiteral("100903"), QJsonObject{{"code", 1}, {"messageOut", "查询失败"}});
+        pressBack(desk);
+        Clock::advanceMSecs(4000);
+        flush();
+        EXPECT_EQ(topScreen(), opener) << transport;
+    }
+}
+
+TEST_F(PayDeskTest, CheckupQuerySendsOnlyTheCheckupId)
+{
+    auto *desk = new ChinaBankWebViewController;
+    desk->setUrlStr(QStringLiteral("http://127.0.0.1:9/pages/pay/checkUpPay.do?orderId=C7&joinType=1"));
+    desk->setPlatCheckupId(QStringLiteral("C7"));
+    push(desk);
+    http.answerData(QStringLiteral("102408"), QJsonObject{{"orderStatus", 60}});
+    pressBack(desk);
+    Clock::advanceMSecs(4000);
+    flush();
+    EXPECT_EQ(http.last(QStringLiteral("102408")).args(), (QJsonObject{{"platCheckupId", "C7"}}));
+    EXPECT_EQ(topScreen(), opener);
+}
+
+TEST_F(PayDeskTest, PaidChargeLandsBelowTheChargeDetail)
+{
+    struct Case
+    {
+        QJsonObject answer;
+        bool belowOpener;
+    };
+    for (const Case &c : {Case{{{"payState", "0"}}, true}, Case{{{"payState", "1"}}, false}}) {
+        auto *desk = new ChinaBankWebViewController;
+        desk->setUrlStr(QStringLiteral("http://127.0.0.1:9/pages/pay/clinicalPay.do?orderId=P1&joinType=1"));
+        desk->setCostDic({{"appointmentNumber", "A1"}, {"resDate", "20261212"}, {"transactNo", "T1"},
+                          {"patientId", "P9"}, {"payState", "1"}, {"platOrderId", "P1"}});
+        push(desk);
+        http.clearScript();
+        http.answerData(QStringLiteral("102102"), c.answer);
+        pressBack(desk);
+        Clock::advanceMSecs(4000);
+        flush();
+        EXPECT_EQ(http.last(QStringLiteral("102102")).args(),
+                  (QJsonObject{{"sysCode", "5830264"}, {"hosId", "2002"}, {"appointmentNumber", "A1"},
+                               {"resDate", "20261212"}, {"transactNo", "T1"}, {"hosPatientId", "P9"},
+                               {"payState", "1"}, {"platOrderId", "P1"}}));
+        EXPECT_EQ(stack->viewControllers().size(), c.belowOpener ? 1 : 2);
+    }
+}
+
+TEST_F(PayDeskTest, SettlementDeskHasNoBridgeAndSendsTheIdCard)
+{
+    UserDefaultsUtils::saveValue(QStringLiteral("110101199003071234"), QStringLiteral("idCard"));
+    auto *desk = new PayDiagnosisViewController;
+    desk->setWebPayUrlString(QStringLiteral("http://127.0.0.1:9/pages/pay/clinicalPay.do?orderId=S 1&joinType=1"));
+    desk->setPlatOrderIdStr(QStringLiteral("S1"));
+    push(desk);
+    FakeWebPage *page = FakeWebPages::of(desk->webView());
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->settings().scriptFunctions.isEmpty());
+    EXPECT_EQ(desk->webPayUrlString(),
+              QStringLiteral("http://127.0.0.1:9/pages/pay/clinicalPay.do?orderId=S%201&joinType=1"));
+    http.answerData(QStringLiteral("102102"), QJsonObject{{"payState", 2}});
+    pressBack(desk);
+    Clock::advanceMSecs(4000);
+    flush();
+    EXPECT_EQ(http.last(QStringLiteral("102102")).args(),
+              (QJsonObject{{"sysCode", "5830264"}, {"hosId", "2002"}, {"platOrderId", "S1"},
+                           {"cardId", "110101199003071234"}}));
+    EXPECT_EQ(topScreen(), opener);
+}
+
+TEST_F(PayDeskTest, OnlyWebAddressesLoad)
+{
+    auto *desk = new ChinaBankWebViewController;
+    desk->setUrlStr(QStringLiteral("javascript:alert(1)"));
+    desk->setOrderId(QStringLiteral("GH1"));
+    push(desk);
+    EXPECT_EQ(FakeWebPages::of(desk->webView()), nullptr);
+    EXPECT_EQ(toasts(), QStringList{QStringLiteral("暂无数据")});
+}
+
+} // namespace
