@@ -87,6 +87,7 @@ function(pc_test name dir)
     target_link_libraries(${name} PRIVATE pc_test_support_core ${ARG_DEPS})
     target_precompile_headers(${name} REUSE_FROM pc_pch_test_core)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+  # Parameters print as raw bytes; the case index names them well enough.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

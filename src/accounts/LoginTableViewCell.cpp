@@ -1,6 +1,7 @@
 #include "accounts/LoginTableViewCell.h"
 
 #include "accounts/AccountForm.h"
+#include "accounts/LoginPopTableViewCell.h"
 #include "platform/ui/SectionedListModel.h"
 #include "platform/ui/Theme.h"
 
@@ -14,21 +15,11 @@ LoginTableViewCell::LoginTableViewCell(QObject *parent) : TableCellDelegate(pare
 
 QVariant LoginTableViewCell::data(const QString &userId, int role)
 {
-    switch (role) {
-    case Qt::DisplayRole:
-        return userId;
-    case Qt::DecorationRole: {
-        static const QIcon picture(AccountForm::roundPicture(QStringLiteral(":/images/PlaceholderImage-head.svg"),
-                                                             2 * kPictureRadius, kPictureRadius));
-        return picture;
-    }
-    case Qt::FontRole:
-        return Theme::systemFont(15);
-    case SectionedListModel::AccessoryRole:
-        return int(SectionedListModel::Accessory::DeleteButton);
-    default:
-        return QVariant();
-    }
+    if (role != Qt::DecorationRole)
+        return LoginPopTableViewCell::data(userId, role);
+    static const QIcon picture(AccountForm::roundPicture(QStringLiteral(":/images/PlaceholderImage-head.svg"),
+                                                         2 * kPictureRadius, kPictureRadius));
+    return picture;
 }
 
 void LoginTableViewCell::DeleteUser(int row)

@@ -2,8 +2,12 @@
 
 #include "common/AppUtils.h"
 #include "common/RequestScope.h"
+#include "platform/foundation/BundleInfo.h"
+#include "platform/ui/AlertView.h"
 #include "platform/ui/KeyboardManager.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/Theme.h"
 #include "platform/ui/Toast.h"
 
@@ -22,6 +26,30 @@ void BaseViewController::showToast(const QString &text, int hideAfterMs)
 {
     endEditing();
     Toast::showDetail(this, text, hideAfterMs);
+}
+
+ViewController *BaseViewController::pushScreen(const QString &className, const QVariantMap &properties)
+{
+    NavigationController *nav = navigationController();
+    ViewController *next = nav ? ScreenRegistry::shared().create(className, properties) : nullptr;
+    if (!next) {
+        showToast(QStringLiteral("暂无数据"));
+        return nullptr;
+    }
+    nav->pushViewController(next, true);
+    return next;
+}
+
+void BaseViewController::alertThenClose(const QString &message)
+{
+    auto *alert = new AlertView(BundleInfo::displayName(), message, nullptr, QStringLiteral("确定"));
+    alert->setCallback(
+        [this](int) {
+            if (NavigationController *nav = navigationController())
+                nav->popViewControllerAnimated(true);
+        },
+        this);
+    alert->show();
 }
 
 void BaseViewController::viewDidDisappear(bool animated)

@@ -2,6 +2,8 @@
 
 #include "platform/ui/ViewController.h"
 
+#include <QVariantMap>
+
 #include <memory>
 
 class RequestScope;
@@ -19,6 +21,12 @@ public:
     RequestScope &api();
     // A text toast over the screen; ends editing first.
     void showToast(const QString &text, int hideAfterMs = 3000);
+    // Makes the screen registered under className and pushes it. A screen
+    // this build has not (or that refuses a property) opens nothing and the
+    // toast says "暂无数据"; returns the pushed screen or nullptr.
+    ViewController *pushScreen(const QString &className, const QVariantMap &properties = {});
+    // An alert titled with the app's name and "确定" that closes this screen.
+    void alertThenClose(const QString &message);
 
     void viewDidLoad() override;
     void viewDidDisappear(bool animated) override;

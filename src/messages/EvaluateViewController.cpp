@@ -268,16 +268,6 @@ void EvaluateViewController::submit()
         .userStarted()
         .success([this] {
             setEditable(false);
-            Dispatch::after(kSuccessDelayMs, this, [this] {
-                auto *alert = new AlertView(BundleInfo::displayName(), QStringLiteral("评价成功"), nullptr,
-                                            QStringLiteral("确定"));
-                alert->setCallback(
-                    [this](int) {
-                        if (NavigationController *nav = navigationController())
-                            nav->popViewControllerAnimated(true);
-                    },
-                    this);
-                alert->show();
-            });
+            Dispatch::after(kSuccessDelayMs, this, [this] { alertThenClose(QStringLiteral("评价成功")); });
         });
 }

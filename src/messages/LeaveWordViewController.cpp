@@ -136,16 +136,5 @@ void LeaveWordViewController::submit()
                RequestScope::Errors::Alert)
         .busy()
         .userStarted()
-        .success([this] {
-            auto *alert = new AlertView(BundleInfo::displayName(), QStringLiteral("提交成功"), nullptr,
-                                        QStringLiteral("确定"));
-            // Only this alert closes the screen.
-            alert->setCallback(
-                [this](int) {
-                    if (NavigationController *nav = navigationController())
-                        nav->popViewControllerAnimated(true);
-                },
-                this);
-            alert->show();
-        });
+        .success([this] { alertThenClose(QStringLiteral("提交成功")); });
 }

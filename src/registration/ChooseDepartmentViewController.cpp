@@ -184,14 +184,7 @@ void ChooseDepartmentViewController::selectDepartment(const QJsonObject &departm
         if (m_fromTag == 3)
             properties.insert(QStringLiteral("fromTag"), 3);
     }
-    ViewController *next = ScreenRegistry::shared().create(className, properties);
-    NavigationController *nav = navigationController();
-    if (!next || !nav) {
-        delete next;
-        showToast(QStringLiteral("暂无数据"));
-        return;
-    }
-    nav->pushViewController(next, true);
+    pushScreen(className, properties);
 }
 
 void ChooseDepartmentViewController::cancelAction()

@@ -87,12 +87,5 @@ void ChooseDoctorViewController::Registrate(int section, int row)
         return;
     const QVariantMap properties = DoctorList::doctorScreenProperties(
         m_rows.at(section, row), m_ghRegType, KQConfigure::configure(QStringLiteral("HOS_DISPLAY_BY_GROUP")));
-    ViewController *doctor = ScreenRegistry::shared().create(QStringLiteral("DoctorViewController"), properties);
-    NavigationController *nav = navigationController();
-    if (!doctor || !nav) {
-        delete doctor;
-        showToast(QStringLiteral("暂无数据"));
-        return;
-    }
-    nav->pushViewController(doctor, true);
+    pushScreen(QStringLiteral("DoctorViewController"), properties);
 }

@@ -183,12 +183,5 @@ void RegistrationNoteViewController::appointmentButtonAction(int tag)
         StatisticsClient::shared().event(button->event, button->label);
         properties.insert(QStringLiteral("ghRegType"), button->ghRegType);
     }
-    ViewController *next = ScreenRegistry::shared().create(className, properties);
-    NavigationController *nav = navigationController();
-    if (!next || !nav) {
-        delete next;
-        showToast(QStringLiteral("暂无数据"));
-        return;
-    }
-    nav->pushViewController(next, true);
+    pushScreen(className, properties);
 }
