@@ -9,6 +9,7 @@
 #include "hospitals/MedicalServiceViewController.h"
 #include "hospitals/MoreViewController.h"
 #include "hospitals/NewsCenterViewController.h"
+#include "hospitals/ShareViewController.h"
 #include "hospitals/VolunteerClinicViewController.h"
 #include "platform/ui/ScreenRegistry.h"
 
@@ -27,4 +28,5 @@ void HospitalScreens::registerAll()
     // The me tab's more and about screens.
     registry.registerClass<MoreViewController>();
     registry.registerClass<AboutUsViewController>();
+    registry.registerClass<ShareViewController>();
 }
