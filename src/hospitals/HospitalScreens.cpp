@@ -4,6 +4,7 @@
 #include "hospitals/BulletinDetailViewController.h"
 #include "hospitals/ChooseHospitalViewController.h"
 #include "hospitals/HomeWebViewController.h"
+#include "hospitals/HospitalGuideViewController.h"
 #include "hospitals/HospitalNewsViewController.h"
 #include "hospitals/InHospitalizationInfoViewController.h"
 #include "hospitals/MedicalServiceViewController.h"
@@ -17,6 +18,7 @@ void HospitalScreens::registerAll()
 {
     ScreenRegistry &registry = ScreenRegistry::shared();
     registry.registerClass<ChooseHospitalViewController>();
+    registry.registerClass<HospitalGuideViewController>();
     // News, information pages and in-app web pages.
     registry.registerClass<HospitalNewsViewController>();
     registry.registerClass<BulletinDetailViewController>();

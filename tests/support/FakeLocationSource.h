@@ -20,6 +20,7 @@ public:
         m_running = false;
     }
     bool isRunning() const override { return m_running; }
+    bool servicesEnabled() const override { return enabled; }
 
     // Delivered only while running, as a real source would.
     void deliver(const QGeoCoordinate &coordinate)
@@ -33,6 +34,7 @@ public:
             m_onFailure(failure);
     }
 
+    bool enabled = true;
     int starts = 0;
     int stops = 0;
 

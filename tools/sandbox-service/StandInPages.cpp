@@ -2,8 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringList>
+#include <cmath>
 #include <httplib.h>
 
 namespace {
@@ -18,6 +21,42 @@ void sendPage(httplib::Response &response, const QByteArray &text)
     }
     response.set_header("Cache-Control", "no-store");
     response.set_content(text.toStdString(), kHtml);
+}
+
+void sendJson(httplib::Response &response, const QJsonObject &answer)
+{
+    response.set_header("Cache-Control", "no-store");
+    response.set_content(QJsonDocument(answer).toJson(QJsonDocument::Compact).toStdString(),
+                         "application/json; charset=utf-8");
+}
+
+// "a,b" as two finite numbers, or false.
+bool numberPair(const std::string &text, double *first, double *second)
+{
+    const QStringList parts = QString::fromStdString(text).split(QLatin1Char(','));
+    if (parts.size() != 2)
+        return false;
+    bool ok1 = false;
+    bool ok2 = false;
+    *first = parts.at(0).trimmed().toDouble(&ok1);
+    *second = parts.at(1).trimmed().toDouble(&ok2);
+    return ok1 && ok2 && std::isfinite(*first) && std::isfinite(*second);
+}
+
+QJsonObject mapRefusal()
+{
+    return QJsonObject{{QStringLiteral("status"), 2}, {QStringLiteral("message"), QStringLiteral("参数错误")}};
+}
+
+// Great-circle metres, stretched a little as streets are longer than a straight line.
+double routeMetres(double lat1, double lng1, double lat2, double lng2)
+{
+    const double rad = M_PI / 180.0;
+    const double dLat = (lat2 - lat1) * rad;
+    const double dLng = (lng2 - lng1) * rad;
+    const double h = std::sin(dLat / 2) * std::sin(dLat / 2)
+        + std::cos(lat1 * rad) * std::cos(lat2 * rad) * std::sin(dLng / 2) * std::sin(dLng / 2);
+    return 2 * 6371000.0 * std::asin(std::sqrt(h)) * 1.25;
 }
 
 } // namespace
@@ -74,6 +113,44 @@ void StandInPages::mount(httplib::Server &plain, httplib::Server &service)
     });
     plain.Get("/Fyqd/Detail", [this](const httplib::Request &, httplib::Response &response) {
         sendPage(response, page(QStringLiteral("checklist-detail.html")));
+    });
+    // The map vendor's script and its two web services, in the vendor's shape.
+    plain.Get("/api", [this](const httplib::Request &, httplib::Response &response) {
+        const QByteArray script = page(QStringLiteral("map-api.js"));
+        if (script.isEmpty()) {
+            response.status = 404;
+            return;
+        }
+        response.set_header("Cache-Control", "no-store");
+        response.set_content(script.toStdString(), "text/javascript; charset=utf-8");
+    });
+    plain.Get("/geoconv/v1/", [](const httplib::Request &request, httplib::Response &response) {
+        double lng = 0;
+        double lat = 0;
+        if (!numberPair(request.get_param_value("coords"), &lng, &lat) || std::fabs(lng) > 180 || std::fabs(lat) > 90) {
+            sendJson(response, mapRefusal());
+            return;
+        }
+        // The map's coordinates lie a little north-east of the device's.
+        const QJsonObject point{{QStringLiteral("x"), lng + 0.0065}, {QStringLiteral("y"), lat + 0.0060}};
+        sendJson(response, QJsonObject{{QStringLiteral("status"), 0}, {QStringLiteral("result"), QJsonArray{point}}});
+    });
+    plain.Get("/direction/v1/routematrix", [](const httplib::Request &request, httplib::Response &response) {
+        double fromLat = 0;
+        double fromLng = 0;
+        double toLat = 0;
+        double toLng = 0;
+        if (!numberPair(request.get_param_value("origins"), &fromLat, &fromLng)
+            || !numberPair(request.get_param_value("destinations"), &toLat, &toLng)) {
+            sendJson(response, mapRefusal());
+            return;
+        }
+        const int metres = int(std::lround(routeMetres(fromLat, fromLng, toLat, toLng)));
+        const QJsonObject distance{{QStringLiteral("text"), QStringLiteral("%1公里").arg(metres / 1000.0, 0, 'f', 1)},
+                                   {QStringLiteral("value"), metres}};
+        const QJsonObject element{{QStringLiteral("distance"), distance}};
+        sendJson(response, QJsonObject{{QStringLiteral("status"), 0},
+                                       {QStringLiteral("result"), QJsonObject{{QStringLiteral("elements"), QJsonArray{element}}}}});
     });
     service.Get("/hosws/jsp/findParts.do", [this](const httplib::Request &, httplib::Response &response) {
         sendPage(response, page(QStringLiteral("triage.html")));

@@ -16,6 +16,8 @@ class Server;
 //    which shows the order's amount from /pages/pay/amount and whose button
 //    posts orderId to /pages/pay/paid, then calls iosBack);
 //    /Fyqd/Index and /Fyqd/Detail (two linked inpatient checklist pages);
+//  - plain listener, in the map vendor's shape: /api (a stand-in of the map
+//    script that draws on a canvas), /geoconv/v1/ and /direction/v1/routematrix;
 //  - service listener: /hosws/jsp/findParts.do (the triage page, which calls
 //    returnDept and iosBack).
 // Orders paid on the payment page are kept in memory while the service runs.

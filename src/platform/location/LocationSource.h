@@ -19,4 +19,6 @@ public:
     virtual void start(UpdateHandler onUpdate, FailureHandler onFailure) = 0;
     virtual void stop() = 0;
     virtual bool isRunning() const = 0;
+    // False when the device's location services are off or the app may not use them.
+    virtual bool servicesEnabled() const { return true; }
 };

@@ -32,11 +32,18 @@ void QtLocationSource::start(UpdateHandler onUpdate, FailureHandler onFailure)
                          if (!m_running || error == QGeoPositionInfoSource::NoError)
                              return;
                          stop();
+                         if (error == QGeoPositionInfoSource::AccessError)
+                             m_refused = true;
                          if (onFailure)
                              onFailure(error == QGeoPositionInfoSource::AccessError ? Failure::Refused
                                                                                      : Failure::Unavailable);
                      });
     m_source->startUpdates();
+}
+
+bool QtLocationSource::servicesEnabled() const
+{
+    return !m_refused && !QGeoPositionInfoSource::availableSources().isEmpty();
 }
 
 void QtLocationSource::stop()

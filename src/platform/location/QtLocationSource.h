@@ -17,8 +17,11 @@ public:
     void start(UpdateHandler onUpdate, FailureHandler onFailure) override;
     void stop() override;
     bool isRunning() const override { return m_running; }
+    // No positioning source on the device, or a refusal seen before.
+    bool servicesEnabled() const override;
 
 private:
     QPointer<QGeoPositionInfoSource> m_source;
     bool m_running = false;
+    bool m_refused = false;
 };

@@ -85,6 +85,15 @@ public:
     static QColor bookButtonFullColor() { return Qt::red; }
     static QColor bookButtonWaitingColor() { return QColor(18, 127, 190); }
 
+    // The hospital guide and its map page: the level badge text, the tab rules,
+    // the booking bar's pressed title and the radius panel's buttons.
+    static QColor hospitalLevelColor() { return QColor(223, 115, 29); }
+    static QColor guideRuleColor() { return QColor(239, 238, 236); }
+    static QColor guideBarPressedColor() { return QColor(11, 81, 105); }
+    static QColor pickerBarButtonColor() { return QColor(34, 118, 214); }
+    // The parking list's notice under the floors.
+    static QColor parkingNoticeColor() { return QColor(119, 117, 118); }
+
     // Sizes are in points; one point is one pixel of the phone-sized window.
     static QFont systemFont(int points, bool bold = false);
     static QFont titleFont() { return systemFont(20); }

@@ -1,0 +1,445 @@
+#include "hospitals/HospitalGuideViewController.h"
+
+#include "common/RequestScope.h"
+#include "hospitals/BaiduMapView.h"
+#include "platform/foundation/BundleInfo.h"
+#include "platform/ui/AlertView.h"
+#include "common/UserDefaultsUtils.h"
+#include "hospitals/FloorNavigationTableViewCell.h"
+#include "hospitals/FloorPlanFullScreenView.h"
+#include "hospitals/GuideHeadingBar.h"
+#include "hospitals/HospitalIntroduction.h"
+#include "platform/foundation/WebAddress.h"
+#include "platform/ui/AppWindow.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/RemoteImageView.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/SvgImage.h"
+#include "platform/ui/TableModel.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/Theme.h"
+#include "platform/ui/UrlOpener.h"
+
+#include <QEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const int kGuideFirstTag = 1001;
+
+QSize guideScreenSize()
+{
+    if (AppWindow *window = AppWindow::keyWindow())
+        return window->size();
+    return AppWindow::phoneSize();
+}
+
+QLabel *guideLabel(QWidget *parent, const char *name, int points, const QColor &color, bool wraps)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(Theme::systemFont(points));
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Theme::css(color)));
+    label->setWordWrap(wraps);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QScrollArea *guidePane(QWidget *parent, const char *name)
+{
+    auto *pane = new QScrollArea(parent);
+    pane->setObjectName(QLatin1String(name));
+    pane->setFrameShape(QFrame::NoFrame);
+    pane->setWidgetResizable(true);
+    pane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pane->setStyleSheet(QStringLiteral("QScrollArea { background: white; }"));
+    return pane;
+}
+
+} // namespace
+
+HospitalGuideViewController::HospitalGuideViewController(QWidget *parent) : BaseViewController(parent)
+{
+    setObjectName(QStringLiteral("HospitalGuideViewController"));
+}
+
+HospitalGuideViewController::~HospitalGuideViewController()
+{
+    // The full-screen plan lives on the window, not on this screen.
+    if (m_sv)
+        m_sv->deleteLater();
+}
+
+void HospitalGuideViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto *strip = new QWidget(this);
+    strip->setObjectName(QStringLiteral("topStrip"));
+    strip->setFixedHeight(kTabHeight);
+    strip->setAutoFillBackground(true);
+    Theme::fill(strip, Theme::cellColor());
+    buildTabs(strip);
+    layout->addWidget(strip);
+
+    m_panes = new QStackedWidget(this);
+    m_leftView = guidePane(m_panes, "leftView");
+    m_leftView->setWidget(buildIntroduction());
+    m_middleView = guidePane(m_panes, "middleView");
+    m_middleView->setWidget(buildFloors());
+    m_rightView = new QWidget(m_panes);
+    m_rightView->setObjectName(QStringLiteral("rightView"));
+    Theme::fill(m_rightView, Theme::cellColor());
+    auto *mapLayout = new QVBoxLayout(m_rightView);
+    mapLayout->setContentsMargins(0, 0, 0, 0);
+    m_baiduMapView = new BaiduMapView(m_rightView);
+    mapLayout->addWidget(m_baiduMapView);
+    m_panes->addWidget(m_leftView);
+    m_panes->addWidget(m_middleView);
+    m_panes->addWidget(m_rightView);
+    m_panes->setCurrentWidget(m_leftView);
+    layout->addWidget(m_panes, 1);
+
+    loadData();
+    if (m_isfromAreaHosGuidance != 1)
+        buildRegistrationBar();
+}
+
+void HospitalGuideViewController::buildTabs(QWidget *strip)
+{
+    const QStringList titles{QStringLiteral("医院介绍"), QStringLiteral("楼层导航"), QStringLiteral("地图导航")};
+    for (int i = 0; i < titles.size(); ++i) {
+        auto *button = new QPushButton(titles.at(i), strip);
+        button->setObjectName(QStringLiteral("tab%1").arg(kGuideFirstTag + i));
+        button->setFont(Theme::systemFont(15));
+        button->setStyleSheet(Theme::plainButtonStyle(Theme::themeColor()));
+        button->setCursor(Qt::PointingHandCursor);
+        const int tag = kGuideFirstTag + i;
+        connect(button, &QPushButton::clicked, this, [this, tag] { topBtnClick(tag); });
+        m_tabButtons << button;
+    }
+    for (int i = 1; i <= 2; ++i) {
+        auto *rule = new QWidget(strip);
+        rule->setObjectName(QStringLiteral("tabRule%1").arg(i));
+        rule->setAutoFillBackground(true);
+        Theme::fill(rule, Theme::guideRuleColor());
+    }
+    m_moveView = new QWidget(strip);
+    m_moveView->setObjectName(QStringLiteral("moveView"));
+    m_moveView->setAutoFillBackground(true);
+    Theme::fill(m_moveView, Theme::themeColor());
+}
+
+QWidget *HospitalGuideViewController::buildIntroduction()
+{
+    const QSize screen = guideScreenSize();
+    auto *content = new QWidget;
+    Theme::fill(content, Theme::cellColor());
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    m_bannerView = new RemoteImageView(content);
+    m_bannerView->setObjectName(QStringLiteral("bannerView"));
+    m_bannerView->setFixedHeight(screen.height() / 2);
+    column->addWidget(m_bannerView);
+
+    auto *text = new QWidget(content);
+    auto *lines = new QVBoxLayout(text);
+    lines->setContentsMargins(10, 5, 10, 6 + kBarHeight);
+    lines->setSpacing(0);
+
+    auto *nameRow = new QHBoxLayout;
+    m_name = guideLabel(text, "name", 15, Theme::themeColor(), true);
+    m_level = guideLabel(text, "level", 13, Theme::hospitalLevelColor(), false);
+    m_level->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    nameRow->addWidget(m_name, 1, Qt::AlignTop);
+    nameRow->addWidget(m_level, 0, Qt::AlignTop);
+    lines->addLayout(nameRow);
+    lines->addSpacing(10);
+
+    m_address = guideLabel(text, "address", 13, Theme::textColor(), true);
+    lines->addWidget(m_address);
+    lines->addSpacing(5);
+
+    auto *urlRow = new QHBoxLayout;
+    urlRow->setSpacing(5);
+    auto *urlTitle = guideLabel(text, "urlTitle", 13, Theme::textColor(), false);
+    urlTitle->setText(QStringLiteral("网址:"));
+    m_url = guideLabel(text, "url", 13, Theme::themeColor(), false);
+    m_url->setCursor(Qt::PointingHandCursor);
+    m_url->installEventFilter(this);
+    urlRow->addWidget(urlTitle);
+    urlRow->addWidget(m_url, 1);
+    lines->addLayout(urlRow);
+    lines->addSpacing(5);
+
+    m_takeAddress = guideLabel(text, "takeAddress", 13, Theme::textColor(), true);
+    lines->addWidget(m_takeAddress);
+    lines->addSpacing(5);
+
+    auto *telRow = new QHBoxLayout;
+    telRow->setSpacing(5);
+    auto *telTitle = guideLabel(text, "telTitle", 13, Theme::textColor(), false);
+    telTitle->setText(QStringLiteral("联系方式:"));
+    m_tel = guideLabel(text, "tel", 13, Theme::themeColor(), false);
+    telRow->addWidget(telTitle);
+    telRow->addWidget(m_tel, 1);
+    lines->addLayout(telRow);
+    lines->addSpacing(5);
+
+    auto *rule = new QWidget(text);
+    rule->setFixedHeight(1);
+    rule->setAutoFillBackground(true);
+    Theme::fill(rule, Theme::guideRuleColor());
+    lines->addWidget(rule);
+    lines->addSpacing(5);
+
+    m_introduction = guideLabel(text, "introduction", 13, Theme::textColor(), true);
+    lines->addWidget(m_introduction);
+    lines->addStretch(1);
+    column->addWidget(text, 1);
+    return content;
+}
+
+QWidget *HospitalGuideViewController::buildFloors()
+{
+    const QSize screen = guideScreenSize();
+    auto *content = new QWidget;
+    Theme::fill(content, Theme::cellColor());
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, kBarHeight);
+    column->setSpacing(0);
+
+    auto *planArea = new QWidget(content);
+    planArea->setObjectName(QStringLiteral("imageView"));
+    planArea->setFixedHeight(screen.height() * 2 / 5);
+    auto *planColumn = new QVBoxLayout(planArea);
+    planColumn->setContentsMargins(0, 0, 0, 0);
+    planColumn->setSpacing(5);
+    planColumn->addWidget(new GuideHeadingBar(QStringLiteral("医院平面图"), planArea));
+    m_planView = new RemoteImageView(planArea);
+    m_planView->setObjectName(QStringLiteral("planView"));
+    m_planView->setContentMode(RemoteImageView::ContentMode::AspectFit);
+    planColumn->addWidget(m_planView, 1);
+    // A transparent button over the plan opens it full screen.
+    m_planButton = new QPushButton(m_planView);
+    m_planButton->setObjectName(QStringLiteral("planButton"));
+    m_planButton->setFlat(true);
+    m_planButton->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
+    m_planView->installEventFilter(this);
+    connect(m_planButton, &QPushButton::clicked, this, &HospitalGuideViewController::floorImageTap);
+    column->addWidget(planArea);
+
+    auto *floorView = new QWidget(content);
+    floorView->setObjectName(QStringLiteral("floorView"));
+    floorView->setFixedHeight(35);
+    auto *floorColumn = new QVBoxLayout(floorView);
+    floorColumn->setContentsMargins(0, 0, 0, 0);
+    floorColumn->addWidget(new GuideHeadingBar(QStringLiteral("楼层导览"), floorView));
+    floorColumn->addStretch(1);
+    column->addWidget(floorView);
+
+    m_floorTable = new TableView(content);
+    m_floorTable->setObjectName(QStringLiteral("TableView"));
+    m_floorTable->setFixedHeight(kFloorTableHeight);
+    m_floorTable->setCollapsible(true);
+    m_floorModel = new TableModel<QString>([](const QString &layerInfo, int role) -> QVariant {
+        return role == Qt::DisplayRole ? QVariant(layerInfo) : QVariant();
+    }, this);
+    m_floorCell = new FloorNavigationTableViewCell;
+    m_floorTable->setCellDelegate(m_floorCell);
+    m_floorTable->setModel(m_floorModel);
+    column->addWidget(m_floorTable);
+    column->addStretch(1);
+    return content;
+}
+
+void HospitalGuideViewController::buildRegistrationBar()
+{
+    m_goRegistratView = new QWidget(this);
+    m_goRegistratView->setObjectName(QStringLiteral("goRegistratView"));
+    m_goRegistratView->setAutoFillBackground(true);
+    Theme::fill(m_goRegistratView, Theme::cellColor());
+    auto *shadow = new QGraphicsDropShadowEffect(m_goRegistratView);
+    shadow->setColor(Theme::dimColor(51));
+    shadow->setOffset(0, -1);
+    shadow->setBlurRadius(0);
+    m_goRegistratView->setGraphicsEffect(shadow);
+    auto *layout = new QVBoxLayout(m_goRegistratView);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *button = new QPushButton(QStringLiteral("  挂号"), m_goRegistratView);
+    button->setObjectName(QStringLiteral("goRegistratButton"));
+    button->setFont(Theme::systemFont(15));
+    button->setIcon(SvgImage::icon(QStringLiteral(":/images/HospitalIntroduceGoRegistrat.svg"), QSize(22, 22)));
+    button->setIconSize(QSize(22, 22));
+    button->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: white; border: none; }"
+                                         "QPushButton:pressed { color: %2; }")
+                              .arg(Theme::css(Theme::themeColor()), Theme::css(Theme::guideBarPressedColor())));
+    layout->addWidget(button);
+    connect(button, &QPushButton::clicked, this, &HospitalGuideViewController::goRegistratBtnPress);
+    m_goRegistratView->setGeometry(0, height() - kBarHeight, width(), kBarHeight);
+    m_goRegistratView->raise();
+}
+
+void HospitalGuideViewController::resizeEvent(QResizeEvent *event)
+{
+    BaseViewController::resizeEvent(event);
+    if (m_tabButtons.isEmpty())
+        return;
+    const int third = width() / 3;
+    for (int i = 0; i < m_tabButtons.size(); ++i)
+        m_tabButtons.at(i)->setGeometry(i * third, 10, third, 25);
+    QWidget *strip = m_tabButtons.first()->parentWidget();
+    for (int i = 1; i <= 2; ++i)
+        if (auto *rule = strip->findChild<QWidget *>(QStringLiteral("tabRule%1").arg(i)))
+            rule->setGeometry(i * third, 10, 1, 25);
+    placeIndicator(m_panes ? m_panes->currentIndex() : 0, false);
+    if (m_goRegistratView) {
+        m_goRegistratView->setGeometry(0, height() - kBarHeight, width(), kBarHeight);
+        m_goRegistratView->raise();
+    }
+    m_planButton->setGeometry(m_planView->rect());
+}
+
+bool HospitalGuideViewController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_url && event->type() == QEvent::MouseButtonRelease) {
+        urlLabelTouch();
+        return true;
+    }
+    if (watched == m_planView && event->type() == QEvent::Resize)
+        m_planButton->setGeometry(m_planView->rect());
+    return BaseViewController::eventFilter(watched, event);
+}
+
+void HospitalGuideViewController::placeIndicator(int index, bool animated)
+{
+    const int third = width() / 3;
+    const QRect target(index * third, 35, third, 5);
+    if (!animated) {
+        m_moveView->setGeometry(target);
+        return;
+    }
+    auto *animation = new QPropertyAnimation(m_moveView, "geometry", m_moveView);
+    animation->setDuration(200);
+    animation->setEndValue(target);
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void HospitalGuideViewController::loadData()
+{
+    api().call<QJsonObject>(QStringLiteral("100501"),
+                            {{QStringLiteral("hosId"), UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId"))},
+                             {QStringLiteral("mapType"), QStringLiteral("1")}},
+                            RequestScope::Errors::Silent)
+        .busy()
+        .complete([this] { loadFloorData(); })
+        .success([this](const QJsonObject &answer) { showIntroduction(answer); });
+}
+
+void HospitalGuideViewController::loadFloorData()
+{
+    api().call<QJsonObject>(QStringLiteral("100502"),
+                            {{QStringLiteral("hosId"), UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId"))}},
+                            RequestScope::Errors::Silent)
+        .withoutSystemCode()
+        .success([this](const QJsonObject &answer) { showFloors(answer); });
+}
+
+void HospitalGuideViewController::showIntroduction(const QJsonObject &answer)
+{
+    const HospitalIntroduction intro(answer);
+    m_baiduMapView->setLngStr(intro.longitude(), intro.latitude());
+    m_bannerView->setImageWithURL(intro.photoAddress());
+    m_name->setText(intro.name());
+    m_level->setText(intro.levelText());
+    m_address->setText(intro.addressText());
+    m_url->setText(intro.webAddress());
+    m_takeAddress->setText(intro.takeAddressText());
+    m_tel->setText(intro.phone());
+    m_introduction->setText(intro.introductionText());
+}
+
+void HospitalGuideViewController::showFloors(const QJsonObject &answer)
+{
+    m_floorGuide = FloorGuide::fromAnswer(answer);
+    if (!m_floorGuide.planAddress().isEmpty())
+        m_planView->setImageWithURL(m_floorGuide.planAddress());
+    QList<TableModel<QString>::Section> sections;
+    for (const FloorGuide::Floor &floor : m_floorGuide.floors())
+        sections.append({floor.title, {floor.layerInfo}, QString()});
+    m_floorCell->setFloors(m_floorGuide.floors());
+    m_floorModel->setSections(sections);
+    // Every floor starts closed; a tap on its header opens it.
+    for (int i = 0; i < sections.size(); ++i)
+        m_floorModel->setCollapsed(i, true);
+}
+
+QPushButton *HospitalGuideViewController::tabButton(int tag) const
+{
+    return m_tabButtons.value(tag - kGuideFirstTag);
+}
+
+QWidget *HospitalGuideViewController::shownPane() const
+{
+    return m_panes ? m_panes->currentWidget() : nullptr;
+}
+
+QLabel *HospitalGuideViewController::label(const char *name) const
+{
+    return findChild<QLabel *>(QLatin1String(name));
+}
+
+void HospitalGuideViewController::topBtnClick(int tag)
+{
+    const int index = tag - kGuideFirstTag;
+    if (index < 0 || index > 2)
+        return;
+    if (index == 2 && !m_baiduMapView->locationServicesEnabled()) {
+        // The map opens all the same; routes need the position.
+        auto *alert = new AlertView(BundleInfo::displayName(), QStringLiteral("请确认是否已经开启定位服务"), nullptr,
+                                    QStringLiteral("确定"));
+        alert->show();
+    }
+    placeIndicator(index, true);
+    m_panes->setCurrentIndex(index);
+    if (m_goRegistratView)
+        m_goRegistratView->setVisible(index != 2);
+}
+
+void HospitalGuideViewController::goRegistratBtnPress()
+{
+    ViewController *note = ScreenRegistry::shared().create(QStringLiteral("RegistrationNoteViewController"));
+    if (!note)
+        return;
+    if (NavigationController *nav = navigationController())
+        nav->pushViewController(note, true);
+    else
+        note->deleteLater();
+}
+
+void HospitalGuideViewController::urlLabelTouch()
+{
+    const QUrl address = WebAddress::fromServiceText(m_url->text().trimmed());
+    if (address.isEmpty())
+        return;
+    UrlOpener::openURL(address);
+}
+
+void HospitalGuideViewController::floorImageTap()
+{
+    if (!m_planView->hasLoadedImage() || m_sv)
+        return;
+    m_sv = new FloorPlanFullScreenView(m_planView->image());
+}

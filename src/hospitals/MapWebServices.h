@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QGeoCoordinate>
+#include <QObject>
+#include <QUrl>
+#include <functional>
+#include <optional>
+
+class QNetworkAccessManager;
+
+// The map vendor's two web services the map page asks: converting a device
+// position into map coordinates, and the route distance to the destination.
+// Plain GETs answered with JSON; the host and key are configuration.
+class MapWebServices : public QObject
+{
+    Q_OBJECT
+public:
+    // Hands back the answer's body, or nothing when the request failed.
+    using Done = std::function<void(const std::optional<QByteArray> &body)>;
+    using Fetcher = std::function<void(const QUrl &url, Done done)>;
+
+    explicit MapWebServices(QObject *parent = nullptr);
+    ~MapWebServices() override;
+
+    // The vendor's web-service host and key from the build's configuration;
+    // without a host, the vendor's own over https.
+    static QUrl configuredHost();
+    static QString configuredKey();
+
+    static QUrl conversionUrl(const QUrl &host, const QGeoCoordinate &position, const QString &key);
+    static QUrl routeMatrixUrl(const QUrl &host, const QGeoCoordinate &origin, const QString &endLatitude,
+                               const QString &endLongitude, const QString &key);
+    // x (longitude) and y (latitude) of the first result when status is 0.
+    static std::optional<QGeoCoordinate> parseConversion(const QByteArray &body);
+    // The first element's distance in metres when status is 0.
+    static std::optional<float> parseRouteDistance(const QByteArray &body);
+    // More than 5 km is too far to walk; exactly 5 km is not.
+    static bool isWalkable(float metres);
+
+    void fetch(const QUrl &url, Done done);
+    // Tests answer the requests themselves; an empty fetcher restores the network.
+    static void setFetcherForTesting(Fetcher fetcher);
+
+private:
+    QNetworkAccessManager *m_network = nullptr;
+};
