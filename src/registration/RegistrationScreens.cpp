@@ -1,9 +1,12 @@
 #include "registration/RegistrationScreens.h"
 
 #include "platform/ui/ScreenRegistry.h"
+#include "registration/AreaChooseDepartmentViewController.h"
+#include "registration/AreaChooseDoctorViewController.h"
 #include "registration/ChooseDepartmentViewController.h"
 #include "registration/ChooseDoctorViewController.h"
 #include "registration/RegistrationNoteViewController.h"
+#include "registration/SearchDocViewController.h"
 
 void RegistrationScreens::registerAll()
 {
@@ -11,4 +14,7 @@ void RegistrationScreens::registerAll()
     registry.registerClass<ChooseDepartmentViewController>();
     registry.registerClass<RegistrationNoteViewController>();
     registry.registerClass<ChooseDoctorViewController>();
+    registry.registerClass<AreaChooseDepartmentViewController>();
+    registry.registerClass<AreaChooseDoctorViewController>();
+    registry.registerClass<SearchDocViewController>();
 }

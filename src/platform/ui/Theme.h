@@ -52,6 +52,10 @@ public:
     static QColor cellColor() { return Qt::white; }
     static QColor sectionHeaderColor() { return QColor(240, 240, 240); }
     static QColor panelColor() { return QColor(247, 247, 247); }
+    // An unchosen item of a filter grid (its text is emphasisTextColor).
+    static QColor filterItemColor() { return QColor(230, 230, 230); }
+    // The row behind the expert tiles of a schedule.
+    static QColor expertRowColor() { return QColor(238, 238, 238); }
     // The strip of type tabs above the news and information pages.
     static QColor tabStripColor() { return QColor(221, 221, 221); }
     static QColor dimmedCoverColor() { return QColor(255, 255, 255, 150); }

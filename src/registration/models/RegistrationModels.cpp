@@ -3,6 +3,7 @@
 #include "platform/json/ModelRegistry.h"
 #include "registration/models/ConsulationRegistModel.h"
 #include "registration/models/DocInfoModel.h"
+#include "registration/models/DoctorModel.h"
 #include "registration/models/LineNumberModel.h"
 #include "registration/models/RegistrationModel.h"
 #include "registration/models/SchJsonModel.h"
@@ -23,6 +24,7 @@ void RegistrationModels::registerAll()
     registry.add(LineNumberModel::staticMetaObject);
     registry.add(SingleLineNumber::staticMetaObject);
     registry.add(DocInfoModel::staticMetaObject);
+    registry.add(DoctorModel::staticMetaObject);
     registry.add(ConsulationRegistModel::staticMetaObject);
     registry.add(SingleRegist::staticMetaObject);
 }

@@ -1,0 +1,393 @@
+#include "registration/AreaChooseDoctorViewController.h"
+
+#include "common/RequestScope.h"
+#include "common/RkCollectionViewLayout.h"
+#include "common/RkDropDownListView.h"
+#include "common/SelectableButton.h"
+#include "common/UserDefaultsUtils.h"
+#include "platform/foundation/BundleInfo.h"
+#include "platform/location/LocationRequest.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/Theme.h"
+#include "registration/AreaChooseDoctorTableViewCell.h"
+#include "registration/ChooseDocTitleOrHosLevelCollectionViewCell.h"
+#include "registration/ChooseDocTitleOrHosLevelHeaderView.h"
+#include "registration/HospitalOffice1TableViewCell.h"
+#include "registration/ScreenPush.h"
+#include "registration/ZubDetailTableViewCell.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kHospitalPanelHeight = 320;
+constexpr int kSureAreaHeight = 56;
+const char *const kGridTitles[] = {"医生职称", "医院等级"};
+} // namespace
+
+AreaChooseDoctorViewController::AreaChooseDoctorViewController(QWidget *parent)
+    : BaseListViewController(parent),
+      m_rows([](const DoctorModel &doctor, int role) -> QVariant {
+          switch (role) {
+          case Qt::DisplayRole: return doctor.docName;
+          case AreaChooseDoctorTableViewCell::TitleRole: return doctor.docTitle;
+          case AreaChooseDoctorTableViewCell::HosNameRole: return doctor.hosName;
+          case AreaChooseDoctorTableViewCell::DeptNameRole: return doctor.deptName;
+          case AreaChooseDoctorTableViewCell::IntroRole: return doctor.intro;
+          case AreaChooseDoctorTableViewCell::PhotoRole: return doctor.docPhoto;
+          default: return QVariant();
+          }
+      }),
+      m_areaRows([this](const QJsonObject &district, int role) -> QVariant {
+          if (role == Qt::DisplayRole)
+              return AreaDoctorFinding::text(district, "districtName");
+          if (role == HospitalOffice1TableViewCell::SelectedRole)
+              return m_arrArea.indexOf(district) == m_selectedDistrict;
+          return QVariant();
+      }),
+      m_hosRows([](const QJsonObject &hospital, int role) -> QVariant {
+          switch (role) {
+          case Qt::DisplayRole: return AreaDoctorFinding::text(hospital, "hosName");
+          case ZubDetailTableViewCell::DistanceRole: return AreaDoctorFinding::text(hospital, "distance");
+          case ZubDetailTableViewCell::LevelRole: return AreaDoctorFinding::text(hospital, "hosLevelName");
+          default: return QVariant();
+          }
+      })
+{
+    setObjectName(QStringLiteral("AreaChooseDoctorViewController"));
+}
+
+AreaChooseDoctorViewController::~AreaChooseDoctorViewController()
+{
+    // The request stops its source; it goes before a source this screen owns.
+    delete m_location;
+}
+
+QJsonValue AreaChooseDoctorViewController::deptId() const
+{
+    return UserDefaultsUtils::valueWithKey(QStringLiteral("selectDeptId"));
+}
+
+void AreaChooseDoctorViewController::viewDidLoad()
+{
+    BaseListViewController::viewDidLoad();
+    setTitle(QStringLiteral("相关医生"));
+
+    BarButtonItem *search = BarButtonItem::withImage(QStringLiteral(":/images/icon-search.svg"));
+    search->setObjectName(QStringLiteral("searchButton"));
+    connect(search, &BarButtonItem::triggered, this, &AreaChooseDoctorViewController::goSearchDoctor);
+    navigationItem()->setRightBarButtonItem(search);
+
+    m_listView = new RkDropDownListView(this);
+    m_listView->btn1()->setText(QStringLiteral("全部医院"));
+    m_listView->btn2()->setText(QStringLiteral("职称/等级"));
+    m_listView->setFixedHeight(RkDropDownListView::barHeight());
+    m_listView->setDelegate(this);
+    contentLayout()->insertWidget(0, m_listView);
+
+    tableView()->setCellDelegate(new AreaChooseDoctorTableViewCell);
+    tableView()->setModel(&m_rows);
+    tableView()->setLoadMoreEnabled(true);
+    tableView()->setEmptyText(QStringLiteral("暂无相关医生"));
+    tableView()->emptyView()->setObjectName(QStringLiteral("viewContainNoDoctor"));
+
+    // The hospital panel: districts on the left, their hospitals on the right.
+    m_viewChooseHos = new QWidget(this);
+    m_viewChooseHos->setObjectName(QStringLiteral("viewChooseHos"));
+    Theme::fill(m_viewChooseHos, Theme::cellColor());
+    auto *hosLayout = new QHBoxLayout(m_viewChooseHos);
+    hosLayout->setContentsMargins(0, 0, 0, 0);
+    hosLayout->setSpacing(0);
+    m_tableviewArea = new TableView(m_viewChooseHos);
+    m_tableviewArea->setObjectName(QStringLiteral("tableviewArea"));
+    auto *districtCell = new HospitalOffice1TableViewCell;
+    districtCell->setRowHeight(44);
+    m_tableviewArea->setCellDelegate(districtCell);
+    m_tableviewArea->setModel(&m_areaRows);
+    m_tableviewHos = new TableView(m_viewChooseHos);
+    m_tableviewHos->setObjectName(QStringLiteral("tableviewHos"));
+    m_tableviewHos->setCellDelegate(new ZubDetailTableViewCell);
+    m_tableviewHos->setModel(&m_hosRows);
+    hosLayout->addWidget(m_tableviewArea, 2);
+    hosLayout->addWidget(m_tableviewHos, 5);
+    connect(m_tableviewArea, &TableView::rowTapped, this, [this](int, int row) { chooseDistrict(row); });
+    connect(m_tableviewHos, &TableView::rowTapped, this, [this](int, int row) { chooseHospital(row); });
+
+    // The title and level panel: the grid and its confirm button.
+    m_viewDocTitleOrHosLevel = new QWidget(this);
+    m_viewDocTitleOrHosLevel->setObjectName(QStringLiteral("viewDocTitleOrHosLevel"));
+    Theme::fill(m_viewDocTitleOrHosLevel, Theme::cellColor());
+    auto *gridPanel = new QVBoxLayout(m_viewDocTitleOrHosLevel);
+    gridPanel->setContentsMargins(0, 0, 0, 0);
+    gridPanel->setSpacing(0);
+    m_gridScroll = new QScrollArea(m_viewDocTitleOrHosLevel);
+    m_gridScroll->setFrameShape(QFrame::NoFrame);
+    m_gridScroll->setWidgetResizable(true);
+    m_gridScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_collectionView = new QWidget;
+    m_collectionView->setObjectName(QStringLiteral("collectionView"));
+    Theme::fill(m_collectionView, Theme::cellColor());
+    m_gridLayout = new RkCollectionViewLayout(m_collectionView);
+    m_gridScroll->setWidget(m_collectionView);
+    gridPanel->addWidget(m_gridScroll, 1);
+    auto *viewSure = new QWidget(m_viewDocTitleOrHosLevel);
+    viewSure->setObjectName(QStringLiteral("viewSure"));
+    viewSure->setFixedHeight(kSureAreaHeight);
+    auto *sureLayout = new QHBoxLayout(viewSure);
+    sureLayout->setContentsMargins(15, 8, 15, 8);
+    m_sureButton = new QPushButton(QStringLiteral("确定"), viewSure);
+    m_sureButton->setObjectName(QStringLiteral("sureButton"));
+    m_sureButton->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor()));
+    m_sureButton->setFont(Theme::systemFont(16));
+    sureLayout->addWidget(m_sureButton);
+    gridPanel->addWidget(viewSure);
+    connect(m_sureButton, &QPushButton::clicked, this, &AreaChooseDoctorViewController::sureBtnClick);
+    rebuildGrid();
+
+    showPanels(false, false);
+    loadDocTitleAndHosLevel();
+    startLocating();
+}
+
+void AreaChooseDoctorViewController::resizeEvent(QResizeEvent *event)
+{
+    BaseListViewController::resizeEvent(event);
+    layoutPanels();
+}
+
+void AreaChooseDoctorViewController::layoutPanels()
+{
+    if (!m_viewChooseHos)
+        return;
+    const int top = RkDropDownListView::barHeight();
+    const int room = std::max(0, height() - top);
+    m_viewChooseHos->setGeometry(0, top, width(), std::min(room, kHospitalPanelHeight));
+    const int gridHeight = m_gridLayout->heightForWidth(width()) + kSureAreaHeight;
+    m_viewDocTitleOrHosLevel->setGeometry(0, top, width(), std::min(room, gridHeight));
+}
+
+// Position and hospitals ---------------------------------------------------
+
+void AreaChooseDoctorViewController::startLocating()
+{
+    if (!m_source) {
+        m_ownSource = LocationRequest::createDefaultSource();
+        m_source = m_ownSource.get();
+    }
+    m_location = new LocationRequest(m_source);
+    // The wait for a position shows the indicator like a running call.
+    api().setPageLoading(true);
+    m_location->start(
+        [this](const QGeoCoordinate &coordinate) {
+            api().setPageLoading(false);
+            loadHospitals(true, coordinate.latitude(), coordinate.longitude());
+        },
+        [this](LocationSource::Failure failure) {
+            api().setPageLoading(false);
+            if (failure != LocationSource::Failure::TimedOut)
+                (new AlertView(BundleInfo::displayName(), QStringLiteral("请确认是否已经开启定位服务"), nullptr,
+                               QStringLiteral("确定")))
+                    ->show();
+            loadHospitals(false, 0, 0);
+        });
+}
+
+void AreaChooseDoctorViewController::loadHospitals(bool hasPosition, double latitude, double longitude)
+{
+    api().call<QJsonObject>(QStringLiteral("300107"),
+                            AreaDoctorFinding::hospitalsArgs(deptId(), hasPosition, latitude, longitude),
+                            RequestScope::Errors::Silent)
+        .busy()
+        .complete([this] { reloadList(); })
+        .success([this](const QJsonObject &answer) {
+            m_arrArea = AreaDoctorFinding::districts(answer);
+            m_selectedDistrict = 0;
+            m_arrHos = m_arrArea.isEmpty() ? QList<QJsonObject>() : AreaDoctorFinding::hospitals(m_arrArea.first());
+            m_areaRows.setRows(m_arrArea);
+            m_hosRows.setRows(m_arrHos);
+        });
+}
+
+void AreaChooseDoctorViewController::chooseDistrict(int row)
+{
+    if (row < 0 || row >= m_arrArea.size())
+        return;
+    m_selectedDistrict = row;
+    m_arrHos = AreaDoctorFinding::hospitals(m_arrArea.at(row));
+    m_tableviewArea->listView()->viewport()->update();
+    m_hosRows.setRows(m_arrHos);
+}
+
+void AreaChooseDoctorViewController::chooseHospital(int row)
+{
+    if (row < 0 || row >= m_arrHos.size())
+        return;
+    m_listView->btn1()->setSelected(false);
+    m_listView->btn2()->setSelected(false);
+    showPanels(false, false);
+    m_filters.hosId = AreaDoctorFinding::text(m_arrHos.at(row), "hosId");
+    reloadList();
+}
+
+// Title and level grid -----------------------------------------------------
+
+void AreaChooseDoctorViewController::loadDocTitleAndHosLevel()
+{
+    api().call<QJsonObject>(QStringLiteral("100130"),
+                            AreaDoctorFinding::termArgs(deptId(), QStringLiteral("DOC_TITLE")),
+                            RequestScope::Errors::Silent)
+        .complete([this] {
+            api().call<QJsonObject>(QStringLiteral("100130"),
+                                    AreaDoctorFinding::termArgs(deptId(), QStringLiteral("HOS_LEVEL")),
+                                    RequestScope::Errors::Silent)
+                .success([this](const QJsonObject &answer) {
+                    m_arrHosLevel = AreaDoctorFinding::terms(answer);
+                    rebuildGrid();
+                });
+        })
+        .success([this](const QJsonObject &answer) { m_arrDocTitle = AreaDoctorFinding::terms(answer); });
+}
+
+void AreaChooseDoctorViewController::rebuildGrid()
+{
+    while (QLayoutItem *item = m_gridLayout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    // takeAt empties the items; the sections start afresh.
+    delete m_gridLayout;
+    m_gridLayout = new RkCollectionViewLayout(m_collectionView);
+    m_gridItems.clear();
+    const QList<QJsonObject> *terms[] = {&m_arrDocTitle, &m_arrHosLevel};
+    for (int section = 0; section < 2; ++section) {
+        auto *header = new ChooseDocTitleOrHosLevelHeaderView(m_collectionView);
+        header->lblTitle()->setText(QString::fromUtf8(kGridTitles[section]));
+        header->lblSelectTitle()->hide();
+        m_gridLayout->addSection(header, QMargins(5, 5, 5, 5));
+        QList<QPointer<ChooseDocTitleOrHosLevelCollectionViewCell>> items;
+        const QStringList texts = AreaDoctorFinding::gridItems(*terms[section]);
+        for (int i = 0; i < texts.size(); ++i) {
+            auto *item = new ChooseDocTitleOrHosLevelCollectionViewCell(texts.at(i), m_collectionView);
+            connect(item, &QPushButton::clicked, this, [this, section, i] { selectGridItem(section, i); });
+            m_gridLayout->addWidget(item);
+            items.append(item);
+        }
+        m_gridItems.append(items);
+    }
+    // A fresh grid shows the first item of each section chosen.
+    selectGridItem(0, 0);
+    selectGridItem(1, 0);
+    layoutPanels();
+}
+
+QList<ChooseDocTitleOrHosLevelCollectionViewCell *> AreaChooseDoctorViewController::gridItems(int section) const
+{
+    QList<ChooseDocTitleOrHosLevelCollectionViewCell *> out;
+    if (section < 0 || section >= m_gridItems.size())
+        return out;
+    for (const auto &item : m_gridItems.at(section))
+        out.append(item.data());
+    return out;
+}
+
+void AreaChooseDoctorViewController::selectGridItem(int section, int item)
+{
+    if (section < 0 || section >= m_gridItems.size())
+        return;
+    const auto &items = m_gridItems.at(section);
+    for (int i = 0; i < items.size(); ++i)
+        if (items.at(i))
+            items.at(i)->setSelected(i == item);
+}
+
+void AreaChooseDoctorViewController::reselectGridFromFilters()
+{
+    selectGridItem(0, AreaDoctorFinding::gridItem(m_arrDocTitle, m_filters.docTitle));
+    selectGridItem(1, AreaDoctorFinding::gridItem(m_arrHosLevel, m_filters.hosLevel));
+}
+
+void AreaChooseDoctorViewController::sureBtnClick()
+{
+    const QList<QJsonObject> *terms[] = {&m_arrDocTitle, &m_arrHosLevel};
+    QString *values[] = {&m_filters.docTitle, &m_filters.hosLevel};
+    for (int section = 0; section < m_gridItems.size() && section < 2; ++section) {
+        const auto &items = m_gridItems.at(section);
+        for (int i = 0; i < items.size(); ++i)
+            if (items.at(i) && items.at(i)->isSelected())
+                *values[section] = AreaDoctorFinding::gridCode(*terms[section], i);
+    }
+    m_listView->btn1()->setSelected(false);
+    m_listView->btn2()->setSelected(false);
+    showPanels(false, false);
+    reloadList();
+}
+
+// Filter bar ---------------------------------------------------------------
+
+void AreaChooseDoctorViewController::RkDropDownListViewDidSelect(SelectableButton *button)
+{
+    if (!button)
+        return;
+    if (button->tag() == 0) {
+        showPanels(button->isSelected(), false);
+        return;
+    }
+    if (button->isSelected()) {
+        showPanels(false, true);
+        return;
+    }
+    // Closed without confirming: the grid shows the filter in force again.
+    reselectGridFromFilters();
+    showPanels(false, false);
+}
+
+void AreaChooseDoctorViewController::showPanels(bool hospitals, bool grid)
+{
+    layoutPanels();
+    m_viewChooseHos->setVisible(hospitals);
+    m_viewDocTitleOrHosLevel->setVisible(grid);
+    if (hospitals)
+        m_viewChooseHos->raise();
+    if (grid)
+        m_viewDocTitleOrHosLevel->raise();
+}
+
+// Doctors ------------------------------------------------------------------
+
+void AreaChooseDoctorViewController::requestPage(int page)
+{
+    if (page == 1) {
+        // The list never shows doctors of an earlier filter while the new one loads.
+        m_rows.setRows({});
+        tableView()->setEmptyStateEnabled(false);
+    }
+    api().call<QJsonObject>(QStringLiteral("100511"), AreaDoctorFinding::doctorListArgs(m_filters, page, deptId()),
+                            RequestScope::Errors::Alert)
+        .busy()
+        .complete(pageComplete())
+        .success([this](const QJsonObject &answer) {
+            showPage(m_rows, AreaDoctorFinding::doctors(answer), AreaDoctorFinding::totalPages(answer));
+        });
+}
+
+void AreaChooseDoctorViewController::didSelectRow(int section, int row)
+{
+    if (section != 0 || row < 0 || row >= m_rows.rows().size())
+        return;
+    const DoctorModel doctor = m_rows.at(0, row);
+    UserDefaultsUtils::saveWithDic(QJsonObject{{QStringLiteral("selectHosId"), doctor.hosId},
+                                               {QStringLiteral("selectHosName"), doctor.hosName}});
+    ScreenPush::push(this, QStringLiteral("ProfessionalDoctorInfoViewController"),
+                     AreaDoctorFinding::doctorInfoProperties(doctor, m_fromTag), doctor.docName);
+}
+
+void AreaChooseDoctorViewController::goSearchDoctor()
+{
+    ScreenPush::push(this, QStringLiteral("SearchDocViewController"), {{QStringLiteral("fromTag"), m_fromTag}});
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "common/BaseListViewController.h"
+#include "common/RkDropDownListViewDelegate.h"
+#include "registration/AreaDoctorFinding.h"
+#include "registration/models/DoctorModel.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QPointer>
+#include <memory>
+
+class ChooseDocTitleOrHosLevelCollectionViewCell;
+class LocationRequest;
+class LocationSource;
+class QPushButton;
+class RkCollectionViewLayout;
+class RkDropDownListView;
+class QScrollArea;
+
+// The doctors of the chosen standard department across the region's
+// hospitals, 15 a page, narrowed by a hospital (districts and hospitals near
+// the user) and by doctor title and hospital level. The first page follows
+// the hospitals' answer, which follows the first position or its failure.
+// fromTag 1: the triage page opened the list.
+class AreaChooseDoctorViewController : public BaseListViewController, public RkDropDownListViewDelegate
+{
+    Q_OBJECT
+    Q_PROPERTY(int fromTag READ fromTag WRITE setFromTag)
+public:
+    explicit AreaChooseDoctorViewController(QWidget *parent = nullptr);
+    ~AreaChooseDoctorViewController() override;
+
+    int fromTag() const { return m_fromTag; }
+    void setFromTag(int fromTag) { m_fromTag = fromTag; }
+    // The position source to ask (not owned); the device's when none is set before the view loads.
+    void setLocationSource(LocationSource *source) { m_source = source; }
+
+    void viewDidLoad() override;
+    void RkDropDownListViewDidSelect(SelectableButton *button) override;
+
+    const AreaDoctorFinding::Filters &filters() const { return m_filters; }
+    QList<DoctorModel> docList() const { return m_rows.rows(); }
+    QList<QJsonObject> arrArea() const { return m_arrArea; }
+    QList<QJsonObject> arrHos() const { return m_arrHos; }
+    QList<QJsonObject> arrDocTitle() const { return m_arrDocTitle; }
+    QList<QJsonObject> arrHosLevel() const { return m_arrHosLevel; }
+
+    RkDropDownListView *listView() const { return m_listView; }
+    QWidget *viewChooseHos() const { return m_viewChooseHos; }
+    QWidget *viewDocTitleOrHosLevel() const { return m_viewDocTitleOrHosLevel; }
+    TableView *tableviewArea() const { return m_tableviewArea; }
+    TableView *tableviewHos() const { return m_tableviewHos; }
+    QPushButton *sureButton() const { return m_sureButton; }
+    // The grid's items of a section (0 titles, 1 levels), "不限" first.
+    QList<ChooseDocTitleOrHosLevelCollectionViewCell *> gridItems(int section) const;
+
+    void chooseDistrict(int row);
+    void chooseHospital(int row);
+    void sureBtnClick();
+    void goSearchDoctor();
+
+protected:
+    bool loadsOnViewDidLoad() const override { return false; }
+    void requestPage(int page) override;
+    void didSelectRow(int section, int row) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void startLocating();
+    void loadHospitals(bool hasPosition, double latitude, double longitude);
+    void loadDocTitleAndHosLevel();
+    void rebuildGrid();
+    void selectGridItem(int section, int item);
+    void reselectGridFromFilters();
+    void showPanels(bool hospitals, bool grid);
+    void layoutPanels();
+    QJsonValue deptId() const;
+
+    int m_fromTag = 0;
+    AreaDoctorFinding::Filters m_filters;
+    QList<QJsonObject> m_arrDocTitle;
+    QList<QJsonObject> m_arrHosLevel;
+    QList<QJsonObject> m_arrArea;
+    QList<QJsonObject> m_arrHos;
+    int m_selectedDistrict = 0;
+
+    LocationSource *m_source = nullptr;
+    std::unique_ptr<LocationSource> m_ownSource;
+    LocationRequest *m_location = nullptr;
+
+    RkDropDownListView *m_listView = nullptr;
+    QWidget *m_viewChooseHos = nullptr;
+    TableView *m_tableviewArea = nullptr;
+    TableView *m_tableviewHos = nullptr;
+    QWidget *m_viewDocTitleOrHosLevel = nullptr;
+    QScrollArea *m_gridScroll = nullptr;
+    QWidget *m_collectionView = nullptr;
+    RkCollectionViewLayout *m_gridLayout = nullptr;
+    QPushButton *m_sureButton = nullptr;
+    QList<QList<QPointer<ChooseDocTitleOrHosLevelCollectionViewCell>>> m_gridItems;
+
+    TableModel<DoctorModel> m_rows;
+    TableModel<QJsonObject> m_areaRows;
+    TableModel<QJsonObject> m_hosRows;
+};

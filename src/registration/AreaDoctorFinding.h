@@ -1,0 +1,63 @@
+#pragma once
+
+#include "registration/models/DocInfoModel.h"
+#include "registration/models/DoctorModel.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+// Rules of the region-wide doctor finding, without widgets: the filters of
+// the doctor list and the arguments they send, the hospitals by district
+// with the all-hospitals entry, the title and level grid, and what the
+// doctor information screen receives.
+class AreaDoctorFinding
+{
+public:
+    // The doctor list's filters; an empty value restricts nothing.
+    struct Filters
+    {
+        QString hosId;
+        QString docTitle;
+        QString hosLevel;
+        QString docName;
+    };
+
+    static constexpr int kPageSize = 15;
+
+    // Arguments of a doctor list page (100511), with the chosen department.
+    static QJsonObject doctorListArgs(const Filters &filters, int page, const QJsonValue &deptId);
+    // `totalPages` of the answer's `pager`, at least 1.
+    static int totalPages(const QJsonObject &answer);
+    static QList<DoctorModel> doctors(const QJsonObject &answer);
+
+    // Arguments of the hospitals near the user (300107): the position with
+    // six decimals, or both texts empty without one.
+    static QJsonObject hospitalsArgs(const QJsonValue &deptId, bool hasPosition, double latitude, double longitude);
+    // The districts of the answer; the first one's hospitals start with "全部医院".
+    static QList<QJsonObject> districts(const QJsonObject &answer);
+    static QList<QJsonObject> hospitals(const QJsonObject &district);
+    static QJsonObject allHospitalsEntry();
+
+    // Arguments of a term list (100130) for the grid.
+    static QJsonObject termArgs(const QJsonValue &deptId, const QString &code);
+    static QList<QJsonObject> terms(const QJsonObject &answer);
+    // The texts of a grid section: "不限", then each term's meaning.
+    static QStringList gridItems(const QList<QJsonObject> &terms);
+    // The grid item of a filter value: 0 for none (or a code no term has).
+    static int gridItem(const QList<QJsonObject> &terms, const QString &code);
+    // The filter value of a grid item: empty for item 0.
+    static QString gridCode(const QList<QJsonObject> &terms, int item);
+
+    // The doctor information record of a doctor: every field the two share.
+    static DocInfoModel docInfo(const DoctorModel &doctor);
+    // The properties the doctor information screen is opened with (its title
+    // is the doctor's name); the area road marks it unless the triage page
+    // began the road (fromTag 1).
+    static QVariantMap doctorInfoProperties(const DoctorModel &doctor, int fromTag);
+
+    static QString text(const QJsonObject &entry, const char *key);
+};

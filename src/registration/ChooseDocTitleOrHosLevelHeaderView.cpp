@@ -1,0 +1,31 @@
+#include "registration/ChooseDocTitleOrHosLevelHeaderView.h"
+
+#include "platform/ui/AppWindow.h"
+#include "platform/ui/Theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+ChooseDocTitleOrHosLevelHeaderView::ChooseDocTitleOrHosLevelHeaderView(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("header"));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(5, 0, 5, 0);
+    row->setSpacing(10);
+    m_lblTitle = new QLabel(this);
+    m_lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    m_lblTitle->setFont(Theme::systemFont(15));
+    m_lblTitle->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::textColor())));
+    m_lblSelectTitle = new QLabel(this);
+    m_lblSelectTitle->setObjectName(QStringLiteral("lblSelectTitle"));
+    m_lblSelectTitle->setFont(Theme::systemFont(14));
+    m_lblSelectTitle->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::themeColor())));
+    row->addWidget(m_lblTitle);
+    row->addWidget(m_lblSelectTitle);
+    row->addStretch(1);
+}
+
+QSize ChooseDocTitleOrHosLevelHeaderView::sizeHint() const
+{
+    return QSize(AppWindow::phoneSize().width(), 35);
+}

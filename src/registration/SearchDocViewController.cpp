@@ -1,0 +1,151 @@
+#include "registration/SearchDocViewController.h"
+
+#include "common/RequestScope.h"
+#include "common/UserDefaultsUtils.h"
+#include "platform/ui/Theme.h"
+#include "registration/AreaChooseDoctorTableViewCell.h"
+#include "registration/ScreenPush.h"
+#include "registration/SearchDocTableViewCell.h"
+#include "registration/SearchHistory.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+SearchDocViewController::SearchDocViewController(QWidget *parent)
+    : BaseSearchViewController(parent),
+      m_historyRows([](const QString &term, int role) { return role == Qt::DisplayRole ? QVariant(term) : QVariant(); }),
+      m_results([](const DoctorModel &doctor, int role) -> QVariant {
+          switch (role) {
+          case Qt::DisplayRole: return doctor.docName;
+          case AreaChooseDoctorTableViewCell::TitleRole: return doctor.docTitle;
+          case AreaChooseDoctorTableViewCell::HosNameRole: return doctor.hosName;
+          case AreaChooseDoctorTableViewCell::DeptNameRole: return doctor.deptName;
+          case AreaChooseDoctorTableViewCell::IntroRole: return doctor.intro;
+          case AreaChooseDoctorTableViewCell::PhotoRole: return doctor.docPhoto;
+          default: return QVariant();
+          }
+      })
+{
+    setObjectName(QStringLiteral("SearchDocViewController"));
+}
+
+void SearchDocViewController::viewDidLoad()
+{
+    BaseSearchViewController::viewDidLoad();
+    searchbar()->setPlaceholderText(QStringLiteral("请输入医生姓名"));
+
+    m_history = SearchHistory::stored();
+    m_historyRows.setRows(m_history);
+    tableViewSearchHistory()->setCellDelegate(new SearchDocTableViewCell);
+    tableViewSearchHistory()->setModel(&m_historyRows);
+
+    tableViewSearchResult()->setCellDelegate(new AreaChooseDoctorTableViewCell);
+    tableViewSearchResult()->setModel(&m_results);
+    tableViewSearchResult()->setLoadMoreEnabled(true);
+    connect(tableViewSearchResult(), &TableView::loadMoreRequested, this, &SearchDocViewController::searchDoc);
+
+    auto *noSearch = new QVBoxLayout(viewContainNoSearch());
+    auto *label = new QLabel(QStringLiteral("暂无相关医生"), viewContainNoSearch());
+    label->setObjectName(QStringLiteral("noSearchLabel"));
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(Theme::systemFont(15));
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::placeholderTextColor())));
+    noSearch->addWidget(label);
+
+    setTableHidden(tableViewSearchResult(), true);
+    setTableHidden(tableViewSearchHistory(), false);
+}
+
+void SearchDocViewController::searchBarSearchButtonClicked()
+{
+    searchbar()->clearFocus();
+    const QString term = searchbar()->text();
+    if (term.isEmpty())
+        return;
+    m_history = SearchHistory::afterSearch(m_history, term);
+    SearchHistory::store(m_history);
+    startSearch(term);
+}
+
+void SearchDocViewController::didSelectRowAtIndexPath(TableView *table, int row)
+{
+    if (table == tableViewSearchHistory()) {
+        if (row < 0 || row >= m_history.size())
+            return;
+        const QString term = m_history.at(row);
+        m_history = SearchHistory::afterTap(m_history, row);
+        SearchHistory::store(m_history);
+        searchbar()->setText(term);
+        startSearch(term);
+        return;
+    }
+    if (row < 0 || row >= m_results.rows().size())
+        return;
+    const DoctorModel doctor = m_results.at(0, row);
+    // Only the hospital id: the chosen hospital's name stays as it was.
+    UserDefaultsUtils::saveValue(doctor.hosId, QStringLiteral("selectHosId"));
+    ScreenPush::push(this, QStringLiteral("ProfessionalDoctorInfoViewController"),
+                     AreaDoctorFinding::doctorInfoProperties(doctor, m_fromTag), doctor.docName);
+}
+
+void SearchDocViewController::searchBarTextDidBeginEditing()
+{
+    viewContainNoSearch()->hide();
+    BaseSearchViewController::searchBarTextDidBeginEditing();
+}
+
+void SearchDocViewController::removeHistory()
+{
+    m_history.clear();
+    SearchHistory::store(m_history);
+    m_historyRows.setRows(m_history);
+}
+
+void SearchDocViewController::startSearch(const QString &term)
+{
+    m_historyRows.setRows(m_history);
+    setTableHidden(tableViewSearchHistory(), true);
+    setTableHidden(tableViewSearchResult(), false);
+    tableViewSearchResult()->raise();
+    m_filters.docName = term;
+    m_pager.reset();
+    ++m_generation;
+    tableViewSearchResult()->endLoadingMore();
+    searchDoc();
+}
+
+void SearchDocViewController::searchDoc()
+{
+    TableView *results = tableViewSearchResult();
+    if (!m_pager.hasMore()) {
+        results->endLoadingMore();
+        return;
+    }
+    const int page = m_pager.page();
+    if (page == 1) {
+        m_results.setRows({});
+        viewContainNoSearch()->hide();
+    }
+    const int generation = m_generation;
+    api().call<QJsonObject>(QStringLiteral("100511"),
+                            AreaDoctorFinding::doctorListArgs(m_filters, page,
+                                                              UserDefaultsUtils::valueWithKey(QStringLiteral("selectDeptId"))),
+                            RequestScope::Errors::Alert)
+        .busy()
+        .complete([results] { results->endLoadingMore(); })
+        .success([this, generation, page](const QJsonObject &answer) {
+            // An answer for an earlier term is dropped.
+            if (generation != m_generation)
+                return;
+            const QList<DoctorModel> doctors = AreaDoctorFinding::doctors(answer);
+            if (page == 1)
+                m_results.setRows(doctors);
+            else
+                m_results.appendRows(doctors);
+            m_pager.pageLoaded(int(doctors.size()), AreaDoctorFinding::totalPages(answer));
+            tableViewSearchResult()->setHasMore(m_pager.hasMore());
+            viewContainNoSearch()->setVisible(m_results.rows().isEmpty() && !isTableHidden(tableViewSearchResult()));
+            viewContainNoSearch()->raise();
+        });
+}

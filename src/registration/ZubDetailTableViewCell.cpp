@@ -1,0 +1,56 @@
+#include "registration/ZubDetailTableViewCell.h"
+
+#include "platform/ui/Theme.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+constexpr int kZubInset = 15;
+constexpr int kZubDistanceWidth = 80;
+} // namespace
+
+ZubDetailTableViewCell::ZubDetailTableViewCell(QObject *parent) : TableCellDelegate(parent)
+{
+    setRowHeight(58);
+}
+
+QRect ZubDetailTableViewCell::levelBadgeRect(const QRect &row, const QString &level)
+{
+    if (level.isEmpty())
+        return QRect();
+    const int width = QFontMetrics(Theme::systemFont(11)).horizontalAdvance(level) + 10;
+    return QRect(row.left() + kZubInset, row.top() + 32, width, 18);
+}
+
+void ZubDetailTableViewCell::paintRow(QPainter *painter, const QRect &rect, const QModelIndex &index) const
+{
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->fillRect(rect, Theme::cellColor());
+    const QString distance = index.data(DistanceRole).toString();
+    const int right = rect.right() - kZubInset - (distance.isEmpty() ? 0 : kZubDistanceWidth);
+    const QString level = index.data(LevelRole).toString();
+    // A hospital without a level has its name across the row's middle.
+    const QRect name(rect.left() + kZubInset, level.isEmpty() ? rect.top() : rect.top() + 6,
+                     right - rect.left() - kZubInset, level.isEmpty() ? rect.height() : 24);
+    painter->setFont(Theme::systemFont(15));
+    painter->setPen(Theme::textColor());
+    painter->drawText(name, Qt::AlignLeft | Qt::AlignVCenter,
+                      painter->fontMetrics().elidedText(index.data().toString(), Qt::ElideRight, name.width()));
+    if (!distance.isEmpty()) {
+        painter->setFont(Theme::systemFont(13));
+        painter->setPen(Theme::detailTextColor());
+        painter->drawText(QRect(rect.right() - kZubInset - kZubDistanceWidth, rect.top(), kZubDistanceWidth,
+                                rect.height()),
+                          Qt::AlignRight | Qt::AlignVCenter, distance);
+    }
+    const QRect badge = levelBadgeRect(rect, level);
+    if (badge.isEmpty())
+        return;
+    QPainterPath path;
+    path.addRoundedRect(badge, 3, 3);
+    painter->fillPath(path, Theme::themeColor());
+    painter->setFont(Theme::systemFont(11));
+    painter->setPen(Qt::white);
+    painter->drawText(badge, Qt::AlignCenter, level);
+}

@@ -1,0 +1,126 @@
+#include "registration/AreaDoctorFinding.h"
+#include "registration/SearchHistory.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+QList<QJsonObject> titleTerms()
+{
+    return {QJsonObject{{"code", "231"}, {"meaning", "主任医师"}}, QJsonObject{{"code", "232"}, {"meaning", "副主任医师"}}};
+}
+
+} // namespace
+
+TEST(AreaDoctorFindingTest, HospitalsAreAskedWithSixDecimalsOrWithoutAPosition)
+{
+    EXPECT_EQ(AreaDoctorFinding::hospitalsArgs(QStringLiteral("1002"), true, 30.25, 120.5),
+              (QJsonObject{{"gbDeptId", "1002"}, {"gisLng", "120.500000"}, {"gisLat", "30.250000"}}));
+    EXPECT_EQ(AreaDoctorFinding::hospitalsArgs(QStringLiteral("1002"), false, 0, 0),
+              (QJsonObject{{"gbDeptId", "1002"}, {"gisLng", ""}, {"gisLat", ""}}));
+}
+
+TEST(AreaDoctorFindingTest, OnlyTheFirstDistrictStartsWithAllHospitals)
+{
+    const QJsonObject answer{
+        {"districtList",
+         QJsonArray{QJsonObject{{"districtName", "上城区"}, {"hosList", QJsonArray{QJsonObject{{"hosId", "1001"}}}}},
+                    QJsonObject{{"districtName", "西湖区"}, {"hosList", QJsonArray{QJsonObject{{"hosId", "1002"}}}}}}}};
+    const QList<QJsonObject> districts = AreaDoctorFinding::districts(answer);
+    ASSERT_EQ(districts.size(), 2);
+    const QList<QJsonObject> first = AreaDoctorFinding::hospitals(districts.at(0));
+    ASSERT_EQ(first.size(), 2);
+    EXPECT_EQ(first.at(0), AreaDoctorFinding::allHospitalsEntry());
+    EXPECT_EQ(first.at(0).value("hosName").toString(), QStringLiteral("全部医院"));
+    EXPECT_EQ(first.at(0).value("hosId").toString(), QString());
+    EXPECT_EQ(AreaDoctorFinding::hospitals(districts.at(1)).size(), 1);
+    EXPECT_TRUE(AreaDoctorFinding::districts(QJsonObject{{"districtList", QJsonArray()}}).isEmpty());
+    EXPECT_TRUE(AreaDoctorFinding::districts(QJsonObject()).isEmpty());
+}
+
+TEST(AreaDoctorFindingTest, PageCountOfZeroOrNoneIsOnePage)
+{
+    struct Case
+    {
+        QJsonObject answer;
+        int pages;
+    };
+    const Case cases[] = {
+        {QJsonObject{{"pager", QJsonObject{{"totalPages", 0}}}}, 1},
+        {QJsonObject{{"pager", QJsonObject{{"totalPages", "0"}}}}, 1},
+        {QJsonObject{}, 1},
+        {QJsonObject{{"pager", QJsonObject{{"totalPages", "3"}}}}, 3},
+        {QJsonObject{{"pager", QJsonObject{{"totalPages", 4}}}}, 4},
+        {QJsonObject{{"pager", QJsonObject{{"totalPages", "-2"}}}}, 1},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(AreaDoctorFinding::totalPages(c.answer), c.pages) << QJsonDocument(c.answer).toJson().constData();
+}
+
+TEST(AreaDoctorFindingTest, GridItemsAndTheirFilterValues)
+{
+    EXPECT_EQ(AreaDoctorFinding::gridItems(titleTerms()), (QStringList{"不限", "主任医师", "副主任医师"}));
+    EXPECT_EQ(AreaDoctorFinding::gridItems({}), QStringList{"不限"});
+    struct Case
+    {
+        QString code;
+        int item;
+    };
+    for (const Case &c : {Case{"", 0}, Case{"231", 1}, Case{"232", 2}, Case{"999", 0}}) {
+        EXPECT_EQ(AreaDoctorFinding::gridItem(titleTerms(), c.code), c.item) << c.code.toStdString();
+        if (c.code != QStringLiteral("999"))
+            EXPECT_EQ(AreaDoctorFinding::gridCode(titleTerms(), c.item), c.code);
+    }
+    EXPECT_EQ(AreaDoctorFinding::gridCode(titleTerms(), 7), QString());
+}
+
+TEST(AreaDoctorFindingTest, DoctorInformationCarriesTheSharedFieldsAndTheAreaMark)
+{
+    DoctorModel doctor;
+    doctor.docId = QStringLiteral("D7");
+    doctor.docName = QStringLiteral("王建国");
+    doctor.docTitle = QStringLiteral("主任医师");
+    doctor.hosId = QStringLiteral("1001");
+    doctor.hosName = QStringLiteral("示范市第一人民医院");
+    doctor.deptName = QStringLiteral("心内科"); // not a field of the doctor information
+    doctor.goodat = QStringLiteral("冠心病");
+
+    const DocInfoModel info = AreaDoctorFinding::docInfo(doctor);
+    EXPECT_EQ(info.docId, QStringLiteral("D7"));
+    EXPECT_EQ(info.docName, QStringLiteral("王建国"));
+    EXPECT_EQ(info.docTitle, QStringLiteral("主任医师"));
+    EXPECT_EQ(info.hosId, QStringLiteral("1001"));
+    EXPECT_EQ(info.hosName, QStringLiteral("示范市第一人民医院"));
+    EXPECT_EQ(info.goodat, QStringLiteral("冠心病"));
+    EXPECT_TRUE(info.deptId.isNull());
+
+    const QVariantMap area = AreaDoctorFinding::doctorInfoProperties(doctor, 0);
+    EXPECT_EQ(area.value("fromAreaDocIntro"), QVariant(1));
+    EXPECT_EQ(area.value("doctor").value<DocInfoModel>(), info);
+    EXPECT_FALSE(AreaDoctorFinding::doctorInfoProperties(doctor, 1).contains("fromAreaDocIntro"));
+}
+
+TEST(SearchHistoryTest, KeepsFiveTermsNewestFirstWithoutRepeats)
+{
+    const QStringList five{"e", "d", "c", "b", "a"};
+    struct Case
+    {
+        const char *name;
+        QStringList before;
+        QString term;
+        QStringList after;
+    };
+    const Case cases[] = {
+        {"first search", {}, "王", {"王"}},
+        {"sixth new term drops the oldest", five, "f", {"f", "e", "d", "c", "b"}},
+        {"a term already third moves to the front", five, "c", {"c", "e", "d", "b", "a"}},
+        {"the newest searched again stays", five, "e", five},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(SearchHistory::afterSearch(c.before, c.term), c.after) << c.name;
+
+    EXPECT_EQ(SearchHistory::afterTap(five, 3), (QStringList{"b", "e", "d", "c", "a"}));
+    EXPECT_EQ(SearchHistory::afterTap(five, 9), five);
+}
