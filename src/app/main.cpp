@@ -12,6 +12,7 @@
 #include "platform/web/WebEngineLoader.h"
 #include "registration/RegistrationScreens.h"
 #include "registration/models/RegistrationModels.h"
+#include "reports/ReportsScreens.h"
 #include "reports/models/ReportsModels.h"
 
 #include <QApplication>
@@ -36,6 +37,7 @@ int main(int argc, char **argv)
     MessageScreens::registerAll();
     RegistrationScreens::registerAll();
     PaymentScreens::registerAll();
+    ReportsScreens::registerAll();
 
     AppDelegate delegate;
     // The region home asks the app for the update check when it first loads.

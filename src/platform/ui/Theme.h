@@ -88,6 +88,14 @@ public:
     static QColor bookButtonColor() { return QColor(96, 185, 50); }
     static QColor bookButtonFullColor() { return Qt::red; }
     static QColor bookButtonWaitingColor() { return QColor(18, 127, 190); }
+    // Lab results: normal, below and above the reference range; report day headers.
+    static QColor resultNormalColor() { return QColor(0, 0, 0); }
+    static QColor resultLowColor() { return QColor(0, 0, 255); }
+    static QColor resultHighColor() { return QColor(255, 0, 0); }
+    static QColor reportDayHeaderColor() { return QColor(178, 178, 178); }
+    static QColor scanMaskColor() { return QColor(0, 0, 0, 128); }
+    // A value the user has not chosen yet (the report form's hospital).
+    static QColor unchosenValueColor() { return QColor(222, 222, 222); }
 
     // The hospital guide and its map page: the level badge text, the tab rules,
     // the booking bar's pressed title and the radius panel's buttons.

@@ -1,0 +1,37 @@
+#include "reports/HeadView.h"
+
+#include "platform/ui/Theme.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+HeadView::HeadView(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("HeadView"));
+    Theme::fill(this, Theme::cellColor());
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(15, 10, 15, 10);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(8);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    auto pair = [&](const QString &caption, const char *name, int row, int column) {
+        auto *title = new QLabel(caption, this);
+        title->setFont(Theme::systemFont(14));
+        title->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
+        auto *value = new QLabel(QStringLiteral("暂无数据"), this);
+        value->setObjectName(QString::fromLatin1(name));
+        value->setFont(Theme::systemFont(14));
+        value->setWordWrap(true);
+        value->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::textColor())));
+        grid->addWidget(title, row, column);
+        grid->addWidget(value, row, column + 1);
+        return value;
+    };
+    m_reportNameLabel = pair(QStringLiteral("检验项目："), "reportNameLabel", 0, 0);
+    grid->addWidget(m_reportNameLabel, 0, 1, 1, 3);
+    m_reportNumberLabel = pair(QStringLiteral("报告单号："), "reportNumberLabel", 1, 0);
+    grid->addWidget(m_reportNumberLabel, 1, 1, 1, 3);
+    m_reportTimeinLabel = pair(QStringLiteral("申请日期："), "reportTimeinLabel", 2, 0);
+    m_reportTimeoutLabel = pair(QStringLiteral("报告日期："), "reportTimeoutLabel", 2, 2);
+}

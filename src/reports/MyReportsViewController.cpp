@@ -1,0 +1,183 @@
+#include "reports/MyReportsViewController.h"
+
+#include "common/RequestScope.h"
+#include "platform/json/IntegerValue.h"
+#include "platform/ui/AppWindow.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/SvgImage.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/Theme.h"
+#include "reports/InspectionReportsViewController.h"
+#include "reports/MyReportsTableViewCell.h"
+#include "reports/ReportDayGroups.h"
+#include "reports/ReportRequests.h"
+#include "reports/TestReportsViewController.h"
+#include "reports/models/CheckReportModel.h"
+#include "platform/json/JsonModelMapper.h"
+#include "service/KQConfigure.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+MyReportsViewController::MyReportsViewController(QWidget *parent)
+    : BaseViewController(parent),
+      m_rows([this](const QJsonObject &report, int role) -> QVariant {
+          const bool lab = isLab(m_shownKind);
+          switch (role) {
+          case Qt::DisplayRole:
+              return ReportDayGroups::rowName(report, lab);
+          case Qt::DecorationRole:
+              return SvgImage::icon(lab ? QStringLiteral(":/images/MyTestReport.svg") : QStringLiteral(":/images/MyReport.svg"),
+                                    QSize(28, 28));
+          case SectionedListModel::AccessoryRole:
+              return int(SectionedListModel::Accessory::Disclosure);
+          default:
+              return QVariant();
+          }
+      })
+{
+    setObjectName(QStringLiteral("MyReportsViewController"));
+}
+
+QPushButton *MyReportsViewController::segmentButton(int index) const
+{
+    return qobject_cast<QPushButton *>(m_segmentGroup->button(index));
+}
+
+void MyReportsViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    setTitle(QStringLiteral("我的报告"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 10, 0, 0);
+    layout->setSpacing(10);
+
+    m_segments = new QWidget(this);
+    m_segments->setObjectName(QStringLiteral("topSegmentedControl"));
+    m_segments->setFixedHeight(27);
+    auto *segmentRow = new QHBoxLayout(m_segments);
+    segmentRow->setContentsMargins(10, 0, 10, 0);
+    segmentRow->setSpacing(0);
+    m_segmentGroup = new QButtonGroup(this);
+    m_segmentGroup->setExclusive(true);
+    const QString style = QStringLiteral(
+        "QPushButton { border: 2px solid %1; background: %2; color: %1; font-size: 14px; }"
+        "QPushButton:checked { background: %1; color: %2; }")
+        .arg(Theme::css(Theme::themeColor()), Theme::css(Theme::cellColor()));
+    const QStringList titles{QStringLiteral("检查报告"), QStringLiteral("检验报告")};
+    for (int i = 0; i < titles.size(); ++i) {
+        auto *button = new QPushButton(titles.at(i), m_segments);
+        button->setObjectName(QStringLiteral("segment%1").arg(i));
+        button->setCheckable(true);
+        button->setFixedHeight(27);
+        button->setStyleSheet(style);
+        m_segmentGroup->addButton(button, i);
+        segmentRow->addWidget(button);
+    }
+    layout->addWidget(m_segments);
+
+    m_tableView = new TableView(this);
+    m_tableView->setObjectName(QStringLiteral("tableView"));
+    m_tableView->setCellDelegate(new MyReportsTableViewCell);
+    m_tableView->setModel(&m_rows);
+    layout->addWidget(m_tableView, 1);
+
+    const QSize screen = AppWindow::phoneSize();
+    m_noDataImageView = new QLabel(this);
+    m_noDataImageView->setObjectName(QStringLiteral("noDataImageView"));
+    m_noDataImageView->setAlignment(Qt::AlignCenter);
+    m_noDataImageView->setProperty("imageSize", QSize(screen.width() * 100 / 320, screen.height() * 120 / 567));
+    layout->addWidget(m_noDataImageView, 1);
+
+    m_noDataImageView->hide();
+    m_tableView->hide();
+
+    m_selectedSegmentNumber = m_selectedIndex;
+    if (IntegerValue::of(KQConfigure::configure(QStringLiteral("IF_SHOW_EXAMING"))) == 1) {
+        m_segments->hide();
+        m_selectedSegmentNumber = 1;
+        setTitle(QStringLiteral("检验报告"));
+    }
+    if (QAbstractButton *button = m_segmentGroup->button(m_selectedSegmentNumber != 0 ? 1 : 0))
+        button->setChecked(true);
+    connect(m_segmentGroup, &QButtonGroup::idClicked, this, &MyReportsViewController::topSegmentedControlAction);
+    connect(m_tableView, &TableView::rowTapped, this, &MyReportsViewController::openReport);
+
+    loadKind(m_selectedSegmentNumber);
+}
+
+void MyReportsViewController::topSegmentedControlAction(int index)
+{
+    if (QAbstractButton *button = m_segmentGroup->button(index))
+        button->setChecked(true);
+    m_selectedSegmentNumber = index;
+    loadKind(index);
+}
+
+void MyReportsViewController::loadKind(int kind)
+{
+    const bool lab = isLab(kind);
+    api().call<QJsonObject>(lab ? QStringLiteral("101003") : QStringLiteral("101001"),
+                            ReportRequests::listArgs(m_startDateStr, m_endDateStr, m_barCode, m_patName, m_cardNo),
+                            RequestScope::Errors::Silent)
+        .busy()
+        .success([this, kind, lab](const QJsonObject &answer) {
+            QList<QJsonObject> reports;
+            for (const QJsonValue &entry : answer.value(QStringLiteral("list")).toArray())
+                reports << entry.toObject();
+            (lab ? m_testReportArray : m_inspectionReportArray) = ReportDayGroups::group(reports);
+            // An answer for a kind the user has left since is kept but not shown.
+            if (isLab(m_selectedSegmentNumber) == lab)
+                showKind(kind);
+        });
+}
+
+void MyReportsViewController::showKind(int kind)
+{
+    const bool lab = isLab(kind);
+    const QList<QList<QJsonObject>> &groups = lab ? m_testReportArray : m_inspectionReportArray;
+    m_shownKind = lab ? 1 : 0;
+    QList<TableModel<QJsonObject>::Section> sections;
+    for (const QList<QJsonObject> &group : groups)
+        sections.append({ReportDayGroups::headerText(group), group, QString(QLatin1String(""))});
+    m_rows.setSections(sections);
+    const bool empty = groups.isEmpty();
+    if (empty) {
+        const QSize size = m_noDataImageView->property("imageSize").toSize();
+        m_noDataImageView->setPixmap(SvgImage::pixmap(
+            lab ? QStringLiteral(":/images/NoTestReport.svg") : QStringLiteral(":/images/NoCheckReport.svg"), size));
+        m_noDataImageView->setProperty("pictureName", lab ? QStringLiteral("NoTestReport") : QStringLiteral("NoCheckReport"));
+    }
+    m_noDataImageView->setVisible(empty);
+    m_tableView->setVisible(!empty);
+}
+
+void MyReportsViewController::openReport(int section, int row)
+{
+    // The rows shown are the ones opened, whatever kind has been asked for since.
+    if (section < 0 || section >= m_rows.sectionCount() || row < 0 || row >= m_rows.rowsInSection(section))
+        return;
+    const QJsonObject report = m_rows.at(section, row);
+    NavigationController *nav = navigationController();
+    if (!nav)
+        return;
+    if (isLab(m_shownKind)) {
+        auto *detail = new TestReportsViewController;
+        detail->setInfoDic(report);
+        detail->setRepId(ReportRequests::textOf(report.value(QStringLiteral("repId"))));
+        detail->setBarCode(m_barCode.isNull() ? QString(QLatin1String("")) : m_barCode);
+        detail->setCardNo(m_cardNo.isNull() ? QString(QLatin1String("")) : m_cardNo);
+        nav->pushViewController(detail, true);
+    } else {
+        auto *detail = new InspectionReportsViewController;
+        detail->setModel(JsonModelMapper::fromJson<CheckReportModel>(report).value_or(CheckReportModel()));
+        detail->setBarCode(m_barCode.isNull() ? QString(QLatin1String("")) : m_barCode);
+        detail->setCardNo(m_cardNo.isNull() ? QString(QLatin1String("")) : m_cardNo);
+        nav->pushViewController(detail, true);
+    }
+}

@@ -1,0 +1,477 @@
+#include "reports/NewInputViewController.h"
+
+#include "common/RequestScope.h"
+#include "common/UserDefaultsUtils.h"
+#include "platform/foundation/BundleInfo.h"
+#include "platform/foundation/NotificationHub.h"
+#include "platform/foundation/ServiceCalendar.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/AutoHide.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/ScrollContent.h"
+#include "platform/ui/Theme.h"
+#include "reports/CodeScannerViewController.h"
+#include "reports/MyReportsViewController.h"
+#include "reports/ReportRequests.h"
+#include "reports/TimePicker.h"
+#include "service/KQConfigure.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QPropertyAnimation>
+
+namespace {
+
+const QString kChooseHospital = QStringLiteral("请选择医院");
+
+QLabel *rowTitle(QWidget *row, const QString &text)
+{
+    auto *label = new QLabel(text, row);
+    label->setFont(Theme::systemFont(15));
+    label->setFixedWidth(90);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::textColor())));
+    return label;
+}
+
+// A row of the form: a title on the left, the value after it.
+QWidget *formRow(QWidget *parent, const char *name, bool tappable)
+{
+    QWidget *row = tappable ? static_cast<QWidget *>(new QPushButton(parent)) : new QWidget(parent);
+    row->setObjectName(QString::fromLatin1(name));
+    row->setFixedHeight(44);
+    row->setAttribute(Qt::WA_StyledBackground);
+    row->setStyleSheet(QStringLiteral("#%1 { background: %2; border: none; text-align: left; }")
+                           .arg(QString::fromLatin1(name), Theme::css(Theme::cellColor())));
+    if (tappable)
+        static_cast<QPushButton *>(row)->setFocusPolicy(Qt::NoFocus);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(15, 0, 15, 0);
+    layout->setSpacing(8);
+    return row;
+}
+
+QLabel *valueLabel(QWidget *row, const char *name, const QString &text)
+{
+    auto *label = new QLabel(text, row);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(Theme::systemFont(15));
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::textColor())));
+    return label;
+}
+
+QLineEdit *valueField(QWidget *row, const char *name, const QString &placeholder)
+{
+    auto *field = new QLineEdit(row);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setFont(Theme::systemFont(15));
+    field->setPlaceholderText(placeholder);
+    field->setFrame(false);
+    field->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; color: %1; }")
+                             .arg(Theme::css(Theme::textColor())));
+    return field;
+}
+
+void setEditable(QLineEdit *field, bool editable)
+{
+    field->setReadOnly(!editable);
+    field->setFocusPolicy(editable ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+} // namespace
+
+NewInputViewController::NewInputViewController(QWidget *parent) : BaseViewController(parent)
+{
+    setObjectName(QStringLiteral("NewInputViewController"));
+}
+
+NewInputViewController::~NewInputViewController()
+{
+    // The open picker's layer lives in the window, not in the form.
+    delete m_backGroundButton;
+}
+
+QWidget *NewInputViewController::backGroundButton() const
+{
+    return m_backGroundButton && m_backGroundButton->isVisible() ? m_backGroundButton.data() : nullptr;
+}
+
+void NewInputViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+
+    QWidget *content = ScrollContent::fill(this, QStringLiteral("formScroll"));
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 20);
+    column->setSpacing(1);
+
+    m_titleTipsLabel = new QLabel(content);
+    m_titleTipsLabel->setObjectName(QStringLiteral("titleTipsLabel"));
+    m_titleTipsLabel->setWordWrap(true);
+    m_titleTipsLabel->setFont(Theme::systemFont(13));
+    m_titleTipsLabel->setContentsMargins(15, 8, 15, 8);
+    m_titleTipsLabel->setMinimumHeight(36);
+    m_titleTipsLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
+    column->addWidget(m_titleTipsLabel);
+
+    m_hospitalRow = formRow(content, "hospitalRow", true);
+    m_hospitalRow->layout()->addWidget(rowTitle(m_hospitalRow, QStringLiteral("就诊医院")));
+    m_hospitalLabel = valueLabel(m_hospitalRow, "hospitalLabel", kChooseHospital);
+    m_hospitalRow->layout()->addWidget(m_hospitalLabel);
+    column->addWidget(m_hospitalRow);
+
+    QWidget *nameRow = formRow(content, "nameRow", false);
+    nameRow->layout()->addWidget(rowTitle(nameRow, QStringLiteral("姓名")));
+    m_userNameLabel = valueField(nameRow, "userNameLabel", QStringLiteral("请输入姓名"));
+    nameRow->layout()->addWidget(m_userNameLabel);
+    column->addWidget(nameRow);
+
+    QWidget *idRow = formRow(content, "idNumberRow", false);
+    idRow->layout()->addWidget(rowTitle(idRow, QStringLiteral("身份证号")));
+    m_idNumberLabel = valueField(idRow, "idNumberLabel", QStringLiteral("请输入身份证号"));
+    idRow->layout()->addWidget(m_idNumberLabel);
+    column->addWidget(idRow);
+
+    m_cardNumberRow = formRow(content, "cardNumberRow", false);
+    m_cardTitleLabel = rowTitle(m_cardNumberRow, QString());
+    m_cardTitleLabel->setObjectName(QStringLiteral("cardTitleLabel"));
+    m_cardNumberRow->layout()->addWidget(m_cardTitleLabel);
+    m_cardNumberLabel = valueField(m_cardNumberRow, "cardNumberLabel", QString());
+    m_cardNumberRow->layout()->addWidget(m_cardNumberLabel);
+    column->addWidget(m_cardNumberRow);
+
+    m_reportNumberRow = formRow(content, "reportNumberRow", false);
+    m_reportNumberRow->layout()->addWidget(rowTitle(m_reportNumberRow, QStringLiteral("报告单号")));
+    m_reportNumberLabel = valueField(m_reportNumberRow, "reportNumberLabel", QStringLiteral("扫一扫或输入报告单号"));
+    m_reportNumberRow->layout()->addWidget(m_reportNumberLabel);
+    column->addWidget(m_reportNumberRow);
+
+    m_startTimeRow = formRow(content, "startTimeRow", true);
+    m_startTimeRow->layout()->addWidget(rowTitle(m_startTimeRow, QStringLiteral("开始日期")));
+    m_startTimeLabel = valueLabel(m_startTimeRow, "startTimeLabel", QString());
+    m_startTimeRow->layout()->addWidget(m_startTimeLabel);
+    column->addWidget(m_startTimeRow);
+
+    m_endTimeRow = formRow(content, "endTimeRow", true);
+    m_endTimeRow->layout()->addWidget(rowTitle(m_endTimeRow, QStringLiteral("结束日期")));
+    m_endTimeLabel = valueLabel(m_endTimeRow, "endTimeLabel", QString());
+    m_endTimeRow->layout()->addWidget(m_endTimeLabel);
+    column->addWidget(m_endTimeRow);
+
+    column->addSpacing(30);
+    m_checkButton = new QPushButton(QStringLiteral("查询"), content);
+    m_checkButton->setObjectName(QStringLiteral("checkButton"));
+    m_checkButton->setFixedHeight(44);
+    m_checkButton->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor()));
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->setContentsMargins(15, 0, 15, 0);
+    buttonRow->addWidget(m_checkButton);
+    column->addLayout(buttonRow);
+    column->addStretch(1);
+
+    connect(static_cast<QPushButton *>(m_hospitalRow), &QPushButton::clicked, this,
+            &NewInputViewController::chooseHostitalAction);
+    connect(static_cast<QPushButton *>(m_startTimeRow), &QPushButton::clicked, this,
+            &NewInputViewController::selectStartTime);
+    connect(static_cast<QPushButton *>(m_endTimeRow), &QPushButton::clicked, this,
+            &NewInputViewController::selectEndTime);
+    connect(m_checkButton, &QPushButton::clicked, this, &NewInputViewController::checkAction);
+
+    m_startTimePicker = new TimePicker;
+    m_startTimePicker->setIndex(3);
+    m_startTimePicker->setDelegate(this);
+    m_startTimePicker->loadDate(true);
+    m_endTimePicker = new TimePicker;
+    m_endTimePicker->setIndex(4);
+    m_endTimePicker->setDelegate(this);
+    m_endTimePicker->loadDate(false);
+
+    m_backGroundButton = new QPushButton;
+    m_backGroundButton->setObjectName(QStringLiteral("backGroundButton"));
+    m_backGroundButton->setFocusPolicy(Qt::NoFocus);
+    m_backGroundButton->setStyleSheet(
+        QStringLiteral("#backGroundButton { background: %1; border: none; }").arg(Theme::css(Theme::dimColor(77))));
+    m_startTimePicker->setParent(m_backGroundButton);
+    m_endTimePicker->setParent(m_backGroundButton);
+    m_startTimePicker->hide();
+    m_endTimePicker->hide();
+    connect(m_backGroundButton, &QPushButton::clicked, this, &NewInputViewController::close);
+}
+
+void NewInputViewController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    applyParameters();
+    // One appearance takes one scan.
+    NotificationHub::shared().removeObserver(this, NotificationName::CodeScanner);
+    NotificationHub::shared().observe(NotificationName::CodeScanner, this, [this](const QVariant &object) {
+        if (object.isValid() && !object.isNull())
+            getCode(object.toString());
+        NotificationHub::shared().removeObserver(this, NotificationName::CodeScanner);
+    });
+}
+
+void NewInputViewController::applyParameters()
+{
+    m_settings = ReportLookupRules::settings([](const QString &code) { return KQConfigure::configure(code); });
+
+    m_titleTipsLabel->setText(m_settings.tips);
+    m_titleTipsLabel->setVisible(!m_settings.tipsCollapsed);
+    m_hospitalRow->setVisible(m_singleHosOrArea != 0);
+
+    // The pickers follow the hospital chosen now, which may have changed since the form was made.
+    const QDate today = ServiceCalendar::today();
+    m_startTimePicker->loadDate(true);
+    m_endTimePicker->loadDate(false);
+    const QString start = ReportLookupRules::dayText(today.addDays(-m_settings.timeTravelDay));
+    const QString end = ReportLookupRules::dayText(today);
+    m_startTimeLabel->setText(start);
+    m_endTimeLabel->setText(end);
+    m_startTimePicker->setTimeString(start);
+    m_endTimePicker->setTimeString(end);
+
+    m_startTimeRow->setVisible(m_settings.showTime);
+    m_endTimeRow->setVisible(m_settings.showTime);
+    setEditable(m_userNameLabel, m_settings.nameEditable);
+    if (m_settings.fillIdNumber)
+        m_idNumberLabel->setText(UserDefaultsUtils::stringWithKey(QStringLiteral("idCard")));
+    setEditable(m_idNumberLabel, m_settings.idNumberEditable);
+    m_cardNumberRow->setVisible(m_settings.showCardNumber);
+    m_cardTitleLabel->setText(m_settings.cardName);
+    m_cardNumberLabel->setPlaceholderText(m_settings.cardPlaceholder);
+    m_reportNumberRow->setVisible(m_settings.showReportNumber);
+
+    const QString hosName = UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosName"));
+    const QJsonValue hosId = UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId"));
+    if (!hosName.isNull() && !hosId.isUndefined() && !hosId.isNull()) {
+        m_hospitalLabel->setText(hosName);
+        m_hospitalLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::resultNormalColor())));
+    } else {
+        m_hospitalLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::unchosenValueColor())));
+    }
+
+    m_userRealName = UserDefaultsUtils::stringWithKey(QStringLiteral("UserRealName"));
+    if (!m_userRealName.isNull())
+        m_userNameLabel->setText(m_userRealName);
+
+    if (m_settings.showsScanItem()) {
+        if (!m_scanItem) {
+            m_scanItem = BarButtonItem::withImage(QStringLiteral(":/images/scanner.svg"));
+            m_scanItem->setObjectName(QStringLiteral("scanItem"));
+            connect(m_scanItem, &BarButtonItem::triggered, this, &NewInputViewController::scan);
+            navigationItem()->setRightBarButtonItem(m_scanItem);
+        }
+    } else if (m_scanItem) {
+        navigationItem()->setRightBarButtonItem(nullptr);
+    }
+}
+
+void NewInputViewController::chooseHostitalAction()
+{
+    ViewController *chooser =
+        ScreenRegistry::shared().create(QStringLiteral("ChooseHospitalViewController"), {{QStringLiteral("fromTag"), 3}});
+    if (chooser)
+        presentViewController(new NavigationController(chooser), true);
+}
+
+void NewInputViewController::selectStartTime()
+{
+    openPicker(m_startTimePicker);
+}
+
+void NewInputViewController::selectEndTime()
+{
+    if (m_settings.autoSetTimeTravel) {
+        const QString message = QStringLiteral("结束日期不可选择，请您选择开始日期");
+        auto *alert = new AlertView(QString(), message);
+        AutoHide::setWithMessage(alert, message, 2);
+        alert->show();
+        return;
+    }
+    openPicker(m_endTimePicker);
+}
+
+void NewInputViewController::openPicker(TimePicker *picker)
+{
+    endEditing();
+    QWidget *host = window();
+    m_backGroundButton->setParent(host);
+    m_backGroundButton->setGeometry(host->rect());
+    m_startTimePicker->setVisible(picker == m_startTimePicker);
+    m_endTimePicker->setVisible(picker == m_endTimePicker);
+    picker->move((host->width() - picker->width()) / 2, (host->height() - picker->height()) / 2);
+    m_backGroundButton->show();
+    m_backGroundButton->raise();
+    // The pop: a short swell before the picker settles at its size.
+    const QRect settled = picker->geometry();
+    auto swollen = [&](double scale) {
+        QRect r(0, 0, int(settled.width() * scale), int(settled.height() * scale));
+        r.moveCenter(settled.center());
+        return r;
+    };
+    auto *pop = new QPropertyAnimation(picker, "geometry", picker);
+    pop->setDuration(100);
+    pop->setKeyValueAt(0, swollen(1.1));
+    pop->setKeyValueAt(0.33, swollen(1.05));
+    pop->setKeyValueAt(0.66, settled);
+    pop->setKeyValueAt(1, settled);
+    pop->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void NewInputViewController::close()
+{
+    m_backGroundButton->hide();
+}
+
+void NewInputViewController::closeViewWithSelectedDayStr(const QString &dayText, int index)
+{
+    close();
+    if (m_settings.autoSetTimeTravel) {
+        m_startTimeLabel->setText(dayText);
+        const QDate start = ReportLookupRules::dayFromText(dayText);
+        const QString end = ReportLookupRules::dayText(start.addDays(m_settings.timeTravelDay));
+        m_endTimeLabel->setText(end);
+        m_endTimePicker->setTimeString(end);
+        return;
+    }
+    if (index == 3)
+        m_startTimeLabel->setText(dayText);
+    else if (index == 4)
+        m_endTimeLabel->setText(dayText);
+}
+
+void NewInputViewController::scan()
+{
+    if (m_settings.showCardNumber && m_settings.showReportNumber) {
+        if (m_cardNumberLabel->hasFocus()) {
+            m_scanTarget = 1;
+        } else if (m_reportNumberLabel->hasFocus()) {
+            m_scanTarget = 2;
+        } else {
+            (new AlertView(BundleInfo::displayName(), QStringLiteral("请先选中卡号或是报告单号"), nullptr,
+                           QStringLiteral("确定")))
+                ->show();
+            return;
+        }
+    } else if (m_settings.showCardNumber) {
+        m_scanTarget = 1;
+    } else if (m_settings.showReportNumber) {
+        m_scanTarget = 2;
+    }
+    endEditing();
+    auto *scanner = new CodeScannerViewController;
+    scanner->setTitle(QStringLiteral("扫一扫"));
+    if (NavigationController *nav = navigationController())
+        nav->pushViewController(scanner, true);
+    else
+        delete scanner;
+}
+
+void NewInputViewController::getCode(const QString &text)
+{
+    if (m_scanTarget == 1)
+        m_cardNumberLabel->setText(text);
+    else if (m_scanTarget == 2)
+        m_reportNumberLabel->setText(text);
+}
+
+void NewInputViewController::checkAction()
+{
+    viewReport();
+}
+
+ReportLookupRules::Input NewInputViewController::input() const
+{
+    ReportLookupRules::Input in;
+    in.signedIn = !m_userRealName.isNull();
+    in.hospital = m_hospitalLabel->text();
+    in.startDay = m_startTimeLabel->text();
+    in.endDay = m_endTimeLabel->text();
+    in.cardNumber = m_cardNumberLabel->text();
+    in.reportNumber = m_reportNumberLabel->text();
+    return in;
+}
+
+void NewInputViewController::showAlert(const QString &message, const QString &button)
+{
+    (new AlertView(BundleInfo::displayName(), message, nullptr, button))->show();
+}
+
+void NewInputViewController::viewReport()
+{
+    endEditing();
+    if (m_userRealName.isNull()) {
+        auto *alert = new AlertView(BundleInfo::displayName(), QStringLiteral("您尚未登录，是否登录？"), nullptr,
+                                    QStringLiteral("取消"), {QStringLiteral("确认")});
+        alert->setTag(1001);
+        alert->setCallback(
+            [this](int index) {
+                if (index != 1)
+                    return;
+                if (ViewController *login = ScreenRegistry::shared().create(QStringLiteral("NewLoginViewController")))
+                    presentViewController(new NavigationController(login), true);
+            },
+            this);
+        alert->show();
+        return;
+    }
+    const ReportLookupRules::Problem problem = ReportLookupRules::firstProblem(m_settings, input());
+    if (!problem.isEmpty()) {
+        showAlert(problem.message, problem.button);
+        return;
+    }
+    if (!m_settings.confirmation.isEmpty()) {
+        auto *alert = new AlertView(QStringLiteral("提示"), m_settings.confirmation, nullptr, QStringLiteral("取消查询"),
+                                    {QStringLiteral("继续查询")});
+        alert->setTag(2001);
+        alert->setCallback(
+            [this](int index) {
+                if (index == 1)
+                    clickCheckDataInterface();
+            },
+            this);
+        alert->show();
+        return;
+    }
+    clickCheckDataInterface();
+}
+
+void NewInputViewController::clickCheckDataInterface()
+{
+    const ReportLookupRules::Query query = ReportLookupRules::query(m_settings, input());
+    const QString patName = m_userNameLabel->text();
+    const QString cardNo = m_idNumberLabel->text();
+    const ReportLookupRules::Settings settings = m_settings;
+    api().call<QJsonValue>(settings.funcode(),
+                           ReportRequests::listArgs(query.startDate, query.endDate, query.barCode, patName, cardNo),
+                           RequestScope::Errors::Silent)
+        .busy()
+        .failure([](const QJsonValue &, const QString &message) {
+            if (message.isEmpty())
+                return;
+            auto *alert = new AlertView(QString(), message);
+            AutoHide::setWithMessage(alert, message, 3);
+            alert->show();
+        })
+        .success([this, query, patName, cardNo, settings] {
+            auto *list = new MyReportsViewController;
+            list->setTitle(settings.listTitle());
+            list->setProperty("selectedIndex", 0);
+            list->setProperty("cardNo", cardNo.toUpper());
+            list->setProperty("barCode", query.barCode.toUpper());
+            list->setProperty("patName", patName);
+            list->setProperty("startDateStr", query.startDate);
+            list->setProperty("endDateStr", query.endDate);
+            if (NavigationController *nav = navigationController())
+                nav->pushViewController(list, true);
+            else
+                delete list;
+        });
+}

@@ -1,0 +1,65 @@
+#include "reports/ReportRequests.h"
+
+#include "common/UserDefaultsUtils.h"
+#include "platform/foundation/DeviceIdentifier.h"
+
+namespace ReportRequests {
+
+namespace {
+const QString kSystemCode = QStringLiteral("5830264");
+}
+
+QJsonValue storedText(const QString &key)
+{
+    const QJsonValue value = UserDefaultsUtils::valueWithKey(key);
+    return value.isUndefined() || value.isNull() ? QJsonValue(QString(QLatin1String(""))) : value;
+}
+
+QString textOf(const QJsonValue &value)
+{
+    if (value.isString())
+        return value.toString();
+    if (value.isDouble())
+        return QString::number(value.toDouble(), 'f', value.toDouble() == qint64(value.toDouble()) ? 0 : -1);
+    return QString();
+}
+
+QJsonObject listArgs(const QString &startDate, const QString &endDate, const QString &barCode, const QString &patName,
+                     const QString &cardNo)
+{
+    auto text = [](const QString &value) { return value.isNull() ? QString(QLatin1String("")) : value; };
+    return QJsonObject{{QStringLiteral("sysCode"), kSystemCode},
+                       {QStringLiteral("hosId"), storedText(QStringLiteral("selectHosId"))},
+                       {QStringLiteral("psnId"), storedText(QStringLiteral("psnId"))},
+                       {QStringLiteral("page"), QStringLiteral("1")},
+                       {QStringLiteral("pageSize"), QStringLiteral("1000")},
+                       {QStringLiteral("appImei"), DeviceIdentifier::withoutHyphens()},
+                       {QStringLiteral("startDate"), text(startDate)},
+                       {QStringLiteral("endDate"), text(endDate)},
+                       {QStringLiteral("barCode"), text(barCode)},
+                       {QStringLiteral("patName"), text(patName)},
+                       {QStringLiteral("cardNo"), text(cardNo)}};
+}
+
+QJsonObject detailArgs(const QString &repId, const QString &actNumber, const QString &barCode, const QString &cardNo)
+{
+    auto text = [](const QString &value) { return value.isNull() ? QString(QLatin1String("")) : value; };
+    return QJsonObject{{QStringLiteral("repId"), text(repId)},
+                       {QStringLiteral("actNumber"), text(actNumber)},
+                       {QStringLiteral("barCode"), text(barCode)},
+                       {QStringLiteral("hosId"), storedText(QStringLiteral("selectHosId"))},
+                       {QStringLiteral("appImei"), DeviceIdentifier::withoutHyphens()},
+                       {QStringLiteral("sysCode"), kSystemCode},
+                       {QStringLiteral("patName"), storedText(QStringLiteral("UserRealName"))},
+                       {QStringLiteral("cardNo"), text(cardNo)}};
+}
+
+QJsonObject noteArgs(const QString &typeFlag)
+{
+    return QJsonObject{{QStringLiteral("sysCode"), kSystemCode},
+                       {QStringLiteral("hosId"), storedText(QStringLiteral("selectHosId"))},
+                       {QStringLiteral("typeFlag"), typeFlag},
+                       {QStringLiteral("psnId"), storedText(QStringLiteral("psnId"))}};
+}
+
+} // namespace ReportRequests

@@ -1,0 +1,33 @@
+#include "reports/SectionHeadView.h"
+
+#include "platform/ui/Theme.h"
+#include "reports/TestReportsTableViewCell.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+SectionHeadView::SectionHeadView(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("SectionHeadView"));
+    Theme::fill(this, Theme::sectionHeaderColor());
+    setFixedHeight(25);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    for (const QString &text : {QStringLiteral("项目"), QStringLiteral("结果"), QStringLiteral("参考范围"),
+                                QStringLiteral("单位")}) {
+        auto *heading = new QLabel(text, this);
+        heading->setAlignment(Qt::AlignCenter);
+        heading->setFont(Theme::systemFont(14));
+        heading->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
+        row->addWidget(heading);
+        m_headings << heading;
+    }
+}
+
+void SectionHeadView::setColumnWidths(int screenWidth)
+{
+    const QList<double> widths = TestReportsTableViewCell::columnWidths(screenWidth);
+    for (int i = 0; i < m_headings.size(); ++i)
+        m_headings.at(i)->setFixedWidth(int(widths.at(i)));
+}

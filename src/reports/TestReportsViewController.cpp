@@ -1,0 +1,120 @@
+#include "reports/TestReportsViewController.h"
+
+#include "common/RequestScope.h"
+#include "platform/foundation/BundleInfo.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/AppWindow.h"
+#include "platform/ui/HtmlText.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/Theme.h"
+#include "reports/HeadView.h"
+#include "reports/ReportDayGroups.h"
+#include "reports/ReportRequests.h"
+#include "reports/SectionHeadView.h"
+#include "reports/TestReportsTableViewCell.h"
+#include "reports/models/TestReportModel.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+TestReportsViewController::TestReportsViewController(QWidget *parent)
+    : BaseViewController(parent),
+      m_rows([](const ReportIndex &row, int role) -> QVariant {
+          switch (role) {
+          case TestReportsTableViewCell::ItemNameRole:
+              return TestReportsTableViewCell::getNullableString(row.itemName);
+          case TestReportsTableViewCell::ItemValRole:
+              return TestReportsTableViewCell::getNullableString(row.itemVal);
+          case TestReportsTableViewCell::NormalValRole:
+              return TestReportsTableViewCell::getNullableString(row.normalVal);
+          case TestReportsTableViewCell::ItemUnitsRole:
+              return TestReportsTableViewCell::getNullableString(row.itemUnits);
+          case TestReportsTableViewCell::FlagRole:
+              return row.flag;
+          case Qt::DisplayRole:
+              return TestReportsTableViewCell::getNullableString(row.itemName);
+          default:
+              return QVariant();
+          }
+      })
+{
+    setObjectName(QStringLiteral("TestReportsViewController"));
+}
+
+QString TestReportsViewController::handleTimeFormat(const QString &text)
+{
+    return ReportDayGroups::handleTimeFormat(text);
+}
+
+void TestReportsViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    setTitle(QStringLiteral("检验报告"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_tableView = new TableView(this);
+    m_tableView->setObjectName(QStringLiteral("tableView"));
+    m_tableView->setCellDelegate(new TestReportsTableViewCell);
+    m_tableView->setModel(&m_rows);
+    layout->addWidget(m_tableView);
+
+    auto *header = new QWidget;
+    auto *headerColumn = new QVBoxLayout(header);
+    headerColumn->setContentsMargins(0, 0, 0, 0);
+    headerColumn->setSpacing(10);
+    m_headView = new HeadView(header);
+    headerColumn->addWidget(m_headView);
+    m_sectionHeadView = new SectionHeadView(header);
+    m_sectionHeadView->setColumnWidths(AppWindow::phoneSize().width());
+    headerColumn->addWidget(m_sectionHeadView);
+    m_tableView->setTableHeaderView(header);
+
+    m_declareLabel = new QLabel;
+    m_declareLabel->setObjectName(QStringLiteral("declareLabel"));
+    m_declareLabel->setWordWrap(true);
+    m_declareLabel->setFont(Theme::systemFont(12));
+    m_declareLabel->setContentsMargins(15, 10, 15, 10);
+    m_declareLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::noteTextColor())));
+    m_tableView->setTableFooterView(m_declareLabel);
+
+    api().call<QJsonValue>(QStringLiteral("10040401"), ReportRequests::noteArgs(QStringLiteral("7")),
+                           RequestScope::Errors::Silent)
+        .success([this](const QJsonValue &answer) {
+            m_declareLabel->setText(HtmlText::plainText(answer.toObject().value(QStringLiteral("content")).toString()));
+        });
+
+    api().call<std::optional<TestReportModel>>(
+             QStringLiteral("101004"),
+             ReportRequests::detailArgs(ReportRequests::textOf(m_infoDic.value(QStringLiteral("repId"))),
+                                        ReportRequests::textOf(m_infoDic.value(QStringLiteral("actNumber"))), m_barCode, m_cardNo),
+             RequestScope::Errors::Silent)
+        .busy()
+        .failure([](const QJsonValue &, const QString &) {
+            // The service's own words are not shown for a lab report.
+            (new AlertView(BundleInfo::displayName(), QStringLiteral("暂无数据"), nullptr, QStringLiteral("确定")))->show();
+        })
+        .success([this](const std::optional<TestReportModel> &answer) { showAnswer(answer); });
+}
+
+QString TestReportsViewController::dateOf(const QString &key) const
+{
+    const QJsonValue value = m_infoDic.value(key);
+    if (value.isUndefined() || value.isNull())
+        return QStringLiteral("暂无数据");
+    return handleTimeFormat(ReportRequests::textOf(value));
+}
+
+void TestReportsViewController::showAnswer(const std::optional<TestReportModel> &answer)
+{
+    m_model.reset();
+    if (answer && !answer->list.isEmpty())
+        m_model = answer->list.first();
+    const QString name = m_model && !m_model->repName.isEmpty() ? m_model->repName : QStringLiteral("暂无数据");
+    m_headView->reportNameLabel()->setText(name);
+    m_headView->reportNumberLabel()->setText(m_repId);
+    m_headView->reportTimeinLabel()->setText(dateOf(QStringLiteral("regTime")));
+    m_headView->reportTimeoutLabel()->setText(dateOf(QStringLiteral("repTime")));
+    m_rows.setRows(m_model ? m_model->list : QList<ReportIndex>());
+}

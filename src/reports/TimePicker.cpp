@@ -1,0 +1,69 @@
+#include "reports/TimePicker.h"
+
+#include "platform/foundation/ServiceCalendar.h"
+#include "platform/json/IntegerValue.h"
+#include "platform/ui/Theme.h"
+#include "platform/ui/YearMonthDayWheel.h"
+#include "reports/ReportLookupRules.h"
+#include "service/KQConfigure.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TimePicker::TimePicker(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("TimePicker"));
+    // Taps on the picker stay with it, not with the dimmed background that carries it.
+    setAttribute(Qt::WA_NoMousePropagation);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#TimePicker { background: %1; border-radius: 10px; }").arg(Theme::css(Theme::cellColor())));
+    resize(280, 260);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(10, 10, 10, 10);
+    m_confirm = new QPushButton(QStringLiteral("确定"), this);
+    m_confirm->setObjectName(QStringLiteral("confirmButton"));
+    m_confirm->setFixedHeight(40);
+    m_confirm->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor()));
+    layout->addStretch(1);
+    layout->addWidget(m_confirm);
+    connect(m_confirm, &QPushButton::clicked, this, &TimePicker::closeButton);
+    setLatestDay(ServiceCalendar::today());
+}
+
+void TimePicker::loadDate(bool startPicker)
+{
+    const int days = IntegerValue::of(KQConfigure::configure(QStringLiteral("HOS_CARD_DAYS_NUM")));
+    setLatestDay(ReportLookupRules::latestDay(startPicker, days, ServiceCalendar::today()));
+}
+
+void TimePicker::setLatestDay(const QDate &latest)
+{
+    const QString selected = m_wheel ? selectedDayText() : QString();
+    delete m_wheel;
+    m_wheel = new YearMonthDayWheel(YearMonthDayPickerModel(latest), this);
+    m_wheel->setObjectName(QStringLiteral("timePicker"));
+    static_cast<QVBoxLayout *>(layout())->insertWidget(0, m_wheel, 1);
+    if (!selected.isEmpty())
+        m_wheel->setTimeString(selected);
+}
+
+QDate TimePicker::latestDay() const
+{
+    return m_wheel->model().latest();
+}
+
+void TimePicker::setTimeString(const QString &text)
+{
+    m_wheel->setTimeString(text);
+}
+
+QString TimePicker::selectedDayText() const
+{
+    return m_wheel->model().selectedText();
+}
+
+void TimePicker::closeButton()
+{
+    if (TimePickerDelegate *d = delegate())
+        d->closeViewWithSelectedDayStr(selectedDayText(), m_index);
+}

@@ -1,0 +1,149 @@
+#include "ReportsScreenTest.h"
+
+#include "platform/foundation/BundleInfo.h"
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/NotificationHub.h"
+#include "platform/qr/QrCodeImage.h"
+#include "platform/qr/StillImageFrameSource.h"
+#include "platform/ui/NavigationController.h"
+#include "reports/CodeScannerViewController.h"
+#include "reports/OverLayerView.h"
+
+#include <QLabel>
+#include <QPainter>
+
+using namespace ReportsTest;
+
+namespace {
+
+// A camera picture of the scanner's size with a QR code centred at a point of the view.
+QImage pictureWithCode(const QSize &size, const QPoint &centre, const QString &text)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    const QImage code = QrCodeImage::create(text).scaled(150, 150);
+    QPainter painter(&picture);
+    painter.drawImage(centre - QPoint(75, 75), code);
+    return picture;
+}
+
+// A still camera that tells the test when it was stopped, also after the scanner has gone.
+class RecordingSource : public StillImageFrameSource
+{
+public:
+    RecordingSource(QList<QImage> frames, std::shared_ptr<bool> stopped)
+        : StillImageFrameSource(std::move(frames)), m_stopped(std::move(stopped))
+    {
+    }
+    void stop() override
+    {
+        StillImageFrameSource::stop();
+        *m_stopped = true;
+    }
+
+private:
+    std::shared_ptr<bool> m_stopped;
+};
+
+class CodeScannerTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { CodeScannerViewController::setFrameSourceFactory({}); }
+
+    // Opens the scanner over a home; its camera shows the given pictures.
+    QPointer<CodeScannerViewController> open(std::function<QList<QImage>(const QSize &)> pictures)
+    {
+        CodeScannerViewController::setFrameSourceFactory([this, pictures]() -> std::unique_ptr<FrameSource> {
+            return std::make_unique<RecordingSource>(pictures(viewSize), stopped);
+        });
+        NotificationHub::shared().observe(NotificationName::CodeScanner, &context,
+                                          [this](const QVariant &object) { posted << object.toString(); });
+        auto *home = new ViewController;
+        stack = h.showInStack(home);
+        viewSize = home->size();
+        QPointer<CodeScannerViewController> scanner = new CodeScannerViewController;
+        scanner->setTitle(QStringLiteral("扫一扫"));
+        stack->pushViewController(scanner, false);
+        h.flush();
+        return scanner;
+    }
+
+    ScreenHarness h;
+    NavigationController *stack = nullptr;
+    QSize viewSize;
+    QObject context;
+    QStringList posted;
+    std::shared_ptr<bool> stopped = std::make_shared<bool>(false);
+};
+
+TEST_F(CodeScannerTest, ACodeInsideTheWindowIsPostedOnceAndTheScannerCloses)
+{
+    QPointer<CodeScannerViewController> guard = open([](const QSize &size) {
+        const QPoint centre = CodeScannerViewController::scanWindow(size.width()).center();
+        return QList<QImage>{pictureWithCode(size, centre, QStringLiteral("R20251206001")),
+                             pictureWithCode(size, centre, QStringLiteral("SECOND"))};
+    });
+    ASSERT_TRUE(ScreenHarness::waitUntil([&] { return !posted.isEmpty(); }));
+    h.flush();
+    EXPECT_EQ(posted, QStringList{"R20251206001"});
+    EXPECT_FALSE(guard) << "popped and gone";
+    EXPECT_EQ(h.topScreen(), h.stack()->viewControllers().value(0));
+    EXPECT_TRUE(*stopped);
+    EXPECT_TRUE(ScreenHarness::alerts().isEmpty());
+}
+
+TEST_F(CodeScannerTest, ACodeOutsideTheWindowIsNotRead)
+{
+    QPointer<CodeScannerViewController> scanner = open([](const QSize &size) {
+        const QRect window = CodeScannerViewController::scanWindow(size.width());
+        return QList<QImage>{pictureWithCode(size, QPoint(window.center().x(), window.bottom() + 150), "OUTSIDE")};
+    });
+    ASSERT_TRUE(scanner);
+    ASSERT_TRUE(ScreenHarness::waitUntil([&] { return !scanner->preview()->pixmap().isNull(); }))
+        << "the camera's picture is shown";
+    h.flush();
+    EXPECT_TRUE(posted.isEmpty());
+    EXPECT_EQ(h.topScreen(), scanner.data());
+    EXPECT_TRUE(scanner->isScanning());
+    EXPECT_FALSE(*stopped);
+
+    // Back without a code: the camera stops and nothing is posted.
+    stack->popViewControllerAnimated(false);
+    h.flush();
+    EXPECT_TRUE(*stopped);
+    EXPECT_TRUE(posted.isEmpty());
+}
+
+TEST_F(CodeScannerTest, WithoutACameraItSaysHowToAllowOne)
+{
+    QPointer<CodeScannerViewController> scanner = open([](const QSize &) { return QList<QImage>(); });
+    EXPECT_EQ(ScreenHarness::alertsWithButtons(),
+              QStringList{BundleInfo::displayName() + "|请在iPhone的“设置-隐私-相机”选项中，允许" +
+                          BundleInfo::displayName() + "访问你的相机|确定"});
+    ScreenHarness::closeAlerts();
+    EXPECT_EQ(h.topScreen(), scanner.data());
+    EXPECT_TRUE(scanner->overLayerView()->isVisible());
+    EXPECT_EQ(scanner->tipLabel()->text(), "请将诊疗卡/病历ID/报告单号上的条形码放入框内，即可自动扫描。");
+    EXPECT_TRUE(posted.isEmpty());
+}
+
+TEST_F(CodeScannerTest, TheLineSweepsTheWindowDownAndUp)
+{
+    QPointer<CodeScannerViewController> scanner = open([](const QSize &) { return QList<QImage>(); });
+    ScreenHarness::closeAlerts();
+    const QRect window = CodeScannerViewController::scanWindow(scanner->width());
+    EXPECT_EQ(scanner->overLayerView()->scanWindow(), window);
+    EXPECT_EQ(window, QRect((scanner->width() - 200) / 2, 60, 200, 200));
+    Clock::advanceMSecs(20);
+    EXPECT_EQ(scanner->position(), 1);
+    EXPECT_EQ(scanner->line()->geometry(), QRect(window.left(), 62, 200, 2));
+    Clock::advanceMSecs(99 * 20);
+    EXPECT_EQ(scanner->position(), 100);
+    EXPECT_EQ(scanner->line()->y(), 260);
+    EXPECT_TRUE(scanner->isUp());
+    Clock::advanceMSecs(100 * 20);
+    EXPECT_EQ(scanner->position(), 0);
+    EXPECT_FALSE(scanner->isUp());
+}
+
+} // namespace
