@@ -3,6 +3,7 @@
 #include "app/AppDelegate.h"
 #include "hospitals/HospitalScreens.h"
 #include "hospitals/RegionHomeViewController.h"
+#include "health/models/HealthModels.h"
 #include "hospitals/models/HospitalsModels.h"
 #include "messages/MessageScreens.h"
 #include "payments/PaymentScreens.h"
@@ -32,6 +33,7 @@ int main(int argc, char **argv)
     PaymentsModels::registerAll();
     ReportsModels::registerAll();
     HospitalsModels::registerAll();
+    HealthModels::registerAll();
     HospitalScreens::registerAll();
     AccountScreens::registerAll();
     MessageScreens::registerAll();

@@ -1,13 +1,574 @@
 #include "health/MyHealthViewController.h"
 
-MyHealthViewController::MyHealthViewController(QWidget *parent) : BaseViewController(parent)
+#include "accounts/AddCardViewController.h"
+#include "accounts/NewLoginViewController.h"
+#include "accounts/models/CardList.h"
+#include "common/RequestScope.h"
+#include "common/UserDefaultsUtils.h"
+#include "health/ChangeHealthBasicInfoViewController.h"
+#include "health/HealthHistoryViewController.h"
+#include "health/MyHealthGeneralTableDelegate.h"
+#include "health/SingleHistoryViewController.h"
+#include "health/TimeLineTableViewCell.h"
+#include "health/TreatmentDetailViewController.h"
+#include "health/models/HealthIdentity.h"
+#include "platform/foundation/AppConfig.h"
+#include "platform/foundation/AppDirectories.h"
+#include "platform/foundation/BundleInfo.h"
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/DeviceIdentifier.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/SectionedListModel.h"
+#include "platform/ui/SvgImage.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/Theme.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QJsonArray>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace {
+constexpr int kSegmentBottom = 42;
+constexpr int kHeaderHeight = 64;
+
+QString healthSystemCode()
 {
+    return AppConfig::instance().string(QStringLiteral("systemCode"));
+}
+
+QString healthPsnId()
+{
+    return UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"));
+}
+} // namespace
+
+MyHealthViewController::MyHealthViewController(QWidget *parent)
+    : BaseViewController(parent),
+      m_overviewRows([this](const OverviewRow &row, int role) { return overviewData(row, role); }),
+      m_timelineRows([](const QJsonObject &visit, int role) -> QVariant {
+          switch (role) {
+          case Qt::DisplayRole:
+              return TimeLineTableViewCell::titleText(visit.value(QStringLiteral("encountTypeName")).toString(),
+                                                      visit.value(QStringLiteral("diagnosisName")).toString());
+          case TimeLineTableViewCell::EncountTypeRole:
+              return visit.value(QStringLiteral("encountTypeName")).toString();
+          case TimeLineTableViewCell::DiagnosisRole:
+              return visit.value(QStringLiteral("diagnosisName")).toString();
+          case TimeLineTableViewCell::HospitalRole:
+              return HealthTimeline::placeText(visit);
+          default:
+              return QVariant();
+          }
+      })
+{
+    setObjectName(QStringLiteral("MyHealthViewController"));
     setTitle(QStringLiteral("我的健康"));
 }
 
 void MyHealthViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
+    setTitle(QStringLiteral("我的健康"));
+    Theme::fill(this, Theme::backgroundColor());
+    // A chain left running when the tab goes would only fill a hidden screen.
+    api().setEndsOnDisappear(true);
+
+    m_segControl = new QWidget(this);
+    m_segControl->setObjectName(QStringLiteral("segControl"));
+    auto *segLayout = new QHBoxLayout(m_segControl);
+    segLayout->setContentsMargins(0, 0, 0, 0);
+    segLayout->setSpacing(0);
+    const QString segStyle = QStringLiteral(
+        "QPushButton { background: white; color: %1; border: 2px solid %1; font-size: 13px; }"
+        "QPushButton:checked { background: %1; color: white; }")
+                                 .arg(Theme::css(Theme::themeColor()));
+    const QStringList segTitles{QStringLiteral("健康概况"), QStringLiteral("时光轴")};
+    for (int i = 0; i < 2; ++i) {
+        auto *button = new QPushButton(segTitles.at(i), m_segControl);
+        button->setObjectName(QStringLiteral("segment%1").arg(i));
+        button->setCheckable(true);
+        button->setChecked(i == 0);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setStyleSheet(segStyle);
+        segLayout->addWidget(button);
+        connect(button, &QPushButton::clicked, this, [this, i] { selectSegment(i); });
+        m_segButtons[i] = button;
+    }
+
+    m_healthGeneralTable = new TableView(this);
+    m_healthGeneralTable->setObjectName(QStringLiteral("healthGeneralTable"));
+    m_healthGeneralTable->setCellDelegate(new MyHealthGeneralTableDelegate);
+    m_healthGeneralTable->setModel(&m_overviewRows);
+    Theme::fill(m_healthGeneralTable, Theme::backgroundColor());
+    auto *footer = new QWidget;
+    footer->setObjectName(QStringLiteral("footer"));
+    footer->setFixedHeight(100);
+    auto *footerLayout = new QHBoxLayout(footer);
+    footerLayout->setContentsMargins(10, 10, 10, 40);
+    footerLayout->setSpacing(10);
+    const auto reportButton = [footer, footerLayout](const QString &name, const QString &title, const QString &icon) {
+        auto *button = new QPushButton(title, footer);
+        button->setObjectName(name);
+        button->setIcon(SvgImage::icon(icon, QSize(30, 30)));
+        button->setIconSize(QSize(30, 30));
+        button->setFixedHeight(50);
+        button->setStyleSheet(QStringLiteral("QPushButton { background: white; color: black; border: none; font-size: 13px; }"));
+        footerLayout->addWidget(button);
+        return button;
+    };
+    m_jianYan = reportButton(QStringLiteral("jianYanReport"), QStringLiteral("检验报告"), QStringLiteral(":/images/icon3.svg"));
+    m_jianCha = reportButton(QStringLiteral("jianChaReport"), QStringLiteral("检查报告"), QStringLiteral(":/images/icon4.svg"));
+    connect(m_jianYan, &QPushButton::clicked, this, [this] { openReports(1); });
+    connect(m_jianCha, &QPushButton::clicked, this, [this] { openReports(0); });
+    m_healthGeneralTable->setTableFooterView(footer);
+
+    m_timeLineTable = new TableView(this);
+    m_timeLineTable->setObjectName(QStringLiteral("timeLineTable"));
+    m_timeLineTable->setCellDelegate(new TimeLineTableViewCell);
+    m_timeLineTable->setModel(&m_timelineRows);
+    Theme::fill(m_timeLineTable, Theme::backgroundColor());
+
+    buildHeader();
+
+    auto *cover = new QWidget(this);
+    cover->setObjectName(QStringLiteral("noDateView"));
+    Theme::fill(cover, Theme::backgroundColor());
+    auto *coverLabel = new QLabel(QStringLiteral("暂无健康数据"), cover);
+    coverLabel->setObjectName(QStringLiteral("noDataLabel"));
+    coverLabel->setAlignment(Qt::AlignCenter);
+    coverLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::placeholderTextColor())));
+    coverLabel->setGeometry(0, 98, 2000, 21);
+    m_noDateView = cover;
+
+    connect(m_healthGeneralTable, &TableView::rowTapped, this, &MyHealthViewController::overviewRowTapped);
+    connect(m_healthGeneralTable, &TableView::sectionHeaderTapped, this, [this](int section) {
+        // The gap below "既往史" is the button to the chronic-disease list.
+        if (section == 3)
+            toSlowList();
+    });
+    connect(m_timeLineTable, &TableView::rowTapped, this, &MyHealthViewController::timelineRowTapped);
+
+    m_personInfo->hide();
+    showSegmentTables();
+    setCoverShown(true);
+}
+
+void MyHealthViewController::buildHeader()
+{
+    m_personInfo = new QWidget(this);
+    m_personInfo->setObjectName(QStringLiteral("personInfo"));
+    m_banner = new QLabel(m_personInfo);
+    m_banner->setScaledContents(true);
+    m_banner->setPixmap(SvgImage::pixmap(QStringLiteral(":/images/DoctorBanner.svg"), QSize(640, 128)));
+    m_headImg = new QLabel(m_personInfo);
+    m_headImg->setObjectName(QStringLiteral("headImg"));
+    m_headImg->setGeometry(13, 7, 52, 52);
+    m_headImg->setAlignment(Qt::AlignCenter);
+    const auto whiteLabel = [this](const char *name) {
+        auto *label = new QLabel(m_personInfo);
+        label->setObjectName(QLatin1String(name));
+        label->setFont(Theme::systemFont(15, true));
+        label->setStyleSheet(QStringLiteral("color: white;"));
+        return label;
+    };
+    m_labelName = whiteLabel("labelName");
+    m_labelName->setWordWrap(true);
+    m_labelOtherInfo = whiteLabel("labelOtherInfo");
+    m_labelIDCard = whiteLabel("labelIDCard");
+    m_personInfo->installEventFilter(this);
+}
+
+QPushButton *MyHealthViewController::segmentButton(int index) const
+{
+    return (index == 0 || index == 1) ? m_segButtons[index] : nullptr;
+}
+
+QString MyHealthViewController::headImagePath()
+{
+    return AppDirectories::documents() + QStringLiteral("/HeadImage");
+}
+
+void MyHealthViewController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    m_personInfo->hide();
+    m_headerFilled = false;
+    setCoverShown(true);
+    showSegmentTables();
+    // Every showing asks again, so the tab is filled after sign-in and after
+    // whatever the screens it opened changed.
+    loadCard();
+}
+
+void MyHealthViewController::loadCard()
+{
+    if (healthPsnId().isEmpty()) {
+        // Nobody to ask for: the header offers sign-in over the cover.
+        loadMyInfoComplete({});
+        return;
+    }
+    api().call<CardList>(QStringLiteral("100207"), {{QStringLiteral("sysCode"), healthSystemCode()}, {QStringLiteral("psnId"), healthPsnId()}},
+                         RequestScope::Errors::Silent)
+        .busy()
+        .success([this](CardList list) {
+            if (list.cardList().isEmpty()) {
+                setCoverShown(true);
+                return;
+            }
+            m_headerTakesTaps = false;
+            loadMyInfoComplete([this] { loadDataWithSegIndex(m_segment); });
+        });
+}
+
+void MyHealthViewController::loadMyInfoComplete(std::function<void()> completion)
+{
+    if (healthPsnId().isEmpty()) {
+        showSignedOutHeader();
+        if (completion)
+            completion();
+        return;
+    }
+    api().call<QJsonValue>(QStringLiteral("100203"), {{QStringLiteral("psnId"), healthPsnId()}, {QStringLiteral("sysCode"), healthSystemCode()}},
+                           RequestScope::Errors::Silent)
+        .busy()
+        .success([this](const QJsonValue &data) {
+            m_myInfo = UserInfo::fromJson(data);
+            fillHeader();
+        })
+        .complete([completion] {
+            if (completion)
+                completion();
+        });
+}
+
+void MyHealthViewController::showSignedOutHeader()
+{
+    m_headerTakesTaps = true;
+    m_headImg->setPixmap(SvgImage::pixmap(QStringLiteral(":/images/PlaceholderImage.svg"), QSize(52, 52)));
+    m_labelName->setText(QStringLiteral("未登录"));
+    m_labelIDCard->setText(QStringLiteral("登录账号无"));
+    m_labelOtherInfo->clear();
+    m_headerFilled = true;
+    layoutHeader();
+    showSegmentTables();
+}
+
+void MyHealthViewController::fillHeader()
+{
+    const QString idCard = m_myInfo->idCard;
+    m_labelIDCard->setText(HealthIdentity::idCardText(idCard));
+    m_labelName->setText(m_myInfo->name);
+    m_labelOtherInfo->setText(HealthIdentity::sexAge(idCard, Clock::now().date().year()));
+    // Only the app's own Documents folder is read, never the user's home.
+    const QPixmap head(headImagePath());
+    m_headImg->setPixmap(!head.isNull() && QFileInfo(headImagePath()).isFile()
+                             ? head.scaled(QSize(52, 52), Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                             : SvgImage::pixmap(QStringLiteral(":/images/PlaceholderImage.svg"), QSize(52, 52)));
+    m_headerFilled = true;
+    layoutHeader();
+    showSegmentTables();
+}
+
+void MyHealthViewController::layoutHeader()
+{
+    const int w = width();
+    m_personInfo->setGeometry(0, kSegmentBottom, w, kHeaderHeight);
+    m_banner->setGeometry(0, 0, w, kHeaderHeight);
+    const QFontMetrics metrics(m_labelName->font());
+    const int measured = metrics.boundingRect(QRect(0, 0, std::max(0, w - 82), 21), Qt::TextWordWrap, m_labelName->text()).width();
+    const int nameWidth = std::max(63, std::min(measured + 1, w - 182));
+    m_labelName->setGeometry(82, 7, nameWidth, 21);
+    m_labelOtherInfo->setGeometry(82 + nameWidth + 10, 7, 80, 21);
+    m_labelIDCard->setGeometry(82, 38, std::max(0, w - 90), 21);
+}
+
+void MyHealthViewController::resizeEvent(QResizeEvent *event)
+{
+    BaseViewController::resizeEvent(event);
+    if (!m_segControl)
+        return;
+    m_segControl->setGeometry(10, 7, width() - 20, 25);
+    layoutHeader();
+    showSegmentTables();
+}
+
+bool MyHealthViewController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_personInfo && event->type() == QEvent::MouseButtonRelease && m_headerTakesTaps) {
+        onLoginTap();
+        return true;
+    }
+    return BaseViewController::eventFilter(watched, event);
+}
+
+void MyHealthViewController::showSegmentTables()
+{
+    const bool header = m_headerFilled && m_segment == 0;
+    m_personInfo->setVisible(header);
+    const int top = header ? kSegmentBottom + kHeaderHeight : kSegmentBottom;
+    m_healthGeneralTable->setGeometry(0, top, width(), std::max(0, height() - top));
+    m_timeLineTable->setGeometry(0, kSegmentBottom, width(), std::max(0, height() - kSegmentBottom));
+    m_healthGeneralTable->setVisible(m_segment == 0);
+    if (m_segment != 1)
+        m_timeLineTable->hide();
+    placeCover();
+}
+
+void MyHealthViewController::setCoverShown(bool shown)
+{
+    m_noDateView->setVisible(shown);
+    placeCover();
+}
+
+void MyHealthViewController::placeCover()
+{
+    // The segments stay usable, and so does the header while it is shown.
+    const int top = m_personInfo->isVisibleTo(this) ? kSegmentBottom + kHeaderHeight : kSegmentBottom;
+    m_noDateView->setGeometry(0, top, width(), std::max(0, height() - top));
+    m_noDateView->raise();
+    m_noDateView->findChild<QLabel *>(QStringLiteral("noDataLabel"))->setGeometry(0, 98, width(), 21);
+}
+
+void MyHealthViewController::selectSegment(int index)
+{
+    for (int i = 0; i < 2; ++i)
+        m_segButtons[i]->setChecked(i == index);
+    if (index == m_segment)
+        return;
+    m_segment = index;
+    setCoverShown(true);
+    showSegmentTables();
+    // A segment shows its own data fresh, once there is someone to ask for.
+    if (!healthPsnId().isEmpty())
+        loadDataWithSegIndex(index);
+}
+
+void MyHealthViewController::loadDataWithSegIndex(int index)
+{
+    if (index == 0)
+        loadHealthGenary();
+    else if (index == 1)
+        loadTreatRecord();
+}
+
+void MyHealthViewController::loadHealthGenary()
+{
+    if (healthPsnId().isEmpty())
+        return;
+    m_healthGeneralTable->show();
+    setCoverShown(false);
+    api().call<QJsonObject>(QStringLiteral("101520"),
+                            {{QStringLiteral("psnId"), healthPsnId()},
+                             {QStringLiteral("idCard"), UserDefaultsUtils::stringWithKey(QStringLiteral("idCard"))},
+                             {QStringLiteral("appImei"), DeviceIdentifier::withoutHyphens()}},
+                            RequestScope::Errors::Silent)
+        .withoutSystemCode()
+        .besideArgs({{QStringLiteral("sysCode"), healthSystemCode()}})
+        .busy()
+        .success([this](const QJsonObject &data) {
+            // A new answer replaces the sections; nothing is added to the old ones.
+            m_overview = HealthOverview(data);
+            m_overviewLoaded = true;
+            m_basicInfo = m_overview.basicInfo();
+            reloadOverview();
+        })
+        .failure([this](const QJsonValue &, const QString &message) {
+            setCoverShown(true);
+            auto *alert = new AlertView(BundleInfo::displayName(), message, nullptr, QStringLiteral("取消"),
+                                        {QStringLiteral("确定")});
+            alert->setCallback([this](int index) {
+                if (index == 1)
+                    openAddCard();
+            }, this);
+            alert->show();
+        });
+}
+
+void MyHealthViewController::loadTreatRecord()
+{
+    if (healthPsnId().isEmpty())
+        return;
+    setCoverShown(false);
+    m_timeLineTable->setVisible(m_segment == 1);
+    api().call<QJsonArray>(QStringLiteral("101513"),
+                           {{QStringLiteral("psnId"), healthPsnId()},
+                            {QStringLiteral("startDate"), HealthTimeline::startDate()},
+                            {QStringLiteral("endDate"), HealthTimeline::endDate(QDateTime::fromMSecsSinceEpoch(Clock::nowMSecs()))},
+                            {QStringLiteral("appImei"), DeviceIdentifier::withoutHyphens()}},
+                           RequestScope::Errors::Silent)
+        .withoutSystemCode()
+        .besideArgs({{QStringLiteral("sysCode"), healthSystemCode()}})
+        .busy()
+        .success([this](const QJsonArray &visits) {
+            m_timeline = HealthTimeline(visits);
+            reloadTimeline();
+            m_timeLineTable->setVisible(m_segment == 1);
+        })
+        .failure([this](const QJsonValue &, const QString &) { m_timeLineTable->hide(); });
+}
+
+void MyHealthViewController::reloadOverview()
+{
+    QList<TableModel<OverviewRow>::Section> sections;
+    if (m_overviewLoaded) {
+        const QStringList titles = HealthOverview::sectionTitles();
+        for (int i = 0; i < titles.size(); ++i) {
+            TableModel<OverviewRow>::Section section;
+            // The sections after the first are parted by a 10-point gap.
+            section.header = i == 0 ? QString() : QStringLiteral("");
+            const int rows = i == 0 ? 2 : m_overview.rowCount(titles.at(i));
+            for (int row = 0; row < rows; ++row)
+                section.rows.append({titles.at(i), row});
+            sections.append(section);
+        }
+    }
+    m_overviewRows.setSections(sections);
+}
+
+void MyHealthViewController::reloadTimeline()
+{
+    QList<TableModel<QJsonObject>::Section> sections;
+    for (const HealthTimeline::Day &day : m_timeline.days())
+        sections.append({HealthTimeline::dayTitle(day.key), day.visits, QString()});
+    m_timelineRows.setSections(sections);
+}
+
+QVariant MyHealthViewController::overviewData(const OverviewRow &row, int role) const
+{
+    using Kind = MyHealthGeneralTableDelegate::Kind;
+    const bool basic = row.title == HealthOverview::basicTitle();
+    const bool drug = row.title == HealthOverview::drugTitle();
+    const Kind kind = row.row == 0 ? Kind::Head : basic ? Kind::Basic : drug ? Kind::Drug : Kind::General;
+    switch (role) {
+    case MyHealthGeneralTableDelegate::KindRole:
+        return int(kind);
+    case Qt::DisplayRole:
+        if (kind == Kind::Head)
+            return HealthOverview::headText(row.title);
+        return basic ? QVariant() : m_overview.rowText(row.title, row.row);
+    case Qt::DecorationRole:
+        if (kind == Kind::General && m_overview.rowHasPicture(row.title, row.row))
+            return SvgImage::icon(QStringLiteral(":/images/icon2.svg"), QSize(24, 24));
+        return QVariant();
+    case Qt::FontRole:
+        return Theme::systemFont(16);
+    case SectionedListModel::AccessoryRole:
+        if (kind == Kind::General && row.title == HealthOverview::chronicTitle() && !m_overview.chronicNames().isEmpty())
+            return int(SectionedListModel::Accessory::Disclosure);
+        return int(SectionedListModel::Accessory::None);
+    case MyHealthGeneralTableDelegate::BloodTypeRole:
+        return m_basicInfo.value(QStringLiteral("血型"));
+    case MyHealthGeneralTableDelegate::RHRole:
+        return m_basicInfo.value(QStringLiteral("RH"));
+    case MyHealthGeneralTableDelegate::WeightRole: {
+        const QString weight = m_basicInfo.value(QStringLiteral("体重"));
+        return weight.isEmpty() || weight == QStringLiteral("无") ? weight : weight + QStringLiteral("kg");
+    }
+    case MyHealthGeneralTableDelegate::HeightRole: {
+        const QString height = m_basicInfo.value(QStringLiteral("身高"));
+        return height.isEmpty() || height == QStringLiteral("无") ? height : height + QStringLiteral("cm");
+    }
+    default:
+        return QVariant();
+    }
+}
+
+void MyHealthViewController::overviewRowTapped(int section, int row)
+{
+    const QList<TableModel<OverviewRow>::Section> &sections = m_overviewRows.sections();
+    if (section < 0 || section >= sections.size() || row < 0 || row >= sections.at(section).rows.size())
+        return;
+    const QString title = sections.at(section).rows.at(row).title;
+    NavigationController *nav = navigationController();
+    if (!nav)
+        return;
+    if (title == HealthOverview::basicTitle()) {
+        auto *editor = new ChangeHealthBasicInfoViewController;
+        // The editor works on a copy; the tab takes the values once they are saved.
+        editor->setInfoDic(m_basicInfo);
+        editor->setDelegate(this);
+        nav->pushViewController(editor, true);
+        return;
+    }
+    if (title == HealthOverview::chronicTitle() && row >= 1 && !m_overview.chronicNames().isEmpty()) {
+        auto *single = new SingleHistoryViewController;
+        single->setSlowName(m_overview.chronicNames().at(row - 1));
+        nav->pushViewController(single, true);
+        return;
+    }
+    openHistory(title);
+}
+
+void MyHealthViewController::openHistory(const QString &title)
+{
+    NavigationController *nav = navigationController();
+    if (!nav)
+        return;
+    auto *history = new HealthHistoryViewController;
+    history->setTitle(title);
+    history->setHealthTag(title == HealthOverview::pastTitle() ? 2 : 1);
+    if (title == HealthOverview::drugTitle())
+        history->setDrugArray(m_overview.recentDrugs());
+    nav->pushViewController(history, true);
+}
+
+void MyHealthViewController::toSlowList()
+{
+    openHistory(HealthOverview::chronicTitle());
+}
+
+void MyHealthViewController::timelineRowTapped(int section, int row)
+{
+    const QList<HealthTimeline::Day> &days = m_timeline.days();
+    if (section < 0 || section >= days.size() || row < 0 || row >= days.at(section).visits.size())
+        return;
+    NavigationController *nav = navigationController();
+    if (!nav)
+        return;
+    auto *detail = new TreatmentDetailViewController;
+    detail->setBasicDic(days.at(section).visits.at(row));
+    if (m_myInfo)
+        detail->setUserInfo(*m_myInfo);
+    nav->pushViewController(detail, true);
+}
+
+void MyHealthViewController::openReports(int selectedIndex)
+{
+    NavigationController *nav = navigationController();
+    if (!nav)
+        return;
+    // Without the user information there is no default card: the list gets
+    // the same text as for a user without one.
+    const QString cardNo = (m_myInfo ? *m_myInfo : UserInfo()).callDefaultCard().value(QStringLiteral("cardNumber")).toString();
+    ViewController *reports = ScreenRegistry::shared().create(
+        QStringLiteral("MyReportsViewController"),
+        {{QStringLiteral("cardNo"), cardNo}, {QStringLiteral("selectedIndex"), selectedIndex}});
+    if (reports)
+        nav->pushViewController(reports, true);
+}
+
+void MyHealthViewController::onLoginTap()
+{
+    NewLoginViewController::presentLogin(this, nullptr);
+}
+
+void MyHealthViewController::openAddCard()
+{
+    NavigationController *nav = navigationController();
+    if (!nav)
+        return;
+    auto *add = new AddCardViewController;
+    add->setTitle(QStringLiteral("选择绑定账号"));
+    add->setFromTag(0);
+    add->setDelegate(this);
+    nav->pushViewController(add, true);
 }
 
 void MyHealthViewController::changeCardType(const QString &cardType, const QString &name, const QString &number)
@@ -15,4 +576,10 @@ void MyHealthViewController::changeCardType(const QString &cardType, const QStri
     Q_UNUSED(cardType);
     Q_UNUSED(name);
     Q_UNUSED(number);
+}
+
+void MyHealthViewController::healthBasicInfoSaved(const QMap<QString, QString> &info)
+{
+    m_basicInfo = info;
+    reloadOverview();
 }

@@ -247,8 +247,16 @@ QJsonObject SandboxServer::answerSigned(const QString &funcode, const QJsonObjec
         m_account.record(funcode, args,
                        types.value(QStringLiteral("data")).toObject().value(QStringLiteral("hosCardList")).toArray());
     }
+    if (SandboxHealthBook::isChange(funcode) && fixture.value(QStringLiteral("code")).toInt(-1) == 0)
+        m_health.record(funcode, args);
+    const QJsonObject answered = m_health.apply(funcode, args, fixture, [this, &args, now](const QString &listCode) {
+        QJsonObject list;
+        if (m_fixtures.answer(listCode, args, now, &list) != FixtureStore::Lookup::Found)
+            return QJsonArray();
+        return list.value(QStringLiteral("data")).toArray();
+    });
     if (fixture.value(QStringLiteral("code")).toInt(-1) == 0)
         m_orders.record(funcode, args);
-    return m_orders.apply(funcode, args, m_account.apply(funcode, args, fixture),
+    return m_orders.apply(funcode, args, m_account.apply(funcode, args, answered),
                           [this](const QString &orderId) { return m_pages.isPaid(orderId); });
 }

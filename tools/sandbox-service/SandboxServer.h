@@ -4,6 +4,7 @@
 #include "sandbox-service/SandboxSettings.h"
 #include "sandbox-service/SandboxAccountBook.h"
 #include "sandbox-service/SandboxOrderBook.h"
+#include "sandbox-service/SandboxHealthBook.h"
 #include "sandbox-service/StandInPages.h"
 #include "sandbox-service/TokenRegistry.h"
 
@@ -96,6 +97,7 @@ private:
     StandInPages m_pages;
     SandboxAccountBook m_account;
     SandboxOrderBook m_orders;
+    SandboxHealthBook m_health;
     TokenRegistry m_tokens;
     std::function<qint64()> m_now;
     std::unique_ptr<httplib::SSLServer> m_server;

@@ -105,6 +105,11 @@ public:
     static QColor pickerBarButtonColor() { return QColor(34, 118, 214); }
     // The parking list's notice under the floors.
     static QColor parkingNoticeColor() { return QColor(119, 117, 118); }
+    // The health record: the kind of a visit, the timeline, the grey strips of its lists, the prescription's captions.
+    static QColor visitTypeColor() { return QColor(218, 165, 57); }
+    static QColor timelineColor() { return QColor(17, 138, 196); }
+    static QColor healthStripColor() { return QColor(196, 196, 196); }
+    static QColor prescriptionCaptionColor() { return QColor(160, 160, 160); }
 
     // Sizes are in points; one point is one pixel of the phone-sized window.
     static QFont systemFont(int points, bool bold = false);

@@ -1,0 +1,252 @@
+#include "health/AddSlowAndPastViewController.h"
+
+#include "common/RequestScope.h"
+#include "common/UserDefaultsUtils.h"
+#include "health/models/HistoryList.h"
+#include "platform/foundation/AppConfig.h"
+#include "platform/foundation/BundleInfo.h"
+#include "platform/foundation/Clock.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/DatePickerWheel.h"
+#include "platform/ui/DependentWheel.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/PickerInputView.h"
+#include "platform/ui/ScrollContent.h"
+#include "platform/ui/SvgImage.h"
+#include "platform/ui/Theme.h"
+#include "platform/ui/WheelPicker.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+const QString kDateFormat = QStringLiteral("yyyy/MM/dd");
+
+QDateTime nowInZone()
+{
+    return Clock::now();
+}
+
+QWidget *block(QWidget *parent, int height, QLabel **label)
+{
+    auto *box = new QWidget(parent);
+    box->setFixedHeight(height);
+    Theme::fill(box, Theme::cellColor());
+    *label = new QLabel(box);
+    (*label)->setGeometry(10, 10, 75, 21);
+    (*label)->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::themeColor())));
+    return box;
+}
+} // namespace
+
+AddSlowAndPastViewController::AddSlowAndPastViewController(QWidget *parent) : BaseViewController(parent)
+{
+    setObjectName(QStringLiteral("AddSlowAndPastViewController"));
+}
+
+WheelPicker *AddSlowAndPastViewController::nameWheel() const
+{
+    if (m_fromTag == 1)
+        return m_allergenWheel;
+    return m_chronicWheel;
+}
+
+void AddSlowAndPastViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    Theme::fill(this, Theme::backgroundColor());
+    QWidget *content = ScrollContent::fill(this);
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 12, 0, 12);
+    layout->setSpacing(1);
+
+    QWidget *dateBlock = block(content, 42, &m_dateLabel);
+    m_dateLabel->setObjectName(QStringLiteral("dateLabel"));
+    m_dateField = new QLineEdit(dateBlock);
+    m_dateField->setObjectName(QStringLiteral("dateField"));
+    m_dateField->setFrame(false);
+    auto *dateArrow = new QLabel(dateBlock);
+    dateArrow->setPixmap(SvgImage::pixmap(QStringLiteral(":/images/cellImage.svg"), QSize(9, 15)));
+
+    QWidget *nameBlock = block(content, 42, &m_nameLabel);
+    m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
+    m_nameField = new QLineEdit(nameBlock);
+    m_nameField->setObjectName(QStringLiteral("nameField"));
+    m_nameField->setFrame(false);
+    m_nameArrow = new QLabel(nameBlock);
+    m_nameArrow->setPixmap(SvgImage::pixmap(QStringLiteral(":/images/cellImage.svg"), QSize(9, 15)));
+
+    QWidget *descriptionBlock = block(content, 168, &m_descriptionLabel);
+    m_descriptionLabel->setObjectName(QStringLiteral("descriptionLabel"));
+    m_description = new QPlainTextEdit(descriptionBlock);
+    m_description->setObjectName(QStringLiteral("descriptionView"));
+    m_description->setFrameShape(QFrame::NoFrame);
+    m_description->setFont(Theme::systemFont(17));
+    m_description->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::themeColor())));
+    m_description->installEventFilter(this);
+
+    layout->addWidget(dateBlock);
+    layout->addSpacing(1);
+    layout->addWidget(nameBlock);
+    layout->addSpacing(1);
+    layout->addWidget(descriptionBlock);
+    layout->addStretch(1);
+    const auto place = [=, this] {
+        const int w = content->width();
+        m_dateField->setGeometry(90, 10, w - 110, 21);
+        dateArrow->setGeometry(w - 15, 13, 9, 15);
+        m_nameField->setGeometry(90, 10, w - 110, 21);
+        m_nameArrow->setGeometry(w - 15, 13, 9, 15);
+        m_description->setGeometry(85, 2, w - 95, 148);
+    };
+    content->installEventFilter(this);
+    m_placeFields = place;
+
+    // The date: from 1970 to today; only a confirmed pick changes the field.
+    DatePickerModel dateModel(DatePickerModel::Mode::Date);
+    dateModel.setMinimum(QDateTime::fromMSecsSinceEpoch(0, QTimeZone::utc()));
+    dateModel.setMaximum(nowInZone());
+    dateModel.setDate(nowInZone());
+    m_dateWheel = new DatePickerWheel(dateModel);
+    m_dateInput = new PickerInputView(m_dateWheel, QStringLiteral("确定"), this);
+    m_dateInput->attachTo(m_dateField);
+    connect(m_dateInput, &PickerInputView::done, this, [this] { m_dateField->setText(m_dateWheel->model().text(kDateFormat)); });
+    m_dateField->setText(nowInZone().toString(kDateFormat));
+
+    auto *save = new BarButtonItem(QStringLiteral("保存"));
+    save->setObjectName(QStringLiteral("btnSave"));
+    save->setStyle(BarButtonItem::Style::Done);
+    connect(save, &BarButtonItem::triggered, this, &AddSlowAndPastViewController::saveButton);
+    navigationItem()->setRightBarButtonItem(save);
+}
+
+bool AddSlowAndPastViewController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_description && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // Return ends the description; it never breaks a line.
+            m_description->clearFocus();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::Resize && m_placeFields && watched != m_description)
+        m_placeFields();
+    return BaseViewController::eventFilter(watched, event);
+}
+
+void AddSlowAndPastViewController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    if (!m_setUp) {
+        m_setUp = true;
+        setUpForKind();
+    }
+    setTitle(HistoryEntryForm::title(m_fromTag, m_editTag));
+}
+
+void AddSlowAndPastViewController::setUpForKind()
+{
+    const HistoryEntryForm::Texts texts = HistoryEntryForm::texts(m_fromTag);
+    m_dateLabel->setText(texts.dateLabel);
+    m_nameLabel->setText(texts.nameLabel);
+    m_descriptionLabel->setText(texts.descriptionLabel);
+    m_nameField->setPlaceholderText(texts.namePlaceholder);
+    m_description->setPlaceholderText(texts.descriptionPlaceholder);
+
+    const bool edit = HistoryEntryForm::isEdit(m_editTag);
+    const bool fixedName = m_fromTag == 3 && (m_editTag == 3 || m_editTag == 4);
+    if (m_fromTag == 1) {
+        QList<DependentPickerModel::Group> groups;
+        for (const HistoryEntryForm::AllergenKind &kind : HistoryEntryForm::allergens()) {
+            QStringList names;
+            for (const HistoryEntryForm::Allergen &allergen : kind.details)
+                names << allergen.name;
+            groups.append({kind.type, names});
+        }
+        m_allergenWheel = new DependentWheel(DependentPickerModel(groups));
+        m_allergenWheel->setColumnStretch(0, 130);
+        m_allergenWheel->setColumnStretch(1, 180);
+        m_nameInput = new PickerInputView(m_allergenWheel, QStringLiteral("确定"), this);
+    } else if (m_fromTag == 3 && !fixedName) {
+        m_chronicWheel = new WheelPicker(1);
+        m_chronicWheel->setRows(0, HistoryEntryForm::chronicKinds());
+        m_nameInput = new PickerInputView(m_chronicWheel, QStringLiteral("确定"), this);
+    }
+    if (m_nameInput) {
+        m_nameInput->attachTo(m_nameField);
+        connect(m_nameInput, &PickerInputView::done, this, &AddSlowAndPastViewController::nameConfirmed);
+    }
+    m_nameArrow->setVisible(m_nameInput != nullptr);
+    m_nameField->setEnabled(!fixedName);
+
+    if (m_editTag == 3)
+        m_nameField->setText(m_slowName);
+    if (edit) {
+        m_nameField->setText(HistoryList::text(m_historyDic.value(HistoryEntryForm::nameKey(m_fromTag))));
+        m_description->setPlainText(HistoryList::text(m_historyDic.value(HistoryEntryForm::descriptionKey(m_fromTag))));
+        // An edit keeps the entry's own date unless another is picked.
+        const QString recorded = HistoryList::text(m_historyDic.value(HistoryEntryForm::dateKey(m_fromTag)));
+        if (!recorded.isEmpty()) {
+            m_dateField->setText(recorded);
+            const QDateTime parsed = QDateTime::fromString(recorded.left(10).replace(u'-', u'/'), kDateFormat);
+            if (parsed.isValid())
+                m_dateWheel->setDate(QDateTime(parsed.date(), QTime(12, 0), Clock::serviceTimeZone()));
+        }
+    }
+}
+
+void AddSlowAndPastViewController::nameConfirmed()
+{
+    if (m_fromTag == 1 && m_allergenWheel) {
+        const DependentPickerModel &model = m_allergenWheel->model();
+        const int kind = model.selectedRow(0);
+        const int row = model.selectedRow(1);
+        const HistoryEntryForm::AllergenKind &group = HistoryEntryForm::allergens().at(kind);
+        if (row < 0 || row >= group.details.size())
+            return;
+        // Only a confirmed choice sets what is sent.
+        m_chosenCode = group.details.at(row).code;
+        m_nameField->setText(group.details.at(row).name);
+    } else if (m_chronicWheel) {
+        const int row = m_chronicWheel->selectedRow(0);
+        if (row >= 0)
+            m_nameField->setText(HistoryEntryForm::chronicKinds().value(row));
+    }
+}
+
+HistoryEntryForm::Values AddSlowAndPastViewController::values() const
+{
+    return {m_dateField->text(), m_nameField->text(), m_description->toPlainText(), m_chosenCode};
+}
+
+void AddSlowAndPastViewController::saveButton()
+{
+    const HistoryEntryForm::Values current = values();
+    const QString missing = HistoryEntryForm::missing(m_fromTag, current);
+    if (!missing.isNull()) {
+        (new AlertView(BundleInfo::displayName(), missing, nullptr, QStringLiteral("确定")))->show();
+        return;
+    }
+    const HistoryEntryForm::Request request = HistoryEntryForm::request(
+        m_fromTag, m_editTag, UserDefaultsUtils::stringWithKey(QStringLiteral("psnId")), current, m_historyDic);
+    auto call = api().call(request.funcode, request.args, RequestScope::Errors::Alert);
+    call.withoutSystemCode().busy().userStarted().success([this] {
+        if (NavigationController *nav = navigationController(); nav && nav->topViewController() == this)
+            nav->popViewControllerAnimated(true);
+    });
+    if (request.systemCodeBeside)
+        call.besideArgs({{QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))}});
+}
+
+void AddSlowAndPastViewController::viewWillDisappear(bool animated)
+{
+    BaseViewController::viewWillDisappear(animated);
+    m_nameField->clearFocus();
+    m_description->clearFocus();
+}

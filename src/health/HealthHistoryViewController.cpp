@@ -1,0 +1,183 @@
+#include "health/HealthHistoryViewController.h"
+
+#include "common/RequestScope.h"
+#include "common/UserDefaultsUtils.h"
+#include "health/AddSlowAndPastViewController.h"
+#include "health/DiseaseDescriptionTableViewCell.h"
+#include "platform/foundation/AppConfig.h"
+#include "platform/foundation/DeviceIdentifier.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/SectionedListModel.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/Theme.h"
+
+#include <QVBoxLayout>
+
+HealthHistoryViewController::HealthHistoryViewController(QWidget *parent)
+    : BaseViewController(parent), m_rows([this](const QJsonObject &entry, int role) -> QVariant {
+          const HistoryList::Kind k = kind();
+          switch (role) {
+          case Qt::DisplayRole:
+              return k == HistoryList::Kind::Drug ? HistoryList::text(entry.value(QStringLiteral("drugName")))
+                                                  : HistoryList::descriptionText(entry, k);
+          case DiseaseDescriptionTableViewCell::PlainRowRole:
+              return k == HistoryList::Kind::Drug;
+          default:
+              return QVariant();
+          }
+      })
+{
+    setObjectName(QStringLiteral("HealthHistoryViewController"));
+}
+
+HistoryList::Kind HealthHistoryViewController::kind() const
+{
+    return HistoryList::kindOf(title());
+}
+
+void HealthHistoryViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    Theme::fill(this, Theme::backgroundColor());
+    m_table = new TableView(this);
+    m_table->setObjectName(QStringLiteral("historyTable"));
+    m_table->setCellDelegate(new DiseaseDescriptionTableViewCell(1));
+    m_table->setModel(&m_rows);
+    m_table->setUtilityButtons({{QStringLiteral("编辑"), Theme::disclosureColor()},
+                                {QStringLiteral("删除"), Theme::systemRedColor()}});
+    m_table->setMaySwipe([this](int section, int) {
+        return kind() != HistoryList::Kind::Drug && section >= 0 && section < m_entries.size()
+            && HistoryList::maySwipe(m_entries.at(section));
+    });
+    Theme::fill(m_table, Theme::backgroundColor());
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_table);
+
+    connect(m_table, &TableView::utilityButtonTapped, this, [this](int section, int, int button) {
+        if (section < 0 || section >= m_entries.size())
+            return;
+        if (button == 0)
+            editEntry(m_entries.at(section));
+        else if (button == 1)
+            deleteEntry(m_entries.at(section));
+    });
+
+    if (kind() != HistoryList::Kind::Drug) {
+        auto *add = new BarButtonItem(QStringLiteral("添加"));
+        add->setObjectName(QStringLiteral("btnAdd"));
+        add->setStyle(BarButtonItem::Style::Done);
+        connect(add, &BarButtonItem::triggered, this, &HealthHistoryViewController::addButton);
+        navigationItem()->setRightBarButtonItem(add);
+    }
+    // Every list uses the description-only row.
+    m_healthTag = 1;
+}
+
+void HealthHistoryViewController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    loadData();
+}
+
+void HealthHistoryViewController::viewWillDisappear(bool animated)
+{
+    BaseViewController::viewWillDisappear(animated);
+    m_table->closeSwipes();
+}
+
+void HealthHistoryViewController::loadData()
+{
+    const HistoryList::Kind k = kind();
+    if (k == HistoryList::Kind::Drug) {
+        QList<QJsonObject> drugs;
+        for (const QJsonValue &drug : m_drugArray)
+            drugs << drug.toObject();
+        showEntries(drugs);
+        return;
+    }
+    if (k == HistoryList::Kind::Unknown)
+        return;
+    api().call<QJsonValue>(HistoryList::loadCode(k),
+                           {{QStringLiteral("idCard"), UserDefaultsUtils::stringWithKey(QStringLiteral("idCard"))},
+                            {QStringLiteral("appImei"), DeviceIdentifier::withoutHyphens()},
+                            {QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))}},
+                           RequestScope::Errors::Silent)
+        .withoutSystemCode()
+        .besideArgs({{QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))}})
+        .busy()
+        .success([this, k](const QJsonValue &data) { showEntries(HistoryList::sorted(data.toArray(), k)); });
+}
+
+void HealthHistoryViewController::showEntries(const QList<QJsonObject> &entries)
+{
+    m_entries = entries;
+    reloadRows();
+}
+
+void HealthHistoryViewController::reloadRows()
+{
+    const HistoryList::Kind k = kind();
+    QList<TableModel<QJsonObject>::Section> sections;
+    for (const QJsonObject &entry : m_entries) {
+        const QString header = k == HistoryList::Kind::Drug
+            ? QStringLiteral("")
+            : DiseaseDescriptionTableViewCell::headerText(HistoryList::dateText(entry, k), HistoryList::nameText(entry, k),
+                                                          HistoryList::sourceText(entry));
+        sections.append({header, {entry}, QString()});
+    }
+    m_table->closeSwipes();
+    m_rows.setSections(sections);
+}
+
+void HealthHistoryViewController::deleteEntry(const QJsonObject &entry)
+{
+    const HistoryList::Kind k = kind();
+    const QJsonValue id = entry.value(QStringLiteral("id"));
+    api().call(HistoryList::deleteCode(k), {{QStringLiteral("id"), id}},
+               alertsFailures() ? RequestScope::Errors::Alert : RequestScope::Errors::Silent)
+        .withoutSystemCode()
+        .busy()
+        .userStarted()
+        .success([this, id] {
+            // By id: the list may have been reloaded while the request ran.
+            for (int i = 0; i < m_entries.size(); ++i) {
+                if (m_entries.at(i).value(QStringLiteral("id")) == id) {
+                    m_entries.removeAt(i);
+                    break;
+                }
+            }
+            reloadRows();
+        });
+}
+
+void HealthHistoryViewController::prepareEditor(AddSlowAndPastViewController *editor, bool edit) const
+{
+    const int fromTag = HistoryList::fromTag(kind());
+    editor->setFromTag(fromTag);
+    editor->setEditTag(editorEditTag(edit));
+    editor->setTitle(HistoryEntryForm::title(fromTag, editorEditTag(edit)));
+}
+
+void HealthHistoryViewController::editEntry(const QJsonObject &entry)
+{
+    NavigationController *nav = navigationController();
+    if (!nav)
+        return;
+    auto *editor = new AddSlowAndPastViewController;
+    prepareEditor(editor, true);
+    editor->setHistoryDic(entry);
+    nav->pushViewController(editor, true);
+}
+
+void HealthHistoryViewController::addButton()
+{
+    NavigationController *nav = navigationController();
+    if (!nav || HistoryList::fromTag(kind()) == 0)
+        return;
+    auto *editor = new AddSlowAndPastViewController;
+    prepareEditor(editor, false);
+    nav->pushViewController(editor, true);
+}

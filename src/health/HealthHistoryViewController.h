@@ -1,0 +1,56 @@
+#pragma once
+
+#include "common/BaseViewController.h"
+#include "health/models/HistoryList.h"
+#include "platform/ui/TableModel.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+class DiseaseDescriptionTableViewCell;
+class TableView;
+
+// One list of the health file, chosen by its title: "过敏史", "既往史" or
+// "慢病史" (asked for on every showing, newest first, with "添加" and, on
+// the patient's own entries, swipe "编辑"/"删除"), or "近期药物" (the drug
+// names the overview holds).
+class HealthHistoryViewController : public BaseViewController
+{
+    Q_OBJECT
+public:
+    explicit HealthHistoryViewController(QWidget *parent = nullptr);
+
+    void setHealthTag(int tag) { m_healthTag = tag; }
+    int healthTag() const { return m_healthTag; }
+    void setDrugArray(const QJsonArray &drugs) { m_drugArray = drugs; }
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+    virtual void loadData();
+    // Deletes an entry by its id; the row goes once the service agrees.
+    void deleteEntry(const QJsonObject &entry);
+    void editEntry(const QJsonObject &entry);
+    virtual void addButton();
+
+    virtual HistoryList::Kind kind() const;
+    TableView *table() const { return m_table; }
+    const QList<QJsonObject> &entries() const { return m_entries; }
+
+protected:
+    // Where load and delete refusals go: nowhere for the lists, an alert for one disease.
+    virtual bool alertsFailures() const { return false; }
+    virtual int editorEditTag(bool edit) const { return edit ? 2 : 1; }
+    virtual void prepareEditor(class AddSlowAndPastViewController *editor, bool edit) const;
+    void showEntries(const QList<QJsonObject> &entries);
+
+private:
+    void reloadRows();
+
+    int m_healthTag = 1;
+    QJsonArray m_drugArray;
+    QList<QJsonObject> m_entries;
+    TableModel<QJsonObject> m_rows;
+    TableView *m_table = nullptr;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "common/BaseViewController.h"
+#include "health/models/PrescriptionText.h"
+#include "platform/ui/TableModel.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+class QLabel;
+class TableView;
+
+// One prescription ("处方") in a bordered box shaped like the paper one: the
+// head, "Rp", a row per drug and the foot, from 101515.
+class PrescribeDetailViewController : public BaseViewController
+{
+    Q_OBJECT
+public:
+    explicit PrescribeDetailViewController(QWidget *parent = nullptr);
+
+    void setPrescNo(const QString &prescNo) { m_prescNo = prescNo; }
+    void setActNumber(const QString &actNumber) { m_actNumber = actNumber; }
+    void setBasicDic(const QJsonObject &visit) { m_basicDic = visit; }
+
+    void viewDidLoad() override;
+
+    TableView *drugTable() const { return m_drugTable; }
+    const QJsonArray &drugs() const { return m_drugs; }
+    // The head and foot as shown, in reading order.
+    QStringList headAndFootTexts() const;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void showHead(const PrescriptionText::Head &head);
+    void placeTable();
+
+    QString m_prescNo;
+    QString m_actNumber;
+    QJsonObject m_basicDic;
+    QJsonArray m_drugs;
+
+    TableModel<int> m_rows;
+    TableView *m_drugTable = nullptr;
+    QLabel *m_number = nullptr;
+    QLabel *m_type = nullptr;
+    QLabel *m_date = nullptr;
+    QLabel *m_diagnosis = nullptr;
+    QLabel *m_place = nullptr;
+    QLabel *m_doctor = nullptr;
+    QLabel *m_pharmacist = nullptr;
+    QLabel *m_feeType = nullptr;
+    QLabel *m_fee = nullptr;
+};

@@ -1,0 +1,37 @@
+#include "health/SingleHistoryViewController.h"
+
+#include "common/RequestScope.h"
+#include "common/UserDefaultsUtils.h"
+#include "health/AddSlowAndPastViewController.h"
+#include "platform/foundation/AppConfig.h"
+
+SingleHistoryViewController::SingleHistoryViewController(QWidget *parent) : HealthHistoryViewController(parent)
+{
+    setObjectName(QStringLiteral("SingleHistoryViewController"));
+}
+
+void SingleHistoryViewController::setSlowName(const QString &name)
+{
+    m_slowName = name;
+    setTitle(name);
+}
+
+void SingleHistoryViewController::loadData()
+{
+    api().call<QJsonValue>(QStringLiteral("101509"),
+                           {{QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))}},
+                           RequestScope::Errors::Alert)
+        .withoutSystemCode()
+        .besideArgs({{QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))}})
+        .busy()
+        .success([this](const QJsonValue &data) { showEntries(HistoryList::ofDisease(data.toArray(), m_slowName)); });
+}
+
+void SingleHistoryViewController::prepareEditor(AddSlowAndPastViewController *editor, bool edit) const
+{
+    editor->setFromTag(3);
+    editor->setEditTag(edit ? 4 : 3);
+    if (!edit)
+        editor->setSlowName(m_slowName);
+    editor->setTitle(HistoryEntryForm::title(3, edit ? 4 : 3));
+}

@@ -1,0 +1,261 @@
+#include "health/TreatmentDetailViewController.h"
+
+#include "common/RequestScope.h"
+#include "common/UserDefaultsUtils.h"
+#include "health/PrescribeDetailViewController.h"
+#include "health/TreatmentDetailTableDelegate.h"
+#include "platform/foundation/AppConfig.h"
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/DeviceIdentifier.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/SectionedListModel.h"
+#include "platform/ui/SvgImage.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/Theme.h"
+
+#include <QJsonArray>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+QString visitSystemCode()
+{
+    return AppConfig::instance().string(QStringLiteral("systemCode"));
+}
+
+QString visitPsnId()
+{
+    return UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"));
+}
+
+QDateTime visitNow()
+{
+    return QDateTime::fromMSecsSinceEpoch(Clock::nowMSecs());
+}
+} // namespace
+
+TreatmentDetailViewController::TreatmentDetailViewController(QWidget *parent)
+    : BaseViewController(parent), m_rows([this](const Row &row, int role) -> QVariant {
+          const bool empty = row.index < 0;
+          switch (role) {
+          case Qt::DisplayRole:
+              return empty ? VisitRecords::emptyText(row.kind)
+                           : VisitRecords::rowText(row.kind, entries(row.kind).at(row.index));
+          case Qt::DecorationRole:
+              if (!empty && row.kind == VisitRecords::Kind::Prescription)
+                  return SvgImage::icon(QStringLiteral(":/images/RecentReport.svg"), QSize(24, 24));
+              return QVariant();
+          case SectionedListModel::AccessoryRole:
+              return int(!empty && row.kind == VisitRecords::Kind::Prescription ? SectionedListModel::Accessory::Disclosure
+                                                                               : SectionedListModel::Accessory::None);
+          default:
+              return QVariant();
+          }
+      })
+{
+    setObjectName(QStringLiteral("TreatmentDetailViewController"));
+}
+
+void TreatmentDetailViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    setTitle(QStringLiteral("就诊详情"));
+    Theme::fill(this, Theme::backgroundColor());
+
+    auto *head = new QWidget;
+    head->setObjectName(QStringLiteral("headView"));
+    head->setFixedHeight(80);
+    Theme::fill(head, Theme::cellColor());
+    auto *icon = new QLabel(head);
+    icon->setGeometry(10, 10, 25, 25);
+    icon->setPixmap(SvgImage::pixmap(QStringLiteral(":/images/icon1.svg"), QSize(25, 25)));
+    m_labelItem = new QLabel(head);
+    m_labelItem->setObjectName(QStringLiteral("labelItem"));
+    m_labelItem->setFont(Theme::systemFont(14));
+    m_labelItem->setTextFormat(Qt::RichText);
+    m_labelHos = new QLabel(head);
+    m_labelHos->setObjectName(QStringLiteral("labelHos"));
+    m_labelHos->setFont(Theme::systemFont(11));
+    m_labelDate = new QLabel(head);
+    m_labelDate->setObjectName(QStringLiteral("labelDate"));
+    m_labelDate->setFont(Theme::systemFont(11));
+    m_headLine = new QWidget(head);
+    m_headLine->setObjectName(QStringLiteral("headLine"));
+    Theme::fill(m_headLine, Theme::separatorColor());
+    m_head = head;
+
+    m_table = new TableView(this);
+    m_table->setObjectName(QStringLiteral("detailTable"));
+    m_table->setCellDelegate(new TreatmentDetailTableDelegate);
+    m_table->setModel(&m_rows);
+    Theme::fill(m_table, Theme::backgroundColor());
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(head);
+    layout->addWidget(m_table, 1);
+
+    // The visit's kind in the visit colour, the diagnosis in black; both are
+    // service texts, so they are escaped before they become rich text.
+    const QString type = VisitRecords::text(m_basicDic.value(QStringLiteral("encountTypeName")));
+    const QString diagnosis = VisitRecords::text(m_basicDic.value(QStringLiteral("diagnosisName")));
+    m_labelItem->setText(QStringLiteral("<span style=\"color:%1\">%2</span><span style=\"color:black\">&nbsp;&nbsp;%3</span>")
+                             .arg(Theme::css(Theme::visitTypeColor()), type.toHtmlEscaped(), diagnosis.toHtmlEscaped()));
+    m_labelHos->setText(VisitRecords::placeText(m_basicDic));
+    m_labelDate->setText(VisitRecords::dateText(m_basicDic));
+
+    connect(m_table, &TableView::sectionHeaderTapped, this, &TreatmentDetailViewController::openSection);
+    connect(m_table, &TableView::rowTapped, this, &TreatmentDetailViewController::rowTapped);
+
+    requestPrescriptions();
+}
+
+void TreatmentDetailViewController::resizeEvent(QResizeEvent *event)
+{
+    BaseViewController::resizeEvent(event);
+    if (!m_head)
+        return;
+    const int w = width();
+    m_labelItem->setGeometry(40, 16, w - 50, 21);
+    m_labelHos->setGeometry(10, 37, w - 20, 21);
+    m_labelDate->setGeometry(10, 55, w - 20, 21);
+    m_headLine->setGeometry(0, 79, w, 1);
+}
+
+QString TreatmentDetailViewController::cardNo() const
+{
+    // No user information reads as a user without a default card.
+    return (m_userInfo ? *m_userInfo : UserInfo()).callDefaultCard().value(QStringLiteral("cardNumber")).toString();
+}
+
+QList<QJsonObject> &TreatmentDetailViewController::entries(VisitRecords::Kind kind)
+{
+    switch (kind) {
+    case VisitRecords::Kind::Prescription:
+        return m_myPrescribe;
+    case VisitRecords::Kind::Lab:
+        return m_myInspect;
+    case VisitRecords::Kind::Inspection:
+        break;
+    }
+    return m_myCheck;
+}
+
+const QList<QJsonObject> &TreatmentDetailViewController::entries(VisitRecords::Kind kind) const
+{
+    return const_cast<TreatmentDetailViewController *>(this)->entries(kind);
+}
+
+void TreatmentDetailViewController::requestPrescriptions()
+{
+    m_titleArray.append(VisitRecords::Kind::Prescription);
+    m_isOpen.append(false);
+    reloadTable();
+    api().call<QJsonValue>(QStringLiteral("101514"),
+                           VisitRecords::prescriptionArguments(visitPsnId(), DeviceIdentifier::withoutHyphens(), visitNow()),
+                           RequestScope::Errors::Alert)
+        .withoutSystemCode()
+        .besideArgs({{QStringLiteral("sysCode"), visitSystemCode()}})
+        .busy()
+        .success([this](const QJsonValue &data) {
+            m_myPrescribe = VisitRecords::forVisit(data.toArray(), VisitRecords::text(m_basicDic.value(QStringLiteral("actNumber"))),
+                                                   VisitRecords::Kind::Prescription);
+            requestLabReports();
+        })
+        .failure([this](const QJsonValue &, const QString &) { requestLabReports(); });
+}
+
+void TreatmentDetailViewController::requestLabReports()
+{
+    m_titleArray.append(VisitRecords::Kind::Lab);
+    m_isOpen.append(false);
+    api().call<QJsonValue>(QStringLiteral("101003"),
+                           VisitRecords::reportArguments(visitPsnId(), DeviceIdentifier::withoutHyphens(), cardNo(), visitSystemCode(), visitNow()),
+                           RequestScope::Errors::Silent)
+        .besideArgs({{QStringLiteral("sysCode"), visitSystemCode()}})
+        .busy()
+        .success([this](const QJsonValue &data) {
+            m_myInspect = VisitRecords::forVisit(data.toObject().value(QStringLiteral("list")).toArray(),
+                                                 VisitRecords::text(m_basicDic.value(QStringLiteral("actNumber"))),
+                                                 VisitRecords::Kind::Lab);
+            requestInspectionReports();
+        })
+        .failure([this](const QJsonValue &, const QString &) { requestInspectionReports(); });
+}
+
+void TreatmentDetailViewController::requestInspectionReports()
+{
+    m_titleArray.append(VisitRecords::Kind::Inspection);
+    m_isOpen.append(false);
+    api().call<QJsonValue>(QStringLiteral("101001"),
+                           VisitRecords::reportArguments(visitPsnId(), DeviceIdentifier::withoutHyphens(), cardNo(), visitSystemCode(), visitNow()),
+                           RequestScope::Errors::Silent)
+        .busy()
+        .success([this](const QJsonValue &data) {
+            m_myCheck = VisitRecords::forVisit(data.toObject().value(QStringLiteral("list")).toArray(),
+                                               VisitRecords::text(m_basicDic.value(QStringLiteral("actNumber"))),
+                                               VisitRecords::Kind::Inspection);
+            reloadTable();
+        })
+        .failure([this](const QJsonValue &, const QString &) { reloadTable(); });
+}
+
+void TreatmentDetailViewController::reloadTable()
+{
+    QList<TableModel<Row>::Section> sections;
+    for (int i = 0; i < m_titleArray.size(); ++i) {
+        const VisitRecords::Kind kind = m_titleArray.at(i);
+        TableModel<Row>::Section section;
+        section.header = VisitRecords::sectionTitle(kind);
+        const int count = int(entries(kind).size());
+        if (count == 0)
+            section.rows.append({kind, -1});
+        for (int row = 0; row < VisitRecords::shownRows(count, m_isOpen.at(i)) && count > 0; ++row)
+            section.rows.append({kind, row});
+        sections.append(section);
+    }
+    m_rows.setSections(sections);
+}
+
+void TreatmentDetailViewController::openSection(int section)
+{
+    if (section < 0 || section >= m_isOpen.size())
+        return;
+    m_isOpen[section] = !m_isOpen.at(section);
+    reloadTable();
+}
+
+bool TreatmentDetailViewController::isSectionOpen(int section) const
+{
+    return section >= 0 && section < m_isOpen.size() && m_isOpen.at(section);
+}
+
+QStringList TreatmentDetailViewController::shownRowTexts() const
+{
+    QStringList out;
+    for (int section = 0; section < m_rows.sectionCount(); ++section) {
+        out << QStringLiteral("[%1]").arg(m_rows.headerText(section));
+        for (int row = 0; row < m_rows.rowsInSection(section); ++row)
+            out << m_rows.rowData(section, row, Qt::DisplayRole).toString();
+    }
+    return out;
+}
+
+void TreatmentDetailViewController::rowTapped(int section, int row)
+{
+    if (section < 0 || section >= m_rows.sectionCount() || row < 0 || row >= m_rows.rowsInSection(section))
+        return;
+    const Row tapped = m_rows.at(section, row);
+    if (tapped.kind != VisitRecords::Kind::Prescription || tapped.index < 0)
+        return;
+    NavigationController *nav = navigationController();
+    if (!nav)
+        return;
+    const QJsonObject entry = m_myPrescribe.at(tapped.index);
+    auto *detail = new PrescribeDetailViewController;
+    detail->setPrescNo(VisitRecords::text(entry.value(QStringLiteral("prescNo"))));
+    detail->setActNumber(VisitRecords::text(entry.value(QStringLiteral("actNumber"))));
+    detail->setBasicDic(m_basicDic);
+    nav->pushViewController(detail, true);
+}

@@ -1,0 +1,61 @@
+#include "health/models/HealthTimeline.h"
+
+#include "platform/foundation/GroupBy.h"
+
+#include <algorithm>
+
+namespace {
+QString timelineText(const QJsonValue &value)
+{
+    if (value.isString())
+        return value.toString();
+    if (value.isDouble())
+        return QString::number(value.toDouble(), 'g', 15);
+    return QString();
+}
+} // namespace
+
+HealthTimeline::HealthTimeline(const QJsonArray &visits)
+{
+    QList<QJsonObject> list;
+    for (const QJsonValue &value : visits)
+        list << value.toObject();
+    const auto groups = groupBy(list, [](const QJsonObject &visit) {
+        return timelineText(visit.value(QStringLiteral("encountDate")));
+    });
+    for (const auto &group : groups)
+        m_days.append({group.first, group.second});
+    std::stable_sort(m_days.begin(), m_days.end(), [](const Day &a, const Day &b) { return a.key > b.key; });
+}
+
+int HealthTimeline::visitCount() const
+{
+    int count = 0;
+    for (const Day &day : m_days)
+        count += int(day.visits.size());
+    return count;
+}
+
+QString HealthTimeline::startDate()
+{
+    return QDateTime::fromMSecsSinceEpoch(0).toLocalTime().toString(QStringLiteral("yyyy/MM/dd 00:00:00"));
+}
+
+QString HealthTimeline::endDate(const QDateTime &now)
+{
+    return now.toLocalTime().toString(QStringLiteral("yyyy/MM/dd 00:00:00"));
+}
+
+QString HealthTimeline::dayTitle(const QString &key)
+{
+    if (key.size() < 8)
+        return key;
+    return QStringLiteral("%1/%2/%3").arg(key.left(4), key.mid(4, 2), key.mid(6, 2));
+}
+
+QString HealthTimeline::placeText(const QJsonObject &visit)
+{
+    return QStringLiteral("%1-%2-%3")
+        .arg(timelineText(visit.value(QStringLiteral("visitOrgName"))), timelineText(visit.value(QStringLiteral("deptName"))),
+             timelineText(visit.value(QStringLiteral("doctorName"))));
+}

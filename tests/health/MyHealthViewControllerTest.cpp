@@ -1,0 +1,344 @@
+#include "HealthTestData.h"
+
+#include "accounts/AddCardViewController.h"
+#include "accounts/NewLoginViewController.h"
+#include "health/ChangeHealthBasicInfoViewController.h"
+#include "health/HealthHistoryViewController.h"
+#include "health/MyHealthGeneralTableDelegate.h"
+#include "health/MyHealthViewController.h"
+#include "health/SingleHistoryViewController.h"
+#include "health/TreatmentDetailViewController.h"
+#include "platform/foundation/AppDirectories.h"
+#include "platform/foundation/BundleInfo.h"
+#include "platform/ui/ActionSheetStringPicker.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/PickerInputView.h"
+#include "platform/ui/WheelPicker.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "support/ScreenHarness.h"
+
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace HealthTestData;
+
+namespace {
+
+class MyHealthViewControllerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { registerModels(); }
+
+    // The tab shown at the root of its stack, after the chain's answers.
+    MyHealthViewController *showTab(ScreenHarness &h)
+    {
+        auto *tab = new MyHealthViewController;
+        h.showInStack(tab);
+        h.flush();
+        return tab;
+    }
+    // The chain's answers; an answer given here (a full envelope) replaces the usual one.
+    static void answerChain(ScreenHarness &h, const QJsonObject &userAnswer = {}, const QJsonObject &overviewAnswer = {},
+                            const QJsonObject &visitsAnswer = {})
+    {
+        h.http.answerData("100207", cards());
+        h.http.answer("100203", userAnswer.isEmpty() ? QJsonObject{{"code", 0}, {"data", user()}} : userAnswer);
+        h.http.answer("101520", overviewAnswer.isEmpty() ? QJsonObject{{"code", 0}, {"data", overview()}} : overviewAnswer);
+        h.http.answer("101513", visitsAnswer.isEmpty() ? QJsonObject{{"code", 0}, {"data", visits()}} : visitsAnswer);
+    }
+};
+
+} // namespace
+
+TEST_F(MyHealthViewControllerTest, EachShowingRunsTheChainAndFillsHeaderAndOverview)
+{
+    ScreenHarness h;
+    signIn();
+    answerChain(h);
+    MyHealthViewController *tab = showTab(h);
+
+    EXPECT_EQ(h.http.funcodes(), QStringList({"100207", "100203", "101520"}));
+    const auto sent = h.http.last("101520");
+    EXPECT_EQ(sent.body.value("sysCode").toString(), QStringLiteral("5830264")) << "beside args";
+    const QJsonObject args = sent.args();
+    EXPECT_EQ(args.value("psnId").toString(), QStringLiteral("880001"));
+    EXPECT_EQ(args.value("idCard").toString(), QStringLiteral("110101199003071234"));
+    EXPECT_FALSE(args.value("appImei").toString().isEmpty());
+    EXPECT_FALSE(args.value("appImei").toString().contains(u'-'));
+    EXPECT_FALSE(args.contains("sysCode"));
+
+    EXPECT_TRUE(tab->personInfo()->isVisible());
+    EXPECT_EQ(tab->labelName()->text(), QStringLiteral("张三"));
+    EXPECT_EQ(tab->labelOtherInfo()->text(), QStringLiteral("男   35岁"));
+    EXPECT_EQ(tab->labelIDCard()->text(), QStringLiteral("身份证号：110101******071234"));
+    EXPECT_EQ(tab->labelName()->width(), 63) << "a short name still gets 63 points";
+    EXPECT_FALSE(tab->noDateView()->isVisible());
+    EXPECT_TRUE(tab->healthGeneralTable()->isVisible());
+    EXPECT_EQ(shown(tab->healthGeneralTable()),
+              QStringList({"基础指标", "", "[]", "过敏史", "过敏源 : a5,a4,a3", "[]", "既往史", "p8", "[]", "慢病史",
+                           "糖尿病", "高血压", "[]", "近期药物(3个月内)", "d1", "d2", "d3"}));
+    SectionedListModel *model = tab->healthGeneralTable()->model();
+    const QModelIndex basic = model->indexOf(0, 1);
+    EXPECT_EQ(QStringList({basic.data(MyHealthGeneralTableDelegate::BloodTypeRole).toString(),
+                           basic.data(MyHealthGeneralTableDelegate::RHRole).toString(),
+                           basic.data(MyHealthGeneralTableDelegate::WeightRole).toString(),
+                           basic.data(MyHealthGeneralTableDelegate::HeightRole).toString()}),
+              QStringList({"A", "阳", "68kg", "172cm"}));
+    EXPECT_EQ(model->indexOf(3, 1).data(SectionedListModel::AccessoryRole).toInt(),
+              int(SectionedListModel::Accessory::Disclosure));
+
+    // Back from a screen the tab opened: the chain runs again and replaces the sections.
+    h.http.clearRequests();
+    tapRow(tab->healthGeneralTable(), 1, 1);
+    h.flush();
+    h.stack()->popViewControllerAnimated(false);
+    h.flush();
+    EXPECT_EQ(h.http.count("101520"), 1);
+    EXPECT_EQ(model->rowCount(), 17) << "five sections, not ten";
+}
+
+TEST_F(MyHealthViewControllerTest, ChainStopsOrGoesOnAsTheAnswersSay)
+{
+    const struct
+    {
+        const char *name;
+        bool cards;
+        bool userFails;
+        QStringList sent;
+        bool cover;
+        bool header;
+    } cases[] = {
+        {"no cards: the cover and nothing further", false, false, {"100207"}, true, false},
+        {"the user information failed: the overview still loads", true, true, {"100207", "100203", "101520"}, false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenHarness h;
+        signIn();
+        h.http.answerData("100207", cards(c.cards));
+        if (c.userFails)
+            h.http.answer("100203", QJsonObject{{"code", "-1"}, {"messageOut", "查询失败"}});
+        else
+            h.http.answerData("100203", user());
+        h.http.answerData("101520", overview());
+        MyHealthViewController *tab = showTab(h);
+        EXPECT_EQ(h.http.funcodes(), c.sent);
+        EXPECT_EQ(tab->noDateView()->isVisible(), c.cover);
+        EXPECT_EQ(tab->personInfo()->isVisible(), c.header);
+        EXPECT_TRUE(h.alerts().isEmpty());
+    }
+}
+
+TEST_F(MyHealthViewControllerTest, OverviewFailureCoversAndOffersToAddACard)
+{
+    for (const int button : {0, 1}) {
+        ScreenHarness h;
+        signIn();
+        answerChain(h, {}, QJsonObject{{"code", "-1"}, {"messageOut", "未查询到健康档案"}});
+        MyHealthViewController *tab = showTab(h);
+        EXPECT_TRUE(tab->noDateView()->isVisible());
+        EXPECT_EQ(h.alertsWithButtons(), QStringList{BundleInfo::displayName() + "|未查询到健康档案|取消,确定"});
+        h.closeAlerts(button);
+        h.flush();
+        auto *add = h.top<AddCardViewController>();
+        if (button == 1) {
+            ASSERT_TRUE(add);
+            // The add-card screen names itself when it appears ("添加就诊卡").
+            EXPECT_EQ(add->fromTag(), 0);
+        } else {
+            EXPECT_FALSE(add);
+            EXPECT_EQ(h.topScreen(), tab);
+        }
+    }
+}
+
+TEST_F(MyHealthViewControllerTest, TimelineSegmentLoadsGroupsAndOpensAVisit)
+{
+    ScreenHarness h;
+    signIn();
+    answerChain(h);
+    MyHealthViewController *tab = showTab(h);
+    h.http.clearRequests();
+    h.tap(tab->segmentButton(1));
+    h.flush();
+
+    EXPECT_EQ(h.http.funcodes(), QStringList{"101513"});
+    const auto sent = h.http.last("101513");
+    EXPECT_EQ(sent.body.value("sysCode").toString(), QStringLiteral("5830264"));
+    const QJsonObject args = sent.args();
+    EXPECT_EQ(args.value("startDate").toString(),
+              QDateTime::fromMSecsSinceEpoch(0).toString("yyyy/MM/dd") + QStringLiteral(" 00:00:00"));
+    EXPECT_EQ(args.value("endDate").toString(),
+              QDateTime::fromMSecsSinceEpoch(1765000000000LL).toString("yyyy/MM/dd") + QStringLiteral(" 00:00:00"));
+    EXPECT_EQ(args.value("psnId").toString(), QStringLiteral("880001"));
+    EXPECT_FALSE(args.contains("sysCode"));
+
+    EXPECT_TRUE(tab->timeLineTable()->isVisible());
+    EXPECT_FALSE(tab->healthGeneralTable()->isVisible());
+    EXPECT_FALSE(tab->personInfo()->isVisible());
+    EXPECT_EQ(shown(tab->timeLineTable()),
+              QStringList({"[2025/11/20]", "急诊   扭伤", "[2025/03/01]", "门诊   感冒", "门诊   结膜炎"}));
+
+    tapRow(tab->timeLineTable(), 1, 1);
+    h.flush();
+    auto *detail = h.top<TreatmentDetailViewController>();
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->basicDic().value("actNumber").toString(), QStringLiteral("A2"));
+}
+
+TEST_F(MyHealthViewControllerTest, TimelineFailureHidesTheTableSilently)
+{
+    ScreenHarness h;
+    signIn();
+    answerChain(h, {}, {}, QJsonObject{{"code", "-1"}, {"messageOut", "查询失败"}});
+    MyHealthViewController *tab = showTab(h);
+    h.tap(tab->segmentButton(1));
+    h.flush();
+    EXPECT_FALSE(tab->timeLineTable()->isVisible());
+    EXPECT_TRUE(h.alerts().isEmpty());
+}
+
+TEST_F(MyHealthViewControllerTest, WithoutSignInTheHeaderOffersSignIn)
+{
+    ScreenHarness h;
+    MyHealthViewController *tab = showTab(h);
+    EXPECT_TRUE(h.http.funcodes().isEmpty());
+    EXPECT_TRUE(tab->noDateView()->isVisible());
+    ASSERT_TRUE(tab->personInfo()->isVisible());
+    EXPECT_EQ(tab->labelName()->text(), QStringLiteral("未登录"));
+    EXPECT_EQ(tab->labelIDCard()->text(), QStringLiteral("登录账号无"));
+    EXPECT_TRUE(tab->labelOtherInfo()->text().isEmpty());
+    QTest::mouseClick(tab->personInfo(), Qt::LeftButton, {}, QPoint(100, 30));
+    h.flush();
+    EXPECT_TRUE(qobject_cast<NewLoginViewController *>(h.presentedRoot()));
+}
+
+TEST_F(MyHealthViewControllerTest, HeaderTextsFromTheIdNumber)
+{
+    const struct
+    {
+        const char *idCard, *idText, *sexAge;
+    } cases[] = {
+        {"110101198003071234", "身份证号：110101******071234", "男   45岁"},
+        {"110101800307122", "身份证号：110101******122", "女   45岁"},
+        {"A1234", "身份证号：A1234", ""},
+    };
+    for (const auto &c : cases) {
+        ScreenHarness h;
+        signIn(c.idCard);
+        answerChain(h, QJsonObject{{"code", 0}, {"data", user(c.idCard, "欧阳娜娜娜娜娜娜娜娜娜娜娜娜娜娜娜娜娜")}});
+        MyHealthViewController *tab = showTab(h);
+        EXPECT_EQ(tab->labelIDCard()->text(), QString::fromUtf8(c.idText));
+        EXPECT_EQ(tab->labelOtherInfo()->text(), QString::fromUtf8(c.sexAge));
+        EXPECT_EQ(tab->labelName()->width(), tab->width() - 182) << "a long name is cut to the room there is";
+    }
+}
+
+TEST_F(MyHealthViewControllerTest, HeadPictureComesFromTheAppsDocumentsOnly)
+{
+    ScreenHarness h;
+    signIn();
+    answerChain(h);
+    QImage red(10, 10, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(AppDirectories::ensure(AppDirectories::documents()) + "/HeadImage", "PNG"));
+    EXPECT_TRUE(MyHealthViewController::headImagePath().startsWith(AppDirectories::documents()));
+    MyHealthViewController *tab = showTab(h);
+    const QImage shownHead = tab->headImg()->pixmap().toImage();
+    EXPECT_EQ(shownHead.pixelColor(shownHead.width() / 2, shownHead.height() / 2), QColor(Qt::red));
+}
+
+TEST_F(MyHealthViewControllerTest, RowsOpenTheirScreens)
+{
+    ScreenHarness::registerFakeScreen("MyReportsViewController", {"cardNo", "selectedIndex"});
+    const struct
+    {
+        const char *name;
+        int section, row;
+        const char *screen, *title;
+    } cases[] = {
+        {"basic indicators", 0, 1, "ChangeHealthBasicInfoViewController", "基础指标"},
+        {"allergies", 1, 1, "HealthHistoryViewController", "过敏史"},
+        {"past history head", 2, 0, "HealthHistoryViewController", "既往史"},
+        {"chronic head", 3, 0, "HealthHistoryViewController", "慢病史"},
+        {"a chronic disease", 3, 2, "SingleHistoryViewController", "高血压"},
+        {"drugs", 4, 3, "HealthHistoryViewController", "近期药物"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenHarness h;
+        signIn();
+        answerChain(h);
+        MyHealthViewController *tab = showTab(h);
+        tapRow(tab->healthGeneralTable(), c.section, c.row);
+        h.flush();
+        ViewController *top = h.topScreen();
+        ASSERT_TRUE(top);
+        EXPECT_EQ(QString::fromLatin1(top->metaObject()->className()), QString::fromLatin1(c.screen));
+        EXPECT_EQ(top->title(), QString::fromUtf8(c.title));
+        if (auto *history = qobject_cast<HealthHistoryViewController *>(top); history && top->title() == "近期药物")
+            EXPECT_EQ(history->entries().size(), 5);
+    }
+
+    ScreenHarness h;
+    signIn();
+    answerChain(h);
+    MyHealthViewController *tab = showTab(h);
+    tapHeader(tab->healthGeneralTable(), 3);   // the strip below "既往史"
+    h.flush();
+    EXPECT_EQ(h.topScreen()->title(), QStringLiteral("慢病史"));
+    h.stack()->popViewControllerAnimated(false);
+    h.flush();
+    h.tap(tab->jianChaButton());
+    h.flush();
+    ViewController *reports = h.topScreen();
+    EXPECT_EQ(reports->property("cardNo").toString(), QStringLiteral("000123"));
+    EXPECT_EQ(reports->property("selectedIndex").toInt(), 0);
+    h.stack()->popViewControllerAnimated(false);
+    h.flush();
+    h.tap(tab->jianYanButton());
+    h.flush();
+    EXPECT_EQ(h.topScreen()->property("selectedIndex").toInt(), 1);
+}
+
+TEST_F(MyHealthViewControllerTest, IndicatorEditorEditsACopyTakenBackOnlyWhenSaved)
+{
+    for (const bool saved : {false, true}) {
+        ScreenHarness h;
+        signIn();
+        answerChain(h);
+        MyHealthViewController *tab = showTab(h);
+        tapRow(tab->healthGeneralTable(), 0, 1);
+        h.flush();
+        auto *editor = h.top<ChangeHealthBasicInfoViewController>();
+        ASSERT_TRUE(editor);
+        editor->pickSelect(2);   // 血型
+        h.flush();
+        auto *picker = ActionSheetStringPicker::visiblePickers().value(0);
+        ASSERT_TRUE(picker);
+        QListWidget *column = picker->wheel()->columnView(0);
+        QTest::mouseClick(column->viewport(), Qt::LeftButton, {}, column->visualItemRect(column->item(2)).center());
+        h.tap(picker->inputView()->doneButton());
+        h.flush();
+        EXPECT_EQ(editor->infoDic().value("血型"), QStringLiteral("O"));
+        EXPECT_EQ(tab->basicInfo().value("血型"), QStringLiteral("A")) << "the tab keeps its value while editing";
+        if (saved) {
+            // The next showing's overview fails, so what the tab shows is what the save handed back.
+            h.http.clearScript();
+            h.http.answerData("100207", cards());
+            h.http.answerData("100203", user());
+            h.http.answerData("101521", QJsonValue());
+            h.http.answer("101520", QJsonObject{{"code", "-1"}, {"messageOut", "稍后再试"}});
+            editor->changeHealthInfo();
+        } else {
+            h.stack()->popViewControllerAnimated(false);
+        }
+        h.flush();
+        EXPECT_EQ(h.topScreen(), tab);
+        EXPECT_EQ(tab->basicInfo().value("血型"), saved ? QStringLiteral("O") : QStringLiteral("A"));
+    }
+}

@@ -1,0 +1,256 @@
+#include "health/models/BasicIndicatorTable.h"
+#include "health/models/HistoryEntryForm.h"
+#include "health/models/HistoryList.h"
+#include "health/models/PrescriptionText.h"
+#include "health/models/VisitRecords.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <gtest/gtest.h>
+
+namespace {
+QJsonObject obj(const char *json)
+{
+    return QJsonDocument::fromJson(json).object();
+}
+QString json(const QJsonObject &object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+} // namespace
+
+TEST(BasicIndicatorTableTest, RowsPickersAndSentValues)
+{
+    const struct
+    {
+        const char *key, *value, *detail, *sent;
+        int initialRow;
+    } cases[] = {
+        {"体重", "无", "无", "", 0},
+        {"体重", "65", "65kg", "65", 60},
+        {"身高", "170", "170cm", "170", 140},
+        {"血型", "AB", "AB", "AB", 3},
+        {"RH", "未测", "未测", "未测", 2},
+        {"体重", "65.5", "65.5kg", "65.5", 0},
+        {"血型", "无", "无", "", 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value);
+        const QString key = QString::fromUtf8(c.key);
+        EXPECT_EQ(BasicIndicatorTable::detailText(key, QString::fromUtf8(c.value)), QString::fromUtf8(c.detail));
+        const QString sent = BasicIndicatorTable::valueToSend(QString::fromUtf8(c.value));
+        EXPECT_EQ(sent, QString::fromUtf8(c.sent));
+        EXPECT_EQ(BasicIndicatorTable::initialRow(key, sent), c.initialRow);
+    }
+    EXPECT_EQ(BasicIndicatorTable::choices(QStringLiteral("身高")).size(), 171);
+    EXPECT_EQ(BasicIndicatorTable::choices(QStringLiteral("体重")).size(), 196);
+    EXPECT_EQ(BasicIndicatorTable::choices(QStringLiteral("体重")).last(), QStringLiteral("200"));
+    EXPECT_EQ(BasicIndicatorTable::pickerTitle(QStringLiteral("RH")), QStringLiteral("选择RH型"));
+    EXPECT_EQ(json(BasicIndicatorTable::saveArguments(
+                  "880001", {{"身高", "170"}, {"体重", "无"}, {"血型", "O"}, {"RH", "阳"}})),
+              QStringLiteral(R"({"bloodType":"O","bloodTypeRH":"阳","height":"170","psnId":"880001","weight":""})"));
+    EXPECT_EQ(json(BasicIndicatorTable::saveArguments("880001", {})),
+              QStringLiteral(R"({"bloodType":"","bloodTypeRH":"","height":"","psnId":"880001","weight":""})"));
+}
+
+TEST(VisitRecordsTest, KeepsTheVisitsEntriesLatestFirstAndNamesThem)
+{
+    const QJsonArray prescriptions{
+        obj(R"({"actNumber": "A1", "orderDate": "20250101 09:00", "prescNo": "P1", "prescTypeCode": "1"})"),
+        obj(R"({"actNumber": "A2", "orderDate": "20250105", "prescNo": "P9", "prescTypeCode": "1"})"),
+        obj(R"({"actNumber": "A1", "orderDate": "20250101 11:00", "prescNo": "P01", "prescTypeCode": "2"})"),
+        obj(R"({"orderDate": "20250109", "prescNo": "P7", "prescTypeCode": "3"})"),
+        obj(R"({"actNumber": "A1", "orderDate": "20250101 10:00", "prescNo": "P3", "prescTypeCode": "7"})"),
+    };
+    QStringList rows;
+    for (const QJsonObject &entry : VisitRecords::forVisit(prescriptions, "A1", VisitRecords::Kind::Prescription))
+        rows << VisitRecords::rowText(VisitRecords::Kind::Prescription, entry);
+    EXPECT_EQ(rows, QStringList({"P01  中成药", "P3  ", "P1  西药"}));
+    EXPECT_TRUE(VisitRecords::forVisit(prescriptions, "", VisitRecords::Kind::Prescription).isEmpty());
+
+    const QJsonObject lab = obj(R"({"actNumber": 7, "labTestDate": "20250101", "repId": "L1", "specimen": "血清"})");
+    EXPECT_EQ(VisitRecords::forVisit(QJsonArray{lab}, "7", VisitRecords::Kind::Lab).size(), 1);
+    EXPECT_EQ(VisitRecords::rowText(VisitRecords::Kind::Lab, lab), QStringLiteral("L1  血清"));
+    EXPECT_EQ(VisitRecords::rowText(VisitRecords::Kind::Inspection, obj(R"({"repId": "E1", "repName": "胸片"})")),
+              QStringLiteral("E1  胸片"));
+    EXPECT_EQ(VisitRecords::emptyText(VisitRecords::Kind::Lab), QStringLiteral("暂无检验记录"));
+
+    const struct
+    {
+        int entries;
+        bool open;
+        int shown;
+    } rowsCases[] = {{0, false, 1}, {0, true, 1}, {2, false, 2}, {5, false, 2}, {5, true, 5}, {1, false, 1}};
+    for (const auto &c : rowsCases)
+        EXPECT_EQ(VisitRecords::shownRows(c.entries, c.open), c.shown) << c.entries << c.open;
+
+    const QJsonObject visit = obj(R"({"encountDate": "20251118", "visitOrgName": "一院", "deptName": "内科",
+                                      "doctorName": "王", "encountTypeName": "门诊", "diagnosisName": "感冒"})");
+    EXPECT_EQ(VisitRecords::itemText(visit), QStringLiteral("门诊  感冒"));
+    EXPECT_EQ(VisitRecords::placeText(visit), QStringLiteral("一院 - 内科 - 王"));
+    EXPECT_EQ(VisitRecords::dateText(visit), QStringLiteral("就诊日期 : 20251118"));
+}
+
+TEST(PrescriptionTextTest, DrugLinesHeadFootAndHeight)
+{
+    const QJsonArray drugs{
+        obj(R"({"drugName": "阿莫西林", "drugSpec": "0.25g*24", "amount": "2", "units": "盒", "administration": "口服",
+                "frequency": "每日三次", "dosage": 2, "grugUnits": "g", "prescNo": "P01", "prescTypeName": "西药",
+                "prescDate": "2025-11-18 09:30:00", "diagnoseName": "感冒", "prescHospital": "一院", "prescDept": "内科"})"),
+        obj(R"({"drugName": "板蓝根", "amount": 1.9, "doctor": "王", "pharmacist": "陈", "payType": "医保",
+                "prescAmount": "12.5"})"),
+    };
+    const PrescriptionText::Drug first = PrescriptionText::drug(drugs.at(0).toObject());
+    EXPECT_EQ(first.labelName, QStringLiteral("阿莫西林"));
+    EXPECT_EQ(first.labelAmount, QStringLiteral("0.25g*24          2盒"));
+    EXPECT_EQ(first.labelTimes, QStringLiteral("口服,  每日三次,  2g/次"));
+    EXPECT_EQ(PrescriptionText::drug(drugs.at(1).toObject()).labelAmount, QStringLiteral("          1"));
+
+    const PrescriptionText::Head head = PrescriptionText::head(drugs);
+    EXPECT_EQ(QStringList({head.number, head.type, head.date, head.diagnosis, head.place, head.doctor, head.pharmacist,
+                           head.feeType, head.fee}),
+              QStringList({"NO.P01", "西药", "处方日期:  2025-11-18", "诊断:  感冒", "一院-内科", "医生:  王",
+                           "药师:  陈", "费别:  医保", "药费:  12.50"}));
+    const PrescriptionText::Head none = PrescriptionText::head({});
+    EXPECT_EQ(none.fee, QStringLiteral("药费:  0.00"));
+    EXPECT_EQ(none.date, QStringLiteral("处方日期:  "));
+    EXPECT_EQ(PrescriptionText::emptyHead().number, QStringLiteral("NO."));
+
+    EXPECT_EQ(PrescriptionText::tableHeight(3, 583), 430);
+    EXPECT_EQ(PrescriptionText::tableHeight(30, 583), 583);
+    EXPECT_EQ(PrescriptionText::tableHeight(0, 583), 205);
+    EXPECT_TRUE(PrescriptionText::drugs(QJsonValue()).isEmpty());
+}
+
+TEST(HistoryListTest, KindsOrderTextsAndSwipes)
+{
+    const struct
+    {
+        const char *title;
+        HistoryList::Kind kind;
+        const char *load, *remove;
+        int fromTag;
+    } kinds[] = {
+        {"过敏史", HistoryList::Kind::Allergy, "101501", "101504", 1},
+        {"既往史", HistoryList::Kind::Past, "101505", "101508", 2},
+        {"慢病史", HistoryList::Kind::Chronic, "101509", "101512", 3},
+        {"近期药物", HistoryList::Kind::Drug, "", "", 0},
+    };
+    for (const auto &c : kinds) {
+        const HistoryList::Kind kind = HistoryList::kindOf(QString::fromUtf8(c.title));
+        EXPECT_EQ(kind, c.kind);
+        EXPECT_EQ(HistoryList::loadCode(kind), QString::fromUtf8(c.load));
+        EXPECT_EQ(HistoryList::deleteCode(kind), QString::fromUtf8(c.remove));
+        EXPECT_EQ(HistoryList::fromTag(kind), c.fromTag);
+    }
+
+    const QJsonArray past{
+        obj(R"({"id": 1, "diagnosesDate": "2020/01/01", "diseaseName": "a", "recordSource": "个人", "treatment": "t"})"),
+        obj(R"({"id": 3, "diagnosesDate": "2021/05/05", "diseaseName": "b", "recordSource": "医院"})"),
+        obj(R"({"id": 9, "diagnosesDate": "2020/01/01", "diseaseName": "c", "treatment": ""})"),
+        obj(R"({"id": 4, "diseaseName": "d", "recordSource": ""})"),
+    };
+    QStringList shown;
+    for (const QJsonObject &entry : HistoryList::sorted(past, HistoryList::Kind::Past)) {
+        shown << QStringList{HistoryList::dateText(entry, HistoryList::Kind::Past), HistoryList::nameText(entry, HistoryList::Kind::Past),
+                             HistoryList::sourceText(entry), HistoryList::descriptionText(entry, HistoryList::Kind::Past),
+                             HistoryList::maySwipe(entry) ? "swipe" : "still"}
+                     .join(u'|');
+    }
+    EXPECT_EQ(shown, QStringList({"2021/05/05|b|医院|暂无描述|still", "2020/01/01|c|暂无来源信息|暂无描述|still",
+                                  "2020/01/01|a|个人|t|swipe", "暂无时间|d|暂无来源信息|暂无描述|still"}));
+
+    const QJsonArray chronic{obj(R"({"id": 1, "recordTime": "2020", "diseaseName": "糖尿病"})"),
+                             obj(R"({"id": 2, "recordTime": "2022", "diseaseName": "高血压"})"),
+                             obj(R"({"id": 3, "recordTime": "2021", "diseaseName": "糖尿病"})")};
+    const QList<QJsonObject> diabetes = HistoryList::ofDisease(chronic, "糖尿病");
+    ASSERT_EQ(diabetes.size(), 2);
+    EXPECT_EQ(diabetes.at(0).value("id").toInt(), 3);
+    EXPECT_TRUE(HistoryList::ofDisease(chronic, "高血脂").isEmpty());
+}
+
+TEST(HistoryEntryFormTest, TitlesTextsAndMissingValues)
+{
+    EXPECT_EQ(HistoryEntryForm::title(1, 1), QStringLiteral("添加过敏史"));
+    EXPECT_EQ(HistoryEntryForm::title(1, 2), QStringLiteral("修改过敏史"));
+    EXPECT_EQ(HistoryEntryForm::title(2, 1), QStringLiteral("添加既往史"));
+    EXPECT_EQ(HistoryEntryForm::title(2, 2), QStringLiteral("修改既往史"));
+    EXPECT_EQ(HistoryEntryForm::title(3, 1), QStringLiteral("添加慢病史"));
+    EXPECT_EQ(HistoryEntryForm::title(3, 3), QStringLiteral("添加慢病描述"));
+    EXPECT_EQ(HistoryEntryForm::title(3, 4), QStringLiteral("修改慢病史"));
+
+    const struct
+    {
+        int fromTag;
+        const char *name, *description, *message;
+    } cases[] = {
+        {1, "", "痒", "请选择过敏源"},
+        {1, "猪肉", "", "请输入过敏症状"},
+        {1, "猪肉", "请输入过敏症状", "请输入过敏症状"},
+        {2, "", "", "请输入病症名称"},
+        {2, "阑尾炎", "请输入主要治疗内容", "请输入主要治疗内容"},
+        {3, "", "x", "请选择慢病类型"},
+        {3, "糖尿病", "", "请输入慢性病描述"},
+    };
+    for (const auto &c : cases) {
+        const HistoryEntryForm::Values values{"2025/01/01", QString::fromUtf8(c.name), QString::fromUtf8(c.description), {}};
+        EXPECT_EQ(HistoryEntryForm::missing(c.fromTag, values), QString::fromUtf8(c.message)) << c.fromTag << c.name;
+    }
+    EXPECT_TRUE(HistoryEntryForm::missing(2, {"2025/01/01", "阑尾炎", "手术", {}}).isNull());
+
+    QStringList food;
+    for (const HistoryEntryForm::Allergen &allergen : HistoryEntryForm::allergens().at(1).details)
+        food << allergen.code;
+    EXPECT_EQ(food, QStringList({"2.1", "2.2", "2.3", "2.4", "2.5", "2.6", "2.7", "2.8", "2.9"}));
+    EXPECT_EQ(HistoryEntryForm::allergens().size(), 5);
+    EXPECT_EQ(HistoryEntryForm::chronicCode("精神分裂症"), QStringLiteral("4"));
+    EXPECT_FALSE(HistoryEntryForm::chronicCode("痛风").has_value());
+}
+
+TEST(HistoryEntryFormTest, RequestsForAddAndEditOfEachKind)
+{
+    const QJsonObject allergy = obj(R"({"id": 302, "anaphylactogenCode": "2.7", "anaphylactogenName": "鱼",
+                                         "recordTime": "2024/08/03", "symptom": "痒"})");
+    const QJsonObject past = obj(R"({"id": 402, "diseaseCode": "D9", "diseaseName": "扭伤"})");
+    const QJsonObject pastNoCode = obj(R"({"id": 403, "diseaseName": "扭伤"})");
+    const QJsonObject chronic = obj(R"({"id": 502, "diseaseCode": "2", "diseaseName": "高血压"})");
+    const struct
+    {
+        int fromTag, editTag;
+        HistoryEntryForm::Values values;
+        QJsonObject entry;
+        const char *funcode;
+        bool beside;
+        const char *args;
+    } cases[] = {
+        {1, 1, {"2025/01/02", "牛奶", "腹泻", "2.4"}, {}, "101502", false,
+         R"({"anaphylactogenCode":"2.4","anaphylactogenName":"牛奶","psnId":"880001","recordSource":"2","recordTime":"2025/01/02","symptom":"腹泻"})"},
+        {1, 2, {"2024/08/03", "鱼", "更痒", ""}, allergy, "101503", false,
+         R"({"anaphylactogenCode":"2.7","anaphylactogenName":"鱼","id":302,"psnId":"880001","recordSource":"2","recordTime":"2024/08/03","symptom":"更痒"})"},
+        {1, 2, {"2024/08/03", "牛肉", "痒", "2.3"}, allergy, "101503", false,
+         R"({"anaphylactogenCode":"2.3","anaphylactogenName":"牛肉","id":302,"psnId":"880001","recordSource":"2","recordTime":"2024/08/03","symptom":"痒"})"},
+        {2, 1, {"2025/01/02", "骨折", "石膏", ""}, {}, "101506", true,
+         R"({"canAlter":"T","diagnosesDate":"2025/01/02","diseaseCode":"","diseaseName":"骨折","psnId":"880001","recordSource":"2","treatment":"石膏"})"},
+        {2, 2, {"2021/11/02", "扭伤", "冰敷", ""}, past, "101507", false,
+         R"({"diagnosesDate":"2021/11/02","diseaseCode":"D9","diseaseName":"扭伤","id":402,"psnId":"880001","recordSource":"2","treatment":"冰敷"})"},
+        {2, 2, {"2021/11/02", "扭伤", "冰敷", ""}, pastNoCode, "101507", false,
+         R"({"diagnosesDate":"2021/11/02","diseaseName":"扭伤","id":403,"psnId":"880001","recordSource":"2","treatment":"冰敷"})"},
+        {2, 2, {"2021/11/02", "骨裂", "冰敷", ""}, pastNoCode, "101507", false,
+         R"({"diagnosesDate":"2021/11/02","diseaseCode":"","diseaseName":"骨裂","id":403,"psnId":"880001","recordSource":"2","treatment":"冰敷"})"},
+        {3, 1, {"2025/01/02", "高血脂", "偏高", ""}, {}, "101510", false,
+         R"({"description":"偏高","diseaseCode":"3","diseaseName":"高血脂","psnId":"880001","recordSource":"2","recordTime":"2025/01/02"})"},
+        {3, 3, {"2025/01/02", "痛风", "发作", ""}, {}, "101510", false,
+         R"({"description":"发作","diseaseName":"痛风","psnId":"880001","recordSource":"2","recordTime":"2025/01/02"})"},
+        {3, 4, {"2025/09/01", "高血压", "稳定", ""}, chronic, "101511", false,
+         R"({"description":"稳定","diseaseCode":"2","diseaseName":"高血压","id":502,"psnId":"880001","recordSource":"2","recordTime":"2025/09/01"})"},
+        {3, 2, {"2025/09/01", "糖尿病", "新", ""}, chronic, "101511", false,
+         R"({"description":"新","diseaseCode":"1","diseaseName":"糖尿病","id":502,"psnId":"880001","recordSource":"2","recordTime":"2025/09/01"})"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.args);
+        const HistoryEntryForm::Request request = HistoryEntryForm::request(c.fromTag, c.editTag, "880001", c.values, c.entry);
+        EXPECT_EQ(request.funcode, QString::fromUtf8(c.funcode));
+        EXPECT_EQ(request.systemCodeBeside, c.beside);
+        EXPECT_EQ(json(request.args), QString::fromUtf8(c.args));
+    }
+}
