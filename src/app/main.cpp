@@ -2,12 +2,14 @@
 #include "accounts/models/AccountsModels.h"
 #include "app/AppDelegate.h"
 #include "hospitals/HospitalScreens.h"
+#include "hospitals/HomeViewController.h"
 #include "hospitals/RegionHomeViewController.h"
 #include "health/models/HealthModels.h"
 #include "hospitals/models/HospitalsModels.h"
 #include "messages/MessageScreens.h"
 #include "payments/PaymentScreens.h"
 #include "payments/models/PaymentsModels.h"
+#include "platform/foundation/AppConfig.h"
 #include "platform/foundation/AppLifecycle.h"
 #include "platform/ui/ApplicationStateBridge.h"
 #include "platform/web/WebEngineLoader.h"
@@ -18,6 +20,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QJsonObject>
 
 int main(int argc, char **argv)
 {
@@ -41,9 +44,18 @@ int main(int argc, char **argv)
     PaymentScreens::registerAll();
     ReportsScreens::registerAll();
 
+    // The same binary runs both builds: "--single-hospital" or
+    // PATIENT_CLIENT_APP_MODE=1 starts the single-hospital one.
+    QString appMode = qEnvironmentVariable("PATIENT_CLIENT_APP_MODE").trimmed();
+    if (QCoreApplication::arguments().contains(QStringLiteral("--single-hospital")))
+        appMode = QStringLiteral("1");
+    if (appMode == QLatin1String("1") || appMode == QLatin1String("2"))
+        AppConfig::instance().setOverrides(QJsonObject{{QStringLiteral("appMode"), appMode}});
+
     AppDelegate delegate;
     // The region home asks the app for the update check when it first loads.
     RegionHomeViewController::setUpdateCheck([&delegate] { delegate.update(); });
+    HomeViewController::setUpdateCheck([&delegate] { delegate.update(); });
     delegate.didFinishLaunchingWithOptions();
     ApplicationStateBridge bridge(AppLifecycle::instance());
     bridge.watchWindow(delegate.window());

@@ -46,6 +46,13 @@ void HomeCollectionViewCell::showTile(const SingleHospitalFunc &tile)
     m_imageViewOpenFlag->raise();
 }
 
+void HomeCollectionViewCell::showMoreServices()
+{
+    m_labelTitle->setText(QStringLiteral("更多服务"));
+    m_imageViewIcon->setImage(SvgImage::pixmap(QStringLiteral(":/images/iconMoreCell.svg"), QSize(kIconWidth, kIconWidth)));
+    m_imageViewOpenFlag->hide();
+}
+
 void HomeCollectionViewCell::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);

@@ -22,6 +22,10 @@ public:
     // placeholder, the closed mark for openFlag 1 on a real tile.
     void showTile(const SingleHospitalFunc &tile);
 
+    // The ninth cell of the single-hospital home when more tiles follow:
+    // "更多服务" with its own picture, never a closed mark.
+    void showMoreServices();
+
     QLabel *labelTitle() const { return m_labelTitle; }
     RemoteImageView *imageViewIcon() const { return m_imageViewIcon; }
     QLabel *imageViewOpenFlag() const { return m_imageViewOpenFlag; }

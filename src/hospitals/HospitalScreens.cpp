@@ -8,7 +8,9 @@
 #include "hospitals/HospitalNewsViewController.h"
 #include "hospitals/InHospitalizationInfoViewController.h"
 #include "hospitals/MedicalServiceViewController.h"
+#include "hospitals/MoreServiceViewController.h"
 #include "hospitals/MoreViewController.h"
+#include "hospitals/PharmacyServiceViewController.h"
 #include "hospitals/NewsCenterViewController.h"
 #include "hospitals/ShareViewController.h"
 #include "hospitals/VolunteerClinicViewController.h"
@@ -31,4 +33,7 @@ void HospitalScreens::registerAll()
     registry.registerClass<MoreViewController>();
     registry.registerClass<AboutUsViewController>();
     registry.registerClass<ShareViewController>();
+    // The single-hospital home's more services and pharmacy.
+    registry.registerClass<MoreServiceViewController>();
+    registry.registerClass<PharmacyServiceViewController>();
 }

@@ -46,21 +46,6 @@ std::function<void()> &updateCheck()
 constexpr int kTapSlop = 8;
 constexpr int kPageControlHeight = 20;
 
-// The tiles of a raw tile answer; one record that does not map yields none.
-QList<SingleHospitalFunc> tilesFromAnswer(const QJsonValue &json)
-{
-    QList<SingleHospitalFunc> tiles;
-    if (!json.isArray())
-        return tiles;
-    for (const QJsonValue &record : json.toArray()) {
-        const std::optional<SingleHospitalFunc> tile = JsonModelMapper::fromJson<SingleHospitalFunc>(record);
-        if (!tile)
-            return {};
-        tiles.append(*tile);
-    }
-    return tiles;
-}
-
 } // namespace
 
 RegionHomeViewController::RegionHomeViewController(QWidget *parent) : BaseViewController(parent) {}
@@ -228,7 +213,7 @@ void RegionHomeViewController::loadData()
                          RequestScope::Errors::Silent)
         .busy()
         .success([this](const QJsonValue &data) {
-            const QList<SingleHospitalFunc> tiles = tilesFromAnswer(data);
+            const QList<SingleHospitalFunc> tiles = SingleHospitalFunc::listFromAnswer(data);
             const QJsonArray archive = SingleHospitalFunc::archive(tiles);
             const QJsonValue stored = UserDefaultsUtils::valueWithKey(QStringLiteral("items"));
             const QByteArray printed = QJsonDocument(archive).toJson(QJsonDocument::Compact);

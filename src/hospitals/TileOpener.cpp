@@ -3,6 +3,7 @@
 #include "accounts/NewLoginViewController.h"
 #include "common/BaseViewController.h"
 #include "common/RequestScope.h"
+#include "common/UserDefaultsUtils.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/clients/StatisticsClient.h"
 #include "platform/ui/AlertView.h"
@@ -66,11 +67,14 @@ void TileOpener::checkMedicationNotice(const FunctionTileTable::Action &action, 
     auto *screen = qobject_cast<BaseViewController *>(from);
     if (!screen || !screen->navigationController())
         return;
+    // A failure only hides the indicator: the user stays and may tap again.
     screen->api()
-        .call<QJsonObject>(QStringLiteral("10040401"), {{QStringLiteral("typeFlag"), QStringLiteral("2")}},
-                           RequestScope::Errors::Toast)
+        .call<QJsonObject>(QStringLiteral("10040401"),
+                           {{QStringLiteral("hosId"), UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId"))},
+                            {QStringLiteral("typeFlag"), QStringLiteral("2")},
+                            {QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))}},
+                           RequestScope::Errors::Silent)
         .busy()
-        .userStarted()
         .success([screen, action](const QJsonObject &answer) {
             NavigationController *nav = screen->navigationController();
             if (!nav)

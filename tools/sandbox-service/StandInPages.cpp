@@ -155,4 +155,7 @@ void StandInPages::mount(httplib::Server &plain, httplib::Server &service)
     service.Get("/hosws/jsp/findParts.do", [this](const httplib::Request &, httplib::Response &response) {
         sendPage(response, page(QStringLiteral("triage.html")));
     });
+    service.Get("/hosws/jsp/showDrugSortList.htm", [this](const httplib::Request &, httplib::Response &response) {
+        sendPage(response, page(QStringLiteral("drug-catalogue.html")));
+    });
 }

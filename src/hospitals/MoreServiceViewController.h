@@ -1,0 +1,47 @@
+#pragma once
+
+#include "accounts/NewLoginViewControllerDelegate.h"
+#include "common/BaseViewController.h"
+#include "hospitals/models/SingleHospitalFunc.h"
+
+#include <QList>
+#include <memory>
+
+class FunctionTileTable;
+class HomeCollectionViewCell;
+class QGridLayout;
+
+// "更多服务": the single-hospital home's tiles that do not fit on the home,
+// opened through the more-services tile table. A tap that asked for
+// sign-in goes on after it.
+class MoreServiceViewController : public BaseViewController, public NewLoginViewControllerDelegate
+{
+    Q_OBJECT
+    Q_PROPERTY(QList<SingleHospitalFunc> arrCollectionView READ arrCollectionView WRITE setArrCollectionView)
+public:
+    static constexpr int kCellHeight = 80;
+
+    explicit MoreServiceViewController(QWidget *parent = nullptr);
+    ~MoreServiceViewController() override;
+
+    QList<SingleHospitalFunc> arrCollectionView() const { return m_arrCollectionView; }
+    void setArrCollectionView(const QList<SingleHospitalFunc> &tiles) { m_arrCollectionView = tiles; }
+
+    void viewDidLoad() override;
+
+    void collectionViewDidSelectItemAtIndexPath(int item);
+    void loginCompleteThenPushNextViewcontroller() override;
+
+    const FunctionTileTable *dicController() const { return m_dicController.get(); }
+    QList<HomeCollectionViewCell *> cells() const { return m_cells; }
+    int clickIndexPath() const { return m_clickIndexPath; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QList<SingleHospitalFunc> m_arrCollectionView;
+    std::unique_ptr<FunctionTileTable> m_dicController;
+    int m_clickIndexPath = -1;
+    QList<HomeCollectionViewCell *> m_cells;
+};
