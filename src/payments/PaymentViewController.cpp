@@ -157,10 +157,13 @@ void PaymentViewController::viewDidLoad()
     m_yyNoticeLabel->setContentsMargins(15, 10, 15, 0);
     layout->addWidget(m_yyNoticeLabel);
 
-    m_btnsView = new QWidget(content);
+    // The buttons stay at the bottom of the screen while the details scroll.
+    m_btnsView = new QWidget(this);
     m_btnsView->setObjectName(QStringLiteral("btnsView"));
+    m_btnsView->setAutoFillBackground(true);
+    Theme::fill(m_btnsView, Theme::cellColor());
     auto *buttons = new QHBoxLayout(m_btnsView);
-    buttons->setContentsMargins(15, 10, 15, 0);
+    buttons->setContentsMargins(15, 6, 15, 0);
     buttons->setSpacing(12);
     m_payOrCancelBtn = new QPushButton(m_btnsView);
     m_payOrCancelBtn->setObjectName(QStringLiteral("payOrCancelBtn"));
@@ -176,8 +179,9 @@ void PaymentViewController::viewDidLoad()
     m_leaveWordBtn->setStyleSheet(Theme::borderedButtonStyle(Theme::themeColor()));
     connect(m_leaveWordBtn, &QPushButton::clicked, this, &PaymentViewController::pushLeaveWordVC);
     buttons->addWidget(m_leaveWordBtn, 1, Qt::AlignTop);
-    layout->addWidget(m_btnsView);
     layout->addStretch(1);
+    if (auto *screenLayout = qobject_cast<QBoxLayout *>(this->layout()))
+        screenLayout->addWidget(m_btnsView);
 
     BarButtonItem *back = BarButtonItem::withImage(QStringLiteral(":/images/back-arrow.svg"));
     back->setObjectName(QStringLiteral("backItem"));
