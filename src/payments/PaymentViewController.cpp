@@ -538,19 +538,11 @@ void PaymentViewController::cancellationSucceeded(const QString &message)
 
 void PaymentViewController::pushLeaveWordVC()
 {
-    NavigationController *nav = navigationController();
     const std::optional<SingleRegistration> &record = m_state->record();
-    ViewController *screen = ScreenRegistry::shared().create(
-        QStringLiteral("LeaveWordViewController"),
-        {{QStringLiteral("orderId"), record ? record->orderId : m_opener.orderId},
-         {QStringLiteral("hosId"), m_opener.hosId},
-         {QStringLiteral("ifSubmit"), m_leaveWordBtn->text() == PaymentOrderState::viewWordsTitle() ? 0 : 1}});
-    if (!screen || !nav) {
-        delete screen;
-        showToast(QStringLiteral("暂无数据"));
-        return;
-    }
-    nav->pushViewController(screen, true);
+    pushScreen(QStringLiteral("LeaveWordViewController"),
+               {{QStringLiteral("orderId"), record ? record->orderId : m_opener.orderId},
+                {QStringLiteral("hosId"), m_opener.hosId},
+                {QStringLiteral("ifSubmit"), m_leaveWordBtn->text() == PaymentOrderState::viewWordsTitle() ? 0 : 1}});
 }
 
 void PaymentViewController::pushQrCode()

@@ -424,6 +424,8 @@ TEST_F(SandboxTest, ServesOurPagesAndRecordsPaidOrders)
         {page.path().toStdString(), 200, "lang=\"zh-CN\""},
         {"/pages/pay/payBank.do?orderId=R1&joinType=1", 200, "iosBack"},
         {"/pages/pay/checkUpPay.do?orderId=C1&joinType=1", 200, "iosBack"},
+        {"/pages/pay/amount?orderId=GH202612150001", 200, "\"amount\":\"15.00\""},
+        {"/pages/pay/amount?orderId=", 200, "\"amount\":\"\""},
         {"/Fyqd/Index?sfzh=110101199003071234", 200, "Detail"},
         {"/Fyqd/Detail", 200, "history.back"},
         {"/pages/../fixtures/100404.json", 404, ""},
