@@ -168,7 +168,8 @@ void AreaChooseDoctorViewController::layoutPanels()
     const int top = RkDropDownListView::barHeight();
     const int room = std::max(0, height() - top);
     m_viewChooseHos->setGeometry(0, top, width(), std::min(room, kHospitalPanelHeight));
-    const int gridHeight = m_gridLayout->heightForWidth(width()) + kSureAreaHeight;
+    // The scroll area's frame and the grid's own insets need a few points beyond the items.
+    const int gridHeight = m_gridLayout->heightForWidth(std::max(0, width() - 20)) + 40 + kSureAreaHeight;
     m_viewDocTitleOrHosLevel->setGeometry(0, top, width(), std::min(room, gridHeight));
 }
 

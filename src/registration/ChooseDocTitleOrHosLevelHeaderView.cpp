@@ -1,6 +1,5 @@
 #include "registration/ChooseDocTitleOrHosLevelHeaderView.h"
 
-#include "platform/ui/AppWindow.h"
 #include "platform/ui/Theme.h"
 
 #include <QHBoxLayout>
@@ -27,5 +26,6 @@ ChooseDocTitleOrHosLevelHeaderView::ChooseDocTitleOrHosLevelHeaderView(QWidget *
 
 QSize ChooseDocTitleOrHosLevelHeaderView::sizeHint() const
 {
-    return QSize(AppWindow::phoneSize().width(), 35);
+    // The grid stretches a header across its width; only the height is the header's own.
+    return QSize(QWidget::sizeHint().width(), 35);
 }

@@ -5,6 +5,10 @@
 #include "registration/AreaChooseDoctorViewController.h"
 #include "registration/ChooseDepartmentViewController.h"
 #include "registration/ChooseDoctorViewController.h"
+#include "registration/PrefessionalDepartmentViewController.h"
+#include "registration/ProfessionalDoctorsViewController.h"
+#include "registration/ProfessionalScheduleByDateViewController.h"
+#include "registration/ProfessionalViewController.h"
 #include "registration/RegistrationNoteViewController.h"
 #include "registration/SearchDocViewController.h"
 
@@ -17,4 +21,8 @@ void RegistrationScreens::registerAll()
     registry.registerClass<AreaChooseDepartmentViewController>();
     registry.registerClass<AreaChooseDoctorViewController>();
     registry.registerClass<SearchDocViewController>();
+    registry.registerClass<ProfessionalViewController>();
+    registry.registerClass<ProfessionalScheduleByDateViewController>();
+    registry.registerClass<PrefessionalDepartmentViewController>();
+    registry.registerClass<ProfessionalDoctorsViewController>();
 }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "common/BaseViewController.h"
+#include "platform/ui/TableModel.h"
+
+#include <QJsonObject>
+#include <QList>
+
+class QLabel;
+class TableView;
+
+// The expert doctors of the chosen department of the chosen hospital
+// (100503); a doctor opens the doctor information screen. Titled by its opener.
+class ProfessionalDoctorsViewController : public BaseViewController
+{
+    Q_OBJECT
+public:
+    explicit ProfessionalDoctorsViewController(QWidget *parent = nullptr);
+
+    void viewDidLoad() override;
+    QList<QJsonObject> docList() const { return m_rows.rows(); }
+    TableView *tableView() const { return m_tableView; }
+    QLabel *noDocLabel() const { return m_noDocLabel; }
+    void didSelectRow(int row);
+
+private:
+    TableView *m_tableView = nullptr;
+    QLabel *m_noDocLabel = nullptr;
+    TableModel<QJsonObject> m_rows;
+};

@@ -1,0 +1,143 @@
+#include "registration/ProfessionalScheduleByDateViewController.h"
+
+#include "common/RequestScope.h"
+#include "common/UserDefaultsUtils.h"
+#include "platform/json/JsonModelMapper.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/Theme.h"
+#include "registration/ExpertSchedule.h"
+#include "registration/ProfessionalDoctorsTableViewCell.h"
+#include "registration/ScreenPush.h"
+#include "registration/models/DocInfoModel.h"
+
+#include <QListView>
+#include <QMouseEvent>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kDayWidth = 45;
+constexpr int kDayBarHeight = 37;
+} // namespace
+
+ProfessionalScheduleByDateViewController::ProfessionalScheduleByDateViewController(QWidget *parent)
+    : BaseViewController(parent),
+      m_rows([](const QJsonArray &doctors, int role) -> QVariant {
+          return role == ProfessionalDoctorsTableViewCell::DoctorsRole ? QVariant(doctors) : QVariant();
+      })
+{
+    setObjectName(QStringLiteral("ProfessionalScheduleByDateViewController"));
+}
+
+void ProfessionalScheduleByDateViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_dayBar = new QWidget(this);
+    m_dayBar->setObjectName(QStringLiteral("dayBar"));
+    m_dayBar->setFixedHeight(kDayBarHeight);
+    Theme::fill(m_dayBar, Theme::cellColor());
+    layout->addWidget(m_dayBar);
+    m_tableView = new TableView(this);
+    m_tableView->setObjectName(QStringLiteral("TableView"));
+    m_tableView->setCellDelegate(new ProfessionalDoctorsTableViewCell);
+    m_tableView->setModel(&m_rows);
+    layout->addWidget(m_tableView, 1);
+    m_tableView->listView()->viewport()->installEventFilter(this);
+    connect(m_tableView, &TableView::sectionHeaderTapped, this, &ProfessionalScheduleByDateViewController::headerTapped);
+    connect(m_tableView, &TableView::rowTapped, this, [this](int section, int row) {
+        const QPoint inRow = m_lastTap - m_tableView->rowRect(section, row).topLeft();
+        registrateDoctor(section, ExpertSchedule::tileAt(inRow, int(m_rows.at(section, row).size())));
+    });
+
+    api().call<QJsonObject>(QStringLiteral("100723"),
+                            {{QStringLiteral("hosId"), UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId"))}},
+                            RequestScope::Errors::Silent)
+        .busy()
+        .success([this](const QJsonObject &answer) { showAnswer(answer); });
+}
+
+bool ProfessionalScheduleByDateViewController::eventFilter(QObject *watched, QEvent *event)
+{
+    // Which tile a tap hit: the table tells the row, the point tells the tile.
+    if (m_tableView && watched == m_tableView->listView()->viewport()
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease))
+        m_lastTap = static_cast<QMouseEvent *>(event)->position().toPoint();
+    return BaseViewController::eventFilter(watched, event);
+}
+
+void ProfessionalScheduleByDateViewController::showAnswer(const QJsonObject &answer)
+{
+    m_days = ExpertSchedule::days(answer);
+    m_line = new QWidget(m_dayBar);
+    m_line->setObjectName(QStringLiteral("line"));
+    Theme::fill(m_line, Theme::themeColor());
+    m_line->setGeometry(0, 34, kDayWidth, 3);
+    for (int i = 0; i < m_days.size(); ++i) {
+        auto *button = new QPushButton(ExpertSchedule::weekday(m_days.at(i).value(QStringLiteral("weekNum"))), m_dayBar);
+        button->setObjectName(QStringLiteral("day%1").arg(i));
+        button->setGeometry(kDayWidth * i, 0, kDayWidth, kDayBarHeight);
+        button->setFont(Theme::systemFont(14));
+        button->setStyleSheet(Theme::plainButtonStyle(Theme::themeColor()));
+        button->show();
+        connect(button, &QPushButton::clicked, this, [this, i] { btnClicked(i); });
+        m_dayButtons.append(button);
+    }
+    m_line->show();
+    m_line->raise();
+    reloadSections();
+}
+
+void ProfessionalScheduleByDateViewController::btnClicked(int tag)
+{
+    if (tag < 0 || tag >= m_days.size())
+        return;
+    auto *move = new QPropertyAnimation(m_line, "pos", m_line);
+    move->setDuration(300);
+    move->setEndValue(QPoint(kDayWidth * tag, 34));
+    move->start(QAbstractAnimation::DeleteWhenStopped);
+    m_selectedDate = tag;
+    m_spreaded = false;
+    reloadSections();
+}
+
+void ProfessionalScheduleByDateViewController::reloadSections()
+{
+    m_groups = m_selectedDate < m_days.size() ? ExpertSchedule::groups(m_days.at(m_selectedDate)) : QList<QJsonObject>();
+    QList<TableModel<QJsonArray>::Section> sections;
+    for (const QJsonObject &group : m_groups) {
+        const QJsonArray doctors = group.value(QStringLiteral("list")).toArray();
+        // A group without experts has no row to open.
+        sections.append({group.value(QStringLiteral("deptName")).toString(),
+                         doctors.isEmpty() ? QList<QJsonArray>() : QList<QJsonArray>{doctors}, QString()});
+    }
+    m_rows.setSections(sections);
+    for (int s = 0; s < sections.size(); ++s)
+        m_rows.setCollapsed(s, !(m_spreaded && s == m_selectedOffice));
+}
+
+void ProfessionalScheduleByDateViewController::headerTapped(int section)
+{
+    if (section < 0 || section >= m_groups.size())
+        return;
+    const bool open = m_spreaded && m_selectedOffice == section;
+    m_spreaded = !open;
+    m_selectedOffice = section;
+    for (int s = 0; s < m_rows.sectionCount(); ++s)
+        m_rows.setCollapsed(s, !(m_spreaded && s == m_selectedOffice));
+}
+
+void ProfessionalScheduleByDateViewController::registrateDoctor(int section, int index)
+{
+    if (section < 0 || section >= m_groups.size())
+        return;
+    const QList<QJsonObject> entries = ExpertSchedule::entries(m_groups.at(section));
+    if (index < 0 || index >= entries.size())
+        return;
+    const DocInfoModel doctor = JsonModelMapper::fromJson<DocInfoModel>(entries.at(index)).value_or(DocInfoModel());
+    ScreenPush::push(this, QStringLiteral("ProfessionalDoctorInfoViewController"),
+                     {{QStringLiteral("doctor"), QVariant::fromValue(doctor)}});
+}

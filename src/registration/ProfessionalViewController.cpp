@@ -1,0 +1,43 @@
+#include "registration/ProfessionalViewController.h"
+
+#include "platform/ui/TableView.h"
+#include "registration/ScreenPush.h"
+
+#include <QVBoxLayout>
+
+ProfessionalViewController::ProfessionalViewController(QWidget *parent)
+    : BaseViewController(parent),
+      m_rows([](const QString &label, int role) -> QVariant {
+          if (role == Qt::DisplayRole)
+              return label;
+          if (role == SectionedListModel::AccessoryRole)
+              return int(SectionedListModel::Accessory::Disclosure);
+          return QVariant();
+      })
+{
+    setObjectName(QStringLiteral("ProfessionalViewController"));
+}
+
+void ProfessionalViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    if (title().isEmpty())
+        setTitle(QStringLiteral("科室医生"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_tableView = new TableView(this);
+    m_tableView->setObjectName(QStringLiteral("tableView"));
+    m_tableView->setModel(&m_rows);
+    m_rows.setRows({QStringLiteral("专家介绍"), QStringLiteral("专家排班")});
+    layout->addWidget(m_tableView);
+    connect(m_tableView, &TableView::rowTapped, this, [this](int, int row) { didSelectRow(row); });
+}
+
+void ProfessionalViewController::didSelectRow(int row)
+{
+    if (row == 0)
+        ScreenPush::push(this, QStringLiteral("PrefessionalDepartmentViewController"), {}, QStringLiteral("选择科室"));
+    else if (row == 1)
+        ScreenPush::push(this, QStringLiteral("ProfessionalScheduleByDateViewController"), {},
+                         QStringLiteral("专家排班"));
+}
