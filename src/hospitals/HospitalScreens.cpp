@@ -3,10 +3,13 @@
 #include "hospitals/AboutUsViewController.h"
 #include "hospitals/BulletinDetailViewController.h"
 #include "hospitals/ChooseHospitalViewController.h"
+#include "hospitals/ContentImageViewController.h"
+#include "hospitals/GarageManageViewController.h"
 #include "hospitals/HomeWebViewController.h"
 #include "hospitals/HospitalGuideViewController.h"
 #include "hospitals/HospitalNewsViewController.h"
 #include "hospitals/InHospitalizationInfoViewController.h"
+#include "hospitals/MainImageViewController.h"
 #include "hospitals/MedicalServiceViewController.h"
 #include "hospitals/MoreServiceViewController.h"
 #include "hospitals/MoreViewController.h"
@@ -21,6 +24,9 @@ void HospitalScreens::registerAll()
     ScreenRegistry &registry = ScreenRegistry::shared();
     registry.registerClass<ChooseHospitalViewController>();
     registry.registerClass<HospitalGuideViewController>();
+    registry.registerClass<GarageManageViewController>();
+    registry.registerClass<MainImageViewController>();
+    registry.registerClass<ContentImageViewController>();
     // News, information pages and in-app web pages.
     registry.registerClass<HospitalNewsViewController>();
     registry.registerClass<BulletinDetailViewController>();

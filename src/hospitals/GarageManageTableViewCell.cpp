@@ -1,0 +1,39 @@
+#include "hospitals/GarageManageTableViewCell.h"
+
+#include "platform/ui/Theme.h"
+
+#include <QPainter>
+
+GarageManageTableViewCell::GarageManageTableViewCell(QObject *parent) : TableCellDelegate(parent)
+{
+    setRowHeight(kRowHeight);
+}
+
+void GarageManageTableViewCell::paintRow(QPainter *painter, const QRect &rect, const QModelIndex &index) const
+{
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QRect mark(rect.left() + 15, rect.center().y() - 7, 14, 14);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(Theme::themeColor());
+    painter->drawRoundedRect(mark, 7, 7);
+
+    const QRect text(mark.right() + 12, rect.top() + 10, rect.width() / 2, rect.height() - 20);
+    painter->setPen(Theme::textColor());
+    painter->setFont(Theme::systemFont(16));
+    painter->drawText(text, Qt::AlignLeft | Qt::AlignTop, index.data(Qt::DisplayRole).toString());
+    painter->setPen(Theme::detailTextColor());
+    painter->setFont(Theme::systemFont(12));
+    painter->drawText(text, Qt::AlignLeft | Qt::AlignBottom,
+                      QStringLiteral("更新于%1").arg(index.data(UpdateTimeRole).toString()));
+
+    const QRect count(rect.right() - 150, rect.top(), 135, rect.height());
+    painter->setFont(Theme::systemFont(13));
+    painter->setPen(Theme::secondaryTextColor());
+    const QString suffix = QStringLiteral(" 个空位");
+    const int suffixWidth = painter->fontMetrics().horizontalAdvance(suffix);
+    painter->drawText(count, Qt::AlignRight | Qt::AlignVCenter, suffix);
+    painter->setFont(Theme::systemFont(22, true));
+    painter->setPen(Theme::themeColor());
+    painter->drawText(count.adjusted(0, 0, -suffixWidth, 0), Qt::AlignRight | Qt::AlignVCenter,
+                      index.data(LeftNumRole).toString());
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "common/BaseViewController.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+class TableView;
+template<typename T>
+class TableModel;
+
+// The chosen hospital's parking floors with their free places as the
+// hospital reports them (101201), asked once per opening; a floor opens its
+// plan. A notice under the list says where the numbers come from.
+class GarageManageViewController : public BaseViewController
+{
+    Q_OBJECT
+public:
+    static constexpr int kFooterHeight = 100;
+
+    explicit GarageManageViewController(QWidget *parent = nullptr);
+
+    void viewDidLoad() override;
+    void loadData();
+    void didSelectRow(int row);
+
+    TableView *manageTableView() const { return m_manageTableView; }
+    const QJsonArray &arrayData() const { return m_arrayData; }
+    QString strTime() const { return m_strTime; }
+    static QString noticeText();
+
+private:
+    void reload();
+
+    TableView *m_manageTableView = nullptr;
+    TableModel<QJsonObject> *m_model = nullptr;
+    QJsonArray m_arrayData;
+    QString m_strTime;
+};
