@@ -26,6 +26,8 @@
 #include "platform/ui/Toast.h"
 #include "service/KQConfigure.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -117,6 +119,9 @@ void PaymentViewController::viewDidLoad()
     m_numberLabel = detailLabel(m_haveNumberView, QStringLiteral("numberLabel"), 30, Theme::barTextColor());
     m_numberLabel->setFont(Theme::systemFont(30, true));
     m_numberLabel->setMinimumWidth(40);
+    // Its width comes from the row, not from the text: the font follows the width.
+    m_numberLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_numberLabel->installEventFilter(this);
     numberRow->addWidget(m_numberLabel, 1);
     m_orderStatusLabel = detailLabel(m_haveNumberView, QStringLiteral("orderStatusLabel"), 15, Theme::barTextColor());
     m_orderStatusLabel->setAlignment(Qt::AlignCenter);
@@ -268,10 +273,30 @@ void PaymentViewController::applyAnswer(const QJsonObject &answer)
     render();
 }
 
+bool PaymentViewController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_numberLabel && event->type() == QEvent::Resize)
+        fitNumber();
+    return BaseViewController::eventFilter(watched, event);
+}
+
+void PaymentViewController::fitNumber()
+{
+    // A long sequence number gets a smaller font rather than a cut.
+    const int room = m_numberLabel->width();
+    int points = 30;
+    for (; points > 12; --points) {
+        if (QFontMetrics(Theme::systemFont(points, true)).horizontalAdvance(m_numberLabel->text()) <= room)
+            break;
+    }
+    m_numberLabel->setFont(Theme::systemFont(points, true));
+}
+
 void PaymentViewController::render()
 {
     const PaymentOrderState &s = *m_state;
     m_numberLabel->setText(s.numberText());
+    fitNumber();
     m_haveNumberView->setVisible(s.showsNumber());
     m_noNumberView->setVisible(!s.showsNumber());
     m_orderStatusLabel->setText(s.statusText());

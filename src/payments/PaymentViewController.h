@@ -65,6 +65,11 @@ public:
     void viewWillDisappear(bool animated) override;
     void viewDidDisappear(bool animated) override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+public:
+
     void payOrCancelBtnClick();
     void pushLeaveWordVC();
     void pushQrCode();
@@ -80,6 +85,7 @@ private:
     void renderRows();
     void showTick(const QString &text, int highlighted, bool timedOut);
     void orderTimedOut();
+    void fitNumber();
 
     void pay();
     void openPayDesk();

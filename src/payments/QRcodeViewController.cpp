@@ -57,6 +57,7 @@ void QRcodeViewController::viewDidLoad()
     m_lblPrint->setObjectName(QStringLiteral("lblPrint"));
     m_lblPrint->setTextFormat(Qt::PlainText);
     m_lblPrint->setWordWrap(true);
+    m_lblPrint->setAlignment(Qt::AlignCenter);
     m_lblPrint->setFont(Theme::systemFont(13));
     m_lblPrint->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::detailTextColor())));
     // No note: the note area takes no room.

@@ -41,6 +41,7 @@ public:
     // The order detail pushed over a first screen, its first answer delivered.
     PaymentViewController *open(const QJsonObject &answer, bool ifPay = true)
     {
+        http.clearScript();
         http.answerData(QStringLiteral("100903"), answer);
         http.answerData(QStringLiteral("10040401"), QJsonObject{{"content", "<p>请携带<b>身份证</b>就诊</p>"}});
         auto *detail = new PaymentViewController;
@@ -408,6 +409,18 @@ TEST_F(OrderDetailTest, TheMessageCentresRoadOpensItByName)
     EXPECT_TRUE(alerts().isEmpty()) << "an empty hospital return shows nothing";
     for (const char *name : {"ChinaBankWebViewController", "PayDiagnosisViewController", "QRcodeViewController"})
         EXPECT_TRUE(ScreenRegistry::shared().contains(QLatin1String(name))) << name;
+}
+
+TEST_F(OrderDetailTest, LongSequenceNumberShrinksToFit)
+{
+    for (const char *number : {"12", "A20261215-0000012345"}) {
+        PaymentViewController *detail = open(orderAnswer({{"appointmentNumber", number}}));
+        QLabel *label = detail->numberLabel();
+        EXPECT_EQ(label->text(), QString::fromLatin1(number));
+        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width()) << number;
+        EXPECT_EQ(label->font().pixelSize() == 30, QByteArray(number).size() < 5)
+            << number;
+    }
 }
 
 TEST_F(OrderDetailTest, HospitalReturnIsShownOnce)
