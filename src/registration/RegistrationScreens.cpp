@@ -5,12 +5,15 @@
 #include "registration/AreaChooseDoctorViewController.h"
 #include "registration/ChooseDepartmentViewController.h"
 #include "registration/ChooseDoctorViewController.h"
+#include "registration/ConsultationRegistViewController.h"
+#include "registration/MyRegistrationViewController.h"
 #include "registration/PrefessionalDepartmentViewController.h"
 #include "registration/ProfessionalDoctorsViewController.h"
 #include "registration/ProfessionalScheduleByDateViewController.h"
 #include "registration/ProfessionalViewController.h"
 #include "registration/RegistrationNoteViewController.h"
 #include "registration/SearchDocViewController.h"
+#include "registration/SingleHosMyRegistrationViewController.h"
 
 void RegistrationScreens::registerAll()
 {
@@ -25,4 +28,7 @@ void RegistrationScreens::registerAll()
     registry.registerClass<ProfessionalScheduleByDateViewController>();
     registry.registerClass<PrefessionalDepartmentViewController>();
     registry.registerClass<ProfessionalDoctorsViewController>();
+    registry.registerClass<MyRegistrationViewController>();
+    registry.registerClass<SingleHosMyRegistrationViewController>();
+    registry.registerClass<ConsultationRegistViewController>();
 }

@@ -4,6 +4,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/ViewController.h"
+#include "registration/models/RegistrationModels.h"
 
 #include <QListView>
 #include <QTest>
@@ -34,6 +35,8 @@ void setParameters(const QList<QPair<QString, QString>> &rows)
 
 NavigationController *openOverHome(ScreenHarness &h, ViewController *screen)
 {
+    // The answers of the records, check-in and queue lists decode to their models.
+    RegistrationModels::registerAll();
     auto *home = new ViewController;
     home->setObjectName(QStringLiteral("home"));
     NavigationController *stack = h.showInStack(home);

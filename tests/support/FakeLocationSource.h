@@ -2,6 +2,8 @@
 
 #include "platform/location/LocationSource.h"
 
+#include <optional>
+
 // A location source the test drives: it records start and stop, and delivers
 // the positions and failures the test hands it.
 class FakeLocationSource : public LocationSource
@@ -21,6 +23,12 @@ public:
     }
     bool isRunning() const override { return m_running; }
     bool servicesEnabled() const override { return enabled; }
+    // The distance the test sets, whatever the positions; the real one when unset.
+    double distanceMetres(const QGeoCoordinate &from, const QGeoCoordinate &to) const override
+    {
+        ++distanceQuestions;
+        return distance ? *distance : LocationSource::distanceMetres(from, to);
+    }
 
     // Delivered only while running, as a real source would.
     void deliver(const QGeoCoordinate &coordinate)
@@ -35,6 +43,8 @@ public:
     }
 
     bool enabled = true;
+    std::optional<double> distance;
+    mutable int distanceQuestions = 0;
     int starts = 0;
     int stops = 0;
 

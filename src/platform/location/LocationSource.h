@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/location/GeoDistance.h"
+
 #include <QGeoCoordinate>
 #include <functional>
 
@@ -21,4 +23,11 @@ public:
     virtual bool isRunning() const = 0;
     // False when the device's location services are off or the app may not use them.
     virtual bool servicesEnabled() const { return true; }
+
+    // Metres between two positions in this source's coordinate system; -1
+    // when either is invalid.
+    virtual double distanceMetres(const QGeoCoordinate &from, const QGeoCoordinate &to) const
+    {
+        return GeoDistance::metres(from, to);
+    }
 };

@@ -301,6 +301,7 @@ void TableView::tapAt(const QPoint &pos)
         emit accessoryTapped(at.section, at.row);
         return;
     }
+    emit rowTappedAt(at.section, at.row, pos - visual.topLeft());
     emit rowTapped(at.section, at.row);
 }
 

@@ -96,6 +96,8 @@ public:
 
 signals:
     void rowTapped(int section, int row);
+    // The same tap with where it fell inside the row (for rows that paint buttons).
+    void rowTappedAt(int section, int row, const QPoint &pointInRow);
     void accessoryTapped(int section, int row);
     void utilityButtonTapped(int section, int row, int index);
     void sectionHeaderTapped(int section);

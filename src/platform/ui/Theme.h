@@ -110,6 +110,9 @@ public:
     static QColor timelineColor() { return QColor(17, 138, 196); }
     static QColor healthStripColor() { return QColor(196, 196, 196); }
     static QColor prescriptionCaptionColor() { return QColor(160, 160, 160); }
+    // Visit day: the check-in button before and after check-in, the result message.
+    static QColor checkInButtonColor() { return QColor(112, 193, 65); }
+    static QColor checkedInColor() { return QColor(255, 134, 1); }
 
     // Sizes are in points; one point is one pixel of the phone-sized window.
     static QFont systemFont(int points, bool bold = false);

@@ -50,6 +50,12 @@ public:
     virtual void loadHtml(const QString &html) = 0;
     // Runs a script in the page; result gets its value (invalid on an error).
     virtual void runScript(const QString &script, std::function<void(const QVariant &)> result) = 0;
+    // Runs a script in a world of its own beside the page's: it sees the
+    // document, not the page's scripts, and runs where those are switched off.
+    virtual void runDocumentScript(const QString &script, std::function<void(const QVariant &)> result)
+    {
+        runScript(script, std::move(result));
+    }
     // The address of the page shown (a data: address for an HTML text).
     virtual QUrl url() const = 0;
     virtual bool canGoBack() const = 0;

@@ -223,6 +223,21 @@ void WebView::evaluateJavaScript(const QString &script, std::function<void(const
     });
 }
 
+void WebView::evaluateDocumentScript(const QString &script, std::function<void(const QVariant &)> result)
+{
+    if (!m_page) {
+        if (result)
+            result(QVariant());
+        return;
+    }
+    std::weak_ptr<bool> alive = m_alive;
+    m_page->runDocumentScript(script, [alive, result](const QVariant &value) {
+        const std::shared_ptr<bool> live = alive.lock();
+        if (result && live && *live)
+            result(value);
+    });
+}
+
 QUrl WebView::currentUrl() const
 {
     if (!m_page || m_isHtml)

@@ -47,6 +47,9 @@ public:
     // Runs a script in the page shown; result (if any) gets its value, an
     // invalid one when there is no page or the script failed.
     void evaluateJavaScript(const QString &script, std::function<void(const QVariant &)> result = {});
+    // The same beside the page's own scripts: it reads the document (its
+    // height, say) also from a page whose scripts are switched off.
+    void evaluateDocumentScript(const QString &script, std::function<void(const QVariant &)> result);
     // The address shown now; empty before the first load and for a text.
     QUrl currentUrl() const;
     bool canGoBack() const;

@@ -99,6 +99,23 @@ protected:
         return value;
     }
 
+    static QVariant evaluateDocument(WebView &view, const QString &script)
+    {
+        QVariant value;
+        bool done = false;
+        QEventLoop loop;
+        view.evaluateDocumentScript(script, [&](const QVariant &v) {
+            value = v;
+            done = true;
+            loop.quit();
+        });
+        if (!done) {
+            QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        return value;
+    }
+
     static bool waitFor(const std::function<bool()> &done, int timeoutMs = 10000)
     {
         QEventLoop loop;
@@ -355,6 +372,22 @@ TEST_F(WebViewEngineTest, TappedLinksGoOnlyToWebAddresses)
     EXPECT_TRUE(followed) << "a web address still opens";
     EXPECT_TRUE(receiver.opened.isEmpty()) << receiver.opened.value(0).toString().toStdString();
     EXPECT_EQ(steps, 2) << "the file was never shown";
+}
+
+// Shown text with its scripts off still tells its height, read beside the
+// page: the page's own script never ran.
+TEST_F(WebViewEngineTest, DocumentScriptsReadAPageWhoseScriptsAreOff)
+{
+    auto view = makeView();
+    view->setJavaScriptEnabled(false);
+    view->setRemoteContentAllowed(false);
+    ASSERT_TRUE(loaded(*view, [&] {
+        view->loadHTMLString(QStringLiteral("<body><p style=\"height: 300px\">须知</p>"
+                                            "<script>document.title = 'ran';</script></body>"));
+    }));
+    EXPECT_GE(evaluateDocument(*view, QStringLiteral("document.body.scrollHeight")).toInt(), 300);
+    EXPECT_EQ(evaluateDocument(*view, QStringLiteral("document.title")).toString(), QString());
+    EXPECT_FALSE(evaluate(*view, QStringLiteral("document.body.scrollHeight")).isValid());
 }
 
 } // namespace

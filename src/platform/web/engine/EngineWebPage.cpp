@@ -145,6 +145,14 @@ void EngineWebPage::runScript(const QString &script, std::function<void(const QV
     });
 }
 
+void EngineWebPage::runDocumentScript(const QString &script, std::function<void(const QVariant &)> result)
+{
+    m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld, [result](const QVariant &value) {
+        if (result)
+            result(value);
+    });
+}
+
 QUrl EngineWebPage::url() const
 {
     return m_page->url();

@@ -25,6 +25,7 @@ public:
     void load(const QUrl &url) override;
     void loadHtml(const QString &html) override;
     void runScript(const QString &script, std::function<void(const QVariant &)> result) override;
+    void runDocumentScript(const QString &script, std::function<void(const QVariant &)> result) override;
     QUrl url() const override;
     bool canGoBack() const override;
     void goBack() override;

@@ -1,0 +1,52 @@
+#include "registration/CheckInRules.h"
+
+#include "platform/json/IntegerValue.h"
+#include "service/KQConfigure.h"
+
+#include <QRegularExpression>
+
+double CheckInRules::leadingNumber(const QString &text)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*([+-]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][+-]?\\d+)?)"));
+    const QRegularExpressionMatch match = number.match(text);
+    if (!match.hasMatch())
+        return 0.0;
+    bool ok = false;
+    const double value = match.captured(1).toDouble(&ok);
+    return ok ? value : 0.0;
+}
+
+QGeoCoordinate CheckInRules::hospitalPoint(const SingleRegist &visit)
+{
+    const float latitude = float(leadingNumber(visit.hosGisLat));
+    const float longitude = float(leadingNumber(visit.hosGisLng));
+    return QGeoCoordinate(latitude, longitude);
+}
+
+double CheckInRules::radius(const QJsonValue &hosId)
+{
+    return leadingNumber(KQConfigure::configure(QStringLiteral("OUTPATIENT_REPORT_DISTANCE"), hosId));
+}
+
+bool CheckInRules::withinRadius(double distance, double radius)
+{
+    return distance >= 0.0 && distance <= radius;
+}
+
+QString CheckInRules::halfDayName(const QString &ampm)
+{
+    switch (IntegerValue::of(ampm)) {
+    case 1:
+        return QStringLiteral("上午");
+    case 2:
+        return QStringLiteral("下午");
+    case 3:
+        return QStringLiteral("白天");
+    case 4:
+        return QStringLiteral("晚上");
+    case 5:
+        return QStringLiteral("昼夜");
+    default:
+        return QString();
+    }
+}

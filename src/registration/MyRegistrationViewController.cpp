@@ -1,0 +1,36 @@
+#include "registration/MyRegistrationViewController.h"
+
+#include "common/UserDefaultsUtils.h"
+#include "platform/foundation/DeviceIdentifier.h"
+#include "platform/ui/NavigationController.h"
+
+MyRegistrationViewController::MyRegistrationViewController(QWidget *parent)
+    : RegistrationRecordsViewController(parent)
+{
+    setObjectName(QStringLiteral("MyRegistrationViewController"));
+}
+
+void MyRegistrationViewController::viewDidLoad()
+{
+    RegistrationRecordsViewController::viewDidLoad();
+    setTitle(QStringLiteral("我的挂号"));
+}
+
+void MyRegistrationViewController::viewWillAppear(bool animated)
+{
+    RegistrationRecordsViewController::viewWillAppear(animated);
+    loadRecords(QStringLiteral("100901"),
+                {{QStringLiteral("psnId"), UserDefaultsUtils::valueWithKey(QStringLiteral("psnId"))},
+                 {QStringLiteral("appImei"), DeviceIdentifier::withoutHyphens()}});
+}
+
+void MyRegistrationViewController::popToRootVC()
+{
+    if (NavigationController *nav = navigationController())
+        nav->popToRootViewControllerAnimated(true);
+}
+
+QJsonValue MyRegistrationViewController::parameterHospital(const SingleRegistration &record) const
+{
+    return record.hosId;
+}

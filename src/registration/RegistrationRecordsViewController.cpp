@@ -1,0 +1,116 @@
+#include "registration/RegistrationRecordsViewController.h"
+
+#include "common/RequestScope.h"
+#include "common/UserDefaultsUtils.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/Theme.h"
+#include "registration/MyRegistrationTableViewCell.h"
+#include "registration/RegistrationRecordRow.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+RegistrationRecordsViewController::RegistrationRecordsViewController(QWidget *parent) : BaseViewController(parent) {}
+
+void RegistrationRecordsViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    BarButtonItem *back = BarButtonItem::withImage(QStringLiteral(":/images/back-arrow.svg"));
+    connect(back, &BarButtonItem::triggered, this, [this] { popToRootVC(); });
+    navigationItem()->setLeftBarButtonItem(back);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_emptyLabel = new QLabel(QStringLiteral("暂无挂号记录"), this);
+    m_emptyLabel->setObjectName(QStringLiteral("emptyStateLabel"));
+    m_emptyLabel->setAlignment(Qt::AlignCenter);
+    m_emptyLabel->setFont(Theme::systemFont(15));
+    m_emptyLabel->setContentsMargins(0, 30, 0, 30);
+    m_emptyLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::placeholderTextColor())));
+    m_emptyLabel->hide();
+    layout->addWidget(m_emptyLabel);
+
+    m_tableView = new TableView(this);
+    m_tableView->setObjectName(QStringLiteral("tableView"));
+    m_tableView->setCellDelegate(new MyRegistrationTableViewCell);
+    m_tableView->setModel(&m_rows);
+    layout->addWidget(m_tableView, 1);
+    connect(m_tableView, &TableView::rowTappedAt, this,
+            [this](int, int row, const QPoint &pointInRow) { rowTapped(row, pointInRow); });
+}
+
+QVariant RegistrationRecordsViewController::rowData(const SingleRegistration &record, int role) const
+{
+    switch (role) {
+    case Qt::DisplayRole:
+        return record.docName;
+    case MyRegistrationTableViewCell::RecordRowRole:
+        return QVariant::fromValue(RegistrationRecordRow::from(record, parameterHospital(record)));
+    default:
+        return QVariant();
+    }
+}
+
+void RegistrationRecordsViewController::loadRecords(const QString &funcode, const QJsonObject &args)
+{
+    api().call<std::optional<RegistrationModel>>(funcode, args, RequestScope::Errors::Silent)
+        .busy()
+        .success([this](const std::optional<RegistrationModel> &model) {
+            m_model = model;
+            const QList<SingleRegistration> records = m_model ? m_model->list : QList<SingleRegistration>();
+            m_emptyLabel->setVisible(records.isEmpty());
+            m_rows.setRows(records);
+        })
+        .failure([this](const QJsonValue &, const QString &) { m_emptyLabel->show(); });
+}
+
+void RegistrationRecordsViewController::rowTapped(int row, const QPoint &pointInRow)
+{
+    if (row < 0 || row >= m_rows.rowsInSection(0))
+        return;
+    const RegistrationRecordRow shown = RegistrationRecordRow::from(m_rows.at(0, row), parameterHospital(m_rows.at(0, row)));
+    const QRect rowRect(QPoint(0, 0), m_tableView->rowRect(0, row).size());
+    if (shown.hasEvaluateArea() && MyRegistrationTableViewCell::evaluateBtnRect(rowRect).contains(pointInRow))
+        cellEvaluateBtnClick(row);
+    else
+        didSelectRow(row);
+}
+
+void RegistrationRecordsViewController::didSelectRow(int row)
+{
+    if (row < 0 || row >= m_rows.rowsInSection(0))
+        return;
+    const SingleRegistration record = m_rows.at(0, row);
+    UserDefaultsUtils::saveWithDic(
+        QJsonObject{{QStringLiteral("selectHosId"), record.hosId}, {QStringLiteral("selectHosName"), record.hosName}});
+    const RegistrationRecordRow::OrderDetail detail = RegistrationRecordRow::orderDetail(record);
+    push(QStringLiteral("PaymentViewController"), detail.properties, detail.title);
+}
+
+void RegistrationRecordsViewController::cellEvaluateBtnClick(int row)
+{
+    if (row < 0 || row >= m_rows.rowsInSection(0))
+        return;
+    push(QStringLiteral("EvaluateViewController"),
+         {{QStringLiteral("recentRegistrationEntity"), QVariant::fromValue(m_rows.at(0, row))}});
+}
+
+void RegistrationRecordsViewController::push(const QString &className, const QVariantMap &properties,
+                                             const QString &title)
+{
+    ViewController *next = ScreenRegistry::shared().create(className, properties);
+    NavigationController *nav = navigationController();
+    if (!next || !nav) {
+        delete next;
+        showToast(QStringLiteral("暂无数据"));
+        return;
+    }
+    if (!title.isNull())
+        next->setTitle(title);
+    nav->pushViewController(next, true);
+}

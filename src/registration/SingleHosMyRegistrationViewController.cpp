@@ -1,0 +1,44 @@
+#include "registration/SingleHosMyRegistrationViewController.h"
+
+#include "common/UserDefaultsUtils.h"
+#include "platform/ui/NavigationController.h"
+
+SingleHosMyRegistrationViewController::SingleHosMyRegistrationViewController(QWidget *parent)
+    : RegistrationRecordsViewController(parent)
+{
+    setObjectName(QStringLiteral("SingleHosMyRegistrationViewController"));
+}
+
+void SingleHosMyRegistrationViewController::viewDidLoad()
+{
+    RegistrationRecordsViewController::viewDidLoad();
+    if (title().isEmpty())
+        setTitle(QStringLiteral("我的挂号"));
+    QJsonObject args{{QStringLiteral("psnId"), UserDefaultsUtils::valueWithKey(QStringLiteral("psnId"))}};
+    // The region home opens this list with no hospital chosen: the service
+    // then answers for the user's hospitals instead of an empty "hosId".
+    const QJsonValue hosId = UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId"));
+    if (!hosId.isUndefined())
+        args.insert(QStringLiteral("hosId"), hosId);
+    loadRecords(QStringLiteral("100902"), args);
+}
+
+void SingleHosMyRegistrationViewController::popToRootVC()
+{
+    NavigationController *nav = navigationController();
+    if (!nav)
+        return;
+    const QList<ViewController *> stack = nav->viewControllers();
+    const qsizetype at = stack.indexOf(this);
+    const QString moreServices = QStringLiteral("MoreServiceViewController");
+    const ViewController *below = at > 0 ? stack.at(at - 1) : nullptr;
+    if (below && (QLatin1String(below->metaObject()->className()) == moreServices || below->objectName() == moreServices))
+        nav->popViewControllerAnimated(true);
+    else
+        nav->popToRootViewControllerAnimated(true);
+}
+
+QJsonValue SingleHosMyRegistrationViewController::parameterHospital(const SingleRegistration &) const
+{
+    return UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId"));
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "registration/RegistrationRecordsViewController.h"
+
+// The signed-in user's registrations at the chosen hospital, asked for once
+// when the screen loads; every row follows the chosen hospital's parameters.
+class SingleHosMyRegistrationViewController : public RegistrationRecordsViewController
+{
+    Q_OBJECT
+public:
+    explicit SingleHosMyRegistrationViewController(QWidget *parent = nullptr);
+
+    void viewDidLoad() override;
+    // Back one screen above the more-services screen, else to the root.
+    void popToRootVC() override;
+
+protected:
+    QJsonValue parameterHospital(const SingleRegistration &record) const override;
+};

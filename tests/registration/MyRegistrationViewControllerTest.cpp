@@ -1,0 +1,282 @@
+#include "RegistrationScreenTest.h"
+
+#include "common/UserDefaultsUtils.h"
+#include "platform/foundation/DeviceIdentifier.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/TableView.h"
+#include "registration/MyRegistrationTableViewCell.h"
+#include "registration/MyRegistrationViewController.h"
+#include "registration/RegistrationRecordRow.h"
+#include "registration/SingleHosMyRegistrationViewController.h"
+
+#include <QLabel>
+
+using namespace RegistrationTest;
+
+namespace {
+
+const QStringList kOrderDetailProperties{"appointmentNumber", "orderId", "hosId", "ifPay"};
+
+QJsonObject recordJson(const char *orderId, const char *hosId, const char *hosName, const char *status,
+                       QJsonObject extra = {})
+{
+    QJsonObject r{{"orderId", orderId},   {"hosId", hosId},       {"hosName", hosName},
+                  {"deptName", "心血管内科"}, {"docName", "王建国"},  {"appointmentDate", "20261215"},
+                  {"ampm", "1"},          {"registerType", "1"},  {"orderStatus", status},
+                  {"appointmentNumber", "12"}, {"ifEvaluate", "0"}, {"ifAlreadyEvaluate", "0"}};
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        r.insert(it.key(), it.value());
+    return r;
+}
+
+QJsonObject twoHospitals()
+{
+    return {{"list", QJsonArray{recordJson("GH1", "1001", "甲医院", "10"),
+                                recordJson("GH2", "1002", "乙医院", "70", {{"ifAlreadyEvaluate", "1"}})}}};
+}
+
+// Hospital 1001 hides the evaluate area; 1002 shows it.
+void hospitalParameters()
+{
+    QJsonArray table{QJsonObject{{"hosId", "1001"}, {"paramCode", "IF_SATISFACTORIFY_ASSESS_OPEN"}, {"paramValue", "1"}},
+                     QJsonObject{{"hosId", "1001"}, {"paramCode", "HOS_PAYOR"}, {"paramValue", "1"}},
+                     QJsonObject{{"hosId", "1002"}, {"paramCode", "IF_SATISFACTORIFY_ASSESS_OPEN"}, {"paramValue", "0"}},
+                     QJsonObject{{"hosId", "1002"}, {"paramCode", "HOS_PAYOR"}, {"paramValue", "2"}}};
+    UserDefaultsUtils::saveValue(table, QStringLiteral("HosConfigure"));
+}
+
+void signIn()
+{
+    UserDefaultsUtils::saveValue(QStringLiteral("880001"), QStringLiteral("psnId"));
+}
+
+int rowHeight(TableView *table, int row)
+{
+    return table->rowRect(0, row).height();
+}
+
+void registerNeighbours()
+{
+    ScreenHarness::registerFakeScreen(QStringLiteral("PaymentViewController"), kOrderDetailProperties);
+    ScreenHarness::registerFakeScreen(QStringLiteral("EvaluateViewController"), {"recentRegistrationEntity"});
+}
+
+} // namespace
+
+TEST(MyRegistrationViewControllerTest, AsksEveryTimeItIsShownWithEachRowUnderItsOwnHospital)
+{
+    ScreenHarness h;
+    signIn();
+    hospitalParameters();
+    registerNeighbours();
+    h.http.answerData(QStringLiteral("100901"), twoHospitals());
+    auto *screen = new MyRegistrationViewController;
+    NavigationController *stack = openOverHome(h, screen);
+    ASSERT_TRUE(h.waitForRequest(QStringLiteral("100901")));
+    EXPECT_TRUE(ScreenHarness::busy(screen));
+    h.flush();
+    EXPECT_FALSE(ScreenHarness::busy(screen));
+    EXPECT_EQ(screen->title(), QStringLiteral("我的挂号"));
+    EXPECT_EQ(h.http.last(QStringLiteral("100901")).args(),
+              (QJsonObject{{"psnId", "880001"}, {"appImei", DeviceIdentifier::withoutHyphens()}, {"sysCode", "5830264"}}));
+    EXPECT_FALSE(DeviceIdentifier::withoutHyphens().contains('-'));
+    EXPECT_EQ(shownRows(screen->tableView()), (QStringList{"王建国", "王建国"}));
+    EXPECT_FALSE(screen->emptyStateLabel()->isVisible());
+    // Own hospital's switch: no area at 1001, a filled button at 1002.
+    EXPECT_EQ(rowHeight(screen->tableView(), 0), 115);
+    EXPECT_EQ(rowHeight(screen->tableView(), 1), 160);
+
+    // Back from the evaluation: asked again.
+    tapAt(screen->tableView(), screen->tableView()->rowRect(0, 1).topLeft()
+                                   + MyRegistrationTableViewCell::evaluateBtnRect(
+                                         QRect(QPoint(), screen->tableView()->rowRect(0, 1).size()))
+                                         .center());
+    h.flush();
+    ASSERT_EQ(h.topScreen()->objectName(), QStringLiteral("EvaluateViewController"));
+    stack->popViewControllerAnimated(false);
+    ASSERT_TRUE(h.waitForRequest(QStringLiteral("100901"), 2));
+    h.flush();
+    EXPECT_EQ(h.http.funcodes(), (QStringList{"100901", "100901"}));
+}
+
+TEST(MyRegistrationViewControllerTest, RowOpensTheOrderDetailAndTheButtonTheEvaluationOfThatRow)
+{
+    for (int oneHospital = 0; oneHospital < 2; ++oneHospital) {
+        ScreenHarness h;
+        signIn();
+        hospitalParameters();
+        registerNeighbours();
+        // At the one-hospital list every row follows the chosen hospital 1002.
+        chooseHospital(QStringLiteral("1002"), QStringLiteral("乙医院"));
+        QJsonObject answer{{"list", QJsonArray{recordJson("GH1", "1002", "乙医院", "0"),
+                                               recordJson("GH2", "1002", "乙医院", "70", {{"docName", "李慧"}})}}};
+        RegistrationRecordsViewController *screen = nullptr;
+        if (oneHospital) {
+            h.http.answerData(QStringLiteral("100902"), answer);
+            screen = new SingleHosMyRegistrationViewController;
+        } else {
+            h.http.answerData(QStringLiteral("100901"), answer);
+            screen = new MyRegistrationViewController;
+        }
+        openOverHome(h, screen);
+        h.flush();
+        ASSERT_EQ(shownRows(screen->tableView()), (QStringList{"王建国", "李慧"})) << oneHospital;
+
+        // The button of the second row evaluates the second record.
+        const QRect second = screen->tableView()->rowRect(0, 1);
+        tapAt(screen->tableView(),
+              second.topLeft() + MyRegistrationTableViewCell::evaluateBtnRect(QRect(QPoint(), second.size())).center());
+        h.flush();
+        ViewController *evaluation = h.topScreen();
+        ASSERT_EQ(evaluation->objectName(), QStringLiteral("EvaluateViewController"));
+        const auto entity = evaluation->property("recentRegistrationEntity").value<SingleRegistration>();
+        EXPECT_EQ(entity.orderId, QStringLiteral("GH2"));
+        EXPECT_EQ(entity.docName, QStringLiteral("李慧"));
+        h.stack()->popViewControllerAnimated(false);
+        h.flush();
+
+        // Elsewhere in the first row: the order detail, with that hospital chosen.
+        chooseHospital(QStringLiteral("1001"), QStringLiteral("甲医院"));
+        tapAt(screen->tableView(), screen->tableView()->rowRect(0, 0).topLeft() + QPoint(30, 30));
+        h.flush();
+        ViewController *detail = h.topScreen();
+        ASSERT_EQ(detail->objectName(), QStringLiteral("PaymentViewController"));
+        EXPECT_EQ(detail->title(), QStringLiteral("预约详情"));   // HOS_PAYOR 2 at 1002
+        EXPECT_EQ(propertiesOf(detail, kOrderDetailProperties),
+                  (QVariantMap{{"appointmentNumber", "12"}, {"orderId", "GH1"}, {"hosId", "1002"}, {"ifPay", false}}));
+        EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId")), QStringLiteral("1002"));
+        EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosName")), QStringLiteral("乙医院"));
+    }
+}
+
+TEST(MyRegistrationViewControllerTest, UnpaidOrderOpensTheDetailToPay)
+{
+    ScreenHarness h;
+    signIn();
+    hospitalParameters();
+    registerNeighbours();
+    h.http.answerData(QStringLiteral("100901"), twoHospitals());
+    auto *screen = new MyRegistrationViewController;
+    openOverHome(h, screen);
+    h.flush();
+    RegistrationTest::tapRow(screen->tableView(), 0, 0);
+    h.flush();
+    ViewController *detail = h.topScreen();
+    ASSERT_EQ(detail->objectName(), QStringLiteral("PaymentViewController"));
+    EXPECT_EQ(detail->title(), QStringLiteral("挂号详情"));
+    EXPECT_EQ(detail->property("ifPay").toBool(), true);
+    EXPECT_EQ(detail->property("orderId").toString(), QStringLiteral("GH1"));
+
+    // A detail this build cannot make says so and stays on the list.
+    h.stack()->popViewControllerAnimated(false);
+    h.flush();
+    ScreenHarness::switchOff(QStringLiteral("PaymentViewController"));
+    RegistrationTest::tapRow(screen->tableView(), 0, 0);
+    h.flush();
+    EXPECT_EQ(h.topScreen(), screen);
+    EXPECT_EQ(h.toasts(), QStringList{"暂无数据"});
+}
+
+TEST(MyRegistrationViewControllerTest, FailuresShowTheEmptyStateQuietly)
+{
+    struct Case
+    {
+        bool earlierRows;
+        bool refusal;   // else an answer without list
+    };
+    for (const Case c : {Case{false, true}, Case{true, true}, Case{false, false}}) {
+        ScreenHarness h;
+        signIn();
+        auto *screen = new MyRegistrationViewController;
+        if (c.earlierRows)
+            h.http.answerData(QStringLiteral("100901"), twoHospitals());
+        else if (c.refusal)
+            h.http.answer(QStringLiteral("100901"), QJsonObject{{"code", 1}, {"messageOut", "查询失败"}});
+        else
+            h.http.answerData(QStringLiteral("100901"), QJsonObject{{"other", 1}});
+        NavigationController *stack = openOverHome(h, screen);
+        h.flush();
+        if (c.earlierRows) {
+            ASSERT_EQ(shownRows(screen->tableView()).size(), 2);
+            h.http.clearScript();
+            h.http.answer(QStringLiteral("100901"), QJsonObject{{"code", 1}, {"messageOut", "查询失败"}});
+            registerNeighbours();
+            stack->pushViewController(ScreenRegistry::shared().create("EvaluateViewController", {}), false);
+            h.flush();
+            stack->popViewControllerAnimated(false);
+            ASSERT_TRUE(h.waitForRequest(QStringLiteral("100901"), 2));
+            h.flush();
+        }
+        EXPECT_FALSE(screen->emptyStateLabel()->isHidden()) << c.earlierRows << c.refusal;
+        EXPECT_EQ(shownRows(screen->tableView()).size(), c.earlierRows ? 2 : 0);
+        EXPECT_TRUE(ScreenHarness::alerts().isEmpty());
+        EXPECT_TRUE(h.toasts().isEmpty());
+        EXPECT_FALSE(ScreenHarness::busy(screen));
+    }
+}
+
+TEST(MyRegistrationViewControllerTest, OneHospitalListAsksOnceForTheChosenHospital)
+{
+    ScreenHarness h;
+    signIn();
+    chooseHospital();
+    registerNeighbours();
+    h.http.answerData(QStringLiteral("100902"), QJsonObject{{"list", QJsonArray{}}});
+    auto *screen = new SingleHosMyRegistrationViewController;
+    screen->setTitle(QStringLiteral("挂号记录"));
+    NavigationController *stack = openOverHome(h, screen);
+    h.flush();
+    EXPECT_EQ(h.http.last(QStringLiteral("100902")).args(),
+              (QJsonObject{{"psnId", "880001"}, {"hosId", "1001"}, {"sysCode", "5830264"}}));
+    EXPECT_EQ(screen->title(), QStringLiteral("挂号记录"));
+    EXPECT_FALSE(screen->emptyStateLabel()->isHidden());
+    stack->pushViewController(ScreenRegistry::shared().create("EvaluateViewController", {}), false);
+    h.flush();
+    stack->popViewControllerAnimated(false);
+    h.flush();
+    EXPECT_EQ(h.http.funcodes(), QStringList{"100902"});
+
+    // Without a title of the opener's it is "我的挂号"; without a chosen hospital none is sent.
+    ScreenHarness none;
+    signIn();
+    none.http.answerData(QStringLiteral("100902"), twoHospitals());
+    auto *unchosen = new SingleHosMyRegistrationViewController;
+    openOverHome(none, unchosen);
+    none.flush();
+    EXPECT_EQ(unchosen->title(), QStringLiteral("我的挂号"));
+    EXPECT_EQ(none.http.last(QStringLiteral("100902")).args(), (QJsonObject{{"psnId", "880001"}, {"sysCode", "5830264"}}));
+}
+
+TEST(MyRegistrationViewControllerTest, BackGoesToTheRootOrToTheMoreServicesScreen)
+{
+    struct Case
+    {
+        bool oneHospital, overMoreServices;
+        const char *topAfter;
+    };
+    const Case cases[] = {{true, true, "MoreServiceViewController"},
+                          {true, false, "home"},
+                          {false, true, "home"}};
+    for (const Case &c : cases) {
+        ScreenHarness h;
+        signIn();
+        ScreenHarness::registerFakeScreen(QStringLiteral("MoreServiceViewController"));
+        auto *home = new ViewController;
+        home->setObjectName(QStringLiteral("home"));
+        NavigationController *stack = h.showInStack(home);
+        auto *middle = c.overMoreServices ? ScreenRegistry::shared().create("MoreServiceViewController", {})
+                                          : new ViewController;
+        stack->pushViewController(middle, false);
+        RegistrationRecordsViewController *screen = nullptr;
+        if (c.oneHospital)
+            screen = new SingleHosMyRegistrationViewController;
+        else
+            screen = new MyRegistrationViewController;
+        stack->pushViewController(screen, false);
+        h.flush();
+        screen->popToRootVC();
+        h.flush();
+        EXPECT_EQ(h.topScreen()->objectName(), QString::fromUtf8(c.topAfter)) << c.oneHospital << c.overMoreServices;
+    }
+}
