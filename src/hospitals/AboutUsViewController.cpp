@@ -3,7 +3,9 @@
 #include "accounts/ServiceValue.h"
 #include "common/RequestScope.h"
 #include "platform/foundation/AppConfig.h"
+#include "platform/foundation/WebAddress.h"
 #include "platform/ui/Toast.h"
+#include "platform/ui/UrlOpener.h"
 #include "platform/web/WebView.h"
 
 #include <QJsonObject>
@@ -24,6 +26,12 @@ void AboutUsViewController::viewDidLoad()
     // The text comes from the service: shown, never run, nothing fetched for it.
     m_webView->setJavaScriptEnabled(false);
     m_webView->setRemoteContentAllowed(false);
+    // Its links open outside the app, and only when they are web addresses.
+    m_webView->setLinksOpenOutside(true);
+    connect(m_webView, &WebView::linkActivated, this, [](const QUrl &url) {
+        if (WebAddress::isWebAddress(url))
+            UrlOpener::openURL(url);
+    });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_webView);

@@ -123,7 +123,16 @@ TEST_F(MoreTest, AboutPageShowsThePlatformTextAsAStaticPage)
     EXPECT_FALSE(page->settings().javaScriptEnabled);
     EXPECT_FALSE(page->settings().remoteContentAllowed);
     EXPECT_TRUE(page->settings().scriptFunctions.isEmpty());
+    EXPECT_TRUE(page->settings().linksOpenOutside);
     EXPECT_TRUE(busy(about));
+
+    // Links leave the page, web addresses only.
+    for (const char *link : {"https://example.com/", "file:///etc/passwd", "javascript:alert(1)", "tel:110"})
+        page->clickLink(QUrl(QLatin1String(link)));
+    flush();
+    EXPECT_EQ(opened, QStringList{"https://example.com/"});
+    EXPECT_EQ(page->loads(), QList<QUrl>());
+
     page->failLoad();
     EXPECT_FALSE(busy(about));
     EXPECT_EQ(toasts(), QStringList{"无法连接到服务器"});

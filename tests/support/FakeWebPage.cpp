@@ -38,6 +38,16 @@ void FakeWebPage::load(const QUrl &url)
         m_events.started();
 }
 
+void FakeWebPage::clickLink(const QUrl &url)
+{
+    if (m_settings.linksOpenOutside) {
+        if (m_events.linkActivated)
+            m_events.linkActivated(url);
+        return;
+    }
+    load(url);
+}
+
 void FakeWebPage::loadHtml(const QString &html)
 {
     m_html << html;

@@ -34,6 +34,8 @@ public:
     // A call of a global function, as the bridge delivers it; false (and
     // nothing delivered) when the screen did not ask for that function.
     bool call(const QString &name, const QVariantList &arguments = {});
+    // The user follows a link: told to the owner when links open outside, else loaded here.
+    void clickLink(const QUrl &url);
     // What runScript answers for a script, by default an invalid value.
     std::function<QVariant(const QString &script)> scriptResult;
 

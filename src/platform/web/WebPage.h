@@ -19,6 +19,9 @@ struct WebPageSettings
     bool remoteContentAllowed = true;
     // The global functions the page may call; none means no script bridge at all.
     QStringList scriptFunctions;
+    // On: a link the user follows in the main frame is not loaded in the
+    // page; the owner hears it (linkActivated) and decides where it opens.
+    bool linksOpenOutside = false;
     // DER public keys of servers whose own certificates are trusted (our
     // pinned service); any other certificate error refuses the page.
     QList<QByteArray> trustedPublicKeys;
@@ -32,6 +35,8 @@ struct WebPageEvents
     std::function<void(const QString &reason)> failed;
     // A call of one of the settings' script functions from the main frame.
     std::function<void(const QString &name, const QVariantList &arguments)> called;
+    // A followed link, with linksOpenOutside on.
+    std::function<void(const QUrl &url)> linkActivated;
 };
 
 // One web page: the engine's view of it and what a screen asks of it. The

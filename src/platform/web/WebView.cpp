@@ -84,6 +84,14 @@ void WebView::setRemoteContentAllowed(bool allowed)
     dropPage();
 }
 
+void WebView::setLinksOpenOutside(bool outside)
+{
+    if (m_settings.linksOpenOutside == outside)
+        return;
+    m_settings.linksOpenOutside = outside;
+    dropPage();
+}
+
 void WebView::addScriptFunction(const QString &name, ScriptFunction handler)
 {
     if (!m_settings.scriptFunctions.contains(name)) {
@@ -119,6 +127,9 @@ bool WebView::ensurePage()
         m_loading = false;
         showFailure(reason == QLatin1String("terminated") ? kPageStopped : kLoadFailed);
         emit didFailLoad(reason);
+    };
+    events.linkActivated = [this](const QUrl &url) {
+        QMetaObject::invokeMethod(this, [this, url] { emit linkActivated(url); }, Qt::QueuedConnection);
     };
     events.called = [this](const QString &name, const QVariantList &arguments) {
         // After the page's call has returned: a handler may close the screen and this view.

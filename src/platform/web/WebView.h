@@ -34,6 +34,9 @@ public:
     void setJavaScriptEnabled(bool enabled);
     bool remoteContentAllowed() const { return m_settings.remoteContentAllowed; }
     void setRemoteContentAllowed(bool allowed);
+    // Followed links stay out of the page and are told as linkActivated.
+    bool linksOpenOutside() const { return m_settings.linksOpenOutside; }
+    void setLinksOpenOutside(bool outside);
     // A global function the page can call by name, in the main frame of every
     // document this view loads. The handler runs on the main thread, after
     // the page's call has returned, so it may close the screen.
@@ -70,6 +73,8 @@ public:
 
 signals:
     void didStartLoad();
+    // A link the user followed, with linksOpenOutside on; any scheme: the owner checks it.
+    void linkActivated(const QUrl &url);
     void didFinishLoad();
     void didFailLoad(const QString &reason);
 

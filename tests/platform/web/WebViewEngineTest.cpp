@@ -312,6 +312,25 @@ TEST_F(WebViewEngineTest, ServiceTextRunsNoScriptsAndFetchesNothing)
     }
 }
 
+// A service text whose links open outside: a followed link is told to the
+// owner and the page stays where it is. (Our script plays the tap, so the
+// page's own scripts stay on here.)
+TEST_F(WebViewEngineTest, LinksOfATextCanOpenOutsideThePage)
+{
+    auto view = makeView();
+    view->setRemoteContentAllowed(false);
+    view->setLinksOpenOutside(true);
+    QList<QUrl> told;
+    QObject::connect(view.get(), &WebView::linkActivated, [&](const QUrl &url) { told << url; });
+    ASSERT_TRUE(loaded(*view, [&] {
+        view->loadHTMLString(QStringLiteral("<html><body><a id='out' href='https://example.com/about?a=1'>官网</a></body></html>"));
+    }));
+    evaluate(*view, QStringLiteral("document.getElementById('out').click(); 1"));
+    EXPECT_TRUE(waitFor([&] { return !told.isEmpty(); }));
+    EXPECT_EQ(told.value(0), QUrl(QStringLiteral("https://example.com/about?a=1")));
+    EXPECT_TRUE(view->currentUrl().isEmpty()) << "still the text";
+}
+
 // Where a person's tap on a link may take the page: other web pages, but no
 // app's own scheme (nothing is handed to the desktop) and no local file.
 TEST_F(WebViewEngineTest, TappedLinksGoOnlyToWebAddresses)

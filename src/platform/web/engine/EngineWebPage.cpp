@@ -30,7 +30,13 @@ EngineWebPage::EngineWebPage(QWidget *parent, WebPageSettings settings, WebPageE
 
     m_view = new QWebEngineView(parent);
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
-    m_page = new WebAddressOnlyPage(m_profile, m_view);
+    auto *page = new WebAddressOnlyPage(m_profile, m_view);
+    if (m_settings.linksOpenOutside)
+        page->setLinkHandler([this](const QUrl &url) {
+            if (m_events.linkActivated)
+                m_events.linkActivated(url);
+        });
+    m_page = page;
     m_view->setPage(m_page);
 
     QWebEngineSettings *s = m_page->settings();

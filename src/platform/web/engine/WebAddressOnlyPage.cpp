@@ -13,5 +13,9 @@ bool WebAddressOnlyPage::allows(const QUrl &url, NavigationType type, bool isMai
 
 bool WebAddressOnlyPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
 {
+    if (m_linkHandler && isMainFrame && type == NavigationTypeLinkClicked) {
+        m_linkHandler(url);
+        return false;
+    }
     return allows(url, type, isMainFrame);
 }
