@@ -27,7 +27,7 @@ void TreatmentDetailTableDelegate::paintHeader(QPainter *painter, const QRect &r
     painter->setPen(Qt::white);
     painter->setFont(Theme::systemFont(14));
     painter->drawText(QRect(bar.left() + 8, bar.top() + 3, 100, 20), Qt::AlignLeft | Qt::AlignVCenter, index.data().toString());
-    const bool open = index.data(OpenRole).toBool();
+    const bool open = m_isOpen && m_isOpen(index.data(SectionedListModel::SectionRole).toInt());
     const QRect arrow(bar.right() - 27, bar.top() + 4, 18, 18);
     painter->drawPixmap(arrow, SvgImage::pixmap(open ? QStringLiteral(":/images/cellArrow2.svg")
                                                      : QStringLiteral(":/images/cellArrow1.svg"),

@@ -86,7 +86,9 @@ void TreatmentDetailViewController::viewDidLoad()
 
     m_table = new TableView(this);
     m_table->setObjectName(QStringLiteral("detailTable"));
-    m_table->setCellDelegate(new TreatmentDetailTableDelegate);
+    auto *cells = new TreatmentDetailTableDelegate;
+    cells->setSectionOpen([this](int section) { return isSectionOpen(section); });
+    m_table->setCellDelegate(cells);
     m_table->setModel(&m_rows);
     Theme::fill(m_table, Theme::backgroundColor());
 
