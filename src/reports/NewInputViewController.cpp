@@ -106,6 +106,10 @@ QWidget *NewInputViewController::backGroundButton() const
 void NewInputViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
+    // The region home forgets the hospital before its report button opens the
+    // form: the form then offers the choice instead of a query that can never pass.
+    const QJsonValue chosen = UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId"));
+    m_mustChooseHospital = chosen.isUndefined() || chosen.isNull();
 
     QWidget *content = ScrollContent::fill(this, QStringLiteral("formScroll"));
     auto *column = new QVBoxLayout(content);
@@ -224,7 +228,7 @@ void NewInputViewController::applyParameters()
 
     m_titleTipsLabel->setText(m_settings.tips);
     m_titleTipsLabel->setVisible(!m_settings.tipsCollapsed);
-    m_hospitalRow->setVisible(m_singleHosOrArea != 0);
+    m_hospitalRow->setVisible(m_singleHosOrArea != 0 || m_mustChooseHospital);
 
     // The pickers follow the hospital chosen now, which may have changed since the form was made.
     const QDate today = ServiceCalendar::today();

@@ -74,6 +74,7 @@ private:
     ReportLookupRules::Input input() const;
 
     int m_singleHosOrArea = 0;
+    bool m_mustChooseHospital = false;
     ReportLookupRules::Settings m_settings;
     int m_scanTarget = 0;
     QString m_userRealName;

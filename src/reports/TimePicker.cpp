@@ -17,14 +17,13 @@ TimePicker::TimePicker(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_NoMousePropagation);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#TimePicker { background: %1; border-radius: 10px; }").arg(Theme::css(Theme::cellColor())));
-    resize(280, 260);
+    resize(280, 300);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
     m_confirm = new QPushButton(QStringLiteral("确定"), this);
     m_confirm->setObjectName(QStringLiteral("confirmButton"));
     m_confirm->setFixedHeight(40);
     m_confirm->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor()));
-    layout->addStretch(1);
     layout->addWidget(m_confirm);
     connect(m_confirm, &QPushButton::clicked, this, &TimePicker::closeButton);
     setLatestDay(ServiceCalendar::today());
@@ -60,6 +59,24 @@ void TimePicker::setTimeString(const QString &text)
 QString TimePicker::selectedDayText() const
 {
     return m_wheel->model().selectedText();
+}
+
+void TimePicker::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    QMetaObject::invokeMethod(this, &TimePicker::recentre, Qt::QueuedConnection);
+}
+
+void TimePicker::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    QMetaObject::invokeMethod(this, &TimePicker::recentre, Qt::QueuedConnection);
+}
+
+void TimePicker::recentre()
+{
+    if (m_wheel && isVisible())
+        m_wheel->setTimeString(selectedDayText());
 }
 
 void TimePicker::closeButton()

@@ -38,7 +38,14 @@ public:
     // The confirm button's action.
     void closeButton();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    // Brings the chosen rows to the wheels' middle once the wheels have their size.
+    void recentre();
+
     YearMonthDayWheel *m_wheel = nullptr;
     QPushButton *m_confirm = nullptr;
     int m_index = 0;

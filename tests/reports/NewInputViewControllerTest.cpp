@@ -190,17 +190,27 @@ TEST_F(NewInputTest, AcceptedQueryOpensTheListWithTheFormsValues)
     EXPECT_EQ(list->property("endDateStr").toString(), "2025/12/06");
 }
 
-TEST_F(NewInputTest, HiddenRowsSendEmptyDatesAndTheCardAsBarCode)
+TEST_F(NewInputTest, WithoutAChosenHospitalTheRowIsOfferedEvenWhereItWouldBeHidden)
 {
     signIn();
-    setParameters({{"HOS_CARD_CARD_SHOW", "0"}, {"IF_SHOW_EXAMING", "1"}});
     open(0);
+    EXPECT_TRUE(form->hospitalRow()->isVisibleTo(form));
     query();
-    EXPECT_EQ(ScreenHarness::alerts(), QStringList{BundleInfo::displayName() + "|请选择医院"})
-        << "a hidden hospital row still needs a chosen hospital";
+    EXPECT_EQ(ScreenHarness::alerts(), QStringList{BundleInfo::displayName() + "|请选择医院"});
     ScreenHarness::closeAlerts();
     chooseHospital();
     form->viewWillAppear(false);
+    EXPECT_TRUE(form->hospitalRow()->isVisibleTo(form)) << "the row stays once the choice was offered";
+    EXPECT_EQ(form->hospitalLabel()->text(), "市一医院");
+}
+
+TEST_F(NewInputTest, HiddenRowsSendEmptyDatesAndTheCardAsBarCode)
+{
+    signIn();
+    chooseHospital();
+    setParameters({{"HOS_CARD_CARD_SHOW", "0"}, {"IF_SHOW_EXAMING", "1"}});
+    open(0);
+    EXPECT_FALSE(form->hospitalRow()->isVisibleTo(form));
     h.http.answerData(QStringLiteral("101003"), QJsonObject{{"list", QJsonArray()}});
     ScreenHarness::type(form->cardNumberLabel(), QStringLiteral("abc"));
     query();
