@@ -14,6 +14,7 @@
 #include "registration/RegistrationNoteViewController.h"
 #include "registration/SearchDocViewController.h"
 #include "registration/SingleHosMyRegistrationViewController.h"
+#include "registration/TriageViewController.h"
 
 void RegistrationScreens::registerAll()
 {
@@ -31,4 +32,5 @@ void RegistrationScreens::registerAll()
     registry.registerClass<MyRegistrationViewController>();
     registry.registerClass<SingleHosMyRegistrationViewController>();
     registry.registerClass<ConsultationRegistViewController>();
+    registry.registerClass<TriageViewController>();
 }

@@ -1,0 +1,110 @@
+#include "registration/TriageViewController.h"
+
+#include "common/RequestScope.h"
+#include "common/UserDefaultsUtils.h"
+#include "platform/foundation/AppConfig.h"
+#include "platform/foundation/WebAddress.h"
+#include "platform/json/IntegerValue.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Theme.h"
+#include "platform/web/WebView.h"
+#include "registration/ScreenPush.h"
+
+#include <QVBoxLayout>
+
+TriageViewController::TriageViewController(QWidget *parent) : BaseViewController(parent)
+{
+    setObjectName(QStringLiteral("TriageViewController"));
+}
+
+QUrl TriageViewController::pageAddress(int appMode, const QString &serviceRoot, const QString &sysCode,
+                                       const QString &hosId)
+{
+    QString root = serviceRoot;
+    if (!root.isEmpty() && !root.endsWith(u'/'))
+        root += u'/';
+    const QUrl base(root + QStringLiteral("jsp/findParts.do"));
+    if (appMode == 1)
+        return WebAddress::withQuery(base, {{QStringLiteral("hosId"), hosId}, {QStringLiteral("sourceType"), QStringLiteral("2")}});
+    return WebAddress::withQuery(base, {{QStringLiteral("sysCode"), sysCode}, {QStringLiteral("sourceType"), QStringLiteral("2")}});
+}
+
+void TriageViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    // The status bar's strip while the navigation bar is hidden.
+    m_viewStatus = new QWidget(this);
+    m_viewStatus->setObjectName(QStringLiteral("viewStatus"));
+    m_viewStatus->setFixedHeight(20);
+    Theme::fill(m_viewStatus, Theme::themeColor());
+    m_viewStatus->hide();
+    layout->addWidget(m_viewStatus);
+
+    m_webView = new WebView(this);
+    m_webView->setObjectName(QStringLiteral("WebView"));
+    Theme::fill(m_webView, Theme::themeColor());
+    layout->addWidget(m_webView, 1);
+    m_webView->addScriptFunction(QStringLiteral("iosBack"), [this](const QVariantList &) { iosBack(); });
+    m_webView->addScriptFunction(QStringLiteral("returnDept"),
+                                 [this](const QVariantList &arguments) { returnDept(arguments); });
+    connect(m_webView, &WebView::didStartLoad, this, [this] { api().setPageLoading(true); });
+    // A failed page says so in the view's own failure view; nothing else is shown.
+    connect(m_webView, &WebView::didFailLoad, this, [this] { api().setPageLoading(false); });
+    connect(m_webView, &WebView::didFinishLoad, this, [this] {
+        api().setPageLoading(false);
+        m_webView->evaluateJavaScript(QStringLiteral("document.documentElement.style.webkitUserSelect='none';"));
+        m_webView->evaluateJavaScript(QStringLiteral("document.documentElement.style.webkitTouchCallout='none';"));
+    });
+
+    const AppConfig &config = AppConfig::instance();
+    const QUrl address = pageAddress(IntegerValue::of(config.value(QStringLiteral("appMode"))),
+                                     config.string(QStringLiteral("serviceRoot")),
+                                     config.string(QStringLiteral("systemCode")),
+                                     UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId")));
+    m_urlString = address.toString(QUrl::FullyEncoded);
+    m_webView->loadRequest(address);
+}
+
+void TriageViewController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    if (NavigationController *nav = navigationController())
+        nav->setNavigationBarHidden(true, animated);
+    m_viewStatus->show();
+}
+
+void TriageViewController::viewWillDisappear(bool animated)
+{
+    BaseViewController::viewWillDisappear(animated);
+    if (NavigationController *nav = navigationController())
+        nav->setNavigationBarHidden(false, animated);
+    m_viewStatus->hide();
+}
+
+void TriageViewController::iosBack()
+{
+    if (NavigationController *nav = navigationController())
+        nav->popViewControllerAnimated(true);
+}
+
+void TriageViewController::returnDept(const QVariantList &arguments)
+{
+    // The department comes from the page: it is stored, never logged.
+    if (arguments.size() < 2)
+        return;
+    const QString deptId = arguments.at(0).toString();
+    const QString deptName = arguments.at(1).toString();
+    if (IntegerValue::of(AppConfig::instance().value(QStringLiteral("appMode"))) == 1) {
+        UserDefaultsUtils::saveValue(deptId, QStringLiteral("selectDeptId"));
+        UserDefaultsUtils::saveValue(deptName, QStringLiteral("selectDeptName"));
+        ScreenPush::push(this, QStringLiteral("RegistrationNoteViewController"),
+                         {{QStringLiteral("fromSingleHosOrArea"), 1}});
+        return;
+    }
+    UserDefaultsUtils::saveWithDic(QJsonObject{{QStringLiteral("selectDeptId"), deptId},
+                                               {QStringLiteral("selectDeptName"), deptName}});
+    ScreenPush::push(this, QStringLiteral("AreaChooseDoctorViewController"), {{QStringLiteral("fromTag"), 1}});
+}

@@ -1,0 +1,62 @@
+#include "RegistrationScreenTest.h"
+
+#include "common/UserDefaultsUtils.h"
+#include "platform/foundation/AppConfig.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/web/WebView.h"
+#include "registration/TriageViewController.h"
+#include "sandbox-service/SandboxServer.h"
+#include "sandbox-service/SelfSignedCertificate.h"
+#include "support/TestEnvironment.h"
+
+#include <QJsonArray>
+#include <QTemporaryDir>
+
+using namespace RegistrationTest;
+
+// On the real engine: the sandbox's triage page, over the pinned service's
+// HTTPS, hands a department back; it is stored and its doctors open.
+TEST(TriageEngineTest, StandInPageReturnsADepartment)
+{
+    ScreenHarness h;
+    QTemporaryDir dir;
+    SandboxSettings settings;
+    settings.systemCode = QStringLiteral("5830264");
+    settings.signingKey = QStringLiteral("Kq5830Vt");
+    settings.tokenPassword = QStringLiteral("Vt5830264Q");
+    settings.certificatePath = dir.filePath(QStringLiteral("server.crt"));
+    settings.privateKeyPath = dir.filePath(QStringLiteral("server.key"));
+    QString error;
+    ASSERT_TRUE(SelfSignedCertificate::write(settings.certificatePath, settings.privateKeyPath,
+                                             SelfSignedCertificate::KeyType::EcP256, &error))
+        << error.toStdString();
+    SandboxServer server(settings);
+    ASSERT_TRUE(server.start(&error)) << error.toStdString();
+    QJsonObject config = TestEnvironment::testConfig();
+    config.insert(QStringLiteral("serviceRoot"), server.serviceRoot().toString());
+    config.insert(QStringLiteral("pinnedCertificates"), QJsonArray{settings.certificatePath});
+    AppConfig::instance().setOverrides(config);
+    ScreenHarness::registerFakeScreen(QStringLiteral("AreaChooseDoctorViewController"), {QStringLiteral("fromTag")});
+
+    auto *triage = new TriageViewController;
+    openOverHome(h, triage);
+    ASSERT_TRUE(ScreenHarness::waitUntil(
+        [&] { return triage->webView()->hasEngine() && !triage->webView()->isLoading(); }, 30000));
+    EXPECT_FALSE(triage->webView()->showsFailure()) << triage->webView()->failureText().toStdString();
+    bool clicked = false;
+    ASSERT_TRUE(ScreenHarness::waitUntil(
+        [&] {
+            triage->webView()->evaluateJavaScript(
+                QStringLiteral("(function(){var a=document.getElementById('dept-1003');"
+                               "if(!a||!window.returnDept)return false;a.click();return true;})()"),
+                [&](const QVariant &value) { clicked = clicked || value.toBool(); });
+            return clicked;
+        },
+        30000));
+    ASSERT_TRUE(ScreenHarness::waitUntil(
+        [&] { return h.topScreen()->objectName() == QStringLiteral("AreaChooseDoctorViewController"); }, 30000));
+    EXPECT_EQ(h.topScreen()->property("fromTag"), QVariant(1));
+    EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("selectDeptId")), QStringLiteral("1003"));
+    EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("selectDeptName")), QStringLiteral("骨科"));
+    server.stop();
+}

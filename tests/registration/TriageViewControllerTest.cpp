@@ -1,0 +1,110 @@
+#include "RegistrationScreenTest.h"
+
+#include "common/UserDefaultsUtils.h"
+#include "platform/foundation/AppConfig.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/web/WebView.h"
+#include "registration/TriageViewController.h"
+#include "support/FakeWebPage.h"
+#include "support/TestEnvironment.h"
+
+#include <QTemporaryDir>
+
+using namespace RegistrationTest;
+
+namespace {
+
+void registerNextScreens()
+{
+    ScreenHarness::registerFakeScreen(QStringLiteral("AreaChooseDoctorViewController"), {QStringLiteral("fromTag")});
+    ScreenHarness::registerFakeScreen(QStringLiteral("RegistrationNoteViewController"),
+                                      {QStringLiteral("fromSingleHosOrArea")});
+}
+
+void useAppMode(const char *mode)
+{
+    QJsonObject config = TestEnvironment::testConfig();
+    config.insert(QStringLiteral("appMode"), QString::fromUtf8(mode));
+    AppConfig::instance().setOverrides(config);
+}
+
+} // namespace
+
+TEST(TriageViewControllerTest, PageAddressByBuild)
+{
+    const QString root = QStringLiteral("https://service.test/hosws/");
+    EXPECT_EQ(TriageViewController::pageAddress(2, root, "5830264", "1001").toString(),
+              QStringLiteral("https://service.test/hosws/jsp/findParts.do?sysCode=5830264&sourceType=2"));
+    EXPECT_EQ(TriageViewController::pageAddress(1, root, "5830264", "1001").toString(),
+              QStringLiteral("https://service.test/hosws/jsp/findParts.do?hosId=1001&sourceType=2"));
+    EXPECT_EQ(TriageViewController::pageAddress(1, "https://service.test/hosws", "5830264", "10&01")
+                  .toString(QUrl::FullyEncoded),
+              QStringLiteral("https://service.test/hosws/jsp/findParts.do?hosId=10%2601&sourceType=2"));
+}
+
+TEST(TriageViewControllerTest, TheDepartmentOfThePageLeadsOnByBuild)
+{
+    struct Case
+    {
+        const char *appMode;
+        const char *next;
+        const char *property;
+    };
+    for (const Case &c : {Case{"2", "AreaChooseDoctorViewController", "fromTag"},
+                          Case{"1", "RegistrationNoteViewController", "fromSingleHosOrArea"}}) {
+        ScreenHarness h;
+        FakeWebPages pages;
+        useAppMode(c.appMode);
+        chooseHospital();
+        registerNextScreens();
+        auto *triage = new TriageViewController;
+        NavigationController *stack = openOverHome(h, triage);
+        h.flush();
+        FakeWebPage *page = FakeWebPages::of(triage->webView());
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->loads().size(), 1);
+        EXPECT_EQ(page->loads().first(), QUrl(triage->urlString()));
+        EXPECT_TRUE(stack->isNavigationBarHidden());
+        EXPECT_TRUE(triage->viewStatus()->isVisibleTo(triage));
+        EXPECT_TRUE(ScreenHarness::busy(triage));
+        page->finishLoad();
+        h.flush();
+        EXPECT_FALSE(ScreenHarness::busy(triage));
+        EXPECT_EQ(page->scripts(), (QStringList{"document.documentElement.style.webkitUserSelect='none';",
+                                                "document.documentElement.style.webkitTouchCallout='none';"}));
+
+        EXPECT_TRUE(page->call(QStringLiteral("returnDept"), {QVariant(1.0)}));
+        h.flush();
+        EXPECT_EQ(h.topScreen(), triage) << "one argument leads nowhere";
+
+        EXPECT_TRUE(page->call(QStringLiteral("returnDept"), {QVariant(12.0), QStringLiteral("呼吸内科")}));
+        h.flush();
+        EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("selectDeptId")), QStringLiteral("12"));
+        EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("selectDeptName")), QStringLiteral("呼吸内科"));
+        ASSERT_EQ(h.topScreen()->objectName(), QString::fromUtf8(c.next)) << c.appMode;
+        EXPECT_EQ(h.topScreen()->property(c.property), QVariant(1));
+        EXPECT_FALSE(stack->isNavigationBarHidden()) << "the next screen has its bar";
+        EXPECT_FALSE(triage->viewStatus()->isVisibleTo(triage));
+        EXPECT_TRUE(h.http.requests().isEmpty());
+    }
+}
+
+TEST(TriageViewControllerTest, IosBackClosesThePageAlsoAfterItNavigated)
+{
+    ScreenHarness h;
+    FakeWebPages pages;
+    auto *triage = new TriageViewController;
+    NavigationController *stack = openOverHome(h, triage);
+    h.flush();
+    FakeWebPage *page = FakeWebPages::of(triage->webView());
+    ASSERT_NE(page, nullptr);
+    page->finishLoad();
+    triage->webView()->loadRequest(QUrl(QStringLiteral("https://service.test/hosws/jsp/findParts2.do")));
+    page->finishLoad();
+    h.flush();
+    EXPECT_TRUE(page->call(QStringLiteral("iosBack")));
+    h.flush();
+    EXPECT_EQ(h.topScreen()->objectName(), QStringLiteral("home"));
+    EXPECT_FALSE(stack->isNavigationBarHidden());
+    EXPECT_TRUE(h.toasts().isEmpty());
+}
