@@ -11,6 +11,7 @@
 #include "registration/ProfessionalDoctorsViewController.h"
 #include "registration/ProfessionalScheduleByDateViewController.h"
 #include "registration/ProfessionalViewController.h"
+#include "registration/DoctorViewController.h"
 #include "registration/RegistrationNoteViewController.h"
 #include "registration/SearchDocViewController.h"
 #include "registration/SingleHosMyRegistrationViewController.h"
@@ -33,4 +34,5 @@ void RegistrationScreens::registerAll()
     registry.registerClass<SingleHosMyRegistrationViewController>();
     registry.registerClass<ConsultationRegistViewController>();
     registry.registerClass<TriageViewController>();
+    registry.registerClass<DoctorViewController>();
 }

@@ -6,7 +6,10 @@
 #include "platform/ui/ViewController.h"
 #include "registration/models/RegistrationModels.h"
 
+#include <QLabel>
 #include <QListView>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTest>
 
 namespace RegistrationTest {
@@ -35,7 +38,7 @@ void setParameters(const QList<QPair<QString, QString>> &rows)
 
 NavigationController *openOverHome(ScreenHarness &h, ViewController *screen)
 {
-    // The answers of the records, check-in and queue lists decode to their models.
+    // The answers of the records, check-in and queue lists, the schedules and the doctors decode to their models.
     RegistrationModels::registerAll();
     auto *home = new ViewController;
     home->setObjectName(QStringLiteral("home"));
@@ -64,6 +67,28 @@ void tapRow(TableView *table, int section, int row)
 void tapAt(TableView *table, const QPoint &point)
 {
     QTest::mouseClick(table->listView()->viewport(), Qt::LeftButton, {}, point);
+}
+
+QString shownText(const QLabel *label)
+{
+    if (label->textFormat() == Qt::PlainText)
+        return label->text();
+    QTextDocument shown;
+    shown.setHtml(label->text());
+    return shown.toPlainText();
+}
+
+QColor shownColor(const QLabel *label, int position)
+{
+    QTextDocument shown;
+    shown.setHtml(label->text());
+    const QTextBlock block = shown.findBlock(position);
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (position >= fragment.position() && position < fragment.position() + fragment.length())
+            return fragment.charFormat().foreground().color();
+    }
+    return QColor();
 }
 
 QVariantMap propertiesOf(QObject *screen, const QStringList &names)

@@ -2,6 +2,7 @@
 
 #include "support/ScreenHarness.h"
 
+#include <QColor>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 class NavigationController;
+class QLabel;
 class TableView;
 class ViewController;
 
@@ -32,6 +34,11 @@ QStringList shownRows(TableView *table);
 // Taps a row as the user does (at its centre, or at a point inside the row).
 void tapRow(TableView *table, int section, int row);
 void tapAt(TableView *table, const QPoint &point);
+
+// A label's text as shown (rich text read as the user sees it), and the
+// colour of the character at position.
+QString shownText(const QLabel *label);
+QColor shownColor(const QLabel *label, int position);
 
 // The properties a stand-in screen was created with, by name.
 QVariantMap propertiesOf(QObject *screen, const QStringList &names);

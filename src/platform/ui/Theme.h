@@ -113,6 +113,12 @@ public:
     // Visit day: the check-in button before and after check-in, the result message.
     static QColor checkInButtonColor() { return QColor(112, 193, 65); }
     static QColor checkedInColor() { return QColor(255, 134, 1); }
+    // Schedule buttons of the doctor screen, the price of the booking screens.
+    static QColor scheduleOpenColor() { return QColor(112, 193, 64); }
+    static QColor scheduleFullColor() { return QColor(218, 38, 39); }
+    static QColor priceAmountColor() { return QColor(0, 0, 255); }
+    static QColor feeAmountColor() { return QColor(0, 102, 255); }
+    static QColor bookingNoteColor() { return Qt::red; }
 
     // Sizes are in points; one point is one pixel of the phone-sized window.
     static QFont systemFont(int points, bool bold = false);

@@ -1,0 +1,411 @@
+#include "registration/DoctorViewController.h"
+
+#include "accounts/NewLoginViewController.h"
+#include "accounts/SignOut.h"
+#include "common/RequestScope.h"
+#include "common/UserDefaultsUtils.h"
+#include "platform/foundation/BundleInfo.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/RemoteImageView.h"
+#include "platform/ui/SvgImage.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/Theme.h"
+#include "platform/web/WebView.h"
+#include "registration/ChooseRegistrationNumViewController.h"
+#include "registration/ChooseRegistrationTimeViewController.h"
+#include "registration/InfoViewController.h"
+#include "registration/SchTableViewCell.h"
+#include "registration/models/DocInfoModel.h"
+#include "registration/models/DoctorInfoRules.h"
+#include "registration/models/ScheduleRules.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QSize kDoctorPhoto(70, 70);
+const QSize kCollectIcon(40, 40);
+
+QString storedText(const QString &key)
+{
+    const QJsonValue value = UserDefaultsUtils::valueWithKey(key);
+    if (value.isDouble())
+        return QString::number(value.toDouble(), 'f', -1);
+    return value.isString() ? value.toString() : QString();
+}
+
+QString emptyIfNull(const QString &text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+} // namespace
+
+DoctorViewController::DoctorViewController(QWidget *parent) : BaseViewController(parent)
+{
+    setObjectName(QStringLiteral("DoctorViewController"));
+}
+
+QString DoctorViewController::docId() const
+{
+    return emptyIfNull(m_docId);
+}
+
+QString DoctorViewController::deptId() const
+{
+    if (!m_deptId.isNull())
+        return m_deptId;
+    return emptyIfNull(storedText(QStringLiteral("selectDeptId")));
+}
+
+QVariant DoctorViewController::rowData(const SingleSch &sch, int role)
+{
+    switch (role) {
+    case Qt::DisplayRole:
+        return ScheduleRules::dateLine(sch);
+    case SchTableViewCell::ButtonTitleRole:
+        return sch.schStateName;
+    case SchTableViewCell::ButtonLookRole:
+        return int(ScheduleRules::buttonLook(sch.schState));
+    default:
+        return QVariant();
+    }
+}
+
+void DoctorViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    setTitle(QStringLiteral("预约医生"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto *header = new QWidget(this);
+    header->setObjectName(QStringLiteral("bannerImageView"));
+    buildHeader(header);
+    layout->addWidget(header);
+
+    // The segment control just below the picture, 16 points in from each side.
+    auto *segmentRow = new QWidget(this);
+    auto *segmentLayout = new QHBoxLayout(segmentRow);
+    segmentLayout->setContentsMargins(16, 8, 16, 8);
+    segmentLayout->setSpacing(0);
+    m_segment = new QButtonGroup(this);
+    m_segment->setExclusive(true);
+    const QStringList items{QStringLiteral("预约挂号"), QStringLiteral("医生详情")};
+    for (int i = 0; i < items.size(); ++i) {
+        auto *item = new QPushButton(items.at(i), segmentRow);
+        item->setObjectName(QStringLiteral("segment%1").arg(i));
+        item->setCheckable(true);
+        item->setFixedHeight(28);
+        item->setFont(Theme::systemFont(14));
+        item->setStyleSheet(QStringLiteral("QPushButton { background: white; color: %1; border: 2px solid %1; %2 }"
+                                           "QPushButton:checked { background: %1; color: white; }")
+                                .arg(Theme::css(Theme::themeColor()),
+                                     i == 0 ? QStringLiteral("border-top-left-radius: 4px; border-bottom-left-radius: 4px;")
+                                            : QStringLiteral("border-top-right-radius: 4px; border-bottom-right-radius: 4px;")));
+        m_segment->addButton(item, i);
+        segmentLayout->addWidget(item);
+    }
+    m_segment->button(0)->setChecked(true);
+    connect(m_segment, &QButtonGroup::idClicked, this, &DoctorViewController::segValueChanged);
+    layout->addWidget(segmentRow);
+
+    m_schView = new QWidget(this);
+    m_schView->setObjectName(QStringLiteral("schView"));
+    auto *schLayout = new QVBoxLayout(m_schView);
+    schLayout->setContentsMargins(0, 0, 0, 0);
+    m_schTableView = new TableView(m_schView);
+    m_schTableView->setObjectName(QStringLiteral("schTableView"));
+    m_schTableView->setCellDelegate(new SchTableViewCell);
+    m_schTableView->setModel(&m_rows);
+    m_schTableView->listView()->viewport()->installEventFilter(this);
+    connect(m_schTableView, &TableView::rowTapped, this,
+            [this](int, int row) { scheduleRowTapped(row); });
+    schLayout->addWidget(m_schTableView);
+
+    m_noSchedule = new QWidget(m_schView);
+    m_noSchedule->setObjectName(QStringLiteral("noSchedule"));
+    auto *noLayout = new QVBoxLayout(m_noSchedule);
+    noLayout->setAlignment(Qt::AlignCenter);
+    auto *noScheduleImg = new QLabel(m_noSchedule);
+    noScheduleImg->setPixmap(SvgImage::pixmap(QStringLiteral(":/images/noSchedule.svg"), QSize(90, 90)));
+    noScheduleImg->setAlignment(Qt::AlignCenter);
+    auto *noScheduleLbl = new QLabel(QStringLiteral("该医生暂无排班"), m_noSchedule);
+    noScheduleLbl->setObjectName(QStringLiteral("noScheduleLbl"));
+    noScheduleLbl->setAlignment(Qt::AlignCenter);
+    noScheduleLbl->setFont(Theme::systemFont(15));
+    noScheduleLbl->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::placeholderTextColor())));
+    noLayout->addWidget(noScheduleImg);
+    noLayout->addWidget(noScheduleLbl);
+    m_noSchedule->hide();
+    schLayout->addWidget(m_noSchedule, 1);
+    layout->addWidget(m_schView, 1);
+
+    m_detailWebView = new WebView(this);
+    m_detailWebView->setObjectName(QStringLiteral("detailWebView"));
+    m_detailWebView->hide();
+    layout->addWidget(m_detailWebView, 1);
+    // The introduction page loads once, and only from a web address.
+    const QUrl intro = DoctorInfoRules::introAddress(docId());
+    if (!intro.isEmpty())
+        m_detailWebView->loadRequest(intro);
+}
+
+void DoctorViewController::buildHeader(QWidget *header)
+{
+    header->setAutoFillBackground(true);
+    Theme::fill(header, Theme::themeColor());
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(16, 14, 12, 14);
+    row->setSpacing(12);
+
+    m_docImageView = new RemoteImageView(header);
+    m_docImageView->setObjectName(QStringLiteral("docImageView"));
+    m_docImageView->setFixedSize(kDoctorPhoto);
+    m_docImageView->setContentMode(RemoteImageView::ContentMode::AspectFill);
+    m_docImageView->setImage(SvgImage::pixmap(QStringLiteral(":/images/NoPhoto.svg"), kDoctorPhoto));
+    row->addWidget(m_docImageView, 0, Qt::AlignTop);
+
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(4);
+    auto *nameLine = new QHBoxLayout;
+    nameLine->setSpacing(8);
+    auto makeLabel = [header](const char *name, int points, bool bold = false) {
+        auto *label = new QLabel(header);
+        label->setObjectName(QString::fromUtf8(name));
+        label->setTextFormat(Qt::PlainText);
+        label->setFont(Theme::systemFont(points, bold));
+        label->setStyleSheet(QStringLiteral("color: white;"));
+        return label;
+    };
+    m_docNameLabel = makeLabel("docNameLabel", 18, true);
+    m_docNameLabel->setText(m_docName);
+    m_docSexLabel = makeLabel("docSexLabel", 14);
+    nameLine->addWidget(m_docNameLabel);
+    nameLine->addWidget(m_docSexLabel);
+    nameLine->addStretch(1);
+    texts->addLayout(nameLine);
+    m_docJobLabel = makeLabel("docJobLabel", 14);
+    texts->addWidget(m_docJobLabel);
+    m_hospitalLabel = makeLabel("hospitalLabel", 14);
+    m_hospitalLabel->setText(UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosName")));
+    texts->addWidget(m_hospitalLabel);
+    row->addLayout(texts, 1);
+
+    m_collectBtn = new QPushButton(header);
+    m_collectBtn->setObjectName(QStringLiteral("CollectBtn"));
+    m_collectBtn->setFixedSize(44, 44);
+    m_collectBtn->setIconSize(kCollectIcon);
+    m_collectBtn->setIcon(SvgImage::icon(QStringLiteral(":/images/CollectBtn.svg"), kCollectIcon));
+    m_collectBtn->setStyleSheet(Theme::plainButtonStyle(Qt::white));
+    m_collectBtn->setCursor(Qt::PointingHandCursor);
+    connect(m_collectBtn, &QPushButton::clicked, this, [this] {
+        if (m_collectAction == CollectAction::Add)
+            AddMyDoctor();
+        else if (m_collectAction == CollectAction::Remove)
+            RemoveMyDoctor();
+    });
+    m_collectHidden = DoctorInfoRules::favouritesOff() || ScheduleRules::isOrdinaryClinicName(m_docName);
+    m_collectBtn->setVisible(!m_collectHidden);
+    row->addWidget(m_collectBtn, 0, Qt::AlignTop);
+}
+
+void DoctorViewController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    Refresh();
+}
+
+void DoctorViewController::Refresh()
+{
+    const QString funcode = ScheduleRules::scheduleFuncode(m_schId, m_ghRegType);
+    if (funcode.isEmpty()) {
+        // Neither a group nor a registration type: no schedule function to ask.
+        showSchedules(false);
+        if (!docId().isEmpty())
+            loadDoctorInfo();
+        else
+            setCollectAction(CollectAction::Add);
+        return;
+    }
+    QJsonObject args{{QStringLiteral("deptId"), deptId()},
+                     {QStringLiteral("hosId"), emptyIfNull(storedText(QStringLiteral("selectHosId")))}};
+    if (!m_categor.isNull())
+        args.insert(QStringLiteral("categor"), m_categor);
+    if (!m_schId.isNull()) {
+        args.insert(QStringLiteral("schId"), m_schId);
+        args.insert(QStringLiteral("resType"), QString::number(m_ghRegType));
+    } else {
+        args.insert(QStringLiteral("docId"), docId());
+    }
+    api().call<std::optional<SchJsonModel>>(funcode, args, RequestScope::Errors::Silent)
+        .busy()
+        .complete([this] {
+            // The doctor information takes over the busy indicator.
+            if (!docId().isEmpty())
+                loadDoctorInfo();
+            else
+                setCollectAction(CollectAction::Add);
+        })
+        .success([this](const std::optional<SchJsonModel> &answer) {
+            m_schModel = answer;
+            const QList<SingleSch> schedules = answer ? answer->dataList : QList<SingleSch>();
+            if (schedules.isEmpty()) {
+                m_rows.clear();
+                showSchedules(false);
+                return;
+            }
+            const QString dept = ScheduleRules::deptName(schedules.first());
+            if (!dept.isEmpty())
+                UserDefaultsUtils::saveValue(dept, QStringLiteral("selectDeptName"));
+            const QString strip = UserDefaultsUtils::stringWithKey(QStringLiteral("selectDeptName"));
+            m_rows.setSections({{emptyIfNull(strip), schedules, QString()}});
+            showSchedules(true);
+        })
+        .failure([this](const QJsonValue &, const QString &) { showSchedules(false); });
+}
+
+void DoctorViewController::showSchedules(bool any)
+{
+    m_schTableView->setVisible(any);
+    m_noSchedule->setVisible(!any);
+}
+
+void DoctorViewController::loadDoctorInfo()
+{
+    api().call<DocInfoModel>(QStringLiteral("100507"), DoctorInfoRules::infoArgs(docId()), RequestScope::Errors::Silent)
+        .busy()
+        .success([this](const DocInfoModel &doctor) {
+            if (DoctorInfoRules::isExpert(doctor.isExperts)) {
+                m_collectHidden = true;
+                m_collectBtn->hide();
+            }
+            m_docImageView->setImageWithURL(doctor.docPhoto,
+                                            SvgImage::pixmap(QStringLiteral(":/images/NoPhoto.svg"), kDoctorPhoto));
+            switch (DoctorInfoRules::favouriteState(doctor.isCollect)) {
+            case DoctorInfoRules::Favourite::Add:
+                setCollectAction(CollectAction::Add);
+                break;
+            case DoctorInfoRules::Favourite::Remove:
+                setCollectAction(CollectAction::Remove);
+                break;
+            case DoctorInfoRules::Favourite::Unchanged:
+                break;
+            }
+            if (!doctor.docName.isNull())
+                m_docNameLabel->setText(doctor.docName);
+            m_docSexLabel->setText(DoctorInfoRules::docSex(doctor));
+            m_docJobLabel->setText(doctor.docTitle);
+        });
+}
+
+void DoctorViewController::setCollectAction(CollectAction action)
+{
+    m_collectAction = action;
+    const QString picture = action == CollectAction::Remove ? QStringLiteral(":/images/deCollectBtn.svg")
+                                                            : QStringLiteral(":/images/CollectBtn.svg");
+    m_collectBtn->setIcon(SvgImage::icon(picture, kCollectIcon));
+}
+
+void DoctorViewController::AddMyDoctor()
+{
+    if (!SignOut::isSignedIn()) {
+        NewLoginViewController::presentLogin(this, nullptr);
+        return;
+    }
+    if (docId().isEmpty()) {
+        (new AlertView(BundleInfo::displayName(), QStringLiteral("当前用户不能关注"), nullptr, QStringLiteral("确定")))
+            ->show();
+        return;
+    }
+    api().call<QJsonValue>(QStringLiteral("100601"), DoctorInfoRules::addArgs(docId()), RequestScope::Errors::Silent)
+        .busy()
+        .success([this] { setCollectAction(CollectAction::Remove); });
+}
+
+void DoctorViewController::RemoveMyDoctor()
+{
+    if (!SignOut::isSignedIn()) {
+        NewLoginViewController::presentLogin(this, nullptr);
+        return;
+    }
+    api().call<QJsonValue>(QStringLiteral("100604"), DoctorInfoRules::removeArgs(docId()), RequestScope::Errors::Silent)
+        .busy()
+        .success([this] { setCollectAction(CollectAction::Add); });
+}
+
+void DoctorViewController::segValueChanged(int index)
+{
+    m_schView->setVisible(index == 0);
+    m_detailWebView->setVisible(index != 0);
+}
+
+bool DoctorViewController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_schTableView && watched == m_schTableView->listView()->viewport()
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease))
+        m_lastPress = static_cast<QMouseEvent *>(event)->position().toPoint();
+    return BaseViewController::eventFilter(watched, event);
+}
+
+void DoctorViewController::scheduleRowTapped(int row)
+{
+    if (row < 0 || row >= m_rows.rows().size())
+        return;
+    // Only the state button of an open schedule leads on.
+    const QRect rect = m_schTableView->rowRect(0, row);
+    if (!SchTableViewCell::btnRect(rect).contains(m_lastPress))
+        return;
+    if (ScheduleRules::buttonLook(m_rows.at(0, row).schState) != ScheduleRules::ButtonLook::Open)
+        return;
+    schTableViewCellBtnClickWithIndexPath(row);
+}
+
+void DoctorViewController::schTableViewCellBtnClickWithIndexPath(int row)
+{
+    if (!m_schModel || row < 0 || row >= m_schModel->dataList.size())
+        return;
+    const SingleSch sch = m_schModel->dataList.at(row);
+    ViewController *next = nullptr;
+    switch (ScheduleRules::afterScheduleTap(m_ghRegType, SignOut::isSignedIn())) {
+    case ScheduleRules::Next::SignIn:
+        NewLoginViewController::presentLogin(this, nullptr);
+        return;
+    case ScheduleRules::Next::Nothing:
+        return;
+    case ScheduleRules::Next::TimeList: {
+        auto *time = new ChooseRegistrationTimeViewController;
+        time->setSch(sch);
+        time->setGhRegType(m_ghRegType);
+        next = time;
+        break;
+    }
+    case ScheduleRules::Next::NumberGrid: {
+        auto *grid = new ChooseRegistrationNumViewController;
+        grid->setSch(sch);
+        grid->setGhRegType(m_ghRegType);
+        next = grid;
+        break;
+    }
+    case ScheduleRules::Next::Confirm: {
+        auto *info = new InfoViewController;
+        info->setSch(sch);
+        info->setGhRegType(m_ghRegType);
+        next = info;
+        break;
+    }
+    }
+    if (NavigationController *nav = navigationController())
+        nav->pushViewController(next, true);
+    else
+        delete next;
+}

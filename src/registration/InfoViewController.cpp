@@ -1,0 +1,412 @@
+#include "registration/InfoViewController.h"
+
+#include "accounts/ChooseCardViewController.h"
+#include "common/RequestScope.h"
+#include "common/UserDefaultsUtils.h"
+#include "platform/clients/StatisticsClient.h"
+#include "platform/foundation/BundleInfo.h"
+#include "platform/json/IntegerValue.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/HtmlText.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/SvgImage.h"
+#include "platform/ui/TabBarController.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/Theme.h"
+#include "registration/InfoTableViewCell.h"
+#include "registration/models/DecimalText.h"
+#include "registration/models/ScheduleRules.h"
+#include "service/KQConfigure.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kInfoPageName = QStringLiteral("立即挂号界面(page)");
+
+QWidget *titledStrip(const QString &title, QWidget *parent)
+{
+    auto *strip = new QWidget(parent);
+    strip->setFixedHeight(30);
+    strip->setAutoFillBackground(true);
+    Theme::fill(strip, Theme::cellColor());
+    strip->setStyleSheet(QStringLiteral("border-top: 1px solid %1; border-bottom: 1px solid %1;")
+                             .arg(Theme::css(Theme::separatorColor())));
+    auto *layout = new QHBoxLayout(strip);
+    layout->setContentsMargins(15, 0, 15, 0);
+    auto *column = new QVBoxLayout;
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto *label = new QLabel(title, strip);
+    label->setFont(Theme::systemFont(15));
+    label->setStyleSheet(QStringLiteral("color: %1; border: none;").arg(Theme::css(Theme::doctorSectionTextColor())));
+    column->addWidget(label, 1);
+    auto *bar = new QWidget(strip);
+    bar->setFixedSize(label->sizeHint().width(), 4);
+    bar->setAutoFillBackground(true);
+    Theme::fill(bar, Theme::themeColor());
+    column->addWidget(bar);
+    layout->addLayout(column);
+    layout->addStretch(1);
+    return strip;
+}
+
+} // namespace
+
+InfoViewController::InfoViewController(QWidget *parent) : BaseViewController(parent)
+{
+    setObjectName(QStringLiteral("InfoViewController"));
+}
+
+QVariant InfoViewController::rowData(const Row &row, int role)
+{
+    switch (role) {
+    case Qt::DisplayRole:
+        return row.title;
+    case SectionedListModel::DetailRole:
+        return row.content;
+    case SectionedListModel::AccessoryRole:
+        return int(row.opensCards ? SectionedListModel::Accessory::Disclosure : SectionedListModel::Accessory::None);
+    default:
+        return QVariant();
+    }
+}
+
+QList<InfoViewController::Row> InfoViewController::bookingRows() const
+{
+    return m_bookingRows;
+}
+
+QList<InfoViewController::Row> InfoViewController::personRows() const
+{
+    return m_personRows;
+}
+
+void InfoViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    m_hosMustCard = RegistrationSubmission::hosMustCard();
+    m_chooseCardThenRegistrateNow = false;
+    setTitle(RegistrationSubmission::screenTitle(m_ghRegType));
+    BarButtonItem *home = BarButtonItem::withImage(QStringLiteral(":/images/AppointmentSuccessBackToHome.svg"));
+    home->setObjectName(QStringLiteral("popToRoot"));
+    connect(home, &BarButtonItem::triggered, this, &InfoViewController::popToRoot);
+    navigationItem()->setRightBarButtonItem(home);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_tableview = new TableView(this);
+    m_tableview->setObjectName(QStringLiteral("tableview"));
+    m_tableview->setCellDelegate(new InfoTableViewCell);
+    m_tableview->setModel(&m_rows);
+    connect(m_tableview, &TableView::rowTapped, this, [this](int section, int row) {
+        if (section == 1 && row >= 0 && row < m_personRows.size() && m_personRows.at(row).opensCards)
+            openCards(false);
+    });
+
+    // The first section's header: what the hospital calls the price, and the price.
+    auto *priceHeader = new QWidget;
+    priceHeader->setFixedHeight(50);
+    auto *priceLayout = new QHBoxLayout(priceHeader);
+    priceLayout->setContentsMargins(15, 0, 15, 0);
+    priceLayout->setSpacing(6);
+    auto *priceTitle = new QLabel(KQConfigure::configure(QStringLiteral("REGISTER_AMOUNT_DISP_CONTENT")), priceHeader);
+    priceTitle->setObjectName(QStringLiteral("priceTitle"));
+    priceTitle->setTextFormat(Qt::PlainText);
+    priceTitle->setFont(Theme::systemFont(17));
+    auto *pricePicture = new QLabel(priceHeader);
+    pricePicture->setPixmap(SvgImage::pixmap(QStringLiteral(":/images/price.svg"), QSize(20, 20)));
+    m_priceLabel = new QLabel(priceHeader);
+    m_priceLabel->setObjectName(QStringLiteral("priceLabel"));
+    m_priceLabel->setFont(Theme::systemFont(17));
+    priceLayout->addWidget(priceTitle);
+    priceLayout->addWidget(pricePicture);
+    priceLayout->addWidget(m_priceLabel);
+    priceLayout->addStretch(1);
+    m_tableview->setTableHeaderView(priceHeader);
+
+    // The registration notes under the rows.
+    auto *notes = new QWidget;
+    notes->setAutoFillBackground(true);
+    Theme::fill(notes, Theme::backgroundColor());
+    auto *notesLayout = new QVBoxLayout(notes);
+    notesLayout->setContentsMargins(0, 10, 0, 10);
+    notesLayout->setSpacing(8);
+    notesLayout->addWidget(titledStrip(QStringLiteral("注意事项"), notes));
+    m_noticeLabel = new QLabel(QStringLiteral("暂无"), notes);
+    m_noticeLabel->setObjectName(QStringLiteral("noticeLabel"));
+    m_noticeLabel->setTextFormat(Qt::PlainText);
+    m_noticeLabel->setWordWrap(true);
+    m_noticeLabel->setFont(Theme::systemFont(15));
+    m_noticeLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::bookingNoteColor())));
+    m_noticeLabel->setContentsMargins(15, 0, 15, 0);
+    notesLayout->addWidget(m_noticeLabel);
+    m_tableview->setTableFooterView(notes);
+    layout->addWidget(m_tableview, 1);
+
+    auto *viewContainBtn = new QWidget(this);
+    viewContainBtn->setObjectName(QStringLiteral("viewContainBtn"));
+    viewContainBtn->setAutoFillBackground(true);
+    Theme::fill(viewContainBtn, Theme::cellColor());
+    auto *shadow = new QGraphicsDropShadowEffect(viewContainBtn);
+    shadow->setBlurRadius(4);
+    shadow->setOffset(0, -1);
+    shadow->setColor(Theme::dimColor(50));
+    viewContainBtn->setGraphicsEffect(shadow);
+    auto *barLayout = new QHBoxLayout(viewContainBtn);
+    barLayout->setContentsMargins(15, 8, 15, 8);
+    m_btn = new QPushButton(RegistrationSubmission::submitTitle(m_ghRegType), viewContainBtn);
+    m_btn->setObjectName(QStringLiteral("btn"));
+    m_btn->setMinimumHeight(42);
+    m_btn->setFont(Theme::systemFont(17));
+    m_btn->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor())
+                         + QStringLiteral("QPushButton:disabled { background: %1; }")
+                               .arg(Theme::css(Theme::disabledButtonColor())));
+    // Nothing is sent before the arguments have been built from the person.
+    m_btn->setEnabled(false);
+    connect(m_btn, &QPushButton::clicked, this, &InfoViewController::btnClick);
+    barLayout->addWidget(m_btn);
+    layout->addWidget(viewContainBtn);
+
+    setContent();
+    setPrice(0);
+    loadNotes();
+    m_argsDic = QJsonObject();
+}
+
+void InfoViewController::setContent()
+{
+    m_bookingRows.clear();
+    if (RegistrationSubmission::showsHospitalRow())
+        m_bookingRows.append({QStringLiteral("预约医院"), UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosName"))});
+    m_bookingRows.append({QStringLiteral("预约科室"), ScheduleRules::deptName(m_sch)});
+    m_bookingRows.append({QStringLiteral("预约医生"), ScheduleRules::docName(m_sch)});
+    m_bookingRows.append({QStringLiteral("门诊时间"), RegistrationSubmission::visitTimeLine(m_sch, m_numberDic)});
+    m_bookingRows.append({QStringLiteral("门诊类型"), ScheduleRules::categorName(m_sch)});
+
+    m_personRows.clear();
+    m_personRows.append({QStringLiteral("患者姓名"), QString()});
+    if (m_hosMustCard == 1)
+        m_personRows.append({QStringLiteral("卡号"), QString(), true});
+    m_personRows.append({QStringLiteral("身份证号"), QString()});
+    m_personRows.append({QStringLiteral("手机号码"), QString()});
+    m_rows.setSections({{QString(), m_bookingRows, QString()}, {QStringLiteral("预约人"), m_personRows, QStringLiteral(" ")}});
+}
+
+void InfoViewController::loadNotes()
+{
+    api().call<QJsonObject>(QStringLiteral("10040401"),
+                            {{QStringLiteral("hosId"), UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId"))},
+                             {QStringLiteral("typeFlag"), QStringLiteral("4")},
+                             {QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))}},
+                            RequestScope::Errors::Silent)
+        .success([this](const QJsonObject &answer) {
+            const QJsonValue content = answer.value(QStringLiteral("content"));
+            if (content.isString())
+                m_noticeLabel->setText(HtmlText::plainText(content.toString()));
+        });
+}
+
+void InfoViewController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    loadUserInfo();
+}
+
+void InfoViewController::viewDidAppear(bool animated)
+{
+    BaseViewController::viewDidAppear(animated);
+    StatisticsClient::shared().beginLogPageView(kInfoPageName);
+}
+
+void InfoViewController::viewDidDisappear(bool animated)
+{
+    BaseViewController::viewDidDisappear(animated);
+    StatisticsClient::shared().endLogPageView(kInfoPageName);
+}
+
+void InfoViewController::loadUserInfo()
+{
+    api().call<QJsonObject>(QStringLiteral("100203"),
+                            {{QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))}},
+                            RequestScope::Errors::Silent)
+        .busy()
+        .success([this](const QJsonObject &answer) {
+            m_person = RegistrationSubmission::personFrom(answer);
+            int row = 0;
+            m_personRows[row++].content = m_person.name;
+            if (m_hosMustCard == 1)
+                m_personRows[row++].content = m_person.cardText;
+            m_personRows[row++].content = m_person.idCard;
+            m_personRows[row++].content = m_person.mobile;
+            getRegistration();
+        });
+}
+
+void InfoViewController::getRegistration()
+{
+    m_timeSharingType = RegistrationSubmission::timeSharingType(m_timeSharingType);
+    const QString previousFee = m_argsDic.value(QStringLiteral("fee")).toString();
+    RegistrationSubmission::writeArgs(m_argsDic, m_sch, m_ghRegType, m_person, m_timeSharingType, m_numberDic,
+                                      previousFee);
+    if (previousFee.isNull())
+        m_argsDic.remove(QStringLiteral("fee"));   // written once a price is known
+    if (RegistrationSubmission::asksRealCost(m_ghRegType)) {
+        api().call<QJsonObject>(QStringLiteral("100727"), RegistrationSubmission::realCostArgs(m_sch),
+                                RequestScope::Errors::Silent)
+            .busy()
+            .success([this](const QJsonObject &answer) {
+                setPrice(float(DecimalText::value(answer.value(QStringLiteral("allFee")))));
+                afterPrice();
+            })
+            .complete([this] { m_rows.setSections({{QString(), m_bookingRows, QString()},
+                                                    {QStringLiteral("预约人"), m_personRows, QStringLiteral(" ")}}); });
+        return;
+    }
+    setPrice(RegistrationSubmission::schedulePrice(m_sch));
+    afterPrice();
+}
+
+void InfoViewController::setPrice(float price)
+{
+    m_appointmentPrice = price;
+    if (!m_argsDic.isEmpty())
+        m_argsDic.insert(QStringLiteral("fee"), RegistrationSubmission::feeText(price));
+    m_priceLabel->setText(QStringLiteral("<span style=\"color:%1\">%2</span><span style=\"color:black\">元</span>")
+                              .arg(Theme::css(Theme::priceAmountColor()), RegistrationSubmission::feeText(price)));
+}
+
+void InfoViewController::afterPrice()
+{
+    m_rows.setSections({{QString(), m_bookingRows, QString()}, {QStringLiteral("预约人"), m_personRows, QStringLiteral(" ")}});
+    m_btn->setEnabled(m_argsDic.contains(QStringLiteral("fee")));
+    if (m_chooseCardThenRegistrateNow) {
+        m_chooseCardThenRegistrateNow = false;
+        registrateNow();
+    }
+}
+
+void InfoViewController::showAlert(const QString &message, int tag, const QString &cancel, const QStringList &others)
+{
+    auto *alert = new AlertView(BundleInfo::displayName(), message, this, cancel, others);
+    alert->setTag(tag);
+    alert->show();
+}
+
+void InfoViewController::btnClick()
+{
+    StatisticsClient::shared().event(QStringLiteral("registerImmediatelyButtonClick"), QStringLiteral("立即挂号按钮的点击次数"));
+    if (!m_argsDic.contains(QStringLiteral("fee")))
+        return;
+    switch (RegistrationSubmission::submitStep(m_hosMustCard, m_person.cardNumber)) {
+    case RegistrationSubmission::SubmitStep::CardQuestion:
+        showAlert(QStringLiteral("尊敬的用户，请确认是否使用就诊卡进行挂号"), CardQuestionTag, QStringLiteral("无就诊卡"),
+                  {QStringLiteral("有就诊卡")});
+        break;
+    case RegistrationSubmission::SubmitStep::ChooseCardFirst:
+        (new AlertView(BundleInfo::displayName(), QStringLiteral("请选择就诊卡"), nullptr, QStringLiteral("确定")))->show();
+        break;
+    case RegistrationSubmission::SubmitStep::Confirm:
+        showAlert(RegistrationSubmission::confirmMessage(m_sch), ConfirmTag, QStringLiteral("否"), {QStringLiteral("是")});
+        break;
+    case RegistrationSubmission::SubmitStep::Nothing:
+        break;
+    }
+}
+
+void InfoViewController::alertView(AlertView *alertView, int buttonIndex)
+{
+    switch (alertView->tag()) {
+    case CardQuestionTag:
+        if (buttonIndex == 0) {
+            m_argsDic.insert(QStringLiteral("cardType"), QStringLiteral(""));
+            m_argsDic.insert(QStringLiteral("cardNumber"), QStringLiteral(""));
+            registrateNow();
+        } else {
+            openCards(true);
+        }
+        break;
+    case ConfirmTag:
+        if (buttonIndex == 1)
+            registrateNow();
+        break;
+    case UnpaidOrderTag:
+        if (RegistrationSubmission::opensUnpaidOrder()) {
+            openOrder(RegistrationSubmission::unpaidOrderProperties(m_unPayOrderId));
+        } else {
+            ViewController *records = ScreenRegistry::shared().create(RegistrationSubmission::recordsScreen());
+            NavigationController *nav = navigationController();
+            if (records && nav) {
+                nav->pushViewController(records, true);
+            } else {
+                delete records;
+                showToast(QStringLiteral("暂无数据"));
+            }
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void InfoViewController::registrateNow()
+{
+    api().call<QJsonObject>(QStringLiteral("100710"), m_argsDic, RequestScope::Errors::Alert)
+        .busy()
+        .success([this](const QJsonObject &data) {
+            if (data.contains(QStringLiteral("unPayforExist"))) {
+                const QJsonValue unpaid = data.value(QStringLiteral("unPayforExist"));
+                m_unPayOrderId = unpaid.isDouble() ? QString::number(unpaid.toDouble(), 'f', -1) : unpaid.toString();
+                showAlert(data.value(QStringLiteral("messageOut")).toString(), UnpaidOrderTag, QStringLiteral("确定"));
+                return;
+            }
+            openOrder(RegistrationSubmission::orderDetailProperties(data));
+        });
+}
+
+void InfoViewController::openOrder(const QVariantMap &properties)
+{
+    ViewController *order = ScreenRegistry::shared().create(QStringLiteral("PaymentViewController"), properties);
+    NavigationController *nav = navigationController();
+    if (!order || !nav) {
+        delete order;
+        showToast(QStringLiteral("暂无数据"));
+        return;
+    }
+    order->setTitle(RegistrationSubmission::orderTitle(m_ghRegType));
+    nav->pushViewController(order, true);
+}
+
+void InfoViewController::openCards(bool asDelegate)
+{
+    auto *cards = new ChooseCardViewController;
+    if (asDelegate)
+        cards->setDelegate(this);
+    if (NavigationController *nav = navigationController())
+        nav->pushViewController(cards, true);
+    else
+        delete cards;
+}
+
+void InfoViewController::chooseCardThenGoToRegistrate()
+{
+    m_chooseCardThenRegistrateNow = true;
+}
+
+void InfoViewController::popToRoot()
+{
+    if (TabBarController *tabs = tabBarController())
+        tabs->setSelectedIndex(0);
+    if (NavigationController *nav = navigationController())
+        nav->popToRootViewControllerAnimated(true);
+}

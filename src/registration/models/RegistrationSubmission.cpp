@@ -1,0 +1,246 @@
+#include "registration/models/RegistrationSubmission.h"
+
+#include "common/UserDefaultsUtils.h"
+#include "platform/foundation/AppConfig.h"
+#include "platform/foundation/DeviceIdentifier.h"
+#include "platform/foundation/ServiceCalendar.h"
+#include "platform/json/IntegerValue.h"
+#include "registration/models/DecimalText.h"
+#include "registration/models/ScheduleRules.h"
+#include "service/KQConfigure.h"
+
+#include <QJsonArray>
+
+namespace {
+
+int submissionParameter(const QString &code)
+{
+    return IntegerValue::of(QStringView(KQConfigure::configure(code)));
+}
+
+QString submissionOrEmpty(const QString &text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+QString submissionStored(const char *key)
+{
+    return submissionOrEmpty(UserDefaultsUtils::stringWithKey(QString::fromUtf8(key)));
+}
+
+QString submissionText(const QJsonObject &object, const char *key)
+{
+    const QJsonValue value = object.value(QString::fromUtf8(key));
+    if (value.isString())
+        return value.toString();
+    if (value.isDouble())
+        return QString::number(value.toDouble(), 'f', -1);
+    return QStringLiteral("");
+}
+
+bool isReservation(int ghRegType)
+{
+    return submissionParameter(QStringLiteral("HOS_PAYOR")) == 2 || ghRegType == 4;
+}
+
+int submissionAppMode()
+{
+    return IntegerValue::of(AppConfig::instance().value(QStringLiteral("appMode")));
+}
+
+} // namespace
+
+RegistrationSubmission::Person RegistrationSubmission::personFrom(const QJsonObject &userInfo)
+{
+    Person person;
+    person.name = submissionText(userInfo, "name");
+    person.idCard = submissionText(userInfo, "idCard");
+    person.mobile = submissionText(userInfo, "mobile");
+    const QJsonArray cards = userInfo.value(QStringLiteral("cardList")).toArray();
+    if (cards.isEmpty()) {
+        person.cardType = QStringLiteral("");
+        person.cardNumber = QStringLiteral("");
+        person.cardText = QStringLiteral("无");
+        return person;
+    }
+    const QJsonObject first = cards.first().toObject();
+    person.cardType = submissionText(first, "cardType");
+    person.cardNumber = submissionText(first, "cardNumber");
+    person.cardText = QStringLiteral("%1(%2)").arg(submissionText(first, "cardTypeName"), person.cardNumber);
+    return person;
+}
+
+int RegistrationSubmission::hosMustCard()
+{
+    return ScheduleRules::tableParameter(QStringLiteral("HOS_MUST_CARD")).value_or(0);
+}
+
+QString RegistrationSubmission::screenTitle(int ghRegType)
+{
+    return isReservation(ghRegType) ? QStringLiteral("预约信息") : QStringLiteral("挂号信息");
+}
+
+QString RegistrationSubmission::submitTitle(int ghRegType)
+{
+    const bool reservation = ghRegType == 4 || submissionParameter(QStringLiteral("HOS_PAYOR")) == 2
+                             || (submissionParameter(QStringLiteral("PAY_MODE")) == 2 && ghRegType == 1);
+    return reservation ? QStringLiteral("立即预约") : QStringLiteral("立即挂号");
+}
+
+QString RegistrationSubmission::orderTitle(int ghRegType)
+{
+    return isReservation(ghRegType) ? QStringLiteral("预约详情") : QStringLiteral("挂号详情");
+}
+
+bool RegistrationSubmission::showsHospitalRow()
+{
+    return submissionAppMode() != 1;
+}
+
+QString RegistrationSubmission::visitTimeLine(const SingleSch &sch, const std::optional<QJsonObject> &slot)
+{
+    const QString date = submissionOrEmpty(ScheduleRules::schDate(sch));
+    const QString y = date.mid(0, 4), m = date.mid(4, 2), d = date.mid(6, 2);
+    const QString half = ScheduleRules::ampmName(sch.ampm);
+    if (slot && slot->contains(QStringLiteral("timeDesc")))
+        return QStringLiteral("%1/%2/%3 %4 %5").arg(y, m, d, half, submissionText(*slot, "timeDesc"));
+    if (slot && slot->contains(QStringLiteral("startTime")) && slot->contains(QStringLiteral("endTime")))
+        return QStringLiteral("%1/%2/%3 %4 %5~%6")
+            .arg(y, m, d, half, submissionText(*slot, "startTime"), submissionText(*slot, "endTime"));
+    return QStringLiteral("%1/%2/%3 周%4 %5").arg(y, m, d, ScheduleRules::weekdayCharacter(date), half);
+}
+
+QString RegistrationSubmission::confirmMessage(const SingleSch &sch)
+{
+    const QString name = ScheduleRules::docName(sch);
+    return QStringLiteral("是否预约%1医生").arg(ScheduleRules::isOrdinaryClinicName(name) ? QStringLiteral("普通") : name);
+}
+
+RegistrationSubmission::SubmitStep RegistrationSubmission::submitStep(int hosMustCard, const QString &cardNumber)
+{
+    switch (hosMustCard) {
+    case 3: return SubmitStep::CardQuestion;
+    case 1: return cardNumber.isEmpty() ? SubmitStep::ChooseCardFirst : SubmitStep::Confirm;
+    case 2: return SubmitStep::Confirm;
+    default: return SubmitStep::Nothing;
+    }
+}
+
+float RegistrationSubmission::schedulePrice(const SingleSch &sch)
+{
+    return float(DecimalText::value(sch.regFee)) + float(DecimalText::value(sch.fee));
+}
+
+QString RegistrationSubmission::feeText(float price)
+{
+    return QString::number(double(price), 'f', 2);
+}
+
+QString RegistrationSubmission::priceText(float price)
+{
+    return feeText(price) + QStringLiteral("元");
+}
+
+bool RegistrationSubmission::asksRealCost(int ghRegType)
+{
+    return submissionParameter(QStringLiteral("IF_REAL_COST")) == 0 && ghRegType == 2;
+}
+
+QJsonObject RegistrationSubmission::realCostArgs(const SingleSch &sch)
+{
+    const QDate date = ServiceCalendar::dateFromDigits(submissionOrEmpty(ScheduleRules::schDate(sch)));
+    return QJsonObject{{QStringLiteral("hosId"), submissionStored("selectHosId")},
+                       {QStringLiteral("schId"), submissionOrEmpty(sch.schId)},
+                       {QStringLiteral("docId"), ScheduleRules::docId(sch)},
+                       {QStringLiteral("deptId"), submissionOrEmpty(sch.deptId)},
+                       {QStringLiteral("ampm"), submissionOrEmpty(sch.ampm)},
+                       {QStringLiteral("resDate"), date.isValid() ? ServiceCalendar::slashedDate(date) : QStringLiteral("")},
+                       {QStringLiteral("startTime"), QStringLiteral("")},
+                       {QStringLiteral("endTime"), QStringLiteral("")}};
+}
+
+int RegistrationSubmission::timeSharingType(int previous)
+{
+    return ScheduleRules::tableParameter(QStringLiteral("HOS_GH_TIME_SHARING_TYPE")).value_or(previous);
+}
+
+void RegistrationSubmission::writeSlotKeys(QJsonObject &args, int type, int ghRegType,
+                                           const std::optional<QJsonObject> &slot)
+{
+    if (type == 1 || ScheduleRules::slotScreenSkipped(ghRegType) || !slot) {
+        for (const char *key : {"startTime", "endTime", "numNo", "appointmentNumber"})
+            args.insert(QString::fromUtf8(key), QStringLiteral(""));
+        return;
+    }
+    if (slot->contains(QStringLiteral("startTime")) && slot->contains(QStringLiteral("endTime"))) {
+        args.insert(QStringLiteral("startTime"), submissionText(*slot, "startTime"));
+        args.insert(QStringLiteral("endTime"), submissionText(*slot, "endTime"));
+    } else {
+        args.insert(QStringLiteral("timeDesc"), submissionText(*slot, "timeDesc"));
+        args.insert(QStringLiteral("startTime"), submissionText(*slot, "timeDesc"));
+    }
+    args.insert(QStringLiteral("numNo"), submissionText(*slot, "numId"));
+    if (type == 2)
+        args.insert(QStringLiteral("appointmentNumber"), submissionText(*slot, "numId"));
+    else if (type == 3)
+        args.insert(QStringLiteral("appointmentNumber"), slot->contains(QStringLiteral("timePoint"))
+                                                             ? submissionText(*slot, "timePoint")
+                                                             : submissionText(*slot, "numId"));
+}
+
+void RegistrationSubmission::writeArgs(QJsonObject &args, const SingleSch &sch, int ghRegType, const Person &person,
+                                       int type, const std::optional<QJsonObject> &slot, const QString &fee)
+{
+    args.insert(QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode")));
+    args.insert(QStringLiteral("hosId"), submissionStored("selectHosId"));
+    if (submissionParameter(QStringLiteral("HOS_DISPLAY_BY_GROUP")) == 2)
+        args.insert(QStringLiteral("docId"), ScheduleRules::docId(sch));
+    args.insert(QStringLiteral("deptId"), submissionOrEmpty(sch.deptId));
+    args.insert(QStringLiteral("schId"), submissionOrEmpty(sch.schId));
+    args.insert(QStringLiteral("phone"), person.mobile);
+    args.insert(QStringLiteral("psnId"), submissionStored("psnId"));
+    args.insert(QStringLiteral("idCard"), person.idCard);
+    args.insert(QStringLiteral("name"), submissionStored("UserRealName"));
+    args.insert(QStringLiteral("cardType"), person.cardType);
+    args.insert(QStringLiteral("cardNumber"), person.cardNumber);
+    args.insert(QStringLiteral("resDate"), submissionOrEmpty(ScheduleRules::schDate(sch)));
+    writeSlotKeys(args, type, ghRegType, slot);
+    args.insert(QStringLiteral("ampm"), submissionOrEmpty(sch.ampm));
+    args.insert(QStringLiteral("categor"), submissionOrEmpty(sch.categor));
+    args.insert(QStringLiteral("categorName"), ScheduleRules::categorName(sch));
+    args.insert(QStringLiteral("source"), QStringLiteral("1"));
+    args.insert(QStringLiteral("hosName"), submissionStored("selectHosName"));
+    args.insert(QStringLiteral("deptName"), submissionOrEmpty(ScheduleRules::deptName(sch)));
+    args.insert(QStringLiteral("docName"), ScheduleRules::docName(sch));
+    args.insert(QStringLiteral("appImei"), DeviceIdentifier::withoutHyphens());
+    args.insert(QStringLiteral("resType"), QString::number(ghRegType));
+    args.insert(QStringLiteral("fee"), fee);
+}
+
+QVariantMap RegistrationSubmission::orderDetailProperties(const QJsonObject &data)
+{
+    const int payType = IntegerValue::of(data.value(QStringLiteral("payType")));
+    const bool ifPay = submissionParameter(QStringLiteral("HOS_PAYOR")) == 1 && (payType == 1 || payType == 2);
+    return QVariantMap{{QStringLiteral("orderId"), submissionText(data, "orderId")},
+                       {QStringLiteral("hosReturn"), submissionText(data, "hosReturn")},
+                       {QStringLiteral("hosId"), submissionStored("selectHosId")},
+                       {QStringLiteral("ifPay"), ifPay}};
+}
+
+QVariantMap RegistrationSubmission::unpaidOrderProperties(const QString &orderId)
+{
+    return QVariantMap{{QStringLiteral("orderId"), orderId},
+                       {QStringLiteral("hosId"), submissionStored("selectHosId")},
+                       {QStringLiteral("ifPay"), true}};
+}
+
+bool RegistrationSubmission::opensUnpaidOrder()
+{
+    return submissionParameter(QStringLiteral("NEED_TO_PAY_ORDERS")) == 1;
+}
+
+QString RegistrationSubmission::recordsScreen()
+{
+    return submissionAppMode() == 1 ? QStringLiteral("SingleHosMyRegistrationViewController")
+                          : QStringLiteral("MyRegistrationViewController");
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "registration/models/SingleSch.h"
+
+#include <QJsonObject>
+#include <QString>
+#include <QVariantMap>
+#include <optional>
+
+// The confirm screen's rules: its titles, the visit-time line, the card rule
+// of the submit button, the arguments of the submission (100710) and the
+// order detail it opens. The screen holds the state; these only derive.
+class RegistrationSubmission
+{
+public:
+    // What the submit button does under the hospital's card rule.
+    enum class SubmitStep { CardQuestion, ChooseCardFirst, Confirm, Nothing };
+
+    // The person and the first card of a user-information answer (100203).
+    struct Person
+    {
+        QString name;
+        QString idCard;
+        QString mobile;
+        QString cardType;     // empty when the user has no card
+        QString cardNumber;
+        QString cardText;     // "诊疗卡(0001)" or "无"
+    };
+
+    static Person personFrom(const QJsonObject &userInfo);
+
+    // HOS_MUST_CARD by a walk of the stored table; 0 without a table.
+    static int hosMustCard();
+    static QString screenTitle(int ghRegType);     // "挂号信息" / "预约信息"
+    static QString submitTitle(int ghRegType);     // "立即挂号" / "立即预约"
+    static QString orderTitle(int ghRegType);      // "挂号详情" / "预约详情"
+    static bool showsHospitalRow();
+
+    // "yyyy/MM/dd 上午 <slot>" or "yyyy/MM/dd 周X 上午" without a slot.
+    static QString visitTimeLine(const SingleSch &sch, const std::optional<QJsonObject> &slot);
+    // "是否预约%@医生".
+    static QString confirmMessage(const SingleSch &sch);
+    static SubmitStep submitStep(int hosMustCard, const QString &cardNumber);
+
+    // The schedule's regFee + fee, single precision as the service reckons.
+    static float schedulePrice(const SingleSch &sch);
+    static QString feeText(float price);           // "%.2f"
+    static QString priceText(float price);         // "%.2f元"
+    // The real cost is asked (100727) for same-day registrations when IF_REAL_COST reads 0.
+    static bool asksRealCost(int ghRegType);
+    static QJsonObject realCostArgs(const SingleSch &sch);
+
+    // The time-sharing type after a rebuild: the table's value, else the previous one.
+    static int timeSharingType(int previous);
+    // startTime, endTime, numNo, appointmentNumber and timeDesc from the slot.
+    static void writeSlotKeys(QJsonObject &args, int timeSharingType, int ghRegType,
+                              const std::optional<QJsonObject> &slot);
+    // Every key of the submission, written over what args holds.
+    static void writeArgs(QJsonObject &args, const SingleSch &sch, int ghRegType, const Person &person,
+                          int timeSharingType, const std::optional<QJsonObject> &slot, const QString &fee);
+
+    // The order detail after a successful submission, from the answer's data
+    // (its title is orderTitle()).
+    static QVariantMap orderDetailProperties(const QJsonObject &data);
+    // The order detail of an unpaid order the service reported.
+    static QVariantMap unpaidOrderProperties(const QString &orderId);
+    // Whether an unpaid order opens its detail (else the registration records).
+    static bool opensUnpaidOrder();
+    static QString recordsScreen();
+};

@@ -1,0 +1,500 @@
+#include "RegistrationScreenTest.h"
+
+#include "accounts/ChooseCardViewController.h"
+#include "common/UserDefaultsUtils.h"
+#include "platform/foundation/BundleInfo.h"
+#include "platform/foundation/DeviceIdentifier.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
+#include "registration/InfoViewController.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+using namespace RegistrationTest;
+
+namespace {
+
+const QStringList kOrderProperties{QStringLiteral("orderId"), QStringLiteral("hosReturn"), QStringLiteral("hosId"),
+                                   QStringLiteral("ifPay")};
+
+SingleSch infoSchedule()
+{
+    SingleSch sch;
+    sch.schId = QStringLiteral("P1");
+    sch.schDate = QStringLiteral("2016/05/12");
+    sch.ampm = QStringLiteral("1");
+    sch.categor = QStringLiteral("1");
+    sch.deptId = QStringLiteral("10011");
+    sch.deptName = QStringLiteral("心血管内科");
+    sch.docId = QStringLiteral("D1");
+    sch.docName = QStringLiteral("王建国");
+    sch.regFee = QStringLiteral("5");
+    sch.fee = QStringLiteral("0.5");
+    return sch;
+}
+
+QJsonObject infoCard(const char *type, const char *typeName, const char *number)
+{
+    return QJsonObject{{"cardType", type}, {"cardTypeName", typeName}, {"cardNumber", number}};
+}
+
+QJsonObject infoUser(QJsonArray cards = {infoCard("1", "诊疗卡", "0001"), infoCard("2", "医保卡", "0002")})
+{
+    return QJsonObject{{"name", "张三"}, {"idCard", "110101199003071234"}, {"mobile", "13800138000"}, {"cardList", cards}};
+}
+
+void infoSignIn()
+{
+    UserDefaultsUtils::saveWithDic(QJsonObject{{"psnId", "880001"}, {"UserRealName", "张三"}});
+}
+
+InfoViewController *openInfo(ScreenHarness &h, int ghRegType = 1, std::optional<QJsonObject> slot = std::nullopt,
+                             const SingleSch &sch = infoSchedule())
+{
+    infoSignIn();
+    chooseHospital();
+    auto *info = new InfoViewController;
+    info->setSch(sch);
+    info->setGhRegType(ghRegType);
+    if (slot)
+        info->setNumberDic(*slot);
+    openOverHome(h, info);
+    return info;
+}
+
+QStringList rowTexts(const QList<InfoViewController::Row> &rows)
+{
+    QStringList out;
+    for (const InfoViewController::Row &row : rows)
+        out << row.title + QLatin1Char('=') + row.content;
+    return out;
+}
+
+void answerInfo(ScreenHarness &h, const QJsonObject &user = infoUser())
+{
+    h.http.answerData(QStringLiteral("100203"), user);
+    h.http.answerData(QStringLiteral("10040401"), QJsonObject{{"content", "<p>请携带<b>身份证</b>就诊</p>"}});
+}
+
+} // namespace
+
+TEST(InfoViewControllerTest, ShowsTheBookingThePersonThePriceAndTheNotes)
+{
+    ScreenHarness h;
+    setParameters({{"HOS_MUST_CARD", "1"}, {"REGISTER_AMOUNT_DISP_CONTENT", "挂号费用"}});
+    answerInfo(h);
+    InfoViewController *info = openInfo(h);
+    ASSERT_TRUE(h.waitForRequest(QStringLiteral("100203")));
+    EXPECT_TRUE(ScreenHarness::busy(info));
+    EXPECT_FALSE(info->btn()->isEnabled());
+    h.flush();
+    EXPECT_FALSE(ScreenHarness::busy(info));
+    EXPECT_EQ(info->title(), QStringLiteral("挂号信息"));
+    EXPECT_EQ(info->btn()->text(), QStringLiteral("立即挂号"));
+    EXPECT_EQ(rowTexts(info->bookingRows()),
+              (QStringList{"预约医院=甲医院", "预约科室=心血管内科", "预约医生=王建国", "门诊时间=2016/05/12 周四 上午",
+                           "门诊类型=普通门诊"}));
+    EXPECT_EQ(rowTexts(info->personRows()), (QStringList{"患者姓名=张三", "卡号=诊疗卡(0001)",
+                                                          "身份证号=110101199003071234", "手机号码=13800138000"}));
+    EXPECT_EQ(shownRows(info->tableview()).mid(0, 6),
+              (QStringList{"预约医院", "预约科室", "预约医生", "门诊时间", "门诊类型", "# 预约人"}));
+    EXPECT_EQ(h.http.last(QStringLiteral("100203")).args(), (QJsonObject{{"psnId", "880001"}, {"sysCode", "5830264"}}));
+    EXPECT_EQ(h.http.last(QStringLiteral("10040401")).args(),
+              (QJsonObject{{"sysCode", "5830264"}, {"hosId", "1001"}, {"typeFlag", "4"}, {"psnId", "880001"}}));
+    EXPECT_EQ(info->noticeLabel()->text(), QStringLiteral("请携带身份证就诊"));
+    EXPECT_FLOAT_EQ(info->appointmentPrice(), 5.5f);
+    EXPECT_EQ(shownText(info->priceLabel()), QStringLiteral("5.50元"));
+    EXPECT_TRUE(info->btn()->isEnabled());
+}
+
+TEST(InfoViewControllerTest, TheVisitTimeFollowsTheSlotAndTheTitlesTheHospital)
+{
+    struct Case
+    {
+        std::optional<QJsonObject> slot;
+        int ghRegType;
+        QList<QPair<QString, QString>> parameters;
+        const char *visitTime, *title, *button;
+    };
+    const Case cases[] = {
+        {QJsonObject{{"numId", "3"}, {"timeDesc", "8点左右"}, {"startTime", "08:00"}, {"endTime", "08:15"}}, 1, {},
+         "2016/05/12 上午 8点左右", "挂号信息", "立即挂号"},
+        {QJsonObject{{"numId", "3"}, {"startTime", "08:00"}, {"endTime", "08:15"}}, 4, {}, "2016/05/12 上午 08:00~08:15",
+         "预约信息", "立即预约"},
+        {QJsonObject{{"numId", "3"}, {"startTime", "08:00"}}, 1, {{"HOS_PAYOR", "2"}}, "2016/05/12 周四 上午",
+         "预约信息", "立即预约"},
+        {std::nullopt, 1, {{"PAY_MODE", "2"}}, "2016/05/12 周四 上午", "挂号信息", "立即预约"},
+        {std::nullopt, 2, {{"PAY_MODE", "2"}}, "2016/05/12 周四 上午", "挂号信息", "立即挂号"},
+    };
+    for (const Case &c : cases) {
+        ScreenHarness h;
+        setParameters(c.parameters);
+        h.http.hang(QStringLiteral("100203"));
+        h.http.hang(QStringLiteral("10040401"));
+        InfoViewController *info = openInfo(h, c.ghRegType, c.slot);
+        h.flush();
+        EXPECT_EQ(info->bookingRows().at(3).content, QString::fromUtf8(c.visitTime));
+        EXPECT_EQ(info->title(), QString::fromUtf8(c.title));
+        EXPECT_EQ(info->btn()->text(), QString::fromUtf8(c.button));
+    }
+}
+
+struct CardRuleCase
+{
+    const char *name;
+    const char *mustCard;   // nullptr: no parameter table at all
+    bool hasCard;
+    const char *alert;      // "message|buttons", "" for none
+    bool cardRow;
+};
+
+class InfoCardRuleTest : public testing::TestWithParam<CardRuleCase>
+{
+};
+
+TEST_P(InfoCardRuleTest, TheButtonAppliesTheHospitalsCardRule)
+{
+    const CardRuleCase &c = GetParam();
+    ScreenHarness h;
+    if (c.mustCard)
+        setParameters({{"HOS_MUST_CARD", c.mustCard}});
+    answerInfo(h, c.hasCard ? infoUser() : infoUser(QJsonArray{}));
+    InfoViewController *info = openInfo(h);
+    h.flush();
+    const bool row = rowTexts(info->personRows()).contains(c.hasCard ? QStringLiteral("卡号=诊疗卡(0001)")
+                                                                      : QStringLiteral("卡号=无"));
+    EXPECT_EQ(row, c.cardRow);
+    ScreenHarness::tap(info->btn());
+    h.flush();
+    const QString expected = QString::fromUtf8(c.alert);
+    if (expected.isEmpty())
+        EXPECT_TRUE(ScreenHarness::alertsWithButtons().isEmpty());
+    else
+        EXPECT_EQ(ScreenHarness::alertsWithButtons(), QStringList{BundleInfo::displayName() + QLatin1Char('|') + expected});
+    EXPECT_FALSE(h.http.funcodes().contains(QStringLiteral("100710")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, InfoCardRuleTest,
+    testing::Values(CardRuleCase{"Question", "3", true, "尊敬的用户，请确认是否使用就诊卡进行挂号|无就诊卡,有就诊卡", false},
+                    CardRuleCase{"MustWithoutCard", "1", false, "请选择就诊卡|确定", true},
+                    CardRuleCase{"MustWithCard", "1", true, "是否预约王建国医生|否,是", true},
+                    CardRuleCase{"Optional", "2", true, "是否预约王建国医生|否,是", false},
+                    CardRuleCase{"OptionalWithoutCard", "2", false, "是否预约王建国医生|否,是", false},
+                    CardRuleCase{"Zero", "0", true, "", false},
+                    CardRuleCase{"NoTable", nullptr, true, "", false}),
+    [](const testing::TestParamInfo<CardRuleCase> &info) { return std::string(info.param.name); });
+
+TEST(InfoViewControllerTest, AnOrdinaryClinicIsConfirmedAsOrdinary)
+{
+    ScreenHarness h;
+    setParameters({{"HOS_MUST_CARD", "2"}});
+    answerInfo(h);
+    SingleSch sch = infoSchedule();
+    sch.docName = QStringLiteral("普通门诊");
+    InfoViewController *info = openInfo(h, 1, std::nullopt, sch);
+    h.flush();
+    ScreenHarness::tap(info->btn());
+    EXPECT_EQ(ScreenHarness::alerts(), QStringList{BundleInfo::displayName() + QStringLiteral("|是否预约普通医生")});
+}
+
+TEST(InfoViewControllerTest, SubmitsWhatTheScheduleTheSlotAndThePersonSay)
+{
+    struct Case
+    {
+        const char *name;
+        QList<QPair<QString, QString>> parameters;
+        std::optional<QJsonObject> slot;
+        QJsonObject slotKeys;
+        bool docId;
+    };
+    const Case cases[] = {
+        {"grid, a described slot", {{"HOS_GH_TIME_SHARING_TYPE", "2"}, {"HOS_DISPLAY_BY_GROUP", "2"}},
+         QJsonObject{{"numId", "7"}, {"timeDesc", "8点左右"}},
+         {{"timeDesc", "8点左右"}, {"startTime", "8点左右"}, {"numNo", "7"}, {"appointmentNumber", "7"}}, true},
+        {"list, a timed slot", {{"HOS_GH_TIME_SHARING_TYPE", "3"}, {"HOS_DISPLAY_BY_GROUP", "1"}},
+         QJsonObject{{"numId", "7"}, {"startTime", "08:00"}, {"endTime", "08:15"}, {"timePoint", "T7"}},
+         {{"startTime", "08:00"}, {"endTime", "08:15"}, {"numNo", "7"}, {"appointmentNumber", "T7"}}, false},
+        {"list without a time point", {{"HOS_GH_TIME_SHARING_TYPE", "3"}},
+         QJsonObject{{"numId", "7"}, {"startTime", "08:00"}, {"endTime", "08:15"}},
+         {{"startTime", "08:00"}, {"endTime", "08:15"}, {"numNo", "7"}, {"appointmentNumber", "7"}}, false},
+        {"straight", {{"HOS_GH_TIME_SHARING_TYPE", "1"}}, std::nullopt,
+         {{"startTime", ""}, {"endTime", ""}, {"numNo", ""}, {"appointmentNumber", ""}}, false},
+        {"slot skipped", {{"HOS_GH_TIME_SHARING_TYPE", "2"}, {"DAY_PARTING_N_REGISTER", "1"}},
+         QJsonObject{{"numId", "7"}, {"startTime", "08:00"}, {"endTime", "08:15"}},
+         {{"startTime", ""}, {"endTime", ""}, {"numNo", ""}, {"appointmentNumber", ""}}, false},
+    };
+    for (const Case &c : cases) {
+        ScreenHarness h;
+        QList<QPair<QString, QString>> parameters = c.parameters;
+        parameters.append({QStringLiteral("HOS_MUST_CARD"), QStringLiteral("2")});
+        setParameters(parameters);
+        answerInfo(h);
+        h.http.hang(QStringLiteral("100710"));
+        InfoViewController *info = openInfo(h, 1, c.slot);
+        h.flush();
+        ScreenHarness::tap(info->btn());
+        ScreenHarness::closeAlerts(1);   // "是"
+        ASSERT_TRUE(h.waitForRequest(QStringLiteral("100710"))) << c.name;
+        EXPECT_TRUE(ScreenHarness::busy(info));
+        QJsonObject expected{{"sysCode", "5830264"},
+                             {"hosId", "1001"},
+                             {"deptId", "10011"},
+                             {"schId", "P1"},
+                             {"phone", "13800138000"},
+                             {"psnId", "880001"},
+                             {"idCard", "110101199003071234"},
+                             {"name", "张三"},
+                             {"cardType", "1"},
+                             {"cardNumber", "0001"},
+                             {"resDate", "20160512"},
+                             {"ampm", "1"},
+                             {"categor", "1"},
+                             {"categorName", "普通门诊"},
+                             {"source", "1"},
+                             {"hosName", "甲医院"},
+                             {"deptName", "心血管内科"},
+                             {"docName", "王建国"},
+                             {"appImei", DeviceIdentifier::withoutHyphens()},
+                             {"resType", "1"},
+                             {"fee", "5.50"}};
+        for (auto it = c.slotKeys.begin(); it != c.slotKeys.end(); ++it)
+            expected.insert(it.key(), it.value());
+        if (c.docId)
+            expected.insert(QStringLiteral("docId"), QStringLiteral("D1"));
+        EXPECT_EQ(h.http.last(QStringLiteral("100710")).args(), expected) << c.name;
+    }
+}
+
+TEST(InfoViewControllerTest, NoCardMeansEmptyCardKeysWhateverTheRule)
+{
+    // "无就诊卡" sends the registration at once, without a card and without asking again.
+    ScreenHarness h;
+    setParameters({{"HOS_MUST_CARD", "3"}});
+    answerInfo(h);
+    h.http.hang(QStringLiteral("100710"));
+    InfoViewController *info = openInfo(h);
+    h.flush();
+    ScreenHarness::tap(info->btn());
+    ScreenHarness::closeAlerts(0);
+    ASSERT_TRUE(h.waitForRequest(QStringLiteral("100710")));
+    EXPECT_EQ(h.http.last(QStringLiteral("100710")).args().value("cardType"), QJsonValue(""));
+    EXPECT_EQ(h.http.last(QStringLiteral("100710")).args().value("cardNumber"), QJsonValue(""));
+    EXPECT_TRUE(ScreenHarness::alerts().isEmpty());
+}
+
+TEST(InfoViewControllerTest, WithACardTheChosenCardIsUsedAndSubmittedWithoutAskingAgain)
+{
+    ScreenHarness h;
+    setParameters({{"HOS_MUST_CARD", "3"}});
+    h.http.answerData(QStringLiteral("100203"), infoUser());
+    h.http.answerData(QStringLiteral("10040401"), QJsonObject{});
+    h.http.answerData(QStringLiteral("100207"), QJsonObject{{"cardList", QJsonArray{}}});
+    h.http.hang(QStringLiteral("100710"));
+    InfoViewController *info = openInfo(h);
+    h.flush();
+    ScreenHarness::tap(info->btn());
+    ScreenHarness::closeAlerts(1);   // "有就诊卡"
+    h.flush();
+    auto *cards = h.top<ChooseCardViewController>();
+    ASSERT_NE(cards, nullptr);
+    EXPECT_EQ(cards->delegate(), static_cast<ChooseCardViewControllerDelegate *>(info));
+    // The chooser made another card the default one and closes.
+    h.http.clearScript();
+    h.http.answerData(QStringLiteral("100203"), infoUser({infoCard("2", "医保卡", "0002")}));
+    h.http.hang(QStringLiteral("100710"));
+    cards->delegate()->chooseCardThenGoToRegistrate();
+    h.stack()->popViewControllerAnimated(false);
+    ASSERT_TRUE(h.waitForRequest(QStringLiteral("100710")));
+    EXPECT_EQ(h.http.last(QStringLiteral("100710")).args().value("cardNumber"), QJsonValue("0002"));
+    EXPECT_TRUE(ScreenHarness::alerts().isEmpty());
+}
+
+TEST(InfoViewControllerTest, TheCardRowOpensTheCardChooserWithoutADelegate)
+{
+    ScreenHarness h;
+    setParameters({{"HOS_MUST_CARD", "1"}});
+    answerInfo(h, infoUser(QJsonArray{}));
+    h.http.answerData(QStringLiteral("100207"), QJsonObject{{"cardList", QJsonArray{}}});
+    InfoViewController *info = openInfo(h);
+    h.flush();
+    tapRow(info->tableview(), 1, 0);
+    h.flush();
+    EXPECT_EQ(h.topScreen(), info);
+    tapRow(info->tableview(), 1, 1);
+    h.flush();
+    auto *cards = h.top<ChooseCardViewController>();
+    ASSERT_NE(cards, nullptr);
+    EXPECT_EQ(cards->delegate(), nullptr);
+}
+
+TEST(InfoViewControllerTest, ASuccessfulSubmissionOpensTheOrderDetail)
+{
+    struct Case
+    {
+        QList<QPair<QString, QString>> parameters;
+        int ghRegType;
+        const char *payType;
+        const char *title;
+        bool ifPay;
+    };
+    const Case cases[] = {{{{"HOS_PAYOR", "1"}}, 1, "2", "挂号详情", true},
+                          {{{"HOS_PAYOR", "1"}}, 1, "1", "挂号详情", true},
+                          {{{"HOS_PAYOR", "1"}}, 1, "3", "挂号详情", false},
+                          {{{"HOS_PAYOR", "2"}}, 1, "1", "预约详情", false},
+                          {{{"HOS_PAYOR", "1"}}, 4, "1", "预约详情", true}};
+    for (const Case &c : cases) {
+        ScreenHarness h;
+        ScreenHarness::registerFakeScreen(QStringLiteral("PaymentViewController"), kOrderProperties);
+        QList<QPair<QString, QString>> parameters = c.parameters;
+        parameters.append({QStringLiteral("HOS_MUST_CARD"), QStringLiteral("2")});
+        setParameters(parameters);
+        answerInfo(h);
+        h.http.answerData(QStringLiteral("100710"),
+                          QJsonObject{{"orderId", "GH1"}, {"hosReturn", "请按时就诊"}, {"payType", c.payType}});
+        InfoViewController *info = openInfo(h, c.ghRegType);
+        h.flush();
+        ScreenHarness::tap(info->btn());
+        ScreenHarness::closeAlerts(1);
+        h.flush();
+        ASSERT_EQ(h.topScreen()->objectName(), QStringLiteral("PaymentViewController"));
+        EXPECT_EQ(h.topScreen()->title(), QString::fromUtf8(c.title));
+        EXPECT_EQ(propertiesOf(h.topScreen(), kOrderProperties),
+                  (QVariantMap{{"orderId", "GH1"}, {"hosReturn", "请按时就诊"}, {"hosId", "1001"}, {"ifPay", c.ifPay}}));
+        EXPECT_FALSE(ScreenHarness::busy(info));
+    }
+
+    // Until the order detail exists, the user is told there is nothing to show.
+    ScreenHarness h;
+    ScreenHarness::registerFakeScreen(QStringLiteral("PaymentViewController"), kOrderProperties);
+    ScreenHarness::switchOff(QStringLiteral("PaymentViewController"));
+    setParameters({{"HOS_MUST_CARD", "2"}});
+    answerInfo(h);
+    h.http.answerData(QStringLiteral("100710"), QJsonObject{{"orderId", "GH1"}});
+    InfoViewController *info = openInfo(h);
+    h.flush();
+    ScreenHarness::tap(info->btn());
+    ScreenHarness::closeAlerts(1);
+    h.flush();
+    EXPECT_EQ(h.topScreen(), info);
+    EXPECT_EQ(h.toasts(), QStringList{QStringLiteral("暂无数据")});
+}
+
+TEST(InfoViewControllerTest, ARefusalIsToldAndTheUserMayTryAgain)
+{
+    ScreenHarness h;
+    setParameters({{"HOS_MUST_CARD", "2"}});
+    answerInfo(h);
+    h.http.answer(QStringLiteral("100710"), QJsonObject{{"code", 1}, {"messageOut", "该号源已被他人预约"}});
+    InfoViewController *info = openInfo(h);
+    h.flush();
+    ScreenHarness::tap(info->btn());
+    ScreenHarness::closeAlerts(1);
+    h.flush();
+    EXPECT_EQ(ScreenHarness::alerts(), QStringList{BundleInfo::displayName() + QStringLiteral("|该号源已被他人预约")});
+    EXPECT_EQ(h.topScreen(), info);
+    EXPECT_TRUE(info->btn()->isEnabled());
+}
+
+TEST(InfoViewControllerTest, AnUnpaidOrderIsToldThenOpenedOrTheRecordsShown)
+{
+    for (const char *needToPay : {"1", "0"}) {
+        ScreenHarness h;
+        ScreenHarness::registerFakeScreen(QStringLiteral("PaymentViewController"), kOrderProperties);
+        ScreenHarness::registerFakeScreen(QStringLiteral("MyRegistrationViewController"));
+        setParameters({{"HOS_MUST_CARD", "2"}, {"NEED_TO_PAY_ORDERS", needToPay}});
+        answerInfo(h);
+        h.http.answerData(QStringLiteral("100710"),
+                          QJsonObject{{"unPayforExist", "GH0"}, {"messageOut", "您有未支付的订单"}});
+        InfoViewController *info = openInfo(h);
+        h.flush();
+        ScreenHarness::tap(info->btn());
+        ScreenHarness::closeAlerts(1);
+        h.flush();
+        ASSERT_EQ(ScreenHarness::alertsWithButtons(),
+                  QStringList{BundleInfo::displayName() + QStringLiteral("|您有未支付的订单|确定")});
+        EXPECT_EQ(h.topScreen(), info);
+        ScreenHarness::closeAlerts(0);
+        h.flush();
+        if (QByteArray(needToPay) == "1") {
+            ASSERT_EQ(h.topScreen()->objectName(), QStringLiteral("PaymentViewController"));
+            EXPECT_EQ(h.topScreen()->title(), QStringLiteral("挂号详情"));
+            EXPECT_EQ(propertiesOf(h.topScreen(), kOrderProperties),
+                      (QVariantMap{{"orderId", "GH0"}, {"hosId", "1001"}, {"ifPay", true}}));
+        } else {
+            EXPECT_EQ(h.topScreen()->objectName(), QStringLiteral("MyRegistrationViewController"));
+        }
+    }
+}
+
+TEST(InfoViewControllerTest, AFailedUserInformationLeavesTheButtonDisabled)
+{
+    ScreenHarness h;
+    setParameters({{"HOS_MUST_CARD", "2"}});
+    h.http.answer(QStringLiteral("100203"), QJsonObject{{"code", 1}, {"messageOut", "失败"}});
+    h.http.answerData(QStringLiteral("10040401"), QJsonObject{});
+    InfoViewController *info = openInfo(h);
+    h.flush();
+    EXPECT_FALSE(ScreenHarness::busy(info));
+    EXPECT_FALSE(info->btn()->isEnabled());
+    EXPECT_TRUE(info->argsDic().isEmpty());
+    EXPECT_EQ(rowTexts(info->personRows()), (QStringList{"患者姓名=", "身份证号=", "手机号码="}));
+    info->btnClick();
+    h.flush();
+    EXPECT_TRUE(ScreenHarness::alerts().isEmpty());
+    EXPECT_FALSE(h.http.funcodes().contains(QStringLiteral("100710")));
+    EXPECT_EQ(info->noticeLabel()->text(), QStringLiteral("暂无"));
+}
+
+TEST(InfoViewControllerTest, ASameDayPriceIsTheServicesRealCostWhereTheHospitalSaysSo)
+{
+    struct Case
+    {
+        const char *realCost;
+        int ghRegType;
+        bool asks;
+        const char *price;
+    };
+    const Case cases[] = {{"0", 2, true, "20.50"}, {"1", 2, false, "5.50"}, {"0", 1, false, "5.50"}};
+    for (const Case &c : cases) {
+        ScreenHarness h;
+        setParameters({{"HOS_MUST_CARD", "2"}, {"IF_REAL_COST", c.realCost}});
+        answerInfo(h);
+        h.http.answerData(QStringLiteral("100727"), QJsonObject{{"allFee", "20.5"}});
+        InfoViewController *info = openInfo(h, c.ghRegType);
+        h.flush();
+        EXPECT_EQ(h.http.funcodes().contains(QStringLiteral("100727")), c.asks);
+        if (c.asks)
+            EXPECT_EQ(h.http.last(QStringLiteral("100727")).args(),
+                      (QJsonObject{{"sysCode", "5830264"}, {"hosId", "1001"}, {"schId", "P1"}, {"docId", "D1"},
+                                   {"deptId", "10011"}, {"ampm", "1"}, {"resDate", "2016/05/12"}, {"startTime", ""},
+                                   {"endTime", ""}}));
+        EXPECT_EQ(shownText(info->priceLabel()), QString::fromUtf8(c.price) + QStringLiteral("元"));
+        EXPECT_EQ(info->argsDic().value("fee"), QJsonValue(QString::fromUtf8(c.price)));
+        EXPECT_FALSE(ScreenHarness::busy(info));
+    }
+
+    // A refused real cost sends nothing without a price.
+    ScreenHarness h;
+    setParameters({{"HOS_MUST_CARD", "2"}, {"IF_REAL_COST", "0"}});
+    answerInfo(h);
+    h.http.answer(QStringLiteral("100727"), QJsonObject{{"code", 1}});
+    InfoViewController *info = openInfo(h, 2);
+    h.flush();
+    EXPECT_EQ(shownText(info->priceLabel()), QStringLiteral("0.00元"));
+    EXPECT_FALSE(info->btn()->isEnabled());
+    EXPECT_FALSE(ScreenHarness::busy(info));
+}
+
+TEST(InfoViewControllerTest, TheHomeButtonGoesBackToTheFirstScreen)
+{
+    ScreenHarness h;
+    h.http.hang(QStringLiteral("100203"));
+    h.http.hang(QStringLiteral("10040401"));
+    InfoViewController *info = openInfo(h);
+    h.flush();
+    info->popToRoot();
+    h.flush();
+    EXPECT_EQ(h.topScreen()->objectName(), QStringLiteral("home"));
+}

@@ -1,0 +1,96 @@
+#include "common/UserDefaultsUtils.h"
+#include "platform/json/JsonModelMapper.h"
+#include "registration/models/DoctorInfoRules.h"
+#include "registration/models/ScheduleRules.h"
+#include "registration/models/SlotList.h"
+#include "support/TestEnvironment.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+namespace {
+
+SingleSch scheduleFrom(const char *json)
+{
+    const auto decoded = JsonModelMapper::fromJson<SingleSch>(QJsonDocument::fromJson(json).object());
+    EXPECT_TRUE(decoded.has_value()) << json;
+    return decoded.value_or(SingleSch{});
+}
+
+} // namespace
+
+TEST(ScheduleRulesTest, DerivedTextsOfASchedule)
+{
+    TestEnvironment env;
+    UserDefaultsUtils::saveValue(QStringLiteral("儿科"), QStringLiteral("selectDeptName"));
+    struct Case
+    {
+        const char *json;
+        const char *dateLine, *docName, *deptName, *categorName;
+    };
+    const Case cases[] = {
+        {R"({"schDate":"2016/05/12","ampm":"1","docName":"王建国","deptName":"内科","categor":"1"})",
+         "2016-05-12 周四 上午", "王建国", "内科", "普通门诊"},
+        {R"({"schDate":"20160515","ampm":"5","categor":"2","categorName":""})", "2016-05-15 周日 昼夜", "普通医生", "儿科",
+         ""},
+        {R"({"schDate":"20160514","ampm":"7"})", "2016-05-14 周六 ", "普通医生", "儿科", "专家门诊"},
+        {R"({"schDate":"2016/05/10","ampm":"4","docName":"","deptName":"","categorName":"特需门诊"})",
+         "2016-05-10 周二 晚上", "", "", "特需门诊"},
+    };
+    for (const Case &c : cases) {
+        const SingleSch sch = scheduleFrom(c.json);
+        EXPECT_EQ(ScheduleRules::dateLine(sch), QString::fromUtf8(c.dateLine)) << c.json;
+        EXPECT_EQ(ScheduleRules::docName(sch), QString::fromUtf8(c.docName)) << c.json;
+        EXPECT_EQ(ScheduleRules::deptName(sch), QString::fromUtf8(c.deptName)) << c.json;
+        EXPECT_EQ(ScheduleRules::categorName(sch), QString::fromUtf8(c.categorName)) << c.json;
+    }
+    EXPECT_TRUE(ScheduleRules::schDate(SingleSch{}).isNull());
+}
+
+TEST(ScheduleRulesTest, ButtonLooksAndFunctionCodes)
+{
+    EXPECT_EQ(ScheduleRules::buttonLook(QStringLiteral("0")), ScheduleRules::ButtonLook::Open);
+    EXPECT_EQ(ScheduleRules::buttonLook(QString()), ScheduleRules::ButtonLook::Open);
+    EXPECT_EQ(ScheduleRules::buttonLook(QStringLiteral("1")), ScheduleRules::ButtonLook::Full);
+    EXPECT_EQ(ScheduleRules::buttonLook(QStringLiteral("2")), ScheduleRules::ButtonLook::Waiting);
+    EXPECT_EQ(ScheduleRules::buttonLook(QStringLiteral("3")), ScheduleRules::ButtonLook::Hidden);
+    EXPECT_EQ(ScheduleRules::buttonLook(QStringLiteral("9")), ScheduleRules::ButtonLook::Unchanged);
+    EXPECT_EQ(ScheduleRules::scheduleFuncode(QString(), 0), QString());
+    EXPECT_EQ(ScheduleRules::scheduleFuncode(QStringLiteral(""), 0), QStringLiteral("100707"));
+    EXPECT_TRUE(ScheduleRules::isOrdinaryClinicName(QStringLiteral("普通")));
+    EXPECT_FALSE(ScheduleRules::isOrdinaryClinicName(QStringLiteral("普")));
+    EXPECT_FALSE(ScheduleRules::isOrdinaryClinicName(QStringLiteral("王普通")));
+}
+
+TEST(ScheduleRulesTest, NumbersSortByValueAndKeepEveryKey)
+{
+    const QJsonArray answer{QJsonObject{{"numId", "10"}}, QJsonObject{{"numId", "2.5"}}, QJsonObject{{"numId", "2"}},
+                            QJsonObject{{"numId", "x"}, {"timeDesc", "加号"}}, QJsonObject{{"numId", 1}}};
+    QStringList order;
+    for (const QJsonObject &entry : SlotList::byNumber(answer))
+        order << SlotList::text(entry, "numId");
+    EXPECT_EQ(order, (QStringList{"x", "1", "2", "2.5", "10"}));
+    EXPECT_EQ(SlotList::byNumber(answer).first().value("timeDesc"), QJsonValue("加号"));
+}
+
+TEST(ScheduleRulesTest, FavouriteStatesAndDoctorTexts)
+{
+    EXPECT_EQ(DoctorInfoRules::favouriteState(QString()), DoctorInfoRules::Favourite::Add);
+    EXPECT_EQ(DoctorInfoRules::favouriteState(QStringLiteral("1")), DoctorInfoRules::Favourite::Add);
+    EXPECT_EQ(DoctorInfoRules::favouriteState(QStringLiteral("0")), DoctorInfoRules::Favourite::Remove);
+    EXPECT_EQ(DoctorInfoRules::favouriteState(QStringLiteral("")), DoctorInfoRules::Favourite::Remove);
+    EXPECT_EQ(DoctorInfoRules::favouriteState(QStringLiteral("2")), DoctorInfoRules::Favourite::Unchanged);
+    DocInfoModel doctor;
+    doctor.docTitle = QStringLiteral("主任医师");
+    doctor.docSex = QStringLiteral("不详");
+    EXPECT_EQ(DoctorInfoRules::docTitleName(doctor), QStringLiteral("主任医师"));
+    EXPECT_EQ(DoctorInfoRules::docSex(doctor), QStringLiteral(""));
+    doctor.docTitleName = QStringLiteral("教授");
+    doctor.docSex = QStringLiteral("女");
+    EXPECT_EQ(DoctorInfoRules::docTitleName(doctor), QStringLiteral("教授"));
+    EXPECT_EQ(DoctorInfoRules::docSex(doctor), QStringLiteral("女"));
+    EXPECT_EQ(DoctorInfoRules::goodAtText(QJsonObject{{"goodat", ""}}), QStringLiteral("擅长：暂无"));
+    EXPECT_EQ(DoctorInfoRules::goodAtText(QJsonObject{{"goodat", "冠心病"}}), QStringLiteral("擅长：冠心病"));
+}
