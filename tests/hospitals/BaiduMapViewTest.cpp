@@ -193,47 +193,53 @@ struct WalkCase
     const char *alert;  // nullptr: the walk is drawn
 };
 
-TEST_F(BaiduMapViewTest, WalkingIsMeasuredFirstAndRefusedBeyondFiveKilometres)
+class BaiduMapWalkTest : public BaiduMapViewTest, public ::testing::WithParamInterface<WalkCase>
 {
-    const WalkCase cases[] = {
-        {"exactly 5000 m", kConverted, R"({"status":0,"result":{"elements":[{"distance":{"value":5000}}]}})", nullptr},
-        {"5000.5 m", kConverted, R"({"status":0,"result":{"elements":[{"distance":{"value":5000.5}}]}})",
-         "您所在的位置距离目的地较远，请打车或坐公交车前往"},
-        {"matrix refused", kConverted, R"({"status":2})", "距离计算失败，请重试"},
-        {"conversion refused", R"({"status":1,"result":[]})", nullptr, "定位坐标转换失败，请重试"},
-    };
-    for (const WalkCase &c : cases) {
-        SCOPED_TRACE(c.name);
-        fetches.clear();
-        closeAlerts();
-        BaiduMapView *map = makeMap();
-        map->setLngStr(QStringLiteral("120.1623"), QStringLiteral("30.2783"));
-        const QString before = lastPage(map);
-        tap(map->button(3002));
-        EXPECT_TRUE(map->button(3002)->isChecked());
-        location.deliver(QGeoCoordinate(30.2741, 120.1551));
-        answerFetch(0, c.conversion);
-        if (c.matrix) {
-            ASSERT_EQ(fetches.size(), 2);
-            EXPECT_EQ(fetches.at(1).url.toString(),
-                      QStringLiteral("https://maps.example/direction/v1/routematrix?output=json"
-                                     "&origins=30.280100,120.161598&destinations=30.2783,120.1623&ak=WEBKEY"));
-            answerFetch(1, c.matrix);
-        } else {
-            EXPECT_EQ(fetches.size(), 1);
-        }
-        if (!c.alert) {
-            EXPECT_TRUE(alerts().isEmpty());
-            EXPECT_EQ(lastPage(map), expected(mode(false, false, true, false), QLatin1String(kStartText)));
-            continue;
-        }
-        EXPECT_EQ(alerts(), QStringList{QStringLiteral("提示|") + QString::fromUtf8(c.alert)});
-        EXPECT_EQ(lastPage(map), before) << "the page stays as it was";
-        EXPECT_FALSE(busy(map)) << "an alert hides the indicator";
+};
+
+TEST_P(BaiduMapWalkTest, WalkingIsMeasuredFirstAndRefusedBeyondFiveKilometres)
+{
+    const WalkCase &c = GetParam();
+    BaiduMapView *map = makeMap();
+    map->setLngStr(QStringLiteral("120.1623"), QStringLiteral("30.2783"));
+    const QString before = lastPage(map);
+    tap(map->button(3002));
+    EXPECT_TRUE(map->button(3002)->isChecked());
+    location.deliver(QGeoCoordinate(30.2741, 120.1551));
+    answerFetch(0, c.conversion);
+    if (c.matrix) {
+        ASSERT_EQ(fetches.size(), 2);
+        EXPECT_EQ(fetches.at(1).url.toString(),
+                  QStringLiteral("https://maps.example/direction/v1/routematrix?output=json"
+                                 "&origins=30.280100,120.161598&destinations=30.2783,120.1623&ak=WEBKEY"));
+        answerFetch(1, c.matrix);
+    } else {
+        EXPECT_EQ(fetches.size(), 1);
     }
-    // The refused walk clears its mode, its start and its button.
-    fetches.clear();
-    closeAlerts();
+    if (!c.alert) {
+        EXPECT_TRUE(alerts().isEmpty());
+        EXPECT_EQ(lastPage(map), expected(mode(false, false, true, false), QLatin1String(kStartText)));
+        EXPECT_TRUE(map->state().isWalkingRoute);
+        return;
+    }
+    EXPECT_EQ(alerts(), QStringList{QStringLiteral("提示|") + QString::fromUtf8(c.alert)});
+    EXPECT_EQ(lastPage(map), before) << "the page stays as it was";
+    EXPECT_FALSE(busy(map)) << "an alert hides the indicator";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, BaiduMapWalkTest,
+    ::testing::Values(
+        WalkCase{"exactly 5000 m", kConverted, R"({"status":0,"result":{"elements":[{"distance":{"value":5000}}]}})",
+                 nullptr},
+        WalkCase{"5000.5 m", kConverted, R"({"status":0,"result":{"elements":[{"distance":{"value":5000.5}}]}})",
+                 "您所在的位置距离目的地较远，请打车或坐公交车前往"},
+        WalkCase{"matrix refused", kConverted, R"({"status":2})", "距离计算失败，请重试"},
+        WalkCase{"conversion refused", R"({"status":1,"result":[]})", nullptr, "定位坐标转换失败，请重试"}));
+
+// The refused walk clears its mode, its start and its button.
+TEST_F(BaiduMapViewTest, ARefusedWalkClearsItsModeStartAndButton)
+{
     BaiduMapView *map = makeMap();
     map->setLngStr(QStringLiteral("120.1623"), QStringLiteral("30.2783"));
     tap(map->button(3002));

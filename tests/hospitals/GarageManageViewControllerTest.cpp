@@ -72,32 +72,39 @@ TEST_F(ParkingTest, ListsTheFloorsWithTheTimeOfTheRequest)
                                              "更多疑问请咨询院方。"));
 }
 
-TEST_F(ParkingTest, NoFloorsShowOnlyTheNoticeAndFailuresKeepTheList)
+struct ParkingEndCase
 {
-    const struct
-    {
-        const char *name;
-        std::function<void(FakeHttpClient &)> script;
-    } cases[] = {
-        {"empty list", [](FakeHttpClient &h) { h.answerData("101201", QJsonArray{}); }},
-        {"refused", [](FakeHttpClient &h) { h.answer("101201", QJsonObject{{"code", 1}, {"messageOut", "医院接口异常"}}); }},
-        {"transport error", [](FakeHttpClient &h) { h.fail("101201"); }},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        http.clearScript();
-        c.script(http);
-        GarageManageViewController *parking = openParking();
-        ASSERT_TRUE(waitForRequest("101201", http.count("101201")));
-        flush();
-        EXPECT_EQ(parking->manageTableView()->model()->rowCount(), 0);
-        EXPECT_FALSE(parking->manageTableView()->isEmptyStateShown()) << "only the notice";
-        EXPECT_TRUE(parking->manageTableView()->tableFooterView()->isVisible());
-        EXPECT_FALSE(busy(parking));
-        EXPECT_TRUE(alerts().isEmpty());
-        EXPECT_TRUE(toasts().isEmpty());
-    }
+    const char *name;
+    std::function<void(FakeHttpClient &)> script;
+};
+
+class ParkingEndTest : public ParkingTest, public ::testing::WithParamInterface<ParkingEndCase>
+{
+};
+
+// No floors, a refusal or a transport error: only the notice, nothing said,
+// the indicator gone.
+TEST_P(ParkingEndTest, NoFloorsShowOnlyTheNotice)
+{
+    GetParam().script(http);
+    GarageManageViewController *parking = openParking();
+    ASSERT_TRUE(waitForRequest("101201"));
+    flush();
+    EXPECT_EQ(parking->manageTableView()->model()->rowCount(), 0);
+    EXPECT_FALSE(parking->manageTableView()->isEmptyStateShown()) << "only the notice";
+    EXPECT_TRUE(parking->manageTableView()->tableFooterView()->isVisible());
+    EXPECT_FALSE(busy(parking));
+    EXPECT_TRUE(alerts().isEmpty());
+    EXPECT_TRUE(toasts().isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, ParkingEndTest,
+    ::testing::Values(
+        ParkingEndCase{"empty list", [](FakeHttpClient &h) { h.answerData("101201", QJsonArray{}); }},
+        ParkingEndCase{"refused",
+                       [](FakeHttpClient &h) { h.answer("101201", QJsonObject{{"code", 1}, {"messageOut", "医院接口异常"}}); }},
+        ParkingEndCase{"transport error", [](FakeHttpClient &h) { h.fail("101201"); }}));
 
 // A floor opens its plan; a zone of the plan opens its picture.
 TEST_F(ParkingTest, AFloorOpensItsPlanAndAZoneItsPicture)

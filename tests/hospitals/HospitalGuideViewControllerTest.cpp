@@ -195,26 +195,40 @@ TEST_F(HospitalGuideTest, TheIndicatorMovesUnderTheChosenTab)
     ASSERT_TRUE(waitUntil([&] { return guide->moveView()->x() == third; }));
 }
 
+struct GuideAddressCase
+{
+    const char *hosUrl;
+    bool opens;
+};
+
+class GuideAddressTest : public HospitalGuideTest, public ::testing::WithParamInterface<GuideAddressCase>
+{
+};
+
 // The web address opens when it is one; an empty or non-web text opens nothing.
-TEST_F(HospitalGuideTest, TheWebAddressOpensOnlyWhenItIsOne)
+TEST_P(GuideAddressTest, TheWebAddressOpensOnlyWhenItIsOne)
 {
     QList<QUrl> opened;
     UrlOpener::setHandlerForTesting([&](const QUrl &url) {
         opened << url;
         return true;
     });
-    for (const char *address : {"https://example.org/h", "", "javascript:alert(1)"}) {
-        QJsonObject answer = guideIntroAnswer();
-        answer.insert("hosUrl", address);
-        http.clearScript();
-        http.answerData("100501", answer);
-        HospitalGuideViewController *guide = open(1);
-        ASSERT_TRUE(waitForRequest("100502", int(http.count("100501"))));
-        flush();
-        QTest::mouseClick(guide->label("url"), Qt::LeftButton);
-    }
-    EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("https://example.org/h"))});
+    QJsonObject answer = guideIntroAnswer();
+    answer.insert("hosUrl", GetParam().hosUrl);
+    http.answerData("100501", answer);
+    HospitalGuideViewController *guide = open(1);
+    ASSERT_TRUE(waitForRequest("100502"));
+    flush();
+    QTest::mouseClick(guide->label("url"), Qt::LeftButton);
+    EXPECT_EQ(opened.size(), GetParam().opens ? 1 : 0);
+    if (GetParam().opens)
+        EXPECT_EQ(opened.first(), QUrl(QString::fromUtf8(GetParam().hosUrl)));
 }
+
+INSTANTIATE_TEST_SUITE_P(Addresses, GuideAddressTest,
+                         ::testing::Values(GuideAddressCase{"https://example.org/h", true}, GuideAddressCase{"", false},
+                                           GuideAddressCase{"javascript:alert(1)", false},
+                                           GuideAddressCase{"file:///etc/passwd", false}));
 
 TEST_F(HospitalGuideTest, AnEmptyFloorListShowsNoPlanAndTheFullScreenPlanClosesOnATap)
 {
