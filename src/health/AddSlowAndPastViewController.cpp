@@ -78,6 +78,9 @@ void AddSlowAndPastViewController::viewDidLoad()
     m_nameField = new QLineEdit(nameBlock);
     m_nameField->setObjectName(QStringLiteral("nameField"));
     m_nameField->setFrame(false);
+    // A disease named by its list is shown, not greyed out.
+    m_nameField->setStyleSheet(QStringLiteral("QLineEdit:disabled { color: %1; background: transparent; }")
+                                   .arg(Theme::css(Theme::textColor())));
     m_nameArrow = new QLabel(nameBlock);
     m_nameArrow->setPixmap(SvgImage::pixmap(QStringLiteral(":/images/cellImage.svg"), QSize(9, 15)));
 

@@ -109,9 +109,9 @@ void MyHealthViewController::viewDidLoad()
     Theme::fill(m_healthGeneralTable, Theme::backgroundColor());
     auto *footer = new QWidget;
     footer->setObjectName(QStringLiteral("footer"));
-    footer->setFixedHeight(100);
+    footer->setFixedHeight(70);
     auto *footerLayout = new QHBoxLayout(footer);
-    footerLayout->setContentsMargins(10, 10, 10, 40);
+    footerLayout->setContentsMargins(10, 10, 10, 10);
     footerLayout->setSpacing(10);
     const auto reportButton = [footer, footerLayout](const QString &name, const QString &title, const QString &icon) {
         auto *button = new QPushButton(title, footer);

@@ -7,6 +7,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
 
+#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -57,12 +58,18 @@ void PrescribeDetailViewController::viewDidLoad()
     setTitle(QStringLiteral("处方"));
     Theme::fill(this, Theme::backgroundColor());
 
-    m_drugTable = new TableView(this);
+    // The box shaped like the paper prescription: a thin black border round the table.
+    m_drugBox = new QFrame(this);
+    m_drugBox->setObjectName(QStringLiteral("drugBox"));
+    m_drugBox->setStyleSheet(QStringLiteral("#drugBox { border: 1px solid black; background: %1; }").arg(Theme::css(Theme::cellColor())));
+    auto *boxLayout = new QVBoxLayout(m_drugBox);
+    boxLayout->setContentsMargins(1, 1, 1, 1);
+    m_drugTable = new TableView(m_drugBox);
     m_drugTable->setObjectName(QStringLiteral("drugTable"));
     m_drugTable->setCellDelegate(new PrescribeTableViewCell);
     m_drugTable->setModel(&m_rows);
-    m_drugTable->setStyleSheet(QStringLiteral("#drugTable { border: 1px solid black; }"));
     Theme::fill(m_drugTable, Theme::cellColor());
+    boxLayout->addWidget(m_drugTable);
 
     auto *head = new QWidget;
     head->setFixedHeight(70);
@@ -153,6 +160,6 @@ void PrescribeDetailViewController::placeTable()
         return;
     // A short prescription gets a short box; a long one scrolls inside the screen.
     const int room = std::max(0, height() - 20);
-    m_drugTable->setGeometry(10, 10, std::max(0, width() - 20),
+    m_drugBox->setGeometry(10, 10, std::max(0, width() - 20),
                              PrescriptionText::tableHeight(int(m_drugs.size()), room));
 }

@@ -25,6 +25,8 @@ public:
     void viewDidLoad() override;
 
     TableView *drugTable() const { return m_drugTable; }
+    // The bordered box around the table, sized to its content.
+    QWidget *drugBox() const { return m_drugBox; }
     const QJsonArray &drugs() const { return m_drugs; }
     // The head and foot as shown, in reading order.
     QStringList headAndFootTexts() const;
@@ -42,6 +44,7 @@ private:
     QJsonArray m_drugs;
 
     TableModel<int> m_rows;
+    QWidget *m_drugBox = nullptr;
     TableView *m_drugTable = nullptr;
     QLabel *m_number = nullptr;
     QLabel *m_type = nullptr;

@@ -156,7 +156,7 @@ TEST_F(VisitScreensTest, PrescriptionShowsItsDrugsHeadAndFoot)
     EXPECT_EQ(screen->headAndFootTexts(),
               QStringList({"NO.P01", "西药", "处方日期:  2025-11-18", "诊断:  感冒", "一院-内科", "医生:  王", "药师:  陈",
                            "费别:  医保", "药费:  12.50"}));
-    EXPECT_EQ(screen->drugTable()->height(), std::min(75 * 3 + 205, screen->height() - 20));
+    EXPECT_EQ(screen->drugBox()->height(), std::min(75 * 3 + 205, screen->height() - 20));
     SectionedListModel *model = screen->drugTable()->model();
     ASSERT_EQ(model->rowCount(), 4);
     EXPECT_EQ(model->index(0).data().toString(), QStringLiteral("Rp"));
@@ -176,7 +176,7 @@ TEST_F(VisitScreensTest, PrescriptionFailureKeepsTheCaptions)
     EXPECT_EQ(h.alerts(), QStringList{BundleInfo::displayName() + "|处方不存在"});
     EXPECT_EQ(screen->headAndFootTexts().first(), QStringLiteral("NO."));
     EXPECT_EQ(screen->drugTable()->model()->rowCount(), 1);
-    EXPECT_EQ(screen->drugTable()->height(), 205);
+    EXPECT_EQ(screen->drugBox()->height(), 205);
 }
 
 TEST_F(VisitScreensTest, IndicatorEditorShowsPicksAndSaves)
