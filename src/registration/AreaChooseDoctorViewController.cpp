@@ -22,7 +22,6 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -126,16 +125,12 @@ void AreaChooseDoctorViewController::viewDidLoad()
     auto *gridPanel = new QVBoxLayout(m_viewDocTitleOrHosLevel);
     gridPanel->setContentsMargins(0, 0, 0, 0);
     gridPanel->setSpacing(0);
-    m_gridScroll = new QScrollArea(m_viewDocTitleOrHosLevel);
-    m_gridScroll->setFrameShape(QFrame::NoFrame);
-    m_gridScroll->setWidgetResizable(true);
-    m_gridScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_collectionView = new QWidget;
+    m_collectionView = new QWidget(m_viewDocTitleOrHosLevel);
     m_collectionView->setObjectName(QStringLiteral("collectionView"));
     Theme::fill(m_collectionView, Theme::cellColor());
     m_gridLayout = new RkCollectionViewLayout(m_collectionView);
-    m_gridScroll->setWidget(m_collectionView);
-    gridPanel->addWidget(m_gridScroll, 1);
+    gridPanel->addWidget(m_collectionView);
+    gridPanel->addStretch(1);
     auto *viewSure = new QWidget(m_viewDocTitleOrHosLevel);
     viewSure->setObjectName(QStringLiteral("viewSure"));
     viewSure->setFixedHeight(kSureAreaHeight);
@@ -145,6 +140,7 @@ void AreaChooseDoctorViewController::viewDidLoad()
     m_sureButton->setObjectName(QStringLiteral("sureButton"));
     m_sureButton->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor()));
     m_sureButton->setFont(Theme::systemFont(16));
+    m_sureButton->setFixedHeight(40);
     sureLayout->addWidget(m_sureButton);
     gridPanel->addWidget(viewSure);
     connect(m_sureButton, &QPushButton::clicked, this, &AreaChooseDoctorViewController::sureBtnClick);
@@ -168,9 +164,10 @@ void AreaChooseDoctorViewController::layoutPanels()
     const int top = RkDropDownListView::barHeight();
     const int room = std::max(0, height() - top);
     m_viewChooseHos->setGeometry(0, top, width(), std::min(room, kHospitalPanelHeight));
-    // The scroll area's frame and the grid's own insets need a few points beyond the items.
-    const int gridHeight = m_gridLayout->heightForWidth(std::max(0, width() - 20)) + 40 + kSureAreaHeight;
-    m_viewDocTitleOrHosLevel->setGeometry(0, top, width(), std::min(room, gridHeight));
+    // The grid takes the height its items need at the screen's width.
+    const int gridHeight = m_gridLayout->heightForWidth(width());
+    m_collectionView->setFixedHeight(gridHeight);
+    m_viewDocTitleOrHosLevel->setGeometry(0, top, width(), std::min(room, gridHeight + kSureAreaHeight));
 }
 
 // Position and hospitals ---------------------------------------------------

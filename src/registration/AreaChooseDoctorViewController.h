@@ -16,7 +16,6 @@ class LocationSource;
 class QPushButton;
 class RkCollectionViewLayout;
 class RkDropDownListView;
-class QScrollArea;
 
 // The doctors of the chosen standard department across the region's
 // hospitals, 15 a page, narrowed by a hospital (districts and hospitals near
@@ -94,7 +93,6 @@ private:
     TableView *m_tableviewArea = nullptr;
     TableView *m_tableviewHos = nullptr;
     QWidget *m_viewDocTitleOrHosLevel = nullptr;
-    QScrollArea *m_gridScroll = nullptr;
     QWidget *m_collectionView = nullptr;
     RkCollectionViewLayout *m_gridLayout = nullptr;
     QPushButton *m_sureButton = nullptr;
