@@ -12,6 +12,8 @@
 #include "registration/ProfessionalScheduleByDateViewController.h"
 #include "registration/ProfessionalViewController.h"
 #include "registration/DoctorViewController.h"
+#include "registration/MyDoctorViewController.h"
+#include "registration/ProfessionalDoctorInfoViewController.h"
 #include "registration/RegistrationNoteViewController.h"
 #include "registration/SearchDocViewController.h"
 #include "registration/SingleHosMyRegistrationViewController.h"
@@ -35,4 +37,6 @@ void RegistrationScreens::registerAll()
     registry.registerClass<ConsultationRegistViewController>();
     registry.registerClass<TriageViewController>();
     registry.registerClass<DoctorViewController>();
+    registry.registerClass<ProfessionalDoctorInfoViewController>();
+    registry.registerClass<MyDoctorViewController>();
 }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/ui/TableCellDelegate.h"
+
+// A favourite doctor, painted: photo, name with the title beside it, what the
+// doctor is good at, and the booking button on the right.
+class MyDoctorCell : public TableCellDelegate
+{
+    Q_OBJECT
+public:
+    enum Role { RankRole = Qt::UserRole + 1, SkillRole, PhotoRole };
+
+    explicit MyDoctorCell(QObject *parent = nullptr);
+
+    // Where a row's booking button lies inside the row's rectangle.
+    static QRect bookButtonRect(const QRect &row);
+
+protected:
+    void paintRow(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
+};

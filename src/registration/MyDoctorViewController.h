@@ -1,0 +1,38 @@
+#pragma once
+
+#include "common/BaseViewController.h"
+#include "platform/ui/TableModel.h"
+
+#include <QJsonObject>
+#include <QPoint>
+
+class TableView;
+
+// The signed-in user's favourite doctors (100602), asked for on every
+// appearance. A row's booking button starts the booking for that doctor in
+// the doctor's own hospital, on the notice page.
+class MyDoctorViewController : public BaseViewController
+{
+    Q_OBJECT
+public:
+    explicit MyDoctorViewController(QWidget *parent = nullptr);
+
+    QList<QJsonObject> myDoctorList() const { return m_rows.rows(); }
+    TableView *tableView() const { return m_tableView; }
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+    void bookDoctor(int row);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    static QVariant rowData(const QJsonObject &entry, int role);
+    void rowTapped(int row);
+
+    TableView *m_tableView = nullptr;
+    QPoint m_lastPress;
+    TableModel<QJsonObject> m_rows{[](const QJsonObject &entry, int role) { return rowData(entry, role); }};
+};

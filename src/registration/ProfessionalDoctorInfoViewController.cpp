@@ -1,0 +1,225 @@
+#include "registration/ProfessionalDoctorInfoViewController.h"
+
+#include "accounts/NewLoginViewController.h"
+#include "accounts/SignOut.h"
+#include "common/RequestScope.h"
+#include "common/UserDefaultsUtils.h"
+#include "platform/foundation/BundleInfo.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/RemoteImageView.h"
+#include "platform/ui/SvgImage.h"
+#include "platform/ui/Theme.h"
+#include "platform/web/WebView.h"
+#include "registration/RegistrationNoteViewController.h"
+#include "registration/models/DoctorInfoRules.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const QSize kInfoPhoto(70, 70);
+const QSize kInfoCollectIcon(40, 40);
+} // namespace
+
+ProfessionalDoctorInfoViewController::ProfessionalDoctorInfoViewController(QWidget *parent) : BaseViewController(parent)
+{
+    setObjectName(QStringLiteral("ProfessionalDoctorInfoViewController"));
+}
+
+QString ProfessionalDoctorInfoViewController::docId() const
+{
+    return m_doctor.docId.isNull() ? QStringLiteral("") : m_doctor.docId;
+}
+
+void ProfessionalDoctorInfoViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    setTitle(QStringLiteral("专家介绍"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto *header = new QWidget(this);
+    header->setAutoFillBackground(true);
+    Theme::fill(header, Theme::themeColor());
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(16, 14, 12, 14);
+    row->setSpacing(12);
+    m_docImageView = new RemoteImageView(header);
+    m_docImageView->setObjectName(QStringLiteral("docImageView"));
+    m_docImageView->setFixedSize(kInfoPhoto);
+    m_docImageView->setContentMode(RemoteImageView::ContentMode::AspectFill);
+    auto *shadow = new QGraphicsDropShadowEffect(m_docImageView);
+    shadow->setBlurRadius(1);
+    shadow->setOffset(0, 0);
+    shadow->setColor(Qt::black);
+    m_docImageView->setGraphicsEffect(shadow);
+    m_docImageView->setImageWithURL(m_doctor.docPhoto,
+                                    SvgImage::pixmap(QStringLiteral(":/images/NoPhoto.svg"), kInfoPhoto));
+    row->addWidget(m_docImageView, 0, Qt::AlignTop);
+
+    auto makeLabel = [header](const char *name, int points, bool bold = false) {
+        auto *label = new QLabel(header);
+        label->setObjectName(QString::fromUtf8(name));
+        label->setTextFormat(Qt::PlainText);
+        label->setFont(Theme::systemFont(points, bold));
+        label->setStyleSheet(QStringLiteral("color: white;"));
+        return label;
+    };
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(4);
+    auto *nameLine = new QHBoxLayout;
+    nameLine->setSpacing(8);
+    m_labelDocName = makeLabel("labelDocName", 18, true);
+    m_labelDocName->setText(m_doctor.docName);
+    m_labelDocTitle = makeLabel("labelDocTitle", 14);
+    m_labelDocTitle->setText(DoctorInfoRules::docTitleName(m_doctor));
+    m_labelSex = makeLabel("labelSex", 14);
+    m_labelSex->setText(DoctorInfoRules::docSex(m_doctor));
+    nameLine->addWidget(m_labelDocName);
+    nameLine->addWidget(m_labelDocTitle);
+    nameLine->addWidget(m_labelSex);
+    nameLine->addStretch(1);
+    texts->addLayout(nameLine);
+    // The chosen department, not the doctor's own.
+    m_labelDeptName = makeLabel("labelDeptName", 14);
+    m_labelDeptName->setText(UserDefaultsUtils::stringWithKey(QStringLiteral("selectDeptName")));
+    texts->addWidget(m_labelDeptName);
+    m_labelHosName = makeLabel("labelHosName", 14);
+    texts->addWidget(m_labelHosName);
+    row->addLayout(texts, 1);
+
+    m_collectBtn = new QPushButton(header);
+    m_collectBtn->setObjectName(QStringLiteral("CollectBtn"));
+    m_collectBtn->setFixedSize(44, 44);
+    m_collectBtn->setIconSize(kInfoCollectIcon);
+    m_collectBtn->setIcon(SvgImage::icon(QStringLiteral(":/images/CollectBtn.svg"), kInfoCollectIcon));
+    m_collectBtn->setStyleSheet(Theme::plainButtonStyle(Qt::white));
+    m_collectBtn->setCursor(Qt::PointingHandCursor);
+    m_collectBtn->setVisible(!DoctorInfoRules::favouritesOff());
+    connect(m_collectBtn, &QPushButton::clicked, this, [this] {
+        if (m_collectAction == CollectAction::Add)
+            AddMyDoctor();
+        else if (m_collectAction == CollectAction::Remove)
+            RemoveMyDoctor();
+    });
+    row->addWidget(m_collectBtn, 0, Qt::AlignTop);
+    layout->addWidget(header);
+
+    m_introduceWebView = new WebView(this);
+    m_introduceWebView->setObjectName(QStringLiteral("introduceWebView"));
+    m_introduceWebView->setAutoFillBackground(true);
+    Theme::fill(m_introduceWebView, Theme::cellColor());
+    layout->addWidget(m_introduceWebView, 1);
+    // The page loads once, and only from a web address.
+    const QUrl intro = DoctorInfoRules::introAddress(docId());
+    if (!intro.isEmpty())
+        m_introduceWebView->loadRequest(intro);
+
+    if (m_fromAreaDocIntro == 1)
+        return;
+    m_goRegistratView = new QWidget(this);
+    m_goRegistratView->setObjectName(QStringLiteral("goRegistratView"));
+    m_goRegistratView->setFixedHeight(50);
+    m_goRegistratView->setAutoFillBackground(true);
+    Theme::fill(m_goRegistratView, Theme::cellColor());
+    auto *barShadow = new QGraphicsDropShadowEffect(m_goRegistratView);
+    barShadow->setBlurRadius(3);
+    barShadow->setOffset(0, -1);
+    barShadow->setColor(Theme::dimColor(51));
+    m_goRegistratView->setGraphicsEffect(barShadow);
+    auto *barLayout = new QHBoxLayout(m_goRegistratView);
+    barLayout->setContentsMargins(0, 0, 0, 0);
+    m_goRegistratButton = new QPushButton(QStringLiteral("  挂号"), m_goRegistratView);
+    m_goRegistratButton->setObjectName(QStringLiteral("goRegistratButton"));
+    m_goRegistratButton->setFont(Theme::systemFont(15));
+    m_goRegistratButton->setIcon(SvgImage::icon(QStringLiteral(":/images/HospitalIntroduceGoRegistrat.svg"), QSize(22, 22)));
+    m_goRegistratButton->setIconSize(QSize(22, 22));
+    m_goRegistratButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_goRegistratButton->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: %1; }"
+                                                      "QPushButton:pressed { color: %2; }")
+                                           .arg(Theme::css(Theme::themeColor()), Theme::css(Theme::guideBarPressedColor())));
+    connect(m_goRegistratButton, &QPushButton::clicked, this, &ProfessionalDoctorInfoViewController::goRegistratBtnPress);
+    barLayout->addWidget(m_goRegistratButton);
+    layout->addWidget(m_goRegistratView);
+}
+
+void ProfessionalDoctorInfoViewController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    refresh();
+}
+
+void ProfessionalDoctorInfoViewController::refresh()
+{
+    api().call<DocInfoModel>(QStringLiteral("100507"), DoctorInfoRules::infoArgs(docId()), RequestScope::Errors::Silent)
+        .success([this](const DocInfoModel &answer) {
+            m_labelHosName->setText(answer.hosName);
+            if (DoctorInfoRules::isExpert(answer.isExperts))
+                m_collectBtn->hide();
+            switch (DoctorInfoRules::favouriteState(answer.isCollect)) {
+            case DoctorInfoRules::Favourite::Add:
+                setCollectAction(CollectAction::Add);
+                break;
+            case DoctorInfoRules::Favourite::Remove:
+                setCollectAction(CollectAction::Remove);
+                break;
+            case DoctorInfoRules::Favourite::Unchanged:
+                break;
+            }
+        })
+        .failure([this](const QJsonValue &, const QString &) { setCollectAction(CollectAction::Add); });
+}
+
+void ProfessionalDoctorInfoViewController::setCollectAction(CollectAction action)
+{
+    m_collectAction = action;
+    const QString picture = action == CollectAction::Remove ? QStringLiteral(":/images/deCollectBtn.svg")
+                                                            : QStringLiteral(":/images/CollectBtn.svg");
+    m_collectBtn->setIcon(SvgImage::icon(picture, kInfoCollectIcon));
+}
+
+void ProfessionalDoctorInfoViewController::AddMyDoctor()
+{
+    if (!SignOut::isSignedIn()) {
+        NewLoginViewController::presentLogin(this, nullptr);
+        return;
+    }
+    if (docId().isEmpty()) {
+        (new AlertView(BundleInfo::displayName(), QStringLiteral("当前用户不能关注"), nullptr, QStringLiteral("确定")))
+            ->show();
+        return;
+    }
+    api().call<QJsonValue>(QStringLiteral("100601"), DoctorInfoRules::addArgs(docId()), RequestScope::Errors::Silent)
+        .busy()
+        .success([this] { setCollectAction(CollectAction::Remove); });
+}
+
+void ProfessionalDoctorInfoViewController::RemoveMyDoctor()
+{
+    if (!SignOut::isSignedIn()) {
+        NewLoginViewController::presentLogin(this, nullptr);
+        return;
+    }
+    api().call<QJsonValue>(QStringLiteral("100604"), DoctorInfoRules::removeArgs(docId()), RequestScope::Errors::Silent)
+        .busy()
+        .success([this] { setCollectAction(CollectAction::Add); });
+}
+
+void ProfessionalDoctorInfoViewController::goRegistratBtnPress()
+{
+    auto *note = new RegistrationNoteViewController;
+    note->setDocId(m_doctor.docId);
+    note->setDocName(m_doctor.docName);
+    note->setDeptId(m_doctor.deptId);
+    note->setFromTag(6);
+    if (NavigationController *nav = navigationController())
+        nav->pushViewController(note, true);
+    else
+        delete note;
+}
