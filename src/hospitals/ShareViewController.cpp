@@ -141,7 +141,7 @@ void ShareViewController::showShareInfo(const QJsonObject &data)
     // The thumbnail is fetched now so that it is in hand when a target is tapped.
     const QUrl picture = WebAddress::fromServiceText(field("shareUrl"));
     if (picture.isValid())
-        RemoteImageView::cachedPixmap(picture.toString(), this, [] {});
+        RemoteImageView::cachedPixmap(picture.toString(), this, [this] { thumbnailArrived(); });
 }
 
 void ShareViewController::hideWeChat()
@@ -171,23 +171,27 @@ void ShareViewController::sendToWeChat(int scene, const QString &title)
     // Nothing to share before the share information has come.
     if (!m_haveInfo)
         return;
-    WeChatShare::WebPageMessage message{title, field("shareSubject"), QImage(), field("downloadUrl")};
+    m_pendingWeChat = PendingWeChat{scene, title};
     const QUrl picture = WebAddress::fromServiceText(field("shareUrl"));
-    const auto send = [message, scene](const QPixmap &thumbnail) {
-        WeChatShare::WebPageMessage withThumbnail = message;
-        withThumbnail.thumbnail = thumbnail.toImage();
-        WeChatShare::shared().sendWebPage(withThumbnail, WeChatShare::Scene(scene));
-    };
     if (!picture.isValid()) {
-        send(QPixmap());
+        thumbnailArrived();
         return;
     }
-    const QString address = picture.toString();
-    const QPixmap cached = RemoteImageView::cachedPixmap(address, this, [this, address, send] {
-        send(RemoteImageView::cachedPixmap(address, this, [] {}));
-    });
-    if (!cached.isNull())
-        send(cached);
+    // In hand: sent now; otherwise once the fetch (this one or the first one) ends, picture or not.
+    if (!RemoteImageView::cachedPixmap(picture.toString(), this, [this] { thumbnailArrived(); }).isNull())
+        thumbnailArrived();
+}
+
+void ShareViewController::thumbnailArrived()
+{
+    if (!m_pendingWeChat)
+        return;
+    const PendingWeChat pending = *m_pendingWeChat;
+    m_pendingWeChat.reset();
+    const QUrl picture = WebAddress::fromServiceText(field("shareUrl"));
+    const QPixmap thumbnail = picture.isValid() ? RemoteImageView::cachedPixmap(picture.toString(), this, [] {}) : QPixmap();
+    WeChatShare::shared().sendWebPage({pending.title, field("shareSubject"), thumbnail.toImage(), field("downloadUrl")},
+                                      WeChatShare::Scene(pending.scene));
 }
 
 void ShareViewController::shareToWx()

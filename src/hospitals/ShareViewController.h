@@ -4,6 +4,7 @@
 
 #include <QJsonObject>
 #include <QPixmap>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -44,6 +45,14 @@ private:
     QString field(const char *key) const;
     // Hands the WeChat message over once the thumbnail is in hand.
     void sendToWeChat(int scene, const QString &title);
+    void thumbnailArrived();
+
+    struct PendingWeChat
+    {
+        int scene = 0;
+        QString title;
+    };
+    std::optional<PendingWeChat> m_pendingWeChat;
 
     QJsonObject m_shareDic;
     bool m_haveInfo = false;

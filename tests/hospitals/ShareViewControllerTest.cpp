@@ -7,8 +7,11 @@
 #include "platform/qr/CodeReader.h"
 #include "platform/ui/NavigationController.h"
 
+#include <QBuffer>
 #include <QLabel>
 #include <QPushButton>
+#include <httplib.h>
+#include <thread>
 
 namespace {
 
@@ -200,4 +203,39 @@ TEST_F(ShareTest, QQGetsOnlyAWebAddressAsItsPreview)
     tap(share->qqButton());
     ASSERT_EQ(qq.sent.size(), 1);
     EXPECT_EQ(qq.sent[0].previewImageUrl, QString());
+}
+
+TEST_F(ShareTest, WeChatGetsItsThumbnailOnceTheFirstFetchHasEnded)
+{
+    QImage picture(32, 32, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    httplib::Server server;
+    server.Get("/thumb.png", [&png](const httplib::Request &, httplib::Response &response) {
+        response.set_content(png.toStdString(), "image/png");
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    ASSERT_GT(port, 0);
+    std::thread serving([&] { server.listen_after_bind(); });
+
+    wechat.installed = true;
+    QJsonObject info = shareInfo({account("0", "wxA")});
+    info.insert("shareUrl", QStringLiteral("http://127.0.0.1:%1/thumb.png").arg(port));
+    http.answerData(QStringLiteral("100225"), info);
+    share = new ShareViewController;
+    showInStack(share);
+    ASSERT_TRUE(waitForRequest(QStringLiteral("100225")));
+    flush();
+    // Tapped while the page's own fetch of the picture may still run.
+    tap(share->wxLineButton());
+    const bool sent = waitUntil([&] { return !wechat.sent.isEmpty(); });
+    server.stop();
+    serving.join();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(wechat.sent.size(), 1);
+    EXPECT_EQ(wechat.sent[0].first.thumbnail.size(), QSize(32, 32));
+    EXPECT_EQ(wechat.sent[0].second, WeChatShare::Scene::Timeline);
 }
