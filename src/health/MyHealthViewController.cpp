@@ -11,6 +11,7 @@
 #include "health/SingleHistoryViewController.h"
 #include "health/TimeLineTableViewCell.h"
 #include "health/TreatmentDetailViewController.h"
+#include "health/models/BasicIndicatorTable.h"
 #include "health/models/HealthIdentity.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/AppDirectories.h"
@@ -463,18 +464,15 @@ QVariant MyHealthViewController::overviewData(const OverviewRow &row, int role) 
         if (kind == Kind::General && row.title == HealthOverview::chronicTitle() && !m_overview.chronicNames().isEmpty())
             return int(SectionedListModel::Accessory::Disclosure);
         return int(SectionedListModel::Accessory::None);
+    // An overview that did not decode has no indicators: they read "无".
     case MyHealthGeneralTableDelegate::BloodTypeRole:
-        return m_basicInfo.value(QStringLiteral("血型"));
+        return BasicIndicatorTable::detailText(QStringLiteral("血型"), m_basicInfo.value(QStringLiteral("血型")));
     case MyHealthGeneralTableDelegate::RHRole:
-        return m_basicInfo.value(QStringLiteral("RH"));
-    case MyHealthGeneralTableDelegate::WeightRole: {
-        const QString weight = m_basicInfo.value(QStringLiteral("体重"));
-        return weight.isEmpty() || weight == QStringLiteral("无") ? weight : weight + QStringLiteral("kg");
-    }
-    case MyHealthGeneralTableDelegate::HeightRole: {
-        const QString height = m_basicInfo.value(QStringLiteral("身高"));
-        return height.isEmpty() || height == QStringLiteral("无") ? height : height + QStringLiteral("cm");
-    }
+        return BasicIndicatorTable::detailText(QStringLiteral("RH"), m_basicInfo.value(QStringLiteral("RH")));
+    case MyHealthGeneralTableDelegate::WeightRole:
+        return BasicIndicatorTable::detailText(QStringLiteral("体重"), m_basicInfo.value(QStringLiteral("体重")));
+    case MyHealthGeneralTableDelegate::HeightRole:
+        return BasicIndicatorTable::detailText(QStringLiteral("身高"), m_basicInfo.value(QStringLiteral("身高")));
     default:
         return QVariant();
     }

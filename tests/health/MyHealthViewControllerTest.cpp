@@ -133,6 +133,23 @@ TEST_F(MyHealthViewControllerTest, ChainStopsOrGoesOnAsTheAnswersSay)
     }
 }
 
+TEST_F(MyHealthViewControllerTest, AnOverviewThatDoesNotDecodeStillShowsItsLists)
+{
+    ScreenHarness h;
+    signIn();
+    answerChain(h, {}, QJsonObject{{"code", 0}, {"data", object(R"({"bloodType": "B",
+        "recentDrugList": [{"id": 1, "drugName": "no code"}],
+        "pastHistoryList": [{"id": 2, "pastHistoryName": "p2"}]})")}});
+    MyHealthViewController *tab = showTab(h);
+    EXPECT_FALSE(tab->overview().model());
+    EXPECT_TRUE(tab->basicInfo().isEmpty());
+    const QModelIndex basic = tab->healthGeneralTable()->model()->indexOf(0, 1);
+    EXPECT_EQ(basic.data(MyHealthGeneralTableDelegate::BloodTypeRole).toString(), QStringLiteral("无"));
+    EXPECT_EQ(basic.data(MyHealthGeneralTableDelegate::WeightRole).toString(), QStringLiteral("无"));
+    EXPECT_EQ(tab->healthGeneralTable()->model()->indexOf(2, 1).data().toString(), QStringLiteral("p2"));
+    EXPECT_EQ(tab->healthGeneralTable()->model()->indexOf(4, 1).data().toString(), QStringLiteral("no code"));
+}
+
 TEST_F(MyHealthViewControllerTest, OverviewFailureCoversAndOffersToAddACard)
 {
     for (const int button : {0, 1}) {
