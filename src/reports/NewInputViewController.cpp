@@ -394,7 +394,6 @@ void NewInputViewController::checkAction()
 ReportLookupRules::Input NewInputViewController::input() const
 {
     ReportLookupRules::Input in;
-    in.signedIn = !m_userRealName.isNull();
     in.hospital = m_hospitalLabel->text();
     in.startDay = m_startTimeLabel->text();
     in.endDay = m_endTimeLabel->text();

@@ -56,7 +56,6 @@ public:
 
     struct Input
     {
-        bool signedIn = false;
         QString hospital;   // the hospital label's text
         QString startDay;
         QString endDay;
@@ -69,7 +68,7 @@ public:
         QString button;
         bool isEmpty() const { return message.isEmpty(); }
     };
-    // The first check that fails (sign-in aside), or an empty problem.
+    // The first check that fails, or an empty problem; the screen asks for sign-in before these.
     static Problem firstProblem(const Settings &settings, const Input &input);
 
     struct Query

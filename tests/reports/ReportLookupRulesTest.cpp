@@ -142,7 +142,6 @@ ReportLookupRules::Input input(const char *hospital, const char *start, const ch
                                const char *report)
 {
     ReportLookupRules::Input in;
-    in.signedIn = true;
     in.hospital = QString::fromUtf8(hospital);
     in.startDay = QString::fromUtf8(start);
     in.endDay = QString::fromUtf8(end);
