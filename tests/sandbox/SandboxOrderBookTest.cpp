@@ -57,3 +57,41 @@ TEST(SandboxOrderBookTest, AnOrderAnswerWithoutAnIdAnswersForTheOneAsked)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SandboxOrderBookTest, ABookingAnswersAsTheOrderItMade)
+{
+    SandboxOrderBook book;
+    const QJsonObject args{{"hosId", "1001"}, {"hosName", "市一医院"}, {"deptName", "心血管内科"}, {"docName", "王建国"},
+                           {"resDate", "20261214"}, {"ampm", "1"}, {"startTime", "08:00"}, {"endTime", "08:15"},
+                           {"fee", "15.50"}, {"resType", "1"}, {"psnId", "880001"}, {"cardNumber", "000123456789"},
+                           {"appointmentNumber", "1"}};
+    // 2026-12-12 10:00:00 in Shanghai.
+    book.record("100710", args, orderAnswer({{"orderId", "GH20261212100000"}}), 1797040800000);
+    const auto nobodyPaid = [](const QString &) { return false; };
+    const QJsonObject order =
+        book.apply("100903", {{"orderId", "GH20261212100000"}}, orderAnswer({{"orderStatus", "10"}, {"fee", "1.00"}}),
+                   nobodyPaid)
+            .value("data")
+            .toObject();
+    EXPECT_EQ(order.value("fee").toString(), QStringLiteral("15.50"));
+    EXPECT_EQ(order.value("appointmentDate").toString(), QStringLiteral("20261214"));
+    EXPECT_EQ(order.value("appointmentTime").toString(), QStringLiteral("08:00-08:15"));
+    EXPECT_EQ(order.value("createTime").toString(), QStringLiteral("2026/12/12 10:00:00"));
+    EXPECT_EQ(order.value("medicalCard").toString(), QStringLiteral("000123456789"));
+
+    const auto listed = [&](const QString &funcode, const QJsonObject &listArgs) {
+        QStringList ids;
+        const QJsonObject answer = book.apply(funcode, listArgs, orderAnswer({{"list", QJsonArray{QJsonObject{{"orderId", "F1"}}}}}),
+                                              nobodyPaid);
+        for (const QJsonValue &entry : answer.value("data").toObject().value("list").toArray())
+            ids << entry.toObject().value("orderId").toString();
+        return ids;
+    };
+    EXPECT_EQ(listed("100901", {{"psnId", "880001"}}), (QStringList{"GH20261212100000", "F1"}));
+    EXPECT_EQ(listed("100902", {{"psnId", "880001"}, {"hosId", "1002"}}), QStringList{"F1"});
+    EXPECT_EQ(listed("100901", {{"psnId", "880002"}}), QStringList{"F1"});
+}
+
+} // namespace

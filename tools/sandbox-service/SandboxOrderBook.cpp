@@ -1,5 +1,8 @@
 #include "sandbox-service/SandboxOrderBook.h"
 
+#include "platform/foundation/Clock.h"
+
+#include <QDateTime>
 #include <QJsonArray>
 
 namespace {
@@ -18,10 +21,44 @@ bool isUnpaid(const QString &status)
     return status == QLatin1String("10") || status == QLatin1String("60");
 }
 
+// The order a booking made, as the order answers give it.
+QJsonObject bookedOrder(const QString &orderId, const QJsonObject &args, qint64 nowMSecs)
+{
+    QJsonObject order;
+    for (const char *key : {"hosId", "hosName", "deptName", "docName", "ampm", "categor", "categorName", "fee", "name",
+                            "idCard", "phone", "numNo", "appointmentNumber", "psnId"})
+        order.insert(QString::fromLatin1(key), orderText(args.value(QString::fromLatin1(key))));
+    const QString start = orderText(args.value(QStringLiteral("startTime")));
+    const QString end = orderText(args.value(QStringLiteral("endTime")));
+    order.insert(QStringLiteral("appointmentTime"), end.isEmpty() ? start : start + QLatin1Char('-') + end);
+    order.insert(QStringLiteral("appointmentDate"), orderText(args.value(QStringLiteral("resDate"))));
+    order.insert(QStringLiteral("registerType"), orderText(args.value(QStringLiteral("resType"))));
+    const QString card = orderText(args.value(QStringLiteral("cardNumber")));
+    order.insert(QStringLiteral("medicalCard"), card);
+    order.insert(QStringLiteral("medicalCardType"), card.isEmpty() ? QString() : QStringLiteral("诊疗卡"));
+    order.insert(QStringLiteral("orderId"), orderId);
+    order.insert(QStringLiteral("orderStatus"), QStringLiteral("10"));
+    order.insert(QStringLiteral("qrValue"), orderId);
+    order.insert(QStringLiteral("createTime"), QDateTime::fromMSecsSinceEpoch(nowMSecs, Clock::serviceTimeZone())
+                                                   .toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")));
+    order.insert(QStringLiteral("ifEvaluate"), QStringLiteral("1"));
+    order.insert(QStringLiteral("ifAlreadyEvaluate"), QStringLiteral("0"));
+    return order;
+}
+
 } // namespace
 
-void SandboxOrderBook::record(const QString &funcode, const QJsonObject &args)
+void SandboxOrderBook::record(const QString &funcode, const QJsonObject &args, const QJsonObject &answer,
+                              qint64 nowMSecs)
 {
+    if (funcode == QLatin1String("100710")) {
+        const QString booked = orderText(answer.value(QStringLiteral("data")).toObject().value(QStringLiteral("orderId")));
+        if (booked.isEmpty())
+            return;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_booked.prepend(bookedOrder(booked, args, nowMSecs));
+        return;
+    }
     const QString orderId = orderText(args.value(QStringLiteral("orderId")));
     if (orderId.isEmpty())
         return;
@@ -41,6 +78,13 @@ QJsonObject SandboxOrderBook::applyToOrder(QJsonObject order, const PaidCheck &i
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         status = m_status.value(orderId);
+        for (const QJsonObject &booked : m_booked) {
+            if (orderText(booked.value(QStringLiteral("orderId"))) != orderId)
+                continue;
+            for (auto it = booked.constBegin(); it != booked.constEnd(); ++it)
+                order.insert(it.key(), it.value());
+            break;
+        }
     }
     if (!status.isEmpty())
         order.insert(QStringLiteral("orderStatus"), status);
@@ -62,6 +106,23 @@ QJsonObject SandboxOrderBook::apply(const QString &funcode, const QJsonObject &a
         result.insert(QStringLiteral("data"), applyToOrder(data, isPaid));
     } else if (funcode == QLatin1String("100901") || funcode == QLatin1String("100902")) {
         QJsonArray list;
+        {
+            // The demo's own bookings first, at the hospital asked for when the list is of one.
+            const QString psnId = orderText(args.value(QStringLiteral("psnId")));
+            const QString hosId = orderText(args.value(QStringLiteral("hosId")));
+            std::lock_guard<std::mutex> lock(m_mutex);
+            for (const QJsonObject &booked : m_booked) {
+                if (orderText(booked.value(QStringLiteral("psnId"))) != psnId)
+                    continue;
+                if (funcode == QLatin1String("100902") && orderText(booked.value(QStringLiteral("hosId"))) != hosId)
+                    continue;
+                list.append(booked);
+            }
+        }
+        const QJsonArray booked = list;
+        list = {};
+        for (const QJsonValue &entry : booked)
+            list.append(applyToOrder(entry.toObject(), isPaid));
         for (const QJsonValue &entry : data.value(QStringLiteral("list")).toArray())
             list.append(entry.isObject() ? QJsonValue(applyToOrder(entry.toObject(), isPaid)) : entry);
         data.insert(QStringLiteral("list"), list);

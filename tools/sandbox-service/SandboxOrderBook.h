@@ -1,22 +1,24 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QJsonObject>
 #include <QString>
 #include <functional>
 #include <mutex>
 
 // What became of the demo's registration orders since the sandbox started:
-// paid on the stand-in payment page, cancelled (100712) or refunded (100728).
-// The order answers (100903, and the record lists 100901 and 100902) are given
-// with these outcomes over the fixtures' status, so the demo sees the order
-// it paid or gave back. Only requests the fixtures accepted count.
+// booked (100710), paid on the stand-in payment page, cancelled (100712) or
+// refunded (100728). The order answers (100903, and the record lists 100901
+// and 100902) are given with these over the fixtures, so the demo sees the
+// order it booked, paid or gave back. Only requests the fixtures accepted count.
 class SandboxOrderBook
 {
 public:
     using PaidCheck = std::function<bool(const QString &orderId)>;
 
-    void record(const QString &funcode, const QJsonObject &args);
+    // answer: the accepted answer (a booking's order id); nowMSecs: when it was made.
+    void record(const QString &funcode, const QJsonObject &args, const QJsonObject &answer = {}, qint64 nowMSecs = 0);
     // The fixture's answer with the outcomes over it; an order answer that
     // names no order answers for the one asked.
     QJsonObject apply(const QString &funcode, const QJsonObject &args, const QJsonObject &answer,
@@ -27,4 +29,5 @@ private:
 
     mutable std::mutex m_mutex;
     QHash<QString, QString> m_status;   // orderId -> status code after a cancellation or refund
+    QList<QJsonObject> m_booked;        // the demo's own bookings, newest first
 };

@@ -54,10 +54,11 @@ SandboxServer::SandboxServer(SandboxSettings settings)
     m_tokens.setStorePath(m_settings.tokenStorePath);
     // The payment page shows what the order detail shows as the fee.
     m_pages.setAmountLookup([this](const QString &orderId) {
+        const QJsonObject args{{QStringLiteral("orderId"), orderId}};
         QJsonObject order;
-        if (m_fixtures.answer(QStringLiteral("100903"), {{QStringLiteral("orderId"), orderId}}, m_now(), &order)
-            != FixtureStore::Lookup::Found)
+        if (m_fixtures.answer(QStringLiteral("100903"), args, m_now(), &order) != FixtureStore::Lookup::Found)
             return QString();
+        order = m_orders.apply(QStringLiteral("100903"), args, order, {});
         return text(order.value(QStringLiteral("data")).toObject().value(QStringLiteral("fee")));
     });
 }
@@ -256,7 +257,7 @@ QJsonObject SandboxServer::answerSigned(const QString &funcode, const QJsonObjec
         return list.value(QStringLiteral("data")).toArray();
     });
     if (fixture.value(QStringLiteral("code")).toInt(-1) == 0)
-        m_orders.record(funcode, args);
+        m_orders.record(funcode, args, fixture, now);
     return m_orders.apply(funcode, args, m_account.apply(funcode, args, answered),
                           [this](const QString &orderId) { return m_pages.isPaid(orderId); });
 }
