@@ -12,6 +12,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/ScrollContent.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/TableView.h"
@@ -25,6 +26,7 @@
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -152,7 +154,16 @@ void InfoViewController::viewDidLoad()
     m_noticeLabel->setContentsMargins(15, 0, 15, 0);
     notesLayout->addWidget(m_noticeLabel);
     m_tableview->setTableFooterView(notes);
-    layout->addWidget(m_tableview, 1);
+    // The rows, the price and the notes scroll together above the button bar.
+    auto *scrollHolder = new QWidget(this);
+    QWidget *content = ScrollContent::fill(scrollHolder, QStringLiteral("infoScroll"));
+    auto *contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    contentLayout->setSpacing(0);
+    m_tableview->listView()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    contentLayout->addWidget(m_tableview);
+    contentLayout->addStretch(1);
+    layout->addWidget(scrollHolder, 1);
 
     auto *viewContainBtn = new QWidget(this);
     viewContainBtn->setObjectName(QStringLiteral("viewContainBtn"));
@@ -184,6 +195,17 @@ void InfoViewController::viewDidLoad()
     m_argsDic = QJsonObject();
 }
 
+void InfoViewController::reloadRows()
+{
+    m_rows.setSections({{QString(), m_bookingRows, QString()}, {QStringLiteral("预约人"), m_personRows, QStringLiteral(" ")}});
+    // The list is as tall as its rows; the screen scrolls, not the list.
+    QListView *list = m_tableview->listView();
+    int height = 0;
+    for (int row = 0; row < m_rows.rowCount(); ++row)
+        height += list->sizeHintForRow(row);
+    list->setFixedHeight(height + 2);
+}
+
 void InfoViewController::setContent()
 {
     m_bookingRows.clear();
@@ -200,7 +222,7 @@ void InfoViewController::setContent()
         m_personRows.append({QStringLiteral("卡号"), QString(), true});
     m_personRows.append({QStringLiteral("身份证号"), QString()});
     m_personRows.append({QStringLiteral("手机号码"), QString()});
-    m_rows.setSections({{QString(), m_bookingRows, QString()}, {QStringLiteral("预约人"), m_personRows, QStringLiteral(" ")}});
+    reloadRows();
 }
 
 void InfoViewController::loadNotes()
@@ -269,8 +291,7 @@ void InfoViewController::getRegistration()
                 setPrice(float(DecimalText::value(answer.value(QStringLiteral("allFee")))));
                 afterPrice();
             })
-            .complete([this] { m_rows.setSections({{QString(), m_bookingRows, QString()},
-                                                    {QStringLiteral("预约人"), m_personRows, QStringLiteral(" ")}}); });
+            .complete([this] { reloadRows(); });
         return;
     }
     setPrice(RegistrationSubmission::schedulePrice(m_sch));
@@ -288,7 +309,7 @@ void InfoViewController::setPrice(float price)
 
 void InfoViewController::afterPrice()
 {
-    m_rows.setSections({{QString(), m_bookingRows, QString()}, {QStringLiteral("预约人"), m_personRows, QStringLiteral(" ")}});
+    reloadRows();
     m_btn->setEnabled(m_argsDic.contains(QStringLiteral("fee")));
     if (m_chooseCardThenRegistrateNow) {
         m_chooseCardThenRegistrateNow = false;

@@ -72,6 +72,7 @@ public:
 private:
     static QVariant rowData(const Row &row, int role);
     void setContent();
+    void reloadRows();
     void loadNotes();
     void loadUserInfo();
     void getRegistration();
