@@ -266,7 +266,9 @@ void PaymentViewController::applyAnswer(const QJsonObject &answer)
 {
     const SingleRegistration record = JsonModelMapper::fromJson<SingleRegistration>(answer).value_or(SingleRegistration());
     const bool startsCountDown = m_state->apply(record);
-    if (startsCountDown)
+    // An answer that arrives after the screen was left starts nothing: the
+    // window runs only while the order is on screen, and coming back asks again.
+    if (startsCountDown && m_ifAlert)
         m_countDown->start(record.createTime, record.serverTime);
     else
         m_countDown->stop();   // an order no longer unpaid has no window

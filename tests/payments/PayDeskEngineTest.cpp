@@ -48,7 +48,7 @@ TEST(PayDeskEngineTest, StandInPagePaysAndClosesThePayDesk)
     bool shown = false;
     ASSERT_TRUE(ScreenHarness::waitUntil(
         [&] {
-            desk->webView()->evaluateJavaScript(QStringLiteral("document.getElementById('orderId').textContent"),
+            desk->webView()->evaluateJavaScript(QStringLiteral("(document.getElementById('orderId') || {}).textContent || ''"),
                                                 [&](const QVariant &value) { shown = value.toString() == orderId; });
             return shown;
         },

@@ -195,6 +195,25 @@ TEST_F(OrderDetailTest, LeavingStopsTheWindowAndComingBackAsksAgain)
     EXPECT_FALSE(detail->warningLabel()->isVisibleTo(detail));
 }
 
+TEST_F(OrderDetailTest, AnAnswerArrivingAfterLeavingStartsNoWindow)
+{
+    http.hang(QStringLiteral("100903"));
+    auto *detail = new PaymentViewController;
+    detail->setOrderId(QStringLiteral("GH1"));
+    detail->setHosId(QStringLiteral("1001"));
+    stack = showInStack(new ViewController);
+    stack->pushViewController(detail, false);
+    ASSERT_TRUE(waitForRequest(QStringLiteral("100903")));
+    stack->pushViewController(new ViewController, false);
+    http.answerData(QStringLiteral("10040401"), QJsonObject{});
+    http.releaseHanging(QJsonObject{{"code", 0}, {"data", orderAnswer()}});
+    flush();
+    EXPECT_EQ(detail->orderStatusLabel()->text(), QStringLiteral("未付费"));
+    EXPECT_FALSE(detail->countDown()->isRunning());
+    Clock::advanceMSecs(1800 * 1000);
+    EXPECT_TRUE(alerts().isEmpty()) << "no time-out over another screen";
+}
+
 TEST_F(OrderDetailTest, PayOpensThePayDeskWithTheOrdersAddressAndHospital)
 {
     setParameters({{"KQVIA_PAYFOR_URL", "http://127.0.0.1:9/pages/pay/"}});
