@@ -16,6 +16,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
+#include <QVariantAnimation>
 
 namespace {
 
@@ -129,6 +130,8 @@ TEST_P(MeItemsTest, RowsFollowTheParametersOfTheHospitalChosenAtLoad)
     tapItem(MeItemList::contact());
     ContactServiceView *popUp = me->contactView();
     ASSERT_TRUE(popUp);
+    // The pop-up shakes in first: its size is its own once that has ended.
+    ASSERT_TRUE(QTest::qWaitFor([popUp] { return popUp->findChildren<QVariantAnimation *>().isEmpty(); }, 2000));
     EXPECT_EQ(popUp->height(), c.popUpHeight);
     EXPECT_EQ(popUp->width(), ContactServiceView::kWidth);
     EXPECT_EQ(!popUp->lblHosTelTitle()->text().isEmpty(), c.hospitalCaption);
