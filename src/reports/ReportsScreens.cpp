@@ -5,6 +5,10 @@
 #include "reports/InspectionReportsViewController.h"
 #include "reports/MyReportsViewController.h"
 #include "reports/NewInputViewController.h"
+#include "reports/PhysicalExaminationDetailViewController.h"
+#include "reports/PhysicalExaminationInfoViewController.h"
+#include "reports/PhysicalExaminationNoteViewController.h"
+#include "reports/PhysicalExaminationViewController.h"
 #include "reports/TestReportsViewController.h"
 
 void ReportsScreens::registerAll()
@@ -15,4 +19,8 @@ void ReportsScreens::registerAll()
     registry.registerClass<CodeScannerViewController>();
     registry.registerClass<InspectionReportsViewController>();
     registry.registerClass<TestReportsViewController>();
+    registry.registerClass<PhysicalExaminationNoteViewController>();
+    registry.registerClass<PhysicalExaminationViewController>();
+    registry.registerClass<PhysicalExaminationDetailViewController>();
+    registry.registerClass<PhysicalExaminationInfoViewController>();
 }

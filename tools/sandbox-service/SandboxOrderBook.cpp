@@ -59,6 +59,14 @@ void SandboxOrderBook::record(const QString &funcode, const QJsonObject &args, c
         m_booked.prepend(bookedOrder(booked, args, nowMSecs));
         return;
     }
+    if (funcode == QLatin1String("102406") || funcode == QLatin1String("102409")) {
+        const QString checkupId = orderText(args.value(QStringLiteral("platCheckupId")));
+        if (checkupId.isEmpty())
+            return;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_checkupStatus.insert(checkupId, funcode == QLatin1String("102406") ? QStringLiteral("45") : QStringLiteral("41"));
+        return;
+    }
     const QString orderId = orderText(args.value(QStringLiteral("orderId")));
     if (orderId.isEmpty())
         return;
@@ -89,6 +97,23 @@ QJsonObject SandboxOrderBook::applyToOrder(QJsonObject order, const PaidCheck &i
     if (!status.isEmpty())
         order.insert(QStringLiteral("orderStatus"), status);
     else if (isPaid && isPaid(orderId) && isUnpaid(orderText(order.value(QStringLiteral("orderStatus")))))
+        order.insert(QStringLiteral("orderStatus"), QStringLiteral("0"));
+    return order;
+}
+
+QJsonObject SandboxOrderBook::applyToCheckup(QJsonObject order, const PaidCheck &isPaid) const
+{
+    const QString checkupId = orderText(order.value(QStringLiteral("platCheckupId")));
+    if (checkupId.isEmpty())
+        return order;
+    QString status;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        status = m_checkupStatus.value(checkupId);
+    }
+    if (!status.isEmpty())
+        order.insert(QStringLiteral("orderStatus"), status);
+    else if (isPaid && isPaid(checkupId) && orderText(order.value(QStringLiteral("orderStatus"))) == QLatin1String("10"))
         order.insert(QStringLiteral("orderStatus"), QStringLiteral("0"));
     return order;
 }
@@ -126,6 +151,17 @@ QJsonObject SandboxOrderBook::apply(const QString &funcode, const QJsonObject &a
         for (const QJsonValue &entry : data.value(QStringLiteral("list")).toArray())
             list.append(entry.isObject() ? QJsonValue(applyToOrder(entry.toObject(), isPaid)) : entry);
         data.insert(QStringLiteral("list"), list);
+        result.insert(QStringLiteral("data"), data);
+    } else if (funcode == QLatin1String("102408") && data.value(QStringLiteral("order")).isObject()) {
+        const QJsonObject order = applyToCheckup(data.value(QStringLiteral("order")).toObject(), isPaid);
+        data.insert(QStringLiteral("order"), order);
+        data.insert(QStringLiteral("orderStatus"), order.value(QStringLiteral("orderStatus")));
+        result.insert(QStringLiteral("data"), data);
+    } else if (funcode == QLatin1String("102407")) {
+        QJsonArray list;
+        for (const QJsonValue &entry : data.value(QStringLiteral("orderList")).toArray())
+            list.append(entry.isObject() ? QJsonValue(applyToCheckup(entry.toObject(), isPaid)) : entry);
+        data.insert(QStringLiteral("orderList"), list);
         result.insert(QStringLiteral("data"), data);
     }
     return result;

@@ -7,10 +7,11 @@
 #include <functional>
 #include <mutex>
 
-// What became of the demo's registration orders since the sandbox started:
-// booked (100710), paid on the stand-in payment page, cancelled (100712) or
-// refunded (100728). The order answers (100903, and the record lists 100901
-// and 100902) are given with these over the fixtures, so the demo sees the
+// What became of the demo's registration and checkup orders since the sandbox
+// started: booked (100710), paid on the stand-in payment page, cancelled
+// (100712, 102406) or refunded (100728, 102409). The order answers (100903,
+// the record lists 100901 and 100902, and the checkup answers 102408 and
+// 102407) are given with these over the fixtures, so the demo sees the
 // order it booked, paid or gave back. Only requests the fixtures accepted count.
 class SandboxOrderBook
 {
@@ -26,8 +27,10 @@ public:
 
 private:
     QJsonObject applyToOrder(QJsonObject order, const PaidCheck &isPaid) const;
+    QJsonObject applyToCheckup(QJsonObject order, const PaidCheck &isPaid) const;
 
     mutable std::mutex m_mutex;
     QHash<QString, QString> m_status;   // orderId -> status code after a cancellation or refund
     QList<QJsonObject> m_booked;        // the demo's own bookings, newest first
+    QHash<QString, QString> m_checkupStatus;   // platCheckupId -> the same for checkup orders
 };

@@ -56,6 +56,13 @@ SandboxServer::SandboxServer(SandboxSettings settings)
     m_pages.setAmountLookup([this](const QString &orderId) {
         const QJsonObject args{{QStringLiteral("orderId"), orderId}};
         QJsonObject order;
+        if (m_fixtures.answer(QStringLiteral("102408"), {{QStringLiteral("platCheckupId"), orderId}}, m_now(), &order)
+                == FixtureStore::Lookup::Found) {
+            // A checkup order: its total price.
+            const QJsonObject checkup = order.value(QStringLiteral("data")).toObject().value(QStringLiteral("order")).toObject();
+            if (text(checkup.value(QStringLiteral("platCheckupId"))) == orderId)
+                return text(checkup.value(QStringLiteral("allprice")));
+        }
         if (m_fixtures.answer(QStringLiteral("100903"), args, m_now(), &order) != FixtureStore::Lookup::Found)
             return QString();
         order = m_orders.apply(QStringLiteral("100903"), args, order, {});

@@ -119,6 +119,12 @@ public:
     static QColor priceAmountColor() { return QColor(0, 0, 255); }
     static QColor feeAmountColor() { return QColor(0, 102, 255); }
     static QColor bookingNoteColor() { return Qt::red; }
+    // Checkups: the chosen category row, the unchosen first-level rows, the package price and its unit.
+    static QColor checkupCategoryColor() { return QColor(65, 188, 229); }
+    static QColor checkupCategoryTextColor() { return QColor(150, 150, 150); }
+    static QColor checkupPriceColor() { return QColor(1, 102, 255); }
+    static QColor checkupUnitColor() { return QColor(120, 120, 120); }
+    static QColor checkupTileBorderColor() { return QColor(181, 181, 181); }
 
     // Sizes are in points; one point is one pixel of the phone-sized window.
     static QFont systemFont(int points, bool bold = false);

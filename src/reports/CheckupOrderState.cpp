@@ -1,0 +1,30 @@
+#include "reports/CheckupOrderState.h"
+
+#include "platform/json/IntegerValue.h"
+
+QString CheckupOrderState::label(int orderStatus)
+{
+    switch (orderStatus) {
+    case 10: return unpaid();
+    case 0:
+    case 50:
+    case 51: return QStringLiteral("已付费");
+    case 40:
+    case 41:
+    case 43:
+    case 44: return QStringLiteral("已退费");
+    case 45: return QStringLiteral("已取消");
+    case 70: return QStringLiteral("已体检");
+    default: return QStringLiteral("未知");
+    }
+}
+
+QString CheckupOrderState::label(const QJsonValue &orderStatus)
+{
+    return label(IntegerValue::of(orderStatus));
+}
+
+QString CheckupOrderState::stamp(const QJsonValue &orderStatus)
+{
+    return QStringLiteral(":/images/stat-%1.svg").arg(label(orderStatus));
+}

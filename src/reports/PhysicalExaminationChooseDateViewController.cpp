@@ -1,0 +1,63 @@
+#include "reports/PhysicalExaminationChooseDateViewController.h"
+
+#include "common/RequestScope.h"
+#include "common/UserDefaultsUtils.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
+#include "reports/PhysicalExaminationChooseDateTableViewCell.h"
+
+#include <QJsonArray>
+#include <QVBoxLayout>
+
+PhysicalExaminationChooseDateViewController::PhysicalExaminationChooseDateViewController(QWidget *parent)
+    : BaseViewController(parent),
+      m_dates([](const QJsonObject &schedule, int role) -> QVariant {
+          if (role == Qt::DisplayRole)
+              return PhysicalExaminationChooseDateTableViewCell::dateText(schedule.value(QStringLiteral("schDate")).toString());
+          if (role == PhysicalExaminationChooseDateTableViewCell::AmpmRole)
+              return schedule.value(QStringLiteral("ampmName")).toString();
+          return QVariant();
+      })
+{
+    setObjectName(QStringLiteral("PhysicalExaminationChooseDateViewController"));
+}
+
+void PhysicalExaminationChooseDateViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    setTitle(QStringLiteral("选择日期"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_tableview = new TableView(this);
+    m_tableview->setObjectName(QStringLiteral("tableview"));
+    m_tableview->setCellDelegate(new PhysicalExaminationChooseDateTableViewCell);
+    m_tableview->setModel(&m_dates);
+    layout->addWidget(m_tableview);
+    connect(m_tableview, &TableView::rowTapped, this, [this](int, int row) {
+        const QList<QJsonObject> rows = m_dates.rows();
+        if (row < 0 || row >= rows.size())
+            return;
+        if (auto *listener = delegate())
+            listener->physicalExaminationChooseDateViewControllerChooseDate(rows.at(row));
+        if (NavigationController *nav = navigationController())
+            nav->popViewControllerAnimated(true);
+    });
+    loadData();
+}
+
+void PhysicalExaminationChooseDateViewController::loadData()
+{
+    api().call<QJsonObject>(QStringLiteral("102412"),
+                            {{QStringLiteral("hosId"), UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId"))},
+                             {QStringLiteral("packageCode"), m_packageCode}},
+                            RequestScope::Errors::Silent)
+        .busy()
+        .success([this](const QJsonObject &data) {
+            QList<QJsonObject> dates;
+            for (const QJsonValue &entry : data.value(QStringLiteral("schemeList")).toArray())
+                if (entry.isObject())
+                    dates.append(entry.toObject());
+            m_dates.setRows(dates);
+            m_tableview->setEmptyStateEnabled(true);
+        });
+}

@@ -1,0 +1,152 @@
+#include "reports/PhysicalExaminationDetailViewController.h"
+
+#include "common/RequestScope.h"
+#include "common/UserDefaultsUtils.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/Theme.h"
+#include "reports/PhysicalExaminationContentTableViewCell.h"
+
+#include <QJsonArray>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString detailText(const QJsonValue &value)
+{
+    if (value.isDouble())
+        return QString::number(value.toDouble());
+    return value.toString();
+}
+
+double detailNumber(const QJsonValue &value)
+{
+    return value.isString() ? value.toString().toDouble() : value.toDouble();
+}
+
+QLabel *detailLabel(QWidget *parent, const QString &name, int points, const QColor &color, bool bold = false)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setFont(Theme::systemFont(points, bold));
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(color)));
+    return label;
+}
+
+QLabel *caption(QWidget *parent, const QString &text)
+{
+    auto *label = detailLabel(parent, QString(), 15, Theme::themeColor(), true);
+    label->setText(text);
+    return label;
+}
+
+} // namespace
+
+PhysicalExaminationDetailViewController::PhysicalExaminationDetailViewController(QWidget *parent)
+    : BaseViewController(parent),
+      m_items([](const QJsonObject &item, int role) { return PhysicalExaminationContentTableViewCell::data(item, role); })
+{
+    setObjectName(QStringLiteral("PhysicalExaminationDetailViewController"));
+}
+
+void PhysicalExaminationDetailViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    setTitle(QStringLiteral("体检套餐"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_tableview = new TableView(this);
+    m_tableview->setObjectName(QStringLiteral("tableview"));
+    m_tableview->setCellDelegate(new PhysicalExaminationContentTableViewCell);
+    m_tableview->setModel(&m_items);
+    layout->addWidget(m_tableview, 1);
+
+    // Kept by the screen until the table takes them with the first answer.
+    m_headerView = new QWidget(this);
+    m_headerView->hide();
+    Theme::fill(m_headerView, Theme::cellColor());
+    auto *header = new QVBoxLayout(m_headerView);
+    header->setContentsMargins(15, 12, 15, 12);
+    header->setSpacing(8);
+    m_lblPackageName = detailLabel(m_headerView, QStringLiteral("lblPackageName"), 18, Theme::textColor(), true);
+    m_lblPrice = detailLabel(m_headerView, QStringLiteral("lblPrice"), 17, Theme::checkupPriceColor(), true);
+    m_lblFitPeople = detailLabel(m_headerView, QStringLiteral("lblFitPeople"), 14, Theme::secondaryTextColor());
+    m_lblIntroduce = detailLabel(m_headerView, QStringLiteral("lblIntroduce"), 14, Theme::secondaryTextColor());
+    header->addWidget(m_lblPackageName);
+    auto *priceRow = new QHBoxLayout;
+    priceRow->addWidget(caption(m_headerView, QStringLiteral("价格(元)：")));
+    priceRow->addWidget(m_lblPrice, 1);
+    header->addLayout(priceRow);
+    header->addWidget(caption(m_headerView, QStringLiteral("适用人群")));
+    header->addWidget(m_lblFitPeople);
+    header->addWidget(caption(m_headerView, QStringLiteral("套餐介绍")));
+    header->addWidget(m_lblIntroduce);
+    header->addWidget(caption(m_headerView, QStringLiteral("检查项目")));
+
+    m_footerView = new QWidget(this);
+    m_footerView->hide();
+    Theme::fill(m_footerView, Theme::cellColor());
+    auto *footer = new QVBoxLayout(m_footerView);
+    footer->setContentsMargins(15, 12, 15, 12);
+    footer->setSpacing(8);
+    m_lblNotice = detailLabel(m_footerView, QStringLiteral("lblNotice"), 14, Theme::secondaryTextColor());
+    m_lblAfterSaleService = detailLabel(m_footerView, QStringLiteral("lblAfterSaleService"), 14, Theme::secondaryTextColor());
+    footer->addWidget(caption(m_footerView, QStringLiteral("购买须知")));
+    footer->addWidget(m_lblNotice);
+    footer->addWidget(caption(m_footerView, QStringLiteral("售后服务")));
+    footer->addWidget(m_lblAfterSaleService);
+
+    m_buyButton = new QPushButton(QStringLiteral("立即购买"), this);
+    m_buyButton->setObjectName(QStringLiteral("buyButton"));
+    m_buyButton->setMinimumHeight(44);
+    m_buyButton->setFont(Theme::systemFont(16));
+    m_buyButton->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor(), 0));
+    connect(m_buyButton, &QPushButton::clicked, this, &PhysicalExaminationDetailViewController::buyBtnClick);
+    layout->addWidget(m_buyButton);
+
+    loadData();
+}
+
+void PhysicalExaminationDetailViewController::loadData()
+{
+    api().call<QJsonObject>(QStringLiteral("102403"),
+                            {{QStringLiteral("hosId"), UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId"))},
+                             {QStringLiteral("packageCode"), m_packageCode}},
+                            RequestScope::Errors::Silent)
+        .busy()
+        .success([this](const QJsonObject &data) { showDetail(data); });
+}
+
+void PhysicalExaminationDetailViewController::showDetail(const QJsonObject &data)
+{
+    m_dicDetail = data;
+    m_lblPackageName->setText(detailText(data.value(QStringLiteral("packageName"))));
+    m_lblPrice->setText(QString::number(detailNumber(data.value(QStringLiteral("price"))), 'f', 2));
+    m_lblFitPeople->setText(detailText(data.value(QStringLiteral("fitPeople"))));
+    m_lblIntroduce->setText(detailText(data.value(QStringLiteral("introduce"))));
+    m_lblNotice->setText(detailText(data.value(QStringLiteral("notice"))));
+    m_lblAfterSaleService->setText(detailText(data.value(QStringLiteral("afterSaleService"))));
+    // The table owns its header and footer once they are set.
+    if (m_tableview->tableHeaderView() != m_headerView)
+        m_tableview->setTableHeaderView(m_headerView);
+    if (m_tableview->tableFooterView() != m_footerView)
+        m_tableview->setTableFooterView(m_footerView);
+    m_headerView->show();
+    m_footerView->show();
+    QList<QJsonObject> items;
+    for (const QJsonValue &entry : data.value(QStringLiteral("itemList")).toArray())
+        if (entry.isObject())
+            items.append(entry.toObject());
+    m_items.setRows(items);
+}
+
+void PhysicalExaminationDetailViewController::buyBtnClick()
+{
+    pushScreen(QStringLiteral("PhysicalExaminationInfoViewController"),
+               {{QStringLiteral("dicDetail"), m_dicDetail.toVariantMap()}});
+}

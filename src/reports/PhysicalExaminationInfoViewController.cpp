@@ -1,0 +1,275 @@
+#include "reports/PhysicalExaminationInfoViewController.h"
+
+#include "common/RequestScope.h"
+#include "common/UserDefaultsUtils.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/PickerInputView.h"
+#include "platform/ui/ScrollContent.h"
+#include "platform/ui/Theme.h"
+#include "platform/ui/WheelPicker.h"
+#include "reports/CheckupIdCard.h"
+#include "reports/PhysicalExaminationChooseDateTableViewCell.h"
+#include "reports/PhysicalExaminationChooseDateViewController.h"
+#include "service/KQConditions.h"
+
+#include <QEvent>
+#include <QFormLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString infoText(const QJsonValue &value)
+{
+    if (value.isDouble())
+        return QString::number(value.toDouble());
+    return value.toString();
+}
+
+QLabel *infoLabel(QWidget *parent, const QString &name)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setFont(Theme::systemFont(15));
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::textColor())));
+    return label;
+}
+
+QLineEdit *infoField(QWidget *parent, const QString &name, const QString &placeholder)
+{
+    auto *field = new QLineEdit(parent);
+    field->setObjectName(name);
+    field->setPlaceholderText(placeholder);
+    field->setFont(Theme::systemFont(15));
+    field->setMinimumHeight(34);
+    return field;
+}
+
+} // namespace
+
+PhysicalExaminationInfoViewController::PhysicalExaminationInfoViewController(QWidget *parent) : BaseViewController(parent)
+{
+    setObjectName(QStringLiteral("PhysicalExaminationInfoViewController"));
+}
+
+QList<QJsonObject> PhysicalExaminationInfoViewController::choosableTerms(const QJsonValue &conditionList)
+{
+    QList<QJsonObject> out;
+    bool removed = false;
+    for (const QJsonValue &entry : conditionList.toObject().value(QStringLiteral("terms")).toArray()) {
+        if (!entry.isObject())
+            continue;
+        const QJsonObject term = entry.toObject();
+        if (!removed && infoText(term.value(QStringLiteral("code"))).isEmpty()) {
+            removed = true;
+            continue;
+        }
+        out.append(term);
+    }
+    return out;
+}
+
+void PhysicalExaminationInfoViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    QWidget *content = ScrollContent::fill(this);
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(15, 12, 15, 15);
+    layout->setSpacing(10);
+    auto *form = new QFormLayout;
+    form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    form->setVerticalSpacing(10);
+    auto caption = [content](const QString &text) {
+        auto *label = new QLabel(text, content);
+        label->setFont(Theme::systemFont(15));
+        label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
+        return label;
+    };
+    m_lblPackageName = infoLabel(content, QStringLiteral("lblPackageName"));
+    m_lblPrice = infoLabel(content, QStringLiteral("lblPrice"));
+    m_lblName = infoLabel(content, QStringLiteral("lblName"));
+    m_lblSex = infoLabel(content, QStringLiteral("lblSex"));
+    m_lblIdCard = infoLabel(content, QStringLiteral("lblIdCard"));
+    m_lblMobile = infoLabel(content, QStringLiteral("lblMobile"));
+    m_textFieldMarried = infoField(content, QStringLiteral("textFieldMarried"), QStringLiteral("请选择婚姻状态"));
+    m_textFieldPregnant = infoField(content, QStringLiteral("textFieldPregnant"), QStringLiteral("请选择怀孕状态"));
+    m_textOrderTime = infoField(content, QStringLiteral("textOrderTime"), QStringLiteral("请选择预约体检时间"));
+    // Editing the date is refused: a tap opens the date list instead.
+    m_textOrderTime->setReadOnly(true);
+    m_textOrderTime->setFocusPolicy(Qt::NoFocus);
+    m_textOrderTime->installEventFilter(this);
+    form->addRow(caption(QStringLiteral("套餐名称：")), m_lblPackageName);
+    form->addRow(caption(QStringLiteral("套餐价格：")), m_lblPrice);
+    form->addRow(caption(QStringLiteral("姓名：")), m_lblName);
+    form->addRow(caption(QStringLiteral("性别：")), m_lblSex);
+    form->addRow(caption(QStringLiteral("身份证号：")), m_lblIdCard);
+    form->addRow(caption(QStringLiteral("手机号码：")), m_lblMobile);
+    form->addRow(caption(QStringLiteral("婚姻状态：")), m_textFieldMarried);
+    form->addRow(caption(QStringLiteral("怀孕状态：")), m_textFieldPregnant);
+    form->addRow(caption(QStringLiteral("体检时间：")), m_textOrderTime);
+    layout->addLayout(form);
+
+    auto *noticeCaption = caption(QStringLiteral("购买须知："));
+    layout->addWidget(noticeCaption);
+    m_lblNotice = infoLabel(content, QStringLiteral("lblNotice"));
+    m_lblNotice->setFont(Theme::systemFont(13));
+    layout->addWidget(m_lblNotice);
+
+    m_submitButton = new QPushButton(QStringLiteral("提交订单"), content);
+    m_submitButton->setObjectName(QStringLiteral("submitButton"));
+    m_submitButton->setMinimumHeight(42);
+    m_submitButton->setFont(Theme::systemFont(16));
+    m_submitButton->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor()));
+    connect(m_submitButton, &QPushButton::clicked, this, &PhysicalExaminationInfoViewController::submitOrder);
+    layout->addWidget(m_submitButton);
+    layout->addStretch(1);
+
+    m_pickerViewMarried = new WheelPicker(1);
+    m_marriedInput = setKeyBoardWithPickerView(m_pickerViewMarried, m_textFieldMarried);
+    connect(m_marriedInput, &PickerInputView::done, this, [this] { pickerDoneClicked(false); });
+    m_pickerViewPregnant = new WheelPicker(1);
+    m_pregnantInput = setKeyBoardWithPickerView(m_pickerViewPregnant, m_textFieldPregnant);
+    connect(m_pregnantInput, &PickerInputView::done, this, [this] { pickerDoneClicked(true); });
+}
+
+PickerInputView *PhysicalExaminationInfoViewController::setKeyBoardWithPickerView(WheelPicker *picker, QLineEdit *field)
+{
+    auto *input = new PickerInputView(picker, QStringLiteral("完成"), this);
+    input->attachTo(field);
+    return input;
+}
+
+void PhysicalExaminationInfoViewController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    setTitle(QStringLiteral("体检套餐订单"));
+    m_lblPackageName->setText(infoText(m_dicDetail.value(QStringLiteral("packageName"))));
+    const QJsonValue price = m_dicDetail.value(QStringLiteral("price"));
+    m_lblPrice->setText(QStringLiteral("%1元").arg(price.isString() ? price.toString().toDouble() : price.toDouble(), 0, 'f', 2));
+    m_lblName->setText(UserDefaultsUtils::stringWithKey(QStringLiteral("UserRealName")));
+    const QString idCard = UserDefaultsUtils::stringWithKey(QStringLiteral("idCard"));
+    m_lblIdCard->setText(idCard);
+    const CheckupIdCard card(idCard);
+    if (card.isReadable())
+        m_lblSex->setText(card.sexText());
+    m_lblMobile->setText(UserDefaultsUtils::stringWithKey(QStringLiteral("userPhone")));
+    m_lblNotice->setText(infoText(m_dicDetail.value(QStringLiteral("notice"))));
+
+    m_arrMarried = choosableTerms(KQConditions::sharedManager().getConditionByCode(QStringLiteral("MARRIAGE_TYPE")));
+    m_arrPregnant = choosableTerms(KQConditions::sharedManager().getConditionByCode(QStringLiteral("CONCEIVE_TYPE")));
+    auto meanings = [](const QList<QJsonObject> &terms) {
+        QStringList out;
+        for (const QJsonObject &term : terms)
+            out << infoText(term.value(QStringLiteral("meaning")));
+        return out;
+    };
+    // A rebuilt list keeps the rows the patient confirmed where they still exist.
+    const int married = m_pickerViewMarried->selectedRow(0);
+    const int pregnant = m_pickerViewPregnant->selectedRow(0);
+    m_pickerViewMarried->setRows(0, meanings(m_arrMarried));
+    m_pickerViewPregnant->setRows(0, meanings(m_arrPregnant));
+    if (married >= 0 && married < m_arrMarried.size())
+        m_pickerViewMarried->selectRow(0, married);
+    if (pregnant >= 0 && pregnant < m_arrPregnant.size())
+        m_pickerViewPregnant->selectRow(0, pregnant);
+    if (m_marriedRow >= m_arrMarried.size())
+        m_marriedRow = -1;
+    if (m_pregnantRow >= m_arrPregnant.size())
+        m_pregnantRow = -1;
+}
+
+void PhysicalExaminationInfoViewController::pickerDoneClicked(bool pregnant)
+{
+    WheelPicker *picker = pregnant ? m_pickerViewPregnant : m_pickerViewMarried;
+    const QList<QJsonObject> &terms = pregnant ? m_arrPregnant : m_arrMarried;
+    const int row = picker->selectedRow(0);
+    // A picker without rows confirms nothing.
+    if (row < 0 || row >= terms.size())
+        return;
+    (pregnant ? m_pregnantRow : m_marriedRow) = row;
+    (pregnant ? m_textFieldPregnant : m_textFieldMarried)->setText(infoText(terms.at(row).value(QStringLiteral("meaning"))));
+}
+
+bool PhysicalExaminationInfoViewController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_textOrderTime && event->type() == QEvent::MouseButtonRelease) {
+        chooseDate();
+        return true;
+    }
+    return BaseViewController::eventFilter(watched, event);
+}
+
+void PhysicalExaminationInfoViewController::chooseDate()
+{
+    NavigationController *nav = navigationController();
+    if (!nav)
+        return;
+    auto *list = new PhysicalExaminationChooseDateViewController;
+    list->setDelegate(this);
+    list->setPackageCode(infoText(m_dicDetail.value(QStringLiteral("packageCode"))));
+    nav->pushViewController(list, true);
+}
+
+void PhysicalExaminationInfoViewController::physicalExaminationChooseDateViewControllerChooseDate(const QJsonObject &schedule)
+{
+    const QString schDate = infoText(schedule.value(QStringLiteral("schDate")));
+    m_textOrderTime->setText(QStringLiteral("%1 %2").arg(PhysicalExaminationChooseDateTableViewCell::dateText(schDate),
+                                                        infoText(schedule.value(QStringLiteral("ampmName")))));
+    m_orderDate = schDate;
+}
+
+QJsonObject PhysicalExaminationInfoViewController::orderArgs() const
+{
+    const QString idCard = UserDefaultsUtils::stringWithKey(QStringLiteral("idCard"));
+    const CheckupIdCard card(idCard);
+    QJsonObject args{{QStringLiteral("hosId"), UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId"))},
+                     {QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))},
+                     {QStringLiteral("patName"), UserDefaultsUtils::stringWithKey(QStringLiteral("UserRealName"))},
+                     {QStringLiteral("cardId"), idCard},
+                     {QStringLiteral("birthday"), card.birthday()},
+                     {QStringLiteral("packageCode"), m_dicDetail.value(QStringLiteral("packageCode"))},
+                     {QStringLiteral("packageName"), m_dicDetail.value(QStringLiteral("packageName"))},
+                     {QStringLiteral("price"), m_dicDetail.value(QStringLiteral("price"))},
+                     {QStringLiteral("marriage"), infoText(m_arrMarried.at(m_marriedRow).value(QStringLiteral("code")))},
+                     {QStringLiteral("pregnant"), infoText(m_arrPregnant.at(m_pregnantRow).value(QStringLiteral("code")))},
+                     {QStringLiteral("resDate"), m_orderDate},
+                     {QStringLiteral("source"), QStringLiteral("1")}};
+    for (const char *key : {"disNo", "timePoint", "schemeId", "orderTime", "ampm", "totalFee", "categor"})
+        args.insert(QLatin1String(key), QString());
+    if (!card.sexCode().isEmpty())
+        args.insert(QStringLiteral("sex"), card.sexCode());
+    return args;
+}
+
+void PhysicalExaminationInfoViewController::submitOrder()
+{
+    if (m_textFieldMarried->text().isEmpty() || m_marriedRow < 0) {
+        showToast(QStringLiteral("请选择婚姻状态"));
+        return;
+    }
+    if (m_textFieldPregnant->text().isEmpty() || m_pregnantRow < 0) {
+        showToast(QStringLiteral("请选择怀孕状态"));
+        return;
+    }
+    if (m_textOrderTime->text().isEmpty()) {
+        showToast(QStringLiteral("请选择预约体检时间"));
+        return;
+    }
+    // The order needs the sex and birthday the ID number gives.
+    if (!CheckupIdCard(UserDefaultsUtils::stringWithKey(QStringLiteral("idCard"))).isReadable()) {
+        showToast(QStringLiteral("身份证号码有误，无法预约体检"));
+        return;
+    }
+    api().call<QJsonObject>(QStringLiteral("102404"), orderArgs(), RequestScope::Errors::Silent)
+        .busy()
+        .userStarted()
+        .success([this](const QJsonObject &data) {
+            pushScreen(QStringLiteral("PhysicalExaminationOrdersDetailViewController"),
+                       {{QStringLiteral("platCheckupId"), infoText(data.value(QStringLiteral("platCheckupId")))}});
+        });
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "common/BaseViewController.h"
+#include "reports/PhysicalExaminationChooseDateViewControllerDelegate.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QVariantMap>
+
+class PickerInputView;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class WheelPicker;
+
+// The booking form of a checkup package: the package and the signed-in
+// person (sex and birthday read from the stored ID number), a marital and a
+// pregnancy status from the condition lists and an examination date; the
+// new order opens in the checkup order detail.
+class PhysicalExaminationInfoViewController : public BaseViewController,
+                                              public PhysicalExaminationChooseDateViewControllerDelegate
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantMap dicDetail READ dicDetail WRITE setDicDetail)
+public:
+    explicit PhysicalExaminationInfoViewController(QWidget *parent = nullptr);
+
+    QVariantMap dicDetail() const { return m_dicDetail.toVariantMap(); }
+    void setDicDetail(const QVariantMap &detail) { m_dicDetail = QJsonObject::fromVariantMap(detail); }
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void physicalExaminationChooseDateViewControllerChooseDate(const QJsonObject &schedule) override;
+
+    QLabel *lblPackageName() const { return m_lblPackageName; }
+    QLabel *lblPrice() const { return m_lblPrice; }
+    QLabel *lblName() const { return m_lblName; }
+    QLabel *lblSex() const { return m_lblSex; }
+    QLabel *lblIdCard() const { return m_lblIdCard; }
+    QLabel *lblMobile() const { return m_lblMobile; }
+    QLabel *lblNotice() const { return m_lblNotice; }
+    QLineEdit *textFieldMarried() const { return m_textFieldMarried; }
+    QLineEdit *textFieldPregnant() const { return m_textFieldPregnant; }
+    QLineEdit *textOrderTime() const { return m_textOrderTime; }
+    PickerInputView *marriedInput() const { return m_marriedInput; }
+    PickerInputView *pregnantInput() const { return m_pregnantInput; }
+    WheelPicker *pickerViewMarried() const { return m_pickerViewMarried; }
+    WheelPicker *pickerViewPregnant() const { return m_pickerViewPregnant; }
+    QPushButton *submitButton() const { return m_submitButton; }
+    QString orderDate() const { return m_orderDate; }
+
+    // A condition list's terms without the first one whose code is empty.
+    static QList<QJsonObject> choosableTerms(const QJsonValue &conditionList);
+
+    void chooseDate();
+    void submitOrder();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    PickerInputView *setKeyBoardWithPickerView(WheelPicker *picker, QLineEdit *field);
+    void pickerDoneClicked(bool pregnant);
+    QJsonObject orderArgs() const;
+
+    QJsonObject m_dicDetail;
+    QList<QJsonObject> m_arrMarried;
+    QList<QJsonObject> m_arrPregnant;
+    // The rows confirmed with "完成": what is sent, whatever a cancelled picker shows.
+    int m_marriedRow = -1;
+    int m_pregnantRow = -1;
+    QString m_orderDate;
+
+    QLabel *m_lblPackageName = nullptr;
+    QLabel *m_lblPrice = nullptr;
+    QLabel *m_lblName = nullptr;
+    QLabel *m_lblSex = nullptr;
+    QLabel *m_lblIdCard = nullptr;
+    QLabel *m_lblMobile = nullptr;
+    QLabel *m_lblNotice = nullptr;
+    QLineEdit *m_textFieldMarried = nullptr;
+    QLineEdit *m_textFieldPregnant = nullptr;
+    QLineEdit *m_textOrderTime = nullptr;
+    WheelPicker *m_pickerViewMarried = nullptr;
+    WheelPicker *m_pickerViewPregnant = nullptr;
+    PickerInputView *m_marriedInput = nullptr;
+    PickerInputView *m_pregnantInput = nullptr;
+    QPushButton *m_submitButton = nullptr;
+};

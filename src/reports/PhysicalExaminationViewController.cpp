@@ -1,0 +1,410 @@
+#include "reports/PhysicalExaminationViewController.h"
+
+#include "common/RequestScope.h"
+#include "common/RkCollectionViewLayout.h"
+#include "common/RkDropDownListView.h"
+#include "common/SelectableButton.h"
+#include "common/UserDefaultsUtils.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/Theme.h"
+#include "registration/ChooseDocTitleOrHosLevelCollectionViewCell.h"
+#include "registration/ChooseDocTitleOrHosLevelHeaderView.h"
+#include "reports/PhysicalCategoryTableView1Cell.h"
+#include "reports/PhysicalCategoryTableView2Cell.h"
+#include "reports/PhysicalExaminationTableViewCell.h"
+#include "service/KQConditions.h"
+
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kCategoryPanelHeight = 320;
+constexpr int kButtonAreaHeight = 56;
+const char *const kFilterTitles[] = {"性别", "婚姻", "怀孕状况", "价格区间"};
+const char *const kFilterKeys[] = {"sex", "marriage", "pregnant", "priceRange"};
+const char *const kFilterCodes[] = {"COMBO_SEX_TYPE", "MARRIAGE_TYPE", "CONCEIVE_TYPE", "PRICERANGE_TYPE"};
+
+QString termText(const QJsonObject &term, const char *key)
+{
+    const QJsonValue value = term.value(QLatin1String(key));
+    if (value.isDouble())
+        return QString::number(value.toDouble());
+    return value.toString();
+}
+
+QList<QJsonObject> objects(const QJsonValue &value)
+{
+    QList<QJsonObject> out;
+    for (const QJsonValue &entry : value.toArray())
+        if (entry.isObject())
+            out.append(entry.toObject());
+    return out;
+}
+} // namespace
+
+PhysicalExaminationViewController::PhysicalExaminationViewController(QWidget *parent)
+    : BaseViewController(parent),
+      m_query(CheckupPackageQuery::catalogueKeys()),
+      m_packages([](const QJsonObject &package, int role) { return PhysicalExaminationTableViewCell::data(package, role); }),
+      m_categoryRows([this](const QJsonObject &category, int role) -> QVariant {
+          if (role == Qt::DisplayRole)
+              return termText(category, "packageTypeName");
+          if (role == PhysicalCategoryTableView1Cell::SelectedRole)
+              return m_arrCategory.indexOf(category) == m_selectedCategory;
+          return QVariant();
+      }),
+      m_childRows([this](const QJsonObject &child, int role) -> QVariant {
+          if (role == Qt::DisplayRole)
+              return termText(child, "childName");
+          if (role == PhysicalCategoryTableView2Cell::SelectedRole)
+              return m_childRows.rows().indexOf(child) == m_selectedChild;
+          return QVariant();
+      })
+{
+    setObjectName(QStringLiteral("PhysicalExaminationViewController"));
+}
+
+void PhysicalExaminationViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    setTitle(QStringLiteral("体检套餐列表"));
+
+    BarButtonItem *search = BarButtonItem::withImage(QStringLiteral(":/images/icon-search.svg"));
+    search->setObjectName(QStringLiteral("searchButton"));
+    connect(search, &BarButtonItem::triggered, this, &PhysicalExaminationViewController::goSearchPhysicalExamination);
+    navigationItem()->setRightBarButtonItem(search);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_listView = new RkDropDownListView(this);
+    m_listView->btn1()->setText(QStringLiteral("套餐分类"));
+    m_listView->btn2()->setText(QStringLiteral("筛选条件"));
+    m_listView->setFixedHeight(RkDropDownListView::barHeight());
+    m_listView->setDelegate(this);
+    layout->addWidget(m_listView);
+
+    m_phyExamTableview = new TableView(this);
+    m_phyExamTableview->setObjectName(QStringLiteral("phyExamTableview"));
+    m_phyExamTableview->setCellDelegate(new PhysicalExaminationTableViewCell);
+    m_phyExamTableview->setModel(&m_packages);
+    m_phyExamTableview->setLoadMoreEnabled(true);
+    connect(m_phyExamTableview, &TableView::loadMoreRequested, this, &PhysicalExaminationViewController::loadData);
+    connect(m_phyExamTableview, &TableView::rowTapped, this, [this](int, int row) {
+        const QList<QJsonObject> rows = m_packages.rows();
+        if (row < 0 || row >= rows.size())
+            return;
+        pushScreen(QStringLiteral("PhysicalExaminationDetailViewController"),
+                   {{QStringLiteral("packageCode"), termText(rows.at(row), "packageCode")}});
+    });
+    layout->addWidget(m_phyExamTableview, 1);
+
+    // The category panel: categories on the left, the chosen one's sub-categories on the right.
+    m_viewCategory = new QWidget(this);
+    m_viewCategory->setObjectName(QStringLiteral("viewCategory"));
+    Theme::fill(m_viewCategory, Theme::cellColor());
+    auto *categoryLayout = new QHBoxLayout(m_viewCategory);
+    categoryLayout->setContentsMargins(0, 0, 0, 0);
+    categoryLayout->setSpacing(0);
+    m_tableView1 = new TableView(m_viewCategory);
+    m_tableView1->setObjectName(QStringLiteral("tableView1"));
+    m_tableView1->setCellDelegate(new PhysicalCategoryTableView1Cell);
+    m_tableView1->setModel(&m_categoryRows);
+    m_tableView2 = new TableView(m_viewCategory);
+    m_tableView2->setObjectName(QStringLiteral("tableView2"));
+    m_tableView2->setCellDelegate(new PhysicalCategoryTableView2Cell);
+    m_tableView2->setModel(&m_childRows);
+    categoryLayout->addWidget(m_tableView1, 2);
+    categoryLayout->addWidget(m_tableView2, 3);
+    connect(m_tableView1, &TableView::rowTapped, this, [this](int, int row) { chooseCategory(row); });
+    connect(m_tableView2, &TableView::rowTapped, this, [this](int, int row) { chooseSubCategory(row); });
+
+    // The filter panel: the option grid with cancel and confirm below it.
+    m_viewCondition = new QWidget(this);
+    m_viewCondition->setObjectName(QStringLiteral("viewCondition"));
+    Theme::fill(m_viewCondition, Theme::cellColor());
+    auto *conditionLayout = new QVBoxLayout(m_viewCondition);
+    conditionLayout->setContentsMargins(0, 0, 0, 0);
+    conditionLayout->setSpacing(0);
+    m_gridScroll = new QScrollArea(m_viewCondition);
+    m_gridScroll->setFrameShape(QFrame::NoFrame);
+    m_gridScroll->setWidgetResizable(true);
+    m_gridScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_collectionView = new QWidget;
+    m_collectionView->setObjectName(QStringLiteral("collectionView"));
+    Theme::fill(m_collectionView, Theme::cellColor());
+    m_gridLayout = new RkCollectionViewLayout(m_collectionView);
+    m_gridScroll->setWidget(m_collectionView);
+    conditionLayout->addWidget(m_gridScroll, 1);
+    auto *buttons = new QWidget(m_viewCondition);
+    buttons->setFixedHeight(kButtonAreaHeight);
+    auto *buttonsLayout = new QHBoxLayout(buttons);
+    buttonsLayout->setContentsMargins(15, 8, 15, 8);
+    buttonsLayout->setSpacing(15);
+    m_cancelButton = new QPushButton(QStringLiteral("取消"), buttons);
+    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    m_cancelButton->setStyleSheet(Theme::borderedButtonStyle(Theme::themeColor()));
+    m_cancelButton->setFont(Theme::systemFont(16));
+    m_sureButton = new QPushButton(QStringLiteral("确定"), buttons);
+    m_sureButton->setObjectName(QStringLiteral("sureButton"));
+    m_sureButton->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor()));
+    m_sureButton->setFont(Theme::systemFont(16));
+    buttonsLayout->addWidget(m_cancelButton);
+    buttonsLayout->addWidget(m_sureButton);
+    conditionLayout->addWidget(buttons);
+    connect(m_cancelButton, &QPushButton::clicked, this, &PhysicalExaminationViewController::cancelBtnClick);
+    connect(m_sureButton, &QPushButton::clicked, this, &PhysicalExaminationViewController::sureBtnClick);
+
+    loadCategory();
+    loadCondition();
+    loadData();
+    showPanels(false, false);
+}
+
+void PhysicalExaminationViewController::resizeEvent(QResizeEvent *event)
+{
+    BaseViewController::resizeEvent(event);
+    layoutPanels();
+}
+
+void PhysicalExaminationViewController::layoutPanels()
+{
+    if (!m_viewCategory)
+        return;
+    const int top = RkDropDownListView::barHeight();
+    const int room = std::max(0, height() - top);
+    m_viewCategory->setGeometry(0, top, width(), std::min(room, kCategoryPanelHeight));
+    const int gridHeight = m_gridLayout->heightForWidth(std::max(0, width() - 20)) + 40 + kButtonAreaHeight;
+    m_viewCondition->setGeometry(0, top, width(), std::min(room, gridHeight));
+}
+
+// Packages -----------------------------------------------------------------
+
+void PhysicalExaminationViewController::loadData()
+{
+    if (!m_query.hasNextPage()) {
+        m_phyExamTableview->endLoadingMore();
+        return;
+    }
+    if (m_query.currentPage() == 1) {
+        // A new query never shows the packages of the one before.
+        ++m_generation;
+        m_packages.setRows({});
+    }
+    const int generation = m_generation;
+    TableView *table = m_phyExamTableview;
+    api().call<QJsonObject>(QStringLiteral("102402"), m_query.args(UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId"))),
+                            RequestScope::Errors::Alert)
+        .busy()
+        .complete([table] { table->endLoadingMore(); })
+        .success([this, generation](const QJsonObject &data) {
+            // The answer of a query replaced meanwhile is dropped.
+            if (generation != m_generation)
+                return;
+            m_packages.appendRows(CheckupPackageQuery::packages(data));
+            m_query.pageArrived(data);
+            m_phyExamTableview->setHasMore(m_query.hasNextPage());
+        });
+}
+
+// Categories ---------------------------------------------------------------
+
+void PhysicalExaminationViewController::loadCategory()
+{
+    api().call<QJsonObject>(QStringLiteral("102401"),
+                            {{QStringLiteral("hosId"), UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId"))}},
+                            RequestScope::Errors::Silent)
+        .success([this](const QJsonObject &data) {
+            m_arrCategory = objects(data.value(QStringLiteral("packageTypeList")));
+            m_selectedCategory = m_arrCategory.isEmpty() ? -1 : 0;
+            m_selectedChild = -1;
+            m_categoryRows.setRows(m_arrCategory);
+            m_childRows.setRows(children(m_selectedCategory));
+        });
+}
+
+QList<QJsonObject> PhysicalExaminationViewController::children(int category) const
+{
+    if (category < 0 || category >= m_arrCategory.size())
+        return {};
+    return objects(m_arrCategory.at(category).value(QStringLiteral("childList")));
+}
+
+void PhysicalExaminationViewController::chooseCategory(int row)
+{
+    if (row < 0 || row >= m_arrCategory.size())
+        return;
+    m_selectedCategory = row;
+    m_selectedChild = -1;
+    m_tableView1->listView()->viewport()->update();
+    m_childRows.setRows(children(row));
+}
+
+void PhysicalExaminationViewController::chooseSubCategory(int row)
+{
+    const QList<QJsonObject> rows = m_childRows.rows();
+    if (row < 0 || row >= rows.size())
+        return;
+    m_selectedChild = row;
+    m_listView->btn1()->setSelected(false);
+    m_listView->btn2()->setSelected(false);
+    showPanels(false, false);
+    m_query.setValue(QStringLiteral("packageType"), termText(rows.at(row), "childCode"));
+    m_query.restart();
+    loadData();
+}
+
+// Filter grid --------------------------------------------------------------
+
+void PhysicalExaminationViewController::loadCondition()
+{
+    for (int section = 0; section < kFilterSections; ++section) {
+        const QJsonValue list = KQConditions::sharedManager().getConditionByCode(QLatin1String(kFilterCodes[section]));
+        m_terms[section] = objects(list.toObject().value(QStringLiteral("terms")));
+    }
+    rebuildGrid();
+}
+
+void PhysicalExaminationViewController::rebuildGrid()
+{
+    while (QLayoutItem *item = m_gridLayout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    delete m_gridLayout;
+    m_gridLayout = new RkCollectionViewLayout(m_collectionView);
+    m_gridItems.clear();
+    m_gridHeaders.clear();
+    for (int section = 0; section < kFilterSections; ++section) {
+        auto *header = new ChooseDocTitleOrHosLevelHeaderView(m_collectionView);
+        header->lblTitle()->setText(QString::fromUtf8(kFilterTitles[section]));
+        m_gridLayout->addSection(header, QMargins(5, 5, 5, 5));
+        m_gridHeaders.append(header);
+        QList<QPointer<ChooseDocTitleOrHosLevelCollectionViewCell>> items;
+        for (int i = 0; i < m_terms[section].size(); ++i) {
+            auto *item = new ChooseDocTitleOrHosLevelCollectionViewCell(termText(m_terms[section].at(i), "meaning"),
+                                                                      m_collectionView);
+            connect(item, &QPushButton::clicked, this, [this, section, i] { selectOption(section, i); });
+            m_gridLayout->addWidget(item);
+            items.append(item);
+        }
+        m_gridItems.append(items);
+        selectOption(section, 0);
+    }
+    layoutPanels();
+}
+
+QList<ChooseDocTitleOrHosLevelCollectionViewCell *> PhysicalExaminationViewController::gridItems(int section) const
+{
+    QList<ChooseDocTitleOrHosLevelCollectionViewCell *> out;
+    if (section < 0 || section >= m_gridItems.size())
+        return out;
+    for (const auto &item : m_gridItems.at(section))
+        out.append(item.data());
+    return out;
+}
+
+ChooseDocTitleOrHosLevelHeaderView *PhysicalExaminationViewController::gridHeader(int section) const
+{
+    return section >= 0 && section < m_gridHeaders.size() ? m_gridHeaders.at(section).data() : nullptr;
+}
+
+void PhysicalExaminationViewController::selectOption(int section, int item)
+{
+    if (section < 0 || section >= m_gridItems.size())
+        return;
+    const auto &items = m_gridItems.at(section);
+    // One choice a section; a chosen option stays chosen when tapped again.
+    for (int i = 0; i < items.size(); ++i)
+        if (items.at(i))
+            items.at(i)->setSelected(i == item);
+    if (item >= 0 && item < m_terms[section].size() && gridHeader(section))
+        gridHeader(section)->lblSelectTitle()->setText(termText(m_terms[section].at(item), "meaning"));
+}
+
+void PhysicalExaminationViewController::cancelBtnClick()
+{
+    m_listView->btn2()->setSelected(false);
+    RkDropDownListViewDidSelect(m_listView->btn2());
+}
+
+void PhysicalExaminationViewController::sureBtnClick()
+{
+    for (int section = 0; section < m_gridItems.size(); ++section) {
+        const auto &items = m_gridItems.at(section);
+        for (int i = 0; i < items.size(); ++i)
+            if (items.at(i) && items.at(i)->isSelected() && i < m_terms[section].size())
+                m_query.setValue(QLatin1String(kFilterKeys[section]), termText(m_terms[section].at(i), "code"));
+    }
+    m_query.restart();
+    m_listView->btn1()->setSelected(false);
+    m_listView->btn2()->setSelected(false);
+    showPanels(false, false);
+    loadData();
+}
+
+// Drop-down bar ------------------------------------------------------------
+
+void PhysicalExaminationViewController::RkDropDownListViewDidSelect(SelectableButton *button)
+{
+    if (!button)
+        return;
+    if (button->tag() == 0)
+        showPanels(button->isSelected(), false);
+    else
+        showPanels(false, button->isSelected());
+    showAppliedQuery();
+}
+
+void PhysicalExaminationViewController::showAppliedQuery()
+{
+    const QString packageType = m_query.value(QStringLiteral("packageType"));
+    if (!packageType.isEmpty()) {
+        for (int i = 0; i < m_arrCategory.size(); ++i) {
+            const QList<QJsonObject> rows = children(i);
+            for (int j = 0; j < rows.size(); ++j) {
+                if (termText(rows.at(j), "childCode") != packageType)
+                    continue;
+                m_selectedCategory = i;
+                m_childRows.setRows(rows);
+                m_selectedChild = j;
+            }
+        }
+        m_tableView1->listView()->viewport()->update();
+        m_tableView2->listView()->viewport()->update();
+    }
+    // Choices not confirmed give way to the query in force.
+    for (int section = 0; section < m_gridItems.size(); ++section) {
+        const QString value = m_query.value(QLatin1String(kFilterKeys[section]));
+        if (value.isEmpty()) {
+            selectOption(section, 0);
+            continue;
+        }
+        for (int i = 0; i < m_terms[section].size(); ++i)
+            if (termText(m_terms[section].at(i), "code") == value)
+                selectOption(section, i);
+    }
+}
+
+void PhysicalExaminationViewController::showPanels(bool category, bool condition)
+{
+    layoutPanels();
+    m_viewCategory->setVisible(category);
+    m_viewCondition->setVisible(condition);
+    if (category)
+        m_viewCategory->raise();
+    if (condition)
+        m_viewCondition->raise();
+}
+
+void PhysicalExaminationViewController::goSearchPhysicalExamination()
+{
+    pushScreen(QStringLiteral("SearchPhysicalExaminationViewController"));
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "common/BaseViewController.h"
+#include "common/RkDropDownListViewDelegate.h"
+#include "platform/ui/TableModel.h"
+#include "reports/CheckupPackageQuery.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QPointer>
+
+class ChooseDocTitleOrHosLevelCollectionViewCell;
+class ChooseDocTitleOrHosLevelHeaderView;
+class QPushButton;
+class QScrollArea;
+class RkCollectionViewLayout;
+class RkDropDownListView;
+class TableView;
+
+// The chosen hospital's checkup packages, 15 a page, narrowed by a
+// sub-category (category panel) or by sex, marriage, pregnancy and price
+// (filter panel, applied with its confirm button). A package opens its
+// detail; the search button opens the package search.
+class PhysicalExaminationViewController : public BaseViewController, public RkDropDownListViewDelegate
+{
+    Q_OBJECT
+public:
+    static constexpr int kFilterSections = 4;
+
+    explicit PhysicalExaminationViewController(QWidget *parent = nullptr);
+
+    void viewDidLoad() override;
+    void RkDropDownListViewDidSelect(SelectableButton *button) override;
+
+    const CheckupPackageQuery &query() const { return m_query; }
+    QList<QJsonObject> phyExamList() const { return m_packages.rows(); }
+
+    RkDropDownListView *listView() const { return m_listView; }
+    TableView *phyExamTableview() const { return m_phyExamTableview; }
+    TableView *tableView1() const { return m_tableView1; }
+    TableView *tableView2() const { return m_tableView2; }
+    QWidget *viewCategory() const { return m_viewCategory; }
+    QWidget *viewCondition() const { return m_viewCondition; }
+    QPushButton *cancelButton() const { return m_cancelButton; }
+    QPushButton *sureButton() const { return m_sureButton; }
+    QList<ChooseDocTitleOrHosLevelCollectionViewCell *> gridItems(int section) const;
+    ChooseDocTitleOrHosLevelHeaderView *gridHeader(int section) const;
+
+    // The next page of the current query.
+    void loadData();
+    void chooseCategory(int row);
+    void chooseSubCategory(int row);
+    void selectOption(int section, int item);
+    void cancelBtnClick();
+    void sureBtnClick();
+    void goSearchPhysicalExamination();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void loadCategory();
+    void loadCondition();
+    void rebuildGrid();
+    void showPanels(bool category, bool condition);
+    void showAppliedQuery();
+    void layoutPanels();
+    QList<QJsonObject> children(int category) const;
+
+    CheckupPackageQuery m_query;
+    int m_generation = 0;
+    TableModel<QJsonObject> m_packages;
+    QList<QJsonObject> m_arrCategory;
+    int m_selectedCategory = -1;
+    int m_selectedChild = -1;
+    TableModel<QJsonObject> m_categoryRows;
+    TableModel<QJsonObject> m_childRows;
+    QList<QJsonObject> m_terms[kFilterSections];
+
+    RkDropDownListView *m_listView = nullptr;
+    TableView *m_phyExamTableview = nullptr;
+    QWidget *m_viewCategory = nullptr;
+    TableView *m_tableView1 = nullptr;
+    TableView *m_tableView2 = nullptr;
+    QWidget *m_viewCondition = nullptr;
+    QScrollArea *m_gridScroll = nullptr;
+    QWidget *m_collectionView = nullptr;
+    RkCollectionViewLayout *m_gridLayout = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    QPushButton *m_sureButton = nullptr;
+    QList<QList<QPointer<ChooseDocTitleOrHosLevelCollectionViewCell>>> m_gridItems;
+    QList<QPointer<ChooseDocTitleOrHosLevelHeaderView>> m_gridHeaders;
+};

@@ -1,0 +1,385 @@
+#include "ReportsScreenTest.h"
+
+#include "common/RkDropDownListView.h"
+#include "common/SelectableButton.h"
+#include "platform/foundation/BundleInfo.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/PickerInputView.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/WheelPicker.h"
+#include "registration/ChooseDocTitleOrHosLevelCollectionViewCell.h"
+#include "registration/ChooseDocTitleOrHosLevelHeaderView.h"
+#include "reports/PhysicalExaminationChooseDateViewController.h"
+#include "reports/PhysicalExaminationDetailViewController.h"
+#include "reports/PhysicalExaminationInfoViewController.h"
+#include "reports/PhysicalExaminationNoteViewController.h"
+#include "reports/PhysicalExaminationViewController.h"
+#include "reports/ReportsScreens.h"
+#include "common/UserDefaultsUtils.h"
+#include "service/KQConditions.h"
+#include "support/FakeWebPage.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace ReportsTest;
+
+namespace {
+
+QJsonObject term(const char *code, const char *meaning)
+{
+    return QJsonObject{{"code", code}, {"meaning", meaning}};
+}
+
+void setConditions()
+{
+    KQConditions::sharedManager().arrConditions = QJsonArray{
+        QJsonObject{{"code", "COMBO_SEX_TYPE"}, {"terms", QJsonArray{term("", "不限"), term("1", "男"), term("2", "女")}}},
+        QJsonObject{{"code", "MARRIAGE_TYPE"}, {"terms", QJsonArray{term("", "不限"), term("1", "未婚"), term("2", "已婚")}}},
+        QJsonObject{{"code", "CONCEIVE_TYPE"}, {"terms", QJsonArray{term("", "不限"), term("1", "未孕"), term("2", "孕期")}}},
+        QJsonObject{{"code", "PRICERANGE_TYPE"}, {"terms", QJsonArray{term("0-500", "500元以下"), term("500-", "500元以上")}}}};
+}
+
+QJsonObject package(const QString &code, const QString &name)
+{
+    return QJsonObject{{"packageCode", code}, {"packageName", name}, {"price", "88"}, {"fitPeople", "成人"}, {"introduce", "基础"}};
+}
+
+QJsonObject page(int from, int count, const QJsonValue &totalPages)
+{
+    QJsonArray list;
+    for (int i = 0; i < count; ++i)
+        list.append(package(QStringLiteral("P%1").arg(from + i), QStringLiteral("套餐%1").arg(from + i)));
+    QJsonObject pager;
+    if (!totalPages.isUndefined())
+        pager.insert("totalPages", totalPages);
+    return QJsonObject{{"packageList", list}, {"pager", pager}};
+}
+
+struct CheckupSetup
+{
+    ScreenHarness h;
+    CheckupSetup()
+    {
+        signIn();
+        chooseHospital();
+        setConditions();
+        ReportsScreens::registerAll();
+    }
+    ~CheckupSetup() { KQConditions::sharedManager().arrConditions = {}; }
+};
+
+TEST(CheckupNotice, AgreementGatesTheCatalogue)
+{
+    CheckupSetup s;
+    FakeWebPages pages;
+    s.h.http.answerData("10040401", QJsonObject{{"content", "<p>须知</p>"}});
+    auto *screen = new PhysicalExaminationNoteViewController;
+    screen->setTitle(QStringLiteral("体检套餐"));
+    openOverHome(s.h, screen);
+    ASSERT_TRUE(s.h.waitForRequest("10040401"));
+    s.h.flush();
+    EXPECT_EQ(s.h.http.last("10040401").args(),
+              (QJsonObject{{"sysCode", "5830264"}, {"hosId", "1001"}, {"typeFlag", "3"}}));
+    FakeWebPage *notice = FakeWebPages::of(screen->webView());
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->htmlLoads(), QStringList{"<p>须知</p>"});
+    // Service text: no bridge, no scripts, nothing fetched.
+    EXPECT_TRUE(notice->settings().scriptFunctions.isEmpty());
+    EXPECT_FALSE(notice->settings().javaScriptEnabled);
+    EXPECT_FALSE(notice->settings().remoteContentAllowed);
+
+    const QString refused = BundleInfo::displayName() + QStringLiteral("|阅读并同意声明后购买套餐");
+    ScreenHarness::tap(screen->purchaseButton());
+    EXPECT_EQ(ScreenHarness::alerts(), QStringList{refused});
+    ScreenHarness::closeAlerts();
+    ScreenHarness::tap(screen->agreeButton());
+    ScreenHarness::tap(screen->agreeButton());
+    ScreenHarness::tap(screen->purchaseButton());
+    EXPECT_EQ(ScreenHarness::alerts(), QStringList{refused});
+    ScreenHarness::closeAlerts();
+    EXPECT_EQ(s.h.topScreen(), screen);
+
+    s.h.http.answerData("102402", page(1, 1, 1));
+    ScreenHarness::tap(screen->agreeButton());
+    ScreenHarness::tap(screen->purchaseButton());
+    s.h.flush();
+    ASSERT_TRUE(s.h.top<PhysicalExaminationViewController>());
+    s.h.stack()->popViewControllerAnimated(false);
+    s.h.flush();
+    EXPECT_TRUE(screen->isAgree());
+}
+
+QStringList pagesAsked(const ScreenHarness &h)
+{
+    QStringList out;
+    for (const FakeHttpClient::Request &request : h.http.requests())
+        if (request.funcode == "102402")
+            out << request.args().value("currentPage").toString();
+    return out;
+}
+
+TEST(CheckupCatalogue, FirstRequestPagingAndItsEnd)
+{
+    CheckupSetup s;
+    s.h.http.answerData("102401", QJsonObject{{"packageTypeList", QJsonArray{}}});
+    // The table asks for the next page itself while its end is in view.
+    s.h.http.answerData("102402", page(1, 15, 2));
+    s.h.http.answerData("102402", page(16, 3, 2));
+    auto *screen = new PhysicalExaminationViewController;
+    openOverHome(s.h, screen);
+    ASSERT_TRUE(s.h.waitForRequest("102402"));
+    EXPECT_TRUE(ScreenHarness::busy(screen));
+    EXPECT_EQ(s.h.http.last("102402").args(),
+              (QJsonObject{{"sysCode", "5830264"}, {"hosId", "1001"}, {"sex", ""}, {"marriage", ""}, {"pregnant", ""},
+                           {"priceRange", ""}, {"packageName", ""}, {"packageType", ""}, {"currentPage", "1"},
+                           {"pageSize", "15"}}));
+    s.h.flush();
+    EXPECT_EQ(screen->title(), "体检套餐列表");
+    EXPECT_EQ(s.h.http.last("102401").args(), (QJsonObject{{"sysCode", "5830264"}, {"hosId", "1001"}}));
+    // Option 0 looks chosen in every section although nothing is sent for it.
+    for (int section = 0; section < 4; ++section)
+        EXPECT_TRUE(screen->gridItems(section).first()->isSelected()) << section;
+    screen->loadData();
+    s.h.flush();
+    EXPECT_EQ(pagesAsked(s.h), (QStringList{"1", "2"}));
+    EXPECT_EQ(screen->phyExamList().size(), 18);
+    EXPECT_FALSE(screen->phyExamTableview()->hasMore());
+    EXPECT_FALSE(ScreenHarness::busy(screen));
+
+    // Past the last page nothing is sent and load-more ends.
+    screen->phyExamTableview()->beginLoadingMore();
+    screen->loadData();
+    s.h.flush();
+    EXPECT_EQ(pagesAsked(s.h).size(), 2);
+    EXPECT_FALSE(screen->phyExamTableview()->isLoadingMore());
+}
+
+TEST(CheckupCatalogue, NoPageCountIsOnePage)
+{
+    CheckupSetup s;
+    s.h.http.answerData("102402", QJsonObject{{"packageList", QJsonArray{package("P1", "甲")}}, {"pager", QJsonObject{{"totalPages", 0}}}});
+    auto *screen = new PhysicalExaminationViewController;
+    openOverHome(s.h, screen);
+    s.h.flush();
+    screen->loadData();
+    s.h.flush();
+    EXPECT_EQ(pagesAsked(s.h), QStringList{"1"});
+}
+
+TEST(CheckupCatalogue, FailedPageAlertsEndsLoadMoreAndIsAskedAgain)
+{
+    CheckupSetup s;
+    s.h.http.answerData("102402", page(1, 15, 3));
+    s.h.http.answer("102402", QJsonObject{{"code", 5}, {"messageOut", "服务繁忙"}});
+    auto *screen = new PhysicalExaminationViewController;
+    openOverHome(s.h, screen);
+    s.h.flush();
+    screen->phyExamTableview()->beginLoadingMore();
+    screen->loadData();
+    s.h.flush();
+    EXPECT_FALSE(screen->phyExamTableview()->isLoadingMore());
+    EXPECT_FALSE(ScreenHarness::busy(screen));
+    ASSERT_FALSE(ScreenHarness::alerts().isEmpty());
+    EXPECT_EQ(ScreenHarness::alerts().first(), BundleInfo::displayName() + QStringLiteral("|服务繁忙"));
+    ScreenHarness::closeAlerts();
+    EXPECT_EQ(screen->phyExamList().size(), 15);
+    s.h.http.clearScript();
+    s.h.http.answerData("102402", page(16, 15, 3));
+    screen->loadData();
+    s.h.flush();
+    const QStringList asked = pagesAsked(s.h);
+    ASSERT_GE(asked.size(), 3);
+    EXPECT_EQ(asked.mid(0, 3), (QStringList{"1", "2", "2"}));   // the failed page is asked again
+}
+
+TEST(CheckupCatalogue, SubCategoryAndConfirmedFiltersRestartAtPageOne)
+{
+    CheckupSetup s;
+    const QJsonArray categories{
+        QJsonObject{{"packageTypeName", "常规"}, {"childList", QJsonArray{QJsonObject{{"childName", "入职"}, {"childCode", "A1"}}}}},
+        QJsonObject{{"packageTypeName", "专项"},
+                    {"childList", QJsonArray{QJsonObject{{"childName", "心脑"}, {"childCode", "B1"}},
+                                             QJsonObject{{"childName", "肿瘤"}, {"childCode", "B2"}}}}}};
+    s.h.http.answerData("102401", QJsonObject{{"packageTypeList", categories}});
+    s.h.http.answerData("102402", page(1, 15, 1));
+    auto *screen = new PhysicalExaminationViewController;
+    openOverHome(s.h, screen);
+    s.h.flush();
+    EXPECT_EQ(shownRows(screen->tableView2()), QStringList{"入职"});
+
+    // A category only changes the right-hand table.
+    screen->listView()->Click(screen->listView()->btn1());
+    EXPECT_TRUE(screen->viewCategory()->isVisible());
+    tapRow(screen->tableView1(), 0, 1);
+    s.h.flush();
+    EXPECT_EQ(shownRows(screen->tableView2()), (QStringList{"心脑", "肿瘤"}));
+    EXPECT_EQ(s.h.http.count("102402"), 1);
+
+    s.h.http.clearScript();
+    s.h.http.answerData("102402", page(100, 2, 1));
+    tapRow(screen->tableView2(), 0, 1);
+    EXPECT_FALSE(screen->viewCategory()->isVisible());
+    EXPECT_TRUE(screen->phyExamList().isEmpty());   // emptied before the answer
+    s.h.flush();
+    EXPECT_EQ(s.h.http.last("102402").args().value("packageType"), "B2");
+    EXPECT_EQ(s.h.http.last("102402").args().value("currentPage"), "1");
+    EXPECT_EQ(screen->phyExamList().size(), 2);
+
+    // Choices not confirmed are dropped; confirmed ones are sent, option 0 with its own code.
+    screen->listView()->Click(screen->listView()->btn2());
+    ScreenHarness::tap(screen->gridItems(0).at(2));
+    EXPECT_EQ(screen->gridHeader(0)->lblSelectTitle()->text(), "女");
+    ScreenHarness::tap(screen->cancelButton());
+    EXPECT_FALSE(screen->viewCondition()->isVisible());
+    EXPECT_TRUE(screen->gridItems(0).at(0)->isSelected());
+    EXPECT_EQ(screen->query().value("sex"), "");
+
+    screen->listView()->Click(screen->listView()->btn2());
+    ScreenHarness::tap(screen->gridItems(1).at(2));
+    ScreenHarness::tap(screen->gridItems(3).at(1));
+    s.h.http.clearScript();
+    s.h.http.answerData("102402", page(200, 1, 0));
+    ScreenHarness::tap(screen->sureButton());
+    s.h.flush();
+    const QJsonObject args = s.h.http.last("102402").args();
+    EXPECT_EQ(args.value("sex"), "");
+    EXPECT_EQ(args.value("marriage"), "2");
+    EXPECT_EQ(args.value("pregnant"), "");
+    EXPECT_EQ(args.value("priceRange"), "500-");
+    EXPECT_EQ(args.value("packageType"), "B2");
+    EXPECT_EQ(args.value("currentPage"), "1");
+    // Reopening shows the applied filters.
+    screen->listView()->Click(screen->listView()->btn2());
+    EXPECT_TRUE(screen->gridItems(1).at(2)->isSelected());
+    EXPECT_TRUE(screen->gridItems(3).at(1)->isSelected());
+}
+
+TEST(CheckupPackageDetail, ShowsThePackageAndOpensTheBookingForm)
+{
+    CheckupSetup s;
+    const QJsonObject detail{{"packageCode", "P1"}, {"packageName", "入职套餐"}, {"price", 88}, {"fitPeople", "成人"},
+                             {"introduce", "基础项目"}, {"notice", "空腹"}, {"afterSaleService", "电话"},
+                             {"itemList", QJsonArray{QJsonObject{{"num", 1}, {"itemName", "血常规"}, {"clinical", "贫血"}},
+                                                     QJsonObject{{"num", 2}, {"itemName", "肝功能"}, {"clinical", "肝病"}}}}};
+    s.h.http.answerData("102403", detail);
+    auto *screen = new PhysicalExaminationDetailViewController;
+    screen->setPackageCode("P1");
+    openOverHome(s.h, screen);
+    s.h.flush();
+    EXPECT_EQ(screen->title(), "体检套餐");
+    EXPECT_EQ(s.h.http.last("102403").args(), (QJsonObject{{"sysCode", "5830264"}, {"hosId", "1001"}, {"packageCode", "P1"}}));
+    EXPECT_EQ(screen->lblPrice()->text(), "88.00");
+    EXPECT_EQ(screen->lblNotice()->text(), "空腹");
+    EXPECT_EQ(shownRows(screen->tableview()), (QStringList{"1", "2"}));
+
+    ScreenHarness::tap(screen->buyButton());
+    s.h.flush();
+    auto *form = s.h.top<PhysicalExaminationInfoViewController>();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(QJsonObject::fromVariantMap(form->dicDetail()), detail);
+}
+
+TEST(CheckupPackageDetail, MissingPriceReadsZero)
+{
+    CheckupSetup s;
+    s.h.http.answerData("102403", QJsonObject{{"packageName", "X"}});
+    auto *screen = new PhysicalExaminationDetailViewController;
+    openOverHome(s.h, screen);
+    s.h.flush();
+    EXPECT_EQ(screen->lblPrice()->text(), "0.00");
+    EXPECT_TRUE(shownRows(screen->tableview()).isEmpty());
+}
+
+PhysicalExaminationInfoViewController *openForm(CheckupSetup &s)
+{
+    auto *form = new PhysicalExaminationInfoViewController;
+    form->setDicDetail(QVariantMap{{"packageCode", "P1"}, {"packageName", "入职套餐"}, {"price", "88"}, {"notice", "空腹"}});
+    openOverHome(s.h, form);
+    s.h.flush();
+    return form;
+}
+
+void pick(PickerInputView *input, WheelPicker *picker, int row, bool confirm)
+{
+    input->field()->setFocus();
+    picker->selectRow(0, row);
+    ScreenHarness::tap(confirm ? input->doneButton() : input->cancelButton());
+}
+
+TEST(CheckupBookingForm, MessagesInOrderThenTheOrder)
+{
+    CheckupSetup s;
+    UserDefaultsUtils::saveWithDic(QJsonObject{{"userPhone", "13800138000"}});
+    auto *form = openForm(s);
+    EXPECT_EQ(form->title(), "体检套餐订单");
+    EXPECT_EQ(form->lblPrice()->text(), "88.00元");
+    EXPECT_EQ(form->lblSex()->text(), "男");
+    EXPECT_EQ(form->lblMobile()->text(), "13800138000");
+    // The empty-code term is not offered.
+    EXPECT_EQ(form->pickerViewMarried()->rows(0), (QStringList{"未婚", "已婚"}));
+
+    ScreenHarness::tap(form->submitButton());
+    pick(form->marriedInput(), form->pickerViewMarried(), 1, true);
+    ScreenHarness::tap(form->submitButton());
+    pick(form->pregnantInput(), form->pickerViewPregnant(), 0, true);
+    ScreenHarness::tap(form->submitButton());
+    EXPECT_EQ(s.h.toasts(), (QStringList{"请选择婚姻状态", "请选择怀孕状态", "请选择预约体检时间"}));
+    EXPECT_EQ(s.h.http.count("102404"), 0);
+
+    // The date list: a tapped date fills the field and closes the list.
+    s.h.http.answerData("102412", QJsonObject{{"schemeList", QJsonArray{QJsonObject{{"schDate", "20261220"}, {"ampmName", "上午"}}}}});
+    form->chooseDate();
+    s.h.flush();
+    auto *dates = s.h.top<PhysicalExaminationChooseDateViewController>();
+    ASSERT_TRUE(dates);
+    EXPECT_EQ(s.h.http.last("102412").args(), (QJsonObject{{"sysCode", "5830264"}, {"hosId", "1001"}, {"packageCode", "P1"}}));
+    tapRow(dates->tableview(), 0, 0);
+    s.h.flush();
+    EXPECT_EQ(s.h.topScreen(), form);
+    EXPECT_EQ(form->textOrderTime()->text(), "2026/12/20 上午");
+
+    // A picker scrolled and cancelled changes nothing that is sent.
+    pick(form->marriedInput(), form->pickerViewMarried(), 0, false);
+    EXPECT_EQ(form->textFieldMarried()->text(), "已婚");
+
+    ScreenHarness::registerFakeScreen("PhysicalExaminationOrdersDetailViewController", {"platCheckupId"});
+    s.h.http.answerData("102404", QJsonObject{{"platCheckupId", "C900"}});
+    ScreenHarness::tap(form->submitButton());
+    s.h.flush();
+    EXPECT_EQ(s.h.http.last("102404").args(),
+              (QJsonObject{{"sysCode", "5830264"}, {"hosId", "1001"}, {"psnId", "P001"}, {"patName", "张三"}, {"sex", "1"},
+                           {"cardId", "110101199001011234"}, {"birthday", "19900101"}, {"packageCode", "P1"},
+                           {"packageName", "入职套餐"}, {"price", "88"}, {"marriage", "2"}, {"pregnant", "1"},
+                           {"resDate", "20261220"}, {"source", "1"}, {"disNo", ""}, {"timePoint", ""}, {"schemeId", ""},
+                           {"orderTime", ""}, {"ampm", ""}, {"totalFee", ""}, {"categor", ""}}));
+    ASSERT_TRUE(s.h.topScreen());
+    EXPECT_EQ(s.h.topScreen()->property("platCheckupId").toString(), "C900");
+}
+
+TEST(CheckupBookingForm, UnreadableIdNumberSendsNothing)
+{
+    CheckupSetup s;
+    signIn(QStringLiteral("张三"), QStringLiteral("1101011990"));
+    auto *form = openForm(s);
+    EXPECT_EQ(form->lblSex()->text(), "");
+    pick(form->marriedInput(), form->pickerViewMarried(), 0, true);
+    pick(form->pregnantInput(), form->pickerViewPregnant(), 0, true);
+    form->physicalExaminationChooseDateViewControllerChooseDate(QJsonObject{{"schDate", "20261220"}, {"ampmName", "上午"}});
+    ScreenHarness::tap(form->submitButton());
+    s.h.flush();
+    EXPECT_EQ(s.h.toasts(), QStringList{"身份证号码有误，无法预约体检"});
+    EXPECT_EQ(s.h.http.count("102404"), 0);
+}
+
+TEST(CheckupBookingForm, OnlyTheFirstEmptyCodeTermIsRemoved)
+{
+    const QJsonObject list{{"terms", QJsonArray{term("1", "甲"), term("", "乙"), term("2", "丙"), term("", "丁")}}};
+    QStringList meanings;
+    for (const QJsonObject &t : PhysicalExaminationInfoViewController::choosableTerms(list))
+        meanings << t.value("meaning").toString();
+    EXPECT_EQ(meanings, (QStringList{"甲", "丙", "丁"}));
+}
+
+} // namespace
