@@ -16,6 +16,7 @@
 #include "registration/ProfessionalDoctorInfoViewController.h"
 #include "registration/RegistrationNoteViewController.h"
 #include "registration/SearchDocViewController.h"
+#include "registration/SingleHosMyLineNumberViewController.h"
 #include "registration/SingleHosMyRegistrationViewController.h"
 #include "registration/TriageViewController.h"
 
@@ -35,6 +36,7 @@ void RegistrationScreens::registerAll()
     registry.registerClass<MyRegistrationViewController>();
     registry.registerClass<SingleHosMyRegistrationViewController>();
     registry.registerClass<ConsultationRegistViewController>();
+    registry.registerClass<SingleHosMyLineNumberViewController>();
     registry.registerClass<TriageViewController>();
     registry.registerClass<DoctorViewController>();
     registry.registerClass<ProfessionalDoctorInfoViewController>();

@@ -2,6 +2,7 @@
 
 #include "common/UserDefaultsUtils.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/SectionedListModel.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/ViewController.h"
 #include "registration/models/RegistrationModels.h"

@@ -1,0 +1,196 @@
+#include "registration/SingleHosMyLineNumberViewController.h"
+
+#include "common/RequestScope.h"
+#include "common/UserDefaultsUtils.h"
+#include "platform/json/IntegerValue.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/Theme.h"
+#include "registration/LineNumberRules.h"
+#include "registration/MyLineNumberTableViewCell.h"
+#include "service/KQConfigure.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QList<SingleLineNumber> entries(const std::optional<LineNumberModel> &model)
+{
+    return model ? model->list : QList<SingleLineNumber>();
+}
+
+} // namespace
+
+SingleHosMyLineNumberViewController::SingleHosMyLineNumberViewController(QWidget *parent) : BaseViewController(parent)
+{
+    setObjectName(QStringLiteral("SingleHosMyLineNumberViewController"));
+}
+
+QPushButton *SingleHosMyLineNumberViewController::segmentButton(int index) const
+{
+    return qobject_cast<QPushButton *>(m_segments->button(index));
+}
+
+int SingleHosMyLineNumberViewController::selectedSegmentIndex() const
+{
+    return m_segments->checkedId();
+}
+
+void SingleHosMyLineNumberViewController::setSelectedSegmentIndex(int index)
+{
+    if (QAbstractButton *button = m_segments->button(index))
+        button->setChecked(true);
+}
+
+void SingleHosMyLineNumberViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    setTitle(QStringLiteral("排队叫号"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_segmentBar = new QWidget(this);
+    m_segmentBar->setObjectName(QStringLiteral("segmentControl"));
+    auto *bar = new QHBoxLayout(m_segmentBar);
+    bar->setContentsMargins(15, 8, 15, 8);
+    bar->setSpacing(0);
+    m_segments = new QButtonGroup(this);
+    m_segments->setExclusive(true);
+    const QString theme = Theme::css(Theme::themeColor());
+    const QStringList titles{QStringLiteral("科室叫号"), QStringLiteral("我的叫号")};
+    for (int i = 0; i < titles.size(); ++i) {
+        auto *button = new QPushButton(titles.at(i), m_segmentBar);
+        button->setCheckable(true);
+        button->setFixedHeight(30);
+        button->setFont(Theme::systemFont(14));
+        button->setStyleSheet(QStringLiteral("QPushButton { border: 2px solid %1; color: %1; background: white; %2 }"
+                                             "QPushButton:checked { background: %1; color: white; }")
+                                  .arg(theme, i == 0 ? QStringLiteral("border-right-width: 1px; border-top-left-radius: 4px; border-bottom-left-radius: 4px;")
+                                                     : QStringLiteral("border-left-width: 1px; border-top-right-radius: 4px; border-bottom-right-radius: 4px;")));
+        m_segments->addButton(button, i);
+        bar->addWidget(button);
+    }
+    // Department numbers first.
+    setSelectedSegmentIndex(0);
+    connect(m_segments, &QButtonGroup::idClicked, this, [this](int) { segmentedControlValueChange(); });
+    layout->addWidget(m_segmentBar);
+
+    m_labelNoMyNumbers = new QLabel(QStringLiteral("暂无叫号信息"), this);
+    m_labelNoMyNumbers->setObjectName(QStringLiteral("labelNoMyNumbers"));
+    m_labelNoMyNumbers->setAlignment(Qt::AlignCenter);
+    m_labelNoMyNumbers->setContentsMargins(0, 30, 0, 30);
+    m_labelNoMyNumbers->setFont(Theme::systemFont(15));
+    m_labelNoMyNumbers->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::placeholderTextColor())));
+    m_labelNoMyNumbers->hide();
+    layout->addWidget(m_labelNoMyNumbers);
+
+    m_tableView = new TableView(this);
+    m_tableView->setObjectName(QStringLiteral("tableview"));
+    m_tableView->setCellDelegate(new MyLineNumberTableViewCell(LineNumberRules::isSingleHospitalBuild()));
+    m_tableView->setModel(&m_rows);
+    m_tableView->setRefreshEnabled(true);
+    connect(m_tableView, &TableView::refreshRequested, this, &SingleHosMyLineNumberViewController::refreshing);
+    layout->addWidget(m_tableView, 1);
+
+    if (IntegerValue::of(KQConfigure::configure(QStringLiteral("IF_SHOW_QUEUING"))) == 1) {
+        m_segmentBar->hide();
+        loadMyLineNumberWithSuccess([this] {
+            m_labelNoMyNumbers->setVisible(entries(m_arrMyLineNumber).isEmpty());
+            setSelectedSegmentIndex(1);
+            segmentedControlValueChange();
+        });
+    } else {
+        // The patient's numbers are fetched after the department's, whatever
+        // their outcome, and shown when their segment is chosen.
+        loadDeptLineNumberWithSuccess([this] { loadMyLineNumberWithSuccess({}); });
+    }
+}
+
+QJsonObject SingleHosMyLineNumberViewController::deptArgs(bool *hasHospital) const
+{
+    const QJsonValue hosId = UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId"));
+    *hasHospital = !hosId.isUndefined() && !hosId.toVariant().toString().isEmpty();
+    return {{QStringLiteral("type"), QStringLiteral("")}, {QStringLiteral("hosId"), hosId}};
+}
+
+void SingleHosMyLineNumberViewController::loadMyLineNumberWithSuccess(std::function<void()> success)
+{
+    api().call<std::optional<LineNumberModel>>(
+             QStringLiteral("100801"),
+             {{QStringLiteral("psnId"), UserDefaultsUtils::valueWithKey(QStringLiteral("psnId"))}},
+             RequestScope::Errors::Silent)
+        .busy()
+        .success([this, success](const std::optional<LineNumberModel> &model) {
+            m_arrMyLineNumber = model.value_or(LineNumberModel{});
+            if (success)
+                success();
+        });
+}
+
+void SingleHosMyLineNumberViewController::loadDeptLineNumberWithSuccess(std::function<void()> success)
+{
+    bool hasHospital = false;
+    const QJsonObject args = deptArgs(&hasHospital);
+    if (!hasHospital) {
+        // No hospital chosen (the region home clears the choice): there is no
+        // department queue to ask for.
+        m_arrDeptLineNumber = LineNumberModel{};
+        m_labelNoMyNumbers->show();
+        if (success)
+            success();
+        return;
+    }
+    api().call<std::optional<LineNumberModel>>(QStringLiteral("100802"), args, RequestScope::Errors::Silent)
+        .busy()
+        .complete([success] {
+            if (success)
+                success();
+        })
+        .success([this](const std::optional<LineNumberModel> &model) {
+            m_arrDeptLineNumber = model.value_or(LineNumberModel{});
+            const QList<SingleLineNumber> list = entries(m_arrDeptLineNumber);
+            m_labelNoMyNumbers->setVisible(list.isEmpty());
+            m_rows.setRows(shownList());
+        });
+}
+
+void SingleHosMyLineNumberViewController::refreshing()
+{
+    const bool dept = selectedSegmentIndex() == 0;
+    bool hasHospital = true;
+    const QJsonObject args = dept ? deptArgs(&hasHospital)
+                                  : QJsonObject{{QStringLiteral("psnId"),
+                                                 UserDefaultsUtils::valueWithKey(QStringLiteral("psnId"))}};
+    if (!hasHospital) {
+        m_tableView->endRefreshing();
+        return;
+    }
+    api().call<std::optional<LineNumberModel>>(dept ? QStringLiteral("100802") : QStringLiteral("100801"), args,
+                                               RequestScope::Errors::Silent)
+        .busy()
+        .complete([this] { m_tableView->endRefreshing(); })
+        .success([this, dept](const std::optional<LineNumberModel> &model) {
+            (dept ? m_arrDeptLineNumber : m_arrMyLineNumber) = model.value_or(LineNumberModel{});
+            showList(shownList());
+        });
+}
+
+void SingleHosMyLineNumberViewController::segmentedControlValueChange()
+{
+    showList(shownList());
+}
+
+QList<SingleLineNumber> SingleHosMyLineNumberViewController::shownList() const
+{
+    return entries(selectedSegmentIndex() == 0 ? m_arrDeptLineNumber : m_arrMyLineNumber);
+}
+
+void SingleHosMyLineNumberViewController::showList(const QList<SingleLineNumber> &list)
+{
+    m_rows.setRows(list);
+    m_labelNoMyNumbers->setVisible(list.isEmpty());
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "common/BaseViewController.h"
+#include "platform/ui/TableModel.h"
+#include "registration/MyLineNumberTableViewCell.h"
+#include "registration/models/LineNumberModel.h"
+
+#include <functional>
+#include <optional>
+
+class QButtonGroup;
+class QLabel;
+class QPushButton;
+class TableView;
+
+// The queues of the visit day: the numbers of the chosen hospital's
+// departments (segment 0) and the patient's own numbers at every hospital
+// (segment 1). A hospital whose IF_SHOW_QUEUING is 1 shows only the
+// patient's own. Pulling the list down asks again for the segment shown.
+class SingleHosMyLineNumberViewController : public BaseViewController
+{
+    Q_OBJECT
+public:
+    explicit SingleHosMyLineNumberViewController(QWidget *parent = nullptr);
+
+    void viewDidLoad() override;
+
+    TableView *tableView() const { return m_tableView; }
+    QWidget *segmentControl() const { return m_segmentBar; }
+    QPushButton *segmentButton(int index) const;
+    int selectedSegmentIndex() const;
+    void setSelectedSegmentIndex(int index);
+    QLabel *labelNoMyNumbers() const { return m_labelNoMyNumbers; }
+
+    void loadMyLineNumberWithSuccess(std::function<void()> success);
+    void loadDeptLineNumberWithSuccess(std::function<void()> success);
+    void refreshing();
+    void segmentedControlValueChange();
+
+private:
+    QList<SingleLineNumber> shownList() const;
+    void showList(const QList<SingleLineNumber> &list);
+    QJsonObject deptArgs(bool *hasHospital) const;
+
+    std::optional<LineNumberModel> m_arrMyLineNumber;
+    std::optional<LineNumberModel> m_arrDeptLineNumber;
+    TableModel<SingleLineNumber> m_rows{[](const SingleLineNumber &entry, int role) -> QVariant {
+        if (role == Qt::DisplayRole)
+            return entry.deptName;
+        if (role == MyLineNumberTableViewCell::EntryRole)
+            return QVariant::fromValue(entry);
+        return QVariant();
+    }};
+    QWidget *m_segmentBar = nullptr;
+    QButtonGroup *m_segments = nullptr;
+    TableView *m_tableView = nullptr;
+    QLabel *m_labelNoMyNumbers = nullptr;
+};

@@ -1,0 +1,182 @@
+#include "RegistrationScreenTest.h"
+
+#include "common/UserDefaultsUtils.h"
+#include "platform/ui/TableView.h"
+#include "registration/SingleHosMyLineNumberViewController.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+
+using namespace RegistrationTest;
+
+namespace {
+
+QJsonObject line(const char *dept, const char *curNo, const char *no)
+{
+    return {{"visitDate", "20261212"}, {"ampm", "1"},     {"curNo", curNo},    {"no", no},
+            {"deptName", dept},        {"docName", "王建国"}, {"hosName", "甲医院"}, {"updateTime", "10:05"}};
+}
+
+QJsonObject lines(const QJsonArray &list)
+{
+    return {{"list", list}};
+}
+
+const QJsonObject kMine = lines({line("心血管内科", "A8", "A12")});
+const QJsonObject kDepartments = lines({line("呼吸内科", "B3", ""), line("消化内科", "D11", "")});
+
+SingleHosMyLineNumberViewController *openQueue(ScreenHarness &h, const char *showQueuing, bool chosen = true)
+{
+    UserDefaultsUtils::saveValue(QStringLiteral("880001"), QStringLiteral("psnId"));
+    if (chosen)
+        chooseHospital();
+    if (showQueuing)
+        RegistrationTest::setParameters({{QStringLiteral("IF_SHOW_QUEUING"), QString::fromUtf8(showQueuing)}});
+    auto *screen = new SingleHosMyLineNumberViewController;
+    screen->setTitle(QStringLiteral("我的叫号"));
+    openOverHome(h, screen);
+    return screen;
+}
+
+void pullDown(TableView *table)
+{
+    QWidget *viewport = table->listView()->viewport();
+    const QPoint start(100, 30);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, start);
+    for (int step = 1; step <= 4; ++step) {
+        QMouseEvent move(QEvent::MouseMove, start + QPoint(0, 25 * step), viewport->mapToGlobal(start), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+    }
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, start + QPoint(0, 100));
+}
+
+} // namespace
+
+TEST(SingleHosMyLineNumberViewControllerTest, OnlyMineModeAsksForThePatientsNumbersAlone)
+{
+    ScreenHarness h;
+    h.http.answerData(QStringLiteral("100801"), kMine);
+    SingleHosMyLineNumberViewController *screen = openQueue(h, "1");
+    ASSERT_TRUE(h.waitForRequest(QStringLiteral("100801")));
+    EXPECT_TRUE(ScreenHarness::busy(screen));
+    h.flush();
+    EXPECT_FALSE(ScreenHarness::busy(screen));
+    EXPECT_EQ(screen->title(), QStringLiteral("排队叫号"));
+    EXPECT_TRUE(screen->segmentControl()->isHidden());
+    EXPECT_EQ(h.http.funcodes(), QStringList{"100801"});
+    EXPECT_EQ(h.http.last(QStringLiteral("100801")).args(), (QJsonObject{{"psnId", "880001"}, {"sysCode", "5830264"}}));
+    EXPECT_EQ(screen->selectedSegmentIndex(), 1);
+    EXPECT_EQ(shownRows(screen->tableView()), QStringList{"心血管内科"});
+    EXPECT_TRUE(screen->labelNoMyNumbers()->isHidden());
+
+    // An answer without a list is an empty list.
+    ScreenHarness none;
+    none.http.answerData(QStringLiteral("100801"), QJsonObject{{"other", 1}});
+    SingleHosMyLineNumberViewController *empty = openQueue(none, "1");
+    none.flush();
+    EXPECT_TRUE(shownRows(empty->tableView()).isEmpty());
+    EXPECT_FALSE(empty->labelNoMyNumbers()->isHidden());
+}
+
+TEST(SingleHosMyLineNumberViewControllerTest, BothListsModeAsksForTheDepartmentsFirstThenThePatients)
+{
+    for (const char *showQueuing : {"0", "2", "", static_cast<const char *>(nullptr)}) {
+        for (bool departmentsFail : {false, true}) {
+            ScreenHarness h;
+            if (departmentsFail)
+                h.http.answer(QStringLiteral("100802"), QJsonObject{{"code", 1}, {"messageOut", "暂无排队"}});
+            else
+                h.http.answerData(QStringLiteral("100802"), kDepartments);
+            h.http.answerData(QStringLiteral("100801"), kMine);
+            SingleHosMyLineNumberViewController *screen = openQueue(h, showQueuing);
+            ASSERT_TRUE(h.waitForRequest(QStringLiteral("100801")));
+            h.flush();
+            const std::string label = std::string(showQueuing ? showQueuing : "absent") + (departmentsFail ? " failed" : "");
+            EXPECT_EQ(h.http.funcodes(), (QStringList{"100802", "100801"})) << label;
+            EXPECT_EQ(h.http.last(QStringLiteral("100802")).args(),
+                      (QJsonObject{{"type", ""}, {"hosId", "1001"}, {"sysCode", "5830264"}}));
+            EXPECT_FALSE(screen->segmentControl()->isHidden());
+            EXPECT_EQ(screen->selectedSegmentIndex(), 0);
+            EXPECT_FALSE(ScreenHarness::busy(screen));
+            EXPECT_TRUE(ScreenHarness::alerts().isEmpty());
+            EXPECT_TRUE(h.toasts().isEmpty());
+            EXPECT_EQ(shownRows(screen->tableView()),
+                      departmentsFail ? QStringList() : (QStringList{"呼吸内科", "消化内科"}))
+                << label;
+
+            // The patient's numbers were kept: the other segment shows them without asking.
+            ScreenHarness::tap(screen->segmentButton(1));
+            h.flush();
+            EXPECT_EQ(shownRows(screen->tableView()), QStringList{"心血管内科"});
+            EXPECT_TRUE(screen->labelNoMyNumbers()->isHidden());
+            EXPECT_EQ(h.http.funcodes().size(), 2);
+        }
+    }
+}
+
+TEST(SingleHosMyLineNumberViewControllerTest, PullAsksForTheShownSegmentAndAlwaysEnds)
+{
+    ScreenHarness h;
+    h.http.answerData(QStringLiteral("100802"), kDepartments);
+    h.http.answerData(QStringLiteral("100801"), kMine);
+    SingleHosMyLineNumberViewController *screen = openQueue(h, "0");
+    ASSERT_TRUE(h.waitForRequest(QStringLiteral("100801")));
+    h.flush();
+
+    // Segment 0: the departments again, with their new state.
+    h.http.clearScript();
+    h.http.answerData(QStringLiteral("100802"), lines({line("呼吸内科", "B4", "")}));
+    h.http.clearRequests();
+    pullDown(screen->tableView());
+    EXPECT_TRUE(screen->tableView()->isRefreshing());
+    ASSERT_TRUE(h.waitForRequest(QStringLiteral("100802")));
+    h.flush();
+    EXPECT_EQ(h.http.funcodes(), QStringList{"100802"});
+    EXPECT_FALSE(screen->tableView()->isRefreshing());
+    EXPECT_FALSE(ScreenHarness::busy(screen));
+    EXPECT_EQ(shownRows(screen->tableView()), QStringList{"呼吸内科"});
+
+    // Segment 1: the patient's numbers; a refusal ends the control and keeps the list quietly.
+    ScreenHarness::tap(screen->segmentButton(1));
+    h.http.clearScript();
+    h.http.answer(QStringLiteral("100801"), QJsonObject{{"code", 1}, {"messageOut", "查询失败"}});
+    h.http.clearRequests();
+    pullDown(screen->tableView());
+    ASSERT_TRUE(h.waitForRequest(QStringLiteral("100801")));
+    h.flush();
+    EXPECT_EQ(h.http.funcodes(), QStringList{"100801"});
+    EXPECT_FALSE(screen->tableView()->isRefreshing());
+    EXPECT_FALSE(ScreenHarness::busy(screen));
+    EXPECT_EQ(shownRows(screen->tableView()), QStringList{"心血管内科"});
+    EXPECT_TRUE(ScreenHarness::alerts().isEmpty());
+    EXPECT_TRUE(h.toasts().isEmpty());
+
+    // A transport failure ends it too.
+    h.http.clearScript();
+    h.http.fail(QStringLiteral("100801"));
+    pullDown(screen->tableView());
+    h.flush();
+    EXPECT_FALSE(screen->tableView()->isRefreshing());
+    EXPECT_FALSE(ScreenHarness::busy(screen));
+}
+
+TEST(SingleHosMyLineNumberViewControllerTest, NoChosenHospitalHasNoDepartmentQueue)
+{
+    ScreenHarness h;
+    h.http.answerData(QStringLiteral("100801"), kMine);
+    SingleHosMyLineNumberViewController *screen = openQueue(h, nullptr, false);
+    ASSERT_TRUE(h.waitForRequest(QStringLiteral("100801")));
+    h.flush();
+    EXPECT_EQ(h.http.funcodes(), QStringList{"100801"});
+    EXPECT_TRUE(shownRows(screen->tableView()).isEmpty());
+    EXPECT_FALSE(screen->labelNoMyNumbers()->isHidden());
+    pullDown(screen->tableView());
+    h.flush();
+    EXPECT_FALSE(screen->tableView()->isRefreshing());
+    EXPECT_EQ(h.http.funcodes(), QStringList{"100801"});
+}
