@@ -51,10 +51,15 @@ void TriageViewController::viewDidLoad()
     m_webView->addScriptFunction(QStringLiteral("returnDept"),
                                  [this](const QVariantList &arguments) { returnDept(arguments); });
     connect(m_webView, &WebView::didStartLoad, this, [this] { api().setPageLoading(true); });
-    // A failed page says so in the view's own failure view; nothing else is shown.
-    connect(m_webView, &WebView::didFailLoad, this, [this] { api().setPageLoading(false); });
+    // A failed page shows the view's own failure view; without the page's
+    // "iosBack" the screen gives back the navigation bar and its back button.
+    connect(m_webView, &WebView::didFailLoad, this, [this] {
+        api().setPageLoading(false);
+        showPageChrome(false);
+    });
     connect(m_webView, &WebView::didFinishLoad, this, [this] {
         api().setPageLoading(false);
+        showPageChrome(true);
         m_webView->evaluateJavaScript(QStringLiteral("document.documentElement.style.webkitUserSelect='none';"));
         m_webView->evaluateJavaScript(QStringLiteral("document.documentElement.style.webkitTouchCallout='none';"));
     });
@@ -68,12 +73,21 @@ void TriageViewController::viewDidLoad()
     m_webView->loadRequest(address);
 }
 
+void TriageViewController::showPageChrome(bool pageShown)
+{
+    m_pageShown = pageShown;
+    if (!m_onTop)
+        return;
+    if (NavigationController *nav = navigationController())
+        nav->setNavigationBarHidden(pageShown);
+    m_viewStatus->setVisible(pageShown);
+}
+
 void TriageViewController::viewWillAppear(bool animated)
 {
     BaseViewController::viewWillAppear(animated);
-    if (NavigationController *nav = navigationController())
-        nav->setNavigationBarHidden(true, animated);
-    m_viewStatus->show();
+    m_onTop = true;
+    showPageChrome(m_pageShown);
 }
 
 void TriageViewController::viewWillDisappear(bool animated)
@@ -82,6 +96,7 @@ void TriageViewController::viewWillDisappear(bool animated)
     if (NavigationController *nav = navigationController())
         nav->setNavigationBarHidden(false, animated);
     m_viewStatus->hide();
+    m_onTop = false;
 }
 
 void TriageViewController::iosBack()

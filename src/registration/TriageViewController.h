@@ -11,7 +11,8 @@ class WebView;
 // complaint. The page calls "iosBack" to close the screen and "returnDept"
 // with a department, which becomes the chosen department and leads on: to
 // the region's doctors of that department, or in the single-hospital build
-// to the notice page. The navigation bar is hidden while the page shows.
+// to the notice page. The navigation bar is hidden while the page shows;
+// a page that failed to load gives it back, so the screen can be left.
 class TriageViewController : public BaseViewController
 {
     Q_OBJECT
@@ -34,6 +35,11 @@ public:
     void iosBack();
 
 private:
+    // The page hides the navigation bar (and shows the status strip) while it is on top.
+    void showPageChrome(bool pageShown);
+
+    bool m_pageShown = true;
+    bool m_onTop = false;
     QString m_urlString;
     WebView *m_webView = nullptr;
     QWidget *m_viewStatus = nullptr;

@@ -108,3 +108,28 @@ TEST(TriageViewControllerTest, IosBackClosesThePageAlsoAfterItNavigated)
     EXPECT_FALSE(stack->isNavigationBarHidden());
     EXPECT_TRUE(h.toasts().isEmpty());
 }
+
+TEST(TriageViewControllerTest, AFailedPageGivesBackTheBarUntilAPageLoads)
+{
+    ScreenHarness h;
+    FakeWebPages pages;
+    auto *triage = new TriageViewController;
+    NavigationController *stack = openOverHome(h, triage);
+    h.flush();
+    FakeWebPage *page = FakeWebPages::of(triage->webView());
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(stack->isNavigationBarHidden());
+    page->failLoad();
+    h.flush();
+    EXPECT_FALSE(stack->isNavigationBarHidden());
+    EXPECT_FALSE(triage->viewStatus()->isVisibleTo(triage));
+    EXPECT_FALSE(ScreenHarness::busy(triage));
+    EXPECT_TRUE(h.toasts().isEmpty());
+    EXPECT_TRUE(ScreenHarness::alerts().isEmpty());
+
+    triage->webView()->reload();
+    page->finishLoad();
+    h.flush();
+    EXPECT_TRUE(stack->isNavigationBarHidden());
+    EXPECT_TRUE(triage->viewStatus()->isVisibleTo(triage));
+}
