@@ -8,6 +8,8 @@
 #include "reports/PhysicalExaminationDetailViewController.h"
 #include "reports/PhysicalExaminationInfoViewController.h"
 #include "reports/PhysicalExaminationNoteViewController.h"
+#include "reports/PhysicalExaminationOrdersDetailViewController.h"
+#include "reports/PhysicalExaminationOrdersViewController.h"
 #include "reports/PhysicalExaminationViewController.h"
 #include "reports/TestReportsViewController.h"
 
@@ -23,4 +25,6 @@ void ReportsScreens::registerAll()
     registry.registerClass<PhysicalExaminationViewController>();
     registry.registerClass<PhysicalExaminationDetailViewController>();
     registry.registerClass<PhysicalExaminationInfoViewController>();
+    registry.registerClass<PhysicalExaminationOrdersViewController>();
+    registry.registerClass<PhysicalExaminationOrdersDetailViewController>();
 }

@@ -1,0 +1,327 @@
+#include "reports/PhysicalExaminationOrdersDetailViewController.h"
+
+#include "common/PaymentCountDown.h"
+#include "common/RequestScope.h"
+#include "common/UserDefaultsUtils.h"
+#include "payments/ChinaBankWebViewController.h"
+#include "payments/PayAddress.h"
+#include "platform/foundation/BundleInfo.h"
+#include "platform/json/IntegerValue.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/CountDownOverlay.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/ScrollContent.h"
+#include "platform/ui/Theme.h"
+#include "reports/CheckupCancelRule.h"
+#include "reports/CheckupOrderState.h"
+#include "reports/PhysicalExaminationOrdersViewController.h"
+#include "service/KQConditions.h"
+#include "service/KQConfigure.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString orderDetailText(const QJsonValue &value)
+{
+    if (value.isDouble())
+        return QString::number(value.toDouble());
+    return value.toString();
+}
+
+QString colouredSpan(const QString &text, const QColor &color)
+{
+    return QStringLiteral("<span style=\"color:%1\">%2</span>").arg(color.name(), text.toHtmlEscaped());
+}
+
+QLabel *orderLabel(QWidget *parent, const QString &name)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setFont(Theme::systemFont(15));
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::textColor())));
+    return label;
+}
+
+// The meanings of the condition terms whose code is the order's.
+QString meaningOf(const QString &conditionCode, const QString &code)
+{
+    QString out;
+    const QJsonValue list = KQConditions::sharedManager().getConditionByCode(conditionCode);
+    for (const QJsonValue &term : list.toObject().value(QStringLiteral("terms")).toArray())
+        if (orderDetailText(term.toObject().value(QStringLiteral("code"))) == code)
+            out += orderDetailText(term.toObject().value(QStringLiteral("meaning")));
+    return out;
+}
+
+} // namespace
+
+PhysicalExaminationOrdersDetailViewController::PhysicalExaminationOrdersDetailViewController(QWidget *parent)
+    : BaseViewController(parent)
+{
+    setObjectName(QStringLiteral("PhysicalExaminationOrdersDetailViewController"));
+}
+
+PhysicalExaminationOrdersDetailViewController::~PhysicalExaminationOrdersDetailViewController() = default;
+
+void PhysicalExaminationOrdersDetailViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    setTitle(QStringLiteral("支付详情"));
+
+    m_countDown = new PaymentCountDown(this);
+    m_countDown->setOnBecameActive([this] { updateTimeInterval(); });
+    connect(m_countDown, &PaymentCountDown::ticked, this,
+            [this](const PaymentWindowRule::Tick &tick) { showTick(tick.text, tick.highlighted, tick.timedOut); });
+    connect(m_countDown, &PaymentCountDown::timedOut, this, &PhysicalExaminationOrdersDetailViewController::timedOut);
+
+    BarButtonItem *back = BarButtonItem::withImage(QStringLiteral(":/images/back-arrow.svg"));
+    back->setObjectName(QStringLiteral("backButton"));
+    connect(back, &BarButtonItem::triggered, this, &PhysicalExaminationOrdersDetailViewController::popToRootVC);
+    navigationItem()->setLeftBarButtonItem(back);
+
+    QWidget *content = ScrollContent::fill(this);
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 15);
+    layout->setSpacing(0);
+
+    auto *stateArea = new QWidget(content);
+    Theme::fill(stateArea, Theme::themeColor());
+    auto *stateLayout = new QHBoxLayout(stateArea);
+    stateLayout->setContentsMargins(15, 12, 15, 12);
+    m_lblState = orderLabel(stateArea, QStringLiteral("lblState"));
+    m_lblState->setFont(Theme::systemFont(20, true));
+    m_lblState->setAlignment(Qt::AlignCenter);
+    m_lblState->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::barTextColor())));
+    stateLayout->addWidget(m_lblState);
+    layout->addWidget(stateArea);
+
+    m_warningLabel = new QLabel(content);
+    m_warningLabel->setObjectName(QStringLiteral("warningLabel"));
+    m_warningLabel->setTextFormat(Qt::RichText);
+    m_warningLabel->setAlignment(Qt::AlignCenter);
+    m_warningLabel->setFixedHeight(27);
+    m_warningLabel->hide();
+    layout->addWidget(m_warningLabel);
+
+    auto *info = new QWidget(content);
+    Theme::fill(info, Theme::cellColor());
+    auto *form = new QFormLayout(info);
+    form->setContentsMargins(15, 12, 15, 12);
+    form->setVerticalSpacing(10);
+    auto row = [info, form](const QString &caption, QLabel *value) {
+        auto *label = new QLabel(caption, info);
+        label->setFont(Theme::systemFont(15));
+        label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
+        form->addRow(label, value);
+    };
+    row(QStringLiteral("体检套餐："), m_lblPackageName = orderLabel(info, QStringLiteral("lblPackageName")));
+    row(QStringLiteral("总价(元)："), m_lblAllPrice = orderLabel(info, QStringLiteral("lblAllPrice")));
+    row(QStringLiteral("体检时间："), m_lblTime = orderLabel(info, QStringLiteral("lblTime")));
+    row(QStringLiteral("姓名："), m_lblName = orderLabel(info, QStringLiteral("lblName")));
+    row(QStringLiteral("性别："), m_lblSex = orderLabel(info, QStringLiteral("lblSex")));
+    row(QStringLiteral("身份证号："), m_lblIdCard = orderLabel(info, QStringLiteral("lblIdCard")));
+    row(QStringLiteral("手机号码："), m_lblMobile = orderLabel(info, QStringLiteral("lblMobile")));
+    row(QStringLiteral("婚姻状态："), m_lblMarriage = orderLabel(info, QStringLiteral("lblMarriage")));
+    row(QStringLiteral("怀孕状态："), m_lblPregnant = orderLabel(info, QStringLiteral("lblPregnant")));
+    layout->addWidget(info);
+
+    m_lblNotice = orderLabel(content, QStringLiteral("lblNotice"));
+    layout->addWidget(m_lblNotice);
+
+    m_viewContainBtns = new QWidget(content);
+    m_viewContainBtns->setObjectName(QStringLiteral("viewContainBtns"));
+    auto *buttons = new QVBoxLayout(m_viewContainBtns);
+    buttons->setContentsMargins(15, 10, 15, 0);
+    buttons->setSpacing(8);
+    // A paid order offers its refund; an unpaid one is paid or cancelled.
+    m_payOrCancelBtn = new QPushButton(CheckupCancelRule::refundTitle(), m_viewContainBtns);
+    m_payOrCancelBtn->setObjectName(QStringLiteral("payOrCancelBtn"));
+    m_payOrCancelBtn->setMinimumHeight(40);
+    m_payOrCancelBtn->setFont(Theme::systemFont(16));
+    m_payOrCancelBtn->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor()));
+    connect(m_payOrCancelBtn, &QPushButton::clicked, this, &PhysicalExaminationOrdersDetailViewController::payOrCancelBtnClick);
+    buttons->addWidget(m_payOrCancelBtn);
+    m_cancelButton = new QPushButton(CheckupCancelRule::cancelTitle(), m_viewContainBtns);
+    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    m_cancelButton->setMinimumHeight(40);
+    m_cancelButton->setFont(Theme::systemFont(16));
+    m_cancelButton->setStyleSheet(Theme::borderedButtonStyle(Theme::themeColor()));
+    connect(m_cancelButton, &QPushButton::clicked, this, &PhysicalExaminationOrdersDetailViewController::cancelOrder);
+    buttons->addWidget(m_cancelButton);
+    layout->addWidget(m_viewContainBtns);
+    layout->addStretch(1);
+    setButtons(0);
+}
+
+void PhysicalExaminationOrdersDetailViewController::viewDidAppear(bool animated)
+{
+    BaseViewController::viewDidAppear(animated);
+    loadData();
+}
+
+void PhysicalExaminationOrdersDetailViewController::viewWillDisappear(bool animated)
+{
+    BaseViewController::viewWillDisappear(animated);
+    m_countDown->stop();
+}
+
+void PhysicalExaminationOrdersDetailViewController::loadData()
+{
+    api().call<QJsonObject>(QStringLiteral("102408"), {{QStringLiteral("platCheckupId"), m_platCheckupId}},
+                            RequestScope::Errors::Silent)
+        .withoutSystemCode()
+        .busy()
+        .success([this](const QJsonObject &data) { showOrder(data); });
+}
+
+void PhysicalExaminationOrdersDetailViewController::updateTimeInterval()
+{
+    api().call<QJsonObject>(QStringLiteral("102408"), {{QStringLiteral("platCheckupId"), m_platCheckupId}},
+                            RequestScope::Errors::Silent)
+        .withoutSystemCode()
+        .busy()
+        .success([this](const QJsonObject &data) {
+            m_dicOrder = data.value(QStringLiteral("order")).toObject();
+            m_countDown->resync(orderDetailText(m_dicOrder.value(QStringLiteral("serverTime"))));
+        });
+}
+
+void PhysicalExaminationOrdersDetailViewController::setButtons(int height)
+{
+    // 95: pay and cancel of an unpaid order; 55: the refund of a paid one; 0: none.
+    m_viewContainBtns->setVisible(height > 0);
+    m_cancelButton->setVisible(height == 95);
+}
+
+void PhysicalExaminationOrdersDetailViewController::showOrder(const QJsonObject &data)
+{
+    m_dicOrder = data.value(QStringLiteral("order")).toObject();
+    const QJsonObject &o = m_dicOrder;
+    const QString state = CheckupOrderState::label(o.value(QStringLiteral("orderStatus")));
+    m_lblState->setText(state);
+    m_lblPackageName->setText(orderDetailText(o.value(QStringLiteral("packageName"))));
+    const QJsonValue price = o.value(QStringLiteral("allprice"));
+    m_lblAllPrice->setText(QString::number(price.isString() ? price.toString().toFloat() : float(price.toDouble()), 'f', 2));
+    m_lblTime->setText(QStringLiteral("%1 %2").arg(orderDetailText(o.value(QStringLiteral("resDate"))),
+                                                   orderDetailText(o.value(QStringLiteral("orderTime")))));
+    m_lblName->setText(orderDetailText(o.value(QStringLiteral("patName"))));
+    m_lblSex->setText(IntegerValue::of(o.value(QStringLiteral("sex"))) == 1 ? QStringLiteral("男") : QStringLiteral("女"));
+    m_lblIdCard->setText(orderDetailText(o.value(QStringLiteral("cardId"))));
+    m_lblMobile->setText(orderDetailText(o.value(QStringLiteral("phone"))));
+    const QString marriage = meaningOf(QStringLiteral("MARRIAGE_TYPE"), orderDetailText(o.value(QStringLiteral("marriage"))));
+    if (!marriage.isEmpty())
+        m_lblMarriage->setText(marriage);
+    const QString pregnant = meaningOf(QStringLiteral("CONCEIVE_TYPE"), orderDetailText(o.value(QStringLiteral("pregnant"))));
+    if (!pregnant.isEmpty())
+        m_lblPregnant->setText(pregnant);
+    m_lblNotice->clear();
+
+    if (state == CheckupOrderState::unpaid()) {
+        m_payOrCancelBtn->setText(CheckupCancelRule::payTitle());
+        setButtons(95);
+        m_warningLabel->show();
+        m_countDown->start(orderDetailText(data.value(QStringLiteral("createTime"))),
+                           orderDetailText(o.value(QStringLiteral("serverTime"))));
+        return;
+    }
+    m_countDown->stop();
+    m_warningLabel->hide();
+    // Only a paid order has something to give back.
+    m_payOrCancelBtn->setText(CheckupCancelRule::refundTitle());
+    setButtons(state == CheckupOrderState::label(50) ? 55 : 0);
+}
+
+void PhysicalExaminationOrdersDetailViewController::showTick(const QString &text, int highlighted, bool timedOut)
+{
+    if (timedOut) {
+        m_warningLabel->setFont(Theme::systemFont(12));
+        m_warningLabel->setText(colouredSpan(text, Theme::systemRedColor()));
+    } else {
+        m_warningLabel->setFont(Theme::systemFont(14));
+        m_warningLabel->setText(colouredSpan(text.left(highlighted), Theme::systemRedColor())
+                                + colouredSpan(text.mid(highlighted), Theme::textColor()));
+    }
+    m_warningLabel->setProperty("plainText", text);
+}
+
+void PhysicalExaminationOrdersDetailViewController::timedOut()
+{
+    (new AlertView(BundleInfo::displayName(), PaymentWindowRule::timedOutText(), nullptr, QStringLiteral("确定")))->show();
+    setButtons(0);
+}
+
+void PhysicalExaminationOrdersDetailViewController::payOrCancelBtnClick()
+{
+    const QString title = m_payOrCancelBtn->text();
+    if (title == CheckupCancelRule::payTitle()) {
+        const QUrl page = PayAddress::checkup(PayAddress::base(), m_platCheckupId);
+        NavigationController *nav = navigationController();
+        if (page.isEmpty() || !nav) {
+            // No payment page is known for this hospital.
+            showToast(QStringLiteral("暂无数据"));
+            return;
+        }
+        auto *desk = new ChinaBankWebViewController;
+        desk->setUrlStr(page.toString(QUrl::FullyEncoded));
+        desk->setPlatCheckupId(m_platCheckupId);
+        desk->setHosId(UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId")));
+        nav->pushViewController(desk, true);
+        return;
+    }
+    if (title == CheckupCancelRule::refundTitle())
+        confirm(CheckupCancelRule::refundConfirmation(KQConfigure::configure(QStringLiteral("CANCEL_TIME_PER_DAY"))));
+}
+
+void PhysicalExaminationOrdersDetailViewController::cancelOrder()
+{
+    confirm(CheckupCancelRule::cancelConfirmation(KQConfigure::configure(QStringLiteral("CANCEL_TIME_PER_DAY"))));
+}
+
+void PhysicalExaminationOrdersDetailViewController::confirm(const QString &message)
+{
+    auto *alert = new AlertView(BundleInfo::displayName(), message, nullptr, QStringLiteral("取消"), {QStringLiteral("确定")});
+    alert->setTag(1001);
+    connect(alert, &AlertView::clickedButtonAtIndex, this, [this](int index) {
+        if (index == 1)
+            CountDownOverlay::run(this, false, [this] { cancelDateLoadInterfaceData(); });
+    });
+    alert->show();
+}
+
+void PhysicalExaminationOrdersDetailViewController::cancelDateLoadInterfaceData()
+{
+    const QString title = m_payOrCancelBtn->text();
+    const QString funcode = CheckupCancelRule::funcodeFor(title);
+    if (funcode.isEmpty())
+        return;
+    const bool refund = CheckupCancelRule::isRefund(title);
+    api().call<QJsonValue>(funcode, {{QStringLiteral("platCheckupId"), m_dicOrder.value(QStringLiteral("platCheckupId"))}},
+                           RequestScope::Errors::Alert)
+        .withoutSystemCode()
+        .busy()
+        .userStarted()
+        .success([this, refund](const QJsonValue &, const QString &message) {
+            m_warningLabel->hide();
+            setButtons(0);
+            m_countDown->stop();
+            m_lblState->setText(refund ? CheckupOrderState::label(40) : CheckupOrderState::label(45));
+            if (!message.isEmpty())
+                showToast(message);
+        });
+}
+
+void PhysicalExaminationOrdersDetailViewController::popToRootVC()
+{
+    if (NavigationController *nav = navigationController())
+        nav->pushViewController(new PhysicalExaminationOrdersViewController, false);
+}

@@ -1,0 +1,61 @@
+#include "reports/PhysicalExaminationOrdersViewController.h"
+
+#include "common/RequestScope.h"
+#include "common/UserDefaultsUtils.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/TableView.h"
+#include "reports/PhysicalExaminationOrdersTableViewCell.h"
+
+#include <QJsonArray>
+#include <QVBoxLayout>
+
+PhysicalExaminationOrdersViewController::PhysicalExaminationOrdersViewController(QWidget *parent)
+    : BaseViewController(parent),
+      m_orders([](const QJsonObject &order, int role) { return PhysicalExaminationOrdersTableViewCell::data(order, role); })
+{
+    setObjectName(QStringLiteral("PhysicalExaminationOrdersViewController"));
+}
+
+void PhysicalExaminationOrdersViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_tableview = new TableView(this);
+    m_tableview->setObjectName(QStringLiteral("tableview"));
+    m_tableview->setCellDelegate(new PhysicalExaminationOrdersTableViewCell);
+    m_tableview->setModel(&m_orders);
+    layout->addWidget(m_tableview);
+    connect(m_tableview, &TableView::rowTapped, this, [this](int, int row) {
+        const QList<QJsonObject> rows = m_orders.rows();
+        if (row < 0 || row >= rows.size())
+            return;
+        pushScreen(QStringLiteral("PhysicalExaminationOrdersDetailViewController"),
+                   {{QStringLiteral("platCheckupId"), rows.at(row).value(QStringLiteral("platCheckupId")).toVariant().toString()}});
+    });
+
+    BarButtonItem *back = BarButtonItem::withImage(QStringLiteral(":/images/back-arrow.svg"));
+    back->setObjectName(QStringLiteral("backButton"));
+    connect(back, &BarButtonItem::triggered, this, &PhysicalExaminationOrdersViewController::popToRootVC);
+    navigationItem()->setLeftBarButtonItem(back);
+
+    QJsonObject args{{QStringLiteral("hosId"), UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId"))},
+                     {QStringLiteral("cardId"), UserDefaultsUtils::valueWithKey(QStringLiteral("idCard"))}};
+    api().call<QJsonObject>(QStringLiteral("102407"), args, RequestScope::Errors::Silent)
+        .busy()
+        .success([this](const QJsonObject &data) {
+            QList<QJsonObject> orders;
+            for (const QJsonValue &entry : data.value(QStringLiteral("orderList")).toArray())
+                if (entry.isObject())
+                    orders.append(entry.toObject());
+            m_orders.setRows(orders);
+        });
+}
+
+void PhysicalExaminationOrdersViewController::popToRootVC()
+{
+    if (NavigationController *nav = navigationController())
+        nav->popToRootViewControllerAnimated(true);
+}

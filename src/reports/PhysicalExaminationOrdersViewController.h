@@ -1,0 +1,29 @@
+#pragma once
+
+#include "common/BaseViewController.h"
+#include "platform/ui/TableModel.h"
+
+#include <QJsonObject>
+
+class TableView;
+
+// The signed-in user's checkup orders at the chosen hospital, each with its
+// state stamp; a row opens the order. Back returns to the root screen.
+class PhysicalExaminationOrdersViewController : public BaseViewController
+{
+    Q_OBJECT
+    Q_PROPERTY(QString title READ title WRITE setTitle)
+public:
+    explicit PhysicalExaminationOrdersViewController(QWidget *parent = nullptr);
+
+    void viewDidLoad() override;
+
+    TableView *tableview() const { return m_tableview; }
+    QList<QJsonObject> orderList() const { return m_orders.rows(); }
+
+    void popToRootVC();
+
+private:
+    TableModel<QJsonObject> m_orders;
+    TableView *m_tableview = nullptr;
+};

@@ -1,0 +1,242 @@
+#include "ReportsScreenTest.h"
+
+#include "common/PaymentCountDown.h"
+#include "payments/ChinaBankWebViewController.h"
+#include "platform/foundation/BundleInfo.h"
+#include "platform/foundation/Clock.h"
+#include "platform/ui/CountDownOverlay.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
+#include "reports/PhysicalExaminationOrdersDetailViewController.h"
+#include "reports/PhysicalExaminationOrdersTableViewCell.h"
+#include "reports/PhysicalExaminationOrdersViewController.h"
+#include "reports/ReportsScreens.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace ReportsTest;
+
+namespace {
+
+struct OrdersSetup
+{
+    ScreenHarness h;
+    OrdersSetup()
+    {
+        signIn();
+        chooseHospital();
+        ReportsScreens::registerAll();
+    }
+};
+
+TEST(CheckupOrders, ListsTheOrdersWithStampsAndOpensOne)
+{
+    OrdersSetup s;
+    const QJsonArray orders{
+        QJsonObject{{"platCheckupId", "C1"}, {"packageName", "入职"}, {"resDate", "20160712"}, {"allprice", "12.5"}, {"orderStatus", 45}},
+        QJsonObject{{"platCheckupId", "C2"}, {"packageName", "健康"}, {"resDate", "2016-07-12"}, {"allprice", "100"}}};
+    s.h.http.answerData("102407", QJsonObject{{"orderList", orders}});
+    ScreenHarness::registerFakeScreen("PhysicalExaminationOrdersDetailViewController", {"platCheckupId"});
+    auto *screen = new PhysicalExaminationOrdersViewController;
+    NavigationController *stack = openOverHome(s.h, screen);
+    ASSERT_TRUE(s.h.waitForRequest("102407"));
+    EXPECT_TRUE(ScreenHarness::busy(screen));
+    s.h.flush();
+    EXPECT_FALSE(ScreenHarness::busy(screen));
+    EXPECT_EQ(s.h.http.last("102407").args(),
+              (QJsonObject{{"sysCode", "5830264"}, {"hosId", "1001"}, {"cardId", "110101199001011234"}}));
+    EXPECT_EQ(shownRows(screen->tableview()), (QStringList{"入职", "健康"}));
+    const QAbstractItemModel *model = screen->tableview()->model();
+    auto at = [model](int row, int role) { return model->index(row, 0).data(role).toString(); };
+    EXPECT_EQ(at(0, PhysicalExaminationOrdersTableViewCell::ResDateRole), "2016/07/12");
+    EXPECT_EQ(at(1, PhysicalExaminationOrdersTableViewCell::ResDateRole), "");
+    EXPECT_EQ(at(0, PhysicalExaminationOrdersTableViewCell::AllPriceRole), "12.5");
+    EXPECT_EQ(at(0, PhysicalExaminationOrdersTableViewCell::StampRole), ":/images/stat-已取消.svg");
+    EXPECT_EQ(at(1, PhysicalExaminationOrdersTableViewCell::StampRole), ":/images/stat-已付费.svg");
+
+    tapRow(screen->tableview(), 0, 1);
+    s.h.flush();
+    EXPECT_EQ(s.h.topScreen()->property("platCheckupId").toString(), "C2");
+    stack->popViewControllerAnimated(false);
+    s.h.flush();
+    screen->popToRootVC();
+    s.h.flush();
+    EXPECT_EQ(s.h.topScreen()->objectName(), "home");
+}
+
+QJsonObject orderAnswer(const QJsonValue &status, const QString &createTime, const QString &serverTime)
+{
+    QJsonObject order{{"platCheckupId", "C9"}, {"packageName", "入职"}, {"allprice", "12.5"}, {"resDate", "20261220"},
+                      {"orderTime", "上午"}, {"patName", "张三"}, {"sex", "1"}, {"cardId", "110101199001011234"},
+                      {"phone", "13800138000"}, {"serverTime", serverTime}};
+    if (!status.isUndefined())
+        order.insert("orderStatus", status);
+    return QJsonObject{{"order", order}, {"createTime", createTime}};
+}
+
+PhysicalExaminationOrdersDetailViewController *openDetail(OrdersSetup &s, const QJsonObject &answer)
+{
+    s.h.http.answerData("102408", answer);
+    auto *detail = new PhysicalExaminationOrdersDetailViewController;
+    detail->setPlatCheckupId("C9");
+    openOverHome(s.h, detail);
+    s.h.flush();
+    return detail;
+}
+
+struct WindowCase
+{
+    int elapsedSeconds;
+    const char *text;
+    bool timedOut;
+};
+
+class CheckupOrderWindow : public ::testing::TestWithParam<WindowCase> {};
+
+TEST_P(CheckupOrderWindow, FirstTickText)
+{
+    const WindowCase c = GetParam();
+    OrdersSetup s;
+    const QDateTime created(QDate(2026, 12, 12), QTime(10, 0));
+    auto *detail = openDetail(s, orderAnswer(10, created.toString("yyyy/MM/dd HH:mm:ss"),
+                                             created.addSecs(c.elapsedSeconds).toString("yyyy/MM/dd HH:mm:ss")));
+    EXPECT_EQ(s.h.http.last("102408").args(), (QJsonObject{{"platCheckupId", "C9"}}));
+    EXPECT_EQ(detail->title(), "支付详情");
+    EXPECT_EQ(detail->lblState()->text(), "未付费");
+    EXPECT_EQ(detail->lblAllPrice()->text(), "12.50");
+    EXPECT_EQ(detail->warningLabel()->property("plainText").toString(), QString::fromUtf8(c.text));
+    EXPECT_EQ(detail->viewContainBtns()->isVisible(), !c.timedOut);
+    if (c.timedOut)
+        EXPECT_EQ(ScreenHarness::alerts(), QStringList{BundleInfo::displayName() + QStringLiteral("|订单支付超时，请重新下单")});
+    else
+        EXPECT_EQ(detail->payOrCancelBtn()->text(), "去支付");
+}
+
+INSTANTIATE_TEST_SUITE_P(Elapsed, CheckupOrderWindow,
+                         ::testing::Values(WindowCase{0, "29分59秒后未支付订单将失效！", false},
+                                           WindowCase{20 * 60 + 54, "09分05秒后未支付订单将失效！", false},
+                                           WindowCase{29 * 60 + 58, "00分01秒后未支付订单将失效！", false},
+                                           WindowCase{29 * 60 + 59, "订单支付超时，请重新下单", true}));
+
+TEST(CheckupOrderDetail, TheWindowRunsOutWhileShown)
+{
+    OrdersSetup s;
+    auto *detail = openDetail(s, orderAnswer(10, "2026/12/12 10:00:00", "2026/12/12 10:29:57"));
+    EXPECT_EQ(detail->warningLabel()->property("plainText").toString(), "00分02秒后未支付订单将失效！");
+    Clock::advanceMSecs(2000);
+    s.h.flush();
+    EXPECT_EQ(detail->warningLabel()->property("plainText").toString(), "订单支付超时，请重新下单");
+    EXPECT_FALSE(detail->viewContainBtns()->isVisible());
+    EXPECT_EQ(detail->lblState()->text(), "未付费");
+}
+
+TEST(CheckupOrderDetail, PayOpensTheDeskOnTheCheckupPage)
+{
+    OrdersSetup s;
+    setParameters({{"KQVIA_PAYFOR_URL", "https://pay.example/pages/pay/"}});
+    auto *detail = openDetail(s, orderAnswer(10, "2026/12/12 10:00:00", "2026/12/12 10:00:00"));
+    ScreenHarness::tap(detail->payOrCancelBtn());
+    s.h.flush();
+    auto *desk = s.h.top<ChinaBankWebViewController>();
+    ASSERT_TRUE(desk);
+    EXPECT_EQ(desk->urlStr(), "https://pay.example/pages/pay/checkUpPay.do?orderId=C9&joinType=1");
+    EXPECT_EQ(desk->platCheckupId(), "C9");
+    EXPECT_TRUE(desk->orderId().isEmpty());
+}
+
+struct CancelCase
+{
+    QJsonValue status;
+    bool useCancelControl;
+    const char *parameter;   // null: no row
+    const char *message;
+    const char *funcode;
+    const char *state;
+};
+
+class CheckupOrderCancel : public ::testing::TestWithParam<CancelCase> {};
+
+TEST_P(CheckupOrderCancel, ConfirmCountDownThenRequest)
+{
+    const CancelCase c = GetParam();
+    OrdersSetup s;
+    if (c.parameter)
+        setParameters({{"CANCEL_TIME_PER_DAY", QString::fromLatin1(c.parameter)}});
+    auto *detail = openDetail(s, orderAnswer(c.status, "2026/12/12 10:00:00", "2026/12/12 10:00:00"));
+    ScreenHarness::tap(c.useCancelControl ? detail->cancelButton() : detail->payOrCancelBtn());
+    EXPECT_EQ(ScreenHarness::alertsWithButtons(),
+              QStringList{BundleInfo::displayName() + u'|' + QString::fromUtf8(c.message) + QStringLiteral("|取消,确定")});
+
+    // "取消" does nothing.
+    ScreenHarness::closeAlerts(0);
+    s.h.flush();
+    EXPECT_TRUE(CountDownOverlay::visibleOverlays().isEmpty());
+
+    ScreenHarness::tap(c.useCancelControl ? detail->cancelButton() : detail->payOrCancelBtn());
+    s.h.http.answer(QString::fromLatin1(c.funcode), QJsonObject{{"code", 0}, {"messageOut", "操作成功"}, {"data", QJsonObject{}}});
+    ScreenHarness::closeAlerts(1);
+    QList<int> shown;
+    for (int i = 0; i < 4; ++i) {
+        Clock::advanceMSecs(1000);
+        const QList<CountDownOverlay *> overlays = CountDownOverlay::visibleOverlays();
+        shown << (overlays.isEmpty() ? -1 : overlays.first()->shownNumber());
+    }
+    EXPECT_EQ(shown, (QList<int>{3, 2, 1, 0}));
+    s.h.flush();
+    EXPECT_EQ(s.h.http.count(QString::fromLatin1(c.funcode)), 0);
+    Clock::advanceMSecs(1000);
+    s.h.flush();
+    EXPECT_EQ(s.h.http.last(QString::fromLatin1(c.funcode)).args(), (QJsonObject{{"platCheckupId", "C9"}}));
+    EXPECT_EQ(detail->lblState()->text(), QString::fromUtf8(c.state));
+    EXPECT_FALSE(detail->viewContainBtns()->isVisible());
+    EXPECT_FALSE(detail->warningLabel()->isVisible());
+    EXPECT_EQ(s.h.toasts(), QStringList{"操作成功"});
+}
+
+const char *const kLimited = "一天内3次预约体检套餐成功后取消预约，当天将不能再进行手机预约购买套餐!";
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, CheckupOrderCancel,
+    ::testing::Values(CancelCase{10, true, "3", kLimited, "102406", "已取消"},
+                      CancelCase{10, true, "0", "是否取消预约", "102406", "已取消"},
+                      CancelCase{50, false, nullptr, "是否申请退费", "102409", "已退费"},
+                      CancelCase{QJsonValue::Undefined, false, "3", kLimited, "102409", "已退费"}));
+
+TEST(CheckupOrderDetail, FailedCancelAlertsAndKeepsTheOrder)
+{
+    OrdersSetup s;
+    auto *detail = openDetail(s, orderAnswer(10, "2026/12/12 10:00:00", "2026/12/12 10:00:00"));
+    ScreenHarness::tap(detail->cancelButton());
+    s.h.http.answer("102406", QJsonObject{{"code", 5}, {"messageOut", "已超过取消次数"}});
+    ScreenHarness::closeAlerts(1);
+    Clock::advanceMSecs(5000);
+    s.h.flush();
+    EXPECT_EQ(ScreenHarness::alerts(), QStringList{BundleInfo::displayName() + QStringLiteral("|已超过取消次数")});
+    EXPECT_EQ(detail->lblState()->text(), "未付费");
+    EXPECT_TRUE(detail->viewContainBtns()->isVisible());
+}
+
+TEST(CheckupOrderDetail, OrdersWithNothingToGiveBackOfferNoButton)
+{
+    OrdersSetup s;
+    for (int status : {45, 41, 70, 20}) {
+        auto *detail = openDetail(s, orderAnswer(status, "", ""));
+        EXPECT_FALSE(detail->viewContainBtns()->isVisible()) << status;
+        EXPECT_FALSE(detail->countDown()->isRunning()) << status;
+    }
+}
+
+TEST(CheckupOrderDetail, BackOpensTheOrdersListAboveIt)
+{
+    OrdersSetup s;
+    s.h.http.answerData("102407", QJsonObject{{"orderList", QJsonArray{}}});
+    auto *detail = openDetail(s, orderAnswer(50, "", ""));
+    detail->popToRootVC();
+    s.h.flush();
+    ASSERT_TRUE(s.h.top<PhysicalExaminationOrdersViewController>());
+    EXPECT_EQ(s.h.stack()->viewControllers().size(), 3);
+}
+
+} // namespace
