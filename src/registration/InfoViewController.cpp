@@ -154,6 +154,16 @@ void InfoViewController::viewDidLoad()
     m_noticeLabel->setContentsMargins(15, 0, 15, 0);
     notesLayout->addWidget(m_noticeLabel);
     m_tableview->setTableFooterView(notes);
+    // The chosen number, shown once the time-sharing type is known to be numbers.
+    m_labelNumber = new QLabel(this);
+    m_labelNumber->setObjectName(QStringLiteral("labelNumber"));
+    m_labelNumber->setAlignment(Qt::AlignCenter);
+    m_labelNumber->setTextFormat(Qt::PlainText);
+    m_labelNumber->setFont(Theme::systemFont(40, true));
+    m_labelNumber->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::themeColor())));
+    m_labelNumber->setFixedHeight(125);
+    m_labelNumber->hide();
+    layout->addWidget(m_labelNumber);
     // The rows, the price and the notes scroll together above the button bar.
     auto *scrollHolder = new QWidget(this);
     QWidget *content = ScrollContent::fill(scrollHolder, QStringLiteral("infoScroll"));
@@ -278,6 +288,11 @@ void InfoViewController::loadUserInfo()
 void InfoViewController::getRegistration()
 {
     m_timeSharingType = RegistrationSubmission::timeSharingType(m_timeSharingType);
+    const bool showsNumber = m_timeSharingType == 2 && m_numberDic
+                             && IntegerValue::of(QStringView(KQConfigure::configure(QStringLiteral("IF_SHOW_GH_NUMBER")))) == 0;
+    if (showsNumber)
+        m_labelNumber->setText(m_numberDic->value(QStringLiteral("numId")).toVariant().toString());
+    m_labelNumber->setVisible(showsNumber);
     const QString previousFee = m_argsDic.value(QStringLiteral("fee")).toString();
     RegistrationSubmission::writeArgs(m_argsDic, m_sch, m_ghRegType, m_person, m_timeSharingType, m_numberDic,
                                       previousFee);

@@ -56,6 +56,7 @@ public:
     QPushButton *btn() const { return m_btn; }
     QLabel *priceLabel() const { return m_priceLabel; }
     QLabel *noticeLabel() const { return m_noticeLabel; }
+    QLabel *labelNumber() const { return m_labelNumber; }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -97,6 +98,7 @@ private:
     QPushButton *m_btn = nullptr;
     QLabel *m_priceLabel = nullptr;
     QLabel *m_noticeLabel = nullptr;
+    QLabel *m_labelNumber = nullptr;
     TableModel<Row> m_rows{[](const Row &row, int role) { return rowData(row, role); }};
     QList<Row> m_bookingRows;
     QList<Row> m_personRows;

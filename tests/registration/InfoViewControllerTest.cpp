@@ -498,3 +498,26 @@ TEST(InfoViewControllerTest, TheHomeButtonGoesBackToTheFirstScreen)
     h.flush();
     EXPECT_EQ(h.topScreen()->objectName(), QStringLiteral("home"));
 }
+
+TEST(InfoViewControllerTest, AChosenNumberIsShownAboveTheRowsWhereTheHospitalShowsNumbers)
+{
+    struct Case
+    {
+        const char *sharing;
+        const char *showNumber;
+        bool slot;
+        bool shown;
+    };
+    const Case cases[] = {{"2", "0", true, true}, {"2", "1", true, false}, {"3", "0", true, false}, {"2", "0", false, false}};
+    for (const Case &c : cases) {
+        ScreenHarness h;
+        setParameters({{"HOS_GH_TIME_SHARING_TYPE", c.sharing}, {"IF_SHOW_GH_NUMBER", c.showNumber}});
+        answerInfo(h);
+        InfoViewController *info =
+            openInfo(h, 1, c.slot ? std::optional<QJsonObject>(QJsonObject{{"numId", "7"}}) : std::nullopt);
+        h.flush();
+        EXPECT_EQ(info->labelNumber()->isVisibleTo(info), c.shown) << c.sharing << c.showNumber << c.slot;
+        if (c.shown)
+            EXPECT_EQ(info->labelNumber()->text(), QStringLiteral("7"));
+    }
+}
