@@ -1,9 +1,12 @@
 #include "payments/PaymentScreens.h"
 
 #include "payments/ChinaBankWebViewController.h"
+#include "payments/DiagnosisSettlementViewController.h"
 #include "payments/PayDiagnosisViewController.h"
 #include "payments/PaymentViewController.h"
 #include "payments/QRcodeViewController.h"
+#include "payments/SettleDetailViewController.h"
+#include "payments/SettlementListViewController.h"
 #include "platform/ui/ScreenRegistry.h"
 
 void PaymentScreens::registerAll()
@@ -13,4 +16,7 @@ void PaymentScreens::registerAll()
     registry.registerClass<ChinaBankWebViewController>();
     registry.registerClass<PayDiagnosisViewController>();
     registry.registerClass<QRcodeViewController>();
+    registry.registerClass<DiagnosisSettlementViewController>();
+    registry.registerClass<SettlementListViewController>();
+    registry.registerClass<SettleDetailViewController>();
 }

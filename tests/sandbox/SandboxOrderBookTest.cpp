@@ -56,6 +56,34 @@ TEST(SandboxOrderBookTest, AnOrderAnswerWithoutAnIdAnswersForTheOneAsked)
     EXPECT_EQ(book.apply("100903", {{"orderId", "NEW1"}}, refused, {}), refused);
 }
 
+TEST(SandboxOrderBookTest, ChargesPaidOnThePageReadPaidAndLeaveTheUnpaidList)
+{
+    SandboxOrderBook book;
+    const auto paid = [](const QString &id) { return id == QStringLiteral("S1"); };
+    struct Case
+    {
+        const char *platOrderId;
+        const char *fixtureState;
+        const char *shown;
+    };
+    for (const Case &c : {Case{"S1", "1", "0"}, Case{"S1", "3", "0"}, Case{"S1", "2", "2"}, Case{"S2", "1", "1"}}) {
+        const QJsonObject answer =
+            book.apply("102102", {{"platOrderId", c.platOrderId}}, orderAnswer({{"payState", c.fixtureState}}), paid);
+        EXPECT_EQ(answer.value("data").toObject().value("payState").toString(), QString::fromLatin1(c.shown))
+            << c.platOrderId << "/" << c.fixtureState;
+    }
+    const QJsonObject list{{"result", QJsonObject{{"medicalCostList",
+        QJsonArray{QJsonObject{{"difDeptList", QJsonArray{QJsonObject{{"platOrderId", "S1"}}}}},
+                   QJsonObject{{"difDeptList", QJsonArray{QJsonObject{{"platOrderId", "S1"}}, QJsonObject{{"platOrderId", "S2"}}}}}}}}}};
+    const auto groupsOf = [](const QJsonObject &answer) {
+        return answer.value("data").toObject().value("result").toObject().value("medicalCostList").toArray();
+    };
+    const QJsonArray unpaid = groupsOf(book.apply("102101", {{"payState", "1"}}, orderAnswer(list), paid));
+    ASSERT_EQ(unpaid.size(), 1);
+    EXPECT_EQ(unpaid.first().toObject().value("difDeptList").toArray(), (QJsonArray{QJsonObject{{"platOrderId", "S2"}}}));
+    EXPECT_EQ(groupsOf(book.apply("102101", {{"payState", "0"}}, orderAnswer(list), paid)).size(), 2);
+}
+
 } // namespace
 
 namespace {

@@ -163,6 +163,32 @@ QJsonObject SandboxOrderBook::apply(const QString &funcode, const QJsonObject &a
             list.append(entry.isObject() ? QJsonValue(applyToCheckup(entry.toObject(), isPaid)) : entry);
         data.insert(QStringLiteral("orderList"), list);
         result.insert(QStringLiteral("data"), data);
+    } else if (funcode == QLatin1String("102102")) {
+        // An outpatient charge paid on the stand-in page reads paid from then on.
+        const int state = orderText(data.value(QStringLiteral("payState"))).toInt();
+        if (isPaid && (state == 1 || state == 3) && isPaid(orderText(args.value(QStringLiteral("platOrderId"))))) {
+            data.insert(QStringLiteral("payState"), QStringLiteral("0"));
+            result.insert(QStringLiteral("data"), data);
+        }
+    } else if (funcode == QLatin1String("102101") && isPaid
+               && orderText(args.value(QStringLiteral("payState"))) == QLatin1String("1")) {
+        // ... and leaves the unpaid lists.
+        QJsonObject listed = data.value(QStringLiteral("result")).toObject();
+        QJsonArray groups;
+        for (const QJsonValue &entry : listed.value(QStringLiteral("medicalCostList")).toArray()) {
+            QJsonObject group = entry.toObject();
+            QJsonArray charges;
+            for (const QJsonValue &charge : group.value(QStringLiteral("difDeptList")).toArray())
+                if (!isPaid(orderText(charge.toObject().value(QStringLiteral("platOrderId")))))
+                    charges.append(charge);
+            if (charges.isEmpty())
+                continue;
+            group.insert(QStringLiteral("difDeptList"), charges);
+            groups.append(group);
+        }
+        listed.insert(QStringLiteral("medicalCostList"), groups);
+        data.insert(QStringLiteral("result"), listed);
+        result.insert(QStringLiteral("data"), data);
     }
     return result;
 }

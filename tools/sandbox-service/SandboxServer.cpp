@@ -63,10 +63,23 @@ SandboxServer::SandboxServer(SandboxSettings settings)
             if (text(checkup.value(QStringLiteral("platCheckupId"))) == orderId)
                 return text(checkup.value(QStringLiteral("allprice")));
         }
-        if (m_fixtures.answer(QStringLiteral("100903"), args, m_now(), &order) != FixtureStore::Lookup::Found)
-            return QString();
-        order = m_orders.apply(QStringLiteral("100903"), args, order, {});
-        return text(order.value(QStringLiteral("data")).toObject().value(QStringLiteral("fee")));
+        const bool haveOrder = m_fixtures.answer(QStringLiteral("100903"), args, m_now(), &order) == FixtureStore::Lookup::Found;
+        // The fixture's own entry for this order, not its answer for any other id.
+        const bool ownOrder = haveOrder && text(order.value(QStringLiteral("data")).toObject().value(QStringLiteral("orderId"))) == orderId;
+        if (haveOrder)
+            order = m_orders.apply(QStringLiteral("100903"), args, order, {});
+        const QJsonObject orderData = order.value(QStringLiteral("data")).toObject();
+        if (ownOrder)
+            return text(orderData.value(QStringLiteral("fee")));
+        // An outpatient charge: its total as the charge detail shows it.
+        QJsonObject charge;
+        if (m_fixtures.answer(QStringLiteral("102102"), {{QStringLiteral("platOrderId"), orderId}}, m_now(), &charge)
+            == FixtureStore::Lookup::Found) {
+            const QString total = text(charge.value(QStringLiteral("data")).toObject().value(QStringLiteral("totalCost")));
+            if (!total.isEmpty())
+                return total;
+        }
+        return haveOrder ? text(orderData.value(QStringLiteral("fee"))) : QString();
     });
 }
 

@@ -125,6 +125,8 @@ public:
     static QColor checkupPriceColor() { return QColor(1, 102, 255); }
     static QColor checkupUnitColor() { return QColor(120, 120, 120); }
     static QColor checkupTileBorderColor() { return QColor(181, 181, 181); }
+    // An outpatient charge still to pay.
+    static QColor unpaidTextColor() { return QColor(199, 1, 0); }
 
     // Sizes are in points; one point is one pixel of the phone-sized window.
     static QFont systemFont(int points, bool bold = false);

@@ -1,0 +1,207 @@
+#include "payments/DiagnosisSettlementViewController.h"
+
+#include "common/RequestScope.h"
+#include "common/UserDefaultsUtils.h"
+#include "payments/OutpatientChargeRules.h"
+#include "platform/json/IntegerValue.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/ScrollContent.h"
+#include "platform/ui/Theme.h"
+#include "service/KQConfigure.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kFormCardType = QStringLiteral("cardType");
+const QString kFormCardTypeName = QStringLiteral("cardTypeName");
+const QString kFormCardNumber = QStringLiteral("cardNumber");
+constexpr int kFormRowHeight = 44;
+
+bool cardRowsHidden()
+{
+    return IntegerValue::of(KQConfigure::configure(QStringLiteral("IF_MEDI_CARD_SHOW"))) == 1;
+}
+
+// A caption and its value in one white row; tappable rows carry a disclosure mark.
+QWidget *formRow(QWidget *parent, const QString &caption, QLabel **value, bool tappable)
+{
+    QWidget *row = tappable ? static_cast<QWidget *>(new QPushButton(parent)) : new QWidget(parent);
+    row->setFixedHeight(kFormRowHeight);
+    row->setAutoFillBackground(true);
+    Theme::fill(row, Theme::cellColor());
+    if (tappable)
+        row->setStyleSheet(QStringLiteral("QPushButton { border: none; background: %1; }").arg(Theme::css(Theme::cellColor())));
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(15, 0, 15, 0);
+    auto *title = new QLabel(caption, row);
+    title->setFixedWidth(90);
+    title->setFont(Theme::systemFont(15));
+    title->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::textColor())));
+    layout->addWidget(title);
+    *value = new QLabel(row);
+    (*value)->setTextFormat(Qt::PlainText);
+    (*value)->setFont(Theme::systemFont(15));
+    (*value)->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
+    layout->addWidget(*value, 1);
+    if (tappable) {
+        auto *mark = new QLabel(QStringLiteral("›"), row);
+        mark->setStyleSheet(QStringLiteral("color: %1; font-size: 20px;").arg(Theme::css(Theme::disclosureColor())));
+        layout->addWidget(mark);
+    }
+    return row;
+}
+
+} // namespace
+
+DiagnosisSettlementViewController::DiagnosisSettlementViewController(QWidget *parent) : BaseViewController(parent)
+{
+    setObjectName(QStringLiteral("DiagnosisSettlementViewController"));
+}
+
+void DiagnosisSettlementViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    setTitle(QStringLiteral("门诊缴费"));
+    QWidget *content = ScrollContent::fill(this);
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 10, 0, 15);
+    layout->setSpacing(1);
+
+    m_hospitalRow = formRow(content, QStringLiteral("医院"), &m_hospitalNameLabel, true);
+    m_hospitalRow->setObjectName(QStringLiteral("hospitalRow"));
+    m_hospitalNameLabel->setObjectName(QStringLiteral("hospitalNameLabel"));
+    m_hospitalNameLabel->setText(QStringLiteral("请选择医院"));
+    connect(static_cast<QPushButton *>(m_hospitalRow), &QPushButton::clicked, this,
+            &DiagnosisSettlementViewController::chooseHospitalButtonAction);
+    layout->addWidget(m_hospitalRow);
+    layout->addSpacing(9);
+
+    QWidget *name = formRow(content, QStringLiteral("姓名"), &m_userNameLabel, false);
+    m_userNameLabel->setObjectName(QStringLiteral("userNameLabel"));
+    layout->addWidget(name);
+    QWidget *id = formRow(content, QStringLiteral("身份证号"), &m_userIdNumberLabel, false);
+    m_userIdNumberLabel->setObjectName(QStringLiteral("userIdNumberLabel"));
+    layout->addWidget(id);
+
+    m_cardTypeRow = formRow(content, QStringLiteral("卡类型"), &m_cardTypeLabel, true);
+    m_cardTypeRow->setObjectName(QStringLiteral("cardTypeRow"));
+    m_cardTypeLabel->setObjectName(QStringLiteral("cardTypeLabel"));
+    connect(static_cast<QPushButton *>(m_cardTypeRow), &QPushButton::clicked, this,
+            &DiagnosisSettlementViewController::chooseCardTypeButtonAction);
+    layout->addWidget(m_cardTypeRow);
+    m_cardNumberRow = formRow(content, QStringLiteral("卡号"), &m_cardNumberLabel, false);
+    m_cardNumberRow->setObjectName(QStringLiteral("cardNumberRow"));
+    m_cardNumberLabel->setObjectName(QStringLiteral("cardNumberLabel"));
+    layout->addWidget(m_cardNumberRow);
+
+    m_lblNotice = new QLabel(QStringLiteral("温馨提示：查询使用您的默认诊疗卡，点击卡类型可更换默认卡。"), content);
+    m_lblNotice->setObjectName(QStringLiteral("lblNotice"));
+    m_lblNotice->setWordWrap(true);
+    m_lblNotice->setContentsMargins(15, 8, 15, 0);
+    m_lblNotice->setFont(Theme::systemFont(13));
+    m_lblNotice->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::noteTextColor())));
+    layout->addWidget(m_lblNotice);
+
+    m_checkButton = new QPushButton(QStringLiteral("查询"), content);
+    m_checkButton->setObjectName(QStringLiteral("checkButton"));
+    m_checkButton->setMinimumHeight(42);
+    m_checkButton->setFont(Theme::systemFont(16));
+    m_checkButton->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor()));
+    connect(m_checkButton, &QPushButton::clicked, this, &DiagnosisSettlementViewController::checkButtonAction);
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->setContentsMargins(15, 25, 15, 0);
+    buttonRow->addWidget(m_checkButton);
+    layout->addLayout(buttonRow);
+    layout->addStretch(1);
+}
+
+void DiagnosisSettlementViewController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    m_hospitalRow->setVisible(m_singleHosOrArea != 0);
+    const bool hidden = cardRowsHidden();
+    m_cardTypeRow->setVisible(!hidden);
+    m_cardNumberRow->setVisible(!hidden);
+    m_lblNotice->setVisible(!hidden);
+
+    const QJsonValue hosName = UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosName"));
+    if (!hosName.isUndefined() && !UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId")).isUndefined())
+        m_hospitalNameLabel->setText(OutpatientChargeRules::text(hosName));
+    if (const QJsonValue name = UserDefaultsUtils::valueWithKey(QStringLiteral("UserRealName")); !name.isUndefined())
+        m_userNameLabel->setText(OutpatientChargeRules::text(name));
+    if (const QJsonValue idCard = UserDefaultsUtils::valueWithKey(QStringLiteral("idCard")); !idCard.isUndefined())
+        m_userIdNumberLabel->setText(OutpatientChargeRules::text(idCard));
+
+    if (hidden)
+        return;
+    api().call<CardList>(QStringLiteral("100207"), {{QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))}},
+                         RequestScope::Errors::Silent)
+        .busy()
+        .success([this](const CardList &cards) { showDefaultCard(cards); });
+}
+
+void DiagnosisSettlementViewController::showDefaultCard(const CardList &cards)
+{
+    m_cardListModel = cards;
+    const QJsonObject card = m_cardListModel.callDefaultCard();
+    m_cardTypeLabel->setText(card.value(kFormCardTypeName).toString());
+    m_cardNumberLabel->setText(card.value(kFormCardNumber).toString());
+    for (const QString &key : {kFormCardTypeName, kFormCardType, kFormCardNumber})
+        UserDefaultsUtils::saveValue(card.value(key), key);
+}
+
+void DiagnosisSettlementViewController::chooseHospitalButtonAction()
+{
+    ViewController *chooser =
+        ScreenRegistry::shared().create(QStringLiteral("ChooseHospitalViewController"), {{QStringLiteral("fromTag"), 4}});
+    if (!chooser) {
+        showToast(QStringLiteral("暂无数据"));
+        return;
+    }
+    presentViewController(new NavigationController(chooser), true);
+}
+
+void DiagnosisSettlementViewController::chooseCardTypeButtonAction()
+{
+    pushScreen(QStringLiteral("ChooseCardViewController"));
+}
+
+void DiagnosisSettlementViewController::checkButtonAction()
+{
+    if (UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId")).isUndefined()) {
+        showToast(QStringLiteral("您好，请选择医院！"));
+        return;
+    }
+    const bool hidden = cardRowsHidden();
+    const QString cardNumber = UserDefaultsUtils::stringWithKey(kFormCardNumber);
+    // A placeholder is no card: the user chooses one before anything is sent.
+    if (!hidden && (UserDefaultsUtils::valueWithKey(kFormCardTypeName).isUndefined() || OutpatientChargeRules::isPlaceholderCardNumber(cardNumber))) {
+        showToast(QStringLiteral("您好，请选择您的卡号！"));
+        return;
+    }
+    if (IntegerValue::of(KQConfigure::configure(QStringLiteral("CLINIC_MODE"))) == 2) {
+        pushScreen(QStringLiteral("InterDiagnosisPaymentViewController"));
+        return;
+    }
+    const QJsonObject args{
+        {QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))},
+        {QStringLiteral("hosId"), OutpatientChargeRules::text(UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId")))},
+        {QStringLiteral("idCard"), UserDefaultsUtils::stringWithKey(QStringLiteral("idCard"))},
+        {QStringLiteral("patName"), UserDefaultsUtils::stringWithKey(QStringLiteral("UserRealName"))},
+        {kFormCardType, UserDefaultsUtils::stringWithKey(kFormCardType)},
+        {kFormCardTypeName, UserDefaultsUtils::stringWithKey(kFormCardTypeName)},
+        {kFormCardNumber, OutpatientChargeRules::isPlaceholderCardNumber(cardNumber) ? QString() : cardNumber},
+        {QStringLiteral("payState"), QStringLiteral("1")},
+        {QStringLiteral("currentPage"), QStringLiteral("1")},
+        {QStringLiteral("pageSize"), QStringLiteral("15")},
+        {QStringLiteral("lastDate"), QString()}};
+    api().call<QJsonValue>(QStringLiteral("102101"), args, RequestScope::Errors::Alert)
+        .busy()
+        .userStarted()
+        .success([this] { pushScreen(QStringLiteral("SettlementListViewController"), {{QStringLiteral("payStateStr"), QStringLiteral("1")}}); });
+}

@@ -1,0 +1,145 @@
+#include "payments/OutpatientChargeRules.h"
+
+#include "platform/json/IntegerValue.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QJsonArray>
+
+namespace {
+const QString kDashedDate = QStringLiteral("yyyy-MM-dd");
+const QString kEightDigitDate = QStringLiteral("yyyyMMdd");
+} // namespace
+
+QString OutpatientChargeRules::text(const QJsonValue &value)
+{
+    if (value.isString())
+        return value.toString();
+    if (value.isDouble())
+        return QString::number(value.toDouble(), 'g', 17);
+    return QString();
+}
+
+bool OutpatientChargeRules::isPlaceholderCardNumber(const QString &number)
+{
+    return number == u"未设置默认卡" || number == u"请选择诊疗卡";
+}
+
+QString OutpatientChargeRules::money(const QJsonValue &value, bool singlePrecision)
+{
+    const double number = value.isDouble() ? value.toDouble() : text(value).trimmed().toDouble();
+    if (singlePrecision)
+        return QString::asprintf("%.2f", double(float(number)));
+    return QString::asprintf("%.2f", number);
+}
+
+QString OutpatientChargeRules::weekdayName(const QJsonValue &weekday)
+{
+    static const QStringList names{QStringLiteral("日"), QStringLiteral("一"), QStringLiteral("二"),
+                                   QStringLiteral("三"), QStringLiteral("四"), QStringLiteral("五"),
+                                   QStringLiteral("六")};
+    const int day = IntegerValue::of(weekday);
+    if (day < 1 || day > 7)
+        return QString();
+    return QStringLiteral("星期") + names.at(day - 1);
+}
+
+QString OutpatientChargeRules::dateWithWeekday(const QString &resDate)
+{
+    QDate date = QDate::fromString(resDate, kEightDigitDate);
+    if (!date.isValid())
+        date = QDate::fromString(resDate, kDashedDate);
+    if (!date.isValid())
+        return resDate;
+    // Qt counts Monday 1 … Sunday 7; the names count Sunday 1.
+    return date.toString(kDashedDate) + QLatin1Char(' ') + weekdayName(date.dayOfWeek() % 7 + 1);
+}
+
+QString OutpatientChargeRules::eightDigitDate(const QString &resDate)
+{
+    const QDate date = QDate::fromString(resDate, kDashedDate);
+    return date.isValid() ? date.toString(kEightDigitDate) : resDate;
+}
+
+QString OutpatientChargeRules::createTimeText(const QString &createTime)
+{
+    const QDateTime time = QDateTime::fromString(createTime, QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+    return time.isValid() ? time.toString(QStringLiteral("yyyy-MM-dd HH:mm")) : createTime;
+}
+
+OutpatientChargeRules::StateView OutpatientChargeRules::settlementState(int payState)
+{
+    switch (payState) {
+    case 0:
+        return {true, QStringLiteral("已付费"), false, false, false, false};
+    case 1:
+    case 3:
+        return {true, QStringLiteral("未付费"), true, true, false, false};
+    case 2:
+        return {true, QStringLiteral("失败"), true, false, false, false};
+    default:
+        return {};
+    }
+}
+
+OutpatientChargeRules::StateView OutpatientChargeRules::byDateState(int payState)
+{
+    switch (payState) {
+    case 0:
+        return {true, QStringLiteral("已付费"), false, false, false, true};
+    case 1:
+    case 3:
+        return {true, QStringLiteral("未付费"), true, true, false, false};
+    case 2:
+        return {true, QStringLiteral("失败"), false, false, true, false};
+    default:
+        return {};
+    }
+}
+
+QJsonObject OutpatientChargeRules::visitRecord(const QJsonObject &group, const QJsonObject &visit)
+{
+    QJsonObject record = visit;
+    record.insert(QStringLiteral("resDate"), group.value(QStringLiteral("resDate")));
+    record.insert(QStringLiteral("patientId"), group.value(QStringLiteral("patientId")));
+    record.insert(QStringLiteral("appointmentNumber"), visit.value(QStringLiteral("appointmentNumber")));
+    return record;
+}
+
+QJsonObject OutpatientChargeRules::chargeRecord(const QJsonObject &visit, const QJsonObject &charge, int segment)
+{
+    QJsonObject record = charge;
+    record.insert(QStringLiteral("appointmentNumber"), text(visit.value(QStringLiteral("appointmentNumber"))));
+    record.insert(QStringLiteral("resDate"), eightDigitDate(text(visit.value(QStringLiteral("resDate")))));
+    record.insert(QStringLiteral("transactNo"), text(visit.value(QStringLiteral("transactNo"))));
+    record.insert(QStringLiteral("patientId"), text(visit.value(QStringLiteral("patientId"))));
+    record.insert(QStringLiteral("payState"), segment == 0 ? QStringLiteral("1") : QStringLiteral("0"));
+    return record;
+}
+
+QJsonObject OutpatientChargeRules::byDateDetailArgs(const QJsonObject &charge, const QString &hosId)
+{
+    return {{QStringLiteral("hosId"), hosId},
+            {QStringLiteral("appointmentNumber"), text(charge.value(QStringLiteral("appointmentNumber")))},
+            {QStringLiteral("resDate"), text(charge.value(QStringLiteral("resDate")))},
+            {QStringLiteral("transactNo"), text(charge.value(QStringLiteral("transactNo")))},
+            {QStringLiteral("hosPatientId"), text(charge.value(QStringLiteral("patientId")))},
+            {QStringLiteral("payState"), text(charge.value(QStringLiteral("payState")))},
+            {QStringLiteral("platOrderId"), text(charge.value(QStringLiteral("platOrderId")))}};
+}
+
+QJsonObject OutpatientChargeRules::byDatePayArgs(const QJsonObject &charge, const QString &hosId, const QString &idCard,
+                                                 const QString &total, const QJsonValue &extend)
+{
+    return {{QStringLiteral("hosId"), hosId},
+            {QStringLiteral("cardId"), idCard},
+            {QStringLiteral("appointmentNumber"), text(charge.value(QStringLiteral("appointmentNumber")))},
+            {QStringLiteral("resDate"), text(charge.value(QStringLiteral("resDate")))},
+            {QStringLiteral("transactNo"), text(charge.value(QStringLiteral("transactNo")))},
+            {QStringLiteral("hosPatientId"), text(charge.value(QStringLiteral("patientId")))},
+            {QStringLiteral("visitNo"), text(charge.value(QStringLiteral("visitNo")))},
+            {QStringLiteral("platOrderId"), text(charge.value(QStringLiteral("platOrderId")))},
+            {QStringLiteral("paySeq"), text(charge.value(QStringLiteral("paySeq")))},
+            {QStringLiteral("totalCost"), total},
+            {QStringLiteral("extend"), extend.isArray() ? extend.toArray() : QJsonArray()}};
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QColor>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+
+// What the outpatient charge screens show and send, apart from any widget:
+// the texts of dates, amounts and payment states, and the records handed
+// from the visit list to the charge list, the detail and the pay desk.
+class OutpatientChargeRules
+{
+public:
+    // A service value as text: texts as they are, numbers without exponent, else empty.
+    static QString text(const QJsonValue &value);
+    // A stored card number that only says no card is chosen ("未设置默认卡", "请选择诊疗卡").
+    static bool isPlaceholderCardNumber(const QString &number);
+    // "%.2f" of the value read as single precision (settlement flow) or double.
+    static QString money(const QJsonValue &value, bool singlePrecision);
+
+    // Weekday 1 (Sunday) to 7 as "星期日" … "星期六"; nothing for other values.
+    static QString weekdayName(const QJsonValue &weekday);
+    // A visit date ("yyyyMMdd" or "yyyy-MM-dd") as "yyyy-MM-dd 星期X"; an unreadable date as it came.
+    static QString dateWithWeekday(const QString &resDate);
+    // "yyyy-MM-dd" rewritten as "yyyyMMdd"; anything else unchanged.
+    static QString eightDigitDate(const QString &resDate);
+    // "yyyy/MM/dd HH:mm:ss" as "yyyy-MM-dd HH:mm"; anything else as it came.
+    static QString createTimeText(const QString &createTime);
+
+    // How a payment state shows on a detail.
+    struct StateView
+    {
+        bool known = false;      // other values leave the detail as it was
+        QString text;
+        bool unpaid = false;     // red text
+        bool payButton = false;
+        bool timeoutAlert = false;  // by-date flow: "支付超时，请重新支付", then back
+        bool qrItem = false;        // by-date flow: the paid charge's QR item
+    };
+    static StateView settlementState(int payState);
+    static StateView byDateState(int payState);
+    static QString timeoutMessage() { return QStringLiteral("支付超时，请重新支付"); }
+
+    // By-date flow: the visit handed to the charge list (the visit with its group's date and patient).
+    static QJsonObject visitRecord(const QJsonObject &group, const QJsonObject &visit);
+    // The charge handed to the detail; segment 0 is the unpaid list.
+    static QJsonObject chargeRecord(const QJsonObject &visit, const QJsonObject &charge, int segment);
+    // 102102 of a by-date charge.
+    static QJsonObject byDateDetailArgs(const QJsonObject &charge, const QString &hosId);
+    // 102105 of a by-date charge; total as the detail shows it, extend as the detail's answer gave it.
+    static QJsonObject byDatePayArgs(const QJsonObject &charge, const QString &hosId, const QString &idCard,
+                                     const QString &total, const QJsonValue &extend);
+};

@@ -1,0 +1,230 @@
+#include "payments/SettleDetailViewController.h"
+
+#include "common/RequestScope.h"
+#include "common/UserDefaultsUtils.h"
+#include "payments/OutpatientChargeRules.h"
+#include "payments/PayAddress.h"
+#include "payments/PayDiagnosisViewController.h"
+#include "platform/json/IntegerValue.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ScrollContent.h"
+#include "platform/ui/SectionedListModel.h"
+#include "platform/ui/TableCellDelegate.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/Theme.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kSettleItemRowHeight = 30;
+
+QLabel *settleValueLabel(QWidget *parent, const QString &name)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(Theme::systemFont(14));
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::emphasisTextColor())));
+    return label;
+}
+
+// The dashed rule across the top area.
+class SettleDashedRule : public QWidget
+{
+public:
+    explicit SettleDashedRule(QWidget *parent) : QWidget(parent) { setFixedHeight(1); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        QPen pen(Theme::separatorColor(), 1);
+        pen.setDashPattern({6, 3});
+        painter.setPen(pen);
+        painter.drawLine(0, 0, width(), 0);
+    }
+};
+
+} // namespace
+
+SettleDetailViewController::SettleDetailViewController(QWidget *parent)
+    : BaseViewController(parent)
+    , m_items([](const QJsonObject &item, int role) -> QVariant {
+        if (role == Qt::DisplayRole)
+            return OutpatientChargeRules::text(item.value(QStringLiteral("subCostTypeName")));
+        if (role == SectionedListModel::DetailRole)
+            return OutpatientChargeRules::money(item.value(QStringLiteral("subCost")), true) + QStringLiteral("元");
+        return {};
+    })
+{
+    setObjectName(QStringLiteral("SettleDetailViewController"));
+}
+
+void SettleDetailViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    setTitle(QStringLiteral("门诊缴费"));
+    QWidget *content = ScrollContent::fill(this);
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(10, 10, 10, 15);
+    layout->setSpacing(0);
+
+    auto *topView = new QWidget(content);
+    topView->setObjectName(QStringLiteral("topView"));
+    topView->setAutoFillBackground(true);
+    Theme::fill(topView, Theme::cellColor());
+    auto *top = new QVBoxLayout(topView);
+    top->setContentsMargins(15, 12, 15, 12);
+    top->setSpacing(8);
+    auto *totalRow = new QHBoxLayout;
+    auto *totalCaption = new QLabel(QStringLiteral("合计金额（元）"), topView);
+    totalCaption->setFont(Theme::systemFont(14));
+    totalRow->addWidget(totalCaption);
+    m_totalCostLabel = settleValueLabel(topView, QStringLiteral("totalCostLabel"));
+    m_totalCostLabel->setFont(Theme::systemFont(22, true));
+    m_totalCostLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::unpaidTextColor())));
+    totalRow->addWidget(m_totalCostLabel, 1, Qt::AlignRight);
+    top->addLayout(totalRow);
+    top->addWidget(new SettleDashedRule(topView));
+
+    m_tableView = new TableView(topView);
+    m_tableView->setObjectName(QStringLiteral("tableView"));
+    auto *cells = new TableCellDelegate;
+    cells->setRowHeight(kSettleItemRowHeight);
+    m_tableView->setCellDelegate(cells);
+    m_tableView->setModel(&m_items);
+    m_tableView->setFixedHeight(81);
+    top->addWidget(m_tableView);
+    layout->addWidget(topView);
+    layout->addSpacing(10);
+
+    auto *info = new QWidget(content);
+    info->setAutoFillBackground(true);
+    Theme::fill(info, Theme::cellColor());
+    auto *grid = new QGridLayout(info);
+    grid->setContentsMargins(15, 10, 15, 10);
+    grid->setVerticalSpacing(10);
+    const QList<QPair<QString, QLabel **>> rows{
+        {QStringLiteral("就诊人"), &m_patNameLabel},       {QStringLiteral("身份证号"), &m_idNumberLabel},
+        {QStringLiteral("医院"), &m_hosNameLabel},         {QStringLiteral("诊疗卡"), &m_cardNumberLabel},
+        {QStringLiteral("支付状态"), &m_payStatusLabel},   {QStringLiteral("创建时间"), &m_creatTimeLabel}};
+    const QStringList names{QStringLiteral("patNameLabel"),   QStringLiteral("idNumberLabel"),
+                            QStringLiteral("hosNameLabel"),   QStringLiteral("cardNumberLabel"),
+                            QStringLiteral("payStatusLabel"), QStringLiteral("creatTimeLabel")};
+    for (int i = 0; i < rows.size(); ++i) {
+        auto *caption = new QLabel(rows.at(i).first, info);
+        caption->setFont(Theme::systemFont(14));
+        caption->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
+        grid->addWidget(caption, i, 0);
+        *rows.at(i).second = settleValueLabel(info, names.at(i));
+        grid->addWidget(*rows.at(i).second, i, 1);
+    }
+    grid->setColumnStretch(1, 1);
+    layout->addWidget(info);
+
+    m_payImmediaButton = new QPushButton(QStringLiteral("立即支付"), content);
+    m_payImmediaButton->setObjectName(QStringLiteral("payImmediaButton"));
+    m_payImmediaButton->setFixedHeight(44);
+    m_payImmediaButton->setFont(Theme::systemFont(16));
+    m_payImmediaButton->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor()));
+    m_payImmediaButton->hide();
+    connect(m_payImmediaButton, &QPushButton::clicked, this, &SettleDetailViewController::payButtonAction);
+    layout->addSpacing(15);
+    layout->addWidget(m_payImmediaButton);
+
+    m_declareLabel = new QLabel(QStringLiteral("免责声明\n本结果来源于医院，仅供参考，具体清单请以医院纸质结果为准，更多疑问请咨询院方。"),
+                                content);
+    m_declareLabel->setObjectName(QStringLiteral("declareLabel"));
+    m_declareLabel->setWordWrap(true);
+    m_declareLabel->setContentsMargins(5, 12, 5, 0);
+    m_declareLabel->setFont(Theme::systemFont(13));
+    m_declareLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::noteTextColor())));
+    layout->addWidget(m_declareLabel);
+    layout->addStretch(1);
+}
+
+void SettleDetailViewController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    api().call<QJsonObject>(QStringLiteral("102102"),
+                            {{QStringLiteral("hosId"), UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId"))},
+                             {QStringLiteral("platOrderId"), m_platOrderIdStr}},
+                            RequestScope::Errors::Silent)
+        .busy()
+        .success([this](const QJsonObject &answer) { showDetail(answer); });
+}
+
+void SettleDetailViewController::showDetail(const QJsonObject &answer)
+{
+    using R = OutpatientChargeRules;
+    m_settlementDetailDictionary = answer;
+    m_totalCostLabel->setText(R::money(answer.value(QStringLiteral("totalCost")), true));
+    m_patNameLabel->setText(R::text(answer.value(QStringLiteral("patName"))));
+    m_idNumberLabel->setText(UserDefaultsUtils::stringWithKey(QStringLiteral("idCard")));
+    m_hosNameLabel->setText(m_hosNameStr);
+    m_cardNumberLabel->setText(QStringLiteral("%1(%2)").arg(R::text(answer.value(QStringLiteral("cardNumber"))),
+                                                            R::text(answer.value(QStringLiteral("cardTypeName")))));
+    m_creatTimeLabel->setText(R::createTimeText(R::text(answer.value(QStringLiteral("createTime")))));
+
+    m_payStateString = R::text(answer.value(QStringLiteral("payState")));
+    const R::StateView state = R::settlementState(IntegerValue::of(m_payStateString));
+    if (state.known) {
+        m_payStatusLabel->setText(state.text);
+        m_payStatusLabel->setStyleSheet(QStringLiteral("color: %1;").arg(
+            Theme::css(state.unpaid ? Theme::unpaidTextColor() : QColor(Qt::black))));
+        m_payImmediaButton->setVisible(state.payButton);
+    }
+
+    QList<QJsonObject> items;
+    for (const QJsonValue &item : answer.value(QStringLiteral("costList")).toArray())
+        items.append(item.toObject());
+    m_items.setRows(items);
+    m_tableView->setFixedHeight(kSettleItemRowHeight * int(items.size()) + 5);
+}
+
+void SettleDetailViewController::payButtonAction()
+{
+    switch (IntegerValue::of(m_payStateString)) {
+    case 1:
+        if (PayAddress::charge(PayAddress::base(), m_platOrderIdStr).isEmpty()) {
+            // No payment page is known for this hospital: create no payment.
+            showToast(QStringLiteral("暂无数据"));
+            return;
+        }
+        api().call<QJsonValue>(QStringLiteral("102105"),
+                               {{QStringLiteral("hosId"), UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId"))},
+                                {QStringLiteral("platOrderId"), m_platOrderIdStr},
+                                {QStringLiteral("cardId"), UserDefaultsUtils::stringWithKey(QStringLiteral("idCard"))}},
+                               RequestScope::Errors::Alert)
+            .busy()
+            .userStarted()
+            .success([this] { openPayDesk(); });
+        return;
+    case 3:
+        openPayDesk();
+        return;
+    default:
+        return;
+    }
+}
+
+void SettleDetailViewController::openPayDesk()
+{
+    const QUrl page = PayAddress::charge(PayAddress::base(), m_platOrderIdStr);
+    NavigationController *nav = navigationController();
+    if (page.isEmpty() || !nav) {
+        showToast(QStringLiteral("暂无数据"));
+        return;
+    }
+    auto *desk = new PayDiagnosisViewController;
+    desk->setPlatOrderIdStr(m_platOrderIdStr);
+    desk->setWebPayUrlString(page.toString(QUrl::FullyEncoded));
+    nav->pushViewController(desk, true);
+}

@@ -1,0 +1,218 @@
+#include "payments/SettlementListViewController.h"
+
+#include "common/RequestScope.h"
+#include "common/UserDefaultsUtils.h"
+#include "payments/OutpatientChargeRules.h"
+#include "payments/SettlementTableViewCell.h"
+#include "platform/foundation/AppConfig.h"
+#include "platform/json/IntegerValue.h"
+#include "platform/ui/SectionedListModel.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/Theme.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString kListCardType = QStringLiteral("cardType");
+const QString kListCardTypeName = QStringLiteral("cardTypeName");
+const QString kListCardNumber = QStringLiteral("cardNumber");
+
+// A stored card value, or the default, which is stored when used.
+QString storedCardValueOr(const QString &key, const QString &fallback)
+{
+    const QJsonValue value = UserDefaultsUtils::valueWithKey(key);
+    if (!value.isUndefined() && !value.isNull())
+        return UserDefaultsUtils::stringWithKey(key);
+    UserDefaultsUtils::saveValue(fallback, key);
+    return fallback;
+}
+
+// The placeholders of "no default card" are no card number.
+QString sentCardNumber(const QString &number)
+{
+    return OutpatientChargeRules::isPlaceholderCardNumber(number) ? QString() : number;
+}
+} // namespace
+
+SettlementListViewController::SettlementListViewController(QWidget *parent)
+    : BaseViewController(parent)
+    , m_rows([](const QJsonObject &charge, int role) -> QVariant {
+        if (role == Qt::DisplayRole)
+            return OutpatientChargeRules::text(charge.value(QStringLiteral("deptName")));
+        if (role == SectionedListModel::DetailRole)
+            return OutpatientChargeRules::money(charge.value(QStringLiteral("totalCost")), true);
+        return {};
+    })
+{
+    setObjectName(QStringLiteral("SettlementListViewController"));
+}
+
+QPushButton *SettlementListViewController::segmentButton(int index) const
+{
+    return qobject_cast<QPushButton *>(m_segments->button(index));
+}
+
+void SettlementListViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    setTitle(QStringLiteral("门诊缴费"));
+    m_isSingleHos = IntegerValue::of(AppConfig::instance().value(QStringLiteral("appMode"))) == 1;
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 10, 0, 0);
+    layout->setSpacing(8);
+
+    auto *segments = new QWidget(this);
+    segments->setObjectName(QStringLiteral("segementedControl"));
+    auto *segmentRow = new QHBoxLayout(segments);
+    segmentRow->setContentsMargins(15, 0, 15, 0);
+    segmentRow->setSpacing(0);
+    m_segments = new QButtonGroup(this);
+    const QString style = QStringLiteral("QPushButton { border: 2px solid %1; background: %2; color: %1; font-size: 14px; }"
+                                         "QPushButton:checked { background: %1; color: %2; }")
+                              .arg(Theme::css(Theme::themeColor()), Theme::css(Theme::cellColor()));
+    const QStringList titles{QStringLiteral("未付费"), QStringLiteral("已付费")};
+    for (int i = 0; i < titles.size(); ++i) {
+        auto *button = new QPushButton(titles.at(i), segments);
+        button->setObjectName(QStringLiteral("segment%1").arg(i));
+        button->setCheckable(true);
+        button->setFixedHeight(29);
+        button->setStyleSheet(style);
+        m_segments->addButton(button, i);
+        segmentRow->addWidget(button);
+    }
+    m_segments->button(m_payStateStr == QLatin1String("0") ? 1 : 0)->setChecked(true);
+    connect(m_segments, &QButtonGroup::idClicked, this, &SettlementListViewController::segmentChanged);
+    layout->addWidget(segments);
+
+    m_tableView = new TableView(this);
+    m_tableView->setObjectName(QStringLiteral("tableView"));
+    m_tableView->setCellDelegate(new SettlementTableViewCell(m_isSingleHos ? 43 : 72));
+    m_tableView->setModel(&m_rows);
+    m_tableView->setLoadMoreEnabled(true);
+    connect(m_tableView, &TableView::loadMoreRequested, this, &SettlementListViewController::footerRereshing);
+    connect(m_tableView, &TableView::rowTapped, this, &SettlementListViewController::didSelectRow);
+    layout->addWidget(m_tableView, 1);
+
+    m_noDataLabel = new QLabel(QStringLiteral("暂无缴费信息"), this);
+    m_noDataLabel->setObjectName(QStringLiteral("noDataLabel"));
+    m_noDataLabel->setAlignment(Qt::AlignCenter);
+    m_noDataLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(Theme::css(Theme::placeholderTextColor())));
+    m_noDataLabel->hide();
+    layout->addWidget(m_noDataLabel, 1);
+}
+
+void SettlementListViewController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    loadFirstPage();
+}
+
+QJsonObject SettlementListViewController::args(const QString &page, bool firstPage) const
+{
+    QJsonObject args{{QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))},
+                     {QStringLiteral("hosId"), UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId"))},
+                     {QStringLiteral("idCard"), UserDefaultsUtils::stringWithKey(QStringLiteral("idCard"))},
+                     {QStringLiteral("patName"), UserDefaultsUtils::stringWithKey(QStringLiteral("UserRealName"))},
+                     {QStringLiteral("payState"), m_payStateStr},
+                     {QStringLiteral("currentPage"), page},
+                     {QStringLiteral("pageSize"), QStringLiteral("15")},
+                     {QStringLiteral("lastDate"), QString()}};
+    if (firstPage) {
+        args.insert(kListCardType, storedCardValueOr(kListCardType, QStringLiteral("10")));
+        args.insert(kListCardTypeName, storedCardValueOr(kListCardTypeName, QString()));
+        args.insert(kListCardNumber, sentCardNumber(storedCardValueOr(kListCardNumber, QString())));
+    } else {
+        args.insert(kListCardType, UserDefaultsUtils::stringWithKey(kListCardType));
+        args.insert(kListCardTypeName, UserDefaultsUtils::stringWithKey(kListCardTypeName));
+        args.insert(kListCardNumber, sentCardNumber(UserDefaultsUtils::stringWithKey(kListCardNumber)));
+    }
+    return args;
+}
+
+void SettlementListViewController::loadFirstPage()
+{
+    if (m_payStateStr.isEmpty())
+        m_payStateStr = QStringLiteral("1");
+    m_tableView->endLoadingMore();
+    // A next page still on its way belongs to the list before this reload.
+    ++m_generation;
+    api().call<QJsonObject>(QStringLiteral("102101"), args(QStringLiteral("1"), true), RequestScope::Errors::Silent)
+        .busy()
+        .success([this](const QJsonObject &answer) {
+            m_settlementListArray = answer.value(QStringLiteral("result")).toObject().value(QStringLiteral("medicalCostList")).toArray();
+            m_sumSettlementListArray = m_settlementListArray;
+            m_totalPages = IntegerValue::of64(answer.value(QStringLiteral("pager")).toObject().value(QStringLiteral("totalPages")));
+            m_currentPage = 2;
+            showGroups();
+        });
+}
+
+void SettlementListViewController::footerRereshing()
+{
+    if (m_currentPage > m_totalPages) {
+        m_tableView->setHasMore(false);
+        m_tableView->endLoadingMore();
+        return;
+    }
+    if (!m_tableView->isLoadingMore())
+        m_tableView->beginLoadingMore();
+    const int generation = m_generation;
+    api().call<QJsonObject>(QStringLiteral("102101"), args(QString::number(m_currentPage), false), RequestScope::Errors::Silent)
+        .busy()
+        // A failed page ends the loading state too, so the user can pull again.
+        .complete([this] { m_tableView->endLoadingMore(); })
+        .success([this, generation](const QJsonObject &answer) {
+            if (generation != m_generation)
+                return;
+            m_settlementListArray = answer.value(QStringLiteral("result")).toObject().value(QStringLiteral("medicalCostList")).toArray();
+            for (const QJsonValue &group : m_settlementListArray)
+                m_sumSettlementListArray.append(group);
+            m_totalPages = IntegerValue::of64(answer.value(QStringLiteral("pager")).toObject().value(QStringLiteral("totalPages")));
+            ++m_currentPage;
+            showGroups();
+        });
+}
+
+void SettlementListViewController::showGroups()
+{
+    QList<TableModel<QJsonObject>::Section> sections;
+    for (const QJsonValue &entry : m_sumSettlementListArray) {
+        const QJsonObject group = entry.toObject();
+        TableModel<QJsonObject>::Section section;
+        const QString time = OutpatientChargeRules::text(group.value(QStringLiteral("visitDate"))) + QLatin1Char(' ')
+                             + OutpatientChargeRules::weekdayName(group.value(QStringLiteral("weekday")));
+        section.header = SettlementTableViewCell::headerText(
+            time, m_isSingleHos ? QString() : OutpatientChargeRules::text(group.value(QStringLiteral("hosName"))));
+        for (const QJsonValue &charge : group.value(QStringLiteral("difDeptList")).toArray()) {
+            QJsonObject row = charge.toObject();
+            row.insert(QStringLiteral("hosName"), group.value(QStringLiteral("hosName")));
+            section.rows.append(row);
+        }
+        sections.append(section);
+    }
+    m_rows.setSections(sections);
+    m_tableView->setHasMore(m_currentPage <= m_totalPages);
+    const bool empty = sections.isEmpty();
+    m_tableView->setVisible(!empty);
+    m_noDataLabel->setVisible(empty);
+}
+
+void SettlementListViewController::segmentChanged(int index)
+{
+    m_payStateStr = index == 0 ? QStringLiteral("1") : QStringLiteral("0");
+    loadFirstPage();
+}
+
+void SettlementListViewController::didSelectRow(int section, int row)
+{
+    if (section < 0 || section >= m_rows.sections().size() || row < 0 || row >= m_rows.sections().at(section).rows.size())
+        return;
+    const QJsonObject charge = m_rows.at(section, row);
+    pushScreen(QStringLiteral("SettleDetailViewController"),
+               {{QStringLiteral("hosNameStr"), OutpatientChargeRules::text(charge.value(QStringLiteral("hosName")))},
+                {QStringLiteral("platOrderIdStr"), OutpatientChargeRules::text(charge.value(QStringLiteral("platOrderId")))}});
+}

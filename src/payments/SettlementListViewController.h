@@ -1,0 +1,57 @@
+#pragma once
+
+#include "common/BaseViewController.h"
+#include "platform/ui/TableModel.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+class QButtonGroup;
+class QLabel;
+class QPushButton;
+class TableView;
+
+// The settled outpatient charges, unpaid or paid, grouped by visit and
+// fetched 15 a page with a pull-up for the next page. The first page is
+// asked for again every time the list is about to appear.
+class SettlementListViewController : public BaseViewController
+{
+    Q_OBJECT
+    Q_PROPERTY(QString payStateStr READ payStateStr WRITE setPayStateStr)
+public:
+    explicit SettlementListViewController(QWidget *parent = nullptr);
+
+    QString payStateStr() const { return m_payStateStr; }
+    void setPayStateStr(const QString &state) { m_payStateStr = state; }
+
+    TableView *tableView() const { return m_tableView; }
+    QLabel *noDataLabel() const { return m_noDataLabel; }
+    QPushButton *segmentButton(int index) const;
+    qint64 currentPage() const { return m_currentPage; }
+    qint64 totalPages() const { return m_totalPages; }
+    const QJsonArray &groups() const { return m_sumSettlementListArray; }
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+    void segmentChanged(int index);
+    void footerRereshing();
+
+private:
+    QJsonObject args(const QString &page, bool firstPage) const;
+    void loadFirstPage();
+    void showGroups();
+    void didSelectRow(int section, int row);
+
+    QString m_payStateStr;
+    QJsonArray m_sumSettlementListArray;
+    QJsonArray m_settlementListArray;
+    qint64 m_currentPage = 1;
+    qint64 m_totalPages = 0;
+    bool m_isSingleHos = false;
+    int m_generation = 0;
+    TableModel<QJsonObject> m_rows;
+    TableView *m_tableView = nullptr;
+    QButtonGroup *m_segments = nullptr;
+    QLabel *m_noDataLabel = nullptr;
+};

@@ -1,0 +1,61 @@
+#include "payments/OutpatientChargeRules.h"
+
+#include <QJsonArray>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(OutpatientChargeRulesTest, DatesAndTimesAsTheListsShowThem)
+{
+    struct Case
+    {
+        QString in;
+        QString withWeekday;
+        QString eightDigits;
+    };
+    const Case cases[] = {
+        {QStringLiteral("20261212"), QStringLiteral("2026-12-12 星期六"), QStringLiteral("20261212")},
+        {QStringLiteral("2026-12-13"), QStringLiteral("2026-12-13 星期日"), QStringLiteral("20261213")},
+        {QStringLiteral("12/13"), QStringLiteral("12/13"), QStringLiteral("12/13")},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(OutpatientChargeRules::dateWithWeekday(c.in), c.withWeekday) << c.in.toStdString();
+        EXPECT_EQ(OutpatientChargeRules::eightDigitDate(c.in), c.eightDigits) << c.in.toStdString();
+    }
+    EXPECT_EQ(OutpatientChargeRules::weekdayName(QJsonValue(1)), QStringLiteral("星期日"));
+    EXPECT_EQ(OutpatientChargeRules::weekdayName(QJsonValue("7")), QStringLiteral("星期六"));
+    EXPECT_EQ(OutpatientChargeRules::weekdayName(QJsonValue(8)), QString());
+    EXPECT_EQ(OutpatientChargeRules::createTimeText(QStringLiteral("2026/12/10 09:32:15")), QStringLiteral("2026-12-10 09:32"));
+    EXPECT_EQ(OutpatientChargeRules::createTimeText(QStringLiteral("昨天")), QStringLiteral("昨天"));
+}
+
+TEST(OutpatientChargeRulesTest, AmountsAndPlaceholders)
+{
+    EXPECT_EQ(OutpatientChargeRules::money(QJsonValue("12.5"), true), QStringLiteral("12.50"));
+    EXPECT_EQ(OutpatientChargeRules::money(QJsonValue(0.125), false), QStringLiteral("0.13"));
+    EXPECT_EQ(OutpatientChargeRules::money(QJsonValue(), false), QStringLiteral("0.00"));
+    EXPECT_TRUE(OutpatientChargeRules::isPlaceholderCardNumber(QStringLiteral("未设置默认卡")));
+    EXPECT_TRUE(OutpatientChargeRules::isPlaceholderCardNumber(QStringLiteral("请选择诊疗卡")));
+    EXPECT_FALSE(OutpatientChargeRules::isPlaceholderCardNumber(QStringLiteral("0012345678")));
+}
+
+TEST(OutpatientChargeRulesTest, ByDateRecordsCarryTheVisitToThePayment)
+{
+    const QJsonObject group{{"resDate", "2026-12-05"}, {"patientId", "P9"}, {"hosName", "乙医院"}};
+    const QJsonObject visit{{"deptName", "内科"}, {"appointmentNumber", "8"}, {"transactNo", "T1"}};
+    const QJsonObject resDic = OutpatientChargeRules::visitRecord(group, visit);
+    EXPECT_EQ(resDic.value("patientId"), QJsonValue("P9"));
+    const QJsonObject costDic = OutpatientChargeRules::chargeRecord(resDic, {{"costTypeName", "西药费"}, {"visitNo", "V1"}}, 1);
+    EXPECT_EQ(costDic.value("resDate"), QJsonValue("20261205"));
+    EXPECT_EQ(costDic.value("payState"), QJsonValue("0"));
+    EXPECT_EQ(OutpatientChargeRules::byDateDetailArgs(costDic, "1002"),
+              (QJsonObject{{"hosId", "1002"}, {"appointmentNumber", "8"}, {"resDate", "20261205"}, {"transactNo", "T1"},
+                           {"hosPatientId", "P9"}, {"payState", "0"}, {"platOrderId", ""}}));
+    const QJsonObject pay = OutpatientChargeRules::byDatePayArgs(costDic, "1002", "ID", "86.40", QJsonValue());
+    EXPECT_EQ(pay.value("paySeq"), QJsonValue(""));
+    EXPECT_EQ(pay.value("extend"), QJsonValue(QJsonArray()));
+    EXPECT_EQ(pay.value("totalCost"), QJsonValue("86.40"));
+    EXPECT_EQ(pay.value("visitNo"), QJsonValue("V1"));
+}
+
+} // namespace
