@@ -1,5 +1,6 @@
 #include "registration/ZubDetailTableViewCell.h"
 
+#include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
 
 #include <QPainter>
@@ -23,10 +24,34 @@ QRect ZubDetailTableViewCell::levelBadgeRect(const QRect &row, const QString &le
     return QRect(row.left() + kZubInset, row.top() + 32, width, 18);
 }
 
+int ZubDetailTableViewCell::introductionHeight(const QString &text, int rowWidth, int rowHeight)
+{
+    const QRect bounds = QFontMetrics(Theme::systemFont(15)).boundingRect(
+        QRect(0, 0, std::max(1, rowWidth - 2 * kZubInset), 100000), Qt::AlignLeft | Qt::TextWordWrap, text);
+    const int grown = bounds.height() + 10;
+    return grown > 44 ? std::max(rowHeight, grown) : rowHeight;
+}
+
+int ZubDetailTableViewCell::heightForRow(const QModelIndex &index) const
+{
+    const QString introduction = index.data(IntroductionRole).toString();
+    if (introduction.isEmpty() || !tableView())
+        return rowHeight();
+    return introductionHeight(introduction, tableView()->width(), rowHeight());
+}
+
 void ZubDetailTableViewCell::paintRow(QPainter *painter, const QRect &rect, const QModelIndex &index) const
 {
     painter->setRenderHint(QPainter::Antialiasing);
     painter->fillRect(rect, Theme::cellColor());
+    const QString introduction = index.data(IntroductionRole).toString();
+    if (!introduction.isEmpty()) {
+        painter->setFont(Theme::systemFont(15));
+        painter->setPen(Theme::textColor());
+        painter->drawText(rect.adjusted(kZubInset, 5, -kZubInset, -5), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                          introduction);
+        return;
+    }
     const QString distance = index.data(DistanceRole).toString();
     const int right = rect.right() - kZubInset - (distance.isEmpty() ? 0 : kZubDistanceWidth);
     const QString level = index.data(LevelRole).toString();

@@ -1,5 +1,6 @@
 #include "registration/AreaDoctorFinding.h"
 #include "registration/SearchHistory.h"
+#include "registration/ZubDetailTableViewCell.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -123,4 +124,16 @@ TEST(SearchHistoryTest, KeepsFiveTermsNewestFirstWithoutRepeats)
 
     EXPECT_EQ(SearchHistory::afterTap(five, 3), (QStringList{"b", "e", "d", "c", "a"}));
     EXPECT_EQ(SearchHistory::afterTap(five, 9), five);
+}
+
+TEST(ZubDetailTableViewCellTest, AnIntroductionGrowsTheRowOnlyPastItsOwnHeight)
+{
+    const QString shortText = QStringLiteral("简介");
+    QString longText;
+    for (int i = 0; i < 12; ++i)
+        longText += QStringLiteral("医院始建于一九五零年，");
+    EXPECT_EQ(ZubDetailTableViewCell::introductionHeight(shortText, 375), 58);
+    const int grown = ZubDetailTableViewCell::introductionHeight(longText, 375);
+    EXPECT_GT(grown, 58);
+    EXPECT_GT(ZubDetailTableViewCell::introductionHeight(longText, 200), grown) << "narrower rows wrap more";
 }
