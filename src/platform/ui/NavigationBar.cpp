@@ -113,7 +113,11 @@ void NavigationBar::clearSide(QHBoxLayout *side, const QList<QWidget *> &keep)
             w->hide();
             w->setParent(nullptr);
         } else {
-            delete w;
+            // The bar changes from inside a button's own click (a bar button
+            // that pushes or pops): the button must outlive that event.
+            w->hide();
+            w->setObjectName(QString());
+            w->deleteLater();
         }
     }
 }

@@ -119,6 +119,30 @@ TEST(NavigationStack, BackButtonPopsAndLeftItemsReplaceIt)
     EXPECT_EQ(nav.navigationBar()->titleLabel()->text(), QStringLiteral("renamed"));
 }
 
+TEST(NavigationStack, ABarButtonThatChangesTheStackOutlivesItsOwnClick)
+{
+    auto *root = screen(QStringLiteral("root"));
+    NavigationController nav(root);
+    nav.show();
+    auto *order = screen(QStringLiteral("order"));
+    auto *back = new BarButtonItem(QStringLiteral("返回"));
+    order->navigationItem()->setLeftBarButtonItem(back);
+    nav.pushViewController(order);
+    QPointer<QAbstractButton> button = nav.navigationBar()->buttonForItem(back);
+    ASSERT_TRUE(button);
+    bool aliveAfterPush = false;
+    QObject::connect(back, &BarButtonItem::triggered, &nav, [&] {
+        nav.pushViewController(screen(QStringLiteral("records")), false);
+        aliveAfterPush = !button.isNull();
+    });
+
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    EXPECT_TRUE(aliveAfterPush) << "the click was still being delivered to it";
+    EXPECT_EQ(nav.topViewController()->title(), QStringLiteral("records"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return button.isNull(); }, 1000)) << "gone once the click has ended";
+}
+
 TEST(NavigationStack, CustomViewItemsSurviveBeingCoveredAndGoWithTheirScreen)
 {
     auto *searchScreen = screen(QString());
