@@ -4,7 +4,6 @@
 #include "platform/ui/ScrollContent.h"
 #include "platform/ui/Theme.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QPixmap>
 #include <QVBoxLayout>
@@ -36,12 +35,11 @@ void QRcodeViewController::viewDidLoad()
     const QImage code = QrCodeImage::create(m_qrValue, QrCodeImage::defaultSide);
     if (!code.isNull()) {
         m_qrCodeImageView->setPixmap(QPixmap::fromImage(code));
-        m_qrCodeImageView->setFixedSize(code.size());
-        auto *shadow = new QGraphicsDropShadowEffect(m_qrCodeImageView);
-        shadow->setColor(Theme::dimColor(77));
-        shadow->setBlurRadius(1);
-        shadow->setOffset(0, 0);
-        m_qrCodeImageView->setGraphicsEffect(shadow);
+        // A faint edge in place of the phone's one-point shadow: a widget
+        // effect here repaints the screens below it.
+        m_qrCodeImageView->setFixedSize(code.size() + QSize(2, 2));
+        m_qrCodeImageView->setStyleSheet(
+            QStringLiteral("border: 1px solid %1;").arg(Theme::css(Theme::dimColor(77))));
     }
     card->addWidget(m_qrCodeImageView, 0, Qt::AlignHCenter);
 
