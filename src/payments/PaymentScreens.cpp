@@ -2,6 +2,9 @@
 
 #include "payments/ChinaBankWebViewController.h"
 #include "payments/DiagnosisSettlementViewController.h"
+#include "payments/InterDiagnosisPaymentDetailViewController.h"
+#include "payments/InterDiagnosisPaymentListViewController.h"
+#include "payments/InterDiagnosisPaymentViewController.h"
 #include "payments/PayDiagnosisViewController.h"
 #include "payments/PaymentViewController.h"
 #include "payments/QRcodeViewController.h"
@@ -19,4 +22,7 @@ void PaymentScreens::registerAll()
     registry.registerClass<DiagnosisSettlementViewController>();
     registry.registerClass<SettlementListViewController>();
     registry.registerClass<SettleDetailViewController>();
+    registry.registerClass<InterDiagnosisPaymentViewController>();
+    registry.registerClass<InterDiagnosisPaymentListViewController>();
+    registry.registerClass<InterDiagnosisPaymentDetailViewController>();
 }

@@ -1,0 +1,284 @@
+#include "payments/InterDiagnosisPaymentDetailViewController.h"
+
+#include "common/RequestScope.h"
+#include "common/UserDefaultsUtils.h"
+#include "payments/ChinaBankWebViewController.h"
+#include "payments/MedicalTableViewCell.h"
+#include "payments/OutpatientChargeRules.h"
+#include "payments/PayAddress.h"
+#include "payments/QRcodeViewController.h"
+#include "platform/json/IntegerValue.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/HtmlText.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/ScrollContent.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/Theme.h"
+#include "service/KQConfigure.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// A caption and its value on one line of the detail.
+QWidget *detailLine(QWidget *parent, const QString &caption, QLabel **value, const QString &name)
+{
+    auto *row = new QWidget(parent);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(15, 4, 15, 4);
+    auto *title = new QLabel(caption, row);
+    title->setFixedWidth(80);
+    title->setFont(Theme::systemFont(14));
+    title->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
+    layout->addWidget(title);
+    *value = new QLabel(row);
+    (*value)->setObjectName(name);
+    (*value)->setTextFormat(Qt::PlainText);
+    (*value)->setWordWrap(true);
+    (*value)->setFont(Theme::systemFont(14));
+    (*value)->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::emphasisTextColor())));
+    layout->addWidget(*value, 1);
+    return row;
+}
+
+} // namespace
+
+InterDiagnosisPaymentDetailViewController::InterDiagnosisPaymentDetailViewController(QWidget *parent)
+    : BaseViewController(parent)
+    , m_arrMedical([](const QJsonObject &item, int role) -> QVariant {
+        switch (role) {
+        case Qt::DisplayRole:
+            return OutpatientChargeRules::text(item.value(QStringLiteral("subCostTypeName")));
+        case MedicalTableViewCell::UnitRole:
+            return OutpatientChargeRules::text(item.value(QStringLiteral("units")));
+        case MedicalTableViewCell::NumberRole:
+            return OutpatientChargeRules::text(item.value(QStringLiteral("amount")));
+        case MedicalTableViewCell::FeeRole:
+            return OutpatientChargeRules::money(item.value(QStringLiteral("subCost")), true);
+        default:
+            return {};
+        }
+    })
+{
+    setObjectName(QStringLiteral("InterDiagnosisPaymentDetailViewController"));
+}
+
+void InterDiagnosisPaymentDetailViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    setTitle(QStringLiteral("门诊缴费"));
+    QWidget *content = ScrollContent::fill(this);
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 10, 0, 15);
+    layout->setSpacing(0);
+
+    auto *header = new QWidget(content);
+    header->setAutoFillBackground(true);
+    Theme::fill(header, Theme::cellColor());
+    auto *headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(15, 12, 15, 12);
+    m_lblCostName = new QLabel(header);
+    m_lblCostName->setObjectName(QStringLiteral("lblCostName"));
+    m_lblCostName->setFont(Theme::systemFont(16, true));
+    headerRow->addWidget(m_lblCostName, 1);
+    m_lblTotalFee = new QLabel(header);
+    m_lblTotalFee->setObjectName(QStringLiteral("lblTotalFee"));
+    m_lblTotalFee->setFont(Theme::systemFont(18, true));
+    m_lblTotalFee->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::unpaidTextColor())));
+    headerRow->addWidget(m_lblTotalFee);
+    layout->addWidget(header);
+
+    m_tableview = new TableView(content);
+    m_tableview->setObjectName(QStringLiteral("tableview"));
+    m_tableview->setCellDelegate(new MedicalTableViewCell);
+    m_tableview->setModel(&m_arrMedical);
+    m_tableview->setMinimumHeight(44);
+    layout->addWidget(m_tableview);
+    layout->addSpacing(10);
+
+    auto *info = new QWidget(content);
+    info->setAutoFillBackground(true);
+    Theme::fill(info, Theme::cellColor());
+    auto *infoLayout = new QVBoxLayout(info);
+    infoLayout->setContentsMargins(0, 8, 0, 8);
+    infoLayout->setSpacing(0);
+    infoLayout->addWidget(detailLine(info, QStringLiteral("就诊人"), &m_lblPatName, QStringLiteral("lblPatName")));
+    infoLayout->addWidget(detailLine(info, QStringLiteral("身份证号"), &m_lblIdCard, QStringLiteral("lblIdCard")));
+    infoLayout->addWidget(detailLine(info, QStringLiteral("医院"), &m_lblHosName, QStringLiteral("lblHosName")));
+    m_cardRow = detailLine(info, QStringLiteral("诊疗卡"), &m_lblCardNumber, QStringLiteral("lblCardNumber"));
+    infoLayout->addWidget(m_cardRow);
+    m_contractRow = detailLine(info, QStringLiteral("合同号"), &m_lblContract, QStringLiteral("lblContract"));
+    infoLayout->addWidget(m_contractRow);
+    m_invoiceRow = detailLine(info, QStringLiteral("发票号"), &m_lblInvoice, QStringLiteral("lblInvoice"));
+    infoLayout->addWidget(m_invoiceRow);
+    m_ageRow = detailLine(info, QStringLiteral("年龄"), &m_lblAge, QStringLiteral("lblAge"));
+    infoLayout->addWidget(m_ageRow);
+    infoLayout->addWidget(detailLine(info, QStringLiteral("支付状态"), &m_lblPayStat, QStringLiteral("lblPayStat")));
+    infoLayout->addWidget(detailLine(info, QStringLiteral("创建时间"), &m_lblCreateTime, QStringLiteral("lblCreateTime")));
+    layout->addWidget(info);
+
+    m_payButton = new QPushButton(QStringLiteral("立即支付"), content);
+    m_payButton->setObjectName(QStringLiteral("payButton"));
+    m_payButton->setFixedHeight(44);
+    m_payButton->setFont(Theme::systemFont(16));
+    m_payButton->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor()));
+    m_payButton->hide();
+    connect(m_payButton, &QPushButton::clicked, this, &InterDiagnosisPaymentDetailViewController::payNow);
+    auto *payRow = new QHBoxLayout;
+    payRow->setContentsMargins(15, 13, 15, 13);
+    payRow->addWidget(m_payButton);
+    layout->addLayout(payRow);
+
+    m_lblDisclaimer = new QLabel(content);
+    m_lblDisclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
+    m_lblDisclaimer->setTextFormat(Qt::PlainText);
+    m_lblDisclaimer->setWordWrap(true);
+    m_lblDisclaimer->setContentsMargins(15, 8, 15, 0);
+    m_lblDisclaimer->setFont(Theme::systemFont(13));
+    m_lblDisclaimer->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::noteTextColor())));
+    layout->addWidget(m_lblDisclaimer);
+    layout->addStretch(1);
+
+    m_qrItem = BarButtonItem::withImage(QStringLiteral(":/images/icon-QRcode.svg"));
+    m_qrItem->setObjectName(QStringLiteral("qrItem"));
+    connect(m_qrItem, &BarButtonItem::triggered, this, &InterDiagnosisPaymentDetailViewController::pushQRcode);
+
+    m_lblCostName->setText(OutpatientChargeRules::text(m_costDic.value(QStringLiteral("costTypeName"))));
+}
+
+void InterDiagnosisPaymentDetailViewController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    m_lblCostName->setText(OutpatientChargeRules::text(m_costDic.value(QStringLiteral("costTypeName"))));
+    api().call<QJsonObject>(QStringLiteral("10040401"),
+                            {{QStringLiteral("hosId"), UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId"))},
+                             {QStringLiteral("typeFlag"), QStringLiteral("0")},
+                             {QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))}},
+                            RequestScope::Errors::Silent)
+        .busy()
+        .success([this](const QJsonObject &answer) {
+            m_lblDisclaimer->setText(HtmlText::plainText(OutpatientChargeRules::text(answer.value(QStringLiteral("content")))));
+        })
+        // The charge is asked for after the disclaimer, whatever became of it.
+        .complete([this] { loadDetail(); });
+}
+
+void InterDiagnosisPaymentDetailViewController::loadDetail()
+{
+    api().call<QJsonObject>(QStringLiteral("102102"),
+                            OutpatientChargeRules::byDateDetailArgs(m_costDic, UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId"))),
+                            RequestScope::Errors::Silent)
+        .busy()
+        .success([this](const QJsonObject &answer) { showDetail(answer); });
+}
+
+void InterDiagnosisPaymentDetailViewController::showDetail(const QJsonObject &answer)
+{
+    using R = OutpatientChargeRules;
+    m_dicDetail = answer;
+    m_answered = true;
+    QList<QJsonObject> items;
+    for (const QJsonValue &item : answer.value(QStringLiteral("costList")).toArray())
+        items.append(item.toObject());
+    m_arrMedical.setRows(items);
+    int height = 0;
+    for (int i = 0; i < items.size(); ++i)
+        height += m_tableview->cellDelegate()->heightForRow(m_arrMedical.index(m_arrMedical.flatRow(0, i)));
+    m_tableview->setFixedHeight(qMax(44, height + 2));
+
+    m_lblTotalFee->setText(R::money(answer.value(QStringLiteral("totalCost")), false));
+    m_lblPatName->setText(R::text(answer.value(QStringLiteral("patName"))));
+    m_lblIdCard->setText(UserDefaultsUtils::stringWithKey(QStringLiteral("idCard")));
+    m_lblHosName->setText(UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosName")));
+    const QString cardNumber = R::text(answer.value(QStringLiteral("cardNumber")));
+    m_lblCardNumber->setText(QStringLiteral("%1(%2)").arg(cardNumber, R::text(answer.value(QStringLiteral("cardTypeName")))));
+    m_cardRow->setVisible(!cardNumber.isEmpty());
+    const QString contract = R::text(answer.value(QStringLiteral("transactNo")));
+    m_lblContract->setText(contract);
+    m_contractRow->setVisible(!contract.isEmpty());
+    const QString invoice = R::text(answer.value(QStringLiteral("invoiceNum")));
+    m_lblInvoice->setText(invoice);
+    m_invoiceRow->setVisible(!invoice.isEmpty());
+    const QString age = R::text(answer.value(QStringLiteral("age")));
+    const bool ageHidden = age.isEmpty()
+                           || IntegerValue::of(KQConfigure::configure(QStringLiteral("IF_SHOWCLINIC_AGE"),
+                                                                      UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId"))))
+                                  == 1;
+    m_lblAge->setText(ageHidden ? QString() : age);
+    m_ageRow->setVisible(!ageHidden);
+    m_lblCreateTime->setText(R::createTimeText(R::text(answer.value(QStringLiteral("createTime")))));
+
+    const R::StateView state = R::byDateState(IntegerValue::of(answer.value(QStringLiteral("payState"))));
+    if (!state.known)
+        return;
+    m_lblPayStat->setText(state.text);
+    m_lblPayStat->setStyleSheet(QStringLiteral("color: %1;").arg(
+        Theme::css(state.unpaid ? Theme::unpaidTextColor() : Theme::emphasisTextColor())));
+    m_payButton->setVisible(state.payButton);
+    if (state.qrItem)
+        navigationItem()->setRightBarButtonItem(m_qrItem);
+    if (state.timeoutAlert)
+        alertThenClose(R::timeoutMessage());
+}
+
+void InterDiagnosisPaymentDetailViewController::payNow()
+{
+    if (!m_answered)
+        return;
+    switch (IntegerValue::of(m_dicDetail.value(QStringLiteral("payState")))) {
+    case 1: {
+        const QString platOrderId = OutpatientChargeRules::text(m_costDic.value(QStringLiteral("platOrderId")));
+        if (PayAddress::charge(PayAddress::base(), platOrderId).isEmpty()) {
+            // No payment page is known for this hospital: create no payment.
+            showToast(QStringLiteral("暂无数据"));
+            return;
+        }
+        api().call<QJsonValue>(QStringLiteral("102105"),
+                               OutpatientChargeRules::byDatePayArgs(m_costDic,
+                                                                    UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId")),
+                                                                    UserDefaultsUtils::stringWithKey(QStringLiteral("idCard")),
+                                                                    m_lblTotalFee->text(), m_dicDetail.value(QStringLiteral("extend"))),
+                               RequestScope::Errors::Alert)
+            .busy()
+            .userStarted()
+            .success([this] { openPayDesk(); });
+        return;
+    }
+    case 3:
+        openPayDesk();
+        return;
+    default:
+        return;
+    }
+}
+
+void InterDiagnosisPaymentDetailViewController::openPayDesk()
+{
+    const QUrl page = PayAddress::charge(PayAddress::base(), OutpatientChargeRules::text(m_costDic.value(QStringLiteral("platOrderId"))));
+    NavigationController *nav = navigationController();
+    if (page.isEmpty() || !nav) {
+        showToast(QStringLiteral("暂无数据"));
+        return;
+    }
+    auto *desk = new ChinaBankWebViewController;
+    desk->setCostDic(m_costDic.toVariantMap());
+    desk->setUrlStr(page.toString(QUrl::FullyEncoded));
+    nav->pushViewController(desk, true);
+}
+
+void InterDiagnosisPaymentDetailViewController::pushQRcode()
+{
+    const QString value = OutpatientChargeRules::text(m_dicDetail.value(QStringLiteral("qrValue")));
+    NavigationController *nav = navigationController();
+    if (!m_answered || value.isEmpty() || !nav)
+        return;
+    auto *qr = new QRcodeViewController;
+    qr->setTitle(QStringLiteral("门诊缴费"));
+    qr->setQrValue(value);
+    qr->setStrPrint(KQConfigure::configure(QStringLiteral("CLINIC_QR_NOTICE")));
+    nav->pushViewController(qr, true);
+}

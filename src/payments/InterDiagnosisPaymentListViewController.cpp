@@ -1,0 +1,144 @@
+#include "payments/InterDiagnosisPaymentListViewController.h"
+
+#include "common/RequestScope.h"
+#include "common/UserDefaultsUtils.h"
+#include "payments/OutpatientChargeRules.h"
+#include "payments/SettlementTableViewCell.h"
+#include "platform/json/IntegerValue.h"
+#include "platform/ui/SectionedListModel.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/Theme.h"
+#include "service/KQConfigure.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+InterDiagnosisPaymentListViewController::InterDiagnosisPaymentListViewController(QWidget *parent)
+    : BaseViewController(parent)
+    , m_rows([](const QJsonObject &charge, int role) -> QVariant {
+        if (role == Qt::DisplayRole)
+            return OutpatientChargeRules::text(charge.value(QStringLiteral("costTypeName")));
+        if (role == SectionedListModel::DetailRole)
+            return OutpatientChargeRules::money(charge.value(QStringLiteral("totalCost")), false);
+        return {};
+    })
+{
+    setObjectName(QStringLiteral("InterDiagnosisPaymentListViewController"));
+}
+
+QPushButton *InterDiagnosisPaymentListViewController::segmentButton(int index) const
+{
+    return qobject_cast<QPushButton *>(m_segementControl->button(index));
+}
+
+int InterDiagnosisPaymentListViewController::selectedSegment() const
+{
+    return qMax(0, m_segementControl->checkedId());
+}
+
+void InterDiagnosisPaymentListViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    setTitle(QStringLiteral("门诊缴费"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 10, 0, 0);
+    layout->setSpacing(8);
+    auto *segments = new QWidget(this);
+    segments->setObjectName(QStringLiteral("segementControl"));
+    auto *segmentRow = new QHBoxLayout(segments);
+    segmentRow->setContentsMargins(15, 0, 15, 0);
+    segmentRow->setSpacing(0);
+    m_segementControl = new QButtonGroup(this);
+    const QString style = QStringLiteral("QPushButton { border: 2px solid %1; background: %2; color: %1; font-size: 14px; }"
+                                         "QPushButton:checked { background: %1; color: %2; }")
+                              .arg(Theme::css(Theme::themeColor()), Theme::css(Theme::cellColor()));
+    const QStringList titles{QStringLiteral("未付费"), QStringLiteral("已付费")};
+    for (int i = 0; i < titles.size(); ++i) {
+        auto *button = new QPushButton(titles.at(i), segments);
+        button->setObjectName(QStringLiteral("segment%1").arg(i));
+        button->setCheckable(true);
+        button->setFixedHeight(29);
+        button->setStyleSheet(style);
+        m_segementControl->addButton(button, i);
+        segmentRow->addWidget(button);
+    }
+    m_segementControl->button(0)->setChecked(true);
+    connect(m_segementControl, &QButtonGroup::idClicked, this, [this] { loadCharges(); });
+    layout->addWidget(segments);
+
+    m_tableview = new TableView(this);
+    m_tableview->setObjectName(QStringLiteral("tableview"));
+    m_tableview->setCellDelegate(new SettlementTableViewCell(8));
+    m_tableview->setModel(&m_rows);
+    connect(m_tableview, &TableView::rowTapped, this, &InterDiagnosisPaymentListViewController::didSelectRow);
+    layout->addWidget(m_tableview, 1);
+    m_lblNoData = new QLabel(this);
+    m_lblNoData->setObjectName(QStringLiteral("lblNoData"));
+    m_lblNoData->setAlignment(Qt::AlignCenter);
+    m_lblNoData->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(Theme::css(Theme::placeholderTextColor())));
+    m_lblNoData->hide();
+    layout->addWidget(m_lblNoData);
+}
+
+void InterDiagnosisPaymentListViewController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    loadCharges();
+}
+
+void InterDiagnosisPaymentListViewController::loadCharges()
+{
+    using R = OutpatientChargeRules;
+    const bool noCard = IntegerValue::of(KQConfigure::configure(QStringLiteral("IF_MEDI_CARD_SHOW"))) == 1;
+    const QString cardNumber = UserDefaultsUtils::stringWithKey(QStringLiteral("cardNumber"));
+    const QJsonObject args{
+        {QStringLiteral("hosId"), UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId"))},
+        {QStringLiteral("appointmentNumber"), R::text(m_resDic.value(QStringLiteral("appointmentNumber")))},
+        {QStringLiteral("resDate"), R::eightDigitDate(R::text(m_resDic.value(QStringLiteral("resDate"))))},
+        {QStringLiteral("transactNo"), R::text(m_resDic.value(QStringLiteral("transactNo")))},
+        {QStringLiteral("hosPatientId"), R::text(m_resDic.value(QStringLiteral("patientId")))},
+        {QStringLiteral("source"), QStringLiteral("1")},
+        {QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))},
+        {QStringLiteral("idCard"), UserDefaultsUtils::stringWithKey(QStringLiteral("idCard"))},
+        {QStringLiteral("patName"), UserDefaultsUtils::stringWithKey(QStringLiteral("UserRealName"))},
+        {QStringLiteral("cardType"), noCard ? QString() : QStringLiteral("2")},
+        {QStringLiteral("cardTypeName"), noCard ? QString() : UserDefaultsUtils::stringWithKey(QStringLiteral("cardTypeName"))},
+        // A placeholder is no card number.
+        {QStringLiteral("cardNumber"), noCard || R::isPlaceholderCardNumber(cardNumber) ? QString() : cardNumber},
+        {QStringLiteral("payState"), selectedSegment() == 0 ? QStringLiteral("1") : QStringLiteral("0")},
+        {QStringLiteral("currentPage"), QStringLiteral("1")},
+        {QStringLiteral("pageSize"), QStringLiteral("10000")},
+        {QStringLiteral("lastDate"), QString()}};
+    api().call<QJsonObject>(QStringLiteral("102101"), args, RequestScope::Errors::Silent)
+        .busy()
+        .success([this](const QJsonObject &answer) {
+            m_arr = answer.value(QStringLiteral("result")).toObject().value(QStringLiteral("medicalCostList")).toArray();
+            QList<TableModel<QJsonObject>::Section> sections;
+            for (const QJsonValue &entry : m_arr) {
+                TableModel<QJsonObject>::Section section;
+                for (const QJsonValue &charge : entry.toObject().value(QStringLiteral("difDeptList")).toArray())
+                    section.rows.append(charge.toObject());
+                sections.append(section);
+            }
+            m_rows.setSections(sections);
+            showEmptyState(m_arr.isEmpty());
+        })
+        .failure([this](const QJsonValue &, const QString &) { showEmptyState(true); });
+}
+
+void InterDiagnosisPaymentListViewController::showEmptyState(bool shown)
+{
+    m_lblNoData->setText(selectedSegment() == 0 ? QStringLiteral("您暂无未付费信息！") : QStringLiteral("您暂无已付费信息!"));
+    m_lblNoData->setVisible(shown);
+}
+
+void InterDiagnosisPaymentListViewController::didSelectRow(int section, int row)
+{
+    if (section < 0 || section >= m_rows.sections().size() || row < 0 || row >= m_rows.sections().at(section).rows.size())
+        return;
+    const QJsonObject costDic = OutpatientChargeRules::chargeRecord(m_resDic, m_rows.at(section, row), selectedSegment());
+    pushScreen(QStringLiteral("InterDiagnosisPaymentDetailViewController"), {{QStringLiteral("costDic"), costDic.toVariantMap()}});
+}

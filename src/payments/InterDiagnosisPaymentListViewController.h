@@ -1,0 +1,46 @@
+#pragma once
+
+#include "common/BaseViewController.h"
+#include "platform/ui/TableModel.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QVariantMap>
+
+class QButtonGroup;
+class QLabel;
+class QPushButton;
+class TableView;
+
+// The unpaid or paid charges of one outpatient visit, in one request. Asked
+// for again every time the list is about to appear and on a segment change.
+class InterDiagnosisPaymentListViewController : public BaseViewController
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantMap resDic READ resDic WRITE setResDic)
+public:
+    explicit InterDiagnosisPaymentListViewController(QWidget *parent = nullptr);
+
+    QVariantMap resDic() const { return m_resDic.toVariantMap(); }
+    void setResDic(const QVariantMap &visit) { m_resDic = QJsonObject::fromVariantMap(visit); }
+
+    TableView *tableview() const { return m_tableview; }
+    QLabel *lblNoData() const { return m_lblNoData; }
+    QPushButton *segmentButton(int index) const;
+    int selectedSegment() const;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+private:
+    void loadCharges();
+    void showEmptyState(bool shown);
+    void didSelectRow(int section, int row);
+
+    QJsonObject m_resDic;
+    QJsonArray m_arr;
+    TableModel<QJsonObject> m_rows;
+    TableView *m_tableview = nullptr;
+    QButtonGroup *m_segementControl = nullptr;
+    QLabel *m_lblNoData = nullptr;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/ui/TableCellDelegate.h"
+
+// Rows of the outpatient visits: department and doctor, the visits of one
+// date as one white card whose first and last rows draw its curved ends.
+// Each date is headed by its date and weekday and the hospital, from the
+// header text "date\nhospital".
+class InterDiagnosisPaymentTableViewCell : public TableCellDelegate
+{
+    Q_OBJECT
+public:
+    // The first row draws the card's top end in the single-hospital build only.
+    InterDiagnosisPaymentTableViewCell(int headerHeight, bool firstRowRounded, QObject *parent = nullptr);
+
+    enum Role { DoctorRole = Qt::UserRole + 1 };
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+protected:
+    void paintRow(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
+    void paintHeader(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
+
+private:
+    int m_headerHeight;
+    bool m_firstRowRounded;
+};

@@ -1,0 +1,86 @@
+#include "payments/InterDiagnosisPaymentViewController.h"
+
+#include "common/RequestScope.h"
+#include "common/UserDefaultsUtils.h"
+#include "payments/InterDiagnosisPaymentTableViewCell.h"
+#include "payments/OutpatientChargeRules.h"
+#include "platform/foundation/AppConfig.h"
+#include "platform/json/IntegerValue.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/Theme.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+InterDiagnosisPaymentViewController::InterDiagnosisPaymentViewController(QWidget *parent)
+    : BaseViewController(parent)
+    , m_rows([](const QJsonObject &visit, int role) -> QVariant {
+        if (role == Qt::DisplayRole)
+            return OutpatientChargeRules::text(visit.value(QStringLiteral("deptName")));
+        if (role == InterDiagnosisPaymentTableViewCell::DoctorRole)
+            return OutpatientChargeRules::text(visit.value(QStringLiteral("docName")));
+        return {};
+    })
+{
+    setObjectName(QStringLiteral("InterDiagnosisPaymentViewController"));
+}
+
+void InterDiagnosisPaymentViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    setTitle(QStringLiteral("门诊缴费"));
+    const bool singleHos = IntegerValue::of(AppConfig::instance().value(QStringLiteral("appMode"))) == 1;
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_tableview = new TableView(this);
+    m_tableview->setObjectName(QStringLiteral("tableview"));
+    m_tableview->setCellDelegate(new InterDiagnosisPaymentTableViewCell(singleHos ? 48 : 78, singleHos));
+    m_tableview->setModel(&m_rows);
+    connect(m_tableview, &TableView::rowTapped, this, &InterDiagnosisPaymentViewController::didSelectRow);
+    layout->addWidget(m_tableview, 1);
+    m_viewNoData = new QLabel(QStringLiteral("暂无就诊记录"), this);
+    m_viewNoData->setObjectName(QStringLiteral("viewNoData"));
+    m_viewNoData->setAlignment(Qt::AlignCenter);
+    m_viewNoData->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(Theme::css(Theme::placeholderTextColor())));
+    m_viewNoData->hide();
+    layout->addWidget(m_viewNoData, 1);
+
+    api().call<QJsonObject>(QStringLiteral("102106"),
+                            {{QStringLiteral("hosId"), UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId"))},
+                             {QStringLiteral("idCard"), UserDefaultsUtils::stringWithKey(QStringLiteral("idCard"))}},
+                            RequestScope::Errors::Silent)
+        .busy()
+        .success([this](const QJsonObject &answer) {
+            m_arr = answer.value(QStringLiteral("dateList")).toArray();
+            showVisits();
+        })
+        .failure([this](const QJsonValue &, const QString &) {
+            m_arr = QJsonArray();
+            showVisits();
+        });
+}
+
+void InterDiagnosisPaymentViewController::showVisits()
+{
+    QList<TableModel<QJsonObject>::Section> sections;
+    for (const QJsonValue &entry : m_arr) {
+        const QJsonObject group = entry.toObject();
+        TableModel<QJsonObject>::Section section;
+        section.header = OutpatientChargeRules::dateWithWeekday(OutpatientChargeRules::text(group.value(QStringLiteral("resDate"))))
+                         + QLatin1Char('\n') + OutpatientChargeRules::text(group.value(QStringLiteral("hosName")));
+        for (const QJsonValue &visit : group.value(QStringLiteral("resList")).toArray())
+            section.rows.append(OutpatientChargeRules::visitRecord(group, visit.toObject()));
+        sections.append(section);
+    }
+    m_rows.setSections(sections);
+    m_viewNoData->setVisible(m_arr.isEmpty());
+    m_tableview->setVisible(!m_arr.isEmpty());
+}
+
+void InterDiagnosisPaymentViewController::didSelectRow(int section, int row)
+{
+    if (section < 0 || section >= m_rows.sections().size() || row < 0 || row >= m_rows.sections().at(section).rows.size())
+        return;
+    pushScreen(QStringLiteral("InterDiagnosisPaymentListViewController"),
+               {{QStringLiteral("resDic"), m_rows.at(section, row).toVariantMap()}});
+}

@@ -1,0 +1,213 @@
+#include "PaymentsTestSupport.h"
+
+#include "common/UserDefaultsUtils.h"
+#include "payments/ChinaBankWebViewController.h"
+#include "payments/InterDiagnosisPaymentDetailViewController.h"
+#include "payments/InterDiagnosisPaymentListViewController.h"
+#include "payments/InterDiagnosisPaymentViewController.h"
+#include "payments/OutpatientChargeRules.h"
+#include "payments/PaymentScreens.h"
+#include "payments/QRcodeViewController.h"
+#include "platform/foundation/BundleInfo.h"
+#include "platform/foundation/Clock.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/SectionedListModel.h"
+#include "platform/ui/TableView.h"
+#include "support/FakeWebPage.h"
+#include "support/ScreenHarness.h"
+
+#include <QJsonArray>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace PaymentsTest;
+
+namespace {
+
+const QString kByDatePayBase = QStringLiteral("http://127.0.0.1:9/pages/pay/");
+
+void tapListRow(TableView *table, int section, int row)
+{
+    QTest::mouseClick(table->listView()->viewport(), Qt::LeftButton, {}, table->rowRect(section, row).center());
+}
+
+QJsonObject chargeAnswer(const QString &state, const QJsonObject &more = {})
+{
+    QJsonObject answer{{"payState", state}, {"totalCost", "86.4"}, {"patName", "张三"}, {"cardNumber", "0012345678"},
+                       {"cardTypeName", "就诊卡"}, {"createTime", "2026/12/11 10:05:00"}, {"transactNo", "T1"},
+                       {"invoiceNum", "F1"}, {"age", "36"},
+                       {"costList", QJsonArray{QJsonObject{{"subCostTypeName", "阿莫西林胶囊"}, {"units", "盒"},
+                                                           {"amount", "2"}, {"subCost", "46.4"}}}}};
+    for (auto it = more.begin(); it != more.end(); ++it)
+        answer.insert(it.key(), it.value());
+    return answer;
+}
+
+class ByDateFlowTest : public ScreenHarness, public ::testing::Test
+{
+public:
+    ByDateFlowTest()
+    {
+        PaymentScreens::registerAll();
+        signInAndChoose();
+        UserDefaultsUtils::saveWithDic({{"idCard", "110101199003071234"}, {"cardTypeName", "就诊卡"}, {"cardNumber", "0012345678"}});
+        setParameters({{QStringLiteral("KQVIA_PAYFOR_URL"), kByDatePayBase}, {QStringLiteral("CLINIC_QR_NOTICE"), "请扫码"}});
+        http.answerData(QStringLiteral("10040401"), QJsonObject{{"content", "<p>免责&mdash;声明</p>"}});
+    }
+
+    InterDiagnosisPaymentDetailViewController *openDetail(const QJsonObject &answer)
+    {
+        http.answerData(QStringLiteral("102102"), answer);
+        auto *detail = new InterDiagnosisPaymentDetailViewController;
+        detail->setCostDic({{"costTypeName", "西药费"}, {"appointmentNumber", "8"}, {"resDate", "20261211"},
+                            {"transactNo", "T1"}, {"patientId", "P9"}, {"payState", "1"}, {"platOrderId", "D1"},
+                            {"visitNo", "V1"}});
+        stack = showInStack(new ViewController);
+        stack->pushViewController(detail, false);
+        flush();
+        return detail;
+    }
+
+    NavigationController *stack = nullptr;
+    FakeWebPages pages;
+};
+
+TEST_F(ByDateFlowTest, VisitsToChargesToDetailCarryTheVisit)
+{
+    http.answerData(QStringLiteral("102106"),
+                    QJsonObject{{"dateList", QJsonArray{QJsonObject{
+                                                 {"resDate", "2026-12-12"}, {"hosName", "乙医院"}, {"patientId", "P9"},
+                                                 {"resList", QJsonArray{QJsonObject{{"deptName", "内科"}, {"docName", "陈"},
+                                                                                    {"appointmentNumber", "8"},
+                                                                                    {"transactNo", "T1"}}}}}}}});
+    http.answerData(QStringLiteral("102101"),
+                    QJsonObject{{"result", QJsonObject{{"medicalCostList",
+                                                        QJsonArray{QJsonObject{{"difDeptList", QJsonArray{QJsonObject{
+                                                            {"costTypeName", "西药费"}, {"totalCost", 86.4}, {"platOrderId", "D1"}}}}}}}}}});
+    http.answerData(QStringLiteral("102102"), chargeAnswer("1"));
+    auto *visits = new InterDiagnosisPaymentViewController;
+    stack = showInStack(visits);
+    flush();
+    EXPECT_EQ(http.last(QStringLiteral("102106")).args(),
+              (QJsonObject{{"sysCode", "5830264"}, {"hosId", "1001"}, {"idCard", "110101199003071234"}}));
+    EXPECT_EQ(visits->tableview()->model()->headerText(0), QStringLiteral("2026-12-12 星期六\n乙医院"));
+    tapListRow(visits->tableview(), 0, 0);
+    flush();
+    auto *list = top<InterDiagnosisPaymentListViewController>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(http.last(QStringLiteral("102101")).args(),
+              (QJsonObject{{"sysCode", "5830264"}, {"hosId", "1001"}, {"appointmentNumber", "8"}, {"resDate", "20261212"},
+                           {"transactNo", "T1"}, {"hosPatientId", "P9"}, {"source", "1"}, {"psnId", "880001"},
+                           {"idCard", "110101199003071234"}, {"patName", "张三"}, {"cardType", "2"},
+                           {"cardTypeName", "就诊卡"}, {"cardNumber", "0012345678"}, {"payState", "1"},
+                           {"currentPage", "1"}, {"pageSize", "10000"}, {"lastDate", ""}}));
+    EXPECT_EQ(list->tableview()->model()->rowData(0, 0, SectionedListModel::DetailRole).toString(), QStringLiteral("86.40"));
+    tapListRow(list->tableview(), 0, 0);
+    flush();
+    auto *detail = top<InterDiagnosisPaymentDetailViewController>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(http.funcodes().mid(http.funcodes().size() - 2),
+              (QStringList{QStringLiteral("10040401"), QStringLiteral("102102")})) << "the charge after the disclaimer";
+    EXPECT_EQ(http.last(QStringLiteral("102102")).args(),
+              (QJsonObject{{"sysCode", "5830264"}, {"hosId", "1001"}, {"appointmentNumber", "8"}, {"resDate", "20261212"},
+                           {"transactNo", "T1"}, {"hosPatientId", "P9"}, {"payState", "1"}, {"platOrderId", "D1"}}));
+    EXPECT_EQ(detail->lblDisclaimer()->text(), QStringLiteral("免责—声明"));
+    EXPECT_EQ(detail->lblCostName()->text(), QStringLiteral("西药费"));
+
+    // Pay, then back to the charge list once the desk hears the charge is paid.
+    http.answerData(QStringLiteral("102105"), QJsonValue());
+    tap(detail->payButton());
+    flush();
+    const QJsonObject pay = http.last(QStringLiteral("102105")).args();
+    EXPECT_EQ(pay.value("totalCost"), QJsonValue("86.40"));
+    EXPECT_EQ(pay.value("extend"), QJsonValue(QJsonArray()));
+    auto *desk = top<ChinaBankWebViewController>();
+    ASSERT_NE(desk, nullptr);
+    EXPECT_EQ(desk->urlStr(), kByDatePayBase + QStringLiteral("clinicalPay.do?orderId=D1&joinType=1"));
+    const int listLoads = http.count(QStringLiteral("102101"));
+    http.clearScript();
+    http.answerData(QStringLiteral("102102"), QJsonObject{{"payState", "0"}});
+    http.answerData(QStringLiteral("102101"), QJsonObject{});
+    desk->popToRootVC();
+    Clock::advanceMSecs(4000);
+    flush();
+    EXPECT_EQ(topScreen(), list);
+    EXPECT_EQ(http.count(QStringLiteral("102101")), listLoads + 1);
+    EXPECT_TRUE(list->lblNoData()->isVisibleTo(list));
+    EXPECT_EQ(list->lblNoData()->text(), QStringLiteral("您暂无未付费信息！"));
+}
+
+class ByDateState : public ByDateFlowTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(ByDateState, DetailOffersByPayState)
+{
+    const int state = GetParam();
+    http.answerData(QStringLiteral("102105"), QJsonValue());
+    auto *detail = openDetail(chargeAnswer(QString::number(state), {{"qrValue", "QR-D1"}}));
+    const OutpatientChargeRules::StateView view = OutpatientChargeRules::byDateState(state);
+    EXPECT_EQ(detail->lblPayStat()->text(), view.text);
+    EXPECT_EQ(detail->lblTotalFee()->text(), QStringLiteral("86.40"));
+    EXPECT_EQ(detail->lblCreateTime()->text(), QStringLiteral("2026-12-11 10:05"));
+    EXPECT_EQ(detail->payButton()->isVisibleTo(detail), view.payButton);
+    EXPECT_EQ(!detail->navigationItem()->rightBarButtonItems().isEmpty(), view.qrItem);
+    if (view.timeoutAlert) {
+        EXPECT_EQ(alerts(), QStringList{BundleInfo::displayName() + u'|' + QStringLiteral("支付超时，请重新支付")});
+        closeAlerts();
+        flush();
+        EXPECT_NE(topScreen(), detail) << "the alert's button leaves the detail";
+        return;
+    }
+    if (view.qrItem) {
+        detail->qrItem()->trigger();
+        flush();
+        auto *qr = top<QRcodeViewController>();
+        ASSERT_NE(qr, nullptr);
+        EXPECT_EQ(qr->qrValue(), QStringLiteral("QR-D1"));
+        EXPECT_EQ(qr->strPrint(), QStringLiteral("请扫码"));
+        return;
+    }
+    tap(detail->payButton());
+    flush();
+    EXPECT_EQ(http.count(QStringLiteral("102105")), state == 1 ? 1 : 0);
+    ASSERT_NE(top<ChinaBankWebViewController>(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(PayStates, ByDateState, ::testing::Values(0, 1, 2, 3));
+
+TEST_F(ByDateFlowTest, OptionalRowsCollapseAndAPaidChargeWithoutCodeOpensNothing)
+{
+    setParameters({{QStringLiteral("KQVIA_PAYFOR_URL"), kByDatePayBase}, {QStringLiteral("IF_SHOWCLINIC_AGE"), "1"}});
+    auto *detail = openDetail(chargeAnswer("0", {{"transactNo", ""}, {"invoiceNum", QJsonValue()}, {"qrValue", ""}}));
+    EXPECT_TRUE(detail->cardRow()->isVisibleTo(detail));
+    EXPECT_FALSE(detail->contractRow()->isVisibleTo(detail));
+    EXPECT_FALSE(detail->invoiceRow()->isVisibleTo(detail));
+    EXPECT_FALSE(detail->ageRow()->isVisibleTo(detail)) << "the hospital hides ages";
+    detail->qrItem()->trigger();
+    flush();
+    EXPECT_EQ(topScreen(), detail);
+}
+
+TEST_F(ByDateFlowTest, EmptyOrFailedVisitsShowTheEmptyState)
+{
+    for (bool fails : {false, true}) {
+        http.clearScript();
+        if (fails)
+            http.answer(QStringLiteral("102106"), QJsonObject{{"code", 1}, {"messageOut", "无"}});
+        else
+            http.answerData(QStringLiteral("102106"), QJsonObject{{"dateList", QJsonArray{}}});
+        auto *visits = new InterDiagnosisPaymentViewController;
+        showInStack(visits);
+        flush();
+        EXPECT_TRUE(visits->viewNoData()->isVisibleTo(visits)) << fails;
+        EXPECT_TRUE(alerts().isEmpty());
+    }
+}
+
+} // namespace
