@@ -8,33 +8,18 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TableView.h"
-#include "platform/ui/Theme.h"
 #include "registration/DepartmentList.h"
 #include "registration/DoctorList.h"
-#include "registration/HospitalOffice1TableViewCell.h"
-#include "registration/HospitalOffice2TableViewCell.h"
 #include "registration/ProfessionalDoctorTableViewCell.h"
 #include "registration/ScreenPush.h"
 #include "registration/models/DocInfoModel.h"
 
-#include <QHBoxLayout>
 #include <QJsonArray>
 #include <QLineEdit>
-#include <QListView>
 #include <QVBoxLayout>
 
 PrefessionalDepartmentViewController::PrefessionalDepartmentViewController(QWidget *parent)
-    : BaseViewController(parent),
-      m_groupRows([this](const QJsonObject &group, int role) -> QVariant {
-          if (role == Qt::DisplayRole)
-              return DepartmentList::name(group);
-          if (role == HospitalOffice1TableViewCell::SelectedRole)
-              return m_offices1Array.indexOf(group) == m_selectedGroup;
-          return QVariant();
-      }),
-      m_departmentRows([](const QJsonObject &department, int role) -> QVariant {
-          return role == Qt::DisplayRole ? QVariant(DepartmentList::name(department)) : QVariant();
-      }),
+    : DepartmentChoiceViewController(parent),
       m_resultRows([](const QJsonObject &entry, int role) -> QVariant {
           // The blank row of a search without results has no texts at all.
           if (entry.isEmpty())
@@ -53,7 +38,7 @@ PrefessionalDepartmentViewController::PrefessionalDepartmentViewController(QWidg
 
 void PrefessionalDepartmentViewController::viewDidLoad()
 {
-    BaseViewController::viewDidLoad();
+    DepartmentChoiceViewController::viewDidLoad();
     setTitle(QStringLiteral("选择科室"));
     BarButtonItem *back = BarButtonItem::withImage(QStringLiteral(":/images/back-arrow.svg"));
     connect(back, &BarButtonItem::triggered, this, &PrefessionalDepartmentViewController::cancelAction);
@@ -62,49 +47,14 @@ void PrefessionalDepartmentViewController::viewDidLoad()
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_searchBar = new QLineEdit(this);
-    m_searchBar->setObjectName(QStringLiteral("searchBar"));
-    m_searchBar->setPlaceholderText(QStringLiteral("搜索医生"));
-    m_searchBar->setClearButtonEnabled(true);
-    m_searchBar->setStyleSheet(QStringLiteral("QLineEdit { margin: 6px 8px; padding: 4px 8px; border: 1px solid %1; "
-                                              "border-radius: 14px; background: %2; }")
-                                   .arg(Theme::css(Theme::fieldBorderColor()), Theme::css(Theme::cellColor())));
-    layout->addWidget(m_searchBar);
-
-    m_lists = new QWidget(this);
-    auto *lists = new QHBoxLayout(m_lists);
-    lists->setContentsMargins(0, 0, 0, 0);
-    lists->setSpacing(0);
-    m_tableView1 = new TableView(m_lists);
-    m_tableView1->setObjectName(QStringLiteral("tableView1"));
-    auto *groupCell = new HospitalOffice1TableViewCell;
-    groupCell->setRowHeight(44);
-    m_tableView1->setCellDelegate(groupCell);
-    m_tableView1->setModel(&m_groupRows);
-    m_tableView2 = new TableView(m_lists);
-    m_tableView2->setObjectName(QStringLiteral("tableView2"));
-    auto *departmentCell = new HospitalOffice2TableViewCell;
-    departmentCell->setRowHeight(44);
-    m_tableView2->setCellDelegate(departmentCell);
-    m_tableView2->setModel(&m_departmentRows);
-    lists->addWidget(m_tableView1, 2);
-    lists->addWidget(m_tableView2, 3);
-    layout->addWidget(m_lists, 1);
-
-    m_searchResultsTable = new TableView(this);
-    m_searchResultsTable->setObjectName(QStringLiteral("searchResultsTable"));
-    m_searchResultsTable->setCellDelegate(new ProfessionalDoctorTableViewCell);
-    m_searchResultsTable->setModel(&m_resultRows);
-    m_searchResultsTable->hide();
-    layout->addWidget(m_searchResultsTable, 1);
-
-    connect(m_tableView1, &TableView::rowTapped, this, [this](int, int row) { selectGroup(row); });
-    connect(m_tableView2, &TableView::rowTapped, this, [this](int, int row) { selectDepartment(row); });
-    connect(m_searchResultsTable, &TableView::rowTapped, this, [this](int, int row) { selectResult(row); });
-    connect(m_searchBar, &QLineEdit::returnPressed, this,
+    addSearchBar(layout, QStringLiteral("搜索医生"));
+    addLists(layout, 44);
+    addResultsTable(layout, new ProfessionalDoctorTableViewCell, &m_resultRows);
+    connect(searchResultsTable(), &TableView::rowTapped, this, [this](int, int row) { selectResult(row); });
+    connect(searchBar(), &QLineEdit::returnPressed, this,
             &PrefessionalDepartmentViewController::searchBarSearchButtonClicked);
     // Clearing the search text goes back to the departments.
-    connect(m_searchBar, &QLineEdit::textChanged, this, [this](const QString &text) {
+    connect(searchBar(), &QLineEdit::textChanged, this, [this](const QString &text) {
         if (text.isEmpty())
             showResults(false);
     });
@@ -115,46 +65,19 @@ void PrefessionalDepartmentViewController::viewDidLoad()
         args.insert(QStringLiteral("appImei"), imei);
     api().call<QJsonObject>(QStringLiteral("100505"), args, RequestScope::Errors::Alert)
         .busy()
-        .success([this](const QJsonObject &answer) {
-            m_offices1Array = DepartmentList::groups(answer);
-            m_selectedGroup = 0;
-            if (!m_offices1Array.isEmpty())
-                m_offices2Array = DepartmentList::departments(m_offices1Array.first());
-            m_groupRows.setRows(m_offices1Array);
-            m_departmentRows.setRows(m_offices2Array);
-        });
+        .success([this](const QJsonObject &answer) { showGroups(answer); });
 }
 
-void PrefessionalDepartmentViewController::selectGroup(int row)
+void PrefessionalDepartmentViewController::departmentTapped(const QJsonObject &department)
 {
-    if (row < 0 || row >= m_offices1Array.size())
-        return;
-    m_selectedGroup = row;
-    m_offices2Array = DepartmentList::departments(m_offices1Array.at(row));
-    m_tableView1->listView()->viewport()->update();
-    m_departmentRows.setRows(m_offices2Array);
-}
-
-void PrefessionalDepartmentViewController::selectDepartment(int row)
-{
-    if (row < 0 || row >= m_offices2Array.size())
-        return;
-    const QJsonObject department = m_offices2Array.at(row);
-    UserDefaultsUtils::saveWithDic(QJsonObject{{QStringLiteral("selectDeptId"), DepartmentList::id(department)},
-                                               {QStringLiteral("selectDeptName"), DepartmentList::name(department)}});
+    rememberDepartment(department);
     ScreenPush::push(this, QStringLiteral("ProfessionalDoctorsViewController"), {}, DepartmentList::name(department));
 }
 
 void PrefessionalDepartmentViewController::searchBarSearchButtonClicked()
 {
     showResults(true);
-    searchDoctors(m_searchBar->text());
-}
-
-void PrefessionalDepartmentViewController::showResults(bool shown)
-{
-    m_searchResultsTable->setVisible(shown);
-    m_lists->setVisible(!shown);
+    searchDoctors(searchBar()->text());
 }
 
 void PrefessionalDepartmentViewController::searchDoctors(const QString &text)
