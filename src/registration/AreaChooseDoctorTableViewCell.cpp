@@ -18,6 +18,19 @@ AreaChooseDoctorTableViewCell::AreaChooseDoctorTableViewCell(QObject *parent) : 
     setRowHeight(127);
 }
 
+QVariant AreaChooseDoctorTableViewCell::rowData(const DoctorModel &doctor, int role)
+{
+    switch (role) {
+    case Qt::DisplayRole: return doctor.docName;
+    case TitleRole: return doctor.docTitle;
+    case HosNameRole: return doctor.hosName;
+    case DeptNameRole: return doctor.deptName;
+    case IntroRole: return doctor.intro;
+    case PhotoRole: return doctor.docPhoto;
+    default: return QVariant();
+    }
+}
+
 void AreaChooseDoctorTableViewCell::paintRow(QPainter *painter, const QRect &rect, const QModelIndex &index) const
 {
     painter->setRenderHint(QPainter::Antialiasing);

@@ -32,17 +32,7 @@ const char *const kGridTitles[] = {"医生职称", "医院等级"};
 
 AreaChooseDoctorViewController::AreaChooseDoctorViewController(QWidget *parent)
     : BaseListViewController(parent),
-      m_rows([](const DoctorModel &doctor, int role) -> QVariant {
-          switch (role) {
-          case Qt::DisplayRole: return doctor.docName;
-          case AreaChooseDoctorTableViewCell::TitleRole: return doctor.docTitle;
-          case AreaChooseDoctorTableViewCell::HosNameRole: return doctor.hosName;
-          case AreaChooseDoctorTableViewCell::DeptNameRole: return doctor.deptName;
-          case AreaChooseDoctorTableViewCell::IntroRole: return doctor.intro;
-          case AreaChooseDoctorTableViewCell::PhotoRole: return doctor.docPhoto;
-          default: return QVariant();
-          }
-      }),
+      m_rows(&AreaChooseDoctorTableViewCell::rowData),
       m_areaRows([this](const QJsonObject &district, int role) -> QVariant {
           if (role == Qt::DisplayRole)
               return AreaDoctorFinding::text(district, "districtName");

@@ -15,17 +15,7 @@
 SearchDocViewController::SearchDocViewController(QWidget *parent)
     : BaseSearchViewController(parent),
       m_historyRows([](const QString &term, int role) { return role == Qt::DisplayRole ? QVariant(term) : QVariant(); }),
-      m_results([](const DoctorModel &doctor, int role) -> QVariant {
-          switch (role) {
-          case Qt::DisplayRole: return doctor.docName;
-          case AreaChooseDoctorTableViewCell::TitleRole: return doctor.docTitle;
-          case AreaChooseDoctorTableViewCell::HosNameRole: return doctor.hosName;
-          case AreaChooseDoctorTableViewCell::DeptNameRole: return doctor.deptName;
-          case AreaChooseDoctorTableViewCell::IntroRole: return doctor.intro;
-          case AreaChooseDoctorTableViewCell::PhotoRole: return doctor.docPhoto;
-          default: return QVariant();
-          }
-      })
+      m_results(&AreaChooseDoctorTableViewCell::rowData)
 {
     setObjectName(QStringLiteral("SearchDocViewController"));
 }
