@@ -1,6 +1,7 @@
 #include "registration/CheckInRules.h"
 
 #include "platform/json/IntegerValue.h"
+#include "registration/models/HalfDay.h"
 #include "service/KQConfigure.h"
 
 #include <QRegularExpression>
@@ -35,18 +36,5 @@ bool CheckInRules::withinRadius(double distance, double radius)
 
 QString CheckInRules::halfDayName(const QString &ampm)
 {
-    switch (IntegerValue::of(ampm)) {
-    case 1:
-        return QStringLiteral("上午");
-    case 2:
-        return QStringLiteral("下午");
-    case 3:
-        return QStringLiteral("白天");
-    case 4:
-        return QStringLiteral("晚上");
-    case 5:
-        return QStringLiteral("昼夜");
-    default:
-        return QString();
-    }
+    return HalfDay::name(IntegerValue::of(ampm));
 }

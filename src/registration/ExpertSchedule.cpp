@@ -1,6 +1,7 @@
 #include "registration/ExpertSchedule.h"
 
 #include "platform/json/IntegerValue.h"
+#include "registration/models/HalfDay.h"
 
 #include <QRect>
 
@@ -43,9 +44,7 @@ QString ExpertSchedule::weekday(const QJsonValue &weekNum)
 
 QString ExpertSchedule::halfDay(const QJsonValue &ampm)
 {
-    static const char *const names[] = {"上午", "下午", "白天", "晚上", "昼夜"};
-    const int value = IntegerValue::of(ampm);
-    return value >= 1 && value <= 5 ? QString::fromUtf8(names[value - 1]) : QString();
+    return HalfDay::name(IntegerValue::of(ampm));
 }
 
 int ExpertSchedule::rowHeight(int tiles)

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/AppConfig.h"
 #include "platform/json/IntegerValue.h"
+#include "registration/models/HalfDay.h"
 
 #include <QDate>
 
@@ -12,20 +13,8 @@ constexpr int kQueueLineHeight = 26;
 
 QString halfDayLabel(const QString &ampm)
 {
-    switch (IntegerValue::of(ampm)) {
-    case 1:
-        return QStringLiteral("上午");
-    case 2:
-        return QStringLiteral("下午");
-    case 3:
-        return QStringLiteral("白天");
-    case 4:
-        return QStringLiteral("晚上");
-    case 5:
-        return QStringLiteral("昼夜");
-    default:
-        return QStringLiteral("暂无");
-    }
+    const QString name = HalfDay::name(IntegerValue::of(ampm));
+    return name.isEmpty() ? QStringLiteral("暂无") : name;
 }
 
 } // namespace

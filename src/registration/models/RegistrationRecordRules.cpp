@@ -3,6 +3,7 @@
 #include "common/UserDefaultsUtils.h"
 #include "platform/foundation/ServiceCalendar.h"
 #include "platform/json/IntegerValue.h"
+#include "registration/models/HalfDay.h"
 #include "service/KQConfigure.h"
 
 #include <QStringList>
@@ -105,10 +106,8 @@ RegistrationRecordRules::Stamp RegistrationRecordRules::statusStamp(const Single
 
 QString RegistrationRecordRules::halfDayName(const QString &ampm)
 {
-    static const QStringList names = {QStringLiteral("上午"), QStringLiteral("下午"), QStringLiteral("白天"),
-                                      QStringLiteral("晚上"), QStringLiteral("昼夜")};
-    const int code = number(ampm);
-    return (code >= 1 && code <= names.size()) ? names.at(code - 1) : QStringLiteral("未知");
+    const QString name = HalfDay::name(number(ampm));
+    return name.isEmpty() ? QStringLiteral("未知") : name;
 }
 
 QString RegistrationRecordRules::dateText(const SingleRegistration &record)
