@@ -147,8 +147,8 @@ void ChooseHospitalViewController::tableViewDidSelectRow(TableView *table, int r
     const SingleHospital hospital = hospitals.at(row);
     if (hospital.isClickBlocked() && m_fromTag != 5)
         return;
-    if (ChooseHospitalViewControllerDelegate *delegate = m_deleagte.get())
-        delegate->chooseHospital(hospital);
+    if (ChooseHospitalViewControllerDelegate *told = delegate())
+        told->chooseHospital(hospital);
     choose(hospital);
     goOn(hospital);
 }

@@ -12,7 +12,8 @@ class QLineEdit;
 
 // The region's hospitals (300105), searchable by name. The choice becomes
 // the app-wide chosen hospital; fromTag says where the screen goes next.
-class ChooseHospitalViewController : public BaseListViewController
+class ChooseHospitalViewController : public BaseListViewController,
+                                     public DelegateHolder<ChooseHospitalViewControllerDelegate>
 {
     Q_OBJECT
     Q_PROPERTY(int fromTag READ fromTag WRITE setFromTag)
@@ -22,8 +23,8 @@ public:
     int fromTag() const { return m_fromTag; }
     void setFromTag(int fromTag) { m_fromTag = fromTag; }
 
-    ChooseHospitalViewControllerDelegate *deleagte() const { return m_deleagte.get(); }
-    void setDeleagte(ChooseHospitalViewControllerDelegate *delegate) { m_deleagte.set(delegate); }
+    ChooseHospitalViewControllerDelegate *deleagte() const { return delegate(); }
+    void setDeleagte(ChooseHospitalViewControllerDelegate *delegate) { setDelegate(delegate); }
 
     std::optional<HospitalList> hosModel() const { return m_hosModel; }
     QList<SingleHospital> hosArray() const { return m_hosArray; }
@@ -59,7 +60,6 @@ private:
     void push(ViewController *vc);
 
     int m_fromTag = 0;
-    WeakDelegate<ChooseHospitalViewControllerDelegate> m_deleagte;
     std::optional<HospitalList> m_hosModel;
     QList<SingleHospital> m_hosArray;
     QList<SingleHospital> m_resultList;

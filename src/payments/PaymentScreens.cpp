@@ -5,6 +5,8 @@
 #include "payments/InterDiagnosisPaymentDetailViewController.h"
 #include "payments/InterDiagnosisPaymentListViewController.h"
 #include "payments/InterDiagnosisPaymentViewController.h"
+#include "payments/HospitalizationExpensesViewController.h"
+#include "payments/HospitalizationInformationViewController.h"
 #include "payments/PayDiagnosisViewController.h"
 #include "payments/PaymentViewController.h"
 #include "payments/QRcodeViewController.h"
@@ -25,4 +27,6 @@ void PaymentScreens::registerAll()
     registry.registerClass<InterDiagnosisPaymentViewController>();
     registry.registerClass<InterDiagnosisPaymentListViewController>();
     registry.registerClass<InterDiagnosisPaymentDetailViewController>();
+    registry.registerClass<HospitalizationInformationViewController>();
+    registry.registerClass<HospitalizationExpensesViewController>();
 }

@@ -22,6 +22,18 @@ class RemindersModel
 public:
     bool operator==(const RemindersModel &) const = default;
 
+    // The amounts with two decimals, the four costs with the unit 元; missing is 0.
+    QString temporaryPayText() const;
+    QString totalCostText() const;
+    QString medicareCostText() const;
+    QString payableCostText() const;
+    QString prepaidCostText() const;
+    // "（截至yyyy年MM月dd日 HH:mm）" from a "yyyy/MM/dd HH:mm:ss" deadline; empty
+    // when there is none or it does not parse.
+    QString deadlineText() const;
+    // "yyyy-MM-dd HH:mm" from a "yyyy/MM/dd HH:mm:ss" creation date, else empty.
+    QString createDateText() const;
+
     QString temporaryPay;
     QString totalCost;
     QString medicareCost;

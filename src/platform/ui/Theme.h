@@ -127,6 +127,9 @@ public:
     static QColor checkupTileBorderColor() { return QColor(181, 181, 181); }
     // An outpatient charge still to pay.
     static QColor unpaidTextColor() { return QColor(199, 1, 0); }
+    // Inpatient expenses: the dashed rule under a sheet's total, an open category.
+    static QColor dashedRuleColor() { return QColor(112, 112, 112); }
+    static QColor openCategoryColor() { return QColor(245, 245, 245); }
 
     // Sizes are in points; one point is one pixel of the phone-sized window.
     static QFont systemFont(int points, bool bold = false);

@@ -1,0 +1,229 @@
+#include "payments/HospitalizationExpensesViewController.h"
+
+#include "common/RequestScope.h"
+#include "common/UserDefaultsUtils.h"
+#include "payments/ExpensesHeaderView.h"
+#include "payments/ExpensesTableViewCell.h"
+#include "payments/models/MoneyText.h"
+#include "platform/foundation/AppConfig.h"
+#include "platform/json/IntegerValue.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/Theme.h"
+#include "service/KQConfigure.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString textOf(const QJsonValue &value)
+{
+    if (value.isString())
+        return value.toString();
+    if (value.isDouble())
+        return value.toVariant().toString();
+    return QString(QLatin1String(""));
+}
+
+} // namespace
+
+HospitalizationExpensesViewController::HospitalizationExpensesViewController(QWidget *parent)
+    : BaseViewController(parent),
+      m_rows([this](const DayRow &day, int role) -> QVariant {
+          switch (role) {
+          case Qt::DisplayRole:
+              return textOf(day.entry.value(QStringLiteral("day")));
+          case ExpensesTableViewCell::CostRole:
+              return MoneyText::twoDecimals(day.entry.value(QStringLiteral("cost")));
+          case ExpensesTableViewCell::IsFirstCellRole:
+              return day.first;
+          case ExpensesTableViewCell::IsLastCellRole:
+              return day.last;
+          case ExpensesTableViewCell::BadgeRole:
+              return m_selected < m_sheets.size() && m_sheets.at(m_selected).isDunning();
+          default:
+              return QVariant();
+          }
+      })
+{
+    setObjectName(QStringLiteral("HospitalizationExpensesViewController"));
+}
+
+bool HospitalizationExpensesViewController::singleHospital() const
+{
+    return IntegerValue::of(AppConfig::instance().value(QStringLiteral("appMode"))) == 1;
+}
+
+QPushButton *HospitalizationExpensesViewController::segmentButton(int index) const
+{
+    return qobject_cast<QPushButton *>(m_segmentGroup->button(index));
+}
+
+void HospitalizationExpensesViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    setTitle(QStringLiteral("住院清单"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_sheets = InpatientSheets::offered(KQConfigure::configure(QStringLiteral("HOSPITAL_TAB_DIS")));
+
+    m_segments = new QWidget(this);
+    m_segments->setObjectName(QStringLiteral("segementControl"));
+    auto *segmentRow = new QHBoxLayout(m_segments);
+    segmentRow->setContentsMargins(15, 10, 15, 10);
+    segmentRow->setSpacing(0);
+    m_segmentGroup = new QButtonGroup(this);
+    m_segmentGroup->setExclusive(true);
+    const QString style = QStringLiteral("QPushButton { border: 2px solid %1; background: %2; color: %1; font-size: 14px; }"
+                                         "QPushButton:checked { background: %1; color: %2; }")
+                              .arg(Theme::css(Theme::themeColor()), Theme::css(Theme::cellColor()));
+    for (int i = 0; i < m_sheets.size(); ++i) {
+        auto *button = new QPushButton(m_sheets.at(i).title, m_segments);
+        button->setObjectName(QStringLiteral("segment%1").arg(i));
+        button->setCheckable(true);
+        button->setFixedHeight(30);
+        button->setStyleSheet(style);
+        m_segmentGroup->addButton(button, i);
+        segmentRow->addWidget(button);
+    }
+    if (QAbstractButton *first = m_segmentGroup->button(0))
+        first->setChecked(true);
+    // One sheet or none needs no selector: it takes no room.
+    m_segments->setVisible(m_sheets.size() >= 2);
+    layout->addWidget(m_segments);
+
+    m_tableView = new TableView(this);
+    m_tableView->setObjectName(QStringLiteral("tableview"));
+    auto *cell = new ExpensesTableViewCell;
+    cell->setHeaderHeight(singleHospital() ? ExpensesHeaderView::kSingleHospitalHeight : ExpensesHeaderView::kRegionHeight);
+    cell->setHospitalOfSection([this](int section) {
+        const QList<QJsonObject> &months = m_tabs[m_selected].months();
+        return section >= 0 && section < months.size() ? textOf(months.at(section).value(QStringLiteral("hosName")))
+                                                        : QString();
+    });
+    m_tableView->setCellDelegate(cell);
+    m_tableView->setModel(&m_rows);
+    m_tableView->setLoadMoreEnabled(true);
+    layout->addWidget(m_tableView, 1);
+
+    m_viewNoData = new QWidget(this);
+    m_viewNoData->setObjectName(QStringLiteral("viewNoData"));
+    auto *noData = new QVBoxLayout(m_viewNoData);
+    m_lblNoData = new QLabel(m_viewNoData);
+    m_lblNoData->setObjectName(QStringLiteral("lblNoData"));
+    m_lblNoData->setAlignment(Qt::AlignCenter);
+    m_lblNoData->setWordWrap(true);
+    m_lblNoData->setStyleSheet(QStringLiteral("color: %1; font-size: 16px;").arg(Theme::css(Theme::secondaryTextColor())));
+    noData->addStretch(1);
+    noData->addWidget(m_lblNoData);
+    noData->addStretch(2);
+    layout->addWidget(m_viewNoData, 1);
+    m_viewNoData->hide();
+
+    connect(m_segmentGroup, &QButtonGroup::idClicked, this,
+            &HospitalizationExpensesViewController::didSelectSegmentedControl);
+    connect(m_tableView, &TableView::loadMoreRequested, this, &HospitalizationExpensesViewController::loadData);
+    connect(m_tableView, &TableView::rowTapped, this, &HospitalizationExpensesViewController::openDay);
+
+    if (!m_sheets.isEmpty())
+        loadData();
+    else
+        showSelectedTab();
+}
+
+void HospitalizationExpensesViewController::loadData()
+{
+    // A hospital that offers no sheet has nothing to ask for.
+    if (m_selected >= m_sheets.size()) {
+        m_tableView->endLoadingMore();
+        return;
+    }
+    const int position = m_selected;
+    InpatientTab &tab = m_tabs[position];
+    if (tab.hasAllPages()) {
+        m_tableView->endLoadingMore();
+        m_tableView->setHasMore(false);
+        return;
+    }
+    const InpatientSheets::Sheet &sheet = m_sheets.at(position);
+    m_lblNoData->setText(sheet.emptyText);
+
+    InpatientSheets::Query query;
+    query.hosId = UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId"));
+    query.psnId = UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"));
+    query.idCard = UserDefaultsUtils::stringWithKey(QStringLiteral("idCard"));
+    query.patName = UserDefaultsUtils::stringWithKey(QStringLiteral("UserRealName"));
+    query.identifierName = KQConfigure::configure(QStringLiteral("QUERY_INHOSPITAL_ID_NAME"));
+    query.cardNumber = m_cardNumber;
+    query.costType = sheet.costType;
+    query.currentPage = tab.nextPage();
+    query.lastDate = tab.lastDate();
+
+    api().call<QJsonObject>(QStringLiteral("102201"), InpatientSheets::listArgs(query), RequestScope::Errors::Silent)
+        .busy()
+        .complete([this] { m_tableView->endLoadingMore(); })
+        .success([this, position](const QJsonObject &data) {
+            m_tabs[position].absorb(data);
+            if (position == m_selected)
+                showSelectedTab();
+        })
+        .failure([this, position](const QJsonValue &, const QString &) {
+            if (position == m_selected)
+                showSelectedTab();
+        });
+}
+
+void HospitalizationExpensesViewController::didSelectSegmentedControl(int index)
+{
+    if (index < 0 || index >= m_sheets.size())
+        return;
+    if (QAbstractButton *button = m_segmentGroup->button(index))
+        button->setChecked(true);
+    m_selected = index;
+    m_lblNoData->setText(m_sheets.at(index).emptyText);
+    showSelectedTab();
+    if (m_tabs[index].months().isEmpty())
+        loadData();
+}
+
+void HospitalizationExpensesViewController::showSelectedTab()
+{
+    const InpatientTab &tab = m_tabs[m_selected];
+    QList<TableModel<DayRow>::Section> sections;
+    for (const QJsonObject &month : tab.months()) {
+        const QJsonArray days = month.value(QStringLiteral("dayList")).toArray();
+        QList<DayRow> rows;
+        for (int i = 0; i < days.size(); ++i)
+            rows.append({days.at(i).toObject(), i == 0 && singleHospital(), i == days.size() - 1});
+        sections.append({textOf(month.value(QStringLiteral("month"))), rows, QString()});
+    }
+    m_rows.setSections(sections);
+    const bool empty = tab.months().isEmpty();
+    m_viewNoData->setVisible(empty);
+    m_tableView->setVisible(!empty);
+    m_tableView->setHasMore(!tab.hasAllPages());
+}
+
+void HospitalizationExpensesViewController::openDay(int section, int row)
+{
+    if (m_selected >= m_sheets.size() || section < 0 || section >= m_rows.sectionCount() || row < 0
+        || row >= m_rows.rowsInSection(section))
+        return;
+    const InpatientSheets::Sheet &sheet = m_sheets.at(m_selected);
+    QVariantMap properties{{QStringLiteral("dic"), QVariant::fromValue(m_rows.at(section, row).entry)}};
+    if (!m_cardNumber.isEmpty())
+        properties.insert(QStringLiteral("cardNumber"), m_cardNumber);
+    if (sheet.isDunning()) {
+        pushScreen(QStringLiteral("HospitalizationRemindersViewController"), properties);
+        return;
+    }
+    properties.insert(QStringLiteral("title"), sheet.detailTitle);
+    pushScreen(QStringLiteral("HospitalizationExpensesDetailViewController"), properties);
+}

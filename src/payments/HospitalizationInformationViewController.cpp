@@ -1,0 +1,155 @@
+#include "payments/HospitalizationInformationViewController.h"
+
+#include "common/UserDefaultsUtils.h"
+#include "platform/foundation/AppConfig.h"
+#include "platform/json/IntegerValue.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/ScrollContent.h"
+#include "platform/ui/Theme.h"
+#include "platform/ui/WeakDelegate.h"
+#include "service/KQConfigure.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QWidget *formRow(QWidget *parent, const QString &name, const QString &title)
+{
+    auto *row = new QWidget(parent);
+    row->setObjectName(name);
+    row->setFixedHeight(44);
+    row->setAttribute(Qt::WA_StyledBackground);
+    row->setStyleSheet(QStringLiteral("#%1 { background: %2; }").arg(name, Theme::css(Theme::cellColor())));
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(15, 0, 15, 0);
+    layout->setSpacing(8);
+    auto *caption = new QLabel(title, row);
+    caption->setObjectName(name + QStringLiteral("Title"));
+    caption->setFont(Theme::systemFont(15));
+    caption->setFixedWidth(80);
+    caption->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::textColor())));
+    layout->addWidget(caption);
+    return row;
+}
+
+QLabel *valueLabel(QWidget *row, const QString &name)
+{
+    auto *label = new QLabel(row);
+    label->setObjectName(name);
+    label->setFont(Theme::systemFont(15));
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
+    row->layout()->addWidget(label);
+    return label;
+}
+
+} // namespace
+
+HospitalizationInformationViewController::HospitalizationInformationViewController(QWidget *parent)
+    : BaseViewController(parent)
+{
+    setObjectName(QStringLiteral("HospitalizationInformationViewController"));
+}
+
+void HospitalizationInformationViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    setTitle(QStringLiteral("住院清单"));
+    m_identifierName = KQConfigure::configure(QStringLiteral("QUERY_INHOSPITAL_ID_NAME"));
+
+    QWidget *content = ScrollContent::fill(this, QStringLiteral("formScroll"));
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 10, 0, 20);
+    column->setSpacing(1);
+
+    QWidget *hosRow = formRow(content, QStringLiteral("hosRow"), QStringLiteral("医院"));
+    m_textFieldHos = new QPushButton(hosRow);
+    m_textFieldHos->setObjectName(QStringLiteral("textFieldHos"));
+    m_textFieldHos->setFocusPolicy(Qt::NoFocus);
+    m_textFieldHos->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; text-align: left;"
+                                                 " color: %1; font-size: 15px; }")
+                                      .arg(Theme::css(Theme::textColor())));
+    hosRow->layout()->addWidget(m_textFieldHos);
+    column->addWidget(hosRow);
+    // The single-hospital build has its hospital: the row takes no room (hosHeight 0).
+    hosRow->setVisible(IntegerValue::of(AppConfig::instance().value(QStringLiteral("appMode"))) != 1);
+
+    QWidget *nameRow = formRow(content, QStringLiteral("nameRow"), QStringLiteral("姓名"));
+    m_lblName = valueLabel(nameRow, QStringLiteral("lblName"));
+    column->addWidget(nameRow);
+    QWidget *idRow = formRow(content, QStringLiteral("idCardRow"), QStringLiteral("身份证号"));
+    m_lblIdCard = valueLabel(idRow, QStringLiteral("lblIdCard"));
+    column->addWidget(idRow);
+
+    QWidget *numberRow = formRow(content, QStringLiteral("numberRow"), QString());
+    m_lblNumTitle = numberRow->findChild<QLabel *>(QStringLiteral("numberRowTitle"));
+    m_lblNumTitle->setObjectName(QStringLiteral("lblNumTitle"));
+    m_textFieldHosNumber = new QLineEdit(numberRow);
+    m_textFieldHosNumber->setObjectName(QStringLiteral("textFieldHosNumber"));
+    m_textFieldHosNumber->setFrame(false);
+    m_textFieldHosNumber->setFont(Theme::systemFont(15));
+    m_textFieldHosNumber->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; color: %1; }")
+                                            .arg(Theme::css(Theme::textColor())));
+    numberRow->layout()->addWidget(m_textFieldHosNumber);
+    column->addWidget(numberRow);
+
+    m_lblNotice = new QLabel(content);
+    m_lblNotice->setObjectName(QStringLiteral("lblNotice"));
+    m_lblNotice->setWordWrap(true);
+    m_lblNotice->setFont(Theme::systemFont(13));
+    m_lblNotice->setContentsMargins(15, 8, 15, 8);
+    m_lblNotice->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::noteTextColor())));
+    column->addWidget(m_lblNotice);
+
+    column->addSpacing(20);
+    m_queryButton = new QPushButton(QStringLiteral("查询"), content);
+    m_queryButton->setObjectName(QStringLiteral("queryButton"));
+    m_queryButton->setFixedHeight(44);
+    m_queryButton->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor()));
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->setContentsMargins(15, 0, 15, 0);
+    buttonRow->addWidget(m_queryButton);
+    column->addLayout(buttonRow);
+    column->addStretch(1);
+
+    m_lblName->setText(UserDefaultsUtils::stringWithKey(QStringLiteral("UserRealName")));
+    m_lblIdCard->setText(UserDefaultsUtils::stringWithKey(QStringLiteral("idCard")));
+    m_lblNumTitle->setText(m_identifierName);
+    m_lblNotice->setText(QStringLiteral("注：请输入您在医院建档的%1。").arg(m_identifierName));
+    m_textFieldHosNumber->setPlaceholderText(QStringLiteral("请输入%1").arg(m_identifierName));
+
+    connect(m_textFieldHos, &QPushButton::clicked, this, &HospitalizationInformationViewController::chooseHos);
+    connect(m_queryButton, &QPushButton::clicked, this, &HospitalizationInformationViewController::btnClick);
+    connect(m_textFieldHosNumber, &QLineEdit::returnPressed, this, &HospitalizationInformationViewController::btnClick);
+}
+
+void HospitalizationInformationViewController::chooseHos()
+{
+    ViewController *chooser =
+        ScreenRegistry::shared().create(QStringLiteral("ChooseHospitalViewController"), {{QStringLiteral("fromTag"), 4}});
+    if (!chooser) {
+        showToast(QStringLiteral("暂无数据"));
+        return;
+    }
+    setDelegateOf<ChooseHospitalViewControllerDelegate>(chooser, this);
+    presentViewController(new NavigationController(chooser), true);
+}
+
+void HospitalizationInformationViewController::chooseHospital(const SingleHospital &hospital)
+{
+    m_textFieldHos->setText(hospital.hosName);
+}
+
+void HospitalizationInformationViewController::btnClick()
+{
+    const QString number = m_textFieldHosNumber->text();
+    if (number.isEmpty()) {
+        showToast(QStringLiteral("请输入%1").arg(m_identifierName));
+        return;
+    }
+    pushScreen(QStringLiteral("HospitalizationExpensesViewController"), {{QStringLiteral("cardNumber"), number}});
+}

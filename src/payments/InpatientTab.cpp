@@ -1,0 +1,45 @@
+#include "payments/InpatientTab.h"
+
+#include "platform/json/IntegerValue.h"
+
+#include <QJsonArray>
+
+bool InpatientTab::hasAllPages() const
+{
+    if (m_withoutPager)
+        return true;
+    if (!m_hasPager)
+        return false;
+    const int current = IntegerValue::of(m_pager.value(QStringLiteral("currentPage")));
+    const int total = qMax(1, IntegerValue::of(m_pager.value(QStringLiteral("totalPages"))));
+    return current >= total;
+}
+
+int InpatientTab::nextPage() const
+{
+    return m_hasPager ? IntegerValue::of(m_pager.value(QStringLiteral("currentPage"))) + 1 : 1;
+}
+
+QString InpatientTab::lastDate() const
+{
+    const QJsonValue value = m_result.value(QStringLiteral("lastDate"));
+    if (!m_hasResult || value.isUndefined() || value.isNull())
+        return QString(QLatin1String(""));
+    return value.isString() ? value.toString() : value.toVariant().toString();
+}
+
+void InpatientTab::absorb(const QJsonObject &data)
+{
+    const QJsonValue result = data.value(QStringLiteral("result"));
+    m_hasResult = result.isObject();
+    m_result = result.toObject();
+    const QJsonValue pager = data.value(QStringLiteral("pager"));
+    m_hasPager = pager.isObject();
+    m_pager = pager.toObject();
+    // An answer without paging cannot say which page follows: it is the last.
+    m_withoutPager = !m_hasPager;
+    for (const QJsonValue &month : m_result.value(QStringLiteral("monthList")).toArray()) {
+        if (month.isObject())
+            m_months.append(month.toObject());
+    }
+}

@@ -1,0 +1,40 @@
+#include "payments/models/RemindersModel.h"
+
+#include "payments/models/MoneyText.h"
+
+#include <QDateTime>
+
+namespace {
+
+QString withUnit(const QString &amount)
+{
+    return MoneyText::twoDecimals(amount) + QStringLiteral("元");
+}
+
+QDateTime serviceTime(const QString &text)
+{
+    return QDateTime::fromString(text, QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+}
+
+} // namespace
+
+QString RemindersModel::temporaryPayText() const { return MoneyText::twoDecimals(temporaryPay); }
+QString RemindersModel::totalCostText() const { return withUnit(totalCost); }
+QString RemindersModel::medicareCostText() const { return withUnit(medicareCost); }
+QString RemindersModel::payableCostText() const { return withUnit(payableCost); }
+QString RemindersModel::prepaidCostText() const { return withUnit(prepaidCost); }
+
+QString RemindersModel::deadlineText() const
+{
+    // A deadline that does not parse shows nothing rather than a broken date.
+    const QDateTime time = serviceTime(deadline);
+    if (deadline.isEmpty() || !time.isValid())
+        return QString(QLatin1String(""));
+    return QStringLiteral("（截至%1）").arg(time.toString(QStringLiteral("yyyy年MM月dd日 HH:mm")));
+}
+
+QString RemindersModel::createDateText() const
+{
+    const QDateTime time = serviceTime(createDate);
+    return time.isValid() ? time.toString(QStringLiteral("yyyy-MM-dd HH:mm")) : QString(QLatin1String(""));
+}
