@@ -5,8 +5,11 @@
 #include "payments/InterDiagnosisPaymentDetailViewController.h"
 #include "payments/InterDiagnosisPaymentListViewController.h"
 #include "payments/InterDiagnosisPaymentViewController.h"
+#include "payments/HospitalChecklistViewController.h"
+#include "payments/HospitalizationExpensesDetailViewController.h"
 #include "payments/HospitalizationExpensesViewController.h"
 #include "payments/HospitalizationInformationViewController.h"
+#include "payments/HospitalizationRemindersViewController.h"
 #include "payments/PayDiagnosisViewController.h"
 #include "payments/PaymentViewController.h"
 #include "payments/QRcodeViewController.h"
@@ -29,4 +32,7 @@ void PaymentScreens::registerAll()
     registry.registerClass<InterDiagnosisPaymentDetailViewController>();
     registry.registerClass<HospitalizationInformationViewController>();
     registry.registerClass<HospitalizationExpensesViewController>();
+    registry.registerClass<HospitalizationExpensesDetailViewController>();
+    registry.registerClass<HospitalizationRemindersViewController>();
+    registry.registerClass<HospitalChecklistViewController>();
 }

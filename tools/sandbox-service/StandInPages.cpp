@@ -152,6 +152,13 @@ void StandInPages::mount(httplib::Server &plain, httplib::Server &service)
         sendJson(response, QJsonObject{{QStringLiteral("status"), 0},
                                        {QStringLiteral("result"), QJsonObject{{QStringLiteral("elements"), QJsonArray{element}}}}});
     });
+    // The checklist carries the ID number: the demo serves it over HTTPS too.
+    service.Get("/Fyqd/Index", [this](const httplib::Request &, httplib::Response &response) {
+        sendPage(response, page(QStringLiteral("checklist-index.html")));
+    });
+    service.Get("/Fyqd/Detail", [this](const httplib::Request &, httplib::Response &response) {
+        sendPage(response, page(QStringLiteral("checklist-detail.html")));
+    });
     service.Get("/hosws/jsp/findParts.do", [this](const httplib::Request &, httplib::Response &response) {
         sendPage(response, page(QStringLiteral("triage.html")));
     });

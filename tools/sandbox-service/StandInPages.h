@@ -19,7 +19,7 @@ class Server;
 //  - plain listener, in the map vendor's shape: /api (a stand-in of the map
 //    script that draws on a canvas), /geoconv/v1/ and /direction/v1/routematrix;
 //  - service listener: /hosws/jsp/findParts.do (the triage page, which calls
-//    returnDept and iosBack).
+//    returnDept and iosBack); /Fyqd/Index and /Fyqd/Detail again, over HTTPS.
 // Orders paid on the payment page are kept in memory while the service runs.
 class StandInPages
 {

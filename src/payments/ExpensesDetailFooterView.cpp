@@ -1,0 +1,36 @@
+#include "payments/ExpensesDetailFooterView.h"
+
+#include "platform/ui/Theme.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+ExpensesDetailFooterView::ExpensesDetailFooterView(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ExpensesDetailFooterView"));
+    setFixedHeight(kHeight);
+    setAttribute(Qt::WA_StyledBackground);
+    Theme::fill(this, Theme::cellColor());
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(15, 15, 15, 15);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(0);
+    const char *names[9] = {"lblHosName",   "lblHosNumber", "lblName",           "lblDeptName", "lblHosDate",
+                            "lblCheckDate", "lblFeeType",   "lblPrepaidPayment", "lblBalance"};
+    const QString captions[9] = {QStringLiteral("医院"),     QStringLiteral("住院号"),   QStringLiteral("姓名"),
+                                 QStringLiteral("科室"),     QStringLiteral("住院日期"), QStringLiteral("查询日期"),
+                                 QStringLiteral("费别"),     QStringLiteral("预交金"),   QStringLiteral("余额")};
+    for (int i = 0; i < 9; ++i) {
+        auto *caption = new QLabel(captions[i], this);
+        caption->setFont(Theme::systemFont(14));
+        caption->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
+        grid->addWidget(caption, i, 0);
+        m_labels[i] = new QLabel(this);
+        m_labels[i]->setObjectName(QString::fromLatin1(names[i]));
+        m_labels[i]->setFont(Theme::systemFont(14));
+        m_labels[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_labels[i]->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::textColor())));
+        grid->addWidget(m_labels[i], i, 1);
+    }
+    grid->setColumnStretch(1, 1);
+}
