@@ -4,8 +4,12 @@
 #include "common/UserDefaultsUtils.h"
 #include "payments/ExpensesDetailFooterView.h"
 #include "payments/ExpensesDetailHeaderView.h"
+#include "payments/ExpensesSubCostListFooterView.h"
 #include "payments/models/MoneyText.h"
+#include "platform/ui/ScrollContent.h"
 #include "platform/ui/TableView.h"
+
+#include <QListView>
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -26,19 +30,25 @@ const ExpensesSubCostListHeaderView *HospitalizationExpensesDetailViewController
 void HospitalizationExpensesDetailViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
-    auto *layout = new QVBoxLayout(this);
+    // Header, categories and stay scroll as one page: the table takes the height of its rows.
+    QWidget *content = ScrollContent::fill(this, QStringLiteral("sheetScroll"));
+    auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_tableView = new TableView(this);
+    layout->setSpacing(0);
+    m_tableView = new TableView(content);
     m_tableView->setObjectName(QStringLiteral("tableview"));
+    m_tableView->listView()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *cell = new ExpensesSubCostListTableViewCell;
     cell->setHeaderOfSection([this](int section) { return sectionHeader(section); });
     m_tableView->setCellDelegate(cell);
     m_tableView->setModel(&m_rows);
-    m_header = new ExpensesDetailHeaderView;
-    m_footer = new ExpensesDetailFooterView;
-    m_tableView->setTableHeaderView(m_header);
-    m_tableView->setTableFooterView(m_footer);
+    m_header = new ExpensesDetailHeaderView(content);
+    m_footer = new ExpensesDetailFooterView(content);
+    layout->addWidget(m_header);
     layout->addWidget(m_tableView);
+    layout->addWidget(m_footer);
+    layout->addStretch(1);
+    m_tableView->setFixedHeight(0);
     connect(m_tableView, &TableView::sectionHeaderTapped, this, [this](int section) {
         if (section >= 0 && section < m_headers.size())
             m_headers.at(section)->click();
@@ -116,4 +126,11 @@ void HospitalizationExpensesDetailViewController::reloadTable()
         sections.append({entry.category.isNull() ? QString(QLatin1String("")) : entry.category, rows, QString()});
     }
     m_rows.setSections(sections);
+    int height = 0;
+    for (const auto &section : sections) {
+        height += ExpensesSubCostListHeaderView::kHeight;
+        for (const Row &row : section.rows)
+            height += row.isCount ? ExpensesSubCostListFooterView::kHeight : ExpensesSubCostListTableViewCell::kItemHeight;
+    }
+    m_tableView->setFixedHeight(height);
 }
