@@ -10,6 +10,8 @@
 #include "reports/PhysicalExaminationNoteViewController.h"
 #include "reports/PhysicalExaminationOrdersDetailViewController.h"
 #include "reports/PhysicalExaminationOrdersViewController.h"
+#include "reports/PhysicalExaminationReportDetailViewController.h"
+#include "reports/PhysicalExaminationReportListViewController.h"
 #include "reports/PhysicalExaminationViewController.h"
 #include "reports/TestReportsViewController.h"
 
@@ -27,4 +29,6 @@ void ReportsScreens::registerAll()
     registry.registerClass<PhysicalExaminationInfoViewController>();
     registry.registerClass<PhysicalExaminationOrdersViewController>();
     registry.registerClass<PhysicalExaminationOrdersDetailViewController>();
+    registry.registerClass<PhysicalExaminationReportListViewController>();
+    registry.registerClass<PhysicalExaminationReportDetailViewController>();
 }

@@ -1,0 +1,126 @@
+#include "reports/PhysicalExaminationReportDetailViewController.h"
+
+#include "common/RequestScope.h"
+#include "common/UserDefaultsUtils.h"
+#include "platform/ui/SvgImage.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/Theme.h"
+#include "reports/PhysicalExaminationReportDetailTableViewCell.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+PhysicalExaminationReportDetailViewController::PhysicalExaminationReportDetailViewController(QWidget *parent)
+    : BaseViewController(parent),
+      m_rows([](const CheckupReportLayout::Row &row, int role) { return PhysicalExaminationReportDetailTableViewCell::data(row, role); })
+{
+    setObjectName(QStringLiteral("PhysicalExaminationReportDetailViewController"));
+}
+
+QPushButton *PhysicalExaminationReportDetailViewController::segmentButton(int index) const
+{
+    return qobject_cast<QPushButton *>(m_segmentGroup->button(index));
+}
+
+void PhysicalExaminationReportDetailViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 8, 0, 0);
+    layout->setSpacing(8);
+
+    auto *segments = new QWidget(this);
+    segments->setObjectName(QStringLiteral("segementedControl"));
+    segments->setFixedHeight(27);
+    auto *segmentRow = new QHBoxLayout(segments);
+    segmentRow->setContentsMargins(10, 0, 10, 0);
+    segmentRow->setSpacing(0);
+    m_segmentGroup = new QButtonGroup(this);
+    m_segmentGroup->setExclusive(true);
+    const QString style = QStringLiteral("QPushButton { border: 2px solid %1; background: %2; color: %1; font-size: 14px; }"
+                                         "QPushButton:checked { background: %1; color: %2; }")
+                              .arg(Theme::css(Theme::themeColor()), Theme::css(Theme::cellColor()));
+    const QStringList titles{QStringLiteral("检查结果"), QStringLiteral("报告结论")};
+    for (int i = 0; i < titles.size(); ++i) {
+        auto *button = new QPushButton(titles.at(i), segments);
+        button->setObjectName(QStringLiteral("segment%1").arg(i));
+        button->setCheckable(true);
+        button->setFixedHeight(27);
+        button->setStyleSheet(style);
+        m_segmentGroup->addButton(button, i);
+        segmentRow->addWidget(button);
+    }
+    m_segmentGroup->button(0)->setChecked(true);
+    connect(m_segmentGroup, &QButtonGroup::idClicked, this,
+            &PhysicalExaminationReportDetailViewController::chaneSegementedControlAction);
+    layout->addWidget(segments);
+
+    m_tableView = new TableView(this);
+    m_tableView->setObjectName(QStringLiteral("tableView"));
+    m_tableView->setCellDelegate(new PhysicalExaminationReportDetailTableViewCell);
+    m_tableView->setModel(&m_rows);
+    layout->addWidget(m_tableView, 1);
+
+    // The note under the conclusion, shown in segment 1 only.
+    m_footView = new QWidget(this);
+    auto *foot = new QVBoxLayout(m_footView);
+    foot->setContentsMargins(10, 0, 10, 10);
+    auto *footImage = new QLabel(m_footView);
+    footImage->setPixmap(SvgImage::pixmap(QStringLiteral(":/images/exam_report_footer_bg.svg"), QSize(355, 30)));
+    foot->addWidget(footImage);
+    auto *footTitle = new QLabel(QStringLiteral("体检结果说明"), m_footView);
+    footTitle->setFont(Theme::systemFont(14));
+    footTitle->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::themeColor())));
+    foot->addWidget(footTitle);
+    m_footContentLabel = new QLabel(m_footView);
+    m_footContentLabel->setObjectName(QStringLiteral("footContentLabel"));
+    m_footContentLabel->setWordWrap(true);
+    m_footContentLabel->setTextFormat(Qt::PlainText);
+    m_footContentLabel->setFont(Theme::systemFont(13));
+    m_footContentLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::mutedTextColor())));
+    foot->addWidget(m_footContentLabel);
+    m_footView->hide();
+    layout->addWidget(m_footView);
+
+    reload();
+    api().call<QJsonObject>(QStringLiteral("102502"),
+                            {{QStringLiteral("hosId"), UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId"))},
+                             {QStringLiteral("reportId"), m_reportIdStr}},
+                            RequestScope::Errors::Silent)
+        .withoutSystemCode()
+        .busy()
+        .success([this](const QJsonObject &data) {
+            m_reportDic = data.value(QStringLiteral("report")).toObject();
+            reload();
+            api().call<QJsonObject>(QStringLiteral("10040401"),
+                                    {{QStringLiteral("hosId"), QString()}, {QStringLiteral("typeFlag"), QStringLiteral("10")}},
+                                    RequestScope::Errors::Silent)
+                .success([this](const QJsonObject &note) {
+                    const QJsonValue content = note.value(QStringLiteral("content"));
+                    m_resultContent = content.isString() ? content.toString() : QString();
+                });
+        });
+}
+
+void PhysicalExaminationReportDetailViewController::chaneSegementedControlAction(int segment)
+{
+    m_segment = segment;
+    if (QAbstractButton *button = m_segmentGroup->button(segment))
+        button->setChecked(true);
+    reload();
+}
+
+void PhysicalExaminationReportDetailViewController::reload()
+{
+    const QList<CheckupReportLayout::Section> sections =
+        m_segment == 0 ? CheckupReportLayout::measuredResults(m_reportDic) : CheckupReportLayout::conclusion(m_reportDic);
+    QList<TableModel<CheckupReportLayout::Row>::Section> rows;
+    for (const CheckupReportLayout::Section &section : sections)
+        rows.append({section.header, section.rows, QString()});
+    m_rows.setSections(rows);
+    m_footContentLabel->setText(CheckupReportLayout::nullable(m_resultContent));
+    m_footView->setVisible(m_segment == 1);
+}

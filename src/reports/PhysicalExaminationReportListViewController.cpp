@@ -1,0 +1,72 @@
+#include "reports/PhysicalExaminationReportListViewController.h"
+
+#include "common/RequestScope.h"
+#include "common/UserDefaultsUtils.h"
+#include "platform/ui/SvgImage.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/Theme.h"
+#include "reports/CheckupReportLayout.h"
+
+#include <QJsonArray>
+#include <QLabel>
+#include <QVBoxLayout>
+
+PhysicalExaminationReportListViewController::PhysicalExaminationReportListViewController(QWidget *parent)
+    : BaseViewController(parent),
+      m_reports([](const QJsonObject &report, int role) -> QVariant {
+          if (role == Qt::DisplayRole)
+              return CheckupReportLayout::text(report.value(QStringLiteral("packageName")));
+          if (role == Qt::DecorationRole)
+              return SvgImage::icon(QStringLiteral(":/images/MyReport.svg"), QSize(24, 24));
+          if (role == SectionedListModel::AccessoryRole)
+              return int(SectionedListModel::Accessory::Disclosure);
+          return QVariant();
+      })
+{
+    setObjectName(QStringLiteral("PhysicalExaminationReportListViewController"));
+}
+
+void PhysicalExaminationReportListViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    setTitle(QStringLiteral("体检报告"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_tableView = new TableView(this);
+    m_tableView->setObjectName(QStringLiteral("tableView"));
+    m_tableView->setModel(&m_reports);
+    layout->addWidget(m_tableView);
+    m_noResultLabel = new QLabel(QStringLiteral("暂无体检报告"), this);
+    m_noResultLabel->setObjectName(QStringLiteral("noResultLabel"));
+    m_noResultLabel->setAlignment(Qt::AlignCenter);
+    m_noResultLabel->setFont(Theme::systemFont(15));
+    m_noResultLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::placeholderTextColor())));
+    m_noResultLabel->hide();
+    layout->addWidget(m_noResultLabel);
+    connect(m_tableView, &TableView::rowTapped, this, [this](int section, int) {
+        const auto &sections = m_reports.sections();
+        if (section < 0 || section >= sections.size() || sections.at(section).rows.isEmpty())
+            return;
+        pushScreen(QStringLiteral("PhysicalExaminationReportDetailViewController"),
+                   {{QStringLiteral("reportIdStr"),
+                     CheckupReportLayout::text(sections.at(section).rows.first().value(QStringLiteral("reportId")))}});
+    });
+
+    api().call<QJsonObject>(QStringLiteral("102501"),
+                            {{QStringLiteral("hosId"), UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId"))},
+                             {QStringLiteral("cardId"), UserDefaultsUtils::valueWithKey(QStringLiteral("idCard"))}},
+                            RequestScope::Errors::Silent)
+        .busy()
+        .success([this](const QJsonObject &data) {
+            QList<TableModel<QJsonObject>::Section> sections;
+            for (const QJsonValue &entry : data.value(QStringLiteral("reportList")).toArray()) {
+                const QJsonObject report = entry.toObject();
+                const QString date = CheckupReportLayout::examinationDate(
+                    CheckupReportLayout::text(report.value(QStringLiteral("checkupDate"))));
+                sections.append({QStringLiteral("  ") + date, {report}, QString()});
+            }
+            m_reports.setSections(sections);
+            m_tableView->setVisible(!sections.isEmpty());
+            m_noResultLabel->setVisible(sections.isEmpty());
+        });
+}

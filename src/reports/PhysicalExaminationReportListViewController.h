@@ -1,0 +1,29 @@
+#pragma once
+
+#include "common/BaseViewController.h"
+#include "platform/ui/TableModel.h"
+
+#include <QJsonObject>
+
+class QLabel;
+class TableView;
+
+// The signed-in user's checkup reports at the chosen hospital, one section
+// a report headed by its examination date; a report opens its detail.
+class PhysicalExaminationReportListViewController : public BaseViewController
+{
+    Q_OBJECT
+    Q_PROPERTY(QString title READ title WRITE setTitle)
+public:
+    explicit PhysicalExaminationReportListViewController(QWidget *parent = nullptr);
+
+    void viewDidLoad() override;
+
+    TableView *tableView() const { return m_tableView; }
+    QLabel *noResultLabel() const { return m_noResultLabel; }
+
+private:
+    TableModel<QJsonObject> m_reports;
+    TableView *m_tableView = nullptr;
+    QLabel *m_noResultLabel = nullptr;
+};
