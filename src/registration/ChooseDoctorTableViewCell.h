@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/ui/TableCellDelegate.h"
+#include "registration/BookingCellDelegate.h"
 
 // A doctor of the doctor list, painted: picture, name and title, speciality,
 // and (except for same-day registration) the open dates with the booking
 // button, whose look follows the row's schedule state. The section headers
 // carry the registration category with a bar under its name. A press on the
 // button is a press on the row: both open the same doctor screen.
-class ChooseDoctorTableViewCell : public TableCellDelegate
+class ChooseDoctorTableViewCell : public BookingCellDelegate
 {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 #include "registration/ConsultationRegistTableViewCell.h"
 
+#include "platform/ui/SectionedListModel.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/ui/TableCellDelegate.h"
+#include "registration/BookingCellDelegate.h"
 
 // A favourite doctor, painted: photo, name with the title beside it, what the
 // doctor is good at, and the booking button on the right.
-class MyDoctorCell : public TableCellDelegate
+class MyDoctorCell : public BookingCellDelegate
 {
     Q_OBJECT
 public:

@@ -4,14 +4,13 @@
 #include "registration/models/ScheduleRules.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 namespace {
 constexpr int kSchCellMargin = 15;
 const QSize kSchButtonSize(72, 30);
 } // namespace
 
-SchTableViewCell::SchTableViewCell(QObject *parent) : TableCellDelegate(parent)
+SchTableViewCell::SchTableViewCell(QObject *parent) : BookingCellDelegate(parent)
 {
     setRowHeight(50);
 }
@@ -45,25 +44,10 @@ void SchTableViewCell::paintRow(QPainter *painter, const QRect &rect, const QMod
         fill = Theme::scheduleFullColor();
     else if (look == ScheduleRules::ButtonLook::Waiting)
         fill = Theme::bookButtonWaitingColor();
-    QPainterPath path;
-    path.addRoundedRect(button, 4, 4);
-    painter->fillPath(path, fill);
-    painter->setFont(Theme::systemFont(14));
-    painter->setPen(Qt::white);
-    painter->drawText(button, Qt::AlignCenter, index.data(ButtonTitleRole).toString());
+    paintButton(painter, button, fill, index.data(ButtonTitleRole).toString());
 }
 
 void SchTableViewCell::paintHeader(QPainter *painter, const QRect &rect, const QModelIndex &index) const
 {
-    painter->fillRect(rect, Theme::cellColor());
-    painter->fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), Theme::separatorColor());
-    painter->fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), Theme::separatorColor());
-    const QFont font = Theme::systemFont(15);
-    painter->setFont(font);
-    painter->setPen(Theme::doctorSectionTextColor());
-    const QString name = index.data().toString();
-    const int width = QFontMetrics(font).horizontalAdvance(name);
-    const QRect text(rect.left() + kSchCellMargin, rect.top(), width, rect.height() - 4);
-    painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter, name);
-    painter->fillRect(QRect(text.left(), rect.bottom() - 4, width, 4), Theme::themeColor());
+    paintSectionHeader(painter, rect, index.data().toString(), kSchCellMargin);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/ui/TableCellDelegate.h"
+#include "registration/BookingCellDelegate.h"
 
 // A schedule of the doctor screen, painted: the date line ("2016-05-12 周四
 // 上午") and the state button titled with the service's state text, its look
 // by the schedule's state. The section header carries the department with a
 // bar under its name. Only an open schedule's button takes taps.
-class SchTableViewCell : public TableCellDelegate
+class SchTableViewCell : public BookingCellDelegate
 {
     Q_OBJECT
 public:

@@ -20,18 +20,7 @@ namespace {
 
 SingleSch slotSchedule()
 {
-    SingleSch sch;
-    sch.schId = QStringLiteral("P1");
-    sch.schDate = QStringLiteral("20160512");
-    sch.ampm = QStringLiteral("2");
-    sch.categor = QStringLiteral("2");
-    sch.deptId = QStringLiteral("10011");
-    sch.deptName = QStringLiteral("心血管内科");
-    sch.docId = QStringLiteral("D1");
-    sch.docName = QStringLiteral("王建国");
-    sch.regFee = QStringLiteral("5");
-    sch.fee = QStringLiteral("0.5");
-    return sch;
+    return bookingSchedule(QStringLiteral("20160512"), QStringLiteral("2"));
 }
 
 QJsonObject slotEntry(const char *numId, QJsonObject extra)

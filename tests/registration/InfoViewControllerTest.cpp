@@ -15,24 +15,13 @@ using namespace RegistrationTest;
 
 namespace {
 
-const QStringList kOrderProperties{QStringLiteral("orderId"), QStringLiteral("hosReturn"), QStringLiteral("hosId"),
-                                   QStringLiteral("ifPay")};
-
 SingleSch infoSchedule()
 {
-    SingleSch sch;
-    sch.schId = QStringLiteral("P1");
-    sch.schDate = QStringLiteral("2016/05/12");
-    sch.ampm = QStringLiteral("1");
-    sch.categor = QStringLiteral("1");
-    sch.deptId = QStringLiteral("10011");
-    sch.deptName = QStringLiteral("心血管内科");
-    sch.docId = QStringLiteral("D1");
-    sch.docName = QStringLiteral("王建国");
-    sch.regFee = QStringLiteral("5");
-    sch.fee = QStringLiteral("0.5");
-    return sch;
+    return bookingSchedule(QStringLiteral("2016/05/12"), QStringLiteral("1"));
 }
+
+const QStringList kOrderProperties{QStringLiteral("orderId"), QStringLiteral("hosReturn"), QStringLiteral("hosId"),
+                                   QStringLiteral("ifPay")};
 
 QJsonObject infoCard(const char *type, const char *typeName, const char *number)
 {

@@ -119,4 +119,20 @@ QJsonObject departmentsAnswer()
                                 {QStringLiteral("deptlist"), QJsonArray{dept("31", "耳鼻喉 ent 门诊")}}}}}};
 }
 
+SingleSch bookingSchedule(const QString &schDate, const QString &ampm)
+{
+    SingleSch sch;
+    sch.schId = QStringLiteral("P1");
+    sch.schDate = schDate;
+    sch.ampm = ampm;
+    sch.categor = ampm;
+    sch.deptId = QStringLiteral("10011");
+    sch.deptName = QStringLiteral("心血管内科");
+    sch.docId = QStringLiteral("D1");
+    sch.docName = QStringLiteral("王建国");
+    sch.regFee = QStringLiteral("5");
+    sch.fee = QStringLiteral("0.5");
+    return sch;
+}
+
 } // namespace RegistrationTest

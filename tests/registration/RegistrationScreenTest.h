@@ -1,5 +1,6 @@
 #pragma once
 
+#include "registration/models/SingleSch.h"
 #include "support/ScreenHarness.h"
 
 #include <QColor>
@@ -44,5 +45,9 @@ QColor shownColor(const QLabel *label, int position);
 QVariantMap propertiesOf(QObject *screen, const QStringList &names);
 
 QJsonObject departmentsAnswer();
+
+// A cardiology schedule of doctor "王建国" (fee 5 + 0.5) on schDate; the
+// category follows the half day, as the booking screens' cases take it.
+SingleSch bookingSchedule(const QString &schDate, const QString &ampm);
 
 } // namespace RegistrationTest

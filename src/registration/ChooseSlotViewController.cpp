@@ -1,0 +1,63 @@
+#include "registration/ChooseSlotViewController.h"
+
+#include "common/AttributeText.h"
+#include "common/RequestScope.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Theme.h"
+#include "registration/InfoViewController.h"
+#include "registration/models/SlotList.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+ChooseSlotViewController::ChooseSlotViewController(const QString &headlineName, int headlinePoints, QWidget *parent)
+    : BaseViewController(parent), m_headlineName(headlineName), m_headlinePoints(headlinePoints)
+{
+}
+
+void ChooseSlotViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    setTitle(QStringLiteral("选择就诊时段"));
+
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+
+    m_head = new QWidget(this);
+    m_head->setAutoFillBackground(true);
+    Theme::fill(m_head, Theme::cellColor());
+    m_headLayout = new QVBoxLayout(m_head);
+    m_headLayout->setContentsMargins(15, 10, 15, 10);
+    m_headLayout->setSpacing(6);
+    m_headline = new QLabel(m_head);
+    m_headline->setObjectName(m_headlineName);
+    int doctorStart = 0;
+    const QString header = SlotList::header(m_sch, &doctorStart);
+    AttributeText::setAttributedTextWithText(
+        m_headline, header, {0, doctorStart - 3, doctorStart},
+        {Theme::emphasisTextColor(), Theme::themeColor(), Theme::emphasisTextColor()}, Theme::systemFont(m_headlinePoints));
+    m_headLayout->addWidget(m_headline);
+    m_layout->addWidget(m_head);
+}
+
+void ChooseSlotViewController::askSlots(std::function<void(const QJsonArray &)> shown)
+{
+    api().call<QJsonObject>(QStringLiteral("100708"), SlotList::requestArgs(m_sch), RequestScope::Errors::Silent)
+        .busy()
+        .success([shown = std::move(shown)](const QJsonObject &answer) {
+            shown(answer.value(QStringLiteral("dataList")).toArray());
+        });
+}
+
+void ChooseSlotViewController::openConfirm(const QJsonObject &slot)
+{
+    auto *info = new InfoViewController;
+    info->setSch(m_sch);
+    info->setNumberDic(slot);
+    info->setGhRegType(m_ghRegType);
+    if (NavigationController *nav = navigationController())
+        nav->pushViewController(info, true);
+    else
+        delete info;
+}
