@@ -4,8 +4,6 @@
 #include "accounts/SignOut.h"
 #include "common/RequestScope.h"
 #include "common/UserDefaultsUtils.h"
-#include "platform/foundation/BundleInfo.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/RemoteImageView.h"
 #include "platform/ui/SvgImage.h"
@@ -14,6 +12,7 @@
 #include "platform/web/WebView.h"
 #include "registration/ChooseRegistrationNumViewController.h"
 #include "registration/ChooseRegistrationTimeViewController.h"
+#include "registration/DoctorHeader.h"
 #include "registration/InfoViewController.h"
 #include "registration/SchTableViewCell.h"
 #include "registration/models/DocInfoModel.h"
@@ -30,8 +29,6 @@
 
 namespace {
 
-const QSize kDoctorPhoto(70, 70);
-const QSize kCollectIcon(40, 40);
 
 QString storedText(const QString &key)
 {
@@ -162,58 +159,29 @@ void DoctorViewController::viewDidLoad()
 
 void DoctorViewController::buildHeader(QWidget *header)
 {
-    header->setAutoFillBackground(true);
-    Theme::fill(header, Theme::themeColor());
-    auto *row = new QHBoxLayout(header);
-    row->setContentsMargins(16, 14, 12, 14);
-    row->setSpacing(12);
-
-    m_docImageView = new RemoteImageView(header);
-    m_docImageView->setObjectName(QStringLiteral("docImageView"));
-    m_docImageView->setFixedSize(kDoctorPhoto);
-    m_docImageView->setContentMode(RemoteImageView::ContentMode::AspectFill);
-    m_docImageView->setImage(SvgImage::pixmap(QStringLiteral(":/images/NoPhoto.svg"), kDoctorPhoto));
+    QHBoxLayout *row = DoctorHeader::row(header);
+    m_docImageView = DoctorHeader::photoView(header);
     row->addWidget(m_docImageView, 0, Qt::AlignTop);
 
     auto *texts = new QVBoxLayout;
     texts->setSpacing(4);
     auto *nameLine = new QHBoxLayout;
     nameLine->setSpacing(8);
-    auto makeLabel = [header](const char *name, int points, bool bold = false) {
-        auto *label = new QLabel(header);
-        label->setObjectName(QString::fromUtf8(name));
-        label->setTextFormat(Qt::PlainText);
-        label->setFont(Theme::systemFont(points, bold));
-        label->setStyleSheet(QStringLiteral("color: white;"));
-        return label;
-    };
-    m_docNameLabel = makeLabel("docNameLabel", 18, true);
+    m_docNameLabel = DoctorHeader::label(header, "docNameLabel", 18, true);
     m_docNameLabel->setText(m_docName);
-    m_docSexLabel = makeLabel("docSexLabel", 14);
+    m_docSexLabel = DoctorHeader::label(header, "docSexLabel", 14);
     nameLine->addWidget(m_docNameLabel);
     nameLine->addWidget(m_docSexLabel);
     nameLine->addStretch(1);
     texts->addLayout(nameLine);
-    m_docJobLabel = makeLabel("docJobLabel", 14);
+    m_docJobLabel = DoctorHeader::label(header, "docJobLabel", 14);
     texts->addWidget(m_docJobLabel);
-    m_hospitalLabel = makeLabel("hospitalLabel", 14);
+    m_hospitalLabel = DoctorHeader::label(header, "hospitalLabel", 14);
     m_hospitalLabel->setText(UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosName")));
     texts->addWidget(m_hospitalLabel);
     row->addLayout(texts, 1);
 
-    m_collectBtn = new QPushButton(header);
-    m_collectBtn->setObjectName(QStringLiteral("CollectBtn"));
-    m_collectBtn->setFixedSize(44, 44);
-    m_collectBtn->setIconSize(kCollectIcon);
-    m_collectBtn->setIcon(SvgImage::icon(QStringLiteral(":/images/CollectBtn.svg"), kCollectIcon));
-    m_collectBtn->setStyleSheet(Theme::plainButtonStyle(Qt::white));
-    m_collectBtn->setCursor(Qt::PointingHandCursor);
-    connect(m_collectBtn, &QPushButton::clicked, this, [this] {
-        if (m_collectAction == CollectAction::Add)
-            AddMyDoctor();
-        else if (m_collectAction == CollectAction::Remove)
-            RemoveMyDoctor();
-    });
+    m_collectBtn = new DoctorFavouriteButton(this, [this] { return docId(); }, header);
     m_collectHidden = DoctorInfoRules::favouritesOff() || ScheduleRules::isOrdinaryClinicName(m_docName);
     m_collectBtn->setVisible(!m_collectHidden);
     row->addWidget(m_collectBtn, 0, Qt::AlignTop);
@@ -234,7 +202,7 @@ void DoctorViewController::Refresh()
         if (!docId().isEmpty())
             loadDoctorInfo();
         else
-            setCollectAction(CollectAction::Add);
+            m_collectBtn->setAction(CollectAction::Add);
         return;
     }
     QJsonObject args{{QStringLiteral("deptId"), deptId()},
@@ -254,7 +222,7 @@ void DoctorViewController::Refresh()
             if (!docId().isEmpty())
                 loadDoctorInfo();
             else
-                setCollectAction(CollectAction::Add);
+                m_collectBtn->setAction(CollectAction::Add);
         })
         .success([this](const std::optional<SchJsonModel> &answer) {
             m_schModel = answer;
@@ -289,58 +257,13 @@ void DoctorViewController::loadDoctorInfo()
                 m_collectHidden = true;
                 m_collectBtn->hide();
             }
-            m_docImageView->setImageWithURL(doctor.docPhoto,
-                                            SvgImage::pixmap(QStringLiteral(":/images/NoPhoto.svg"), kDoctorPhoto));
-            switch (DoctorInfoRules::favouriteState(doctor.isCollect)) {
-            case DoctorInfoRules::Favourite::Add:
-                setCollectAction(CollectAction::Add);
-                break;
-            case DoctorInfoRules::Favourite::Remove:
-                setCollectAction(CollectAction::Remove);
-                break;
-            case DoctorInfoRules::Favourite::Unchanged:
-                break;
-            }
+            m_docImageView->setImageWithURL(doctor.docPhoto, DoctorHeader::noPhoto());
+            m_collectBtn->takeIsCollect(doctor.isCollect);
             if (!doctor.docName.isNull())
                 m_docNameLabel->setText(doctor.docName);
             m_docSexLabel->setText(DoctorInfoRules::docSex(doctor));
             m_docJobLabel->setText(doctor.docTitle);
         });
-}
-
-void DoctorViewController::setCollectAction(CollectAction action)
-{
-    m_collectAction = action;
-    const QString picture = action == CollectAction::Remove ? QStringLiteral(":/images/deCollectBtn.svg")
-                                                            : QStringLiteral(":/images/CollectBtn.svg");
-    m_collectBtn->setIcon(SvgImage::icon(picture, kCollectIcon));
-}
-
-void DoctorViewController::AddMyDoctor()
-{
-    if (!SignOut::isSignedIn()) {
-        NewLoginViewController::presentLogin(this, nullptr);
-        return;
-    }
-    if (docId().isEmpty()) {
-        (new AlertView(BundleInfo::displayName(), QStringLiteral("当前用户不能关注"), nullptr, QStringLiteral("确定")))
-            ->show();
-        return;
-    }
-    api().call<QJsonValue>(QStringLiteral("100601"), DoctorInfoRules::addArgs(docId()), RequestScope::Errors::Silent)
-        .busy()
-        .success([this] { setCollectAction(CollectAction::Remove); });
-}
-
-void DoctorViewController::RemoveMyDoctor()
-{
-    if (!SignOut::isSignedIn()) {
-        NewLoginViewController::presentLogin(this, nullptr);
-        return;
-    }
-    api().call<QJsonValue>(QStringLiteral("100604"), DoctorInfoRules::removeArgs(docId()), RequestScope::Errors::Silent)
-        .busy()
-        .success([this] { setCollectAction(CollectAction::Add); });
 }
 
 void DoctorViewController::segValueChanged(int index)

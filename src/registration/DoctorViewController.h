@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/BaseViewController.h"
+#include "registration/DoctorFavouriteButton.h"
 #include "platform/ui/TableModel.h"
 #include "registration/models/SchJsonModel.h"
 
@@ -31,8 +32,7 @@ class DoctorViewController : public BaseViewController
     Q_PROPERTY(QString categor READ categor WRITE setCategor)
     Q_PROPERTY(int ghRegType READ ghRegType WRITE setGhRegType)
 public:
-    // The favourite button's one action.
-    enum class CollectAction { None, Add, Remove };
+    using CollectAction = DoctorFavouriteButton::Action;
 
     explicit DoctorViewController(QWidget *parent = nullptr);
 
@@ -51,14 +51,14 @@ public:
     void setGhRegType(int type) { m_ghRegType = type; }
 
     const std::optional<SchJsonModel> &schModel() const { return m_schModel; }
-    CollectAction collectAction() const { return m_collectAction; }
+    CollectAction collectAction() const { return m_collectBtn ? m_collectBtn->action() : CollectAction::None; }
 
     QLabel *docNameLabel() const { return m_docNameLabel; }
     QLabel *docJobLabel() const { return m_docJobLabel; }
     QLabel *docSexLabel() const { return m_docSexLabel; }
     QLabel *hospitalLabel() const { return m_hospitalLabel; }
     RemoteImageView *docImageView() const { return m_docImageView; }
-    QPushButton *collectBtn() const { return m_collectBtn; }
+    DoctorFavouriteButton *collectBtn() const { return m_collectBtn; }
     QButtonGroup *segmentControl() const { return m_segment; }
     QWidget *schView() const { return m_schView; }
     TableView *schTableView() const { return m_schTableView; }
@@ -70,8 +70,8 @@ public:
 
     void Refresh();
     void segValueChanged(int index);
-    void AddMyDoctor();
-    void RemoveMyDoctor();
+    void AddMyDoctor() { m_collectBtn->addDoctor(); }
+    void RemoveMyDoctor() { m_collectBtn->removeDoctor(); }
     // The state button of the schedule at row.
     void schTableViewCellBtnClickWithIndexPath(int row);
 
@@ -81,7 +81,6 @@ protected:
 private:
     void buildHeader(QWidget *header);
     void loadDoctorInfo();
-    void setCollectAction(CollectAction action);
     void showSchedules(bool any);
     void scheduleRowTapped(int row);
     static QVariant rowData(const SingleSch &sch, int role);
@@ -93,7 +92,6 @@ private:
     QString m_categor;
     int m_ghRegType = 0;
     std::optional<SchJsonModel> m_schModel;
-    CollectAction m_collectAction = CollectAction::None;
     bool m_collectHidden = false;
     QPoint m_lastPress;
 
@@ -102,7 +100,7 @@ private:
     QLabel *m_docSexLabel = nullptr;
     QLabel *m_hospitalLabel = nullptr;
     RemoteImageView *m_docImageView = nullptr;
-    QPushButton *m_collectBtn = nullptr;
+    DoctorFavouriteButton *m_collectBtn = nullptr;
     QButtonGroup *m_segment = nullptr;
     QWidget *m_schView = nullptr;
     TableView *m_schTableView = nullptr;

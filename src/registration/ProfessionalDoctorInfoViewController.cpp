@@ -1,16 +1,13 @@
 #include "registration/ProfessionalDoctorInfoViewController.h"
 
-#include "accounts/NewLoginViewController.h"
-#include "accounts/SignOut.h"
 #include "common/RequestScope.h"
 #include "common/UserDefaultsUtils.h"
-#include "platform/foundation/BundleInfo.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/RemoteImageView.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/Theme.h"
 #include "platform/web/WebView.h"
+#include "registration/DoctorHeader.h"
 #include "registration/RegistrationNoteViewController.h"
 #include "registration/models/DoctorInfoRules.h"
 
@@ -19,11 +16,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-const QSize kInfoPhoto(70, 70);
-const QSize kInfoCollectIcon(40, 40);
-} // namespace
 
 ProfessionalDoctorInfoViewController::ProfessionalDoctorInfoViewController(QWidget *parent) : BaseViewController(parent)
 {
@@ -45,41 +37,25 @@ void ProfessionalDoctorInfoViewController::viewDidLoad()
     layout->setSpacing(0);
 
     auto *header = new QWidget(this);
-    header->setAutoFillBackground(true);
-    Theme::fill(header, Theme::themeColor());
-    auto *row = new QHBoxLayout(header);
-    row->setContentsMargins(16, 14, 12, 14);
-    row->setSpacing(12);
-    m_docImageView = new RemoteImageView(header);
-    m_docImageView->setObjectName(QStringLiteral("docImageView"));
-    m_docImageView->setFixedSize(kInfoPhoto);
-    m_docImageView->setContentMode(RemoteImageView::ContentMode::AspectFill);
+    QHBoxLayout *row = DoctorHeader::row(header);
+    m_docImageView = DoctorHeader::photoView(header);
     auto *shadow = new QGraphicsDropShadowEffect(m_docImageView);
     shadow->setBlurRadius(1);
     shadow->setOffset(0, 0);
     shadow->setColor(Qt::black);
     m_docImageView->setGraphicsEffect(shadow);
-    m_docImageView->setImageWithURL(m_doctor.docPhoto,
-                                    SvgImage::pixmap(QStringLiteral(":/images/NoPhoto.svg"), kInfoPhoto));
+    m_docImageView->setImageWithURL(m_doctor.docPhoto, DoctorHeader::noPhoto());
     row->addWidget(m_docImageView, 0, Qt::AlignTop);
 
-    auto makeLabel = [header](const char *name, int points, bool bold = false) {
-        auto *label = new QLabel(header);
-        label->setObjectName(QString::fromUtf8(name));
-        label->setTextFormat(Qt::PlainText);
-        label->setFont(Theme::systemFont(points, bold));
-        label->setStyleSheet(QStringLiteral("color: white;"));
-        return label;
-    };
     auto *texts = new QVBoxLayout;
     texts->setSpacing(4);
     auto *nameLine = new QHBoxLayout;
     nameLine->setSpacing(8);
-    m_labelDocName = makeLabel("labelDocName", 18, true);
+    m_labelDocName = DoctorHeader::label(header, "labelDocName", 18, true);
     m_labelDocName->setText(m_doctor.docName);
-    m_labelDocTitle = makeLabel("labelDocTitle", 14);
+    m_labelDocTitle = DoctorHeader::label(header, "labelDocTitle", 14);
     m_labelDocTitle->setText(DoctorInfoRules::docTitleName(m_doctor));
-    m_labelSex = makeLabel("labelSex", 14);
+    m_labelSex = DoctorHeader::label(header, "labelSex", 14);
     m_labelSex->setText(DoctorInfoRules::docSex(m_doctor));
     nameLine->addWidget(m_labelDocName);
     nameLine->addWidget(m_labelDocTitle);
@@ -87,27 +63,15 @@ void ProfessionalDoctorInfoViewController::viewDidLoad()
     nameLine->addStretch(1);
     texts->addLayout(nameLine);
     // The chosen department, not the doctor's own.
-    m_labelDeptName = makeLabel("labelDeptName", 14);
+    m_labelDeptName = DoctorHeader::label(header, "labelDeptName", 14);
     m_labelDeptName->setText(UserDefaultsUtils::stringWithKey(QStringLiteral("selectDeptName")));
     texts->addWidget(m_labelDeptName);
-    m_labelHosName = makeLabel("labelHosName", 14);
+    m_labelHosName = DoctorHeader::label(header, "labelHosName", 14);
     texts->addWidget(m_labelHosName);
     row->addLayout(texts, 1);
 
-    m_collectBtn = new QPushButton(header);
-    m_collectBtn->setObjectName(QStringLiteral("CollectBtn"));
-    m_collectBtn->setFixedSize(44, 44);
-    m_collectBtn->setIconSize(kInfoCollectIcon);
-    m_collectBtn->setIcon(SvgImage::icon(QStringLiteral(":/images/CollectBtn.svg"), kInfoCollectIcon));
-    m_collectBtn->setStyleSheet(Theme::plainButtonStyle(Qt::white));
-    m_collectBtn->setCursor(Qt::PointingHandCursor);
+    m_collectBtn = new DoctorFavouriteButton(this, [this] { return docId(); }, header);
     m_collectBtn->setVisible(!DoctorInfoRules::favouritesOff());
-    connect(m_collectBtn, &QPushButton::clicked, this, [this] {
-        if (m_collectAction == CollectAction::Add)
-            AddMyDoctor();
-        else if (m_collectAction == CollectAction::Remove)
-            RemoveMyDoctor();
-    });
     row->addWidget(m_collectBtn, 0, Qt::AlignTop);
     layout->addWidget(header);
 
@@ -162,53 +126,9 @@ void ProfessionalDoctorInfoViewController::refresh()
             m_labelHosName->setText(answer.hosName);
             if (DoctorInfoRules::isExpert(answer.isExperts))
                 m_collectBtn->hide();
-            switch (DoctorInfoRules::favouriteState(answer.isCollect)) {
-            case DoctorInfoRules::Favourite::Add:
-                setCollectAction(CollectAction::Add);
-                break;
-            case DoctorInfoRules::Favourite::Remove:
-                setCollectAction(CollectAction::Remove);
-                break;
-            case DoctorInfoRules::Favourite::Unchanged:
-                break;
-            }
+            m_collectBtn->takeIsCollect(answer.isCollect);
         })
-        .failure([this](const QJsonValue &, const QString &) { setCollectAction(CollectAction::Add); });
-}
-
-void ProfessionalDoctorInfoViewController::setCollectAction(CollectAction action)
-{
-    m_collectAction = action;
-    const QString picture = action == CollectAction::Remove ? QStringLiteral(":/images/deCollectBtn.svg")
-                                                            : QStringLiteral(":/images/CollectBtn.svg");
-    m_collectBtn->setIcon(SvgImage::icon(picture, kInfoCollectIcon));
-}
-
-void ProfessionalDoctorInfoViewController::AddMyDoctor()
-{
-    if (!SignOut::isSignedIn()) {
-        NewLoginViewController::presentLogin(this, nullptr);
-        return;
-    }
-    if (docId().isEmpty()) {
-        (new AlertView(BundleInfo::displayName(), QStringLiteral("当前用户不能关注"), nullptr, QStringLiteral("确定")))
-            ->show();
-        return;
-    }
-    api().call<QJsonValue>(QStringLiteral("100601"), DoctorInfoRules::addArgs(docId()), RequestScope::Errors::Silent)
-        .busy()
-        .success([this] { setCollectAction(CollectAction::Remove); });
-}
-
-void ProfessionalDoctorInfoViewController::RemoveMyDoctor()
-{
-    if (!SignOut::isSignedIn()) {
-        NewLoginViewController::presentLogin(this, nullptr);
-        return;
-    }
-    api().call<QJsonValue>(QStringLiteral("100604"), DoctorInfoRules::removeArgs(docId()), RequestScope::Errors::Silent)
-        .busy()
-        .success([this] { setCollectAction(CollectAction::Add); });
+        .failure([this](const QJsonValue &, const QString &) { m_collectBtn->setAction(CollectAction::Add); });
 }
 
 void ProfessionalDoctorInfoViewController::goRegistratBtnPress()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/BaseViewController.h"
+#include "registration/DoctorFavouriteButton.h"
 #include "registration/models/DocInfoModel.h"
 
 class QLabel;
@@ -19,8 +20,7 @@ class ProfessionalDoctorInfoViewController : public BaseViewController
     Q_PROPERTY(DocInfoModel doctor READ doctor WRITE setDoctor)
     Q_PROPERTY(int fromAreaDocIntro READ fromAreaDocIntro WRITE setFromAreaDocIntro)
 public:
-    // The favourite button's one action.
-    enum class CollectAction { None, Add, Remove };
+    using CollectAction = DoctorFavouriteButton::Action;
 
     explicit ProfessionalDoctorInfoViewController(QWidget *parent = nullptr);
 
@@ -29,14 +29,14 @@ public:
     int fromAreaDocIntro() const { return m_fromAreaDocIntro; }
     void setFromAreaDocIntro(int from) { m_fromAreaDocIntro = from; }
 
-    CollectAction collectAction() const { return m_collectAction; }
+    CollectAction collectAction() const { return m_collectBtn ? m_collectBtn->action() : CollectAction::None; }
     QLabel *labelHosName() const { return m_labelHosName; }
     QLabel *labelDocName() const { return m_labelDocName; }
     QLabel *labelDocTitle() const { return m_labelDocTitle; }
     QLabel *labelSex() const { return m_labelSex; }
     QLabel *labelDeptName() const { return m_labelDeptName; }
     RemoteImageView *docImageView() const { return m_docImageView; }
-    QPushButton *collectBtn() const { return m_collectBtn; }
+    DoctorFavouriteButton *collectBtn() const { return m_collectBtn; }
     WebView *introduceWebView() const { return m_introduceWebView; }
     QWidget *goRegistratView() const { return m_goRegistratView; }
     QPushButton *goRegistratButton() const { return m_goRegistratButton; }
@@ -45,17 +45,15 @@ public:
     void viewWillAppear(bool animated) override;
 
     void refresh();
-    void AddMyDoctor();
-    void RemoveMyDoctor();
+    void AddMyDoctor() { m_collectBtn->addDoctor(); }
+    void RemoveMyDoctor() { m_collectBtn->removeDoctor(); }
     void goRegistratBtnPress();
 
 private:
     QString docId() const;
-    void setCollectAction(CollectAction action);
 
     DocInfoModel m_doctor;
     int m_fromAreaDocIntro = 0;
-    CollectAction m_collectAction = CollectAction::None;
 
     QLabel *m_labelHosName = nullptr;
     QLabel *m_labelDocName = nullptr;
@@ -63,7 +61,7 @@ private:
     QLabel *m_labelSex = nullptr;
     QLabel *m_labelDeptName = nullptr;
     RemoteImageView *m_docImageView = nullptr;
-    QPushButton *m_collectBtn = nullptr;
+    DoctorFavouriteButton *m_collectBtn = nullptr;
     WebView *m_introduceWebView = nullptr;
     QWidget *m_goRegistratView = nullptr;
     QPushButton *m_goRegistratButton = nullptr;

@@ -1,0 +1,85 @@
+#include "registration/DoctorFavouriteButton.h"
+
+#include "accounts/NewLoginViewController.h"
+#include "accounts/SignOut.h"
+#include "common/BaseViewController.h"
+#include "common/RequestScope.h"
+#include "platform/foundation/BundleInfo.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/SvgImage.h"
+#include "platform/ui/Theme.h"
+#include "registration/models/DoctorInfoRules.h"
+
+namespace {
+const QSize kCollectIcon(40, 40);
+} // namespace
+
+DoctorFavouriteButton::DoctorFavouriteButton(BaseViewController *screen, std::function<QString()> docId,
+                                             QWidget *parent)
+    : QPushButton(parent), m_screen(screen), m_docId(std::move(docId))
+{
+    setObjectName(QStringLiteral("CollectBtn"));
+    setFixedSize(44, 44);
+    setIconSize(kCollectIcon);
+    setIcon(SvgImage::icon(QStringLiteral(":/images/CollectBtn.svg"), kCollectIcon));
+    setStyleSheet(Theme::plainButtonStyle(Qt::white));
+    setCursor(Qt::PointingHandCursor);
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (m_action == Action::Add)
+            addDoctor();
+        else if (m_action == Action::Remove)
+            removeDoctor();
+    });
+}
+
+void DoctorFavouriteButton::setAction(Action action)
+{
+    m_action = action;
+    const QString picture = action == Action::Remove ? QStringLiteral(":/images/deCollectBtn.svg")
+                                                     : QStringLiteral(":/images/CollectBtn.svg");
+    setIcon(SvgImage::icon(picture, kCollectIcon));
+}
+
+void DoctorFavouriteButton::takeIsCollect(const QString &isCollect)
+{
+    switch (DoctorInfoRules::favouriteState(isCollect)) {
+    case DoctorInfoRules::Favourite::Add:
+        setAction(Action::Add);
+        break;
+    case DoctorInfoRules::Favourite::Remove:
+        setAction(Action::Remove);
+        break;
+    case DoctorInfoRules::Favourite::Unchanged:
+        break;
+    }
+}
+
+void DoctorFavouriteButton::addDoctor()
+{
+    if (!SignOut::isSignedIn()) {
+        NewLoginViewController::presentLogin(m_screen, nullptr);
+        return;
+    }
+    const QString docId = m_docId();
+    if (docId.isEmpty()) {
+        (new AlertView(BundleInfo::displayName(), QStringLiteral("当前用户不能关注"), nullptr, QStringLiteral("确定")))
+            ->show();
+        return;
+    }
+    m_screen->api()
+        .call<QJsonValue>(QStringLiteral("100601"), DoctorInfoRules::addArgs(docId), RequestScope::Errors::Silent)
+        .busy()
+        .success([this] { setAction(Action::Remove); });
+}
+
+void DoctorFavouriteButton::removeDoctor()
+{
+    if (!SignOut::isSignedIn()) {
+        NewLoginViewController::presentLogin(m_screen, nullptr);
+        return;
+    }
+    m_screen->api()
+        .call<QJsonValue>(QStringLiteral("100604"), DoctorInfoRules::removeArgs(m_docId()), RequestScope::Errors::Silent)
+        .busy()
+        .success([this] { setAction(Action::Add); });
+}

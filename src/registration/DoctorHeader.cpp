@@ -1,0 +1,47 @@
+#include "registration/DoctorHeader.h"
+
+#include "platform/ui/RemoteImageView.h"
+#include "platform/ui/SvgImage.h"
+#include "platform/ui/Theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace {
+const QSize kDoctorPhoto(70, 70);
+} // namespace
+
+QHBoxLayout *DoctorHeader::row(QWidget *header)
+{
+    header->setAutoFillBackground(true);
+    Theme::fill(header, Theme::themeColor());
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(16, 14, 12, 14);
+    row->setSpacing(12);
+    return row;
+}
+
+RemoteImageView *DoctorHeader::photoView(QWidget *header)
+{
+    auto *photo = new RemoteImageView(header);
+    photo->setObjectName(QStringLiteral("docImageView"));
+    photo->setFixedSize(kDoctorPhoto);
+    photo->setContentMode(RemoteImageView::ContentMode::AspectFill);
+    photo->setImage(noPhoto());
+    return photo;
+}
+
+QPixmap DoctorHeader::noPhoto()
+{
+    return SvgImage::pixmap(QStringLiteral(":/images/NoPhoto.svg"), kDoctorPhoto);
+}
+
+QLabel *DoctorHeader::label(QWidget *header, const char *name, int points, bool bold)
+{
+    auto *label = new QLabel(header);
+    label->setObjectName(QString::fromUtf8(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(Theme::systemFont(points, bold));
+    label->setStyleSheet(QStringLiteral("color: white;"));
+    return label;
+}
