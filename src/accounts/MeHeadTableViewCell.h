@@ -1,20 +1,15 @@
 #pragma once
 
-#include "platform/ui/TableCellDelegate.h"
-
-#include <QPixmap>
-#include <QString>
+#include "common/HeadPictureTableViewCell.h"
 
 // The head row of the account screen: its title and the head picture.
-class MeHeadTableViewCell : public TableCellDelegate
+class MeHeadTableViewCell : public HeadPictureTableViewCell
 {
     Q_OBJECT
 public:
-    static constexpr int kRowHeight = 90;
-    static constexpr int kPictureSize = 64;
     static QString reuseIdentifier() { return QStringLiteral("cellFace"); }
 
-    enum Role { HeadImgRole = Qt::UserRole + 1 };   // QPixmap
+    enum Role { HeadImgRole = PictureRole };   // QPixmap
 
     explicit MeHeadTableViewCell(QObject *parent = nullptr);
 

@@ -1,20 +1,14 @@
 #pragma once
 
-#include "platform/ui/TableCellDelegate.h"
-
-#include <QPixmap>
-#include <QString>
+#include "common/HeadPictureTableViewCell.h"
 
 // The person row of the me tab: the round head picture and the name
 // ("您还未登录" while nobody is signed in).
-class PersonTableViewCell : public TableCellDelegate
+class PersonTableViewCell : public HeadPictureTableViewCell
 {
     Q_OBJECT
 public:
-    static constexpr int kRowHeight = 90;
-    static constexpr int kPictureSize = 64;
-
-    enum Role { HeadImageRole = Qt::UserRole + 1 };   // QPixmap
+    enum Role { HeadImageRole = PictureRole };   // QPixmap
 
     explicit PersonTableViewCell(QObject *parent = nullptr);
 
