@@ -2,8 +2,7 @@
 #include "accounts/models/AccountsModels.h"
 #include "app/AppDelegate.h"
 #include "hospitals/HospitalScreens.h"
-#include "hospitals/HomeViewController.h"
-#include "hospitals/RegionHomeViewController.h"
+#include "hospitals/BaseHomeViewController.h"
 #include "health/models/HealthModels.h"
 #include "hospitals/models/HospitalsModels.h"
 #include "messages/MessageScreens.h"
@@ -53,9 +52,8 @@ int main(int argc, char **argv)
         AppConfig::instance().setOverrides(QJsonObject{{QStringLiteral("appMode"), appMode}});
 
     AppDelegate delegate;
-    // The region home asks the app for the update check when it first loads.
-    RegionHomeViewController::setUpdateCheck([&delegate] { delegate.update(); });
-    HomeViewController::setUpdateCheck([&delegate] { delegate.update(); });
+    // Either home asks the app for the update check when it first loads.
+    BaseHomeViewController::setUpdateCheck([&delegate] { delegate.update(); });
     delegate.didFinishLaunchingWithOptions();
     ApplicationStateBridge bridge(AppLifecycle::instance());
     bridge.watchWindow(delegate.window());

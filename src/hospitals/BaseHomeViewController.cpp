@@ -1,0 +1,303 @@
+#include "hospitals/BaseHomeViewController.h"
+
+#include "accounts/NewLoginViewController.h"
+#include "accounts/NewProtocolViewController.h"
+#include "accounts/SignOut.h"
+#include "common/AppUtils.h"
+#include "common/RequestScope.h"
+#include "common/UserDefaultsUtils.h"
+#include "hospitals/TileOpener.h"
+#include "platform/foundation/AppLifecycle.h"
+#include "platform/json/IntegerValue.h"
+#include "platform/ui/BannerCarousel.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/Theme.h"
+#include "platform/ui/UrlOpener.h"
+#include "service/KQConditions.h"
+
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPushButton>
+#include <QScrollArea>
+
+namespace {
+
+std::function<void()> &updateCheck()
+{
+    static std::function<void()> check;
+    return check;
+}
+
+} // namespace
+
+BaseHomeViewController::BaseHomeViewController(FunctionTileTable::Screen tileScreen, TileTableStart tableStart,
+                                               const QColor &background, QWidget *parent)
+    : BaseViewController(parent), m_tileScreen(tileScreen), m_tableStart(tableStart), m_background(background)
+{
+}
+
+BaseHomeViewController::~BaseHomeViewController() = default;
+
+void BaseHomeViewController::setUpdateCheck(std::function<void()> check)
+{
+    updateCheck() = std::move(check);
+}
+
+void BaseHomeViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    // Once per load of the screen, that is once per launch.
+    if (updateCheck())
+        updateCheck()();
+    buildView();
+    m_collectionArray.clear();
+
+    // The parameter table first; whatever its outcome, then the condition
+    // lists, without which the start stops (the user hears why). A table
+    // built from parameters waits for their answer: until then a native
+    // tile says "暂无数据".
+    api().call<QJsonObject>(QStringLiteral("10010701"), {}, RequestScope::Errors::Silent)
+        .busy()
+        .complete([this] { loadConditions(); })
+        .success([this](const QJsonObject &answer) {
+            const QJsonValue list = answer.value(QStringLiteral("list"));
+            UserDefaultsUtils::saveValue(list.isArray() ? list : QJsonValue(QJsonArray()), QStringLiteral("HosConfigure"));
+            if (m_tableStart == TileTableStart::WithParameters)
+                m_dicController = std::make_unique<FunctionTileTable>(m_tileScreen);
+        });
+    if (m_tableStart == TileTableStart::AtOnce)
+        m_dicController = std::make_unique<FunctionTileTable>(m_tileScreen);
+
+    m_cycleBannerView = new BannerCarousel(m_viewContainBanner);
+    m_cycleBannerView->setObjectName(QStringLiteral("cycleBannerView"));
+    m_cycleBannerView->setGeometry(0, 0, m_viewContainBanner->width(), kBannerHeight);
+    m_cycleBannerView->setDataSource(this);
+    m_cycleBannerView->setDelegate(this);
+    m_cycleBannerView->setContinuous(true);
+    m_cycleBannerView->setAutoPlayInterval(kBannerIntervalMs);
+    m_cycleBannerView->reloadData();
+    m_cycleBannerView->show();
+    navigationItem()->setBackBarButtonItem(AppUtils::navigationBackButtonWithNoTitle());
+
+    // The last tiles show before any answer.
+    const QJsonValue stored = UserDefaultsUtils::valueWithKey(QStringLiteral("items"));
+    if (stored.isArray())
+        m_collectionArray = SingleHospitalFunc::unarchive(stored.toArray());
+    reloadCollectionView();
+}
+
+void BaseHomeViewController::buildView()
+{
+    QWidget *root = view();
+    Theme::fill(root, m_background);
+    m_scrollView = new QScrollArea(root);
+    m_scrollView->setObjectName(QStringLiteral("ScrollView"));
+    m_scrollView->setFrameShape(QFrame::NoFrame);
+    m_scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollView->setWidgetResizable(false);
+    m_content = new QWidget;
+    Theme::fill(m_content, m_background);
+    m_viewContainBanner = new QWidget(m_content);
+    m_viewContainBanner->setObjectName(QStringLiteral("viewContainBanner"));
+    buildTiles();
+
+    m_buttonRow = new QWidget(m_content);
+    auto *buttons = new QHBoxLayout(m_buttonRow);
+    buttons->setContentsMargins(10, 6, 10, 6);
+    buttons->setSpacing(10);
+    const struct
+    {
+        const char *name;
+        const char *text;
+        void (BaseHomeViewController::*action)();
+    } shortcuts[] = {
+        {"MyRegistrationBtn", "我的挂号", &BaseHomeViewController::MyRegistrationBtnPress},
+        {"MyReportBtn", "我的报告", &BaseHomeViewController::MyReportBtnPress},
+        {"MyNumberBtn", "我的叫号", &BaseHomeViewController::MyNumberBtnPress},
+    };
+    for (const auto &shortcut : shortcuts) {
+        auto *button = new QPushButton(QString::fromUtf8(shortcut.text), m_buttonRow);
+        button->setObjectName(QLatin1String(shortcut.name));
+        button->setMinimumHeight(38);
+        button->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor(), 6));
+        button->setFont(Theme::systemFont(15));
+        connect(button, &QPushButton::clicked, this, shortcut.action);
+        buttons->addWidget(button);
+        m_buttons << button;
+    }
+    m_scrollView->setWidget(m_content);
+    // Built while the screen is being shown: children added now must be shown too.
+    m_content->show();
+    m_scrollView->show();
+    layoutContent();
+}
+
+QPushButton *BaseHomeViewController::shortcutButton(int tag) const
+{
+    return m_buttons.value(tag - 1);
+}
+
+void BaseHomeViewController::layoutContent()
+{
+    if (!m_scrollView)
+        return;
+    const int width = view()->width();
+    m_scrollView->setGeometry(view()->rect());
+    m_content->resize(width, kContentHeight);
+    m_viewContainBanner->setGeometry(0, 0, width, kBannerHeight);
+    if (m_cycleBannerView)
+        m_cycleBannerView->setGeometry(0, 0, width, kBannerHeight);
+    layoutBelowBanner(width);
+}
+
+void BaseHomeViewController::resizeEvent(QResizeEvent *event)
+{
+    BaseViewController::resizeEvent(event);
+    layoutContent();
+}
+
+void BaseHomeViewController::loadConditions()
+{
+    api().call<QJsonValue>(KQConditions::funcode(), KQConditions::requestArguments(), RequestScope::Errors::Toast)
+        .busy()
+        .fallbackText(QStringLiteral("加载失败，请稍后重试"))
+        .success([this](const QJsonValue &lists) {
+            KQConditions::sharedManager().takeConditions(lists);
+            conditionsArrived();
+        });
+}
+
+void BaseHomeViewController::startHome()
+{
+    if (!m_refreshRegistered) {
+        m_refreshRegistered = true;
+        connect(&AppLifecycle::instance(), &AppLifecycle::didBecomeActive, this, &BaseHomeViewController::refresh);
+    }
+    loadData();
+    if (UserDefaultsUtils::valueWithKey(QStringLiteral("UserRealName")).isString())
+        loadUserProtocolDateInterface();
+}
+
+bool BaseHomeViewController::storeTiles(const QList<SingleHospitalFunc> &tiles)
+{
+    const QJsonArray archive = SingleHospitalFunc::archive(tiles);
+    const QJsonValue stored = UserDefaultsUtils::valueWithKey(QStringLiteral("items"));
+    const bool same = stored.isArray() && QJsonDocument(stored.toArray()).toJson(QJsonDocument::Compact) ==
+                                              QJsonDocument(archive).toJson(QJsonDocument::Compact);
+    // Rewritten only when the list changed.
+    if (!same)
+        UserDefaultsUtils::saveValue(archive, QStringLiteral("items"));
+    return !same;
+}
+
+void BaseHomeViewController::signInForShortcut(int)
+{
+    NewLoginViewController::presentLogin(this, nullptr);
+}
+
+void BaseHomeViewController::openShortcut(int tag)
+{
+    if (!SignOut::isSignedIn()) {
+        signInForShortcut(tag);
+        return;
+    }
+    FunctionTileTable::Action action;
+    action.kind = FunctionTileTable::Action::Kind::Open;
+    action.setsTitle = true;
+    switch (tag) {
+    case MyRegistration:
+        action.className = QStringLiteral("SingleHosMyRegistrationViewController");
+        action.title = QStringLiteral("我的挂号");
+        break;
+    case MyReport:
+        action.className = QStringLiteral("NewInputViewController");
+        action.title = QStringLiteral("我的报告");
+        action.properties.insert(QStringLiteral("singleHosOrArea"), 0);
+        break;
+    default:
+        action.className = QStringLiteral("SingleHosMyLineNumberViewController");
+        action.title = QStringLiteral("我的叫号");
+        break;
+    }
+    TileOpener::perform(action, this);
+}
+
+void BaseHomeViewController::MyRegistrationBtnPress()
+{
+    openShortcut(MyRegistration);
+}
+
+void BaseHomeViewController::MyReportBtnPress()
+{
+    openShortcut(MyReport);
+}
+
+void BaseHomeViewController::MyNumberBtnPress()
+{
+    openShortcut(MyNumber);
+}
+
+void BaseHomeViewController::gobtnGarageManage()
+{
+    FunctionTileTable::Action action;
+    action.kind = FunctionTileTable::Action::Kind::Open;
+    action.className = QStringLiteral("GarageManageViewController");
+    TileOpener::perform(action, this);
+}
+
+void BaseHomeViewController::gobtnConRegist()
+{
+    FunctionTileTable::Action action;
+    action.kind = FunctionTileTable::Action::Kind::Open;
+    action.className = QStringLiteral("ConsultationRegistViewController");
+    TileOpener::perform(action, this);
+}
+
+void BaseHomeViewController::loadUserProtocolDateInterface()
+{
+    api().call<QJsonObject>(QStringLiteral("100228"),
+                            {{QStringLiteral("psnId"), UserDefaultsUtils::valueWithKey(QStringLiteral("psnId"))}},
+                            RequestScope::Errors::Alert)
+        .success([this](const QJsonObject &answer) {
+            const QJsonValue value = answer.value(QStringLiteral("ifUpdateVersion"));
+            if (value.isString())
+                m_ifUpdateVersionStr = value.toString();
+            else if (value.isDouble())
+                m_ifUpdateVersionStr = QString::number(value.toInteger());
+            else
+                m_ifUpdateVersionStr = QStringLiteral("0");
+            if (IntegerValue::of(m_ifUpdateVersionStr) == 0)
+                NewProtocolViewController::presentConsent(this, this);
+        });
+}
+
+void BaseHomeViewController::logout()
+{
+    SignOut::signOut();
+}
+
+void BaseHomeViewController::newProtocolDisagreeThenLogout()
+{
+    logout();
+    NewLoginViewController::presentLogin(this, nullptr);
+}
+
+QStringList BaseHomeViewController::imageURLsForCarousel(BannerCarousel *)
+{
+    QStringList addresses;
+    for (const SingleAttachment &banner : m_arrayBanners)
+        addresses << banner.attachmentPath;
+    return addresses;
+}
+
+void BaseHomeViewController::carouselDidSelectItemAtIndex(BannerCarousel *, int index)
+{
+    if (index < 0 || index >= m_arrayBanners.size())
+        return;
+    const QString href = m_arrayBanners.at(index).getHref().trimmed();
+    // Only web pages: a link of any other kind opens nothing.
+    if (FunctionTileTable::isWebAddress(href))
+        UrlOpener::openURL(QUrl(href));
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "accounts/NewProtocolViewControllerDelegate.h"
+#include "common/BaseViewController.h"
+#include "hospitals/FunctionTileTable.h"
+#include "hospitals/models/SingleAttachment.h"
+#include "hospitals/models/SingleHospitalFunc.h"
+#include "platform/ui/BannerCarouselDataSource.h"
+#include "platform/ui/BannerCarouselDelegate.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class BannerCarousel;
+class QPushButton;
+class QScrollArea;
+
+// What the two home screens share: the start (update check, parameter table,
+// condition lists, then the tiles and the consent check), the banner above
+// the tiles, the three shortcuts below them and the consent answers. The
+// tiles' own layout and the answer to the tile list are each home's.
+class BaseHomeViewController : public BaseViewController,
+                               public NewProtocolViewControllerDelegate,
+                               public BannerCarouselDataSource,
+                               public BannerCarouselDelegate
+{
+    Q_OBJECT
+public:
+    static constexpr int kBannerHeight = 142;
+    static constexpr int kContentHeight = 455;
+    static constexpr int kCellHeight = 80;
+    static constexpr int kBannerIntervalMs = 5000;
+    enum ShortcutTag { NoButton = 0, MyRegistration = 1, MyReport = 2, MyNumber = 3 };
+
+    ~BaseHomeViewController() override;
+
+    // The application's update check; the app sets it once at launch.
+    static void setUpdateCheck(std::function<void()> check);
+
+    void viewDidLoad() override;
+
+    // Asks for the tile list again (also when the app becomes active).
+    virtual void loadData() = 0;
+    void refresh() { loadData(); }
+    void loadUserProtocolDateInterface();
+    void logout();
+    void newProtocolDisagreeThenLogout() override;
+
+    // Shortcut actions (tags 1, 2, 3).
+    void MyRegistrationBtnPress();
+    void MyReportBtnPress();
+    void MyNumberBtnPress();
+    void gobtnGarageManage();
+    void gobtnConRegist();
+
+    QList<SingleHospitalFunc> collectionArray() const { return m_collectionArray; }
+    const FunctionTileTable *dicController() const { return m_dicController.get(); }
+    QList<SingleAttachment> arrayBanners() const { return m_arrayBanners; }
+    QString ifUpdateVersionStr() const { return m_ifUpdateVersionStr; }
+    BannerCarousel *cycleBannerView() const { return m_cycleBannerView; }
+    QWidget *viewContainBanner() const { return m_viewContainBanner; }
+    QScrollArea *ScrollView() const { return m_scrollView; }
+    QPushButton *shortcutButton(int tag) const;
+
+    QStringList imageURLsForCarousel(BannerCarousel *carousel) override;
+    void carouselDidSelectItemAtIndex(BannerCarousel *carousel, int index) override;
+
+protected:
+    // When the tile table is built: at once, or only from a parameter-table answer.
+    enum class TileTableStart { AtOnce, WithParameters };
+
+    BaseHomeViewController(FunctionTileTable::Screen tileScreen, TileTableStart tableStart, const QColor &background,
+                           QWidget *parent);
+
+    void resizeEvent(QResizeEvent *event) override;
+
+    // The tiles' own widgets under m_content, built once with the view.
+    virtual void buildTiles() = 0;
+    // Places the tiles and what lies below them (the shortcut row) under the banner.
+    virtual void layoutBelowBanner(int width) = 0;
+    // Shows m_collectionArray again.
+    virtual void reloadCollectionView() = 0;
+    // The condition lists are in; the home goes on with startHome().
+    virtual void conditionsArrived() { startHome(); }
+    // A shortcut was tapped while nobody is signed in.
+    virtual void signInForShortcut(int tag);
+
+    void layoutContent();
+    // Follows app activations, loads the tiles and checks the consent of a signed-in user.
+    void startHome();
+    void openShortcut(int tag);
+    // Keeps tiles as the stored list; true when it differed from what was stored.
+    static bool storeTiles(const QList<SingleHospitalFunc> &tiles);
+
+    QList<SingleHospitalFunc> m_collectionArray;
+    std::unique_ptr<FunctionTileTable> m_dicController;
+    QList<SingleAttachment> m_arrayBanners;
+    QString m_ifUpdateVersionStr;
+
+    QScrollArea *m_scrollView = nullptr;
+    QWidget *m_content = nullptr;
+    QWidget *m_viewContainBanner = nullptr;
+    BannerCarousel *m_cycleBannerView = nullptr;
+    QWidget *m_buttonRow = nullptr;
+
+private:
+    void buildView();
+    void loadConditions();
+
+    FunctionTileTable::Screen m_tileScreen;
+    TileTableStart m_tableStart;
+    QColor m_background;
+    bool m_refreshRegistered = false;
+    QList<QPushButton *> m_buttons;
+};
