@@ -5,6 +5,7 @@
 #include "common/RequestScope.h"
 #include "common/UserDefaultsUtils.h"
 #include "hospitals/HomeCollectionViewCell.h"
+#include "hospitals/TileGrid.h"
 #include "hospitals/TileOpener.h"
 #include "hospitals/models/HospitalList.h"
 #include "platform/json/JsonModelMapper.h"
@@ -14,13 +15,6 @@
 #include <QGridLayout>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QMouseEvent>
-
-namespace {
-
-constexpr int kColumns = 3;
-
-} // namespace
 
 HomeViewController::HomeViewController(QWidget *parent)
     : BaseHomeViewController(FunctionTileTable::Screen::SingleHospitalHome, TileTableStart::WithParameters,
@@ -43,11 +37,12 @@ void HomeViewController::buildTiles()
     auto *grid = new QGridLayout(m_collectionView);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
+    m_tiles = new TileGrid(grid, m_collectionView, [this](int item) { collectionViewDidSelectItemAtIndexPath(item); });
 }
 
 void HomeViewController::layoutBelowBanner(int width)
 {
-    const int gridHeight = (kMaxCells / kColumns) * kCellHeight;
+    const int gridHeight = (kMaxCells / TileGrid::kColumns) * kCellHeight;
     m_collectionView->setGeometry(0, kBannerHeight, width, gridHeight);
     m_buttonRow->setGeometry(0, kBannerHeight + gridHeight + 10, width, kContentHeight - kBannerHeight - gridHeight - 10);
 }
@@ -104,41 +99,14 @@ void HomeViewController::loadBanners()
 
 void HomeViewController::reloadCollectionView()
 {
-    auto *grid = static_cast<QGridLayout *>(m_collectionView->layout());
-    qDeleteAll(m_cells);
-    m_cells.clear();
-    const int count = numberOfItems(int(m_collectionArray.size()));
     const bool more = m_collectionArray.size() > kMaxCells;
-    for (int item = 0; item < count; ++item) {
-        auto *cell = new HomeCollectionViewCell(m_collectionView);
-        cell->setProperty("item", item);
-        cell->setFixedHeight(kCellHeight);
+    m_tiles->reload(numberOfItems(int(m_collectionArray.size())), kCellHeight, [this, more](HomeCollectionViewCell *cell, int item) {
         if (more && item == kMaxCells - 1)
             cell->showMoreServices();
         else
             cell->showTile(m_collectionArray.at(item));
-        cell->installEventFilter(this);
-        grid->addWidget(cell, item / kColumns, item % kColumns);
-        cell->show();
-        m_cells << cell;
-    }
-    // Empty columns keep their width, so a short list keeps the grid's shape.
-    for (int column = 0; column < kColumns; ++column)
-        grid->setColumnStretch(column, 1);
-    grid->setRowStretch(kMaxCells / kColumns, 1);
-}
-
-bool HomeViewController::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseButtonRelease) {
-        auto *cell = qobject_cast<HomeCollectionViewCell *>(watched);
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        if (cell && m_cells.contains(cell) && cell->rect().contains(mouse->position().toPoint())) {
-            collectionViewDidSelectItemAtIndexPath(cell->property("item").toInt());
-            return true;
-        }
-    }
-    return BaseViewController::eventFilter(watched, event);
+    });
+    static_cast<QGridLayout *>(m_collectionView->layout())->setRowStretch(kMaxCells / TileGrid::kColumns, 1);
 }
 
 void HomeViewController::collectionViewDidSelectItemAtIndexPath(int item)
@@ -191,4 +159,9 @@ void HomeViewController::loginCompleteThenPushNextViewcontroller()
         openShortcut(button);
     else if (item >= 0)
         collectionViewDidSelectItemAtIndexPath(item);
+}
+
+QList<HomeCollectionViewCell *> HomeViewController::cells() const
+{
+    return m_tiles ? m_tiles->cells() : QList<HomeCollectionViewCell *>();
 }

@@ -6,6 +6,7 @@
 #include <QList>
 
 class HomeCollectionViewCell;
+class TileGrid;
 
 // Home screen of the single-hospital build: the first hospital of the
 // region's list becomes the chosen hospital; its banners, up to nine of its
@@ -29,13 +30,12 @@ public:
     int clickBtn() const { return m_clickBtn; }
     int clickIndexPath() const { return m_clickIndexPath; }
     // The cells shown, in order.
-    QList<HomeCollectionViewCell *> cells() const { return m_cells; }
+    QList<HomeCollectionViewCell *> cells() const;
     // The tiles the ninth cell hands on when the list holds more than nine.
     static QList<SingleHospitalFunc> moreServiceTiles(const QList<SingleHospitalFunc> &tiles);
     static int numberOfItems(int tileCount) { return std::min(tileCount, int(kMaxCells)); }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void buildTiles() override;
     void layoutBelowBanner(int width) override;
     void reloadCollectionView() override;
@@ -48,5 +48,5 @@ private:
     int m_clickBtn = NoButton;
     int m_clickIndexPath = -1;
     QWidget *m_collectionView = nullptr;
-    QList<HomeCollectionViewCell *> m_cells;
+    TileGrid *m_tiles = nullptr;
 };

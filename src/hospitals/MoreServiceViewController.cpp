@@ -4,18 +4,14 @@
 #include "common/AppUtils.h"
 #include "hospitals/FunctionTileTable.h"
 #include "hospitals/HomeCollectionViewCell.h"
+#include "hospitals/TileGrid.h"
 #include "hospitals/TileOpener.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/ScrollContent.h"
 #include "platform/ui/Theme.h"
 
 #include <QGridLayout>
-#include <QMouseEvent>
 #include <QVBoxLayout>
-
-namespace {
-constexpr int kColumns = 3;
-}
 
 MoreServiceViewController::MoreServiceViewController(QWidget *parent) : BaseViewController(parent)
 {
@@ -39,32 +35,16 @@ void MoreServiceViewController::viewDidLoad()
     auto *grid = new QGridLayout;
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
-    for (int item = 0; item < m_arrCollectionView.size(); ++item) {
-        auto *cell = new HomeCollectionViewCell(content);
-        cell->setProperty("item", item);
-        cell->setFixedHeight(kCellHeight);
-        cell->showTile(m_arrCollectionView.at(item));
-        cell->installEventFilter(this);
-        grid->addWidget(cell, item / kColumns, item % kColumns);
-        m_cells << cell;
-    }
-    for (int column = 0; column < kColumns; ++column)
-        grid->setColumnStretch(column, 1);
+    m_tiles = new TileGrid(grid, content, [this](int item) { collectionViewDidSelectItemAtIndexPath(item); });
+    m_tiles->reload(int(m_arrCollectionView.size()), kCellHeight,
+                    [this](HomeCollectionViewCell *cell, int item) { cell->showTile(m_arrCollectionView.at(item)); });
     outer->addLayout(grid);
     outer->addStretch(1);
 }
 
-bool MoreServiceViewController::eventFilter(QObject *watched, QEvent *event)
+QList<HomeCollectionViewCell *> MoreServiceViewController::cells() const
 {
-    if (event->type() == QEvent::MouseButtonRelease) {
-        auto *cell = qobject_cast<HomeCollectionViewCell *>(watched);
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        if (cell && m_cells.contains(cell) && cell->rect().contains(mouse->position().toPoint())) {
-            collectionViewDidSelectItemAtIndexPath(cell->property("item").toInt());
-            return true;
-        }
-    }
-    return BaseViewController::eventFilter(watched, event);
+    return m_tiles ? m_tiles->cells() : QList<HomeCollectionViewCell *>();
 }
 
 void MoreServiceViewController::collectionViewDidSelectItemAtIndexPath(int item)

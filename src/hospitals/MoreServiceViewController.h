@@ -9,7 +9,7 @@
 
 class FunctionTileTable;
 class HomeCollectionViewCell;
-class QGridLayout;
+class TileGrid;
 
 // "更多服务": the single-hospital home's tiles that do not fit on the home,
 // opened through the more-services tile table. A tap that asked for
@@ -33,15 +33,12 @@ public:
     void loginCompleteThenPushNextViewcontroller() override;
 
     const FunctionTileTable *dicController() const { return m_dicController.get(); }
-    QList<HomeCollectionViewCell *> cells() const { return m_cells; }
+    QList<HomeCollectionViewCell *> cells() const;
     int clickIndexPath() const { return m_clickIndexPath; }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QList<SingleHospitalFunc> m_arrCollectionView;
     std::unique_ptr<FunctionTileTable> m_dicController;
     int m_clickIndexPath = -1;
-    QList<HomeCollectionViewCell *> m_cells;
+    TileGrid *m_tiles = nullptr;
 };
