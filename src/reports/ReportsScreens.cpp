@@ -13,6 +13,7 @@
 #include "reports/PhysicalExaminationReportDetailViewController.h"
 #include "reports/PhysicalExaminationReportListViewController.h"
 #include "reports/PhysicalExaminationViewController.h"
+#include "reports/SearchPhysicalExaminationViewController.h"
 #include "reports/TestReportsViewController.h"
 
 void ReportsScreens::registerAll()
@@ -31,4 +32,5 @@ void ReportsScreens::registerAll()
     registry.registerClass<PhysicalExaminationOrdersDetailViewController>();
     registry.registerClass<PhysicalExaminationReportListViewController>();
     registry.registerClass<PhysicalExaminationReportDetailViewController>();
+    registry.registerClass<SearchPhysicalExaminationViewController>();
 }

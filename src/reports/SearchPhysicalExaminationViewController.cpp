@@ -1,0 +1,152 @@
+#include "reports/SearchPhysicalExaminationViewController.h"
+
+#include "common/RequestScope.h"
+#include "common/UserDefaultsUtils.h"
+#include "platform/ui/Theme.h"
+#include "registration/SearchDocTableViewCell.h"
+#include "registration/SearchHistory.h"
+#include "reports/PhysicalExaminationTableViewCell.h"
+
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+const QString kHistoryKey = QStringLiteral("arrSearchPhysicalExaminationHistory");
+}
+
+SearchPhysicalExaminationViewController::SearchPhysicalExaminationViewController(QWidget *parent)
+    : BaseSearchViewController(parent),
+      m_query({QStringLiteral("packageName")}),
+      m_historyRows([](const QString &term, int role) { return role == Qt::DisplayRole ? QVariant(term) : QVariant(); }),
+      m_results([](const QJsonObject &package, int role) { return PhysicalExaminationTableViewCell::data(package, role); })
+{
+    setObjectName(QStringLiteral("SearchPhysicalExaminationViewController"));
+}
+
+QStringList SearchPhysicalExaminationViewController::storedHistory()
+{
+    QStringList out;
+    for (const QJsonValue &entry : UserDefaultsUtils::valueWithKey(kHistoryKey).toArray())
+        if (entry.isString())
+            out.append(entry.toString());
+    return out;
+}
+
+void SearchPhysicalExaminationViewController::storeHistory(const QStringList &history)
+{
+    UserDefaultsUtils::saveValue(QJsonArray::fromStringList(history), kHistoryKey);
+}
+
+void SearchPhysicalExaminationViewController::viewDidLoad()
+{
+    BaseSearchViewController::viewDidLoad();
+    searchbar()->setPlaceholderText(QStringLiteral("请输入套餐名称关键词"));
+
+    m_history = storedHistory();
+    m_historyRows.setRows(m_history);
+    tableViewSearchHistory()->setCellDelegate(new SearchDocTableViewCell);
+    tableViewSearchHistory()->setModel(&m_historyRows);
+
+    tableViewSearchResult()->setCellDelegate(new PhysicalExaminationTableViewCell);
+    tableViewSearchResult()->setModel(&m_results);
+    tableViewSearchResult()->setLoadMoreEnabled(true);
+    connect(tableViewSearchResult(), &TableView::loadMoreRequested, this,
+            &SearchPhysicalExaminationViewController::searchPhysicalExamination);
+
+    auto *noSearch = new QVBoxLayout(viewContainNoSearch());
+    auto *label = new QLabel(QStringLiteral("暂无相关套餐"), viewContainNoSearch());
+    label->setObjectName(QStringLiteral("noSearchLabel"));
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(Theme::systemFont(15));
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::placeholderTextColor())));
+    noSearch->addWidget(label);
+
+    setTableHidden(tableViewSearchResult(), true);
+    setTableHidden(tableViewSearchHistory(), false);
+    searchbar()->setFocus();
+}
+
+void SearchPhysicalExaminationViewController::searchBarSearchButtonClicked()
+{
+    searchbar()->clearFocus();
+    const QString term = searchbar()->text();
+    if (term.isEmpty())
+        return;
+    m_history = SearchHistory::afterSearch(m_history, term);
+    storeHistory(m_history);
+    startSearch(term);
+}
+
+void SearchPhysicalExaminationViewController::didSelectRowAtIndexPath(TableView *table, int row)
+{
+    if (table == tableViewSearchHistory()) {
+        if (row < 0 || row >= m_history.size())
+            return;
+        const QString term = m_history.at(row);
+        m_history = SearchHistory::afterTap(m_history, row);
+        storeHistory(m_history);
+        searchbar()->setText(term);
+        startSearch(term);
+        return;
+    }
+    const QList<QJsonObject> rows = m_results.rows();
+    if (row < 0 || row >= rows.size())
+        return;
+    pushScreen(QStringLiteral("PhysicalExaminationDetailViewController"),
+               {{QStringLiteral("packageCode"), rows.at(row).value(QStringLiteral("packageCode")).toVariant().toString()}});
+}
+
+void SearchPhysicalExaminationViewController::searchBarTextDidBeginEditing()
+{
+    viewContainNoSearch()->hide();
+    BaseSearchViewController::searchBarTextDidBeginEditing();
+}
+
+void SearchPhysicalExaminationViewController::removeHistory()
+{
+    m_history.clear();
+    storeHistory(m_history);
+    m_historyRows.setRows(m_history);
+}
+
+void SearchPhysicalExaminationViewController::startSearch(const QString &term)
+{
+    m_historyRows.setRows(m_history);
+    setTableHidden(tableViewSearchHistory(), true);
+    setTableHidden(tableViewSearchResult(), false);
+    tableViewSearchResult()->raise();
+    m_query.setValue(QStringLiteral("packageName"), term);
+    m_query.restart();
+    searchPhysicalExamination();
+}
+
+void SearchPhysicalExaminationViewController::searchPhysicalExamination()
+{
+    TableView *results = tableViewSearchResult();
+    if (!m_query.hasNextPage()) {
+        results->endLoadingMore();
+        return;
+    }
+    if (m_query.currentPage() == 1) {
+        ++m_generation;
+        m_results.setRows({});
+        viewContainNoSearch()->hide();
+    }
+    const int generation = m_generation;
+    api().call<QJsonObject>(QStringLiteral("102413"), m_query.args(UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId"))),
+                            RequestScope::Errors::Alert)
+        .busy()
+        .complete([results] { results->endLoadingMore(); })
+        .success([this, generation](const QJsonObject &data) {
+            // An answer for an earlier term is dropped.
+            if (generation != m_generation)
+                return;
+            m_results.appendRows(CheckupPackageQuery::packages(data));
+            m_query.pageArrived(data);
+            tableViewSearchResult()->setHasMore(m_query.hasNextPage());
+            viewContainNoSearch()->setVisible(m_results.rows().isEmpty() && !isTableHidden(tableViewSearchResult()));
+            viewContainNoSearch()->raise();
+        });
+}
