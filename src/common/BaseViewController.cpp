@@ -28,7 +28,8 @@ void BaseViewController::showToast(const QString &text, int hideAfterMs)
     Toast::showDetail(this, text, hideAfterMs);
 }
 
-ViewController *BaseViewController::pushScreen(const QString &className, const QVariantMap &properties)
+ViewController *BaseViewController::pushScreen(const QString &className, const QVariantMap &properties,
+                                               const QString &title)
 {
     NavigationController *nav = navigationController();
     ViewController *next = nav ? ScreenRegistry::shared().create(className, properties) : nullptr;
@@ -36,6 +37,8 @@ ViewController *BaseViewController::pushScreen(const QString &className, const Q
         showToast(QStringLiteral("暂无数据"));
         return nullptr;
     }
+    if (!title.isNull())
+        next->setTitle(title);
     nav->pushViewController(next, true);
     return next;
 }

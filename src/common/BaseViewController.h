@@ -23,8 +23,10 @@ public:
     void showToast(const QString &text, int hideAfterMs = 3000);
     // Makes the screen registered under className and pushes it. A screen
     // this build has not (or that refuses a property) opens nothing and the
-    // toast says "暂无数据"; returns the pushed screen or nullptr.
-    ViewController *pushScreen(const QString &className, const QVariantMap &properties = {});
+    // toast says "暂无数据"; returns the pushed screen or nullptr. A title that
+    // is not null replaces the screen's own.
+    ViewController *pushScreen(const QString &className, const QVariantMap &properties = {},
+                               const QString &title = QString());
     // An alert titled with the app's name and "确定" that closes this screen.
     void alertThenClose(const QString &message);
 

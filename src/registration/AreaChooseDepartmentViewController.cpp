@@ -1,7 +1,6 @@
 #include "registration/AreaChooseDepartmentViewController.h"
 
 #include "common/RequestScope.h"
-#include "registration/ScreenPush.h"
 
 #include <QVBoxLayout>
 
@@ -32,5 +31,5 @@ void AreaChooseDepartmentViewController::viewDidLoad()
 void AreaChooseDepartmentViewController::selectDepartment(const QJsonObject &department)
 {
     rememberDepartment(department);
-    ScreenPush::push(this, QStringLiteral("AreaChooseDoctorViewController"));
+    pushScreen(QStringLiteral("AreaChooseDoctorViewController"));
 }

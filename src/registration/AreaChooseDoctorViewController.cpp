@@ -15,7 +15,6 @@
 #include "registration/ChooseDocTitleOrHosLevelCollectionViewCell.h"
 #include "registration/ChooseDocTitleOrHosLevelHeaderView.h"
 #include "registration/HospitalOffice1TableViewCell.h"
-#include "registration/ScreenPush.h"
 #include "registration/ZubDetailTableViewCell.h"
 
 #include <QHBoxLayout>
@@ -371,11 +370,11 @@ void AreaChooseDoctorViewController::didSelectRow(int section, int row)
     const DoctorModel doctor = m_rows.at(0, row);
     UserDefaultsUtils::saveWithDic(QJsonObject{{QStringLiteral("selectHosId"), doctor.hosId},
                                                {QStringLiteral("selectHosName"), doctor.hosName}});
-    ScreenPush::push(this, QStringLiteral("ProfessionalDoctorInfoViewController"),
-                     AreaDoctorFinding::doctorInfoProperties(doctor, m_fromTag), doctor.docName);
+    pushScreen(QStringLiteral("ProfessionalDoctorInfoViewController"),
+               AreaDoctorFinding::doctorInfoProperties(doctor, m_fromTag), doctor.docName);
 }
 
 void AreaChooseDoctorViewController::goSearchDoctor()
 {
-    ScreenPush::push(this, QStringLiteral("SearchDocViewController"), {{QStringLiteral("fromTag"), m_fromTag}});
+    pushScreen(QStringLiteral("SearchDocViewController"), {{QStringLiteral("fromTag"), m_fromTag}});
 }

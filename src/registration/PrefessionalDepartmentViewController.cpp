@@ -11,7 +11,6 @@
 #include "registration/DepartmentList.h"
 #include "registration/DoctorList.h"
 #include "registration/ProfessionalDoctorTableViewCell.h"
-#include "registration/ScreenPush.h"
 #include "registration/models/DocInfoModel.h"
 
 #include <QJsonArray>
@@ -71,7 +70,7 @@ void PrefessionalDepartmentViewController::viewDidLoad()
 void PrefessionalDepartmentViewController::departmentTapped(const QJsonObject &department)
 {
     rememberDepartment(department);
-    ScreenPush::push(this, QStringLiteral("ProfessionalDoctorsViewController"), {}, DepartmentList::name(department));
+    pushScreen(QStringLiteral("ProfessionalDoctorsViewController"), {}, DepartmentList::name(department));
 }
 
 void PrefessionalDepartmentViewController::searchBarSearchButtonClicked()
@@ -102,8 +101,8 @@ void PrefessionalDepartmentViewController::selectResult(int row)
     if (row < 0 || row >= m_arrDoctors.size())
         return;
     const DocInfoModel doctor = JsonModelMapper::fromJson<DocInfoModel>(m_arrDoctors.at(row)).value_or(DocInfoModel());
-    ScreenPush::push(this, QStringLiteral("ProfessionalDoctorInfoViewController"),
-                     {{QStringLiteral("doctor"), QVariant::fromValue(doctor)}});
+    pushScreen(QStringLiteral("ProfessionalDoctorInfoViewController"),
+               {{QStringLiteral("doctor"), QVariant::fromValue(doctor)}});
 }
 
 void PrefessionalDepartmentViewController::cancelAction()

@@ -7,7 +7,6 @@
 #include "platform/ui/Theme.h"
 #include "registration/DoctorList.h"
 #include "registration/ProfessionalDoctorTableViewCell.h"
-#include "registration/ScreenPush.h"
 #include "registration/models/DocInfoModel.h"
 
 #include <QJsonArray>
@@ -67,6 +66,6 @@ void ProfessionalDoctorsViewController::didSelectRow(int row)
     if (row < 0 || row >= doctors.size())
         return;
     const DocInfoModel doctor = JsonModelMapper::fromJson<DocInfoModel>(doctors.at(row)).value_or(DocInfoModel());
-    ScreenPush::push(this, QStringLiteral("ProfessionalDoctorInfoViewController"),
-                     {{QStringLiteral("doctor"), QVariant::fromValue(doctor)}});
+    pushScreen(QStringLiteral("ProfessionalDoctorInfoViewController"),
+               {{QStringLiteral("doctor"), QVariant::fromValue(doctor)}});
 }

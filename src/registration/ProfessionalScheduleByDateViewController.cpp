@@ -7,7 +7,6 @@
 #include "platform/ui/Theme.h"
 #include "registration/ExpertSchedule.h"
 #include "registration/ProfessionalDoctorsTableViewCell.h"
-#include "registration/ScreenPush.h"
 #include "registration/models/DocInfoModel.h"
 
 #include <QListView>
@@ -138,6 +137,6 @@ void ProfessionalScheduleByDateViewController::registrateDoctor(int section, int
     if (index < 0 || index >= entries.size())
         return;
     const DocInfoModel doctor = JsonModelMapper::fromJson<DocInfoModel>(entries.at(index)).value_or(DocInfoModel());
-    ScreenPush::push(this, QStringLiteral("ProfessionalDoctorInfoViewController"),
-                     {{QStringLiteral("doctor"), QVariant::fromValue(doctor)}});
+    pushScreen(QStringLiteral("ProfessionalDoctorInfoViewController"),
+               {{QStringLiteral("doctor"), QVariant::fromValue(doctor)}});
 }

@@ -1,7 +1,6 @@
 #include "registration/ProfessionalViewController.h"
 
 #include "platform/ui/TableView.h"
-#include "registration/ScreenPush.h"
 
 #include <QVBoxLayout>
 
@@ -36,8 +35,8 @@ void ProfessionalViewController::viewDidLoad()
 void ProfessionalViewController::didSelectRow(int row)
 {
     if (row == 0)
-        ScreenPush::push(this, QStringLiteral("PrefessionalDepartmentViewController"), {}, QStringLiteral("选择科室"));
+        pushScreen(QStringLiteral("PrefessionalDepartmentViewController"), {}, QStringLiteral("选择科室"));
     else if (row == 1)
-        ScreenPush::push(this, QStringLiteral("ProfessionalScheduleByDateViewController"), {},
-                         QStringLiteral("专家排班"));
+        pushScreen(QStringLiteral("ProfessionalScheduleByDateViewController"), {},
+                   QStringLiteral("专家排班"));
 }

@@ -4,7 +4,6 @@
 #include "common/UserDefaultsUtils.h"
 #include "platform/ui/Theme.h"
 #include "registration/AreaChooseDoctorTableViewCell.h"
-#include "registration/ScreenPush.h"
 #include "registration/SearchDocTableViewCell.h"
 #include "registration/SearchHistory.h"
 
@@ -75,8 +74,8 @@ void SearchDocViewController::didSelectRowAtIndexPath(TableView *table, int row)
     const DoctorModel doctor = m_results.at(0, row);
     // Only the hospital id: the chosen hospital's name stays as it was.
     UserDefaultsUtils::saveValue(doctor.hosId, QStringLiteral("selectHosId"));
-    ScreenPush::push(this, QStringLiteral("ProfessionalDoctorInfoViewController"),
-                     AreaDoctorFinding::doctorInfoProperties(doctor, m_fromTag), doctor.docName);
+    pushScreen(QStringLiteral("ProfessionalDoctorInfoViewController"),
+               AreaDoctorFinding::doctorInfoProperties(doctor, m_fromTag), doctor.docName);
 }
 
 void SearchDocViewController::searchBarTextDidBeginEditing()

@@ -8,7 +8,6 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Theme.h"
 #include "platform/web/WebView.h"
-#include "registration/ScreenPush.h"
 
 #include <QVBoxLayout>
 
@@ -115,11 +114,11 @@ void TriageViewController::returnDept(const QVariantList &arguments)
     if (IntegerValue::of(AppConfig::instance().value(QStringLiteral("appMode"))) == 1) {
         UserDefaultsUtils::saveValue(deptId, QStringLiteral("selectDeptId"));
         UserDefaultsUtils::saveValue(deptName, QStringLiteral("selectDeptName"));
-        ScreenPush::push(this, QStringLiteral("RegistrationNoteViewController"),
-                         {{QStringLiteral("fromSingleHosOrArea"), 1}});
+        pushScreen(QStringLiteral("RegistrationNoteViewController"),
+                   {{QStringLiteral("fromSingleHosOrArea"), 1}});
         return;
     }
     UserDefaultsUtils::saveWithDic(QJsonObject{{QStringLiteral("selectDeptId"), deptId},
                                                {QStringLiteral("selectDeptName"), deptName}});
-    ScreenPush::push(this, QStringLiteral("AreaChooseDoctorViewController"), {{QStringLiteral("fromTag"), 1}});
+    pushScreen(QStringLiteral("AreaChooseDoctorViewController"), {{QStringLiteral("fromTag"), 1}});
 }
