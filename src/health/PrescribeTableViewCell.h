@@ -3,7 +3,7 @@
 #include "platform/ui/TableCellDelegate.h"
 
 // The rows of a prescription: "Rp", then one row per drug with its name,
-// specification and quantity, and route, frequency and dose.
+// strength (the package size, 规格) and quantity, and route, frequency and dose.
 class PrescribeTableViewCell : public TableCellDelegate
 {
     Q_OBJECT
