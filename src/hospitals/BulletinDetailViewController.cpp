@@ -126,7 +126,8 @@ void BulletinDetailViewController::layOut(const QJsonObject &data)
 void BulletinDetailViewController::webViewDidFinishLoad()
 {
     // The body grows to its full height so the page scrolls as one piece.
-    m_webView->evaluateJavaScript(QStringLiteral("document.body.offsetHeight;"), [this](const QVariant &result) {
+    // Its scripts are off, so the height is read in a world of our own.
+    m_webView->evaluateDocumentScript(QStringLiteral("document.body.offsetHeight;"), [this](const QVariant &result) {
         bool ok = false;
         const double height = result.toDouble(&ok);
         if (ok && height >= 0)

@@ -59,6 +59,14 @@ void FakeWebPage::loadHtml(const QString &html)
 void FakeWebPage::runScript(const QString &script, std::function<void(const QVariant &)> result)
 {
     m_scripts << script;
+    // As the engine: with the page's scripts off, the page's world answers nothing.
+    if (result)
+        result(scriptResult && settings().javaScriptEnabled ? scriptResult(script) : QVariant());
+}
+
+void FakeWebPage::runDocumentScript(const QString &script, std::function<void(const QVariant &)> result)
+{
+    m_scripts << script;
     if (result)
         result(scriptResult ? scriptResult(script) : QVariant());
 }

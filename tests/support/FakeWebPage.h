@@ -24,6 +24,7 @@ public:
     void load(const QUrl &url) override;
     void loadHtml(const QString &html) override;
     void runScript(const QString &script, std::function<void(const QVariant &)> result) override;
+    void runDocumentScript(const QString &script, std::function<void(const QVariant &)> result) override;
     QUrl url() const override { return m_history.isEmpty() ? QUrl() : m_history.last(); }
     bool canGoBack() const override { return m_history.size() > 1; }
     void goBack() override;
