@@ -1,6 +1,7 @@
 #include "reports/MyReportsViewController.h"
 
 #include "common/RequestScope.h"
+#include "common/SegmentedControl.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/ui/AppWindow.h"
 #include "platform/ui/NavigationController.h"
@@ -57,28 +58,10 @@ void MyReportsViewController::viewDidLoad()
     layout->setContentsMargins(0, 10, 0, 0);
     layout->setSpacing(10);
 
-    m_segments = new QWidget(this);
-    m_segments->setObjectName(QStringLiteral("topSegmentedControl"));
-    m_segments->setFixedHeight(27);
-    auto *segmentRow = new QHBoxLayout(m_segments);
-    segmentRow->setContentsMargins(10, 0, 10, 0);
-    segmentRow->setSpacing(0);
-    m_segmentGroup = new QButtonGroup(this);
-    m_segmentGroup->setExclusive(true);
-    const QString style = QStringLiteral(
-        "QPushButton { border: 2px solid %1; background: %2; color: %1; font-size: 14px; }"
-        "QPushButton:checked { background: %1; color: %2; }")
-        .arg(Theme::css(Theme::themeColor()), Theme::css(Theme::cellColor()));
-    const QStringList titles{QStringLiteral("检查报告"), QStringLiteral("检验报告")};
-    for (int i = 0; i < titles.size(); ++i) {
-        auto *button = new QPushButton(titles.at(i), m_segments);
-        button->setObjectName(QStringLiteral("segment%1").arg(i));
-        button->setCheckable(true);
-        button->setFixedHeight(27);
-        button->setStyleSheet(style);
-        m_segmentGroup->addButton(button, i);
-        segmentRow->addWidget(button);
-    }
+    auto *segments = new SegmentedControl({QStringLiteral("检查报告"), QStringLiteral("检验报告")}, this);
+    segments->setObjectName(QStringLiteral("topSegmentedControl"));
+    m_segments = segments;
+    m_segmentGroup = segments->buttonGroup();
     layout->addWidget(m_segments);
 
     m_tableView = new TableView(this);

@@ -1,6 +1,7 @@
 #include "reports/PhysicalExaminationReportDetailViewController.h"
 
 #include "common/RequestScope.h"
+#include "common/SegmentedControl.h"
 #include "common/UserDefaultsUtils.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/TableView.h"
@@ -32,27 +33,9 @@ void PhysicalExaminationReportDetailViewController::viewDidLoad()
     layout->setContentsMargins(0, 8, 0, 0);
     layout->setSpacing(8);
 
-    auto *segments = new QWidget(this);
+    auto *segments = new SegmentedControl({QStringLiteral("检查结果"), QStringLiteral("报告结论")}, this);
     segments->setObjectName(QStringLiteral("segementedControl"));
-    segments->setFixedHeight(27);
-    auto *segmentRow = new QHBoxLayout(segments);
-    segmentRow->setContentsMargins(10, 0, 10, 0);
-    segmentRow->setSpacing(0);
-    m_segmentGroup = new QButtonGroup(this);
-    m_segmentGroup->setExclusive(true);
-    const QString style = QStringLiteral("QPushButton { border: 2px solid %1; background: %2; color: %1; font-size: 14px; }"
-                                         "QPushButton:checked { background: %1; color: %2; }")
-                              .arg(Theme::css(Theme::themeColor()), Theme::css(Theme::cellColor()));
-    const QStringList titles{QStringLiteral("检查结果"), QStringLiteral("报告结论")};
-    for (int i = 0; i < titles.size(); ++i) {
-        auto *button = new QPushButton(titles.at(i), segments);
-        button->setObjectName(QStringLiteral("segment%1").arg(i));
-        button->setCheckable(true);
-        button->setFixedHeight(27);
-        button->setStyleSheet(style);
-        m_segmentGroup->addButton(button, i);
-        segmentRow->addWidget(button);
-    }
+    m_segmentGroup = segments->buttonGroup();
     m_segmentGroup->button(0)->setChecked(true);
     connect(m_segmentGroup, &QButtonGroup::idClicked, this,
             &PhysicalExaminationReportDetailViewController::chaneSegementedControlAction);
