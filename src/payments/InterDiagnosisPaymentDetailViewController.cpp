@@ -5,14 +5,12 @@
 #include "payments/ChinaBankWebViewController.h"
 #include "payments/MedicalTableViewCell.h"
 #include "payments/OutpatientChargeRules.h"
-#include "payments/PayAddress.h"
 #include "payments/QRcodeViewController.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/HtmlText.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
-#include "platform/ui/ScrollContent.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
 #include "service/KQConfigure.h"
@@ -48,7 +46,7 @@ QWidget *detailLine(QWidget *parent, const QString &caption, QLabel **value, con
 } // namespace
 
 InterDiagnosisPaymentDetailViewController::InterDiagnosisPaymentDetailViewController(QWidget *parent)
-    : BaseViewController(parent)
+    : OutpatientChargeDetailViewController(parent)
     , m_arrMedical([](const QJsonObject &item, int role) -> QVariant {
         switch (role) {
         case Qt::DisplayRole:
@@ -70,11 +68,8 @@ InterDiagnosisPaymentDetailViewController::InterDiagnosisPaymentDetailViewContro
 void InterDiagnosisPaymentDetailViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
-    setTitle(QStringLiteral("门诊缴费"));
-    QWidget *content = ScrollContent::fill(this);
-    auto *layout = new QVBoxLayout(content);
-    layout->setContentsMargins(0, 10, 0, 15);
-    layout->setSpacing(0);
+    QVBoxLayout *layout = chargeContentLayout(0, 0);
+    QWidget *content = layout->parentWidget();
 
     auto *header = new QWidget(content);
     header->setAutoFillBackground(true);
@@ -121,13 +116,7 @@ void InterDiagnosisPaymentDetailViewController::viewDidLoad()
     infoLayout->addWidget(detailLine(info, QStringLiteral("创建时间"), &m_lblCreateTime, QStringLiteral("lblCreateTime")));
     layout->addWidget(info);
 
-    m_payButton = new QPushButton(QStringLiteral("立即支付"), content);
-    m_payButton->setObjectName(QStringLiteral("payButton"));
-    m_payButton->setFixedHeight(44);
-    m_payButton->setFont(Theme::systemFont(16));
-    m_payButton->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor()));
-    m_payButton->hide();
-    connect(m_payButton, &QPushButton::clicked, this, &InterDiagnosisPaymentDetailViewController::payNow);
+    m_payButton = newPayButton(content, QStringLiteral("payButton"), [this] { payNow(); });
     auto *payRow = new QHBoxLayout;
     payRow->setContentsMargins(15, 13, 15, 13);
     payRow->addWidget(m_payButton);
@@ -229,45 +218,21 @@ void InterDiagnosisPaymentDetailViewController::payNow()
 {
     if (!m_answered)
         return;
-    switch (IntegerValue::of(m_dicDetail.value(QStringLiteral("payState")))) {
-    case 1: {
-        const QString platOrderId = OutpatientChargeRules::text(m_costDic.value(QStringLiteral("platOrderId")));
-        if (PayAddress::charge(PayAddress::base(), platOrderId).isEmpty()) {
-            // No payment page is known for this hospital: create no payment.
-            showToast(QStringLiteral("暂无数据"));
-            return;
-        }
-        api().call<QJsonValue>(QStringLiteral("102105"),
-                               OutpatientChargeRules::byDatePayArgs(m_costDic,
-                                                                    UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId")),
-                                                                    UserDefaultsUtils::stringWithKey(QStringLiteral("idCard")),
-                                                                    m_lblTotalFee->text(), m_dicDetail.value(QStringLiteral("extend"))),
-                               RequestScope::Errors::Alert)
-            .busy()
-            .userStarted()
-            .success([this] { openPayDesk(); });
-        return;
-    }
-    case 3:
-        openPayDesk();
-        return;
-    default:
-        return;
-    }
+    payByState(IntegerValue::of(m_dicDetail.value(QStringLiteral("payState"))),
+               OutpatientChargeRules::text(m_costDic.value(QStringLiteral("platOrderId"))),
+               OutpatientChargeRules::byDatePayArgs(m_costDic, UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId")),
+                                                    UserDefaultsUtils::stringWithKey(QStringLiteral("idCard")),
+                                                    m_lblTotalFee->text(), m_dicDetail.value(QStringLiteral("extend"))));
 }
 
 void InterDiagnosisPaymentDetailViewController::openPayDesk()
 {
-    const QUrl page = PayAddress::charge(PayAddress::base(), OutpatientChargeRules::text(m_costDic.value(QStringLiteral("platOrderId"))));
-    NavigationController *nav = navigationController();
-    if (page.isEmpty() || !nav) {
-        showToast(QStringLiteral("暂无数据"));
-        return;
-    }
-    auto *desk = new ChinaBankWebViewController;
-    desk->setCostDic(m_costDic.toVariantMap());
-    desk->setUrlStr(page.toString(QUrl::FullyEncoded));
-    nav->pushViewController(desk, true);
+    pushPayDesk(OutpatientChargeRules::text(m_costDic.value(QStringLiteral("platOrderId"))), [this](const QString &page) {
+        auto *desk = new ChinaBankWebViewController;
+        desk->setCostDic(m_costDic.toVariantMap());
+        desk->setUrlStr(page);
+        return desk;
+    });
 }
 
 void InterDiagnosisPaymentDetailViewController::pushQRcode()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/BaseViewController.h"
+#include "payments/OutpatientChargeDetailViewController.h"
 #include "platform/ui/TableModel.h"
 
 #include <QJsonArray>
@@ -16,7 +16,7 @@ class TableView;
 // items, total, patient, card, contract and invoice numbers, age, creation
 // time and payment state. An unpaid charge is paid on the hospital's payment
 // page; a paid one shows its QR code. Asked for every time it is about to appear.
-class InterDiagnosisPaymentDetailViewController : public BaseViewController
+class InterDiagnosisPaymentDetailViewController : public OutpatientChargeDetailViewController
 {
     Q_OBJECT
     Q_PROPERTY(QVariantMap costDic READ costDic WRITE setCostDic)
@@ -55,7 +55,7 @@ public:
 private:
     void loadDetail();
     void showDetail(const QJsonObject &answer);
-    void openPayDesk();
+    void openPayDesk() override;
 
     QJsonObject m_costDic;
     QJsonObject m_dicDetail;

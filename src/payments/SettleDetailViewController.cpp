@@ -3,11 +3,8 @@
 #include "common/RequestScope.h"
 #include "common/UserDefaultsUtils.h"
 #include "payments/OutpatientChargeRules.h"
-#include "payments/PayAddress.h"
 #include "payments/PayDiagnosisViewController.h"
 #include "platform/json/IntegerValue.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/ScrollContent.h"
 #include "platform/ui/SectionedListModel.h"
 #include "platform/ui/TableCellDelegate.h"
 #include "platform/ui/TableView.h"
@@ -55,7 +52,7 @@ protected:
 } // namespace
 
 SettleDetailViewController::SettleDetailViewController(QWidget *parent)
-    : BaseViewController(parent)
+    : OutpatientChargeDetailViewController(parent)
     , m_items([](const QJsonObject &item, int role) -> QVariant {
         if (role == Qt::DisplayRole)
             return OutpatientChargeRules::text(item.value(QStringLiteral("subCostTypeName")));
@@ -70,11 +67,8 @@ SettleDetailViewController::SettleDetailViewController(QWidget *parent)
 void SettleDetailViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
-    setTitle(QStringLiteral("门诊缴费"));
-    QWidget *content = ScrollContent::fill(this);
-    auto *layout = new QVBoxLayout(content);
-    layout->setContentsMargins(10, 10, 10, 15);
-    layout->setSpacing(0);
+    QVBoxLayout *layout = chargeContentLayout(10, 10);
+    QWidget *content = layout->parentWidget();
 
     auto *topView = new QWidget(content);
     topView->setObjectName(QStringLiteral("topView"));
@@ -129,13 +123,7 @@ void SettleDetailViewController::viewDidLoad()
     grid->setColumnStretch(1, 1);
     layout->addWidget(info);
 
-    m_payImmediaButton = new QPushButton(QStringLiteral("立即支付"), content);
-    m_payImmediaButton->setObjectName(QStringLiteral("payImmediaButton"));
-    m_payImmediaButton->setFixedHeight(44);
-    m_payImmediaButton->setFont(Theme::systemFont(16));
-    m_payImmediaButton->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor()));
-    m_payImmediaButton->hide();
-    connect(m_payImmediaButton, &QPushButton::clicked, this, &SettleDetailViewController::payButtonAction);
+    m_payImmediaButton = newPayButton(content, QStringLiteral("payImmediaButton"), [this] { payButtonAction(); });
     layout->addSpacing(15);
     layout->addWidget(m_payImmediaButton);
 
@@ -191,40 +179,18 @@ void SettleDetailViewController::showDetail(const QJsonObject &answer)
 
 void SettleDetailViewController::payButtonAction()
 {
-    switch (IntegerValue::of(m_payStateString)) {
-    case 1:
-        if (PayAddress::charge(PayAddress::base(), m_platOrderIdStr).isEmpty()) {
-            // No payment page is known for this hospital: create no payment.
-            showToast(QStringLiteral("暂无数据"));
-            return;
-        }
-        api().call<QJsonValue>(QStringLiteral("102105"),
-                               {{QStringLiteral("hosId"), UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId"))},
-                                {QStringLiteral("platOrderId"), m_platOrderIdStr},
-                                {QStringLiteral("cardId"), UserDefaultsUtils::stringWithKey(QStringLiteral("idCard"))}},
-                               RequestScope::Errors::Alert)
-            .busy()
-            .userStarted()
-            .success([this] { openPayDesk(); });
-        return;
-    case 3:
-        openPayDesk();
-        return;
-    default:
-        return;
-    }
+    payByState(IntegerValue::of(m_payStateString), m_platOrderIdStr,
+               {{QStringLiteral("hosId"), UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId"))},
+                {QStringLiteral("platOrderId"), m_platOrderIdStr},
+                {QStringLiteral("cardId"), UserDefaultsUtils::stringWithKey(QStringLiteral("idCard"))}});
 }
 
 void SettleDetailViewController::openPayDesk()
 {
-    const QUrl page = PayAddress::charge(PayAddress::base(), m_platOrderIdStr);
-    NavigationController *nav = navigationController();
-    if (page.isEmpty() || !nav) {
-        showToast(QStringLiteral("暂无数据"));
-        return;
-    }
-    auto *desk = new PayDiagnosisViewController;
-    desk->setPlatOrderIdStr(m_platOrderIdStr);
-    desk->setWebPayUrlString(page.toString(QUrl::FullyEncoded));
-    nav->pushViewController(desk, true);
+    pushPayDesk(m_platOrderIdStr, [this](const QString &page) {
+        auto *desk = new PayDiagnosisViewController;
+        desk->setPlatOrderIdStr(m_platOrderIdStr);
+        desk->setWebPayUrlString(page);
+        return desk;
+    });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/BaseViewController.h"
+#include "payments/OutpatientChargeDetailViewController.h"
 #include "platform/ui/TableModel.h"
 
 #include <QJsonObject>
@@ -13,7 +13,7 @@ class TableView;
 // time and payment state; an unpaid charge is paid on the hospital's
 // payment page. The charge is asked for every time the screen is about to
 // appear, so returning from the pay desk shows its new state.
-class SettleDetailViewController : public BaseViewController
+class SettleDetailViewController : public OutpatientChargeDetailViewController
 {
     Q_OBJECT
     Q_PROPERTY(QString platOrderIdStr READ platOrderIdStr WRITE setPlatOrderIdStr)
@@ -45,7 +45,7 @@ public:
 
 private:
     void showDetail(const QJsonObject &answer);
-    void openPayDesk();
+    void openPayDesk() override;
 
     QString m_platOrderIdStr;
     QString m_hosNameStr;
