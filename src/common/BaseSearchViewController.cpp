@@ -72,6 +72,17 @@ void BaseSearchViewController::viewDidLoad()
     layout->addWidget(m_viewContainNoSearch, 0, 0);
 }
 
+void BaseSearchViewController::setNoSearchText(const QString &text)
+{
+    auto *noSearch = new QVBoxLayout(viewContainNoSearch());
+    auto *label = new QLabel(text, viewContainNoSearch());
+    label->setObjectName(QStringLiteral("noSearchLabel"));
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(Theme::systemFont(15));
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::placeholderTextColor())));
+    noSearch->addWidget(label);
+}
+
 void BaseSearchViewController::setRemoveBtn(QPushButton *button)
 {
     m_removeBtn = button;

@@ -31,6 +31,9 @@ public:
     // Keeps the button and gives it the rounded theme-coloured border.
     void setRemoveBtn(QPushButton *button);
 
+    // Puts the grey centred "nothing found" text into the no-result view.
+    void setNoSearchText(const QString &text);
+
     // Shows or hides a table (the history table with its header and footer).
     void setTableHidden(TableView *table, bool hidden);
     bool isTableHidden(TableView *table) const;

@@ -34,13 +34,7 @@ void SearchDocViewController::viewDidLoad()
     tableViewSearchResult()->setLoadMoreEnabled(true);
     connect(tableViewSearchResult(), &TableView::loadMoreRequested, this, &SearchDocViewController::searchDoc);
 
-    auto *noSearch = new QVBoxLayout(viewContainNoSearch());
-    auto *label = new QLabel(QStringLiteral("暂无相关医生"), viewContainNoSearch());
-    label->setObjectName(QStringLiteral("noSearchLabel"));
-    label->setAlignment(Qt::AlignCenter);
-    label->setFont(Theme::systemFont(15));
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::placeholderTextColor())));
-    noSearch->addWidget(label);
+    setNoSearchText(QStringLiteral("暂无相关医生"));
 
     setTableHidden(tableViewSearchResult(), true);
     setTableHidden(tableViewSearchHistory(), false);

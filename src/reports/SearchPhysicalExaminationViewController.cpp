@@ -55,13 +55,7 @@ void SearchPhysicalExaminationViewController::viewDidLoad()
     connect(tableViewSearchResult(), &TableView::loadMoreRequested, this,
             &SearchPhysicalExaminationViewController::searchPhysicalExamination);
 
-    auto *noSearch = new QVBoxLayout(viewContainNoSearch());
-    auto *label = new QLabel(QStringLiteral("暂无相关套餐"), viewContainNoSearch());
-    label->setObjectName(QStringLiteral("noSearchLabel"));
-    label->setAlignment(Qt::AlignCenter);
-    label->setFont(Theme::systemFont(15));
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::placeholderTextColor())));
-    noSearch->addWidget(label);
+    setNoSearchText(QStringLiteral("暂无相关套餐"));
 
     setTableHidden(tableViewSearchResult(), true);
     setTableHidden(tableViewSearchHistory(), false);
