@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/ui/TableCellDelegate.h"
+#include "payments/OutpatientListTableViewCell.h"
 
 // Rows of the outpatient visits: department and doctor, the visits of one
 // date as one white card whose first and last rows draw its curved ends.
 // Each date is headed by its date and weekday and the hospital, from the
 // header text "date\nhospital".
-class InterDiagnosisPaymentTableViewCell : public TableCellDelegate
+class InterDiagnosisPaymentTableViewCell : public OutpatientListTableViewCell
 {
     Q_OBJECT
 public:
@@ -15,13 +15,10 @@ public:
 
     enum Role { DoctorRole = Qt::UserRole + 1 };
 
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-
 protected:
     void paintRow(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
     void paintHeader(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
 
 private:
-    int m_headerHeight;
     bool m_firstRowRounded;
 };

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/ui/TableCellDelegate.h"
+#include "payments/OutpatientListTableViewCell.h"
 
 // Rows of the outpatient charge lists: a visit's charges as one white card
 // (title on the left, amount on the right), each visit headed by its date
 // in a round tag and its hospital. The header text is "date\nhospital".
-class SettlementTableViewCell : public TableCellDelegate
+class SettlementTableViewCell : public OutpatientListTableViewCell
 {
     Q_OBJECT
 public:
@@ -14,12 +14,7 @@ public:
 
     static QString headerText(const QString &time, const QString &hosName);
 
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-
 protected:
     void paintRow(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
     void paintHeader(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
-
-private:
-    int m_headerHeight;
 };
