@@ -12,8 +12,7 @@
 #include <QVBoxLayout>
 
 SearchDocViewController::SearchDocViewController(QWidget *parent)
-    : BaseSearchViewController(parent),
-      m_historyRows([](const QString &term, int role) { return role == Qt::DisplayRole ? QVariant(term) : QVariant(); }),
+    : TermHistorySearchViewController(parent),
       m_results(&AreaChooseDoctorTableViewCell::rowData)
 {
     setObjectName(QStringLiteral("SearchDocViewController"));
@@ -24,8 +23,7 @@ void SearchDocViewController::viewDidLoad()
     BaseSearchViewController::viewDidLoad();
     searchbar()->setPlaceholderText(QStringLiteral("请输入医生姓名"));
 
-    m_history = SearchHistory::stored();
-    m_historyRows.setRows(m_history);
+    setHistory(SearchHistory::stored());
     tableViewSearchHistory()->setCellDelegate(new SearchDocTableViewCell);
     tableViewSearchHistory()->setModel(&m_historyRows);
 
@@ -40,29 +38,10 @@ void SearchDocViewController::viewDidLoad()
     setTableHidden(tableViewSearchHistory(), false);
 }
 
-void SearchDocViewController::searchBarSearchButtonClicked()
-{
-    searchbar()->clearFocus();
-    const QString term = searchbar()->text();
-    if (term.isEmpty())
-        return;
-    m_history = SearchHistory::afterSearch(m_history, term);
-    SearchHistory::store(m_history);
-    startSearch(term);
-}
-
 void SearchDocViewController::didSelectRowAtIndexPath(TableView *table, int row)
 {
-    if (table == tableViewSearchHistory()) {
-        if (row < 0 || row >= m_history.size())
-            return;
-        const QString term = m_history.at(row);
-        m_history = SearchHistory::afterTap(m_history, row);
-        SearchHistory::store(m_history);
-        searchbar()->setText(term);
-        startSearch(term);
+    if (historyRowTapped(table, row))
         return;
-    }
     if (row < 0 || row >= m_results.rows().size())
         return;
     const DoctorModel doctor = m_results.at(0, row);
@@ -72,25 +51,13 @@ void SearchDocViewController::didSelectRowAtIndexPath(TableView *table, int row)
                AreaDoctorFinding::doctorInfoProperties(doctor, m_fromTag), doctor.docName);
 }
 
-void SearchDocViewController::searchBarTextDidBeginEditing()
+void SearchDocViewController::storeHistory(const QStringList &history)
 {
-    viewContainNoSearch()->hide();
-    BaseSearchViewController::searchBarTextDidBeginEditing();
+    SearchHistory::store(history);
 }
 
-void SearchDocViewController::removeHistory()
+void SearchDocViewController::runSearch(const QString &term)
 {
-    m_history.clear();
-    SearchHistory::store(m_history);
-    m_historyRows.setRows(m_history);
-}
-
-void SearchDocViewController::startSearch(const QString &term)
-{
-    m_historyRows.setRows(m_history);
-    setTableHidden(tableViewSearchHistory(), true);
-    setTableHidden(tableViewSearchResult(), false);
-    tableViewSearchResult()->raise();
     m_filters.docName = term;
     m_pager.reset();
     ++m_generation;

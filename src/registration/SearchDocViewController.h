@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/BaseSearchViewController.h"
+#include "registration/TermHistorySearchViewController.h"
 #include "platform/ui/Pager.h"
 #include "platform/ui/TableModel.h"
 #include "registration/AreaDoctorFinding.h"
@@ -12,7 +12,7 @@
 // region, 15 a page, with the last five search terms. A found doctor opens
 // the doctor information screen and becomes the chosen hospital's doctor
 // (only the hospital id is stored). fromTag: the area list's own.
-class SearchDocViewController : public BaseSearchViewController
+class SearchDocViewController : public TermHistorySearchViewController
 {
     Q_OBJECT
     Q_PROPERTY(int fromTag READ fromTag WRITE setFromTag)
@@ -23,12 +23,8 @@ public:
     void setFromTag(int fromTag) { m_fromTag = fromTag; }
 
     void viewDidLoad() override;
-    void searchBarSearchButtonClicked() override;
-    void searchBarTextDidBeginEditing() override;
-    void removeHistory() override;
     void didSelectRowAtIndexPath(TableView *table, int row) override;
 
-    QStringList history() const { return m_history; }
     QList<DoctorModel> arrDocList() const { return m_results.rows(); }
     const AreaDoctorFinding::Filters &filters() const { return m_filters; }
 
@@ -36,13 +32,12 @@ public:
     void searchDoc();
 
 private:
-    void startSearch(const QString &term);
+    void storeHistory(const QStringList &history) override;
+    void runSearch(const QString &term) override;
 
     int m_fromTag = 0;
     AreaDoctorFinding::Filters m_filters;
     Pager m_pager{AreaDoctorFinding::kPageSize};
     int m_generation = 0;
-    QStringList m_history;
-    TableModel<QString> m_historyRows;
     TableModel<DoctorModel> m_results;
 };

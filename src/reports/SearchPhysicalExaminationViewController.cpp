@@ -17,9 +17,8 @@ const QString kHistoryKey = QStringLiteral("arrSearchPhysicalExaminationHistory"
 }
 
 SearchPhysicalExaminationViewController::SearchPhysicalExaminationViewController(QWidget *parent)
-    : BaseSearchViewController(parent),
+    : TermHistorySearchViewController(parent),
       m_query({QStringLiteral("packageName")}),
-      m_historyRows([](const QString &term, int role) { return role == Qt::DisplayRole ? QVariant(term) : QVariant(); }),
       m_results([](const QJsonObject &package, int role) { return PhysicalExaminationTableViewCell::data(package, role); })
 {
     setObjectName(QStringLiteral("SearchPhysicalExaminationViewController"));
@@ -44,8 +43,7 @@ void SearchPhysicalExaminationViewController::viewDidLoad()
     BaseSearchViewController::viewDidLoad();
     searchbar()->setPlaceholderText(QStringLiteral("请输入套餐名称关键词"));
 
-    m_history = storedHistory();
-    m_historyRows.setRows(m_history);
+    setHistory(storedHistory());
     tableViewSearchHistory()->setCellDelegate(new SearchDocTableViewCell);
     tableViewSearchHistory()->setModel(&m_historyRows);
 
@@ -62,29 +60,10 @@ void SearchPhysicalExaminationViewController::viewDidLoad()
     searchbar()->setFocus();
 }
 
-void SearchPhysicalExaminationViewController::searchBarSearchButtonClicked()
-{
-    searchbar()->clearFocus();
-    const QString term = searchbar()->text();
-    if (term.isEmpty())
-        return;
-    m_history = SearchHistory::afterSearch(m_history, term);
-    storeHistory(m_history);
-    startSearch(term);
-}
-
 void SearchPhysicalExaminationViewController::didSelectRowAtIndexPath(TableView *table, int row)
 {
-    if (table == tableViewSearchHistory()) {
-        if (row < 0 || row >= m_history.size())
-            return;
-        const QString term = m_history.at(row);
-        m_history = SearchHistory::afterTap(m_history, row);
-        storeHistory(m_history);
-        searchbar()->setText(term);
-        startSearch(term);
+    if (historyRowTapped(table, row))
         return;
-    }
     const QList<QJsonObject> rows = m_results.rows();
     if (row < 0 || row >= rows.size())
         return;
@@ -92,25 +71,8 @@ void SearchPhysicalExaminationViewController::didSelectRowAtIndexPath(TableView 
                {{QStringLiteral("packageCode"), rows.at(row).value(QStringLiteral("packageCode")).toVariant().toString()}});
 }
 
-void SearchPhysicalExaminationViewController::searchBarTextDidBeginEditing()
+void SearchPhysicalExaminationViewController::runSearch(const QString &term)
 {
-    viewContainNoSearch()->hide();
-    BaseSearchViewController::searchBarTextDidBeginEditing();
-}
-
-void SearchPhysicalExaminationViewController::removeHistory()
-{
-    m_history.clear();
-    storeHistory(m_history);
-    m_historyRows.setRows(m_history);
-}
-
-void SearchPhysicalExaminationViewController::startSearch(const QString &term)
-{
-    m_historyRows.setRows(m_history);
-    setTableHidden(tableViewSearchHistory(), true);
-    setTableHidden(tableViewSearchResult(), false);
-    tableViewSearchResult()->raise();
     m_query.setValue(QStringLiteral("packageName"), term);
     m_query.restart();
     searchPhysicalExamination();

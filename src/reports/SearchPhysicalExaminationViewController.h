@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/BaseSearchViewController.h"
+#include "registration/TermHistorySearchViewController.h"
 #include "platform/ui/TableModel.h"
 #include "reports/CheckupPackageQuery.h"
 
@@ -10,16 +10,13 @@
 // The chosen hospital's checkup packages found by a word of their name, 15
 // a page, with the last five search terms kept on the device. A package
 // opens its detail.
-class SearchPhysicalExaminationViewController : public BaseSearchViewController
+class SearchPhysicalExaminationViewController : public TermHistorySearchViewController
 {
     Q_OBJECT
 public:
     explicit SearchPhysicalExaminationViewController(QWidget *parent = nullptr);
 
     void viewDidLoad() override;
-    void searchBarSearchButtonClicked() override;
-    void searchBarTextDidBeginEditing() override;
-    void removeHistory() override;
     void didSelectRowAtIndexPath(TableView *table, int row) override;
 
     static QStringList storedHistory();
@@ -30,12 +27,10 @@ public:
     void searchPhysicalExamination();
 
 private:
-    void startSearch(const QString &term);
-    static void storeHistory(const QStringList &history);
+    void runSearch(const QString &term) override;
+    void storeHistory(const QStringList &history) override;
 
     CheckupPackageQuery m_query;
     int m_generation = 0;
-    QStringList m_history;
-    TableModel<QString> m_historyRows;
     TableModel<QJsonObject> m_results;
 };
