@@ -224,12 +224,17 @@ void PaymentViewController::viewDidDisappear(bool animated)
     StatisticsClient::shared().endLogPageView(pageName());
 }
 
+QJsonObject PaymentViewController::orderArgs() const
+{
+    return {{QStringLiteral("orderId"), m_opener.orderId},
+            {QStringLiteral("hosId"), m_opener.hosId},
+            {QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))}};
+}
+
 void PaymentViewController::loadOrder()
 {
     api().call<QJsonObject>(QStringLiteral("100903"),
-                            {{QStringLiteral("orderId"), m_opener.orderId},
-                             {QStringLiteral("hosId"), m_opener.hosId},
-                             {QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))}},
+                            orderArgs(),
                             RequestScope::Errors::Silent)
         .busy()
         .complete([this] { loadNotice(); })
@@ -252,9 +257,7 @@ void PaymentViewController::loadNotice()
 void PaymentViewController::updateTimeInterval()
 {
     api().call<QJsonObject>(QStringLiteral("100903"),
-                            {{QStringLiteral("orderId"), m_opener.orderId},
-                             {QStringLiteral("hosId"), m_opener.hosId},
-                             {QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))}},
+                            orderArgs(),
                             RequestScope::Errors::Silent)
         .busy()
         .success([this](const QJsonObject &answer) {
@@ -486,9 +489,7 @@ void PaymentViewController::startCancellation()
 void PaymentViewController::getServerTime(std::function<void(const QString &, const QString &)> completion)
 {
     api().call<QJsonObject>(QStringLiteral("100903"),
-                            {{QStringLiteral("orderId"), m_opener.orderId},
-                             {QStringLiteral("hosId"), m_opener.hosId},
-                             {QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))}},
+                            orderArgs(),
                             RequestScope::Errors::Silent)
         .busy()
         .userStarted()

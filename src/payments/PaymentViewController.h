@@ -3,6 +3,7 @@
 #include "common/BaseViewController.h"
 #include "payments/PaymentOrderState.h"
 
+#include <QJsonObject>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -77,6 +78,8 @@ public:
     void popToRootVC();
 
 private:
+    // The order's own call ("100903") is asked with these.
+    QJsonObject orderArgs() const;
     void loadOrder();
     void loadNotice();
     void updateTimeInterval();
