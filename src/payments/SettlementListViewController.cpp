@@ -1,3 +1,4 @@
+#include "payments/PaidSegmentedControl.h"
 #include "payments/SettlementListViewController.h"
 
 #include "common/RequestScope.h"
@@ -65,25 +66,9 @@ void SettlementListViewController::viewDidLoad()
     layout->setContentsMargins(0, 10, 0, 0);
     layout->setSpacing(8);
 
-    auto *segments = new QWidget(this);
+    auto *segments = new PaidSegmentedControl(this);
     segments->setObjectName(QStringLiteral("segementedControl"));
-    auto *segmentRow = new QHBoxLayout(segments);
-    segmentRow->setContentsMargins(15, 0, 15, 0);
-    segmentRow->setSpacing(0);
-    m_segments = new QButtonGroup(this);
-    const QString style = QStringLiteral("QPushButton { border: 2px solid %1; background: %2; color: %1; font-size: 14px; }"
-                                         "QPushButton:checked { background: %1; color: %2; }")
-                              .arg(Theme::css(Theme::themeColor()), Theme::css(Theme::cellColor()));
-    const QStringList titles{QStringLiteral("未付费"), QStringLiteral("已付费")};
-    for (int i = 0; i < titles.size(); ++i) {
-        auto *button = new QPushButton(titles.at(i), segments);
-        button->setObjectName(QStringLiteral("segment%1").arg(i));
-        button->setCheckable(true);
-        button->setFixedHeight(29);
-        button->setStyleSheet(style);
-        m_segments->addButton(button, i);
-        segmentRow->addWidget(button);
-    }
+    m_segments = segments->buttonGroup();
     m_segments->button(m_payStateStr == QLatin1String("0") ? 1 : 0)->setChecked(true);
     connect(m_segments, &QButtonGroup::idClicked, this, &SettlementListViewController::segmentChanged);
     layout->addWidget(segments);
