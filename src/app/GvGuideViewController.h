@@ -7,7 +7,7 @@
 class PageControl;
 class PagingScrollView;
 class QPushButton;
-class QVariantAnimation;
+#include <QVariantAnimation>
 
 // The guide pictures shown over the whole window on the first launch of a
 // new version. Leaving them (skip or enter) stores the version's guide flag.

@@ -6,7 +6,7 @@
 #include <QPointer>
 
 class QLineEdit;
-class QPushButton;
+#include <QPushButton>
 
 // Base of the search screens: a search field in the navigation bar, "取消"
 // on the right, a history table (with a header and a clear-history footer)

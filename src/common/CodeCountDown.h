@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QPointer>
 
-class QPushButton;
+#include <QPushButton>
 
 // Runs a code count-down on its button, a second a tick on the app clock. It
 // belongs to the button: it outlives the screen's other state as the button

@@ -7,7 +7,7 @@
 #include <QRect>
 #include <QWidget>
 
-class QParallelAnimationGroup;
+#include <QParallelAnimationGroup>
 
 // A container that dims what lies under it and slides a content view down
 // from its top edge, and back up. The content is lent: once hidden it goes

@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <functional>
 
-class QAbstractButton;
+#include <QAbstractButton>
 class QLineEdit;
 
 // Base of the form screens: its fields in order, each with an optional

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-class QLabel;
+#include <QLabel>
 
 // A list row with a head picture and a name.
 class MyTableViewCell : public QWidget

@@ -10,7 +10,7 @@
 
 class PopOverContentViewController;
 class PopoverController;
-class QPushButton;
+#include <QPushButton>
 
 // A screen whose navigation-bar title is a button with a small arrow that
 // drops down a short list in a pop-over. The arrow points up while the list

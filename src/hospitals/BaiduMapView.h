@@ -12,7 +12,7 @@
 class LocationRequest;
 class LocationSource;
 class MapWebServices;
-class QPushButton;
+#include <QPushButton>
 class WebView;
 class WheelPicker;
 

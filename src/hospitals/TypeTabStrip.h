@@ -6,7 +6,7 @@
 #include <QScrollArea>
 #include <QStringList>
 
-class QPropertyAnimation;
+#include <QPropertyAnimation>
 class QPushButton;
 
 // The horizontal strip of information types over the news and information

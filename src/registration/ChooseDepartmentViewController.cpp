@@ -10,6 +10,7 @@
 #include "service/KQConfigure.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 ChooseDepartmentViewController::ChooseDepartmentViewController(QWidget *parent)

@@ -10,7 +10,7 @@
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
+#include <QPushButton>
 class TimePicker;
 
 // The report lookup form: hospital, name, ID number, card or report number

@@ -11,6 +11,8 @@
 #include "platform/ui/ProgressHUD.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QFile>
 #include <QPushButton>
 #include "platform/ui/SectionedListModel.h"

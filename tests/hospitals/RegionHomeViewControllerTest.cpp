@@ -19,6 +19,7 @@
 #include "platform/ui/UrlOpener.h"
 #include "service/KQConfigure.h"
 
+#include <QJsonDocument>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>

@@ -9,7 +9,7 @@
 #include <QVariant>
 #include <functional>
 
-class QWidget;
+#include <QWidget>
 
 // A page with no engine behind it, for screen tests: it records what the
 // screen asks and lets the test play the page's part (load ends, script

@@ -1,7 +1,9 @@
 #pragma once
 
 // Readable gtest failure messages for Qt values.
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
 #include <QStringList>

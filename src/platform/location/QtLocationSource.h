@@ -4,7 +4,7 @@
 
 #include <QPointer>
 
-class QGeoPositionInfoSource;
+#include <QGeoPositionInfoSource>
 
 // The platform's default positioning source; none on this machine is a
 // failure (Unavailable).

@@ -4,7 +4,7 @@
 #include <QPointer>
 
 class AppLifecycle;
-class QWidget;
+#include <QWidget>
 
 // Feeds Qt's application state into the app lifecycle. A desktop reports
 // only active and inactive, so a minimised app window counts as the app

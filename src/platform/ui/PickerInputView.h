@@ -4,7 +4,7 @@
 #include <QString>
 #include <QWidget>
 
-class QLineEdit;
+#include <QLineEdit>
 class QPushButton;
 
 // A picker as a field's input view: a bar with "取消" and a confirm item

@@ -8,7 +8,7 @@
 #include <functional>
 
 class QNetworkAccessManager;
-class QNetworkReply;
+#include <QNetworkReply>
 
 // A picture loaded from a web address, shown over a placeholder until it
 // arrives. Loaded pictures are kept in memory and on disk (under the app's
