@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/BaseViewController.h"
-#include "platform/ui/Pager.h"
+#include "platform/ui/ListPager.h"
 #include "platform/ui/TableModel.h"
 #include "platform/ui/TableView.h"
 
@@ -33,7 +33,7 @@ public:
     void viewDidLoad() override;
 
     TableView *tableView() const { return m_tableView; }
-    Pager &pager() { return m_pager; }
+    ListPager &pager() { return m_pager; }
     // Views the screen shows above the table go here (a search field, a filter bar).
     QVBoxLayout *contentLayout() const { return m_layout; }
 
@@ -70,7 +70,7 @@ protected:
 private:
     TableView *m_tableView = nullptr;
     QVBoxLayout *m_layout = nullptr;
-    Pager m_pager;
+    ListPager m_pager;
     int m_generation = 0;
     bool m_answerStale = false;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "registration/TermHistorySearchViewController.h"
-#include "platform/ui/Pager.h"
+#include "platform/ui/ListPager.h"
 #include "platform/ui/TableModel.h"
 #include "registration/AreaDoctorFinding.h"
 #include "registration/models/DoctorModel.h"
@@ -37,7 +37,7 @@ private:
 
     int m_fromTag = 0;
     AreaDoctorFinding::Filters m_filters;
-    Pager m_pager{AreaDoctorFinding::kPageSize};
+    ListPager m_pager{AreaDoctorFinding::kPageSize};
     int m_generation = 0;
     TableModel<DoctorModel> m_results;
 };

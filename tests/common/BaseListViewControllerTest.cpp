@@ -28,7 +28,7 @@ public:
     void viewDidLoad() override
     {
         BaseListViewController::viewDidLoad();
-        pager() = Pager(20);
+        pager() = ListPager(20);
         tableView()->setModel(&rows);
         tableView()->setRefreshEnabled(true);
         tableView()->setLoadMoreEnabled(true);

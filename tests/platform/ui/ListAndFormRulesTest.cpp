@@ -1,5 +1,5 @@
 #include "platform/ui/FormValidator.h"
-#include "platform/ui/Pager.h"
+#include "platform/ui/ListPager.h"
 #include "platform/ui/SwipeRule.h"
 #include "platform/ui/TextLengthLimit.h"
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(Pager, NextPageAndWhetherMoreExist)
+TEST(ListPager, NextPageAndWhetherMoreExist)
 {
     struct Page
     {
@@ -32,7 +32,7 @@ TEST(Pager, NextPageAndWhetherMoreExist)
         {"no total: an empty first page", 10, {{0, -1, 2, false}}},
     };
     for (const Case &c : cases) {
-        Pager pager(c.pageSize);
+        ListPager pager(c.pageSize);
         EXPECT_EQ(pager.page(), 1) << c.name;
         EXPECT_TRUE(pager.hasMore()) << c.name;
         for (const Page &p : c.pages) {

@@ -1,15 +1,15 @@
-#include "platform/ui/Pager.h"
+#include "platform/ui/ListPager.h"
 
 #include <algorithm>
 
-void Pager::reset()
+void ListPager::reset()
 {
     m_page = 1;
     m_totalPages = 0;
     m_hasMore = true;
 }
 
-void Pager::pageLoaded(int rows, int totalPages)
+void ListPager::pageLoaded(int rows, int totalPages)
 {
     ++m_page;
     if (totalPages >= 0) {

@@ -3,10 +3,10 @@
 // Paging of a list answered a page at a time: the next page to ask for, the
 // page size and whether a further page exists. A total of 0 pages counts as
 // one page; without a total, a short page is the last one.
-class Pager
+class ListPager
 {
 public:
-    explicit Pager(int pageSize = 15) : m_pageSize(pageSize) {}
+    explicit ListPager(int pageSize = 15) : m_pageSize(pageSize) {}
 
     int pageSize() const { return m_pageSize; }
     // The page the next request asks for (1-based).
