@@ -3,6 +3,8 @@
 #include "hospitals/FunctionTileTable.h"
 #include "hospitals/HospitalScreens.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "sandbox-service/FixtureStore.h"
+#include "sandbox-service/SandboxSettings.h"
 #include "support/TestEnvironment.h"
 
 #include <QJsonArray>
@@ -233,4 +235,27 @@ TEST(FunctionTileTableTest, EveryEntryOpensWithPropertiesItsClassDeclares)
         }
     }
     EXPECT_GT(checked, 0) << "the built screens are among the entries";
+}
+
+// The demo's homes offer the tiles their own table opens, not the other
+// build's: no tile of theirs answers "暂无数据" or nothing.
+TEST(FunctionTileTableTest, TheDemoHomesOfferOnlyTilesTheyOpen)
+{
+    TestEnvironment env;
+    FixtureStore store(SandboxSettings::defaultFixturesDir());
+    store.setPagesBase(QStringLiteral("http://127.0.0.1:1/pages"));
+    store.setImagesBase(QStringLiteral("http://127.0.0.1:1/images"));
+    for (const auto &[screen, hosId] : {std::pair{R, ""}, std::pair{S, "1001"}}) {
+        QJsonObject answer;
+        ASSERT_EQ(store.answer(QStringLiteral("300106"), {{"hosId", hosId}, {"mode", "1"}}, 0, &answer),
+                  FixtureStore::Lookup::Found);
+        const QList<SingleHospitalFunc> tiles = SingleHospitalFunc::listFromAnswer(answer.value("data"));
+        EXPECT_GE(tiles.size(), 9) << name(screen);
+        const FunctionTileTable table(screen);
+        for (const SingleHospitalFunc &tile : tiles) {
+            const Kind kind = table.dispatch(tile, true, [](const QString &) { return true; }).kind;
+            EXPECT_NE(kind, Kind::NoData) << name(screen) << ' ' << tile.functionCode.toStdString();
+            EXPECT_NE(kind, Kind::Nothing) << name(screen) << ' ' << tile.functionCode.toStdString();
+        }
+    }
 }

@@ -1,0 +1,222 @@
+#include "sandbox-service/FixtureStore.h"
+#include "sandbox-service/SandboxSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSet>
+#include <gtest/gtest.h>
+
+// The demo's detail answers are the entry that was tapped in the list
+// before: what a list names, its detail answers for, and nothing else.
+
+namespace {
+
+// 2026-12-13 10:00 in Shanghai: the lists' relative dates are written from it.
+constexpr qint64 kNow = 1797127200000;
+
+QJsonObject demoAnswer(const char *funcode, const QJsonObject &args)
+{
+    FixtureStore store(SandboxSettings::defaultFixturesDir());
+    QJsonObject out;
+    EXPECT_EQ(store.answer(QString::fromLatin1(funcode), args, kNow, &out), FixtureStore::Lookup::Found) << funcode;
+    return out;
+}
+
+QString demoText(const QJsonValue &value)
+{
+    return value.isDouble() ? QString::number(value.toDouble(), 'f', 2) : value.toString();
+}
+
+// Every hospital id with the names it goes by, from objects that carry both.
+void collectNames(const QJsonValue &value, QHash<QString, QSet<QString>> *names)
+{
+    if (value.isArray()) {
+        for (const QJsonValue &entry : value.toArray())
+            collectNames(entry, names);
+        return;
+    }
+    const QJsonObject object = value.toObject();
+    const QString hosId = demoText(object.value("hosId"));
+    for (const char *key : {"hosName", "aliasName"})
+        if (!hosId.isEmpty() && object.value(QLatin1String(key)).isString() && !object.value(QLatin1String(key)).toString().isEmpty())
+            (*names)[hosId].insert(object.value(QLatin1String(key)).toString());
+    for (const QJsonValue &entry : object)
+        collectNames(entry, names);
+}
+
+qint64 cents(const QJsonValue &value)
+{
+    return qRound64(demoText(value).toDouble() * 100);
+}
+
+} // namespace
+
+TEST(DemoAnswersTest, EachReportDetailIsTheReportOfTheList)
+{
+    const QJsonArray checks = demoAnswer("101001", {}).value("data").toObject().value("list").toArray();
+    ASSERT_GE(checks.size(), 3);
+    QSet<QString> names;
+    for (const QJsonValue &entry : checks) {
+        const QString repId = entry.toObject().value("repId").toString();
+        const QJsonObject detail = demoAnswer("101002", {{"repId", repId}}).value("data").toObject();
+        EXPECT_EQ(detail.value("repId").toString(), repId);
+        EXPECT_EQ(detail.value("repName").toString(), entry.toObject().value("repName").toString()) << repId.toStdString();
+        names.insert(detail.value("repName").toString());
+    }
+    EXPECT_EQ(names.size(), checks.size());
+
+    const QJsonArray labs = demoAnswer("101003", {}).value("data").toObject().value("list").toArray();
+    ASSERT_GE(labs.size(), 3);
+    names.clear();
+    for (const QJsonValue &entry : labs) {
+        const QString repId = entry.toObject().value("repId").toString();
+        const QJsonObject detail = demoAnswer("101004", {{"repId", repId}}).value("data").toObject();
+        const QString listed = entry.toObject().value("list").toArray().first().toObject().value("repName").toString();
+        EXPECT_EQ(detail.value("list").toArray().first().toObject().value("repName").toString(), listed) << repId.toStdString();
+        EXPECT_EQ(detail.value("specimen").toString(), entry.toObject().value("specimen").toString())
+            << repId.toStdString();
+        names.insert(listed);
+    }
+    EXPECT_EQ(names.size(), labs.size());
+
+    EXPECT_NE(demoAnswer("101002", {{"repId", "JC1"}}).value("code").toInt(), 0) << "an unknown report is not some other one";
+    EXPECT_NE(demoAnswer("101004", {{"repId", "JY1"}}).value("code").toInt(), 0);
+}
+
+// Every day of the daily and the total sheets opens its own sheet: the
+// listed amount, made of items that add up to it.
+TEST(DemoAnswersTest, EachInpatientSheetIsTheDayOfTheListAndAddsUp)
+{
+    int sheets = 0;
+    QSet<qint64> totals;
+    for (const char *costType : {"1", "3"}) {
+        QString lastDate;
+        for (int page = 1; page <= 5; ++page) {
+            const QJsonObject data = demoAnswer("102201", {{"costType", costType}, {"currentPage", QString::number(page)},
+                                                           {"lastDate", lastDate}})
+                                         .value("data")
+                                         .toObject();
+            for (const QJsonValue &month : data.value("result").toObject().value("monthList").toArray()) {
+                for (const QJsonValue &day : month.toObject().value("dayList").toArray()) {
+                    const QString costDay = day.toObject().value("day").toString();
+                    const QJsonObject sheet =
+                        demoAnswer("102202", {{"costDay", costDay}, {"currentPage", "1"}}).value("data").toObject().value("result").toObject();
+                    const qint64 listed = cents(day.toObject().value("cost"));
+                    EXPECT_EQ(cents(sheet.value("totalCost")), listed) << costDay.toStdString();
+                    qint64 sum = 0;
+                    for (const QJsonValue &category : sheet.value("costList").toArray()) {
+                        qint64 items = 0;
+                        for (const QJsonValue &item : category.toObject().value("subCostList").toArray())
+                            items += cents(item.toObject().value("valuationAmount"));
+                        EXPECT_EQ(items, cents(category.toObject().value("categoryCost"))) << costDay.toStdString();
+                        sum += items;
+                    }
+                    EXPECT_EQ(sum, listed) << costDay.toStdString();
+                    totals.insert(listed);
+                    ++sheets;
+                }
+            }
+            lastDate = data.value("result").toObject().value("lastDate").toString();
+            if (data.value("pager").toObject().value("totalPages").toString().toInt() <= page)
+                break;
+        }
+    }
+    EXPECT_GE(sheets, 30);
+    EXPECT_GE(totals.size(), 20) << "the sheets are not one sheet";
+}
+
+TEST(DemoAnswersTest, SessionsListTheirOwnNumbers)
+{
+    struct Case
+    {
+        const char *ampm;
+        QString from;
+        QString to;
+    };
+    const Case cases[] = {{"1", "07:00", "12:00"}, {"2", "13:00", "18:00"}, {"4", "18:00", "22:00"}};
+    for (const Case &c : cases) {
+        const QJsonArray numbers = demoAnswer("100708", {{"hosId", "1001"}, {"schId", "S1"}, {"ampm", c.ampm}})
+                                     .value("data").toObject().value("dataList").toArray();
+        ASSERT_FALSE(numbers.isEmpty()) << c.ampm;
+        for (const QJsonValue &slot : numbers) {
+            const QString start = slot.toObject().value("startTime").toString();
+            if (start.isEmpty())
+                continue;
+            EXPECT_GE(start, c.from) << c.ampm;
+            EXPECT_LT(start, c.to) << c.ampm;
+        }
+    }
+}
+
+TEST(DemoAnswersTest, EachHospitalGoesByOneNameEverywhere)
+{
+    const QDir folder(SandboxSettings::defaultFixturesDir());
+    QHash<QString, QSet<QString>> names;
+    for (const QString &file : folder.entryList({QStringLiteral("*.json")}, QDir::Files)) {
+        QFile json(folder.filePath(file));
+        ASSERT_TRUE(json.open(QIODevice::ReadOnly)) << file.toStdString();
+        const QByteArray text = json.readAll();
+        EXPECT_FALSE(QString::fromUtf8(text).contains(QStringLiteral("沙盒"))) << file.toStdString();
+        collectNames(QJsonDocument::fromJson(text).object(), &names);
+    }
+    ASSERT_GE(names.size(), 6);
+    for (auto it = names.cbegin(); it != names.cend(); ++it)
+        EXPECT_EQ(it.value().size(), 1) << it.key().toStdString() << ": " << QStringList(it.value().values()).join("/").toStdString();
+}
+
+// The triage page hands back departments the booking road knows: the
+// region's by default, the first hospital's own when opened for it.
+TEST(DemoAnswersTest, TriageDepartmentsExistOnTheBookingRoad)
+{
+    QFile page(QDir(SandboxSettings::defaultPagesDir()).filePath(QStringLiteral("triage.html")));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(page.readAll());
+    const auto departments = [](const QJsonObject &answer) {
+        QHash<QString, QString> names;
+        for (const QJsonValue &group : answer.value("data").toObject().value("dataList").toArray())
+            for (const QJsonValue &dept : group.toObject().value("deptlist").toArray())
+                names.insert(dept.toObject().value("deptId").toString(), dept.toObject().value("deptName").toString());
+        return names;
+    };
+    const QHash<QString, QString> region = departments(demoAnswer("100510", {}));
+    const QHash<QString, QString> first = departments(demoAnswer("100505", {{"hosId", "1001"}}));
+    static const QRegularExpression link(QStringLiteral(R"re(data-id="(\d+)"(?: data-h1001="(\d+)")? data-name="([^"]+)")re"));
+    int links = 0;
+    int firstLinks = 0;
+    for (auto it = link.globalMatch(html); it.hasNext(); ++links) {
+        const QRegularExpressionMatch match = it.next();
+        const QString name = match.captured(3);
+        EXPECT_EQ(region.value(match.captured(1)), name) << name.toStdString();
+        const QJsonArray doctors = demoAnswer("100511", {{"gbDeptId", match.captured(1)}, {"docName", ""}, {"hosId", ""},
+                                                         {"docTitle", ""}, {"hosLevel", ""}, {"page", "1"}})
+                                       .value("data").toObject().value("docList").toArray();
+        EXPECT_FALSE(doctors.isEmpty()) << name.toStdString();
+        if (match.capturedLength(2) > 0) {
+            EXPECT_EQ(first.value(match.captured(2)), name) << name.toStdString();
+            ++firstLinks;
+        }
+    }
+    EXPECT_GE(links, 4);
+    EXPECT_GE(firstLinks, 3);
+}
+
+// Each hospital a patient can choose in the region has its department queues.
+TEST(DemoAnswersTest, EveryHospitalOfTheRegionHasDepartmentQueues)
+{
+    const QJsonArray hospitals = demoAnswer("300105", {{"page", "1"}}).value("data").toObject().value("hosList").toArray();
+    ASSERT_GE(hospitals.size(), 6);
+    for (const QJsonValue &hospital : hospitals) {
+        const QString hosId = hospital.toObject().value("hosId").toString();
+        const QJsonArray queues = demoAnswer("100802", {{"type", ""}, {"hosId", hosId}}).value("data").toObject().value("list").toArray();
+        EXPECT_FALSE(queues.isEmpty()) << hosId.toStdString();
+        for (const QJsonValue &queue : queues) {
+            EXPECT_EQ(queue.toObject().value("hosId").toString(), hosId);
+            EXPECT_EQ(queue.toObject().value("hosName").toString(), hospital.toObject().value("hosName").toString());
+        }
+    }
+}
