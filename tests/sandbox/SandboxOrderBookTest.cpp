@@ -123,3 +123,49 @@ TEST(SandboxOrderBookTest, ABookingAnswersAsTheOrderItMade)
 }
 
 } // namespace
+
+namespace {
+
+// A checkup order is the one submitted: its package, name and date, under an
+// id of its own, listed for the ID card it was made for.
+TEST(SandboxOrderBookTest, ACheckupOrderCarriesWhatWasSubmitted)
+{
+    SandboxOrderBook book;
+    const auto nobodyPaid = [](const QString &) { return false; };
+    const QJsonObject submitted{{"psnId", "890001"}, {"patName", "王五"}, {"cardId", "110101200001011238"},
+                                {"packageCode", "P002"}, {"packageName", "健康体检A套餐"}, {"price", "148"},
+                                {"resDate", "2026-12-16"}, {"sex", "1"}};
+    const QJsonObject fixed = orderAnswer({{"platCheckupId", "TJ202612120101"}});
+    // 2026-12-12 10:00:00 in Shanghai.
+    book.record("102404", submitted, fixed, 1797040800000);
+    const QString id = book.apply("102404", submitted, fixed, nobodyPaid).value("data").toObject().value("platCheckupId").toString();
+    EXPECT_EQ(id, QStringLiteral("TJ202612129001"));
+
+    const QJsonObject detail = book.apply("102408", {{"platCheckupId", id}},
+                                          orderAnswer({{"orderStatus", "60"}, {"platCheckupId", "TJ202612120001"}}), nobodyPaid)
+                                   .value("data").toObject();
+    const QJsonObject order = detail.value("order").toObject();
+    EXPECT_EQ(order.value("platCheckupId").toString(), id);
+    EXPECT_EQ(order.value("patName").toString(), QStringLiteral("王五"));
+    EXPECT_EQ(order.value("packageName").toString(), QStringLiteral("健康体检A套餐"));
+    EXPECT_EQ(order.value("resDate").toString(), QStringLiteral("20261216"));
+    EXPECT_EQ(order.value("allprice").toString(), QStringLiteral("148"));
+    EXPECT_EQ(detail.value("orderStatus").toString(), QStringLiteral("10"));
+    EXPECT_EQ(statusOf(book.apply("102408", {{"platCheckupId", id}}, orderAnswer({}),
+                                  [&id](const QString &paid) { return paid == id; })),
+              QStringLiteral("0"));
+
+    const auto listed = [&](const char *cardId) {
+        QStringList ids;
+        const QJsonObject list = book.apply("102407", {{"cardId", cardId}},
+                                            orderAnswer({{"orderList", QJsonArray{QJsonObject{{"platCheckupId", "F1"}}}}}),
+                                            nobodyPaid);
+        for (const QJsonValue &entry : list.value("data").toObject().value("orderList").toArray())
+            ids << entry.toObject().value("platCheckupId").toString();
+        return ids;
+    };
+    EXPECT_EQ(listed("110101200001011238"), (QStringList{id, "F1"}));
+    EXPECT_EQ(listed("110101199003071234"), QStringList{"F1"});
+}
+
+} // namespace

@@ -82,6 +82,16 @@ public:
         return answer.value(QStringLiteral("data")).toObject().value(QStringLiteral("token")).toString();
     }
 
+    // The answer to a signed request with these arguments.
+    QJsonObject ask(const QString &funcode, QJsonObject args)
+    {
+        const QString token = issueToken();
+        args.insert(QStringLiteral("sysCode"), systemCode);
+        const QJsonObject body{{QStringLiteral("args"), args}, {QStringLiteral("funcode"), funcode},
+                               {QStringLiteral("captcha"), token}, {QStringLiteral("sign"), signFor(token, Clock::nowMSecs())}};
+        return server.answer(funcode, QJsonDocument(body).toJson());
+    }
+
 protected:
     TestEnvironment env;   // fixes the clock the sandbox reads
     QTemporaryDir dir;
@@ -450,6 +460,97 @@ TEST_F(SandboxTest, ServesOurPagesAndRecordsPaidOrders)
     EXPECT_EQ(paid->body, "{\"paid\":true}");
     EXPECT_TRUE(server.isPaid(QStringLiteral("R2026001")));
     EXPECT_FALSE(server.isPaid(QStringLiteral("R2026002")));
+    // The page opened again for a paid order shows it paid, not payable.
+    for (const auto &[orderId, paidState] : {std::pair{"R2026001", "\"paid\":true"}, std::pair{"R2026002", "\"paid\":false"}}) {
+        const auto amount = client.Get((std::string("/pages/pay/amount?orderId=") + orderId).c_str());
+        ASSERT_TRUE(amount);
+        EXPECT_NE(amount->body.find(paidState), std::string::npos) << orderId << amount->body;
+    }
+}
+
+} // namespace
+
+namespace {
+
+QString said(const QJsonObject &answer)
+{
+    return QString::number(answer.value(QStringLiteral("code")).toInt(-1)) + QLatin1Char(':')
+           + answer.value(QStringLiteral("messageOut")).toString();
+}
+
+QStringList chargeIds(const QJsonObject &list)
+{
+    QStringList ids;
+    for (const QJsonValue &group : list.value("data").toObject().value("result").toObject().value("medicalCostList").toArray())
+        for (const QJsonValue &charge : group.toObject().value("difDeptList").toArray())
+            ids << charge.toObject().value("platOrderId").toString();
+    return ids;
+}
+
+// What a patient does through the client, the demo remembers: the new
+// account, its password, its head picture, the words left for the doctor and
+// the charge paid on the page.
+TEST_F(SandboxTest, RemembersWhatThePatientDid)
+{
+    QString error;
+    ASSERT_TRUE(SelfSignedCertificate::write(server.settings().certificatePath, server.settings().privateKeyPath,
+                                             SelfSignedCertificate::KeyType::EcP256, &error))
+        << error.toStdString();
+    ASSERT_TRUE(server.start(&error)) << error.toStdString();
+
+    const QString password = Security::passwordDigest(QStringLiteral("abc123"));
+    const QString code = Security::passwordDigest(QStringLiteral("123456"));
+    const QJsonObject signUp{{"user", "110101200001011238"}, {"idCard", "110101200001011238"}, {"name", "王五"},
+                             {"phone", "13700137000"}, {"password", password}, {"verifyCode", code}, {"userType", "1"},
+                             {"fromProduct", "1"}, {"registerProtocol", "1"}, {"consentCode", "CONSENT-2026"},
+                             {"consentVersion", "1.0"}, {"zctjr", ""}, {"invitationCode", ""}};
+    EXPECT_EQ(said(ask("100301", {{"user", "13700137000"}, {"password", password}})), QStringLiteral("1:用户不存在"));
+    ASSERT_EQ(said(ask("10020102", signUp)), QStringLiteral("0:注册成功"));
+    EXPECT_EQ(said(ask("10020102", signUp)), QStringLiteral("1:该身份证号已注册"));
+    const QJsonObject signedIn = ask("100301", {{"user", "13700137000"}, {"password", password}});
+    ASSERT_EQ(said(signedIn), QStringLiteral("0:登录成功"));
+    const QString psnId = signedIn.value("data").toObject().value("psnId").toString();
+    EXPECT_EQ(ask("100203", {{"psnId", psnId}}).value("data").toObject().value("name").toString(), QStringLiteral("王五"));
+
+    const QString newPassword = Security::passwordDigest(QStringLiteral("xyz789"));
+    ASSERT_EQ(said(ask("100212", {{"psnId", psnId}, {"oldPassword", password}, {"newPassword", newPassword}})),
+              QStringLiteral("0:密码修改成功"));
+    EXPECT_EQ(said(ask("100301", {{"user", "110101200001011238"}, {"password", password}})), QStringLiteral("1:密码错误"));
+    EXPECT_EQ(said(ask("100301", {{"user", "110101200001011238"}, {"password", newPassword}})), QStringLiteral("0:登录成功"));
+
+    // The demo user changes the fixtures' password: the old one no longer works.
+    const QString demoPassword = Security::passwordDigest(QStringLiteral("123456"));
+    ASSERT_EQ(said(ask("100212", {{"psnId", "880001"}, {"oldPassword", demoPassword}, {"newPassword", newPassword}})),
+              QStringLiteral("0:密码修改成功"));
+    EXPECT_EQ(said(ask("100301", {{"user", "13800138000"}, {"password", demoPassword}})), QStringLiteral("1:密码错误"));
+    EXPECT_EQ(said(ask("100301", {{"user", "13800138000"}, {"password", newPassword}})), QStringLiteral("0:登录成功"));
+
+    const QByteArray jpeg("\xff\xd8\xff\xe0 head");
+    ASSERT_EQ(ask("100205", {{"psnId", psnId}, {"img", QString::fromLatin1(jpeg.toBase64())}, {"fileName", psnId + "HeadImg"}})
+                  .value("code").toInt(-1), 0);
+    const QUrl picture(ask("100203", {{"psnId", psnId}}).value("data").toObject().value("picture").toString());
+    ASSERT_EQ(picture.port(), server.imagePort());
+    httplib::Client client("127.0.0.1", server.imagePort());
+    client.set_connection_timeout(5);
+    client.set_read_timeout(5);
+    const auto head = client.Get(picture.path().toStdString());
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->status, 200);
+    EXPECT_EQ(QByteArray::fromStdString(head->body), jpeg);
+    EXPECT_EQ(client.Get("/uploads/880002HeadImg.jpg")->status, 404);
+
+    const QJsonArray words{QJsonObject{{"messageQuestionNum", "1"}, {"messageContent", "头痛三天"}}};
+    ASSERT_EQ(ask("101701", {{"psnId", "880001"}, {"numId", "GH1"}, {"messageList", words}}).value("code").toInt(-1), 0);
+    EXPECT_EQ(ask("101702", {{"psnId", "880001"}, {"numId", "GH1"}}).value("data").toObject().value("list").toArray(), words);
+    EXPECT_NE(ask("101702", {{"psnId", "880001"}, {"numId", "GH2"}}).value("data").toObject().value("list").toArray(), words);
+
+    const auto paid = client.Post("/pages/pay/paid", "orderId=S202612020005", "application/x-www-form-urlencoded");
+    ASSERT_TRUE(paid);
+    const QJsonObject unpaidPage2{{"psnId", "880001"}, {"payState", "1"}, {"currentPage", "2"}};
+    EXPECT_FALSE(chargeIds(ask("102101", unpaidPage2)).contains("S202612020005"));
+    const QStringList paidList = chargeIds(ask("102101", {{"psnId", "880001"}, {"payState", "0"}, {"currentPage", "1"}}));
+    EXPECT_EQ(paidList.value(0), QStringLiteral("S202612020005"));
+    EXPECT_TRUE(paidList.contains("S202612010004")) << "the paid charges of the fixtures stay";
 }
 
 } // namespace

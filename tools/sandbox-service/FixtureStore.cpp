@@ -93,8 +93,21 @@ FixtureStore::Lookup FixtureStore::answer(const QString &funcode, QJsonObject *o
     return answer(funcode, {}, Clock::nowMSecs(), out);
 }
 
-FixtureStore::Lookup FixtureStore::answer(const QString &funcode, const QJsonObject &args, qint64 nowMSecs,
-                                          QJsonObject *out) const
+QList<QJsonObject> FixtureStore::answers(const QString &funcode, qint64 nowMSecs) const
+{
+    QList<QJsonObject> out;
+    QJsonObject document;
+    if (readDocument(funcode, nowMSecs, &document) != Lookup::Found)
+        return out;
+    const QJsonValue choices = document.value(QStringLiteral("choices"));
+    if (!choices.isArray())
+        return {document};
+    for (const QJsonValue &choice : choices.toArray())
+        out.append(choice.toObject().value(QStringLiteral("answer")).toObject());
+    return out;
+}
+
+FixtureStore::Lookup FixtureStore::readDocument(const QString &funcode, qint64 nowMSecs, QJsonObject *out) const
 {
     if (funcode.isEmpty() || funcode.size() > 16
         || !std::all_of(funcode.cbegin(), funcode.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
@@ -113,7 +126,16 @@ FixtureStore::Lookup FixtureStore::answer(const QString &funcode, const QJsonObj
     const QJsonDocument document = QJsonDocument::fromJson(text);
     if (!document.isObject())
         return Lookup::Broken;
-    QJsonObject chosen = document.object();
+    *out = document.object();
+    return Lookup::Found;
+}
+
+FixtureStore::Lookup FixtureStore::answer(const QString &funcode, const QJsonObject &args, qint64 nowMSecs,
+                                          QJsonObject *out) const
+{
+    QJsonObject chosen;
+    if (const Lookup read = readDocument(funcode, nowMSecs, &chosen); read != Lookup::Found)
+        return read;
     const QJsonValue choices = chosen.value(QStringLiteral("choices"));
     if (choices.isArray()) {
         bool found = false;

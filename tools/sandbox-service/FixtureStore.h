@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -33,6 +34,8 @@ public:
     Lookup answer(const QString &funcode, QJsonObject *out) const;
     Lookup answer(const QString &funcode, const QJsonObject &args, qint64 nowMSecs, QJsonObject *out) const;
     QString folder() const { return m_folder; }
+    // Every answer the file of a function code holds, in its order.
+    QList<QJsonObject> answers(const QString &funcode, qint64 nowMSecs) const;
 
     // What "{{images}}" becomes, e.g. "http://127.0.0.1:18444/images"; while
     // empty the placeholder is left as written. Set before answering from
@@ -46,6 +49,8 @@ public:
     static QByteArray withTimes(QByteArray text, qint64 nowMSecs);
 
 private:
+    Lookup readDocument(const QString &funcode, qint64 nowMSecs, QJsonObject *out) const;
+
     QString m_folder;
     QString m_imagesBase;
     QString m_pagesBase;

@@ -59,6 +59,33 @@ void SandboxOrderBook::record(const QString &funcode, const QJsonObject &args, c
         m_booked.prepend(bookedOrder(booked, args, nowMSecs));
         return;
     }
+    if (funcode == QLatin1String("102404")) {
+        // The order as submitted: the service writes its dates as yyyyMMdd.
+        QJsonObject order;
+        for (const char *key : {"packageCode", "packageName", "patName", "sex", "cardId", "birthday", "marriage", "pregnant",
+                                "hosId", "psnId", "orderTime"})
+            order.insert(QString::fromLatin1(key), orderText(args.value(QString::fromLatin1(key))));
+        QString resDate = orderText(args.value(QStringLiteral("resDate")));
+        resDate.remove(QLatin1Char('-')).remove(QLatin1Char('/'));
+        order.insert(QStringLiteral("resDate"), resDate);
+        order.insert(QStringLiteral("allprice"), orderText(args.value(QStringLiteral("price"))));
+        order.insert(QStringLiteral("orderStatus"), QStringLiteral("10"));
+        const QDateTime now = QDateTime::fromMSecsSinceEpoch(nowMSecs, Clock::serviceTimeZone());
+        order.insert(QStringLiteral("createTime"), now.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")));
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const QString id = QStringLiteral("TJ%1%2").arg(now.toString(QStringLiteral("yyyyMMdd"))).arg(m_nextCheckup++);
+        order.insert(QStringLiteral("platCheckupId"), id);
+        m_checkups.prepend(order);
+        m_lastCheckup.insert(orderText(args.value(QStringLiteral("psnId"))), id);
+        return;
+    }
+    if (funcode == QLatin1String("101701")) {
+        const QString key = orderText(args.value(QStringLiteral("psnId"))) + QLatin1Char('/')
+                            + orderText(args.value(QStringLiteral("numId")));
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_leaveWords.insert(key, args.value(QStringLiteral("messageList")).toArray());
+        return;
+    }
     if (funcode == QLatin1String("102406") || funcode == QLatin1String("102409")) {
         const QString checkupId = orderText(args.value(QStringLiteral("platCheckupId")));
         if (checkupId.isEmpty())
@@ -99,6 +126,15 @@ QJsonObject SandboxOrderBook::applyToOrder(QJsonObject order, const PaidCheck &i
     else if (isPaid && isPaid(orderId) && isUnpaid(orderText(order.value(QStringLiteral("orderStatus")))))
         order.insert(QStringLiteral("orderStatus"), QStringLiteral("0"));
     return order;
+}
+
+std::optional<QJsonObject> SandboxOrderBook::ownCheckup(const QString &checkupId) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const QJsonObject &order : m_checkups)
+        if (orderText(order.value(QStringLiteral("platCheckupId"))) == checkupId)
+            return order;
+    return std::nullopt;
 }
 
 QJsonObject SandboxOrderBook::applyToCheckup(QJsonObject order, const PaidCheck &isPaid) const
@@ -152,6 +188,18 @@ QJsonObject SandboxOrderBook::apply(const QString &funcode, const QJsonObject &a
             list.append(entry.isObject() ? QJsonValue(applyToOrder(entry.toObject(), isPaid)) : entry);
         data.insert(QStringLiteral("list"), list);
         result.insert(QStringLiteral("data"), data);
+    } else if (funcode == QLatin1String("102404")) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const QString id = m_lastCheckup.value(orderText(args.value(QStringLiteral("psnId"))));
+        if (!id.isEmpty()) {
+            data.insert(QStringLiteral("platCheckupId"), id);
+            result.insert(QStringLiteral("data"), data);
+        }
+    } else if (funcode == QLatin1String("102408") && ownCheckup(orderText(args.value(QStringLiteral("platCheckupId")))).has_value()) {
+        const QJsonObject order = applyToCheckup(*ownCheckup(orderText(args.value(QStringLiteral("platCheckupId")))), isPaid);
+        result.insert(QStringLiteral("data"), QJsonObject{{QStringLiteral("order"), order},
+                                                          {QStringLiteral("orderStatus"), order.value(QStringLiteral("orderStatus"))},
+                                                          {QStringLiteral("createTime"), order.value(QStringLiteral("createTime"))}});
     } else if (funcode == QLatin1String("102408") && data.value(QStringLiteral("order")).isObject()) {
         const QJsonObject order = applyToCheckup(data.value(QStringLiteral("order")).toObject(), isPaid);
         data.insert(QStringLiteral("order"), order);
@@ -159,6 +207,15 @@ QJsonObject SandboxOrderBook::apply(const QString &funcode, const QJsonObject &a
         result.insert(QStringLiteral("data"), data);
     } else if (funcode == QLatin1String("102407")) {
         QJsonArray list;
+        QList<QJsonObject> own;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            for (const QJsonObject &order : m_checkups)
+                if (orderText(order.value(QStringLiteral("cardId"))) == orderText(args.value(QStringLiteral("cardId"))))
+                    own.append(order);
+        }
+        for (const QJsonObject &order : own)
+            list.append(applyToCheckup(order, isPaid));
         for (const QJsonValue &entry : data.value(QStringLiteral("orderList")).toArray())
             list.append(entry.isObject() ? QJsonValue(applyToCheckup(entry.toObject(), isPaid)) : entry);
         data.insert(QStringLiteral("orderList"), list);
@@ -170,6 +227,36 @@ QJsonObject SandboxOrderBook::apply(const QString &funcode, const QJsonObject &a
             data.insert(QStringLiteral("payState"), QStringLiteral("0"));
             result.insert(QStringLiteral("data"), data);
         }
+    } else if (funcode == QLatin1String("101702")) {
+        const QString key = orderText(args.value(QStringLiteral("psnId"))) + QLatin1Char('/')
+                            + orderText(args.value(QStringLiteral("numId")));
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_leaveWords.contains(key)) {
+            data.insert(QStringLiteral("list"), m_leaveWords.value(key));
+            result.insert(QStringLiteral("data"), data);
+        }
+    } else if (funcode == QLatin1String("102101") && isPaid && m_unpaidCharges
+               && orderText(args.value(QStringLiteral("payState"))) == QLatin1String("0")
+               && orderText(args.value(QStringLiteral("currentPage"))).toInt() <= 1) {
+        // Charges paid on the page head the paid list.
+        QJsonArray groups;
+        for (const QJsonValue &entry : m_unpaidCharges(args)) {
+            QJsonObject group = entry.toObject();
+            QJsonArray charges;
+            for (const QJsonValue &charge : group.value(QStringLiteral("difDeptList")).toArray())
+                if (isPaid(orderText(charge.toObject().value(QStringLiteral("platOrderId")))))
+                    charges.append(charge);
+            if (charges.isEmpty())
+                continue;
+            group.insert(QStringLiteral("difDeptList"), charges);
+            groups.append(group);
+        }
+        QJsonObject listed = data.value(QStringLiteral("result")).toObject();
+        for (const QJsonValue &group : listed.value(QStringLiteral("medicalCostList")).toArray())
+            groups.append(group);
+        listed.insert(QStringLiteral("medicalCostList"), groups);
+        data.insert(QStringLiteral("result"), listed);
+        result.insert(QStringLiteral("data"), data);
     } else if (funcode == QLatin1String("102101") && isPaid
                && orderText(args.value(QStringLiteral("payState"))) == QLatin1String("1")) {
         // ... and leaves the unpaid lists.

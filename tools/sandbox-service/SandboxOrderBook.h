@@ -6,17 +6,23 @@
 #include <QString>
 #include <functional>
 #include <mutex>
+#include <optional>
 
 // What became of the demo's registration and checkup orders since the sandbox
-// started: booked (100710), paid on the stand-in payment page, cancelled
-// (100712, 102406) or refunded (100728, 102409). The order answers (100903,
-// the record lists 100901 and 100902, and the checkup answers 102408 and
-// 102407) are given with these over the fixtures, so the demo sees the
-// order it booked, paid or gave back. Only requests the fixtures accepted count.
+// started: booked (100710, checkups 102404), paid on the stand-in payment page, cancelled
+// (100712, 102406) or refunded (100728, 102409), and the words left for the
+// doctor (101701). The order answers (100903, the record lists 100901 and
+// 100902, the checkup answers 102408 and 102407, the outpatient charges
+// 102101 and 102102, the words 101702) are given with these over the
+// fixtures, so the demo sees the order it booked, paid or gave back. Only
+// requests the fixtures accepted count.
 class SandboxOrderBook
 {
 public:
     using PaidCheck = std::function<bool(const QString &orderId)>;
+    // The groups of the unpaid outpatient charges (102101) a paid list is asked beside.
+    using UnpaidCharges = std::function<QJsonArray(const QJsonObject &args)>;
+    void setUnpaidCharges(UnpaidCharges unpaid) { m_unpaidCharges = std::move(unpaid); }
 
     // answer: the accepted answer (a booking's order id); nowMSecs: when it was made.
     void record(const QString &funcode, const QJsonObject &args, const QJsonObject &answer = {}, qint64 nowMSecs = 0);
@@ -28,9 +34,15 @@ public:
 private:
     QJsonObject applyToOrder(QJsonObject order, const PaidCheck &isPaid) const;
     QJsonObject applyToCheckup(QJsonObject order, const PaidCheck &isPaid) const;
+    std::optional<QJsonObject> ownCheckup(const QString &checkupId) const;
 
     mutable std::mutex m_mutex;
     QHash<QString, QString> m_status;   // orderId -> status code after a cancellation or refund
     QList<QJsonObject> m_booked;        // the demo's own bookings, newest first
     QHash<QString, QString> m_checkupStatus;   // platCheckupId -> the same for checkup orders
+    QList<QJsonObject> m_checkups;             // the demo's own checkup orders (102404), newest first
+    QHash<QString, QString> m_lastCheckup;     // psnId -> the checkup order it made last
+    int m_nextCheckup = 9001;
+    QHash<QString, QJsonArray> m_leaveWords;   // psnId + order id -> the answers left (101701)
+    UnpaidCharges m_unpaidCharges;
 };

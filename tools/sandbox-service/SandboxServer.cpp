@@ -52,12 +52,42 @@ SandboxServer::SandboxServer(SandboxSettings settings)
     , m_now([] { return Clock::nowMSecs(); })
 {
     m_tokens.setStorePath(m_settings.tokenStorePath);
+    // The people who can sign in by the fixtures, so the book knows their
+    // sign-in names when they change a password or phone.
+    for (const QJsonObject &signIn : m_fixtures.answers(QStringLiteral("100301"), m_now())) {
+        const QString psnId = text(signIn.value(QStringLiteral("data")).toObject().value(QStringLiteral("psnId")));
+        QJsonObject profile;
+        if (!psnId.isEmpty()
+            && m_fixtures.answer(QStringLiteral("100203"), {{QStringLiteral("psnId"), psnId}}, m_now(), &profile)
+                   == FixtureStore::Lookup::Found)
+            m_account.know(psnId, profile.value(QStringLiteral("data")).toObject());
+    }
+    m_account.setStorePath(m_settings.accountStorePath);
+    // Every page of the unpaid charges, for the paid list to take the paid ones from.
+    m_orders.setUnpaidCharges([this](const QJsonObject &args) {
+        QJsonArray groups;
+        for (int page = 1; page <= 20; ++page) {
+            QJsonObject unpaidArgs = args;
+            unpaidArgs.insert(QStringLiteral("payState"), QStringLiteral("1"));
+            unpaidArgs.insert(QStringLiteral("currentPage"), QString::number(page));
+            QJsonObject list;
+            if (m_fixtures.answer(QStringLiteral("102101"), unpaidArgs, m_now(), &list) != FixtureStore::Lookup::Found)
+                break;
+            const QJsonObject data = list.value(QStringLiteral("data")).toObject();
+            for (const QJsonValue &group : data.value(QStringLiteral("result")).toObject().value(QStringLiteral("medicalCostList")).toArray())
+                groups.append(group);
+            if (text(data.value(QStringLiteral("pager")).toObject().value(QStringLiteral("totalPages"))).toInt() <= page)
+                break;
+        }
+        return groups;
+    });
     // The payment page shows what the order detail shows as the fee.
     m_pages.setAmountLookup([this](const QString &orderId) {
         const QJsonObject args{{QStringLiteral("orderId"), orderId}};
         QJsonObject order;
-        if (m_fixtures.answer(QStringLiteral("102408"), {{QStringLiteral("platCheckupId"), orderId}}, m_now(), &order)
-                == FixtureStore::Lookup::Found) {
+        const QJsonObject checkupArgs{{QStringLiteral("platCheckupId"), orderId}};
+        if (m_fixtures.answer(QStringLiteral("102408"), checkupArgs, m_now(), &order) == FixtureStore::Lookup::Found) {
+            order = m_orders.apply(QStringLiteral("102408"), checkupArgs, order, {});
             // A checkup order: its total price.
             const QJsonObject checkup = order.value(QStringLiteral("data")).toObject().value(QStringLiteral("order")).toObject();
             if (text(checkup.value(QStringLiteral("platCheckupId"))) == orderId)
@@ -158,6 +188,15 @@ bool SandboxServer::start(QString *error)
     pictures->set_socket_options(reuseAddressOnly);
     pictures->set_keep_alive_timeout(1);
     m_pages.mount(*pictures, *server);
+    // The head pictures people uploaded, kept by the account book.
+    pictures->Get(R"(/uploads/(\d+)HeadImg\.jpg)", [this](const httplib::Request &request, httplib::Response &response) {
+        const QByteArray picture = m_account.uploadedPicture(QString::fromStdString(request.matches[1].str()));
+        if (picture.isEmpty()) {
+            response.status = 404;
+            return;
+        }
+        response.set_content(picture.toStdString(), "image/jpeg");
+    });
 
     const std::string host = m_settings.host.toStdString();
     const int port = bindTo(*server, host, m_settings.port);
@@ -171,6 +210,9 @@ bool SandboxServer::start(QString *error)
     m_imagePort = imagePort;
     m_fixtures.setImagesBase(picturesBase().toString());
     m_fixtures.setPagesBase(pagesBase().toString());
+    QUrl uploads = picturesBase();
+    uploads.setPath(QStringLiteral("/uploads"));
+    m_account.setUploadsBase(uploads.toString());
     m_server = std::move(server);
     m_pictureServer = std::move(pictures);
     m_thread = std::thread([server = m_server.get()] { server->listen_after_bind(); });
@@ -248,8 +290,11 @@ QJsonObject SandboxServer::answerSigned(const QString &funcode, const QJsonObjec
         break;
     }
 
+    const QJsonObject args = request.value(QStringLiteral("args")).toObject();
     QJsonObject fixture;
-    switch (m_fixtures.answer(funcode, request.value(QStringLiteral("args")).toObject(), now, &fixture)) {
+    // What the patient did to the account decides before the fixtures do.
+    const std::optional<QJsonObject> own = m_account.answer(funcode, args);
+    switch (own ? FixtureStore::Lookup::Found : m_fixtures.answer(funcode, args, now, &fixture)) {
     case FixtureStore::Lookup::NoMatch:
         return refusal(QStringLiteral("功能号 %1 没有与请求参数相符的应答").arg(funcode));
     case FixtureStore::Lookup::Missing:
@@ -259,9 +304,12 @@ QJsonObject SandboxServer::answerSigned(const QString &funcode, const QJsonObjec
     case FixtureStore::Lookup::Found:
         break;
     }
-    const QJsonObject args = request.value(QStringLiteral("args")).toObject();
-    static const QSet<QString> accountChanges{QStringLiteral("100206"), QStringLiteral("100208"), QStringLiteral("10020601"),
-                                            QStringLiteral("100204")};
+    if (own)
+        fixture = *own;
+    static const QSet<QString> accountChanges{
+        QStringLiteral("100206"), QStringLiteral("100208"), QStringLiteral("10020601"), QStringLiteral("100204"),
+        QStringLiteral("10020102"), QStringLiteral("100201"), QStringLiteral("100212"), QStringLiteral("100213"),
+        QStringLiteral("100221"), QStringLiteral("100205")};
     if (accountChanges.contains(funcode) && fixture.value(QStringLiteral("code")).toInt(-1) == 0) {
         QJsonObject types;
         m_fixtures.answer(QStringLiteral("10020701"), &types);

@@ -22,6 +22,7 @@ struct SandboxSettings
     QString tokenPassword;
     int tokenLifetimeSeconds = 7200;
     QString tokenStorePath;             // empty: tokens live in memory only
+    QString accountStorePath;           // empty: what people did to their accounts lives in memory only
     int signatureWindowSeconds = 300;
 
     // The client's keys ("systemCode", "signingKey", "tokenPassword") and the

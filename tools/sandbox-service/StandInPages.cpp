@@ -105,7 +105,9 @@ void StandInPages::mount(httplib::Server &plain, httplib::Server &service)
         const QString orderId = QString::fromStdString(request.get_param_value("orderId")).trimmed();
         const QString amount = orderId.isEmpty() || orderId.size() > 64 || !m_amountOf ? QString() : m_amountOf(orderId);
         response.set_header("Cache-Control", "no-store");
-        response.set_content(QJsonDocument(QJsonObject{{QStringLiteral("amount"), amount}}).toJson(QJsonDocument::Compact).toStdString(),
+        const bool paid = !orderId.isEmpty() && isPaid(orderId);
+        response.set_content(QJsonDocument(QJsonObject{{QStringLiteral("amount"), amount}, {QStringLiteral("paid"), paid}})
+                                 .toJson(QJsonDocument::Compact).toStdString(),
                              "application/json");
     });
     plain.Get("/Fyqd/Index", [this](const httplib::Request &, httplib::Response &response) {

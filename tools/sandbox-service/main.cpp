@@ -33,7 +33,11 @@ int main(int argc, char **argv)
         QStringLiteral("Lifetime of issued tokens in seconds."), QStringLiteral("seconds"));
     const QCommandLineOption tokenStoreOption(QStringLiteral("token-store"),
         QStringLiteral("File that keeps issued tokens across restarts."), QStringLiteral("file"));
-    parser.addOptions({configOption, fixturesOption, portOption, imagePortOption, lifetimeOption, tokenStoreOption});
+    const QCommandLineOption accountStoreOption(QStringLiteral("account-store"),
+        QStringLiteral("File that keeps sign-ups, passwords, phones, head pictures and cards across restarts."),
+        QStringLiteral("file"));
+    parser.addOptions({configOption, fixturesOption, portOption, imagePortOption, lifetimeOption, tokenStoreOption,
+                       accountStoreOption});
     parser.process(app);
 
     AppConfig &config = AppConfig::instance();
@@ -50,6 +54,8 @@ int main(int argc, char **argv)
         settings.fixturesDir = parser.value(fixturesOption);
     if (parser.isSet(tokenStoreOption))
         settings.tokenStorePath = parser.value(tokenStoreOption);
+    if (parser.isSet(accountStoreOption))
+        settings.accountStorePath = parser.value(accountStoreOption);
     if (parser.isSet(portOption) && ok)
         settings.port = parser.value(portOption).toInt(&ok);
     if (parser.isSet(imagePortOption) && ok)
