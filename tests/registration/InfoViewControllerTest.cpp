@@ -300,6 +300,44 @@ TEST(InfoViewControllerTest, WithACardTheChosenCardIsUsedAndSubmittedWithoutAski
     EXPECT_TRUE(ScreenHarness::alerts().isEmpty());
 }
 
+TEST(InfoViewControllerTest, TheCardFlaggedDefaultIsShownAndSentWhateverTheListsOrder)
+{
+    // The chooser flags the chosen card default and leaves the list's order as it was.
+    auto flagged = [](QJsonObject card, const QJsonValue &flag) {
+        card.insert(QStringLiteral("defaultFlag"), flag);
+        return card;
+    };
+    struct Case
+    {
+        const char *name;
+        QJsonArray cards;
+        const char *row, *type, *number;
+    };
+    const Case cases[] = {
+        {"second flagged", {flagged(infoCard("1", "诊疗卡", "0001"), "0"), flagged(infoCard("2", "医保卡", "0002"), "1")},
+         "卡号=医保卡(0002)", "2", "0002"},
+        {"flag as a number", {infoCard("1", "诊疗卡", "0001"), flagged(infoCard("2", "医保卡", "0002"), 1)},
+         "卡号=医保卡(0002)", "2", "0002"},
+        {"none flagged", {flagged(infoCard("1", "诊疗卡", "0001"), "0"), flagged(infoCard("2", "医保卡", "0002"), "0")},
+         "卡号=诊疗卡(0001)", "1", "0001"},
+    };
+    for (const Case &c : cases) {
+        ScreenHarness h;
+        setParameters({{"HOS_MUST_CARD", "1"}});
+        answerInfo(h, infoUser(c.cards));
+        h.http.hang(QStringLiteral("100710"));
+        InfoViewController *info = openInfo(h);
+        h.flush();
+        EXPECT_EQ(rowTexts(info->personRows()).value(1), QString::fromUtf8(c.row)) << c.name;
+        ScreenHarness::tap(info->btn());
+        ScreenHarness::closeAlerts(1);   // "是"
+        ASSERT_TRUE(h.waitForRequest(QStringLiteral("100710"))) << c.name;
+        const QJsonObject args = h.http.last(QStringLiteral("100710")).args();
+        EXPECT_EQ(args.value("cardType"), QJsonValue(QString::fromUtf8(c.type))) << c.name;
+        EXPECT_EQ(args.value("cardNumber"), QJsonValue(QString::fromUtf8(c.number))) << c.name;
+    }
+}
+
 TEST(InfoViewControllerTest, TheCardRowOpensTheCardChooserWithoutADelegate)
 {
     ScreenHarness h;

@@ -63,10 +63,17 @@ RegistrationSubmission::Person RegistrationSubmission::personFrom(const QJsonObj
         person.cardText = QStringLiteral("无");
         return person;
     }
-    const QJsonObject first = cards.first().toObject();
-    person.cardType = submissionText(first, "cardType");
-    person.cardNumber = submissionText(first, "cardNumber");
-    person.cardText = QStringLiteral("%1(%2)").arg(submissionText(first, "cardTypeName"), person.cardNumber);
+    // The card the patient chose is flagged default; the list's order is the service's, not the patient's.
+    QJsonObject card = cards.first().toObject();
+    for (const QJsonValue &value : cards) {
+        if (IntegerValue::of(value.toObject().value(QStringLiteral("defaultFlag"))) == 1) {
+            card = value.toObject();
+            break;
+        }
+    }
+    person.cardType = submissionText(card, "cardType");
+    person.cardNumber = submissionText(card, "cardNumber");
+    person.cardText = QStringLiteral("%1(%2)").arg(submissionText(card, "cardTypeName"), person.cardNumber);
     return person;
 }
 

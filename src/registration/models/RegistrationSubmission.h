@@ -16,7 +16,8 @@ public:
     // What the submit button does under the hospital's card rule.
     enum class SubmitStep { CardQuestion, ChooseCardFirst, Confirm, Nothing };
 
-    // The person and the first card of a user-information answer (100203).
+    // The person and the card of a user-information answer (100203): the one
+    // flagged default, else the first.
     struct Person
     {
         QString name;
