@@ -19,6 +19,7 @@
 #include "reports/TimePicker.h"
 #include "service/KQConfigure.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -187,6 +188,11 @@ void NewInputViewController::viewDidLoad()
     connect(static_cast<QPushButton *>(m_endTimeRow), &QPushButton::clicked, this,
             &NewInputViewController::selectEndTime);
     connect(m_checkButton, &QPushButton::clicked, this, &NewInputViewController::checkAction);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        // Focus leaving the form (to the bar, a picker, nowhere) keeps the last field.
+        if (now && isAncestorOf(now))
+            m_lastNumberField = now == m_cardNumberLabel ? 1 : now == m_reportNumberLabel ? 2 : 0;
+    });
 
     m_startTimePicker = new TimePicker;
     m_startTimePicker->setIndex(3);
@@ -354,9 +360,9 @@ void NewInputViewController::closeViewWithSelectedDayStr(const QString &dayText,
 void NewInputViewController::scan()
 {
     if (m_settings.showCardNumber && m_settings.showReportNumber) {
-        if (m_cardNumberLabel->hasFocus()) {
+        if (m_lastNumberField == 1) {
             m_scanTarget = 1;
-        } else if (m_reportNumberLabel->hasFocus()) {
+        } else if (m_lastNumberField == 2) {
             m_scanTarget = 2;
         } else {
             (new AlertView(BundleInfo::displayName(), QStringLiteral("请先选中卡号或是报告单号"), nullptr,

@@ -77,6 +77,9 @@ private:
     bool m_mustChooseHospital = false;
     ReportLookupRules::Settings m_settings;
     int m_scanTarget = 0;
+    // 1 card field, 2 report-number field, 0 another field of the form: the
+    // last one edited, since pressing the scan item ends the editing first.
+    int m_lastNumberField = 0;
     QString m_userRealName;
 
     QLabel *m_titleTipsLabel = nullptr;

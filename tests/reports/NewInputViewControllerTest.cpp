@@ -5,6 +5,7 @@
 #include "platform/foundation/NotificationHub.h"
 #include "platform/qr/StillImageFrameSource.h"
 #include "platform/ui/BarButtonItem.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/YearMonthDayWheel.h"
@@ -13,6 +14,7 @@
 #include "reports/NewInputViewController.h"
 #include "reports/TimePicker.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -352,6 +354,57 @@ TEST_F(NewInputTest, AScanFillsTheFieldBeingEditedOnce)
     EXPECT_EQ(form->reportNumberLabel()->text(), "R20251206001");
     EXPECT_EQ(form->cardNumberLabel()->text(), "");
 }
+
+struct ScanTargetCase
+{
+    const char *name;
+    QList<QLineEdit *(NewInputViewController::*)() const> taps;
+    int target;   // 0: the alert, no scanner
+};
+
+class NewInputScanTarget : public NewInputTest, public testing::WithParamInterface<ScanTargetCase>
+{
+};
+
+TEST_P(NewInputScanTarget, TheScanItemFillsTheFieldLastEdited)
+{
+    // Pressing the scan item ends the editing before the item acts.
+    const ScanTargetCase &c = GetParam();
+    signIn();
+    chooseHospital();
+    setParameters(kEveryRow);
+    open();
+    for (auto field : c.taps) {
+        ASSERT_EQ((form->*field)()->focusPolicy(), Qt::StrongFocus);
+        ScreenHarness::tapInWindow((form->*field)());
+        EXPECT_TRUE((form->*field)()->hasFocus());
+    }
+    BarButtonItem *scan = form->navigationItem()->rightBarButtonItems().value(0);
+    ASSERT_TRUE(scan);
+    ScreenHarness::tapInWindow(stack->navigationBar()->buttonForItem(scan));
+    h.flush();
+    if (c.target == 0) {
+        EXPECT_EQ(ScreenHarness::alertsWithButtons(),
+                  QStringList{BundleInfo::displayName() + "|请先选中卡号或是报告单号|确定"});
+        EXPECT_EQ(h.topScreen(), form);
+    } else {
+        EXPECT_TRUE(h.top<CodeScannerViewController>());
+        EXPECT_EQ(form->cardOrReportTextFieldIsFirstResponder(), c.target);
+    }
+    ScreenHarness::closeAlerts();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, NewInputScanTarget,
+    testing::Values(ScanTargetCase{"Card", {&NewInputViewController::cardNumberLabel}, 1},
+                    ScanTargetCase{"ReportNumber", {&NewInputViewController::reportNumberLabel}, 2},
+                    ScanTargetCase{"ReportNumberThenCard",
+                                   {&NewInputViewController::reportNumberLabel, &NewInputViewController::cardNumberLabel},
+                                   1},
+                    ScanTargetCase{"ReportNumberThenName",
+                                   {&NewInputViewController::reportNumberLabel, &NewInputViewController::userNameLabel},
+                                   0}),
+    [](const testing::TestParamInfo<ScanTargetCase> &info) { return std::string(info.param.name); });
 
 TEST_F(NewInputTest, OnlyTheCardRowScansIntoTheCardField)
 {

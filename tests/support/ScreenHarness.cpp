@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QWindow>
 
 ScreenHarness::ScreenHarness(Token token)
 {
@@ -75,6 +76,12 @@ ViewController *ScreenHarness::presentedRoot() const
 void ScreenHarness::tap(QWidget *widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+void ScreenHarness::tapInWindow(QWidget *widget)
+{
+    QWidget *top = widget->window();
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, widget->mapTo(top, widget->rect().center()));
 }
 
 void ScreenHarness::type(QLineEdit *field, const QString &text)

@@ -50,6 +50,9 @@ public:
 
     // Input, as the user gives it.
     static void tap(QWidget *widget);
+    // A press and release at the widget's centre, sent to the window as a
+    // user's arrives: focus moves by click, and what covers the widget gets it.
+    static void tapInWindow(QWidget *widget);
     // Replaces the field's text by typing it.
     static void type(QLineEdit *field, const QString &text);
 
