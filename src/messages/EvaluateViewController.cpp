@@ -14,6 +14,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/ScrollContent.h"
 #include "platform/ui/Theme.h"
+#include "registration/models/RegistrationRecordRules.h"
 #include "service/KQConfigure.h"
 
 #include <QLabel>
@@ -88,7 +89,8 @@ QString EvaluateViewController::numId(const SingleRegistration &record)
 
 bool EvaluateViewController::mayEvaluate(const SingleRegistration &record)
 {
-    return record.ifAlreadyEvaluate.isEmpty() || IntegerValue::of(record.ifAlreadyEvaluate) == 1;
+    // "1" (also what an absent flag reads) means the visit has been rated, as the records cell shows it.
+    return IntegerValue::of(RegistrationRecordRules::ifAlreadyEvaluate(record)) == 0;
 }
 
 void EvaluateViewController::viewDidLoad()

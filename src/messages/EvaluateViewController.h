@@ -27,7 +27,7 @@ public:
     // The visit's number for the service: the hospital's own order number
     // where the hospital's parameter says so.
     static QString numId(const SingleRegistration &record);
-    // Whether the visit may still be rated ("1", or no value at all).
+    // Whether the visit may still be rated: not yet evaluated ("0").
     static bool mayEvaluate(const SingleRegistration &record);
 
     void viewDidLoad() override;

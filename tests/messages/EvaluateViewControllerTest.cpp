@@ -177,7 +177,7 @@ TEST_F(EvaluateTest, AnOpenVisitStartsVerySatisfiedAndSendsTheChosenLevel)
 {
     setOrderSource("1");
     http.fail(QStringLiteral("101802"));
-    open(QStringLiteral("1"));
+    open(QStringLiteral("0"));   // not yet evaluated
     ASSERT_TRUE(waitForRequest(QStringLiteral("101802")));
     flush();
     EXPECT_EQ(http.last(QStringLiteral("101802")).args(),
@@ -228,7 +228,7 @@ TEST_F(EvaluateTest, AnEvaluatedVisitShowsTheStoredAnswersReadOnly)
                     QJsonObject{{QStringLiteral("rateVisit"), QString()},
                                 {QStringLiteral("rateInfoList"), reasonCodes({"4"})},
                                 {QStringLiteral("otherSuggestions"), QStringLiteral("候诊时间太长")}});
-    open(QStringLiteral("0"));
+    open(QStringLiteral("1"));   // evaluated
     flush();
     EXPECT_EQ(submitItem(), nullptr);
     EXPECT_EQ(screen->form().level(), 3);
@@ -244,7 +244,7 @@ TEST_F(EvaluateTest, AnEvaluatedVisitShowsTheStoredAnswersReadOnly)
 TEST_F(EvaluateTest, ARefusedSubmissionKeepsTheChoices)
 {
     http.answerData(QStringLiteral("101802"), QJsonObject{{QStringLiteral("rateVisit"), QStringLiteral("1")}});
-    open(QString());   // a record without the flag may be rated
+    open(QStringLiteral(""));   // an empty flag reads 0: not yet evaluated
     flush();
     EXPECT_EQ(screen->form().level(), 1);
     EXPECT_FALSE(screen->reasonTable()->isVisibleTo(screen));
@@ -259,4 +259,26 @@ TEST_F(EvaluateTest, ARefusedSubmissionKeepsTheChoices)
     EXPECT_EQ(stack()->topViewController(), screen.data());
     EXPECT_EQ(http.last(QStringLiteral("101801")).args().value(QStringLiteral("rateVisit")).toString(),
               QStringLiteral("1"));
+}
+
+TEST_F(EvaluateTest, OnlyAVisitNotYetEvaluatedMayBeRated)
+{
+    // As the records cell reads the flag: "评价" where it reads 0, "查看评价" otherwise.
+    struct Case
+    {
+        QString flag;
+        bool editable;
+    };
+    const Case cases[] = {{QStringLiteral("0"), true}, {QStringLiteral("1"), false}, {QString(), false},
+                          {QStringLiteral(" 0"), true}, {QStringLiteral("2"), false}};
+    for (const Case &c : cases) {
+        http.answerData(QStringLiteral("101802"), QJsonObject{{QStringLiteral("rateVisit"), QStringLiteral("2")}});
+        open(c.flag);
+        flush();
+        EXPECT_EQ(screen->isEditable(), c.editable) << c.flag.toStdString();
+        EXPECT_EQ(submitItem() != nullptr, c.editable) << c.flag.toStdString();
+        EXPECT_EQ(screen->form().level(), 2) << c.flag.toStdString();
+        stack()->popViewControllerAnimated(false);
+        flush();
+    }
 }
