@@ -1,6 +1,9 @@
 #include "messages/MessageDates.h"
 
+#include "platform/foundation/Clock.h"
+
 #include <QDateTime>
+#include <QTimeZone>
 #include <limits>
 
 qint64 MessageDates::timeInterval(const QString &dateColumn)
@@ -30,10 +33,11 @@ qint64 MessageDates::seconds(const QString &dateColumn)
 
 QString MessageDates::listDateText(const QString &dateColumn)
 {
-    return QDateTime::fromSecsSinceEpoch(seconds(dateColumn)).toString(QStringLiteral("  yyyy/MM/dd HH:mm  "));
+    return QDateTime::fromSecsSinceEpoch(seconds(dateColumn), Clock::serviceTimeZone())
+        .toString(QStringLiteral("  yyyy/MM/dd HH:mm  "));
 }
 
 QString MessageDates::dayText(const QString &dateColumn)
 {
-    return QDateTime::fromSecsSinceEpoch(seconds(dateColumn)).toString(QStringLiteral("yyyy/MM/dd"));
+    return QDateTime::fromSecsSinceEpoch(seconds(dateColumn), Clock::serviceTimeZone()).toString(QStringLiteral("yyyy/MM/dd"));
 }

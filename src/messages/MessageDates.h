@@ -5,7 +5,8 @@
 
 // Message moments as the message store keeps them: milliseconds since 1970
 // in decimal text ("1765000000000", or "1765000000000.000000" for a fired
-// reminder). Shown in the device's time zone.
+// reminder). Shown in the hospital's zone, Asia/Shanghai, as the reminders
+// are set, whatever the device's zone.
 class MessageDates
 {
 public:

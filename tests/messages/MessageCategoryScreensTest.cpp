@@ -328,8 +328,8 @@ TEST(MessageCategoryScreensTest, theQueueCallTellsThePatientsAheadAndLeadsToTheQ
         EXPECT_EQ(screen->title(), QStringLiteral("排队叫号提醒"));
         EXPECT_EQ(screen->notificationBodylabel()->text(),
                   QStringLiteral("您好，您前面的就诊人数还有3人，请安排时间至相应就诊区就诊！"));
-        EXPECT_EQ(screen->timeLabel()->text(),
-                  QDateTime::fromMSecsSinceEpoch(world.decemberNoon(12)).toString(QStringLiteral("  yyyy/MM/dd HH:mm  ")));
+        // Noon UTC is 20:00 in the hospital's zone, whatever the device's zone.
+        EXPECT_EQ(screen->timeLabel()->text(), QStringLiteral("  2026/12/12 20:00  "));
         EXPECT_EQ(LocalDBManager::sharedManager().getUnReadNumFromLineNumber(), QStringLiteral("0"));
         ASSERT_TRUE(world.waitForRequest(QStringLiteral("101601")));
 

@@ -5,7 +5,7 @@
 #include <limits>
 #include <gtest/gtest.h>
 
-TEST(MessageDates, StoredDatesOrderByTheirLeadingDigitsAndShowTheirDay)
+TEST(MessageDates, StoredDatesOrderByTheirLeadingDigits)
 {
     struct Case
     {
@@ -27,10 +27,27 @@ TEST(MessageDates, StoredDatesOrderByTheirLeadingDigitsAndShowTheirDay)
         EXPECT_EQ(MessageDates::timeInterval(QLatin1String(c.stored)), c.timeInterval);
         EXPECT_EQ(MessageDates::seconds(QLatin1String(c.stored)), c.seconds);
     }
-    // Noon UTC is the same day in every device zone.
-    EXPECT_EQ(MessageDates::dayText(QStringLiteral("1796904000000.000000")), QStringLiteral("2026/12/10"));
-    const QString line = MessageDates::listDateText(QStringLiteral("1796904000000"));
-    EXPECT_EQ(line, QDateTime::fromSecsSinceEpoch(1796904000).toString(QStringLiteral("  yyyy/MM/dd HH:mm  ")));
-    EXPECT_TRUE(line.startsWith(QStringLiteral("  2026/12/10 ")));
-    EXPECT_TRUE(line.endsWith(QStringLiteral("  ")));
+}
+
+TEST(MessageDates, MomentsShowInTheHospitalsZoneWhateverTheDevicesZone)
+{
+    // The tests also run under other device zones (see the test list).
+    struct Case
+    {
+        QDateTime moment;
+        const char *line, *day;
+    };
+    const QTimeZone utc = QTimeZone::utc();
+    const Case cases[] = {
+        {QDateTime(QDate(2026, 12, 10), QTime(1, 4), utc), "  2026/12/10 09:04  ", "2026/12/10"},
+        // Evening in UTC is already the next day in Shanghai.
+        {QDateTime(QDate(2026, 12, 9), QTime(17, 30), utc), "  2026/12/10 01:30  ", "2026/12/10"},
+        {QDateTime(QDate(2026, 12, 10), QTime(15, 59), utc), "  2026/12/10 23:59  ", "2026/12/10"},
+    };
+    for (const Case &c : cases) {
+        const QString stored = QString::number(c.moment.toMSecsSinceEpoch()) + QStringLiteral(".000000");
+        SCOPED_TRACE(stored.toStdString());
+        EXPECT_EQ(MessageDates::listDateText(stored), QString::fromUtf8(c.line));
+        EXPECT_EQ(MessageDates::dayText(stored), QString::fromUtf8(c.day));
+    }
 }
