@@ -153,6 +153,10 @@ bool AppDelegate::didFinishLaunchingWithOptions(const LaunchOptions &options)
     registerUserNotification();
     setAppearance();
 
+    // Messages kept from an earlier run count from the start, not from the
+    // first visit of the messages tab. A new version starts with none.
+    if (guideFlagIsSet())
+        refreshBadge();
     // The badges and the centre follow the signed-in person; messages waiting
     // for a person arrive once someone is signed in.
     NotificationHub::shared().observe(NotificationName::SignedInPersonChanged, this, [this](const QVariant &) {

@@ -38,6 +38,11 @@ void LocalRegistrationRemindViewController::updateStore(LocalDBManager &store, c
     store.updateRegistrationRemindWithDic(registration);
 }
 
+void LocalRegistrationRemindViewController::markAllRead(LocalDBManager &store) const
+{
+    store.updateRegistrationRemind();
+}
+
 QList<QVariantMap> LocalRegistrationRemindViewController::storedRows(LocalDBManager &store) const
 {
     return store.RegistrationRemind();
@@ -74,6 +79,7 @@ void LocalRegistrationRemindViewController::showRegistrations(const Registration
             continue;
         updateStore(store, MessageCategoryRules::storeRecord(registration));
     }
+    markAllRead(store);
     showRows(storedRows(store));
     sendUnreadReport();
 }

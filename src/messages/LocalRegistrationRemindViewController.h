@@ -8,8 +8,9 @@
 class LocalDBManager;
 
 // The registration reminders: completed from the person's registrations
-// (100901, or 100902 in the single-hospital build), which also marks the
-// reminders of listed orders read; a reminder opens its order's detail.
+// (100901, or 100902 in the single-hospital build); once shown, every
+// reminder is read, also one whose order is not listed (its badge would
+// otherwise never clear). A reminder opens its order's detail.
 class LocalRegistrationRemindViewController : public LocalMessageListViewController
 {
     Q_OBJECT
@@ -25,6 +26,8 @@ protected:
     virtual QString categoryTitle() const;
     // Fills and marks read the stored reminders of one registration.
     virtual void updateStore(LocalDBManager &store, const QJsonObject &registration) const;
+    // Marks every stored reminder of the person read, listed order or not.
+    virtual void markAllRead(LocalDBManager &store) const;
     virtual QList<QVariantMap> storedRows(LocalDBManager &store) const;
 
     TableCellDelegate *makeCell() const override;

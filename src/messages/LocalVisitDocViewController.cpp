@@ -15,6 +15,11 @@ void LocalVisitDocViewController::updateStore(LocalDBManager &store, const QJson
     store.updateVisitDocWithDic(registration);
 }
 
+void LocalVisitDocViewController::markAllRead(LocalDBManager &store) const
+{
+    store.updateVisitDoc();
+}
+
 QList<QVariantMap> LocalVisitDocViewController::storedRows(LocalDBManager &store) const
 {
     return store.VisitDoc();

@@ -12,6 +12,7 @@ public:
 protected:
     QString categoryTitle() const override;
     void updateStore(LocalDBManager &store, const QJsonObject &registration) const override;
+    void markAllRead(LocalDBManager &store) const override;
     QList<QVariantMap> storedRows(LocalDBManager &store) const override;
     TableCellDelegate *makeCell() const override;
 };

@@ -220,8 +220,8 @@ TEST_F(AppTest, LaunchFromANotificationOpensTheMessagesTabAndFilesOnlyAMedicatio
         EXPECT_EQ(app->rootViewController()->selectedIndex(), 1);
         const QList<QVariantMap> rows = LocalDBManager::sharedManager().MedicationRemind();
         EXPECT_EQ(rows.size(), before + c.medicationRows);
-        // Only a filed reminder refreshes the badge.
-        EXPECT_EQ(app->rootViewController()->badge(), c.medicationRows ? QString::number(rows.size()) : QString());
+        // Every launch shows the store's unread count: the reminder filed now or by an earlier launch.
+        EXPECT_EQ(app->rootViewController()->badge(), QString::number(rows.size()));
     }
     const QList<QVariantMap> rows = LocalDBManager::sharedManager().MedicationRemind();
     ASSERT_EQ(rows.size(), 1);

@@ -12,6 +12,7 @@
 #include "platform/clients/LocalPushClient.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/NotificationHub.h"
+#include "platform/json/IntegerValue.h"
 #include "platform/notify/LocalNotificationCenter.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/TabBarItem.h"
@@ -412,4 +413,24 @@ TEST_F(AppTest, TheBadgesFollowTheSignedInPersonAndWaitingPushesArriveOnceSomeon
     EXPECT_EQ(root->badge(), QStringLiteral("2"));
     EXPECT_EQ(root->myMessageVC()->entries().size(), 2);
     pushClient().setWaitingFolder(QString());
+}
+
+TEST_F(AppTest, AfterARestartTheMessagesTabShowsTheStoredUnreadCountAtOnce)
+{
+    setGuideSeen();
+    signIn();
+    launch();
+    for (const QJsonObject &payload : validMessages())
+        PushMessage::file(payload, LocalDBManager::sharedManager());
+    const QString unread = LocalDBManager::sharedManager().getUnReadNum();
+    ASSERT_NE(IntegerValue::of(unread), 0);
+    quit();
+    AppIconBadge::shared().setBadgeNumber(0);
+
+    launch();
+    RootTabBarController *root = app->rootViewController();
+    EXPECT_EQ(root->selectedIndex(), RootTabBarController::HomeTab);
+    EXPECT_EQ(root->viewControllers().at(RootTabBarController::MessageTab)->tabBarItem()->badgeValue(), unread);
+    EXPECT_EQ(AppIconBadge::shared().badgeNumber(), IntegerValue::of(unread));
+    settleHomeStart();
 }

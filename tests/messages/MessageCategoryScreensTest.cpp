@@ -120,7 +120,7 @@ QList<ReminderKind> reminderKinds()
     };
 }
 
-TEST(MessageCategoryScreensTest, remindersAreCompletedFromTheRegistrationsAndTheUnreadReportCountsWhatStaysUnread)
+TEST(MessageCategoryScreensTest, remindersAreCompletedFromTheRegistrationsAndAllMarkedRead)
 {
     for (const ReminderKind &kind : reminderKinds()) {
         SCOPED_TRACE(kind.name);
@@ -144,19 +144,20 @@ TEST(MessageCategoryScreensTest, remindersAreCompletedFromTheRegistrationsAndThe
         const QList<QVariantMap> rows = screen->arr();
         ASSERT_EQ(rows.size(), 2);
         EXPECT_EQ(rows.at(0).value(QStringLiteral("orderId")).toString(), QStringLiteral("B2"));
+        // A reminder of an order the list does not hold is read too, or its badge never clears.
         EXPECT_EQ(rows.at(0).value(QStringLiteral("hosName")).toString(), QString());
-        EXPECT_EQ(rows.at(0).value(QStringLiteral("read")).toString(), QStringLiteral("0"));
+        EXPECT_EQ(rows.at(0).value(QStringLiteral("read")).toString(), QStringLiteral("1"));
         EXPECT_EQ(rows.at(1).value(QStringLiteral("hosName")).toString(), QStringLiteral("示范市第一人民医院"));
         EXPECT_EQ(rows.at(1).value(QStringLiteral("deptName")).toString(), QStringLiteral("心内科"));
         EXPECT_EQ(rows.at(1).value(QStringLiteral("docName")).toString(), QStringLiteral("王医生"));
         EXPECT_EQ(rows.at(1).value(QStringLiteral("appointmentTime")).toString(), QStringLiteral("2026/12/15 08:30-09:00"));
         EXPECT_EQ(rows.at(1).value(QStringLiteral("read")).toString(), QStringLiteral("1"));
-        EXPECT_EQ(kind.unread(), QStringLiteral("1"));
+        EXPECT_EQ(kind.unread(), QStringLiteral("0"));
 
-        // The report carries the total after marking: the other reminder and the medication message.
+        // The report carries the total after marking: the medication message.
         ASSERT_TRUE(world.waitForRequest(QStringLiteral("101601")));
         const QJsonObject report = world.http.last(QStringLiteral("101601")).args();
-        EXPECT_EQ(report.value(QStringLiteral("badge")).toString(), QStringLiteral("2"));
+        EXPECT_EQ(report.value(QStringLiteral("badge")).toString(), QStringLiteral("1"));
         EXPECT_EQ(report.value(QStringLiteral("psnId")).toString(), QStringLiteral("880001"));
         EXPECT_EQ(report.value(QStringLiteral("uploadTime")).toString(),
                   QString::asprintf("%f", Clock::nowSeconds()));

@@ -181,6 +181,16 @@ void LocalDBManager::updateMedicationRemind()
     markRead(QStringLiteral("update MedicationRemind set read=? where psnId=?"));
 }
 
+void LocalDBManager::updateRegistrationRemind()
+{
+    markRead(QStringLiteral("update RegistrationRemind set read=? where psnId=?"));
+}
+
+void LocalDBManager::updateVisitDoc()
+{
+    markRead(QStringLiteral("update VisitDoc set read=? where psnId=?"));
+}
+
 void LocalDBManager::updateRegistrationRows(const QString &sql, const QJsonObject &registration)
 {
     const QVariantList values{bindable(registration.value(QStringLiteral("hosName"))),

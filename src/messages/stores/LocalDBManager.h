@@ -35,6 +35,8 @@ public:
     void updateFeedBack();
     void updateLineNumber();
     void updateMedicationRemind();
+    void updateRegistrationRemind();
+    void updateVisitDoc();
     // A registration record as JSON (orderId, hosName, deptName, docName,
     // appointmentDate "yyyyMMdd", appointmentTime): fills the rows of its order, marks them read.
     void updateRegistrationRemindWithDic(const QJsonObject &registration);
