@@ -78,6 +78,11 @@ ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, c
             m_requests.removeAll(request);
         if (options.busy)
             endBusy();
+        const bool unsuccessful = outcome == ServiceRequest::Outcome::Failure
+                                  || outcome == ServiceRequest::Outcome::Quiet
+                                  || outcome == ServiceRequest::Outcome::Transport;
+        if (unsuccessful && options.unsuccessful)
+            options.unsuccessful();
     };
 
     if (options.busy)

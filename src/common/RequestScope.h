@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -80,6 +81,7 @@ private:
         Errors errors = Errors::Silent;
         QString fallbackText;
         QJsonObject besideArgs;
+        std::function<void()> unsuccessful;
     };
     ServiceRequestPtr send(const QString &funcode, QJsonObject args, const Options &options,
                            ServiceSuccess success, ServiceFailure failure, ServiceComplete complete);
@@ -201,6 +203,13 @@ public:
     Call &failure(ServiceFailure f)
     {
         m_failure = std::move(f);
+        return *this;
+    }
+    // Last, when the call ended without success: refused (with or without a
+    // message) or not carried; not when it was cancelled.
+    Call &unsuccessful(std::function<void()> f)
+    {
+        m_options.unsuccessful = std::move(f);
         return *this;
     }
     // First, whenever the call ends (also when it is cancelled).

@@ -19,8 +19,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -53,20 +56,7 @@ void BaseHomeViewController::viewDidLoad()
         updateCheck()();
     buildView();
     m_collectionArray.clear();
-
-    // The parameter table first; whatever its outcome, then the condition
-    // lists, without which the start stops (the user hears why). A table
-    // built from parameters waits for their answer: until then a native
-    // tile says "暂无数据".
-    api().call<QJsonObject>(QStringLiteral("10010701"), {}, RequestScope::Errors::Silent)
-        .busy()
-        .complete([this] { loadConditions(); })
-        .success([this](const QJsonObject &answer) {
-            const QJsonValue list = answer.value(QStringLiteral("list"));
-            UserDefaultsUtils::saveValue(list.isArray() ? list : QJsonValue(QJsonArray()), QStringLiteral("HosConfigure"));
-            if (m_tableStart == TileTableStart::WithParameters)
-                m_dicController = std::make_unique<FunctionTileTable>(m_tileScreen);
-        });
+    startLoading();
     if (m_tableStart == TileTableStart::AtOnce)
         m_dicController = std::make_unique<FunctionTileTable>(m_tileScreen);
 
@@ -86,6 +76,42 @@ void BaseHomeViewController::viewDidLoad()
     if (stored.isArray())
         m_collectionArray = SingleHospitalFunc::unarchive(stored.toArray());
     reloadCollectionView();
+}
+
+void BaseHomeViewController::startLoading()
+{
+    m_loadFailedView->hide();
+    // The parameter table first; whatever its outcome, then the condition
+    // lists, without which the start stops (the user hears why). A table
+    // built from parameters waits for their answer: until then a native
+    // tile says "暂无数据".
+    api().call<QJsonObject>(QStringLiteral("10010701"), {}, RequestScope::Errors::Silent)
+        .busy()
+        .complete([this] { loadConditions(); })
+        .success([this](const QJsonObject &answer) {
+            const QJsonValue list = answer.value(QStringLiteral("list"));
+            UserDefaultsUtils::saveValue(list.isArray() ? list : QJsonValue(QJsonArray()), QStringLiteral("HosConfigure"));
+            if (m_tableStart == TileTableStart::WithParameters)
+                m_dicController = std::make_unique<FunctionTileTable>(m_tileScreen);
+        });
+}
+
+void BaseHomeViewController::loadFailed()
+{
+    // Stored tiles stay usable; only an empty grid says why it is empty.
+    if (m_collectionArray.isEmpty()) {
+        m_loadFailedView->show();
+        m_loadFailedView->raise();
+    }
+}
+
+void BaseHomeViewController::retryLoading()
+{
+    m_loadFailedView->hide();
+    if (m_started)
+        loadData();
+    else
+        startLoading();
 }
 
 void BaseHomeViewController::buildView()
@@ -127,6 +153,31 @@ void BaseHomeViewController::buildView()
         buttons->addWidget(button);
         m_buttons << button;
     }
+
+    m_loadFailedView = new QWidget(m_content);
+    m_loadFailedView->setObjectName(QStringLiteral("loadFailedView"));
+    Theme::fill(m_loadFailedView, m_background);
+    auto *failed = new QVBoxLayout(m_loadFailedView);
+    failed->setContentsMargins(24, 0, 24, 0);
+    failed->setSpacing(12);
+    failed->addStretch(1);
+    auto *failedText = new QLabel(QStringLiteral("加载失败，请检查网络后重试"), m_loadFailedView);
+    failedText->setObjectName(QStringLiteral("loadFailedLabel"));
+    failedText->setAlignment(Qt::AlignCenter);
+    failedText->setWordWrap(true);
+    failedText->setFont(Theme::systemFont(15));
+    failedText->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
+    failed->addWidget(failedText);
+    m_reloadButton = new QPushButton(QStringLiteral("重新加载"), m_loadFailedView);
+    m_reloadButton->setObjectName(QStringLiteral("reloadButton"));
+    m_reloadButton->setMinimumSize(120, 36);
+    m_reloadButton->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor(), 6));
+    m_reloadButton->setFont(Theme::systemFont(15));
+    connect(m_reloadButton, &QPushButton::clicked, this, &BaseHomeViewController::retryLoading);
+    failed->addWidget(m_reloadButton, 0, Qt::AlignHCenter);
+    failed->addStretch(1);
+    m_loadFailedView->hide();
+
     m_scrollView->setWidget(m_content);
     // Built while the screen is being shown: children added now must be shown too.
     m_content->show();
@@ -150,6 +201,8 @@ void BaseHomeViewController::layoutContent()
     if (m_cycleBannerView)
         m_cycleBannerView->setGeometry(0, 0, width, kBannerHeight);
     layoutBelowBanner(width);
+    // Over the tiles, between the banner and the shortcuts.
+    m_loadFailedView->setGeometry(0, kBannerHeight, width, std::max(0, m_buttonRow->y() - kBannerHeight));
 }
 
 void BaseHomeViewController::resizeEvent(QResizeEvent *event)
@@ -163,6 +216,7 @@ void BaseHomeViewController::loadConditions()
     api().call<QJsonValue>(KQConditions::funcode(), KQConditions::requestArguments(), RequestScope::Errors::Toast)
         .busy()
         .fallbackText(QStringLiteral("加载失败，请稍后重试"))
+        .unsuccessful([this] { loadFailed(); })
         .success([this](const QJsonValue &lists) {
             KQConditions::sharedManager().takeConditions(lists);
             conditionsArrived();
@@ -171,6 +225,7 @@ void BaseHomeViewController::loadConditions()
 
 void BaseHomeViewController::startHome()
 {
+    m_started = true;
     if (!m_refreshRegistered) {
         m_refreshRegistered = true;
         connect(&AppLifecycle::instance(), &AppLifecycle::didBecomeActive, this, &BaseHomeViewController::refresh);

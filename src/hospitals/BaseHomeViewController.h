@@ -44,7 +44,7 @@ public:
 
     // Asks for the tile list again (also when the app becomes active).
     virtual void loadData() = 0;
-    void refresh() { loadData(); }
+    void refresh() { retryLoading(); }
     void loadUserProtocolDateInterface();
     void logout();
     void newProtocolDisagreeThenLogout() override;
@@ -64,6 +64,9 @@ public:
     QWidget *viewContainBanner() const { return m_viewContainBanner; }
     QScrollArea *ScrollView() const { return m_scrollView; }
     QPushButton *shortcutButton(int tag) const;
+    // Shown over an empty grid when the start or the tile list failed, with "重新加载".
+    QWidget *loadFailedView() const { return m_loadFailedView; }
+    QPushButton *reloadButton() const { return m_reloadButton; }
 
     QStringList imageURLsForCarousel(BannerCarousel *carousel) override;
     void carouselDidSelectItemAtIndex(BannerCarousel *carousel, int index) override;
@@ -89,6 +92,8 @@ protected:
     virtual void signInForShortcut(int tag);
 
     void layoutContent();
+    // The start or the tile list did not arrive: says so over an empty grid.
+    void loadFailed();
     // Follows app activations, loads the tiles and checks the consent of a signed-in user.
     void startHome();
     void openShortcut(int tag);
@@ -108,11 +113,16 @@ protected:
 
 private:
     void buildView();
+    void startLoading();
+    void retryLoading();
     void loadConditions();
 
     FunctionTileTable::Screen m_tileScreen;
     TileTableStart m_tableStart;
     QColor m_background;
     bool m_refreshRegistered = false;
+    bool m_started = false;
     QList<QPushButton *> m_buttons;
+    QWidget *m_loadFailedView = nullptr;
+    QPushButton *m_reloadButton = nullptr;
 };

@@ -51,6 +51,7 @@ void HomeViewController::conditionsArrived()
 {
     api().call<HospitalList>(QStringLiteral("300105"), {{QStringLiteral("page"), QStringLiteral("1")}},
                              RequestScope::Errors::Silent)
+        .unsuccessful([this] { loadFailed(); })
         .success([this](const HospitalList &list) {
             // The home serves the first hospital; without a usable one it has nothing to show.
             if (list.hosList.isEmpty() || list.hosList.first().hosId.trimmed().isEmpty())
@@ -70,6 +71,7 @@ void HomeViewController::loadData()
                            RequestScope::Errors::Silent)
         .withoutSystemCode()
         .busy()
+        .unsuccessful([this] { loadFailed(); })
         .success([this](const QJsonValue &data) {
             const QList<SingleHospitalFunc> tiles = SingleHospitalFunc::listFromAnswer(data);
             // Shown again only when the list changed.

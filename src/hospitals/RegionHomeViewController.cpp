@@ -62,6 +62,7 @@ void RegionHomeViewController::loadData()
                            {{QStringLiteral("hosId"), QString()}, {QStringLiteral("mode"), QStringLiteral("1")}},
                            RequestScope::Errors::Silent)
         .busy()
+        .unsuccessful([this] { loadFailed(); })
         .success([this](const QJsonValue &data) {
             const QList<SingleHospitalFunc> tiles = SingleHospitalFunc::listFromAnswer(data);
             storeTiles(tiles);

@@ -3,6 +3,7 @@
 #include "accounts/NewLoginViewController.h"
 #include "accounts/NewProtocolViewController.h"
 #include "common/UserDefaultsUtils.h"
+#include "platform/foundation/Clock.h"
 #include "platform/foundation/UserSettings.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/TableCellDelegate.h"
@@ -220,6 +221,37 @@ INSTANTIATE_TEST_SUITE_P(
                                                             {QStringLiteral("messageOut"), QStringLiteral("服务繁忙")}});
          },
          {"100301", "100203", "100228"}, QStringLiteral("P1001"), QStringLiteral("服务繁忙")}));
+
+TEST_F(NewLoginTest, WithoutTheServiceTheTapSaysSoAlsoWhenTheTokenMustBeRenewedFirst)
+{
+    struct Case
+    {
+        const char *name;
+        bool tokenExpired;
+    };
+    for (const Case c : {Case{"token valid", false}, Case{"token renewed first", true}}) {
+        SCOPED_TRACE(c.name);
+        http.clearScript();
+        http.clearRequests();
+        if (c.tokenExpired)
+            UserDefaultsUtils::saveValue(QJsonObject{{QStringLiteral("token"), QStringLiteral("OLD")},
+                                                     {QStringLiteral("connTime"), double(Clock::nowMSecs() - 7200 * 1000)},
+                                                     {QStringLiteral("timeout"), 7200}},
+                                         QStringLiteral("token"));
+        http.fail(QStringLiteral("100102"));
+        http.fail(QStringLiteral("100301"));
+        openLogin();
+        flush();
+        type(field(login, "userNameTextField"), QStringLiteral("zhangsan"));
+        type(field(login, "pwdTextField"), QStringLiteral("123456"));
+        tapInWindow(button("loginButton"));
+        EXPECT_TRUE(waitUntil([&] { return !busy(); }));
+        EXPECT_EQ(toasts(), QStringList{QStringLiteral("无法连接到服务器")});
+        EXPECT_EQ(http.funcodes(), QStringList{QLatin1String(c.tokenExpired ? "100102" : "100301")});
+        login->dismissViewControllerAnimated(false);
+        flush();
+    }
+}
 
 TEST_F(NewLoginTest, ATransportErrorEndsTheIndicator)
 {

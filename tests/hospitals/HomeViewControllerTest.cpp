@@ -301,3 +301,25 @@ TEST_F(HomeTest, MoreServicesUseTheirOwnTableAndSignInSet)
     EXPECT_EQ(top()->objectName(), QStringLiteral("PhysicalExaminationReportListViewController"));
     EXPECT_EQ(services->clickIndexPath(), -1);
 }
+
+TEST_F(HomeTest, WithoutTheServiceAnEmptyGridSaysSoAndLoadsAgain)
+{
+    http.fail(QStringLiteral("10010701"));
+    http.answerData(QStringLiteral("100108"), QJsonArray());
+    http.fail(QStringLiteral("300105"));
+    start(false);
+    ASSERT_TRUE(waitForRequest(QStringLiteral("300105")));
+    flush();
+    ASSERT_TRUE(home->loadFailedView()->isVisible());
+    EXPECT_TRUE(home->collectionArray().isEmpty());
+
+    http.clearScript();
+    script();
+    http.clearRequests();
+    tapInWindow(home->reloadButton());
+    ASSERT_TRUE(waitForRequest(QStringLiteral("100501")));
+    flush();
+    EXPECT_EQ(http.funcodes(), (QStringList{"10010701", "100108", "300105", "300106", "100501"}));
+    EXPECT_FALSE(home->loadFailedView()->isVisible());
+    EXPECT_EQ(home->collectionArray().size(), 3);
+}

@@ -7,6 +7,7 @@
 #include "hospitals/FunctionTileTable.h"
 #include "hospitals/HomeCollectionViewCell.h"
 #include "hospitals/RegionHomeViewController.h"
+#include "hospitals/models/SingleHospitalFunc.h"
 #include "platform/clients/StatisticsClient.h"
 #include "platform/foundation/AppLifecycle.h"
 #include "platform/foundation/BundleInfo.h"
@@ -421,4 +422,70 @@ TEST_F(RegionHomeViewControllerTest, RefusedAgreementSignsOutAndAsksForSignIn)
         EXPECT_FALSE(UserDefaultsUtils::valueWithKey(QLatin1String(key)).isString()) << key;
     EXPECT_EQ(UserDefaultsUtils::stringWithKey("selectDeptName"), QStringLiteral("内科"));
     ASSERT_TRUE(waitUntil([&] { return qobject_cast<NewLoginViewController *>(presentedRoot()); }));
+}
+
+TEST_F(RegionHomeViewControllerTest, WithoutTheServiceAnEmptyGridSaysSoAndLoadsAgainFromWhereItStopped)
+{
+    struct Case
+    {
+        const char *name;
+        const char *failing;
+        QStringList resent;   // after "重新加载"
+    };
+    const Case cases[] = {
+        {"condition lists", "100108", {"10010701", "100108", "300106", "300101"}},
+        {"tile list", "300106", {"300106", "300101"}},
+    };
+    // The start's answers; the failing one is not carried.
+    const auto script = [this](const char *failing) {
+        http.clearScript();
+        const QList<QPair<QString, QJsonValue>> answers{
+            {"10010701", QJsonObject{{"list", QJsonArray()}}},
+            {"100108", QJsonArray{QJsonObject{{"code", "SEX"}, {"terms", QJsonArray()}}}},
+            {"300106", numberedTiles(3)},
+            {"300101", QJsonObject{{"divisionName", "示范市"}}}};
+        for (const auto &[code, data] : answers) {
+            if (failing && code == QLatin1String(failing))
+                http.fail(code);
+            else
+                http.answerData(code, data);
+        }
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        http.clearRequests();
+        script(c.failing);
+        start(false);
+        ASSERT_TRUE(waitForRequest(QLatin1String(c.failing)));
+        flush();
+        ASSERT_TRUE(home->loadFailedView()->isVisible());
+        EXPECT_EQ(home->loadFailedView()->findChild<QLabel *>()->text(), QStringLiteral("加载失败，请检查网络后重试"));
+        EXPECT_EQ(home->reloadButton()->text(), QStringLiteral("重新加载"));
+        EXPECT_TRUE(home->collectionArray().isEmpty());
+
+        // The service is back.
+        script(nullptr);
+        http.clearRequests();
+        tapInWindow(home->reloadButton());
+        ASSERT_TRUE(waitForRequest(QStringLiteral("300101")));
+        flush();
+        EXPECT_EQ(http.funcodes(), c.resent);
+        EXPECT_FALSE(home->loadFailedView()->isVisible());
+        EXPECT_EQ(home->collectionArray().size(), 3);
+        UserDefaultsUtils::removeValueWithKey(QStringLiteral("items"));
+    }
+}
+
+TEST_F(RegionHomeViewControllerTest, StoredTilesStayUsableWhenTheServiceCannotBeReached)
+{
+    UserDefaultsUtils::saveValue(SingleHospitalFunc::archive(SingleHospitalFunc::listFromAnswer(numberedTiles(2))),
+                                 QStringLiteral("items"));
+    http.clearScript();
+    http.answerData(QStringLiteral("10010701"), QJsonObject{{"list", QJsonArray()}});
+    http.fail(QStringLiteral("100108"));
+    start(false);
+    ASSERT_TRUE(waitForRequest(QStringLiteral("100108")));
+    flush();
+    EXPECT_EQ(home->collectionArray().size(), 2);
+    EXPECT_FALSE(home->loadFailedView()->isVisible());
 }
