@@ -1,8 +1,11 @@
 // Costs on the request path: signing one envelope, and decoding a large
-// schedule answer beside a bare JSON parse of the same bytes.
+// schedule answer beside a bare JSON parse of the same bytes. The decode is
+// what the app does with an answer: the client's check of the bytes, then the
+// decoder building the models straight from them.
 #include "common/UserDefaultsUtils.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/AppDirectories.h"
+#include "platform/json/JsonReader.h"
 #include "platform/json/ModelRegistry.h"
 #include "registration/models/RegistrationModels.h"
 #include "registration/models/SchJsonModel.h"
@@ -56,7 +59,33 @@ void BM_BareParse(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * answerBytes().size());
 }
 
+// The answer as the client hands it over, decoded as the service layer does.
+QVariant decodedFromBytes()
+{
+    HttpResult result;
+    if (JsonReader::isStrict(answerBytes()))
+        result.setBody(answerBytes());
+    else
+        result.setJson(QJsonDocument::fromJson(answerBytes()).object());
+    QVariant model;
+    BaseHandler::decode(QStringLiteral("100702"), result, [&model](const QVariant &data, const QString &) { model = data; },
+                        {}, {});
+    return model;
+}
+
 void BM_DecodeSchedules(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QVariant model = decodedFromBytes();
+        if (!model.isValid())
+            state.SkipWithError("schedule answer did not decode");
+        benchmark::DoNotOptimize(model);
+    }
+    state.SetBytesProcessed(state.iterations() * answerBytes().size());
+}
+
+// The way before: a document first, then the models from it.
+void BM_DecodeSchedulesFromDocument(benchmark::State &state)
 {
     for (auto _ : state) {
         const QJsonObject answer = QJsonDocument::fromJson(answerBytes()).object();
@@ -71,6 +100,7 @@ void BM_DecodeSchedules(benchmark::State &state)
 BENCHMARK(BM_SignedEnvelope);
 BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeSchedules)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeSchedulesFromDocument)->Unit(benchmark::kMillisecond);
 
 double median(std::vector<double> values)
 {
@@ -90,11 +120,52 @@ void bareParse()
     benchmark::DoNotOptimize(QJsonDocument::fromJson(answerBytes()));
 }
 
-// What the app does with an answer: the client parses it, the decoder builds the models.
+// What the app does with an answer: the client checks it, the decoder builds the models.
 void parseAndDecode()
+{
+    benchmark::DoNotOptimize(decodedFromBytes());
+}
+
+void parseThenDecode()
 {
     const QJsonObject answer = QJsonDocument::fromJson(answerBytes()).object();
     benchmark::DoNotOptimize(ModelRegistry::instance().create(QStringLiteral("SchJsonModel"), answer.value("data")));
+}
+
+// The floor of any decode into models of text members: one QString made
+// from the bytes for every value, while reading the whole answer.
+void readStrings(JsonReader &reader)
+{
+    switch (reader.peek()) {
+    case JsonReader::Token::Object: {
+        reader.enterObject();
+        QByteArrayView key;
+        while (reader.nextKey(key))
+            readStrings(reader);
+        break;
+    }
+    case JsonReader::Token::Array:
+        reader.enterArray();
+        while (reader.nextElement())
+            readStrings(reader);
+        break;
+    case JsonReader::Token::String: {
+        QString text;
+        reader.readString(text);
+        benchmark::DoNotOptimize(text);
+        break;
+    }
+    default:
+        reader.skipValue();
+        break;
+    }
+}
+
+void stringFloor()
+{
+    JsonReader reader(answerBytes());
+    readStrings(reader);
+    benchmark::DoNotOptimize(reader.atEnd());
 }
 
 } // namespace
@@ -115,15 +186,24 @@ int main(int argc, char **argv)
     // Side by side: each round parses, then decodes, so both see the same machine.
     std::vector<double> parses;
     std::vector<double> decodes;
+    std::vector<double> documentDecodes;
+    std::vector<double> floors;
     for (int round = 0; round < 31; ++round) {
         parses.push_back(elapsedMs(bareParse));
         decodes.push_back(elapsedMs(parseAndDecode));
+        documentDecodes.push_back(elapsedMs(parseThenDecode));
+        floors.push_back(elapsedMs(stringFloor));
     }
     const double parse = median(parses);
     const double decode = median(decodes);
+    const double documentDecode = median(documentDecodes);
+    const double floor = median(floors);
     std::printf("schedule answer: %.1f KB, %d records; medians of %zu side-by-side rounds\n",
                 answerBytes().size() / 1024.0, 5000, parses.size());
-    std::printf("bare parse %.2f ms, parse + decode into SchJsonModel %.2f ms\n", parse, decode);
+    std::printf("bare parse %.2f ms; through a document then the models %.2f ms (%.2fx)\n", parse, documentDecode,
+                documentDecode / parse);
+    std::printf("floor: one QString per value read from the bytes %.2f ms (%.2fx)\n", floor, floor / parse);
+    std::printf("check + decode from the bytes into SchJsonModel %.2f ms\n", decode);
     std::printf("decode ratio %.2fx (aim <= 1.5x)\n", decode / parse);
     return 0;
 }

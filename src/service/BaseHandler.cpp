@@ -5,9 +5,13 @@
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/Clock.h"
 #include "platform/json/IntegerValue.h"
+#include "platform/json/JsonReader.h"
 #include "platform/json/ModelRegistry.h"
 #include "service/VantorAPIClient.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QUrl>
 
 namespace {
@@ -29,15 +33,62 @@ int answerCode(const QJsonValue &code)
     return IntegerValue::of(code);
 }
 
-QString messageText(const QJsonObject &answer, bool *present)
+QString messageText(const QJsonValue &message, bool *present)
 {
-    const auto it = answer.constFind(QStringLiteral("messageOut"));
-    *present = it != answer.constEnd() && !it->isNull() && !it->isUndefined();
+    *present = !message.isNull() && !message.isUndefined();
     if (!*present)
         return QString();
-    if (it->isString())
-        return it->toString();
-    return it->toVariant().toString();
+    if (message.isString())
+        return message.toString();
+    return message.toVariant().toString();
+}
+
+// The value of strict JSON bytes as the document parser reads it.
+QJsonValue parsedValue(QByteArrayView span)
+{
+    if (span.isEmpty())
+        return QJsonValue(QJsonValue::Undefined);
+    QByteArray wrapped;
+    wrapped.reserve(span.size() + 2);
+    wrapped.append('[').append(span).append(']');
+    return QJsonDocument::fromJson(wrapped).array().at(0);
+}
+
+// The members of an answer the decoder reads. `data` stays as its bytes
+// where the answer came as bytes, so a model is built straight from them.
+struct AnswerParts
+{
+    QJsonValue code;
+    QJsonValue message;
+    QJsonValue data;
+    QByteArrayView dataBytes;
+    bool fromBytes = false;
+};
+
+// An answer object in strict JSON, each of its three members at most once;
+// false leaves the answer to the document parser.
+bool readAnswer(QByteArrayView bytes, AnswerParts &parts)
+{
+    JsonReader reader(bytes);
+    if (reader.peek() != JsonReader::Token::Object || !reader.enterObject())
+        return false;
+    QByteArrayView code, message, data;
+    QByteArrayView key;
+    while (reader.nextKey(key)) {
+        QByteArrayView *slot = key == "code" ? &code : key == "messageOut" ? &message : key == "data" ? &data : nullptr;
+        QByteArrayView span;
+        if (!reader.skipValue(&span) || (slot && !slot->isNull()))
+            return false;
+        if (slot)
+            *slot = span;
+    }
+    if (!reader.atEnd())
+        return false;
+    parts.code = parsedValue(code);
+    parts.message = parsedValue(message);
+    parts.dataBytes = data;
+    parts.fromBytes = true;
+    return true;
 }
 
 } // namespace
@@ -122,7 +173,7 @@ bool BaseHandler::isSuccess(const HttpResult &result)
 {
     if (!result.ok())
         return false;
-    const int code = answerCode(result.json.toObject().value(QStringLiteral("code")));
+    const int code = answerCode(result.json().toObject().value(QStringLiteral("code")));
     return code == 0 || code == 2;
 }
 
@@ -143,11 +194,17 @@ ServiceRequest::Outcome BaseHandler::decode(const QString &funcode, const HttpRe
     }
 
     // Anything but an object carries no code: it reads as a success without data.
-    const QJsonObject answer = result.json.toObject();
-    const QJsonValue codeValue = answer.value(QStringLiteral("code"));
+    AnswerParts parts;
+    if (result.body().isEmpty() || !readAnswer(result.body(), parts)) {
+        const QJsonObject answer = result.json().toObject();
+        parts.code = answer.value(QStringLiteral("code"));
+        parts.message = answer.value(QStringLiteral("messageOut"));
+        parts.data = answer.value(QStringLiteral("data"));
+    }
+    const QJsonValue codeValue = parts.code;
     const int code = answerCode(codeValue);
     bool hasMessage = false;
-    const QString message = messageText(answer, &hasMessage);
+    const QString message = messageText(parts.message, &hasMessage);
 
     if (code == 0 || code == 2) {
         if (complete)
@@ -156,11 +213,12 @@ ServiceRequest::Outcome BaseHandler::decode(const QString &funcode, const HttpRe
         const auto &table = VantorAPIClient::sharedClient().modelDic();
         const auto entry = table.constFind(funcode);
         if (entry != table.constEnd()) {
-            const QJsonValue payload = answer.value(QStringLiteral("data"));
             if (entry->isEmpty())
-                data = QVariant::fromValue(payload);
+                data = QVariant::fromValue(parts.fromBytes ? parsedValue(parts.dataBytes) : parts.data);
+            else if (parts.fromBytes)
+                data = parts.dataBytes.isNull() ? QVariant() : ModelRegistry::instance().createFromBytes(*entry, parts.dataBytes);
             else
-                data = ModelRegistry::instance().create(*entry, payload);
+                data = ModelRegistry::instance().create(*entry, parts.data);
         }
         if (success)
             success(data, message);

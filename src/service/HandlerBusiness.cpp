@@ -48,7 +48,7 @@ ServiceRequestPtr HandlerBusiness::start(const QString &funcode, const QJsonObje
                 request->finish(kTokenRenewalFuncode, result);
                 return;
             }
-            const QJsonValue record = result.json.toObject().value(QStringLiteral("data"));
+            const QJsonValue record = result.json().toObject().value(QStringLiteral("data"));
             // An answer without a token cannot sign anything: the call ends
             // here rather than going out with an empty captcha.
             if (record.toObject().value(QStringLiteral("token")).toVariant().toString().isEmpty()) {

@@ -37,7 +37,7 @@ HttpResult resultOf(const QByteArray &bytes)
         result.errorCode = 3840;
         return result;
     }
-    result.json = document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array());
+    result.setJson(document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array()));
     return result;
 }
 

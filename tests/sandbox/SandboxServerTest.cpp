@@ -268,17 +268,17 @@ TEST_F(SandboxTest, ServesTokensAndFixturesOverHttpsToThePinnedClient)
 
     const HttpResult token = post(QStringLiteral("100102"), tokenRequest(systemCode, goodPassword()));
     ASSERT_TRUE(token.ok()) << token.errorText.toStdString();
-    const QString captcha = token.json[QStringLiteral("data")][QStringLiteral("token")].toString();
+    const QString captcha = token.json()[QStringLiteral("data")][QStringLiteral("token")].toString();
     const QJsonObject signedBody =
         QJsonDocument::fromJson(signedRequest(f100104, captcha, signFor(captcha, Clock::nowMSecs()))).object();
 
     const HttpResult update = post(f100104, signedBody);
     ASSERT_TRUE(update.ok()) << update.errorText.toStdString();
-    EXPECT_EQ(update.json.toObject(),
+    EXPECT_EQ(update.json().toObject(),
               (QJsonObject{{QStringLiteral("code"), 0}, {QStringLiteral("data"), QJsonObject{{QStringLiteral("update"), 0}}}}));
 
     const HttpResult unknown = post(QStringLiteral("100199"), signedBody);
-    EXPECT_EQ(unknown.json[QStringLiteral("code")].toInt(), 1);
+    EXPECT_EQ(unknown.json()[QStringLiteral("code")].toInt(), 1);
 
     // Another service cannot take the same port; it says why.
     SandboxSettings clash = server.settings();

@@ -1,5 +1,10 @@
 #include "support/FakeHttpClient.h"
 
+#include "platform/json/JsonReader.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTimer>
 
 FakeHttpClient::FakeHttpClient(QObject *parent) : HttpClient(parent) {}
@@ -61,6 +66,20 @@ FakeHttpClient::Request FakeHttpClient::last(const QString &funcode) const
     return {};
 }
 
+// As the real client hands answers over: strict JSON as its bytes.
+HttpResult FakeHttpClient::answered(const QJsonValue &json)
+{
+    HttpResult result;
+    const QByteArray bytes = json.isObject()  ? QJsonDocument(json.toObject()).toJson(QJsonDocument::Compact)
+                             : json.isArray() ? QJsonDocument(json.toArray()).toJson(QJsonDocument::Compact)
+                                              : QByteArray();
+    if (!bytes.isEmpty() && JsonReader::isStrict(bytes))
+        result.setBody(bytes);
+    else
+        result.setJson(json);
+    return result;
+}
+
 FakeHttpClient::Reply FakeHttpClient::next(const QString &funcode)
 {
     auto it = m_script.find(funcode);
@@ -88,7 +107,7 @@ HttpClient::RequestId FakeHttpClient::postJson(const QUrl &url, const QJsonObjec
         result.failure = reply.failure;
         result.errorCode = reply.errorCode;
     } else {
-        result.json = reply.json;
+        result = answered(reply.json);
     }
     // Always asynchronous, as a real transfer is.
     deliverLater(id, result, reply.delayMs);
@@ -118,9 +137,7 @@ void FakeHttpClient::releaseHanging(const QJsonValue &json)
 {
     const auto ids = m_pending.keys();
     for (quint64 id : ids) {
-        HttpResult result;
-        result.json = json;
-        deliver(id, result);
+        deliver(id, answered(json));
     }
 }
 

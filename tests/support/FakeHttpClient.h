@@ -73,6 +73,7 @@ public:
 
 private:
     Reply next(const QString &funcode);
+    static HttpResult answered(const QJsonValue &json);
     void deliver(quint64 id, const HttpResult &result);
     void deliverLater(quint64 id, const HttpResult &result, int delayMs);
 

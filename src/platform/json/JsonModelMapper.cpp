@@ -1,15 +1,18 @@
 #include "platform/json/JsonModelMapper.h"
 
 #include "platform/json/IntegerValue.h"
+#include "platform/json/JsonReader.h"
 #include "platform/json/ModelRegistry.h"
 
 #include <QHash>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QMetaContainer>
 #include <QMetaProperty>
 #include <QSequentialIterable>
 #include <QSet>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <cmath>
 #include <vector>
 
@@ -277,6 +280,211 @@ void writeText(const Field &field, void *gadget, QString text)
                                                             QMetaObject::WriteProperty, field.relativeIndex, argv);
 }
 
+// One value that is there (neither null nor absent) into its member; false
+// when the value refuses the object.
+bool apply(const Field &field, void *gadget, const QJsonValue &value, QVariant &converted)
+{
+    if (field.kind == Kind::Text && value.isString()) {
+        // Read straight from the parsed value, without a QVariant on the way.
+        QString text = value.toString();
+        // A MEMBER write skips values equal to the old one, and an empty
+        // text equals a null one: step through another value so "" is stored.
+        if (text.isEmpty())
+            writeText(field, gadget, QStringLiteral(" "));
+        writeText(field, gadget, std::move(text));
+        return true;
+    }
+    if (!convert(field, value, converted))
+        return !(!field.optional || field.checked);   // an optional value of the wrong type is left unset
+    // A MEMBER write skips values equal to the old one, and an empty text
+    // equals a null one: step through another value so "" is really stored.
+    if (field.kind == Kind::Text && converted.toString().isEmpty())
+        field.property.writeOnGadget(gadget, QStringLiteral(" "));
+    field.property.writeOnGadget(gadget, std::move(converted));
+    return true;
+}
+
+// Writes a value of the property's own type through its static call.
+void writeValue(const Field &field, void *gadget, void *value)
+{
+    int status = -1;
+    int flags = 0;
+    void *argv[] = {value, nullptr, &status, &flags};
+    field.property.enclosingMetaObject()->d.static_metacall(reinterpret_cast<QObject *>(gadget),
+                                                            QMetaObject::WriteProperty, field.relativeIndex, argv);
+}
+
+// The value of strict JSON bytes as the document parser reads it.
+QJsonValue parsedValue(QByteArrayView span)
+{
+    QByteArray wrapped;
+    wrapped.reserve(span.size() + 2);
+    wrapped.append('[').append(span).append(']');
+    return QJsonDocument::fromJson(wrapped).array().at(0);
+}
+
+enum class Read { Filled, Refused, Unsure };
+
+Read fillFrom(const QMetaObject &meta, void *gadget, JsonReader &reader);
+
+// A list of models from the reader, standing at an array.
+Read readModelList(const Field &field, void *gadget, JsonReader &reader)
+{
+    if (!reader.enterArray())
+        return Read::Unsure;
+    QVariant list(field.property.metaType());
+    void *container = list.data();
+    // One element is filled, appended as a copy and reset each time round.
+    Scratch element(field.sequence.valueMetaType());
+    bool fresh = true;
+    bool refused = false;
+    while (reader.nextElement()) {
+        if (refused) {
+            if (!reader.skipValue())
+                return Read::Unsure;
+            continue;
+        }
+        if (reader.peek() != JsonReader::Token::Object) {
+            refused = true;
+            if (!reader.skipValue())
+                return Read::Unsure;
+            continue;
+        }
+        if (!fresh)
+            element.reset();
+        fresh = false;
+        const Read read = fillFrom(*field.model, element.get(), reader);
+        if (read == Read::Unsure)
+            return Read::Unsure;
+        if (read == Read::Refused)
+            refused = true;
+        else
+            field.sequence.addValueAtEnd(container, element.get());
+    }
+    if (reader.unsure())
+        return Read::Unsure;
+    if (refused)
+        return Read::Refused;
+    writeValue(field, gadget, list.data());
+    return Read::Filled;
+}
+
+// The member named by a key: the one after the last found is tried first,
+// since answers list their keys in one order.
+int fieldOf(const Plan &plan, QByteArrayView key, int &cursor)
+{
+    const int count = int(plan.fields.size());
+    for (int step = 0; step < count; ++step) {
+        const int index = (cursor + step) % count;
+        if (QByteArrayView(plan.fields[index].latin1Key) == key) {
+            cursor = index + 1;
+            return index;
+        }
+    }
+    return -1;
+}
+
+// The same rules as the fill from a parsed object, straight from the bytes.
+// Refusals wait for the object's end: a repeated key (Unsure, for the
+// document parser to settle) outweighs them.
+Read fillFrom(const QMetaObject &meta, void *gadget, JsonReader &reader)
+{
+    using Token = JsonReader::Token;
+    const Plan &plan = planFor(meta);
+    if (!reader.enterObject())
+        return Read::Unsure;
+    QVarLengthArray<bool, 64> seen(qsizetype(plan.fields.size()), false);
+    bool refused = false;
+    int cursor = 0;
+    QByteArrayView key;
+    QVariant converted;
+    while (reader.nextKey(key)) {
+        const int index = fieldOf(plan, key, cursor);
+        if (index < 0) {
+            if (!reader.skipValue())
+                return Read::Unsure;
+            continue;
+        }
+        if (seen[index])
+            return Read::Unsure;
+        seen[index] = true;
+        const Field &field = plan.fields[index];
+        const Token token = reader.peek();
+        if (refused || token == Token::Null) {
+            if (!reader.skipValue())
+                return Read::Unsure;
+            if (token == Token::Null && !field.optional)
+                refused = true;
+            continue;
+        }
+        if (field.kind == Kind::Text && token == Token::String) {
+            QString text;
+            if (!reader.readString(text))
+                return Read::Unsure;
+            if (text.isEmpty()) {
+                QString step(QStringLiteral(" "));
+                writeValue(field, gadget, &step);
+            }
+            writeValue(field, gadget, &text);
+            continue;
+        }
+        if (field.kind == Kind::Model && token == Token::Object) {
+            QVariant model(field.property.metaType());
+            const Read read = fillFrom(*field.model, model.data(), reader);
+            if (read == Read::Unsure)
+                return Read::Unsure;
+            if (read == Read::Filled)
+                writeValue(field, gadget, model.data());
+            else if (!field.optional || field.checked)
+                refused = true;
+            continue;
+        }
+        if (field.kind == Kind::ModelList && token == Token::Array) {
+            const Read read = readModelList(field, gadget, reader);
+            if (read == Read::Unsure)
+                return Read::Unsure;
+            if (read == Read::Refused && (!field.optional || field.checked))
+                refused = true;
+            continue;
+        }
+        // Everything else as the parsed fill reads it: scalars as they are,
+        // other values through the document parser.
+        QJsonValue value;
+        const bool scalarKind = field.kind == Kind::Text || field.kind == Kind::Int || field.kind == Kind::Int64
+                                || field.kind == Kind::Double || field.kind == Kind::Bool;
+        if (scalarKind && token == Token::String) {
+            QString text;
+            if (!reader.readString(text))
+                return Read::Unsure;
+            value = text;
+        } else if (scalarKind && token == Token::Number) {
+            double number = 0;
+            if (!reader.readNumber(number))
+                return Read::Unsure;
+            value = number;
+        } else if (scalarKind && (token == Token::True || token == Token::False)) {
+            if (!reader.readLiteral())
+                return Read::Unsure;
+            value = token == Token::True;
+        } else {
+            QByteArrayView span;
+            if (!reader.skipValue(&span))
+                return Read::Unsure;
+            value = parsedValue(span);
+        }
+        if (!apply(field, gadget, value, converted))
+            refused = true;
+    }
+    if (reader.unsure())
+        return Read::Unsure;
+    if (refused)
+        return Read::Refused;
+    for (size_t i = 0; i < plan.fields.size(); ++i)
+        if (!seen[qsizetype(i)] && !plan.fields[i].optional)
+            return Read::Refused;
+    return Read::Filled;
+}
+
 } // namespace
 
 bool JsonModelMapper::fill(const QMetaObject &meta, void *gadget, const QJsonObject &json)
@@ -292,29 +500,28 @@ bool JsonModelMapper::fill(const QMetaObject &meta, void *gadget, const QJsonObj
                 return false;
             continue;
         }
-        if (field.kind == Kind::Text && type == QJsonValue::String) {
-            // Read straight from the parsed document, without a QJsonValue on the way.
-            QString text = found.value().toString();
-            // A MEMBER write skips values equal to the old one, and an empty
-            // text equals a null one: step through another value so "" is stored.
-            if (text.isEmpty())
-                writeText(field, gadget, QStringLiteral(" "));
-            writeText(field, gadget, std::move(text));
-            continue;
-        }
-        const QJsonValue value(found.value());
-        if (!convert(field, value, converted)) {
-            if (!field.optional || field.checked)
-                return false;
-            continue;   // an optional value of the wrong type is left unset
-        }
-        // A MEMBER write skips values equal to the old one, and an empty text
-        // equals a null one: step through another value so "" is really stored.
-        if (field.kind == Kind::Text && converted.toString().isEmpty())
-            field.property.writeOnGadget(gadget, QStringLiteral(" "));
-        field.property.writeOnGadget(gadget, std::move(converted));
+        if (!apply(field, gadget, found.value(), converted))
+            return false;
     }
     return true;
+}
+
+bool JsonModelMapper::fill(const QMetaObject &meta, void *gadget, QByteArrayView json)
+{
+    JsonReader reader(json);
+    if (reader.peek() != JsonReader::Token::Object)
+        return false;
+    const Read read = fillFrom(meta, gadget, reader);
+    if (read == Read::Filled && reader.atEnd())
+        return true;
+    if (read == Read::Refused && reader.atEnd())
+        return false;
+    // Bytes the reader is unsure of: the document parser decides, on a fresh model.
+    const QMetaType type = meta.metaType();
+    type.destruct(gadget);
+    type.construct(gadget);
+    const QJsonDocument document = QJsonDocument::fromJson(json.toByteArray());
+    return document.isObject() && fill(meta, gadget, document.object());
 }
 
 QJsonObject JsonModelMapper::toJson(const QMetaObject &meta, const void *gadget)

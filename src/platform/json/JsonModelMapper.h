@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QMetaObject>
@@ -17,6 +18,9 @@ class JsonModelMapper
 {
 public:
     static bool fill(const QMetaObject &meta, void *gadget, const QJsonObject &json);
+    // The same from the bytes of a JSON object, without building a document:
+    // the same model, or the same refusal (bytes that are no object refuse).
+    static bool fill(const QMetaObject &meta, void *gadget, QByteArrayView json);
 
     template <class T>
     static std::optional<T> fromJson(const QJsonValue &json)

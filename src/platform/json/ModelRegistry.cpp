@@ -28,6 +28,17 @@ QVariant ModelRegistry::create(const QString &className, const QJsonValue &data)
     return out;
 }
 
+QVariant ModelRegistry::createFromBytes(const QString &className, QByteArrayView data) const
+{
+    const QMetaObject *model = m_byName.value(className);
+    if (!model)
+        return {};
+    QVariant out(model->metaType());
+    if (!out.isValid() || !JsonModelMapper::fill(*model, out.data(), data))
+        return {};
+    return out;
+}
+
 QStringList ModelRegistry::names() const
 {
     QStringList out = m_byName.keys();

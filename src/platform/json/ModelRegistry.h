@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QHash>
 #include <QJsonValue>
 #include <QMetaObject>
@@ -27,6 +28,8 @@ public:
 
     // Invalid QVariant when the name is unknown or the mapper refuses the data.
     QVariant create(const QString &className, const QJsonValue &data) const;
+    // The same from the bytes of the data's JSON value, as received.
+    QVariant createFromBytes(const QString &className, QByteArrayView data) const;
     bool contains(const QString &className) const { return m_byName.contains(className); }
     // Every registered class name, sorted.
     QStringList names() const;

@@ -1,5 +1,7 @@
 #include "platform/net/QtHttpClient.h"
 
+#include "platform/json/JsonReader.h"
+
 #include "platform/foundation/AppConfig.h"
 
 #include <QJsonDocument>
@@ -246,12 +248,19 @@ HttpResult QtHttpClient::resultOf(QNetworkReply *reply, const Pending &pending)
     if (!pending.accepted.isEmpty() && !pending.accepted.contains(mime, Qt::CaseInsensitive))
         return failure(F::ContentType, CannotDecodeCode, QStringLiteral("unacceptable content type \"%1\"").arg(mime));
 
+    const QByteArray bytes = reply->readAll();
+    HttpResult result;
+    // Strict JSON is kept as bytes, for the decoder to read without a document;
+    // anything else is the document parser's to accept or refuse.
+    if (JsonReader::isStrict(bytes)) {
+        result.setBody(bytes);
+        return result;
+    }
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(reply->readAll(), &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError || document.isNull())
         return failure(F::Parse, ParseErrorCode, QStringLiteral("JSON: %1").arg(parseError.errorString()));
 
-    HttpResult result;
-    result.json = document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array());
+    result.setJson(document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array()));
     return result;
 }

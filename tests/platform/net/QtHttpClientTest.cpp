@@ -99,7 +99,7 @@ TEST_F(QtHttpClientTest, PinnedServerGetsTheJsonBodyAndItsAnswerIsParsed)
 
         ASSERT_TRUE(outcome.result.ok()) << outcome.result.errorText.toStdString();
         EXPECT_TRUE(outcome.onMainThread);
-        EXPECT_EQ(outcome.result.json, QJsonValue(answer));
+        EXPECT_EQ(outcome.result.json(), QJsonValue(answer));
         EXPECT_EQ(target->lastContentType(), "application/json");
         EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(target->lastBody())).object(), body);
     }
@@ -174,7 +174,7 @@ TEST_P(AnswerCases, AnswerIsClassified)
 
     EXPECT_EQ(outcome.result.failure, c.expected) << outcome.result.errorText.toStdString();
     if (c.expected == Failure::None)
-        EXPECT_EQ(outcome.result.json, QJsonDocument::fromJson(c.body).isArray()
+        EXPECT_EQ(outcome.result.json(), QJsonDocument::fromJson(c.body).isArray()
                                            ? QJsonValue(QJsonDocument::fromJson(c.body).array())
                                            : QJsonValue(QJsonDocument::fromJson(c.body).object()));
     else
