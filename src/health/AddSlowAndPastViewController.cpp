@@ -193,13 +193,10 @@ void AddSlowAndPastViewController::setUpForKind()
     if (edit) {
         m_nameField->setText(HistoryList::text(m_historyDic.value(HistoryEntryForm::nameKey(m_fromTag))));
         m_description->setPlainText(HistoryList::text(m_historyDic.value(HistoryEntryForm::descriptionKey(m_fromTag))));
-        // An edit keeps the entry's own date unless another is picked.
-        const QString recorded = HistoryList::text(m_historyDic.value(HistoryEntryForm::dateKey(m_fromTag)));
-        if (!recorded.isEmpty()) {
-            m_dateField->setText(recorded);
-            const QDateTime parsed = QDateTime::fromString(recorded.left(10).replace(u'-', u'/'), kDateFormat);
-            if (parsed.isValid())
-                m_dateWheel->setDate(QDateTime(parsed.date(), QTime(12, 0), Clock::serviceTimeZone()));
+        // An edit keeps the entry's own day unless another is picked, always sent in the add form.
+        if (const auto day = HistoryEntryForm::recordedDay(m_historyDic.value(HistoryEntryForm::dateKey(m_fromTag)))) {
+            m_dateField->setText(day->toString(kDateFormat));
+            m_dateWheel->setDate(QDateTime(*day, QTime(12, 0), Clock::serviceTimeZone()));
         }
     }
 }

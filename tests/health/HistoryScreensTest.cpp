@@ -361,6 +361,37 @@ TEST_F(EditorTest, EditKeepsTheRecordedDateAndAFailureKeepsTheForm)
     EXPECT_EQ(editor->descriptionView()->toPlainText(), QStringLiteral("冰敷"));
 }
 
+TEST_F(EditorTest, EditSendsTheRecordedDayInTheAddForm)
+{
+    const struct
+    {
+        int fromTag;
+        const char *entry, *funcode, *dateKey, *sent;
+    } cases[] = {
+        {1, R"({"id": 301, "recordTime": "2023-05-12 08:30:00", "anaphylactogenCode": "1.1",
+                "anaphylactogenName": "青霉素", "symptom": "皮疹"})", "101503", "recordTime", "2023/05/12"},
+        {2, R"({"id": 402, "diagnosesDate": "20211102", "diseaseName": "扭伤", "treatment": "冰敷"})", "101507",
+         "diagnosesDate", "2021/11/02"},
+        {3, R"({"id": 502, "recordTime": 1635784200000, "diseaseCode": "2", "diseaseName": "高血压",
+                "description": "稳定"})", "101511", "recordTime", "2021/11/02"},
+        // A date that names no day leaves today's.
+        {2, R"({"id": 403, "diagnosesDate": "不详", "diseaseName": "扭伤", "treatment": "冰敷"})", "101507",
+         "diagnosesDate", "2025/12/06"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.entry);
+        ScreenHarness h;
+        signIn();
+        AddSlowAndPastViewController *editor = showEditor(h, c.fromTag, 2, object(c.entry));
+        EXPECT_EQ(editor->dateField()->text(), QString::fromUtf8(c.sent));
+        h.http.answer(c.funcode, QJsonObject{{"code", 0}});
+        save(editor);
+        h.flush();
+        ASSERT_TRUE(h.http.funcodes().contains(QString::fromUtf8(c.funcode)));
+        EXPECT_EQ(h.http.last(c.funcode).args().value(c.dateKey).toString(), QString::fromUtf8(c.sent));
+    }
+}
+
 TEST_F(EditorTest, PastHistoryAddCarriesSystemCodeBesideAndChronicKindsComeFromTheirPicker)
 {
     {

@@ -2,6 +2,10 @@
 
 #include "health/models/HistoryList.h"
 
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QTimeZone>
+
 const QList<HistoryEntryForm::AllergenKind> &HistoryEntryForm::allergens()
 {
     static const QList<AllergenKind> table{
@@ -83,6 +87,25 @@ QString HistoryEntryForm::descriptionKey(int fromTag)
 QString HistoryEntryForm::dateKey(int fromTag)
 {
     return fromTag == 2 ? QStringLiteral("diagnosesDate") : QStringLiteral("recordTime");
+}
+
+std::optional<QDate> HistoryEntryForm::recordedDay(const QJsonValue &value)
+{
+    const QString text = value.isDouble() ? QString::number(static_cast<qint64>(value.toDouble()))
+                                          : HistoryList::text(value).trimmed();
+    static const QRegularExpression separated(
+        QStringLiteral("^([0-9]{4})\\s*[-/.年]\\s*([0-9]{1,2})\\s*[-/.月]\\s*([0-9]{1,2})(?![0-9])"));
+    static const QRegularExpression compact(QStringLiteral("^([0-9]{4})([0-9]{2})([0-9]{2})(?:[0-9]{6})?$"));
+    static const QRegularExpression msecs(QStringLiteral("^[0-9]{13}$"));
+    QRegularExpressionMatch match = separated.match(text);
+    if (!match.hasMatch())
+        match = compact.match(text);
+    QDate day;
+    if (match.hasMatch())
+        day = QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
+    else if (msecs.match(text).hasMatch())
+        day = QDateTime::fromMSecsSinceEpoch(text.toLongLong(), QTimeZone(QByteArrayLiteral("Asia/Shanghai"))).date();
+    return day.isValid() ? std::optional<QDate>(day) : std::nullopt;
 }
 
 QString HistoryEntryForm::missing(int fromTag, const Values &values)

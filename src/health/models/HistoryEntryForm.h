@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDate>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -41,7 +43,7 @@ public:
     };
     struct Values
     {
-        QString date;          // "yyyy/MM/dd" or the entry's own date
+        QString date;          // "yyyy/MM/dd"
         QString name;
         QString description;
         QString chosenCode;    // the allergen confirmed in the picker, if any
@@ -59,6 +61,9 @@ public:
     static QString nameKey(int fromTag);
     static QString descriptionKey(int fromTag);
     static QString dateKey(int fromTag);
+    // The day of an entry's date as the list sent it ("2021-11-02", "2021/11/02 08:00:00",
+    // "20211102", milliseconds, ...); none when it names no day.
+    static std::optional<QDate> recordedDay(const QJsonValue &value);
 
     // The message of the first missing value, or a null text when the form may be sent.
     static QString missing(int fromTag, const Values &values);

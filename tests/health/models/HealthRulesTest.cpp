@@ -254,3 +254,38 @@ TEST(HistoryEntryFormTest, RequestsForAddAndEditOfEachKind)
         EXPECT_EQ(json(request.args), QString::fromUtf8(c.args));
     }
 }
+
+TEST(HistoryEntryFormTest, RecordedDayReadsTheFormsAListMaySend)
+{
+    const struct
+    {
+        QJsonValue value;
+        QDate day;   // invalid: no day
+    } cases[] = {
+        {"2021/11/02", {2021, 11, 2}},
+        {"2021-11-02", {2021, 11, 2}},
+        {"2021-11-02 08:30:00", {2021, 11, 2}},
+        {"2021-11-02T23:59:59", {2021, 11, 2}},
+        {"2021.1.5", {2021, 1, 5}},
+        {"2021年11月02日", {2021, 11, 2}},
+        {"20211102", {2021, 11, 2}},
+        {"20211102083000", {2021, 11, 2}},
+        {20211102, {2021, 11, 2}},
+        // 2021-11-01 16:30 UTC is already the 2nd in the service's zone.
+        {"1635784200000", {2021, 11, 2}},
+        {1635784200000.0, {2021, 11, 2}},
+        {"2021-13-02", {}},
+        {"2021-11-021", {}},
+        {"2021", {}},
+        {"暂无时间", {}},
+        {"", {}},
+        {QJsonValue(), {}},
+    };
+    for (const auto &c : cases) {
+        const std::optional<QDate> day = HistoryEntryForm::recordedDay(c.value);
+        SCOPED_TRACE(QJsonDocument(QJsonArray{c.value}).toJson(QJsonDocument::Compact).toStdString());
+        EXPECT_EQ(day.has_value(), c.day.isValid());
+        if (day && c.day.isValid())
+            EXPECT_EQ(*day, c.day);
+    }
+}
