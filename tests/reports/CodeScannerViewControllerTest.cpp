@@ -9,6 +9,9 @@
 #include "reports/CodeScannerViewController.h"
 #include "reports/OverLayerView.h"
 
+#include <ZXing/BitMatrix.h>
+#include <ZXing/MultiFormatWriter.h>
+
 #include <QLabel>
 #include <QPainter>
 
@@ -24,6 +27,21 @@ QImage pictureWithCode(const QSize &size, const QPoint &centre, const QString &t
     const QImage code = QrCodeImage::create(text).scaled(150, 150);
     QPainter painter(&picture);
     painter.drawImage(centre - QPoint(75, 75), code);
+    return picture;
+}
+
+// A camera picture with a Code 39 label across the scan window.
+QImage pictureWithCode39(const QSize &size, const QRect &window, const std::string &label)
+{
+    const ZXing::BitMatrix m =
+        ZXing::MultiFormatWriter(ZXing::BarcodeFormat::Code39).setMargin(6).encode(label, window.width() - 10, 80);
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    for (int y = 0; y < m.height(); ++y)
+        for (int x = 0; x < m.width(); ++x)
+            if (m.get(x, y))
+                painter.fillRect(window.left() + 5 + x, window.center().y() - 40 + y, 1, 1, Qt::black);
     return picture;
 }
 
@@ -91,6 +109,29 @@ TEST_F(CodeScannerTest, ACodeInsideTheWindowIsPostedOnceAndTheScannerCloses)
     EXPECT_TRUE(*stopped);
     EXPECT_TRUE(ScreenHarness::alerts().isEmpty());
 }
+
+struct Code39Case
+{
+    const char *label, *posted;
+};
+
+class Code39ScanTest : public CodeScannerTest, public ::testing::WithParamInterface<Code39Case>
+{
+};
+
+TEST_P(Code39ScanTest, IsPostedWithoutItsMod43CheckCharacter)
+{
+    const std::string label = GetParam().label;
+    open([label](const QSize &size) {
+        return QList<QImage>{pictureWithCode39(size, CodeScannerViewController::scanWindow(size.width()), label)};
+    });
+    ASSERT_TRUE(ScreenHarness::waitUntil([&] { return !posted.isEmpty(); }));
+    h.flush();
+    EXPECT_EQ(posted, QStringList{QString::fromLatin1(GetParam().posted)});
+}
+
+// "R20" checks to "T"; a plain label ends in anything else.
+INSTANTIATE_TEST_SUITE_P(Labels, Code39ScanTest, ::testing::Values(Code39Case{"R20T", "R20"}, Code39Case{"R20", "R20"}));
 
 TEST_F(CodeScannerTest, ACodeOutsideTheWindowIsNotRead)
 {

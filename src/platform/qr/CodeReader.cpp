@@ -2,6 +2,10 @@
 
 #include <ZXing/ReadBarcode.h>
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace {
 
 ZXing::BarcodeFormat format(CodeReader::Symbology symbology)
@@ -11,7 +15,8 @@ ZXing::BarcodeFormat format(CodeReader::Symbology symbology)
     switch (symbology) {
     case S::UpcE:
         return F::UPCE;
-    case S::Code39:   // with or without its check character (mod 43)
+    case S::Code39:
+    case S::Code39Mod43:   // the check character is ours to validate
         return F::Code39;
     case S::Ean13:
         return F::EAN13;
@@ -31,6 +36,25 @@ ZXing::BarcodeFormat format(CodeReader::Symbology symbology)
     return F::None;
 }
 
+// The text without its check character when its last character is the mod 43
+// check of the others; none otherwise.
+std::optional<std::string> withoutMod43Check(const std::string &text)
+{
+    static constexpr std::string_view alphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
+    if (text.size() < 2)
+        return std::nullopt;
+    int sum = 0;
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        const size_t value = alphabet.find(text[i]);
+        if (value == std::string_view::npos)
+            return std::nullopt;
+        sum += int(value);
+    }
+    if (alphabet[size_t(sum % 43)] != text.back())
+        return std::nullopt;
+    return text.substr(0, text.size() - 1);
+}
+
 bool symbology(ZXing::BarcodeFormat f, CodeReader::Symbology *out)
 {
     for (auto s : {CodeReader::Symbology::UpcE, CodeReader::Symbology::Code39, CodeReader::Symbology::Ean13,
@@ -48,7 +72,7 @@ bool symbology(ZXing::BarcodeFormat f, CodeReader::Symbology *out)
 
 QList<CodeReader::Symbology> CodeReader::scannerSymbologies()
 {
-    return {Symbology::UpcE, Symbology::Code39, Symbology::Ean13, Symbology::Ean8, Symbology::Code93,
+    return {Symbology::UpcE, Symbology::Code39, Symbology::Code39Mod43, Symbology::Ean13, Symbology::Ean8, Symbology::Code93,
             Symbology::Code128, Symbology::Pdf417, Symbology::Qr, Symbology::Aztec};
 }
 
@@ -76,8 +100,20 @@ bool CodeReader::read(const QImage &picture, const QRect &window, Code *code) co
     Symbology found;
     if (!result.isValid() || !symbology(result.format(), &found))
         return false;
+    std::string text = result.text();
+    if (found == Symbology::Code39) {
+        const std::optional<std::string> checked = m_symbologies.contains(Symbology::Code39Mod43)
+                                                       ? withoutMod43Check(text)
+                                                       : std::nullopt;
+        if (checked) {
+            text = *checked;
+            found = Symbology::Code39Mod43;
+        } else if (!m_symbologies.contains(Symbology::Code39)) {
+            return false;
+        }
+    }
     if (code) {
-        code->text = QString::fromStdString(result.text());
+        code->text = QString::fromStdString(text);
         code->symbology = found;
         code->eccLevel = QString::fromStdString(result.ecLevel());
         const auto &bytes = result.bytes();

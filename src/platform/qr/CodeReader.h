@@ -11,7 +11,10 @@
 class CodeReader
 {
 public:
-    enum class Symbology { UpcE, Code39, Ean13, Ean8, Code93, Code128, Pdf417, Qr, Aztec };
+    // Code39Mod43: a Code 39 label whose last character is its mod 43 check;
+    // it is read without that character. With both Code 39 kinds asked for, a
+    // label whose last character checks is taken as the mod 43 kind.
+    enum class Symbology { UpcE, Code39, Code39Mod43, Ean13, Ean8, Code93, Code128, Pdf417, Qr, Aztec };
 
     struct Code
     {

@@ -24,6 +24,16 @@ QImage ean13(const std::string &digits, int width = 190, int height = 80)
     return image;
 }
 
+QImage code39(const std::string &text, int width = 300, int height = 100)
+{
+    const ZXing::BitMatrix m = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::Code39).setMargin(10).encode(text, width, height);
+    QImage image(m.width(), m.height(), QImage::Format_Grayscale8);
+    for (int y = 0; y < m.height(); ++y)
+        for (int x = 0; x < m.width(); ++x)
+            image.scanLine(y)[x] = m.get(x, y) ? 0 : 255;
+    return image;
+}
+
 // A camera-sized picture with the given pictures placed on a light background.
 QImage scene(const QList<QPair<QPoint, QImage>> &placed, QSize size = QSize(750, 1334))
 {
@@ -81,6 +91,37 @@ TEST(QrCodeImageTest, ModulesAreWholeSharpSquaresWithAQuietZone)
             ASSERT_EQ(corner.red() == 0, dark);
             ASSERT_EQ(far.red() == 0, dark);
         }
+    }
+}
+
+TEST(CodeReaderTest, Code39Mod43LabelsLoseTheirCheckCharacter)
+{
+    using S = CodeReader::Symbology;
+    // "12345" checks to "F" (1+2+3+4+5 = 15), "CODE-39" to "P" (12+24+13+14+36+3+9 = 111, mod 43 = 25).
+    const struct
+    {
+        QList<S> asked;
+        const char *label;
+        bool read;
+        const char *text;
+        S symbology;
+    } cases[] = {
+        {CodeReader::scannerSymbologies(), "12345F", true, "12345", S::Code39Mod43},
+        {CodeReader::scannerSymbologies(), "CODE-39P", true, "CODE-39", S::Code39Mod43},
+        {CodeReader::scannerSymbologies(), "12345", true, "12345", S::Code39},
+        {CodeReader::scannerSymbologies(), "12345G", true, "12345G", S::Code39},
+        {{S::Code39}, "12345F", true, "12345F", S::Code39},
+        {{S::Code39Mod43}, "12345F", true, "12345", S::Code39Mod43},
+        {{S::Code39Mod43}, "12345G", false, "", S::Code39},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        CodeReader::Code code;
+        ASSERT_EQ(CodeReader(c.asked).read(code39(c.label), QRect(), &code), c.read);
+        if (!c.read)
+            continue;
+        EXPECT_EQ(code.text, QString::fromLatin1(c.text));
+        EXPECT_EQ(code.symbology, c.symbology);
     }
 }
 
