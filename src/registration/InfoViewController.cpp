@@ -184,8 +184,28 @@ void InfoViewController::viewDidLoad()
     shadow->setOffset(0, -1);
     shadow->setColor(Theme::dimColor(50));
     viewContainBtn->setGraphicsEffect(shadow);
-    auto *barLayout = new QHBoxLayout(viewContainBtn);
+    auto *barLayout = new QVBoxLayout(viewContainBtn);
     barLayout->setContentsMargins(15, 8, 15, 8);
+    m_priceFailure = new QWidget(viewContainBtn);
+    m_priceFailure->setObjectName(QStringLiteral("priceFailure"));
+    auto *failureLayout = new QHBoxLayout(m_priceFailure);
+    failureLayout->setContentsMargins(0, 0, 0, 0);
+    m_priceFailureLabel = new QLabel(m_priceFailure);
+    m_priceFailureLabel->setObjectName(QStringLiteral("priceFailureLabel"));
+    m_priceFailureLabel->setTextFormat(Qt::PlainText);
+    m_priceFailureLabel->setWordWrap(true);
+    m_priceFailureLabel->setFont(Theme::systemFont(14));
+    m_priceFailureLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::bookingNoteColor())));
+    m_priceRetry = new QPushButton(QStringLiteral("重新获取"), m_priceFailure);
+    m_priceRetry->setObjectName(QStringLiteral("priceRetry"));
+    m_priceRetry->setFont(Theme::systemFont(14));
+    m_priceRetry->setMinimumHeight(30);
+    m_priceRetry->setStyleSheet(Theme::borderedButtonStyle(Theme::themeColor()));
+    connect(m_priceRetry, &QPushButton::clicked, this, &InfoViewController::askRealCost);
+    failureLayout->addWidget(m_priceFailureLabel, 1);
+    failureLayout->addWidget(m_priceRetry);
+    m_priceFailure->hide();
+    barLayout->addWidget(m_priceFailure);
     m_btn = new QPushButton(RegistrationSubmission::submitTitle(m_ghRegType), viewContainBtn);
     m_btn->setObjectName(QStringLiteral("btn"));
     m_btn->setMinimumHeight(42);
@@ -299,18 +319,40 @@ void InfoViewController::getRegistration()
     if (previousFee.isNull())
         m_argsDic.remove(QStringLiteral("fee"));   // written once a price is known
     if (RegistrationSubmission::asksRealCost(m_ghRegType)) {
-        api().call<QJsonObject>(QStringLiteral("100727"), RegistrationSubmission::realCostArgs(m_sch),
-                                RequestScope::Errors::Silent)
-            .busy()
-            .success([this](const QJsonObject &answer) {
-                setPrice(float(DecimalText::value(answer.value(QStringLiteral("allFee")))));
-                afterPrice();
-            })
-            .complete([this] { reloadRows(); });
+        askRealCost();
         return;
     }
     setPrice(RegistrationSubmission::schedulePrice(m_sch));
     afterPrice();
+}
+
+void InfoViewController::askRealCost()
+{
+    m_priceFailure->hide();
+    api().call<QJsonObject>(QStringLiteral("100727"), RegistrationSubmission::realCostArgs(m_sch),
+                            RequestScope::Errors::Silent)
+        .busy()
+        .success([this](const QJsonObject &answer) {
+            m_priceFailure->hide();
+            setPrice(float(DecimalText::value(answer.value(QStringLiteral("allFee")))));
+            afterPrice();
+        })
+        .failure([this](const QJsonValue &code, const QString &message) {
+            // The network's own message is not for the user.
+            if (!message.isEmpty() && code.toVariant().toString() != QStringLiteral("9999"))
+                showPriceFailure(message);
+        })
+        .complete([this] {
+            reloadRows();
+            // Complete comes first: a success hides this again, a refusal puts its own words.
+            showPriceFailure(QStringLiteral("挂号费用获取失败，请重新获取"));
+        });
+}
+
+void InfoViewController::showPriceFailure(const QString &reason)
+{
+    m_priceFailureLabel->setText(reason);
+    m_priceFailure->show();
 }
 
 void InfoViewController::setPrice(float price)

@@ -57,6 +57,9 @@ public:
     QLabel *priceLabel() const { return m_priceLabel; }
     QLabel *noticeLabel() const { return m_noticeLabel; }
     QLabel *labelNumber() const { return m_labelNumber; }
+    // Shown while the price could not be had: why, and a way to ask again.
+    QLabel *priceFailureLabel() const { return m_priceFailureLabel; }
+    QPushButton *priceRetryButton() const { return m_priceRetry; }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -77,6 +80,8 @@ private:
     void loadNotes();
     void loadUserInfo();
     void getRegistration();
+    void askRealCost();
+    void showPriceFailure(const QString &reason);
     void setPrice(float price);
     void afterPrice();
     void openCards(bool asDelegate);
@@ -99,6 +104,9 @@ private:
     QLabel *m_priceLabel = nullptr;
     QLabel *m_noticeLabel = nullptr;
     QLabel *m_labelNumber = nullptr;
+    QWidget *m_priceFailure = nullptr;
+    QLabel *m_priceFailureLabel = nullptr;
+    QPushButton *m_priceRetry = nullptr;
     TableModel<Row> m_rows{[](const Row &row, int role) { return rowData(row, role); }};
     QList<Row> m_bookingRows;
     QList<Row> m_personRows;

@@ -10,6 +10,9 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
+#include <QWindow>
+#include <functional>
 
 using namespace RegistrationTest;
 
@@ -58,6 +61,13 @@ QStringList rowTexts(const QList<InfoViewController::Row> &rows)
     for (const InfoViewController::Row &row : rows)
         out << row.title + QLatin1Char('=') + row.content;
     return out;
+}
+
+// A click as the user's arrives: through the window, so whatever covers or blocks the widget counts.
+void clickThroughWindow(QWidget *widget)
+{
+    QWidget *window = widget->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window, widget->rect().center()));
 }
 
 void answerInfo(ScreenHarness &h, const QJsonObject &user = infoUser())
@@ -512,6 +522,50 @@ TEST(InfoViewControllerTest, ASameDayPriceIsTheServicesRealCostWhereTheHospitalS
     EXPECT_EQ(shownText(info->priceLabel()), QStringLiteral("0.00元"));
     EXPECT_FALSE(info->btn()->isEnabled());
     EXPECT_FALSE(ScreenHarness::busy(info));
+}
+
+TEST(InfoViewControllerTest, AFailedRealCostSaysWhyAndIsAskedAgainOnTheScreen)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(FakeHttpClient &)> fail;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {"refused with a message",
+         [](FakeHttpClient &http) { http.answer("100727", QJsonObject{{"code", 1}, {"messageOut", "号源已变更"}}); },
+         "号源已变更"},
+        {"refused without one", [](FakeHttpClient &http) { http.answer("100727", QJsonObject{{"code", 1}}); },
+         "挂号费用获取失败，请重新获取"},
+        {"no network", [](FakeHttpClient &http) { http.fail("100727", 9999); }, "挂号费用获取失败，请重新获取"},
+        {"no answer", [](FakeHttpClient &http) { http.fail("100727"); }, "挂号费用获取失败，请重新获取"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenHarness h;
+        setParameters({{"HOS_MUST_CARD", "2"}, {"IF_REAL_COST", "0"}});
+        answerInfo(h);
+        c.fail(h.http);
+        InfoViewController *info = openInfo(h, 2);
+        h.flush();
+        EXPECT_FALSE(info->btn()->isEnabled());
+        ASSERT_TRUE(info->priceFailureLabel()->isVisible());
+        EXPECT_EQ(info->priceFailureLabel()->text(), QString::fromUtf8(c.reason));
+        ASSERT_TRUE(info->priceRetryButton()->isVisible());
+        EXPECT_TRUE(ScreenHarness::alerts().isEmpty());
+
+        h.http.clearScript();
+        h.http.answerData(QStringLiteral("100727"), QJsonObject{{"allFee", "20.5"}});
+        clickThroughWindow(info->priceRetryButton());
+        h.flush();
+        EXPECT_EQ(h.http.count(QStringLiteral("100727")), 2);
+        EXPECT_EQ(h.topScreen(), info);
+        EXPECT_EQ(shownText(info->priceLabel()), QStringLiteral("20.50元"));
+        EXPECT_FALSE(info->priceFailureLabel()->isVisible());
+        EXPECT_TRUE(info->btn()->isEnabled());
+        EXPECT_EQ(info->argsDic().value("fee"), QJsonValue(QStringLiteral("20.50")));
+    }
 }
 
 TEST(InfoViewControllerTest, TheHomeButtonGoesBackToTheFirstScreen)
