@@ -177,10 +177,11 @@ void DiagnosisSettlementViewController::checkButtonAction()
         showToast(QStringLiteral("您好，请选择医院！"));
         return;
     }
-    const bool hidden = cardRowsHidden();
     const QString cardNumber = UserDefaultsUtils::stringWithKey(kFormCardNumber);
-    // A placeholder is no card: the user chooses one before anything is sent.
-    if (!hidden && (UserDefaultsUtils::valueWithKey(kFormCardTypeName).isUndefined() || OutpatientChargeRules::isPlaceholderCardNumber(cardNumber))) {
+    // Only a hospital that asks for the card (0) makes the user choose one; a
+    // placeholder is no card there, and elsewhere it goes out as no number.
+    const bool asksForCard = IntegerValue::of(KQConfigure::configure(QStringLiteral("IF_MEDI_CARD_SHOW"))) == 0;
+    if (asksForCard && (UserDefaultsUtils::valueWithKey(kFormCardTypeName).isUndefined() || OutpatientChargeRules::isPlaceholderCardNumber(cardNumber))) {
         showToast(QStringLiteral("您好，请选择您的卡号！"));
         return;
     }

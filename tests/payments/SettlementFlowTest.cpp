@@ -21,6 +21,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace PaymentsTest;
@@ -130,6 +131,40 @@ TEST(SettlementFormTest, DefaultCardDecidesWhatTheCheckSends)
         auto *list = h.top<SettlementListViewController>();
         ASSERT_NE(list, nullptr) << c.name;
         EXPECT_EQ(list->payStateStr(), QStringLiteral("1"));
+    }
+}
+
+TEST(SettlementFormTest, OnlyAHospitalAskingForTheCardMakesTheCheckWaitForOne)
+{
+    struct Case
+    {
+        const char *cardShow;
+        bool waits;
+    };
+    const Case cases[] = {{"0", true}, {"", true}, {"2", false}, {"3", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.cardShow);
+        SettlementHarness h;
+        setParameters({{QStringLiteral("IF_MEDI_CARD_SHOW"), QString::fromUtf8(c.cardShow)}});
+        h.http.answerData(QStringLiteral("100207"), QJsonObject{{"cardList", QJsonArray{}}});
+        auto *form = h.openForm();
+        ASSERT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("cardNumber")), QStringLiteral("请选择诊疗卡"));
+        h.http.answerData(QStringLiteral("102101"), page({}, 0));
+        QWidget *window = form->window();
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                          form->checkButton()->mapTo(window, form->checkButton()->rect().center()));
+        h.flush();
+        if (c.waits) {
+            EXPECT_EQ(h.toasts(), QStringList{QStringLiteral("您好，请选择您的卡号！")});
+            EXPECT_EQ(h.http.count(QStringLiteral("102101")), 0);
+            continue;
+        }
+        EXPECT_TRUE(h.toasts().isEmpty());
+        ASSERT_GE(h.http.count(QStringLiteral("102101")), 1);
+        for (const FakeHttpClient::Request &sent : h.http.requests())
+            if (sent.funcode == QStringLiteral("102101"))
+                EXPECT_EQ(sent.args().value("cardNumber"), QJsonValue(QString())) << "a placeholder is never sent as a card number";
+        EXPECT_NE(h.top<SettlementListViewController>(), nullptr);
     }
 }
 
