@@ -110,26 +110,18 @@ void NewProtocolViewController::takeAgreement(const QJsonObject &info)
     m_consentCodeStr = ServiceValue::text(info.value(QStringLiteral("consentCode")));
     m_consentVersionStr = ServiceValue::text(info.value(QStringLiteral("consentVersion")));
     m_appNameStr = ServiceValue::text(info.value(QStringLiteral("appName")));
-}
-
-bool NewProtocolViewController::hasConsentValues() const
-{
-    return !m_appNameStr.isEmpty() && !m_consentCodeStr.isEmpty() && !m_consentVersionStr.isEmpty();
+    // The service's answer is the agreement, even with empty values.
+    m_agreementLoaded = true;
 }
 
 void NewProtocolViewController::agreeButtonAction()
 {
-    if (hasConsentValues()) {
+    if (m_agreementLoaded) {
         signConsent();
         return;
     }
     // The consent can only be signed for a known agreement: ask for it first.
-    loadAgreement([this] {
-        if (hasConsentValues())
-            signConsent();
-        else
-            showToast(QStringLiteral("协议信息获取失败，请稍后重试"));
-    });
+    loadAgreement([this] { signConsent(); });
 }
 
 void NewProtocolViewController::signConsent()

@@ -39,16 +39,16 @@ public:
     static QString signDateText(qint64 msecsSinceEpoch);
 
 private:
-    // Asks for the agreement; then runs after, whether it arrived or not.
+    // Asks for the agreement; then runs after once it has arrived.
     void loadAgreement(std::function<void()> after);
     void takeAgreement(const QJsonObject &info);
-    bool hasConsentValues() const;
     void signConsent();
 
     QString m_protocolId;
     QString m_consentCodeStr;
     QString m_consentVersionStr;
     QString m_appNameStr;
+    bool m_agreementLoaded = false;
     WebView *m_webView = nullptr;
     QPushButton *m_disagreeButton = nullptr;
     QPushButton *m_agreeButton = nullptr;

@@ -144,6 +144,11 @@ void NewRegisterViewController::loadProtocolInterfaceData()
 {
     api().call<QJsonObject>(QStringLiteral("10021901"), {}, RequestScope::Errors::Alert)
         .busy()
+        .complete([this] {
+            // Until an answer has come the link asks again; an answer (which comes next) names the agreement.
+            if (!m_protocolLoaded)
+                m_protocalBtn->setText(QStringLiteral("协议信息获取失败，点击重新获取"));
+        })
         .success([this](const QJsonObject &info) {
             m_protocolId = ServiceValue::text(info.value(QStringLiteral("proId")));
             m_consentCodeStr = ServiceValue::text(info.value(QStringLiteral("consentCode")));
@@ -151,8 +156,8 @@ void NewRegisterViewController::loadProtocolInterfaceData()
             m_appNameStr = ServiceValue::text(info.value(QStringLiteral("appName")));
             // A missing value counts as 0: the tick is then required.
             m_isControl = IntegerValue::of(info.value(QStringLiteral("isControl"))) == 0;
-            // Without the agreement's values a sign-up would go out without consent.
-            m_protocolLoaded = !m_protocolId.isEmpty() && !m_consentCodeStr.isEmpty() && !m_consentVersionStr.isEmpty();
+            // The answer is the agreement, even with empty values.
+            m_protocolLoaded = true;
             m_protocalBtn->setText(
                 QStringLiteral("我已阅读并同意《%1》").arg(ServiceValue::text(info.value(QStringLiteral("title")))));
             updateConfirmButton();
@@ -182,6 +187,10 @@ void NewRegisterViewController::ifAgreeButtonAction()
 
 void NewRegisterViewController::readProtocal()
 {
+    if (!m_protocolLoaded) {
+        loadProtocolInterfaceData();
+        return;
+    }
     ViewController *next = ScreenRegistry::shared().create(QStringLiteral("ProtocolViewController"));
     if (!next || !navigationController()) {
         delete next;

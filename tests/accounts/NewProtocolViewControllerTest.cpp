@@ -51,10 +51,12 @@ QJsonObject consentFetchRefusal()
     return QJsonObject{{QStringLiteral("code"), 1}, {QStringLiteral("messageOut"), QStringLiteral("网络繁忙")}};
 }
 
-QJsonObject agreementWithoutConsentCode()
+QJsonObject agreementWithEmptyConsentValues()
 {
     QJsonObject info = agreementInfo();
     info.remove(QStringLiteral("consentCode"));
+    info.insert(QStringLiteral("consentVersion"), QString());
+    info.insert(QStringLiteral("appName"), QString());
     return info;
 }
 
@@ -64,6 +66,9 @@ struct NewProtocolConsentFetch
     QJsonValue first, second;
     bool signs;
     QStringList toasts;
+    // What a signing sends: the requests in order and the consent code.
+    QStringList sent = {QStringLiteral("10021901"), QStringLiteral("10021901"), QStringLiteral("100229")};
+    QString consentCode = QStringLiteral("CONSENT-1");
 };
 
 class NewProtocolConsentFetchTest : public NewProtocolTest,
@@ -181,9 +186,8 @@ TEST_P(NewProtocolConsentFetchTest, SignsOnlyForAKnownAgreement)
     click("agreeButton");
     if (c.signs) {
         ASSERT_TRUE(waitUntil([&] { return !home->calls.isEmpty(); }));
-        EXPECT_EQ(http.funcodes(), (QStringList{"10021901", "10021901", "100229"}));
-        EXPECT_EQ(http.last(QStringLiteral("100229")).args().value(QStringLiteral("consentCode")).toString(),
-                  QStringLiteral("CONSENT-1"));
+        EXPECT_EQ(http.funcodes(), c.sent);
+        EXPECT_EQ(http.last(QStringLiteral("100229")).args().value(QStringLiteral("consentCode")), QJsonValue(c.consentCode));
     } else {
         ASSERT_TRUE(waitUntil([&] { return http.count(QStringLiteral("10021901")) == 2 && !busy(); }));
         flush();   // nothing further may follow
@@ -201,10 +205,11 @@ INSTANTIATE_TEST_SUITE_P(
          QJsonObject{{QStringLiteral("code"), 0}, {QStringLiteral("data"), agreementInfo()}}, true, {}},
         NewProtocolConsentFetch{"first fetch failed, and again", consentFetchRefusal(), consentFetchRefusal(), false,
          {QStringLiteral("网络繁忙")}},
-        NewProtocolConsentFetch{"the agreement lacks its consent code",
-         QJsonObject{{QStringLiteral("code"), 0}, {QStringLiteral("data"), agreementWithoutConsentCode()}},
-         QJsonObject{{QStringLiteral("code"), 0}, {QStringLiteral("data"), agreementWithoutConsentCode()}}, false,
-         {QStringLiteral("协议信息获取失败，请稍后重试")}}));
+        // An answered fetch is the agreement, whatever values it gives.
+        NewProtocolConsentFetch{"the agreement's consent values are empty",
+         QJsonObject{{QStringLiteral("code"), 0}, {QStringLiteral("data"), agreementWithEmptyConsentValues()}},
+         QJsonObject{{QStringLiteral("code"), 0}, {QStringLiteral("data"), agreementInfo()}}, true, {},
+         {QStringLiteral("10021901"), QStringLiteral("100229")}, QString()}));
 
 TEST_F(NewProtocolTest, AFailedSigningKeepsTheScreenOpen)
 {

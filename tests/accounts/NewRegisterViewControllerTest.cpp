@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -226,9 +227,47 @@ INSTANTIATE_TEST_SUITE_P(
                                            false, true},
                       NewRegisterAgreement{"tick optional", agreement(QStringLiteral("1")), false, true, true},
                       NewRegisterAgreement{"agreement failed", QJsonValue(), true, false, false},
+                      // An answered fetch is the agreement, whatever values it gives.
                       NewRegisterAgreement{"agreement without consent values",
                                            QJsonObject{{QStringLiteral("isControl"), QStringLiteral("1")}}, false,
-                                           false, false}));
+                                           true, true}));
+
+TEST_F(NewRegisterTest, AFailedAgreementIsAskedAgainFromItsLinkAndEmptyValuesGoOut)
+{
+    http.answer(QStringLiteral("10021901"), QJsonObject{{QStringLiteral("code"), 1},
+                                                      {QStringLiteral("messageOut"), QStringLiteral("协议获取失败")}});
+    QJsonObject empty = agreement(QStringLiteral("1"));
+    empty.insert(QStringLiteral("proId"), QString());
+    empty.insert(QStringLiteral("consentCode"), QString());
+    empty.remove(QStringLiteral("consentVersion"));
+    http.answerData(QStringLiteral("10021901"), empty);
+    ASSERT_TRUE(openRegister(QJsonValue(QJsonValue::Undefined)));
+    flush();
+    EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("协议获取失败")});
+    closeAlerts();
+    QPushButton *link = button(screen, "protocalBtn");
+    EXPECT_EQ(link->text(), QStringLiteral("协议信息获取失败，点击重新获取"));
+    fill(kNewId, QStringLiteral("abc123"), QStringLiteral("abc123"));
+    getCode();
+    typeInto(screen, "cell5", QStringLiteral("654321"));
+    EXPECT_FALSE(button(screen, "confirmButton")->isEnabled()) << "waits for the agreement";
+
+    QWidget *window = screen->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, link->mapTo(window, link->rect().center()));
+    flush();
+    EXPECT_EQ(http.count(QStringLiteral("10021901")), 2);
+    EXPECT_EQ(presentedStack()->topViewController(), screen.data()) << "asking again opens no page";
+    EXPECT_EQ(link->text(), QStringLiteral("我已阅读并同意《用户服务协议》"));
+    typeInto(screen, "cell5", QStringLiteral("123456"));
+    ASSERT_TRUE(button(screen, "confirmButton")->isEnabled());
+    http.answer(QStringLiteral("10020102"), QJsonObject{{QStringLiteral("code"), 1}, {QStringLiteral("messageOut"), QStringLiteral("x")}});
+    tapOn(screen, "confirmButton");
+    ASSERT_TRUE(waitForRequest(QStringLiteral("10020102")));
+    const QJsonObject sent = http.last(QStringLiteral("10020102")).args();
+    EXPECT_EQ(sent.value(QStringLiteral("registerProtocol")), QJsonValue(QString()));
+    EXPECT_EQ(sent.value(QStringLiteral("consentCode")), QJsonValue(QString()));
+    EXPECT_EQ(sent.value(QStringLiteral("consentVersion")), QJsonValue(QString()));
+}
 
 TEST_F(NewRegisterTest, SignUpSendsDigestsAndConsentThenTheNewUserSignsIn)
 {
