@@ -69,8 +69,11 @@ int storedRows()
                + store.VisitDoc().size() + store.MedicationRemind().size());
 }
 
-// One malformed payload of many kinds; never a well-formed message.
-QByteArray malformed(QRandomGenerator &random)
+// One malformed payload of many kinds; never a well-formed message. Unreadable
+// ones are no JSON object; readable ones are objects the store cannot file.
+enum class Malformed { Unreadable, Readable };
+
+QByteArray malformed(QRandomGenerator &random, Malformed kind)
 {
     const QList<QJsonObject> valid = validMessages();
     const QJsonObject base = valid.at(random.bounded(int(valid.size())));
@@ -78,7 +81,7 @@ QByteArray malformed(QRandomGenerator &random)
     const QList<QJsonValue> wrongValues{QJsonArray{1, 2}, QJsonObject{{QStringLiteral("x"), 1}}, true, false};
     const QJsonValue wrong = wrongValues.at(random.bounded(int(wrongValues.size())));
 
-    switch (random.bounded(9)) {
+    switch (kind == Malformed::Unreadable ? random.bounded(4) : random.bounded(4, 9)) {
     case 0: {   // random bytes
         QByteArray bytes(random.bounded(1, 200), '\0');
         for (char &c : bytes)
@@ -235,7 +238,49 @@ TEST_F(AppTest, PushedMessagesAreFiledByTypeAndAnnouncedOneSecondLater)
     EXPECT_TRUE(app->window()->findChildren<MedicationReminderAlertView *>().isEmpty());
 }
 
-TEST_F(AppTest, MalformedPayloadsFileNothingAndAnnounceNothing)
+TEST_F(AppTest, ReadableObjectsThatCannotBeFiledAreStillAnnouncedWithTheirText)
+{
+    setGuideSeen();
+    signIn();
+    launch();
+    const QJsonObject text{{QStringLiteral("message"), QStringLiteral("请查看新消息")}};
+    struct Case
+    {
+        const char *name;
+        QJsonObject message;
+        QString alert;
+    };
+    const Case cases[] = {
+        {"no type", QJsonObject{{QStringLiteral("data"), text}}, QStringLiteral("请查看新消息")},
+        {"a type that is no number", message(QStringLiteral("提醒"), QStringLiteral("1"), text), QStringLiteral("请查看新消息")},
+        {"a fractional type", message(1.5, QStringLiteral("1"), text), QStringLiteral("请查看新消息")},
+        {"no data", QJsonObject{{QStringLiteral("messageType"), 1}}, QString()},
+        {"data that is no object", QJsonObject{{QStringLiteral("messageType"), 2}, {QStringLiteral("data"), QStringLiteral("x")}},
+         QString()},
+        {"an empty object", QJsonObject{}, QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        LocalNotificationCenter::shared().cancelAllLocalNotifications();
+        app->rootViewController()->setBadge(QStringLiteral("5"));
+        ASSERT_TRUE(pushClient().deliverPayload(json(c.message)));
+        EXPECT_EQ(storedRows(), 0);
+        EXPECT_EQ(app->rootViewController()->badge(), QStringLiteral("0")) << "refreshed from the store, which holds none";
+        const QList<LocalNotification> scheduled = LocalNotificationCenter::shared().scheduledLocalNotifications();
+        ASSERT_EQ(scheduled.size(), 1);
+        EXPECT_EQ(scheduled.first().alertBody(), c.alert);
+        EXPECT_EQ(scheduled.first().fireDate().toMSecsSinceEpoch(), Clock::nowMSecs() + 1000);
+    }
+
+    QRandomGenerator random(20261213);
+    LocalNotificationCenter::shared().cancelAllLocalNotifications();
+    for (int i = 0; i < 500; ++i)
+        ASSERT_TRUE(pushClient().deliverPayload(malformed(random, Malformed::Readable)));
+    EXPECT_EQ(storedRows(), 0);
+    EXPECT_EQ(LocalNotificationCenter::shared().scheduledLocalNotifications().size(), 500);
+}
+
+TEST_F(AppTest, UnreadablePayloadsFileNothingAndAnnounceNothing)
 {
     setGuideSeen();
     signIn();
@@ -243,7 +288,7 @@ TEST_F(AppTest, MalformedPayloadsFileNothingAndAnnounceNothing)
     QRandomGenerator random(20261212);
     int delivered = 0;
     for (int i = 0; i < 3000; ++i) {
-        const QByteArray payload = malformed(random);
+        const QByteArray payload = malformed(random, Malformed::Unreadable);
         ASSERT_FALSE(PushMessage::fromPayload(payload).has_value()) << payload.toStdString();
         if (pushClient().deliverPayload(payload))
             ++delivered;

@@ -1,5 +1,5 @@
 // The push payload handler: a payload as the push service delivers it, read
-// and, when accepted, filed into the message store and announced.
+// and, when it is a JSON object, announced and, when well formed, filed.
 #include "FuzzTarget.h"
 
 #include "messages/stores/LocalDBManager.h"
@@ -14,9 +14,9 @@ PC_FUZZ_TARGET(fuzzPushPayload)
     const std::optional<QJsonObject> message = PushMessage::fromPayload(payload);
     if (!message)
         return 0;
-    if (!PushMessage::isWellFormed(*message))
-        std::abort();   // accepted messages are well formed by definition
-    PushMessage::file(*message, LocalDBManager::sharedManager());
+    // Only a well-formed message is filed.
+    if (PushMessage::file(*message, LocalDBManager::sharedManager()) && !PushMessage::isWellFormed(*message))
+        std::abort();
     (void)PushMessage::notificationText(*message);
     (void)LocalDBManager::sharedManager().getUnReadNum();
     return 0;

@@ -89,10 +89,7 @@ std::optional<QJsonObject> PushMessage::fromPayload(const QByteArray &payload)
     const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return std::nullopt;
-    const QJsonObject message = document.object();
-    if (!isWellFormed(message))
-        return std::nullopt;
-    return message;
+    return document.object();
 }
 
 QString PushMessage::notificationText(const QJsonObject &message)

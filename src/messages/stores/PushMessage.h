@@ -8,10 +8,9 @@
 class LocalDBManager;
 
 // A pushed message as the push service delivers it: the UTF-8 text of a JSON
-// object {"messageType", "time", "data": {...}}. Only a message whose fields
-// have the types the message store files is accepted; anything else is
-// dropped whole, so a broken or hostile payload neither files a row nor
-// raises a notification.
+// object {"messageType", "time", "data": {...}}. Any such object is announced;
+// only one whose fields have the types the message store files is filed.
+// A payload that is no JSON object is dropped whole.
 class PushMessage
 {
 public:
