@@ -58,10 +58,11 @@ void PrescribeDetailViewController::viewDidLoad()
     setTitle(QStringLiteral("处方"));
     Theme::fill(this, Theme::backgroundColor());
 
-    // The box shaped like the paper prescription: a thin black border round the table.
+    // The box shaped like the paper prescription: a hairline round the table.
     m_drugBox = new QFrame(this);
     m_drugBox->setObjectName(QStringLiteral("drugBox"));
-    m_drugBox->setStyleSheet(QStringLiteral("#drugBox { border: 1px solid black; background: %1; }").arg(Theme::css(Theme::cellColor())));
+    m_drugBox->setStyleSheet(QStringLiteral("#drugBox { border: 1px solid %1; background: %2; }")
+                                 .arg(Theme::css(Theme::hairlineColor()), Theme::css(Theme::cellColor())));
     auto *boxLayout = new QVBoxLayout(m_drugBox);
     boxLayout->setContentsMargins(1, 1, 1, 1);
     m_drugTable = new TableView(m_drugBox);

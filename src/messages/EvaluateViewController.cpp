@@ -151,6 +151,7 @@ void EvaluateViewController::viewDidLoad()
     if (may) {
         auto *send = new BarButtonItem(QStringLiteral("提交"), this);
         send->setObjectName(QStringLiteral("submitButton"));
+        send->setStyle(BarButtonItem::Style::Bordered);
         connect(send, &BarButtonItem::triggered, this, &EvaluateViewController::submit);
         navigationItem()->setRightBarButtonItem(send);
         levelTapped(0);

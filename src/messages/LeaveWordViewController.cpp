@@ -65,7 +65,7 @@ void LeaveWordViewController::viewDidLoad()
     if (m_ifSubmit == 1) {
         auto *send = new BarButtonItem(QStringLiteral("提交"), this);
         send->setObjectName(QStringLiteral("submitButton"));
-        send->setStyle(BarButtonItem::Style::Plain);
+        send->setStyle(BarButtonItem::Style::Bordered);
         connect(send, &BarButtonItem::triggered, this, &LeaveWordViewController::submit);
         navigationItem()->setRightBarButtonItem(send);
     }

@@ -188,6 +188,7 @@ TEST_F(EvaluateTest, AnOpenVisitStartsVerySatisfiedAndSendsTheChosenLevel)
     EXPECT_EQ(screen->title(), QStringLiteral("满意度评价"));
     EXPECT_EQ(screen->form().level(), 0);
     ASSERT_NE(submitItem(), nullptr);
+    EXPECT_EQ(submitItem()->style(), BarButtonItem::Style::Bordered);
 
     tapRow(screen->levelTable(), 3);
     EXPECT_TRUE(screen->reasonTable()->isVisibleTo(screen));

@@ -93,6 +93,7 @@ TEST_F(LeaveWordTest, LoadsWhatWasLeftByPositionAndSendsAllFiveAgain)
     EXPECT_EQ(shownAnswers(), (QStringList{"咳嗽一周", "社区医院", "", "", ""}));
     ASSERT_NE(submitItem(), nullptr);
     EXPECT_EQ(submitItem()->title(), QStringLiteral("提交"));
+    EXPECT_EQ(submitItem()->style(), BarButtonItem::Style::Bordered);
 
     screen->questionViews().at(3)->setAnswer(QStringLiteral("青霉素过敏"));
     http.answerData(QStringLiteral("101701"), QJsonValue());

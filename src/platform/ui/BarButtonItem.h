@@ -12,7 +12,8 @@ class BarButtonItem : public QObject
 {
     Q_OBJECT
 public:
-    enum class Style { Plain, Done };
+    // Bordered: the title inside a thin rounded frame.
+    enum class Style { Plain, Done, Bordered };
 
     explicit BarButtonItem(const QString &title = QString(), QObject *parent = nullptr);
     static BarButtonItem *withImage(const QString &imagePath, Style style = Style::Plain, QObject *parent = nullptr);

@@ -145,6 +145,8 @@ void NavigationBar::fillSide(QHBoxLayout *side, const QList<BarButtonItem *> &it
             QFont font = button->font();
             font.setBold(true);
             button->setFont(font);
+        } else if (item->style() == BarButtonItem::Style::Bordered) {
+            button->setStyleSheet(Theme::borderedBarButtonStyle());
         }
         button->setEnabled(item->isEnabled());
         connect(button, &QToolButton::clicked, item, &BarButtonItem::trigger);

@@ -35,6 +35,14 @@ QString Theme::borderedButtonStyle(const QColor &tint, int radius, const QColor 
         .arg(radius);
 }
 
+QString Theme::borderedBarButtonStyle()
+{
+    return QStringLiteral("QToolButton { color: %1; background: transparent; border: 1px solid %1; border-radius: 5px;"
+                          " padding: 2px 8px; }"
+                          "QToolButton:disabled { color: %2; border-color: %2; }")
+        .arg(css(barTextColor()), css(QColor(255, 255, 255, 110)));
+}
+
 QString Theme::plainButtonStyle(const QColor &text)
 {
     return QStringLiteral("QPushButton { color: %1; background: transparent; border: none; }").arg(css(text));

@@ -38,6 +38,8 @@ public:
 
     // Lines, surfaces and marks.
     static QColor separatorColor() { return QColor(224, 224, 224); }
+    // A black line thinner than a pixel, drawn on one pixel.
+    static QColor hairlineColor() { return QColor(0, 0, 0, 77); }
     static QColor fieldBorderColor() { return QColor(208, 208, 208); }
     static QColor disclosureColor() { return QColor(199, 199, 204); }
     // The lines framing a question's panel in a form.
@@ -140,6 +142,8 @@ public:
     static QString filledButtonStyle(const QColor &fill, int radius = 5);
     static QString borderedButtonStyle(const QColor &tint, int radius = 5, const QColor &fill = Qt::white);
     static QString plainButtonStyle(const QColor &text);
+    // The bordered look of a navigation bar button: bar text colour on the bar.
+    static QString borderedBarButtonStyle();
     // A style sheet colour value (rgba(), so a colour keeps its alpha).
     static QString css(const QColor &color);
 
