@@ -109,6 +109,7 @@ TEST(SandboxOrderBookTest, ABookingAnswersAsTheOrderItMade)
     EXPECT_EQ(order.value("createTime").toString(), QStringLiteral("2026/12/12 10:00:00"));
     EXPECT_EQ(order.value("medicalCard").toString(), QStringLiteral("000123456789"));
 
+
     const auto listed = [&](const QString &funcode, const QJsonObject &listArgs) {
         QStringList ids;
         const QJsonObject answer = book.apply(funcode, listArgs, orderAnswer({{"list", QJsonArray{QJsonObject{{"orderId", "F1"}}}}}),
@@ -120,6 +121,15 @@ TEST(SandboxOrderBookTest, ABookingAnswersAsTheOrderItMade)
     EXPECT_EQ(listed("100901", {{"psnId", "880001"}}), (QStringList{"GH20261212100000", "F1"}));
     EXPECT_EQ(listed("100902", {{"psnId", "880001"}, {"hosId", "1002"}}), QStringList{"F1"});
     EXPECT_EQ(listed("100901", {{"psnId", "880002"}}), QStringList{"F1"});
+
+    // The card chosen for the booking is named with its own type.
+    QJsonObject withInsuranceCard = args;
+    withInsuranceCard.insert("cardNumber", "330100198800001");
+    withInsuranceCard.insert("cardTypeName", "医保卡");
+    book.record("100710", withInsuranceCard, orderAnswer({{"orderId", "GH2"}}), 1797040800000);
+    const QJsonObject second = book.apply("100903", {{"orderId", "GH2"}}, orderAnswer({}), nobodyPaid).value("data").toObject();
+    EXPECT_EQ(second.value("medicalCard").toString(), QStringLiteral("330100198800001"));
+    EXPECT_EQ(second.value("medicalCardType").toString(), QStringLiteral("医保卡"));
 }
 
 } // namespace

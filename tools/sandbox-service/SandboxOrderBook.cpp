@@ -35,7 +35,9 @@ QJsonObject bookedOrder(const QString &orderId, const QJsonObject &args, qint64 
     order.insert(QStringLiteral("registerType"), orderText(args.value(QStringLiteral("resType"))));
     const QString card = orderText(args.value(QStringLiteral("cardNumber")));
     order.insert(QStringLiteral("medicalCard"), card);
-    order.insert(QStringLiteral("medicalCardType"), card.isEmpty() ? QString() : QStringLiteral("诊疗卡"));
+    const QString cardTypeName = orderText(args.value(QStringLiteral("cardTypeName")));
+    order.insert(QStringLiteral("medicalCardType"),
+                 card.isEmpty() ? QString() : cardTypeName.isEmpty() ? QStringLiteral("诊疗卡") : cardTypeName);
     order.insert(QStringLiteral("orderId"), orderId);
     order.insert(QStringLiteral("orderStatus"), QStringLiteral("10"));
     order.insert(QStringLiteral("qrValue"), orderId);

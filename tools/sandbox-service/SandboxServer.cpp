@@ -324,8 +324,21 @@ QJsonObject SandboxServer::answerSigned(const QString &funcode, const QJsonObjec
             return QJsonArray();
         return list.value(QStringLiteral("data")).toArray();
     });
-    if (fixture.value(QStringLiteral("code")).toInt(-1) == 0)
-        m_orders.record(funcode, args, fixture, now);
+    if (fixture.value(QStringLiteral("code")).toInt(-1) == 0) {
+        QJsonObject recorded = args;
+        // A booking names the card by number only: its type is the person's card's.
+        if (funcode == QLatin1String("100710") && !args.contains(QStringLiteral("cardTypeName"))) {
+            QJsonObject cards;
+            const QJsonObject person{{QStringLiteral("psnId"), args.value(QStringLiteral("psnId"))}};
+            if (m_fixtures.answer(QStringLiteral("100207"), person, now, &cards) == FixtureStore::Lookup::Found) {
+                cards = m_account.apply(QStringLiteral("100207"), person, cards);
+                for (const QJsonValue &card : cards.value(QStringLiteral("data")).toObject().value(QStringLiteral("cardList")).toArray())
+                    if (text(card.toObject().value(QStringLiteral("cardNumber"))) == text(args.value(QStringLiteral("cardNumber"))))
+                        recorded.insert(QStringLiteral("cardTypeName"), card.toObject().value(QStringLiteral("cardTypeName")));
+            }
+        }
+        m_orders.record(funcode, recorded, fixture, now);
+    }
     return m_orders.apply(funcode, args, m_account.apply(funcode, args, answered),
                           [this](const QString &orderId) { return m_pages.isPaid(orderId); });
 }
