@@ -43,6 +43,8 @@ HttpResult resultOf(const QByteArray &bytes)
 
 } // namespace
 
+PC_FUZZ_JSON_MUTATOR(1)
+
 PC_FUZZ_TARGET(fuzzAnswerDecoder)
 {
     fuzzSetUpOnce();

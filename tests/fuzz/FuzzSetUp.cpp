@@ -1,6 +1,7 @@
 #include "FuzzTarget.h"
 
 #include "accounts/models/AccountsModels.h"
+#include "health/models/HealthModels.h"
 #include "hospitals/models/HospitalsModels.h"
 #include "payments/models/PaymentsModels.h"
 #include "platform/foundation/AppConfig.h"
@@ -8,7 +9,7 @@
 #include "registration/models/RegistrationModels.h"
 #include "reports/models/ReportsModels.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 
@@ -19,7 +20,9 @@ void fuzzSetUpOnce()
             static int argc = 1;
             static char name[] = "fuzz";
             static char *argv[] = {name, nullptr};
-            new QCoreApplication(argc, argv);
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+            new QApplication(argc, argv);
         }
         static QTemporaryDir root;
         AppDirectories::setDataRootOverride(root.path());
@@ -31,6 +34,7 @@ void fuzzSetUpOnce()
         RegistrationModels::registerAll();
         PaymentsModels::registerAll();
         ReportsModels::registerAll();
+        HealthModels::registerAll();
         return true;
     }();
     (void)done;

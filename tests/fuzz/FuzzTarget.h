@@ -1,5 +1,7 @@
 #pragma once
 
+#include "JsonMutator.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -8,13 +10,26 @@
 // the corpus replay test calls for every input kept in tests/fuzz/corpus.
 #ifdef PC_LIBFUZZER
 #define PC_FUZZ_TARGET(name) extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+// Targets fed with JSON mutate it as JSON (after `prefix` selector bytes).
+#define PC_FUZZ_JSON_MUTATOR(prefix)                                                                   \
+    extern "C" size_t LLVMFuzzerMutate(uint8_t *data, size_t size, size_t maxSize);                    \
+    extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *data, size_t size, size_t maxSize, unsigned int seed) \
+    {                                                                                                  \
+        return JsonMutator::mutate(data, size, maxSize, seed, prefix, LLVMFuzzerMutate);               \
+    }
 #else
 #define PC_FUZZ_TARGET(name) int name(const uint8_t *data, size_t size)
+#define PC_FUZZ_JSON_MUTATOR(prefix)
 #endif
 
 int fuzzAnswerDecoder(const uint8_t *data, size_t size);
 int fuzzModelMapper(const uint8_t *data, size_t size);
 int fuzzPushPayload(const uint8_t *data, size_t size);
+int fuzzScreenAnswers(const uint8_t *data, size_t size);
+int fuzzFloorPlan(const uint8_t *data, size_t size);
+int fuzzHtmlText(const uint8_t *data, size_t size);
+int fuzzCodeReader(const uint8_t *data, size_t size);
 
-// Every model class registered, a data root of its own, a Qt application object.
+// Every model class registered, a data root of its own, a Qt application
+// object that can lay out text (offscreen).
 void fuzzSetUpOnce();

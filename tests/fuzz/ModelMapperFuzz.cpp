@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <cstdlib>
 
+PC_FUZZ_JSON_MUTATOR(1)
+
 PC_FUZZ_TARGET(fuzzModelMapper)
 {
     fuzzSetUpOnce();

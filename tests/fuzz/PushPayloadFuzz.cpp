@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 
+PC_FUZZ_JSON_MUTATOR(0)
+
 PC_FUZZ_TARGET(fuzzPushPayload)
 {
     fuzzSetUpOnce();

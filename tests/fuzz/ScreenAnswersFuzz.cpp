@@ -1,0 +1,295 @@
+// The rules of the screens that read an answer's JSON by hand (the function
+// codes whose answer is handed on unmapped): the first byte picks a reader,
+// the rest is the answer's `data` as sent. Each reader walks what a screen
+// would show and checks what must hold whatever the service sends.
+#include "FuzzTarget.h"
+
+#include "accounts/ServiceValue.h"
+#include "health/models/HealthOverview.h"
+#include "health/models/HealthTimeline.h"
+#include "health/models/HistoryList.h"
+#include "health/models/PrescriptionText.h"
+#include "health/models/VisitRecords.h"
+#include "hospitals/FloorGuide.h"
+#include "hospitals/HospitalIntroduction.h"
+#include "hospitals/ShareAccounts.h"
+#include "messages/EvaluationForm.h"
+#include "messages/SurveyForm.h"
+#include "payments/InpatientTab.h"
+#include "payments/OutpatientChargeRules.h"
+#include "payments/PayDeskQuery.h"
+#include "registration/AreaDoctorFinding.h"
+#include "registration/DepartmentList.h"
+#include "registration/DoctorList.h"
+#include "registration/ExpertSchedule.h"
+#include "reports/CheckupOrderState.h"
+#include "reports/CheckupPackageQuery.h"
+#include "reports/CheckupReportLayout.h"
+#include "reports/ReportDayGroups.h"
+#include "reports/ReportRequests.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+void require(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+QJsonArray arrayOf(const QJsonValue &data)
+{
+    return data.isArray() ? data.toArray() : data.toObject().value(QLatin1String("dataList")).toArray();
+}
+
+void hospitalGuide(const QJsonValue &data)
+{
+    const HospitalIntroduction introduction(data.toObject());
+    for (const QString &text : {introduction.name(), introduction.levelText(), introduction.addressText(),
+                                introduction.webAddress(), introduction.takeAddressText(), introduction.phone(),
+                                introduction.introductionText(), introduction.photoAddress(),
+                                introduction.longitude(), introduction.latitude()})
+        (void)HospitalIntroduction::replaceEntities(text);
+    const FloorGuide guide = FloorGuide::fromAnswer(data.toObject());
+    for (const FloorGuide::Floor &floor : guide.floors())
+        (void)FloorGuide::layerText(floor.layerInfo);
+    const ShareAccounts accounts = ShareAccounts::fromAnswer(data.toObject().value(QLatin1String("accountInfo")));
+    require(accounts.hasWeChat || accounts.weChatId.isEmpty());
+    require(accounts.hasQQ || accounts.qqId.isEmpty());
+}
+
+void departments(const QJsonValue &data)
+{
+    const QList<QJsonObject> groups = DepartmentList::groups(data.toObject());
+    const QList<QJsonObject> all = DepartmentList::allDepartments(groups);
+    for (const QJsonObject &entry : all) {
+        const QString name = DepartmentList::name(entry);
+        (void)DepartmentList::id(entry);
+        if (!name.isEmpty())
+            require(!DepartmentList::search(all, name.left(1)).isEmpty());
+    }
+    require(DepartmentList::search(all, QString()).size() <= all.size());
+}
+
+void areaDoctors(const QJsonValue &data)
+{
+    const QJsonObject answer = data.toObject();
+    require(AreaDoctorFinding::totalPages(answer) >= 1);
+    for (const DoctorModel &doctor : AreaDoctorFinding::doctors(answer)) {
+        (void)AreaDoctorFinding::docInfo(doctor);
+        (void)AreaDoctorFinding::doctorInfoProperties(doctor, 1);
+    }
+    for (const QJsonObject &district : AreaDoctorFinding::districts(answer))
+        for (const QJsonObject &hospital : AreaDoctorFinding::hospitals(district))
+            (void)AreaDoctorFinding::text(hospital, "hosName");
+    const QList<QJsonObject> terms = AreaDoctorFinding::terms(answer);
+    const QStringList items = AreaDoctorFinding::gridItems(terms);
+    require(items.size() == terms.size() + 1);
+    for (int item = 0; item < items.size(); ++item) {
+        const QString code = AreaDoctorFinding::gridCode(terms, item);
+        const int back = AreaDoctorFinding::gridItem(terms, code);
+        require(back >= 0 && back < items.size());
+    }
+}
+
+void doctorList(const QJsonValue &data)
+{
+    for (const DoctorList::Group &group : DoctorList::groups(data.toObject()))
+        for (const QJsonObject &row : group.rows) {
+            (void)DoctorList::datesText(row);
+            (void)DoctorList::titleText(row);
+            (void)DoctorList::goodAtText(row);
+            (void)DoctorList::buttonLook(row);
+            for (int type = 1; type <= 4; ++type)
+                (void)DoctorList::doctorScreenProperties(row, type, QStringLiteral("1"));
+        }
+}
+
+void expertWeek(const QJsonValue &data)
+{
+    for (const QJsonObject &day : ExpertSchedule::days(data.toObject())) {
+        (void)ExpertSchedule::weekday(day.value(QLatin1String("weekNum")));
+        for (const QJsonObject &group : ExpertSchedule::groups(day)) {
+            (void)ExpertSchedule::halfDay(group.value(QLatin1String("ampm")));
+            const int tiles = int(ExpertSchedule::entries(group).size());
+            const int height = ExpertSchedule::rowHeight(tiles);
+            require(height >= 0);
+            for (int i = 0; i < tiles; ++i)
+                require(ExpertSchedule::tileAt(ExpertSchedule::tileFrame(i).center(), tiles) == i);
+        }
+    }
+}
+
+void survey(const QJsonValue &data)
+{
+    const QList<QJsonObject> questions = SurveyForm::flatten(data.toObject());
+    QJsonArray records;
+    const SurveyForm::Person person{QStringLiteral("1"), QStringLiteral("name"), QStringLiteral("0")};
+    for (const QJsonObject &question : questions) {
+        (void)SurveyForm::type(question);
+        const QJsonArray options = SurveyForm::rowOptions(question);
+        (void)SurveyForm::freeTextLabel(question);
+        const QList<int> rows = SurveyForm::earlierRows(question);
+        for (int row : rows)
+            require(row >= 0 && row < options.size());
+        const QJsonObject withText = SurveyForm::withOtherValue(question, QStringLiteral("text"));
+        records.append(SurveyForm::record(withText, rows, person, QDateTime::fromSecsSinceEpoch(0)));
+    }
+    (void)SurveyForm::unanswered(questions, records);
+    EvaluationForm form;
+    form.applyStored(data.toObject());
+    if (form.level())
+        require(*form.level() >= 0 && *form.level() < EvaluationForm::levels().size());
+    for (int reason : form.chosenReasons())
+        require(reason >= 0 && reason < EvaluationForm::reasons().size());
+    (void)form.rateVisit();
+    (void)form.rateInfoList();
+}
+
+void charges(const QJsonValue &data)
+{
+    const QJsonObject answer = data.toObject();
+    for (const QJsonValue &group : arrayOf(data)) {
+        for (const QJsonValue &visit : group.toObject().value(QLatin1String("list")).toArray()) {
+            const QJsonObject record = OutpatientChargeRules::visitRecord(group.toObject(), visit.toObject());
+            (void)OutpatientChargeRules::chargeRecord(record, visit.toObject(), 0);
+            const QString resDate = OutpatientChargeRules::text(record.value(QLatin1String("resDate")));
+            (void)OutpatientChargeRules::dateWithWeekday(resDate);
+            (void)OutpatientChargeRules::eightDigitDate(resDate);
+        }
+        const QJsonObject entry = group.toObject();
+        (void)OutpatientChargeRules::money(entry.value(QLatin1String("totalFee")), true);
+        (void)OutpatientChargeRules::money(entry.value(QLatin1String("totalFee")), false);
+        (void)OutpatientChargeRules::weekdayName(entry.value(QLatin1String("weekDay")));
+        const QString createTime = OutpatientChargeRules::text(entry.value(QLatin1String("createTime")));
+        (void)OutpatientChargeRules::createTimeText(createTime);
+        (void)OutpatientChargeRules::byDateDetailArgs(entry, QStringLiteral("1"));
+    }
+    InpatientTab tab;
+    tab.absorb(answer);
+    require(tab.nextPage() >= 1);
+    (void)tab.hasAllPages();
+    (void)tab.lastDate();
+    for (auto kind : {PayDeskQuery::Kind::Registration, PayDeskQuery::Kind::Checkup, PayDeskQuery::Kind::Charge,
+                      PayDeskQuery::Kind::Settlement})
+        (void)PayDeskQuery::landing(kind, answer);
+}
+
+void checkups(const QJsonValue &data)
+{
+    const QJsonObject answer = data.toObject();
+    CheckupPackageQuery query(CheckupPackageQuery::catalogueKeys());
+    query.pageArrived(answer);
+    require(query.totalPages() >= 1 && query.currentPage() >= 1);
+    for (const QJsonObject &package : CheckupPackageQuery::packages(answer))
+        (void)CheckupOrderState::stamp(package.value(QLatin1String("orderStatus")));
+    (void)CheckupOrderState::label(answer.value(QLatin1String("orderStatus")));
+    for (const auto &sections : {CheckupReportLayout::measuredResults(answer), CheckupReportLayout::conclusion(answer)})
+        for (const CheckupReportLayout::Section &section : sections)
+            for (const CheckupReportLayout::Row &row : section.rows)
+                require(row.kind != CheckupReportLayout::Kind::Tiles || row.tiles.size() == 4);
+    (void)CheckupReportLayout::examinationDate(CheckupReportLayout::text(answer.value(QLatin1String("checkupDate"))));
+}
+
+void reports(const QJsonValue &data)
+{
+    QList<QJsonObject> rows;
+    for (const QJsonValue &row : arrayOf(data))
+        rows << row.toObject();
+    const QList<QList<QJsonObject>> groups = ReportDayGroups::group(rows);
+    qsizetype grouped = 0;
+    for (const QList<QJsonObject> &group : groups) {
+        require(!group.isEmpty());
+        grouped += group.size();
+        (void)ReportDayGroups::headerText(group);
+        for (const QJsonObject &report : group) {
+            (void)ReportDayGroups::rowName(report, true);
+            (void)ReportDayGroups::rowName(report, false);
+            (void)ReportRequests::textOf(report.value(QLatin1String("repId")));
+            (void)ServiceValue::text(report.value(QLatin1String("repName")));
+        }
+    }
+    require(grouped == rows.size());
+}
+
+void healthFile(const QJsonValue &data)
+{
+    const HealthOverview overview(data.toObject());
+    (void)overview.basicInfo();
+    for (const QString &title : HealthOverview::sectionTitles()) {
+        const int rows = overview.rowCount(title);
+        require(rows >= 1);
+        for (int row = 1; row < rows; ++row) {
+            (void)overview.rowText(title, row);
+            (void)overview.rowHasPicture(title, row);
+        }
+    }
+    const QJsonArray entries = arrayOf(data);
+    for (auto kind : {HistoryList::Kind::Allergy, HistoryList::Kind::Past, HistoryList::Kind::Chronic,
+                      HistoryList::Kind::Drug}) {
+        const QList<QJsonObject> sorted = HistoryList::sorted(entries, kind);
+        for (const QJsonObject &entry : sorted) {
+            (void)HistoryList::dateText(entry, kind);
+            (void)HistoryList::nameText(entry, kind);
+            (void)HistoryList::sourceText(entry);
+            (void)HistoryList::descriptionText(entry, kind);
+            (void)HistoryList::maySwipe(entry);
+        }
+    }
+}
+
+void visits(const QJsonValue &data)
+{
+    const QJsonArray entries = arrayOf(data);
+    const HealthTimeline timeline(entries);
+    int count = 0;
+    for (const HealthTimeline::Day &day : timeline.days()) {
+        (void)HealthTimeline::dayTitle(day.key);
+        count += int(day.visits.size());
+        for (const QJsonObject &visit : day.visits) {
+            (void)HealthTimeline::placeText(visit);
+            (void)VisitRecords::itemText(visit);
+            (void)VisitRecords::dateText(visit);
+            for (auto kind :
+                 {VisitRecords::Kind::Prescription, VisitRecords::Kind::Lab, VisitRecords::Kind::Inspection})
+                for (const QJsonObject &entry :
+                     VisitRecords::forVisit(entries, HistoryList::text(visit.value(QLatin1String("actNumber"))), kind))
+                    (void)VisitRecords::rowText(kind, entry);
+        }
+    }
+    require(count == timeline.visitCount());
+    const QJsonArray drugs = PrescriptionText::drugs(data);
+    for (const QJsonValue &drug : drugs)
+        (void)PrescriptionText::drug(drug.toObject());
+    (void)PrescriptionText::head(drugs);
+}
+
+const QList<std::function<void(const QJsonValue &)>> &readers()
+{
+    static const QList<std::function<void(const QJsonValue &)>> all = {
+        hospitalGuide, departments, areaDoctors, doctorList, expertWeek, survey,
+        charges,       checkups,    reports,     healthFile, visits,
+    };
+    return all;
+}
+
+} // namespace
+
+PC_FUZZ_JSON_MUTATOR(1)
+
+PC_FUZZ_TARGET(fuzzScreenAnswers)
+{
+    fuzzSetUpOnce();
+    if (size == 0)
+        return 0;
+    const QJsonDocument document =
+        QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1)));
+    const QJsonValue answer = document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
+    readers().at(data[0] % readers().size())(answer);
+    return 0;
+}
