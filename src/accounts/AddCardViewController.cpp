@@ -216,8 +216,7 @@ void AddCardViewController::VerifyCode()
         .busy()
         .userStarted()
         .success([this] {
-            // The count-down keeps touches off the button until it ends.
-            m_btnVerifyCode->setEnabled(true);
+            // Still disabled: the count-down enables it when it ends.
             CodeCountDown::start(m_btnVerifyCode, CodeCountDownRule::addCard());
         })
         .failure([this](const QJsonValue &, const QString &) { m_btnVerifyCode->setEnabled(true); });

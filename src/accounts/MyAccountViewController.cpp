@@ -100,6 +100,7 @@ void MyAccountViewController::loadUser()
         .busy()
         .success([this](const QJsonObject &data) {
             m_userModel = UserInfo::fromJson(data);
+            m_userLoaded = true;
             m_headImageView->setImageWithURL(m_userModel.picture, accountHeadPlaceholder());
             if (!showsCards()) {
                 reloadTable();
@@ -148,14 +149,18 @@ QVariant MyAccountViewController::rowData(int id, int role) const
         return MeHeadTableViewCell::data(m_arrayCellTitle.value(0),
                                          m_headImageView ? m_headImageView->image() : QPixmap(), role);
     if (id == kCardRow) {
-        // The card list's summary once one has come, else the user's.
-        const QJsonObject summary = m_cardsLoaded ? m_cardModel.callDefaultCard() : m_userModel.callDefaultCard();
+        // The card list's summary once one has come, else the user's; before
+        // any user, no summary: the row reads "未选择" only.
+        const QJsonObject summary = m_cardsLoaded  ? m_cardModel.callDefaultCard()
+                                    : m_userLoaded ? m_userModel.callDefaultCard()
+                                                   : QJsonObject();
         return MyCardTableViewCell::data(MyCardTableViewCell::fromSummary(summary), role);
     }
     if (role == SectionedListModel::AccessoryRole)
         return int(id == 1 ? SectionedListModel::Accessory::Disclosure : SectionedListModel::Accessory::None);
     QString text;
-    switch (id) {
+    // No user yet: empty rows rather than the model's "未填".
+    switch (m_userLoaded ? id : -1) {
     case 1: text = m_userModel.name; break;
     case 2: text = m_userModel.idCardWithHide(); break;
     case 3: text = m_userModel.sex(); break;

@@ -53,6 +53,7 @@ private:
 
     QStringList m_arrayCellTitle;
     UserInfo m_userModel;
+    bool m_userLoaded = false;
     CardList m_cardModel;
     bool m_cardsLoaded = false;
     TableModel<int> m_rows;

@@ -1,5 +1,7 @@
 #include "common/CodeCountDown.h"
 
+#include <QEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 
 CodeCountDown *CodeCountDown::running(QPushButton *button)
@@ -28,6 +30,7 @@ CodeCountDown *CodeCountDown::start(QPushButton *button, const CodeCountDownRule
 CodeCountDown::CodeCountDown(QPushButton *button, const CodeCountDownRule::Style &style)
     : QObject(button), m_button(button), m_rule(style), m_baseStyleSheet(button->styleSheet())
 {
+    button->installEventFilter(this);
     connect(&m_ticker, &ClockTicker::tick, this, [this] {
         const CodeCountDownRule::State state = m_rule.tick();
         apply(state);
@@ -39,16 +42,44 @@ CodeCountDown::CodeCountDown(QPushButton *button, const CodeCountDownRule::Style
     });
 }
 
+bool CodeCountDown::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_button || !m_rule.isRunning())
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::Shortcut:
+        return true;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        // The keys that press a button; Tab still moves on.
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        return key == Qt::Key_Space || key == Qt::Key_Select || key == Qt::Key_Return || key == Qt::Key_Enter;
+    }
+    default:
+        return QObject::eventFilter(watched, event);
+    }
+}
+
 void CodeCountDown::apply(const CodeCountDownRule::State &state)
 {
     if (!m_button)
         return;
     if (!state.title.isEmpty())
         m_button->setText(state.title);
-    // Only touches are switched off: the button keeps its enabled look.
+    // Touches and the keys that press it are refused while it counts; the
+    // variants that disable the button take the disabled look as well.
     m_button->setAttribute(Qt::WA_TransparentForMouseEvents, !state.acceptsTouches);
+    if (m_rule.style().disablesButton)
+        m_button->setEnabled(state.acceptsTouches);
     if (state.background.isValid()) {
         m_button->setStyleSheet(m_baseStyleSheet
-                                + QStringLiteral("\nQPushButton { background-color: %1; }").arg(state.background.name()));
+                                + QStringLiteral("\nQPushButton, QPushButton:disabled { background-color: %1; }")
+                                      .arg(state.background.name()));
     }
 }

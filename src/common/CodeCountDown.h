@@ -10,8 +10,8 @@
 
 // Runs a code count-down on its button, a second a tick on the app clock. It
 // belongs to the button: it outlives the screen's other state as the button
-// does, and goes with it. While it runs the button takes no touches, so a
-// second count-down cannot start on it.
+// does, and goes with it. While it runs the button takes no input at all
+// (mouse, keys, shortcuts), so a second count-down cannot start on it.
 class CodeCountDown : public QObject
 {
     Q_OBJECT
@@ -24,6 +24,9 @@ public:
 
 signals:
     void finished();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     CodeCountDown(QPushButton *button, const CodeCountDownRule::Style &style);

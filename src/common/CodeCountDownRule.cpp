@@ -32,6 +32,7 @@ CodeCountDownRule::Style CodeCountDownRule::phoneBinding()
     style.format = QStringLiteral("重新获取(%1秒)");
     style.endTitle = QStringLiteral("重新获取验证码");
     style.endBackground = Theme::themeColor();
+    style.disablesButton = true;
     return style;
 }
 

@@ -21,6 +21,7 @@ public:
         QString format;            // %1: the counter
         QString endTitle;
         QColor endBackground;
+        bool disablesButton = false; // the button is also disabled while it counts
     };
 
     // Sign-up: 59 at once down to 01, "点击获取验证码" at 59 seconds.

@@ -23,9 +23,10 @@ void AboutUsViewController::viewDidLoad()
     m_sysCode = AppConfig::instance().string(QStringLiteral("systemCode"));
     m_webView = new WebView(this);
     m_webView->setObjectName(QStringLiteral("WebView"));
-    // The text comes from the service: shown, never run, nothing fetched for it.
+    // The text comes from the service: shown, never run; only its pictures and style sheets are fetched.
     m_webView->setJavaScriptEnabled(false);
     m_webView->setRemoteContentAllowed(false);
+    m_webView->setWebImagesAllowed(true);
     // Its links open outside the app, and only when they are web addresses.
     m_webView->setLinksOpenOutside(true);
     connect(m_webView, &WebView::linkActivated, this, [](const QUrl &url) {

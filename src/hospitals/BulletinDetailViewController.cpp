@@ -111,9 +111,10 @@ void BulletinDetailViewController::layOut(const QJsonObject &data)
 
     m_webView = new WebView;
     m_webView->setObjectName(QStringLiteral("WebView"));
-    // The body is the service's text: shown, never run, and it fetches nothing.
+    // The body is the service's text: shown, never run; it fetches only its pictures and style sheets.
     m_webView->setJavaScriptEnabled(false);
     m_webView->setRemoteContentAllowed(false);
+    m_webView->setWebImagesAllowed(true);
     m_webView->setFixedHeight(std::max(60, height() - kPictureHeight - 80));
     connect(m_webView, &WebView::didFinishLoad, this, &BulletinDetailViewController::webViewDidFinishLoad);
     column->addWidget(m_webView);

@@ -5,9 +5,11 @@
 #include "hospitals/WebPageBackRule.h"
 #include "platform/foundation/WebAddress.h"
 #include "platform/ui/BarButtonItem.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/Theme.h"
+#include "platform/ui/WebProgressBar.h"
 #include "platform/web/WebView.h"
 
 #include <QVBoxLayout>
@@ -38,6 +40,11 @@ void HomeWebViewController::viewDidLoad()
     connect(m_webView, &WebView::didStartLoad, this, [this] { api().setPageLoading(true); });
     connect(m_webView, &WebView::didFinishLoad, this, &HomeWebViewController::webViewDidFinishLoad);
     connect(m_webView, &WebView::didFailLoad, this, &HomeWebViewController::webViewDidFailLoad);
+    m_progressBar = new WebProgressBar(this);
+    connect(m_webView, &WebView::loadProgress, this, [this](int percent) {
+        if (m_progressBar)
+            m_progressBar->setProgress(percent / 100.0, true);
+    });
 
     BarButtonItem *backItem = BarButtonItem::withImage(QStringLiteral(":/images/back-arrow.svg"));
     connect(backItem, &BarButtonItem::triggered, this, &HomeWebViewController::back);
@@ -46,6 +53,11 @@ void HomeWebViewController::viewDidLoad()
 
     if (!m_webView->loadRequest(WebAddress::fromServiceText(m_strWebAdd)))
         m_failed = true;
+}
+
+WebProgressBar *HomeWebViewController::progressBar() const
+{
+    return m_progressBar;
 }
 
 bool HomeWebViewController::hidesBar() const
@@ -64,6 +76,8 @@ void HomeWebViewController::setBarHidden(bool hidden)
 void HomeWebViewController::viewWillAppear(bool animated)
 {
     BaseViewController::viewWillAppear(animated);
+    if (NavigationController *nav = navigationController(); nav && m_progressBar)
+        m_progressBar->attachTo(nav->navigationBar());
     if (!m_ifWeChat)
         setBarHidden(hidesBar());
 }
@@ -71,6 +85,9 @@ void HomeWebViewController::viewWillAppear(bool animated)
 void HomeWebViewController::viewWillDisappear(bool animated)
 {
     BaseViewController::viewWillDisappear(animated);
+    // The next screen's bar shows no progress of this page.
+    if (m_progressBar)
+        m_progressBar->detach();
     if (!m_ifWeChat)
         setBarHidden(false);
 }

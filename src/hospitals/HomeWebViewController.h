@@ -2,8 +2,10 @@
 
 #include "common/BaseViewController.h"
 
+#include <QPointer>
 #include <QString>
 
+class WebProgressBar;
 class WebView;
 
 // A hospital web page inside the app (web tiles, the drug catalogue): full
@@ -26,6 +28,8 @@ public:
 
     WebView *webView() const { return m_webView; }
     QWidget *statusStrip() const { return m_strip; }
+    // The load progress on the navigation bar's bottom edge while the screen is shown.
+    WebProgressBar *progressBar() const;
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -52,4 +56,5 @@ private:
     bool m_failed = false;
     WebView *m_webView = nullptr;
     QWidget *m_strip = nullptr;
+    QPointer<WebProgressBar> m_progressBar;
 };

@@ -34,9 +34,10 @@ void InformationTabsViewController::viewDidLoad()
 
     m_webView = new WebView(this);
     m_webView->setObjectName(QStringLiteral("WebView"));
-    // Service text: shown, never run, and it fetches nothing.
+    // Service text: shown, never run; it fetches only its pictures and style sheets.
     m_webView->setJavaScriptEnabled(false);
     m_webView->setRemoteContentAllowed(false);
+    m_webView->setWebImagesAllowed(true);
     layout->addWidget(m_webView, 1);
     connect(m_webView, &WebView::didStartLoad, this, &InformationTabsViewController::webViewDidStartLoad);
     connect(m_webView, &WebView::didFinishLoad, this, &InformationTabsViewController::webViewDidFinishLoad);

@@ -77,9 +77,10 @@ void MedicationReminderNoticeViewController::viewDidLoad()
     connect(m_noticeWebView, &WebView::didFinishLoad, this, [this] { api().setPageLoading(false); });
     connect(m_noticeWebView, &WebView::didFailLoad, this, [this] { api().setPageLoading(false); });
     if (m_mimeType == QLatin1String("1")) {
-        // The hospital's text is shown, never run, and fetches nothing.
+        // The hospital's text is shown, never run; it fetches only its pictures and style sheets.
         m_noticeWebView->setJavaScriptEnabled(false);
         m_noticeWebView->setRemoteContentAllowed(false);
+        m_noticeWebView->setWebImagesAllowed(true);
         m_noticeWebView->loadHTMLString(m_content);
     } else if (m_mimeType == QLatin1String("2")) {
         // Web addresses only; anything else leaves the page empty.

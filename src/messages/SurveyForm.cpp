@@ -25,7 +25,7 @@ QList<QJsonObject> SurveyForm::flatten(const QJsonObject &answer)
     QList<QJsonObject> questions;
     for (const QJsonValue &itemValue : answer.value(QStringLiteral("categories")).toArray()) {
         const QJsonObject item = itemValue.toObject();
-        if (!item.value(QStringLiteral("isCategory")).toBool()) {
+        if (!flag(item.value(QStringLiteral("isCategory")))) {
             questions.append(item.value(QStringLiteral("question")).toObject());
             continue;
         }
@@ -39,6 +39,11 @@ QList<QJsonObject> SurveyForm::flatten(const QJsonObject &answer)
         }
     }
     return questions;
+}
+
+bool SurveyForm::flag(const QJsonValue &value)
+{
+    return IntegerValue::of(value) != 0;
 }
 
 int SurveyForm::type(const QJsonObject &question)
@@ -144,7 +149,7 @@ std::optional<QString> SurveyForm::unanswered(const QList<QJsonObject> &question
 {
     for (int i = 0; i < questions.size() && i < records.size(); ++i) {
         const QJsonObject &question = questions.at(i);
-        if (!question.value(QStringLiteral("isMandatory")).toBool())
+        if (!flag(question.value(QStringLiteral("isMandatory"))))
             continue;
         const QJsonObject record = records.at(i).toObject();
         const bool choice = !record.value(QStringLiteral("answerChoiceId")).toString().isEmpty();

@@ -20,6 +20,10 @@ public:
     // carries the category's title as `content`.
     static QList<QJsonObject> flatten(const QJsonObject &answer);
 
+    // A yes/no key of the answer (`isCategory`, `isMandatory`): true, 1 or
+    // "1" is yes; false, 0, "0" or nothing is no.
+    static bool flag(const QJsonValue &value);
+
     static int type(const QJsonObject &question);
     static bool isMultiple(const QJsonObject &question);
     // The options shown as rows (the last one of types 3 and 4 is the free text's).

@@ -7,6 +7,7 @@
 #include "payments/SettlementTableViewCell.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/ui/SectionedListModel.h"
+#include "platform/ui/SvgImage.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
 #include "service/KQConfigure.h"
@@ -60,6 +61,12 @@ void InterDiagnosisPaymentListViewController::viewDidLoad()
     m_tableview->setModel(&m_rows);
     connect(m_tableview, &TableView::rowTapped, this, &InterDiagnosisPaymentListViewController::didSelectRow);
     layout->addWidget(m_tableview, 1);
+    m_imgNoData = new QLabel(this);
+    m_imgNoData->setObjectName(QStringLiteral("imgNoData"));
+    m_imgNoData->setAlignment(Qt::AlignCenter);
+    m_imgNoData->setPixmap(SvgImage::pixmap(QStringLiteral(":/images/noPayment.svg"), QSize(90, 90)));
+    m_imgNoData->hide();
+    layout->addWidget(m_imgNoData);
     m_lblNoData = new QLabel(this);
     m_lblNoData->setObjectName(QStringLiteral("lblNoData"));
     m_lblNoData->setAlignment(Qt::AlignCenter);
@@ -117,6 +124,7 @@ void InterDiagnosisPaymentListViewController::loadCharges()
 void InterDiagnosisPaymentListViewController::showEmptyState(bool shown)
 {
     m_lblNoData->setText(selectedSegment() == 0 ? QStringLiteral("您暂无未付费信息！") : QStringLiteral("您暂无已付费信息!"));
+    m_imgNoData->setVisible(shown);
     m_lblNoData->setVisible(shown);
 }
 

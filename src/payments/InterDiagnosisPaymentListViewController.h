@@ -25,6 +25,7 @@ public:
     void setResDic(const QVariantMap &visit) { m_resDic = QJsonObject::fromVariantMap(visit); }
 
     TableView *tableview() const { return m_tableview; }
+    QLabel *imgNoData() const { return m_imgNoData; }
     QLabel *lblNoData() const { return m_lblNoData; }
     QPushButton *segmentButton(int index) const;
     int selectedSegment() const;
@@ -42,5 +43,6 @@ private:
     TableModel<QJsonObject> m_rows;
     TableView *m_tableview = nullptr;
     QButtonGroup *m_segementControl = nullptr;
+    QLabel *m_imgNoData = nullptr;
     QLabel *m_lblNoData = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "common/RequestScope.h"
 #include "common/UserDefaultsUtils.h"
+#include "platform/foundation/DeviceIdentifier.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
@@ -52,8 +53,10 @@ void ChooseDepartmentViewController::viewDidLoad()
 
 void ChooseDepartmentViewController::loadData()
 {
-    // No device identifier exists on this machine, so `appImei` is left out.
-    const QJsonObject args{{QStringLiteral("hosId"), UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId"))}};
+    QJsonObject args{{QStringLiteral("hosId"), UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId"))}};
+    const QString imei = DeviceIdentifier::withoutHyphens();
+    if (!imei.isEmpty())
+        args.insert(QStringLiteral("appImei"), imei);
     api().call<QJsonObject>(QStringLiteral("100505"), args, RequestScope::Errors::Alert)
         .busy()
         .success([this](const QJsonObject &answer) { showGroups(answer); });

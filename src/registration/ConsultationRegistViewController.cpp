@@ -79,11 +79,12 @@ void ConsultationRegistViewController::viewDidLoad()
         m_source = LocationRequest::createDefaultSource();
     m_location = new LocationRequest(m_source.get());
 
-    // The notice is service text: no scripts of its own and nothing from elsewhere.
+    // The notice is service text: no scripts of its own; from elsewhere only its pictures and style sheets.
     m_notice = new WebView;
     m_notice->setObjectName(QStringLiteral("noticeView"));
     m_notice->setJavaScriptEnabled(false);
     m_notice->setRemoteContentAllowed(false);
+    m_notice->setWebImagesAllowed(true);
     m_notice->setFixedHeight(1);
     connect(m_notice, &WebView::didFinishLoad, this, &ConsultationRegistViewController::noticeLoaded);
     auto *footer = new QWidget;

@@ -67,6 +67,7 @@ void RegistrationNoteViewController::viewDidLoad()
     m_webView->setObjectName(QStringLiteral("webView"));
     m_webView->setJavaScriptEnabled(false);
     m_webView->setRemoteContentAllowed(false);
+    m_webView->setWebImagesAllowed(true);
     m_webView->setAutoFillBackground(true);
     Theme::fill(m_webView, Theme::cellColor());
     // The page takes what the notice and the buttons leave; its own size asks nothing.

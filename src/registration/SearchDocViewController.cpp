@@ -21,7 +21,6 @@ SearchDocViewController::SearchDocViewController(QWidget *parent)
 void SearchDocViewController::viewDidLoad()
 {
     BaseSearchViewController::viewDidLoad();
-    searchbar()->setPlaceholderText(QStringLiteral("请输入医生姓名"));
 
     setHistory(SearchHistory::stored());
     tableViewSearchHistory()->setCellDelegate(new SearchDocTableViewCell);

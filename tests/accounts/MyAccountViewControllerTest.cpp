@@ -133,7 +133,7 @@ TEST_F(MyAccountTest, CardRowFollowsTheHospitalAndWhatHasLoaded)
         {"list refused", nullptr, true, refused, 2, {"100203", "100207"}, "|U-1|示例医院"},
         {"empty list", "1", true, QJsonObject{{"code", 0}, {"data", QJsonObject{{"cardList", QJsonArray{}}}}}, 2,
          {"100203", "100207"}, "|请选择诊疗卡|未选择"},
-        {"signed out", nullptr, false, QJsonValue(), 2, {}, "|未添加|未选择"},
+        {"signed out", nullptr, false, QJsonValue(), 2, {}, "||未选择"},
     };
     for (const Case &c : cases) {
         ScreenHarness h;
@@ -151,6 +151,33 @@ TEST_F(MyAccountTest, CardRowFollowsTheHospitalAndWhatHasLoaded)
         EXPECT_EQ(account->tableAccount()->model()->sectionCount(), c.sections) << c.name;
         EXPECT_EQ(cardRow(account), c.card) << c.name;
         EXPECT_TRUE(ScreenHarness::alerts().isEmpty()) << c.name;
+    }
+}
+
+TEST_F(MyAccountTest, RowsStayEmptyUntilTheUserHasCome)
+{
+    const QStringList noUser{"姓名=", "身份证=", "性别=", "手机号码=", "||未选择"};
+    for (bool refused : {false, true}) {
+        ScreenHarness h;
+        signIn();
+        if (refused)
+            h.http.answer("100203", QJsonObject{{"code", "-1"}, {"messageOut", "用户不存在"}});
+        else
+            h.http.hang("100203");
+        auto *account = new MyAccountViewController;
+        h.showInStack(account);
+        ASSERT_TRUE(h.waitForRequest("100203"));
+        h.flush();
+        EXPECT_EQ(shown(account), noUser) << (refused ? "refused" : "loading");
+        EXPECT_EQ(h.http.funcodes(), QStringList{"100203"});
+        if (refused) {
+            EXPECT_EQ(ScreenHarness::alerts(), QStringList{BundleInfo::displayName() + u'|' + QStringLiteral("用户不存在")});
+            continue;
+        }
+        h.http.answerData("100207", QJsonObject{{"cardList", QJsonArray{}}});
+        h.http.releaseHanging(QJsonObject{{"code", 0}, {"data", accountUser()}});
+        h.flush();
+        EXPECT_EQ(shown(account).value(0), QStringLiteral("姓名=张三")) << "the user, once come";
     }
 }
 

@@ -4,7 +4,9 @@
 #include "hospitals/HomeWebViewController.h"
 #include "hospitals/VolunteerClinicViewController.h"
 #include "hospitals/WebPageBackRule.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/WebProgressBar.h"
 #include "platform/web/WebView.h"
 #include "support/FakeWebPage.h"
 
@@ -68,6 +70,40 @@ TEST_F(HomeWebTest, PageClosesTheScreenThroughIosBack)
     EXPECT_EQ(top(), root.data());
     EXPECT_FALSE(stack->isNavigationBarHidden());
     EXPECT_FALSE(page->call(QStringLiteral("returnDept"))) << "no other function exists";
+}
+
+// While a page loads, its progress runs along the bottom edge of the
+// navigation bar; a complete load or leaving the screen takes it away.
+TEST_F(HomeWebTest, LoadProgressRunsAlongTheNavigationBar)
+{
+    root = new ViewController;
+    showInStack(root);
+    auto *web = new HomeWebViewController;
+    web->setStrWebAdd(kHomeWebStart);
+    web->setIfWeChat(true); // the bar stays in sight in this mode
+    stack->pushViewController(web, false);
+    flush();
+    FakeWebPage *page = FakeWebPages::of(web->webView());
+    ASSERT_NE(page, nullptr);
+    WebProgressBar *progress = web->progressBar();
+    ASSERT_NE(progress, nullptr);
+    NavigationBar *bar = stack->navigationBar();
+    EXPECT_EQ(progress->parentWidget(), bar);
+
+    page->progress(30);
+    EXPECT_DOUBLE_EQ(progress->progress(), 0.3);
+    EXPECT_TRUE(progress->isVisible());
+    EXPECT_EQ(progress->geometry(), QRect(0, bar->height() - 2, bar->width(), 2));
+    page->progress(100);
+    page->finishLoad();
+    EXPECT_FALSE(progress->isVisible()) << "gone once the load is complete";
+
+    page->load(QUrl(QStringLiteral("http://127.0.0.1:9/wiki/cold.html")));
+    page->progress(10);
+    EXPECT_TRUE(progress->isVisible());
+    stack->popViewControllerAnimated(false);
+    flush();
+    EXPECT_TRUE(bar->findChildren<WebProgressBar *>().isEmpty()) << "the screen below shows no progress of the page";
 }
 
 // Back goes back inside the page once it has left its start address, else

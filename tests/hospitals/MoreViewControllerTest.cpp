@@ -122,6 +122,7 @@ TEST_F(MoreTest, AboutPageShowsThePlatformTextAsAStaticPage)
     EXPECT_EQ(page->htmlLoads(), QStringList{html});
     EXPECT_FALSE(page->settings().javaScriptEnabled);
     EXPECT_FALSE(page->settings().remoteContentAllowed);
+    EXPECT_TRUE(page->settings().webImagesAllowed) << "only its pictures and style sheets are fetched";
     EXPECT_TRUE(page->settings().scriptFunctions.isEmpty());
     EXPECT_TRUE(page->settings().linksOpenOutside);
     EXPECT_TRUE(busy(about));

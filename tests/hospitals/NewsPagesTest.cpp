@@ -71,6 +71,7 @@ TEST_F(NewsPagesTest, BulletinDetailShowsTheAnswer)
     EXPECT_EQ(page->htmlLoads(), QStringList{body});
     EXPECT_FALSE(page->settings().javaScriptEnabled);
     EXPECT_FALSE(page->settings().remoteContentAllowed);
+    EXPECT_TRUE(page->settings().webImagesAllowed) << "the text's own pictures show";
     EXPECT_TRUE(page->settings().scriptFunctions.isEmpty());
 
     // The body grows to its measured height, each time a load finishes.
@@ -153,6 +154,7 @@ TEST(InformationTabsTest, ShowTheBodiesOfTheirTypes)
         ASSERT_NE(page, nullptr);
         EXPECT_FALSE(page->settings().javaScriptEnabled);
         EXPECT_FALSE(page->settings().remoteContentAllowed);
+        EXPECT_TRUE(page->settings().webImagesAllowed) << "the text's own pictures show";
         EXPECT_TRUE(page->settings().scriptFunctions.isEmpty());
 
         ScreenHarness::tap(info->topView()->button(1));

@@ -173,6 +173,31 @@ TEST(SurveyRules, RecordsAndTheMandatoryCheck)
     }
 }
 
+TEST(SurveyRules, CategoryAndMandatoryFlagsComeAsBooleansNumbersOrTexts)
+{
+    const SurveyForm::Person person{QStringLiteral("880001"), QStringLiteral("张三"), QStringLiteral("2")};
+    const QDateTime now(QDate(2026, 12, 12), QTime(8, 30, 0));
+    struct Case { QJsonValue value; bool yes; };
+    const Case cases[] = {{true, true},  {1, true},   {QStringLiteral("1"), true},  {false, false},
+                          {0, false},    {QStringLiteral("0"), false}, {QJsonValue(), false}};
+    for (const Case &c : cases) {
+        const std::string name = QJsonDocument(QJsonArray{c.value}).toJson(QJsonDocument::Compact).toStdString();
+        QJsonObject question = surveyQuestion("q1", 0, "其他建议", {});
+        question.insert(QStringLiteral("isMandatory"), c.value);
+        const QJsonObject item{{QStringLiteral("isCategory"), c.value},
+                               {QStringLiteral("content"), QStringLiteral("挂号服务")},
+                               {QStringLiteral("question"), surveyQuestion("plain", 0, "?", {})},
+                               {QStringLiteral("categories"), QJsonArray{QJsonObject{{QStringLiteral("question"), question}}}}};
+        const QList<QJsonObject> questions = SurveyForm::flatten(QJsonObject{{QStringLiteral("categories"), QJsonArray{item}}});
+        ASSERT_EQ(questions.size(), 1) << name;
+        EXPECT_EQ(questions.first().value(QStringLiteral("questionId")).toString(), c.yes ? "q1" : "plain") << name;
+        EXPECT_EQ(questions.first().value(QStringLiteral("content")).toString(), c.yes ? "挂号服务" : "") << name;
+
+        const QJsonArray records{SurveyForm::record(question, {}, person, now)};
+        EXPECT_EQ(SurveyForm::unanswered({question}, records).has_value(), c.yes) << name;
+    }
+}
+
 TEST_F(SurveyTest, TheMenuOpensEachKindWithItsTitle)
 {
     http.hang(QStringLiteral("102801"));

@@ -70,6 +70,7 @@ TEST(ReminderNoticeTable, ShowsTheNoticeAsTextOrAsAPage)
         if (page && !c.html.isEmpty()) {
             EXPECT_FALSE(page->settings().javaScriptEnabled);
             EXPECT_FALSE(page->settings().remoteContentAllowed);
+            EXPECT_TRUE(page->settings().webImagesAllowed) << "the text's own pictures show";
         }
         if (page)
             EXPECT_TRUE(page->settings().scriptFunctions.isEmpty());

@@ -210,4 +210,45 @@ TEST_F(ByDateFlowTest, EmptyOrFailedVisitsShowTheEmptyState)
     }
 }
 
+TEST_F(ByDateFlowTest, ChargeListShowsTheNoDataPictureWithItsText)
+{
+    const QJsonObject oneCharge{{"result", QJsonObject{{"medicalCostList", QJsonArray{QJsonObject{
+                                    {"difDeptList", QJsonArray{QJsonObject{{"costTypeName", "西药费"}, {"totalCost", 1}}}}}}}}}};
+    const QJsonObject noCharges{{"result", QJsonObject{{"medicalCostList", QJsonArray{}}}}};
+    auto *list = new InterDiagnosisPaymentListViewController;
+    list->setResDic({{"appointmentNumber", "8"}, {"resDate", "2026-12-12"}, {"patientId", "P9"}});
+    http.answerData(QStringLiteral("102101"), noCharges);
+    stack = showInStack(new ViewController);
+    stack->pushViewController(list, false);
+    flush();
+
+    struct Step
+    {
+        const char *name;
+        int segment;
+        QJsonObject answer; // empty: the request fails
+        bool empty;
+        QString text;
+    };
+    const QList<Step> steps{
+        {"no unpaid charges", 0, noCharges, true, "您暂无未付费信息！"},
+        {"paid charges", 1, oneCharge, false, QString()},
+        {"a failure on the paid segment", 1, QJsonObject(), true, "您暂无已付费信息!"},
+        {"unpaid charges again", 0, oneCharge, false, QString()},
+    };
+    for (const Step &step : steps) {
+        http.clearScript();
+        if (step.answer.isEmpty())
+            http.answer(QStringLiteral("102101"), QJsonObject{{"code", 1}, {"messageOut", "无"}});
+        else
+            http.answerData(QStringLiteral("102101"), step.answer);
+        tap(list->segmentButton(step.segment));
+        flush();
+        EXPECT_EQ(list->imgNoData()->isVisibleTo(list), step.empty) << step.name;
+        EXPECT_EQ(list->lblNoData()->isVisibleTo(list), step.empty) << step.name;
+        if (step.empty)
+            EXPECT_EQ(list->lblNoData()->text(), step.text) << step.name;
+    }
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "common/UserDefaultsUtils.h"
 #include "platform/foundation/BundleInfo.h"
+#include "platform/foundation/DeviceIdentifier.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "registration/ChooseDepartmentViewController.h"
@@ -46,9 +47,10 @@ TEST(ChooseDepartmentViewControllerTest, ShowsGroupsAndTheDepartmentsOfTheChosen
     h.flush();
     EXPECT_FALSE(ScreenHarness::busy(screen));
 
-    // Sent with the chosen hospital; this machine has no device identifier to add.
+    // Sent with the chosen hospital and the installation's identifier.
+    ASSERT_FALSE(DeviceIdentifier::withoutHyphens().isEmpty());
     EXPECT_EQ(h.http.last(QStringLiteral("100505")).args(),
-              (QJsonObject{{"sysCode", "5830264"}, {"hosId", "1001"}}));
+              (QJsonObject{{"sysCode", "5830264"}, {"hosId", "1001"}, {"appImei", DeviceIdentifier::withoutHyphens()}}));
     EXPECT_EQ(screen->title(), QStringLiteral("选择科室"));
     EXPECT_EQ(screen->labelNowHospital()->text(), QStringLiteral("当前医院：甲医院"));
     EXPECT_TRUE(screen->labelNowHospital()->isVisibleTo(screen));

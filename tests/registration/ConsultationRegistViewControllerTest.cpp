@@ -123,6 +123,9 @@ TEST(ConsultationRegistViewControllerTest, LocatesOnceThenListsTheVisitsByHospit
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->htmlLoads(), QStringList{"<p>请在就诊当日报到</p>"});
     EXPECT_FALSE(page->settings().javaScriptEnabled);
+    EXPECT_FALSE(page->settings().remoteContentAllowed);
+    EXPECT_TRUE(page->settings().webImagesAllowed) << "the notice's own pictures show";
+    EXPECT_TRUE(page->settings().scriptFunctions.isEmpty());
     page->scriptResult = [](const QString &script) {
         return script == QStringLiteral("document.body.scrollHeight") ? QVariant(240) : QVariant();
     };

@@ -111,6 +111,7 @@ TEST(RegistrationNoteViewControllerTest, ShowsTheNoticeAsTextAndTheProtocolAsASt
     EXPECT_EQ(page->htmlLoads(), QStringList{QStringLiteral("<h4>协议</h4><br><p>第一条</p>\n<p>第二条</p>")});
     EXPECT_FALSE(page->settings().javaScriptEnabled);
     EXPECT_FALSE(page->settings().remoteContentAllowed);
+    EXPECT_TRUE(page->settings().webImagesAllowed) << "the text's own pictures show";
     EXPECT_TRUE(page->settings().scriptFunctions.isEmpty()) << "the service's text gets no bridge";
     page->finishLoad();
     EXPECT_FALSE(ScreenHarness::busy(note));

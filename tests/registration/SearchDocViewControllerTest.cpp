@@ -61,6 +61,7 @@ TEST(SearchDocViewControllerTest, SearchesByNameOnlyWithoutOtherRestrictions)
     ScreenHarness h;
     h.http.answerData(QStringLiteral("100511"), found("王", 3));
     SearchDocViewController *screen = openSearch(h);
+    EXPECT_EQ(screen->searchbar()->placeholderText(), QStringLiteral("请输入搜索关键词")) << "the search base's own";
     EXPECT_TRUE(h.http.funcodes().isEmpty());
     EXPECT_TRUE(screen->tableViewSearchHistory()->isVisibleTo(screen));
     EXPECT_TRUE(UserDefaultsUtils::valueWithKey(QStringLiteral("arrSearchHistory")).isUndefined());

@@ -78,6 +78,12 @@ void FakeWebPage::goBack()
         m_history.removeLast();
 }
 
+void FakeWebPage::progress(int percent)
+{
+    if (m_events.progress)
+        m_events.progress(percent);
+}
+
 void FakeWebPage::finishLoad()
 {
     if (m_events.finished)

@@ -31,6 +31,7 @@ public:
 
     // The page's part.
     void finishLoad();
+    void progress(int percent);
     void failLoad(const QString &reason = QStringLiteral("net::ERR_CONNECTION_REFUSED"));
     // A call of a global function, as the bridge delivers it; false (and
     // nothing delivered) when the screen did not ask for that function.

@@ -84,6 +84,11 @@ void ScreenHarness::tapInWindow(QWidget *widget)
     QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, widget->mapTo(top, widget->rect().center()));
 }
 
+void ScreenHarness::pressKeyThroughWindow(QWidget *inWindow, Qt::Key key)
+{
+    QTest::keyClick(inWindow->window()->windowHandle(), key);
+}
+
 void ScreenHarness::type(QLineEdit *field, const QString &text)
 {
     field->clear();

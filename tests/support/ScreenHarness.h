@@ -12,6 +12,7 @@
 
 class NavigationController;
 class QLineEdit;
+class QWidget;
 class ViewController;
 
 // The world of one screen test: a fresh data root and clock, the real
@@ -55,6 +56,9 @@ public:
     static void tapInWindow(QWidget *widget);
     // Replaces the field's text by typing it.
     static void type(QLineEdit *field, const QString &text);
+    // A key press and release sent to the window as a user's arrives: it goes
+    // to the window's focus widget.
+    static void pressKeyThroughWindow(QWidget *inWindow, Qt::Key key);
 
     // What the user sees: text toasts (newest last), alerts as "title|message".
     QStringList toasts() const;

@@ -17,6 +17,9 @@ struct WebPageSettings
     bool javaScriptEnabled = true;
     // Off: the page shows only what it carries; nothing is fetched.
     bool remoteContentAllowed = true;
+    // With remote content off: pictures and style sheets from web addresses
+    // (http, https) still load; nothing else does.
+    bool webImagesAllowed = false;
     // The global functions the page may call; none means no script bridge at all.
     QStringList scriptFunctions;
     // On: a link the user follows in the main frame is not loaded in the
@@ -32,6 +35,8 @@ struct WebPageEvents
 {
     std::function<void()> started;
     std::function<void()> finished;
+    // How far the load is, 0 to 100.
+    std::function<void(int percent)> progress;
     std::function<void(const QString &reason)> failed;
     // A call of one of the settings' script functions from the main frame.
     std::function<void(const QString &name, const QVariantList &arguments)> called;

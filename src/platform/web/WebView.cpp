@@ -84,6 +84,14 @@ void WebView::setRemoteContentAllowed(bool allowed)
     dropPage();
 }
 
+void WebView::setWebImagesAllowed(bool allowed)
+{
+    if (m_settings.webImagesAllowed == allowed)
+        return;
+    m_settings.webImagesAllowed = allowed;
+    dropPage();
+}
+
 void WebView::setLinksOpenOutside(bool outside)
 {
     if (m_settings.linksOpenOutside == outside)
@@ -123,6 +131,7 @@ bool WebView::ensurePage()
         m_loading = false;
         emit didFinishLoad();
     };
+    events.progress = [this](int percent) { emit loadProgress(percent); };
     events.failed = [this](const QString &reason) {
         m_loading = false;
         showFailure(reason == QLatin1String("terminated") ? kPageStopped : kLoadFailed);

@@ -34,6 +34,9 @@ public:
     void setJavaScriptEnabled(bool enabled);
     bool remoteContentAllowed() const { return m_settings.remoteContentAllowed; }
     void setRemoteContentAllowed(bool allowed);
+    // With remote content off, still show pictures and style sheets from web addresses.
+    bool webImagesAllowed() const { return m_settings.webImagesAllowed; }
+    void setWebImagesAllowed(bool allowed);
     // Followed links stay out of the page and are told as linkActivated.
     bool linksOpenOutside() const { return m_settings.linksOpenOutside; }
     void setLinksOpenOutside(bool outside);
@@ -76,6 +79,8 @@ signals:
     // A link the user followed, with linksOpenOutside on; any scheme: the owner checks it.
     void linkActivated(const QUrl &url);
     void didFinishLoad();
+    // How far the page's load is, 0 to 100.
+    void loadProgress(int percent);
     void didFailLoad(const QString &reason);
 
 private:

@@ -9,7 +9,10 @@
 #include "support/TestEnvironment.h"
 #include "SchemeRecorder.h"
 
+#include <QBuffer>
 #include <QDesktopServices>
+#include <QFile>
+#include <QImage>
 #include <QEventLoop>
 #include <QTest>
 #include <QJsonArray>
@@ -21,6 +24,7 @@
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -310,6 +314,67 @@ TEST_F(WebViewEngineTest, ServiceTextRunsNoScriptsAndFetchesNothing)
         EXPECT_EQ(connections, 0);
         EXPECT_TRUE(view->currentUrl().isEmpty());
     }
+}
+
+// A hospital's text may show pictures and style sheets from web addresses,
+// and nothing else: no frame, no script, no local file.
+TEST_F(WebViewEngineTest, ServiceTextShowsItsWebPicturesAndNothingElse)
+{
+    QByteArray png;
+    {
+        QImage picture(3, 2, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+    }
+    QTemporaryDir local;
+    QFile localPicture(local.filePath(QStringLiteral("local.png")));
+    ASSERT_TRUE(localPicture.open(QIODevice::WriteOnly));
+    localPicture.write(png);
+    localPicture.close();
+
+    std::mutex lock;
+    QStringList asked;
+    httplib::Server pictures;
+    pictures.set_pre_routing_handler([&](const httplib::Request &request, httplib::Response &) {
+        std::lock_guard<std::mutex> guard(lock);
+        asked << QString::fromStdString(request.path);
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+    pictures.Get("/logo.png", [&](const httplib::Request &, httplib::Response &response) {
+        response.set_content(png.toStdString(), "image/png");
+    });
+    pictures.Get("/style.css", [](const httplib::Request &, httplib::Response &response) {
+        response.set_content("#styled { width: 77px; }", "text/css");
+    });
+    const int port = pictures.bind_to_any_port("127.0.0.1");
+    ASSERT_GT(port, 0);
+    std::thread serving([&] { pictures.listen_after_bind(); });
+    const QString base = QStringLiteral("http://127.0.0.1:%1/").arg(port);
+
+    auto view = makeView();
+    view->setJavaScriptEnabled(false);
+    view->setRemoteContentAllowed(false);
+    view->setWebImagesAllowed(true);
+    const QString html = QStringLiteral("<html><head><link rel=\"stylesheet\" href=\"%1style.css\"></head><body>"
+                                        "<div id=\"styled\">公告</div><img id=\"web\" src=\"%1logo.png\">"
+                                        "<img id=\"file\" src=\"%2\"><iframe src=\"%1frame.html\"></iframe>"
+                                        "<script src=\"%1script.js\"></script></body></html>")
+                             .arg(base, QUrl::fromLocalFile(localPicture.fileName()).toString());
+    const bool ok = loaded(*view, [&] { view->loadHTMLString(html); });
+    const int webWidth = evaluateDocument(*view, QStringLiteral("document.getElementById('web').naturalWidth")).toInt();
+    const int fileWidth = evaluateDocument(*view, QStringLiteral("document.getElementById('file').naturalWidth")).toInt();
+    const int styledWidth = evaluateDocument(*view, QStringLiteral("document.getElementById('styled').offsetWidth")).toInt();
+    pictures.stop();
+    serving.join();
+
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(webWidth, 3) << "the web picture shows";
+    EXPECT_EQ(styledWidth, 77) << "the style sheet applies";
+    EXPECT_EQ(fileWidth, 0) << "no local file";
+    asked.sort();
+    EXPECT_EQ(asked, (QStringList{"/logo.png", "/style.css"}));
 }
 
 // A service text whose links open outside: a followed link is told to the

@@ -26,7 +26,7 @@ EngineWebPage::EngineWebPage(QWidget *parent, WebPageSettings settings, WebPageE
     m_profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
     m_profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
     if (!m_settings.remoteContentAllowed)
-        m_profile->setUrlRequestInterceptor(new LocalContentOnlyInterceptor(m_profile));
+        m_profile->setUrlRequestInterceptor(new LocalContentOnlyInterceptor(m_settings.webImagesAllowed, m_profile));
 
     m_view = new QWebEngineView(parent);
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
@@ -51,6 +51,10 @@ EngineWebPage::EngineWebPage(QWidget *parent, WebPageSettings settings, WebPageE
     s->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
 
     connect(m_page, &QWebEnginePage::loadingChanged, this, &EngineWebPage::loadingChanged);
+    connect(m_page, &QWebEnginePage::loadProgress, this, [this](int percent) {
+        if (m_events.progress)
+            m_events.progress(percent);
+    });
     connect(m_page, &QWebEnginePage::certificateError, this, &EngineWebPage::certificateError);
     connect(m_page, &QWebEnginePage::renderProcessTerminated, this,
             [this](QWebEnginePage::RenderProcessTerminationStatus status, int) {
