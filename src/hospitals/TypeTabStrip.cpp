@@ -4,6 +4,7 @@
 #include "platform/ui/Theme.h"
 
 #include <QFontMetrics>
+#include <QMouseEvent>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScrollBar>
@@ -14,6 +15,8 @@ constexpr int kTypeTabPadding = 10;
 constexpr int kTypeTabMarkY = 32;
 constexpr int kTypeTabMarkHeight = 3;
 constexpr int kTypeTabAnimationMs = 200;
+// A press that moves further than this drags the strip instead of tapping a tab.
+constexpr int kTypeTabDragThreshold = 8;
 
 QString typeTabStyle(const QColor &text)
 {
@@ -38,6 +41,49 @@ TypeTabStrip::TypeTabStrip(Sizing sizing, QWidget *parent) : QScrollArea(parent)
     Theme::fill(m_mark, Theme::themeColor());
     m_mark->hide();
     setWidget(m_content);
+    viewport()->installEventFilter(this);
+}
+
+bool TypeTabStrip::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            m_pressed = true;
+            m_dragging = false;
+            m_pressX = mouse->globalPosition().toPoint().x();
+            m_pressValue = horizontalScrollBar()->value();
+        }
+        break;
+    }
+    case QEvent::MouseMove: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (!m_pressed)
+            break;
+        const int dx = mouse->globalPosition().toPoint().x() - m_pressX;
+        if (m_dragging || qAbs(dx) > kTypeTabDragThreshold) {
+            m_dragging = true;
+            horizontalScrollBar()->setValue(m_pressValue - dx);
+            if (auto *button = qobject_cast<QPushButton *>(watched))
+                button->setDown(false);
+            return true;
+        }
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        m_pressed = false;
+        if (m_dragging) {
+            m_dragging = false;
+            if (auto *button = qobject_cast<QPushButton *>(watched))
+                button->setDown(false);
+            return true;   // the end of a drag is no tap
+        }
+        break;
+    default:
+        break;
+    }
+    return QScrollArea::eventFilter(watched, event);
 }
 
 void TypeTabStrip::setTabs(const QStringList &titles)
@@ -59,6 +105,7 @@ void TypeTabStrip::setTabs(const QStringList &titles)
         button->setGeometry(x, 0, width, kHeight);
         x += width;
         connect(button, &QPushButton::clicked, this, [this, i] { emit tabTapped(i); });
+        button->installEventFilter(this);
         m_buttons.append(button);
         colourTitle(i, false);
         button->show();
