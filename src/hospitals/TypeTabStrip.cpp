@@ -15,6 +15,8 @@ constexpr int kTypeTabPadding = 10;
 constexpr int kTypeTabMarkY = 32;
 constexpr int kTypeTabMarkHeight = 3;
 constexpr int kTypeTabAnimationMs = 200;
+// The least room beside a title when tabs share a strip they overfill by a little.
+constexpr int kTypeTabMinPadding = 4;
 // A press that moves further than this drags the strip instead of tapping a tab.
 constexpr int kTypeTabDragThreshold = 8;
 
@@ -93,6 +95,18 @@ void TypeTabStrip::setTabs(const QStringList &titles)
     m_selected = -1;
     const QFont font = Theme::systemFont(15);
     const QFontMetrics metrics(font);
+    int padding = kTypeTabPadding;
+    if (m_sizing == Sizing::FitTitle && !titles.isEmpty()) {
+        int text = 0;
+        for (const QString &title : titles)
+            text += metrics.horizontalAdvance(title);
+        const int strip = viewport()->width();
+        const int natural = text + int(titles.size()) * kTypeTabPadding + 2 * kTypeTabMargin;
+        const int room = strip - 2 * kTypeTabMargin - text;
+        // Tabs a little too wide for the strip share what room there is, so none is cut at its edge.
+        if (natural > strip && room >= int(titles.size()) * kTypeTabMinPadding)
+            padding = room / int(titles.size());
+    }
     int x = m_sizing == Sizing::Fixed ? 0 : kTypeTabMargin;
     for (int i = 0; i < titles.size(); ++i) {
         auto *button = new QPushButton(titles.at(i), m_content);
@@ -101,7 +115,7 @@ void TypeTabStrip::setTabs(const QStringList &titles)
         button->setFocusPolicy(Qt::NoFocus);
         button->setCursor(Qt::PointingHandCursor);
         const int width = m_sizing == Sizing::Fixed ? kFixedTabWidth
-                                                    : metrics.horizontalAdvance(titles.at(i)) + kTypeTabPadding;
+                                                    : metrics.horizontalAdvance(titles.at(i)) + padding;
         button->setGeometry(x, 0, width, kHeight);
         x += width;
         connect(button, &QPushButton::clicked, this, [this, i] { emit tabTapped(i); });

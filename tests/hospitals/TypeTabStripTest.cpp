@@ -39,3 +39,20 @@ TEST(TypeTabStripTest, ASwipeScrollsTheTabsAndTapsNone)
     ASSERT_EQ(taps.count(), 1);
     EXPECT_EQ(taps.first().first().toInt(), 4);
 }
+
+// Four information tabs a little too wide for the window share its width: the last is whole.
+TEST(TypeTabStripTest, TabsThatNearlyFitAreAllShownWhole)
+{
+    QWidget window;
+    window.resize(375, 100);
+    auto *strip = new TypeTabStrip(TypeTabStrip::Sizing::FitTitle, &window);
+    strip->setGeometry(0, 0, 375, TypeTabStrip::kHeight);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    strip->setTabs({QStringLiteral("门诊就医流程"), QStringLiteral("挂号收费标准"), QStringLiteral("检查科室指引"),
+                    QStringLiteral("专家出诊")});
+    EXPECT_LE(strip->contentWidth(), strip->viewport()->width());
+    QPushButton *last = strip->button(3);
+    EXPECT_LE(last->geometry().right(), strip->viewport()->width());
+    EXPECT_GE(last->width(), last->fontMetrics().horizontalAdvance(last->text()));
+}
