@@ -11,6 +11,7 @@
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/AppLifecycle.h"
 #include "platform/ui/ApplicationStateBridge.h"
+#include "platform/ui/QtTranslations.h"
 #include "platform/web/WebEngineLoader.h"
 #include "registration/RegistrationScreens.h"
 #include "registration/models/RegistrationModels.h"
@@ -29,6 +30,7 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("patient-client"));
     // Without it the CJK fallback under C.UTF-8 is the Japanese face.
     QApplication::setFont(QFont(QStringLiteral("Noto Sans CJK SC")));
+    QtTranslations::install();
 
     AccountsModels::registerAll();
     RegistrationModels::registerAll();

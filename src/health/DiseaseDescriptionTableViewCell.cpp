@@ -57,7 +57,7 @@ void DiseaseDescriptionTableViewCell::paintHeader(QPainter *painter, const QRect
         return;
     const QRect strip(rect.left(), rect.top() + 10, rect.width(), 20);
     painter->fillRect(strip, Theme::healthStripColor());
-    painter->setPen(Qt::white);
+    painter->setPen(Theme::healthStripTextColor());
     painter->setFont(Theme::systemFont(13));
     const QFontMetrics metrics = painter->fontMetrics();
     const QRect date(strip.left() + 10, strip.top(), 80, 20);

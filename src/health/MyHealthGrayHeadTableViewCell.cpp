@@ -8,7 +8,7 @@
 void MyHealthGrayHeadTableViewCell::paint(QPainter *painter, const QRect &rect, const QString &title)
 {
     painter->fillRect(rect, Theme::healthStripColor());
-    painter->setPen(Qt::white);
+    painter->setPen(Theme::healthStripTextColor());
     painter->setFont(Theme::systemFont(14));
     painter->drawText(QRect(rect.left() + 10, rect.top(), rect.width() - 30, rect.height()),
                       Qt::AlignLeft | Qt::AlignVCenter, title);

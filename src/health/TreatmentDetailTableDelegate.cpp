@@ -24,7 +24,7 @@ void TreatmentDetailTableDelegate::paintHeader(QPainter *painter, const QRect &r
     painter->fillRect(rect, Theme::backgroundColor());
     const QRect bar(rect.left(), rect.top() + 10, rect.width(), 27);
     painter->fillRect(bar, Theme::healthStripColor());
-    painter->setPen(Qt::white);
+    painter->setPen(Theme::healthStripTextColor());
     painter->setFont(Theme::systemFont(14));
     painter->drawText(QRect(bar.left() + 8, bar.top() + 3, 100, 20), Qt::AlignLeft | Qt::AlignVCenter, index.data().toString());
     const bool open = m_isOpen && m_isOpen(index.data(SectionedListModel::SectionRole).toInt());

@@ -106,6 +106,13 @@ void BulletinDetailViewController::layOut(const QJsonObject &data)
     m_picture->setObjectName(QStringLiteral("picture"));
     m_picture->setFixedHeight(kPictureHeight);
     m_picture->setContentMode(RemoteImageView::ContentMode::ScaleToFill);
+    // Once the picture is in, it takes the height of its own shape at the full width, so
+    // nothing of it (a caption along its top) is squeezed or cut.
+    connect(m_picture, &RemoteImageView::imageLoaded, this, [this] {
+        const QPixmap image = m_picture->image();
+        if (!image.isNull() && image.width() > 0)
+            m_picture->setFixedHeight(qRound(double(width()) * image.height() / image.width()));
+    });
     m_picture->setImageWithURL(bulletinDetailText(data.value(QStringLiteral("titleImg"))));
     column->addWidget(m_picture);
 

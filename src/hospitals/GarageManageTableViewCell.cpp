@@ -18,8 +18,9 @@ void GarageManageTableViewCell::paintRow(QPainter *painter, const QRect &rect, c
     painter->drawRoundedRect(mark, 7, 7);
 
     const QRect text(mark.right() + 12, rect.top() + 10, rect.width() / 2, rect.height() - 20);
+    // The floor's name is the row's title: as strong as the count beside it.
     painter->setPen(Theme::textColor());
-    painter->setFont(Theme::systemFont(16));
+    painter->setFont(Theme::systemFont(18, true));
     painter->drawText(text, Qt::AlignLeft | Qt::AlignTop, index.data(Qt::DisplayRole).toString());
     painter->setPen(Theme::detailTextColor());
     painter->setFont(Theme::systemFont(12));

@@ -26,8 +26,9 @@ HomeCollectionViewCell::HomeCollectionViewCell(QWidget *parent)
     m_labelTitle->setFont(font);
     m_labelTitle->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::captionTextColor())));
 
-    m_imageViewOpenFlag->setFixedSize(kOpenFlagWidth, 20);
-    m_imageViewOpenFlag->setPixmap(SvgImage::pixmap(QStringLiteral(":/images/tileClosed.svg"), QSize(kOpenFlagWidth, 20)));
+    m_imageViewOpenFlag->setFixedSize(kOpenFlagWidth, kOpenFlagHeight);
+    m_imageViewOpenFlag->setPixmap(
+        SvgImage::pixmap(QStringLiteral(":/images/tileClosed.svg"), QSize(kOpenFlagWidth, kOpenFlagHeight)));
     m_imageViewOpenFlag->hide();
 
     auto *layout = new QVBoxLayout(this);
@@ -57,6 +58,6 @@ void HomeCollectionViewCell::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     // The mark sits in the top right corner, over the layout, kept off the
-    // cell's edge (the window's edge in the last column).
+    // cell's edge (the window's edge in the last column) and off the icon.
     m_imageViewOpenFlag->move(width() - kOpenFlagWidth - kOpenFlagInset, kOpenFlagInset);
 }

@@ -13,7 +13,9 @@ class HomeCollectionViewCell : public QWidget
     Q_OBJECT
 public:
     static constexpr int kIconWidth = 44;
-    static constexpr int kOpenFlagWidth = 56;
+    // The closed mark: "暂未开通" on two lines, narrow enough to stand beside the icon.
+    static constexpr int kOpenFlagWidth = 28;
+    static constexpr int kOpenFlagHeight = 32;
     static constexpr int kOpenFlagInset = 4;
 
     explicit HomeCollectionViewCell(QWidget *parent = nullptr);

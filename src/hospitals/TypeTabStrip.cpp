@@ -4,6 +4,7 @@
 #include "platform/ui/Theme.h"
 
 #include <QFontMetrics>
+#include <QMouseEvent>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScrollBar>
@@ -14,6 +15,10 @@ constexpr int kTypeTabPadding = 10;
 constexpr int kTypeTabMarkY = 32;
 constexpr int kTypeTabMarkHeight = 3;
 constexpr int kTypeTabAnimationMs = 200;
+// The least room beside a title when tabs share a strip they overfill by a little.
+constexpr int kTypeTabMinPadding = 4;
+// A press that moves further than this drags the strip instead of tapping a tab.
+constexpr int kTypeTabDragThreshold = 8;
 
 QString typeTabStyle(const QColor &text)
 {
@@ -38,6 +43,49 @@ TypeTabStrip::TypeTabStrip(Sizing sizing, QWidget *parent) : QScrollArea(parent)
     Theme::fill(m_mark, Theme::themeColor());
     m_mark->hide();
     setWidget(m_content);
+    viewport()->installEventFilter(this);
+}
+
+bool TypeTabStrip::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            m_pressed = true;
+            m_dragging = false;
+            m_pressX = mouse->globalPosition().toPoint().x();
+            m_pressValue = horizontalScrollBar()->value();
+        }
+        break;
+    }
+    case QEvent::MouseMove: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (!m_pressed)
+            break;
+        const int dx = mouse->globalPosition().toPoint().x() - m_pressX;
+        if (m_dragging || qAbs(dx) > kTypeTabDragThreshold) {
+            m_dragging = true;
+            horizontalScrollBar()->setValue(m_pressValue - dx);
+            if (auto *button = qobject_cast<QPushButton *>(watched))
+                button->setDown(false);
+            return true;
+        }
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        m_pressed = false;
+        if (m_dragging) {
+            m_dragging = false;
+            if (auto *button = qobject_cast<QPushButton *>(watched))
+                button->setDown(false);
+            return true;   // the end of a drag is no tap
+        }
+        break;
+    default:
+        break;
+    }
+    return QScrollArea::eventFilter(watched, event);
 }
 
 void TypeTabStrip::setTabs(const QStringList &titles)
@@ -47,6 +95,18 @@ void TypeTabStrip::setTabs(const QStringList &titles)
     m_selected = -1;
     const QFont font = Theme::systemFont(15);
     const QFontMetrics metrics(font);
+    int padding = kTypeTabPadding;
+    if (m_sizing == Sizing::FitTitle && !titles.isEmpty()) {
+        int text = 0;
+        for (const QString &title : titles)
+            text += metrics.horizontalAdvance(title);
+        const int strip = viewport()->width();
+        const int natural = text + int(titles.size()) * kTypeTabPadding + 2 * kTypeTabMargin;
+        const int room = strip - 2 * kTypeTabMargin - text;
+        // Tabs a little too wide for the strip share what room there is, so none is cut at its edge.
+        if (natural > strip && room >= int(titles.size()) * kTypeTabMinPadding)
+            padding = room / int(titles.size());
+    }
     int x = m_sizing == Sizing::Fixed ? 0 : kTypeTabMargin;
     for (int i = 0; i < titles.size(); ++i) {
         auto *button = new QPushButton(titles.at(i), m_content);
@@ -55,10 +115,11 @@ void TypeTabStrip::setTabs(const QStringList &titles)
         button->setFocusPolicy(Qt::NoFocus);
         button->setCursor(Qt::PointingHandCursor);
         const int width = m_sizing == Sizing::Fixed ? kFixedTabWidth
-                                                    : metrics.horizontalAdvance(titles.at(i)) + kTypeTabPadding;
+                                                    : metrics.horizontalAdvance(titles.at(i)) + padding;
         button->setGeometry(x, 0, width, kHeight);
         x += width;
         connect(button, &QPushButton::clicked, this, [this, i] { emit tabTapped(i); });
+        button->installEventFilter(this);
         m_buttons.append(button);
         colourTitle(i, false);
         button->show();

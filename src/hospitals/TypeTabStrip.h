@@ -38,6 +38,10 @@ public:
 signals:
     void tabTapped(int index);
 
+protected:
+    // A drag across the tabs scrolls the strip and taps nothing.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void colourTitle(int index, bool chosen);
 
@@ -49,4 +53,8 @@ private:
     QRect m_markTarget;
     int m_selected = -1;
     int m_contentWidth = 0;
+    bool m_pressed = false;
+    bool m_dragging = false;
+    int m_pressX = 0;
+    int m_pressValue = 0;
 };

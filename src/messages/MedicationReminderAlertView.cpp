@@ -10,6 +10,9 @@
 namespace {
 const int kButtonStripHeight = 44;
 const int kIconSize = 98;
+// The round picture dips this far into the panel: enough to sit on its edge,
+// short of the title below it.
+const int kIconInPanel = 24;
 
 QWidget *line(QWidget *parent)
 {
@@ -50,7 +53,7 @@ void MedicationReminderAlertView::p_initView()
         QStringLiteral("#mainView { background: %1; border-radius: 5px; }").arg(Theme::css(Theme::panelColor())));
     m_mainView->resize(panelSize());
 
-    // Half above the panel, so it lies on the dimmed layer.
+    // Mostly above the panel, on the dimmed layer.
     m_iconImageView = new QLabel(this);
     m_iconImageView->setObjectName(QStringLiteral("iconImageView"));
     m_iconImageView->setFixedSize(kIconSize, kIconSize);
@@ -89,7 +92,7 @@ void MedicationReminderAlertView::p_layout()
 {
     const QSize panel = panelSize();
     m_mainView->move((width() - panel.width()) / 2, (height() - panel.height()) / 2);
-    m_iconImageView->move((width() - kIconSize) / 2, m_mainView->y() - kIconSize / 2);
+    m_iconImageView->move((width() - kIconSize) / 2, m_mainView->y() + kIconInPanel - kIconSize);
     m_titleLabel->move((panel.width() - m_titleLabel->width()) / 2, 32);
     m_promptLabel->move((panel.width() - m_promptLabel->width()) / 2, m_titleLabel->geometry().bottom() + 1 + 14);
     const int stripTop = panel.height() - kButtonStripHeight;

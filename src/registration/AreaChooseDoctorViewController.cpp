@@ -219,6 +219,9 @@ void AreaChooseDoctorViewController::chooseHospital(int row)
     m_listView->btn2()->setSelected(false);
     showPanels(false, false);
     m_filters.hosId = AreaDoctorFinding::text(m_arrHos.at(row), "hosId");
+    // The bar names the hospital the list is filtered by.
+    const QString name = AreaDoctorFinding::text(m_arrHos.at(row), "hosName");
+    m_listView->btn1()->setText(name.isEmpty() ? QStringLiteral("全部医院") : name);
     reloadList();
 }
 

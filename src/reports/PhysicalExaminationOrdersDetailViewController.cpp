@@ -16,6 +16,7 @@
 #include "platform/ui/Theme.h"
 #include "reports/CheckupCancelRule.h"
 #include "reports/CheckupOrderState.h"
+#include "reports/PhysicalExaminationOrdersTableViewCell.h"
 #include "reports/PhysicalExaminationOrdersViewController.h"
 #include "service/KQConditions.h"
 #include "service/KQConfigure.h"
@@ -212,7 +213,10 @@ void PhysicalExaminationOrdersDetailViewController::showOrder(const QJsonObject 
     m_lblPackageName->setText(orderDetailText(o.value(QStringLiteral("packageName"))));
     const QJsonValue price = o.value(QStringLiteral("allprice"));
     m_lblAllPrice->setText(QString::number(price.isString() ? price.toString().toFloat() : float(price.toDouble()), 'f', 2));
-    m_lblTime->setText(QStringLiteral("%1 %2").arg(orderDetailText(o.value(QStringLiteral("resDate"))),
+    // The day as the orders list shows it; a day that does not read as yyyyMMdd as received.
+    const QString resDate = orderDetailText(o.value(QStringLiteral("resDate")));
+    const QString day = PhysicalExaminationOrdersTableViewCell::resDateText(resDate);
+    m_lblTime->setText(QStringLiteral("%1 %2").arg(day.isEmpty() ? resDate : day,
                                                    orderDetailText(o.value(QStringLiteral("orderTime")))));
     m_lblName->setText(orderDetailText(o.value(QStringLiteral("patName"))));
     m_lblSex->setText(IntegerValue::of(o.value(QStringLiteral("sex"))) == 1 ? QStringLiteral("男") : QStringLiteral("女"));
@@ -322,6 +326,16 @@ void PhysicalExaminationOrdersDetailViewController::cancelDateLoadInterfaceData(
 
 void PhysicalExaminationOrdersDetailViewController::popToRootVC()
 {
-    if (NavigationController *nav = navigationController())
-        nav->pushViewController(new PhysicalExaminationOrdersViewController, false);
+    NavigationController *nav = navigationController();
+    if (!nav)
+        return;
+    // The new list keeps the title of the list the user came from, so the bar is never blank.
+    QString title = QStringLiteral("体检订单");
+    for (ViewController *screen : nav->viewControllers()) {
+        if (qobject_cast<PhysicalExaminationOrdersViewController *>(screen) && !screen->title().isEmpty())
+            title = screen->title();
+    }
+    auto *list = new PhysicalExaminationOrdersViewController;
+    list->setTitle(title);
+    nav->pushViewController(list, false);
 }

@@ -29,6 +29,8 @@ QPushButton *PhysicalExaminationReportDetailViewController::segmentButton(int in
 void PhysicalExaminationReportDetailViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
+    if (title().isEmpty())
+        setTitle(QStringLiteral("报告详情"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 8, 0, 0);
     layout->setSpacing(8);

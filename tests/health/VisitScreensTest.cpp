@@ -91,7 +91,7 @@ TEST_F(VisitScreensTest, VisitChainAsksThreeTimesAndKeepsTheVisitsEntries)
     EXPECT_FALSE(h.http.last("101001").body.contains("sysCode"));
 
     EXPECT_EQ(detail->labelHos()->text(), QStringLiteral("一院 - 内科 - 王"));
-    EXPECT_EQ(detail->labelDate()->text(), QStringLiteral("就诊日期 : 20251118"));
+    EXPECT_EQ(detail->labelDate()->text(), QStringLiteral("就诊日期 : 2025/11/18"));
     EXPECT_TRUE(detail->labelItem()->text().contains("&lt;b&gt;感冒"));
     EXPECT_EQ(detail->shownRowTexts(), QStringList({"[处方]", "P4  中草药", "P3  中成药", "[检验]", "L2  尿液", "L1  血清",
                                                      "[检查]", "暂无检查记录"}));

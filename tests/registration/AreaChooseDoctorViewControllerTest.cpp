@@ -234,6 +234,7 @@ TEST(AreaChooseDoctorViewControllerTest, HospitalAndGridFiltersCombineAndStartAg
     t.h.flush();
     EXPECT_FALSE(t.screen->viewChooseHos()->isVisible());
     EXPECT_FALSE(bar->btn1()->isSelected());
+    EXPECT_EQ(bar->btn1()->text(), QStringLiteral("妇幼保健院")) << "the bar names the chosen hospital";
     EXPECT_EQ(t.h.http.last("100511").args(), listArgs("1", "1003"));
     EXPECT_EQ(t.screen->docList().size(), 15) << "the new first page replaced the list";
 
@@ -272,6 +273,7 @@ TEST(AreaChooseDoctorViewControllerTest, HospitalAndGridFiltersCombineAndStartAg
     ScreenHarness::tap(bar->btn1());
     t.screen->chooseDistrict(0);
     tapRow(t.screen->tableviewHos(), 0, 0);
+    EXPECT_EQ(bar->btn1()->text(), QStringLiteral("全部医院"));
     ScreenHarness::tap(bar->btn2());
     ScreenHarness::tap(titles.at(0));
     ScreenHarness::tap(levels.at(0));

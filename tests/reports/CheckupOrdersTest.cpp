@@ -106,6 +106,7 @@ TEST_P(CheckupOrderWindow, FirstTickText)
     EXPECT_EQ(detail->title(), "支付详情");
     EXPECT_EQ(detail->lblState()->text(), "未付费");
     EXPECT_EQ(detail->lblAllPrice()->text(), "12.50");
+    EXPECT_EQ(detail->lblTime()->text(), "2026/12/20 上午") << "the day as a date, not as the service writes it";
     EXPECT_EQ(detail->warningLabel()->property("plainText").toString(), QString::fromUtf8(c.text));
     EXPECT_EQ(detail->viewContainBtns()->isVisible(), !c.timedOut);
     if (c.timedOut)
@@ -237,6 +238,27 @@ TEST(CheckupOrderDetail, BackOpensTheOrdersListAboveIt)
     s.h.flush();
     ASSERT_TRUE(s.h.top<PhysicalExaminationOrdersViewController>());
     EXPECT_EQ(s.h.stack()->viewControllers().size(), 3);
+    EXPECT_EQ(s.h.topScreen()->title(), QStringLiteral("体检订单")) << "reached from the booking form: no list to take a title from";
+}
+
+TEST(CheckupOrderDetail, BackFromAListedOrderKeepsTheListsTitle)
+{
+    OrdersSetup s;
+    s.h.http.answerData("102407", QJsonObject{{"orderList", QJsonArray{QJsonObject{{"platCheckupId", "C9"}, {"packageName", "入职"}}}}});
+    auto *list = new PhysicalExaminationOrdersViewController;
+    list->setTitle(QStringLiteral("体检预约"));   // the tile's title
+    openOverHome(s.h, list);
+    s.h.flush();
+    s.h.http.answerData("102408", orderAnswer(50, "", ""));
+    tapRow(list->tableview(), 0, 0);
+    s.h.flush();
+    auto *detail = s.h.top<PhysicalExaminationOrdersDetailViewController>();
+    ASSERT_TRUE(detail);
+    detail->popToRootVC();
+    s.h.flush();
+    ASSERT_TRUE(s.h.top<PhysicalExaminationOrdersViewController>());
+    EXPECT_NE(s.h.topScreen(), list);
+    EXPECT_EQ(s.h.topScreen()->title(), QStringLiteral("体检预约"));
 }
 
 } // namespace

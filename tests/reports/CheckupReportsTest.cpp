@@ -90,6 +90,7 @@ TEST(CheckupReports, ListOpensTheDetailAndTheDetailSwitchesSegments)
     h.flush();
     auto *detail = h.top<PhysicalExaminationReportDetailViewController>();
     ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->title(), "报告详情");
     EXPECT_EQ(h.http.last("102502").args(), (QJsonObject{{"hosId", "1001"}, {"reportId", "7"}}));
     EXPECT_EQ(h.http.last("10040401").args(), (QJsonObject{{"sysCode", "5830264"}, {"hosId", ""}, {"typeFlag", "10"}}));
     EXPECT_EQ(shownRows(detail->tableView()).filter("# ").size(), 4);

@@ -159,7 +159,7 @@ TEST_F(CodeScannerTest, WithoutACameraItSaysHowToAllowOne)
 {
     QPointer<CodeScannerViewController> scanner = open([](const QSize &) { return QList<QImage>(); });
     EXPECT_EQ(ScreenHarness::alertsWithButtons(),
-              QStringList{BundleInfo::displayName() + "|请在iPhone的“设置-隐私-相机”选项中，允许" +
+              QStringList{BundleInfo::displayName() + "|请在本机的“设置-隐私-相机”选项中，允许" +
                           BundleInfo::displayName() + "访问你的相机|确定"});
     ScreenHarness::closeAlerts();
     EXPECT_EQ(h.topScreen(), scanner.data());

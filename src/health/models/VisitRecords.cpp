@@ -1,5 +1,7 @@
 #include "health/models/VisitRecords.h"
 
+#include <QDate>
+
 #include <algorithm>
 
 namespace {
@@ -114,7 +116,10 @@ QString VisitRecords::placeText(const QJsonObject &visit)
 
 QString VisitRecords::dateText(const QJsonObject &visit)
 {
-    return QStringLiteral("就诊日期 : ") + text(visit.value(QStringLiteral("encountDate")));
+    // The service writes the day as yyyyMMdd; the screen shows it as the timeline does.
+    const QString date = text(visit.value(QStringLiteral("encountDate")));
+    const QDate day = QDate::fromString(date.left(8), QStringLiteral("yyyyMMdd"));
+    return QStringLiteral("就诊日期 : ") + (day.isValid() ? day.toString(QStringLiteral("yyyy/MM/dd")) : date);
 }
 
 QJsonObject VisitRecords::prescriptionArguments(const QString &psnId, const QString &appImei, const QDateTime &now)

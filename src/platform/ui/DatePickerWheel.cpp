@@ -1,39 +1,15 @@
 #include "platform/ui/DatePickerWheel.h"
 
-#include "platform/ui/Theme.h"
+#include "platform/ui/WheelPicker.h"
 
-#include <QDateTimeEdit>
+#include <QStringList>
 #include <QVBoxLayout>
 
-namespace {
-// The editor shows wall time of the picker's zone; it holds it as UTC so no
-// local daylight-saving gap of this machine can shift a value.
-QDateTime wall(const QDateTime &value, const QTimeZone &zone)
-{
-    const QDateTime inZone = value.toTimeZone(zone);
-    return QDateTime(inZone.date(), inZone.time(), Qt::UTC);
-}
-}
-
-DatePickerWheel::DatePickerWheel(const DatePickerModel &model, QWidget *parent)
-    : QWidget(parent), m_model(model), m_editor(new QDateTimeEdit(this))
+DatePickerWheel::DatePickerWheel(const DatePickerModel &model, QWidget *parent) : QWidget(parent), m_model(model)
 {
     setObjectName(QStringLiteral("datePicker"));
-    m_editor->setObjectName(QStringLiteral("datePickerEditor"));
-    m_editor->setTimeSpec(Qt::UTC);
-    m_editor->setFont(Theme::systemFont(20));
-    m_editor->setAlignment(Qt::AlignCenter);
-    m_editor->setCalendarPopup(false);
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 20, 20, 20);
-    layout->addWidget(m_editor);
-    setMinimumHeight(150);
-    connect(m_editor, &QDateTimeEdit::dateTimeChanged, this, [this](const QDateTime &shown) {
-        if (m_updating)
-            return;
-        m_model.setDate(QDateTime(shown.date(), shown.time(), m_model.timeZone()));
-        emit dateChanged(m_model.date());
-    });
+    layout->setContentsMargins(0, 0, 0, 0);
     showModel();
 }
 
@@ -49,27 +25,43 @@ void DatePickerWheel::setDate(const QDateTime &value)
     showModel();
 }
 
+int DatePickerWheel::columnOf(DatePickerColumns::Unit unit) const
+{
+    for (int i = 0; i < m_columns.size(); ++i) {
+        if (m_columns.at(i).unit == unit)
+            return i;
+    }
+    return -1;
+}
+
 void DatePickerWheel::showModel()
 {
-    m_updating = true;
-    switch (m_model.mode()) {
-    case DatePickerModel::Mode::Date:
-        m_editor->setDisplayFormat(QStringLiteral("yyyy年MM月dd日"));
-        break;
-    case DatePickerModel::Mode::Time:
-        m_editor->setDisplayFormat(QStringLiteral("HH:mm"));
-        break;
-    case DatePickerModel::Mode::DateAndTime:
-        m_editor->setDisplayFormat(QStringLiteral("yyyy/MM/dd HH:mm"));
-        break;
+    const QList<DatePickerColumns::Column> columns = DatePickerColumns::columns(m_model);
+    // A mode of another number of units gets new wheels.
+    if (!m_wheels || m_wheels->columnCount() != columns.size()) {
+        delete m_wheels;
+        m_wheels = new WheelPicker(int(columns.size()), this);
+        m_wheels->setObjectName(QStringLiteral("datePickerWheels"));
+        layout()->addWidget(m_wheels);
+        connect(m_wheels, &WheelPicker::rowSelected, this, &DatePickerWheel::choose);
     }
-    const QTimeZone zone = m_model.timeZone();
-    m_editor->clearMinimumDateTime();
-    m_editor->clearMaximumDateTime();
-    if (m_model.minimum().isValid())
-        m_editor->setMinimumDateTime(wall(m_model.minimum(), zone));
-    if (m_model.maximum().isValid())
-        m_editor->setMaximumDateTime(wall(m_model.maximum(), zone));
-    m_editor->setDateTime(wall(m_model.date(), zone));
-    m_updating = false;
+    m_columns = columns;
+    for (int i = 0; i < columns.size(); ++i) {
+        const DatePickerColumns::Column &column = columns.at(i);
+        QStringList rows;
+        for (int value = column.first; value <= column.last; ++value)
+            rows << DatePickerColumns::text(column.unit, value);
+        m_wheels->setRows(i, rows);
+        m_wheels->selectRow(i, column.selected - column.first);
+    }
+}
+
+void DatePickerWheel::choose(int column, int row)
+{
+    if (column < 0 || column >= m_columns.size())
+        return;
+    const DatePickerColumns::Column chosen = m_columns.at(column);
+    m_model.setDate(DatePickerColumns::choose(m_model, chosen.unit, chosen.first + row));
+    showModel();
+    emit dateChanged(m_model.date());
 }

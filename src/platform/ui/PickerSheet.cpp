@@ -24,8 +24,11 @@ PickerSheet::PickerSheet(QWidget *picker, const QString &title, const QString &d
     m_title->setObjectName(QStringLiteral("pickerTitle"));
     m_title->setAlignment(Qt::AlignCenter);
     m_title->setFont(Theme::systemFont(15));
-    if (auto *bar = qobject_cast<QBoxLayout *>(m_input->cancelButton()->parentWidget()->layout()))
+    // Between the bar's buttons, centred, with room on both sides.
+    if (auto *bar = qobject_cast<QBoxLayout *>(m_input->cancelButton()->parentWidget()->layout())) {
         bar->insertWidget(2, m_title, 0, Qt::AlignCenter);
+        bar->insertStretch(3, 1);
+    }
     connect(m_input, &PickerInputView::done, this, [this] { close(true); });
     connect(m_input, &PickerInputView::cancelled, this, [this] { close(false); });
 }

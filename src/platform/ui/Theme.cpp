@@ -1,5 +1,7 @@
 #include "platform/ui/Theme.h"
 
+#include "platform/ui/PhoneStyle.h"
+
 #include <QApplication>
 #include <QPalette>
 #include <QWidget>
@@ -58,6 +60,9 @@ void Theme::fill(QWidget *widget, const QColor &color)
 
 void Theme::applyAppearance(QApplication &app)
 {
+    // Before the palette: a new style brings its own.
+    if (!qobject_cast<PhoneStyle *>(app.style()))
+        QApplication::setStyle(new PhoneStyle);
     QPalette palette = app.palette();
     palette.setColor(QPalette::Highlight, themeColor());
     palette.setColor(QPalette::HighlightedText, Qt::white);

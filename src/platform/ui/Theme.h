@@ -111,6 +111,8 @@ public:
     static QColor visitTypeColor() { return QColor(218, 165, 57); }
     static QColor timelineColor() { return QColor(17, 138, 196); }
     static QColor healthStripColor() { return QColor(196, 196, 196); }
+    // The titles on those strips: dark, white does not read on the light grey.
+    static QColor healthStripTextColor() { return QColor(51, 51, 51); }
     static QColor prescriptionCaptionColor() { return QColor(160, 160, 160); }
     // Visit day: the check-in button before and after check-in, the result message.
     static QColor checkInButtonColor() { return QColor(112, 193, 65); }

@@ -1,6 +1,7 @@
 #include "platform/ui/WheelPicker.h"
 
 #include "platform/ui/Theme.h"
+#include "platform/ui/WheelColumn.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -16,13 +17,9 @@ WheelPicker::WheelPicker(int columns, QWidget *parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     for (int i = 0; i < qMax(1, columns); ++i) {
-        auto *column = new QListWidget(this);
+        auto *column = new WheelColumn(this);
         column->setObjectName(QStringLiteral("column%1").arg(i));
-        column->setFrameShape(QFrame::NoFrame);
         column->setFont(Theme::systemFont(20));
-        column->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        column->setSelectionMode(QAbstractItemView::SingleSelection);
-        column->setFocusPolicy(Qt::NoFocus);   // a wheel turns; it never takes the keyboard from its field
         connect(column, &QListWidget::currentRowChanged, this, [this, i](int row) {
             if (!m_updating && row >= 0)
                 emit rowSelected(i, row);
@@ -30,12 +27,17 @@ WheelPicker::WheelPicker(int columns, QWidget *parent) : QWidget(parent)
         layout->addWidget(column, 1);
         m_columns.append(column);
     }
-    setMinimumHeight(150);
+    setMinimumHeight(WheelColumn::kRowHeight * WheelColumn::kVisibleRows);
+}
+
+QListWidget *WheelPicker::columnView(int column) const
+{
+    return m_columns.value(column);
 }
 
 void WheelPicker::setRows(int column, const QStringList &rows)
 {
-    QListWidget *view = m_columns.value(column);
+    WheelColumn *view = m_columns.value(column);
     if (!view)
         return;
     const int selected = view->currentRow();
@@ -44,6 +46,7 @@ void WheelPicker::setRows(int column, const QStringList &rows)
     for (const QString &text : rows) {
         auto *item = new QListWidgetItem(text, view);
         item->setTextAlignment(Qt::AlignCenter);
+        item->setSizeHint(QSize(0, WheelColumn::kRowHeight));
     }
     if (!rows.isEmpty())
         view->setCurrentRow(qBound(0, selected, int(rows.size()) - 1));
@@ -62,12 +65,12 @@ QStringList WheelPicker::rows(int column) const
 
 void WheelPicker::selectRow(int column, int row)
 {
-    QListWidget *view = m_columns.value(column);
+    WheelColumn *view = m_columns.value(column);
     if (!view || row < 0 || row >= view->count())
         return;
     m_updating = true;
     view->setCurrentRow(row);
-    view->scrollToItem(view->item(row), QAbstractItemView::PositionAtCenter);
+    view->centreRow(row);
     m_updating = false;
 }
 

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QListWidget;
+class WheelColumn;
 
 // Side-by-side wheels of texts, one selected row each. Rows and what depends
 // on what come from a picker model; the wheel only shows and reports.
@@ -22,13 +23,13 @@ public:
     int selectedRow(int column) const;
     void setColumnStretch(int column, int stretch);
 
-    QListWidget *columnView(int column) const { return m_columns.value(column); }
+    QListWidget *columnView(int column) const;
 
 signals:
     // Only for a user's choice, not for selectRow().
     void rowSelected(int column, int row);
 
 private:
-    QList<QListWidget *> m_columns;
+    QList<WheelColumn *> m_columns;
     bool m_updating = false;
 };

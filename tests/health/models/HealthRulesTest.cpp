@@ -88,7 +88,18 @@ TEST(VisitRecordsTest, KeepsTheVisitsEntriesLatestFirstAndNamesThem)
                                       "doctorName": "王", "encountTypeName": "门诊", "diagnosisName": "感冒"})");
     EXPECT_EQ(VisitRecords::itemText(visit), QStringLiteral("门诊  感冒"));
     EXPECT_EQ(VisitRecords::placeText(visit), QStringLiteral("一院 - 内科 - 王"));
-    EXPECT_EQ(VisitRecords::dateText(visit), QStringLiteral("就诊日期 : 20251118"));
+    EXPECT_EQ(VisitRecords::dateText(visit), QStringLiteral("就诊日期 : 2025/11/18"));
+    const struct
+    {
+        const char *encountDate;
+        const char *shown;
+    } dateCases[] = {{"20251118", "就诊日期 : 2025/11/18"},
+                     {"20251118093000", "就诊日期 : 2025/11/18"},
+                     {"2025/11/18", "就诊日期 : 2025/11/18"},
+                     {"20251340", "就诊日期 : 20251340"},
+                     {"", "就诊日期 : "}};
+    for (const auto &c : dateCases)
+        EXPECT_EQ(VisitRecords::dateText(QJsonObject{{"encountDate", c.encountDate}}), QString::fromUtf8(c.shown)) << c.encountDate;
 }
 
 TEST(PrescriptionTextTest, DrugLinesHeadFootAndHeight)

@@ -7,7 +7,7 @@
 #include "platform/ui/YearMonthDayWheel.h"
 #include "support/EventLoopWaits.h"
 
-#include <QDateTimeEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -62,6 +62,13 @@ TEST(ActionSheetStringPickerTest, DoneHandsOverTheRowAndCancelNothing)
             [&] { ++cancels; });
         ASSERT_EQ(ActionSheetStringPicker::visiblePickers(), QList<ActionSheetStringPicker *>{picker});
         EXPECT_EQ(picker->title(), QStringLiteral("搜索半径"));
+        // The title stands in the middle of the bar, clear of both buttons.
+        const auto *title = picker->findChild<QLabel *>(QStringLiteral("pickerTitle"));
+        ASSERT_NE(title, nullptr);
+        const QWidget *bar = title->parentWidget();
+        const QRect done = picker->inputView()->doneButton()->geometry();
+        EXPECT_NEAR(title->geometry().center().x(), bar->width() / 2, 4);
+        EXPECT_GE(done.left() - title->geometry().right(), 40);
         EXPECT_EQ(picker->wheel()->selectedRow(0), 1);
         QListWidget *column = picker->wheel()->columnView(0);
         QTest::mouseClick(column->viewport(), Qt::LeftButton, {}, column->visualItemRect(column->item(2)).center());
@@ -79,20 +86,6 @@ TEST(ActionSheetStringPickerTest, DoneHandsOverTheRowAndCancelNothing)
     }
 }
 
-TEST(DatePickerWheelTest, EditorOffersNothingOutsideTheLimits)
-{
-    DatePickerModel model(DatePickerModel::Mode::Date);
-    const QTimeZone zone = model.timeZone();
-    model.setMinimum(QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC));
-    model.setMaximum(QDateTime(QDate(2026, 3, 15), QTime(23, 0), zone));
-    model.setDate(QDateTime(QDate(2026, 3, 1), QTime(9, 0), zone));
-    DatePickerWheel wheel(model);
-    EXPECT_EQ(wheel.editor()->text(), QStringLiteral("2026年03月01日"));
-    EXPECT_EQ(wheel.editor()->maximumDate(), QDate(2026, 3, 15));
-    EXPECT_EQ(wheel.editor()->minimumDate(), QDate(1970, 1, 1));
-    wheel.editor()->setDate(QDate(2026, 3, 20));   // beyond: held at the latest day
-    EXPECT_EQ(wheel.date().toTimeZone(zone).date(), QDate(2026, 3, 15));
-}
 
 namespace {
 void pick(WheelPicker *wheel, int column, int row)
@@ -102,6 +95,83 @@ void pick(WheelPicker *wheel, int column, int row)
     view->scrollToItem(view->item(row));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(view->item(row)).center());
 }
+
+QString chosenText(const WheelPicker *wheel)
+{
+    QString text;
+    for (int column = 0; column < wheel->columnCount(); ++column)
+        text += wheel->rows(column).value(wheel->selectedRow(column));
+    return text;
+}
+}
+
+TEST(DatePickerWheelTest, WheelsOfferNothingOutsideTheLimits)
+{
+    using Unit = DatePickerColumns::Unit;
+    DatePickerModel model(DatePickerModel::Mode::Date);
+    const QTimeZone zone = model.timeZone();
+    model.setMinimum(QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC));
+    model.setMaximum(QDateTime(QDate(2026, 3, 15), QTime(23, 0), zone));
+    model.setDate(QDateTime(QDate(2026, 3, 1), QTime(9, 0), zone));
+    DatePickerWheel wheel(model);
+    wheel.resize(375, 216);
+    wheel.show();
+    WheelPicker *wheels = wheel.wheels();
+    const int year = wheel.columnOf(Unit::Year), month = wheel.columnOf(Unit::Month), day = wheel.columnOf(Unit::Day);
+    EXPECT_EQ(chosenText(wheels), QStringLiteral("2026年03月01日"));
+    EXPECT_EQ(wheels->rows(year).first(), QStringLiteral("1970年"));
+    EXPECT_EQ(wheels->rows(year).last(), QStringLiteral("2026年"));
+    EXPECT_EQ(wheels->rows(month).last(), QStringLiteral("03月"));
+    EXPECT_EQ(wheels->rows(day).last(), QStringLiteral("15日"));
+
+    // The 31st of December 2025, then the year 2026: beyond, so held at the latest day.
+    pick(wheels, year, 2025 - 1970);
+    EXPECT_EQ(wheels->rows(month).size(), 12);
+    pick(wheels, month, 11);
+    pick(wheels, day, 30);
+    EXPECT_EQ(chosenText(wheels), QStringLiteral("2025年12月31日"));
+    pick(wheels, year, 2026 - 1970);
+    EXPECT_EQ(wheel.date().toTimeZone(zone).date(), QDate(2026, 3, 15));
+    EXPECT_EQ(chosenText(wheels), QStringLiteral("2026年03月15日"));
+}
+
+TEST(DatePickerColumnsTest, EachWheelRunsWithinTheLimitsOfTheUnitsAboveIt)
+{
+    using Unit = DatePickerColumns::Unit;
+    const QTimeZone zone = DatePickerModel(DatePickerModel::Mode::Time).timeZone();
+    const QDate day(2026, 3, 10);
+    struct Case
+    {
+        const char *value;
+        const char *minimum;
+        const char *maximum;
+        QList<QPair<int, int>> ranges;   // hour wheel, minute wheel
+    };
+    const Case cases[] = {
+        {"09:30", "", "", {{0, 23}, {0, 59}}},
+        {"09:30", "08:15", "20:45", {{8, 20}, {0, 59}}},
+        {"08:30", "08:15", "20:45", {{8, 20}, {15, 59}}},
+        {"20:10", "08:15", "20:45", {{8, 20}, {0, 45}}},
+        {"07:00", "08:15", "", {{8, 23}, {15, 59}}},   // held at the earliest time
+    };
+    for (const Case &c : cases) {
+        DatePickerModel model(DatePickerModel::Mode::Time);
+        model.setDate(QDateTime(day, QTime(12, 0), zone));
+        if (*c.minimum)
+            model.setMinTime(QLatin1String(c.minimum));
+        if (*c.maximum)
+            model.setMaxTime(QLatin1String(c.maximum));
+        model.setCurrentTime(QLatin1String(c.value));
+        const auto columns = DatePickerColumns::columns(model);
+        ASSERT_EQ(columns.size(), 2) << c.value;
+        EXPECT_EQ(columns.at(0).unit, Unit::Hour);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(columns.at(i).first, c.ranges.at(i).first) << c.value << " " << c.minimum << " " << i;
+            EXPECT_EQ(columns.at(i).last, c.ranges.at(i).second) << c.value << " " << c.maximum << " " << i;
+        }
+    }
+    EXPECT_EQ(DatePickerColumns::text(Unit::Hour, 9), QStringLiteral("09"));
+    EXPECT_EQ(DatePickerColumns::text(Unit::Month, 3), QStringLiteral("03月"));
 }
 
 TEST(YearMonthDayWheelTest, WheelsFollowTheChoicesAndNeverShowThe31stOfFebruary)
@@ -151,7 +221,9 @@ TEST(PickerSheetTest, ATimePanelTakesTheTimeOnlyOnDone)
         sheet->showFrom(&window);
         ASSERT_EQ(PickerSheet::visibleSheets(), QList<PickerSheet *>{sheet});
         EXPECT_EQ(sheet->inputView()->geometry().bottom(), window.rect().bottom());
-        wheel->editor()->setTime(QTime(9, 30));
+        // The hour and the minute chosen on their wheels, as a user turns them.
+        pick(wheel->wheels(), wheel->columnOf(DatePickerColumns::Unit::Hour), 9);
+        pick(wheel->wheels(), wheel->columnOf(DatePickerColumns::Unit::Minute), 30);
         if (confirm)
             QTest::mouseClick(sheet->inputView()->doneButton(), Qt::LeftButton);
         else

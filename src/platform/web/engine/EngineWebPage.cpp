@@ -4,6 +4,7 @@
 #include "ScriptBridge.h"
 #include "WebAddressOnlyPage.h"
 
+#include <QGuiApplication>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QWebChannel>
@@ -47,6 +48,8 @@ EngineWebPage::EngineWebPage(QWidget *parent, WebPageSettings settings, WebPageE
     s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
     s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
     s->setAttribute(QWebEngineSettings::PdfViewerEnabled, false);
+    // A page that names no face (service HTML) is set in the app's face, not in the engine's serif.
+    s->setFontFamily(QWebEngineSettings::StandardFont, QGuiApplication::font().family());
     // Links to an app's own scheme are not handed to the desktop.
     s->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
 
