@@ -6,6 +6,7 @@
 #include "payments/OutpatientChargeRules.h"
 #include "payments/SettlementTableViewCell.h"
 #include "platform/json/IntegerValue.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/SectionedListModel.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
@@ -60,7 +61,7 @@ void InterDiagnosisPaymentListViewController::viewDidLoad()
     m_tableview->setModel(&m_rows);
     connect(m_tableview, &TableView::rowTapped, this, &InterDiagnosisPaymentListViewController::didSelectRow);
     layout->addWidget(m_tableview, 1);
-    m_lblNoData = new QLabel(this);
+    m_lblNoData = new PlainLabel(this);
     m_lblNoData->setObjectName(QStringLiteral("lblNoData"));
     m_lblNoData->setAlignment(Qt::AlignCenter);
     m_lblNoData->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(Theme::css(Theme::placeholderTextColor())));
