@@ -143,11 +143,17 @@ void ContactServiceView::shakeToShow()
 
 QUrl ContactServiceView::telAddress(const QString &number)
 {
-    // Only what a dialler takes: nothing from the parameter table can become another kind of address.
+    // Only what a dialler takes: nothing from the parameter table can become
+    // another kind of address. Spaces and brackets inside the number are
+    // dropped; it ends at the first other character, so the digits of a note
+    // after it ("转 8") never join it.
     QString dialable;
-    for (const QChar c : number)
+    for (const QChar c : number) {
         if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || QStringLiteral("+-*#,;").contains(c))
             dialable.append(c);
+        else if (!dialable.isEmpty() && !c.isSpace() && c != QLatin1Char('(') && c != QLatin1Char(')'))
+            break;
+    }
     if (dialable.isEmpty())
         return QUrl();
     QUrl url;
