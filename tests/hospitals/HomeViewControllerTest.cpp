@@ -142,8 +142,9 @@ TEST_F(HomeTest, ServiceTextsShowAsTheyAreAndOpenNoFileTheyName)
     const QString named = probe.linkedStyleSheet() + probe.importedStyleSheet() + probe.picture();
     QJsonObject tile = homeTile(QStringLiteral("T1"));
     tile.insert(QStringLiteral("functionTitle"), named + QStringLiteral("预约挂号"));
+    const QByteArray alias = (named + QStringLiteral("市一医院")).toUtf8();
     script(QJsonArray{tile}, QJsonObject{{"ifUpdateVersion", "1"}},
-           {hospital("1001", "示范市第一人民医院", "0", "0", named + QStringLiteral("市一医院"))});
+           {hospital("1001", "示范市第一人民医院", "0", "0", alias.constData())});
     start();
     window.grab();
     EXPECT_EQ(titles(), QStringList{named + QStringLiteral("预约挂号")});
