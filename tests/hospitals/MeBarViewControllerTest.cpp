@@ -360,7 +360,7 @@ TEST_F(MeBarTest, ContactPopUpDialsCleanedNumbersAndCloses)
     EXPECT_EQ(popUp->hospitalTel()->text(), QStringLiteral("0571-8765 4321"));
     tap(popUp->hospitalTel());
     tap(popUp->softWareTel());
-    EXPECT_EQ(dialled, (QStringList{"tel:0571-87654321", "tel:4001"}));
+    EXPECT_EQ(dialled, (QStringList{"tel:0571-87654321", "tel:400"})) << "the number ends at the \"&\"";
 
     tap(popUp->closeButtonView());
     flush();

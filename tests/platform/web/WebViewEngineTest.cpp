@@ -267,7 +267,7 @@ TEST_F(WebViewEngineTest, PagesOfAnotherOriginCannotCallTheScreen)
     EXPECT_EQ(evaluate(*view, QStringLiteral("typeof window.iosBack")).toString(), QStringLiteral("function"));
     evaluate(*view, QStringLiteral("iosBack('foreign'); returnDept('1', 'x'); 1"));
 
-    ASSERT_TRUE(loaded(*view, [&] { view->goBack(); }));
+    ASSERT_TRUE(loaded(*view, [&] { view->loadRequest(own); }));
     ASSERT_EQ(view->currentUrl(), own);
     evaluate(*view, QStringLiteral("iosBack('own'); 1"));
     ASSERT_TRUE(waitForCalls(1));
