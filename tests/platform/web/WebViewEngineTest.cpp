@@ -258,12 +258,13 @@ TEST_F(WebViewEngineTest, PagesOfAnotherOriginCannotCallTheScreen)
     own.setPath(QStringLiteral("/pages/pay/payBank.do"));
     own.setQuery(QStringLiteral("orderId=R2026005&joinType=1"));
     ASSERT_TRUE(loaded(*view, [&] { view->loadRequest(own); }));
-    QUrl foreign = own;   // the same server under another host name
-    foreign.setHost(QStringLiteral("localhost"));
+    QUrl foreign = sandbox->securePagesBase();   // the same page from the HTTPS listener
+    foreign.setPath(own.path());
+    foreign.setQuery(own.query());
     ASSERT_TRUE(loaded(*view, [&] {
         evaluate(*view, QStringLiteral("location.href = '%1'; 1").arg(foreign.toString(QUrl::FullyEncoded)));
     }));
-    ASSERT_EQ(view->currentUrl().host(), QStringLiteral("localhost"));
+    ASSERT_EQ(view->currentUrl().scheme(), QStringLiteral("https"));
     EXPECT_EQ(evaluate(*view, QStringLiteral("typeof window.iosBack")).toString(), QStringLiteral("function"));
     evaluate(*view, QStringLiteral("iosBack('foreign'); returnDept('1', 'x'); 1"));
 
