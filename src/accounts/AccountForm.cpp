@@ -4,6 +4,7 @@
 #include "platform/foundation/Dispatch.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/Theme.h"
 #include "platform/ui/Toast.h"
@@ -65,7 +66,7 @@ QWidget *AccountForm::panelRow(QWidget *parent, const QString &label, QLineEdit 
     layout->setContentsMargins(12, 0, 0, 0);
     layout->setSpacing(8);
     if (!label.isEmpty()) {
-        auto *text = new QLabel(label, row);
+        QLabel *text = new PlainLabel(label, row);
         text->setFont(Theme::systemFont(16));
         text->setFixedWidth(72);
         layout->addWidget(text);

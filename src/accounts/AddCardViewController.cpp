@@ -12,6 +12,7 @@
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/Theme.h"
 #include "service/KQConfigure.h"
 
@@ -30,7 +31,7 @@ QWidget *addCardRow(QWidget *parent, const QString &title, QWidget *value)
     row->setAttribute(Qt::WA_TransparentForMouseEvents, parent->inherits("QAbstractButton"));
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(15, 0, 15, 0);
-    auto *label = new QLabel(title, row);
+    QLabel *label = new PlainLabel(title, row);
     label->setFont(Theme::systemFont(15));
     label->setFixedWidth(80);
     label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::textColor())));
@@ -42,7 +43,7 @@ QWidget *addCardRow(QWidget *parent, const QString &title, QWidget *value)
 
 QLabel *addCardValueLabel(const QString &name)
 {
-    auto *label = new QLabel(AddCardViewController::notChosenText());
+    QLabel *label = new PlainLabel(AddCardViewController::notChosenText());
     label->setObjectName(name);
     label->setFont(Theme::systemFont(15));
     label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
@@ -125,7 +126,7 @@ void AddCardViewController::viewDidLoad()
 
 void AddCardViewController::buildDeviceBinding(QWidget *container)
 {
-    auto *title = new QLabel(QStringLiteral("设备绑定"), container);
+    QLabel *title = new PlainLabel(QStringLiteral("设备绑定"), container);
     title->setFont(Theme::systemFont(14));
     title->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::mutedTextColor())));
 

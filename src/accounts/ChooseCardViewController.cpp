@@ -10,6 +10,7 @@
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
 
@@ -37,7 +38,7 @@ void ChooseCardViewController::viewDidLoad()
     m_tableCards->setUtilityButtons({{QStringLiteral("删除"), Theme::destructiveColor()}});
     Theme::fill(m_tableCards, Theme::backgroundColor());
 
-    auto *noCard = new QLabel(QStringLiteral("您还没有就诊卡\n点击右上角“添加”绑定就诊卡"));
+    QLabel *noCard = new PlainLabel(QStringLiteral("您还没有就诊卡\n点击右上角“添加”绑定就诊卡"));
     noCard->setObjectName(QStringLiteral("viewNoCard"));
     noCard->setAlignment(Qt::AlignCenter);
     noCard->setFont(Theme::systemFont(15));

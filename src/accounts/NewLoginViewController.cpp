@@ -11,6 +11,7 @@
 #include "platform/foundation/NotificationHub.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/ScrollContent.h"
 #include "platform/ui/SvgImage.h"
@@ -101,7 +102,7 @@ void NewLoginViewController::buildForm()
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     m_cancelButton->setFixedSize(60, 32);
 
-    m_logoImage = new QLabel(content);
+    m_logoImage = new PlainLabel(content);
     m_logoImage->setObjectName(QStringLiteral("logoImage"));
     m_logoImage->setFixedSize(100, 100);
     m_logoImage->setPixmap(AccountForm::roundPicture(QStringLiteral(":/images/logo_icon.svg"), 100, 50));

@@ -9,6 +9,7 @@
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/Theme.h"
 
 #include <QGridLayout>
@@ -26,7 +27,7 @@ const QString kPatientNoCardText = QStringLiteral("请选择就诊卡");
 
 QLabel *patientRowTitle(const QString &text, QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
+    QLabel *label = new PlainLabel(text, parent);
     label->setFont(Theme::systemFont(15));
     label->setFixedWidth(80);
     label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::textColor())));
@@ -70,7 +71,7 @@ void PatientInfoViewController::viewDidLoad()
     m_txtIdCard->setInputMethodHints(Qt::ImhPreferNumbers);
     m_txtPhone = makeField(QStringLiteral("txtPhone"), QStringLiteral("请输入真实手机号码"));
     m_txtPhone->setInputMethodHints(Qt::ImhDialableCharactersOnly);
-    m_labelSex = new QLabel(QStringLiteral("必填"), this);
+    m_labelSex = new PlainLabel(QStringLiteral("必填"), this);
     m_labelSex->setObjectName(QStringLiteral("labelSex"));
     m_labelSex->setFont(Theme::systemFont(15));
     m_labelSex->setFixedHeight(44);
@@ -94,10 +95,10 @@ void PatientInfoViewController::viewDidLoad()
     m_btnCard->setFixedHeight(88);
     m_btnCard->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: none; }")
                                  .arg(Theme::css(Theme::cellColor())));
-    m_labelCardType = new QLabel(m_btnCard);
+    m_labelCardType = new PlainLabel(m_btnCard);
     m_labelCardType->setObjectName(QStringLiteral("labelCardType"));
     m_labelCardType->setFont(Theme::systemFont(16, true));
-    m_labelCardNumber = new QLabel(m_btnCard);
+    m_labelCardNumber = new PlainLabel(m_btnCard);
     m_labelCardNumber->setObjectName(QStringLiteral("labelCardNumber"));
     m_labelCardNumber->setFont(Theme::systemFont(15));
     for (QLabel *label : {m_labelCardType, m_labelCardNumber})

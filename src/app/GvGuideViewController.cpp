@@ -6,6 +6,7 @@
 #include "platform/ui/AppWindow.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/PagingScrollView.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/Theme.h"
 
@@ -71,7 +72,7 @@ void GvGuideViewController::viewDidLoad()
         auto *page = new QWidget;
         page->setObjectName(QStringLiteral("page%1").arg(i));
         page->resize(screen);
-        auto *image = new QLabel(page);
+        QLabel *image = new PlainLabel(page);
         image->setObjectName(QStringLiteral("image%1").arg(i));
         image->setGeometry(0, 0, screen.width(), screen.height());
         image->setScaledContents(true);

@@ -5,6 +5,7 @@
 #include "platform/ui/AppWindow.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/KeyboardManager.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/Theme.h"
 
 #include <QApplication>
@@ -48,7 +49,7 @@ QString AppUtils::md5FromString(const QString &text)
 
 QLabel *AppUtils::tableViewsHeaderLabelWithMessage(const QString &text)
 {
-    auto *label = new QLabel(text);
+    QLabel *label = new PlainLabel(text);
     label->setGeometry(0, 50, 320, 20);
     label->setFont(Theme::systemFont(15, true));
     label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::captionTextColor())));

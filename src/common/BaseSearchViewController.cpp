@@ -3,6 +3,7 @@
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/Theme.h"
 
 #include <QEvent>
@@ -38,7 +39,7 @@ void BaseSearchViewController::viewDidLoad()
     connect(cancelItem, &BarButtonItem::triggered, this, [this] { cancel(); });
     navigationItem()->setRightBarButtonItem(cancelItem);
 
-    m_tableHeaderView = new QLabel(QStringLiteral("搜索历史"));
+    m_tableHeaderView = new PlainLabel(QStringLiteral("搜索历史"));
     m_tableHeaderView->setObjectName(QStringLiteral("tableHeaderView"));
     m_tableHeaderView->setContentsMargins(15, 10, 15, 6);
     m_tableHeaderView->setFont(Theme::systemFont(14));
@@ -75,7 +76,7 @@ void BaseSearchViewController::viewDidLoad()
 void BaseSearchViewController::setNoSearchText(const QString &text)
 {
     auto *noSearch = new QVBoxLayout(viewContainNoSearch());
-    auto *label = new QLabel(text, viewContainNoSearch());
+    QLabel *label = new PlainLabel(text, viewContainNoSearch());
     label->setObjectName(QStringLiteral("noSearchLabel"));
     label->setAlignment(Qt::AlignCenter);
     label->setFont(Theme::systemFont(15));

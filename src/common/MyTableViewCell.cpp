@@ -1,13 +1,14 @@
 #include "common/MyTableViewCell.h"
 
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/SvgImage.h"
 
 #include <QLabel>
 
 MyTableViewCell::MyTableViewCell(QWidget *parent)
     : QWidget(parent)
-    , m_headImage(new QLabel(this))
-    , m_name(new QLabel(this))
+    , m_headImage(new PlainLabel(this))
+    , m_name(new PlainLabel(this))
 {
     m_headImage->setObjectName(QStringLiteral("HeadImage"));
     m_headImage->setGeometry(8, 13, 64, 64);

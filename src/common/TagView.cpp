@@ -2,6 +2,7 @@
 
 #include "common/SelectableButton.h"
 #include "platform/ui/AppWindow.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/Theme.h"
 
 #include <QLabel>
@@ -41,12 +42,12 @@ void TagView::configWithTitle(const QString &title, const QList<Item> &items)
     const qreal W = screenWidth();
     m_attributes = items;
 
-    m_titleLabel = new QLabel(title, this);
+    m_titleLabel = new PlainLabel(title, this);
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_titleLabel->setFont(Theme::systemFont(13));
     m_titleLabel->setGeometry(10, 0, 60, 30);
 
-    m_tagLabel = new QLabel(this);
+    m_tagLabel = new PlainLabel(this);
     m_tagLabel->setObjectName(QStringLiteral("tagLabel"));
     m_tagLabel->setFont(Theme::systemFont(13));
     m_tagLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::themeColor().name()));

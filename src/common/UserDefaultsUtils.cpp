@@ -2,6 +2,7 @@
 
 #include "platform/foundation/AppDirectories.h"
 #include "platform/foundation/UserSettings.h"
+#include "platform/json/IntegerValue.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -23,7 +24,8 @@ QString UserDefaultsUtils::stringWithKey(const QString &key)
         return QString();
     if (value.isDouble()) {
         const double d = value.toDouble();
-        return d == qint64(d) ? QString::number(qint64(d)) : QString::number(d);
+        const qint64 whole = IntegerValue::fromDouble64(d);
+        return double(whole) == d ? QString::number(whole) : QString::number(d);
     }
     if (value.isBool())
         return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");

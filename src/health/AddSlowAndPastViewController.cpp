@@ -13,6 +13,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/PickerInputView.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/ScrollContent.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/Theme.h"
@@ -37,7 +38,7 @@ QWidget *block(QWidget *parent, int height, QLabel **label)
     auto *box = new QWidget(parent);
     box->setFixedHeight(height);
     Theme::fill(box, Theme::cellColor());
-    *label = new QLabel(box);
+    *label = new PlainLabel(box);
     (*label)->setGeometry(10, 10, 75, 21);
     (*label)->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::themeColor())));
     return box;
@@ -70,7 +71,7 @@ void AddSlowAndPastViewController::viewDidLoad()
     m_dateField = new QLineEdit(dateBlock);
     m_dateField->setObjectName(QStringLiteral("dateField"));
     m_dateField->setFrame(false);
-    auto *dateArrow = new QLabel(dateBlock);
+    QLabel *dateArrow = new PlainLabel(dateBlock);
     dateArrow->setPixmap(SvgImage::pixmap(QStringLiteral(":/images/cellImage.svg"), QSize(9, 15)));
 
     QWidget *nameBlock = block(content, 42, &m_nameLabel);
@@ -81,7 +82,7 @@ void AddSlowAndPastViewController::viewDidLoad()
     // A disease named by its list is shown, not greyed out.
     m_nameField->setStyleSheet(QStringLiteral("QLineEdit:disabled { color: %1; background: transparent; }")
                                    .arg(Theme::css(Theme::textColor())));
-    m_nameArrow = new QLabel(nameBlock);
+    m_nameArrow = new PlainLabel(nameBlock);
     m_nameArrow->setPixmap(SvgImage::pixmap(QStringLiteral(":/images/cellImage.svg"), QSize(9, 15)));
 
     QWidget *descriptionBlock = block(content, 168, &m_descriptionLabel);

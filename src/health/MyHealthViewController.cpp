@@ -20,6 +20,7 @@
 #include "platform/foundation/DeviceIdentifier.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/SectionedListModel.h"
 #include "platform/ui/SvgImage.h"
@@ -141,7 +142,7 @@ void MyHealthViewController::viewDidLoad()
     auto *cover = new QWidget(this);
     cover->setObjectName(QStringLiteral("noDateView"));
     Theme::fill(cover, Theme::backgroundColor());
-    auto *coverLabel = new QLabel(QStringLiteral("暂无健康数据"), cover);
+    QLabel *coverLabel = new PlainLabel(QStringLiteral("暂无健康数据"), cover);
     coverLabel->setObjectName(QStringLiteral("noDataLabel"));
     coverLabel->setAlignment(Qt::AlignCenter);
     coverLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::placeholderTextColor())));
@@ -165,15 +166,15 @@ void MyHealthViewController::buildHeader()
 {
     m_personInfo = new QWidget(this);
     m_personInfo->setObjectName(QStringLiteral("personInfo"));
-    m_banner = new QLabel(m_personInfo);
+    m_banner = new PlainLabel(m_personInfo);
     m_banner->setScaledContents(true);
     m_banner->setPixmap(SvgImage::pixmap(QStringLiteral(":/images/DoctorBanner.svg"), QSize(640, 128)));
-    m_headImg = new QLabel(m_personInfo);
+    m_headImg = new PlainLabel(m_personInfo);
     m_headImg->setObjectName(QStringLiteral("headImg"));
     m_headImg->setGeometry(13, 7, 52, 52);
     m_headImg->setAlignment(Qt::AlignCenter);
     const auto whiteLabel = [this](const char *name) {
-        auto *label = new QLabel(m_personInfo);
+        QLabel *label = new PlainLabel(m_personInfo);
         label->setObjectName(QLatin1String(name));
         label->setFont(Theme::systemFont(15, true));
         label->setStyleSheet(QStringLiteral("color: white;"));

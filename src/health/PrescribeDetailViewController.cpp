@@ -4,6 +4,7 @@
 #include "common/UserDefaultsUtils.h"
 #include "health/PrescribeTableViewCell.h"
 #include "platform/foundation/AppConfig.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
 
@@ -15,7 +16,7 @@
 namespace {
 QLabel *caption(QWidget *parent, const char *name, int points, bool grey)
 {
-    auto *label = new QLabel(parent);
+    QLabel *label = new PlainLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setFont(Theme::systemFont(points));
     label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(grey ? Theme::prescriptionCaptionColor() : Theme::textColor())));

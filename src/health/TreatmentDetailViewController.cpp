@@ -8,6 +8,7 @@
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/DeviceIdentifier.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/SectionedListModel.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/TableView.h"
@@ -66,17 +67,17 @@ void TreatmentDetailViewController::viewDidLoad()
     head->setObjectName(QStringLiteral("headView"));
     head->setFixedHeight(80);
     Theme::fill(head, Theme::cellColor());
-    auto *icon = new QLabel(head);
+    QLabel *icon = new PlainLabel(head);
     icon->setGeometry(10, 10, 25, 25);
     icon->setPixmap(SvgImage::pixmap(QStringLiteral(":/images/icon1.svg"), QSize(25, 25)));
-    m_labelItem = new QLabel(head);
+    m_labelItem = new PlainLabel(head);
     m_labelItem->setObjectName(QStringLiteral("labelItem"));
     m_labelItem->setFont(Theme::systemFont(14));
     m_labelItem->setTextFormat(Qt::RichText);
-    m_labelHos = new QLabel(head);
+    m_labelHos = new PlainLabel(head);
     m_labelHos->setObjectName(QStringLiteral("labelHos"));
     m_labelHos->setFont(Theme::systemFont(11));
-    m_labelDate = new QLabel(head);
+    m_labelDate = new PlainLabel(head);
     m_labelDate->setObjectName(QStringLiteral("labelDate"));
     m_labelDate->setFont(Theme::systemFont(11));
     m_headLine = new QWidget(head);

@@ -4,6 +4,7 @@
 #include "hospitals/NewsRequest.h"
 #include "hospitals/models/NewsText.h"
 #include "platform/json/IntegerValue.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/RemoteImageView.h"
 #include "platform/ui/Theme.h"
 #include "platform/web/WebView.h"
@@ -75,7 +76,7 @@ void BulletinDetailViewController::layOut(const QJsonObject &data)
     column->setContentsMargins(0, 10, 0, 10);
     column->setSpacing(0);
 
-    m_headline = new QLabel(bulletinDetailText(data.value(QStringLiteral("title"))));
+    m_headline = new PlainLabel(bulletinDetailText(data.value(QStringLiteral("title"))));
     m_headline->setObjectName(QStringLiteral("headline"));
     m_headline->setFont(Theme::systemFont(16));
     m_headline->setWordWrap(true);
@@ -86,9 +87,9 @@ void BulletinDetailViewController::layOut(const QJsonObject &data)
 
     auto *line = new QHBoxLayout;
     line->setContentsMargins(10, 0, 10, 0);
-    m_date = new QLabel(QStringLiteral("日期:") + jsonDateStringToDateString(data.value(QStringLiteral("createTime"))));
+    m_date = new PlainLabel(QStringLiteral("日期:") + jsonDateStringToDateString(data.value(QStringLiteral("createTime"))));
     m_date->setObjectName(QStringLiteral("date"));
-    m_source = new QLabel(QStringLiteral("来源:") + getDataFromDic(data, QStringLiteral("source")));
+    m_source = new PlainLabel(QStringLiteral("来源:") + getDataFromDic(data, QStringLiteral("source")));
     m_source->setObjectName(QStringLiteral("source"));
     for (QLabel *label : {m_date, m_source}) {
         label->setFont(Theme::systemFont(13));

@@ -1,5 +1,6 @@
 #include "hospitals/ContactServiceView.h"
 
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/Theme.h"
 #include "platform/ui/UrlOpener.h"
@@ -25,7 +26,7 @@ QPushButton *numberButton(QWidget *parent)
 
 QLabel *caption(const QString &text, QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
+    QLabel *label = new PlainLabel(text, parent);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(Theme::systemFont(14));
     QPalette palette = label->palette();
@@ -41,7 +42,7 @@ ContactServiceView::ContactServiceView(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_StyledBackground);
     resize(kWidth, kHeight);
 
-    m_titleLabel = new QLabel(QStringLiteral("联系客服"), this);
+    m_titleLabel = new PlainLabel(QStringLiteral("联系客服"), this);
     m_titleLabel->setAlignment(Qt::AlignCenter);
     m_titleLabel->setFont(Theme::systemFont(17));
     m_closeButton = new QPushButton(this);
@@ -142,11 +143,17 @@ void ContactServiceView::shakeToShow()
 
 QUrl ContactServiceView::telAddress(const QString &number)
 {
-    // Only what a dialler takes: nothing from the parameter table can become another kind of address.
+    // Only what a dialler takes: nothing from the parameter table can become
+    // another kind of address. Spaces and brackets inside the number are
+    // dropped; it ends at the first other character, so the digits of a note
+    // after it ("转 8") never join it.
     QString dialable;
-    for (const QChar c : number)
+    for (const QChar c : number) {
         if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || QStringLiteral("+-*#,;").contains(c))
             dialable.append(c);
+        else if (!dialable.isEmpty() && !c.isSpace() && c != QLatin1Char('(') && c != QLatin1Char(')'))
+            break;
+    }
     if (dialable.isEmpty())
         return QUrl();
     QUrl url;

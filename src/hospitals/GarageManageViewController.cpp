@@ -6,6 +6,7 @@
 #include "hospitals/GarageManageTableViewCell.h"
 #include "platform/foundation/Clock.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/TableModel.h"
 #include "platform/ui/TableView.h"
@@ -63,7 +64,7 @@ void GarageManageViewController::viewDidLoad()
     line->setAutoFillBackground(true);
     Theme::fill(line, Theme::panelLineColor());
     footerLayout->addWidget(line);
-    auto *notice = new QLabel(noticeText(), footer);
+    QLabel *notice = new PlainLabel(noticeText(), footer);
     notice->setObjectName(QStringLiteral("noticeLabel"));
     notice->setWordWrap(true);
     notice->setFont(Theme::systemFont(14));

@@ -1,5 +1,6 @@
 #include "hospitals/HomeCollectionViewCell.h"
 
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/RemoteImageView.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/Theme.h"
@@ -9,9 +10,9 @@
 
 HomeCollectionViewCell::HomeCollectionViewCell(QWidget *parent)
     : QWidget(parent)
-    , m_labelTitle(new QLabel(this))
+    , m_labelTitle(new PlainLabel(this))
     , m_imageViewIcon(new RemoteImageView(this))
-    , m_imageViewOpenFlag(new QLabel(this))
+    , m_imageViewOpenFlag(new PlainLabel(this))
 {
     setObjectName(QStringLiteral("HomeCollectionViewCell"));
     m_labelTitle->setObjectName(QStringLiteral("labelTitle"));

@@ -12,6 +12,7 @@
 #include "platform/foundation/WebAddress.h"
 #include "platform/ui/AppWindow.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/RemoteImageView.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/SvgImage.h"
@@ -43,7 +44,7 @@ QSize guideScreenSize()
 
 QLabel *guideLabel(QWidget *parent, const char *name, int points, const QColor &color, bool wraps)
 {
-    auto *label = new QLabel(parent);
+    QLabel *label = new PlainLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setFont(Theme::systemFont(points));
     label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Theme::css(color)));

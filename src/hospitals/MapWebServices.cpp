@@ -2,6 +2,8 @@
 
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/WebAddress.h"
+#include "platform/net/PublicKeyPins.h"
+#include "platform/net/QtHttpClient.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -10,7 +12,11 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QSslConfiguration>
+#include <QSslError>
+#include <QTimer>
 #include <QUrlQuery>
+#include <algorithm>
 
 namespace {
 
@@ -124,6 +130,11 @@ void MapWebServices::setFetcherForTesting(Fetcher fetcher)
 
 void MapWebServices::fetch(const QUrl &url, Done done)
 {
+    // The position travels in the query: https only, as for the service.
+    if (!WebAddress::isWebAddress(url) || url.scheme() != QLatin1String("https")) {
+        QMetaObject::invokeMethod(this, [done = std::move(done)] { done(std::nullopt); }, Qt::QueuedConnection);
+        return;
+    }
     if (mapTestFetcher()) {
         mapTestFetcher()(url, std::move(done));
         return;
@@ -132,7 +143,27 @@ void MapWebServices::fetch(const QUrl &url, Done done)
         m_network = new QNetworkAccessManager(this);
     QNetworkRequest request(url);
     request.setTransferTimeout(15000);
+    request.setMaximumRedirectsAllowed(0);
     QNetworkReply *reply = m_network->get(request);
+    // A server with a certificate of its own is trusted when it is our pinned
+    // one (the demo's sandbox); any other certificate error fails the request.
+    connect(reply, &QNetworkReply::sslErrors, reply, [reply](const QList<QSslError> &errors) {
+        if (PublicKeyPins::fromConfig().matches(reply->sslConfiguration().peerCertificate()))
+            reply->ignoreSslErrors(errors);
+    });
+    // Bounded like the service's answers: by size, and by an overall deadline
+    // that a server trickling bytes cannot stretch.
+    const auto tooLarge = [reply](qint64 bytes) {
+        if (bytes > maxAnswerBytes())
+            reply->abort();
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, tooLarge] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid())
+            tooLarge(length.toLongLong());
+    });
+    connect(reply, &QNetworkReply::downloadProgress, reply, [tooLarge](qint64 received, qint64) { tooLarge(received); });
+    QTimer::singleShot(deadline(), reply, &QNetworkReply::abort);
     connect(reply, &QNetworkReply::finished, this, [reply, done = std::move(done)] {
         reply->deleteLater();
         if (reply->error() != QNetworkReply::NoError) {
@@ -141,4 +172,16 @@ void MapWebServices::fetch(const QUrl &url, Done done)
         }
         done(reply->readAll());
     });
+}
+
+qint64 MapWebServices::maxAnswerBytes()
+{
+    return QtHttpClient::DefaultMaxAnswerBytes;
+}
+
+std::chrono::milliseconds MapWebServices::deadline()
+{
+    const double seconds = AppConfig::instance().value(QStringLiteral("requestDeadlineSeconds")).toDouble();
+    const double use = seconds > 0 ? std::min(seconds, 86400.0) : QtHttpClient::DefaultDeadlineSeconds;
+    return std::chrono::milliseconds(qint64(use * 1000));
 }

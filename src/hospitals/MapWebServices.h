@@ -4,6 +4,7 @@
 #include <QGeoCoordinate>
 #include <QObject>
 #include <QUrl>
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -38,7 +39,12 @@ public:
     // More than 5 km is too far to walk; exactly 5 km is not.
     static bool isWalkable(float metres);
 
+    // An https address only (anything else ends as nothing, later); the
+    // answer is bounded by maxAnswerBytes() and the overall deadline().
     void fetch(const QUrl &url, Done done);
+    static qint64 maxAnswerBytes();
+    // "requestDeadlineSeconds" as the service client reads it.
+    static std::chrono::milliseconds deadline();
     // Tests answer the requests themselves; an empty fetcher restores the network.
     static void setFetcherForTesting(Fetcher fetcher);
 

@@ -10,6 +10,7 @@
 #include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/WebAddress.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/TableView.h"
@@ -43,11 +44,11 @@ void MoreViewController::viewDidLoad()
     auto *headerLayout = new QVBoxLayout(header);
     headerLayout->setContentsMargins(0, 30, 0, 20);
     headerLayout->setSpacing(12);
-    m_logoImage = new QLabel(header);
+    m_logoImage = new PlainLabel(header);
     m_logoImage->setObjectName(QStringLiteral("logoImage"));
     m_logoImage->setFixedSize(kLogoSize, kLogoSize);
     m_logoImage->setPixmap(AccountForm::roundPicture(QStringLiteral(":/images/logo_icon.svg"), kLogoSize, kLogoSize / 2));
-    m_lblVersion = new QLabel(QStringLiteral("当前版本:v%1").arg(BundleInfo::shortVersion()), header);
+    m_lblVersion = new PlainLabel(QStringLiteral("当前版本:v%1").arg(BundleInfo::shortVersion()), header);
     m_lblVersion->setObjectName(QStringLiteral("lblVersion"));
     m_lblVersion->setAlignment(Qt::AlignCenter);
     m_lblVersion->setFont(Theme::systemFont(14));

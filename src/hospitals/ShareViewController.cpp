@@ -7,6 +7,7 @@
 #include "platform/clients/WeChatShare.h"
 #include "platform/foundation/WebAddress.h"
 #include "platform/qr/QrCodeImage.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/RemoteImageView.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/Theme.h"
@@ -34,7 +35,7 @@ QWidget *target(QWidget *parent, const QString &picture, const QString &caption,
     (*button)->setIcon(SvgImage::icon(picture, QSize(kTargetSide, kTargetSide)));
     (*button)->setIconSize(QSize(kTargetSide, kTargetSide));
     (*button)->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
-    *label = new QLabel(caption, box);
+    *label = new PlainLabel(caption, box);
     (*label)->setAlignment(Qt::AlignCenter);
     (*label)->setFont(Theme::systemFont(13));
     layout->addWidget(*button, 0, Qt::AlignHCenter);
@@ -54,10 +55,10 @@ void ShareViewController::viewDidLoad()
     setTitle(QStringLiteral("软件分享"));
     Theme::fill(this, Theme::cellColor());
 
-    m_qrCodeImageView = new QLabel(this);
+    m_qrCodeImageView = new PlainLabel(this);
     m_qrCodeImageView->setObjectName(QStringLiteral("qrCodeImageView"));
     m_qrCodeImageView->setFixedSize(kQrSide, kQrSide);
-    auto *hint = new QLabel(QStringLiteral("扫描二维码，下载掌上医院"), this);
+    QLabel *hint = new PlainLabel(QStringLiteral("扫描二维码，下载掌上医院"), this);
     hint->setAlignment(Qt::AlignCenter);
     hint->setFont(Theme::systemFont(14));
 

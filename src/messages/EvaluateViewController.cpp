@@ -11,6 +11,7 @@
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/ScrollContent.h"
 #include "platform/ui/Theme.h"
@@ -118,7 +119,7 @@ void EvaluateViewController::viewDidLoad()
     auto *discontent = new QVBoxLayout(m_viewContainDiscontent);
     discontent->setContentsMargins(0, 10, 0, 0);
     discontent->setSpacing(0);
-    auto *reasonsCaption = new QLabel(QStringLiteral("不满意的原因（可多选）"), m_viewContainDiscontent);
+    QLabel *reasonsCaption = new PlainLabel(QStringLiteral("不满意的原因（可多选）"), m_viewContainDiscontent);
     reasonsCaption->setFont(Theme::systemFont(14));
     reasonsCaption->setContentsMargins(15, 0, 15, 6);
     discontent->addWidget(reasonsCaption);
@@ -175,14 +176,14 @@ QWidget *EvaluateViewController::buildVisitBlock(QWidget *parent)
     layout->setContentsMargins(15, 10, 15, 10);
     layout->setSpacing(6);
     const auto line = [block, layout](const QString &name, const QString &caption, const QString &value) {
-        auto *label = new QLabel(caption + value, block);
+        QLabel *label = new PlainLabel(caption + value, block);
         label->setObjectName(name);
         label->setFont(Theme::systemFont(15));
         layout->addWidget(label);
     };
     line(QStringLiteral("labelHosName"), QStringLiteral("就诊医院："), m_record.hosName);
     line(QStringLiteral("labelDeptName"), QStringLiteral("就诊科室："), m_record.deptName);
-    auto *dots = new QLabel(block);
+    QLabel *dots = new PlainLabel(block);
     dots->setObjectName(QStringLiteral("imageViewDottedLine"));
     dots->setPixmap(dottedLine(304));
     layout->addWidget(dots);
@@ -192,7 +193,7 @@ QWidget *EvaluateViewController::buildVisitBlock(QWidget *parent)
 
 QPlainTextEdit *EvaluateViewController::addTextBox(QWidget *parent, const QString &name, const QString &caption)
 {
-    auto *label = new QLabel(caption, parent);
+    QLabel *label = new PlainLabel(caption, parent);
     label->setFont(Theme::systemFont(14));
     auto *box = new QPlainTextEdit(parent);
     box->setObjectName(name);

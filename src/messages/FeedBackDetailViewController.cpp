@@ -1,6 +1,7 @@
 #include "messages/FeedBackDetailViewController.h"
 
 #include "messages/MessageCategoryRules.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/Theme.h"
 
 #include <QFrame>
@@ -20,11 +21,11 @@ QFrame *FeedBackDetailViewController::framedBox(const QString &name, QLabel **ti
     box->setObjectName(name);
     box->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; }")
                            .arg(name, Theme::css(Theme::cellColor()), Theme::css(Theme::messageFrameColor())));
-    *timeLabel = new QLabel(box);
+    *timeLabel = new PlainLabel(box);
     (*timeLabel)->setObjectName(timeName);
     (*timeLabel)->setFont(Theme::systemFont(14));
     (*timeLabel)->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::mutedTextColor())));
-    *textLabel = new QLabel(box);
+    *textLabel = new PlainLabel(box);
     (*textLabel)->setObjectName(textName);
     (*textLabel)->setWordWrap(true);
     (*textLabel)->setTextFormat(Qt::PlainText);

@@ -7,6 +7,7 @@
 #include "platform/ui/AlertView.h"
 #include "platform/ui/AutoHide.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/TextLengthLimit.h"
 #include "platform/ui/Theme.h"
@@ -44,7 +45,7 @@ void FeedBackViewController::viewDidLoad()
     setTitle(QStringLiteral("意见反馈"));
     Theme::fill(this, Theme::backgroundColor());
 
-    m_topLabel = new QLabel(counterText(QString()), this);
+    m_topLabel = new PlainLabel(counterText(QString()), this);
     m_topLabel->setObjectName(QStringLiteral("topLabel"));
     m_topLabel->setFont(Theme::systemFont(13));
     m_topLabel->setWordWrap(true);

@@ -1,5 +1,6 @@
 #include "messages/FollowCenterAnwserTableFooterView.h"
 
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/Theme.h"
 
 #include <QLabel>
@@ -12,7 +13,7 @@ FollowCenterAnwserTableFooterView::FollowCenterAnwserTableFooterView(QWidget *pa
     m_topLine = new QWidget(this);
     m_topLine->setFixedHeight(1);
     Theme::fill(m_topLine, Theme::separatorColor());
-    m_lblQuestion = new QLabel(this);
+    m_lblQuestion = new PlainLabel(this);
     m_lblQuestion->setObjectName(QStringLiteral("lblQuestion"));
     m_lblQuestion->setFont(Theme::systemFont(15));
     m_lblQuestion->setWordWrap(true);

@@ -1,5 +1,6 @@
 #include "messages/FollowCenterAnwserTableHeaderView.h"
 
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/Theme.h"
 
 #include <QHBoxLayout>
@@ -11,14 +12,14 @@ FollowCenterAnwserTableHeaderView::FollowCenterAnwserTableHeaderView(QWidget *pa
     m_viewBlue = new QWidget(this);
     m_viewBlue->setFixedSize(4, 16);
     Theme::fill(m_viewBlue, Theme::themeColor());
-    m_lblContent = new QLabel(this);
+    m_lblContent = new PlainLabel(this);
     m_lblContent->setObjectName(QStringLiteral("lblContent"));
     m_lblContent->setFont(Theme::systemFont(15, true));
     m_lblContent->setWordWrap(true);
     m_viewLine = new QWidget(this);
     m_viewLine->setFixedHeight(1);
     Theme::fill(m_viewLine, Theme::separatorColor());
-    m_lblQuestion = new QLabel(this);
+    m_lblQuestion = new PlainLabel(this);
     m_lblQuestion->setObjectName(QStringLiteral("lblQuestion"));
     m_lblQuestion->setFont(Theme::systemFont(15));
     m_lblQuestion->setWordWrap(true);

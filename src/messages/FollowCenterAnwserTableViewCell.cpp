@@ -1,5 +1,6 @@
 #include "messages/FollowCenterAnwserTableViewCell.h"
 
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/Theme.h"
 
@@ -14,9 +15,9 @@ FollowCenterAnwserTableViewCell::FollowCenterAnwserTableViewCell(const QString &
     setObjectName(QStringLiteral("checkCell"));
     setMinimumHeight(44);
     setCursor(Qt::PointingHandCursor);
-    m_imageViewCheck = new QLabel(this);
+    m_imageViewCheck = new PlainLabel(this);
     m_imageViewCheck->setFixedSize(20, 20);
-    m_lblContent = new QLabel(content, this);
+    m_lblContent = new PlainLabel(content, this);
     m_lblContent->setObjectName(QStringLiteral("lblContent"));
     m_lblContent->setFont(Theme::systemFont(15));
     m_lblContent->setWordWrap(true);

@@ -1,5 +1,6 @@
 #include "messages/LeaveWordView.h"
 
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/TextLengthLimit.h"
 #include "platform/ui/Theme.h"
 
@@ -18,7 +19,7 @@ LeaveWordView::LeaveWordView(QWidget *parent) : QWidget(parent)
         QStringLiteral("#viewContainContent { background: %1; border-top: 1px solid %2; border-bottom: 1px solid %2; }")
             .arg(Theme::css(Theme::cellColor()), Theme::css(Theme::panelLineColor())));
 
-    m_labelQuestion = new QLabel(m_viewContainContent);
+    m_labelQuestion = new PlainLabel(m_viewContainContent);
     m_labelQuestion->setObjectName(QStringLiteral("labelQuestion"));
     m_labelQuestion->setFont(Theme::systemFont(15));
     m_labelQuestion->setWordWrap(true);

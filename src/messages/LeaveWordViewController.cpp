@@ -10,6 +10,7 @@
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/ScrollContent.h"
 #include "platform/ui/Theme.h"
 
@@ -82,7 +83,7 @@ void LeaveWordViewController::viewDidLoad()
         blocks->addWidget(view);
         m_views.append(view);
     }
-    auto *thanks = new QLabel(thanksText(), content);
+    QLabel *thanks = new PlainLabel(thanksText(), content);
     thanks->setObjectName(QStringLiteral("thanksLabel"));
     thanks->setFont(Theme::systemFont(13));
     thanks->setWordWrap(true);

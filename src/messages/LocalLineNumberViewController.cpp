@@ -7,6 +7,7 @@
 #include "messages/MessageDates.h"
 #include "messages/MessageScreenOpener.h"
 #include "messages/stores/LocalDBManager.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/Theme.h"
 
 #include <QLabel>
@@ -34,11 +35,11 @@ void LocalLineNumberViewController::viewDidLoad()
                                                 "QPushButton#contentView:pressed { background: %3; }")
                                      .arg(Theme::css(Theme::cellColor()), Theme::css(Theme::messageFrameColor()),
                                           Theme::css(Theme::panelColor())));
-    m_timeLabel = new QLabel(m_contentView);
+    m_timeLabel = new PlainLabel(m_contentView);
     m_timeLabel->setObjectName(QStringLiteral("timeLabel"));
     m_timeLabel->setFont(Theme::systemFont(13));
     m_timeLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::detailTextColor())));
-    m_notificationBodylabel = new QLabel(m_contentView);
+    m_notificationBodylabel = new PlainLabel(m_contentView);
     m_notificationBodylabel->setObjectName(QStringLiteral("notificationBodylabel"));
     m_notificationBodylabel->setWordWrap(true);
     m_notificationBodylabel->setFont(Theme::systemFont(16));

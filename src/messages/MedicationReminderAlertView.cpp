@@ -1,6 +1,7 @@
 #include "messages/MedicationReminderAlertView.h"
 
 #include "platform/ui/AppWindow.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/Theme.h"
 
@@ -54,17 +55,17 @@ void MedicationReminderAlertView::p_initView()
     m_mainView->resize(panelSize());
 
     // Mostly above the panel, on the dimmed layer.
-    m_iconImageView = new QLabel(this);
+    m_iconImageView = new PlainLabel(this);
     m_iconImageView->setObjectName(QStringLiteral("iconImageView"));
     m_iconImageView->setFixedSize(kIconSize, kIconSize);
     m_iconImageView->setPixmap(SvgImage::pixmap(QStringLiteral(":/images/icon-xiaozhushou.svg"), QSize(kIconSize, kIconSize)));
 
-    m_titleLabel = new QLabel(QStringLiteral("服药提醒"), m_mainView);
+    m_titleLabel = new PlainLabel(QStringLiteral("服药提醒"), m_mainView);
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_titleLabel->setFont(Theme::systemFont(17));
     m_titleLabel->adjustSize();
 
-    m_promptLabel = new QLabel(m_mainView);
+    m_promptLabel = new PlainLabel(m_mainView);
     m_promptLabel->setObjectName(QStringLiteral("promptLabel"));
     m_promptLabel->setTextFormat(Qt::RichText);
     m_promptLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

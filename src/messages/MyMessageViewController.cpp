@@ -5,6 +5,7 @@
 #include "messages/stores/LocalDBManager.h"
 #include "platform/clients/AppIconBadge.h"
 #include "platform/json/IntegerValue.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/TabBarItem.h"
 #include "platform/ui/Theme.h"
@@ -25,7 +26,7 @@ void MyMessageViewController::viewDidLoad()
     table->setObjectName(QStringLiteral("messageTableView"));
     table->setCellDelegate(new MessageTableViewCell);
     table->setModel(&m_rows);
-    m_noInfoLabel = new QLabel(QStringLiteral("暂无消息"));
+    m_noInfoLabel = new PlainLabel(QStringLiteral("暂无消息"));
     m_noInfoLabel->setObjectName(QStringLiteral("noInfoLabel"));
     m_noInfoLabel->setAlignment(Qt::AlignCenter);
     m_noInfoLabel->setFont(Theme::systemFont(15));

@@ -9,7 +9,7 @@ QString surveyText(const QJsonValue &value)
     if (value.isString())
         return value.toString();
     if (value.isDouble())
-        return QString::number(qint64(value.toDouble()));
+        return QString::number(IntegerValue::fromDouble64(value.toDouble()));
     return QString();
 }
 

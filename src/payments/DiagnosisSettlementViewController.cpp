@@ -5,6 +5,7 @@
 #include "payments/OutpatientChargeRules.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/ScrollContent.h"
 #include "platform/ui/Theme.h"
@@ -38,18 +39,18 @@ QWidget *formRow(QWidget *parent, const QString &caption, QLabel **value, bool t
         row->setStyleSheet(QStringLiteral("QPushButton { border: none; background: %1; }").arg(Theme::css(Theme::cellColor())));
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(15, 0, 15, 0);
-    auto *title = new QLabel(caption, row);
+    QLabel *title = new PlainLabel(caption, row);
     title->setFixedWidth(90);
     title->setFont(Theme::systemFont(15));
     title->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::textColor())));
     layout->addWidget(title);
-    *value = new QLabel(row);
+    *value = new PlainLabel(row);
     (*value)->setTextFormat(Qt::PlainText);
     (*value)->setFont(Theme::systemFont(15));
     (*value)->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
     layout->addWidget(*value, 1);
     if (tappable) {
-        auto *mark = new QLabel(QStringLiteral("›"), row);
+        QLabel *mark = new PlainLabel(QStringLiteral("›"), row);
         mark->setStyleSheet(QStringLiteral("color: %1; font-size: 20px;").arg(Theme::css(Theme::disclosureColor())));
         layout->addWidget(mark);
     }
@@ -99,7 +100,7 @@ void DiagnosisSettlementViewController::viewDidLoad()
     m_cardNumberLabel->setObjectName(QStringLiteral("cardNumberLabel"));
     layout->addWidget(m_cardNumberRow);
 
-    m_lblNotice = new QLabel(QStringLiteral("温馨提示：查询使用您的默认诊疗卡，点击卡类型可更换默认卡。"), content);
+    m_lblNotice = new PlainLabel(QStringLiteral("温馨提示：查询使用您的默认诊疗卡，点击卡类型可更换默认卡。"), content);
     m_lblNotice->setObjectName(QStringLiteral("lblNotice"));
     m_lblNotice->setWordWrap(true);
     m_lblNotice->setContentsMargins(15, 8, 15, 0);

@@ -1,5 +1,6 @@
 #include "payments/ExpensesDetailFooterView.h"
 
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/Theme.h"
 
 #include <QGridLayout>
@@ -21,11 +22,11 @@ ExpensesDetailFooterView::ExpensesDetailFooterView(QWidget *parent) : QWidget(pa
                                  QStringLiteral("科室"),     QStringLiteral("住院日期"), QStringLiteral("查询日期"),
                                  QStringLiteral("费别"),     QStringLiteral("预交金"),   QStringLiteral("余额")};
     for (int i = 0; i < 9; ++i) {
-        auto *caption = new QLabel(captions[i], this);
+        QLabel *caption = new PlainLabel(captions[i], this);
         caption->setFont(Theme::systemFont(14));
         caption->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
         grid->addWidget(caption, i, 0);
-        m_labels[i] = new QLabel(this);
+        m_labels[i] = new PlainLabel(this);
         m_labels[i]->setObjectName(QString::fromLatin1(names[i]));
         m_labels[i]->setFont(Theme::systemFont(14));
         m_labels[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

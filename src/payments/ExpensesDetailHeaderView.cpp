@@ -1,6 +1,7 @@
 #include "payments/ExpensesDetailHeaderView.h"
 
 #include "payments/DashedRule.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/Theme.h"
 
 #include <QHBoxLayout>
@@ -15,12 +16,12 @@ ExpensesDetailHeaderView::ExpensesDetailHeaderView(QWidget *parent) : QWidget(pa
     Theme::fill(this, Theme::cellColor());
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(15, 0, 15, 1);
-    auto *caption = new QLabel(QStringLiteral("费用总额（元）"), this);
+    QLabel *caption = new PlainLabel(QStringLiteral("费用总额（元）"), this);
     caption->setFont(Theme::systemFont(15));
     caption->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
     row->addWidget(caption);
     row->addStretch(1);
-    m_lblTotalFee = new QLabel(this);
+    m_lblTotalFee = new PlainLabel(this);
     m_lblTotalFee->setObjectName(QStringLiteral("lblTotalFee"));
     m_lblTotalFee->setFont(Theme::systemFont(22, true));
     m_lblTotalFee->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::feeAmountColor())));

@@ -7,6 +7,7 @@
 #include "payments/models/MoneyText.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/json/IntegerValue.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
 #include "service/KQConfigure.h"
@@ -116,7 +117,7 @@ void HospitalizationExpensesViewController::viewDidLoad()
     m_viewNoData = new QWidget(this);
     m_viewNoData->setObjectName(QStringLiteral("viewNoData"));
     auto *noData = new QVBoxLayout(m_viewNoData);
-    m_lblNoData = new QLabel(m_viewNoData);
+    m_lblNoData = new PlainLabel(m_viewNoData);
     m_lblNoData->setObjectName(QStringLiteral("lblNoData"));
     m_lblNoData->setAlignment(Qt::AlignCenter);
     m_lblNoData->setWordWrap(true);

@@ -4,6 +4,7 @@
 #include "platform/foundation/AppConfig.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/ScrollContent.h"
 #include "platform/ui/Theme.h"
@@ -28,7 +29,7 @@ QWidget *formRow(QWidget *parent, const QString &name, const QString &title)
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(15, 0, 15, 0);
     layout->setSpacing(8);
-    auto *caption = new QLabel(title, row);
+    QLabel *caption = new PlainLabel(title, row);
     caption->setObjectName(name + QStringLiteral("Title"));
     caption->setFont(Theme::systemFont(15));
     caption->setFixedWidth(80);
@@ -39,7 +40,7 @@ QWidget *formRow(QWidget *parent, const QString &name, const QString &title)
 
 QLabel *valueLabel(QWidget *row, const QString &name)
 {
-    auto *label = new QLabel(row);
+    QLabel *label = new PlainLabel(row);
     label->setObjectName(name);
     label->setFont(Theme::systemFont(15));
     label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
@@ -97,7 +98,7 @@ void HospitalizationInformationViewController::viewDidLoad()
     numberRow->layout()->addWidget(m_textFieldHosNumber);
     column->addWidget(numberRow);
 
-    m_lblNotice = new QLabel(content);
+    m_lblNotice = new PlainLabel(content);
     m_lblNotice->setObjectName(QStringLiteral("lblNotice"));
     m_lblNotice->setWordWrap(true);
     m_lblNotice->setFont(Theme::systemFont(13));

@@ -4,6 +4,7 @@
 #include "common/UserDefaultsUtils.h"
 #include "payments/DashedRule.h"
 #include "payments/models/RemindersModel.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/ScrollContent.h"
 #include "platform/ui/Theme.h"
 
@@ -25,7 +26,7 @@ QWidget *block(QWidget *parent, const QString &name)
 
 QLabel *captionLabel(QWidget *parent, const QString &text)
 {
-    auto *label = new QLabel(text, parent);
+    QLabel *label = new PlainLabel(text, parent);
     label->setFont(Theme::systemFont(14));
     label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
     return label;
@@ -55,7 +56,7 @@ void HospitalizationRemindersViewController::viewDidLoad()
     column->setSpacing(10);
 
     auto valueLabel = [](QWidget *parent, const char *name, int points, const QColor &color) {
-        auto *label = new QLabel(parent);
+        QLabel *label = new PlainLabel(parent);
         label->setObjectName(QString::fromLatin1(name));
         label->setFont(Theme::systemFont(points, points > 16));
         label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(color)));

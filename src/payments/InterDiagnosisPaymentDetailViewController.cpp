@@ -11,6 +11,7 @@
 #include "platform/ui/HtmlText.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
 #include "service/KQConfigure.h"
@@ -28,12 +29,12 @@ QWidget *detailLine(QWidget *parent, const QString &caption, QLabel **value, con
     auto *row = new QWidget(parent);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(15, 4, 15, 4);
-    auto *title = new QLabel(caption, row);
+    QLabel *title = new PlainLabel(caption, row);
     title->setFixedWidth(80);
     title->setFont(Theme::systemFont(14));
     title->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
     layout->addWidget(title);
-    *value = new QLabel(row);
+    *value = new PlainLabel(row);
     (*value)->setObjectName(name);
     (*value)->setTextFormat(Qt::PlainText);
     (*value)->setWordWrap(true);
@@ -76,11 +77,11 @@ void InterDiagnosisPaymentDetailViewController::viewDidLoad()
     Theme::fill(header, Theme::cellColor());
     auto *headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(15, 12, 15, 12);
-    m_lblCostName = new QLabel(header);
+    m_lblCostName = new PlainLabel(header);
     m_lblCostName->setObjectName(QStringLiteral("lblCostName"));
     m_lblCostName->setFont(Theme::systemFont(16, true));
     headerRow->addWidget(m_lblCostName, 1);
-    m_lblTotalFee = new QLabel(header);
+    m_lblTotalFee = new PlainLabel(header);
     m_lblTotalFee->setObjectName(QStringLiteral("lblTotalFee"));
     m_lblTotalFee->setFont(Theme::systemFont(18, true));
     m_lblTotalFee->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::unpaidTextColor())));
@@ -122,7 +123,7 @@ void InterDiagnosisPaymentDetailViewController::viewDidLoad()
     payRow->addWidget(m_payButton);
     layout->addLayout(payRow);
 
-    m_lblDisclaimer = new QLabel(content);
+    m_lblDisclaimer = new PlainLabel(content);
     m_lblDisclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
     m_lblDisclaimer->setTextFormat(Qt::PlainText);
     m_lblDisclaimer->setWordWrap(true);

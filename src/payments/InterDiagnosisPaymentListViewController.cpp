@@ -6,6 +6,7 @@
 #include "payments/OutpatientChargeRules.h"
 #include "payments/SettlementTableViewCell.h"
 #include "platform/json/IntegerValue.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/SectionedListModel.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/TableView.h"
@@ -61,13 +62,13 @@ void InterDiagnosisPaymentListViewController::viewDidLoad()
     m_tableview->setModel(&m_rows);
     connect(m_tableview, &TableView::rowTapped, this, &InterDiagnosisPaymentListViewController::didSelectRow);
     layout->addWidget(m_tableview, 1);
-    m_imgNoData = new QLabel(this);
+    m_imgNoData = new PlainLabel(this);
     m_imgNoData->setObjectName(QStringLiteral("imgNoData"));
     m_imgNoData->setAlignment(Qt::AlignCenter);
     m_imgNoData->setPixmap(SvgImage::pixmap(QStringLiteral(":/images/noPayment.svg"), QSize(90, 90)));
     m_imgNoData->hide();
     layout->addWidget(m_imgNoData);
-    m_lblNoData = new QLabel(this);
+    m_lblNoData = new PlainLabel(this);
     m_lblNoData->setObjectName(QStringLiteral("lblNoData"));
     m_lblNoData->setAlignment(Qt::AlignCenter);
     m_lblNoData->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(Theme::css(Theme::placeholderTextColor())));

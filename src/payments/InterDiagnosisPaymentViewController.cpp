@@ -6,6 +6,7 @@
 #include "payments/OutpatientChargeRules.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/json/IntegerValue.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
 
@@ -38,7 +39,7 @@ void InterDiagnosisPaymentViewController::viewDidLoad()
     m_tableview->setModel(&m_rows);
     connect(m_tableview, &TableView::rowTapped, this, &InterDiagnosisPaymentViewController::didSelectRow);
     layout->addWidget(m_tableview, 1);
-    m_viewNoData = new QLabel(QStringLiteral("暂无就诊记录"), this);
+    m_viewNoData = new PlainLabel(QStringLiteral("暂无就诊记录"), this);
     m_viewNoData->setObjectName(QStringLiteral("viewNoData"));
     m_viewNoData->setAlignment(Qt::AlignCenter);
     m_viewNoData->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(Theme::css(Theme::placeholderTextColor())));

@@ -30,7 +30,7 @@ QString PayAddress::base()
 QUrl PayAddress::page(const QString &base, const QString &name, const QString &orderId)
 {
     const QUrl url = WebAddress::fromServiceText(base + name);
-    if (url.isEmpty() || url.hasQuery() || url.hasFragment())
+    if (url.isEmpty() || url.scheme() != QLatin1String("https") || url.hasQuery() || url.hasFragment())
         return QUrl();
     return WebAddress::withQuery(url, {{QStringLiteral("orderId"), orderId}, {QStringLiteral("joinType"), QStringLiteral("1")}});
 }

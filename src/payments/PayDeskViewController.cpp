@@ -48,8 +48,9 @@ void PayDeskViewController::viewDidLoad()
     connect(back, &BarButtonItem::triggered, this, &PayDeskViewController::popToRootVC);
     navigationItem()->setLeftBarButtonItem(back);
 
+    // A pay page over https only, whoever named it.
     const QUrl url = WebAddress::fromServiceText(address());
-    if (url.isEmpty()) {
+    if (url.isEmpty() || url.scheme() != QLatin1String("https")) {
         showToast(QStringLiteral("暂无数据"));
         return;
     }

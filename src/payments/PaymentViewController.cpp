@@ -19,6 +19,7 @@
 #include "platform/ui/HtmlText.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/ScrollContent.h"
 #include "platform/ui/TabBarController.h"
@@ -64,7 +65,7 @@ QString colouredSpan(const QString &text, const QColor &color)
 
 QLabel *detailLabel(QWidget *parent, const QString &name, int points, const QColor &color)
 {
-    auto *label = new QLabel(parent);
+    QLabel *label = new PlainLabel(parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setFont(Theme::systemFont(points));
@@ -142,7 +143,7 @@ void PaymentViewController::viewDidLoad()
     headerLayout->addWidget(m_noNumberView);
     layout->addWidget(header);
 
-    m_warningLabel = new QLabel(content);
+    m_warningLabel = new PlainLabel(content);
     m_warningLabel->setObjectName(QStringLiteral("warningLabel"));
     m_warningLabel->setTextFormat(Qt::RichText);
     m_warningLabel->setAlignment(Qt::AlignCenter);

@@ -1,6 +1,7 @@
 #include "payments/QRcodeViewController.h"
 
 #include "platform/qr/QrCodeImage.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/ScrollContent.h"
 #include "platform/ui/Theme.h"
 
@@ -29,7 +30,7 @@ void QRcodeViewController::viewDidLoad()
     card->setContentsMargins(15, 20, 15, 20);
     card->setSpacing(12);
 
-    m_qrCodeImageView = new QLabel(m_viewContain);
+    m_qrCodeImageView = new PlainLabel(m_viewContain);
     m_qrCodeImageView->setObjectName(QStringLiteral("qrCodeImageView"));
     m_qrCodeImageView->setAlignment(Qt::AlignCenter);
     const QImage code = QrCodeImage::create(m_qrValue, QrCodeImage::defaultSide);
@@ -43,7 +44,7 @@ void QRcodeViewController::viewDidLoad()
     }
     card->addWidget(m_qrCodeImageView, 0, Qt::AlignHCenter);
 
-    m_lblQrValue = new QLabel(m_qrValue, m_viewContain);
+    m_lblQrValue = new PlainLabel(m_qrValue, m_viewContain);
     m_lblQrValue->setObjectName(QStringLiteral("lblQrValue"));
     m_lblQrValue->setTextFormat(Qt::PlainText);
     m_lblQrValue->setAlignment(Qt::AlignCenter);
@@ -51,7 +52,7 @@ void QRcodeViewController::viewDidLoad()
     m_lblQrValue->setFont(Theme::systemFont(16));
     card->addWidget(m_lblQrValue);
 
-    m_lblPrint = new QLabel(m_strPrint, m_viewContain);
+    m_lblPrint = new PlainLabel(m_strPrint, m_viewContain);
     m_lblPrint->setObjectName(QStringLiteral("lblPrint"));
     m_lblPrint->setTextFormat(Qt::PlainText);
     m_lblPrint->setWordWrap(true);

@@ -5,6 +5,7 @@
 #include "payments/OutpatientChargeRules.h"
 #include "payments/PayDiagnosisViewController.h"
 #include "platform/json/IntegerValue.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/SectionedListModel.h"
 #include "platform/ui/TableCellDelegate.h"
 #include "platform/ui/TableView.h"
@@ -24,7 +25,7 @@ constexpr int kSettleItemRowHeight = 30;
 
 QLabel *settleValueLabel(QWidget *parent, const QString &name)
 {
-    auto *label = new QLabel(parent);
+    QLabel *label = new PlainLabel(parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setFont(Theme::systemFont(14));
@@ -78,7 +79,7 @@ void SettleDetailViewController::viewDidLoad()
     top->setContentsMargins(15, 12, 15, 12);
     top->setSpacing(8);
     auto *totalRow = new QHBoxLayout;
-    auto *totalCaption = new QLabel(QStringLiteral("合计金额（元）"), topView);
+    QLabel *totalCaption = new PlainLabel(QStringLiteral("合计金额（元）"), topView);
     totalCaption->setFont(Theme::systemFont(14));
     totalRow->addWidget(totalCaption);
     m_totalCostLabel = settleValueLabel(topView, QStringLiteral("totalCostLabel"));
@@ -113,7 +114,7 @@ void SettleDetailViewController::viewDidLoad()
                             QStringLiteral("hosNameLabel"),   QStringLiteral("cardNumberLabel"),
                             QStringLiteral("payStatusLabel"), QStringLiteral("creatTimeLabel")};
     for (int i = 0; i < rows.size(); ++i) {
-        auto *caption = new QLabel(rows.at(i).first, info);
+        QLabel *caption = new PlainLabel(rows.at(i).first, info);
         caption->setFont(Theme::systemFont(14));
         caption->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
         grid->addWidget(caption, i, 0);
@@ -127,7 +128,7 @@ void SettleDetailViewController::viewDidLoad()
     layout->addSpacing(15);
     layout->addWidget(m_payImmediaButton);
 
-    m_declareLabel = new QLabel(QStringLiteral("免责声明\n本结果来源于医院，仅供参考，具体清单请以医院纸质结果为准，更多疑问请咨询院方。"),
+    m_declareLabel = new PlainLabel(QStringLiteral("免责声明\n本结果来源于医院，仅供参考，具体清单请以医院纸质结果为准，更多疑问请咨询院方。"),
                                 content);
     m_declareLabel->setObjectName(QStringLiteral("declareLabel"));
     m_declareLabel->setWordWrap(true);

@@ -7,6 +7,7 @@
 #include "payments/SettlementTableViewCell.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/json/IntegerValue.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/SectionedListModel.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
@@ -82,7 +83,7 @@ void SettlementListViewController::viewDidLoad()
     connect(m_tableView, &TableView::rowTapped, this, &SettlementListViewController::didSelectRow);
     layout->addWidget(m_tableView, 1);
 
-    m_noDataLabel = new QLabel(QStringLiteral("暂无缴费信息"), this);
+    m_noDataLabel = new PlainLabel(QStringLiteral("暂无缴费信息"), this);
     m_noDataLabel->setObjectName(QStringLiteral("noDataLabel"));
     m_noDataLabel->setAlignment(Qt::AlignCenter);
     m_noDataLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(Theme::css(Theme::placeholderTextColor())));

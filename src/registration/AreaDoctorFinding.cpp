@@ -46,7 +46,7 @@ QJsonObject AreaDoctorFinding::doctorListArgs(const Filters &filters, int page, 
 int AreaDoctorFinding::totalPages(const QJsonObject &answer)
 {
     const QJsonValue value = answer.value(QStringLiteral("pager")).toObject().value(QStringLiteral("totalPages"));
-    const int pages = value.isDouble() ? int(value.toDouble()) : int(IntegerValue::of(value.toString()));
+    const int pages = IntegerValue::of(value);
     return pages > 0 ? pages : 1;
 }
 

@@ -4,6 +4,7 @@
 #include "common/UserDefaultsUtils.h"
 #include "platform/qr/QrCodeImage.h"
 #include "platform/ui/HtmlText.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/ScrollContent.h"
 #include "platform/ui/Theme.h"
 #include "registration/CheckInRules.h"
@@ -33,7 +34,7 @@ void CertificateViewController::viewDidLoad()
     layout->setContentsMargins(20, 20, 20, 20);
     layout->setSpacing(6);
 
-    m_imgView = new QLabel(content);
+    m_imgView = new PlainLabel(content);
     m_imgView->setObjectName(QStringLiteral("imgView"));
     m_imgView->setFixedSize(QrCodeImage::defaultSide, QrCodeImage::defaultSide);
     m_imgView->setAlignment(Qt::AlignCenter);
@@ -53,7 +54,7 @@ void CertificateViewController::viewDidLoad()
     m_imgView->setGraphicsEffect(shadow);
     layout->addWidget(m_imgView, 0, Qt::AlignHCenter);
 
-    auto *qrValue = new QLabel(m_model.qrValue, content);
+    QLabel *qrValue = new PlainLabel(m_model.qrValue, content);
     qrValue->setObjectName(QStringLiteral("lblQrValue"));
     qrValue->setAlignment(Qt::AlignCenter);
     qrValue->setWordWrap(true);
@@ -72,7 +73,7 @@ void CertificateViewController::viewDidLoad()
     addRow(content, QStringLiteral("类别："), QStringLiteral("lblCategory"), m_model.categorName);
 
     layout->addSpacing(10);
-    m_lblNotice = new QLabel(content);
+    m_lblNotice = new PlainLabel(content);
     m_lblNotice->setObjectName(QStringLiteral("lblNotice"));
     m_lblNotice->setWordWrap(true);
     m_lblNotice->setFont(Theme::systemFont(13));
@@ -96,11 +97,11 @@ QLabel *CertificateViewController::addRow(QWidget *content, const QString &capti
     auto *row = new QWidget(content);
     auto *rowLayout = new QHBoxLayout(row);
     rowLayout->setContentsMargins(0, 0, 0, 0);
-    auto *captionLabel = new QLabel(caption, row);
+    QLabel *captionLabel = new PlainLabel(caption, row);
     captionLabel->setFont(Theme::systemFont(15));
     captionLabel->setFixedWidth(80);
     captionLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
-    auto *valueLabel = new QLabel(value, row);
+    QLabel *valueLabel = new PlainLabel(value, row);
     valueLabel->setObjectName(name);
     valueLabel->setFont(Theme::systemFont(15));
     valueLabel->setWordWrap(true);

@@ -7,6 +7,7 @@
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/Theme.h"
 #include "service/KQConfigure.h"
 
@@ -34,7 +35,7 @@ void ChooseDepartmentViewController::viewDidLoad()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    m_labelNowHospital = new QLabel(
+    m_labelNowHospital = new PlainLabel(
         QStringLiteral("当前医院：%1").arg(UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosName"))), this);
     m_labelNowHospital->setObjectName(QStringLiteral("labelNowHospital"));
     m_labelNowHospital->setFont(Theme::systemFont(14));

@@ -1,5 +1,6 @@
 #include "registration/ChooseDocTitleOrHosLevelHeaderView.h"
 
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/Theme.h"
 
 #include <QHBoxLayout>
@@ -11,11 +12,11 @@ ChooseDocTitleOrHosLevelHeaderView::ChooseDocTitleOrHosLevelHeaderView(QWidget *
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(5, 0, 5, 0);
     row->setSpacing(10);
-    m_lblTitle = new QLabel(this);
+    m_lblTitle = new PlainLabel(this);
     m_lblTitle->setObjectName(QStringLiteral("lblTitle"));
     m_lblTitle->setFont(Theme::systemFont(15));
     m_lblTitle->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::textColor())));
-    m_lblSelectTitle = new QLabel(this);
+    m_lblSelectTitle = new PlainLabel(this);
     m_lblSelectTitle->setObjectName(QStringLiteral("lblSelectTitle"));
     m_lblSelectTitle->setFont(Theme::systemFont(14));
     m_lblSelectTitle->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::themeColor())));

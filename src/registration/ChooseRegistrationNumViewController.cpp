@@ -1,5 +1,6 @@
 #include "registration/ChooseRegistrationNumViewController.h"
 
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/Theme.h"
 #include "registration/ChooseNumberCollectionViewCell.h"
 #include "registration/models/ScheduleRules.h"
@@ -26,16 +27,16 @@ void ChooseRegistrationNumViewController::viewDidLoad()
 
     auto *line = new QHBoxLayout;
     line->setSpacing(8);
-    m_labelDate = new QLabel(SlotList::gridDate(sch()), head);
+    m_labelDate = new PlainLabel(SlotList::gridDate(sch()), head);
     m_labelDate->setObjectName(QStringLiteral("labelDate"));
-    m_labelAmpm = new QLabel(ScheduleRules::ampmName(sch().ampm), head);
+    m_labelAmpm = new PlainLabel(ScheduleRules::ampmName(sch().ampm), head);
     m_labelAmpm->setObjectName(QStringLiteral("labelAmpm"));
-    m_labelRegTitle = new QLabel(KQConfigure::configure(QStringLiteral("REGISTER_AMOUNT_DISP_CONTENT")), head);
+    m_labelRegTitle = new PlainLabel(KQConfigure::configure(QStringLiteral("REGISTER_AMOUNT_DISP_CONTENT")), head);
     m_labelRegTitle->setObjectName(QStringLiteral("labelRegTitle"));
-    m_labelRegfee = new QLabel(QString::number(SlotList::fee(sch()), 'f', 2), head);
+    m_labelRegfee = new PlainLabel(QString::number(SlotList::fee(sch()), 'f', 2), head);
     m_labelRegfee->setObjectName(QStringLiteral("labelRegfee"));
     m_labelRegfee->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::feeAmountColor())));
-    auto *labelUnit = new QLabel(QStringLiteral("元"), head);
+    QLabel *labelUnit = new PlainLabel(QStringLiteral("元"), head);
     for (QLabel *label : {m_labelDate, m_labelAmpm, m_labelRegTitle, m_labelRegfee, labelUnit}) {
         label->setTextFormat(Qt::PlainText);
         label->setFont(Theme::systemFont(14));

@@ -1,6 +1,7 @@
 #include "registration/ChooseRegistrationTimeViewController.h"
 
 #include "common/AttributeText.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
 #include "registration/RegistrationTimeTableViewCell.h"
@@ -34,13 +35,13 @@ void ChooseRegistrationTimeViewController::viewDidLoad()
     ChooseSlotViewController::viewDidLoad();
     QWidget *head = this->head();
 
-    m_labelDate = new QLabel(SlotList::listDate(sch()), head);
+    m_labelDate = new PlainLabel(SlotList::listDate(sch()), head);
     m_labelDate->setObjectName(QStringLiteral("labelDate"));
     m_labelDate->setTextFormat(Qt::PlainText);
     m_labelDate->setFont(Theme::systemFont(14));
     headLayout()->addWidget(m_labelDate);
 
-    m_labelFee = new QLabel(head);
+    m_labelFee = new PlainLabel(head);
     m_labelFee->setObjectName(QStringLiteral("labelFee"));
     const QString fee = SlotList::listFeeLine(KQConfigure::configure(QStringLiteral("REGISTER_AMOUNT_DISP_CONTENT")), sch());
     AttributeText::setAttributedTextWithText(m_labelFee, fee, {0, 6, int(fee.size()) - 1},

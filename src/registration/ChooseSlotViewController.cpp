@@ -3,6 +3,7 @@
 #include "common/AttributeText.h"
 #include "common/RequestScope.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/Theme.h"
 #include "registration/InfoViewController.h"
 #include "registration/models/SlotList.h"
@@ -30,7 +31,7 @@ void ChooseSlotViewController::viewDidLoad()
     m_headLayout = new QVBoxLayout(m_head);
     m_headLayout->setContentsMargins(15, 10, 15, 10);
     m_headLayout->setSpacing(6);
-    m_headline = new QLabel(m_head);
+    m_headline = new PlainLabel(m_head);
     m_headline->setObjectName(m_headlineName);
     int doctorStart = 0;
     const QString header = SlotList::header(m_sch, &doctorStart);

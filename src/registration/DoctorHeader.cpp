@@ -1,5 +1,6 @@
 #include "registration/DoctorHeader.h"
 
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/RemoteImageView.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/Theme.h"
@@ -38,7 +39,7 @@ QPixmap DoctorHeader::noPhoto()
 
 QLabel *DoctorHeader::label(QWidget *header, const char *name, int points, bool bold)
 {
-    auto *label = new QLabel(header);
+    QLabel *label = new PlainLabel(header);
     label->setObjectName(QString::fromUtf8(name));
     label->setTextFormat(Qt::PlainText);
     label->setFont(Theme::systemFont(points, bold));

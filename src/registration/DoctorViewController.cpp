@@ -5,6 +5,7 @@
 #include "common/RequestScope.h"
 #include "common/UserDefaultsUtils.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/RemoteImageView.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/TableView.h"
@@ -133,10 +134,10 @@ void DoctorViewController::viewDidLoad()
     m_noSchedule->setObjectName(QStringLiteral("noSchedule"));
     auto *noLayout = new QVBoxLayout(m_noSchedule);
     noLayout->setAlignment(Qt::AlignCenter);
-    auto *noScheduleImg = new QLabel(m_noSchedule);
+    QLabel *noScheduleImg = new PlainLabel(m_noSchedule);
     noScheduleImg->setPixmap(SvgImage::pixmap(QStringLiteral(":/images/noSchedule.svg"), QSize(90, 90)));
     noScheduleImg->setAlignment(Qt::AlignCenter);
-    auto *noScheduleLbl = new QLabel(QStringLiteral("该医生暂无排班"), m_noSchedule);
+    QLabel *noScheduleLbl = new PlainLabel(QStringLiteral("该医生暂无排班"), m_noSchedule);
     noScheduleLbl->setObjectName(QStringLiteral("noScheduleLbl"));
     noScheduleLbl->setAlignment(Qt::AlignCenter);
     noScheduleLbl->setFont(Theme::systemFont(15));

@@ -11,6 +11,7 @@
 #include "platform/ui/HtmlText.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/ScrollContent.h"
 #include "platform/ui/SvgImage.h"
@@ -47,7 +48,7 @@ QWidget *titledStrip(const QString &title, QWidget *parent)
     auto *column = new QVBoxLayout;
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    auto *label = new QLabel(title, strip);
+    QLabel *label = new PlainLabel(title, strip);
     label->setFont(Theme::systemFont(15));
     label->setStyleSheet(QStringLiteral("color: %1; border: none;").arg(Theme::css(Theme::doctorSectionTextColor())));
     column->addWidget(label, 1);
@@ -122,15 +123,16 @@ void InfoViewController::viewDidLoad()
     auto *priceLayout = new QHBoxLayout(priceHeader);
     priceLayout->setContentsMargins(15, 0, 15, 0);
     priceLayout->setSpacing(6);
-    auto *priceTitle = new QLabel(KQConfigure::configure(QStringLiteral("REGISTER_AMOUNT_DISP_CONTENT")), priceHeader);
+    QLabel *priceTitle = new PlainLabel(KQConfigure::configure(QStringLiteral("REGISTER_AMOUNT_DISP_CONTENT")), priceHeader);
     priceTitle->setObjectName(QStringLiteral("priceTitle"));
     priceTitle->setTextFormat(Qt::PlainText);
     priceTitle->setFont(Theme::systemFont(17));
-    auto *pricePicture = new QLabel(priceHeader);
+    QLabel *pricePicture = new PlainLabel(priceHeader);
     pricePicture->setPixmap(SvgImage::pixmap(QStringLiteral(":/images/price.svg"), QSize(20, 20)));
     m_priceLabel = new QLabel(priceHeader);
     m_priceLabel->setObjectName(QStringLiteral("priceLabel"));
     m_priceLabel->setFont(Theme::systemFont(17));
+    m_priceLabel->setTextFormat(Qt::RichText);
     priceLayout->addWidget(priceTitle);
     priceLayout->addWidget(pricePicture);
     priceLayout->addWidget(m_priceLabel);
@@ -145,7 +147,7 @@ void InfoViewController::viewDidLoad()
     notesLayout->setContentsMargins(0, 10, 0, 10);
     notesLayout->setSpacing(8);
     notesLayout->addWidget(titledStrip(QStringLiteral("注意事项"), notes));
-    m_noticeLabel = new QLabel(QStringLiteral("暂无"), notes);
+    m_noticeLabel = new PlainLabel(QStringLiteral("暂无"), notes);
     m_noticeLabel->setObjectName(QStringLiteral("noticeLabel"));
     m_noticeLabel->setTextFormat(Qt::PlainText);
     m_noticeLabel->setWordWrap(true);
@@ -155,7 +157,7 @@ void InfoViewController::viewDidLoad()
     notesLayout->addWidget(m_noticeLabel);
     m_tableview->setTableFooterView(notes);
     // The chosen number, shown once the time-sharing type is known to be numbers.
-    m_labelNumber = new QLabel(this);
+    m_labelNumber = new PlainLabel(this);
     m_labelNumber->setObjectName(QStringLiteral("labelNumber"));
     m_labelNumber->setAlignment(Qt::AlignCenter);
     m_labelNumber->setTextFormat(Qt::PlainText);

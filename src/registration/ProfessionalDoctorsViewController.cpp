@@ -3,6 +3,7 @@
 #include "common/RequestScope.h"
 #include "common/UserDefaultsUtils.h"
 #include "platform/json/JsonModelMapper.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
 #include "registration/DoctorList.h"
@@ -37,7 +38,7 @@ void ProfessionalDoctorsViewController::viewDidLoad()
     m_tableView->setObjectName(QStringLiteral("TableView"));
     m_tableView->setCellDelegate(new ProfessionalDoctorTableViewCell);
     m_tableView->setModel(&m_rows);
-    m_noDocLabel = new QLabel(QStringLiteral("该科室暂无专家"));
+    m_noDocLabel = new PlainLabel(QStringLiteral("该科室暂无专家"));
     m_noDocLabel->setObjectName(QStringLiteral("noDocLabel"));
     m_noDocLabel->setAlignment(Qt::AlignCenter);
     m_noDocLabel->setFont(Theme::systemFont(15));

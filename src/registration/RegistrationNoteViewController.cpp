@@ -7,6 +7,7 @@
 #include "platform/ui/AlertView.h"
 #include "platform/ui/HtmlText.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/Theme.h"
@@ -47,14 +48,14 @@ void RegistrationNoteViewController::viewDidLoad()
     layout->setContentsMargins(15, 12, 15, 12);
     layout->setSpacing(8);
 
-    m_noticeTitleLabel = new QLabel(
+    m_noticeTitleLabel = new PlainLabel(
         RegistrationTypeButtons::noticeTitle(KQConfigure::configure(QStringLiteral("PAY_MODE"))), this);
     m_noticeTitleLabel->setObjectName(QStringLiteral("noticeTitleLabel"));
     m_noticeTitleLabel->setFont(Theme::systemFont(17, true));
     m_noticeTitleLabel->setAlignment(Qt::AlignHCenter);
     layout->addWidget(m_noticeTitleLabel);
 
-    m_warmTipsLabel = new QLabel(this);
+    m_warmTipsLabel = new PlainLabel(this);
     m_warmTipsLabel->setObjectName(QStringLiteral("warmTipsLabel"));
     m_warmTipsLabel->setWordWrap(true);
     m_warmTipsLabel->setTextFormat(Qt::PlainText);

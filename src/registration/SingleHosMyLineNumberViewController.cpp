@@ -3,6 +3,7 @@
 #include "common/RequestScope.h"
 #include "common/UserDefaultsUtils.h"
 #include "platform/json/IntegerValue.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
 #include "registration/LineNumberRules.h"
@@ -79,7 +80,7 @@ void SingleHosMyLineNumberViewController::viewDidLoad()
     connect(m_segments, &QButtonGroup::idClicked, this, [this](int) { segmentedControlValueChange(); });
     layout->addWidget(m_segmentBar);
 
-    m_labelNoMyNumbers = new QLabel(QStringLiteral("暂无叫号信息"), this);
+    m_labelNoMyNumbers = new PlainLabel(QStringLiteral("暂无叫号信息"), this);
     m_labelNoMyNumbers->setObjectName(QStringLiteral("labelNoMyNumbers"));
     m_labelNoMyNumbers->setAlignment(Qt::AlignCenter);
     m_labelNoMyNumbers->setContentsMargins(0, 30, 0, 30);

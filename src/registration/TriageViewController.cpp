@@ -106,8 +106,10 @@ void TriageViewController::iosBack()
 
 void TriageViewController::returnDept(const QVariantList &arguments)
 {
-    // The department comes from the page: it is stored, never logged.
-    if (arguments.size() < 2)
+    // The department comes from the page: it is stored, never logged. Only
+    // the first call while this screen is on top opens the doctors.
+    NavigationController *nav = navigationController();
+    if (arguments.size() < 2 || !nav || nav->topViewController() != this)
         return;
     const QString deptId = arguments.at(0).toString();
     const QString deptName = arguments.at(1).toString();

@@ -7,6 +7,7 @@
 #include "platform/qr/CodeScanSession.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/Theme.h"
 #include "reports/OverLayerView.h"
@@ -59,7 +60,7 @@ void CodeScannerViewController::viewDidLoad()
     const int width = this->width() > 0 ? this->width() : 375;
     const QRect window = scanWindow(width);
 
-    m_preview = new QLabel(this);
+    m_preview = new PlainLabel(this);
     m_preview->setObjectName(QStringLiteral("preview"));
     m_preview->setGeometry(rect());
 
@@ -67,19 +68,19 @@ void CodeScannerViewController::viewDidLoad()
     m_overLayer->setGeometry(rect());
     m_overLayer->setScanWindow(window);
 
-    m_frame = new QLabel(this);
+    m_frame = new PlainLabel(this);
     m_frame->setObjectName(QStringLiteral("cameraFrame"));
     m_frame->setGeometry(window);
     m_frame->setPixmap(SvgImage::pixmap(QStringLiteral(":/images/Camera.svg"), window.size()));
 
     m_isUp = false;
     m_position = 0;
-    m_line = new QLabel(this);
+    m_line = new PlainLabel(this);
     m_line->setObjectName(QStringLiteral("line"));
     m_line->setGeometry(window.left(), (height() - kSide) / 2, kSide, 2);
     m_line->setPixmap(SvgImage::pixmap(QStringLiteral(":/images/CameraLine.svg"), QSize(kSide, 2)));
 
-    m_tip = new QLabel(QStringLiteral("请将诊疗卡/病历ID/报告单号上的条形码放入框内，即可自动扫描。"), this);
+    m_tip = new PlainLabel(QStringLiteral("请将诊疗卡/病历ID/报告单号上的条形码放入框内，即可自动扫描。"), this);
     m_tip->setObjectName(QStringLiteral("tipLabel"));
     m_tip->setGeometry((width - 300) / 2, window.bottom() + 1 + 10, 300, 50);
     m_tip->setWordWrap(true);

@@ -1,5 +1,6 @@
 #include "reports/HeadView.h"
 
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/Theme.h"
 
 #include <QGridLayout>
@@ -16,10 +17,10 @@ HeadView::HeadView(QWidget *parent) : QWidget(parent)
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     auto pair = [&](const QString &caption, const char *name, int row, int column) {
-        auto *title = new QLabel(caption, this);
+        QLabel *title = new PlainLabel(caption, this);
         title->setFont(Theme::systemFont(14));
         title->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
-        auto *value = new QLabel(QStringLiteral("暂无数据"), this);
+        QLabel *value = new PlainLabel(QStringLiteral("暂无数据"), this);
         value->setObjectName(QString::fromLatin1(name));
         value->setFont(Theme::systemFont(14));
         value->setWordWrap(true);

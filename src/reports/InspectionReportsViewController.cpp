@@ -4,6 +4,7 @@
 #include "common/UserDefaultsUtils.h"
 #include "platform/foundation/DeviceIdentifier.h"
 #include "platform/ui/HtmlText.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/ScrollContent.h"
 #include "platform/ui/Theme.h"
 #include "reports/ReportRequests.h"
@@ -18,7 +19,7 @@ const QString kIndent = QStringLiteral("    ");
 
 QLabel *valueLabel(QWidget *parent, const char *name)
 {
-    auto *label = new QLabel(parent);
+    QLabel *label = new PlainLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(Theme::systemFont(14));
     label->setWordWrap(true);
@@ -29,7 +30,7 @@ QLabel *valueLabel(QWidget *parent, const char *name)
 
 QLabel *captionLabel(QWidget *parent, const QString &text)
 {
-    auto *label = new QLabel(text, parent);
+    QLabel *label = new PlainLabel(text, parent);
     label->setFont(Theme::systemFont(14));
     label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -102,7 +103,7 @@ void InspectionReportsViewController::viewDidLoad()
     m_reportDiagnoseLabel = section(QStringLiteral("诊断意见"), "reportDiagnoseLabel");
     m_reportSuggestLabel = section(QStringLiteral("建议"), "reportSuggestLabel");
 
-    m_declareLabel = new QLabel(content);
+    m_declareLabel = new PlainLabel(content);
     m_declareLabel->setObjectName(QStringLiteral("declareLabel"));
     m_declareLabel->setWordWrap(true);
     m_declareLabel->setFont(Theme::systemFont(12));

@@ -5,6 +5,7 @@
 #include "platform/json/IntegerValue.h"
 #include "platform/ui/AppWindow.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
@@ -71,7 +72,7 @@ void MyReportsViewController::viewDidLoad()
     layout->addWidget(m_tableView, 1);
 
     const QSize screen = AppWindow::phoneSize();
-    m_noDataImageView = new QLabel(this);
+    m_noDataImageView = new PlainLabel(this);
     m_noDataImageView->setObjectName(QStringLiteral("noDataImageView"));
     m_noDataImageView->setAlignment(Qt::AlignCenter);
     m_noDataImageView->setProperty("imageSize", QSize(screen.width() * 100 / 320, screen.height() * 120 / 567));

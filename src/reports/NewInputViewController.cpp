@@ -10,6 +10,7 @@
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/ScrollContent.h"
 #include "platform/ui/Theme.h"
@@ -33,7 +34,7 @@ const QString kChooseHospital = QStringLiteral("请选择医院");
 
 QLabel *rowTitle(QWidget *row, const QString &text)
 {
-    auto *label = new QLabel(text, row);
+    QLabel *label = new PlainLabel(text, row);
     label->setFont(Theme::systemFont(15));
     label->setFixedWidth(90);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -60,7 +61,7 @@ QWidget *formRow(QWidget *parent, const char *name, bool tappable)
 
 QLabel *valueLabel(QWidget *row, const char *name, const QString &text)
 {
-    auto *label = new QLabel(text, row);
+    QLabel *label = new PlainLabel(text, row);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(Theme::systemFont(15));
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -117,7 +118,7 @@ void NewInputViewController::viewDidLoad()
     column->setContentsMargins(0, 0, 0, 20);
     column->setSpacing(1);
 
-    m_titleTipsLabel = new QLabel(content);
+    m_titleTipsLabel = new PlainLabel(content);
     m_titleTipsLabel->setObjectName(QStringLiteral("titleTipsLabel"));
     m_titleTipsLabel->setWordWrap(true);
     m_titleTipsLabel->setFont(Theme::systemFont(13));

@@ -2,6 +2,7 @@
 
 #include "common/RequestScope.h"
 #include "common/UserDefaultsUtils.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
 #include "reports/PhysicalExaminationContentTableViewCell.h"
@@ -27,7 +28,7 @@ double detailNumber(const QJsonValue &value)
 
 QLabel *detailLabel(QWidget *parent, const QString &name, int points, const QColor &color, bool bold = false)
 {
-    auto *label = new QLabel(parent);
+    QLabel *label = new PlainLabel(parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);

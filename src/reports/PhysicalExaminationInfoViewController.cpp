@@ -4,6 +4,7 @@
 #include "common/UserDefaultsUtils.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PickerInputView.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/ScrollContent.h"
 #include "platform/ui/Theme.h"
 #include "platform/ui/WheelPicker.h"
@@ -31,7 +32,7 @@ QString infoText(const QJsonValue &value)
 
 QLabel *infoLabel(QWidget *parent, const QString &name)
 {
-    auto *label = new QLabel(parent);
+    QLabel *label = new PlainLabel(parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
@@ -85,7 +86,7 @@ void PhysicalExaminationInfoViewController::viewDidLoad()
     form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     form->setVerticalSpacing(10);
     auto caption = [content](const QString &text) {
-        auto *label = new QLabel(text, content);
+        QLabel *label = new PlainLabel(text, content);
         label->setFont(Theme::systemFont(15));
         label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
         return label;

@@ -12,6 +12,7 @@
 #include "platform/ui/CountDownOverlay.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/ScrollContent.h"
 #include "platform/ui/Theme.h"
 #include "reports/CheckupCancelRule.h"
@@ -44,7 +45,7 @@ QString colouredSpan(const QString &text, const QColor &color)
 
 QLabel *orderLabel(QWidget *parent, const QString &name)
 {
-    auto *label = new QLabel(parent);
+    QLabel *label = new PlainLabel(parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
@@ -106,7 +107,7 @@ void PhysicalExaminationOrdersDetailViewController::viewDidLoad()
     stateLayout->addWidget(m_lblState);
     layout->addWidget(stateArea);
 
-    m_warningLabel = new QLabel(content);
+    m_warningLabel = new PlainLabel(content);
     m_warningLabel->setObjectName(QStringLiteral("warningLabel"));
     m_warningLabel->setTextFormat(Qt::RichText);
     m_warningLabel->setAlignment(Qt::AlignCenter);
@@ -120,7 +121,7 @@ void PhysicalExaminationOrdersDetailViewController::viewDidLoad()
     form->setContentsMargins(15, 12, 15, 12);
     form->setVerticalSpacing(10);
     auto row = [info, form](const QString &caption, QLabel *value) {
-        auto *label = new QLabel(caption, info);
+        QLabel *label = new PlainLabel(caption, info);
         label->setFont(Theme::systemFont(15));
         label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
         form->addRow(label, value);

@@ -3,6 +3,7 @@
 #include "common/RequestScope.h"
 #include "common/SegmentedControl.h"
 #include "common/UserDefaultsUtils.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
@@ -53,14 +54,14 @@ void PhysicalExaminationReportDetailViewController::viewDidLoad()
     m_footView = new QWidget(this);
     auto *foot = new QVBoxLayout(m_footView);
     foot->setContentsMargins(10, 0, 10, 10);
-    auto *footImage = new QLabel(m_footView);
+    QLabel *footImage = new PlainLabel(m_footView);
     footImage->setPixmap(SvgImage::pixmap(QStringLiteral(":/images/exam_report_footer_bg.svg"), QSize(355, 30)));
     foot->addWidget(footImage);
-    auto *footTitle = new QLabel(QStringLiteral("体检结果说明"), m_footView);
+    QLabel *footTitle = new PlainLabel(QStringLiteral("体检结果说明"), m_footView);
     footTitle->setFont(Theme::systemFont(14));
     footTitle->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::themeColor())));
     foot->addWidget(footTitle);
-    m_footContentLabel = new QLabel(m_footView);
+    m_footContentLabel = new PlainLabel(m_footView);
     m_footContentLabel->setObjectName(QStringLiteral("footContentLabel"));
     m_footContentLabel->setWordWrap(true);
     m_footContentLabel->setTextFormat(Qt::PlainText);

@@ -2,6 +2,7 @@
 
 #include "common/RequestScope.h"
 #include "common/UserDefaultsUtils.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
@@ -36,7 +37,7 @@ void PhysicalExaminationReportListViewController::viewDidLoad()
     m_tableView->setObjectName(QStringLiteral("tableView"));
     m_tableView->setModel(&m_reports);
     layout->addWidget(m_tableView);
-    m_noResultLabel = new QLabel(QStringLiteral("暂无体检报告"), this);
+    m_noResultLabel = new PlainLabel(QStringLiteral("暂无体检报告"), this);
     m_noResultLabel->setObjectName(QStringLiteral("noResultLabel"));
     m_noResultLabel->setAlignment(Qt::AlignCenter);
     m_noResultLabel->setFont(Theme::systemFont(15));

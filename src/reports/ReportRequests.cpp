@@ -2,6 +2,7 @@
 
 #include "common/UserDefaultsUtils.h"
 #include "platform/foundation/DeviceIdentifier.h"
+#include "platform/json/IntegerValue.h"
 
 namespace ReportRequests {
 
@@ -19,8 +20,11 @@ QString textOf(const QJsonValue &value)
 {
     if (value.isString())
         return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'f', value.toDouble() == qint64(value.toDouble()) ? 0 : -1);
+    if (value.isDouble()) {
+        const double d = value.toDouble();
+        const qint64 whole = IntegerValue::fromDouble64(d);
+        return double(whole) == d ? QString::number(whole) : QString::number(d, 'f', -1);
+    }
     return QString();
 }
 

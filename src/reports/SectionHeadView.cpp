@@ -1,5 +1,6 @@
 #include "reports/SectionHeadView.h"
 
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/Theme.h"
 #include "reports/TestReportsTableViewCell.h"
 
@@ -16,7 +17,7 @@ SectionHeadView::SectionHeadView(QWidget *parent) : QWidget(parent)
     row->setSpacing(0);
     for (const QString &text : {QStringLiteral("项目"), QStringLiteral("结果"), QStringLiteral("参考范围"),
                                 QStringLiteral("单位")}) {
-        auto *heading = new QLabel(text, this);
+        QLabel *heading = new PlainLabel(text, this);
         heading->setAlignment(Qt::AlignCenter);
         heading->setFont(Theme::systemFont(14));
         heading->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));

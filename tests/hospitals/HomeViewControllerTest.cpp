@@ -8,6 +8,7 @@
 #include "hospitals/MoreServiceViewController.h"
 #include "platform/foundation/AppLifecycle.h"
 #include "platform/ui/NavigationController.h"
+#include "support/FileOpenProbe.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -133,6 +134,29 @@ TEST_F(HomeTest, StartChoosesTheFirstHospitalThenLoadsItsTilesAndBanners)
     flush();
     EXPECT_EQ(home->cells(), before);
     EXPECT_EQ(http.count("300105"), 1);
+}
+
+TEST_F(HomeTest, ServiceTextsShowAsTheyAreAndOpenNoFileTheyName)
+{
+    FileOpenProbe probe;
+    const QString named = probe.linkedStyleSheet() + probe.importedStyleSheet() + probe.picture();
+    QJsonObject tile = homeTile(QStringLiteral("T1"));
+    tile.insert(QStringLiteral("functionTitle"), named + QStringLiteral("预约挂号"));
+    const QByteArray name = (named + QStringLiteral("市一医院")).toUtf8();
+    script(QJsonArray{tile}, QJsonObject{{"ifUpdateVersion", "1"}},
+           {hospital("1001", name.constData(), "0", "0", name.constData())});
+    start();
+    window.grab();
+    EXPECT_EQ(titles(), QStringList{named + QStringLiteral("预约挂号")});
+    int shown = 0;
+    for (const QLabel *label : window.findChildren<QLabel *>()) {
+        if (!label->text().contains(probe.path()))
+            continue;
+        ++shown;
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+    }
+    EXPECT_GE(shown, 1);
+    EXPECT_FALSE(probe.opened());
 }
 
 TEST_P(HomeCellsTest, NineCellsAtMostTheNinthHandsOnTheRest)

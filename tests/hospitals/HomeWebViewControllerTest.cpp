@@ -65,11 +65,11 @@ TEST_F(HomeWebTest, PageClosesTheScreenThroughIosBack)
     // A link followed inside the page: iosBack still closes the screen at once.
     page->load(QUrl(QStringLiteral("http://127.0.0.1:9/wiki/cold.html")));
     page->finishLoad();
+    EXPECT_FALSE(page->call(QStringLiteral("returnDept"))) << "no other function exists";
     ASSERT_TRUE(page->call(QStringLiteral("iosBack"), {QStringLiteral("ignored")}));
     flush();
     EXPECT_EQ(top(), root.data());
     EXPECT_FALSE(stack->isNavigationBarHidden());
-    EXPECT_FALSE(page->call(QStringLiteral("returnDept"))) << "no other function exists";
 }
 
 // While a page loads, its progress runs along the bottom edge of the

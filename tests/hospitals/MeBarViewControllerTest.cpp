@@ -170,7 +170,10 @@ TEST(ContactServiceViewRules, TelAddressKeepsOnlyWhatADiallerTakes)
         {"+86 400 800 1234", "tel:+864008001234"},
         {"400-800-1234,2#", "tel:400-800-1234,2%23"},
         {"*99;1", "tel:*99;1"},
-        {"123?x=1&y=javascript:alert(1)", "tel:12311"},
+        {"123?x=1&y=javascript:alert(1)", "tel:123"},
+        {"0571 8700 1001 转 8", "tel:057187001001"},
+        {"(0571) 8700-1001/8700-1002", "tel:05718700-1001"},
+        {"电话：0571-87001001（总机）", "tel:0571-87001001"},
         {"../../etc/passwd", ""},
         {"", ""},
         {"客服", ""},
@@ -357,7 +360,7 @@ TEST_F(MeBarTest, ContactPopUpDialsCleanedNumbersAndCloses)
     EXPECT_EQ(popUp->hospitalTel()->text(), QStringLiteral("0571-8765 4321"));
     tap(popUp->hospitalTel());
     tap(popUp->softWareTel());
-    EXPECT_EQ(dialled, (QStringList{"tel:0571-87654321", "tel:4001"}));
+    EXPECT_EQ(dialled, (QStringList{"tel:0571-87654321", "tel:400"})) << "the number ends at the \"&\"";
 
     tap(popUp->closeButtonView());
     flush();

@@ -29,7 +29,7 @@ using namespace PaymentsTest;
 
 namespace {
 
-const QString kByDatePayBase = QStringLiteral("http://127.0.0.1:9/pages/pay/");
+const QString kByDatePayBase = QStringLiteral("https://127.0.0.1:9/pages/pay/");
 
 void tapListRow(TableView *table, int section, int row)
 {

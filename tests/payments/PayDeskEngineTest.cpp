@@ -2,12 +2,15 @@
 
 #include "payments/ChinaBankWebViewController.h"
 #include "payments/PayAddress.h"
+#include "platform/foundation/AppConfig.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/web/WebView.h"
 #include "sandbox-service/SandboxServer.h"
 #include "sandbox-service/SelfSignedCertificate.h"
 #include "support/ScreenHarness.h"
+#include "support/TestEnvironment.h"
 
+#include <QJsonArray>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -26,19 +29,23 @@ TEST(PayDeskEngineTest, StandInPagePaysAndClosesThePayDesk)
     settings.certificatePath = dir.filePath(QStringLiteral("server.crt"));
     settings.privateKeyPath = dir.filePath(QStringLiteral("server.key"));
     SandboxServer server(settings);
-    // The HTTPS side is not used here; the pages listener needs the server running.
     QString error;
     ASSERT_TRUE(SelfSignedCertificate::write(settings.certificatePath, settings.privateKeyPath,
                                              SelfSignedCertificate::KeyType::EcP256, &error))
         << error.toStdString();
     ASSERT_TRUE(server.start(&error)) << error.toStdString();
 
+    // The pay page comes over https, from the sandbox's own pinned certificate.
+    QJsonObject config = TestEnvironment::testConfig();
+    config.insert(QStringLiteral("pinnedCertificates"), QJsonArray{settings.certificatePath});
+    AppConfig::instance().setOverrides(config);
+
     auto *opener = new ViewController;
     NavigationController *stack = h.showInStack(new ViewController);
     stack->pushViewController(opener, false);
     auto *desk = new ChinaBankWebViewController;
     const QString orderId = QStringLiteral("GH&PAID#1");
-    desk->setUrlStr(PayAddress::registration(server.pagesBase().toString() + QStringLiteral("/pay/"), orderId)
+    desk->setUrlStr(PayAddress::registration(server.securePagesBase().toString() + QStringLiteral("/pay/"), orderId)
                         .toString(QUrl::FullyEncoded));
     desk->setOrderId(orderId);
     stack->pushViewController(desk, false);

@@ -20,7 +20,7 @@ using namespace PaymentsTest;
 
 namespace {
 
-const QString kPayPage = QStringLiteral("http://127.0.0.1:9/pages/pay/payBank.do?orderId=GH1&joinType=1");
+const QString kPayPage = QStringLiteral("https://127.0.0.1:9/pages/pay/payBank.do?orderId=GH1&joinType=1");
 
 class PayDeskTest : public ScreenHarness, public ::testing::Test
 {
@@ -154,7 +154,7 @@ TEST_F(PayDeskTest, FailedOrUnreachableQueryLeavesThePayDesk)
 TEST_F(PayDeskTest, CheckupQuerySendsOnlyTheCheckupId)
 {
     auto *desk = new ChinaBankWebViewController;
-    desk->setUrlStr(QStringLiteral("http://127.0.0.1:9/pages/pay/checkUpPay.do?orderId=C7&joinType=1"));
+    desk->setUrlStr(QStringLiteral("https://127.0.0.1:9/pages/pay/checkUpPay.do?orderId=C7&joinType=1"));
     desk->setPlatCheckupId(QStringLiteral("C7"));
     push(desk);
     http.answerData(QStringLiteral("102408"), QJsonObject{{"orderStatus", 60}});
@@ -174,7 +174,7 @@ TEST_F(PayDeskTest, PaidChargeLandsBelowTheChargeDetail)
     };
     for (const Case &c : {Case{{{"payState", "0"}}, true}, Case{{{"payState", "1"}}, false}}) {
         auto *desk = new ChinaBankWebViewController;
-        desk->setUrlStr(QStringLiteral("http://127.0.0.1:9/pages/pay/clinicalPay.do?orderId=P1&joinType=1"));
+        desk->setUrlStr(QStringLiteral("https://127.0.0.1:9/pages/pay/clinicalPay.do?orderId=P1&joinType=1"));
         desk->setCostDic({{"appointmentNumber", "A1"}, {"resDate", "20261212"}, {"transactNo", "T1"},
                           {"patientId", "P9"}, {"payState", "1"}, {"platOrderId", "P1"}});
         push(desk);
@@ -195,14 +195,14 @@ TEST_F(PayDeskTest, SettlementDeskHasNoBridgeAndSendsTheIdCard)
 {
     UserDefaultsUtils::saveValue(QStringLiteral("110101199003071234"), QStringLiteral("idCard"));
     auto *desk = new PayDiagnosisViewController;
-    desk->setWebPayUrlString(QStringLiteral("http://127.0.0.1:9/pages/pay/clinicalPay.do?orderId=S 1&joinType=1"));
+    desk->setWebPayUrlString(QStringLiteral("https://127.0.0.1:9/pages/pay/clinicalPay.do?orderId=S 1&joinType=1"));
     desk->setPlatOrderIdStr(QStringLiteral("S1"));
     push(desk);
     FakeWebPage *page = FakeWebPages::of(desk->webView());
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->settings().scriptFunctions.isEmpty());
     EXPECT_EQ(desk->webPayUrlString(),
-              QStringLiteral("http://127.0.0.1:9/pages/pay/clinicalPay.do?orderId=S%201&joinType=1"));
+              QStringLiteral("https://127.0.0.1:9/pages/pay/clinicalPay.do?orderId=S%201&joinType=1"));
     http.answerData(QStringLiteral("102102"), QJsonObject{{"payState", 2}});
     pressBack(desk);
     Clock::advanceMSecs(4000);
@@ -221,6 +221,45 @@ TEST_F(PayDeskTest, OnlyWebAddressesLoad)
     push(desk);
     EXPECT_EQ(FakeWebPages::of(desk->webView()), nullptr);
     EXPECT_EQ(toasts(), QStringList{QStringLiteral("暂无数据")});
+}
+
+// An order, and on a real desk a card, never travels in clear.
+TEST_F(PayDeskTest, PagesLoadOverHttpsOnly)
+{
+    auto *desk = new ChinaBankWebViewController;
+    desk->setUrlStr(QStringLiteral("http://127.0.0.1:9/pages/pay/payBank.do?orderId=GH1&joinType=1"));
+    desk->setOrderId(QStringLiteral("GH1"));
+    push(desk);
+    EXPECT_EQ(FakeWebPages::of(desk->webView()), nullptr);
+    auto *settlement = new PayDiagnosisViewController;
+    settlement->setWebPayUrlString(QStringLiteral("http://127.0.0.1:9/pages/pay/clinicalPay.do?orderId=S1&joinType=1"));
+    settlement->setPlatOrderIdStr(QStringLiteral("S1"));
+    stack->pushViewController(settlement, false);
+    flush();
+    EXPECT_EQ(FakeWebPages::of(settlement->webView()), nullptr);
+    EXPECT_EQ(toasts(), (QStringList{QStringLiteral("暂无数据"), QStringLiteral("暂无数据")}));
+}
+
+// A page the pay page led to on another origin cannot close the desk.
+TEST_F(PayDeskTest, APageOfAnotherOriginCannotCloseTheDesk)
+{
+    ChinaBankWebViewController *desk = registrationDesk();
+    FakeWebPage *page = FakeWebPages::of(desk->webView());
+    ASSERT_NE(page, nullptr);
+    page->finishLoad();
+    for (const char *elsewhere : {"https://pay.example/pages/pay/done.html", "http://127.0.0.1:9/pages/pay/done.html",
+                                  "https://127.0.0.1:10/pages/pay/done.html"}) {
+        page->load(QUrl(QString::fromLatin1(elsewhere)));
+        page->finishLoad();
+        ASSERT_TRUE(page->call(QStringLiteral("iosBack")));
+        flush();
+        EXPECT_EQ(topScreen(), desk) << elsewhere;
+    }
+    page->load(QUrl(QStringLiteral("https://127.0.0.1:9/pages/pay/done.html")));
+    page->finishLoad();
+    ASSERT_TRUE(page->call(QStringLiteral("iosBack")));
+    flush();
+    EXPECT_EQ(topScreen(), opener);
 }
 
 } // namespace

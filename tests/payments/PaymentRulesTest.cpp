@@ -142,21 +142,22 @@ TEST(PayAddressTest, BaseFromTheChosenHospitalsRowElseTheParameter)
 
 TEST(PayAddressTest, PagesCarryTheIdAsOneValue)
 {
-    const QString base = QStringLiteral("http://127.0.0.1:8080/pages/pay/");
+    const QString base = QStringLiteral("https://127.0.0.1:8080/pages/pay/");
     EXPECT_EQ(PayAddress::registration(base, "GH202612150001").toString(QUrl::FullyEncoded),
-              QStringLiteral("http://127.0.0.1:8080/pages/pay/payBank.do?orderId=GH202612150001&joinType=1"));
+              QStringLiteral("https://127.0.0.1:8080/pages/pay/payBank.do?orderId=GH202612150001&joinType=1"));
     EXPECT_EQ(PayAddress::charge(base, "P1").toString(QUrl::FullyEncoded),
-              QStringLiteral("http://127.0.0.1:8080/pages/pay/clinicalPay.do?orderId=P1&joinType=1"));
+              QStringLiteral("https://127.0.0.1:8080/pages/pay/clinicalPay.do?orderId=P1&joinType=1"));
     EXPECT_EQ(PayAddress::checkup(base, "C1").toString(QUrl::FullyEncoded),
-              QStringLiteral("http://127.0.0.1:8080/pages/pay/checkUpPay.do?orderId=C1&joinType=1"));
+              QStringLiteral("https://127.0.0.1:8080/pages/pay/checkUpPay.do?orderId=C1&joinType=1"));
 
     const QUrl odd = PayAddress::registration(base, "A&joinType=9#x");
     EXPECT_EQ(odd.path(), QStringLiteral("/pages/pay/payBank.do"));
     EXPECT_FALSE(odd.hasFragment());
     EXPECT_EQ(odd.toString(QUrl::FullyEncoded),
-              QStringLiteral("http://127.0.0.1:8080/pages/pay/payBank.do?orderId=A%26joinType%3D9%23x&joinType=1"));
+              QStringLiteral("https://127.0.0.1:8080/pages/pay/payBank.do?orderId=A%26joinType%3D9%23x&joinType=1"));
 
-    for (const char *bad : {"", "javascript:alert(1)//", "file:///tmp/", "pay/", "https://h.example/pay?x=1&"})
+    for (const char *bad : {"", "javascript:alert(1)//", "file:///tmp/", "pay/", "https://h.example/pay?x=1&",
+                            "http://127.0.0.1:8080/pages/pay/", "HTTP://h.example/pay/"})
         EXPECT_TRUE(PayAddress::registration(QString::fromLatin1(bad), "GH1").isEmpty()) << bad;
 }
 

@@ -216,7 +216,7 @@ TEST_F(OrderDetailTest, AnAnswerArrivingAfterLeavingStartsNoWindow)
 
 TEST_F(OrderDetailTest, PayOpensThePayDeskWithTheOrdersAddressAndHospital)
 {
-    setParameters({{"KQVIA_PAYFOR_URL", "http://127.0.0.1:9/pages/pay/"}});
+    setParameters({{"KQVIA_PAYFOR_URL", "https://127.0.0.1:9/pages/pay/"}});
     FakeWebPages pages;
     StatisticsClient::shared().startWithAppKey(QStringLiteral("test"));
     StatisticsClient::shared().clearRecords();
@@ -224,7 +224,7 @@ TEST_F(OrderDetailTest, PayOpensThePayDeskWithTheOrdersAddressAndHospital)
     tapPay(detail);
     auto *desk = top<ChinaBankWebViewController>();
     ASSERT_NE(desk, nullptr);
-    EXPECT_EQ(desk->urlStr(), QStringLiteral("http://127.0.0.1:9/pages/pay/payBank.do?orderId=GH1&joinType=1"));
+    EXPECT_EQ(desk->urlStr(), QStringLiteral("https://127.0.0.1:9/pages/pay/payBank.do?orderId=GH1&joinType=1"));
     EXPECT_EQ(desk->orderId(), QStringLiteral("GH1"));
     EXPECT_EQ(desk->hosId(), QStringLiteral("1001"));
     EXPECT_FALSE(http.funcodes().contains(QStringLiteral("100725")));
@@ -236,7 +236,7 @@ TEST_F(OrderDetailTest, PayOpensThePayDeskWithTheOrdersAddressAndHospital)
 
 TEST_F(OrderDetailTest, HospitalThatTakesPaymentsIsAskedFirst)
 {
-    setParameters({{"KQVIA_PAYFOR_URL", "http://127.0.0.1:9/pages/pay/"}, {"PAY_MODE", "2"}});
+    setParameters({{"KQVIA_PAYFOR_URL", "https://127.0.0.1:9/pages/pay/"}, {"PAY_MODE", "2"}});
     FakeWebPages pages;
     PaymentViewController *detail = open(orderAnswer({{"registerType", "1"}}));
     EXPECT_FALSE(detail->warningLabel()->isVisibleTo(detail)) << "no window under this payment mode";

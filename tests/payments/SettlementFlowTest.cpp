@@ -28,7 +28,7 @@ using namespace PaymentsTest;
 
 namespace {
 
-const QString kPayBase = QStringLiteral("http://127.0.0.1:9/pages/pay/");
+const QString kPayBase = QStringLiteral("https://127.0.0.1:9/pages/pay/");
 
 QJsonObject group(const QString &date, int weekday, const QJsonArray &charges)
 {

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -55,6 +56,9 @@ TEST(AreaDoctorFindingTest, PageCountOfZeroOrNoneIsOnePage)
         {QJsonObject{{"pager", QJsonObject{{"totalPages", "3"}}}}, 3},
         {QJsonObject{{"pager", QJsonObject{{"totalPages", 4}}}}, 4},
         {QJsonObject{{"pager", QJsonObject{{"totalPages", "-2"}}}}, 1},
+        {QJsonObject{{"pager", QJsonObject{{"totalPages", 1e300}}}}, std::numeric_limits<int>::max()},
+        {QJsonObject{{"pager", QJsonObject{{"totalPages", -2147483649.0}}}}, 1},
+        {QJsonObject{{"pager", QJsonObject{{"totalPages", 2.9}}}}, 2},
     };
     for (const Case &c : cases)
         EXPECT_EQ(AreaDoctorFinding::totalPages(c.answer), c.pages) << QJsonDocument(c.answer).toJson().constData();

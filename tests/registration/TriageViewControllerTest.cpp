@@ -89,6 +89,36 @@ TEST(TriageViewControllerTest, TheDepartmentOfThePageLeadsOnByBuild)
     }
 }
 
+// A page that calls again and again opens one doctor list; back on the
+// triage page, the next choice opens one again.
+TEST(TriageViewControllerTest, OnlyTheFirstCallWhileOnTopOpensTheDoctors)
+{
+    ScreenHarness h;
+    FakeWebPages pages;
+    useAppMode("2");
+    chooseHospital();
+    registerNextScreens();
+    auto *triage = new TriageViewController;
+    NavigationController *stack = openOverHome(h, triage);
+    h.flush();
+    FakeWebPage *page = FakeWebPages::of(triage->webView());
+    ASSERT_NE(page, nullptr);
+    page->finishLoad();
+    const qsizetype screens = stack->viewControllers().size();
+
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 50; ++i)
+            ASSERT_TRUE(page->call(QStringLiteral("returnDept"), {QVariant(10.0 + i + round), QStringLiteral("科室")}));
+        h.flush();
+        EXPECT_EQ(stack->viewControllers().size(), screens + 1) << round;
+        EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("selectDeptId")), QString::number(10 + round));
+        EXPECT_EQ(h.topScreen()->objectName(), QStringLiteral("AreaChooseDoctorViewController"));
+        stack->popViewControllerAnimated(false);
+        h.flush();
+        ASSERT_EQ(h.topScreen(), triage);
+    }
+}
+
 TEST(TriageViewControllerTest, IosBackClosesThePageAlsoAfterItNavigated)
 {
     ScreenHarness h;

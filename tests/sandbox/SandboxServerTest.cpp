@@ -553,4 +553,41 @@ TEST_F(SandboxTest, RemembersWhatThePatientDid)
     EXPECT_TRUE(paidList.contains("S202612010004")) << "the paid charges of the fixtures stay";
 }
 
+// The demo's pay base is the HTTPS listener, which serves the pay pages and
+// the map vendor's web services as the plain one does.
+TEST_F(SandboxTest, PayPagesAndMapServicesAnswerOverHttps)
+{
+    QString error;
+    ASSERT_TRUE(SelfSignedCertificate::write(server.settings().certificatePath, server.settings().privateKeyPath,
+                                             SelfSignedCertificate::KeyType::EcP256, &error))
+        << error.toStdString();
+    ASSERT_TRUE(server.start(&error)) << error.toStdString();
+    const QString token = issueToken();
+    const QJsonObject table = server.answer(
+        QStringLiteral("10010701"), signedRequest(QStringLiteral("10010701"), token, signFor(token, Clock::nowMSecs())));
+    QStringList payBases;
+    for (const QJsonValue &row : table.value(QStringLiteral("data")).toObject().value(QStringLiteral("list")).toArray())
+        if (row.toObject().value(QStringLiteral("paramCode")).toString() == QLatin1String("KQVIA_PAYFOR_URL"))
+            payBases << row.toObject().value(QStringLiteral("paramValue")).toString();
+    ASSERT_FALSE(payBases.isEmpty());
+    for (const QString &base : payBases)
+        EXPECT_EQ(base, server.securePagesBase().toString() + QStringLiteral("/pay/"));
+    EXPECT_EQ(server.securePagesBase().scheme(), QStringLiteral("https"));
+
+    httplib::SSLClient client("127.0.0.1", server.port());
+    client.enable_server_certificate_verification(false);
+    client.set_connection_timeout(5);
+    client.set_read_timeout(5);
+    for (const char *path : {"/pages/pay/clinicalPay.do?orderId=P1&joinType=1", "/pages/pay/amount?orderId=GH202612150001",
+                             "/geoconv/v1/?coords=120.1,30.2&ak=&output=json",
+                             "/direction/v1/routematrix?output=json&origins=30.2,120.1&destinations=30.3,120.2&ak="}) {
+        const auto reply = client.Get(path);
+        ASSERT_TRUE(reply) << path;
+        EXPECT_EQ(reply->status, 200) << path;
+    }
+    const auto paid = client.Post("/pages/pay/paid", "orderId=R2026009", "application/x-www-form-urlencoded");
+    ASSERT_TRUE(paid);
+    EXPECT_TRUE(server.isPaid(QStringLiteral("R2026009")));
+}
+
 } // namespace

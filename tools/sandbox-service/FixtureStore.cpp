@@ -122,6 +122,8 @@ FixtureStore::Lookup FixtureStore::readDocument(const QString &funcode, qint64 n
         text.replace(QByteArrayLiteral("{{images}}"), m_imagesBase.toUtf8());
     if (!m_pagesBase.isEmpty())
         text.replace(QByteArrayLiteral("{{pages}}"), m_pagesBase.toUtf8());
+    if (!m_securePagesBase.isEmpty())
+        text.replace(QByteArrayLiteral("{{securePages}}"), m_securePagesBase.toUtf8());
     text = withTimes(std::move(text), nowMSecs);
     const QJsonDocument document = QJsonDocument::fromJson(text);
     if (!document.isObject())

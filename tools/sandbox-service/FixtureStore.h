@@ -44,6 +44,8 @@ public:
     QString imagesBase() const { return m_imagesBase; }
     // The same for "{{pages}}", the address of our stand-in pages.
     void setPagesBase(const QString &base) { m_pagesBase = base; }
+    // "{{securePages}}": the same pages on the HTTPS listener.
+    void setSecurePagesBase(const QString &base) { m_securePagesBase = base; }
 
     // The placeholders of times relative to now, put in; exposed for tests.
     static QByteArray withTimes(QByteArray text, qint64 nowMSecs);
@@ -54,4 +56,5 @@ private:
     QString m_folder;
     QString m_imagesBase;
     QString m_pagesBase;
+    QString m_securePagesBase;
 };

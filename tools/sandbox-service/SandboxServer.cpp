@@ -140,6 +140,13 @@ QUrl SandboxServer::pagesBase() const
     return url;
 }
 
+QUrl SandboxServer::securePagesBase() const
+{
+    QUrl url = serviceRoot();
+    url.setPath(QStringLiteral("/pages"));
+    return url;
+}
+
 QUrl SandboxServer::serviceRoot() const
 {
     QUrl url;
@@ -210,6 +217,7 @@ bool SandboxServer::start(QString *error)
     m_imagePort = imagePort;
     m_fixtures.setImagesBase(picturesBase().toString());
     m_fixtures.setPagesBase(pagesBase().toString());
+    m_fixtures.setSecurePagesBase(securePagesBase().toString());
     QUrl uploads = picturesBase();
     uploads.setPath(QStringLiteral("/uploads"));
     m_account.setUploadsBase(uploads.toString());

@@ -33,7 +33,7 @@ class SSLServer;
 // pictures folder under /images/ (GET only, nothing outside the folder), and
 // "{{images}}" in a fixture becomes that listener's picturesBase().
 // Both listeners also serve our stand-in pages (see StandInPages); "{{pages}}"
-// in a fixture becomes pagesBase().
+// in a fixture becomes pagesBase(), "{{securePages}}" securePagesBase().
 //
 // In-process use, e.g. from a test:
 //     SandboxSettings settings = SandboxSettings::fromConfig(AppConfig::instance());
@@ -76,6 +76,8 @@ public:
     QUrl picturesBase() const;
     // "http://<host>:<imagePort>/pages", what "{{pages}}" stands for.
     QUrl pagesBase() const;
+    // "https://<host>:<port>/pages", what "{{securePages}}" stands for.
+    QUrl securePagesBase() const;
     // Whether the payment stand-in page has paid this order.
     bool isPaid(const QString &orderId) const { return m_pages.isPaid(orderId); }
     const SandboxSettings &settings() const { return m_settings; }

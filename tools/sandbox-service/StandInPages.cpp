@@ -89,27 +89,6 @@ void StandInPages::mount(httplib::Server &plain, httplib::Server &service)
     plain.set_mount_point("/pages", m_folder.toLocal8Bit().constData());
     plain.set_file_extension_and_mimetype_mapping("html", kHtml);
 
-    plain.Get(R"(/pages/pay/(payBank|clinicalPay|checkUpPay)\.do)",
-              [this](const httplib::Request &, httplib::Response &response) { sendPage(response, page(QStringLiteral("pay.html"))); });
-    plain.Post("/pages/pay/paid", [this](const httplib::Request &request, httplib::Response &response) {
-        const QString orderId = QString::fromStdString(request.get_param_value("orderId")).trimmed();
-        if (orderId.isEmpty() || orderId.size() > 64) {
-            response.status = 400;
-            response.set_content("{\"paid\":false}", "application/json");
-            return;
-        }
-        markPaid(orderId);
-        response.set_content("{\"paid\":true}", "application/json");
-    });
-    plain.Get("/pages/pay/amount", [this](const httplib::Request &request, httplib::Response &response) {
-        const QString orderId = QString::fromStdString(request.get_param_value("orderId")).trimmed();
-        const QString amount = orderId.isEmpty() || orderId.size() > 64 || !m_amountOf ? QString() : m_amountOf(orderId);
-        response.set_header("Cache-Control", "no-store");
-        const bool paid = !orderId.isEmpty() && isPaid(orderId);
-        response.set_content(QJsonDocument(QJsonObject{{QStringLiteral("amount"), amount}, {QStringLiteral("paid"), paid}})
-                                 .toJson(QJsonDocument::Compact).toStdString(),
-                             "application/json");
-    });
     plain.Get("/Fyqd/Index", [this](const httplib::Request &, httplib::Response &response) {
         sendPage(response, page(QStringLiteral("checklist-index.html")));
     });
@@ -126,34 +105,59 @@ void StandInPages::mount(httplib::Server &plain, httplib::Server &service)
         response.set_header("Cache-Control", "no-store");
         response.set_content(script.toStdString(), "text/javascript; charset=utf-8");
     });
-    plain.Get("/geoconv/v1/", [](const httplib::Request &request, httplib::Response &response) {
-        double lng = 0;
-        double lat = 0;
-        if (!numberPair(request.get_param_value("coords"), &lng, &lat) || std::fabs(lng) > 180 || std::fabs(lat) > 90) {
-            sendJson(response, mapRefusal());
-            return;
-        }
-        // The map's coordinates lie a little north-east of the device's.
-        const QJsonObject point{{QStringLiteral("x"), lng + 0.0065}, {QStringLiteral("y"), lat + 0.0060}};
-        sendJson(response, QJsonObject{{QStringLiteral("status"), 0}, {QStringLiteral("result"), QJsonArray{point}}});
-    });
-    plain.Get("/direction/v1/routematrix", [](const httplib::Request &request, httplib::Response &response) {
-        double fromLat = 0;
-        double fromLng = 0;
-        double toLat = 0;
-        double toLng = 0;
-        if (!numberPair(request.get_param_value("origins"), &fromLat, &fromLng)
-            || !numberPair(request.get_param_value("destinations"), &toLat, &toLng)) {
-            sendJson(response, mapRefusal());
-            return;
-        }
-        const int metres = int(std::lround(routeMetres(fromLat, fromLng, toLat, toLng)));
-        const QJsonObject distance{{QStringLiteral("text"), QStringLiteral("%1公里").arg(metres / 1000.0, 0, 'f', 1)},
-                                   {QStringLiteral("value"), metres}};
-        const QJsonObject element{{QStringLiteral("distance"), distance}};
-        sendJson(response, QJsonObject{{QStringLiteral("status"), 0},
-                                       {QStringLiteral("result"), QJsonObject{{QStringLiteral("elements"), QJsonArray{element}}}}});
-    });
+    // The pay pages and the map vendor's web services answer on the HTTPS
+    // listener too: the app takes them over HTTPS only.
+    for (httplib::Server *server : {&plain, &service}) {
+        server->Get(R"(/pages/pay/(payBank|clinicalPay|checkUpPay)\.do)",
+                  [this](const httplib::Request &, httplib::Response &response) { sendPage(response, page(QStringLiteral("pay.html"))); });
+        server->Post("/pages/pay/paid", [this](const httplib::Request &request, httplib::Response &response) {
+            const QString orderId = QString::fromStdString(request.get_param_value("orderId")).trimmed();
+            if (orderId.isEmpty() || orderId.size() > 64) {
+                response.status = 400;
+                response.set_content("{\"paid\":false}", "application/json");
+                return;
+            }
+            markPaid(orderId);
+            response.set_content("{\"paid\":true}", "application/json");
+        });
+        server->Get("/pages/pay/amount", [this](const httplib::Request &request, httplib::Response &response) {
+            const QString orderId = QString::fromStdString(request.get_param_value("orderId")).trimmed();
+            const QString amount = orderId.isEmpty() || orderId.size() > 64 || !m_amountOf ? QString() : m_amountOf(orderId);
+            response.set_header("Cache-Control", "no-store");
+            const bool paid = !orderId.isEmpty() && isPaid(orderId);
+            response.set_content(QJsonDocument(QJsonObject{{QStringLiteral("amount"), amount}, {QStringLiteral("paid"), paid}})
+                                     .toJson(QJsonDocument::Compact).toStdString(),
+                                 "application/json");
+        });
+        server->Get("/geoconv/v1/", [](const httplib::Request &request, httplib::Response &response) {
+            double lng = 0;
+            double lat = 0;
+            if (!numberPair(request.get_param_value("coords"), &lng, &lat) || std::fabs(lng) > 180 || std::fabs(lat) > 90) {
+                sendJson(response, mapRefusal());
+                return;
+            }
+            // The map's coordinates lie a little north-east of the device's.
+            const QJsonObject point{{QStringLiteral("x"), lng + 0.0065}, {QStringLiteral("y"), lat + 0.0060}};
+            sendJson(response, QJsonObject{{QStringLiteral("status"), 0}, {QStringLiteral("result"), QJsonArray{point}}});
+        });
+        server->Get("/direction/v1/routematrix", [](const httplib::Request &request, httplib::Response &response) {
+            double fromLat = 0;
+            double fromLng = 0;
+            double toLat = 0;
+            double toLng = 0;
+            if (!numberPair(request.get_param_value("origins"), &fromLat, &fromLng)
+                || !numberPair(request.get_param_value("destinations"), &toLat, &toLng)) {
+                sendJson(response, mapRefusal());
+                return;
+            }
+            const int metres = int(std::lround(routeMetres(fromLat, fromLng, toLat, toLng)));
+            const QJsonObject distance{{QStringLiteral("text"), QStringLiteral("%1公里").arg(metres / 1000.0, 0, 'f', 1)},
+                                       {QStringLiteral("value"), metres}};
+            const QJsonObject element{{QStringLiteral("distance"), distance}};
+            sendJson(response, QJsonObject{{QStringLiteral("status"), 0},
+                                           {QStringLiteral("result"), QJsonObject{{QStringLiteral("elements"), QJsonArray{element}}}}});
+        });
+    }
     // The checklist carries the ID number: the demo serves it over HTTPS too.
     service.Get("/Fyqd/Index", [this](const httplib::Request &, httplib::Response &response) {
         sendPage(response, page(QStringLiteral("checklist-index.html")));

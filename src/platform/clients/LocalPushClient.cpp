@@ -68,6 +68,7 @@ void LocalPushClient::recordDelivered(const QStringList &files)
     QSaveFile file(deliveredRecordPath());
     if (!file.open(QIODevice::WriteOnly))
         return;
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     file.write(QJsonDocument(QJsonArray::fromStringList(files)).toJson(QJsonDocument::Compact));
     file.commit();
 }

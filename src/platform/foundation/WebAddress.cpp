@@ -18,6 +18,17 @@ QUrl fromServiceText(const QString &text)
     return isWebAddress(url) ? url : QUrl();
 }
 
+bool sameOrigin(const QUrl &a, const QUrl &b)
+{
+    if (!isWebAddress(a) || !isWebAddress(b))
+        return false;
+    const auto port = [](const QUrl &url) {
+        return url.port(url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80);
+    };
+    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0
+        && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && port(a) == port(b);
+}
+
 QUrl withQuery(const QUrl &base, const QueryItems &items)
 {
     QUrlQuery query(base);

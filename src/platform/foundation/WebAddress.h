@@ -14,6 +14,9 @@ namespace WebAddress {
 bool isWebAddress(const QUrl &url);
 // The text as an address, or an empty QUrl when it is not a web address.
 QUrl fromServiceText(const QString &text);
+// Whether both are web addresses of one origin: scheme, host and port (the
+// scheme's default when none is written).
+bool sameOrigin(const QUrl &a, const QUrl &b);
 
 // The base address with the items appended to its query (after any query it
 // already has), each key and value percent-encoded, so a value holding "&",

@@ -1,5 +1,7 @@
 #include "platform/notify/LocalNotification.h"
 
+#include "platform/json/IntegerValue.h"
+
 QString LocalNotification::defaultSoundName()
 {
     return QStringLiteral("default");
@@ -24,7 +26,7 @@ std::optional<LocalNotification> LocalNotification::fromJson(const QJsonObject &
         return std::nullopt;
     LocalNotification notification;
     notification.m_identifier = identifier;
-    notification.m_fireDate = QDateTime::fromMSecsSinceEpoch(qint64(fireDate.toDouble()));
+    notification.m_fireDate = QDateTime::fromMSecsSinceEpoch(IntegerValue::fromDouble64(fireDate.toDouble()));
     notification.m_alertBody = json.value(QStringLiteral("alertBody")).toString();
     notification.m_alertAction = json.value(QStringLiteral("alertAction")).toString();
     notification.m_soundName = json.value(QStringLiteral("soundName")).toString();

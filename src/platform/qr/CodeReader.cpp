@@ -1,6 +1,7 @@
 #include "platform/qr/CodeReader.h"
 
 #include <ZXing/ReadBarcode.h>
+#include <exception>
 
 #include <optional>
 #include <string>
@@ -96,7 +97,13 @@ bool CodeReader::read(const QImage &picture, const QRect &window, Code *code) co
     hints.setTryRotate(true);
     const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
                                 int(grey.bytesPerLine()));
-    const ZXing::Result result = ZXing::ReadBarcode(view, hints);
+    ZXing::Result result;
+    try {
+        result = ZXing::ReadBarcode(view, hints);
+    } catch (const std::exception &) {
+        // A detector throws on some frames (an 8x8 grey one, say): no code in it.
+        return false;
+    }
     Symbology found;
     if (!result.isValid() || !symbology(result.format(), &found))
         return false;

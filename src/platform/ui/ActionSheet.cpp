@@ -1,6 +1,7 @@
 #include "platform/ui/ActionSheet.h"
 
 #include "platform/ui/ActionSheetDelegate.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/Theme.h"
 
 #include <QLabel>
@@ -56,7 +57,7 @@ ActionSheet::ActionSheet(const QString &title, ActionSheetDelegate *delegate, co
     groupColumn->setContentsMargins(0, 0, 0, 0);
     groupColumn->setSpacing(0);
     if (!title.isEmpty()) {
-        auto *label = new QLabel(title, group);
+        QLabel *label = new PlainLabel(title, group);
         label->setObjectName(QStringLiteral("actionSheetTitle"));
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignCenter);

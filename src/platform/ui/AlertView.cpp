@@ -1,6 +1,7 @@
 #include "platform/ui/AlertView.h"
 
 #include "platform/ui/AlertViewDelegate.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/Theme.h"
 
 #include <QGridLayout>
@@ -24,8 +25,8 @@ AlertView::AlertView(const QString &title, const QString &message, AlertViewDele
     : m_title(title)
     , m_message(message)
     , m_box(new QWidget(this))
-    , m_titleLabel(new QLabel(m_box))
-    , m_messageLabel(new QLabel(m_box))
+    , m_titleLabel(new PlainLabel(m_box))
+    , m_messageLabel(new PlainLabel(m_box))
     , m_buttonRow(new QWidget(m_box))
 {
     setObjectName(QStringLiteral("alertView"));

@@ -1,5 +1,6 @@
 #include "platform/ui/CountDownOverlay.h"
 
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/Theme.h"
 
 #include <QLabel>
@@ -14,7 +15,7 @@ QList<QPointer<CountDownOverlay>> &running()
 }
 
 CountDownOverlay::CountDownOverlay(QObject *owner, std::function<void()> finished)
-    : m_owner(owner), m_box(new QWidget(this)), m_label(new QLabel(m_box)), m_finished(std::move(finished))
+    : m_owner(owner), m_box(new QWidget(this)), m_label(new PlainLabel(m_box)), m_finished(std::move(finished))
 {
     setObjectName(QStringLiteral("countDownOverlay"));
     setDimColor(QColor(0, 0, 0, 77));

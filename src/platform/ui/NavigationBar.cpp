@@ -2,6 +2,7 @@
 
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/Theme.h"
 
@@ -27,7 +28,7 @@ void styleButton(QToolButton *button)
 
 NavigationBar::NavigationBar(QWidget *parent)
     : QWidget(parent)
-    , m_title(new QLabel(this))
+    , m_title(new PlainLabel(this))
     , m_back(new QToolButton(this))
     , m_leftBox(new QWidget(this))
     , m_rightBox(new QWidget(this))

@@ -63,6 +63,7 @@ void PickerInputView::attachTo(QLineEdit *field)
     if (m_field)
         m_field->removeEventFilter(this);
     m_field = field;
+    m_watched = field;
     if (!field)
         return;
     field->setReadOnly(true);   // chosen, never typed
@@ -71,7 +72,7 @@ void PickerInputView::attachTo(QLineEdit *field)
 
 bool PickerInputView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_field && !m_ending
+    if (watched == m_watched && !m_ending
         && (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonRelease))
         showForField();
     return QWidget::eventFilter(watched, event);

@@ -42,5 +42,8 @@ private:
     QPushButton *m_cancel;
     QPushButton *m_done;
     QPointer<QLineEdit> m_field;
+    // What the filter compares with: reading m_field while the field is being
+    // destroyed would take a widget that is no longer a QLineEdit for one.
+    const QObject *m_watched = nullptr;
     bool m_ending = false;
 };

@@ -1,6 +1,7 @@
 #include "platform/ui/PickerSheet.h"
 
 #include "platform/ui/PickerInputView.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/Theme.h"
 
 #include <QBoxLayout>
@@ -17,7 +18,7 @@ QList<QPointer<PickerSheet>> &openSheets()
 }
 
 PickerSheet::PickerSheet(QWidget *picker, const QString &title, const QString &doneTitle)
-    : m_picker(picker), m_input(new PickerInputView(picker, doneTitle, this)), m_title(new QLabel(title))
+    : m_picker(picker), m_input(new PickerInputView(picker, doneTitle, this)), m_title(new PlainLabel(title))
 {
     setObjectName(QStringLiteral("pickerSheet"));
     setDimColor(QColor(0, 0, 0, 77));

@@ -1,5 +1,6 @@
 #include "platform/ui/ProgressHUD.h"
 
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/Theme.h"
 
 #include <QGridLayout>
@@ -36,8 +37,8 @@ private:
 ProgressHUD::ProgressHUD(QWidget *view)
     : m_box(new QWidget(this))
     , m_spinner(new Spinner(&m_angle, m_box))
-    , m_label(new QLabel(m_box))
-    , m_details(new QLabel(m_box))
+    , m_label(new PlainLabel(m_box))
+    , m_details(new PlainLabel(m_box))
 {
     setObjectName(QStringLiteral("progressHUD"));
     m_box->setObjectName(QStringLiteral("hudBox"));

@@ -1,5 +1,6 @@
 #include "platform/ui/TableView.h"
 
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/SectionedListModel.h"
 #include "platform/ui/TableCellDelegate.h"
 #include "platform/ui/Theme.h"
@@ -54,7 +55,7 @@ TableView::TableView(QWidget *parent) : QWidget(parent)
     });
     setCellDelegate(new TableCellDelegate);
 
-    m_emptyLabel = new QLabel(QStringLiteral("暂无数据"));
+    m_emptyLabel = new PlainLabel(QStringLiteral("暂无数据"));
     m_emptyLabel->setObjectName(QStringLiteral("emptyLabel"));
     m_emptyLabel->setAlignment(Qt::AlignCenter);
     m_emptyLabel->setWordWrap(true);

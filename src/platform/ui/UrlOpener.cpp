@@ -3,6 +3,7 @@
 #include "platform/foundation/WebAddress.h"
 
 #include <QDesktopServices>
+#include <algorithm>
 
 namespace {
 UrlOpener::Handler &handler()
@@ -18,8 +19,14 @@ bool UrlOpener::canOpenURL(const QUrl &url)
         return false;
     if (WebAddress::isWebAddress(url))
         return true;
-    if (url.scheme().toLower() == QLatin1String("tel"))
-        return !url.path().trimmed().isEmpty();
+    if (url.scheme().toLower() == QLatin1String("tel")) {
+        // What a dialler takes and nothing else: no path, host, query or other text.
+        const QString number = url.path(QUrl::FullyDecoded);
+        return !url.hasQuery() && !url.hasFragment() && url.host().isEmpty() && !number.isEmpty()
+            && std::all_of(number.cbegin(), number.cend(), [](QChar c) {
+                   return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || QStringLiteral("+-*#,;").contains(c);
+               });
+    }
     return false;
 }
 

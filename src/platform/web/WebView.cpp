@@ -141,6 +141,10 @@ bool WebView::ensurePage()
         QMetaObject::invokeMethod(this, [this, url] { emit linkActivated(url); }, Qt::QueuedConnection);
     };
     events.called = [this](const QString &name, const QVariantList &arguments) {
+        // Only a document of the origin of the address this view was asked
+        // to load may call the screen, not one a link or redirect led to.
+        if (!m_page || !WebAddress::sameOrigin(m_page->url(), m_requested))
+            return;
         // After the page's call has returned: a handler may close the screen and this view.
         QMetaObject::invokeMethod(this, [this, name, arguments] { deliver(name, arguments); }, Qt::QueuedConnection);
     };

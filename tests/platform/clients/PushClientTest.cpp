@@ -117,6 +117,11 @@ TEST(LocalPushClient, WaitingPayloadsArriveInNameOrderOnlyOncePerDataRootAndOnly
     EXPECT_EQ(delegate.payloads, (QList<QByteArray>{R"({"messageType":3})", R"({"messageType":2})"}));
     EXPECT_TRUE(delegate.lastOffline);
     EXPECT_EQ(client.deliverWaiting(), 0);
+    // The record of what arrived is the owner's alone, like every file of the app.
+    const QString record = env.root() + QStringLiteral("/Library/LocalPushDelivered.json");
+    ASSERT_TRUE(QFile::exists(record));
+    EXPECT_EQ(QFile::permissions(record) & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+              QFile::Permissions());
 
     // A new launch under the same data root finds them delivered; a new file still arrives.
     LocalPushClient relaunched;

@@ -52,6 +52,18 @@ TEST(UserSettingsTest, UtilsRemoveAndDefaults)
     EXPECT_FALSE(QFileInfo::exists(UserSettings::standard().filePath()));
 }
 
+TEST(UserSettingsTest, StoredNumbersReadAsTheirText)
+{
+    TestEnvironment env;
+    struct Case { double number; const char *text; };
+    const Case cases[] = {{12.0, "12"}, {1.5, "1.5"}, {-2147483649.0, "-2147483649"}, {1e300, "1e+300"},
+                          {-1e300, "-1e+300"}};
+    for (const Case &c : cases) {
+        UserDefaultsUtils::saveValue(c.number, QStringLiteral("n"));
+        EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("n")), QLatin1String(c.text)) << c.number;
+    }
+}
+
 TEST(UserSettingsTest, NullOrEmptyCheck)
 {
     EXPECT_FALSE(UserDefaultsUtils::isAtLeastOneNullOrEmpty({QStringLiteral("a"), QStringLiteral("b")}));

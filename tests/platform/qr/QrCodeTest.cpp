@@ -47,6 +47,20 @@ QImage scene(const QList<QPair<QPoint, QImage>> &placed, QSize size = QSize(750,
 
 } // namespace
 
+// Frames on which a detector throws read as no code, never end the app.
+TEST(CodeReaderTest, TinyFlatFramesHoldNoCode)
+{
+    const CodeReader reader(CodeReader::scannerSymbologies());
+    for (const QSize size : {QSize(8, 8), QSize(1, 1), QSize(3, 40), QSize(16, 16)}) {
+        for (const int grey : {0, 128, 255}) {
+            QImage frame(size, QImage::Format_Grayscale8);
+            frame.fill(QColor(grey, grey, grey));
+            CodeReader::Code code;
+            EXPECT_FALSE(reader.read(frame, QRect(), &code)) << size.width() << "x" << size.height() << " " << grey;
+        }
+    }
+}
+
 TEST(QrCodeImageTest, DecodesBackToTheTextAtLevelM)
 {
     const QString texts[] = {

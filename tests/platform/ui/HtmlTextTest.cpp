@@ -1,6 +1,10 @@
 #include "platform/ui/HtmlText.h"
 
+#include "support/FileOpenProbe.h"
+
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 TEST(HtmlTextTest, ServiceHtmlBecomesTheCharactersOfALabel)
 {
@@ -21,4 +25,26 @@ TEST(HtmlTextTest, ServiceHtmlBecomesTheCharactersOfALabel)
     };
     for (const auto &c : cases)
         EXPECT_EQ(HtmlText::plainText(QString::fromUtf8(c.html)), QString::fromUtf8(c.text)) << c.html;
+}
+
+TEST(HtmlTextTest, StyleSheetsAndPicturesTheTextNamesAreNeverOpened)
+{
+    FileOpenProbe probe;
+    for (const QString &named : {probe.linkedStyleSheet(), probe.importedStyleSheet(), probe.picture()}) {
+        HtmlText::plainText(named + QStringLiteral("<p>正文</p>"));
+        EXPECT_FALSE(probe.opened()) << named.toStdString();
+    }
+}
+
+TEST(HtmlTextDeathTest, AStyleSheetThatNeverEndsIsNotRead)
+{
+    // Reading /dev/zero as a style sheet grows the app without end: the child
+    // must return within the alarm instead.
+    EXPECT_EXIT(
+        {
+            alarm(3);
+            HtmlText::plainText(QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"/dev/zero\">标题"));
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }

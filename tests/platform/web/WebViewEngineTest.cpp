@@ -253,6 +253,35 @@ TEST_F(WebViewEngineTest, PaymentPageMarksTheOrderPaidThenCallsBack)
     EXPECT_FALSE(sandbox->isPaid(QStringLiteral("R2026002")));
 }
 
+// A link that leads to a page of another origin leaves the bridge behind:
+// that page's calls are ignored; back on the loaded origin, calls arrive.
+TEST_F(WebViewEngineTest, PagesOfAnotherOriginCannotCallTheScreen)
+{
+    auto view = makeView({QStringLiteral("iosBack"), QStringLiteral("returnDept")});
+    QUrl own = sandbox->pagesBase();
+    own.setPath(QStringLiteral("/pages/pay/payBank.do"));
+    own.setQuery(QStringLiteral("orderId=R2026005&joinType=1"));
+    ASSERT_TRUE(loaded(*view, [&] { view->loadRequest(own); }));
+    QUrl foreign = sandbox->securePagesBase();   // the same page from the HTTPS listener
+    foreign.setPath(own.path());
+    foreign.setQuery(own.query());
+    ASSERT_TRUE(loaded(*view, [&] {
+        evaluate(*view, QStringLiteral("location.href = '%1'; 1").arg(foreign.toString(QUrl::FullyEncoded)));
+    }));
+    ASSERT_EQ(view->currentUrl().scheme(), QStringLiteral("https"));
+    EXPECT_EQ(evaluate(*view, QStringLiteral("typeof window.iosBack")).toString(), QStringLiteral("function"));
+    evaluate(*view, QStringLiteral("iosBack('foreign'); returnDept('1', 'x'); 1"));
+
+    ASSERT_TRUE(loaded(*view, [&] { view->loadRequest(own); }));
+    ASSERT_EQ(view->currentUrl(), own);
+    evaluate(*view, QStringLiteral("iosBack('own'); 1"));
+    ASSERT_TRUE(waitForCalls(1));
+    QTest::qWait(200);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].name, QStringLiteral("iosBack"));
+    EXPECT_EQ(calls[0].arguments, QVariantList{QStringLiteral("own")});
+}
+
 // Failures show our own Chinese view, never the engine's English page: a
 // closed port, and a certificate that is not pinned.
 TEST_F(WebViewEngineTest, FailedLoadsShowOurOwnFailureView)
