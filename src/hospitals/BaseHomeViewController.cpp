@@ -11,6 +11,7 @@
 #include "platform/json/IntegerValue.h"
 #include "platform/ui/BannerCarousel.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/Theme.h"
 #include "platform/ui/UrlOpener.h"
 #include "service/KQConditions.h"
@@ -161,7 +162,7 @@ void BaseHomeViewController::buildView()
     failed->setContentsMargins(24, 0, 24, 0);
     failed->setSpacing(12);
     failed->addStretch(1);
-    auto *failedText = new QLabel(QStringLiteral("加载失败，请检查网络后重试"), m_loadFailedView);
+    auto *failedText = new PlainLabel(QStringLiteral("加载失败，请检查网络后重试"), m_loadFailedView);
     failedText->setObjectName(QStringLiteral("loadFailedLabel"));
     failedText->setAlignment(Qt::AlignCenter);
     failedText->setWordWrap(true);

@@ -192,7 +192,7 @@ void InfoViewController::viewDidLoad()
     m_priceFailure->setObjectName(QStringLiteral("priceFailure"));
     auto *failureLayout = new QHBoxLayout(m_priceFailure);
     failureLayout->setContentsMargins(0, 0, 0, 0);
-    m_priceFailureLabel = new QLabel(m_priceFailure);
+    m_priceFailureLabel = new PlainLabel(m_priceFailure);
     m_priceFailureLabel->setObjectName(QStringLiteral("priceFailureLabel"));
     m_priceFailureLabel->setTextFormat(Qt::PlainText);
     m_priceFailureLabel->setWordWrap(true);
