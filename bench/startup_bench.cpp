@@ -6,7 +6,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/RootTabBarController.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/ui/TabBar.h"
 

@@ -2,7 +2,7 @@
 
 #include "accounts/ServiceValue.h"
 #include "accounts/SignOut.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/TableCellDelegate.h"

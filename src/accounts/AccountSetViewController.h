@@ -2,7 +2,7 @@
 
 #include "accounts/AccountSetViewControllerDelegate.h"
 #include "accounts/ChangePwdViewControllerDelegate.h"
-#include "platform/ui/WeakDelegate.h"
+#include "platform/foundation/WeakDelegate.h"
 #include "accounts/models/UserInfo.h"
 #include "common/BaseViewController.h"
 #include "platform/ui/TableModel.h"

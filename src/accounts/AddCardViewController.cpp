@@ -6,7 +6,7 @@
 #include "common/CodeCountDown.h"
 #include "common/RequestScope.h"
 #include "platform/foundation/AppConfig.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/foundation/DeviceIdentifier.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/ui/BarButtonItem.h"

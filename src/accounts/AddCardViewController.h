@@ -3,7 +3,7 @@
 #include "accounts/AddCardViewControllerDelegate.h"
 #include "accounts/ChooseCardViewControllerDelegate.h"
 #include "common/BaseViewController.h"
-#include "platform/ui/WeakDelegate.h"
+#include "platform/foundation/WeakDelegate.h"
 
 class QLabel;
 class QLineEdit;

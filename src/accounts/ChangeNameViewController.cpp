@@ -4,7 +4,7 @@
 #include "accounts/ServiceValue.h"
 #include "common/RequestScope.h"
 #include "platform/foundation/AppConfig.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"

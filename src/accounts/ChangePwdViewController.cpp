@@ -2,8 +2,8 @@
 
 #include "accounts/AccountForm.h"
 #include "common/RequestScope.h"
-#include "common/Security.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/Security.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"

@@ -2,7 +2,7 @@
 
 #include "accounts/ChangePwdViewControllerDelegate.h"
 #include "common/BaseViewController.h"
-#include "platform/ui/WeakDelegate.h"
+#include "platform/foundation/WeakDelegate.h"
 
 #include <optional>
 

@@ -4,7 +4,7 @@
 #include "accounts/ChooseCardViewControllerDelegate.h"
 #include "common/BaseViewController.h"
 #include "platform/ui/TableModel.h"
-#include "platform/ui/WeakDelegate.h"
+#include "platform/foundation/WeakDelegate.h"
 
 #include <QJsonArray>
 

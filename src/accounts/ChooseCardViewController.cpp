@@ -6,7 +6,7 @@
 #include "accounts/models/CardChoice.h"
 #include "common/RequestScope.h"
 #include "platform/foundation/AppConfig.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"

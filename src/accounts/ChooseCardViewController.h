@@ -4,7 +4,7 @@
 #include "accounts/models/CardList.h"
 #include "common/BaseViewController.h"
 #include "platform/ui/TableModel.h"
-#include "platform/ui/WeakDelegate.h"
+#include "platform/foundation/WeakDelegate.h"
 
 class QLabel;
 class TableView;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "accounts/CommonResetPwdViewDelegate.h"
-#include "platform/ui/WeakDelegate.h"
+#include "platform/foundation/WeakDelegate.h"
 
 #include <QColor>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "accounts/CommonVerifyCodeViewDelegate.h"
-#include "platform/ui/WeakDelegate.h"
+#include "platform/foundation/WeakDelegate.h"
 
 #include <QColor>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "accounts/LoginTableViewCellDelegate.h"
 #include "platform/ui/TableCellDelegate.h"
-#include "platform/ui/WeakDelegate.h"
+#include "platform/foundation/WeakDelegate.h"
 
 #include <QString>
 #include <QVariant>

@@ -8,7 +8,7 @@
 #include "accounts/ServiceValue.h"
 #include "common/RequestScope.h"
 #include "platform/foundation/AppConfig.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/ui/ActionSheet.h"

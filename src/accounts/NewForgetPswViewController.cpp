@@ -3,7 +3,7 @@
 #include "accounts/AccountForm.h"
 #include "common/RequestScope.h"
 #include "common/CodeCountDown.h"
-#include "common/Security.h"
+#include "common/core/Security.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/TextLengthLimit.h"

@@ -5,7 +5,7 @@
 #include "accounts/NewLoginViewControllerDelegate.h"
 #include "accounts/NewProtocolViewControllerDelegate.h"
 #include "accounts/NewRegisterViewControllerDelegate.h"
-#include "platform/ui/WeakDelegate.h"
+#include "platform/foundation/WeakDelegate.h"
 #include "common/FormViewController.h"
 #include "platform/ui/TableModel.h"
 

@@ -2,7 +2,7 @@
 
 #include "accounts/ServiceValue.h"
 #include "platform/web/WebView.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/foundation/Clock.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "accounts/NewProtocolViewControllerDelegate.h"
-#include "platform/ui/WeakDelegate.h"
+#include "platform/foundation/WeakDelegate.h"
 #include "common/BaseViewController.h"
 
 #include <QJsonObject>

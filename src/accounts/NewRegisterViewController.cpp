@@ -6,7 +6,7 @@
 #include "accounts/ServiceValue.h"
 #include "common/RequestScope.h"
 #include "common/CodeCountDown.h"
-#include "common/Security.h"
+#include "common/core/Security.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/ScrollContent.h"

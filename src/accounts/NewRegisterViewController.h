@@ -2,7 +2,7 @@
 
 #include "accounts/NewRegisterViewControllerDelegate.h"
 #include "common/FormViewController.h"
-#include "platform/ui/WeakDelegate.h"
+#include "platform/foundation/WeakDelegate.h"
 
 #include <QJsonObject>
 

@@ -5,7 +5,7 @@
 #include "accounts/ServiceValue.h"
 #include "accounts/models/IdentityText.h"
 #include "common/RequestScope.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"

@@ -3,8 +3,8 @@
 #include "accounts/AccountForm.h"
 #include "common/RequestScope.h"
 #include "common/CodeCountDown.h"
-#include "common/Security.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/Security.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Theme.h"
 

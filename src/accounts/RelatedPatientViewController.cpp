@@ -4,7 +4,7 @@
 #include "accounts/PatientTableViewCell.h"
 #include "accounts/ServiceValue.h"
 #include "common/RequestScope.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/json/JsonModelMapper.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"

@@ -3,7 +3,7 @@
 #include "accounts/CommonResetPwdViewDelegate.h"
 #include "accounts/SetPwdViewControllerDelegate.h"
 #include "common/BaseViewController.h"
-#include "platform/ui/WeakDelegate.h"
+#include "platform/foundation/WeakDelegate.h"
 
 #include <QJsonObject>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "accounts/SignOut.h"
 
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "messages/stores/LocalNotificationHandler.h"
 #include "platform/foundation/NotificationHub.h"
 #include "platform/foundation/UserSettings.h"

@@ -8,7 +8,7 @@
 #include "messages/stores/PushMessage.h"
 #include "app/TabBarViewController.h"
 #include "app/UpdateVersion.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "messages/MedicationReminderAlertView.h"
 #include "messages/stores/LocalDBManager.h"
 #include "messages/stores/MedicineLocalDBManager.h"

@@ -1,7 +1,7 @@
 #include "app/GvGuideViewController.h"
 
 #include "app/AppDelegate.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/ui/AppWindow.h"
 #include "platform/ui/PageControl.h"

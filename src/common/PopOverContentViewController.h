@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/Theme.h"
-#include "platform/ui/WeakDelegate.h"
+#include "platform/foundation/WeakDelegate.h"
 #include "platform/ui/ViewController.h"
 
 #include <QPointer>

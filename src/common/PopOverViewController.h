@@ -8,8 +8,8 @@
 #include <QStringList>
 #include <QTransform>
 
-class PopOverContentViewController;
-class PopoverController;
+#include "common/PopOverContentViewController.h"
+#include "common/PopoverController.h"
 #include <QPushButton>
 
 // A screen whose navigation-bar title is a button with a small arrow that

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/ui/WeakDelegate.h"
+#include "platform/foundation/WeakDelegate.h"
 #include <QPointer>
 #include <QWidget>
 
 class RkDropDownListViewDelegate;
-class SelectableButton;
+#include "common/SelectableButton.h"
 
 // The two-button bar above a filtered list. It keeps the buttons mutually
 // exclusive and reports each tap; the holding screen opens and closes its

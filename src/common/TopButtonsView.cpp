@@ -2,7 +2,7 @@
 
 #include "common/SelectableButton.h"
 #include "common/TopButtonsViewClickDelegate.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/ui/Theme.h"
 
 #include <QScrollArea>

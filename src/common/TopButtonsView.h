@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/WeakDelegate.h"
+#include "platform/foundation/WeakDelegate.h"
 #include <QList>
 #include <QPointer>
 #include <QStringList>

@@ -3,7 +3,7 @@
 #include "common/BaseViewController.h"
 #include "health/ChangeHealthBasicInfoViewControllerDelegate.h"
 #include "platform/ui/TableModel.h"
-#include "platform/ui/WeakDelegate.h"
+#include "platform/foundation/WeakDelegate.h"
 
 #include <QMap>
 

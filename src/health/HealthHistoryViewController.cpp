@@ -1,7 +1,7 @@
 #include "health/HealthHistoryViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "health/AddSlowAndPastViewController.h"
 #include "health/DiseaseDescriptionTableViewCell.h"
 #include "platform/foundation/AppConfig.h"

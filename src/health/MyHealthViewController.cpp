@@ -4,7 +4,7 @@
 #include "accounts/NewLoginViewController.h"
 #include "accounts/models/CardList.h"
 #include "common/RequestScope.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "health/ChangeHealthBasicInfoViewController.h"
 #include "health/HealthHistoryViewController.h"
 #include "health/MyHealthGeneralTableDelegate.h"

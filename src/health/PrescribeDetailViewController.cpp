@@ -1,7 +1,7 @@
 #include "health/PrescribeDetailViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "health/PrescribeTableViewCell.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/ui/PlainLabel.h"

@@ -1,7 +1,7 @@
 #include "health/SingleHistoryViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "health/AddSlowAndPastViewController.h"
 #include "platform/foundation/AppConfig.h"
 

@@ -1,7 +1,7 @@
 #include "health/TreatmentDetailViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "health/PrescribeDetailViewController.h"
 #include "health/TreatmentDetailTableDelegate.h"
 #include "platform/foundation/AppConfig.h"

@@ -5,7 +5,7 @@
 #include "accounts/SignOut.h"
 #include "common/AppUtils.h"
 #include "common/RequestScope.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "hospitals/TileOpener.h"
 #include "platform/foundation/AppLifecycle.h"
 #include "platform/json/IntegerValue.h"

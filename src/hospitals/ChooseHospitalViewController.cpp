@@ -1,6 +1,6 @@
 #include "hospitals/ChooseHospitalViewController.h"
 
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "hospitals/HospitalSearchTableViewCell.h"
 #include "hospitals/TileOpener.h"
 #include "platform/ui/BarButtonItem.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/BaseListViewController.h"
-#include "platform/ui/WeakDelegate.h"
+#include "platform/foundation/WeakDelegate.h"
 #include "hospitals/ChooseHospitalViewControllerDelegate.h"
 #include "hospitals/models/HospitalList.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hospitals/ContactServiceViewDelegate.h"
-#include "platform/ui/WeakDelegate.h"
+#include "platform/foundation/WeakDelegate.h"
 
 #include <QString>
 #include <QUrl>

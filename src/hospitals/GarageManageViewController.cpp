@@ -2,7 +2,7 @@
 
 #include "accounts/ServiceValue.h"
 #include "common/RequestScope.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "hospitals/GarageManageTableViewCell.h"
 #include "platform/foundation/Clock.h"
 #include "platform/ui/NavigationController.h"

@@ -3,7 +3,7 @@
 #include "accounts/NewLoginViewController.h"
 #include "accounts/SignOut.h"
 #include "common/RequestScope.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "hospitals/HomeCollectionViewCell.h"
 #include "hospitals/TileGrid.h"
 #include "hospitals/TileOpener.h"

@@ -4,7 +4,7 @@
 #include "hospitals/BaiduMapView.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/ui/AlertView.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "hospitals/FloorNavigationTableViewCell.h"
 #include "hospitals/FloorPlanFullScreenView.h"
 #include "hospitals/GuideHeadingBar.h"

@@ -2,7 +2,7 @@
 
 #include "hospitals/LqMapArea.h"
 #include "platform/foundation/ClockTicker.h"
-#include "platform/ui/WeakDelegate.h"
+#include "platform/foundation/WeakDelegate.h"
 
 #include <QList>
 #include <QPixmap>

@@ -4,7 +4,7 @@
 #include "accounts/SignOut.h"
 #include "common/AppUtils.h"
 #include "common/RequestScope.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "hospitals/CommonTableViewCell.h"
 #include "hospitals/ContactServiceView.h"
 #include "hospitals/PersonTableViewCell.h"

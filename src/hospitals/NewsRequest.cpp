@@ -1,6 +1,6 @@
 #include "hospitals/NewsRequest.h"
 
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 
 QString NewsRequest::chosenHospitalId()
 {

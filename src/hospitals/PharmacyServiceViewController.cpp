@@ -2,7 +2,7 @@
 
 #include "accounts/NewLoginViewController.h"
 #include "accounts/SignOut.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "hospitals/TileOpener.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/WebAddress.h"

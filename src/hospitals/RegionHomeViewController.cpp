@@ -2,7 +2,7 @@
 
 #include "accounts/SignOut.h"
 #include "common/RequestScope.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "hospitals/HomeCollectionViewCell.h"
 #include "hospitals/TileOpener.h"
 #include "hospitals/models/SysInfo.h"

@@ -3,7 +3,7 @@
 #include "accounts/NewLoginViewController.h"
 #include "common/BaseViewController.h"
 #include "common/RequestScope.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/clients/StatisticsClient.h"
 #include "platform/ui/AlertView.h"

@@ -1,7 +1,7 @@
 #include "messages/EvaluateViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "messages/DiscontentTableViewCell.h"
 #include "messages/EvaluateTableViewCell.h"
 #include "platform/foundation/BundleInfo.h"

@@ -1,7 +1,7 @@
 #include "messages/FeedBackViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/ui/AlertView.h"

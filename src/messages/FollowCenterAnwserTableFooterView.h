@@ -1,7 +1,7 @@
 #pragma once
 
 #include "messages/FollowCenterAnwserTableFooterViewDelegate.h"
-#include "platform/ui/WeakDelegate.h"
+#include "platform/foundation/WeakDelegate.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #include "messages/FollowCenterDetailViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "messages/FollowCenterAnwserTableFooterView.h"
 #include "messages/FollowCenterAnwserTableHeaderView.h"
 #include "messages/FollowCenterAnwserTableViewCell.h"

@@ -1,7 +1,7 @@
 #include "messages/LeaveWordViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "messages/LeaveWordView.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/Clock.h"

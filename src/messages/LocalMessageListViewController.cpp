@@ -1,7 +1,7 @@
 #include "messages/LocalMessageListViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "messages/MessageCategoryRules.h"
 #include "messages/MessageCellPainter.h"
 #include "messages/stores/LocalDBManager.h"

@@ -1,7 +1,7 @@
 #include "messages/LocalRegistrationRemindViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "messages/LocalRegistrationRemindTableViewCell.h"
 #include "messages/MessageCategoryRules.h"
 #include "messages/MessageScreenOpener.h"

@@ -6,7 +6,7 @@
 #include "messages/MedicationReminderDetailViewControllerDelegate.h"
 #include "messages/models/MedicationReminderModel.h"
 #include "platform/ui/TableModel.h"
-#include "platform/ui/WeakDelegate.h"
+#include "platform/foundation/WeakDelegate.h"
 
 #include <QDateTime>
 

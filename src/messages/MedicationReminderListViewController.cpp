@@ -1,7 +1,7 @@
 #include "messages/MedicationReminderListViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "messages/MedicationReminderDetailViewController.h"
 #include "messages/MedicationReminderListTableViewCell.h"
 #include "messages/MedicationReminderNoticeViewController.h"

@@ -1,7 +1,7 @@
 #include "payments/DiagnosisSettlementViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "payments/OutpatientChargeRules.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/ui/NavigationController.h"

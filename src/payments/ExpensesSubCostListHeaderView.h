@@ -1,7 +1,7 @@
 #pragma once
 
 #include "payments/ExpensesSubCostListHeaderViewDelegate.h"
-#include "platform/ui/WeakDelegate.h"
+#include "platform/foundation/WeakDelegate.h"
 
 #include <QRect>
 #include <QString>

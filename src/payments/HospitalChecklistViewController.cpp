@@ -1,7 +1,7 @@
 #include "payments/HospitalChecklistViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/WebAddress.h"
 #include "platform/ui/BarButtonItem.h"

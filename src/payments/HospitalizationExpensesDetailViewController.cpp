@@ -1,7 +1,7 @@
 #include "payments/HospitalizationExpensesDetailViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "payments/ExpensesDetailFooterView.h"
 #include "payments/ExpensesDetailHeaderView.h"
 #include "payments/ExpensesSubCostListFooterView.h"

@@ -1,7 +1,7 @@
 #include "payments/HospitalizationExpensesViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "payments/ExpensesHeaderView.h"
 #include "payments/ExpensesTableViewCell.h"
 #include "payments/models/MoneyText.h"

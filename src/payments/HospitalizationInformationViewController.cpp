@@ -1,6 +1,6 @@
 #include "payments/HospitalizationInformationViewController.h"
 
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/ui/NavigationController.h"
@@ -8,7 +8,7 @@
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/ScrollContent.h"
 #include "platform/ui/Theme.h"
-#include "platform/ui/WeakDelegate.h"
+#include "platform/foundation/WeakDelegate.h"
 #include "service/KQConfigure.h"
 
 #include <QHBoxLayout>

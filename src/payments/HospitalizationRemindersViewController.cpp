@@ -1,7 +1,7 @@
 #include "payments/HospitalizationRemindersViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "payments/DashedRule.h"
 #include "payments/models/RemindersModel.h"
 #include "platform/ui/PlainLabel.h"

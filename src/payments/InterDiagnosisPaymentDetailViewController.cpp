@@ -1,7 +1,7 @@
 #include "payments/InterDiagnosisPaymentDetailViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "payments/ChinaBankWebViewController.h"
 #include "payments/MedicalTableViewCell.h"
 #include "payments/OutpatientChargeRules.h"

@@ -1,7 +1,7 @@
 #include "payments/InterDiagnosisPaymentViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "payments/InterDiagnosisPaymentTableViewCell.h"
 #include "payments/OutpatientChargeRules.h"
 #include "platform/foundation/AppConfig.h"

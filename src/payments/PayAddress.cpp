@@ -1,6 +1,6 @@
 #include "payments/PayAddress.h"
 
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/foundation/WebAddress.h"
 #include "platform/json/IntegerValue.h"
 #include "service/KQConfigure.h"

@@ -1,6 +1,6 @@
 #include "payments/PayDeskQuery.h"
 
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/json/IntegerValue.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "payments/PaymentOrderState.h"
 
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/json/IntegerValue.h"
 #include "registration/models/RegistrationRecordRules.h"
 #include "service/KQConfigure.h"

@@ -2,7 +2,7 @@
 
 #include "common/PaymentCountDown.h"
 #include "common/RequestScope.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "payments/ChinaBankWebViewController.h"
 #include "payments/PayAddress.h"
 #include "payments/QRcodeViewController.h"

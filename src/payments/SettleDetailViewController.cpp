@@ -1,7 +1,7 @@
 #include "payments/SettleDetailViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "payments/OutpatientChargeRules.h"
 #include "payments/PayDiagnosisViewController.h"
 #include "platform/json/IntegerValue.h"

@@ -2,7 +2,7 @@
 #include "payments/SettlementListViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "payments/OutpatientChargeRules.h"
 #include "payments/SettlementTableViewCell.h"
 #include "platform/foundation/AppConfig.h"

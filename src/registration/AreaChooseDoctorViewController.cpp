@@ -4,7 +4,7 @@
 #include "common/RkCollectionViewLayout.h"
 #include "common/RkDropDownListView.h"
 #include "common/SelectableButton.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/location/LocationRequest.h"
 #include "platform/ui/AlertView.h"

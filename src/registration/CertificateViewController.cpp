@@ -1,7 +1,7 @@
 #include "registration/CertificateViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/qr/QrCodeImage.h"
 #include "platform/ui/HtmlText.h"
 #include "platform/ui/PlainLabel.h"

@@ -1,7 +1,7 @@
 #include "registration/ChooseDepartmentViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/foundation/DeviceIdentifier.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/ui/BarButtonItem.h"

@@ -2,6 +2,7 @@
 
 #include "common/BaseListViewController.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 

@@ -1,7 +1,7 @@
 #include "registration/ConsultationRegistViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/GroupBy.h"
 #include "platform/json/IntegerValue.h"

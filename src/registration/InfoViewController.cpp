@@ -2,7 +2,7 @@
 
 #include "accounts/ChooseCardViewController.h"
 #include "common/RequestScope.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/clients/StatisticsClient.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/json/IntegerValue.h"

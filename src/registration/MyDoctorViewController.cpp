@@ -1,7 +1,7 @@
 #include "registration/MyDoctorViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "registration/MyDoctorCell.h"

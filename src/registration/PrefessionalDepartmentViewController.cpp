@@ -1,7 +1,7 @@
 #include "registration/PrefessionalDepartmentViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/foundation/DeviceIdentifier.h"
 #include "platform/json/JsonModelMapper.h"
 #include "platform/ui/BarButtonItem.h"

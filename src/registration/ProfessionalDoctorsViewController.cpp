@@ -1,7 +1,7 @@
 #include "registration/ProfessionalDoctorsViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/json/JsonModelMapper.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/TableView.h"

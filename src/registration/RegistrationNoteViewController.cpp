@@ -1,7 +1,7 @@
 #include "registration/RegistrationNoteViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/clients/StatisticsClient.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/ui/AlertView.h"

@@ -1,6 +1,6 @@
 #include "registration/SearchHistory.h"
 
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 
 #include <QJsonArray>
 

@@ -1,6 +1,6 @@
 #include "registration/SingleHosMyRegistrationViewController.h"
 
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/ui/NavigationController.h"
 
 SingleHosMyRegistrationViewController::SingleHosMyRegistrationViewController(QWidget *parent)

@@ -2,7 +2,7 @@
 
 #include "common/BaseViewController.h"
 #include "platform/ui/TableModel.h"
-#include "platform/ui/WeakDelegate.h"
+#include "platform/foundation/WeakDelegate.h"
 #include "reports/PhysicalExaminationChooseDateViewControllerDelegate.h"
 
 #include <QJsonObject>

@@ -1,7 +1,7 @@
 #include "reports/SearchPhysicalExaminationViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/ui/Theme.h"
 #include "registration/SearchDocTableViewCell.h"
 #include "registration/SearchHistory.h"

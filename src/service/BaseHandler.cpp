@@ -1,7 +1,7 @@
 #include "service/BaseHandler.h"
 
-#include "common/Security.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/Security.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/Clock.h"
 #include "platform/json/IntegerValue.h"

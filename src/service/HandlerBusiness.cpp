@@ -1,6 +1,6 @@
 #include "service/HandlerBusiness.h"
 
-#include "common/Security.h"
+#include "common/core/Security.h"
 #include "platform/foundation/AppConfig.h"
 #include "service/BaseHandler.h"
 #include "service/TokenRecord.h"

@@ -5,7 +5,7 @@
 #include "accounts/NewLoginViewController.h"
 #include "accounts/PhoneBindViewController.h"
 #include "accounts/models/AccountsModels.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/foundation/Clock.h"
 #include "platform/ui/NavigationController.h"
 

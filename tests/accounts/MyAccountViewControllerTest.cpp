@@ -4,7 +4,7 @@
 #include "accounts/MyAccountViewController.h"
 #include "accounts/MyCardTableViewCell.h"
 #include "accounts/models/AccountsModels.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/ui/ActionSheet.h"
 #include "platform/ui/BarButtonItem.h"

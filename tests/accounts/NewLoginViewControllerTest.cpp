@@ -2,7 +2,7 @@
 
 #include "accounts/NewLoginViewController.h"
 #include "accounts/NewProtocolViewController.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/UserSettings.h"
 #include "platform/ui/ProgressHUD.h"

@@ -2,7 +2,7 @@
 
 #include "accounts/NewProtocolViewController.h"
 #include "platform/web/WebView.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/ProgressHUD.h"

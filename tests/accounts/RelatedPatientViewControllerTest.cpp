@@ -3,7 +3,7 @@
 #include "accounts/PatientTableViewCell.h"
 #include "accounts/RelatedPatientViewController.h"
 #include "accounts/models/AccountsModels.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"

@@ -1,5 +1,5 @@
 #include "accounts/SignOut.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/foundation/AppDirectories.h"
 #include "platform/foundation/UserSettings.h"
 #include "support/TestEnvironment.h"

@@ -3,7 +3,7 @@
 #include "app/AreaTabBarController.h"
 #include "app/GvGuideViewController.h"
 #include "app/TabBarViewController.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "messages/stores/LocalDBManager.h"
 #include "messages/stores/MedicineLocalDBManager.h"
 #include "platform/clients/HotPatchClient.h"

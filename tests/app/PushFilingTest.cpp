@@ -2,7 +2,7 @@
 
 #include "accounts/SignOut.h"
 #include "app/BaseNavViewController.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "messages/stores/PushMessage.h"
 #include "common/BaseViewController.h"
 #include "messages/MedicationReminderAlertView.h"

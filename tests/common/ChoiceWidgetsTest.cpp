@@ -6,7 +6,7 @@
 #include "common/TagView.h"
 #include "common/TopButtonsView.h"
 #include "common/TopButtonsViewClickDelegate.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/ui/AppWindow.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"

@@ -1,4 +1,4 @@
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "accounts/AccountScreens.h"
 #include "hospitals/FunctionTileTable.h"
 #include "hospitals/HospitalScreens.h"

@@ -2,7 +2,7 @@
 
 #include "accounts/NewLoginViewController.h"
 #include "accounts/NewProtocolViewController.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "hospitals/ChooseHospitalViewController.h"
 #include "hospitals/FunctionTileTable.h"
 #include "hospitals/HomeCollectionViewCell.h"

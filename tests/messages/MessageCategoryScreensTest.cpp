@@ -1,7 +1,7 @@
 #include "MessageTestWorld.h"
 
 #include "accounts/NewLoginViewController.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "messages/FeedBackDetailViewController.h"
 #include "messages/FeedBackTableViewCell.h"
 #include "messages/LocalFeedBackViewController.h"

@@ -1,6 +1,6 @@
 #include "PaymentsTestSupport.h"
 
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "payments/ExpensesTableViewCell.h"
 #include "payments/HospitalizationExpensesViewController.h"
 #include "payments/HospitalizationInformationViewController.h"

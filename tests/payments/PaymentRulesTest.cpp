@@ -1,6 +1,6 @@
 #include "PaymentsTestSupport.h"
 
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "payments/PayAddress.h"
 #include "payments/PayDeskQuery.h"
 #include "payments/RegistrationRefundRule.h"

@@ -1,7 +1,7 @@
 #include "PaymentsTestSupport.h"
 
 #include "common/PaymentCountDown.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "payments/ChinaBankWebViewController.h"
 #include "payments/PaymentScreens.h"
 #include "payments/PaymentViewController.h"

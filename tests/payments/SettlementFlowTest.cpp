@@ -1,7 +1,7 @@
 #include "PaymentsTestSupport.h"
 
 #include "accounts/models/AccountsModels.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/foundation/BundleInfo.h"
 #include "payments/DiagnosisSettlementViewController.h"
 #include "payments/OutpatientChargeRules.h"

@@ -2,7 +2,7 @@
 
 #include "common/RkDropDownListView.h"
 #include "common/SelectableButton.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"

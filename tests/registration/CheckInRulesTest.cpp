@@ -1,4 +1,4 @@
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "registration/CheckInRules.h"
 #include "support/TestEnvironment.h"
 

@@ -1,4 +1,4 @@
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "registration/RegistrationRecordRow.h"
 #include "support/TestEnvironment.h"
 

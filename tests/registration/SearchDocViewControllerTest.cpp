@@ -1,6 +1,6 @@
 #include "RegistrationScreenTest.h"
 
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/ui/TableView.h"
 #include "registration/SearchDocViewController.h"

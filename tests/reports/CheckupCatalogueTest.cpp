@@ -15,7 +15,7 @@
 #include "reports/PhysicalExaminationNoteViewController.h"
 #include "reports/PhysicalExaminationViewController.h"
 #include "reports/ReportsScreens.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "service/KQConditions.h"
 #include "support/FakeWebPage.h"
 

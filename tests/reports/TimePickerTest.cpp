@@ -1,4 +1,4 @@
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/foundation/Clock.h"
 #include "platform/ui/YearMonthDayWheel.h"
 #include "reports/TimePicker.h"

@@ -1,4 +1,4 @@
-#include "common/Security.h"
+#include "common/core/Security.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/Clock.h"
 #include "platform/net/QtHttpClient.h"

@@ -1,6 +1,6 @@
 #include "ServiceTestFixture.h"
 
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "service/KQConditions.h"
 #include "service/KQConfigure.h"
 

@@ -1,7 +1,7 @@
 #include "ServiceTestFixture.h"
 
-#include "common/Security.h"
-#include "common/UserDefaultsUtils.h"
+#include "common/core/Security.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/foundation/Clock.h"
 #include "service/BaseHandler.h"
 #include "service/HandlerBusiness.h"

@@ -1,6 +1,6 @@
 #include "messages/stores/LocalDBManager.h"
 
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "messages/stores/StoreSchema.h"
 #include "platform/db/SqliteDatabase.h"
 #include "platform/foundation/AppDirectories.h"

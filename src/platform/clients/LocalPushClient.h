@@ -2,7 +2,7 @@
 
 #include "platform/clients/PushClient.h"
 #include "platform/clients/PushClientDelegate.h"
-#include "platform/ui/WeakDelegate.h"
+#include "platform/foundation/WeakDelegate.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/ButtonOverlay.h"
-#include "platform/ui/WeakDelegate.h"
+#include "platform/foundation/WeakDelegate.h"
 
 #include <QList>
 #include <QPointer>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 class BannerCarousel;
 
 // Told what the user does with a banner carousel.

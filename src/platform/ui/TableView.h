@@ -15,7 +15,7 @@ class QListView;
 class QModelIndex;
 class QProgressBar;
 class QVBoxLayout;
-class SectionedListModel;
+#include "platform/ui/SectionedListModel.h"
 class TableCellDelegate;
 
 // A table of one column on Qt's model/view: rows are painted by a delegate,

@@ -1,6 +1,6 @@
 #include "registration/models/DoctorInfoRules.h"
 
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/WebAddress.h"
 #include "platform/json/IntegerValue.h"

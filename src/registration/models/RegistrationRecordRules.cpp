@@ -1,6 +1,6 @@
 #include "registration/models/RegistrationRecordRules.h"
 
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/foundation/ServiceCalendar.h"
 #include "platform/json/IntegerValue.h"
 #include "registration/models/HalfDay.h"

@@ -1,6 +1,6 @@
 #include "registration/models/RegistrationSubmission.h"
 
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/DeviceIdentifier.h"
 #include "platform/foundation/ServiceCalendar.h"

@@ -1,6 +1,6 @@
 #include "registration/models/ScheduleRules.h"
 
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/foundation/ServiceCalendar.h"
 #include "platform/json/IntegerValue.h"
 #include "service/KQConfigure.h"

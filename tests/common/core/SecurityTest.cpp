@@ -1,4 +1,4 @@
-#include "common/Security.h"
+#include "common/core/Security.h"
 
 #include <gtest/gtest.h>
 

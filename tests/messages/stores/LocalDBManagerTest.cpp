@@ -1,4 +1,4 @@
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "messages/stores/LocalDBManager.h"
 #include "messages/stores/StoreSchema.h"
 #include "platform/db/SqliteDatabase.h"

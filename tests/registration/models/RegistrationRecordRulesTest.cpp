@@ -1,4 +1,4 @@
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/json/JsonModelMapper.h"
 #include "registration/models/RegistrationRecordRules.h"
 #include "support/TestEnvironment.h"

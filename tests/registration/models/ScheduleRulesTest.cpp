@@ -1,4 +1,4 @@
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/json/JsonModelMapper.h"
 #include "registration/models/DoctorInfoRules.h"
 #include "registration/models/ScheduleRules.h"

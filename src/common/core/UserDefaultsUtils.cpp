@@ -1,4 +1,4 @@
-#include "common/UserDefaultsUtils.h"
+#include "common/core/UserDefaultsUtils.h"
 
 #include "platform/foundation/AppDirectories.h"
 #include "platform/foundation/UserSettings.h"
