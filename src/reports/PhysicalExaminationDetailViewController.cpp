@@ -3,12 +3,14 @@
 #include "common/RequestScope.h"
 #include "common/core/UserDefaultsUtils.h"
 #include "platform/ui/PlainLabel.h"
+#include "platform/ui/ScrollContent.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
 #include "reports/PhysicalExaminationContentTableViewCell.h"
 
 #include <QJsonArray>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -61,14 +63,16 @@ void PhysicalExaminationDetailViewController::viewDidLoad()
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_tableview = new TableView(this);
-    m_tableview->setObjectName(QStringLiteral("tableview"));
-    m_tableview->setCellDelegate(new PhysicalExaminationContentTableViewCell);
-    m_tableview->setModel(&m_items);
-    layout->addWidget(m_tableview, 1);
+    // The package, its items and the notes scroll as one page above the buy
+    // button; the item table is as tall as its rows.
+    auto *scrollHolder = new QWidget(this);
+    QWidget *content = ScrollContent::fill(scrollHolder, QStringLiteral("detailScroll"));
+    auto *contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    contentLayout->setSpacing(0);
+    layout->addWidget(scrollHolder, 1);
 
-    // Kept by the screen until the table takes them with the first answer.
-    m_headerView = new QWidget(this);
+    m_headerView = new QWidget(content);
     m_headerView->hide();
     Theme::fill(m_headerView, Theme::cellColor());
     auto *header = new QVBoxLayout(m_headerView);
@@ -88,8 +92,17 @@ void PhysicalExaminationDetailViewController::viewDidLoad()
     header->addWidget(caption(m_headerView, QStringLiteral("套餐介绍")));
     header->addWidget(m_lblIntroduce);
     header->addWidget(caption(m_headerView, QStringLiteral("检查项目")));
+    contentLayout->addWidget(m_headerView);
 
-    m_footerView = new QWidget(this);
+    m_tableview = new TableView(content);
+    m_tableview->setObjectName(QStringLiteral("tableview"));
+    m_tableview->setCellDelegate(new PhysicalExaminationContentTableViewCell);
+    m_tableview->setModel(&m_items);
+    m_tableview->listView()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_tableview->listView()->setFixedHeight(0);
+    contentLayout->addWidget(m_tableview);
+
+    m_footerView = new QWidget(content);
     m_footerView->hide();
     Theme::fill(m_footerView, Theme::cellColor());
     auto *footer = new QVBoxLayout(m_footerView);
@@ -101,6 +114,8 @@ void PhysicalExaminationDetailViewController::viewDidLoad()
     footer->addWidget(m_lblNotice);
     footer->addWidget(caption(m_footerView, QStringLiteral("售后服务")));
     footer->addWidget(m_lblAfterSaleService);
+    contentLayout->addWidget(m_footerView);
+    contentLayout->addStretch(1);
 
     m_buyButton = new QPushButton(QStringLiteral("立即购买"), this);
     m_buyButton->setObjectName(QStringLiteral("buyButton"));
@@ -132,11 +147,6 @@ void PhysicalExaminationDetailViewController::showDetail(const QJsonObject &data
     m_lblIntroduce->setText(detailText(data.value(QStringLiteral("introduce"))));
     m_lblNotice->setText(detailText(data.value(QStringLiteral("notice"))));
     m_lblAfterSaleService->setText(detailText(data.value(QStringLiteral("afterSaleService"))));
-    // The table owns its header and footer once they are set.
-    if (m_tableview->tableHeaderView() != m_headerView)
-        m_tableview->setTableHeaderView(m_headerView);
-    if (m_tableview->tableFooterView() != m_footerView)
-        m_tableview->setTableFooterView(m_footerView);
     m_headerView->show();
     m_footerView->show();
     QList<QJsonObject> items;
@@ -144,6 +154,11 @@ void PhysicalExaminationDetailViewController::showDetail(const QJsonObject &data
         if (entry.isObject())
             items.append(entry.toObject());
     m_items.setRows(items);
+    QListView *list = m_tableview->listView();
+    int height = 0;
+    for (int row = 0; row < m_items.rowCount(); ++row)
+        height += list->sizeHintForRow(row);
+    list->setFixedHeight(height);
 }
 
 void PhysicalExaminationDetailViewController::buyBtnClick()

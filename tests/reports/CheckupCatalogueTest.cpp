@@ -5,6 +5,7 @@
 #include "platform/foundation/BundleInfo.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PickerInputView.h"
+#include "platform/ui/ScrollContent.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/WheelPicker.h"
 #include "registration/ChooseDocTitleOrHosLevelCollectionViewCell.h"
@@ -20,6 +21,9 @@
 #include "support/FakeWebPage.h"
 
 #include <QLabel>
+#include <QListView>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -279,6 +283,33 @@ TEST(CheckupPackageDetail, ShowsThePackageAndOpensTheBookingForm)
     auto *form = s.h.top<PhysicalExaminationInfoViewController>();
     ASSERT_TRUE(form);
     EXPECT_EQ(QJsonObject::fromVariantMap(form->dicDetail()), detail);
+}
+
+TEST(CheckupPackageDetail, PageScrollsAsOneWithEveryItemRowShown)
+{
+    CheckupSetup s;
+    QJsonArray items;
+    for (int i = 1; i <= 14; ++i)
+        items.append(QJsonObject{{"num", i}, {"itemName", QStringLiteral("项目%1").arg(i)}, {"clinical", "筛查"}});
+    s.h.http.answerData("102403", QJsonObject{{"packageName", "全面套餐"}, {"price", 880}, {"notice", "空腹"},
+                                              {"afterSaleService", "电话"}, {"itemList", items}});
+    auto *screen = new PhysicalExaminationDetailViewController;
+    openOverHome(s.h, screen);
+    s.h.flush();
+    QListView *list = screen->tableview()->listView();
+    // The table is as tall as its rows and never scrolls on its own.
+    EXPECT_EQ(list->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(list->verticalScrollBar()->maximum(), 0);
+    EXPECT_GE(list->viewport()->height(), screen->tableview()->rowRect(0, 13).bottom());
+    // The page scrolls instead, down to the notes under the table.
+    QScrollArea *page = ScrollContent::areaOf(screen->tableview());
+    ASSERT_TRUE(page);
+    EXPECT_GT(page->verticalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(page->widget()->isAncestorOf(screen->lblNotice()));
+    EXPECT_TRUE(page->widget()->isAncestorOf(screen->lblPackageName()));
+    page->verticalScrollBar()->setValue(page->verticalScrollBar()->maximum());
+    const QPoint noticeInPage = screen->lblNotice()->mapTo(page->viewport(), QPoint(0, 0));
+    EXPECT_TRUE(page->viewport()->rect().contains(noticeInPage));
 }
 
 TEST(CheckupPackageDetail, MissingPriceReadsZero)
