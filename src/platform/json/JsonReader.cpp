@@ -135,17 +135,17 @@ JsonReader::Token JsonReader::peek()
 
 bool JsonReader::enterObject()
 {
-    if (peek() != Token::Object || m_depth >= kMaxDepth)
-        return fail();
-    ++m_at;
-    ++m_depth;
-    m_firstBits |= quint64(1) << m_depth;
-    return true;
+    return enter(Token::Object);
 }
 
 bool JsonReader::enterArray()
 {
-    if (peek() != Token::Array || m_depth >= kMaxDepth)
+    return enter(Token::Array);
+}
+
+bool JsonReader::enter(Token container)
+{
+    if (peek() != container || m_depth >= kMaxDepth)
         return fail();
     ++m_at;
     ++m_depth;
@@ -214,63 +214,63 @@ bool JsonReader::readString(QString &out)
 {
     if (peek() != Token::String)
         return fail();
-    const char *start = ++m_at;
+    return scanString(&out);
+}
+
+// Reads the string at the cursor, checking it as the document parser does;
+// with out, its text too. Runs between escapes are checked and copied whole.
+bool JsonReader::scanString(QString *out)
+{
+    const char *p = m_at + 1;
+    const char *run = p;
     bool ascii = true;
-    const char *p = start;
-    while (p < m_end) {
-        const unsigned char c = static_cast<unsigned char>(*p);
-        if (c == '"' || c == '\\' || c < 0x20)
-            break;
-        ascii = ascii && c < 0x80;
-        ++p;
-    }
-    if (p == m_end || static_cast<unsigned char>(*p) < 0x20)
-        return fail();
-    if (*p == '"') {
-        if (ascii) {
-            out = QString::fromLatin1(start, p - start);
-        } else {
-            if (!validUtf8(reinterpret_cast<const unsigned char *>(start), reinterpret_cast<const unsigned char *>(p)))
-                return fail();
-            out = QString::fromUtf8(start, p - start);
-        }
-        m_at = p + 1;
-        return true;
-    }
-    // Escapes: decoded a run at a time.
+    bool escaped = false;
     QString text;
-    const char *run = start;
+    const auto appendRun = [&] {
+        if (ascii)
+            text += QLatin1StringView(run, p - run);
+        else
+            text += QString::fromUtf8(run, p - run);
+    };
     while (p < m_end) {
         const unsigned char c = static_cast<unsigned char>(*p);
-        if (c < 0x20)
-            return fail();
-        if (c != '"' && c != '\\') {
+        if (c >= 0x20 && c != '"' && c != '\\') {
+            ascii = ascii && c < 0x80;
             ++p;
             continue;
         }
-        if (!validUtf8(reinterpret_cast<const unsigned char *>(run), reinterpret_cast<const unsigned char *>(p)))
+        if (c < 0x20)
             return fail();
-        text += QString::fromUtf8(run, p - run);
+        if (!ascii && !validUtf8(reinterpret_cast<const unsigned char *>(run), reinterpret_cast<const unsigned char *>(p)))
+            return fail();
         if (c == '"') {
-            out = std::move(text);
+            if (out && !escaped)
+                *out = ascii ? QString::fromLatin1(run, p - run) : QString::fromUtf8(run, p - run);
+            else if (out) {
+                appendRun();
+                *out = std::move(text);
+            }
             m_at = p + 1;
             return true;
         }
+        if (out)
+            appendRun();
+        escaped = true;
         if (m_end - p < 2)
             return fail();
         const char escape = p[1];
         p += 2;
+        char16_t unit = 0;
         switch (escape) {
-        case '"': text += u'"'; break;
-        case '\\': text += u'\\'; break;
-        case '/': text += u'/'; break;
-        case 'b': text += u'\b'; break;
-        case 'f': text += u'\f'; break;
-        case 'n': text += u'\n'; break;
-        case 'r': text += u'\r'; break;
-        case 't': text += u'\t'; break;
+        case '"': unit = u'"'; break;
+        case '\\': unit = u'\\'; break;
+        case '/': unit = u'/'; break;
+        case 'b': unit = u'\b'; break;
+        case 'f': unit = u'\f'; break;
+        case 'n': unit = u'\n'; break;
+        case 'r': unit = u'\r'; break;
+        case 't': unit = u'\t'; break;
         case 'u': {
-            char16_t unit = 0;
             if (!hex4(p, m_end, unit))
                 return fail();
             p += 4;
@@ -279,18 +279,20 @@ bool JsonReader::readString(QString &out)
                 if (m_end - p < 6 || p[0] != '\\' || p[1] != 'u' || !hex4(p + 2, m_end, low) || !QChar::isLowSurrogate(low))
                     return fail();
                 p += 6;
-                text += QChar(unit);
-                text += QChar(low);
+                if (out)
+                    text += QChar(unit);
+                unit = low;
             } else if (QChar::isLowSurrogate(unit)) {
                 return fail();
-            } else {
-                text += QChar(unit);
             }
             break;
         }
         default: return fail();
         }
+        if (out)
+            text += QChar(unit);
         run = p;
+        ascii = true;
     }
     return fail();
 }
@@ -375,51 +377,6 @@ bool JsonReader::readLiteral()
     return true;
 }
 
-bool JsonReader::skipString()
-{
-    const char *p = m_at + 1;
-    const char *run = p;
-    while (p < m_end) {
-        const unsigned char c = static_cast<unsigned char>(*p);
-        if (c < 0x20)
-            return fail();
-        if (c == '"') {
-            if (!validUtf8(reinterpret_cast<const unsigned char *>(run), reinterpret_cast<const unsigned char *>(p)))
-                return fail();
-            m_at = p + 1;
-            return true;
-        }
-        if (c != '\\') {
-            ++p;
-            continue;
-        }
-        if (!validUtf8(reinterpret_cast<const unsigned char *>(run), reinterpret_cast<const unsigned char *>(p)))
-            return fail();
-        if (m_end - p < 2)
-            return fail();
-        const char escape = p[1];
-        p += 2;
-        if (escape == 'u') {
-            char16_t unit = 0;
-            if (!hex4(p, m_end, unit))
-                return fail();
-            p += 4;
-            if (QChar::isHighSurrogate(unit)) {
-                char16_t low = 0;
-                if (m_end - p < 6 || p[0] != '\\' || p[1] != 'u' || !hex4(p + 2, m_end, low) || !QChar::isLowSurrogate(low))
-                    return fail();
-                p += 6;
-            } else if (QChar::isLowSurrogate(unit)) {
-                return fail();
-            }
-        } else if (!std::strchr("\"\\/bfnrt", escape) || escape == 0) {
-            return fail();
-        }
-        run = p;
-    }
-    return fail();
-}
-
 bool JsonReader::skipValue(QByteArrayView *span)
 {
     const Token token = peek();
@@ -440,7 +397,7 @@ bool JsonReader::skipValue(QByteArrayView *span)
             ok = skipValue();
         ok = ok && !m_unsure;
         break;
-    case Token::String: ok = skipString(); break;
+    case Token::String: ok = scanString(nullptr); break;
     case Token::Number: {
         // Converted too: a number out of range is the document parser's to judge.
         double number = 0;

@@ -44,8 +44,9 @@ public:
 private:
     void blanks();
     bool fail();
+    bool enter(Token container);
     bool expectSeparator(char close, bool &more);
-    bool skipString();
+    bool scanString(QString *out);
     bool scanNumber(const char *&end, bool &integral);
 
     const char *m_at;
