@@ -54,27 +54,37 @@ QJsonValue parsedValue(QByteArrayView span)
     return QJsonDocument::fromJson(wrapped).array().at(0);
 }
 
-// The members of an answer the decoder reads. `data` stays as its bytes
-// where the answer came as bytes, so a model is built straight from them.
+// The members of an answer the decoder reads. Where the answer came as
+// bytes, `data` is read in the same pass: into its model where the function
+// has one, otherwise kept as its bytes.
 struct AnswerParts
 {
     QJsonValue code;
     QJsonValue message;
     QJsonValue data;
     QByteArrayView dataBytes;
+    QVariant model;
     bool fromBytes = false;
 };
 
 // An answer object in strict JSON, each of its three members at most once;
-// false leaves the answer to the document parser.
-bool readAnswer(QByteArrayView bytes, AnswerParts &parts)
+// false leaves the answer to the document parser. modelClass names the model
+// `data` is read into; empty keeps its bytes.
+bool readAnswer(QByteArrayView bytes, const QString &modelClass, AnswerParts &parts)
 {
     JsonReader reader(bytes);
     if (reader.peek() != JsonReader::Token::Object || !reader.enterObject())
         return false;
     QByteArrayView code, message, data;
+    bool dataSeen = false;
     QByteArrayView key;
     while (reader.nextKey(key)) {
+        if (key == "data" && !modelClass.isEmpty()) {
+            if (dataSeen || !ModelRegistry::instance().createFrom(modelClass, reader, parts.model))
+                return false;
+            dataSeen = true;
+            continue;
+        }
         QByteArrayView *slot = key == "code" ? &code : key == "messageOut" ? &message : key == "data" ? &data : nullptr;
         QByteArrayView span;
         if (!reader.skipValue(&span) || (slot && !slot->isNull()))
@@ -194,8 +204,12 @@ ServiceRequest::Outcome BaseHandler::decode(const QString &funcode, const HttpRe
     }
 
     // Anything but an object carries no code: it reads as a success without data.
+    const auto &table = VantorAPIClient::sharedClient().modelDic();
+    const auto entry = table.constFind(funcode);
+    const QString modelClass = entry != table.constEnd() ? *entry : QString();
     AnswerParts parts;
-    if (result.body().isEmpty() || !readAnswer(result.body(), parts)) {
+    if (result.body().isEmpty() || !readAnswer(result.body(), modelClass, parts)) {
+        parts = AnswerParts();
         const QJsonObject answer = result.json().toObject();
         parts.code = answer.value(QStringLiteral("code"));
         parts.message = answer.value(QStringLiteral("messageOut"));
@@ -210,13 +224,11 @@ ServiceRequest::Outcome BaseHandler::decode(const QString &funcode, const HttpRe
         if (complete)
             complete();
         QVariant data;
-        const auto &table = VantorAPIClient::sharedClient().modelDic();
-        const auto entry = table.constFind(funcode);
         if (entry != table.constEnd()) {
             if (entry->isEmpty())
                 data = QVariant::fromValue(parts.fromBytes ? parsedValue(parts.dataBytes) : parts.data);
             else if (parts.fromBytes)
-                data = parts.dataBytes.isNull() ? QVariant() : ModelRegistry::instance().createFromBytes(*entry, parts.dataBytes);
+                data = std::move(parts.model);
             else
                 data = ModelRegistry::instance().create(*entry, parts.data);
         }

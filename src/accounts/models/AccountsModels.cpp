@@ -9,9 +9,9 @@ void AccountsModels::registerAll()
 {
     ModelRegistry &registry = ModelRegistry::instance();
     // Elements first, so the lists know them.
-    registry.add(SingleCard::staticMetaObject);
-    registry.add(SingleRelation::staticMetaObject);
-    registry.add(CardList::staticMetaObject);
-    registry.add(RelationList::staticMetaObject);
-    registry.add(UserInfo::staticMetaObject);
+    registry.add<SingleCard>();
+    registry.add<SingleRelation>();
+    registry.add<CardList>();
+    registry.add<RelationList>();
+    registry.add<UserInfo>();
 }

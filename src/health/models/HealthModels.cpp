@@ -7,9 +7,9 @@ void HealthModels::registerAll()
 {
     ModelRegistry &registry = ModelRegistry::instance();
     // Elements first, so the overview knows them.
-    registry.add(AllergicEntity::staticMetaObject);
-    registry.add(SlowEntity::staticMetaObject);
-    registry.add(PastEntity::staticMetaObject);
-    registry.add(DrugEntity::staticMetaObject);
-    registry.add(MyHealthEntity::staticMetaObject);
+    registry.add<AllergicEntity>();
+    registry.add<SlowEntity>();
+    registry.add<PastEntity>();
+    registry.add<DrugEntity>();
+    registry.add<MyHealthEntity>();
 }

@@ -12,17 +12,17 @@ void HospitalsModels::registerAll()
 {
     ModelRegistry &registry = ModelRegistry::instance();
     // Elements first, so the lists know them.
-    registry.add(SingleHospitalFunc::staticMetaObject);
-    registry.add(HospitalFunction::staticMetaObject);
-    registry.add(SingleHospital::staticMetaObject);
-    registry.add(HospitalList::staticMetaObject);
-    registry.add(SingleAttachment::staticMetaObject);
-    registry.add(SysInfo::staticMetaObject);
-    registry.add(SingleArea::staticMetaObject);
-    registry.add(ListArea::staticMetaObject);
-    registry.add(AreaDivide::staticMetaObject);
-    registry.add(Bulletin::staticMetaObject);
-    registry.add(TypeList::staticMetaObject);
-    registry.add(HospitalNews::staticMetaObject);
-    registry.add(HospitalTitle::staticMetaObject);
+    registry.add<SingleHospitalFunc>();
+    registry.add<HospitalFunction>();
+    registry.add<SingleHospital>();
+    registry.add<HospitalList>();
+    registry.add<SingleAttachment>();
+    registry.add<SysInfo>();
+    registry.add<SingleArea>();
+    registry.add<ListArea>();
+    registry.add<AreaDivide>();
+    registry.add<Bulletin>();
+    registry.add<TypeList>();
+    registry.add<HospitalNews>();
+    registry.add<HospitalTitle>();
 }

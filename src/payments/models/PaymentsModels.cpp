@@ -7,10 +7,10 @@
 void PaymentsModels::registerAll()
 {
     ModelRegistry &registry = ModelRegistry::instance();
-    registry.add(ExpensesModel::staticMetaObject);
-    registry.add(Result::staticMetaObject);
-    registry.add(Costlist::staticMetaObject);
-    registry.add(Subcostlist::staticMetaObject);
-    registry.add(Pager::staticMetaObject);
-    registry.add(RemindersModel::staticMetaObject);
+    registry.add<ExpensesModel>();
+    registry.add<Result>();
+    registry.add<Costlist>();
+    registry.add<Subcostlist>();
+    registry.add<Pager>();
+    registry.add<RemindersModel>();
 }

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QVarLengthArray>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -30,6 +31,7 @@ struct Field
     int relativeIndex;
     const QMetaObject *model = nullptr;   // of a nested object, or of a list's elements
     QMetaSequence sequence;               // of a list of models
+    ModelRegistry::ListAccess listAccess; // of a list of models, where it grows in place
     bool checked = false;                 // optional, but refuses the object when present and unreadable
 };
 
@@ -145,6 +147,11 @@ const Plan &planFor(const QMetaObject &meta)
         Field field{property, key, key.toLatin1(), Kind::Other, allOptional || optional.contains(name),
                     property.relativePropertyIndex()};
         field.kind = kindOf(property, field.model, field.sequence);
+        if (field.kind == Kind::ModelList) {
+            field.listAccess = ModelRegistry::instance().listAccess(field.model);
+            if (field.listAccess.listType != property.metaType())
+                field.listAccess = {};
+        }
         field.checked = checked.contains(name);
         plan.fields.push_back(std::move(field));
     }
@@ -323,19 +330,23 @@ QJsonValue parsedValue(QByteArrayView span)
     return QJsonDocument::fromJson(wrapped).array().at(0);
 }
 
-enum class Read { Filled, Refused, Unsure };
+using Read = JsonModelMapper::Read;
 
 Read fillFrom(const QMetaObject &meta, void *gadget, JsonReader &reader);
 
-// A list of models from the reader, standing at an array.
+// A list of models from the reader, standing at an array. Where the list
+// grows in place each value is filled where it stays; otherwise one value is
+// filled, appended as a copy and reset each time round.
 Read readModelList(const Field &field, void *gadget, JsonReader &reader)
 {
     if (!reader.enterArray())
         return Read::Unsure;
     QVariant list(field.property.metaType());
     void *container = list.data();
-    // One element is filled, appended as a copy and reset each time round.
-    Scratch element(field.sequence.valueMetaType());
+    const auto append = field.listAccess.append;
+    std::optional<Scratch> element;
+    if (!append)
+        element.emplace(field.sequence.valueMetaType());
     bool fresh = true;
     bool refused = false;
     while (reader.nextElement()) {
@@ -350,16 +361,16 @@ Read readModelList(const Field &field, void *gadget, JsonReader &reader)
                 return Read::Unsure;
             continue;
         }
-        if (!fresh)
-            element.reset();
+        if (!append && !fresh)
+            element->reset();
         fresh = false;
-        const Read read = fillFrom(*field.model, element.get(), reader);
+        const Read read = fillFrom(*field.model, append ? append(container) : element->get(), reader);
         if (read == Read::Unsure)
             return Read::Unsure;
         if (read == Read::Refused)
             refused = true;
-        else
-            field.sequence.addValueAtEnd(container, element.get());
+        else if (!append)
+            field.sequence.addValueAtEnd(container, element->get());
     }
     if (reader.unsure())
         return Read::Unsure;
@@ -504,6 +515,14 @@ bool JsonModelMapper::fill(const QMetaObject &meta, void *gadget, const QJsonObj
             return false;
     }
     return true;
+}
+
+JsonModelMapper::Read JsonModelMapper::fill(const QMetaObject &meta, void *gadget, JsonReader &reader)
+{
+    const Read read = fillFrom(meta, gadget, reader);
+    if (read == Read::Unsure)
+        reader.giveUp();
+    return read;
 }
 
 bool JsonModelMapper::fill(const QMetaObject &meta, void *gadget, QByteArrayView json)

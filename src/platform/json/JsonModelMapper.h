@@ -6,6 +6,8 @@
 #include <QMetaObject>
 #include <optional>
 
+class JsonReader;
+
 // Fills a Q_GADGET model's MEMBER properties from JSON keys of the same name.
 // A model describes its mapping with class infos:
 //   Q_CLASSINFO("optional", "a,b")   these properties may be absent ("*": all)
@@ -21,6 +23,12 @@ public:
     // The same from the bytes of a JSON object, without building a document:
     // the same model, or the same refusal (bytes that are no object refuse).
     static bool fill(const QMetaObject &meta, void *gadget, QByteArrayView json);
+
+    enum class Read { Filled, Refused, Unsure };
+    // The same from a reader standing at an object inside a larger value, read
+    // to the object's end. Unsure leaves the reader given up: the bytes are
+    // the document parser's to decide, and the model is to be thrown away.
+    static Read fill(const QMetaObject &meta, void *gadget, JsonReader &reader);
 
     template <class T>
     static std::optional<T> fromJson(const QJsonValue &json)

@@ -1,6 +1,7 @@
 #include "platform/json/ModelRegistry.h"
 
 #include "platform/json/JsonModelMapper.h"
+#include "platform/json/JsonReader.h"
 
 #include <QJsonObject>
 
@@ -37,6 +38,21 @@ QVariant ModelRegistry::createFromBytes(const QString &className, QByteArrayView
     if (!out.isValid() || !JsonModelMapper::fill(*model, out.data(), data))
         return {};
     return out;
+}
+
+bool ModelRegistry::createFrom(const QString &className, JsonReader &reader, QVariant &out) const
+{
+    out = QVariant();
+    const QMetaObject *model = m_byName.value(className);
+    if (!model || reader.peek() != JsonReader::Token::Object)
+        return reader.skipValue();
+    QVariant read(model->metaType());
+    if (!read.isValid())
+        return reader.skipValue();
+    const JsonModelMapper::Read outcome = JsonModelMapper::fill(*model, read.data(), reader);
+    if (outcome == JsonModelMapper::Read::Filled)
+        out = std::move(read);
+    return outcome != JsonModelMapper::Read::Unsure;
 }
 
 QStringList ModelRegistry::names() const

@@ -12,19 +12,19 @@
 void RegistrationModels::registerAll()
 {
     ModelRegistry &registry = ModelRegistry::instance();
-    registry.add(SearchResult::staticMetaObject);
-    registry.add(DoctorWithHospital::staticMetaObject);
-    registry.add(Search::staticMetaObject);
-    registry.add(Attribute::staticMetaObject);
-    registry.add(Order::staticMetaObject);
-    registry.add(SchJsonModel::staticMetaObject);
-    registry.add(SingleSch::staticMetaObject);
-    registry.add(RegistrationModel::staticMetaObject);
-    registry.add(SingleRegistration::staticMetaObject);
-    registry.add(LineNumberModel::staticMetaObject);
-    registry.add(SingleLineNumber::staticMetaObject);
-    registry.add(DocInfoModel::staticMetaObject);
-    registry.add(DoctorModel::staticMetaObject);
-    registry.add(ConsulationRegistModel::staticMetaObject);
-    registry.add(SingleRegist::staticMetaObject);
+    registry.add<SearchResult>();
+    registry.add<DoctorWithHospital>();
+    registry.add<Search>();
+    registry.add<Attribute>();
+    registry.add<Order>();
+    registry.add<SchJsonModel>();
+    registry.add<SingleSch>();
+    registry.add<RegistrationModel>();
+    registry.add<SingleRegistration>();
+    registry.add<LineNumberModel>();
+    registry.add<SingleLineNumber>();
+    registry.add<DocInfoModel>();
+    registry.add<DoctorModel>();
+    registry.add<ConsulationRegistModel>();
+    registry.add<SingleRegist>();
 }

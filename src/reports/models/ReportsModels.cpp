@@ -7,8 +7,8 @@
 void ReportsModels::registerAll()
 {
     ModelRegistry &registry = ModelRegistry::instance();
-    registry.add(CheckReportModel::staticMetaObject);
-    registry.add(TestReportModel::staticMetaObject);
-    registry.add(Report::staticMetaObject);
-    registry.add(ReportIndex::staticMetaObject);
+    registry.add<CheckReportModel>();
+    registry.add<TestReportModel>();
+    registry.add<Report>();
+    registry.add<ReportIndex>();
 }
