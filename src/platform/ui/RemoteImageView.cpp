@@ -4,12 +4,14 @@
 
 #include "platform/foundation/AppDirectories.h"
 
+#include <QBuffer>
 #include <QCache>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -22,6 +24,21 @@ namespace {
 constexpr int kMemoryCacheBytes = 32 * 1024 * 1024;
 constexpr int kMaxDownloadBytes = 16 * 1024 * 1024;
 
+// A picture as it arrived, with its full size.
+struct Encoded
+{
+    QByteArray bytes;
+    QSize size;
+};
+
+// Pictures as they arrived: small, and decoded by each view at its own size.
+QCache<QString, Encoded> &encodedCache()
+{
+    static QCache<QString, Encoded> cache(kMemoryCacheBytes);
+    return cache;
+}
+
+// Decoded pictures for cells painted without a view of their own.
 QCache<QString, QImage> &memoryCache()
 {
     static QCache<QString, QImage> cache(kMemoryCacheBytes);
@@ -47,9 +64,47 @@ bool isFetchable(const QUrl &url)
     return WebAddress::isWebAddress(url);
 }
 
+// The picture in the bytes, at its full size or scaled to the given one.
+QImage decoded(const QByteArray &bytes, const QSize &scaled = QSize())
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    if (scaled.isValid())
+        reader.setScaledSize(scaled);
+    return reader.read();
+}
+
 void remember(const QString &address, const QImage &image)
 {
     memoryCache().insert(address, new QImage(image), int(std::min<qsizetype>(image.sizeInBytes(), kMemoryCacheBytes)));
+}
+
+void rememberEncoded(const QString &address, const QByteArray &bytes, const QSize &size)
+{
+    encodedCache().insert(address, new Encoded{bytes, size}, int(std::min<qsizetype>(bytes.size(), kMemoryCacheBytes)));
+}
+
+// The picture of an address from memory or disk; empty bytes when there is none.
+Encoded storedPicture(const QString &address, QImage *image = nullptr)
+{
+    if (const Encoded *cached = encodedCache().object(address)) {
+        if (image)
+            *image = decoded(cached->bytes);
+        return *cached;
+    }
+    QFile file(RemoteImageView::cacheFilePath(address));
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxDownloadBytes)
+        return {};
+    const QByteArray bytes = file.readAll();
+    const QImage picture = decoded(bytes);
+    if (picture.isNull())
+        return {};
+    rememberEncoded(address, bytes, picture.size());
+    if (image)
+        *image = picture;
+    return {bytes, picture.size()};
 }
 
 // The addresses being fetched for painted cells, each once.
@@ -69,10 +124,10 @@ QPixmap RemoteImageView::cachedPixmap(const QString &address, QObject *context, 
         return QPixmap();
     if (const QImage *cached = memoryCache().object(trimmed))
         return QPixmap::fromImage(*cached);
-    QImage fromDisk;
-    if (fromDisk.load(cacheFilePath(trimmed))) {
-        remember(trimmed, fromDisk);
-        return QPixmap::fromImage(fromDisk);
+    QImage stored;
+    if (!storedPicture(trimmed, &stored).bytes.isEmpty() && !stored.isNull()) {
+        remember(trimmed, stored);
+        return QPixmap::fromImage(stored);
     }
     if (cellFetches().contains(trimmed))
         return QPixmap();
@@ -108,6 +163,7 @@ QString RemoteImageView::cacheFilePath(const QString &address)
 void RemoteImageView::clearMemoryCache()
 {
     memoryCache().clear();
+    encodedCache().clear();
 }
 
 void RemoteImageView::setNetworkAccessManager(QNetworkAccessManager *manager)
@@ -121,11 +177,18 @@ void RemoteImageView::setContentMode(ContentMode mode)
     update();
 }
 
+QPixmap RemoteImageView::image() const
+{
+    return m_loaded ? QPixmap::fromImage(decoded(m_bytes)) : m_image;
+}
+
 void RemoteImageView::setImage(const QPixmap &image)
 {
     cancel();
     m_address.clear();
     m_loaded = false;
+    m_bytes.clear();
+    m_painted = QPixmap();
     m_image = image;
     update();
 }
@@ -135,20 +198,17 @@ void RemoteImageView::setImageWithURL(const QString &address, const QPixmap &pla
     cancel();
     m_address = address.trimmed();
     m_loaded = false;
+    m_bytes.clear();
+    m_painted = QPixmap();
     m_image = placeholder;
     update();
 
     const QUrl url(m_address);
     if (!isFetchable(url))
         return;
-    if (const QImage *cached = memoryCache().object(m_address)) {
-        show(*cached);
-        return;
-    }
-    QImage fromDisk;
-    if (fromDisk.load(cacheFilePath(m_address))) {
-        remember(m_address, fromDisk);
-        show(fromDisk);
+    const Encoded stored = storedPicture(m_address);
+    if (!stored.bytes.isEmpty()) {
+        show(stored.bytes, stored.size);
         return;
     }
 
@@ -177,7 +237,7 @@ void RemoteImageView::finished(QNetworkReply *reply, const QString &address)
             emit imageFailed(address);
         return;
     }
-    remember(address, image);
+    rememberEncoded(address, bytes, image.size());
     const QString path = cacheFilePath(address);
     AppDirectories::makePath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
@@ -188,12 +248,15 @@ void RemoteImageView::finished(QNetworkReply *reply, const QString &address)
         file.commit();
     }
     if (address == m_address)
-        show(image);
+        show(bytes, image.size());
 }
 
-void RemoteImageView::show(const QImage &image)
+void RemoteImageView::show(const QByteArray &bytes, QSize size)
 {
-    m_image = QPixmap::fromImage(image);
+    m_bytes = bytes;
+    m_pictureSize = size;
+    m_painted = QPixmap();
+    m_image = QPixmap();
     m_loaded = true;
     update();
     emit imageLoaded(m_address);
@@ -212,20 +275,32 @@ void RemoteImageView::cancel()
 
 void RemoteImageView::paintEvent(QPaintEvent *)
 {
-    if (m_image.isNull())
+    const QSize size = m_loaded ? m_pictureSize : m_image.size();
+    if (size.isEmpty())
+        return;
+    const QRect area = rect();
+    QRect target = area;
+    if (m_mode != ContentMode::ScaleToFill) {
+        target.setSize(size.scaled(area.size(), m_mode == ContentMode::AspectFit ? Qt::KeepAspectRatio
+                                                                                 : Qt::KeepAspectRatioByExpanding));
+        target.moveCenter(area.center());
+    }
+    if (target.isEmpty())
+        return;
+    if (m_loaded) {
+        // Decoded at the painted size: a large picture in a small view costs only what shows.
+        const qreal ratio = devicePixelRatioF();
+        const QSize pixels = (QSizeF(target.size()) * ratio).toSize();
+        if (m_painted.size() != pixels) {
+            m_painted = QPixmap::fromImage(decoded(m_bytes, pixels));
+            m_painted.setDevicePixelRatio(ratio);
+        }
+    }
+    const QPixmap &picture = m_loaded ? m_painted : m_image;
+    if (picture.isNull())
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRect area = rect();
-    if (m_mode == ContentMode::ScaleToFill) {
-        painter.drawPixmap(area, m_image);
-        return;
-    }
-    const QSize scaled = m_image.size().scaled(area.size(), m_mode == ContentMode::AspectFit
-                                                                  ? Qt::KeepAspectRatio
-                                                                  : Qt::KeepAspectRatioByExpanding);
-    QRect target(QPoint(0, 0), scaled);
-    target.moveCenter(area.center());
     painter.setClipRect(area);
-    painter.drawPixmap(target, m_image);
+    painter.drawPixmap(target, picture);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QPixmap>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QUrl>
 #include <QWidget>
@@ -11,9 +13,10 @@ class QNetworkAccessManager;
 #include <QNetworkReply>
 
 // A picture loaded from a web address, shown over a placeholder until it
-// arrives. Loaded pictures are kept in memory and on disk (under the app's
-// caches folder), so a picture is fetched once. Only http and https
-// addresses are fetched; anything else keeps the placeholder.
+// arrives. Loaded pictures are kept in memory as they arrived and on disk
+// (under the app's caches folder), so a picture is fetched once; a view keeps
+// it decoded only at the size it paints. Only http and https addresses are
+// fetched; anything else keeps the placeholder.
 class RemoteImageView : public QWidget
 {
     Q_OBJECT
@@ -28,7 +31,13 @@ public:
     void setImage(const QPixmap &image);
 
     QString imageAddress() const { return m_address; }
-    QPixmap image() const { return m_image; }
+    // The placeholder, or the loaded picture at its full size (decoded anew).
+    QPixmap image() const;
+    // The loaded picture's full size; invalid before it arrives.
+    QSize imageSize() const { return m_loaded ? m_pictureSize : QSize(); }
+    // The size in pixels of what the view keeps for painting: the picture at
+    // the size last painted, or the placeholder.
+    QSize keptPixelSize() const { return m_loaded ? m_painted.size() : m_image.size(); }
     // True once the picture of the address is shown (not the placeholder).
     bool hasLoadedImage() const { return m_loaded; }
 
@@ -58,10 +67,13 @@ protected:
 private:
     void cancel();
     void finished(QNetworkReply *reply, const QString &address);
-    void show(const QImage &image);
+    void show(const QByteArray &bytes, QSize size);
 
     QString m_address;
-    QPixmap m_image;
+    QPixmap m_image;          // the placeholder or a picture set directly
+    QByteArray m_bytes;       // the loaded picture as it arrived
+    QSize m_pictureSize;      // and its full size
+    QPixmap m_painted;        // the loaded picture decoded at the painted size
     bool m_loaded = false;
     ContentMode m_mode = ContentMode::ScaleToFill;
     QPointer<QNetworkReply> m_reply;

@@ -147,3 +147,49 @@ TEST_F(RemoteImageViewTest, ALaterAddressWinsOverAnEarlierOne)
     EXPECT_EQ(loaded.first().first().toString(), server.address("/b.png"));
     EXPECT_EQ(view.imageAddress(), server.address("/b.png"));
 }
+
+// A large picture in a small view: it shows whole at the view's size in each
+// mode, while the view keeps it decoded only at that size; the full picture
+// is still there for those who ask for it.
+TEST_F(RemoteImageViewTest, ALargePictureIsKeptAtThePaintedSize)
+{
+    QImage large(400, 300, QImage::Format_ARGB32);
+    large.fill(Qt::red);
+    for (int y = 0; y < 300; ++y)
+        for (int x = 200; x < 400; ++x)
+            large.setPixelColor(x, y, Qt::blue);
+    QBuffer buffer(&server.body);
+    buffer.open(QIODevice::WriteOnly);
+    large.save(&buffer, "PNG");
+
+    struct Case
+    {
+        RemoteImageView::ContentMode mode;
+        QSize view;
+        QSize painted;
+        QPoint red, blue, empty;
+    };
+    const Case cases[] = {
+        {RemoteImageView::ContentMode::ScaleToFill, {40, 60}, {40, 60}, {5, 30}, {35, 30}, {-1, -1}},
+        {RemoteImageView::ContentMode::AspectFit, {40, 60}, {40, 30}, {5, 30}, {35, 30}, {20, 5}},
+        {RemoteImageView::ContentMode::AspectFill, {40, 60}, {80, 60}, {5, 30}, {35, 30}, {-1, -1}},
+    };
+    for (const Case &c : cases) {
+        RemoteImageView view;
+        view.setContentMode(c.mode);
+        view.resize(c.view);
+        QSignalSpy loaded(&view, &RemoteImageView::imageLoaded);
+        view.setImageWithURL(server.address("/large.png"), placeholder());
+        if (!view.hasLoadedImage())
+            ASSERT_TRUE(loaded.wait(3000));
+        const QImage shown = view.grab().toImage();
+        EXPECT_EQ(view.keptPixelSize(), c.painted) << int(c.mode);
+        EXPECT_EQ(shown.pixelColor(c.red), QColor(Qt::red)) << int(c.mode);
+        EXPECT_EQ(shown.pixelColor(c.blue), QColor(Qt::blue)) << int(c.mode);
+        if (c.empty.x() >= 0)
+            EXPECT_NE(shown.pixelColor(c.empty), QColor(Qt::red)) << int(c.mode);
+        EXPECT_EQ(view.imageSize(), QSize(400, 300));
+        EXPECT_EQ(view.image().size(), QSize(400, 300));
+    }
+    EXPECT_EQ(server.requests, 1);
+}
