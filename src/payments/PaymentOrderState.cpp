@@ -1,5 +1,6 @@
 #include "payments/PaymentOrderState.h"
 
+#include "common/core/Session.h"
 #include "common/core/UserDefaultsUtils.h"
 #include "platform/json/IntegerValue.h"
 #include "registration/models/RegistrationRecordRules.h"
@@ -38,7 +39,7 @@ int PaymentOrderState::parameter(const char *code)
 
 QString PaymentOrderState::statusName() const
 {
-    return m_record ? RegistrationRecordRules::orderStatusName(*m_record) : QString();
+    return m_record ? RegistrationRecordRules::orderStatusName(*m_record, HospitalParameters(KQConfigure::parameters())) : QString();
 }
 
 QString PaymentOrderState::amountText(const QString &fee)
@@ -69,7 +70,7 @@ void PaymentOrderState::buildRows()
                             r ? RegistrationRecordRules::numNo(*r) : QString()});
 
     m_patientRows.clear();
-    m_patientRows.append({QStringLiteral("患者姓名"), r ? RegistrationRecordRules::name(*r) : QString()});
+    m_patientRows.append({QStringLiteral("患者姓名"), r ? RegistrationRecordRules::name(*r, Session::realName()) : QString()});
     const bool cardRow = r ? !r->medicalCardType.isEmpty() : parameter("HOS_MUST_CARD") != 2;
     if (cardRow)
         m_patientRows.append({QStringLiteral("卡号"),

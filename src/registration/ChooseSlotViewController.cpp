@@ -2,6 +2,8 @@
 
 #include "common/AttributeText.h"
 #include "common/RequestScope.h"
+#include "common/core/ChosenHospital.h"
+#include "platform/foundation/DeviceIdentifier.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/Theme.h"
@@ -34,7 +36,7 @@ void ChooseSlotViewController::viewDidLoad()
     m_headline = new PlainLabel(m_head);
     m_headline->setObjectName(m_headlineName);
     int doctorStart = 0;
-    const QString header = SlotList::header(m_sch, &doctorStart);
+    const QString header = SlotList::header(m_sch, ChosenHospital::deptName(), &doctorStart);
     AttributeText::setAttributedTextWithText(
         m_headline, header, {0, doctorStart - 3, doctorStart},
         {Theme::emphasisTextColor(), Theme::themeColor(), Theme::emphasisTextColor()}, Theme::systemFont(m_headlinePoints));
@@ -44,7 +46,7 @@ void ChooseSlotViewController::viewDidLoad()
 
 void ChooseSlotViewController::askSlots(std::function<void(const QJsonArray &)> shown)
 {
-    api().call<QJsonObject>(QStringLiteral("100708"), SlotList::requestArgs(m_sch), RequestScope::Errors::Silent)
+    api().call<QJsonObject>(QStringLiteral("100708"), SlotList::requestArgs(m_sch, ChosenHospital::hosId(), DeviceIdentifier::withoutHyphens()), RequestScope::Errors::Silent)
         .busy()
         .success([shown = std::move(shown)](const QJsonObject &answer) {
             shown(answer.value(QStringLiteral("dataList")).toArray());

@@ -1,9 +1,9 @@
 #include "registration/DoctorFavouriteButton.h"
 
 #include "accounts/NewLoginViewController.h"
-#include "accounts/SignOut.h"
 #include "common/BaseViewController.h"
 #include "common/RequestScope.h"
+#include "common/core/Session.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/SvgImage.h"
@@ -56,7 +56,7 @@ void DoctorFavouriteButton::takeIsCollect(const QString &isCollect)
 
 void DoctorFavouriteButton::addDoctor()
 {
-    if (!SignOut::isSignedIn()) {
+    if (!Session::isSignedIn()) {
         NewLoginViewController::presentLogin(m_screen, nullptr);
         return;
     }
@@ -67,19 +67,19 @@ void DoctorFavouriteButton::addDoctor()
         return;
     }
     m_screen->api()
-        .call<QJsonValue>(QStringLiteral("100601"), DoctorInfoRules::addArgs(docId), RequestScope::Errors::Silent)
+        .call<QJsonValue>(QStringLiteral("100601"), DoctorInfoRules::addArgs(Session::psnId(), docId), RequestScope::Errors::Silent)
         .busy()
         .success([this] { setAction(Action::Remove); });
 }
 
 void DoctorFavouriteButton::removeDoctor()
 {
-    if (!SignOut::isSignedIn()) {
+    if (!Session::isSignedIn()) {
         NewLoginViewController::presentLogin(m_screen, nullptr);
         return;
     }
     m_screen->api()
-        .call<QJsonValue>(QStringLiteral("100604"), DoctorInfoRules::removeArgs(m_docId()), RequestScope::Errors::Silent)
+        .call<QJsonValue>(QStringLiteral("100604"), DoctorInfoRules::removeArgs(Session::psnId(), m_docId()), RequestScope::Errors::Silent)
         .busy()
         .success([this] { setAction(Action::Add); });
 }

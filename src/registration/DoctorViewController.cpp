@@ -1,9 +1,11 @@
 #include "registration/DoctorViewController.h"
 
 #include "accounts/NewLoginViewController.h"
-#include "accounts/SignOut.h"
 #include "common/RequestScope.h"
+#include "common/core/ChosenHospital.h"
+#include "common/core/Session.h"
 #include "common/core/UserDefaultsUtils.h"
+#include "platform/foundation/AppConfig.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/RemoteImageView.h"
@@ -19,6 +21,7 @@
 #include "registration/models/DocInfoModel.h"
 #include "registration/models/DoctorInfoRules.h"
 #include "registration/models/ScheduleRules.h"
+#include "service/KQConfigure.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -153,7 +156,9 @@ void DoctorViewController::viewDidLoad()
     m_detailWebView->hide();
     layout->addWidget(m_detailWebView, 1);
     // The introduction page loads once, and only from a web address.
-    const QUrl intro = DoctorInfoRules::introAddress(docId());
+    const QUrl intro = DoctorInfoRules::introAddress(HospitalParameters(KQConfigure::parameters()),
+                                                       AppConfig::instance().string(QStringLiteral("systemCode")), docId(),
+                                                       ChosenHospital::hosId());
     if (!intro.isEmpty())
         m_detailWebView->loadRequest(intro);
 }
@@ -183,7 +188,8 @@ void DoctorViewController::buildHeader(QWidget *header)
     row->addLayout(texts, 1);
 
     m_collectBtn = new DoctorFavouriteButton(this, [this] { return docId(); }, header);
-    m_collectHidden = DoctorInfoRules::favouritesOff() || ScheduleRules::isOrdinaryClinicName(m_docName);
+    m_collectHidden = DoctorInfoRules::favouritesOff(HospitalParameters(KQConfigure::parameters()))
+                      || ScheduleRules::isOrdinaryClinicName(m_docName);
     m_collectBtn->setVisible(!m_collectHidden);
     row->addWidget(m_collectBtn, 0, Qt::AlignTop);
 }
@@ -233,7 +239,7 @@ void DoctorViewController::Refresh()
                 showSchedules(false);
                 return;
             }
-            const QString dept = ScheduleRules::deptName(schedules.first());
+            const QString dept = ScheduleRules::deptName(schedules.first(), ChosenHospital::deptName());
             if (!dept.isEmpty())
                 UserDefaultsUtils::saveValue(dept, QStringLiteral("selectDeptName"));
             const QString strip = UserDefaultsUtils::stringWithKey(QStringLiteral("selectDeptName"));
@@ -251,7 +257,9 @@ void DoctorViewController::showSchedules(bool any)
 
 void DoctorViewController::loadDoctorInfo()
 {
-    api().call<DocInfoModel>(QStringLiteral("100507"), DoctorInfoRules::infoArgs(docId()), RequestScope::Errors::Silent)
+    api().call<DocInfoModel>(QStringLiteral("100507"),
+                             DoctorInfoRules::infoArgs(ChosenHospital::hosId(), docId(), Session::psnId()),
+                             RequestScope::Errors::Silent)
         .busy()
         .success([this](const DocInfoModel &doctor) {
             if (DoctorInfoRules::isExpert(doctor.isExperts)) {
@@ -300,7 +308,8 @@ void DoctorViewController::schTableViewCellBtnClickWithIndexPath(int row)
         return;
     const SingleSch sch = m_schModel->dataList.at(row);
     ViewController *next = nullptr;
-    switch (ScheduleRules::afterScheduleTap(m_ghRegType, SignOut::isSignedIn())) {
+    switch (ScheduleRules::afterScheduleTap(HospitalParameters(KQConfigure::parameters()), m_ghRegType,
+                                            Session::isSignedIn())) {
     case ScheduleRules::Next::SignIn:
         NewLoginViewController::presentLogin(this, nullptr);
         return;

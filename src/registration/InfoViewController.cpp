@@ -2,9 +2,12 @@
 
 #include "accounts/ChooseCardViewController.h"
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/ChosenHospital.h"
+#include "common/core/Session.h"
 #include "platform/clients/StatisticsClient.h"
+#include "platform/foundation/AppConfig.h"
 #include "platform/foundation/BundleInfo.h"
+#include "platform/foundation/DeviceIdentifier.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/BarButtonItem.h"
@@ -34,6 +37,22 @@
 namespace {
 
 const QString kInfoPageName = QStringLiteral("立即挂号界面(page)");
+
+// Read afresh at each use: the hospital and the person may change while the screen waits.
+RegistrationSubmission::Context bookingContext()
+{
+    RegistrationSubmission::Context context;
+    context.parameters = HospitalParameters(KQConfigure::parameters());
+    context.hosId = ChosenHospital::hosId();
+    context.hosName = ChosenHospital::hosName();
+    context.deptName = ChosenHospital::deptName();
+    context.psnId = Session::psnId();
+    context.realName = Session::realName();
+    context.sysCode = AppConfig::instance().string(QStringLiteral("systemCode"));
+    context.appImei = DeviceIdentifier::withoutHyphens();
+    context.appMode = IntegerValue::of(AppConfig::instance().value(QStringLiteral("appMode")));
+    return context;
+}
 
 QWidget *titledStrip(const QString &title, QWidget *parent)
 {
@@ -96,9 +115,9 @@ QList<InfoViewController::Row> InfoViewController::personRows() const
 void InfoViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
-    m_hosMustCard = RegistrationSubmission::hosMustCard();
+    m_hosMustCard = RegistrationSubmission::hosMustCard(bookingContext());
     m_chooseCardThenRegistrateNow = false;
-    setTitle(RegistrationSubmission::screenTitle(m_ghRegType));
+    setTitle(RegistrationSubmission::screenTitle(bookingContext(), m_ghRegType));
     BarButtonItem *home = BarButtonItem::withImage(QStringLiteral(":/images/AppointmentSuccessBackToHome.svg"));
     home->setObjectName(QStringLiteral("popToRoot"));
     connect(home, &BarButtonItem::triggered, this, &InfoViewController::popToRoot);
@@ -208,7 +227,7 @@ void InfoViewController::viewDidLoad()
     failureLayout->addWidget(m_priceRetry);
     m_priceFailure->hide();
     barLayout->addWidget(m_priceFailure);
-    m_btn = new QPushButton(RegistrationSubmission::submitTitle(m_ghRegType), viewContainBtn);
+    m_btn = new QPushButton(RegistrationSubmission::submitTitle(bookingContext(), m_ghRegType), viewContainBtn);
     m_btn->setObjectName(QStringLiteral("btn"));
     m_btn->setMinimumHeight(42);
     m_btn->setFont(Theme::systemFont(17));
@@ -241,9 +260,9 @@ void InfoViewController::reloadRows()
 void InfoViewController::setContent()
 {
     m_bookingRows.clear();
-    if (RegistrationSubmission::showsHospitalRow())
-        m_bookingRows.append({QStringLiteral("预约医院"), UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosName"))});
-    m_bookingRows.append({QStringLiteral("预约科室"), ScheduleRules::deptName(m_sch)});
+    if (RegistrationSubmission::showsHospitalRow(bookingContext()))
+        m_bookingRows.append({QStringLiteral("预约医院"), ChosenHospital::hosName()});
+    m_bookingRows.append({QStringLiteral("预约科室"), ScheduleRules::deptName(m_sch, ChosenHospital::deptName())});
     m_bookingRows.append({QStringLiteral("预约医生"), ScheduleRules::docName(m_sch)});
     m_bookingRows.append({QStringLiteral("门诊时间"), RegistrationSubmission::visitTimeLine(m_sch, m_numberDic)});
     m_bookingRows.append({QStringLiteral("门诊类型"), ScheduleRules::categorName(m_sch)});
@@ -260,9 +279,9 @@ void InfoViewController::setContent()
 void InfoViewController::loadNotes()
 {
     api().call<QJsonObject>(QStringLiteral("10040401"),
-                            {{QStringLiteral("hosId"), UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId"))},
+                            {{QStringLiteral("hosId"), ChosenHospital::hosId()},
                              {QStringLiteral("typeFlag"), QStringLiteral("4")},
-                             {QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))}},
+                             {QStringLiteral("psnId"), Session::psnId()}},
                             RequestScope::Errors::Silent)
         .success([this](const QJsonObject &answer) {
             const QJsonValue content = answer.value(QStringLiteral("content"));
@@ -292,7 +311,7 @@ void InfoViewController::viewDidDisappear(bool animated)
 void InfoViewController::loadUserInfo()
 {
     api().call<QJsonObject>(QStringLiteral("100203"),
-                            {{QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))}},
+                            {{QStringLiteral("psnId"), Session::psnId()}},
                             RequestScope::Errors::Silent)
         .busy()
         .success([this](const QJsonObject &answer) {
@@ -309,18 +328,18 @@ void InfoViewController::loadUserInfo()
 
 void InfoViewController::getRegistration()
 {
-    m_timeSharingType = RegistrationSubmission::timeSharingType(m_timeSharingType);
+    m_timeSharingType = RegistrationSubmission::timeSharingType(bookingContext(), m_timeSharingType);
     const bool showsNumber = m_timeSharingType == 2 && m_numberDic
                              && IntegerValue::of(QStringView(KQConfigure::configure(QStringLiteral("IF_SHOW_GH_NUMBER")))) == 0;
     if (showsNumber)
         m_labelNumber->setText(m_numberDic->value(QStringLiteral("numId")).toVariant().toString());
     m_labelNumber->setVisible(showsNumber);
     const QString previousFee = m_argsDic.value(QStringLiteral("fee")).toString();
-    RegistrationSubmission::writeArgs(m_argsDic, m_sch, m_ghRegType, m_person, m_timeSharingType, m_numberDic,
-                                      previousFee);
+    RegistrationSubmission::writeArgs(bookingContext(), m_argsDic, m_sch, m_ghRegType, m_person, m_timeSharingType,
+                                      m_numberDic, previousFee);
     if (previousFee.isNull())
         m_argsDic.remove(QStringLiteral("fee"));   // written once a price is known
-    if (RegistrationSubmission::asksRealCost(m_ghRegType)) {
+    if (RegistrationSubmission::asksRealCost(bookingContext(), m_ghRegType)) {
         askRealCost();
         return;
     }
@@ -331,7 +350,7 @@ void InfoViewController::getRegistration()
 void InfoViewController::askRealCost()
 {
     m_priceFailure->hide();
-    api().call<QJsonObject>(QStringLiteral("100727"), RegistrationSubmission::realCostArgs(m_sch),
+    api().call<QJsonObject>(QStringLiteral("100727"), RegistrationSubmission::realCostArgs(bookingContext(), m_sch),
                             RequestScope::Errors::Silent)
         .busy()
         .success([this](const QJsonObject &answer) {
@@ -421,10 +440,10 @@ void InfoViewController::alertView(AlertView *alertView, int buttonIndex)
             registrateNow();
         break;
     case UnpaidOrderTag:
-        if (RegistrationSubmission::opensUnpaidOrder()) {
-            openOrder(RegistrationSubmission::unpaidOrderProperties(m_unPayOrderId));
+        if (RegistrationSubmission::opensUnpaidOrder(bookingContext())) {
+            openOrder(RegistrationSubmission::unpaidOrderProperties(bookingContext(), m_unPayOrderId));
         } else {
-            ViewController *records = ScreenRegistry::shared().create(RegistrationSubmission::recordsScreen());
+            ViewController *records = ScreenRegistry::shared().create(RegistrationSubmission::recordsScreen(bookingContext()));
             NavigationController *nav = navigationController();
             if (records && nav) {
                 nav->pushViewController(records, true);
@@ -450,7 +469,7 @@ void InfoViewController::registrateNow()
                 showAlert(data.value(QStringLiteral("messageOut")).toString(), UnpaidOrderTag, QStringLiteral("确定"));
                 return;
             }
-            openOrder(RegistrationSubmission::orderDetailProperties(data));
+            openOrder(RegistrationSubmission::orderDetailProperties(bookingContext(), data));
         });
 }
 
@@ -463,7 +482,7 @@ void InfoViewController::openOrder(const QVariantMap &properties)
         showToast(QStringLiteral("暂无数据"));
         return;
     }
-    order->setTitle(RegistrationSubmission::orderTitle(m_ghRegType));
+    order->setTitle(RegistrationSubmission::orderTitle(bookingContext(), m_ghRegType));
     nav->pushViewController(order, true);
 }
 

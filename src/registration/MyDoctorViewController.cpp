@@ -1,6 +1,7 @@
 #include "registration/MyDoctorViewController.h"
 
 #include "common/RequestScope.h"
+#include "common/core/Session.h"
 #include "common/core/UserDefaultsUtils.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
@@ -52,7 +53,7 @@ void MyDoctorViewController::viewDidLoad()
 void MyDoctorViewController::viewWillAppear(bool animated)
 {
     BaseViewController::viewWillAppear(animated);
-    api().call<QJsonObject>(QStringLiteral("100602"), DoctorInfoRules::listArgs(), RequestScope::Errors::Silent)
+    api().call<QJsonObject>(QStringLiteral("100602"), DoctorInfoRules::listArgs(Session::psnId()), RequestScope::Errors::Silent)
         .busy()
         .success([this](const QJsonObject &answer) {
             QList<QJsonObject> entries;

@@ -1,7 +1,10 @@
 #include "registration/ProfessionalDoctorInfoViewController.h"
 
 #include "common/RequestScope.h"
+#include "common/core/ChosenHospital.h"
+#include "common/core/Session.h"
 #include "common/core/UserDefaultsUtils.h"
+#include "platform/foundation/AppConfig.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/RemoteImageView.h"
 #include "platform/ui/SvgImage.h"
@@ -10,6 +13,7 @@
 #include "registration/DoctorHeader.h"
 #include "registration/RegistrationNoteViewController.h"
 #include "registration/models/DoctorInfoRules.h"
+#include "service/KQConfigure.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
@@ -71,7 +75,7 @@ void ProfessionalDoctorInfoViewController::viewDidLoad()
     row->addLayout(texts, 1);
 
     m_collectBtn = new DoctorFavouriteButton(this, [this] { return docId(); }, header);
-    m_collectBtn->setVisible(!DoctorInfoRules::favouritesOff());
+    m_collectBtn->setVisible(!DoctorInfoRules::favouritesOff(HospitalParameters(KQConfigure::parameters())));
     row->addWidget(m_collectBtn, 0, Qt::AlignTop);
     layout->addWidget(header);
 
@@ -81,7 +85,9 @@ void ProfessionalDoctorInfoViewController::viewDidLoad()
     Theme::fill(m_introduceWebView, Theme::cellColor());
     layout->addWidget(m_introduceWebView, 1);
     // The page loads once, and only from a web address.
-    const QUrl intro = DoctorInfoRules::introAddress(docId());
+    const QUrl intro = DoctorInfoRules::introAddress(HospitalParameters(KQConfigure::parameters()),
+                                                       AppConfig::instance().string(QStringLiteral("systemCode")), docId(),
+                                                       ChosenHospital::hosId());
     if (!intro.isEmpty())
         m_introduceWebView->loadRequest(intro);
 
@@ -121,7 +127,9 @@ void ProfessionalDoctorInfoViewController::viewWillAppear(bool animated)
 
 void ProfessionalDoctorInfoViewController::refresh()
 {
-    api().call<DocInfoModel>(QStringLiteral("100507"), DoctorInfoRules::infoArgs(docId()), RequestScope::Errors::Silent)
+    api().call<DocInfoModel>(QStringLiteral("100507"),
+                             DoctorInfoRules::infoArgs(ChosenHospital::hosId(), docId(), Session::psnId()),
+                             RequestScope::Errors::Silent)
         .success([this](const DocInfoModel &answer) {
             m_labelHosName->setText(answer.hosName);
             if (DoctorInfoRules::isExpert(answer.isExperts))

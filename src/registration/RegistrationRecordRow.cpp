@@ -15,7 +15,7 @@ int recordParameter(const QString &code, const QJsonValue &hosId)
 RegistrationRecordRow RegistrationRecordRow::from(const SingleRegistration &record, const QJsonValue &paramsHosId)
 {
     RegistrationRecordRow row;
-    row.stamp = RegistrationRecordRules::statusStamp(record, paramsHosId);
+    row.stamp = RegistrationRecordRules::statusStamp(record, HospitalParameters(KQConfigure::parameters(paramsHosId)));
     if (recordParameter(QStringLiteral("IF_SATISFACTORIFY_ASSESS_OPEN"), paramsHosId) != 0) {
         row.ifEvaluate = QStringLiteral("1");
         row.ifAlreadyEvaluate = QStringLiteral("1");
@@ -26,7 +26,7 @@ RegistrationRecordRow RegistrationRecordRow::from(const SingleRegistration &reco
     row.deptName = record.deptName;
     row.hosName = record.hosName;
     row.docName = record.docName;
-    row.time = RegistrationRecordRules::appointmentTime(record);
+    row.time = RegistrationRecordRules::appointmentTime(record, HospitalParameters(KQConfigure::parameters()));
     if (recordParameter(QStringLiteral("HOS_GH_TIME_SHARING_TYPE"), paramsHosId) == 2
         && recordParameter(QStringLiteral("IF_SHOW_GH_NUMBER"), paramsHosId) != 1)
         row.number = RegistrationRecordRules::appointmentNumber(record);

@@ -1,17 +1,24 @@
 #include "service/KQConfigure.h"
 
+#include "common/core/ChosenHospital.h"
 #include "common/core/UserDefaultsUtils.h"
 #include "platform/json/IntegerValue.h"
 
-#include <QJsonArray>
 #include <QJsonObject>
+#include <QSet>
 #include <cmath>
 
 namespace {
 
+const QString kTable = QStringLiteral("HosConfigure");
 const QString kHosId = QStringLiteral("hosId");
 const QString kParamCode = QStringLiteral("paramCode");
 const QString kParamValue = QStringLiteral("paramValue");
+
+QJsonArray storedRows()
+{
+    return UserDefaultsUtils::valueWithKey(kTable).toArray();
+}
 
 QString valueText(const QJsonObject &row)
 {
@@ -39,8 +46,7 @@ bool isDefaultRow(const QJsonObject &row)
 QString lookup(const QString &code, int hosId, bool onlyDefaultRows)
 {
     QString result = QStringLiteral("");
-    const QJsonArray rows = UserDefaultsUtils::valueWithKey(QStringLiteral("HosConfigure")).toArray();
-    for (const QJsonValue &entry : rows) {
+    for (const QJsonValue &entry : storedRows()) {
         const QJsonObject row = entry.toObject();
         if (row.value(kParamCode).toString() != code || !row.value(kParamCode).isString())
             continue;
@@ -52,16 +58,58 @@ QString lookup(const QString &code, int hosId, bool onlyDefaultRows)
     return result;
 }
 
+// lookup() for every code in one walk: a code's own row wins, else its last candidate.
+QHash<QString, QString> lookupAll(int hosId, bool onlyDefaultRows)
+{
+    QHash<QString, QString> texts;
+    QSet<QString> own;
+    for (const QJsonValue &entry : storedRows()) {
+        const QJsonObject row = entry.toObject();
+        if (!row.value(kParamCode).isString())
+            continue;
+        const QString code = row.value(kParamCode).toString();
+        if (own.contains(code))
+            continue;
+        if (IntegerValue::of(row.value(kHosId)) == hosId) {
+            texts.insert(code, valueText(row));
+            own.insert(code);
+        } else if (!onlyDefaultRows || isDefaultRow(row)) {
+            texts.insert(code, valueText(row));
+        } else if (!texts.contains(code)) {
+            texts.insert(code, QStringLiteral(""));
+        }
+    }
+    return texts;
+}
+
+int chosenHosId()
+{
+    return IntegerValue::of(QStringView(ChosenHospital::hosId()));
+}
+
 } // namespace
 
 QString KQConfigure::configure(const QString &code)
 {
-    const QJsonValue chosen = UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId"));
-    const bool hasChoice = !chosen.isUndefined() && !chosen.isNull();
-    return lookup(code, IntegerValue::of(chosen), hasChoice);
+    return lookup(code, chosenHosId(), ChosenHospital::isChosen());
 }
 
 QString KQConfigure::configure(const QString &code, const QJsonValue &hosId)
 {
     return lookup(code, IntegerValue::of(hosId), true);
+}
+
+QHash<QString, QString> KQConfigure::parameters()
+{
+    return lookupAll(chosenHosId(), ChosenHospital::isChosen());
+}
+
+QHash<QString, QString> KQConfigure::parameters(const QJsonValue &hosId)
+{
+    return lookupAll(IntegerValue::of(hosId), true);
+}
+
+void KQConfigure::saveTable(const QJsonValue &rows)
+{
+    UserDefaultsUtils::saveValue(rows.isArray() ? rows : QJsonValue(QJsonArray()), kTable);
 }

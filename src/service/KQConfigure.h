@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QJsonArray>
 #include <QJsonValue>
 #include <QString>
 
@@ -11,4 +13,12 @@ class KQConfigure
 public:
     static QString configure(const QString &code);
     static QString configure(const QString &code, const QJsonValue &hosId);
+
+    // Every code of the table with what configure() answers for it: the
+    // value a rule takes instead of reading the table. Empty without a table.
+    static QHash<QString, QString> parameters();
+    static QHash<QString, QString> parameters(const QJsonValue &hosId);
+
+    // The table as the service sent it; anything but rows stores an empty table.
+    static void saveTable(const QJsonValue &rows);
 };

@@ -1,4 +1,3 @@
-#include "common/core/UserDefaultsUtils.h"
 #include "platform/ui/SvgImage.h"
 #include "registration/models/RegistrationRecordRules.h"
 #include "support/TestEnvironment.h"
@@ -19,7 +18,7 @@ TEST(StatusStampPicturesTest, EveryStampTheRulesNameIsDrawn)
             SingleRegistration record;
             record.orderStatus = QString::fromUtf8(code);
             record.registerType = QString::fromUtf8(type);
-            pictures.insert(RegistrationRecordRules::statusStamp(record, QJsonValue(QStringLiteral("1001"))).picture);
+            pictures.insert(RegistrationRecordRules::statusStamp(record, HospitalParameters()).picture);
         }
     }
     EXPECT_EQ(pictures.size(), 10);

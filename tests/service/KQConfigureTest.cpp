@@ -36,6 +36,11 @@ TEST_P(KQConfigureLookup, FallsBackAsTheRowsSay)
     const QString code = QStringLiteral("IF_COLLECT");
     const QString value = c.byHosId ? KQConfigure::configure(code, QString::fromLatin1(c.byHosId))
                                     : KQConfigure::configure(code);
+    // The value a rule takes holds the same answer for the code.
+    const QHash<QString, QString> parameters = c.byHosId ? KQConfigure::parameters(QString::fromLatin1(c.byHosId))
+                                                         : KQConfigure::parameters();
+    EXPECT_EQ(parameters.value(code, QStringLiteral("")), value);
+    EXPECT_EQ(parameters.value(code, QStringLiteral("")).isNull(), value.isNull());
     if (c.expected) {
         EXPECT_FALSE(value.isNull());
         EXPECT_EQ(value, QString::fromLatin1(c.expected));

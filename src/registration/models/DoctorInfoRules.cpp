@@ -1,16 +1,12 @@
 #include "registration/models/DoctorInfoRules.h"
 
-#include "common/core/UserDefaultsUtils.h"
-#include "platform/foundation/AppConfig.h"
 #include "platform/foundation/WebAddress.h"
 #include "platform/json/IntegerValue.h"
-#include "service/KQConfigure.h"
 
 namespace {
 
-QString doctorStored(const char *key)
+QString orEmpty(const QString &value)
 {
-    const QString value = UserDefaultsUtils::stringWithKey(QString::fromUtf8(key));
     return value.isNull() ? QStringLiteral("") : value;
 }
 
@@ -42,19 +38,20 @@ bool DoctorInfoRules::isExpert(const QString &isExperts)
     return IntegerValue::of(QStringView(isExperts)) == 1;
 }
 
-bool DoctorInfoRules::favouritesOff()
+bool DoctorInfoRules::favouritesOff(const HospitalParameters &parameters)
 {
-    return IntegerValue::of(QStringView(KQConfigure::configure(QStringLiteral("IF_COLLECT")))) == 1;
+    return parameters.number(QStringLiteral("IF_COLLECT")) == 1;
 }
 
-QUrl DoctorInfoRules::introAddress(const QString &docId)
+QUrl DoctorInfoRules::introAddress(const HospitalParameters &parameters, const QString &sysCode, const QString &docId,
+                                   const QString &hosId)
 {
-    const QUrl base = WebAddress::fromServiceText(KQConfigure::configure(QStringLiteral("DOC_INTRO_URL")));
+    const QUrl base = WebAddress::fromServiceText(parameters.text(QStringLiteral("DOC_INTRO_URL")));
     if (base.isEmpty())
         return QUrl();
-    return WebAddress::withQuery(base, {{QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))},
+    return WebAddress::withQuery(base, {{QStringLiteral("sysCode"), sysCode},
                                         {QStringLiteral("docId"), docId},
-                                        {QStringLiteral("hosId"), doctorStored("selectHosId")}});
+                                        {QStringLiteral("hosId"), orEmpty(hosId)}});
 }
 
 QString DoctorInfoRules::entryText(const QJsonObject &entry, const char *key)
@@ -73,29 +70,29 @@ QString DoctorInfoRules::goodAtText(const QJsonObject &entry)
     return QStringLiteral("擅长：%1").arg(goodat.isEmpty() ? QStringLiteral("暂无") : goodat);
 }
 
-QJsonObject DoctorInfoRules::addArgs(const QString &docId)
+QJsonObject DoctorInfoRules::addArgs(const QString &psnId, const QString &docId)
 {
-    return QJsonObject{{QStringLiteral("psnId"), doctorStored("psnId")},
+    return QJsonObject{{QStringLiteral("psnId"), orEmpty(psnId)},
                        {QStringLiteral("collectType"), QStringLiteral("2")},
                        {QStringLiteral("collectContent"), docId}};
 }
 
-QJsonObject DoctorInfoRules::removeArgs(const QString &docId)
+QJsonObject DoctorInfoRules::removeArgs(const QString &psnId, const QString &docId)
 {
-    return QJsonObject{{QStringLiteral("psnId"), doctorStored("psnId")},
+    return QJsonObject{{QStringLiteral("psnId"), orEmpty(psnId)},
                        {QStringLiteral("collectId"), QStringLiteral("2")},
                        {QStringLiteral("collectType"), QStringLiteral("2")},
                        {QStringLiteral("collectContent"), docId}};
 }
 
-QJsonObject DoctorInfoRules::listArgs()
+QJsonObject DoctorInfoRules::listArgs(const QString &psnId)
 {
-    return QJsonObject{{QStringLiteral("psnId"), doctorStored("psnId")}, {QStringLiteral("collectType"), QStringLiteral("2")}};
+    return QJsonObject{{QStringLiteral("psnId"), orEmpty(psnId)}, {QStringLiteral("collectType"), QStringLiteral("2")}};
 }
 
-QJsonObject DoctorInfoRules::infoArgs(const QString &docId)
+QJsonObject DoctorInfoRules::infoArgs(const QString &hosId, const QString &docId, const QString &psnId)
 {
-    return QJsonObject{{QStringLiteral("hosId"), doctorStored("selectHosId")},
+    return QJsonObject{{QStringLiteral("hosId"), orEmpty(hosId)},
                        {QStringLiteral("docId"), docId},
-                       {QStringLiteral("psnId"), doctorStored("psnId")}};
+                       {QStringLiteral("psnId"), orEmpty(psnId)}};
 }

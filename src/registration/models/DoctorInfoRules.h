@@ -1,6 +1,7 @@
 #pragma once
 
 #include "registration/models/DocInfoModel.h"
+#include "registration/models/HospitalParameters.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -22,19 +23,21 @@ public:
     static QString docTitleName(const DocInfoModel &doctor);
     static bool isExpert(const QString &isExperts);
     // IF_COLLECT 1 hides the favourite button.
-    static bool favouritesOff();
+    static bool favouritesOff(const HospitalParameters &parameters);
 
     // The introduction page: DOC_INTRO_URL with sysCode, docId and hosId
     // appended, each value percent-encoded; empty unless http or https.
-    static QUrl introAddress(const QString &docId);
+    static QUrl introAddress(const HospitalParameters &parameters, const QString &sysCode, const QString &docId,
+                             const QString &hosId);
 
     // A favourite entry's lines.
     static QString entryText(const QJsonObject &entry, const char *key);
     static QString goodAtText(const QJsonObject &entry);   // "擅长：…" or "擅长：暂无"
 
-    // The arguments of the favourite functions (sysCode is added by the call).
-    static QJsonObject addArgs(const QString &docId);
-    static QJsonObject removeArgs(const QString &docId);
-    static QJsonObject listArgs();
-    static QJsonObject infoArgs(const QString &docId);
+    // The arguments of the favourite functions (sysCode is added by the call),
+    // for the signed-in person and the chosen hospital.
+    static QJsonObject addArgs(const QString &psnId, const QString &docId);
+    static QJsonObject removeArgs(const QString &psnId, const QString &docId);
+    static QJsonObject listArgs(const QString &psnId);
+    static QJsonObject infoArgs(const QString &hosId, const QString &docId, const QString &psnId);
 };

@@ -1,10 +1,8 @@
 #include "registration/models/RegistrationRecordRules.h"
 
-#include "common/core/UserDefaultsUtils.h"
 #include "platform/foundation/ServiceCalendar.h"
 #include "platform/json/IntegerValue.h"
 #include "registration/models/HalfDay.h"
-#include "service/KQConfigure.h"
 
 #include <QStringList>
 
@@ -13,16 +11,6 @@ namespace {
 int number(const QString &text)
 {
     return IntegerValue::of(QJsonValue(text.isNull() ? QString() : text));
-}
-
-int chosenHospitalParameter(const QString &code)
-{
-    return number(KQConfigure::configure(code));
-}
-
-int hospitalParameter(const QString &code, const QJsonValue &hosId)
-{
-    return number(KQConfigure::configure(code, hosId));
 }
 
 QString orElseEmpty(const QString &text)
@@ -37,11 +25,11 @@ QString orElseOne(const QString &text)
 
 } // namespace
 
-QString RegistrationRecordRules::orderStatusName(const SingleRegistration &record)
+QString RegistrationRecordRules::orderStatusName(const SingleRegistration &record, const HospitalParameters &chosen)
 {
     const int s = number(record.orderStatus);
     const int t = number(record.registerType);
-    const int payor = chosenHospitalParameter(QStringLiteral("HOS_PAYOR"));
+    const int payor = chosen.number(QStringLiteral("HOS_PAYOR"));
     switch (s) {
     case 0:
     case 51:
@@ -62,7 +50,7 @@ QString RegistrationRecordRules::orderStatusName(const SingleRegistration &recor
     case 41:
     case 42:
     case 43: {
-        const int payMode = chosenHospitalParameter(QStringLiteral("PAY_MODE"));
+        const int payMode = chosen.number(QStringLiteral("PAY_MODE"));
         return (t == 4 || payor == 2 || payMode == 2) ? QStringLiteral("已取消") : QStringLiteral("已退号");
     }
     case 40:
@@ -80,7 +68,7 @@ QString RegistrationRecordRules::orderStatusName(const SingleRegistration &recor
 }
 
 RegistrationRecordRules::Stamp RegistrationRecordRules::statusStamp(const SingleRegistration &record,
-                                                                    const QJsonValue &hosId)
+                                                                    const HospitalParameters &hospital)
 {
     Stamp stamp;
     switch (number(record.orderStatus)) {
@@ -95,8 +83,8 @@ RegistrationRecordRules::Stamp RegistrationRecordRules::statusStamp(const Single
     default: stamp = {0, QStringLiteral("stat-未知")}; break;
     }
     const int t = number(record.registerType);
-    const int payor = hospitalParameter(QStringLiteral("HOS_PAYOR"), hosId);
-    const int payMode = hospitalParameter(QStringLiteral("PAY_MODE"), hosId);
+    const int payor = hospital.number(QStringLiteral("HOS_PAYOR"));
+    const int payMode = hospital.number(QStringLiteral("PAY_MODE"));
     if (stamp.orderType == 3 && (t == 4 || payor == 2))
         stamp.picture = QStringLiteral("stat-已预约");
     if (stamp.orderType == 2 && (t == 4 || payor == 2 || payMode == 2))
@@ -115,11 +103,11 @@ QString RegistrationRecordRules::dateText(const SingleRegistration &record)
     return orElseEmpty(ServiceCalendar::slashedDate(ServiceCalendar::dateFromDigits(record.appointmentDate)));
 }
 
-QString RegistrationRecordRules::appointmentTime(const SingleRegistration &record)
+QString RegistrationRecordRules::appointmentTime(const SingleRegistration &record, const HospitalParameters &chosen)
 {
     const QString date = dateText(record);
     const QString half = halfDayName(record.ampm);
-    if (chosenHospitalParameter(QStringLiteral("IF_SHOW_GH_NUMBER")) == 1 && !record.appointmentTime.isEmpty())
+    if (chosen.number(QStringLiteral("IF_SHOW_GH_NUMBER")) == 1 && !record.appointmentTime.isEmpty())
         return QStringLiteral("%1  %2 %3").arg(date, half, record.appointmentTime);
     return QStringLiteral("%1  %2").arg(date, half);
 }
@@ -178,11 +166,11 @@ QString RegistrationRecordRules::phone(const SingleRegistration &record)
     return record.phone.isEmpty() ? QStringLiteral("") : record.phone;
 }
 
-QString RegistrationRecordRules::name(const SingleRegistration &record)
+QString RegistrationRecordRules::name(const SingleRegistration &record, const QString &signedInName)
 {
     if (!record.name.isNull())
         return record.name;
-    return orElseEmpty(UserDefaultsUtils::stringWithKey(QStringLiteral("UserRealName")));
+    return orElseEmpty(signedInName);
 }
 
 QString RegistrationRecordRules::clinicNotice(const SingleRegistration &record)

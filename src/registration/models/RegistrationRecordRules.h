@@ -1,5 +1,6 @@
 #pragma once
 
+#include "registration/models/HospitalParameters.h"
 #include "registration/models/SingleRegistration.h"
 
 #include <QDate>
@@ -7,8 +8,8 @@
 #include <QString>
 
 // What the screens show about a registration order, derived afresh on every
-// call from the record, the hospital parameters and the stored settings of
-// that moment. Records are never changed.
+// call from the record and the hospital parameters and names the caller
+// gives. Records are never changed.
 class RegistrationRecordRules
 {
 public:
@@ -19,13 +20,14 @@ public:
     };
 
     // Under the chosen hospital's HOS_PAYOR and PAY_MODE.
-    static QString orderStatusName(const SingleRegistration &record);
+    static QString orderStatusName(const SingleRegistration &record, const HospitalParameters &chosen);
     // Under the parameters of the hospital the screen names.
-    static Stamp statusStamp(const SingleRegistration &record, const QJsonValue &hosId);
+    static Stamp statusStamp(const SingleRegistration &record, const HospitalParameters &hospital);
 
     static QString halfDayName(const QString &ampm);
     static QString dateText(const SingleRegistration &record);   // "yyyy/MM/dd", empty when no date
-    static QString appointmentTime(const SingleRegistration &record);
+    // The number's time only under the chosen hospital's IF_SHOW_GH_NUMBER 1.
+    static QString appointmentTime(const SingleRegistration &record, const HospitalParameters &chosen);
     static QString appointmentDateTime(const SingleRegistration &record);
     static QString weekdayFromDate(const QDate &date);
     static QString registerTypeName(const SingleRegistration &record);
@@ -36,7 +38,8 @@ public:
     static QString appointmentNumber(const SingleRegistration &record);
     static QString numNo(const SingleRegistration &record);
     static QString phone(const SingleRegistration &record);
-    static QString name(const SingleRegistration &record);
+    // The record's name, else the signed-in person's.
+    static QString name(const SingleRegistration &record, const QString &signedInName);
     static QString clinicNotice(const SingleRegistration &record);
     static QString ifEvaluate(const SingleRegistration &record);
     static QString ifAlreadyEvaluate(const SingleRegistration &record);

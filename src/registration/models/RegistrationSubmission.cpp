@@ -1,31 +1,17 @@
 #include "registration/models/RegistrationSubmission.h"
 
-#include "common/core/UserDefaultsUtils.h"
-#include "platform/foundation/AppConfig.h"
-#include "platform/foundation/DeviceIdentifier.h"
 #include "platform/foundation/ServiceCalendar.h"
 #include "platform/json/IntegerValue.h"
 #include "registration/models/DecimalText.h"
 #include "registration/models/ScheduleRules.h"
-#include "service/KQConfigure.h"
 
 #include <QJsonArray>
 
 namespace {
 
-int submissionParameter(const QString &code)
-{
-    return IntegerValue::of(QStringView(KQConfigure::configure(code)));
-}
-
 QString submissionOrEmpty(const QString &text)
 {
     return text.isNull() ? QStringLiteral("") : text;
-}
-
-QString submissionStored(const char *key)
-{
-    return submissionOrEmpty(UserDefaultsUtils::stringWithKey(QString::fromUtf8(key)));
 }
 
 QString submissionText(const QJsonObject &object, const char *key)
@@ -38,14 +24,9 @@ QString submissionText(const QJsonObject &object, const char *key)
     return QStringLiteral("");
 }
 
-bool isReservation(int ghRegType)
+bool isReservation(const RegistrationSubmission::Context &context, int ghRegType)
 {
-    return submissionParameter(QStringLiteral("HOS_PAYOR")) == 2 || ghRegType == 4;
-}
-
-int submissionAppMode()
-{
-    return IntegerValue::of(AppConfig::instance().value(QStringLiteral("appMode")));
+    return context.parameters.number(QStringLiteral("HOS_PAYOR")) == 2 || ghRegType == 4;
 }
 
 } // namespace
@@ -77,31 +58,32 @@ RegistrationSubmission::Person RegistrationSubmission::personFrom(const QJsonObj
     return person;
 }
 
-int RegistrationSubmission::hosMustCard()
+int RegistrationSubmission::hosMustCard(const Context &context)
 {
-    return ScheduleRules::tableParameter(QStringLiteral("HOS_MUST_CARD")).value_or(0);
+    return context.parameters.tableNumber(QStringLiteral("HOS_MUST_CARD")).value_or(0);
 }
 
-QString RegistrationSubmission::screenTitle(int ghRegType)
+QString RegistrationSubmission::screenTitle(const Context &context, int ghRegType)
 {
-    return isReservation(ghRegType) ? QStringLiteral("预约信息") : QStringLiteral("挂号信息");
+    return isReservation(context, ghRegType) ? QStringLiteral("预约信息") : QStringLiteral("挂号信息");
 }
 
-QString RegistrationSubmission::submitTitle(int ghRegType)
+QString RegistrationSubmission::submitTitle(const Context &context, int ghRegType)
 {
-    const bool reservation = ghRegType == 4 || submissionParameter(QStringLiteral("HOS_PAYOR")) == 2
-                             || (submissionParameter(QStringLiteral("PAY_MODE")) == 2 && ghRegType == 1);
+    const HospitalParameters &p = context.parameters;
+    const bool reservation = ghRegType == 4 || p.number(QStringLiteral("HOS_PAYOR")) == 2
+                             || (p.number(QStringLiteral("PAY_MODE")) == 2 && ghRegType == 1);
     return reservation ? QStringLiteral("立即预约") : QStringLiteral("立即挂号");
 }
 
-QString RegistrationSubmission::orderTitle(int ghRegType)
+QString RegistrationSubmission::orderTitle(const Context &context, int ghRegType)
 {
-    return isReservation(ghRegType) ? QStringLiteral("预约详情") : QStringLiteral("挂号详情");
+    return isReservation(context, ghRegType) ? QStringLiteral("预约详情") : QStringLiteral("挂号详情");
 }
 
-bool RegistrationSubmission::showsHospitalRow()
+bool RegistrationSubmission::showsHospitalRow(const Context &context)
 {
-    return submissionAppMode() != 1;
+    return context.appMode != 1;
 }
 
 QString RegistrationSubmission::visitTimeLine(const SingleSch &sch, const std::optional<QJsonObject> &slot)
@@ -148,15 +130,15 @@ QString RegistrationSubmission::priceText(float price)
     return feeText(price) + QStringLiteral("元");
 }
 
-bool RegistrationSubmission::asksRealCost(int ghRegType)
+bool RegistrationSubmission::asksRealCost(const Context &context, int ghRegType)
 {
-    return submissionParameter(QStringLiteral("IF_REAL_COST")) == 0 && ghRegType == 2;
+    return context.parameters.number(QStringLiteral("IF_REAL_COST")) == 0 && ghRegType == 2;
 }
 
-QJsonObject RegistrationSubmission::realCostArgs(const SingleSch &sch)
+QJsonObject RegistrationSubmission::realCostArgs(const Context &context, const SingleSch &sch)
 {
     const QDate date = ServiceCalendar::dateFromDigits(submissionOrEmpty(ScheduleRules::schDate(sch)));
-    return QJsonObject{{QStringLiteral("hosId"), submissionStored("selectHosId")},
+    return QJsonObject{{QStringLiteral("hosId"), submissionOrEmpty(context.hosId)},
                        {QStringLiteral("schId"), submissionOrEmpty(sch.schId)},
                        {QStringLiteral("docId"), ScheduleRules::docId(sch)},
                        {QStringLiteral("deptId"), submissionOrEmpty(sch.deptId)},
@@ -166,15 +148,15 @@ QJsonObject RegistrationSubmission::realCostArgs(const SingleSch &sch)
                        {QStringLiteral("endTime"), QStringLiteral("")}};
 }
 
-int RegistrationSubmission::timeSharingType(int previous)
+int RegistrationSubmission::timeSharingType(const Context &context, int previous)
 {
-    return ScheduleRules::tableParameter(QStringLiteral("HOS_GH_TIME_SHARING_TYPE")).value_or(previous);
+    return context.parameters.tableNumber(QStringLiteral("HOS_GH_TIME_SHARING_TYPE")).value_or(previous);
 }
 
-void RegistrationSubmission::writeSlotKeys(QJsonObject &args, int type, int ghRegType,
+void RegistrationSubmission::writeSlotKeys(const Context &context, QJsonObject &args, int type, int ghRegType,
                                            const std::optional<QJsonObject> &slot)
 {
-    if (type == 1 || ScheduleRules::slotScreenSkipped(ghRegType) || !slot) {
+    if (type == 1 || ScheduleRules::slotScreenSkipped(context.parameters, ghRegType) || !slot) {
         for (const char *key : {"startTime", "endTime", "numNo", "appointmentNumber"})
             args.insert(QString::fromUtf8(key), QStringLiteral(""));
         return;
@@ -195,59 +177,59 @@ void RegistrationSubmission::writeSlotKeys(QJsonObject &args, int type, int ghRe
                                                              : submissionText(*slot, "numId"));
 }
 
-void RegistrationSubmission::writeArgs(QJsonObject &args, const SingleSch &sch, int ghRegType, const Person &person,
+void RegistrationSubmission::writeArgs(const Context &context, QJsonObject &args, const SingleSch &sch, int ghRegType, const Person &person,
                                        int type, const std::optional<QJsonObject> &slot, const QString &fee)
 {
-    args.insert(QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode")));
-    args.insert(QStringLiteral("hosId"), submissionStored("selectHosId"));
-    if (submissionParameter(QStringLiteral("HOS_DISPLAY_BY_GROUP")) == 2)
+    args.insert(QStringLiteral("sysCode"), context.sysCode);
+    args.insert(QStringLiteral("hosId"), submissionOrEmpty(context.hosId));
+    if (context.parameters.number(QStringLiteral("HOS_DISPLAY_BY_GROUP")) == 2)
         args.insert(QStringLiteral("docId"), ScheduleRules::docId(sch));
     args.insert(QStringLiteral("deptId"), submissionOrEmpty(sch.deptId));
     args.insert(QStringLiteral("schId"), submissionOrEmpty(sch.schId));
     args.insert(QStringLiteral("phone"), person.mobile);
-    args.insert(QStringLiteral("psnId"), submissionStored("psnId"));
+    args.insert(QStringLiteral("psnId"), submissionOrEmpty(context.psnId));
     args.insert(QStringLiteral("idCard"), person.idCard);
-    args.insert(QStringLiteral("name"), submissionStored("UserRealName"));
+    args.insert(QStringLiteral("name"), submissionOrEmpty(context.realName));
     args.insert(QStringLiteral("cardType"), person.cardType);
     args.insert(QStringLiteral("cardNumber"), person.cardNumber);
     args.insert(QStringLiteral("resDate"), submissionOrEmpty(ScheduleRules::schDate(sch)));
-    writeSlotKeys(args, type, ghRegType, slot);
+    writeSlotKeys(context, args, type, ghRegType, slot);
     args.insert(QStringLiteral("ampm"), submissionOrEmpty(sch.ampm));
     args.insert(QStringLiteral("categor"), submissionOrEmpty(sch.categor));
     args.insert(QStringLiteral("categorName"), ScheduleRules::categorName(sch));
     args.insert(QStringLiteral("source"), QStringLiteral("1"));
-    args.insert(QStringLiteral("hosName"), submissionStored("selectHosName"));
-    args.insert(QStringLiteral("deptName"), submissionOrEmpty(ScheduleRules::deptName(sch)));
+    args.insert(QStringLiteral("hosName"), submissionOrEmpty(context.hosName));
+    args.insert(QStringLiteral("deptName"), submissionOrEmpty(ScheduleRules::deptName(sch, context.deptName)));
     args.insert(QStringLiteral("docName"), ScheduleRules::docName(sch));
-    args.insert(QStringLiteral("appImei"), DeviceIdentifier::withoutHyphens());
+    args.insert(QStringLiteral("appImei"), context.appImei);
     args.insert(QStringLiteral("resType"), QString::number(ghRegType));
     args.insert(QStringLiteral("fee"), fee);
 }
 
-QVariantMap RegistrationSubmission::orderDetailProperties(const QJsonObject &data)
+QVariantMap RegistrationSubmission::orderDetailProperties(const Context &context, const QJsonObject &data)
 {
     const int payType = IntegerValue::of(data.value(QStringLiteral("payType")));
-    const bool ifPay = submissionParameter(QStringLiteral("HOS_PAYOR")) == 1 && (payType == 1 || payType == 2);
+    const bool ifPay = context.parameters.number(QStringLiteral("HOS_PAYOR")) == 1 && (payType == 1 || payType == 2);
     return QVariantMap{{QStringLiteral("orderId"), submissionText(data, "orderId")},
                        {QStringLiteral("hosReturn"), submissionText(data, "hosReturn")},
-                       {QStringLiteral("hosId"), submissionStored("selectHosId")},
+                       {QStringLiteral("hosId"), submissionOrEmpty(context.hosId)},
                        {QStringLiteral("ifPay"), ifPay}};
 }
 
-QVariantMap RegistrationSubmission::unpaidOrderProperties(const QString &orderId)
+QVariantMap RegistrationSubmission::unpaidOrderProperties(const Context &context, const QString &orderId)
 {
     return QVariantMap{{QStringLiteral("orderId"), orderId},
-                       {QStringLiteral("hosId"), submissionStored("selectHosId")},
+                       {QStringLiteral("hosId"), submissionOrEmpty(context.hosId)},
                        {QStringLiteral("ifPay"), true}};
 }
 
-bool RegistrationSubmission::opensUnpaidOrder()
+bool RegistrationSubmission::opensUnpaidOrder(const Context &context)
 {
-    return submissionParameter(QStringLiteral("NEED_TO_PAY_ORDERS")) == 1;
+    return context.parameters.number(QStringLiteral("NEED_TO_PAY_ORDERS")) == 1;
 }
 
-QString RegistrationSubmission::recordsScreen()
+QString RegistrationSubmission::recordsScreen(const Context &context)
 {
-    return submissionAppMode() == 1 ? QStringLiteral("SingleHosMyRegistrationViewController")
+    return context.appMode == 1 ? QStringLiteral("SingleHosMyRegistrationViewController")
                           : QStringLiteral("MyRegistrationViewController");
 }

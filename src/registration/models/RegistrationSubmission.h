@@ -1,5 +1,6 @@
 #pragma once
 
+#include "registration/models/HospitalParameters.h"
 #include "registration/models/SingleSch.h"
 
 #include <QJsonObject>
@@ -9,7 +10,8 @@
 
 // The confirm screen's rules: its titles, the visit-time line, the card rule
 // of the submit button, the arguments of the submission (100710) and the
-// order detail it opens. The screen holds the state; these only derive.
+// order detail it opens. The screen holds the state and gives the values
+// read elsewhere (Context); these only derive.
 class RegistrationSubmission
 {
 public:
@@ -30,12 +32,26 @@ public:
 
     static Person personFrom(const QJsonObject &userInfo);
 
-    // HOS_MUST_CARD by a walk of the stored table; 0 without a table.
-    static int hosMustCard();
-    static QString screenTitle(int ghRegType);     // "挂号信息" / "预约信息"
-    static QString submitTitle(int ghRegType);     // "立即挂号" / "立即预约"
-    static QString orderTitle(int ghRegType);      // "挂号详情" / "预约详情"
-    static bool showsHospitalRow();
+    // What the rules read besides the schedule, as the screen found it.
+    struct Context
+    {
+        HospitalParameters parameters;   // the chosen hospital's
+        QString hosId;                   // the chosen hospital
+        QString hosName;
+        QString deptName;                // the chosen department
+        QString psnId;                   // the signed-in person
+        QString realName;
+        QString sysCode;                 // the app's system code
+        QString appImei;                 // this installation
+        int appMode = 0;                 // 1: one hospital's build
+    };
+
+    // HOS_MUST_CARD; 0 without a table.
+    static int hosMustCard(const Context &context);
+    static QString screenTitle(const Context &context, int ghRegType);     // "挂号信息" / "预约信息"
+    static QString submitTitle(const Context &context, int ghRegType);     // "立即挂号" / "立即预约"
+    static QString orderTitle(const Context &context, int ghRegType);      // "挂号详情" / "预约详情"
+    static bool showsHospitalRow(const Context &context);
 
     // "yyyy/MM/dd 上午 <slot>" or "yyyy/MM/dd 周X 上午" without a slot.
     static QString visitTimeLine(const SingleSch &sch, const std::optional<QJsonObject> &slot);
@@ -48,24 +64,24 @@ public:
     static QString feeText(float price);           // "%.2f"
     static QString priceText(float price);         // "%.2f元"
     // The real cost is asked (100727) for same-day registrations when IF_REAL_COST reads 0.
-    static bool asksRealCost(int ghRegType);
-    static QJsonObject realCostArgs(const SingleSch &sch);
+    static bool asksRealCost(const Context &context, int ghRegType);
+    static QJsonObject realCostArgs(const Context &context, const SingleSch &sch);
 
     // The time-sharing type after a rebuild: the table's value, else the previous one.
-    static int timeSharingType(int previous);
+    static int timeSharingType(const Context &context, int previous);
     // startTime, endTime, numNo, appointmentNumber and timeDesc from the slot.
-    static void writeSlotKeys(QJsonObject &args, int timeSharingType, int ghRegType,
+    static void writeSlotKeys(const Context &context, QJsonObject &args, int timeSharingType, int ghRegType,
                               const std::optional<QJsonObject> &slot);
     // Every key of the submission, written over what args holds.
-    static void writeArgs(QJsonObject &args, const SingleSch &sch, int ghRegType, const Person &person,
+    static void writeArgs(const Context &context, QJsonObject &args, const SingleSch &sch, int ghRegType, const Person &person,
                           int timeSharingType, const std::optional<QJsonObject> &slot, const QString &fee);
 
     // The order detail after a successful submission, from the answer's data
     // (its title is orderTitle()).
-    static QVariantMap orderDetailProperties(const QJsonObject &data);
+    static QVariantMap orderDetailProperties(const Context &context, const QJsonObject &data);
     // The order detail of an unpaid order the service reported.
-    static QVariantMap unpaidOrderProperties(const QString &orderId);
+    static QVariantMap unpaidOrderProperties(const Context &context, const QString &orderId);
     // Whether an unpaid order opens its detail (else the registration records).
-    static bool opensUnpaidOrder();
-    static QString recordsScreen();
+    static bool opensUnpaidOrder(const Context &context);
+    static QString recordsScreen(const Context &context);
 };

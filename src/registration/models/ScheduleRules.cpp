@@ -1,23 +1,13 @@
 #include "registration/models/ScheduleRules.h"
 
-#include "common/core/UserDefaultsUtils.h"
 #include "platform/foundation/ServiceCalendar.h"
 #include "platform/json/IntegerValue.h"
-#include "service/KQConfigure.h"
-
-#include <QJsonArray>
-#include <QJsonObject>
 
 namespace {
 
 int scheduleNumber(const QString &text)
 {
     return IntegerValue::of(QStringView(text));
-}
-
-int scheduleParameter(const QString &code)
-{
-    return scheduleNumber(KQConfigure::configure(code));
 }
 
 } // namespace
@@ -47,9 +37,9 @@ QString ScheduleRules::docName(const SingleSch &sch)
     return sch.docName.isNull() ? QStringLiteral("普通医生") : sch.docName;
 }
 
-QString ScheduleRules::deptName(const SingleSch &sch)
+QString ScheduleRules::deptName(const SingleSch &sch, const QString &chosenDeptName)
 {
-    return sch.deptName.isNull() ? UserDefaultsUtils::stringWithKey(QStringLiteral("selectDeptName")) : sch.deptName;
+    return sch.deptName.isNull() ? chosenDeptName : sch.deptName;
 }
 
 QString ScheduleRules::categorName(const SingleSch &sch)
@@ -114,42 +104,27 @@ bool ScheduleRules::isOrdinaryClinicName(const QString &docName)
     return docName.size() >= 2 && docName.startsWith(QStringLiteral("普通"));
 }
 
-std::optional<int> ScheduleRules::tableParameter(const QString &code)
-{
-    const QJsonArray rows = UserDefaultsUtils::valueWithKey(QStringLiteral("HosConfigure")).toArray();
-    if (rows.isEmpty())
-        return std::nullopt;
-    const int chosen = IntegerValue::of(UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId")));
-    for (const QJsonValue &entry : rows) {
-        const QJsonObject row = entry.toObject();
-        if (IntegerValue::of(row.value(QStringLiteral("hosId"))) == chosen
-            && row.value(QStringLiteral("paramCode")).toString() == code)
-            return IntegerValue::of(row.value(QStringLiteral("paramValue")));
-    }
-    return scheduleParameter(code);
-}
-
-bool ScheduleRules::slotScreenSkipped(int ghRegType)
+bool ScheduleRules::slotScreenSkipped(const HospitalParameters &parameters, int ghRegType)
 {
     switch (ghRegType) {
-    case 1: return scheduleParameter(QStringLiteral("DAY_PARTING_N_REGISTER")) == 1;
-    case 2: return scheduleParameter(QStringLiteral("DAY_PARTING_TODAY_REG")) == 1;
-    case 3: return scheduleParameter(QStringLiteral("DAY_PARTING_REAL_TIME_REG")) == 1;
-    case 4: return scheduleParameter(QStringLiteral("DAY_PARTING_APPIONTMENT")) == 1;
+    case 1: return parameters.number(QStringLiteral("DAY_PARTING_N_REGISTER")) == 1;
+    case 2: return parameters.number(QStringLiteral("DAY_PARTING_TODAY_REG")) == 1;
+    case 3: return parameters.number(QStringLiteral("DAY_PARTING_REAL_TIME_REG")) == 1;
+    case 4: return parameters.number(QStringLiteral("DAY_PARTING_APPIONTMENT")) == 1;
     default: return false;
     }
 }
 
-ScheduleRules::Next ScheduleRules::afterScheduleTap(int ghRegType, bool signedIn)
+ScheduleRules::Next ScheduleRules::afterScheduleTap(const HospitalParameters &parameters, int ghRegType, bool signedIn)
 {
     if (!signedIn)
         return Next::SignIn;
-    const std::optional<int> sharing = tableParameter(QStringLiteral("HOS_GH_TIME_SHARING_TYPE"));
+    const std::optional<int> sharing = parameters.tableNumber(QStringLiteral("HOS_GH_TIME_SHARING_TYPE"));
     if (!sharing)
         return Next::Confirm;
     switch (*sharing) {
-    case 3: return slotScreenSkipped(ghRegType) ? Next::Confirm : Next::TimeList;
-    case 2: return slotScreenSkipped(ghRegType) ? Next::Confirm : Next::NumberGrid;
+    case 3: return slotScreenSkipped(parameters, ghRegType) ? Next::Confirm : Next::TimeList;
+    case 2: return slotScreenSkipped(parameters, ghRegType) ? Next::Confirm : Next::NumberGrid;
     case 1: return Next::Confirm;
     default: return Next::Nothing;
     }

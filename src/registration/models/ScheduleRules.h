@@ -1,13 +1,14 @@
 #pragma once
 
+#include "registration/models/HospitalParameters.h"
 #include "registration/models/SingleSch.h"
 
 #include <QString>
 #include <optional>
 
 // What the doctor screen and the booking screens after it derive from a
-// schedule and from the chosen hospital's parameters. Absent fields are null
-// texts; an empty text counts as present.
+// schedule and from the chosen hospital's parameters the caller gives. Absent
+// fields are null texts; an empty text counts as present.
 class ScheduleRules
 {
 public:
@@ -22,8 +23,8 @@ public:
     static QString ampmName(const QString &ampm);
     // "普通医生" when absent.
     static QString docName(const SingleSch &sch);
-    // The stored selectDeptName when absent (itself possibly absent).
-    static QString deptName(const SingleSch &sch);
+    // The chosen department's name when absent (itself possibly absent).
+    static QString deptName(const SingleSch &sch, const QString &chosenDeptName);
     // The stored name; else "普通门诊" for category 1 and "专家门诊" otherwise.
     static QString categorName(const SingleSch &sch);
     static QString docId(const SingleSch &sch);
@@ -42,12 +43,8 @@ public:
     // A doctor named "普通…" is an ordinary clinic: nobody to keep as a favourite.
     static bool isOrdinaryClinicName(const QString &docName);
 
-    // The chosen hospital's parameter by a walk of the stored parameter
-    // table (its own row first, else configure()); no value when the table
-    // is absent or has no row.
-    static std::optional<int> tableParameter(const QString &code);
     // Whether the registration type's day-parting parameter skips the slot screen.
-    static bool slotScreenSkipped(int ghRegType);
+    static bool slotScreenSkipped(const HospitalParameters &parameters, int ghRegType);
     // After a tap on an open schedule.
-    static Next afterScheduleTap(int ghRegType, bool signedIn);
+    static Next afterScheduleTap(const HospitalParameters &parameters, int ghRegType, bool signedIn);
 };

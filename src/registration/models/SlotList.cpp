@@ -1,7 +1,5 @@
 #include "registration/models/SlotList.h"
 
-#include "common/core/UserDefaultsUtils.h"
-#include "platform/foundation/DeviceIdentifier.h"
 #include "platform/foundation/ServiceCalendar.h"
 #include "platform/json/IntegerValue.h"
 #include "registration/models/DecimalText.h"
@@ -83,9 +81,9 @@ QString SlotList::listDate(const SingleSch &sch)
     return QStringLiteral("%1 %2").arg(slashed, ScheduleRules::ampmName(sch.ampm)).trimmed();
 }
 
-QString SlotList::header(const SingleSch &sch, int *doctorStart)
+QString SlotList::header(const SingleSch &sch, const QString &chosenDeptName, int *doctorStart)
 {
-    const QString dept = slotOrEmpty(ScheduleRules::deptName(sch));
+    const QString dept = slotOrEmpty(ScheduleRules::deptName(sch, chosenDeptName));
     if (doctorStart)
         *doctorStart = int(dept.size()) + 3;
     return QStringLiteral("%1 - %2").arg(dept, ScheduleRules::docName(sch));
@@ -96,9 +94,9 @@ QString SlotList::listFeeLine(const QString &label, const SingleSch &sch)
     return QStringLiteral("%1: %2元").arg(label, QString::number(fee(sch), 'f', 2));
 }
 
-QJsonObject SlotList::requestArgs(const SingleSch &sch)
+QJsonObject SlotList::requestArgs(const SingleSch &sch, const QString &hosId, const QString &appImei)
 {
-    return QJsonObject{{QStringLiteral("hosId"), slotOrEmpty(UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId")))},
+    return QJsonObject{{QStringLiteral("hosId"), slotOrEmpty(hosId)},
                        {QStringLiteral("docId"), slotOrEmpty(sch.docId)},
                        {QStringLiteral("deptId"), slotOrEmpty(sch.deptId)},
                        {QStringLiteral("schId"), slotOrEmpty(sch.schId)},
@@ -106,5 +104,5 @@ QJsonObject SlotList::requestArgs(const SingleSch &sch)
                        {QStringLiteral("ampm"), slotOrEmpty(sch.ampm)},
                        {QStringLiteral("docTitle"), ScheduleRules::docTitle(sch)},
                        {QStringLiteral("categor"), slotOrEmpty(sch.categor)},
-                       {QStringLiteral("appImei"), DeviceIdentifier::withoutHyphens()}};
+                       {QStringLiteral("appImei"), appImei}};
 }

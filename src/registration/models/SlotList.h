@@ -29,11 +29,13 @@ public:
     static QString gridDate(const SingleSch &sch);
     // "yyyy/MM/dd 上午" (the date only when it is a real date).
     static QString listDate(const SingleSch &sch);
-    // "心内科 - 王建国" and the start of the doctor name.
-    static QString header(const SingleSch &sch, int *doctorStart);
+    // "心内科 - 王建国" (the chosen department's name when the schedule has
+    // none) and the start of the doctor name.
+    static QString header(const SingleSch &sch, const QString &chosenDeptName, int *doctorStart);
     // "<label>: 5.50元".
     static QString listFeeLine(const QString &label, const SingleSch &sch);
 
-    // The arguments of 100708 (sysCode is added by the call).
-    static QJsonObject requestArgs(const SingleSch &sch);
+    // The arguments of 100708 (sysCode is added by the call) at the chosen
+    // hospital, from this installation.
+    static QJsonObject requestArgs(const SingleSch &sch, const QString &hosId, const QString &appImei);
 };

@@ -1,4 +1,3 @@
-#include "common/core/UserDefaultsUtils.h"
 #include "platform/json/JsonModelMapper.h"
 #include "registration/models/RegistrationRecordRules.h"
 #include "support/TestEnvironment.h"
@@ -19,20 +18,10 @@ SingleRegistration record(const char *json)
     return decoded.value_or(SingleRegistration{});
 }
 
-QJsonObject param(const char *hosId, const char *code, const char *value)
+HospitalParameters payment(const char *payor, const char *payMode)
 {
-    return {{QStringLiteral("hosId"), QString::fromUtf8(hosId)},
-            {QStringLiteral("paramCode"), QString::fromUtf8(code)},
-            {QStringLiteral("paramValue"), QString::fromUtf8(value)}};
-}
-
-// The chosen hospital is 12; hospital 15 is the other one a list may name.
-void setHospitals(const char *payor12, const char *payMode12, const char *payor15, const char *payMode15)
-{
-    UserDefaultsUtils::saveValue(QJsonArray{param("12", "HOS_PAYOR", payor12), param("12", "PAY_MODE", payMode12),
-                                            param("15", "HOS_PAYOR", payor15), param("15", "PAY_MODE", payMode15)},
-                                 QStringLiteral("HosConfigure"));
-    UserDefaultsUtils::saveValue(QStringLiteral("12"), QStringLiteral("selectHosId"));
+    return HospitalParameters({{QStringLiteral("HOS_PAYOR"), QString::fromUtf8(payor)},
+                               {QStringLiteral("PAY_MODE"), QString::fromUtf8(payMode)}});
 }
 
 struct StatusCase
@@ -57,13 +46,12 @@ protected:
 TEST_P(RecordStatus, NameAndStampFollowCodeTypeAndHospital)
 {
     const StatusCase &c = GetParam();
-    setHospitals(c.payor, c.payMode, "0", "0");
     QJsonObject json{{QStringLiteral("registerType"), QString::fromUtf8(c.registerType)}};
     if (c.status)
         json.insert(QStringLiteral("orderStatus"), QString::fromUtf8(c.status));
     const SingleRegistration r = record(QJsonDocument(json).toJson().constData());
-    EXPECT_EQ(RegistrationRecordRules::orderStatusName(r), QString::fromUtf8(c.name));
-    const auto stamp = RegistrationRecordRules::statusStamp(r, QStringLiteral("12"));
+    EXPECT_EQ(RegistrationRecordRules::orderStatusName(r, payment(c.payor, c.payMode)), QString::fromUtf8(c.name));
+    const auto stamp = RegistrationRecordRules::statusStamp(r, payment(c.payor, c.payMode));
     EXPECT_EQ(stamp.orderType, c.orderType);
     EXPECT_EQ(stamp.picture, QString::fromUtf8(c.picture));
 }
@@ -104,11 +92,11 @@ TEST(RecordStatusHospitals, NameReadsTheChosenHospitalAndStampTheNamedOne)
 {
     TestEnvironment env;
     // Chosen hospital 12 pays at the hospital; the record's list names hospital 15.
-    setHospitals("2", "1", "1", "1");
+    const HospitalParameters hospital12 = payment("2", "1"), hospital15 = payment("1", "1");
     const SingleRegistration r = record(R"({"orderStatus": "51", "registerType": "1", "hosId": "15"})");
-    EXPECT_EQ(RegistrationRecordRules::orderStatusName(r), QStringLiteral("已预约"));
-    EXPECT_EQ(RegistrationRecordRules::statusStamp(r, QStringLiteral("15")).picture, QStringLiteral("stat-已挂号"));
-    EXPECT_EQ(RegistrationRecordRules::statusStamp(r, QStringLiteral("12")).picture, QStringLiteral("stat-已预约"));
+    EXPECT_EQ(RegistrationRecordRules::orderStatusName(r, hospital12), QStringLiteral("已预约"));
+    EXPECT_EQ(RegistrationRecordRules::statusStamp(r, hospital15).picture, QStringLiteral("stat-已挂号"));
+    EXPECT_EQ(RegistrationRecordRules::statusStamp(r, hospital12).picture, QStringLiteral("stat-已预约"));
 }
 
 namespace {
@@ -132,11 +120,9 @@ protected:
 TEST_P(RecordVisitTime, ListAndDetailTexts)
 {
     const TimeCase &c = GetParam();
-    UserDefaultsUtils::saveValue(QJsonArray{param("12", "IF_SHOW_GH_NUMBER", c.showNumber)},
-                                 QStringLiteral("HosConfigure"));
-    UserDefaultsUtils::saveValue(QStringLiteral("12"), QStringLiteral("selectHosId"));
+    const HospitalParameters chosen({{QStringLiteral("IF_SHOW_GH_NUMBER"), QString::fromUtf8(c.showNumber)}});
     const SingleRegistration r = record(c.json);
-    EXPECT_EQ(RegistrationRecordRules::appointmentTime(r), QString::fromUtf8(c.listText));
+    EXPECT_EQ(RegistrationRecordRules::appointmentTime(r, chosen), QString::fromUtf8(c.listText));
     EXPECT_EQ(RegistrationRecordRules::appointmentDateTime(r), QString::fromUtf8(c.detailText));
 }
 
@@ -185,10 +171,10 @@ TEST(RecordTexts, TypeCategoryAndFallbackGetters)
     EXPECT_EQ(RegistrationRecordRules::ifEvaluate(bare), QStringLiteral("1"));
     EXPECT_EQ(RegistrationRecordRules::ifAlreadyEvaluate(bare), QStringLiteral("1"));
     EXPECT_EQ(RegistrationRecordRules::clinicNotice(bare), QStringLiteral(""));
-    EXPECT_EQ(RegistrationRecordRules::name(bare), QStringLiteral(""));
-    UserDefaultsUtils::saveValue(QStringLiteral("张三"), QStringLiteral("UserRealName"));
-    EXPECT_EQ(RegistrationRecordRules::name(bare), QStringLiteral("张三"));
-    EXPECT_EQ(RegistrationRecordRules::name(record(R"({"name": "李四"})")), QStringLiteral("李四"));
+    EXPECT_EQ(RegistrationRecordRules::name(bare, QString()), QStringLiteral(""));
+    EXPECT_FALSE(RegistrationRecordRules::name(bare, QString()).isNull());
+    EXPECT_EQ(RegistrationRecordRules::name(bare, QStringLiteral("张三")), QStringLiteral("张三"));
+    EXPECT_EQ(RegistrationRecordRules::name(record(R"({"name": "李四"})"), QStringLiteral("张三")), QStringLiteral("李四"));
 
     const SingleRegistration full = record(R"({"phone": "13800000000", "ifEvaluate": "0", "ifAlreadyEvaluate": "0",
         "hisResult": "", "clinicNotice": "请提前到达", "appointmentNumber": "12", "numNo": "A3"})");

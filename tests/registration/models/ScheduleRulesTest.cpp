@@ -1,4 +1,3 @@
-#include "common/core/UserDefaultsUtils.h"
 #include "platform/json/JsonModelMapper.h"
 #include "registration/models/DoctorInfoRules.h"
 #include "registration/models/ScheduleRules.h"
@@ -24,7 +23,6 @@ SingleSch scheduleFrom(const char *json)
 TEST(ScheduleRulesTest, DerivedTextsOfASchedule)
 {
     TestEnvironment env;
-    UserDefaultsUtils::saveValue(QStringLiteral("儿科"), QStringLiteral("selectDeptName"));
     struct Case
     {
         const char *json;
@@ -43,7 +41,7 @@ TEST(ScheduleRulesTest, DerivedTextsOfASchedule)
         const SingleSch sch = scheduleFrom(c.json);
         EXPECT_EQ(ScheduleRules::dateLine(sch), QString::fromUtf8(c.dateLine)) << c.json;
         EXPECT_EQ(ScheduleRules::docName(sch), QString::fromUtf8(c.docName)) << c.json;
-        EXPECT_EQ(ScheduleRules::deptName(sch), QString::fromUtf8(c.deptName)) << c.json;
+        EXPECT_EQ(ScheduleRules::deptName(sch, QStringLiteral("儿科")), QString::fromUtf8(c.deptName)) << c.json;
         EXPECT_EQ(ScheduleRules::categorName(sch), QString::fromUtf8(c.categorName)) << c.json;
     }
     EXPECT_TRUE(ScheduleRules::schDate(SingleSch{}).isNull());

@@ -1,0 +1,50 @@
+#include "common/core/Session.h"
+
+#include "common/core/UserDefaultsUtils.h"
+#include "platform/foundation/UserSettings.h"
+
+namespace {
+const QString kPsnId = QStringLiteral("psnId");
+const QString kIdCard = QStringLiteral("idCard");
+const QString kCardNumber = QStringLiteral("cardNumber");
+const QString kUserRealName = QStringLiteral("UserRealName");
+const QString kUserPhone = QStringLiteral("userPhone");
+
+void removeIfStored(const QString &key)
+{
+    if (UserSettings::standard().contains(key))
+        UserDefaultsUtils::removeValueWithKey(key);
+}
+} // namespace
+
+QString Session::psnId() { return UserDefaultsUtils::stringWithKey(kPsnId); }
+QString Session::idCard() { return UserDefaultsUtils::stringWithKey(kIdCard); }
+QString Session::realName() { return UserDefaultsUtils::stringWithKey(kUserRealName); }
+QString Session::phone() { return UserDefaultsUtils::stringWithKey(kUserPhone); }
+
+bool Session::isSignedIn()
+{
+    return !psnId().isEmpty();
+}
+
+void Session::setPsnId(const QString &psnId) { UserDefaultsUtils::saveValue(psnId, kPsnId); }
+void Session::setIdCard(const QString &idCard) { UserDefaultsUtils::saveValue(idCard, kIdCard); }
+void Session::setRealName(const QString &name) { UserDefaultsUtils::saveValue(name, kUserRealName); }
+void Session::setPhone(const QString &phone) { UserDefaultsUtils::saveValue(phone, kUserPhone); }
+void Session::removeIdCard() { UserDefaultsUtils::removeValueWithKey(kIdCard); }
+void Session::removeRealName() { UserDefaultsUtils::removeValueWithKey(kUserRealName); }
+void Session::removePhone() { UserDefaultsUtils::removeValueWithKey(kUserPhone); }
+
+void Session::clear()
+{
+    UserDefaultsUtils::removeValueWithKey(kPsnId);
+    UserDefaultsUtils::removeValueWithKey(kIdCard);
+    removeIfStored(kCardNumber);
+    removeIfStored(kUserRealName);
+    removeIfStored(kUserPhone);
+}
+
+QStringList Session::keys()
+{
+    return {kPsnId, kIdCard, kCardNumber, kUserRealName, kUserPhone};
+}

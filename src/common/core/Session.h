@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The signed-in person as the stored settings keep it. Its keys live here
+// only; screens and the service client read and write the person through
+// these. An absent value reads as a null text.
+class Session
+{
+public:
+    static QString psnId();
+    static QString idCard();
+    static QString realName();
+    static QString phone();
+    // A person id is stored.
+    static bool isSignedIn();
+
+    static void setPsnId(const QString &psnId);
+    static void setIdCard(const QString &idCard);
+    static void setRealName(const QString &name);
+    static void setPhone(const QString &phone);
+    static void removeIdCard();
+    static void removeRealName();
+    static void removePhone();
+
+    // Signing out: the person's keys leave the settings, in the order of keys().
+    static void clear();
+    static QStringList keys();
+};
