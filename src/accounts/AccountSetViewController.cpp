@@ -2,7 +2,7 @@
 
 #include "accounts/ServiceValue.h"
 #include "accounts/SignOut.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/Session.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/TableCellDelegate.h"
@@ -62,7 +62,7 @@ void AccountSetViewController::viewWillAppear(bool animated)
 void AccountSetViewController::loadUserInfo()
 {
     api().call<QJsonObject>(QStringLiteral("100203"),
-                            {{QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))}},
+                            {{QStringLiteral("psnId"), Session::psnId()}},
                             RequestScope::Errors::Alert)
         .busy()
         .success([this](const QJsonObject &info) {

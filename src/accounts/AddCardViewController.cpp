@@ -5,8 +5,8 @@
 #include "accounts/ServiceValue.h"
 #include "common/CodeCountDown.h"
 #include "common/RequestScope.h"
+#include "common/core/Session.h"
 #include "platform/foundation/AppConfig.h"
-#include "common/core/UserDefaultsUtils.h"
 #include "platform/foundation/DeviceIdentifier.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/ui/BarButtonItem.h"
@@ -193,7 +193,7 @@ void AddCardViewController::updateCardType(const QString &cardType, const QStrin
 QJsonObject AddCardViewController::cardArguments() const
 {
     // Typed values go as they are: the service knows numbers with blanks.
-    return {{QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))},
+    return {{QStringLiteral("psnId"), Session::psnId()},
             {QStringLiteral("cardType"), m_cardType},
             {QStringLiteral("cardNumber"), m_textFieldCardNumber->text()},
             {QStringLiteral("appImei"), DeviceIdentifier::withoutHyphens()},
@@ -212,7 +212,7 @@ void AddCardViewController::VerifyCode()
     }
     m_btnVerifyCode->setEnabled(false);
     QJsonObject args = cardArguments();
-    args.insert(QStringLiteral("telNumber"), UserDefaultsUtils::stringWithKey(QStringLiteral("userPhone")));
+    args.insert(QStringLiteral("telNumber"), Session::phone());
     api().call(QStringLiteral("100223"), args, RequestScope::Errors::Alert)
         .busy()
         .userStarted()
@@ -250,7 +250,7 @@ void AddCardViewController::submit()
     }
     endEditing();
     QJsonObject args = cardArguments();
-    args.insert(QStringLiteral("telNumber"), UserDefaultsUtils::stringWithKey(QStringLiteral("userPhone")));
+    args.insert(QStringLiteral("telNumber"), Session::phone());
     args.insert(QStringLiteral("verifyCode"), code);
     api().call(QStringLiteral("100224"), args, RequestScope::Errors::Alert)
         .busy()

@@ -3,8 +3,8 @@
 #include "accounts/AccountForm.h"
 #include "accounts/ServiceValue.h"
 #include "common/RequestScope.h"
+#include "common/core/Session.h"
 #include "platform/foundation/AppConfig.h"
-#include "common/core/UserDefaultsUtils.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
@@ -29,7 +29,7 @@ void ChangeNameViewController::viewDidLoad()
     navigationItem()->setRightBarButtonItem(save);
 
     m_textFieldName = AccountForm::textField(this, QStringLiteral("textFieldName"),
-                                             UserDefaultsUtils::stringWithKey(QStringLiteral("UserRealName")));
+                                             Session::realName());
     connect(m_textFieldName, &QLineEdit::textEdited, this, &ChangeNameViewController::textFieldNameChanged);
     connect(m_textFieldName, &QLineEdit::returnPressed, this, [this] { endEditing(); });
     auto *layout = new QVBoxLayout(this);
@@ -53,7 +53,7 @@ void ChangeNameViewController::saveChange()
         return;
     }
     endEditing();
-    const QString idCard = UserDefaultsUtils::stringWithKey(QStringLiteral("idCard"));
+    const QString idCard = Session::idCard();
     if (!idCard.isEmpty()) {
         sendName(name, idCard);
         return;
@@ -61,7 +61,7 @@ void ChangeNameViewController::saveChange()
     // The update replaces the ID number too: without the stored one, the
     // service's own is asked for first rather than sending an empty one.
     api().call<QJsonObject>(QStringLiteral("100203"),
-                            {{QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))},
+                            {{QStringLiteral("psnId"), Session::psnId()},
                              {QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))}},
                             RequestScope::Errors::Alert)
         .busy()
@@ -79,7 +79,7 @@ void ChangeNameViewController::saveChange()
 void ChangeNameViewController::sendName(const QString &name, const QString &idCard)
 {
     api().call(QStringLiteral("100204"),
-               {{QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))},
+               {{QStringLiteral("psnId"), Session::psnId()},
                 {QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))},
                 {QStringLiteral("userType"), QStringLiteral("1")},
                 {QStringLiteral("idCard"), idCard},
@@ -88,7 +88,7 @@ void ChangeNameViewController::sendName(const QString &name, const QString &idCa
         .busy()
         .userStarted()
         .success([this, name] {
-            UserDefaultsUtils::saveValue(name, QStringLiteral("UserRealName"));
+            Session::setRealName(name);
             if (NavigationController *nav = navigationController(); nav && nav->topViewController() == this)
                 nav->popViewControllerAnimated(true);
         });

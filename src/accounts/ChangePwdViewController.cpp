@@ -3,7 +3,7 @@
 #include "accounts/AccountForm.h"
 #include "common/RequestScope.h"
 #include "common/core/Security.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/Session.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
@@ -66,7 +66,7 @@ void ChangePwdViewController::saveAction()
     if (!validateSubmit())
         return;
     api().call(QStringLiteral("100212"),
-               {{QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))},
+               {{QStringLiteral("psnId"), Session::psnId()},
                 {QStringLiteral("oldPassword"), Security::passwordDigest(m_txtOldPwd->text())},
                 {QStringLiteral("newPassword"), Security::passwordDigest(m_txtNewPwd->text())}},
                RequestScope::Errors::Alert)

@@ -5,8 +5,8 @@
 #include "accounts/ServiceValue.h"
 #include "accounts/models/CardChoice.h"
 #include "common/RequestScope.h"
+#include "common/core/Session.h"
 #include "platform/foundation/AppConfig.h"
-#include "common/core/UserDefaultsUtils.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
@@ -76,7 +76,7 @@ void ChooseCardViewController::loadCards()
 {
     api().call<CardList>(QStringLiteral("100207"),
                          {{QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))},
-                          {QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))}},
+                          {QStringLiteral("psnId"), Session::psnId()}},
                          RequestScope::Errors::Silent)
         .busy()
         .success([this](const CardList &list) {
@@ -122,7 +122,7 @@ void ChooseCardViewController::deleteCard(int row)
     const SingleCard card = shown.at(row);
     const QString sysCode = AppConfig::instance().string(QStringLiteral("systemCode"));
     api().call(QStringLiteral("100208"),
-               CardChoice::deleteArguments(card, sysCode, UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))),
+               CardChoice::deleteArguments(card, sysCode, Session::psnId()),
                RequestScope::Errors::Alert)
         .besideArgs({{QStringLiteral("sysCode"), sysCode}})
         .userStarted()

@@ -5,7 +5,7 @@
 #include "common/RequestScope.h"
 #include "common/CodeCountDown.h"
 #include "common/core/Security.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/Session.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -52,7 +52,7 @@ void GetVerifyCodeViewController::clickVerifyCode()
         // The code goes to the signed-in user's own number, whatever was typed.
         funcode = QStringLiteral("100211");
         args = {{QStringLiteral("phone"), m_userName},
-                {QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))}};
+                {QStringLiteral("psnId"), Session::psnId()}};
     } else {
         return;
     }

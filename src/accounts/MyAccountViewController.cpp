@@ -7,8 +7,8 @@
 #include "accounts/MyCardTableViewCell.h"
 #include "accounts/ServiceValue.h"
 #include "common/RequestScope.h"
+#include "common/core/Session.h"
 #include "platform/foundation/AppConfig.h"
-#include "common/core/UserDefaultsUtils.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/ui/ActionSheet.h"
@@ -87,14 +87,14 @@ void MyAccountViewController::viewDidLoad()
 void MyAccountViewController::viewWillAppear(bool animated)
 {
     BaseViewController::viewWillAppear(animated);
-    if (!UserDefaultsUtils::stringWithKey(QStringLiteral("psnId")).isEmpty())
+    if (Session::isSignedIn())
         loadUser();
 }
 
 void MyAccountViewController::loadUser()
 {
     api().call<QJsonObject>(QStringLiteral("100203"),
-                            {{QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))},
+                            {{QStringLiteral("psnId"), Session::psnId()},
                              {QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))}},
                             RequestScope::Errors::Alert)
         .busy()
@@ -115,7 +115,7 @@ void MyAccountViewController::loadCards()
 {
     api().call<CardList>(QStringLiteral("100207"),
                          {{QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))},
-                          {QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))}},
+                          {QStringLiteral("psnId"), Session::psnId()}},
                          RequestScope::Errors::Silent)
         .success([this](const CardList &list) {
             m_cardModel = list;
@@ -207,7 +207,7 @@ void MyAccountViewController::didFinishPickingImage(const QImage &edited)
 {
     if (edited.isNull())
         return;
-    const QString psnId = UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"));
+    const QString psnId = Session::psnId();
     api().call(QStringLiteral("100205"),
                {{QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))},
                 {QStringLiteral("psnId"), psnId},

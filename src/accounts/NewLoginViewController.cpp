@@ -7,6 +7,7 @@
 #include "accounts/SignOut.h"
 #include "common/RequestScope.h"
 #include "common/core/Security.h"
+#include "common/core/Session.h"
 #include "common/core/UserDefaultsUtils.h"
 #include "platform/foundation/NotificationHub.h"
 #include "platform/json/IntegerValue.h"
@@ -60,7 +61,7 @@ NewLoginViewController *NewLoginViewController::presentLogin(ViewController *pre
 
 bool NewLoginViewController::requireSignIn(ViewController *presenter, NewLoginViewControllerDelegate *delegate)
 {
-    if (SignOut::isSignedIn())
+    if (Session::isSignedIn())
         return true;
     presentLogin(presenter, delegate);
     return false;
@@ -289,7 +290,7 @@ void NewLoginViewController::loginSucceeded(const QJsonObject &answer, const QSt
         showToast(messageOut.isEmpty() ? QStringLiteral("登录失败，请稍后重试") : messageOut);
         return;
     }
-    UserDefaultsUtils::saveValue(psnId, QStringLiteral("psnId"));
+    Session::setPsnId(psnId);
     NotificationHub::shared().post(NotificationName::SignedInPersonChanged);
     loadUserInfo(psnId);
 }
@@ -309,16 +310,17 @@ void NewLoginViewController::loadUserInfo(const QString &psnId)
 
 void NewLoginViewController::storeUserInfo(const QJsonObject &info)
 {
-    const auto store = [&info](const QString &jsonKey, const QString &settingKey) {
-        const QJsonValue value = info.value(jsonKey);
+    // A field the answer lacks (or holds as no text) leaves no stale value behind.
+    const auto store = [&info](const char *jsonKey, void (*save)(const QString &), void (*remove)()) {
+        const QJsonValue value = info.value(QString::fromLatin1(jsonKey));
         if (value.isString() || value.isDouble())
-            UserDefaultsUtils::saveValue(ServiceValue::text(value), settingKey);
+            save(ServiceValue::text(value));
         else
-            UserDefaultsUtils::removeValueWithKey(settingKey);
+            remove();
     };
-    store(QStringLiteral("name"), QStringLiteral("UserRealName"));
-    store(QStringLiteral("idCard"), QStringLiteral("idCard"));
-    store(QStringLiteral("mobile"), QStringLiteral("userPhone"));
+    store("name", Session::setRealName, Session::removeRealName);
+    store("idCard", Session::setIdCard, Session::removeIdCard);
+    store("mobile", Session::setPhone, Session::removePhone);
 
     m_storedUserNameArray = rememberUserName(m_storedUserNameArray, m_userNameTextField->text());
     UserDefaultsUtils::saveValue(QJsonArray::fromStringList(m_storedUserNameArray), kStoredUserNameArray);
@@ -330,7 +332,7 @@ void NewLoginViewController::storeUserInfo(const QJsonObject &info)
 void NewLoginViewController::checkConsent()
 {
     api().call<QJsonObject>(QStringLiteral("100228"),
-                            {{QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))}},
+                            {{QStringLiteral("psnId"), Session::psnId()}},
                             RequestScope::Errors::Toast)
         .busy()
         .userStarted()

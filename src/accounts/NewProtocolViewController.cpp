@@ -1,8 +1,8 @@
 #include "accounts/NewProtocolViewController.h"
 
 #include "accounts/ServiceValue.h"
+#include "common/core/Session.h"
 #include "platform/web/WebView.h"
-#include "common/core/UserDefaultsUtils.h"
 #include "platform/foundation/Clock.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
@@ -127,7 +127,7 @@ void NewProtocolViewController::agreeButtonAction()
 void NewProtocolViewController::signConsent()
 {
     const QString signDate = signDateText(Clock::nowMSecs());
-    const QJsonObject args{{QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))},
+    const QJsonObject args{{QStringLiteral("psnId"), Session::psnId()},
                            {QStringLiteral("appName"), m_appNameStr},
                            {QStringLiteral("consentCode"), m_consentCodeStr},
                            {QStringLiteral("consentVersion"), m_consentVersionStr},

@@ -5,7 +5,7 @@
 #include "accounts/ServiceValue.h"
 #include "accounts/models/IdentityText.h"
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/Session.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
@@ -201,7 +201,7 @@ void PatientInfoViewController::submit(const QHash<QString, QString> &values)
     if (!m_cardType.isEmpty())
         m_relation.insert(QStringLiteral("cardType"), m_cardType);
     if (m_fromTag == 1 && !m_relation.contains(QStringLiteral("psnId")))
-        m_relation.insert(QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId")));
+        m_relation.insert(QStringLiteral("psnId"), Session::psnId());
     const bool adding = m_fromTag == 1;
     auto call = api().call(adding ? QStringLiteral("100217") : QStringLiteral("10021701"), m_relation,
                            RequestScope::Errors::Alert);

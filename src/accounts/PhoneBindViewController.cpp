@@ -4,7 +4,7 @@
 #include "common/RequestScope.h"
 #include "common/CodeCountDown.h"
 #include "common/core/Security.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/Session.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Theme.h"
 
@@ -80,7 +80,7 @@ void PhoneBindViewController::getVerifyCode()
         return;
     }
     api().call(QStringLiteral("100220"),
-               {{QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))},
+               {{QStringLiteral("psnId"), Session::psnId()},
                 {QStringLiteral("userType"), QStringLiteral("1")},
                 {QStringLiteral("phone"), m_txtUserPhone->text()}},
                RequestScope::Errors::Alert)
@@ -105,7 +105,7 @@ void PhoneBindViewController::completeAction()
     }
     const QString phone = m_txtUserPhone->text();
     api().call(QStringLiteral("100221"),
-               {{QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))},
+               {{QStringLiteral("psnId"), Session::psnId()},
                 {QStringLiteral("verifyCode"), Security::passwordDigest(m_txtUserVerifyCode->text())},
                 {QStringLiteral("phone"), phone},
                 {QStringLiteral("userType"), QStringLiteral("1")},
@@ -114,7 +114,7 @@ void PhoneBindViewController::completeAction()
         .busy()
         .userStarted()
         .success([this, phone] {
-            UserDefaultsUtils::saveValue(phone, QStringLiteral("userPhone"));
+            Session::setPhone(phone);
             if (NavigationController *nav = navigationController())
                 nav->popViewControllerAnimated(true);
         });

@@ -4,7 +4,7 @@
 #include "accounts/PatientTableViewCell.h"
 #include "accounts/ServiceValue.h"
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/Session.h"
 #include "platform/json/JsonModelMapper.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
@@ -100,7 +100,7 @@ void RelatedPatientViewController::viewWillDisappear(bool animated)
 void RelatedPatientViewController::loadRelations()
 {
     api().call<RelationList>(QStringLiteral("100216"),
-                             {{QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))}},
+                             {{QStringLiteral("psnId"), Session::psnId()}},
                              RequestScope::Errors::Alert)
         .withoutSystemCode()
         .busy()
@@ -152,7 +152,7 @@ void RelatedPatientViewController::deletePatient(int section)
     const SingleRelation relation = m_rows.at(section, 0);
     api().call(QStringLiteral("100218"),
                {{QStringLiteral("patienId"), relation.patienId},
-                {QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))}},
+                {QStringLiteral("psnId"), Session::psnId()}},
                RequestScope::Errors::Alert)
         .withoutSystemCode()
         .userStarted()

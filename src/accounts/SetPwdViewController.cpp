@@ -5,7 +5,7 @@
 #include "accounts/ServiceValue.h"
 #include "common/core/Security.h"
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/Session.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/ui/AlertView.h"
@@ -54,7 +54,7 @@ void SetPwdViewController::signUp()
 
 void SetPwdViewController::signedUp(const QJsonObject &answer)
 {
-    UserDefaultsUtils::saveValue(ServiceValue::text(answer.value(QStringLiteral("psnId"))), QStringLiteral("psnId"));
+    Session::setPsnId(ServiceValue::text(answer.value(QStringLiteral("psnId"))));
     m_args = answer;
     Dispatch::after(600, this, [this] {
         auto *alert = new AlertView(BundleInfo::displayName(),

@@ -13,8 +13,6 @@ public:
     // Also cancels every scheduled local notification (medication reminders too).
     static void signOutAndCancelNotifications();
 
-    static bool isSignedIn();   // a person id is stored
-
     // The settings removed, in the order they are removed.
     static QStringList removedKeys();
     static QString headImageFileName();

@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "common/core/Session.h"
 #include "platform/foundation/WebAddress.h"
 
 #include "app/AppMode.h"
@@ -277,7 +278,7 @@ void AppDelegate::startPushClient()
 
 void AppDelegate::deliverWaitingPushes()
 {
-    if (UserDefaultsUtils::stringWithKey(QStringLiteral("psnId")).isEmpty())
+    if (!Session::isSignedIn())
         return;
     if (auto *local = dynamic_cast<LocalPushClient *>(&PushClient::shared()))
         local->deliverWaiting();

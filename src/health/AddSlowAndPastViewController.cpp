@@ -1,7 +1,7 @@
 #include "health/AddSlowAndPastViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/Session.h"
 #include "health/models/HistoryList.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/BundleInfo.h"
@@ -235,7 +235,7 @@ void AddSlowAndPastViewController::saveButton()
         return;
     }
     const HistoryEntryForm::Request request = HistoryEntryForm::request(
-        m_fromTag, m_editTag, UserDefaultsUtils::stringWithKey(QStringLiteral("psnId")), current, m_historyDic);
+        m_fromTag, m_editTag, Session::psnId(), current, m_historyDic);
     auto call = api().call(request.funcode, request.args, RequestScope::Errors::Alert);
     call.withoutSystemCode().busy().userStarted().success([this] {
         if (NavigationController *nav = navigationController(); nav && nav->topViewController() == this)

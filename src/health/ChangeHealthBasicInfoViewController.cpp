@@ -1,7 +1,7 @@
 #include "health/ChangeHealthBasicInfoViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/Session.h"
 #include "health/models/BasicIndicatorTable.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/ui/ActionSheetStringPicker.h"
@@ -84,7 +84,7 @@ void ChangeHealthBasicInfoViewController::changeHealthInfo()
 {
     const QMap<QString, QString> sent = m_info;
     api().call(QStringLiteral("101521"),
-               BasicIndicatorTable::saveArguments(UserDefaultsUtils::stringWithKey(QStringLiteral("psnId")), sent),
+               BasicIndicatorTable::saveArguments(Session::psnId(), sent),
                RequestScope::Errors::Alert)
         .withoutSystemCode()
         .besideArgs({{QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))}})

@@ -1,7 +1,7 @@
 #include "health/HealthHistoryViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/Session.h"
 #include "health/AddSlowAndPastViewController.h"
 #include "health/DiseaseDescriptionTableViewCell.h"
 #include "platform/foundation/AppConfig.h"
@@ -101,9 +101,9 @@ void HealthHistoryViewController::loadData()
     if (k == HistoryList::Kind::Unknown)
         return;
     api().call<QJsonValue>(HistoryList::loadCode(k),
-                           {{QStringLiteral("idCard"), UserDefaultsUtils::stringWithKey(QStringLiteral("idCard"))},
+                           {{QStringLiteral("idCard"), Session::idCard()},
                             {QStringLiteral("appImei"), DeviceIdentifier::withoutHyphens()},
-                            {QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))}},
+                            {QStringLiteral("psnId"), Session::psnId()}},
                            RequestScope::Errors::Silent)
         .withoutSystemCode()
         .besideArgs({{QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))}})

@@ -4,7 +4,7 @@
 #include "accounts/NewLoginViewController.h"
 #include "accounts/models/CardList.h"
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/Session.h"
 #include "health/ChangeHealthBasicInfoViewController.h"
 #include "health/HealthHistoryViewController.h"
 #include "health/MyHealthGeneralTableDelegate.h"
@@ -47,7 +47,7 @@ QString healthSystemCode()
 
 QString healthPsnId()
 {
-    return UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"));
+    return Session::psnId();
 }
 } // namespace
 
@@ -368,7 +368,7 @@ void MyHealthViewController::loadHealthGenary()
     setCoverShown(false);
     api().call<QJsonObject>(QStringLiteral("101520"),
                             {{QStringLiteral("psnId"), healthPsnId()},
-                             {QStringLiteral("idCard"), UserDefaultsUtils::stringWithKey(QStringLiteral("idCard"))},
+                             {QStringLiteral("idCard"), Session::idCard()},
                              {QStringLiteral("appImei"), DeviceIdentifier::withoutHyphens()}},
                             RequestScope::Errors::Silent)
         .withoutSystemCode()

@@ -1,7 +1,7 @@
 #include "health/PrescribeDetailViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/Session.h"
 #include "health/PrescribeTableViewCell.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/ui/PlainLabel.h"
@@ -112,7 +112,7 @@ void PrescribeDetailViewController::viewDidLoad()
     placeTable();
 
     api().call<QJsonValue>(QStringLiteral("101515"),
-                           {{QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))},
+                           {{QStringLiteral("psnId"), Session::psnId()},
                             {QStringLiteral("hosId"), QStringLiteral("")},
                             {QStringLiteral("actNumber"), m_actNumber},
                             {QStringLiteral("prescNo"), m_prescNo}},

@@ -1,7 +1,7 @@
 #include "health/SingleHistoryViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/Session.h"
 #include "health/AddSlowAndPastViewController.h"
 #include "platform/foundation/AppConfig.h"
 
@@ -19,7 +19,7 @@ void SingleHistoryViewController::setSlowName(const QString &name)
 void SingleHistoryViewController::loadData()
 {
     api().call<QJsonValue>(QStringLiteral("101509"),
-                           {{QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))}},
+                           {{QStringLiteral("psnId"), Session::psnId()}},
                            RequestScope::Errors::Alert)
         .withoutSystemCode()
         .besideArgs({{QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))}})

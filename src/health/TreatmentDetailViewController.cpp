@@ -1,7 +1,7 @@
 #include "health/TreatmentDetailViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/Session.h"
 #include "health/PrescribeDetailViewController.h"
 #include "health/TreatmentDetailTableDelegate.h"
 #include "platform/foundation/AppConfig.h"
@@ -26,7 +26,7 @@ QString visitSystemCode()
 
 QString visitPsnId()
 {
-    return UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"));
+    return Session::psnId();
 }
 
 QDateTime visitNow()

@@ -5,6 +5,7 @@
 #include "accounts/SignOut.h"
 #include "common/AppUtils.h"
 #include "common/RequestScope.h"
+#include "common/core/Session.h"
 #include "common/core/UserDefaultsUtils.h"
 #include "hospitals/TileOpener.h"
 #include "platform/foundation/AppLifecycle.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/Theme.h"
 #include "platform/ui/UrlOpener.h"
 #include "service/KQConditions.h"
+#include "service/KQConfigure.h"
 
 #include <QHBoxLayout>
 #include <QJsonArray>
@@ -90,8 +92,7 @@ void BaseHomeViewController::startLoading()
         .busy()
         .complete([this] { loadConditions(); })
         .success([this](const QJsonObject &answer) {
-            const QJsonValue list = answer.value(QStringLiteral("list"));
-            UserDefaultsUtils::saveValue(list.isArray() ? list : QJsonValue(QJsonArray()), QStringLiteral("HosConfigure"));
+            KQConfigure::saveTable(answer.value(QStringLiteral("list")));
             if (m_tableStart == TileTableStart::WithParameters)
                 m_dicController = std::make_unique<FunctionTileTable>(m_tileScreen);
         });
@@ -232,7 +233,7 @@ void BaseHomeViewController::startHome()
         connect(&AppLifecycle::instance(), &AppLifecycle::didBecomeActive, this, &BaseHomeViewController::refresh);
     }
     loadData();
-    if (UserDefaultsUtils::valueWithKey(QStringLiteral("UserRealName")).isString())
+    if (Session::hasRealName())
         loadUserProtocolDateInterface();
 }
 
@@ -255,7 +256,7 @@ void BaseHomeViewController::signInForShortcut(int)
 
 void BaseHomeViewController::openShortcut(int tag)
 {
-    if (!SignOut::isSignedIn()) {
+    if (!Session::isSignedIn()) {
         signInForShortcut(tag);
         return;
     }
@@ -314,7 +315,7 @@ void BaseHomeViewController::gobtnConRegist()
 void BaseHomeViewController::loadUserProtocolDateInterface()
 {
     api().call<QJsonObject>(QStringLiteral("100228"),
-                            {{QStringLiteral("psnId"), UserDefaultsUtils::valueWithKey(QStringLiteral("psnId"))}},
+                            {{QStringLiteral("psnId"), Session::psnId()}},
                             RequestScope::Errors::Alert)
         .success([this](const QJsonObject &answer) {
             const QJsonValue value = answer.value(QStringLiteral("ifUpdateVersion"));

@@ -1,6 +1,6 @@
 #include "hospitals/ChooseHospitalViewController.h"
 
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/ChosenHospital.h"
 #include "hospitals/HospitalSearchTableViewCell.h"
 #include "hospitals/TileOpener.h"
 #include "platform/ui/BarButtonItem.h"
@@ -14,20 +14,11 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-namespace {
-
-const QString kSelectHosId = QStringLiteral("selectHosId");
-const QString kSelectHosName = QStringLiteral("selectHosName");
-const QString kSelectDeptName = QStringLiteral("selectDeptName");
-const QString kSelectDeptId = QStringLiteral("selectDeptId");
-
-} // namespace
-
 ChooseHospitalViewController::ChooseHospitalViewController(QWidget *parent) : BaseListViewController(parent) {}
 
 QString ChooseHospitalViewController::listTitle()
 {
-    const QString division = UserDefaultsUtils::stringWithKey(QStringLiteral("divisionName"));
+    const QString division = ChosenHospital::divisionName();
     return division.isNull() ? QStringLiteral("医院列表") : division;
 }
 
@@ -155,15 +146,12 @@ void ChooseHospitalViewController::tableViewDidSelectRow(TableView *table, int r
 
 void ChooseHospitalViewController::choose(const SingleHospital &hospital)
 {
-    if (hospital.hosId == UserDefaultsUtils::stringWithKey(kSelectHosId))
+    if (hospital.hosId == ChosenHospital::hosId())
         return;
     // A hospital without a short name is stored under its full name, so the
     // chosen hospital always has a name to show.
     const QString name = hospital.aliasName.isEmpty() ? hospital.hosName : hospital.aliasName;
-    UserDefaultsUtils::saveWithDic(QJsonObject{{kSelectHosName, name},
-                                               {kSelectHosId, hospital.hosId},
-                                               {kSelectDeptName, QStringLiteral("请选择科室")}});
-    UserDefaultsUtils::removeValueWithKey(kSelectDeptId);
+    ChosenHospital::switchTo(hospital.hosId, name);
 }
 
 void ChooseHospitalViewController::goOn(const SingleHospital &hospital)

@@ -2,7 +2,7 @@
 
 #include "accounts/ServiceValue.h"
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/ChosenHospital.h"
 #include "hospitals/GarageManageTableViewCell.h"
 #include "platform/foundation/Clock.h"
 #include "platform/ui/NavigationController.h"
@@ -84,7 +84,7 @@ void GarageManageViewController::loadData()
     // Every row shows when the count was asked, not when it came.
     m_strTime = Clock::now().toString(QStringLiteral("HH:mm"));
     api().call<QJsonArray>(QStringLiteral("101201"),
-                           {{QStringLiteral("hosId"), UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId"))}},
+                           {{QStringLiteral("hosId"), ChosenHospital::hosId()}},
                            RequestScope::Errors::Silent)
         .busy()
         .success([this](const QJsonArray &floors) {

@@ -1,9 +1,9 @@
 #include "hospitals/HomeViewController.h"
 
 #include "accounts/NewLoginViewController.h"
-#include "accounts/SignOut.h"
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/ChosenHospital.h"
+#include "common/core/Session.h"
 #include "hospitals/HomeCollectionViewCell.h"
 #include "hospitals/TileGrid.h"
 #include "hospitals/TileOpener.h"
@@ -57,8 +57,7 @@ void HomeViewController::conditionsArrived()
             if (list.hosList.isEmpty() || list.hosList.first().hosId.trimmed().isEmpty())
                 return;
             const SingleHospital &first = list.hosList.first();
-            UserDefaultsUtils::saveWithDic({{QStringLiteral("selectHosId"), first.hosId},
-                                            {QStringLiteral("selectHosName"), first.aliasName}});
+            ChosenHospital::choose(first.hosId, first.aliasName);
             startHome();
         });
 }
@@ -66,7 +65,7 @@ void HomeViewController::conditionsArrived()
 void HomeViewController::loadData()
 {
     api().call<QJsonValue>(QStringLiteral("300106"),
-                           {{QStringLiteral("hosId"), UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId"))},
+                           {{QStringLiteral("hosId"), ChosenHospital::hosId()},
                             {QStringLiteral("mode"), QStringLiteral("1")}},
                            RequestScope::Errors::Silent)
         .withoutSystemCode()
@@ -86,7 +85,7 @@ void HomeViewController::loadData()
 void HomeViewController::loadBanners()
 {
     api().call<QJsonObject>(QStringLiteral("100501"),
-                            {{QStringLiteral("hosId"), UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId"))},
+                            {{QStringLiteral("hosId"), ChosenHospital::hosId()},
                              {QStringLiteral("mapType"), QStringLiteral("2")}},
                             RequestScope::Errors::Silent)
         .success([this](const QJsonObject &data) {
@@ -131,11 +130,11 @@ void HomeViewController::collectionViewDidSelectItemAtIndexPath(int item)
     }
     FunctionTileTable::Action action;
     if (m_dicController) {
-        action = m_dicController->dispatch(tile, SignOut::isSignedIn(), &TileOpener::screenExists);
+        action = m_dicController->dispatch(tile, Session::isSignedIn(), &TileOpener::screenExists);
     } else {
         // No table yet: only a web tile can open.
         action = FunctionTileTable(FunctionTileTable::Screen::SingleHospitalHome)
-                     .dispatch(tile, SignOut::isSignedIn(), [](const QString &className) {
+                     .dispatch(tile, Session::isSignedIn(), [](const QString &className) {
                          return className == QLatin1String("HomeWebViewController") && TileOpener::screenExists(className);
                      });
     }

@@ -1,10 +1,10 @@
 #include "hospitals/HospitalGuideViewController.h"
 
 #include "common/RequestScope.h"
+#include "common/core/ChosenHospital.h"
 #include "hospitals/BaiduMapView.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/ui/AlertView.h"
-#include "common/core/UserDefaultsUtils.h"
 #include "hospitals/FloorNavigationTableViewCell.h"
 #include "hospitals/FloorPlanFullScreenView.h"
 #include "hospitals/GuideHeadingBar.h"
@@ -341,7 +341,7 @@ void HospitalGuideViewController::placeIndicator(int index, bool animated)
 void HospitalGuideViewController::loadData()
 {
     api().call<QJsonObject>(QStringLiteral("100501"),
-                            {{QStringLiteral("hosId"), UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId"))},
+                            {{QStringLiteral("hosId"), ChosenHospital::hosId()},
                              {QStringLiteral("mapType"), QStringLiteral("1")}},
                             RequestScope::Errors::Silent)
         .busy()
@@ -352,7 +352,7 @@ void HospitalGuideViewController::loadData()
 void HospitalGuideViewController::loadFloorData()
 {
     api().call<QJsonObject>(QStringLiteral("100502"),
-                            {{QStringLiteral("hosId"), UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId"))}},
+                            {{QStringLiteral("hosId"), ChosenHospital::hosId()}},
                             RequestScope::Errors::Silent)
         .withoutSystemCode()
         .success([this](const QJsonObject &answer) { showFloors(answer); });

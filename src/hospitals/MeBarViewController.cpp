@@ -1,10 +1,10 @@
 #include "hospitals/MeBarViewController.h"
 
 #include "accounts/NewLoginViewController.h"
-#include "accounts/SignOut.h"
 #include "common/AppUtils.h"
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/ChosenHospital.h"
+#include "common/core/Session.h"
 #include "hospitals/CommonTableViewCell.h"
 #include "hospitals/ContactServiceView.h"
 #include "hospitals/PersonTableViewCell.h"
@@ -82,8 +82,8 @@ void MeBarViewController::viewWillAppear(bool animated)
     BaseViewController::viewWillAppear(animated);
     // In the region build a feature opened from here starts by choosing a hospital.
     if (IntegerValue::of(AppConfig::instance().value(QStringLiteral("appMode"))) != 1)
-        UserDefaultsUtils::removeValueWithArray({QStringLiteral("selectHosId"), QStringLiteral("selectHosName")});
-    if (!SignOut::isSignedIn()) {
+        ChosenHospital::clear();
+    if (!Session::isSignedIn()) {
         m_userModel.reset();
         reloadTable();
         return;
@@ -94,7 +94,7 @@ void MeBarViewController::viewWillAppear(bool animated)
 void MeBarViewController::loadUser()
 {
     api().call<QJsonObject>(QStringLiteral("100203"),
-                            {{QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))}},
+                            {{QStringLiteral("psnId"), Session::psnId()}},
                             RequestScope::Errors::Silent)
         .busy()
         .success([this](const QJsonObject &data) {
@@ -120,7 +120,7 @@ void MeBarViewController::reloadTable()
 
 QString MeBarViewController::personText() const
 {
-    if (!SignOut::isSignedIn())
+    if (!Session::isSignedIn())
         return QStringLiteral("您还未登录");
     return m_userModel ? m_userModel->name : QString();
 }
@@ -184,7 +184,7 @@ void MeBarViewController::presentLogin(NewLoginViewControllerDelegate *delegate)
 
 void MeBarViewController::didSelectRow(int section, int row)
 {
-    const bool signedIn = SignOut::isSignedIn();
+    const bool signedIn = Session::isSignedIn();
     if (section == PersonSection) {
         if (signedIn)
             push(QStringLiteral("MyAccountViewController"), QStringLiteral("个人信息"));

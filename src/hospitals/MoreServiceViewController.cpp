@@ -1,7 +1,7 @@
 #include "hospitals/MoreServiceViewController.h"
 
-#include "accounts/SignOut.h"
 #include "common/AppUtils.h"
+#include "common/core/Session.h"
 #include "hospitals/FunctionTileTable.h"
 #include "hospitals/HomeCollectionViewCell.h"
 #include "hospitals/TileGrid.h"
@@ -52,7 +52,7 @@ void MoreServiceViewController::collectionViewDidSelectItemAtIndexPath(int item)
     if (item < 0 || item >= m_arrCollectionView.size() || !m_dicController)
         return;
     const FunctionTileTable::Action action =
-        m_dicController->dispatch(m_arrCollectionView.at(item), SignOut::isSignedIn(), &TileOpener::screenExists);
+        m_dicController->dispatch(m_arrCollectionView.at(item), Session::isSignedIn(), &TileOpener::screenExists);
     if (action.kind == FunctionTileTable::Action::Kind::SignIn)
         m_clickIndexPath = item;
     TileOpener::perform(action, this, this);

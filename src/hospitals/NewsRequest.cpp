@@ -1,10 +1,10 @@
 #include "hospitals/NewsRequest.h"
 
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/ChosenHospital.h"
 
 QString NewsRequest::chosenHospitalId()
 {
-    const QString id = UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId"));
+    const QString id = ChosenHospital::hosId();
     return id.isNull() ? QStringLiteral("") : id;
 }
 

@@ -1,8 +1,8 @@
 #include "hospitals/PharmacyServiceViewController.h"
 
 #include "accounts/NewLoginViewController.h"
-#include "accounts/SignOut.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/ChosenHospital.h"
+#include "common/core/Session.h"
 #include "hospitals/TileOpener.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/WebAddress.h"
@@ -59,7 +59,7 @@ QUrl PharmacyServiceViewController::drugCatalogueAddress()
     // Values are encoded one by one: an id holding "&" or "#" stays one value.
     return WebAddress::withQuery(root.resolved(QUrl(QStringLiteral("jsp/showDrugSortList.htm"))),
                                  {{QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))},
-                                  {QStringLiteral("hosId"), UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId"))}});
+                                  {QStringLiteral("hosId"), ChosenHospital::hosId()}});
 }
 
 void PharmacyServiceViewController::didSelectRow(int, int row)
@@ -74,7 +74,7 @@ void PharmacyServiceViewController::didSelectRow(int, int row)
     }
     if (row != MedicationReminders)
         return;
-    if (!SignOut::isSignedIn()) {
+    if (!Session::isSignedIn()) {
         NewLoginViewController::presentLogin(this, this);
         return;
     }

@@ -1,8 +1,8 @@
 #include "hospitals/RegionHomeViewController.h"
 
-#include "accounts/SignOut.h"
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/ChosenHospital.h"
+#include "common/core/Session.h"
 #include "hospitals/HomeCollectionViewCell.h"
 #include "hospitals/TileOpener.h"
 #include "hospitals/models/SysInfo.h"
@@ -53,7 +53,7 @@ void RegionHomeViewController::viewWillAppear(bool animated)
 {
     BaseViewController::viewWillAppear(animated);
     // No hospital stays chosen while the region home is shown.
-    UserDefaultsUtils::removeValueWithArray({QStringLiteral("selectHosId"), QStringLiteral("selectHosName")});
+    ChosenHospital::clear();
 }
 
 void RegionHomeViewController::loadData()
@@ -82,10 +82,7 @@ void RegionHomeViewController::loadBanners()
         .success([this](const std::optional<SysInfo> &info) {
             if (!info)
                 return;
-            if (info->divisionName.isNull())
-                UserDefaultsUtils::removeValueWithKey(QStringLiteral("divisionName"));
-            else
-                UserDefaultsUtils::saveValue(info->divisionName, QStringLiteral("divisionName"));
+            ChosenHospital::setDivisionName(info->divisionName);
             m_arrayBanners = info->list;
             m_cycleBannerView->reloadData();
         });
@@ -163,7 +160,7 @@ void RegionHomeViewController::collectionViewDidSelectItemAtIndexPath(int sectio
         return;
     const SingleHospitalFunc tile = m_twoDiArray.at(section).at(item);
     const FunctionTileTable::Action action =
-        m_dicController->dispatch(tile, SignOut::isSignedIn(), &TileOpener::screenExists);
+        m_dicController->dispatch(tile, Session::isSignedIn(), &TileOpener::screenExists);
     TileOpener::perform(action, this, nullptr);
 }
 

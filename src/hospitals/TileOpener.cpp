@@ -3,7 +3,8 @@
 #include "accounts/NewLoginViewController.h"
 #include "common/BaseViewController.h"
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/ChosenHospital.h"
+#include "common/core/Session.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/clients/StatisticsClient.h"
 #include "platform/ui/AlertView.h"
@@ -70,9 +71,9 @@ void TileOpener::checkMedicationNotice(const FunctionTileTable::Action &action, 
     // A failure only hides the indicator: the user stays and may tap again.
     screen->api()
         .call<QJsonObject>(QStringLiteral("10040401"),
-                           {{QStringLiteral("hosId"), UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId"))},
+                           {{QStringLiteral("hosId"), ChosenHospital::hosId()},
                             {QStringLiteral("typeFlag"), QStringLiteral("2")},
-                            {QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))}},
+                            {QStringLiteral("psnId"), Session::psnId()}},
                            RequestScope::Errors::Silent)
         .busy()
         .success([screen, action](const QJsonObject &answer) {

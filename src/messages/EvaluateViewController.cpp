@@ -1,7 +1,7 @@
 #include "messages/EvaluateViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/Session.h"
 #include "messages/DiscontentTableViewCell.h"
 #include "messages/EvaluateTableViewCell.h"
 #include "platform/foundation/BundleInfo.h"
@@ -160,7 +160,7 @@ void EvaluateViewController::viewDidLoad()
 
     api().call<QJsonObject>(QStringLiteral("101802"),
                             {{QStringLiteral("numId"), numId(m_record)},
-                             {QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))},
+                             {QStringLiteral("psnId"), Session::psnId()},
                              {QStringLiteral("hosId"), m_record.hosId}},
                             RequestScope::Errors::Silent)
         .busy()
@@ -260,7 +260,7 @@ void EvaluateViewController::submit()
     }
     api().call(QStringLiteral("101801"),
                {{QStringLiteral("hosId"), m_record.hosId},
-                {QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))},
+                {QStringLiteral("psnId"), Session::psnId()},
                 {QStringLiteral("numId"), numId(m_record)},
                 {QStringLiteral("rateVisit"), m_form.rateVisit()},
                 {QStringLiteral("rateInfoList"), m_form.rateInfoList()},

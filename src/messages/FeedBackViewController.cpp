@@ -1,7 +1,7 @@
 #include "messages/FeedBackViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/Session.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/ui/AlertView.h"
@@ -93,7 +93,7 @@ void FeedBackViewController::textViewDidChange()
 void FeedBackViewController::submit()
 {
     endEditing();
-    const QString psnId = UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"));
+    const QString psnId = Session::psnId();
     if (psnId.isEmpty()) {
         // Back on the form after signing in, the user sends again.
         if (ViewController *login = ScreenRegistry::shared().create(QStringLiteral("NewLoginViewController")))
@@ -108,7 +108,7 @@ void FeedBackViewController::submit()
     }
     api().call(QStringLiteral("101401"),
                {{QStringLiteral("psnId"), psnId},
-                {QStringLiteral("phone"), UserDefaultsUtils::stringWithKey(QStringLiteral("userPhone"))},
+                {QStringLiteral("phone"), Session::phone()},
                 {QStringLiteral("content"), content}},
                RequestScope::Errors::Silent)
         .busy()

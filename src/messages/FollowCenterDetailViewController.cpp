@@ -1,7 +1,8 @@
 #include "messages/FollowCenterDetailViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/ChosenHospital.h"
+#include "common/core/Session.h"
 #include "messages/FollowCenterAnwserTableFooterView.h"
 #include "messages/FollowCenterAnwserTableHeaderView.h"
 #include "messages/FollowCenterAnwserTableViewCell.h"
@@ -48,9 +49,9 @@ void FollowCenterDetailViewController::viewDidLoad()
 void FollowCenterDetailViewController::loadData()
 {
     api().call<QJsonObject>(QStringLiteral("102801"),
-                            {{QStringLiteral("hosId"), UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId"))},
+                            {{QStringLiteral("hosId"), ChosenHospital::hosId()},
                              {QStringLiteral("displayType"), m_displayType},
-                             {QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))},
+                             {QStringLiteral("psnId"), Session::psnId()},
                              {QStringLiteral("queryDate"), Clock::now().toString(QStringLiteral("yyyy-MM-dd"))}},
                             RequestScope::Errors::Silent)
         .busy()
@@ -138,8 +139,8 @@ void FollowCenterDetailViewController::FooterTextViewDidChangeAtSection(int sect
 
 QJsonArray FollowCenterDetailViewController::records() const
 {
-    const SurveyForm::Person person{UserDefaultsUtils::stringWithKey(QStringLiteral("psnId")),
-                                    UserDefaultsUtils::stringWithKey(QStringLiteral("UserRealName")), m_displayType};
+    const SurveyForm::Person person{Session::psnId(),
+                                    Session::realName(), m_displayType};
     const QDateTime now = QDateTime::fromMSecsSinceEpoch(Clock::nowMSecs());
     QJsonArray list;
     for (int section = 0; section < m_arrQuestion.size(); ++section)
@@ -158,7 +159,7 @@ void FollowCenterDetailViewController::submit()
         return;
     }
     api().call(QStringLiteral("102802"),
-               {{QStringLiteral("hosId"), UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId"))},
+               {{QStringLiteral("hosId"), ChosenHospital::hosId()},
                 {QStringLiteral("recordList"), recordList}},
                RequestScope::Errors::Alert)
         .busy()

@@ -1,7 +1,7 @@
 #include "messages/LeaveWordViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/Session.h"
 #include "messages/LeaveWordView.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/Clock.h"
@@ -98,7 +98,7 @@ void LeaveWordViewController::viewDidLoad()
 void LeaveWordViewController::loadAnswers()
 {
     api().call<QJsonObject>(QStringLiteral("101702"),
-                            {{QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))},
+                            {{QStringLiteral("psnId"), Session::psnId()},
                              {QStringLiteral("numId"), m_orderId},
                              {QStringLiteral("hosId"), m_hosId},
                              {QStringLiteral("appImei"), DeviceIdentifier::withoutHyphens()}},
@@ -129,7 +129,7 @@ void LeaveWordViewController::submit()
         return;
     }
     api().call(QStringLiteral("101701"),
-               {{QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))},
+               {{QStringLiteral("psnId"), Session::psnId()},
                 {QStringLiteral("numId"), m_orderId},
                 {QStringLiteral("appImei"), DeviceIdentifier::withoutHyphens()},
                 {QStringLiteral("hosId"), m_hosId},

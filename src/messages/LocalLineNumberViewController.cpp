@@ -1,7 +1,7 @@
 #include "messages/LocalLineNumberViewController.h"
 
 #include "accounts/NewLoginViewController.h"
-#include "accounts/SignOut.h"
+#include "common/core/Session.h"
 #include "messages/LocalMessageListViewController.h"
 #include "messages/MessageCategoryRules.h"
 #include "messages/MessageDates.h"
@@ -87,7 +87,7 @@ void LocalLineNumberViewController::fitContentView()
 
 void LocalLineNumberViewController::push()
 {
-    if (SignOut::isSignedIn())
+    if (Session::isSignedIn())
         MessageScreenOpener::push(this, QStringLiteral("SingleHosMyLineNumberViewController"), {},
                                   QStringLiteral("我的叫号"));
     else

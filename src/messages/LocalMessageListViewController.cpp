@@ -1,7 +1,7 @@
 #include "messages/LocalMessageListViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/Session.h"
 #include "messages/MessageCategoryRules.h"
 #include "messages/MessageCellPainter.h"
 #include "messages/stores/LocalDBManager.h"
@@ -35,7 +35,7 @@ void LocalMessageListViewController::showRows(const QList<QVariantMap> &rows)
 void LocalMessageListViewController::sendUnreadReport(RequestScope &api)
 {
     const QJsonObject args = MessageCategoryRules::unreadReportArgs(
-        UserDefaultsUtils::stringWithKey(QStringLiteral("psnId")), LocalDBManager::sharedManager().getUnReadNum(),
+        Session::psnId(), LocalDBManager::sharedManager().getUnReadNum(),
         Clock::nowSeconds());
     // Nothing to show either way: the count on the phone is already right.
     api.call<QJsonValue>(QStringLiteral("101601"), args, RequestScope::Errors::Silent).busy();

@@ -1,7 +1,8 @@
 #include "messages/LocalRegistrationRemindViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/ChosenHospital.h"
+#include "common/core/Session.h"
 #include "messages/LocalRegistrationRemindTableViewCell.h"
 #include "messages/MessageCategoryRules.h"
 #include "messages/MessageScreenOpener.h"
@@ -57,8 +58,8 @@ void LocalRegistrationRemindViewController::loadMessages()
 {
     const int appMode = registrationRemindAppMode();
     const QJsonObject args = MessageCategoryRules::registrationListArgs(
-        appMode, UserDefaultsUtils::stringWithKey(QStringLiteral("psnId")), DeviceIdentifier::withoutHyphens(),
-        UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId")));
+        appMode, Session::psnId(), DeviceIdentifier::withoutHyphens(),
+        ChosenHospital::hosId());
     // A failed list shows nothing and reports nothing: the reminders stay as they are.
     api().call<std::optional<RegistrationModel>>(MessageCategoryRules::registrationListFuncode(appMode), args,
                                                  RequestScope::Errors::Silent)

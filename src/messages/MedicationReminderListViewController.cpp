@@ -1,7 +1,8 @@
 #include "messages/MedicationReminderListViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/ChosenHospital.h"
+#include "common/core/Session.h"
 #include "messages/MedicationReminderDetailViewController.h"
 #include "messages/MedicationReminderListTableViewCell.h"
 #include "messages/MedicationReminderNoticeViewController.h"
@@ -41,12 +42,6 @@ void logPendingReminderCount()
                             << LocalNotificationCenter::shared().scheduledLocalNotifications().size();
 }
 
-QJsonValue reminderListSetting(const QString &key)
-{
-    const QJsonValue value = UserDefaultsUtils::valueWithKey(key);
-    return value.isUndefined() || value.isNull() ? QJsonValue(QString()) : value;
-}
-
 } // namespace
 
 MedicationReminderListViewController::MedicationReminderListViewController(QWidget *parent)
@@ -84,14 +79,14 @@ void MedicationReminderListViewController::viewWillAppear(bool animated)
 
 void MedicationReminderListViewController::requestPage(int)
 {
-    const QJsonObject args{{QStringLiteral("hosId"), reminderListSetting(QStringLiteral("selectHosId"))},
-                           {QStringLiteral("psnId"), reminderListSetting(QStringLiteral("psnId"))},
+    const QJsonObject args{{QStringLiteral("hosId"), ChosenHospital::hosId()},
+                           {QStringLiteral("psnId"), Session::psnId()},
                            {QStringLiteral("reminderDate"), QString()}};
     // A failed load leaves the list empty and says nothing.
     api().call<QJsonObject>(QStringLiteral("102301"), args, RequestScope::Errors::Silent)
         .busy()
         .success([this](const QJsonObject &answer) {
-            const QString hospitalName = UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosName"));
+            const QString hospitalName = ChosenHospital::hosName();
             QList<MedicationReminderModel> models;
             for (const QJsonValue &entry : answer.value(QStringLiteral("drugReminderList")).toArray())
                 models.append(MedicationReminderRules::fromReminderEntry(entry.toObject(), hospitalName));

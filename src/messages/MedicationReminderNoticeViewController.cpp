@@ -1,7 +1,7 @@
 #include "messages/MedicationReminderNoticeViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/Session.h"
 #include "messages/MedicationReminderListViewController.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/Clock.h"
@@ -96,9 +96,8 @@ void MedicationReminderNoticeViewController::p_clickDisAgreeButton()
 
 void MedicationReminderNoticeViewController::p_clickAgreeButton()
 {
-    const QJsonValue psnId = UserDefaultsUtils::valueWithKey(QStringLiteral("psnId"));
     const QJsonObject args{
-        {QStringLiteral("psnId"), psnId.isUndefined() ? QJsonValue(QString()) : psnId},
+        {QStringLiteral("psnId"), Session::psnId()},
         {QStringLiteral("consentType"), QStringLiteral("2")},
         {QStringLiteral("appName"), BundleInfo::displayName()},
         {QStringLiteral("consentCode"), QString()},

@@ -1,6 +1,8 @@
 #include "payments/DiagnosisSettlementViewController.h"
 
 #include "common/RequestScope.h"
+#include "common/core/ChosenHospital.h"
+#include "common/core/Session.h"
 #include "common/core/UserDefaultsUtils.h"
 #include "payments/OutpatientChargeRules.h"
 #include "platform/json/IntegerValue.h"
@@ -130,17 +132,16 @@ void DiagnosisSettlementViewController::viewWillAppear(bool animated)
     m_cardNumberRow->setVisible(!hidden);
     m_lblNotice->setVisible(!hidden);
 
-    const QJsonValue hosName = UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosName"));
-    if (!hosName.isUndefined() && !UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId")).isUndefined())
-        m_hospitalNameLabel->setText(OutpatientChargeRules::text(hosName));
-    if (const QJsonValue name = UserDefaultsUtils::valueWithKey(QStringLiteral("UserRealName")); !name.isUndefined())
-        m_userNameLabel->setText(OutpatientChargeRules::text(name));
-    if (const QJsonValue idCard = UserDefaultsUtils::valueWithKey(QStringLiteral("idCard")); !idCard.isUndefined())
-        m_userIdNumberLabel->setText(OutpatientChargeRules::text(idCard));
+    if (const QString hosName = ChosenHospital::hosName(); !hosName.isNull() && ChosenHospital::isChosen())
+        m_hospitalNameLabel->setText(hosName);
+    if (const QString name = Session::realName(); !name.isNull())
+        m_userNameLabel->setText(name);
+    if (const QString idCard = Session::idCard(); !idCard.isNull())
+        m_userIdNumberLabel->setText(idCard);
 
     if (hidden)
         return;
-    api().call<CardList>(QStringLiteral("100207"), {{QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))}},
+    api().call<CardList>(QStringLiteral("100207"), {{QStringLiteral("psnId"), Session::psnId()}},
                          RequestScope::Errors::Silent)
         .busy()
         .success([this](const CardList &cards) { showDefaultCard(cards); });
@@ -174,7 +175,7 @@ void DiagnosisSettlementViewController::chooseCardTypeButtonAction()
 
 void DiagnosisSettlementViewController::checkButtonAction()
 {
-    if (UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId")).isUndefined()) {
+    if (!ChosenHospital::isChosen()) {
         showToast(QStringLiteral("您好，请选择医院！"));
         return;
     }
@@ -191,10 +192,10 @@ void DiagnosisSettlementViewController::checkButtonAction()
         return;
     }
     const QJsonObject args{
-        {QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))},
-        {QStringLiteral("hosId"), OutpatientChargeRules::text(UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId")))},
-        {QStringLiteral("idCard"), UserDefaultsUtils::stringWithKey(QStringLiteral("idCard"))},
-        {QStringLiteral("patName"), UserDefaultsUtils::stringWithKey(QStringLiteral("UserRealName"))},
+        {QStringLiteral("psnId"), Session::psnId()},
+        {QStringLiteral("hosId"), OutpatientChargeRules::text(ChosenHospital::hosId())},
+        {QStringLiteral("idCard"), Session::idCard()},
+        {QStringLiteral("patName"), Session::realName()},
         {kFormCardType, UserDefaultsUtils::stringWithKey(kFormCardType)},
         {kFormCardTypeName, UserDefaultsUtils::stringWithKey(kFormCardTypeName)},
         {kFormCardNumber, OutpatientChargeRules::isPlaceholderCardNumber(cardNumber) ? QString() : cardNumber},

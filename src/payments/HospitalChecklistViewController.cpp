@@ -1,7 +1,7 @@
 #include "payments/HospitalChecklistViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/Session.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/WebAddress.h"
 #include "platform/ui/BarButtonItem.h"
@@ -32,7 +32,7 @@ QUrl HospitalChecklistViewController::startAddress() const
                            .object(QStringLiteral("hospitalHosts"))
                            .value(QStringLiteral("inpatientChecklist"))
                            .toString(),
-                       UserDefaultsUtils::stringWithKey(QStringLiteral("idCard")));
+                       Session::idCard());
 }
 
 void HospitalChecklistViewController::viewDidLoad()

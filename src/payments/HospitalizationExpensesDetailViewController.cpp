@@ -1,7 +1,8 @@
 #include "payments/HospitalizationExpensesDetailViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/ChosenHospital.h"
+#include "common/core/Session.h"
 #include "payments/ExpensesDetailFooterView.h"
 #include "payments/ExpensesDetailHeaderView.h"
 #include "payments/ExpensesSubCostListFooterView.h"
@@ -54,9 +55,9 @@ void HospitalizationExpensesDetailViewController::viewDidLoad()
             m_headers.at(section)->click();
     });
 
-    QJsonObject args{{QStringLiteral("hosId"), UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId"))},
-                     {QStringLiteral("idCard"), UserDefaultsUtils::stringWithKey(QStringLiteral("idCard"))},
-                     {QStringLiteral("patName"), UserDefaultsUtils::stringWithKey(QStringLiteral("UserRealName"))},
+    QJsonObject args{{QStringLiteral("hosId"), ChosenHospital::hosId()},
+                     {QStringLiteral("idCard"), Session::idCard()},
+                     {QStringLiteral("patName"), Session::realName()},
                      {QStringLiteral("costDay"), m_dic.value(QStringLiteral("day"))},
                      {QStringLiteral("pageSize"), QStringLiteral("10000")},
                      {QStringLiteral("currentPage"), QStringLiteral("1")},
@@ -75,7 +76,7 @@ void HospitalizationExpensesDetailViewController::show(const ExpensesModel &mode
     m_header->lblTotalFee()->setText(result.totalCost);
     m_footer->lblHosName()->setText(result.hosName);
     m_footer->lblHosNumber()->setText(m_cardNumber);
-    m_footer->lblName()->setText(UserDefaultsUtils::stringWithKey(QStringLiteral("UserRealName")));
+    m_footer->lblName()->setText(Session::realName());
     m_footer->lblDeptName()->setText(result.deptName);
     m_footer->lblHosDate()->setText(result.hospitalDate);
     m_footer->lblCheckDate()->setText(result.queryDate);

@@ -1,7 +1,8 @@
 #include "payments/HospitalizationExpensesViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/ChosenHospital.h"
+#include "common/core/Session.h"
 #include "payments/ExpensesHeaderView.h"
 #include "payments/ExpensesTableViewCell.h"
 #include "payments/models/MoneyText.h"
@@ -157,10 +158,10 @@ void HospitalizationExpensesViewController::loadData()
     m_lblNoData->setText(sheet.emptyText);
 
     InpatientSheets::Query query;
-    query.hosId = UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId"));
-    query.psnId = UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"));
-    query.idCard = UserDefaultsUtils::stringWithKey(QStringLiteral("idCard"));
-    query.patName = UserDefaultsUtils::stringWithKey(QStringLiteral("UserRealName"));
+    query.hosId = ChosenHospital::hosId();
+    query.psnId = Session::psnId();
+    query.idCard = Session::idCard();
+    query.patName = Session::realName();
     query.identifierName = KQConfigure::configure(QStringLiteral("QUERY_INHOSPITAL_ID_NAME"));
     query.cardNumber = m_cardNumber;
     query.costType = sheet.costType;

@@ -1,6 +1,6 @@
 #include "payments/HospitalizationInformationViewController.h"
 
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/Session.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/ui/NavigationController.h"
@@ -117,8 +117,8 @@ void HospitalizationInformationViewController::viewDidLoad()
     column->addLayout(buttonRow);
     column->addStretch(1);
 
-    m_lblName->setText(UserDefaultsUtils::stringWithKey(QStringLiteral("UserRealName")));
-    m_lblIdCard->setText(UserDefaultsUtils::stringWithKey(QStringLiteral("idCard")));
+    m_lblName->setText(Session::realName());
+    m_lblIdCard->setText(Session::idCard());
     m_lblNumTitle->setText(m_identifierName);
     m_lblNotice->setText(QStringLiteral("注：请输入您在医院建档的%1。").arg(m_identifierName));
     m_textFieldHosNumber->setPlaceholderText(QStringLiteral("请输入%1").arg(m_identifierName));

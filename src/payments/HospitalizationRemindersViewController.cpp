@@ -1,7 +1,8 @@
 #include "payments/HospitalizationRemindersViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/ChosenHospital.h"
+#include "common/core/Session.h"
 #include "payments/DashedRule.h"
 #include "payments/models/RemindersModel.h"
 #include "platform/ui/PlainLabel.h"
@@ -117,10 +118,10 @@ void HospitalizationRemindersViewController::viewDidLoad()
     column->addWidget(patient);
     column->addStretch(1);
 
-    QJsonObject args{{QStringLiteral("hosId"), UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId"))},
+    QJsonObject args{{QStringLiteral("hosId"), ChosenHospital::hosId()},
                      {QStringLiteral("costDay"), m_dic.value(QStringLiteral("day"))},
-                     {QStringLiteral("idCard"), UserDefaultsUtils::stringWithKey(QStringLiteral("idCard"))},
-                     {QStringLiteral("patName"), UserDefaultsUtils::stringWithKey(QStringLiteral("UserRealName"))}};
+                     {QStringLiteral("idCard"), Session::idCard()},
+                     {QStringLiteral("patName"), Session::realName()}};
     if (!m_cardNumber.isEmpty())
         args.insert(QStringLiteral("hospitalId"), m_cardNumber);
     api().call<RemindersModel>(QStringLiteral("102203"), args, RequestScope::Errors::Silent)
@@ -132,7 +133,7 @@ void HospitalizationRemindersViewController::viewDidLoad()
             label(QStringLiteral("lblMedicareCost"))->setText(notice.medicareCostText());
             label(QStringLiteral("lblPayableCost"))->setText(notice.payableCostText());
             label(QStringLiteral("lblPrepaidCost"))->setText(notice.prepaidCostText());
-            label(QStringLiteral("lblPatName"))->setText(UserDefaultsUtils::stringWithKey(QStringLiteral("UserRealName")));
+            label(QStringLiteral("lblPatName"))->setText(Session::realName());
             label(QStringLiteral("lblHosName"))->setText(notice.hosName);
             label(QStringLiteral("lblHospitalId"))->setText(m_cardNumber);
             label(QStringLiteral("lblSickroom"))->setText(notice.sickRoom);

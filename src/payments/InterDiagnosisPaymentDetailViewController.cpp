@@ -1,7 +1,8 @@
 #include "payments/InterDiagnosisPaymentDetailViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/ChosenHospital.h"
+#include "common/core/Session.h"
 #include "payments/ChinaBankWebViewController.h"
 #include "payments/MedicalTableViewCell.h"
 #include "payments/OutpatientChargeRules.h"
@@ -145,9 +146,9 @@ void InterDiagnosisPaymentDetailViewController::viewWillAppear(bool animated)
     BaseViewController::viewWillAppear(animated);
     m_lblCostName->setText(OutpatientChargeRules::text(m_costDic.value(QStringLiteral("costTypeName"))));
     api().call<QJsonObject>(QStringLiteral("10040401"),
-                            {{QStringLiteral("hosId"), UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId"))},
+                            {{QStringLiteral("hosId"), ChosenHospital::hosId()},
                              {QStringLiteral("typeFlag"), QStringLiteral("0")},
-                             {QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))}},
+                             {QStringLiteral("psnId"), Session::psnId()}},
                             RequestScope::Errors::Silent)
         .busy()
         .success([this](const QJsonObject &answer) {
@@ -160,7 +161,7 @@ void InterDiagnosisPaymentDetailViewController::viewWillAppear(bool animated)
 void InterDiagnosisPaymentDetailViewController::loadDetail()
 {
     api().call<QJsonObject>(QStringLiteral("102102"),
-                            OutpatientChargeRules::byDateDetailArgs(m_costDic, UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId"))),
+                            OutpatientChargeRules::byDateDetailArgs(m_costDic, ChosenHospital::hosId()),
                             RequestScope::Errors::Silent)
         .busy()
         .success([this](const QJsonObject &answer) { showDetail(answer); });
@@ -182,8 +183,8 @@ void InterDiagnosisPaymentDetailViewController::showDetail(const QJsonObject &an
 
     m_lblTotalFee->setText(R::money(answer.value(QStringLiteral("totalCost")), false));
     m_lblPatName->setText(R::text(answer.value(QStringLiteral("patName"))));
-    m_lblIdCard->setText(UserDefaultsUtils::stringWithKey(QStringLiteral("idCard")));
-    m_lblHosName->setText(UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosName")));
+    m_lblIdCard->setText(Session::idCard());
+    m_lblHosName->setText(ChosenHospital::hosName());
     const QString cardNumber = R::text(answer.value(QStringLiteral("cardNumber")));
     m_lblCardNumber->setText(QStringLiteral("%1(%2)").arg(cardNumber, R::text(answer.value(QStringLiteral("cardTypeName")))));
     m_cardRow->setVisible(!cardNumber.isEmpty());
@@ -196,7 +197,7 @@ void InterDiagnosisPaymentDetailViewController::showDetail(const QJsonObject &an
     const QString age = R::text(answer.value(QStringLiteral("age")));
     const bool ageHidden = age.isEmpty()
                            || IntegerValue::of(KQConfigure::configure(QStringLiteral("IF_SHOWCLINIC_AGE"),
-                                                                      UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId"))))
+                                                                      ChosenHospital::hosId()))
                                   == 1;
     m_lblAge->setText(ageHidden ? QString() : age);
     m_ageRow->setVisible(!ageHidden);
@@ -221,8 +222,8 @@ void InterDiagnosisPaymentDetailViewController::payNow()
         return;
     payByState(IntegerValue::of(m_dicDetail.value(QStringLiteral("payState"))),
                OutpatientChargeRules::text(m_costDic.value(QStringLiteral("platOrderId"))),
-               OutpatientChargeRules::byDatePayArgs(m_costDic, UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId")),
-                                                    UserDefaultsUtils::stringWithKey(QStringLiteral("idCard")),
+               OutpatientChargeRules::byDatePayArgs(m_costDic, ChosenHospital::hosId(),
+                                                    Session::idCard(),
                                                     m_lblTotalFee->text(), m_dicDetail.value(QStringLiteral("extend"))));
 }
 

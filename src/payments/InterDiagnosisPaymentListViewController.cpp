@@ -1,3 +1,5 @@
+#include "common/core/ChosenHospital.h"
+#include "common/core/Session.h"
 #include "payments/PaidSegmentedControl.h"
 #include "payments/InterDiagnosisPaymentListViewController.h"
 
@@ -88,15 +90,15 @@ void InterDiagnosisPaymentListViewController::loadCharges()
     const bool noCard = IntegerValue::of(KQConfigure::configure(QStringLiteral("IF_MEDI_CARD_SHOW"))) == 1;
     const QString cardNumber = UserDefaultsUtils::stringWithKey(QStringLiteral("cardNumber"));
     const QJsonObject args{
-        {QStringLiteral("hosId"), UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId"))},
+        {QStringLiteral("hosId"), ChosenHospital::hosId()},
         {QStringLiteral("appointmentNumber"), R::text(m_resDic.value(QStringLiteral("appointmentNumber")))},
         {QStringLiteral("resDate"), R::eightDigitDate(R::text(m_resDic.value(QStringLiteral("resDate"))))},
         {QStringLiteral("transactNo"), R::text(m_resDic.value(QStringLiteral("transactNo")))},
         {QStringLiteral("hosPatientId"), R::text(m_resDic.value(QStringLiteral("patientId")))},
         {QStringLiteral("source"), QStringLiteral("1")},
-        {QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))},
-        {QStringLiteral("idCard"), UserDefaultsUtils::stringWithKey(QStringLiteral("idCard"))},
-        {QStringLiteral("patName"), UserDefaultsUtils::stringWithKey(QStringLiteral("UserRealName"))},
+        {QStringLiteral("psnId"), Session::psnId()},
+        {QStringLiteral("idCard"), Session::idCard()},
+        {QStringLiteral("patName"), Session::realName()},
         {QStringLiteral("cardType"), noCard ? QString() : QStringLiteral("2")},
         {QStringLiteral("cardTypeName"), noCard ? QString() : UserDefaultsUtils::stringWithKey(QStringLiteral("cardTypeName"))},
         // A placeholder is no card number.

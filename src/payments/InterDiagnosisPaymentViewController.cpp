@@ -1,7 +1,8 @@
 #include "payments/InterDiagnosisPaymentViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/ChosenHospital.h"
+#include "common/core/Session.h"
 #include "payments/InterDiagnosisPaymentTableViewCell.h"
 #include "payments/OutpatientChargeRules.h"
 #include "platform/foundation/AppConfig.h"
@@ -47,8 +48,8 @@ void InterDiagnosisPaymentViewController::viewDidLoad()
     layout->addWidget(m_viewNoData, 1);
 
     api().call<QJsonObject>(QStringLiteral("102106"),
-                            {{QStringLiteral("hosId"), UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId"))},
-                             {QStringLiteral("idCard"), UserDefaultsUtils::stringWithKey(QStringLiteral("idCard"))}},
+                            {{QStringLiteral("hosId"), ChosenHospital::hosId()},
+                             {QStringLiteral("idCard"), Session::idCard()}},
                             RequestScope::Errors::Silent)
         .busy()
         .success([this](const QJsonObject &answer) {

@@ -1,5 +1,6 @@
 #include "payments/PayAddress.h"
 
+#include "common/core/ChosenHospital.h"
 #include "common/core/UserDefaultsUtils.h"
 #include "platform/foundation/WebAddress.h"
 #include "platform/json/IntegerValue.h"
@@ -17,7 +18,7 @@ QString PayAddress::base()
     const QJsonValue table = UserDefaultsUtils::valueWithKey(QStringLiteral("HosConfigure"));
     if (!table.isArray())
         return QString();
-    const int chosen = IntegerValue::of(UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId")));
+    const int chosen = IntegerValue::of(ChosenHospital::hosId());
     for (const QJsonValue &entry : table.toArray()) {
         const QJsonObject row = entry.toObject();
         if (IntegerValue::of(row.value(QStringLiteral("hosId"))) == chosen

@@ -1,6 +1,7 @@
 #include "payments/PayDeskQuery.h"
 
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/ChosenHospital.h"
+#include "common/core/Session.h"
 #include "platform/json/IntegerValue.h"
 
 namespace {
@@ -43,7 +44,7 @@ QString PayDeskQuery::hospital(const Order &order)
 {
     if (!order.hosId.isEmpty())
         return order.hosId;
-    return payDeskText(UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId")));
+    return payDeskText(ChosenHospital::hosId());
 }
 
 QJsonObject PayDeskQuery::args(Kind kind, const Order &order)
@@ -52,7 +53,7 @@ QJsonObject PayDeskQuery::args(Kind kind, const Order &order)
     case Kind::Registration:
         return {{QStringLiteral("orderId"), order.orderId},
                 {QStringLiteral("hosId"), hospital(order)},
-                {QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))}};
+                {QStringLiteral("psnId"), Session::psnId()}};
     case Kind::Checkup:
         return {{QStringLiteral("platCheckupId"), order.platCheckupId}};
     case Kind::Charge: {
@@ -68,7 +69,7 @@ QJsonObject PayDeskQuery::args(Kind kind, const Order &order)
     case Kind::Settlement:
         return {{QStringLiteral("hosId"), hospital(order)},
                 {QStringLiteral("platOrderId"), order.platOrderId},
-                {QStringLiteral("cardId"), UserDefaultsUtils::stringWithKey(QStringLiteral("idCard"))}};
+                {QStringLiteral("cardId"), Session::idCard()}};
     }
     return {};
 }

@@ -1,7 +1,7 @@
 #include "payments/PaymentOrderState.h"
 
+#include "common/core/ChosenHospital.h"
 #include "common/core/Session.h"
-#include "common/core/UserDefaultsUtils.h"
 #include "platform/json/IntegerValue.h"
 #include "registration/models/RegistrationRecordRules.h"
 #include "service/KQConfigure.h"
@@ -63,7 +63,7 @@ void PaymentOrderState::buildRows()
                         r ? RegistrationRecordRules::clinicNotice(*r) : QString()});
     m_visitRows.append({QStringLiteral("门诊类型"), r ? RegistrationRecordRules::categoryName(*r) : QString()});
     const QString feeTitle = KQConfigure::configure(QStringLiteral("REGISTER_AMOUNT_DISP_CONTENT"),
-                                                    UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId")));
+                                                    ChosenHospital::hosId());
     m_visitRows.append({feeTitle, r ? amountText(r->fee) : QString(), QString(), true});
     if (parameter("IF_TREATMENT_NO") == 0)
         m_visitRows.append({KQConfigure::configure(QStringLiteral("TREATMENT_CONTENT")),

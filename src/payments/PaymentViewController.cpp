@@ -2,7 +2,7 @@
 
 #include "common/PaymentCountDown.h"
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/Session.h"
 #include "payments/ChinaBankWebViewController.h"
 #include "payments/PayAddress.h"
 #include "payments/QRcodeViewController.h"
@@ -229,7 +229,7 @@ QJsonObject PaymentViewController::orderArgs() const
 {
     return {{QStringLiteral("orderId"), m_opener.orderId},
             {QStringLiteral("hosId"), m_opener.hosId},
-            {QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))}};
+            {QStringLiteral("psnId"), Session::psnId()}};
 }
 
 void PaymentViewController::loadOrder()
@@ -248,7 +248,7 @@ void PaymentViewController::loadNotice()
     api().call<QJsonObject>(QStringLiteral("10040401"),
                             {{QStringLiteral("hosId"), m_opener.hosId},
                              {QStringLiteral("typeFlag"), QStringLiteral("4")},
-                             {QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))}},
+                             {QStringLiteral("psnId"), Session::psnId()}},
                             RequestScope::Errors::Silent)
         .success([this](const QJsonObject &answer) {
             m_yyNoticeLabel->setText(HtmlText::plainText(detailText(answer.value(QStringLiteral("content")))).trimmed());

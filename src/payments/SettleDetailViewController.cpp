@@ -1,7 +1,8 @@
 #include "payments/SettleDetailViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/ChosenHospital.h"
+#include "common/core/Session.h"
 #include "payments/OutpatientChargeRules.h"
 #include "payments/PayDiagnosisViewController.h"
 #include "platform/json/IntegerValue.h"
@@ -143,7 +144,7 @@ void SettleDetailViewController::viewWillAppear(bool animated)
 {
     BaseViewController::viewWillAppear(animated);
     api().call<QJsonObject>(QStringLiteral("102102"),
-                            {{QStringLiteral("hosId"), UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId"))},
+                            {{QStringLiteral("hosId"), ChosenHospital::hosId()},
                              {QStringLiteral("platOrderId"), m_platOrderIdStr}},
                             RequestScope::Errors::Silent)
         .busy()
@@ -156,7 +157,7 @@ void SettleDetailViewController::showDetail(const QJsonObject &answer)
     m_settlementDetailDictionary = answer;
     m_totalCostLabel->setText(R::money(answer.value(QStringLiteral("totalCost")), true));
     m_patNameLabel->setText(R::text(answer.value(QStringLiteral("patName"))));
-    m_idNumberLabel->setText(UserDefaultsUtils::stringWithKey(QStringLiteral("idCard")));
+    m_idNumberLabel->setText(Session::idCard());
     m_hosNameLabel->setText(m_hosNameStr);
     m_cardNumberLabel->setText(QStringLiteral("%1(%2)").arg(R::text(answer.value(QStringLiteral("cardNumber"))),
                                                             R::text(answer.value(QStringLiteral("cardTypeName")))));
@@ -181,9 +182,9 @@ void SettleDetailViewController::showDetail(const QJsonObject &answer)
 void SettleDetailViewController::payButtonAction()
 {
     payByState(IntegerValue::of(m_payStateString), m_platOrderIdStr,
-               {{QStringLiteral("hosId"), UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId"))},
+               {{QStringLiteral("hosId"), ChosenHospital::hosId()},
                 {QStringLiteral("platOrderId"), m_platOrderIdStr},
-                {QStringLiteral("cardId"), UserDefaultsUtils::stringWithKey(QStringLiteral("idCard"))}});
+                {QStringLiteral("cardId"), Session::idCard()}});
 }
 
 void SettleDetailViewController::openPayDesk()

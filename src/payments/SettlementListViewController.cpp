@@ -1,3 +1,5 @@
+#include "common/core/ChosenHospital.h"
+#include "common/core/Session.h"
 #include "payments/PaidSegmentedControl.h"
 #include "payments/SettlementListViewController.h"
 
@@ -99,10 +101,10 @@ void SettlementListViewController::viewWillAppear(bool animated)
 
 QJsonObject SettlementListViewController::args(const QString &page, bool firstPage) const
 {
-    QJsonObject args{{QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))},
-                     {QStringLiteral("hosId"), UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId"))},
-                     {QStringLiteral("idCard"), UserDefaultsUtils::stringWithKey(QStringLiteral("idCard"))},
-                     {QStringLiteral("patName"), UserDefaultsUtils::stringWithKey(QStringLiteral("UserRealName"))},
+    QJsonObject args{{QStringLiteral("psnId"), Session::psnId()},
+                     {QStringLiteral("hosId"), ChosenHospital::hosId()},
+                     {QStringLiteral("idCard"), Session::idCard()},
+                     {QStringLiteral("patName"), Session::realName()},
                      {QStringLiteral("payState"), m_payStateStr},
                      {QStringLiteral("currentPage"), page},
                      {QStringLiteral("pageSize"), QStringLiteral("15")},

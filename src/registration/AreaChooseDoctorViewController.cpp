@@ -4,7 +4,7 @@
 #include "common/RkCollectionViewLayout.h"
 #include "common/RkDropDownListView.h"
 #include "common/SelectableButton.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/ChosenHospital.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/location/LocationRequest.h"
 #include "platform/ui/AlertView.h"
@@ -59,7 +59,8 @@ AreaChooseDoctorViewController::~AreaChooseDoctorViewController()
 
 QJsonValue AreaChooseDoctorViewController::deptId() const
 {
-    return UserDefaultsUtils::valueWithKey(QStringLiteral("selectDeptId"));
+    // Without a chosen department the key stays out of the arguments.
+    return ChosenHospital::hasDepartment() ? QJsonValue(ChosenHospital::deptId()) : QJsonValue(QJsonValue::Undefined);
 }
 
 void AreaChooseDoctorViewController::viewDidLoad()
@@ -371,8 +372,7 @@ void AreaChooseDoctorViewController::didSelectRow(int section, int row)
     if (section != 0 || row < 0 || row >= m_rows.rows().size())
         return;
     const DoctorModel doctor = m_rows.at(0, row);
-    UserDefaultsUtils::saveWithDic(QJsonObject{{QStringLiteral("selectHosId"), doctor.hosId},
-                                               {QStringLiteral("selectHosName"), doctor.hosName}});
+    ChosenHospital::choose(doctor.hosId, doctor.hosName);
     pushScreen(QStringLiteral("ProfessionalDoctorInfoViewController"),
                AreaDoctorFinding::doctorInfoProperties(doctor, m_fromTag), doctor.docName);
 }

@@ -1,7 +1,7 @@
 #include "registration/CertificateViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/Session.h"
 #include "platform/qr/QrCodeImage.h"
 #include "platform/ui/HtmlText.h"
 #include "platform/ui/PlainLabel.h"
@@ -84,7 +84,7 @@ void CertificateViewController::viewDidLoad()
     api().call<QJsonObject>(QStringLiteral("10040401"),
                             {{QStringLiteral("hosId"), QStringLiteral("")},
                              {QStringLiteral("typeFlag"), QStringLiteral("11")},
-                             {QStringLiteral("psnId"), UserDefaultsUtils::valueWithKey(QStringLiteral("psnId"))}},
+                             {QStringLiteral("psnId"), Session::psnId()}},
                             RequestScope::Errors::Silent)
         .success([this](const QJsonObject &answer) {
             m_lblNotice->setText(HtmlText::plainText(answer.value(QStringLiteral("content")).toString()));

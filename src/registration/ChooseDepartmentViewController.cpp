@@ -1,7 +1,7 @@
 #include "registration/ChooseDepartmentViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/ChosenHospital.h"
 #include "platform/foundation/DeviceIdentifier.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/ui/BarButtonItem.h"
@@ -36,7 +36,7 @@ void ChooseDepartmentViewController::viewDidLoad()
     layout->setSpacing(0);
 
     m_labelNowHospital = new PlainLabel(
-        QStringLiteral("当前医院：%1").arg(UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosName"))), this);
+        QStringLiteral("当前医院：%1").arg(ChosenHospital::hosName()), this);
     m_labelNowHospital->setObjectName(QStringLiteral("labelNowHospital"));
     m_labelNowHospital->setFont(Theme::systemFont(14));
     m_labelNowHospital->setContentsMargins(15, 10, 15, 10);
@@ -54,7 +54,7 @@ void ChooseDepartmentViewController::viewDidLoad()
 
 void ChooseDepartmentViewController::loadData()
 {
-    QJsonObject args{{QStringLiteral("hosId"), UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId"))}};
+    QJsonObject args{{QStringLiteral("hosId"), ChosenHospital::hosId()}};
     const QString imei = DeviceIdentifier::withoutHyphens();
     if (!imei.isEmpty())
         args.insert(QStringLiteral("appImei"), imei);

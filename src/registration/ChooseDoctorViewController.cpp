@@ -1,7 +1,7 @@
 #include "registration/ChooseDoctorViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/ChosenHospital.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/NavigationController.h"
@@ -17,7 +17,7 @@ ChooseDoctorViewController::ChooseDoctorViewController(QWidget *parent) : BaseLi
 
 void ChooseDoctorViewController::viewDidLoad()
 {
-    setTitle(UserDefaultsUtils::stringWithKey(QStringLiteral("selectDeptName")));
+    setTitle(ChosenHospital::deptName());
     // Requests of this list still running when it goes (the doctor screen
     // pushed over it, or the list popped) end with their complete step only.
     api().setEndsOnDisappear(true);
@@ -56,8 +56,8 @@ void ChooseDoctorViewController::requestPage(int)
         pageComplete()();
         return;
     }
-    const QJsonObject args{{QStringLiteral("deptId"), UserDefaultsUtils::valueWithKey(QStringLiteral("selectDeptId"))},
-                           {QStringLiteral("hosId"), UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId"))}};
+    const QJsonObject args{{QStringLiteral("deptId"), ChosenHospital::deptId()},
+                           {QStringLiteral("hosId"), ChosenHospital::hosId()}};
     api().call<QJsonObject>(funcode, args, RequestScope::Errors::Silent)
         .busy()
         .complete(pageComplete())

@@ -1,7 +1,7 @@
 #include "registration/ConsultationRegistViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/Session.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/GroupBy.h"
 #include "platform/json/IntegerValue.h"
@@ -103,7 +103,7 @@ void ConsultationRegistViewController::viewDidLoad()
     api().call<QJsonObject>(QStringLiteral("10040401"),
                             {{QStringLiteral("hosId"), QStringLiteral("")},
                              {QStringLiteral("typeFlag"), QStringLiteral("5")},
-                             {QStringLiteral("psnId"), UserDefaultsUtils::valueWithKey(QStringLiteral("psnId"))}},
+                             {QStringLiteral("psnId"), Session::psnId()}},
                             RequestScope::Errors::Silent)
         .success([this](const QJsonObject &answer) {
             m_notice->loadHTMLString(answerText(answer.value(QStringLiteral("content"))));
@@ -115,7 +115,7 @@ void ConsultationRegistViewController::viewWillAppear(bool animated)
     BaseViewController::viewWillAppear(animated);
     if (m_locating)
         return;
-    if (UserDefaultsUtils::stringWithKey(QStringLiteral("psnId")).isEmpty()) {
+    if (!Session::isSignedIn()) {
         // Every request carries the signed-in person: sign in first (asked
         // once), then the screen locates when it shows again.
         if (!m_askedSignIn) {
@@ -170,7 +170,7 @@ void ConsultationRegistViewController::loadList(std::function<void()> afterSucce
     api().call<std::optional<ConsulationRegistModel>>(
              QStringLiteral("101301"),
              {{QStringLiteral("hosId"), QStringLiteral("")},
-              {QStringLiteral("psnId"), UserDefaultsUtils::valueWithKey(QStringLiteral("psnId"))},
+              {QStringLiteral("psnId"), Session::psnId()},
               {QStringLiteral("mapType"), QStringLiteral("1")}},
              afterCheckIn ? RequestScope::Errors::Silent : RequestScope::Errors::Alert)
         .busy()
@@ -222,7 +222,7 @@ void ConsultationRegistViewController::buttonClick(int section, int row)
     visit.reportFlag = QStringLiteral("0");
     api().call<QJsonObject>(QStringLiteral("101302"),
                             {{QStringLiteral("visitId"), visitId},
-                             {QStringLiteral("psnId"), UserDefaultsUtils::valueWithKey(QStringLiteral("psnId"))},
+                             {QStringLiteral("psnId"), Session::psnId()},
                              {QStringLiteral("hosId"), visit.hosId},
                              {QStringLiteral("visitDate"), visit.visitDate},
                              {QStringLiteral("ampm"), visit.ampm}},

@@ -1,6 +1,6 @@
 #include "registration/DepartmentChoiceViewController.h"
 
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/ChosenHospital.h"
 #include "platform/clients/StatisticsClient.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
@@ -152,6 +152,5 @@ void DepartmentChoiceViewController::showResults(bool shown)
 
 void DepartmentChoiceViewController::rememberDepartment(const QJsonObject &department)
 {
-    UserDefaultsUtils::saveWithDic(QJsonObject{{QStringLiteral("selectDeptId"), DepartmentList::id(department)},
-                                               {QStringLiteral("selectDeptName"), DepartmentList::name(department)}});
+    ChosenHospital::chooseDepartment(DepartmentList::id(department), DepartmentList::name(department));
 }

@@ -4,7 +4,6 @@
 #include "common/RequestScope.h"
 #include "common/core/ChosenHospital.h"
 #include "common/core/Session.h"
-#include "common/core/UserDefaultsUtils.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PlainLabel.h"
@@ -34,14 +33,6 @@
 namespace {
 
 
-QString storedText(const QString &key)
-{
-    const QJsonValue value = UserDefaultsUtils::valueWithKey(key);
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'f', -1);
-    return value.isString() ? value.toString() : QString();
-}
-
 QString emptyIfNull(const QString &text)
 {
     return text.isNull() ? QStringLiteral("") : text;
@@ -63,7 +54,7 @@ QString DoctorViewController::deptId() const
 {
     if (!m_deptId.isNull())
         return m_deptId;
-    return emptyIfNull(storedText(QStringLiteral("selectDeptId")));
+    return emptyIfNull(ChosenHospital::deptId());
 }
 
 QVariant DoctorViewController::rowData(const SingleSch &sch, int role)
@@ -183,7 +174,7 @@ void DoctorViewController::buildHeader(QWidget *header)
     m_docJobLabel = DoctorHeader::label(header, "docJobLabel", 14);
     texts->addWidget(m_docJobLabel);
     m_hospitalLabel = DoctorHeader::label(header, "hospitalLabel", 14);
-    m_hospitalLabel->setText(UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosName")));
+    m_hospitalLabel->setText(ChosenHospital::hosName());
     texts->addWidget(m_hospitalLabel);
     row->addLayout(texts, 1);
 
@@ -213,7 +204,7 @@ void DoctorViewController::Refresh()
         return;
     }
     QJsonObject args{{QStringLiteral("deptId"), deptId()},
-                     {QStringLiteral("hosId"), emptyIfNull(storedText(QStringLiteral("selectHosId")))}};
+                     {QStringLiteral("hosId"), emptyIfNull(ChosenHospital::hosId())}};
     if (!m_categor.isNull())
         args.insert(QStringLiteral("categor"), m_categor);
     if (!m_schId.isNull()) {
@@ -241,8 +232,8 @@ void DoctorViewController::Refresh()
             }
             const QString dept = ScheduleRules::deptName(schedules.first(), ChosenHospital::deptName());
             if (!dept.isEmpty())
-                UserDefaultsUtils::saveValue(dept, QStringLiteral("selectDeptName"));
-            const QString strip = UserDefaultsUtils::stringWithKey(QStringLiteral("selectDeptName"));
+                ChosenHospital::setDeptName(dept);
+            const QString strip = ChosenHospital::deptName();
             m_rows.setSections({{emptyIfNull(strip), schedules, QString()}});
             showSchedules(true);
         })

@@ -1,8 +1,8 @@
 #include "registration/MyDoctorViewController.h"
 
 #include "common/RequestScope.h"
+#include "common/core/ChosenHospital.h"
 #include "common/core/Session.h"
-#include "common/core/UserDefaultsUtils.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "registration/MyDoctorCell.h"
@@ -85,9 +85,8 @@ void MyDoctorViewController::bookDoctor(int row)
     if (row < 0 || row >= entries.size())
         return;
     const QJsonObject &entry = entries.at(row);
-    UserDefaultsUtils::saveWithDic(QJsonObject{{QStringLiteral("selectHosId"), entry.value(QStringLiteral("hosId"))},
-                                               {QStringLiteral("selectHosName"), entry.value(QStringLiteral("hosName"))}});
-    UserDefaultsUtils::removeValueWithArray({QStringLiteral("selectDeptId"), QStringLiteral("selectDeptName")});
+    ChosenHospital::choose(DoctorInfoRules::entryText(entry, "hosId"), DoctorInfoRules::entryText(entry, "hosName"));
+    ChosenHospital::clearDepartment();
     auto *note = new RegistrationNoteViewController;
     note->setDocId(DoctorInfoRules::entryText(entry, "docId"));
     note->setDeptId(DoctorInfoRules::entryText(entry, "deptId"));

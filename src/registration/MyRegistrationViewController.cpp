@@ -1,6 +1,6 @@
 #include "registration/MyRegistrationViewController.h"
 
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/Session.h"
 #include "platform/foundation/DeviceIdentifier.h"
 #include "platform/ui/NavigationController.h"
 
@@ -20,7 +20,7 @@ void MyRegistrationViewController::viewWillAppear(bool animated)
 {
     RegistrationRecordsViewController::viewWillAppear(animated);
     loadRecords(QStringLiteral("100901"),
-                {{QStringLiteral("psnId"), UserDefaultsUtils::valueWithKey(QStringLiteral("psnId"))},
+                {{QStringLiteral("psnId"), Session::psnId()},
                  {QStringLiteral("appImei"), DeviceIdentifier::withoutHyphens()}});
 }
 

@@ -1,7 +1,7 @@
 #include "registration/PrefessionalDepartmentViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/ChosenHospital.h"
 #include "platform/foundation/DeviceIdentifier.h"
 #include "platform/json/JsonModelMapper.h"
 #include "platform/ui/BarButtonItem.h"
@@ -58,7 +58,7 @@ void PrefessionalDepartmentViewController::viewDidLoad()
             showResults(false);
     });
 
-    QJsonObject args{{QStringLiteral("hosId"), UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId"))}};
+    QJsonObject args{{QStringLiteral("hosId"), ChosenHospital::hosId()}};
     const QString imei = DeviceIdentifier::withoutHyphens();
     if (!imei.isEmpty())
         args.insert(QStringLiteral("appImei"), imei);

@@ -3,7 +3,6 @@
 #include "common/RequestScope.h"
 #include "common/core/ChosenHospital.h"
 #include "common/core/Session.h"
-#include "common/core/UserDefaultsUtils.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/RemoteImageView.h"
@@ -68,7 +67,7 @@ void ProfessionalDoctorInfoViewController::viewDidLoad()
     texts->addLayout(nameLine);
     // The chosen department, not the doctor's own.
     m_labelDeptName = DoctorHeader::label(header, "labelDeptName", 14);
-    m_labelDeptName->setText(UserDefaultsUtils::stringWithKey(QStringLiteral("selectDeptName")));
+    m_labelDeptName->setText(ChosenHospital::deptName());
     texts->addWidget(m_labelDeptName);
     m_labelHosName = DoctorHeader::label(header, "labelHosName", 14);
     texts->addWidget(m_labelHosName);

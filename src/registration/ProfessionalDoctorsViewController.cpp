@@ -1,7 +1,7 @@
 #include "registration/ProfessionalDoctorsViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/ChosenHospital.h"
 #include "platform/json/JsonModelMapper.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/TableView.h"
@@ -47,8 +47,8 @@ void ProfessionalDoctorsViewController::viewDidLoad()
     layout->addWidget(m_tableView);
     connect(m_tableView, &TableView::rowTapped, this, [this](int, int row) { didSelectRow(row); });
 
-    const QJsonObject args{{QStringLiteral("deptId"), UserDefaultsUtils::valueWithKey(QStringLiteral("selectDeptId"))},
-                           {QStringLiteral("hosId"), UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId"))}};
+    const QJsonObject args{{QStringLiteral("deptId"), ChosenHospital::deptId()},
+                           {QStringLiteral("hosId"), ChosenHospital::hosId()}};
     api().call<QJsonObject>(QStringLiteral("100503"), args, RequestScope::Errors::Silent)
         .withoutSystemCode()
         .busy()

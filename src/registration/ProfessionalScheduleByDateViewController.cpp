@@ -1,7 +1,7 @@
 #include "registration/ProfessionalScheduleByDateViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/ChosenHospital.h"
 #include "platform/json/JsonModelMapper.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
@@ -53,7 +53,7 @@ void ProfessionalScheduleByDateViewController::viewDidLoad()
     });
 
     api().call<QJsonObject>(QStringLiteral("100723"),
-                            {{QStringLiteral("hosId"), UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId"))}},
+                            {{QStringLiteral("hosId"), ChosenHospital::hosId()}},
                             RequestScope::Errors::Silent)
         .busy()
         .success([this](const QJsonObject &answer) { showAnswer(answer); });

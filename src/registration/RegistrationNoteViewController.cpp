@@ -1,7 +1,7 @@
 #include "registration/RegistrationNoteViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/ChosenHospital.h"
 #include "platform/clients/StatisticsClient.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/ui/AlertView.h"
@@ -122,9 +122,8 @@ void RegistrationNoteViewController::viewWillDisappear(bool animated)
 
 void RegistrationNoteViewController::loadHospitalInfoInterfaceData()
 {
-    const QJsonValue hosId = UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId"));
     api().call<QJsonObject>(QStringLiteral("10040401"),
-                            {{QStringLiteral("hosId"), hosId},
+                            {{QStringLiteral("hosId"), ChosenHospital::hosId()},
                              {QStringLiteral("typeFlag"), QStringLiteral("8")},
                              {QStringLiteral("psnId"), QString()}},
                             RequestScope::Errors::Silent)

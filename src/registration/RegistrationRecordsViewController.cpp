@@ -1,7 +1,7 @@
 #include "registration/RegistrationRecordsViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/ChosenHospital.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
@@ -87,8 +87,7 @@ void RegistrationRecordsViewController::didSelectRow(int row)
     if (row < 0 || row >= m_rows.rowsInSection(0))
         return;
     const SingleRegistration record = m_rows.at(0, row);
-    UserDefaultsUtils::saveWithDic(
-        QJsonObject{{QStringLiteral("selectHosId"), record.hosId}, {QStringLiteral("selectHosName"), record.hosName}});
+    ChosenHospital::choose(record.hosId, record.hosName);
     const RegistrationRecordRow::OrderDetail detail = RegistrationRecordRow::orderDetail(record);
     push(QStringLiteral("PaymentViewController"), detail.properties, detail.title);
 }

@@ -1,7 +1,7 @@
 #include "registration/SearchDocViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/ChosenHospital.h"
 #include "platform/ui/Theme.h"
 #include "registration/AreaChooseDoctorTableViewCell.h"
 #include "registration/SearchDocTableViewCell.h"
@@ -45,7 +45,7 @@ void SearchDocViewController::didSelectRowAtIndexPath(TableView *table, int row)
         return;
     const DoctorModel doctor = m_results.at(0, row);
     // Only the hospital id: the chosen hospital's name stays as it was.
-    UserDefaultsUtils::saveValue(doctor.hosId, QStringLiteral("selectHosId"));
+    ChosenHospital::setHosId(doctor.hosId);
     pushScreen(QStringLiteral("ProfessionalDoctorInfoViewController"),
                AreaDoctorFinding::doctorInfoProperties(doctor, m_fromTag), doctor.docName);
 }
@@ -79,7 +79,7 @@ void SearchDocViewController::searchDoc()
     const int generation = m_generation;
     api().call<QJsonObject>(QStringLiteral("100511"),
                             AreaDoctorFinding::doctorListArgs(m_filters, page,
-                                                              UserDefaultsUtils::valueWithKey(QStringLiteral("selectDeptId"))),
+                                                              ChosenHospital::deptId()),
                             RequestScope::Errors::Alert)
         .busy()
         .complete([results] { results->endLoadingMore(); })

@@ -1,7 +1,8 @@
 #include "registration/SingleHosMyLineNumberViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/ChosenHospital.h"
+#include "common/core/Session.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/TableView.h"
@@ -113,8 +114,8 @@ void SingleHosMyLineNumberViewController::viewDidLoad()
 
 QJsonObject SingleHosMyLineNumberViewController::deptArgs(bool *hasHospital) const
 {
-    const QJsonValue hosId = UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId"));
-    *hasHospital = !hosId.isUndefined() && !hosId.toVariant().toString().isEmpty();
+    const QString hosId = ChosenHospital::hosId();
+    *hasHospital = !hosId.isEmpty();
     return {{QStringLiteral("type"), QStringLiteral("")}, {QStringLiteral("hosId"), hosId}};
 }
 
@@ -122,7 +123,7 @@ void SingleHosMyLineNumberViewController::loadMyLineNumberWithSuccess(std::funct
 {
     api().call<std::optional<LineNumberModel>>(
              QStringLiteral("100801"),
-             {{QStringLiteral("psnId"), UserDefaultsUtils::valueWithKey(QStringLiteral("psnId"))}},
+             {{QStringLiteral("psnId"), Session::psnId()}},
              RequestScope::Errors::Silent)
         .busy()
         .success([this, success](const std::optional<LineNumberModel> &model) {
@@ -165,7 +166,7 @@ void SingleHosMyLineNumberViewController::refreshing()
     bool hasHospital = true;
     const QJsonObject args = dept ? deptArgs(&hasHospital)
                                   : QJsonObject{{QStringLiteral("psnId"),
-                                                 UserDefaultsUtils::valueWithKey(QStringLiteral("psnId"))}};
+                                                 Session::psnId()}};
     if (!hasHospital) {
         m_tableView->endRefreshing();
         return;

@@ -1,6 +1,7 @@
 #include "registration/SingleHosMyRegistrationViewController.h"
 
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/ChosenHospital.h"
+#include "common/core/Session.h"
 #include "platform/ui/NavigationController.h"
 
 SingleHosMyRegistrationViewController::SingleHosMyRegistrationViewController(QWidget *parent)
@@ -14,12 +15,11 @@ void SingleHosMyRegistrationViewController::viewDidLoad()
     RegistrationRecordsViewController::viewDidLoad();
     if (title().isEmpty())
         setTitle(QStringLiteral("我的挂号"));
-    QJsonObject args{{QStringLiteral("psnId"), UserDefaultsUtils::valueWithKey(QStringLiteral("psnId"))}};
+    QJsonObject args{{QStringLiteral("psnId"), Session::psnId()}};
     // The region home opens this list with no hospital chosen: the service
     // then answers for the user's hospitals instead of an empty "hosId".
-    const QJsonValue hosId = UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId"));
-    if (!hosId.isUndefined())
-        args.insert(QStringLiteral("hosId"), hosId);
+    if (ChosenHospital::isChosen())
+        args.insert(QStringLiteral("hosId"), ChosenHospital::hosId());
     loadRecords(QStringLiteral("100902"), args);
 }
 
@@ -40,5 +40,5 @@ void SingleHosMyRegistrationViewController::popToRootVC()
 
 QJsonValue SingleHosMyRegistrationViewController::parameterHospital(const SingleRegistration &) const
 {
-    return UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId"));
+    return ChosenHospital::hosId();
 }

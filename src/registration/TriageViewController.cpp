@@ -1,7 +1,7 @@
 #include "registration/TriageViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/ChosenHospital.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/WebAddress.h"
 #include "platform/json/IntegerValue.h"
@@ -67,7 +67,7 @@ void TriageViewController::viewDidLoad()
     const QUrl address = pageAddress(IntegerValue::of(config.value(QStringLiteral("appMode"))),
                                      config.string(QStringLiteral("serviceRoot")),
                                      config.string(QStringLiteral("systemCode")),
-                                     UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId")));
+                                     ChosenHospital::hosId());
     m_urlString = address.toString(QUrl::FullyEncoded);
     m_webView->loadRequest(address);
 }
@@ -114,13 +114,11 @@ void TriageViewController::returnDept(const QVariantList &arguments)
     const QString deptId = arguments.at(0).toString();
     const QString deptName = arguments.at(1).toString();
     if (IntegerValue::of(AppConfig::instance().value(QStringLiteral("appMode"))) == 1) {
-        UserDefaultsUtils::saveValue(deptId, QStringLiteral("selectDeptId"));
-        UserDefaultsUtils::saveValue(deptName, QStringLiteral("selectDeptName"));
+        ChosenHospital::chooseDepartment(deptId, deptName);
         pushScreen(QStringLiteral("RegistrationNoteViewController"),
                    {{QStringLiteral("fromSingleHosOrArea"), 1}});
         return;
     }
-    UserDefaultsUtils::saveWithDic(QJsonObject{{QStringLiteral("selectDeptId"), deptId},
-                                               {QStringLiteral("selectDeptName"), deptName}});
+    ChosenHospital::chooseDepartment(deptId, deptName);
     pushScreen(QStringLiteral("AreaChooseDoctorViewController"), {{QStringLiteral("fromTag"), 1}});
 }

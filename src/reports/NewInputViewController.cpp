@@ -1,7 +1,8 @@
 #include "reports/NewInputViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/ChosenHospital.h"
+#include "common/core/Session.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/NotificationHub.h"
 #include "platform/foundation/ServiceCalendar.h"
@@ -110,8 +111,7 @@ void NewInputViewController::viewDidLoad()
     BaseViewController::viewDidLoad();
     // The region home forgets the hospital before its report button opens the
     // form: the form then offers the choice instead of a query that can never pass.
-    const QJsonValue chosen = UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId"));
-    m_mustChooseHospital = chosen.isUndefined() || chosen.isNull();
+    m_mustChooseHospital = !ChosenHospital::isChosen();
 
     QWidget *content = ScrollContent::fill(this, QStringLiteral("formScroll"));
     auto *column = new QVBoxLayout(content);
@@ -252,23 +252,22 @@ void NewInputViewController::applyParameters()
     m_endTimeRow->setVisible(m_settings.showTime);
     setEditable(m_userNameLabel, m_settings.nameEditable);
     if (m_settings.fillIdNumber)
-        m_idNumberLabel->setText(UserDefaultsUtils::stringWithKey(QStringLiteral("idCard")));
+        m_idNumberLabel->setText(Session::idCard());
     setEditable(m_idNumberLabel, m_settings.idNumberEditable);
     m_cardNumberRow->setVisible(m_settings.showCardNumber);
     m_cardTitleLabel->setText(m_settings.cardName);
     m_cardNumberLabel->setPlaceholderText(m_settings.cardPlaceholder);
     m_reportNumberRow->setVisible(m_settings.showReportNumber);
 
-    const QString hosName = UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosName"));
-    const QJsonValue hosId = UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId"));
-    if (!hosName.isNull() && !hosId.isUndefined() && !hosId.isNull()) {
+    const QString hosName = ChosenHospital::hosName();
+    if (!hosName.isNull() && ChosenHospital::isChosen()) {
         m_hospitalLabel->setText(hosName);
         m_hospitalLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::resultNormalColor())));
     } else {
         m_hospitalLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::unchosenValueColor())));
     }
 
-    m_userRealName = UserDefaultsUtils::stringWithKey(QStringLiteral("UserRealName"));
+    m_userRealName = Session::realName();
     if (!m_userRealName.isNull())
         m_userNameLabel->setText(m_userRealName);
 

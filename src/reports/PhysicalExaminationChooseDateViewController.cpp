@@ -1,7 +1,7 @@
 #include "reports/PhysicalExaminationChooseDateViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/ChosenHospital.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "reports/PhysicalExaminationChooseDateTableViewCell.h"
@@ -48,7 +48,7 @@ void PhysicalExaminationChooseDateViewController::viewDidLoad()
 void PhysicalExaminationChooseDateViewController::loadData()
 {
     api().call<QJsonObject>(QStringLiteral("102412"),
-                            {{QStringLiteral("hosId"), UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId"))},
+                            {{QStringLiteral("hosId"), ChosenHospital::hosId()},
                              {QStringLiteral("packageCode"), m_packageCode}},
                             RequestScope::Errors::Silent)
         .busy()

@@ -1,7 +1,7 @@
 #include "reports/PhysicalExaminationDetailViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/ChosenHospital.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/ScrollContent.h"
 #include "platform/ui/TableView.h"
@@ -131,7 +131,7 @@ void PhysicalExaminationDetailViewController::viewDidLoad()
 void PhysicalExaminationDetailViewController::loadData()
 {
     api().call<QJsonObject>(QStringLiteral("102403"),
-                            {{QStringLiteral("hosId"), UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId"))},
+                            {{QStringLiteral("hosId"), ChosenHospital::hosId()},
                              {QStringLiteral("packageCode"), m_packageCode}},
                             RequestScope::Errors::Silent)
         .busy()

@@ -1,7 +1,8 @@
 #include "reports/PhysicalExaminationInfoViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/ChosenHospital.h"
+#include "common/core/Session.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PickerInputView.h"
 #include "platform/ui/PlainLabel.h"
@@ -152,13 +153,13 @@ void PhysicalExaminationInfoViewController::viewWillAppear(bool animated)
     m_lblPackageName->setText(infoText(m_dicDetail.value(QStringLiteral("packageName"))));
     const QJsonValue price = m_dicDetail.value(QStringLiteral("price"));
     m_lblPrice->setText(QStringLiteral("%1元").arg(price.isString() ? price.toString().toDouble() : price.toDouble(), 0, 'f', 2));
-    m_lblName->setText(UserDefaultsUtils::stringWithKey(QStringLiteral("UserRealName")));
-    const QString idCard = UserDefaultsUtils::stringWithKey(QStringLiteral("idCard"));
+    m_lblName->setText(Session::realName());
+    const QString idCard = Session::idCard();
     m_lblIdCard->setText(idCard);
     const CheckupIdCard card(idCard);
     if (card.isReadable())
         m_lblSex->setText(card.sexText());
-    m_lblMobile->setText(UserDefaultsUtils::stringWithKey(QStringLiteral("userPhone")));
+    m_lblMobile->setText(Session::phone());
     m_lblNotice->setText(infoText(m_dicDetail.value(QStringLiteral("notice"))));
 
     m_arrMarried = choosableTerms(KQConditions::sharedManager().getConditionByCode(QStringLiteral("MARRIAGE_TYPE")));
@@ -226,11 +227,11 @@ void PhysicalExaminationInfoViewController::physicalExaminationChooseDateViewCon
 
 QJsonObject PhysicalExaminationInfoViewController::orderArgs() const
 {
-    const QString idCard = UserDefaultsUtils::stringWithKey(QStringLiteral("idCard"));
+    const QString idCard = Session::idCard();
     const CheckupIdCard card(idCard);
-    QJsonObject args{{QStringLiteral("hosId"), UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId"))},
-                     {QStringLiteral("psnId"), UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"))},
-                     {QStringLiteral("patName"), UserDefaultsUtils::stringWithKey(QStringLiteral("UserRealName"))},
+    QJsonObject args{{QStringLiteral("hosId"), ChosenHospital::hosId()},
+                     {QStringLiteral("psnId"), Session::psnId()},
+                     {QStringLiteral("patName"), Session::realName()},
                      {QStringLiteral("cardId"), idCard},
                      {QStringLiteral("birthday"), card.birthday()},
                      {QStringLiteral("packageCode"), m_dicDetail.value(QStringLiteral("packageCode"))},
@@ -262,7 +263,7 @@ void PhysicalExaminationInfoViewController::submitOrder()
         return;
     }
     // The order needs the sex and birthday the ID number gives.
-    if (!CheckupIdCard(UserDefaultsUtils::stringWithKey(QStringLiteral("idCard"))).isReadable()) {
+    if (!CheckupIdCard(Session::idCard()).isReadable()) {
         showToast(QStringLiteral("身份证号码有误，无法预约体检"));
         return;
     }

@@ -1,7 +1,7 @@
 #include "reports/PhysicalExaminationNoteViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/ChosenHospital.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/SvgImage.h"
@@ -66,7 +66,7 @@ void PhysicalExaminationNoteViewController::viewDidLoad()
 void PhysicalExaminationNoteViewController::loadHospitalInfoInterfaceData()
 {
     api().call<QJsonObject>(QStringLiteral("10040401"),
-                            {{QStringLiteral("hosId"), UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId"))},
+                            {{QStringLiteral("hosId"), ChosenHospital::hosId()},
                              {QStringLiteral("typeFlag"), QStringLiteral("3")}},
                             RequestScope::Errors::Silent)
         .busy()

@@ -2,7 +2,7 @@
 
 #include "common/PaymentCountDown.h"
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/ChosenHospital.h"
 #include "payments/ChinaBankWebViewController.h"
 #include "payments/PayAddress.h"
 #include "platform/foundation/BundleInfo.h"
@@ -279,7 +279,7 @@ void PhysicalExaminationOrdersDetailViewController::payOrCancelBtnClick()
         auto *desk = new ChinaBankWebViewController;
         desk->setUrlStr(page.toString(QUrl::FullyEncoded));
         desk->setPlatCheckupId(m_platCheckupId);
-        desk->setHosId(UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId")));
+        desk->setHosId(ChosenHospital::hosId());
         nav->pushViewController(desk, true);
         return;
     }

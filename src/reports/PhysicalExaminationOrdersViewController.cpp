@@ -1,7 +1,8 @@
 #include "reports/PhysicalExaminationOrdersViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/ChosenHospital.h"
+#include "common/core/Session.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
@@ -41,8 +42,8 @@ void PhysicalExaminationOrdersViewController::viewDidLoad()
     connect(back, &BarButtonItem::triggered, this, &PhysicalExaminationOrdersViewController::popToRootVC);
     navigationItem()->setLeftBarButtonItem(back);
 
-    QJsonObject args{{QStringLiteral("hosId"), UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId"))},
-                     {QStringLiteral("cardId"), UserDefaultsUtils::valueWithKey(QStringLiteral("idCard"))}};
+    QJsonObject args{{QStringLiteral("hosId"), ChosenHospital::hosId()},
+                     {QStringLiteral("cardId"), Session::idCard()}};
     api().call<QJsonObject>(QStringLiteral("102407"), args, RequestScope::Errors::Silent)
         .busy()
         .success([this](const QJsonObject &data) {

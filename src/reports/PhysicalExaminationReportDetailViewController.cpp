@@ -2,7 +2,7 @@
 
 #include "common/RequestScope.h"
 #include "common/SegmentedControl.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/ChosenHospital.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/TableView.h"
@@ -73,7 +73,7 @@ void PhysicalExaminationReportDetailViewController::viewDidLoad()
 
     reload();
     api().call<QJsonObject>(QStringLiteral("102502"),
-                            {{QStringLiteral("hosId"), UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId"))},
+                            {{QStringLiteral("hosId"), ChosenHospital::hosId()},
                              {QStringLiteral("reportId"), m_reportIdStr}},
                             RequestScope::Errors::Silent)
         .withoutSystemCode()

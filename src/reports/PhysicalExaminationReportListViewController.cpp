@@ -1,7 +1,8 @@
 #include "reports/PhysicalExaminationReportListViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/ChosenHospital.h"
+#include "common/core/Session.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/TableView.h"
@@ -54,8 +55,8 @@ void PhysicalExaminationReportListViewController::viewDidLoad()
     });
 
     api().call<QJsonObject>(QStringLiteral("102501"),
-                            {{QStringLiteral("hosId"), UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId"))},
-                             {QStringLiteral("cardId"), UserDefaultsUtils::valueWithKey(QStringLiteral("idCard"))}},
+                            {{QStringLiteral("hosId"), ChosenHospital::hosId()},
+                             {QStringLiteral("cardId"), Session::idCard()}},
                             RequestScope::Errors::Silent)
         .busy()
         .success([this](const QJsonObject &data) {

@@ -4,7 +4,7 @@
 #include "common/RkCollectionViewLayout.h"
 #include "common/RkDropDownListView.h"
 #include "common/SelectableButton.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/ChosenHospital.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TableView.h"
@@ -200,7 +200,7 @@ void PhysicalExaminationViewController::loadData()
     }
     const int generation = m_generation;
     TableView *table = m_phyExamTableview;
-    api().call<QJsonObject>(QStringLiteral("102402"), m_query.args(UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId"))),
+    api().call<QJsonObject>(QStringLiteral("102402"), m_query.args(ChosenHospital::hosId()),
                             RequestScope::Errors::Alert)
         .busy()
         .complete([table] { table->endLoadingMore(); })
@@ -219,7 +219,7 @@ void PhysicalExaminationViewController::loadData()
 void PhysicalExaminationViewController::loadCategory()
 {
     api().call<QJsonObject>(QStringLiteral("102401"),
-                            {{QStringLiteral("hosId"), UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId"))}},
+                            {{QStringLiteral("hosId"), ChosenHospital::hosId()}},
                             RequestScope::Errors::Silent)
         .success([this](const QJsonObject &data) {
             m_arrCategory = objects(data.value(QStringLiteral("packageTypeList")));

@@ -1,6 +1,7 @@
 #include "reports/ReportRequests.h"
 
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/ChosenHospital.h"
+#include "common/core/Session.h"
 #include "platform/foundation/DeviceIdentifier.h"
 #include "platform/json/IntegerValue.h"
 
@@ -8,13 +9,13 @@ namespace ReportRequests {
 
 namespace {
 const QString kSystemCode = QStringLiteral("5830264");
-}
 
-QJsonValue storedText(const QString &key)
+// Absent values go as empty texts.
+QString orEmpty(const QString &text)
 {
-    const QJsonValue value = UserDefaultsUtils::valueWithKey(key);
-    return value.isUndefined() || value.isNull() ? QJsonValue(QString(QLatin1String(""))) : value;
+    return text.isNull() ? QStringLiteral("") : text;
 }
+} // namespace
 
 QString textOf(const QJsonValue &value)
 {
@@ -33,8 +34,8 @@ QJsonObject listArgs(const QString &startDate, const QString &endDate, const QSt
 {
     auto text = [](const QString &value) { return value.isNull() ? QString(QLatin1String("")) : value; };
     return QJsonObject{{QStringLiteral("sysCode"), kSystemCode},
-                       {QStringLiteral("hosId"), storedText(QStringLiteral("selectHosId"))},
-                       {QStringLiteral("psnId"), storedText(QStringLiteral("psnId"))},
+                       {QStringLiteral("hosId"), orEmpty(ChosenHospital::hosId())},
+                       {QStringLiteral("psnId"), orEmpty(Session::psnId())},
                        {QStringLiteral("page"), QStringLiteral("1")},
                        {QStringLiteral("pageSize"), QStringLiteral("1000")},
                        {QStringLiteral("appImei"), DeviceIdentifier::withoutHyphens()},
@@ -51,19 +52,19 @@ QJsonObject detailArgs(const QString &repId, const QString &actNumber, const QSt
     return QJsonObject{{QStringLiteral("repId"), text(repId)},
                        {QStringLiteral("actNumber"), text(actNumber)},
                        {QStringLiteral("barCode"), text(barCode)},
-                       {QStringLiteral("hosId"), storedText(QStringLiteral("selectHosId"))},
+                       {QStringLiteral("hosId"), orEmpty(ChosenHospital::hosId())},
                        {QStringLiteral("appImei"), DeviceIdentifier::withoutHyphens()},
                        {QStringLiteral("sysCode"), kSystemCode},
-                       {QStringLiteral("patName"), storedText(QStringLiteral("UserRealName"))},
+                       {QStringLiteral("patName"), orEmpty(Session::realName())},
                        {QStringLiteral("cardNo"), text(cardNo)}};
 }
 
 QJsonObject noteArgs(const QString &typeFlag)
 {
     return QJsonObject{{QStringLiteral("sysCode"), kSystemCode},
-                       {QStringLiteral("hosId"), storedText(QStringLiteral("selectHosId"))},
+                       {QStringLiteral("hosId"), orEmpty(ChosenHospital::hosId())},
                        {QStringLiteral("typeFlag"), typeFlag},
-                       {QStringLiteral("psnId"), storedText(QStringLiteral("psnId"))}};
+                       {QStringLiteral("psnId"), orEmpty(Session::psnId())}};
 }
 
 } // namespace ReportRequests

@@ -14,7 +14,6 @@ QJsonObject detailArgs(const QString &repId, const QString &actNumber, const QSt
 // 10040401: the hospital's note of one kind.
 QJsonObject noteArgs(const QString &typeFlag);
 
-QJsonValue storedText(const QString &key);
 // A service value as text: numbers as written, anything but a text or number empty.
 QString textOf(const QJsonValue &value);
 

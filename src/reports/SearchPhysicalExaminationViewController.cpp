@@ -1,6 +1,7 @@
 #include "reports/SearchPhysicalExaminationViewController.h"
 
 #include "common/RequestScope.h"
+#include "common/core/ChosenHospital.h"
 #include "common/core/UserDefaultsUtils.h"
 #include "platform/ui/Theme.h"
 #include "registration/SearchDocTableViewCell.h"
@@ -91,7 +92,7 @@ void SearchPhysicalExaminationViewController::searchPhysicalExamination()
         viewContainNoSearch()->hide();
     }
     const int generation = m_generation;
-    api().call<QJsonObject>(QStringLiteral("102413"), m_query.args(UserDefaultsUtils::valueWithKey(QStringLiteral("selectHosId"))),
+    api().call<QJsonObject>(QStringLiteral("102413"), m_query.args(ChosenHospital::hosId()),
                             RequestScope::Errors::Alert)
         .busy()
         .complete([results] { results->endLoadingMore(); })

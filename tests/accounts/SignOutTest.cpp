@@ -1,4 +1,5 @@
 #include "accounts/SignOut.h"
+#include "common/core/Session.h"
 #include "common/core/UserDefaultsUtils.h"
 #include "platform/foundation/AppDirectories.h"
 #include "platform/foundation/UserSettings.h"
@@ -57,11 +58,11 @@ TEST(SignOut, RemovesTheIdentityAndTheHeadPictureAndKeepsTheRest)
         QFile other(AppDirectories::ensure(AppDirectories::documents()) + QStringLiteral("/HeadImage.bak"));
         ASSERT_TRUE(other.open(QIODevice::WriteOnly));
         other.close();
-        EXPECT_EQ(SignOut::isSignedIn(), c.stored.contains(QStringLiteral("psnId")));
+        EXPECT_EQ(Session::isSignedIn(), c.stored.contains(QStringLiteral("psnId")));
 
         SignOut::signOut();
 
-        EXPECT_FALSE(SignOut::isSignedIn());
+        EXPECT_FALSE(Session::isSignedIn());
         for (const QString &key : kRemoved)
             EXPECT_FALSE(UserSettings::standard().contains(key)) << key.toStdString();
         EXPECT_EQ(UserSettings::standard().all(), keptSettings()) << "everything else stays as it was";

@@ -9,6 +9,7 @@ const QString kSelectHosId = QStringLiteral("selectHosId");
 const QString kSelectHosName = QStringLiteral("selectHosName");
 const QString kSelectDeptId = QStringLiteral("selectDeptId");
 const QString kSelectDeptName = QStringLiteral("selectDeptName");
+const QString kDivisionName = QStringLiteral("divisionName");
 } // namespace
 
 QString ChosenHospital::hosId() { return UserDefaultsUtils::stringWithKey(kSelectHosId); }
@@ -43,6 +44,11 @@ void ChosenHospital::clear()
     UserDefaultsUtils::removeValueWithArray({kSelectHosId, kSelectHosName});
 }
 
+bool ChosenHospital::hasDepartment()
+{
+    return !UserDefaultsUtils::valueWithKey(kSelectDeptId).isUndefined();
+}
+
 void ChosenHospital::chooseDepartment(const QString &deptId, const QString &deptName)
 {
     UserDefaultsUtils::saveWithDic(QJsonObject{{kSelectDeptId, deptId}, {kSelectDeptName, deptName}});
@@ -56,4 +62,17 @@ void ChosenHospital::setDeptName(const QString &deptName)
 void ChosenHospital::clearDepartment()
 {
     UserDefaultsUtils::removeValueWithArray({kSelectDeptId, kSelectDeptName});
+}
+
+QString ChosenHospital::divisionName()
+{
+    return UserDefaultsUtils::stringWithKey(kDivisionName);
+}
+
+void ChosenHospital::setDivisionName(const QString &name)
+{
+    if (name.isNull())
+        UserDefaultsUtils::removeValueWithKey(kDivisionName);
+    else
+        UserDefaultsUtils::saveValue(name, kDivisionName);
 }

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// The hospital and department the user chose, as the stored settings keep
-// them. Their keys live here only. An absent value reads as a null text.
+// The hospital and department the user chose, and the region the hospitals
+// are chosen from, as the stored settings keep them. Their keys live here only. An absent value reads as a null text.
 class ChosenHospital
 {
 public:
@@ -24,7 +24,14 @@ public:
     // No hospital chosen: id and name go.
     static void clear();
 
+    // A department id is stored, even an empty one.
+    static bool hasDepartment();
     static void chooseDepartment(const QString &deptId, const QString &deptName);
     static void setDeptName(const QString &deptName);
     static void clearDepartment();
+
+    // The region the hospital list covers, as the service names it; a null
+    // name removes it.
+    static QString divisionName();
+    static void setDivisionName(const QString &name);
 };

@@ -27,6 +27,11 @@ bool Session::isSignedIn()
     return !psnId().isEmpty();
 }
 
+bool Session::hasRealName()
+{
+    return UserDefaultsUtils::valueWithKey(kUserRealName).isString();
+}
+
 void Session::setPsnId(const QString &psnId) { UserDefaultsUtils::saveValue(psnId, kPsnId); }
 void Session::setIdCard(const QString &idCard) { UserDefaultsUtils::saveValue(idCard, kIdCard); }
 void Session::setRealName(const QString &name) { UserDefaultsUtils::saveValue(name, kUserRealName); }

@@ -15,6 +15,8 @@ public:
     static QString phone();
     // A person id is stored.
     static bool isSignedIn();
+    // A name is stored, even an empty one.
+    static bool hasRealName();
 
     static void setPsnId(const QString &psnId);
     static void setIdCard(const QString &idCard);

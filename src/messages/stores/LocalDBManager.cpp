@@ -1,6 +1,6 @@
 #include "messages/stores/LocalDBManager.h"
 
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/Session.h"
 #include "messages/stores/StoreSchema.h"
 #include "platform/db/SqliteDatabase.h"
 #include "platform/foundation/AppDirectories.h"
@@ -13,7 +13,7 @@ namespace {
 
 QVariant signedInPerson()
 {
-    return UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"));   // null (NULL) when nobody is signed in
+    return Session::psnId();   // null (NULL) when nobody is signed in
 }
 
 // A payload value bound as the payload gives it: absent binds no value,

@@ -1,6 +1,6 @@
 #include "messages/stores/MedicineLocalDBManager.h"
 
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/Session.h"
 #include "messages/stores/StoreSchema.h"
 #include "platform/db/SqliteDatabase.h"
 #include "platform/foundation/AppDirectories.h"
@@ -21,7 +21,7 @@ namespace {
 
 QVariant reminderOwner()
 {
-    return UserDefaultsUtils::stringWithKey(QStringLiteral("psnId"));
+    return Session::psnId();
 }
 
 MedicationReminderModel modelFromRow(const SqliteResultSet &rs)

@@ -89,3 +89,13 @@ TEST(SessionTest, ClearingRemovesThePersonAndNothingElse)
     EXPECT_TRUE(Session::realName().isNull());
     EXPECT_TRUE(Session::phone().isNull());
 }
+
+TEST(SessionTest, AnEmptyStoredNameStillCounts)
+{
+    TestEnvironment env;
+    EXPECT_FALSE(Session::hasRealName());
+    Session::setRealName(QStringLiteral(""));
+    EXPECT_TRUE(Session::hasRealName());
+    Session::removeRealName();
+    EXPECT_FALSE(Session::hasRealName());
+}
