@@ -103,3 +103,13 @@ TEST_F(ServiceTest, ConditionListsBeforeAndAfterALoad)
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(conditions.getConditionByCode(QStringLiteral("MARRIAGE_TYPE")), lists.at(0));
 }
+
+TEST_F(ServiceTest, TheParameterTableIsStoredAsRowsOnly)
+{
+    KQConfigure::saveTable(QJsonValue(QStringLiteral("not rows")));
+    EXPECT_EQ(UserDefaultsUtils::valueWithKey(QStringLiteral("HosConfigure")), QJsonValue(QJsonArray()));
+    EXPECT_TRUE(KQConfigure::parameters().isEmpty());
+    KQConfigure::saveTable(QJsonDocument::fromJson(R"([{"hosId":"","paramCode":"IF_COLLECT","paramValue":"1"}])").array());
+    EXPECT_EQ(KQConfigure::parameters().value(QStringLiteral("IF_COLLECT")), QStringLiteral("1"));
+    EXPECT_EQ(KQConfigure::configure(QStringLiteral("IF_COLLECT")), QStringLiteral("1"));
+}

@@ -92,3 +92,82 @@ TEST(ScheduleRulesTest, FavouriteStatesAndDoctorTexts)
     EXPECT_EQ(DoctorInfoRules::goodAtText(QJsonObject{{"goodat", ""}}), QStringLiteral("擅长：暂无"));
     EXPECT_EQ(DoctorInfoRules::goodAtText(QJsonObject{{"goodat", "冠心病"}}), QStringLiteral("擅长：冠心病"));
 }
+
+TEST(ScheduleRulesTest, AfterAScheduleTapByTheHospitalsParameters)
+{
+    using Next = ScheduleRules::Next;
+    const auto hospital = [](std::initializer_list<std::pair<const char *, const char *>> rows) {
+        QHash<QString, QString> texts;
+        for (const auto &[code, value] : rows)
+            texts.insert(QString::fromLatin1(code), QString::fromLatin1(value));
+        return HospitalParameters(texts);
+    };
+    struct Case
+    {
+        HospitalParameters parameters;
+        int ghRegType;
+        bool signedIn;
+        Next next;
+    };
+    const Case cases[] = {
+        {hospital({{"HOS_GH_TIME_SHARING_TYPE", "3"}}), 1, false, Next::SignIn},
+        {HospitalParameters(), 1, true, Next::Confirm},
+        {hospital({{"OTHER", "1"}}), 1, true, Next::Nothing},
+        {hospital({{"HOS_GH_TIME_SHARING_TYPE", "1"}}), 2, true, Next::Confirm},
+        {hospital({{"HOS_GH_TIME_SHARING_TYPE", "2"}}), 2, true, Next::NumberGrid},
+        {hospital({{"HOS_GH_TIME_SHARING_TYPE", "2"}, {"DAY_PARTING_TODAY_REG", "1"}}), 2, true, Next::Confirm},
+        {hospital({{"HOS_GH_TIME_SHARING_TYPE", "2"}, {"DAY_PARTING_TODAY_REG", "1"}}), 1, true, Next::NumberGrid},
+        {hospital({{"HOS_GH_TIME_SHARING_TYPE", "3"}}), 4, true, Next::TimeList},
+        {hospital({{"HOS_GH_TIME_SHARING_TYPE", "3"}, {"DAY_PARTING_APPIONTMENT", "1"}}), 4, true, Next::Confirm},
+        {hospital({{"HOS_GH_TIME_SHARING_TYPE", "3"}, {"DAY_PARTING_N_REGISTER", "1"}}), 1, true, Next::Confirm},
+        {hospital({{"HOS_GH_TIME_SHARING_TYPE", "3"}, {"DAY_PARTING_REAL_TIME_REG", "1"}}), 3, true, Next::Confirm},
+    };
+    int row = 0;
+    for (const Case &c : cases) {
+        EXPECT_EQ(ScheduleRules::afterScheduleTap(c.parameters, c.ghRegType, c.signedIn), c.next) << "row " << row;
+        ++row;
+    }
+}
+
+TEST(ScheduleRulesTest, HospitalParametersReadAsConfigureAnswers)
+{
+    const HospitalParameters none;
+    EXPECT_FALSE(none.hasTable());
+    EXPECT_EQ(none.text(QStringLiteral("IF_COLLECT")), QStringLiteral(""));
+    EXPECT_FALSE(none.text(QStringLiteral("IF_COLLECT")).isNull());
+    EXPECT_FALSE(none.tableNumber(QStringLiteral("IF_COLLECT")).has_value());
+
+    const HospitalParameters some({{QStringLiteral("IF_COLLECT"), QStringLiteral(" 12x")},
+                                   {QStringLiteral("EMPTY"), QString()}});
+    EXPECT_TRUE(some.hasTable());
+    EXPECT_EQ(some.number(QStringLiteral("IF_COLLECT")), 12);
+    EXPECT_EQ(some.tableNumber(QStringLiteral("IF_COLLECT")), 12);
+    EXPECT_EQ(some.tableNumber(QStringLiteral("MISSING")), 0);
+    EXPECT_TRUE(some.text(QStringLiteral("EMPTY")).isNull());
+    EXPECT_EQ(some.number(QStringLiteral("EMPTY")), 0);
+}
+
+TEST(ScheduleRulesTest, DoctorRulesTakeTheHospitalAndPersonGiven)
+{
+    const HospitalParameters parameters({{QStringLiteral("IF_COLLECT"), QStringLiteral("1")},
+                                         {QStringLiteral("DOC_INTRO_URL"), QStringLiteral("https://example.org/doc")}});
+    EXPECT_TRUE(DoctorInfoRules::favouritesOff(parameters));
+    EXPECT_FALSE(DoctorInfoRules::favouritesOff(HospitalParameters()));
+    EXPECT_EQ(DoctorInfoRules::introAddress(parameters, QStringLiteral("S1"), QStringLiteral("D 2"), QStringLiteral("12")),
+              QUrl(QStringLiteral("https://example.org/doc?sysCode=S1&docId=D%202&hosId=12")));
+    EXPECT_TRUE(DoctorInfoRules::introAddress(HospitalParameters(), QStringLiteral("S1"), QStringLiteral("D2"),
+                                              QStringLiteral("12"))
+                    .isEmpty());
+    EXPECT_EQ(DoctorInfoRules::infoArgs(QString(), QStringLiteral("D2"), QStringLiteral("880001")),
+              (QJsonObject{{"hosId", ""}, {"docId", "D2"}, {"psnId", "880001"}}));
+    EXPECT_EQ(DoctorInfoRules::listArgs(QString()), (QJsonObject{{"psnId", ""}, {"collectType", "2"}}));
+
+    SingleSch sch;
+    sch.docId = QStringLiteral("D2");
+    sch.schDate = QStringLiteral("2016/05/12");
+    EXPECT_EQ(SlotList::requestArgs(sch, QStringLiteral("12"), QStringLiteral("IMEI")).value("hosId"), QJsonValue("12"));
+    EXPECT_EQ(SlotList::requestArgs(sch, QString(), QStringLiteral("IMEI")).value("appImei"), QJsonValue("IMEI"));
+    int start = 0;
+    EXPECT_EQ(SlotList::header(sch, QStringLiteral("儿科"), &start), QStringLiteral("儿科 - 普通医生"));
+    EXPECT_EQ(start, 5);
+}
