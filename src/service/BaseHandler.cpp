@@ -1,12 +1,12 @@
 #include "service/BaseHandler.h"
 
 #include "common/core/Security.h"
-#include "common/core/UserDefaultsUtils.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/Clock.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/json/JsonReader.h"
 #include "platform/json/ModelRegistry.h"
+#include "service/TokenRecord.h"
 #include "service/VantorAPIClient.h"
 
 #include <QJsonArray>
@@ -127,8 +127,7 @@ QJsonObject BaseHandler::envelope(const QString &funcode, const QJsonObject &par
     if (funcode != kTokenFuncode) {
         const quint64 ms = quint64(Clock::nowSeconds() * 1000.0);
         const QString msText = QString::number(ms);
-        const QJsonValue record = UserDefaultsUtils::valueWithKey(QStringLiteral("token"));
-        const QString token = record.toObject().value(QStringLiteral("token")).toVariant().toString();
+        const QString token = TokenRecord::stored().value(QStringLiteral("token")).toVariant().toString();
         body.insert(QStringLiteral("sign"), signature(token, msText));
         body.insert(QStringLiteral("captcha"), token);
     }
