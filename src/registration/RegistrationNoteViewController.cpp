@@ -136,7 +136,8 @@ void RegistrationNoteViewController::loadHospitalInfoInterfaceData()
             m_warmTipsLabel->setText(HtmlText::plainText(content));
         });
     api().call<QJsonObject>(QStringLiteral("100501"),
-                            {{QStringLiteral("hosId"), hosId}, {QStringLiteral("mapType"), QStringLiteral("2")}},
+                            {{QStringLiteral("hosId"), ChosenHospital::hosId()},
+                             {QStringLiteral("mapType"), QStringLiteral("2")}},
                             RequestScope::Errors::Silent)
         .busy()
         .success([this](const QJsonObject &answer) {
