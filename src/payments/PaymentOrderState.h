@@ -22,9 +22,9 @@ public:
 
     struct Row
     {
-        QString title;
-        QString content;
-        QString notice;          // the clinic notice under the visit time
+        QString title{};
+        QString content{};
+        QString notice{};          // the clinic notice under the visit time
         bool isAmount = false;   // the fee: digits in blue, "元" in black
         bool operator==(const Row &) const = default;
     };

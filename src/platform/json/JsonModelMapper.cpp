@@ -30,8 +30,8 @@ struct Field
     bool optional;
     int relativeIndex;
     const QMetaObject *model = nullptr;   // of a nested object, or of a list's elements
-    QMetaSequence sequence;               // of a list of models
-    ModelRegistry::ListAccess listAccess; // of a list of models, where it grows in place
+    QMetaSequence sequence{};             // of a list of models
+    ModelRegistry::ListAccess listAccess{}; // of a list of models, where it grows in place
     bool checked = false;                 // optional, but refuses the object when present and unreadable
 };
 
