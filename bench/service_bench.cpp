@@ -9,6 +9,7 @@
 #include "platform/json/ModelRegistry.h"
 #include "registration/models/RegistrationModels.h"
 #include "registration/models/SchJsonModel.h"
+#include "service/AnswerDecoder.h"
 #include "service/BaseHandler.h"
 
 #include <QCoreApplication>
@@ -68,7 +69,7 @@ QVariant decodedFromBytes()
     else
         result.setJson(QJsonDocument::fromJson(answerBytes()).object());
     QVariant model;
-    BaseHandler::decode(QStringLiteral("100702"), result, [&model](const QVariant &data, const QString &) { model = data; },
+    AnswerDecoder::decode(QStringLiteral("100702"), result, [&model](const QVariant &data, const QString &) { model = data; },
                         {}, {});
     return model;
 }

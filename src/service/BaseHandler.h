@@ -1,22 +1,17 @@
 #pragma once
 
-#include "platform/net/HttpResult.h"
-#include "service/ServiceCallbacks.h"
+#include "platform/net/HttpClient.h"
 #include "service/ServiceRequest.h"
 
 #include <QJsonObject>
 #include <QString>
+#include <functional>
 
-// The envelope writer and the answer decoder.
+// The envelope writer: signs a request and posts it. Calls come in through
+// HandlerBusiness, which renews the token first; answers are read by AnswerDecoder.
 class BaseHandler
 {
 public:
-    static void VantorServiceWithFuncode(const QString &funcode, const QJsonObject &parameters,
-                                         ServiceSuccess success, ServiceFailure failure = {},
-                                         ServiceComplete complete = {});
-    // The same, as a call its starter can end on its own.
-    static ServiceRequestPtr start(const QString &funcode, const QJsonObject &parameters,
-                                   ServiceRequest::Callbacks callbacks);
     // Posts request's envelope now. A fuzzy-matching search ends the earlier
     // fuzzy-matching searches still in flight: they are superseded.
     static void dispatch(const ServiceRequestPtr &request, const QJsonObject &parameters);
@@ -33,13 +28,4 @@ public:
     // Builds the envelope and posts it; the raw result goes to handler.
     static HttpClient::RequestId send(const QString &funcode, const QJsonObject &parameters,
                                       std::function<void(const HttpResult &)> handler);
-    // Whether decode would call success for this result.
-    static bool isSuccess(const HttpResult &result);
-
-    // Runs the callbacks the result calls for and says which ran.
-    static ServiceRequest::Outcome decode(const QString &funcode, const HttpResult &result,
-                                          const ServiceSuccess &success, const ServiceFailure &failure,
-                                          const ServiceComplete &complete);
-
-    static const QString &transportFailureMessage();
 };

@@ -2,6 +2,7 @@
 
 #include "common/core/Security.h"
 #include "platform/foundation/AppConfig.h"
+#include "service/AnswerDecoder.h"
 #include "service/BaseHandler.h"
 #include "service/TokenRecord.h"
 #include "service/VantorAPIClient.h"
@@ -44,7 +45,7 @@ ServiceRequestPtr HandlerBusiness::start(const QString &funcode, const QJsonObje
         BaseHandler::send(kTokenRenewalFuncode, tokenRequestParameters(), [request, parameters](const HttpResult &result) {
             if (request->isFinished())
                 return;
-            if (!BaseHandler::isSuccess(result)) {
+            if (!AnswerDecoder::isSuccess(result)) {
                 request->finish(kTokenRenewalFuncode, result);
                 return;
             }

@@ -1,9 +1,13 @@
 #pragma once
 
-#include "service/BaseHandler.h"
+#include "service/ServiceCallbacks.h"
+
+#include <QJsonObject>
+#include <QString>
+#include <functional>
 
 // Search requests that go straight to the envelope writer, past the token gate.
-class SearchBusiness : public BaseHandler
+class SearchBusiness
 {
 public:
     using Failed = std::function<void(const QJsonValue &code, const QString &messageOut)>;
@@ -13,4 +17,7 @@ public:
     // 300103, ending the earlier 300103 searches still in flight; success gets the `result` of each element.
     static void fuzzyMatchingWithParameters(const QJsonObject &parameters, ServiceSuccess success,
                                             Failed failed = {});
+
+private:
+    static void dispatch(const QString &funcode, const QJsonObject &parameters, ServiceSuccess success);
 };

@@ -12,3 +12,14 @@ using ServiceSuccess = std::function<void(const QVariant &data, const QString &m
 // code: the answer's `code` exactly as sent (number or text), or the text "9999".
 using ServiceFailure = std::function<void(const QJsonValue &code, const QString &messageOut)>;
 using ServiceComplete = std::function<void()>;
+
+// How a call ended: which of its callbacks ran.
+enum class ServiceOutcome {
+    Pending,
+    Success,     // success ran
+    Failure,     // failure ran (a refusal, or transport error 9999)
+    Quiet,       // refused without a message: only complete ran
+    Transport,   // transport error: only complete ran
+    Cancelled,   // cancel(): only complete ran
+    Abandoned,   // abandon(): nothing ran
+};

@@ -1,6 +1,6 @@
 #include "service/ServiceRequest.h"
 
-#include "service/BaseHandler.h"
+#include "service/AnswerDecoder.h"
 
 std::shared_ptr<ServiceRequest> ServiceRequest::create(const QString &funcode, Callbacks callbacks)
 {
@@ -46,7 +46,7 @@ void ServiceRequest::finish(const QString &decodeFuncode, const HttpResult &resu
     const auto keep = shared_from_this();
     const Callbacks callbacks = std::exchange(m_callbacks, {});
     const Outcome outcome =
-        BaseHandler::decode(decodeFuncode, result, callbacks.success, callbacks.failure, callbacks.complete);
+        AnswerDecoder::decode(decodeFuncode, result, callbacks.success, callbacks.failure, callbacks.complete);
     m_outcome = outcome;
     if (callbacks.ended)
         callbacks.ended(outcome);

@@ -13,15 +13,7 @@
 class ServiceRequest : public std::enable_shared_from_this<ServiceRequest>
 {
 public:
-    enum class Outcome {
-        Pending,
-        Success,     // success ran
-        Failure,     // failure ran (a refusal, or transport error 9999)
-        Quiet,       // refused without a message: only complete ran
-        Transport,   // transport error: only complete ran
-        Cancelled,   // cancel(): only complete ran
-        Abandoned,   // abandon(): nothing ran
-    };
+    using Outcome = ServiceOutcome;
 
     struct Callbacks
     {

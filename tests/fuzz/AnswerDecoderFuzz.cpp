@@ -3,7 +3,7 @@
 #include "FuzzTarget.h"
 
 #include "platform/json/JsonModelMapper.h"
-#include "service/BaseHandler.h"
+#include "service/AnswerDecoder.h"
 #include "service/ModelTable.h"
 
 #include <QJsonArray>
@@ -54,7 +54,7 @@ PC_FUZZ_TARGET(fuzzAnswerDecoder)
     const HttpResult result = resultOf(QByteArray(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1)));
 
     int ends = 0;
-    BaseHandler::decode(
+    AnswerDecoder::decode(
         funcode, result,
         [&ends](const QVariant &model, const QString &) {
             ++ends;

@@ -8,7 +8,7 @@
 #include "platform/json/JsonModelMapper.h"
 #include "platform/json/JsonReader.h"
 #include "platform/json/ModelRegistry.h"
-#include "service/BaseHandler.h"
+#include "service/AnswerDecoder.h"
 #include "service/ModelTable.h"
 
 #include <QJsonArray>
@@ -74,7 +74,7 @@ struct Ending
 Ending decoded(const QString &funcode, const HttpResult &result)
 {
     Ending ending;
-    ending.outcome = int(BaseHandler::decode(
+    ending.outcome = int(AnswerDecoder::decode(
         funcode, result,
         [&ending](const QVariant &model, const QString &message) {
             ending.model = written(model);

@@ -1,7 +1,7 @@
 #include "ServiceTestFixture.h"
 
 #include "platform/json/ModelRegistry.h"
-#include "service/BaseHandler.h"
+#include "service/AnswerDecoder.h"
 #include "service/VantorAPIClient.h"
 
 #include <QJsonArray>
@@ -98,7 +98,7 @@ TEST_F(ServiceTest, TransportErrorsReportOnlyCompleteExcept9999)
         EXPECT_EQ(calls.order, c.order) << c.code;
         if (c.code == 9999) {
             EXPECT_EQ(calls.failureCode, QJsonValue(QStringLiteral("9999")));
-            EXPECT_EQ(calls.message, BaseHandler::transportFailureMessage());
+            EXPECT_EQ(calls.message, AnswerDecoder::transportFailureMessage());
         }
     }
 }

@@ -291,10 +291,12 @@ TEST_F(ServiceTest, ACancelledCallRunsOnlyCompleteAndAnAbandonedOneNothing)
         QStringList other;
         const ServiceRequestPtr request = call(QStringLiteral("100203"), {}, calls);
         // Past the token gate; unscripted, so answered with a refusal.
-        BaseHandler::start(QStringLiteral("100104"), {},
-                           {[&other](const QVariant &, const QString &) { other << QStringLiteral("success"); },
-                            [&other](const QJsonValue &, const QString &) { other << QStringLiteral("failure"); },
-                            [&other] { other << QStringLiteral("complete"); }, {}});
+        BaseHandler::dispatch(
+            ServiceRequest::create(QStringLiteral("100104"),
+                                   {[&other](const QVariant &, const QString &) { other << QStringLiteral("success"); },
+                                    [&other](const QJsonValue &, const QString &) { other << QStringLiteral("failure"); },
+                                    [&other] { other << QStringLiteral("complete"); }, {}}),
+            {});
         if (c.abandon)
             request->abandon();
         else

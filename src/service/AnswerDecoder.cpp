@@ -1,0 +1,162 @@
+#include "service/AnswerDecoder.h"
+
+#include "platform/json/IntegerValue.h"
+#include "platform/json/JsonReader.h"
+#include "platform/json/ModelRegistry.h"
+#include "service/VantorAPIClient.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+// `code` by the one integer rule: a code too large or written oddly is still
+// non-zero, so it never reads as success.
+int answerCode(const QJsonValue &code)
+{
+    return IntegerValue::of(code);
+}
+
+QString messageText(const QJsonValue &message, bool *present)
+{
+    *present = !message.isNull() && !message.isUndefined();
+    if (!*present)
+        return QString();
+    if (message.isString())
+        return message.toString();
+    return message.toVariant().toString();
+}
+
+// The value of strict JSON bytes as the document parser reads it.
+QJsonValue parsedValue(QByteArrayView span)
+{
+    if (span.isEmpty())
+        return QJsonValue(QJsonValue::Undefined);
+    QByteArray wrapped;
+    wrapped.reserve(span.size() + 2);
+    wrapped.append('[').append(span).append(']');
+    return QJsonDocument::fromJson(wrapped).array().at(0);
+}
+
+// The members of an answer the decoder reads. Where the answer came as
+// bytes, `data` is read in the same pass: into its model where the function
+// has one, otherwise kept as its bytes.
+struct AnswerParts
+{
+    QJsonValue code;
+    QJsonValue message;
+    QJsonValue data;
+    QByteArrayView dataBytes;
+    QVariant model;
+    bool fromBytes = false;
+};
+
+// An answer object in strict JSON, each of its three members at most once;
+// false leaves the answer to the document parser. modelClass names the model
+// `data` is read into; empty keeps its bytes.
+bool readAnswer(QByteArrayView bytes, const QString &modelClass, AnswerParts &parts)
+{
+    JsonReader reader(bytes);
+    if (reader.peek() != JsonReader::Token::Object || !reader.enterObject())
+        return false;
+    QByteArrayView code, message, data;
+    bool dataSeen = false;
+    QByteArrayView key;
+    while (reader.nextKey(key)) {
+        if (key == "data" && !modelClass.isEmpty()) {
+            if (dataSeen || !ModelRegistry::instance().createFrom(modelClass, reader, parts.model))
+                return false;
+            dataSeen = true;
+            continue;
+        }
+        QByteArrayView *slot = key == "code" ? &code : key == "messageOut" ? &message : key == "data" ? &data : nullptr;
+        QByteArrayView span;
+        if (!reader.skipValue(&span) || (slot && !slot->isNull()))
+            return false;
+        if (slot)
+            *slot = span;
+    }
+    if (!reader.atEnd())
+        return false;
+    parts.code = parsedValue(code);
+    parts.message = parsedValue(message);
+    parts.dataBytes = data;
+    parts.fromBytes = true;
+    return true;
+}
+
+} // namespace
+
+const QString &AnswerDecoder::transportFailureMessage()
+{
+    static const QString message = QStringLiteral("虽然是网络底层错误，但可以交给UI层处理的问题，如引导用户打开网络");
+    return message;
+}
+
+bool AnswerDecoder::isSuccess(const HttpResult &result)
+{
+    if (!result.ok())
+        return false;
+    const int code = answerCode(result.json().toObject().value(QStringLiteral("code")));
+    return code == 0 || code == 2;
+}
+
+ServiceOutcome AnswerDecoder::decode(const QString &funcode, const HttpResult &result,
+                                            const ServiceSuccess &success, const ServiceFailure &failure,
+                                            const ServiceComplete &complete)
+{
+    using Outcome = ServiceOutcome;
+    if (!result.ok()) {
+        if (complete)
+            complete();
+        if (result.errorCode == 9999) {
+            if (failure)
+                failure(QJsonValue(QStringLiteral("9999")), transportFailureMessage());
+            return Outcome::Failure;
+        }
+        return result.failure == HttpResult::Failure::Cancelled ? Outcome::Cancelled : Outcome::Transport;
+    }
+
+    // Anything but an object carries no code: it reads as a success without data.
+    const auto &table = VantorAPIClient::sharedClient().modelDic();
+    const auto entry = table.constFind(funcode);
+    const QString modelClass = entry != table.constEnd() ? *entry : QString();
+    AnswerParts parts;
+    if (result.body().isEmpty() || !readAnswer(result.body(), modelClass, parts)) {
+        parts = AnswerParts();
+        const QJsonObject answer = result.json().toObject();
+        parts.code = answer.value(QStringLiteral("code"));
+        parts.message = answer.value(QStringLiteral("messageOut"));
+        parts.data = answer.value(QStringLiteral("data"));
+    }
+    const QJsonValue codeValue = parts.code;
+    const int code = answerCode(codeValue);
+    bool hasMessage = false;
+    const QString message = messageText(parts.message, &hasMessage);
+
+    if (code == 0 || code == 2) {
+        if (complete)
+            complete();
+        QVariant data;
+        if (entry != table.constEnd()) {
+            if (entry->isEmpty())
+                data = QVariant::fromValue(parts.fromBytes ? parsedValue(parts.dataBytes) : parts.data);
+            else if (parts.fromBytes)
+                data = std::move(parts.model);
+            else
+                data = ModelRegistry::instance().create(*entry, parts.data);
+        }
+        if (success)
+            success(data, message);
+        return Outcome::Success;
+    }
+
+    if (complete)
+        complete();
+    if (code == 1 && !hasMessage)
+        return Outcome::Quiet;
+    if (failure)
+        failure(codeValue, message);
+    return Outcome::Failure;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/net/HttpResult.h"
+#include "service/ServiceCallbacks.h"
+
+#include <QString>
+
+// Reads a service answer: its code, message and data, the data decoded into
+// the model the model table names for the function code.
+class AnswerDecoder
+{
+public:
+    // Runs the callbacks the result calls for and says which ran.
+    static ServiceOutcome decode(const QString &funcode, const HttpResult &result, const ServiceSuccess &success,
+                                 const ServiceFailure &failure, const ServiceComplete &complete);
+    // Whether decode would call success for this result.
+    static bool isSuccess(const HttpResult &result);
+
+    static const QString &transportFailureMessage();
+};
