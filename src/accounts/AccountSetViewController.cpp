@@ -1,6 +1,6 @@
 #include "accounts/AccountSetViewController.h"
 
-#include "accounts/ServiceValue.h"
+#include "platform/json/ServiceValue.h"
 #include "accounts/SignOut.h"
 #include "common/core/Session.h"
 #include "platform/ui/NavigationController.h"

@@ -2,7 +2,7 @@
 
 #include "accounts/AccountForm.h"
 #include "accounts/ChooseCardRelationTypeViewController.h"
-#include "accounts/ServiceValue.h"
+#include "platform/json/ServiceValue.h"
 #include "common/CodeCountDown.h"
 #include "common/RequestScope.h"
 #include "common/core/Session.h"

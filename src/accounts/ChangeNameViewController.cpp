@@ -1,7 +1,7 @@
 #include "accounts/ChangeNameViewController.h"
 
 #include "accounts/AccountForm.h"
-#include "accounts/ServiceValue.h"
+#include "platform/json/ServiceValue.h"
 #include "common/RequestScope.h"
 #include "common/core/Session.h"
 #include "platform/foundation/AppConfig.h"

@@ -1,7 +1,7 @@
 #include "accounts/ChooseCardRelationTypeViewController.h"
 
 #include "accounts/SearchCardViewController.h"
-#include "accounts/ServiceValue.h"
+#include "platform/json/ServiceValue.h"
 #include "common/RequestScope.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/ui/NavigationController.h"

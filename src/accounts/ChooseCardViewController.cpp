@@ -2,7 +2,7 @@
 
 #include "accounts/AddCardViewController.h"
 #include "accounts/ChooseCardTableViewCell.h"
-#include "accounts/ServiceValue.h"
+#include "platform/json/ServiceValue.h"
 #include "accounts/models/CardChoice.h"
 #include "common/RequestScope.h"
 #include "common/core/Session.h"

@@ -5,7 +5,7 @@
 #include "accounts/InfoTxtTableViewCell.h"
 #include "accounts/MeHeadTableViewCell.h"
 #include "accounts/MyCardTableViewCell.h"
-#include "accounts/ServiceValue.h"
+#include "platform/json/ServiceValue.h"
 #include "common/RequestScope.h"
 #include "common/core/Session.h"
 #include "platform/foundation/AppConfig.h"

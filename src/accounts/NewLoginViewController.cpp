@@ -3,7 +3,7 @@
 #include "accounts/AccountForm.h"
 #include "accounts/LoginPopTableViewCell.h"
 #include "accounts/NewProtocolViewController.h"
-#include "accounts/ServiceValue.h"
+#include "platform/json/ServiceValue.h"
 #include "accounts/SignOut.h"
 #include "common/RequestScope.h"
 #include "common/core/Security.h"

@@ -1,7 +1,7 @@
 #include "accounts/NewProtocolViewController.h"
 
-#include "accounts/ServiceValue.h"
 #include "common/core/Session.h"
+#include "platform/json/ServiceValue.h"
 #include "platform/web/WebView.h"
 #include "platform/foundation/Clock.h"
 #include "platform/ui/NavigationBar.h"

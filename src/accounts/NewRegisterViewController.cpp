@@ -3,7 +3,7 @@
 #include "platform/json/IntegerValue.h"
 
 #include "accounts/AccountForm.h"
-#include "accounts/ServiceValue.h"
+#include "platform/json/ServiceValue.h"
 #include "common/RequestScope.h"
 #include "common/CodeCountDown.h"
 #include "common/core/Security.h"

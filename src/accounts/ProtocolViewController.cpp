@@ -1,6 +1,6 @@
 #include "accounts/ProtocolViewController.h"
 
-#include "accounts/ServiceValue.h"
+#include "platform/json/ServiceValue.h"
 #include "platform/web/WebView.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"

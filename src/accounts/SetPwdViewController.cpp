@@ -2,7 +2,7 @@
 
 #include "accounts/AccountForm.h"
 #include "accounts/CommonResetPwdView.h"
-#include "accounts/ServiceValue.h"
+#include "platform/json/ServiceValue.h"
 #include "common/core/Security.h"
 #include "common/RequestScope.h"
 #include "common/core/Session.h"

@@ -1,6 +1,6 @@
 #include "accounts/StatementViewController.h"
 
-#include "accounts/ServiceValue.h"
+#include "platform/json/ServiceValue.h"
 #include "platform/web/WebView.h"
 #include "platform/ui/Toast.h"
 #include "common/RequestScope.h"

@@ -1,6 +1,6 @@
 #include "hospitals/AboutUsViewController.h"
 
-#include "accounts/ServiceValue.h"
+#include "platform/json/ServiceValue.h"
 #include "common/RequestScope.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/WebAddress.h"

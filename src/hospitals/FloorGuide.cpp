@@ -1,6 +1,6 @@
 #include "hospitals/FloorGuide.h"
 
-#include "accounts/ServiceValue.h"
+#include "platform/json/ServiceValue.h"
 
 #include <QJsonArray>
 

@@ -1,6 +1,6 @@
 #include "hospitals/GarageManageViewController.h"
 
-#include "accounts/ServiceValue.h"
+#include "platform/json/ServiceValue.h"
 #include "common/RequestScope.h"
 #include "common/core/ChosenHospital.h"
 #include "hospitals/GarageManageTableViewCell.h"

@@ -1,7 +1,7 @@
 #include "hospitals/MoreViewController.h"
 
 #include "accounts/AccountForm.h"
-#include "accounts/ServiceValue.h"
+#include "platform/json/ServiceValue.h"
 #include "common/AppUtils.h"
 #include "common/RequestScope.h"
 #include "hospitals/MoreTableViewCell.h"

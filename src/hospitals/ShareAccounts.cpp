@@ -1,6 +1,6 @@
 #include "hospitals/ShareAccounts.h"
 
-#include "accounts/ServiceValue.h"
+#include "platform/json/ServiceValue.h"
 #include "platform/json/IntegerValue.h"
 
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 #include "hospitals/ShareViewController.h"
 
-#include "accounts/ServiceValue.h"
+#include "platform/json/ServiceValue.h"
 #include "common/RequestScope.h"
 #include "hospitals/ShareAccounts.h"
 #include "platform/clients/QQShare.h"

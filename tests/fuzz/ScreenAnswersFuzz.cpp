@@ -4,7 +4,7 @@
 // would show and checks what must hold whatever the service sends.
 #include "FuzzTarget.h"
 
-#include "accounts/ServiceValue.h"
+#include "platform/json/ServiceValue.h"
 #include "health/models/HealthOverview.h"
 #include "health/models/HealthTimeline.h"
 #include "health/models/HistoryList.h"

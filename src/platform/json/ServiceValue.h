@@ -3,7 +3,7 @@
 #include <QJsonValue>
 #include <QString>
 
-// Reading the raw answers of the account functions: values come as text or
+// Reading raw service answers: values come as text or
 // as numbers depending on the service version.
 class ServiceValue
 {

@@ -1,4 +1,4 @@
-#include "accounts/ServiceValue.h"
+#include "platform/json/ServiceValue.h"
 
 #include <cmath>
 
