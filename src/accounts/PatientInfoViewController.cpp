@@ -1,8 +1,8 @@
 #include "accounts/PatientInfoViewController.h"
 
 #include "accounts/AddCardViewController.h"
-#include "accounts/RelatedPatientViewController.h"
-#include "accounts/ServiceValue.h"
+#include "platform/json/ServiceValue.h"
+#include "accounts/models/CardTypeTerms.h"
 #include "accounts/models/IdentityText.h"
 #include "common/RequestScope.h"
 #include "common/core/Session.h"
@@ -160,7 +160,7 @@ void PatientInfoViewController::showCard()
 {
     const QString number = ServiceValue::text(m_relation.value(QStringLiteral("cardNumber")));
     if (m_cardTypeName.isEmpty() && !m_cardType.isEmpty())
-        m_cardTypeName = RelatedPatientViewController::cardTypeMeaning(m_arrayCardType, m_cardType, QString());
+        m_cardTypeName = CardTypeTerms::meaning(m_arrayCardType, m_cardType, QString());
     m_labelCardType->setText(number.isEmpty() ? kPatientNoCardText
                                               : (m_cardTypeName.isEmpty() ? QStringLiteral("就诊卡") : m_cardTypeName));
     m_labelCardNumber->setText(number);

@@ -2,7 +2,7 @@
 
 #include "accounts/PatientInfoViewController.h"
 #include "accounts/PatientTableViewCell.h"
-#include "accounts/ServiceValue.h"
+#include "accounts/models/CardTypeTerms.h"
 #include "common/RequestScope.h"
 #include "common/core/Session.h"
 #include "platform/json/JsonModelMapper.h"
@@ -25,23 +25,11 @@ RelatedPatientViewController::RelatedPatientViewController(QWidget *parent)
     : BaseViewController(parent), m_rows([this](const SingleRelation &relation, int role) {
           return PatientTableViewCell::data(
               {relation.name, relation.getSex(), relation.idCardWithHide(), relation.phoneWithHide(),
-               relation.cardNumber, cardTypeMeaning(m_arrayCardType, relation.cardType, kRelatedCardTypeText)},
+               relation.cardNumber, CardTypeTerms::meaning(m_arrayCardType, relation.cardType, kRelatedCardTypeText)},
               role);
       })
 {
     setObjectName(QStringLiteral("RelatedPatientViewController"));
-}
-
-QString RelatedPatientViewController::cardTypeMeaning(const QJsonArray &terms, const QString &cardType,
-                                                      const QString &fallback)
-{
-    QString meaning = fallback;
-    for (const QJsonValue &term : terms) {
-        const QJsonObject entry = term.toObject();
-        if (ServiceValue::text(entry.value(QStringLiteral("code"))) == cardType)
-            meaning = ServiceValue::text(entry.value(QStringLiteral("meaning")));
-    }
-    return meaning;
 }
 
 void RelatedPatientViewController::viewDidLoad()

@@ -22,10 +22,6 @@ public:
     QLabel *footerLabel() const { return m_footerLabel; }
     const RelationList &relationModel() const { return m_relationModel; }
 
-    // The name of a card type among the "CARD_TYPE" terms (the last match),
-    // or the fallback when none matches.
-    static QString cardTypeMeaning(const QJsonArray &terms, const QString &cardType, const QString &fallback);
-
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;

@@ -1,6 +1,5 @@
 #include "app/GvGuideViewController.h"
 
-#include "app/AppDelegate.h"
 #include "common/core/UserDefaultsUtils.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/ui/AppWindow.h"
@@ -42,8 +41,7 @@ GvGuideViewController *GvGuideViewController::sharedGuide()
 
 QWidget *GvGuideViewController::mainWindow()
 {
-    if (AppDelegate *delegate = AppDelegate::shared(); delegate && delegate->window())
-        return delegate->window();
+    // The app delegate makes its window the key one before it shows the guide.
     return AppWindow::keyWindow();
 }
 

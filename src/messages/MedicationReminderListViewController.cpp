@@ -5,7 +5,6 @@
 #include "common/core/Session.h"
 #include "messages/MedicationReminderDetailViewController.h"
 #include "messages/MedicationReminderListTableViewCell.h"
-#include "messages/MedicationReminderNoticeViewController.h"
 #include "messages/models/MedicationReminderRules.h"
 #include "messages/stores/LocalNotificationHandler.h"
 #include "messages/stores/MedicineLocalDBManager.h"
@@ -134,7 +133,8 @@ void MedicationReminderListViewController::popToRootVC()
         return;
     const QList<ViewController *> stack = nav->viewControllers();
     const qsizetype at = stack.indexOf(this);
-    if (at >= 2 && qobject_cast<MedicationReminderNoticeViewController *>(stack.at(at - 1))) {
+    // Back past the consent notice that pushed this list (named, as it includes this screen).
+    if (at >= 2 && stack.at(at - 1)->inherits("MedicationReminderNoticeViewController")) {
         nav->popToViewController(stack.at(at - 2), true);
         return;
     }

@@ -12,7 +12,26 @@
 namespace {
 // A sample payload is a small JSON text; anything larger is not one.
 constexpr qint64 kWaitingPayloadLimit = 64 * 1024;
+
+PushClient *&pushReplacement()
+{
+    static PushClient *client = nullptr;
+    return client;
+}
 } // namespace
+
+// The interface's process-wide client is defined with its one implementation,
+// so the interface itself names no implementation.
+PushClient &PushClient::shared()
+{
+    static LocalPushClient local;
+    return pushReplacement() ? *pushReplacement() : local;
+}
+
+void PushClient::setShared(PushClient *client)
+{
+    pushReplacement() = client;
+}
 
 void LocalPushClient::start(const QString &appId, const QString &appKey, const QString &appSecret,
                             PushClientDelegate *delegate)
