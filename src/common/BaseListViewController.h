@@ -14,11 +14,16 @@ class QVBoxLayout;
 // its request (requestPage), its rows (a TableModel handed to showPage), its
 // cells (a TableCellDelegate) and its tap (didSelectRow).
 //
-//     void requestPage(int page) override
+//     void AreaChooseDoctorViewController::requestPage(int page)
 //     {
-//         api().call<DoctorList>(QStringLiteral("100511"), args(page), RequestScope::Errors::Toast)
+//         ...
+//         api().call<QJsonObject>(QStringLiteral("100511"), AreaDoctorFinding::doctorListArgs(m_filters, page, deptId()),
+//                                 RequestScope::Errors::Alert)
+//             .busy()
 //             .complete(pageComplete())
-//             .success([this](const DoctorList &list) { showPage(m_rows, list.doctors, list.totalPages); });
+//             .success([this](const QJsonObject &answer) {
+//                 showPage(m_rows, AreaDoctorFinding::doctors(answer), AreaDoctorFinding::totalPages(answer));
+//             });
 //     }
 //
 // Every ending of a page's call (answer, refusal, transport error, cancel)
