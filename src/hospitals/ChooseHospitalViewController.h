@@ -2,7 +2,7 @@
 
 #include "common/BaseListViewController.h"
 #include "platform/foundation/WeakDelegate.h"
-#include "hospitals/ChooseHospitalViewControllerDelegate.h"
+#include "hospitals/models/ChooseHospitalViewControllerDelegate.h"
 #include "hospitals/models/HospitalList.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/BaseViewController.h"
-#include "hospitals/ChooseHospitalViewControllerDelegate.h"
+#include "hospitals/models/ChooseHospitalViewControllerDelegate.h"
 
 class QLabel;
 class QLineEdit;

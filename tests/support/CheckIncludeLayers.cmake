@@ -45,7 +45,6 @@ set(KNOWN
   "hospitals/PharmacyServiceViewController.h -> accounts"
   "hospitals/TileOpener.cpp -> accounts"
   "messages/LocalLineNumberViewController.cpp -> accounts"
-  "payments/HospitalizationInformationViewController.h -> hospitals"
   "registration/DoctorFavouriteButton.cpp -> accounts"
   "registration/DoctorViewController.cpp -> accounts"
   "registration/InfoViewController.cpp -> accounts"
