@@ -1,7 +1,7 @@
 #include "payments/OutpatientChargeDetailViewController.h"
 
 #include "common/RequestScope.h"
-#include "payments/PayAddress.h"
+#include "common/PayAddress.h"
 #include "payments/PayDeskViewController.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScrollContent.h"

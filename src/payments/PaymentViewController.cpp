@@ -4,7 +4,7 @@
 #include "common/RequestScope.h"
 #include "common/core/Session.h"
 #include "payments/ChinaBankWebViewController.h"
-#include "payments/PayAddress.h"
+#include "common/PayAddress.h"
 #include "payments/QRcodeViewController.h"
 #include "payments/RegistrationRefundRule.h"
 #include "platform/clients/StatisticsClient.h"

@@ -2,9 +2,8 @@
 
 #include "common/PaymentCountDown.h"
 #include "common/RequestScope.h"
+#include "common/PayAddress.h"
 #include "common/core/ChosenHospital.h"
-#include "payments/ChinaBankWebViewController.h"
-#include "payments/PayAddress.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/ui/AlertView.h"
@@ -270,17 +269,16 @@ void PhysicalExaminationOrdersDetailViewController::payOrCancelBtnClick()
     const QString title = m_payOrCancelBtn->text();
     if (title == CheckupCancelRule::payTitle()) {
         const QUrl page = PayAddress::checkup(PayAddress::base(), m_platCheckupId);
-        NavigationController *nav = navigationController();
-        if (page.isEmpty() || !nav) {
+        if (page.isEmpty()) {
             // No payment page is known for this hospital.
             showToast(QStringLiteral("暂无数据"));
             return;
         }
-        auto *desk = new ChinaBankWebViewController;
-        desk->setUrlStr(page.toString(QUrl::FullyEncoded));
-        desk->setPlatCheckupId(m_platCheckupId);
-        desk->setHosId(ChosenHospital::hosId());
-        nav->pushViewController(desk, true);
+        // The pay desk is a payments screen: opened by its name.
+        pushScreen(QStringLiteral("ChinaBankWebViewController"),
+                   {{QStringLiteral("urlStr"), page.toString(QUrl::FullyEncoded)},
+                    {QStringLiteral("platCheckupId"), m_platCheckupId},
+                    {QStringLiteral("hosId"), ChosenHospital::hosId()}});
         return;
     }
     if (title == CheckupCancelRule::refundTitle())

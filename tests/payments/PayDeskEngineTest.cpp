@@ -1,7 +1,7 @@
 #include "PaymentsTestSupport.h"
 
 #include "payments/ChinaBankWebViewController.h"
-#include "payments/PayAddress.h"
+#include "common/PayAddress.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/web/WebView.h"

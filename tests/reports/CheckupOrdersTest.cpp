@@ -2,6 +2,7 @@
 
 #include "common/PaymentCountDown.h"
 #include "payments/ChinaBankWebViewController.h"
+#include "payments/PaymentScreens.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/Clock.h"
 #include "platform/ui/CountDownOverlay.h"
@@ -28,6 +29,7 @@ struct OrdersSetup
         signIn();
         chooseHospital();
         ReportsScreens::registerAll();
+        PaymentScreens::registerAll();
     }
 };
 

@@ -1,4 +1,4 @@
-#include "payments/PayAddress.h"
+#include "common/PayAddress.h"
 
 #include "common/core/ChosenHospital.h"
 #include "common/core/UserDefaultsUtils.h"
