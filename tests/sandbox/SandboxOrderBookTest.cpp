@@ -144,7 +144,7 @@ TEST(SandboxOrderBookTest, ACheckupOrderCarriesWhatWasSubmitted)
     const auto nobodyPaid = [](const QString &) { return false; };
     const QJsonObject submitted{{"psnId", "890001"}, {"patName", "王五"}, {"cardId", "110101200001011238"},
                                 {"packageCode", "P002"}, {"packageName", "健康体检A套餐"}, {"price", "148"},
-                                {"resDate", "2026-12-16"}, {"sex", "1"}};
+                                {"resDate", "2026-12-16"}, {"sex", "1"}, {"phone", "13700137000"}};
     const QJsonObject fixed = orderAnswer({{"platCheckupId", "TJ202612120101"}});
     // 2026-12-12 10:00:00 in Shanghai.
     book.record("102404", submitted, fixed, 1797040800000);
@@ -160,6 +160,7 @@ TEST(SandboxOrderBookTest, ACheckupOrderCarriesWhatWasSubmitted)
     EXPECT_EQ(order.value("packageName").toString(), QStringLiteral("健康体检A套餐"));
     EXPECT_EQ(order.value("resDate").toString(), QStringLiteral("20261216"));
     EXPECT_EQ(order.value("allprice").toString(), QStringLiteral("148"));
+    EXPECT_EQ(order.value("phone").toString(), QStringLiteral("13700137000"));
     EXPECT_EQ(detail.value("orderStatus").toString(), QStringLiteral("10"));
     EXPECT_EQ(statusOf(book.apply("102408", {{"platCheckupId", id}}, orderAnswer({}),
                                   [&id](const QString &paid) { return paid == id; })),

@@ -512,6 +512,17 @@ TEST_F(SandboxTest, RemembersWhatThePatientDid)
     const QString psnId = signedIn.value("data").toObject().value("psnId").toString();
     EXPECT_EQ(ask("100203", {{"psnId", psnId}}).value("data").toObject().value("name").toString(), QStringLiteral("王五"));
 
+    // A checkup order carries the phone of the person it was made for.
+    const auto checkupPhone = [&](const QString &person, const char *cardId) {
+        const QJsonObject order{{"psnId", person}, {"hosId", "1001"}, {"patName", "王五"}, {"cardId", cardId},
+                                {"packageCode", "P001"}, {"packageName", "入职基础套餐"}, {"price", "88"},
+                                {"resDate", "2026/12/16"}, {"sex", "1"}};
+        const QString id = ask("102404", order).value("data").toObject().value("platCheckupId").toString();
+        return ask("102408", {{"platCheckupId", id}}).value("data").toObject().value("order").toObject().value("phone").toString();
+    };
+    EXPECT_EQ(checkupPhone(psnId, "110101200001011238"), QStringLiteral("13700137000"));
+    EXPECT_EQ(checkupPhone("880001", "110101199003071234"), QStringLiteral("13800138000"));
+
     const QString newPassword = Security::passwordDigest(QStringLiteral("xyz789"));
     ASSERT_EQ(said(ask("100212", {{"psnId", psnId}, {"oldPassword", password}, {"newPassword", newPassword}})),
               QStringLiteral("0:密码修改成功"));

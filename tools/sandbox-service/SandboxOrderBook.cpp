@@ -65,7 +65,7 @@ void SandboxOrderBook::record(const QString &funcode, const QJsonObject &args, c
         // The order as submitted: the service writes its dates as yyyyMMdd.
         QJsonObject order;
         for (const char *key : {"packageCode", "packageName", "patName", "sex", "cardId", "birthday", "marriage", "pregnant",
-                                "hosId", "psnId", "orderTime"})
+                                "hosId", "psnId", "orderTime", "phone"})
             order.insert(QString::fromLatin1(key), orderText(args.value(QString::fromLatin1(key))));
         QString resDate = orderText(args.value(QStringLiteral("resDate")));
         resDate.remove(QLatin1Char('-')).remove(QLatin1Char('/'));

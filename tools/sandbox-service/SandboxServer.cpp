@@ -345,6 +345,16 @@ QJsonObject SandboxServer::answerSigned(const QString &funcode, const QJsonObjec
                         recorded.insert(QStringLiteral("cardTypeName"), card.toObject().value(QStringLiteral("cardTypeName")));
             }
         }
+        // A checkup order names no phone: the service has the person's own.
+        if (funcode == QLatin1String("102404")) {
+            const QJsonObject person{{QStringLiteral("psnId"), args.value(QStringLiteral("psnId"))}};
+            QJsonObject user;
+            if (const std::optional<QJsonObject> ownUser = m_account.answer(QStringLiteral("100203"), person))
+                user = *ownUser;
+            else if (m_fixtures.answer(QStringLiteral("100203"), person, now, &user) == FixtureStore::Lookup::Found)
+                user = m_account.apply(QStringLiteral("100203"), person, user);
+            recorded.insert(QStringLiteral("phone"), user.value(QStringLiteral("data")).toObject().value(QStringLiteral("mobile")));
+        }
         m_orders.record(funcode, recorded, fixture, now);
     }
     return m_orders.apply(funcode, args, m_account.apply(funcode, args, answered),
