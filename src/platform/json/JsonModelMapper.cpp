@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QStringList>
 #include <QVarLengthArray>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -332,6 +333,9 @@ QJsonValue parsedValue(QByteArrayView span)
 
 using Read = JsonModelMapper::Read;
 
+// Lists estimated shorter grow as they go.
+constexpr qsizetype kRoomFrom = 32;
+
 Read fillFrom(const QMetaObject &meta, void *gadget, JsonReader &reader);
 
 // A list of models from the reader, standing at an array. Where the list
@@ -344,11 +348,14 @@ Read readModelList(const Field &field, void *gadget, JsonReader &reader)
     QVariant list(field.property.metaType());
     void *container = list.data();
     const auto append = field.listAccess.append;
+    const auto reserve = field.listAccess.reserve;
     std::optional<Scratch> element;
     if (!append)
         element.emplace(field.sequence.valueMetaType());
     bool fresh = true;
     bool refused = false;
+    qsizetype count = 0;
+    qsizetype reserved = 0;
     while (reader.nextElement()) {
         if (refused) {
             if (!reader.skipValue())
@@ -364,6 +371,7 @@ Read readModelList(const Field &field, void *gadget, JsonReader &reader)
         if (!append && !fresh)
             element->reset();
         fresh = false;
+        const qsizetype before = reader.left();
         const Read read = fillFrom(*field.model, append ? append(container) : element->get(), reader);
         if (read == Read::Unsure)
             return Read::Unsure;
@@ -371,11 +379,25 @@ Read readModelList(const Field &field, void *gadget, JsonReader &reader)
             refused = true;
         else if (!append)
             field.sequence.addValueAtEnd(container, element->get());
+        // Growing a long list value by value moves every value several
+        // times: room is made once, for the rest of the bytes read as values
+        // the size of the first, and never more than twice the bytes left.
+        if (++count == 1 && reserve && !refused) {
+            const qsizetype left = reader.left();
+            const qsizetype valueSize = std::max<qsizetype>(1, field.sequence.valueMetaType().sizeOf());
+            const qsizetype estimate = 1 + std::min(left / (before - left + 1), 2 * left / valueSize);
+            if (estimate > kRoomFrom) {
+                reserved = estimate;
+                reserve(container, reserved);
+            }
+        }
     }
     if (reader.unsure())
         return Read::Unsure;
     if (refused)
         return Read::Refused;
+    if (reserved > 2 * count)
+        reserve(container, 0);
     writeValue(field, gadget, list.data());
     return Read::Filled;
 }

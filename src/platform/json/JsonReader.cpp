@@ -1,5 +1,6 @@
 #include "platform/json/JsonReader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -18,9 +19,62 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
-bool validUtf8(const unsigned char *p, const unsigned char *end)
+// Whether a value may end before this byte: at the end, a blank or a delimiter.
+bool endsValue(const char *p, const char *end)
 {
+    return p == end || isBlank(*p) || *p == ',' || *p == '}' || *p == ']';
+}
+
+constexpr quint64 kOnes = 0x0101010101010101ULL;
+constexpr quint64 kHighs = 0x8080808080808080ULL;
+
+// Eight bytes at once: whether one of them is a quote, a backslash or a
+// control character, the bytes a string's plain run stops at.
+bool stopsRun(quint64 word)
+{
+    const quint64 quote = word ^ (kOnes * '"');
+    const quint64 backslash = word ^ (kOnes * '\\');
+    return (((quote - kOnes) & ~quote) | ((backslash - kOnes) & ~backslash) | ((word - kOnes * 0x20) & ~word)) & kHighs;
+}
+
+// The end of the plain run of a string's bytes from p: the first quote,
+// backslash or control character, or the end. high collects whether any
+// byte of the run is past ASCII.
+const char *plainRun(const char *p, const char *end, bool &high)
+{
+    quint64 highBits = 0;
+    for (;;) {
+        while (end - p >= 8) {
+            quint64 word;
+            std::memcpy(&word, p, 8);
+            if (stopsRun(word))
+                break;
+            highBits |= word;
+            p += 8;
+        }
+        // A stop lies in the next eight bytes, or fewer are left: byte by byte to it.
+        const char *limit = std::min(p + 8, end);
+        while (p < limit) {
+            const unsigned char c = static_cast<unsigned char>(*p);
+            if (c < 0x20 || c == '"' || c == '\\') {
+                high = high || (highBits & kHighs);
+                return p;
+            }
+            highBits |= c;
+            ++p;
+        }
+        if (p == end) {
+            high = high || (highBits & kHighs);
+            return p;
+        }
+    }
+}
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
+bool validUtf8(const char *from, const char *to)
+{
+    auto p = reinterpret_cast<const unsigned char *>(from);
+    const auto end = reinterpret_cast<const unsigned char *>(to);
     while (p < end) {
         const unsigned char c = *p;
         if (c < 0x80) {
@@ -186,14 +240,9 @@ bool JsonReader::nextKey(QByteArrayView &key)
     if (m_at == m_end || *m_at != '"')
         return fail();
     const char *start = ++m_at;
-    while (m_at < m_end && *m_at != '"') {
-        const unsigned char c = static_cast<unsigned char>(*m_at);
-        if (c == '\\' || c < 0x20)
-            return fail();
-        ++m_at;
-    }
-    if (m_at == m_end || !validUtf8(reinterpret_cast<const unsigned char *>(start),
-                                    reinterpret_cast<const unsigned char *>(m_at)))
+    bool high = false;
+    m_at = plainRun(m_at, m_end, high);
+    if (m_at == m_end || *m_at != '"' || (high && !validUtf8(start, m_at)))
         return fail();
     key = QByteArrayView(start, m_at - start);
     ++m_at;
@@ -222,39 +271,23 @@ bool JsonReader::readString(QString &out)
 bool JsonReader::scanString(QString *out)
 {
     const char *p = m_at + 1;
-    const char *run = p;
-    bool ascii = true;
     bool escaped = false;
     QString text;
-    const auto appendRun = [&] {
-        if (ascii)
-            text += QLatin1StringView(run, p - run);
-        else
-            text += QString::fromUtf8(run, p - run);
-    };
-    while (p < m_end) {
-        const unsigned char c = static_cast<unsigned char>(*p);
-        if (c >= 0x20 && c != '"' && c != '\\') {
-            ascii = ascii && c < 0x80;
-            ++p;
-            continue;
-        }
-        if (c < 0x20)
+    for (;;) {
+        const char *run = p;
+        bool high = false;
+        p = plainRun(p, m_end, high);
+        if (p == m_end || static_cast<unsigned char>(*p) < 0x20 || (high && !validUtf8(run, p)))
             return fail();
-        if (!ascii && !validUtf8(reinterpret_cast<const unsigned char *>(run), reinterpret_cast<const unsigned char *>(p)))
-            return fail();
-        if (c == '"') {
-            if (out && !escaped)
-                *out = ascii ? QString::fromLatin1(run, p - run) : QString::fromUtf8(run, p - run);
-            else if (out) {
-                appendRun();
-                *out = std::move(text);
-            }
+        const auto runText = [&] { return high ? QString::fromUtf8(run, p - run) : QString::fromLatin1(run, p - run); };
+        if (*p == '"') {
+            if (out)
+                *out = escaped ? std::move(text) + runText() : runText();
             m_at = p + 1;
             return true;
         }
         if (out)
-            appendRun();
+            text += runText();
         escaped = true;
         if (m_end - p < 2)
             return fail();
@@ -291,10 +324,7 @@ bool JsonReader::scanString(QString *out)
         }
         if (out)
             text += QChar(unit);
-        run = p;
-        ascii = true;
     }
-    return fail();
 }
 
 bool JsonReader::scanNumber(const char *&end, bool &integral)
@@ -330,7 +360,7 @@ bool JsonReader::scanNumber(const char *&end, bool &integral)
             ++p;
     }
     // A number must end at a delimiter, or the bytes are not strict JSON.
-    if (p < m_end && !isBlank(*p) && *p != ',' && *p != '}' && *p != ']')
+    if (!endsValue(p, m_end))
         return fail();
     end = p;
     return true;
@@ -371,7 +401,7 @@ bool JsonReader::readLiteral()
     if (size_t(m_end - m_at) < length || std::memcmp(m_at, word, length) != 0)
         return fail();
     const char *after = m_at + length;
-    if (after < m_end && !isBlank(*after) && *after != ',' && *after != '}' && *after != ']')
+    if (!endsValue(after, m_end))
         return fail();
     m_at = after;
     return true;

@@ -20,6 +20,8 @@ public:
     static bool isStrict(QByteArrayView bytes);
 
     bool unsure() const { return m_unsure; }
+    // How many bytes are still to be read.
+    qsizetype left() const { return m_end - m_at; }
     // Marks the input as one the document parser must decide.
     void giveUp() { m_unsure = true; }
     // After the top-level value: only blanks may follow.

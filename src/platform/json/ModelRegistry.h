@@ -32,6 +32,8 @@ public:
     {
         QMetaType listType;
         void *(*append)(void *list) = nullptr;
+        // Room for count values; zero gives back the room left unused.
+        void (*reserve)(void *list, qsizetype count) = nullptr;
     };
     template <class T>
     void add(const QString &className = QString())
@@ -39,7 +41,14 @@ public:
         add(T::staticMetaObject, className);
         m_lists.insert(&T::staticMetaObject,
                        ListAccess{QMetaType::fromType<QList<T>>(),
-                                  [](void *list) -> void * { return &static_cast<QList<T> *>(list)->emplaceBack(); }});
+                                  [](void *list) -> void * { return &static_cast<QList<T> *>(list)->emplaceBack(); },
+                                  [](void *list, qsizetype count) {
+                                      auto *values = static_cast<QList<T> *>(list);
+                                      if (count > 0)
+                                          values->reserve(count);
+                                      else
+                                          values->squeeze();
+                                  }});
     }
     // A list's access of the model's values; an invalid listType when unknown.
     ListAccess listAccess(const QMetaObject *model) const { return m_lists.value(model); }
