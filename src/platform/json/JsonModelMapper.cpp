@@ -336,7 +336,7 @@ using Read = JsonModelMapper::Read;
 // Lists estimated shorter grow as they go.
 constexpr qsizetype kRoomFrom = 32;
 
-Read fillFrom(const QMetaObject &meta, void *gadget, JsonReader &reader);
+Read fillFrom(const Plan &plan, void *gadget, JsonReader &reader);
 
 // A list of models from the reader, standing at an array. Where the list
 // grows in place each value is filled where it stays; otherwise one value is
@@ -352,6 +352,7 @@ Read readModelList(const Field &field, void *gadget, JsonReader &reader)
     std::optional<Scratch> element;
     if (!append)
         element.emplace(field.sequence.valueMetaType());
+    const Plan &plan = planFor(*field.model);
     bool fresh = true;
     bool refused = false;
     qsizetype count = 0;
@@ -372,7 +373,7 @@ Read readModelList(const Field &field, void *gadget, JsonReader &reader)
             element->reset();
         fresh = false;
         const qsizetype before = reader.left();
-        const Read read = fillFrom(*field.model, append ? append(container) : element->get(), reader);
+        const Read read = fillFrom(plan, append ? append(container) : element->get(), reader);
         if (read == Read::Unsure)
             return Read::Unsure;
         if (read == Read::Refused)
@@ -420,10 +421,9 @@ int fieldOf(const Plan &plan, QByteArrayView key, int &cursor)
 // The same rules as the fill from a parsed object, straight from the bytes.
 // Refusals wait for the object's end: a repeated key (Unsure, for the
 // document parser to settle) outweighs them.
-Read fillFrom(const QMetaObject &meta, void *gadget, JsonReader &reader)
+Read fillFrom(const Plan &plan, void *gadget, JsonReader &reader)
 {
     using Token = JsonReader::Token;
-    const Plan &plan = planFor(meta);
     if (!reader.enterObject())
         return Read::Unsure;
     QVarLengthArray<bool, 64> seen(qsizetype(plan.fields.size()), false);
@@ -463,7 +463,7 @@ Read fillFrom(const QMetaObject &meta, void *gadget, JsonReader &reader)
         }
         if (field.kind == Kind::Model && token == Token::Object) {
             QVariant model(field.property.metaType());
-            const Read read = fillFrom(*field.model, model.data(), reader);
+            const Read read = fillFrom(planFor(*field.model), model.data(), reader);
             if (read == Read::Unsure)
                 return Read::Unsure;
             if (read == Read::Filled)
@@ -541,7 +541,7 @@ bool JsonModelMapper::fill(const QMetaObject &meta, void *gadget, const QJsonObj
 
 JsonModelMapper::Read JsonModelMapper::fill(const QMetaObject &meta, void *gadget, JsonReader &reader)
 {
-    const Read read = fillFrom(meta, gadget, reader);
+    const Read read = fillFrom(planFor(meta), gadget, reader);
     if (read == Read::Unsure)
         reader.giveUp();
     return read;
@@ -552,7 +552,7 @@ bool JsonModelMapper::fill(const QMetaObject &meta, void *gadget, QByteArrayView
     JsonReader reader(json);
     if (reader.peek() != JsonReader::Token::Object)
         return false;
-    const Read read = fillFrom(meta, gadget, reader);
+    const Read read = fillFrom(planFor(meta), gadget, reader);
     if (read == Read::Filled && reader.atEnd())
         return true;
     if (read == Read::Refused && reader.atEnd())

@@ -1,6 +1,8 @@
 #include "platform/json/JsonReader.h"
 
-#include <algorithm>
+#include <QtEndian>
+
+#include <bit>
 #include <charconv>
 #include <cstring>
 
@@ -28,9 +30,10 @@ bool endsValue(const char *p, const char *end)
 constexpr quint64 kOnes = 0x0101010101010101ULL;
 constexpr quint64 kHighs = 0x8080808080808080ULL;
 
-// Eight bytes at once: whether one of them is a quote, a backslash or a
-// control character, the bytes a string's plain run stops at.
-bool stopsRun(quint64 word)
+// Eight bytes at once: a mark on each byte that is a quote, a backslash or a
+// control character, the bytes a string's plain run stops at. Marks above the
+// lowest may be false, the lowest never is.
+quint64 runStops(quint64 word)
 {
     const quint64 quote = word ^ (kOnes * '"');
     const quint64 backslash = word ^ (kOnes * '\\');
@@ -43,31 +46,25 @@ bool stopsRun(quint64 word)
 const char *plainRun(const char *p, const char *end, bool &high)
 {
     quint64 highBits = 0;
-    for (;;) {
-        while (end - p >= 8) {
-            quint64 word;
-            std::memcpy(&word, p, 8);
-            if (stopsRun(word))
-                break;
-            highBits |= word;
-            p += 8;
-        }
-        // A stop lies in the next eight bytes, or fewer are left: byte by byte to it.
-        const char *limit = std::min(p + 8, end);
-        while (p < limit) {
-            const unsigned char c = static_cast<unsigned char>(*p);
-            if (c < 0x20 || c == '"' || c == '\\') {
-                high = high || (highBits & kHighs);
-                return p;
-            }
-            highBits |= c;
-            ++p;
-        }
-        if (p == end) {
+    while (end - p >= 8) {
+        const quint64 word = qFromLittleEndian<quint64>(p);
+        if (const quint64 stops = runStops(word)) {
+            const int index = std::countr_zero(stops) / 8;
+            highBits |= word & ((quint64(1) << (8 * index)) - 1);
             high = high || (highBits & kHighs);
-            return p;
+            return p + index;
         }
+        highBits |= word;
+        p += 8;
     }
+    for (; p < end; ++p) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (c < 0x20 || c == '"' || c == '\\')
+            break;
+        highBits |= c;
+    }
+    high = high || (highBits & kHighs);
+    return p;
 }
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
@@ -159,11 +156,7 @@ bool JsonReader::fail()
     return false;
 }
 
-void JsonReader::blanks()
-{
-    while (m_at < m_end && isBlank(*m_at))
-        ++m_at;
-}
+
 
 bool JsonReader::atEnd()
 {

@@ -44,7 +44,13 @@ public:
     bool skipValue(QByteArrayView *span = nullptr);
 
 private:
-    void blanks();
+    // Answers are mostly compact: the common case is one compare, inline.
+    void blanks()
+    {
+        while (m_at < m_end && static_cast<unsigned char>(*m_at) <= ' '
+               && (*m_at == ' ' || *m_at == '\n' || *m_at == '\r' || *m_at == '\t'))
+            ++m_at;
+    }
     bool fail();
     bool enter(Token container);
     bool expectSeparator(char close, bool &more);
