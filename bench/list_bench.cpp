@@ -51,10 +51,10 @@ public:
     }
 
 protected:
-    void requestPage(int) override
+    void requestPage(const PageRequest &request) override
     {
-        pageComplete()();
-        showPage(m_rows, m_answer);
+        pageComplete(request)();
+        showPage(request, m_rows, m_answer);
     }
 
 private:

@@ -14,8 +14,8 @@ void BaseListViewController::viewDidLoad()
     m_layout->setSpacing(0);
     m_layout->addWidget(m_tableView, 1);
     connect(m_tableView, &TableView::rowTapped, this, &BaseListViewController::didSelectRow);
-    connect(m_tableView, &TableView::refreshRequested, this, &BaseListViewController::reloadList);
-    connect(m_tableView, &TableView::loadMoreRequested, this, &BaseListViewController::loadMore);
+    m_paging = new ListPaging(m_tableView, pagingMode(), [this](const PageRequest &request) { requestPage(request); }, this);
+    m_paging->setEnablesEmptyState(true);
     if (loadsOnViewDidLoad())
         reloadList();
 }
@@ -24,35 +24,10 @@ void BaseListViewController::didSelectRow(int, int) {}
 
 void BaseListViewController::reloadList()
 {
-    // An answer still on its way belongs to the list before this reload.
-    ++m_generation;
-    m_pager.reset();
-    m_tableView->endLoadingMore();
-    requestPage(m_pager.page());
+    m_paging->reload();
 }
 
 void BaseListViewController::loadMore()
 {
-    if (!m_pager.hasMore()) {
-        m_tableView->endLoadingMore();
-        return;
-    }
-    if (!m_tableView->isLoadingMore())
-        m_tableView->beginLoadingMore();
-    requestPage(m_pager.page());
-}
-
-std::function<void()> BaseListViewController::pageComplete()
-{
-    const int generation = m_generation;
-    QPointer<TableView> table = m_tableView;
-    return [this, generation, table] {
-        // complete runs first, then success or failure of the same call.
-        m_answerStale = generation != m_generation;
-        if (m_answerStale || !table)
-            return;
-        table->endRefreshing();
-        table->endLoadingMore();
-        table->setEmptyStateEnabled(true);
-    };
+    m_paging->loadMore();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/BaseViewController.h"
+#include "common/ListPaging.h"
 #include "platform/ui/ListPager.h"
 #include "platform/ui/TableModel.h"
 #include "platform/ui/TableView.h"
@@ -10,25 +11,21 @@
 class QVBoxLayout;
 
 // Base of the list screens: a table under whatever the screen puts above it,
-// paging, pull-to-refresh, load-more and the empty state. A screen gives
-// its request (requestPage), its rows (a TableModel handed to showPage), its
-// cells (a TableCellDelegate) and its tap (didSelectRow).
+// paging (ListPaging), pull-to-refresh, load-more and the empty state. A
+// screen gives its request (requestPage), its rows (a TableModel handed to
+// showPage), its cells (a TableCellDelegate) and its tap (didSelectRow).
 //
-//     void AreaChooseDoctorViewController::requestPage(int page)
+//     void requestPage(const PageRequest &request) override
 //     {
-//         ...
-//         api().call<QJsonObject>(QStringLiteral("100511"), AreaDoctorFinding::doctorListArgs(m_filters, page, deptId()),
-//                                 RequestScope::Errors::Alert)
-//             .busy()
-//             .complete(pageComplete())
-//             .success([this](const QJsonObject &answer) {
-//                 showPage(m_rows, AreaDoctorFinding::doctors(answer), AreaDoctorFinding::totalPages(answer));
-//             });
+//         api().call<DoctorList>(QStringLiteral("100511"), args(request.page), RequestScope::Errors::Toast)
+//             .complete(pageComplete(request))
+//             .success([this, request](const DoctorList &list) { showPage(request, m_rows, list.doctors, list.totalPages); });
 //     }
 //
 // Every ending of a page's call (answer, refusal, transport error, cancel)
-// runs pageComplete(), which ends the refresh and load-more controls; an
-// answer to a list that was reloaded since is dropped.
+// runs pageComplete(request), which ends the refresh and load-more controls;
+// the answer to a request whose ticket went stale (the list was reloaded
+// since) is dropped, whichever order its steps arrive in.
 class BaseListViewController : public BaseViewController
 {
     Q_OBJECT
@@ -38,7 +35,8 @@ public:
     void viewDidLoad() override;
 
     TableView *tableView() const { return m_tableView; }
-    ListPager &pager() { return m_pager; }
+    ListPager &pager() { return m_paging->pager(); }
+    ListPaging *paging() const { return m_paging; }
     // Views the screen shows above the table go here (a search field, a filter bar).
     QVBoxLayout *contentLayout() const { return m_layout; }
 
@@ -48,34 +46,28 @@ public:
     void loadMore();
 
 protected:
-    // Sends the request of a page (1-based); see the class comment.
-    virtual void requestPage(int page) = 0;
+    // Sends the request of a page; see the class comment.
+    virtual void requestPage(const PageRequest &request) = 0;
     virtual void didSelectRow(int section, int row);
     // Whether the list loads its first page when the view loads (default true).
     virtual bool loadsOnViewDidLoad() const { return true; }
+    // RefreshOnly for a list answered whole.
+    virtual ListPaging::Mode pagingMode() const { return ListPaging::Mode::Pages; }
 
     // The complete step of a page's call.
-    std::function<void()> pageComplete();
+    std::function<void()> pageComplete(const PageRequest &request) { return m_paging->complete(request); }
 
     // Shows an arrived page: the first page replaces the rows, later ones
-    // are appended. totalPages < 0 when the answer gives none.
+    // are appended; a stale answer shows nothing. totalPages < 0 when the
+    // answer gives none.
     template<typename T>
-    void showPage(TableModel<T> &model, const QList<T> &rows, int totalPages = -1)
+    bool showPage(const PageRequest &request, TableModel<T> &model, const QList<T> &rows, int totalPages = -1)
     {
-        if (m_answerStale)
-            return;
-        if (m_pager.page() == 1)
-            model.setRows(rows);
-        else
-            model.appendRows(rows);
-        m_pager.pageLoaded(int(rows.size()), totalPages);
-        m_tableView->setHasMore(m_pager.hasMore());
+        return m_paging->show(request, model, rows, totalPages);
     }
 
 private:
     TableView *m_tableView = nullptr;
     QVBoxLayout *m_layout = nullptr;
-    ListPager m_pager;
-    int m_generation = 0;
-    bool m_answerStale = false;
+    ListPaging *m_paging = nullptr;
 };

@@ -89,7 +89,7 @@ void ChooseHospitalViewController::loadData()
     reloadList();
 }
 
-void ChooseHospitalViewController::requestPage(int)
+void ChooseHospitalViewController::requestPage(const PageRequest &request)
 {
     // One page holds the region's hospitals.
     m_hosArray.clear();
@@ -101,11 +101,11 @@ void ChooseHospitalViewController::requestPage(int)
                            {QStringLiteral("searchStr"), QString()}};
     api().call<std::optional<HospitalList>>(QStringLiteral("300105"), args, RequestScope::Errors::Alert)
         .busy()
-        .complete(pageComplete())
-        .success([this](const std::optional<HospitalList> &list) {
+        .complete(pageComplete(request))
+        .success([this, request](const std::optional<HospitalList> &list) {
             m_hosModel = list;
             m_hosArray = list ? listedHospitals(list->hosList, m_fromTag) : QList<SingleHospital>();
-            showPage(m_hospitalRows, m_hosArray);
+            showPage(request, m_hospitalRows, m_hosArray);
             if (!m_searchBar->text().isEmpty())
                 searchTextChanged(m_searchBar->text());
         })

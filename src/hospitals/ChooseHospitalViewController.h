@@ -50,7 +50,7 @@ public:
     static QString listTitle();
 
 protected:
-    void requestPage(int page) override;
+    void requestPage(const PageRequest &request) override;
     void didSelectRow(int section, int row) override;
 
 private:

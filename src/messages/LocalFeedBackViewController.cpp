@@ -14,7 +14,7 @@ TableCellDelegate *LocalFeedBackViewController::makeCell() const
     return new FeedBackTableViewCell;
 }
 
-void LocalFeedBackViewController::loadMessages()
+void LocalFeedBackViewController::loadMessages(const PageRequest &)
 {
     LocalDBManager &store = LocalDBManager::sharedManager();
     store.updateFeedBack();

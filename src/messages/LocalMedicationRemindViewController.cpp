@@ -15,7 +15,7 @@ TableCellDelegate *LocalMedicationRemindViewController::makeCell() const
     return new LocalMedicationRemindTableViewCell;
 }
 
-void LocalMedicationRemindViewController::loadMessages()
+void LocalMedicationRemindViewController::loadMessages(const PageRequest &)
 {
     LocalDBManager &store = LocalDBManager::sharedManager();
     store.updateMedicationRemind();

@@ -11,6 +11,6 @@ public:
 
 protected:
     TableCellDelegate *makeCell() const override;
-    void loadMessages() override;
+    void loadMessages(const PageRequest &request) override;
     void didSelectRow(int section, int row) override;
 };

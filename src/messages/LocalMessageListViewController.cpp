@@ -20,9 +20,9 @@ void LocalMessageListViewController::viewDidLoad()
     reloadList();
 }
 
-void LocalMessageListViewController::requestPage(int)
+void LocalMessageListViewController::requestPage(const PageRequest &request)
 {
-    loadMessages();
+    loadMessages(request);
 }
 
 void LocalMessageListViewController::showRows(const QList<QVariantMap> &rows)

@@ -26,7 +26,7 @@ protected:
     // The row cells of the category.
     virtual TableCellDelegate *makeCell() const = 0;
     // Marks the category read and shows its rows (loading runs it once).
-    virtual void loadMessages() = 0;
+    virtual void loadMessages(const PageRequest &request) = 0;
 
     void showRows(const QList<QVariantMap> &rows);
     void sendUnreadReport() { sendUnreadReport(api()); }
@@ -37,7 +37,7 @@ public:
 
 protected:
 
-    void requestPage(int page) override;
+    void requestPage(const PageRequest &request) override;
     bool loadsOnViewDidLoad() const override { return false; }
 
 private:

@@ -54,7 +54,7 @@ TableCellDelegate *LocalRegistrationRemindViewController::makeCell() const
     return new LocalRegistrationRemindTableViewCell;
 }
 
-void LocalRegistrationRemindViewController::loadMessages()
+void LocalRegistrationRemindViewController::loadMessages(const PageRequest &request)
 {
     const int appMode = registrationRemindAppMode();
     const QJsonObject args = MessageCategoryRules::registrationListArgs(
@@ -64,7 +64,7 @@ void LocalRegistrationRemindViewController::loadMessages()
     api().call<std::optional<RegistrationModel>>(MessageCategoryRules::registrationListFuncode(appMode), args,
                                                  RequestScope::Errors::Silent)
         .busy()
-        .complete(pageComplete())
+        .complete(pageComplete(request))
         .success([this](const std::optional<RegistrationModel> &answer) {
             showRegistrations(answer.value_or(RegistrationModel{}));
         });

@@ -31,7 +31,7 @@ protected:
     virtual QList<QVariantMap> storedRows(LocalDBManager &store) const;
 
     TableCellDelegate *makeCell() const override;
-    void loadMessages() override;
+    void loadMessages(const PageRequest &request) override;
     void didSelectRow(int section, int row) override;
 
 private:

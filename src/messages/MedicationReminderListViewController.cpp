@@ -76,7 +76,7 @@ void MedicationReminderListViewController::viewWillAppear(bool animated)
         sortData();
 }
 
-void MedicationReminderListViewController::requestPage(int)
+void MedicationReminderListViewController::requestPage(const PageRequest &)
 {
     const QJsonObject args{{QStringLiteral("hosId"), ChosenHospital::hosId()},
                            {QStringLiteral("psnId"), Session::psnId()},

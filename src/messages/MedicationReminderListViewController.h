@@ -36,7 +36,7 @@ public:
     static QString failedSwitchMessage() { return QStringLiteral("操作失败，请重试"); }
 
 protected:
-    void requestPage(int page) override;
+    void requestPage(const PageRequest &request) override;
     void didSelectRow(int section, int row) override;
 
 private:

@@ -48,7 +48,7 @@ void MyMessageViewController::setBadge(const QString &badge)
     loadLocalDB();
 }
 
-void MyMessageViewController::requestPage(int)
+void MyMessageViewController::requestPage(const PageRequest &)
 {
     // Nothing to ask the service: the rows live on the device.
     loadLocalDB();

@@ -30,7 +30,7 @@ public:
     QLabel *noInfoLabel() const { return m_noInfoLabel; }
 
 protected:
-    void requestPage(int page) override;
+    void requestPage(const PageRequest &request) override;
     void didSelectRow(int section, int row) override;
     bool loadsOnViewDidLoad() const override { return false; }
 

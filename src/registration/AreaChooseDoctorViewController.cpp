@@ -351,19 +351,19 @@ void AreaChooseDoctorViewController::showPanels(bool hospitals, bool grid)
 
 // Doctors ------------------------------------------------------------------
 
-void AreaChooseDoctorViewController::requestPage(int page)
+void AreaChooseDoctorViewController::requestPage(const PageRequest &request)
 {
-    if (page == 1) {
+    if (request.isFirstPage()) {
         // The list never shows doctors of an earlier filter while the new one loads.
         m_rows.setRows({});
         tableView()->setEmptyStateEnabled(false);
     }
-    api().call<QJsonObject>(QStringLiteral("100511"), AreaDoctorFinding::doctorListArgs(m_filters, page, deptId()),
+    api().call<QJsonObject>(QStringLiteral("100511"), AreaDoctorFinding::doctorListArgs(m_filters, request.page, deptId()),
                             RequestScope::Errors::Alert)
         .busy()
-        .complete(pageComplete())
-        .success([this](const QJsonObject &answer) {
-            showPage(m_rows, AreaDoctorFinding::doctors(answer), AreaDoctorFinding::totalPages(answer));
+        .complete(pageComplete(request))
+        .success([this, request](const QJsonObject &answer) {
+            showPage(request, m_rows, AreaDoctorFinding::doctors(answer), AreaDoctorFinding::totalPages(answer));
         });
 }
 

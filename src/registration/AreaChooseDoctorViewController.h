@@ -61,7 +61,7 @@ public:
 
 protected:
     bool loadsOnViewDidLoad() const override { return false; }
-    void requestPage(int page) override;
+    void requestPage(const PageRequest &request) override;
     void didSelectRow(int section, int row) override;
     void resizeEvent(QResizeEvent *event) override;
 

@@ -48,19 +48,19 @@ QVariant ChooseDoctorViewController::rowData(const QJsonObject &row, int role) c
     }
 }
 
-void ChooseDoctorViewController::requestPage(int)
+void ChooseDoctorViewController::requestPage(const PageRequest &request)
 {
     const QString funcode = DoctorList::funcode(m_ghRegType);
     if (funcode.isEmpty()) {
         // No function code serves this type: nothing is asked, the list says it is empty.
-        pageComplete()();
+        pageComplete(request)();
         return;
     }
     const QJsonObject args{{QStringLiteral("deptId"), ChosenHospital::deptId()},
                            {QStringLiteral("hosId"), ChosenHospital::hosId()}};
     api().call<QJsonObject>(funcode, args, RequestScope::Errors::Silent)
         .busy()
-        .complete(pageComplete())
+        .complete(pageComplete(request))
         .success([this](const QJsonObject &answer, const QString &messageOut) {
             m_docList = answer.value(QStringLiteral("dataList")).toArray();
             QList<TableModel<QJsonObject>::Section> sections;

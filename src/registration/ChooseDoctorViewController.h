@@ -27,7 +27,7 @@ public:
     void Registrate(int section, int row);
 
 protected:
-    void requestPage(int page) override;
+    void requestPage(const PageRequest &request) override;
     void didSelectRow(int section, int row) override;
 
 private:

@@ -141,6 +141,18 @@ void FakeHttpClient::releaseHanging(const QJsonValue &json)
     }
 }
 
+void FakeHttpClient::releaseHanging(RequestId id, const QJsonValue &json)
+{
+    deliver(id, answered(json));
+}
+
+void FakeHttpClient::failHanging(RequestId id)
+{
+    HttpResult result;
+    result.failure = HttpResult::Failure::Network;
+    deliver(id, result);
+}
+
 void FakeHttpClient::cancel(RequestId id)
 {
     if (!m_pending.contains(id))

@@ -60,6 +60,9 @@ public:
 
     // Hanging requests are answered now with the given answer.
     void releaseHanging(const QJsonValue &json);
+    // One hanging request (its Request::id) is answered now, or fails with a transport error.
+    void releaseHanging(RequestId id, const QJsonValue &json);
+    void failHanging(RequestId id);
     int pending() const { return int(m_pending.size()); }
     // Answers (and cancellations) on their way that have not been delivered yet.
     int scheduled() const { return m_scheduled; }

@@ -1,0 +1,83 @@
+#include "common/ListPaging.h"
+
+ListPaging::ListPaging(TableView *table, Mode mode, Request request, QObject *parent)
+    : QObject(parent), m_table(table), m_mode(mode), m_request(std::move(request))
+{
+    if (mode == Mode::RefreshOnly) {
+        m_table->setLoadMoreEnabled(false);
+        m_table->setHasMore(false);
+    }
+    connect(m_table, &TableView::refreshRequested, this, &ListPaging::reload);
+    connect(m_table, &TableView::loadMoreRequested, this, &ListPaging::loadMore);
+}
+
+void ListPaging::setPageCounter(std::function<int()> nextPage, std::function<bool()> hasMore)
+{
+    m_nextPage = std::move(nextPage);
+    m_hasMore = std::move(hasMore);
+}
+
+int ListPaging::nextPage() const
+{
+    return m_nextPage ? m_nextPage() : m_pager.page();
+}
+
+bool ListPaging::hasMore() const
+{
+    if (m_mode == Mode::RefreshOnly)
+        return false;
+    return m_hasMore ? m_hasMore() : m_pager.hasMore();
+}
+
+PageRequest ListPaging::next(int page)
+{
+    return PageRequest{page, ++m_ticket};
+}
+
+void ListPaging::dropPending()
+{
+    ++m_ticket;
+}
+
+void ListPaging::reload()
+{
+    m_pager.reset();
+    if (m_table)
+        m_table->endLoadingMore();
+    m_request(next(1));
+}
+
+void ListPaging::loadMore()
+{
+    if (!m_table)
+        return;
+    if (!hasMore()) {
+        m_table->setHasMore(false);
+        m_table->endLoadingMore();
+        return;
+    }
+    if (!m_table->isLoadingMore())
+        m_table->beginLoadingMore();
+    m_request(next(nextPage()));
+}
+
+std::function<void()> ListPaging::complete(const PageRequest &request)
+{
+    QPointer<ListPaging> self = this;
+    return [self, request] {
+        if (!self || !self->isCurrent(request) || !self->m_table)
+            return;
+        self->m_table->endRefreshing();
+        self->m_table->endLoadingMore();
+        if (self->m_enablesEmptyState)
+            self->m_table->setEmptyStateEnabled(true);
+    };
+}
+
+void ListPaging::pageShown(int rows, int totalPages)
+{
+    if (!m_nextPage)
+        m_pager.pageLoaded(rows, totalPages);
+    if (m_table)
+        m_table->setHasMore(hasMore());
+}

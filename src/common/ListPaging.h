@@ -1,0 +1,93 @@
+#pragma once
+
+#include "common/PageRequest.h"
+#include "platform/ui/ListPager.h"
+#include "platform/ui/TableModel.h"
+#include "platform/ui/TableView.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+// Loads a table's rows through the screen's request: the first page on
+// reload() (pull-to-refresh too), the next one on loadMore() (pull-up).
+// Every request carries a ticket; a new request makes every earlier ticket
+// stale, so an answer to a list that was reloaded, refiltered or switched
+// meanwhile ends nothing and shows nothing.
+//
+//     void requestPage(const PageRequest &request)
+//     {
+//         api().call<DoctorList>(QStringLiteral("100511"), args(request.page), RequestScope::Errors::Toast)
+//             .complete(m_paging->complete(request))
+//             .success([this, request](const DoctorList &list) {
+//                 m_paging->show(request, m_rows, list.doctors, list.totalPages);
+//             });
+//     }
+//
+// Pages: the next page and whether one exists come from pager() (a
+// ListPager), or from the screen's own counter (setPageCounter) where its
+// answers carry their own paging. RefreshOnly: a list answered whole; no
+// load-more, every answer replaces the rows.
+class ListPaging : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Mode { Pages, RefreshOnly };
+    using Request = std::function<void(const PageRequest &)>;
+
+    ListPaging(TableView *table, Mode mode, Request request, QObject *parent);
+
+    Mode mode() const { return m_mode; }
+    ListPager &pager() { return m_pager; }
+    // The screen's own counter: the page to ask for next and whether it exists.
+    void setPageCounter(std::function<int()> nextPage, std::function<bool()> hasMore);
+
+    // Asks for the first page again; earlier answers go stale.
+    void reload();
+    // Asks for the next page when one exists; else ends the load-more.
+    void loadMore();
+    // Drops every answer on its way without asking again.
+    void dropPending();
+    // Whether a current request's ending enables the table's empty state.
+    void setEnablesEmptyState(bool enables) { m_enablesEmptyState = enables; }
+
+    bool isCurrent(const PageRequest &request) const { return request.ticket == m_ticket; }
+    // The complete step of a request's call: it runs on every ending (answer,
+    // refusal, transport error, cancel) and ends the table's refresh and
+    // load-more, unless the request is stale.
+    std::function<void()> complete(const PageRequest &request);
+
+    // Shows an arrived page: the first page (or any, refresh-only) replaces
+    // the rows, a later one is appended. False, showing nothing, for a stale
+    // answer. totalPages < 0 when the answer gives none (pager() only).
+    template<typename T>
+    bool show(const PageRequest &request, TableModel<T> &model, const QList<T> &rows, int totalPages = -1)
+    {
+        if (!isCurrent(request))
+            return false;
+        if (request.isFirstPage() || m_mode == Mode::RefreshOnly)
+            model.setRows(rows);
+        else
+            model.appendRows(rows);
+        pageShown(int(rows.size()), totalPages);
+        return true;
+    }
+    // For a screen that puts an arrived page into its model itself: call it
+    // after isCurrent() held and the rows are in (the counter moves on).
+    void pageShown(int rows, int totalPages = -1);
+
+private:
+    PageRequest next(int page);
+    int nextPage() const;
+    bool hasMore() const;
+
+    QPointer<TableView> m_table;
+    Mode m_mode;
+    Request m_request;
+    ListPager m_pager;
+    std::function<int()> m_nextPage;
+    std::function<bool()> m_hasMore;
+    int m_ticket = 0;
+    bool m_enablesEmptyState = false;
+};
