@@ -131,29 +131,27 @@ void HospitalizationExpensesViewController::viewDidLoad()
 
     connect(m_segmentGroup, &QButtonGroup::idClicked, this,
             &HospitalizationExpensesViewController::didSelectSegmentedControl);
-    connect(m_tableView, &TableView::loadMoreRequested, this, &HospitalizationExpensesViewController::loadData);
+    // Each tab counts its own pages; a page of a tab switched away from meanwhile is dropped.
+    m_paging = new ListPaging(m_tableView, ListPaging::Mode::Pages, [this](const PageRequest &request) { requestPage(request); }, this);
+    m_paging->setPageCounter([this] { return m_tabs[m_selected].nextPage(); },
+                             [this] { return m_selected < m_sheets.size() && !m_tabs[m_selected].hasAllPages(); });
     connect(m_tableView, &TableView::rowTapped, this, &HospitalizationExpensesViewController::openDay);
 
     if (!m_sheets.isEmpty())
-        loadData();
+        m_paging->reload();
     else
         showSelectedTab();
 }
 
 void HospitalizationExpensesViewController::loadData()
 {
-    // A hospital that offers no sheet has nothing to ask for.
-    if (m_selected >= m_sheets.size()) {
-        m_tableView->endLoadingMore();
-        return;
-    }
+    m_paging->loadMore();
+}
+
+void HospitalizationExpensesViewController::requestPage(const PageRequest &request)
+{
     const int position = m_selected;
-    InpatientTab &tab = m_tabs[position];
-    if (tab.hasAllPages()) {
-        m_tableView->endLoadingMore();
-        m_tableView->setHasMore(false);
-        return;
-    }
+    const InpatientTab &tab = m_tabs[position];
     const InpatientSheets::Sheet &sheet = m_sheets.at(position);
     m_lblNoData->setText(sheet.emptyText);
 
@@ -165,19 +163,22 @@ void HospitalizationExpensesViewController::loadData()
     query.identifierName = KQConfigure::configure(QStringLiteral("QUERY_INHOSPITAL_ID_NAME"));
     query.cardNumber = m_cardNumber;
     query.costType = sheet.costType;
+    // The tab's own counter and the server's lastDate, also for its first load.
     query.currentPage = tab.nextPage();
     query.lastDate = tab.lastDate();
 
     api().call<QJsonObject>(QStringLiteral("102201"), InpatientSheets::listArgs(query), RequestScope::Errors::Silent)
         .busy()
-        .complete([this] { m_tableView->endLoadingMore(); })
-        .success([this, position](const QJsonObject &data) {
+        .complete(m_paging->complete(request))
+        .success([this, request, position](const QJsonObject &data) {
+            if (!m_paging->isCurrent(request))
+                return;
             m_tabs[position].absorb(data);
             if (position == m_selected)
                 showSelectedTab();
         })
-        .failure([this, position](const QJsonValue &, const QString &) {
-            if (position == m_selected)
+        .failure([this, request, position](const QJsonValue &, const QString &) {
+            if (m_paging->isCurrent(request) && position == m_selected)
                 showSelectedTab();
         });
 }
@@ -191,8 +192,8 @@ void HospitalizationExpensesViewController::didSelectSegmentedControl(int index)
     m_selected = index;
     m_lblNoData->setText(m_sheets.at(index).emptyText);
     showSelectedTab();
-    if (m_tabs[index].months().isEmpty())
-        loadData();
+    if (m_tabs[index].months().isEmpty() && !m_tabs[index].hasAllPages())
+        m_paging->reload();
 }
 
 void HospitalizationExpensesViewController::showSelectedTab()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/BaseViewController.h"
+#include "common/ListPaging.h"
 #include "payments/InpatientSheets.h"
 #include "payments/InpatientTab.h"
 #include "platform/ui/TableModel.h"
@@ -50,6 +51,7 @@ public:
     void loadData();
 
 private:
+    void requestPage(const PageRequest &request);
     void showSelectedTab();
     void openDay(int section, int row);
     bool singleHospital() const;
@@ -64,4 +66,5 @@ private:
     QWidget *m_viewNoData = nullptr;
     QLabel *m_lblNoData = nullptr;
     TableModel<DayRow> m_rows;
+    ListPaging *m_paging = nullptr;
 };

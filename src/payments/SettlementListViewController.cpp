@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 const QString kListCardType = QStringLiteral("cardType");
 const QString kListCardTypeName = QStringLiteral("cardTypeName");
@@ -81,7 +83,7 @@ void SettlementListViewController::viewDidLoad()
     m_tableView->setCellDelegate(new SettlementTableViewCell(m_isSingleHos ? 43 : 72));
     m_tableView->setModel(&m_rows);
     m_tableView->setLoadMoreEnabled(true);
-    connect(m_tableView, &TableView::loadMoreRequested, this, &SettlementListViewController::footerRereshing);
+    m_paging = new ListPaging(m_tableView, ListPaging::Mode::Pages, [this](const PageRequest &request) { requestPage(request); }, this);
     connect(m_tableView, &TableView::rowTapped, this, &SettlementListViewController::didSelectRow);
     layout->addWidget(m_tableView, 1);
 
@@ -125,43 +127,33 @@ void SettlementListViewController::loadFirstPage()
 {
     if (m_payStateStr.isEmpty())
         m_payStateStr = QStringLiteral("1");
-    m_tableView->endLoadingMore();
-    // A next page still on its way belongs to the list before this reload.
-    ++m_generation;
-    api().call<QJsonObject>(QStringLiteral("102101"), args(QStringLiteral("1"), true), RequestScope::Errors::Silent)
-        .busy()
-        .success([this](const QJsonObject &answer) {
-            m_settlementListArray = answer.value(QStringLiteral("result")).toObject().value(QStringLiteral("medicalCostList")).toArray();
-            m_sumSettlementListArray = m_settlementListArray;
-            m_totalPages = IntegerValue::of64(answer.value(QStringLiteral("pager")).toObject().value(QStringLiteral("totalPages")));
-            m_currentPage = 2;
-            showGroups();
-        });
+    m_paging->reload();
 }
 
 void SettlementListViewController::footerRereshing()
 {
-    if (m_currentPage > m_totalPages) {
-        m_tableView->setHasMore(false);
-        m_tableView->endLoadingMore();
-        return;
-    }
-    if (!m_tableView->isLoadingMore())
-        m_tableView->beginLoadingMore();
-    const int generation = m_generation;
-    api().call<QJsonObject>(QStringLiteral("102101"), args(QString::number(m_currentPage), false), RequestScope::Errors::Silent)
+    m_paging->loadMore();
+}
+
+void SettlementListViewController::requestPage(const PageRequest &request)
+{
+    api().call<QJsonObject>(QStringLiteral("102101"), args(QString::number(request.page), request.isFirstPage()),
+                            RequestScope::Errors::Silent)
         .busy()
         // A failed page ends the loading state too, so the user can pull again.
-        .complete([this] { m_tableView->endLoadingMore(); })
-        .success([this, generation](const QJsonObject &answer) {
-            if (generation != m_generation)
+        .complete(m_paging->complete(request))
+        .success([this, request](const QJsonObject &answer) {
+            if (!m_paging->isCurrent(request))
                 return;
-            m_settlementListArray = answer.value(QStringLiteral("result")).toObject().value(QStringLiteral("medicalCostList")).toArray();
-            for (const QJsonValue &group : m_settlementListArray)
-                m_sumSettlementListArray.append(group);
-            m_totalPages = IntegerValue::of64(answer.value(QStringLiteral("pager")).toObject().value(QStringLiteral("totalPages")));
-            ++m_currentPage;
+            const QJsonArray groups = answer.value(QStringLiteral("result")).toObject().value(QStringLiteral("medicalCostList")).toArray();
+            if (request.isFirstPage())
+                m_sumSettlementListArray = groups;
+            else
+                for (const QJsonValue &group : groups)
+                    m_sumSettlementListArray.append(group);
             showGroups();
+            m_paging->pageShown(int(groups.size()),
+                                std::max(0, IntegerValue::of(answer.value(QStringLiteral("pager")).toObject().value(QStringLiteral("totalPages")))));
         });
 }
 
@@ -183,7 +175,6 @@ void SettlementListViewController::showGroups()
         sections.append(section);
     }
     m_rows.setSections(sections);
-    m_tableView->setHasMore(m_currentPage <= m_totalPages);
     const bool empty = sections.isEmpty();
     m_tableView->setVisible(!empty);
     m_noDataLabel->setVisible(empty);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/BaseViewController.h"
+#include "common/ListPaging.h"
 #include "platform/ui/TableModel.h"
 
 #include <QJsonArray>
@@ -27,8 +28,8 @@ public:
     TableView *tableView() const { return m_tableView; }
     QLabel *noDataLabel() const { return m_noDataLabel; }
     QPushButton *segmentButton(int index) const;
-    qint64 currentPage() const { return m_currentPage; }
-    qint64 totalPages() const { return m_totalPages; }
+    // The page the next pull-up asks for.
+    int currentPage() const { return m_paging->pager().page(); }
     const QJsonArray &groups() const { return m_sumSettlementListArray; }
 
     void viewDidLoad() override;
@@ -40,16 +41,14 @@ public:
 private:
     QJsonObject args(const QString &page, bool firstPage) const;
     void loadFirstPage();
+    void requestPage(const PageRequest &request);
     void showGroups();
     void didSelectRow(int section, int row);
 
     QString m_payStateStr;
     QJsonArray m_sumSettlementListArray;
-    QJsonArray m_settlementListArray;
-    qint64 m_currentPage = 1;
-    qint64 m_totalPages = 0;
     bool m_isSingleHos = false;
-    int m_generation = 0;
+    ListPaging *m_paging = nullptr;
     TableModel<QJsonObject> m_rows;
     TableView *m_tableView = nullptr;
     QButtonGroup *m_segments = nullptr;
