@@ -29,7 +29,9 @@ void SearchDocViewController::viewDidLoad()
     tableViewSearchResult()->setCellDelegate(new AreaChooseDoctorTableViewCell);
     tableViewSearchResult()->setModel(&m_results);
     tableViewSearchResult()->setLoadMoreEnabled(true);
-    connect(tableViewSearchResult(), &TableView::loadMoreRequested, this, &SearchDocViewController::searchDoc);
+    m_paging = new ListPaging(tableViewSearchResult(), ListPaging::Mode::Pages,
+                              [this](const PageRequest &request) { requestPage(request); }, this);
+    m_paging->pager() = ListPager(AreaDoctorFinding::kPageSize);
 
     setNoSearchText(QStringLiteral("暂无相关医生"));
 
@@ -58,42 +60,29 @@ void SearchDocViewController::storeHistory(const QStringList &history)
 void SearchDocViewController::runSearch(const QString &term)
 {
     m_filters.docName = term;
-    m_pager.reset();
-    ++m_generation;
-    tableViewSearchResult()->endLoadingMore();
-    searchDoc();
+    // An answer for an earlier term goes stale.
+    m_paging->reload();
 }
 
 void SearchDocViewController::searchDoc()
 {
-    TableView *results = tableViewSearchResult();
-    if (!m_pager.hasMore()) {
-        results->endLoadingMore();
-        return;
-    }
-    const int page = m_pager.page();
-    if (page == 1) {
+    m_paging->loadMore();
+}
+
+void SearchDocViewController::requestPage(const PageRequest &request)
+{
+    if (request.isFirstPage()) {
         m_results.setRows({});
         viewContainNoSearch()->hide();
     }
-    const int generation = m_generation;
     api().call<QJsonObject>(QStringLiteral("100511"),
-                            AreaDoctorFinding::doctorListArgs(m_filters, page,
-                                                              ChosenHospital::deptId()),
+                            AreaDoctorFinding::doctorListArgs(m_filters, request.page, ChosenHospital::deptId()),
                             RequestScope::Errors::Alert)
         .busy()
-        .complete([results] { results->endLoadingMore(); })
-        .success([this, generation, page](const QJsonObject &answer) {
-            // An answer for an earlier term is dropped.
-            if (generation != m_generation)
+        .complete(m_paging->complete(request))
+        .success([this, request](const QJsonObject &answer) {
+            if (!m_paging->show(request, m_results, AreaDoctorFinding::doctors(answer), AreaDoctorFinding::totalPages(answer)))
                 return;
-            const QList<DoctorModel> doctors = AreaDoctorFinding::doctors(answer);
-            if (page == 1)
-                m_results.setRows(doctors);
-            else
-                m_results.appendRows(doctors);
-            m_pager.pageLoaded(int(doctors.size()), AreaDoctorFinding::totalPages(answer));
-            tableViewSearchResult()->setHasMore(m_pager.hasMore());
             viewContainNoSearch()->setVisible(m_results.rows().isEmpty() && !isTableHidden(tableViewSearchResult()));
             viewContainNoSearch()->raise();
         });

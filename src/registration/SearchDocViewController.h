@@ -1,7 +1,7 @@
 #pragma once
 
 #include "registration/TermHistorySearchViewController.h"
-#include "platform/ui/ListPager.h"
+#include "common/ListPaging.h"
 #include "platform/ui/TableModel.h"
 #include "registration/AreaDoctorFinding.h"
 #include "registration/models/DoctorModel.h"
@@ -34,10 +34,10 @@ public:
 private:
     void storeHistory(const QStringList &history) override;
     void runSearch(const QString &term) override;
+    void requestPage(const PageRequest &request);
 
     int m_fromTag = 0;
     AreaDoctorFinding::Filters m_filters;
-    ListPager m_pager{AreaDoctorFinding::kPageSize};
-    int m_generation = 0;
+    ListPaging *m_paging = nullptr;
     TableModel<DoctorModel> m_results;
 };

@@ -95,7 +95,9 @@ void SingleHosMyLineNumberViewController::viewDidLoad()
     m_tableView->setCellDelegate(new MyLineNumberTableViewCell(LineNumberRules::isSingleHospitalBuild()));
     m_tableView->setModel(&m_rows);
     m_tableView->setRefreshEnabled(true);
-    connect(m_tableView, &TableView::refreshRequested, this, &SingleHosMyLineNumberViewController::refreshing);
+    // A pull asks again for the segment shown; one answer holds the whole list.
+    m_paging = new ListPaging(m_tableView, ListPaging::Mode::RefreshOnly,
+                              [this](const PageRequest &request) { requestList(request); }, this);
     layout->addWidget(m_tableView, 1);
 
     if (IntegerValue::of(KQConfigure::configure(QStringLiteral("IF_SHOW_QUEUING"))) == 1) {
@@ -162,20 +164,27 @@ void SingleHosMyLineNumberViewController::loadDeptLineNumberWithSuccess(std::fun
 
 void SingleHosMyLineNumberViewController::refreshing()
 {
+    m_paging->reload();
+}
+
+void SingleHosMyLineNumberViewController::requestList(const PageRequest &request)
+{
     const bool dept = selectedSegmentIndex() == 0;
     bool hasHospital = true;
     const QJsonObject args = dept ? deptArgs(&hasHospital)
                                   : QJsonObject{{QStringLiteral("psnId"),
                                                  Session::psnId()}};
     if (!hasHospital) {
-        m_tableView->endRefreshing();
+        m_paging->complete(request)();
         return;
     }
     api().call<std::optional<LineNumberModel>>(dept ? QStringLiteral("100802") : QStringLiteral("100801"), args,
                                                RequestScope::Errors::Silent)
         .busy()
-        .complete([this] { m_tableView->endRefreshing(); })
-        .success([this, dept](const std::optional<LineNumberModel> &model) {
+        .complete(m_paging->complete(request))
+        .success([this, request, dept](const std::optional<LineNumberModel> &model) {
+            if (!m_paging->isCurrent(request))
+                return;
             (dept ? m_arrDeptLineNumber : m_arrMyLineNumber) = model.value_or(LineNumberModel{});
             showList(shownList());
         });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/BaseViewController.h"
+#include "common/ListPaging.h"
 #include "platform/ui/TableModel.h"
 #include "registration/MyLineNumberTableViewCell.h"
 #include "registration/models/LineNumberModel.h"
@@ -38,6 +39,7 @@ public:
     void segmentedControlValueChange();
 
 private:
+    void requestList(const PageRequest &request);
     QList<SingleLineNumber> shownList() const;
     void showList(const QList<SingleLineNumber> &list);
     QJsonObject deptArgs(bool *hasHospital) const;
@@ -55,4 +57,5 @@ private:
     QButtonGroup *m_segments = nullptr;
     TableView *m_tableView = nullptr;
     QLabel *m_labelNoMyNumbers = nullptr;
+    ListPaging *m_paging = nullptr;
 };
