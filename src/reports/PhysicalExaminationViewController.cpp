@@ -96,7 +96,9 @@ void PhysicalExaminationViewController::viewDidLoad()
     m_phyExamTableview->setCellDelegate(new PhysicalExaminationTableViewCell);
     m_phyExamTableview->setModel(&m_packages);
     m_phyExamTableview->setLoadMoreEnabled(true);
-    connect(m_phyExamTableview, &TableView::loadMoreRequested, this, &PhysicalExaminationViewController::loadData);
+    m_paging = new ListPaging(m_phyExamTableview, ListPaging::Mode::Pages,
+                              [this](const PageRequest &request) { requestPage(request); }, this);
+    m_paging->setPageCounter([this] { return m_query.currentPage(); }, [this] { return m_query.hasNextPage(); });
     connect(m_phyExamTableview, &TableView::rowTapped, this, [this](int, int row) {
         const QList<QJsonObject> rows = m_packages.rows();
         if (row < 0 || row >= rows.size())
@@ -164,7 +166,7 @@ void PhysicalExaminationViewController::viewDidLoad()
 
     loadCategory();
     loadCondition();
-    loadData();
+    m_paging->reload();
     showPanels(false, false);
 }
 
@@ -189,28 +191,23 @@ void PhysicalExaminationViewController::layoutPanels()
 
 void PhysicalExaminationViewController::loadData()
 {
-    if (!m_query.hasNextPage()) {
-        m_phyExamTableview->endLoadingMore();
-        return;
-    }
-    if (m_query.currentPage() == 1) {
-        // A new query never shows the packages of the one before.
-        ++m_generation;
+    m_paging->loadMore();
+}
+
+void PhysicalExaminationViewController::requestPage(const PageRequest &request)
+{
+    // A new query never shows the packages of the one before.
+    if (request.isFirstPage())
         m_packages.setRows({});
-    }
-    const int generation = m_generation;
-    TableView *table = m_phyExamTableview;
     api().call<QJsonObject>(QStringLiteral("102402"), m_query.args(ChosenHospital::hosId()),
                             RequestScope::Errors::Alert)
         .busy()
-        .complete([table] { table->endLoadingMore(); })
-        .success([this, generation](const QJsonObject &data) {
-            // The answer of a query replaced meanwhile is dropped.
-            if (generation != m_generation)
+        .complete(m_paging->complete(request))
+        .success([this, request](const QJsonObject &data) {
+            if (!m_paging->isCurrent(request))
                 return;
-            m_packages.appendRows(CheckupPackageQuery::packages(data));
             m_query.pageArrived(data);
-            m_phyExamTableview->setHasMore(m_query.hasNextPage());
+            m_paging->show(request, m_packages, CheckupPackageQuery::packages(data));
         });
 }
 
@@ -258,7 +255,7 @@ void PhysicalExaminationViewController::chooseSubCategory(int row)
     showPanels(false, false);
     m_query.setValue(QStringLiteral("packageType"), termText(rows.at(row), "childCode"));
     m_query.restart();
-    loadData();
+    m_paging->reload();
 }
 
 // Filter grid --------------------------------------------------------------
@@ -347,7 +344,7 @@ void PhysicalExaminationViewController::sureBtnClick()
     m_listView->btn1()->setSelected(false);
     m_listView->btn2()->setSelected(false);
     showPanels(false, false);
-    loadData();
+    m_paging->reload();
 }
 
 // Drop-down bar ------------------------------------------------------------

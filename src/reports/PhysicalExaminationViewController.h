@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/BaseViewController.h"
+#include "common/ListPaging.h"
 #include "common/RkDropDownListViewDelegate.h"
 #include "platform/ui/TableModel.h"
 #include "reports/CheckupPackageQuery.h"
@@ -59,6 +60,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void requestPage(const PageRequest &request);
     void loadCategory();
     void loadCondition();
     void rebuildGrid();
@@ -68,7 +70,7 @@ private:
     QList<QJsonObject> children(int category) const;
 
     CheckupPackageQuery m_query;
-    int m_generation = 0;
+    ListPaging *m_paging = nullptr;
     TableModel<QJsonObject> m_packages;
     QList<QJsonObject> m_arrCategory;
     int m_selectedCategory = -1;

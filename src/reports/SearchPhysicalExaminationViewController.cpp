@@ -51,8 +51,9 @@ void SearchPhysicalExaminationViewController::viewDidLoad()
     tableViewSearchResult()->setCellDelegate(new PhysicalExaminationTableViewCell);
     tableViewSearchResult()->setModel(&m_results);
     tableViewSearchResult()->setLoadMoreEnabled(true);
-    connect(tableViewSearchResult(), &TableView::loadMoreRequested, this,
-            &SearchPhysicalExaminationViewController::searchPhysicalExamination);
+    m_paging = new ListPaging(tableViewSearchResult(), ListPaging::Mode::Pages,
+                              [this](const PageRequest &request) { requestPage(request); }, this);
+    m_paging->setPageCounter([this] { return m_query.currentPage(); }, [this] { return m_query.hasNextPage(); });
 
     setNoSearchText(QStringLiteral("暂无相关套餐"));
 
@@ -76,33 +77,30 @@ void SearchPhysicalExaminationViewController::runSearch(const QString &term)
 {
     m_query.setValue(QStringLiteral("packageName"), term);
     m_query.restart();
-    searchPhysicalExamination();
+    // An answer for an earlier term goes stale.
+    m_paging->reload();
 }
 
 void SearchPhysicalExaminationViewController::searchPhysicalExamination()
 {
-    TableView *results = tableViewSearchResult();
-    if (!m_query.hasNextPage()) {
-        results->endLoadingMore();
-        return;
-    }
-    if (m_query.currentPage() == 1) {
-        ++m_generation;
+    m_paging->loadMore();
+}
+
+void SearchPhysicalExaminationViewController::requestPage(const PageRequest &request)
+{
+    if (request.isFirstPage()) {
         m_results.setRows({});
         viewContainNoSearch()->hide();
     }
-    const int generation = m_generation;
     api().call<QJsonObject>(QStringLiteral("102413"), m_query.args(ChosenHospital::hosId()),
                             RequestScope::Errors::Alert)
         .busy()
-        .complete([results] { results->endLoadingMore(); })
-        .success([this, generation](const QJsonObject &data) {
-            // An answer for an earlier term is dropped.
-            if (generation != m_generation)
+        .complete(m_paging->complete(request))
+        .success([this, request](const QJsonObject &data) {
+            if (!m_paging->isCurrent(request))
                 return;
-            m_results.appendRows(CheckupPackageQuery::packages(data));
             m_query.pageArrived(data);
-            tableViewSearchResult()->setHasMore(m_query.hasNextPage());
+            m_paging->show(request, m_results, CheckupPackageQuery::packages(data));
             viewContainNoSearch()->setVisible(m_results.rows().isEmpty() && !isTableHidden(tableViewSearchResult()));
             viewContainNoSearch()->raise();
         });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "registration/TermHistorySearchViewController.h"
+#include "common/ListPaging.h"
 #include "platform/ui/TableModel.h"
 #include "reports/CheckupPackageQuery.h"
 
@@ -29,8 +30,9 @@ public:
 private:
     void runSearch(const QString &term) override;
     void storeHistory(const QStringList &history) override;
+    void requestPage(const PageRequest &request);
 
     CheckupPackageQuery m_query;
-    int m_generation = 0;
+    ListPaging *m_paging = nullptr;
     TableModel<QJsonObject> m_results;
 };
