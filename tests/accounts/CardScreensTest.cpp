@@ -70,10 +70,10 @@ class CardScreensTest : public ::testing::Test
 protected:
     void SetUp() override { AccountsModels::registerAll(); }
 
-    static void signIn()
+    static void signInWithPhone()
     {
-        UserDefaultsUtils::saveWithDic(QJsonObject{{"psnId", "880001"}, {"userPhone", "13800138000"},
-                                                   {"idCard", "110101199003071234"}});
+        ScreenHarness::signIn(QStringLiteral("880001"), {}, QStringLiteral("110101199003071234"));
+        UserDefaultsUtils::saveValue(QStringLiteral("13800138000"), QStringLiteral("userPhone"));
     }
     static void setBindDevice(const char *value)
     {
@@ -94,10 +94,6 @@ protected:
         }
         return out;
     }
-    static void tapRow(TableView *table, int section, int row)
-    {
-        QTest::mouseClick(table->listView()->viewport(), Qt::LeftButton, {}, table->rowRect(section, row).center());
-    }
     static void pressBarButton(ViewController *screen)
     {
         screen->navigationItem()->rightBarButtonItems().first()->trigger();
@@ -107,7 +103,7 @@ protected:
 TEST_F(CardScreensTest, ChooserTicksOnlyAnExactOneAndChoosingTellsTheDelegateBeforeItCloses)
 {
     ScreenHarness h;
-    signIn();
+    signInWithPhone();
     h.http.answerData("100207", cardsList({cardsCard("11", "A-01", "01"), cardsCard("12", "B-1", "1"),
                                            cardsCard("13", "C-0", "0")}));
     h.http.answerData("10020601", QJsonValue());
@@ -126,7 +122,7 @@ TEST_F(CardScreensTest, ChooserTicksOnlyAnExactOneAndChoosingTellsTheDelegateBef
     EXPECT_EQ(shownCards(chooser->tableCards()), (QStringList{"A-01", "B-1*", "C-0"}));
     EXPECT_FALSE(chooser->tableCards()->isEmptyStateShown());
 
-    tapRow(chooser->tableCards(), 0, 0);
+    ScreenHarness::tapRow(chooser->tableCards(), 0, 0);
     ASSERT_TRUE(h.waitForRequest("10020601"));
     QJsonObject expected = cardsCard("11", "A-01", "1");
     expected.insert("sysCode", "5830264");
@@ -142,7 +138,7 @@ TEST_F(CardScreensTest, ChooserWithoutDelegateClosesAndARefusalKeepsItOpen)
     struct Case { bool refused; };
     for (const Case c : {Case{false}, Case{true}}) {
         ScreenHarness h;
-        signIn();
+        signInWithPhone();
         h.http.answerData("100207", cardsList({cardsCard("11", "A", "1")}));
         if (c.refused)
             h.http.answer("10020601", QJsonObject{{"code", "-1"}, {"messageOut", "设置失败"}});
@@ -153,7 +149,7 @@ TEST_F(CardScreensTest, ChooserWithoutDelegateClosesAndARefusalKeepsItOpen)
         auto *chooser = new ChooseCardViewController;
         nav->pushViewController(chooser, false);
         h.flush();
-        tapRow(chooser->tableCards(), 0, 0);
+        ScreenHarness::tapRow(chooser->tableCards(), 0, 0);
         ASSERT_TRUE(h.waitForRequest("10020601"));
         h.flush();
         if (c.refused) {
@@ -169,7 +165,7 @@ TEST_F(CardScreensTest, ChooserWithoutDelegateClosesAndARefusalKeepsItOpen)
 TEST_F(CardScreensTest, DeletesGoByTheCardsIdAndTheLastDeleteShowsTheNoCardView)
 {
     ScreenHarness h;
-    signIn();
+    signInWithPhone();
     h.http.answerData("100207", cardsList({cardsCard("11", "A", "1"), cardsCard("12", "B", "0")}));
     auto *chooser = new ChooseCardViewController;
     NavigationController *nav = h.showInStack(new ViewController);
@@ -204,7 +200,7 @@ TEST_F(CardScreensTest, DeletesGoByTheCardsIdAndTheLastDeleteShowsTheNoCardView)
 TEST_F(CardScreensTest, ADeleteAnsweredAfterAReloadRemovesItsOwnCardOrNothing)
 {
     ScreenHarness h;
-    signIn();
+    signInWithPhone();
     h.http.answerData("100207", cardsList({cardsCard("11", "A", "1"), cardsCard("12", "B", "0")}));
     // The reload lists the cards in another order and without the deleted one's neighbour.
     h.http.answerData("100207", cardsList({cardsCard("12", "B", "0"), cardsCard("11", "A", "1")}));
@@ -240,7 +236,7 @@ TEST_F(CardScreensTest, NoCardViewFollowsTheAnswerNotAFailure)
     };
     for (const Case &c : cases) {
         ScreenHarness h;
-        signIn();
+        signInWithPhone();
         h.http.answer("100207", c.answer);
         auto *chooser = new ChooseCardViewController;
         h.showInStack(new ViewController)->pushViewController(chooser, false);
@@ -254,7 +250,7 @@ TEST_F(CardScreensTest, NoCardViewFollowsTheAnswerNotAFailure)
 TEST_F(CardScreensTest, ChooserAddOpensTheAddCardScreenWithoutDelegate)
 {
     ScreenHarness h;
-    signIn();
+    signInWithPhone();
     h.http.answerData("100207", cardsList({}));
     auto *chooser = new ChooseCardViewController;
     NavigationController *nav = h.showInStack(new ViewController);
@@ -297,7 +293,7 @@ TEST_F(CardScreensTest, CardTypeChooserShowsClosedHospitalsAndHandsBackTheChosen
     EXPECT_TRUE(types->isExpanded(1));
     EXPECT_EQ(model->rowCount(), 5);
     EXPECT_EQ(model->indexOf(1, 1).data().toString(), QStringLiteral("医保卡"));
-    tapRow(types->tableView(), 1, 1);
+    ScreenHarness::tapRow(types->tableView(), 1, 1);
     EXPECT_EQ(recorder.calls, QStringList{"updateCardType|2|医保卡|医院2|1002"});
     EXPECT_NE(nav->topViewController(), types);
 }
@@ -319,7 +315,7 @@ TEST_F(CardScreensTest, AddCardSendsWhatTheHospitalsDeviceBindingAsks)
     };
     for (const Case &c : cases) {
         ScreenHarness h;
-        signIn();
+        signInWithPhone();
         if (c.bindDevice)
             setBindDevice(c.bindDevice);
         h.http.answerData("100224", QJsonValue());
@@ -378,7 +374,7 @@ TEST_F(CardScreensTest, AddCardRefusalsKeepTheFormAndStopTheChain)
     struct Case { const char *refused; QStringList sent; };
     for (const Case &c : {Case{"100224", {"100224"}}, Case{"100206", {"100224", "100206"}}}) {
         ScreenHarness h;
-        signIn();
+        signInWithPhone();
         if (QString::fromLatin1(c.refused) != "100224")
             h.http.answerData("100224", QJsonValue());
         h.http.answer(c.refused, QJsonObject{{"code", "-1"}, {"messageOut", "验证码错误"}});
@@ -402,7 +398,7 @@ TEST_F(CardScreensTest, AddCardRefusalsKeepTheFormAndStopTheChain)
 TEST_F(CardScreensTest, GetCodeCountsDownOnTheButtonAndNeverOutlivesTheScreen)
 {
     ScreenHarness h;
-    signIn();
+    signInWithPhone();
     h.http.answer("100223", QJsonObject{{"code", "-1"}, {"messageOut", "发送失败"}});
     h.http.answerData("100223", QJsonValue());
     NavigationController *nav = h.showInStack(new ViewController);

@@ -57,7 +57,6 @@ protected:
         PhotoPicker::setPresenter(PhotoPicker::Source::Camera, {});
     }
 
-    static void signIn() { UserDefaultsUtils::saveValue(QStringLiteral("880001"), QStringLiteral("psnId")); }
     static void setMustCard(const char *value)
     {
         UserDefaultsUtils::saveValue(QJsonArray{QJsonObject{{"hosId", ""}, {"paramCode", "HOS_MUST_CARD"},
@@ -82,18 +81,13 @@ protected:
         }
         return out;
     }
-    static void tapRow(MyAccountViewController *screen, int section, int row)
-    {
-        TableView *table = screen->tableAccount();
-        QTest::mouseClick(table->listView()->viewport(), Qt::LeftButton, {}, table->rowRect(section, row).center());
-    }
     static QString cardRow(MyAccountViewController *screen) { return shown(screen).value(4); }
 };
 
 TEST_F(MyAccountTest, ShowsTheUserThenTheCardListsDefaultCard)
 {
     ScreenHarness h;
-    signIn();
+    ScreenHarness::signIn(QStringLiteral("880001"), {}, {});
     h.http.answerData("100203", accountUser({accountCard("U-1", "01")}));
     h.http.hang("100207");
     auto *account = new MyAccountViewController;
@@ -138,7 +132,7 @@ TEST_F(MyAccountTest, CardRowFollowsTheHospitalAndWhatHasLoaded)
     for (const Case &c : cases) {
         ScreenHarness h;
         if (c.signedIn)
-            signIn();
+            ScreenHarness::signIn(QStringLiteral("880001"), {}, {});
         if (c.mustCard)
             setMustCard(c.mustCard);
         h.http.answerData("100203", accountUser({accountCard("U-1", "1")}));
@@ -159,7 +153,7 @@ TEST_F(MyAccountTest, RowsStayEmptyUntilTheUserHasCome)
     const QStringList noUser{"姓名=", "身份证=", "性别=", "手机号码=", "||未选择"};
     for (bool refused : {false, true}) {
         ScreenHarness h;
-        signIn();
+        ScreenHarness::signIn(QStringLiteral("880001"), {}, {});
         if (refused)
             h.http.answer("100203", QJsonObject{{"code", "-1"}, {"messageOut", "用户不存在"}});
         else
@@ -184,13 +178,13 @@ TEST_F(MyAccountTest, RowsStayEmptyUntilTheUserHasCome)
 TEST_F(MyAccountTest, RowsOpenTheChooserAndTheChangeOfNameAndEveryShowingLoadsAgain)
 {
     ScreenHarness h;
-    signIn();
+    ScreenHarness::signIn(QStringLiteral("880001"), {}, {});
     h.http.answerData("100203", accountUser());
     h.http.answerData("100207", QJsonObject{{"cardList", QJsonArray{}}});
     auto *account = new MyAccountViewController;
     NavigationController *nav = h.showInStack(account);
     h.flush();
-    tapRow(account, 1, 0);
+    ScreenHarness::tapRow(account->tableAccount(), 1, 0);
     ASSERT_NE(qobject_cast<ChooseCardViewController *>(nav->topViewController()), nullptr);
     EXPECT_EQ(static_cast<ChooseCardViewController *>(nav->topViewController())->delegate(), nullptr);
     h.flush();
@@ -198,18 +192,18 @@ TEST_F(MyAccountTest, RowsOpenTheChooserAndTheChangeOfNameAndEveryShowingLoadsAg
     nav->popViewControllerAnimated(false);
     h.flush();
     EXPECT_EQ(h.http.funcodes(), (QStringList{"100203", "100207"}));
-    tapRow(account, 0, 1);
+    ScreenHarness::tapRow(account->tableAccount(), 0, 1);
     EXPECT_NE(qobject_cast<ChangeNameViewController *>(nav->topViewController()), nullptr);
     nav->popViewControllerAnimated(false);
     h.flush();
-    tapRow(account, 0, 3);   // sex: nothing
+    ScreenHarness::tapRow(account->tableAccount(), 0, 3);   // sex: nothing
     EXPECT_EQ(nav->topViewController(), account);
 }
 
 TEST_F(MyAccountTest, PickedPictureIsUploadedAsHalfQualityJpegAndShown)
 {
     ScreenHarness h;
-    signIn();
+    ScreenHarness::signIn(QStringLiteral("880001"), {}, {});
     h.http.answerData("100203", accountUser());
     h.http.answerData("100207", QJsonObject{{"cardList", QJsonArray{}}});
     h.http.answerData("100205", QJsonValue());
@@ -223,7 +217,7 @@ TEST_F(MyAccountTest, PickedPictureIsUploadedAsHalfQualityJpegAndShown)
     h.http.clearRequests();
 
     // "拍照" without a camera does nothing.
-    tapRow(account, 0, 0);
+    ScreenHarness::tapRow(account->tableAccount(), 0, 0);
     ASSERT_EQ(ActionSheet::visibleSheets().size(), 1);
     ActionSheet *sheet = ActionSheet::visibleSheets().first();
     EXPECT_EQ(sheet->title(), BundleInfo::displayName());
@@ -233,7 +227,7 @@ TEST_F(MyAccountTest, PickedPictureIsUploadedAsHalfQualityJpegAndShown)
     h.flush();
     EXPECT_TRUE(h.http.funcodes().isEmpty());
 
-    tapRow(account, 0, 0);
+    ScreenHarness::tapRow(account->tableAccount(), 0, 0);
     ActionSheet::visibleSheets().first()->dismissWithClickedButtonIndex(1);
     ASSERT_TRUE(h.waitForRequest("100205"));
     EXPECT_TRUE(ScreenHarness::busy(account));
@@ -277,7 +271,7 @@ TEST_F(MyAccountTest, ChangeOfNameRules)
     };
     for (const Case &c : cases) {
         ScreenHarness h;
-        signIn();
+        ScreenHarness::signIn(QStringLiteral("880001"), {}, {});
         UserDefaultsUtils::saveValue(QStringLiteral("张三"), QStringLiteral("UserRealName"));
         if (c.storedIdCard)
             UserDefaultsUtils::saveValue(QStringLiteral("110101199003071234"), QStringLiteral("idCard"));
@@ -316,7 +310,7 @@ TEST_F(MyAccountTest, ChangeOfNameRules)
 TEST_F(MyAccountTest, ChangeOfNameSendsNoEmptyIdNumber)
 {
     ScreenHarness h;
-    signIn();
+    ScreenHarness::signIn(QStringLiteral("880001"), {}, {});
     h.http.answerData("100203", QJsonObject{{"name", "张三"}});
     NavigationController *nav = h.showInStack(new ViewController);
     auto *change = new ChangeNameViewController;

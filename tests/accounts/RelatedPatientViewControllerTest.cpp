@@ -41,7 +41,6 @@ class RelatedPatientTest : public ::testing::Test
 {
 protected:
     void SetUp() override { AccountsModels::registerAll(); }
-    static void signIn() { UserDefaultsUtils::saveValue(QStringLiteral("880001"), QStringLiteral("psnId")); }
     static QStringList shown(RelatedPatientViewController *list)
     {
         QStringList out;
@@ -64,7 +63,7 @@ protected:
 TEST_F(RelatedPatientTest, ListsThePatientsWithTheirCountAndCardTypes)
 {
     ScreenHarness h;
-    signIn();
+    ScreenHarness::signIn(QStringLiteral("880001"), {}, {});
     h.http.answerData("100103", kRelatedTerms);
     h.http.answerData("100216", relatedList({relatedPatient("7001", "甲"), relatedPatient("7002", "乙", "9"),
                                              relatedPatient("7003", "丙", "1")}));
@@ -93,7 +92,7 @@ TEST_F(RelatedPatientTest, ListsThePatientsWithTheirCountAndCardTypes)
 TEST_F(RelatedPatientTest, DeletingGoesByThePatientAndTheFooterFollows)
 {
     ScreenHarness h;
-    signIn();
+    ScreenHarness::signIn(QStringLiteral("880001"), {}, {});
     h.http.answerData("100103", kRelatedTerms);
     h.http.answerData("100216", relatedList({relatedPatient("7001", "甲"), relatedPatient("7002", "乙")}));
     h.http.answer("100218", QJsonObject{{"code", "-1"}, {"messageOut", "删除失败"}});
@@ -138,7 +137,7 @@ TEST_F(RelatedPatientTest, AddFormChecksItsInputThenSendsTheRelation)
     };
     for (const Case &c : cases) {
         ScreenHarness h;
-        signIn();
+        ScreenHarness::signIn(QStringLiteral("880001"), {}, {});
         h.http.answerData("100103", kRelatedTerms);
         h.http.answerData("100216", relatedList({}));
         h.http.answerData("100217", QJsonValue());
@@ -187,7 +186,7 @@ TEST_F(RelatedPatientTest, AddFormChecksItsInputThenSendsTheRelation)
 TEST_F(RelatedPatientTest, EditSendsThePatientIdInsideAndBesideArgs)
 {
     ScreenHarness h;
-    signIn();
+    ScreenHarness::signIn(QStringLiteral("880001"), {}, {});
     h.http.answerData("100103", kRelatedTerms);
     h.http.answerData("10021701", QJsonValue());
     NavigationController *nav = h.showInStack(new ViewController);

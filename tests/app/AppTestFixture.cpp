@@ -70,11 +70,6 @@ void AppTest::setGuideSeen()
     UserDefaultsUtils::saveBoolValue(true, BundleInfo::shortVersion());
 }
 
-void AppTest::signIn(const QString &psnId)
-{
-    UserDefaultsUtils::saveValue(psnId, QStringLiteral("psnId"));
-}
-
 void AppTest::settleHomeStart()
 {
     // Each answer starts the next request; flush() runs the whole chain.

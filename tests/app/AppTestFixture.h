@@ -30,7 +30,6 @@ protected:
     void storeValidToken();
     void storeExpiredToken();
     void setGuideSeen();
-    void signIn(const QString &psnId = QStringLiteral("P1001"));
     // Lets the home screen's start-up requests end (unscripted, they fail and
     // stop its chain), then forgets them.
     void settleHomeStart();

@@ -198,7 +198,7 @@ TEST_F(AppTest, SingleHospitalModeUsesTheSingleHospitalRoot)
 TEST_F(AppTest, LaunchFromANotificationOpensTheMessagesTabAndFilesOnlyAMedicationReminder)
 {
     setGuideSeen();
-    signIn();
+    signIn(QStringLiteral("P1001"), {}, {});
     struct Case
     {
         const char *name;
@@ -292,7 +292,7 @@ TEST_F(AppTest, AnAppliedHotPatchAsksForARestartAndItsButtonEndsTheApp)
 TEST_F(AppTest, PushClientIdIsStoredAndRemoteNotificationsOnlySelectTheMessagesTab)
 {
     setGuideSeen();
-    signIn();
+    signIn(QStringLiteral("P1001"), {}, {});
     launch();
     ASSERT_TRUE(pushClient().reportClientId(QStringLiteral("cid-42")));
     EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("pushClientId")), QStringLiteral("cid-42"));

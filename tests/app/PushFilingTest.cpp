@@ -161,7 +161,7 @@ QByteArray malformed(QRandomGenerator &random, Malformed kind)
 TEST_F(AppTest, PushedMessagesAreFiledByTypeAndAnnouncedOneSecondLater)
 {
     setGuideSeen();
-    signIn();
+    signIn(QStringLiteral("P1001"), {}, {});
     launch();
     LocalDBManager &store = LocalDBManager::sharedManager();
     struct Case
@@ -241,7 +241,7 @@ TEST_F(AppTest, PushedMessagesAreFiledByTypeAndAnnouncedOneSecondLater)
 TEST_F(AppTest, ReadableObjectsThatCannotBeFiledAreStillAnnouncedWithTheirText)
 {
     setGuideSeen();
-    signIn();
+    signIn(QStringLiteral("P1001"), {}, {});
     launch();
     const QJsonObject text{{QStringLiteral("message"), QStringLiteral("请查看新消息")}};
     struct Case
@@ -283,7 +283,7 @@ TEST_F(AppTest, ReadableObjectsThatCannotBeFiledAreStillAnnouncedWithTheirText)
 TEST_F(AppTest, UnreadablePayloadsFileNothingAndAnnounceNothing)
 {
     setGuideSeen();
-    signIn();
+    signIn(QStringLiteral("P1001"), {}, {});
     launch();
     QRandomGenerator random(20261212);
     int delivered = 0;
@@ -312,7 +312,7 @@ class MedicationListScreen : public BaseViewController
 TEST_F(AppTest, AFiredMedicationReminderIsFiledAndOfferedWithAnAlert)
 {
     setGuideSeen();
-    signIn();
+    signIn(QStringLiteral("P1001"), {}, {});
     int created = 0;
     ScreenRegistry::shared().registerScreen(QStringLiteral("MedicationReminderListViewController"), [&created] {
         ++created;
@@ -368,7 +368,7 @@ TEST_F(AppTest, AFiredMedicationReminderIsFiledAndOfferedWithAnAlert)
 TEST_F(AppTest, ReminderAlertPushesNothingWithoutAStackOrAListScreen)
 {
     setGuideSeen();
-    signIn();
+    signIn(QStringLiteral("P1001"), {}, {});
     launch();
     LocalNotification reminder;
     reminder.setAlertBody(QStringLiteral("该吃药了"));
@@ -463,7 +463,7 @@ TEST_F(AppTest, TheBadgesFollowTheSignedInPersonAndWaitingPushesArriveOnceSomeon
 TEST_F(AppTest, AfterARestartTheMessagesTabShowsTheStoredUnreadCountAtOnce)
 {
     setGuideSeen();
-    signIn();
+    signIn(QStringLiteral("P1001"), {}, {});
     launch();
     for (const QJsonObject &payload : validMessages())
         PushMessage::file(payload, LocalDBManager::sharedManager());

@@ -58,7 +58,7 @@ TEST_F(AppTest, TheFourTabsWithTheirStacksTitlesAndPictures)
 TEST_F(AppTest, SetBadgeShowsOnlyANonZeroTotal)
 {
     setGuideSeen();
-    signIn();
+    signIn(QStringLiteral("P1001"), {}, {});
     launch();
     RootTabBarController *root = app->rootViewController();
     struct Case

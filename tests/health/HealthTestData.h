@@ -21,11 +21,6 @@ inline void registerModels()
     HealthModels::registerAll();
 }
 
-inline void signIn(const char *idCard = "110101199003071234")
-{
-    UserDefaultsUtils::saveWithDic(QJsonObject{{"psnId", "880001"}, {"idCard", idCard}, {"UserRealName", "张三"}});
-}
-
 inline QJsonObject object(const char *json)
 {
     return QJsonDocument::fromJson(json).object();
@@ -89,11 +84,6 @@ inline QStringList shown(TableView *table)
         out << (kind == SectionedListModel::Kind::Header ? u'[' + index.data().toString() + u']' : index.data().toString());
     }
     return out;
-}
-
-inline void tapRow(TableView *table, int section, int row)
-{
-    QTest::mouseClick(table->listView()->viewport(), Qt::LeftButton, {}, table->rowRect(section, row).center());
 }
 
 inline void tapHeader(TableView *table, int section)

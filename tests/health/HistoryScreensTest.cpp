@@ -93,7 +93,7 @@ TEST_F(HistoryScreensTest, ListsLoadByTheirTitleNewestFirst)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.title);
         ScreenHarness h;
-        signIn();
+        ScreenHarness::signIn();
         h.http.answerData(c.code, QJsonArray());
         HealthHistoryViewController *list = showList(h, QString::fromUtf8(c.title));
         EXPECT_EQ(h.http.funcodes(), QStringList{c.code});
@@ -106,7 +106,7 @@ TEST_F(HistoryScreensTest, ListsLoadByTheirTitleNewestFirst)
     }
 
     ScreenHarness h;
-    signIn();
+    ScreenHarness::signIn();
     h.http.answerData("101501", allergies());
     HealthHistoryViewController *list = showList(h, "过敏史");
     const QChar sep(0x1f);
@@ -121,7 +121,7 @@ TEST_F(HistoryScreensTest, ListsLoadByTheirTitleNewestFirst)
 TEST_F(HistoryScreensTest, RecentDrugsShowTheOverviewsNamesOnly)
 {
     ScreenHarness h;
-    signIn();
+    ScreenHarness::signIn();
     HealthHistoryViewController *list =
         showList(h, "近期药物", array(R"([{"id": 1, "drugCode": "c", "drugName": "d1"}, {"id": 2, "drugName": "d2"}])"));
     EXPECT_TRUE(h.http.funcodes().isEmpty());
@@ -134,7 +134,7 @@ TEST_F(HistoryScreensTest, DeleteGoesByIdAndOnlyAfterSuccess)
 {
     for (const bool fails : {false, true}) {
         ScreenHarness h;
-        signIn();
+        ScreenHarness::signIn();
         h.http.answerData("101501", allergies());
         HealthHistoryViewController *list = showList(h, "过敏史");
         // The list changed while the deletion ran: the entry still goes by its id.
@@ -173,7 +173,7 @@ TEST_F(HistoryScreensTest, EditAndAddOpenTheEditorForTheKind)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.title);
         ScreenHarness h;
-        signIn();
+        ScreenHarness::signIn();
         h.http.answerData(c.code, array(R"([{"id": 7, "recordSource": "个人", "diseaseName": "x", "anaphylactogenName": "x"}])"));
         HealthHistoryViewController *list = showList(h, QString::fromUtf8(c.title));
         swipeButton(list->table(), 0, 0);
@@ -198,7 +198,7 @@ TEST_F(HistoryScreensTest, EditAndAddOpenTheEditorForTheKind)
 TEST_F(HistoryScreensTest, OneDiseaseKeepsItsOwnEntriesAndAlertsFailures)
 {
     ScreenHarness h;
-    signIn();
+    ScreenHarness::signIn();
     h.http.answerData("101509", chronic());
     auto *single = showList<SingleHistoryViewController>(h, "高血压");
     EXPECT_EQ(single->title(), QStringLiteral("高血压"));
@@ -283,7 +283,7 @@ TEST_F(EditorTest, MissingValuesAreToldAndNothingIsSent)
     };
     for (const auto &c : cases) {
         ScreenHarness h;
-        signIn();
+        ScreenHarness::signIn();
         AddSlowAndPastViewController *editor = showEditor(h, c.fromTag, 1);
         editor->nameField()->setText(QString::fromUtf8(c.name));
         editor->descriptionView()->setPlainText(QString::fromUtf8(c.description));
@@ -297,7 +297,7 @@ TEST_F(EditorTest, MissingValuesAreToldAndNothingIsSent)
 TEST_F(EditorTest, NewAllergySendsTheConfirmedAllergenAndPops)
 {
     ScreenHarness h;
-    signIn();
+    ScreenHarness::signIn();
     AddSlowAndPastViewController *editor = showEditor(h, 1, 1);
     EXPECT_EQ(editor->title(), QStringLiteral("添加过敏史"));
     EXPECT_EQ(editor->dateLabel()->text(), QStringLiteral("过敏时间"));
@@ -339,7 +339,7 @@ TEST_F(EditorTest, NewAllergySendsTheConfirmedAllergenAndPops)
 TEST_F(EditorTest, EditKeepsTheRecordedDateAndAFailureKeepsTheForm)
 {
     ScreenHarness h;
-    signIn();
+    ScreenHarness::signIn();
     AddSlowAndPastViewController *editor = showEditor(
         h, 2, 2, object(R"({"id": 402, "diagnosesDate": "2021/11/02", "diseaseCode": "D9", "diseaseName": "扭伤",
                             "treatment": "冰敷", "recordSource": "个人"})"));
@@ -381,7 +381,7 @@ TEST_F(EditorTest, EditSendsTheRecordedDayInTheAddForm)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.entry);
         ScreenHarness h;
-        signIn();
+        ScreenHarness::signIn();
         AddSlowAndPastViewController *editor = showEditor(h, c.fromTag, 2, object(c.entry));
         EXPECT_EQ(editor->dateField()->text(), QString::fromUtf8(c.sent));
         h.http.answer(c.funcode, QJsonObject{{"code", 0}});
@@ -396,7 +396,7 @@ TEST_F(EditorTest, PastHistoryAddCarriesSystemCodeBesideAndChronicKindsComeFromT
 {
     {
         ScreenHarness h;
-        signIn();
+        ScreenHarness::signIn();
         AddSlowAndPastViewController *editor = showEditor(h, 2, 1);
         h.type(editor->nameField(), "骨折");
         editor->descriptionView()->setPlainText("石膏");
@@ -409,7 +409,7 @@ TEST_F(EditorTest, PastHistoryAddCarriesSystemCodeBesideAndChronicKindsComeFromT
         EXPECT_EQ(sent.args().value("diseaseCode").toString(), QString(""));
     }
     ScreenHarness h;
-    signIn();
+    ScreenHarness::signIn();
     AddSlowAndPastViewController *editor = showEditor(h, 3, 1);
     EXPECT_EQ(editor->nameLabel()->text(), QStringLiteral("慢病类型"));
     ASSERT_TRUE(editor->nameWheel());
@@ -430,7 +430,7 @@ TEST_F(EditorTest, PastHistoryAddCarriesSystemCodeBesideAndChronicKindsComeFromT
 TEST_F(EditorTest, DatePickerOffersNothingAfterToday)
 {
     ScreenHarness h;
-    signIn();
+    ScreenHarness::signIn();
     AddSlowAndPastViewController *editor = showEditor(h, 1, 1);
     auto *wheel = editor->datePicker()->findChild<DatePickerWheel *>();
     ASSERT_TRUE(wheel);

@@ -57,7 +57,7 @@ protected:
 TEST_F(MyHealthViewControllerTest, EachShowingRunsTheChainAndFillsHeaderAndOverview)
 {
     ScreenHarness h;
-    signIn();
+    ScreenHarness::signIn();
     answerChain(h);
     MyHealthViewController *tab = showTab(h);
 
@@ -93,7 +93,7 @@ TEST_F(MyHealthViewControllerTest, EachShowingRunsTheChainAndFillsHeaderAndOverv
 
     // Back from a screen the tab opened: the chain runs again and replaces the sections.
     h.http.clearRequests();
-    tapRow(tab->healthGeneralTable(), 1, 1);
+    ScreenHarness::tapRow(tab->healthGeneralTable(), 1, 1);
     h.flush();
     h.stack()->popViewControllerAnimated(false);
     h.flush();
@@ -118,7 +118,7 @@ TEST_F(MyHealthViewControllerTest, ChainStopsOrGoesOnAsTheAnswersSay)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         ScreenHarness h;
-        signIn();
+        ScreenHarness::signIn();
         h.http.answerData("100207", cards(c.cards));
         if (c.userFails)
             h.http.answer("100203", QJsonObject{{"code", "-1"}, {"messageOut", "查询失败"}});
@@ -136,7 +136,7 @@ TEST_F(MyHealthViewControllerTest, ChainStopsOrGoesOnAsTheAnswersSay)
 TEST_F(MyHealthViewControllerTest, AnOverviewThatDoesNotDecodeStillShowsItsLists)
 {
     ScreenHarness h;
-    signIn();
+    ScreenHarness::signIn();
     answerChain(h, {}, QJsonObject{{"code", 0}, {"data", object(R"({"bloodType": "B",
         "recentDrugList": [{"id": 1, "drugName": "no code"}],
         "pastHistoryList": [{"id": 2, "pastHistoryName": "p2"}]})")}});
@@ -154,7 +154,7 @@ TEST_F(MyHealthViewControllerTest, OverviewFailureCoversAndOffersToAddACard)
 {
     for (const int button : {0, 1}) {
         ScreenHarness h;
-        signIn();
+        ScreenHarness::signIn();
         answerChain(h, {}, QJsonObject{{"code", "-1"}, {"messageOut", "未查询到健康档案"}});
         MyHealthViewController *tab = showTab(h);
         EXPECT_TRUE(tab->noDateView()->isVisible());
@@ -176,7 +176,7 @@ TEST_F(MyHealthViewControllerTest, OverviewFailureCoversAndOffersToAddACard)
 TEST_F(MyHealthViewControllerTest, TimelineSegmentLoadsGroupsAndOpensAVisit)
 {
     ScreenHarness h;
-    signIn();
+    ScreenHarness::signIn();
     answerChain(h);
     MyHealthViewController *tab = showTab(h);
     h.http.clearRequests();
@@ -200,7 +200,7 @@ TEST_F(MyHealthViewControllerTest, TimelineSegmentLoadsGroupsAndOpensAVisit)
     EXPECT_EQ(shown(tab->timeLineTable()),
               QStringList({"[2025/11/20]", "急诊   扭伤", "[2025/03/01]", "门诊   感冒", "门诊   结膜炎"}));
 
-    tapRow(tab->timeLineTable(), 1, 1);
+    ScreenHarness::tapRow(tab->timeLineTable(), 1, 1);
     h.flush();
     auto *detail = h.top<TreatmentDetailViewController>();
     ASSERT_TRUE(detail);
@@ -210,7 +210,7 @@ TEST_F(MyHealthViewControllerTest, TimelineSegmentLoadsGroupsAndOpensAVisit)
 TEST_F(MyHealthViewControllerTest, TimelineFailureHidesTheTableSilently)
 {
     ScreenHarness h;
-    signIn();
+    ScreenHarness::signIn();
     answerChain(h, {}, {}, QJsonObject{{"code", "-1"}, {"messageOut", "查询失败"}});
     MyHealthViewController *tab = showTab(h);
     h.tap(tab->segmentButton(1));
@@ -246,7 +246,7 @@ TEST_F(MyHealthViewControllerTest, HeaderTextsFromTheIdNumber)
     };
     for (const auto &c : cases) {
         ScreenHarness h;
-        signIn(c.idCard);
+        ScreenHarness::signIn(QStringLiteral("880001"), QStringLiteral("张三"), QString::fromUtf8(c.idCard));
         answerChain(h, QJsonObject{{"code", 0}, {"data", user(c.idCard, "欧阳娜娜娜娜娜娜娜娜娜娜娜娜娜娜娜娜娜")}});
         MyHealthViewController *tab = showTab(h);
         EXPECT_EQ(tab->labelIDCard()->text(), QString::fromUtf8(c.idText));
@@ -258,7 +258,7 @@ TEST_F(MyHealthViewControllerTest, HeaderTextsFromTheIdNumber)
 TEST_F(MyHealthViewControllerTest, HeadPictureComesFromTheAppsDocumentsOnly)
 {
     ScreenHarness h;
-    signIn();
+    ScreenHarness::signIn();
     answerChain(h);
     QImage red(10, 10, QImage::Format_RGB32);
     red.fill(Qt::red);
@@ -288,10 +288,10 @@ TEST_F(MyHealthViewControllerTest, RowsOpenTheirScreens)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         ScreenHarness h;
-        signIn();
+        ScreenHarness::signIn();
         answerChain(h);
         MyHealthViewController *tab = showTab(h);
-        tapRow(tab->healthGeneralTable(), c.section, c.row);
+        ScreenHarness::tapRow(tab->healthGeneralTable(), c.section, c.row);
         h.flush();
         ViewController *top = h.topScreen();
         ASSERT_TRUE(top);
@@ -302,7 +302,7 @@ TEST_F(MyHealthViewControllerTest, RowsOpenTheirScreens)
     }
 
     ScreenHarness h;
-    signIn();
+    ScreenHarness::signIn();
     answerChain(h);
     MyHealthViewController *tab = showTab(h);
     tapHeader(tab->healthGeneralTable(), 3);   // the strip below "既往史"
@@ -326,10 +326,10 @@ TEST_F(MyHealthViewControllerTest, IndicatorEditorEditsACopyTakenBackOnlyWhenSav
 {
     for (const bool saved : {false, true}) {
         ScreenHarness h;
-        signIn();
+        ScreenHarness::signIn();
         answerChain(h);
         MyHealthViewController *tab = showTab(h);
-        tapRow(tab->healthGeneralTable(), 0, 1);
+        ScreenHarness::tapRow(tab->healthGeneralTable(), 0, 1);
         h.flush();
         auto *editor = h.top<ChangeHealthBasicInfoViewController>();
         ASSERT_TRUE(editor);

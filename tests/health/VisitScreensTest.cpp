@@ -66,7 +66,7 @@ protected:
 TEST_F(VisitScreensTest, VisitChainAsksThreeTimesAndKeepsTheVisitsEntries)
 {
     ScreenHarness h;
-    signIn();
+    ScreenHarness::signIn();
     h.http.answerData("101514", prescriptions());
     h.http.answerData("101003", labs());
     h.http.answerData("101001", exams());
@@ -100,12 +100,12 @@ TEST_F(VisitScreensTest, VisitChainAsksThreeTimesAndKeepsTheVisitsEntries)
     tapHeader(detail->table(), 0);
     EXPECT_EQ(detail->shownRowTexts().mid(0, 4), QStringList({"[处方]", "P4  中草药", "P3  中成药", "[检验]"}));
 
-    tapRow(detail->table(), 1, 0);   // a lab report: nothing
-    tapRow(detail->table(), 2, 0);   // the empty row: nothing
+    ScreenHarness::tapRow(detail->table(), 1, 0);   // a lab report: nothing
+    ScreenHarness::tapRow(detail->table(), 2, 0);   // the empty row: nothing
     h.flush();
     EXPECT_EQ(h.topScreen(), detail);
     h.http.answerData("101515", QJsonArray());
-    tapRow(detail->table(), 0, 1);
+    ScreenHarness::tapRow(detail->table(), 0, 1);
     h.flush();
     ASSERT_TRUE(h.top<PrescribeDetailViewController>());
     const QJsonObject opened = h.http.last("101515").args();
@@ -116,7 +116,7 @@ TEST_F(VisitScreensTest, VisitChainAsksThreeTimesAndKeepsTheVisitsEntries)
 TEST_F(VisitScreensTest, FailuresOfTheChainAndAMissingUser)
 {
     ScreenHarness h;
-    signIn();
+    ScreenHarness::signIn();
     h.http.answer("101514", QJsonObject{{"code", "-1"}, {"messageOut", "处方查询失败"}});
     h.http.answer("101003", QJsonObject{{"code", "-1"}, {"messageOut", "检验查询失败"}});
     h.http.answerData("101001", object(R"({"list": [{"actNumber": "A1", "examDate": "1", "repId": "E2", "repName": "CT"}]})"));
@@ -126,7 +126,7 @@ TEST_F(VisitScreensTest, FailuresOfTheChainAndAMissingUser)
     EXPECT_EQ(h.http.last("101001").args().value("cardNo").toString(), QStringLiteral("未添加"));
     EXPECT_EQ(detail->shownRowTexts(), QStringList({"[处方]", "暂无处方记录", "[检验]", "暂无检验记录", "[检查]", "E2  CT"}));
     EXPECT_FALSE(h.busy(detail));
-    tapRow(detail->table(), 0, 0);
+    ScreenHarness::tapRow(detail->table(), 0, 0);
     h.flush();
     EXPECT_EQ(h.topScreen(), detail);
 }
@@ -134,7 +134,7 @@ TEST_F(VisitScreensTest, FailuresOfTheChainAndAMissingUser)
 TEST_F(VisitScreensTest, PrescriptionShowsItsDrugsHeadAndFoot)
 {
     ScreenHarness h;
-    signIn();
+    ScreenHarness::signIn();
     h.http.answerData("101515", array(R"([
         {"drugName": "阿莫西林", "drugSpec": "0.25g", "amount": 2, "units": "盒", "administration": "口服",
          "frequency": "每日三次", "dosage": "2", "grugUnits": "g", "prescNo": "P01", "prescTypeName": "西药",
@@ -167,7 +167,7 @@ TEST_F(VisitScreensTest, PrescriptionShowsItsDrugsHeadAndFoot)
 TEST_F(VisitScreensTest, PrescriptionFailureKeepsTheCaptions)
 {
     ScreenHarness h;
-    signIn();
+    ScreenHarness::signIn();
     h.http.answer("101515", QJsonObject{{"code", "-1"}, {"messageOut", "处方不存在"}});
     auto *screen = new PrescribeDetailViewController;
     screen->setPrescNo("P01");
@@ -183,7 +183,7 @@ TEST_F(VisitScreensTest, IndicatorEditorShowsPicksAndSaves)
 {
     for (const bool fails : {false, true}) {
         ScreenHarness h;
-        signIn();
+        ScreenHarness::signIn();
         auto *root = new ViewController;
         NavigationController *nav = h.showInStack(root);
         auto *editor = new ChangeHealthBasicInfoViewController;
@@ -204,7 +204,7 @@ TEST_F(VisitScreensTest, IndicatorEditorShowsPicksAndSaves)
             int initial;
         } pickers[] = {{0, "选择身高", 140}, {1, "选择体重", 0}, {2, "选择血型", 3}, {3, "选择RH型", 2}};
         for (const auto &p : pickers) {
-            tapRow(editor->infoTable(), 0, p.row);
+            ScreenHarness::tapRow(editor->infoTable(), 0, p.row);
             h.flush();
             ActionSheetStringPicker *picker = ActionSheetStringPicker::visiblePickers().value(0);
             ASSERT_TRUE(picker);

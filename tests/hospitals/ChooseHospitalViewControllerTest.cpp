@@ -55,6 +55,8 @@ protected:
             home->presentViewController(new NavigationController(choose), false);
         else
             stack->pushViewController(choose, false);
+        checkModel(choose->tableHospital());
+        checkModel(choose->searchResultsTable());
         EXPECT_TRUE(waitForRequest(QStringLiteral("300105")));
         flush();
         return choose;
@@ -85,10 +87,6 @@ protected:
             field->insert(text);
     }
 
-    static void tapRow(TableView *table, int row)
-    {
-        QTest::mouseClick(table->listView()->viewport(), Qt::LeftButton, {}, table->rowRect(0, row).center());
-    }
 };
 
 struct ChooseHospitalList
@@ -160,7 +158,7 @@ TEST_F(ChooseHospitalViewControllerTest, ChoosingStoresTheHospitalAndResetsTheDe
     ChooseHospitalViewController *choose = open(0);
 
     // The hospital already chosen: nothing stored changes, the screen still goes on.
-    tapRow(choose->tableHospital(), 0);
+    ScreenHarness::tapRow(choose->tableHospital(), 0, 0);
     EXPECT_EQ(UserDefaultsUtils::stringWithKey("selectDeptName"), QStringLiteral("内科"));
     EXPECT_EQ(UserDefaultsUtils::stringWithKey("selectDeptId"), QStringLiteral("D9"));
     ASSERT_TRUE(waitUntil([&] { return top() && top()->objectName() == QLatin1String("ChooseDepartmentViewController"); }));
@@ -170,7 +168,7 @@ TEST_F(ChooseHospitalViewControllerTest, ChoosingStoresTheHospitalAndResetsTheDe
 
     // Another hospital, found by search: stored with its short name, department reset.
     type(choose->searchBar(), QStringLiteral("分院"));
-    tapRow(choose->searchResultsTable(), 0);
+    ScreenHarness::tapRow(choose->searchResultsTable(), 0, 0);
     EXPECT_EQ(UserDefaultsUtils::stringWithKey("selectHosId"), QStringLiteral("5"));
     EXPECT_EQ(UserDefaultsUtils::stringWithKey("selectHosName"), QStringLiteral("beta 分院"));   // no short name
     EXPECT_EQ(UserDefaultsUtils::stringWithKey("selectDeptName"), QStringLiteral("请选择科室"));
@@ -182,7 +180,7 @@ TEST_F(ChooseHospitalViewControllerTest, BlockedHospitalDoesNothingExceptForTheG
     RecordingDelegate delegate;
     ChooseHospitalViewController *choose = open(0);
     choose->setDeleagte(&delegate);
-    tapRow(choose->tableHospital(), 1);   // BETA, ifClick "1"
+    ScreenHarness::tapRow(choose->tableHospital(), 0, 1);   // BETA, ifClick "1"
     flush();
     EXPECT_EQ(top(), choose);
     EXPECT_TRUE(delegate.chosen.isEmpty());
@@ -192,7 +190,7 @@ TEST_F(ChooseHospitalViewControllerTest, BlockedHospitalDoesNothingExceptForTheG
     flushDeletes();
     choose = open(5);
     choose->setDeleagte(&delegate);
-    tapRow(choose->tableHospital(), 1);
+    ScreenHarness::tapRow(choose->tableHospital(), 0, 1);
     ASSERT_TRUE(waitUntil([&] { return top() && top()->objectName() == QLatin1String("HospitalGuideViewController"); }));
     EXPECT_EQ(top()->title(), QStringLiteral("BETA 中医院"));
     EXPECT_TRUE(top()->property("isfromAreaHosGuidance").toBool());
@@ -204,7 +202,7 @@ TEST_F(ChooseHospitalViewControllerTest, GoesOnByFromTag)
 {
     // Follow-up centre titled with the full name.
     ChooseHospitalViewController *choose = open(6);
-    tapRow(choose->tableHospital(), 0);
+    ScreenHarness::tapRow(choose->tableHospital(), 0, 0);
     ASSERT_TRUE(waitUntil([&] { return top() && top()->objectName() == QLatin1String("FollowCenterViewController"); }));
     EXPECT_EQ(top()->title(), QStringLiteral("Alpha 医院"));
     window.setRootViewController(nullptr);
@@ -216,7 +214,7 @@ TEST_F(ChooseHospitalViewControllerTest, GoesOnByFromTag)
         choose = open(fromTag, true);
         choose->setDeleagte(&delegate);
         ASSERT_FALSE(choose->navigationItem()->leftBarButtonItems().isEmpty()) << fromTag;   // the back arrow
-        tapRow(choose->tableHospital(), 2);
+        ScreenHarness::tapRow(choose->tableHospital(), 0, 2);
         EXPECT_TRUE(waitUntil([&] { return presentedRoot() == nullptr; })) << fromTag;
         EXPECT_EQ(delegate.chosen, QStringList{"5"});
         window.setRootViewController(nullptr);
@@ -227,7 +225,7 @@ TEST_F(ChooseHospitalViewControllerTest, GoesOnByFromTag)
     switchOff(QStringLiteral("ChooseDepartmentViewController"));
     choose = open(0);
     EXPECT_TRUE(choose->navigationItem()->leftBarButtonItems().isEmpty());
-    tapRow(choose->tableHospital(), 0);
+    ScreenHarness::tapRow(choose->tableHospital(), 0, 0);
     flush();
     EXPECT_EQ(top(), choose);
     EXPECT_EQ(alerts(), QStringList{"|暂无数据"});

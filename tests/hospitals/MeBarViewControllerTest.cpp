@@ -45,10 +45,6 @@ protected:
         HospitalsScreenTest::TearDown();
     }
 
-    static void signIn()
-    {
-        UserDefaultsUtils::saveWithDic(QJsonObject{{"psnId", "P1001"}, {"UserRealName", "张三"}});
-    }
     MeBarViewController *start()
     {
         me = new MeBarViewController;
@@ -60,17 +56,12 @@ protected:
     {
         return me->tableView()->model()->indexOf(section, row).data().toString();
     }
-    void tapRow(int section, int row)
-    {
-        TableView *table = me->tableView();
-        QTest::mouseClick(table->listView()->viewport(), Qt::LeftButton, {}, table->rowRect(section, row).center());
-        flush();
-    }
     void tapItem(const QString &title)
     {
         const int row = int(me->itemsArray().indexOf(title));
         ASSERT_GE(row, 0) << title.toStdString();
-        tapRow(MeBarViewController::ItemSection, row);
+        tapRow(me->tableView(), MeBarViewController::ItemSection, row);
+        flush();
     }
     // Stand-ins carry the name they were created under.
     static QString className(const ViewController *vc)
@@ -208,7 +199,7 @@ TEST_F(MeBarTest, SingleHospitalBuildKeepsTheChosenHospital)
 
 TEST_F(MeBarTest, SignedInLoadsThePersonOnEveryAppearanceAndKeepsItOnFailure)
 {
-    signIn();
+    signIn(QStringLiteral("P1001"), QStringLiteral("张三"), {});
     http.hang(QStringLiteral("100203"));
     me = new MeBarViewController;
     showInStack(me);
@@ -244,7 +235,7 @@ TEST_F(MeBarTest, SignedInLoadsThePersonOnEveryAppearanceAndKeepsItOnFailure)
 
 TEST_F(MeBarTest, SignedInRowsOpenTheirScreensByName)
 {
-    signIn();
+    signIn(QStringLiteral("P1001"), QStringLiteral("张三"), {});
     http.answerData(QStringLiteral("100203"), QJsonObject{{"name", "张三"}});
     start();
     const struct
@@ -264,10 +255,12 @@ TEST_F(MeBarTest, SignedInRowsOpenTheirScreensByName)
     for (const auto &row : rows) {
         http.answerData(QStringLiteral("100203"), QJsonObject{{"name", "张三"}});
         http.answerData(QStringLiteral("100207"), QJsonObject{{"cardList", QJsonArray()}});
-        if (row.item.isEmpty())
-            tapRow(row.section, row.row);
-        else
+        if (row.item.isEmpty()) {
+            tapRow(me->tableView(), row.section, row.row);
+            flush();
+        } else {
             tapItem(row.item);
+        }
         ViewController *opened = top();
         ASSERT_TRUE(opened) << row.opened;
         EXPECT_EQ(className(opened), QLatin1String(row.opened));
@@ -284,7 +277,7 @@ TEST_F(MeBarTest, SignedInRowsOpenTheirScreensByName)
 
 TEST_F(MeBarTest, ScreensNotBuiltYetSayNoData)
 {
-    signIn();
+    signIn(QStringLiteral("P1001"), QStringLiteral("张三"), {});
     http.answerData(QStringLiteral("100203"), QJsonObject{{"name", "张三"}});
     start();
     tapItem(MeItemList::collect());
@@ -306,7 +299,7 @@ TEST_F(MeBarTest, SignInAskedByAnItemGoesOnToItsScreen)
     EXPECT_EQ(me->selectedCellRow(), 0);
 
     // The sign-in screen closes itself and tells its delegate.
-    signIn();
+    signIn(QStringLiteral("P1001"), QStringLiteral("张三"), {});
     http.answerData(QStringLiteral("100203"), QJsonObject{{"name", "张三"}});
     login()->dismissViewControllerAnimated(false);
     flush();
@@ -320,7 +313,8 @@ TEST_F(MeBarTest, RowsWithoutContinuationPresentSignInWithoutDelegate)
 {
     start();
     for (int section : {0, 2}) {
-        tapRow(section, 0);
+        tapRow(me->tableView(), section, 0);
+        flush();
         ASSERT_TRUE(login()) << section;
         EXPECT_EQ(login()->delegate(), nullptr) << section;
         login()->dismissViewControllerAnimated(false);
@@ -334,7 +328,7 @@ TEST_F(MeBarTest, RowsWithoutContinuationPresentSignInWithoutDelegate)
 
 TEST_F(MeBarTest, PasswordChangeAndSignOutPresentOneSignInScreen)
 {
-    signIn();
+    signIn(QStringLiteral("P1001"), QStringLiteral("张三"), {});
     http.answerData(QStringLiteral("100203"), QJsonObject{{"name", "张三"}});
     start();
     me->changePwdThenReLogin();

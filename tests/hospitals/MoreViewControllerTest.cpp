@@ -41,12 +41,6 @@ protected:
             out << more->TableView_()->model()->index(row).data().toString();
         return out;
     }
-    void tapRow(int row)
-    {
-        TableView *table = more->TableView_();
-        QTest::mouseClick(table->listView()->viewport(), Qt::LeftButton, {}, table->rowRect(0, row).center());
-        flush();
-    }
 
     FakeWebPages pages;
     QStringList opened;
@@ -76,16 +70,19 @@ TEST_F(MoreTest, OneRowUntilTheAgreementTitleArrivesThenThreeThatOpenTheirPages)
     EXPECT_EQ(rows(), (QStringList{"关于我们", "用户服务协议", "鼓励我们，给我们去打分"}));
 
     http.answerData(QStringLiteral("10040401"), QJsonObject{{"content", "<p>关于</p>"}});
-    tapRow(0);
+    tapRow(more->TableView_(), 0, 0);
+    flush();
     EXPECT_TRUE(qobject_cast<AboutUsViewController *>(top()));
     stack->popToRootViewControllerAnimated(false);
     flush();
-    tapRow(1);
+    tapRow(more->TableView_(), 0, 1);
+    flush();
     ASSERT_TRUE(top());
     EXPECT_EQ(top()->objectName(), QStringLiteral("ProtocolViewController"));
     stack->popToRootViewControllerAnimated(false);
     flush();
-    tapRow(2);
+    tapRow(more->TableView_(), 0, 2);
+    flush();
     EXPECT_EQ(top(), more.data());
     EXPECT_EQ(opened, QStringList{"https://store.example.com/app/id123?action=write-review"});
 }

@@ -26,12 +26,6 @@ protected:
         showInStack(pharmacy);
         flush();
     }
-    void tapRow(int row)
-    {
-        TableView *table = pharmacy->tableview();
-        QTest::mouseClick(table->listView()->viewport(), Qt::LeftButton, {}, table->rowRect(0, row).center());
-        flush();
-    }
     NewLoginViewController *login() const { return qobject_cast<NewLoginViewController *>(presentedRoot()); }
 
     QPointer<PharmacyServiceViewController> pharmacy;
@@ -43,7 +37,8 @@ TEST_F(PharmacyTest, TheCatalogueNeedsNoSignInAndCarriesTheSystemAndHospital)
 {
     EXPECT_EQ(pharmacy->tableview()->model()->index(0).data().toString(), QStringLiteral("药品目录"));
     EXPECT_EQ(pharmacy->tableview()->model()->index(1).data().toString(), QStringLiteral("用药提醒"));
-    tapRow(0);
+    tapRow(pharmacy->tableview(), 0, 0);
+    flush();
     ASSERT_TRUE(top());
     EXPECT_EQ(top()->objectName(), QStringLiteral("HomeWebViewController"));
     EXPECT_EQ(top()->property("strWebAdd").toString(),
@@ -66,7 +61,8 @@ TEST(PharmacyCatalogueAddress, AnIdCannotChangeTheQuery)
 
 TEST_F(PharmacyTest, RemindersAfterSignInAskForTheNoticeAtOnce)
 {
-    tapRow(1);
+    tapRow(pharmacy->tableview(), 0, 1);
+    flush();
     ASSERT_TRUE(login());
     EXPECT_EQ(login()->delegate(), static_cast<NewLoginViewControllerDelegate *>(pharmacy.data()));
     EXPECT_TRUE(http.funcodes().isEmpty());
@@ -91,7 +87,8 @@ TEST_F(PharmacyTest, WithoutANoticeToSignTheListOpensAndAFailureLeavesTheMenu)
 {
     UserDefaultsUtils::saveWithDic(QJsonObject{{"psnId", "P1001"}});
     http.answer(QStringLiteral("10040401"), QJsonObject{{"code", 5}, {"messageOut", "服务繁忙"}});
-    tapRow(1);
+    tapRow(pharmacy->tableview(), 0, 1);
+    flush();
     ASSERT_TRUE(waitForRequest(QStringLiteral("10040401")));
     flush();
     EXPECT_EQ(top(), pharmacy.data());
@@ -99,7 +96,8 @@ TEST_F(PharmacyTest, WithoutANoticeToSignTheListOpensAndAFailureLeavesTheMenu)
 
     http.clearScript();
     http.answerData(QStringLiteral("10040401"), QJsonObject{{"content", ""}, {"ifSign", "0"}});
-    tapRow(1);
+    tapRow(pharmacy->tableview(), 0, 1);
+    flush();
     ASSERT_TRUE(waitForRequest(QStringLiteral("10040401"), 2));
     flush();
     ASSERT_TRUE(top());

@@ -66,10 +66,6 @@ protected:
         flush();
         return screen;
     }
-    static void tapRow(TableView *table, int row)
-    {
-        QTest::mouseClick(table->listView()->viewport(), Qt::LeftButton, {}, table->rowRect(0, row).center());
-    }
     BarButtonItem *submitItem() const
     {
         const QList<BarButtonItem *> items = screen->navigationItem()->rightBarButtonItems();
@@ -190,15 +186,15 @@ TEST_F(EvaluateTest, AnOpenVisitStartsVerySatisfiedAndSendsTheChosenLevel)
     ASSERT_NE(submitItem(), nullptr);
     EXPECT_EQ(submitItem()->style(), BarButtonItem::Style::Bordered);
 
-    tapRow(screen->levelTable(), 3);
+    ScreenHarness::tapRow(screen->levelTable(), 0, 3);
     EXPECT_TRUE(screen->reasonTable()->isVisibleTo(screen));
     submitItem()->trigger();
     flush();
     EXPECT_EQ(alerts().size(), 1);
     EXPECT_TRUE(alerts().value(0).endsWith(QStringLiteral("|您必须选择一项不满意内容!")));
     closeAlerts();
-    tapRow(screen->reasonTable(), 3);
-    tapRow(screen->reasonTable(), 5);
+    ScreenHarness::tapRow(screen->reasonTable(), 0, 3);
+    ScreenHarness::tapRow(screen->reasonTable(), 0, 5);
     screen->findChild<QPlainTextEdit *>(QStringLiteral("TextView1"))->setPlainText(QStringLiteral("李医生"));
 
     http.answerData(QStringLiteral("101801"), QJsonValue());
@@ -238,7 +234,7 @@ TEST_F(EvaluateTest, AnEvaluatedVisitShowsTheStoredAnswersReadOnly)
     auto *suggestions = screen->findChild<QPlainTextEdit *>(QStringLiteral("TextView"));
     EXPECT_EQ(suggestions->toPlainText(), QStringLiteral("候诊时间太长"));
     EXPECT_TRUE(suggestions->isReadOnly());
-    tapRow(screen->levelTable(), 0);
+    ScreenHarness::tapRow(screen->levelTable(), 0, 0);
     EXPECT_EQ(screen->form().level(), 3) << "read-only choices do not change";
 }
 

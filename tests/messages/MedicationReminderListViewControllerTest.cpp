@@ -40,6 +40,7 @@ public:
             stackRoot = openStack();
         auto *list = new MedicationReminderListViewController;
         stackRoot->pushViewController(list, false);
+        checkModel(list->tableView());
         EXPECT_TRUE(waitForRequest(QStringLiteral("102301"), ++loads));
         if (answered)
             flush();

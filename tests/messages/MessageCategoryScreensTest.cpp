@@ -49,16 +49,9 @@ public:
         stack = showInStack(new ViewController);
         auto *screen = new T;
         stack->pushViewController(screen, false);
+        checkModel(screen->tableView());
         flush();
         return screen;
-    }
-
-    void tapRow(TableView *table, int row)
-    {
-        QListView *list = table->listView();
-        const QRect rect = list->visualRect(list->model()->index(row, 0));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-        flush();
     }
 
     static QJsonObject registration(const char *orderId, const char *orderStatus)
@@ -204,7 +197,8 @@ TEST(MessageCategoryScreensTest, aReminderLeadsToItsOrderOnlyWhileTheOrderIsList
             ASSERT_TRUE(world.waitForRequest(QStringLiteral("100901")));
             world.flush();
 
-            world.tapRow(screen->tableView(), c.tapListed ? 1 : 0);
+            world.tapRow(screen->tableView(), 0, c.tapListed ? 1 : 0);
+            world.flush();
             if (!c.pushed) {
                 EXPECT_EQ(world.alerts(), QStringList{QStringLiteral("%1|该订单不存在").arg(BundleInfo::displayName())});
                 EXPECT_EQ(world.stack->topViewController(), screen);
@@ -272,7 +266,8 @@ TEST(MessageCategoryScreensTest, anOrderDetailThatIsNotBuiltSaysSoInsteadOfOpeni
     auto *screen = world.open<LocalRegistrationRemindViewController>();
     ASSERT_TRUE(world.waitForRequest(QStringLiteral("100901")));
     world.flush();
-    world.tapRow(screen->tableView(), 0);
+    world.tapRow(screen->tableView(), 0, 0);
+    world.flush();
     EXPECT_EQ(world.stack->topViewController(), screen);
     EXPECT_EQ(world.alerts(), QStringList{QStringLiteral("|暂无数据")});
 }
@@ -293,7 +288,8 @@ TEST(MessageCategoryScreensTest, feedbackRepliesAreMarkedReadAndOpenTheirDetail)
     const QModelIndex first = screen->tableView()->model()->index(0, 0);
     EXPECT_EQ(screen->tableView()->listView()->visualRect(first).height(), FeedBackTableViewCell::kRowHeight);
 
-    world.tapRow(screen->tableView(), 0);
+    world.tapRow(screen->tableView(), 0, 0);
+    world.flush();
     auto *detail = qobject_cast<FeedBackDetailViewController *>(world.stack->topViewController());
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->title(), QStringLiteral("回复详情"));
@@ -315,7 +311,8 @@ TEST(MessageCategoryScreensTest, medicationRemindersAreMarkedReadAndLeadToTheRem
     ASSERT_TRUE(world.waitForRequest(QStringLiteral("101601")));
     EXPECT_EQ(world.http.last(QStringLiteral("101601")).args().value(QStringLiteral("badge")).toString(),
               QStringLiteral("1"));
-    world.tapRow(screen->tableView(), 0);
+    world.tapRow(screen->tableView(), 0, 0);
+    world.flush();
     EXPECT_EQ(world.stack->topViewController()->objectName(), QStringLiteral("MedicationReminderListViewController"));
 }
 

@@ -44,14 +44,6 @@ public:
         return out;
     }
 
-    void tapRow(int row)
-    {
-        QListView *list = centre->messageTableView()->listView();
-        const QRect rect = list->visualRect(list->model()->index(row, 0));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-        flush();
-    }
-
     QPointer<MyMessageViewController> centre;
     QPointer<NavigationController> centreStack;
 };
@@ -64,9 +56,9 @@ TEST(MessageCentreTest, listsEachCategoryOnceNewestFirstWithItsUnreadCountAndBad
     world.fileFeedBack(world.decemberNoon(11), world.decemberNoon(11), QStringLiteral("已处理"), QStringLiteral("页面打不开"));
     world.fileMedication(world.decemberNoon(9), QStringLiteral("该吃药了"));
     // Another person's message shows nowhere.
-    world.signIn(QStringLiteral("880002"));
+    world.signIn(QStringLiteral("880002"), {}, {});
     world.fileVisit(QStringLiteral("V9"), world.decemberNoon(12), QStringLiteral("别人的提醒"));
-    world.signIn(QStringLiteral("880001"));
+    world.signIn(QStringLiteral("880001"), {}, {});
 
     world.openCentre();
 
@@ -149,7 +141,8 @@ TEST(MessageCentreTest, openingACategoryMarksItReadAndTheCentreShowsTheNewCounts
     world.openCentre();
     ASSERT_EQ(world.tabBadge(), QStringLiteral("3"));
 
-    world.tapRow(0);
+    world.tapRow(world.centre->messageTableView(), 0, 0);
+    world.flush();
     auto *replies = qobject_cast<LocalFeedBackViewController *>(world.centreStack->topViewController());
     ASSERT_NE(replies, nullptr);
     EXPECT_EQ(replies->title(), QStringLiteral("意见反馈回复"));

@@ -31,12 +31,7 @@ MessageTestWorld::MessageTestWorld()
     RegistrationModels::registerAll();
     AccountScreens::registerAll();
     MessageScreens::registerAll();
-    signIn(QStringLiteral("880001"));
-}
-
-void MessageTestWorld::signIn(const QString &psnId)
-{
-    UserDefaultsUtils::saveValue(psnId, QStringLiteral("psnId"));
+    signIn(QStringLiteral("880001"), {}, {});
 }
 
 void MessageTestWorld::signOut()

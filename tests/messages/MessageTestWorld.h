@@ -12,7 +12,6 @@ class MessageTestWorld : public ScreenHarness
 public:
     MessageTestWorld();
 
-    static void signIn(const QString &psnId);
     static void signOut();
 
     // Push messages as the push service sends them, filed by the real filing path.

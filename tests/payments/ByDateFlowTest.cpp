@@ -54,9 +54,10 @@ public:
     ByDateFlowTest()
     {
         PaymentScreens::registerAll();
-        signInAndChoose();
+        ScreenHarness::signIn(QStringLiteral("880001"), QStringLiteral("张三"), {});
+        ScreenHarness::chooseHospital();
         UserDefaultsUtils::saveWithDic({{"idCard", "110101199003071234"}, {"cardTypeName", "就诊卡"}, {"cardNumber", "0012345678"}});
-        setParameters({{QStringLiteral("KQVIA_PAYFOR_URL"), kByDatePayBase}, {QStringLiteral("CLINIC_QR_NOTICE"), "请扫码"}});
+        ScreenHarness::setHospitalParameters({{QStringLiteral("KQVIA_PAYFOR_URL"), kByDatePayBase}, {QStringLiteral("CLINIC_QR_NOTICE"), "请扫码"}});
         http.answerData(QStringLiteral("10040401"), QJsonObject{{"content", "<p>免责&mdash;声明</p>"}});
     }
 
@@ -183,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(PayStates, ByDateState, ::testing::Values(0, 1, 2, 3));
 
 TEST_F(ByDateFlowTest, OptionalRowsCollapseAndAPaidChargeWithoutCodeOpensNothing)
 {
-    setParameters({{QStringLiteral("KQVIA_PAYFOR_URL"), kByDatePayBase}, {QStringLiteral("IF_SHOWCLINIC_AGE"), "1"}});
+    ScreenHarness::setHospitalParameters({{QStringLiteral("KQVIA_PAYFOR_URL"), kByDatePayBase}, {QStringLiteral("IF_SHOWCLINIC_AGE"), "1"}});
     auto *detail = openDetail(chargeAnswer("0", {{"transactNo", ""}, {"invoiceNum", QJsonValue()}, {"qrValue", ""}}));
     EXPECT_TRUE(detail->cardRow()->isVisibleTo(detail));
     EXPECT_FALSE(detail->contractRow()->isVisibleTo(detail));

@@ -63,7 +63,8 @@ class HospitalChecklistTest : public ScreenHarness, public ::testing::Test
 public:
     HospitalChecklistTest()
     {
-        signInAndChoose();
+        ScreenHarness::signIn(QStringLiteral("880001"), QStringLiteral("张三"), {});
+        ScreenHarness::chooseHospital();
         UserDefaultsUtils::saveValue(kIdCard, QStringLiteral("idCard"));
     }
 
@@ -144,7 +145,8 @@ TEST_F(HospitalChecklistTest, PlainHttpHostLoadsNothing)
 TEST(HospitalChecklistEngineTest, BackStepsThroughTwoLoadedPagesThenCloses)
 {
     ScreenHarness h;
-    signInAndChoose();
+    ScreenHarness::signIn(QStringLiteral("880001"), QStringLiteral("张三"), {});
+    ScreenHarness::chooseHospital();
     UserDefaultsUtils::saveValue(kIdCard, QStringLiteral("idCard"));
     QTemporaryDir dir;
     SandboxSettings settings;

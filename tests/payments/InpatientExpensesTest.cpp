@@ -146,9 +146,10 @@ class InpatientExpensesTest : public ScreenHarness, public ::testing::Test
 public:
     InpatientExpensesTest()
     {
-        signInAndChoose();
+        ScreenHarness::signIn(QStringLiteral("880001"), QStringLiteral("张三"), {});
+        ScreenHarness::chooseHospital();
         UserDefaultsUtils::saveValue(QStringLiteral("110101199003071234"), QStringLiteral("idCard"));
-        setParameters({{QStringLiteral("HOSPITAL_TAB_DIS"), QStringLiteral("日费用单,总计清单,催款单")},
+        ScreenHarness::setHospitalParameters({{QStringLiteral("HOSPITAL_TAB_DIS"), QStringLiteral("日费用单,总计清单,催款单")},
                        {QStringLiteral("QUERY_INHOSPITAL_ID_NAME"), QStringLiteral("住院号")}});
         registerFakeScreen(QStringLiteral("HospitalizationExpensesDetailViewController"),
                            {QStringLiteral("dic"), QStringLiteral("cardNumber"), QStringLiteral("title")});
@@ -162,16 +163,11 @@ public:
         if (!cardNumber.isNull())
             list->setCardNumber(cardNumber);
         showInStack(new ViewController)->pushViewController(list, false);
+        checkModel(list->tableview());
         flush();
         return list;
     }
 
-    void tapRow(HospitalizationExpensesViewController *list, int section, int row)
-    {
-        TableView *table = list->tableview();
-        QTest::mouseClick(table->listView()->viewport(), Qt::LeftButton, {}, table->rowRect(section, row).center());
-        flush();
-    }
 };
 
 TEST_F(InpatientExpensesTest, ThreeTabsPageByLastDateAndKeepTheirMonths)
@@ -289,7 +285,7 @@ TEST_F(InpatientExpensesTest, FailedTabShowsItsEmptyTextAndAsksAgainOnTheNextSel
 
 TEST_F(InpatientExpensesTest, OneSheetHidesTheSelector)
 {
-    setParameters({{QStringLiteral("HOSPITAL_TAB_DIS"), QStringLiteral("总计清单")}});
+    ScreenHarness::setHospitalParameters({{QStringLiteral("HOSPITAL_TAB_DIS"), QStringLiteral("总计清单")}});
     http.answerData(QStringLiteral("102201"), page({}, QString(), QStringLiteral("1"), QStringLiteral("1")));
     HospitalizationExpensesViewController *list = openList();
     EXPECT_FALSE(list->segementControl()->isVisibleTo(list));
@@ -302,7 +298,8 @@ TEST_F(InpatientExpensesTest, DaysOpenTheirSheetOrDunningNotice)
     http.answerData(QStringLiteral("102201"), page({month(QStringLiteral("2026年12月"), {day(QStringLiteral("2026-12-02"), 1)})},
                                                    QStringLiteral("2026-12-02"), QStringLiteral("1"), QStringLiteral("1")));
     HospitalizationExpensesViewController *list = openList(QStringLiteral("ZY001"));
-    tapRow(list, 0, 0);
+    tapRow(list->tableview(), 0, 0);
+    flush();
     ASSERT_EQ(topScreen()->objectName(), QStringLiteral("HospitalizationExpensesDetailViewController"));
     EXPECT_EQ(topScreen()->property("title").toString(), QStringLiteral("日费用单明细"));
     EXPECT_EQ(topScreen()->property("cardNumber").toString(), QStringLiteral("ZY001"));
@@ -312,7 +309,8 @@ TEST_F(InpatientExpensesTest, DaysOpenTheirSheetOrDunningNotice)
 
     tap(list->segmentButton(2));
     flush();
-    tapRow(list, 0, 0);
+    tapRow(list->tableview(), 0, 0);
+    flush();
     ASSERT_EQ(topScreen()->objectName(), QStringLiteral("HospitalizationRemindersViewController"));
     EXPECT_EQ(topScreen()->property("dic").toJsonObject().value(QStringLiteral("day")).toString(), QStringLiteral("2026-12-02"));
 }

@@ -51,7 +51,8 @@ public:
     InpatientSheetDetailTest()
     {
         PaymentsModels::registerAll();
-        signInAndChoose();
+        ScreenHarness::signIn(QStringLiteral("880001"), QStringLiteral("张三"), {});
+        ScreenHarness::chooseHospital();
         UserDefaultsUtils::saveValue(QStringLiteral("110101199003071234"), QStringLiteral("idCard"));
     }
 

@@ -25,7 +25,11 @@ const QString kPayPage = QStringLiteral("https://127.0.0.1:9/pages/pay/payBank.d
 class PayDeskTest : public ScreenHarness, public ::testing::Test
 {
 public:
-    PayDeskTest() { signInAndChoose(QStringLiteral("2002")); }
+    PayDeskTest()
+    {
+        signIn(QStringLiteral("880001"), QStringLiteral("张三"), {});
+        chooseHospital(QStringLiteral("2002"));
+    }
 
     // The desk pushed over an opener over a first screen.
     template<typename Desk>

@@ -28,8 +28,9 @@ PaymentOrderState::Opener opener(const QString &number = QString(), bool ifPay =
 TEST(PaymentOrderStateTest, RowsBeforeAndAfterTheAnswer)
 {
     TestEnvironment env;
-    signInAndChoose();
-    setParameters({{"REGISTER_AMOUNT_DISP_CONTENT", "挂号费"}, {"IF_TREATMENT_NO", "1"}});
+    ScreenHarness::signIn(QStringLiteral("880001"), QStringLiteral("张三"), {});
+    ScreenHarness::chooseHospital();
+    ScreenHarness::setHospitalParameters({{"REGISTER_AMOUNT_DISP_CONTENT", "挂号费"}, {"IF_TREATMENT_NO", "1"}});
     PaymentOrderState state(opener(), 2);
     const QList<Row> empty{{"预约医院", ""}, {"预约科室", ""}, {"预约医生", ""}, {"门诊时间", ""}, {"门诊类型", ""},
                            {"挂号费", "", "", true}};
@@ -78,8 +79,9 @@ TEST(PaymentOrderStateTest, RowVariantsByParametersAndRecord)
     };
     for (const Case &c : cases) {
         TestEnvironment env;
-        signInAndChoose();
-        setParameters(c.parameters);
+        ScreenHarness::signIn(QStringLiteral("880001"), QStringLiteral("张三"), {});
+        ScreenHarness::chooseHospital();
+        ScreenHarness::setHospitalParameters(c.parameters);
         PaymentOrderState state(opener(), c.appMode);
         auto titles = [](const QList<Row> &rows) {
             QStringList out;
@@ -139,8 +141,9 @@ TEST(PaymentOrderStateTest, WhatEachStatusShows)
     };
     for (const Case &c : cases) {
         TestEnvironment env;
-        signInAndChoose();
-        setParameters({{"PAY_MODE", c.payMode}, {"IF_LEAVE_COMMENTS_OPEN", c.leaveCommentsOpen}, {"HOS_PAYOR", "1"}});
+        ScreenHarness::signIn(QStringLiteral("880001"), QStringLiteral("张三"), {});
+        ScreenHarness::chooseHospital();
+        ScreenHarness::setHospitalParameters({{"PAY_MODE", c.payMode}, {"IF_LEAVE_COMMENTS_OPEN", c.leaveCommentsOpen}, {"HOS_PAYOR", "1"}});
         PaymentOrderState state(opener({}, true), 2);
         const bool starts = state.apply(record({{"orderStatus", c.orderStatus}, {"registerType", c.registerType}}));
         const std::string row = std::string(c.orderStatus) + "/" + c.registerType + "/" + c.payMode;
@@ -157,8 +160,9 @@ TEST(PaymentOrderStateTest, WhatEachStatusShows)
 TEST(PaymentOrderStateTest, BookedSameDayLeavesOnlyTheLeaveWordButton)
 {
     TestEnvironment env;
-    signInAndChoose();
-    setParameters({{"HOS_PAYOR", "2"}});
+    ScreenHarness::signIn(QStringLiteral("880001"), QStringLiteral("张三"), {});
+    ScreenHarness::chooseHospital();
+    ScreenHarness::setHospitalParameters({{"HOS_PAYOR", "2"}});
     PaymentOrderState state(opener(), 2);
     state.apply(record({{"orderStatus", "0"}, {"registerType", "2"}}));
     EXPECT_EQ(state.statusText(), QStringLiteral("已预约"));
@@ -187,8 +191,9 @@ TEST(PaymentOrderStateTest, SequenceNumberFollowsTheParameter)
     };
     for (const Case &c : cases) {
         TestEnvironment env;
-        signInAndChoose();
-        setParameters({{"IF_SHOW_GH_NUMBER", c.showNumber}});
+        ScreenHarness::signIn(QStringLiteral("880001"), QStringLiteral("张三"), {});
+        ScreenHarness::chooseHospital();
+        ScreenHarness::setHospitalParameters({{"IF_SHOW_GH_NUMBER", c.showNumber}});
         PaymentOrderState state(opener(c.openerNumber), 2);
         EXPECT_EQ(state.showsNumber(), c.shownAtLoad) << c.showNumber;
         EXPECT_EQ(state.numberText(), QString::fromUtf8(c.openerNumber));
@@ -201,7 +206,8 @@ TEST(PaymentOrderStateTest, SequenceNumberFollowsTheParameter)
 TEST(PaymentOrderStateTest, CountDownRowFromTheOpenerUntilTheAnswer)
 {
     TestEnvironment env;
-    signInAndChoose();
+    ScreenHarness::signIn(QStringLiteral("880001"), QStringLiteral("张三"), {});
+    ScreenHarness::chooseHospital();
     EXPECT_EQ(PaymentOrderState(opener({}, true), 2).countDownHeight(), 27);
     PaymentOrderState plain(opener({}, false), 2);
     EXPECT_EQ(plain.countDownHeight(), 0);
@@ -228,8 +234,9 @@ TEST(PaymentOrderStateTest, RefundAndCancellationOutcomes)
     };
     for (const Case &c : cases) {
         TestEnvironment env;
-        signInAndChoose();
-        setParameters({{"IF_LEAVE_COMMENTS_OPEN", "1"}, {"HOS_PAYOR", "1"}});
+        ScreenHarness::signIn(QStringLiteral("880001"), QStringLiteral("张三"), {});
+        ScreenHarness::chooseHospital();
+        ScreenHarness::setHospitalParameters({{"IF_LEAVE_COMMENTS_OPEN", "1"}, {"HOS_PAYOR", "1"}});
         PaymentOrderState state(opener({}, true), 2);
         state.apply(record({{"orderStatus", c.orderStatus}, {"registerType", c.registerType}}));
         if (c.refund) {
@@ -258,8 +265,9 @@ TEST(PaymentOrderStateTest, PrePaymentOnlyWhereTheHospitalTakesPayments)
     };
     for (const Case &c : {Case{"2", "1", true}, Case{"2", "2", false}, Case{"1", "1", false}, Case{"", "3", false}}) {
         TestEnvironment env;
-        signInAndChoose();
-        setParameters({{"PAY_MODE", c.payMode}});
+        ScreenHarness::signIn(QStringLiteral("880001"), QStringLiteral("张三"), {});
+        ScreenHarness::chooseHospital();
+        ScreenHarness::setHospitalParameters({{"PAY_MODE", c.payMode}});
         PaymentOrderState state(opener(), 2);
         state.apply(record({{"registerType", c.registerType}}));
         EXPECT_EQ(state.needsPrePayment(), c.needs) << c.payMode << "/" << c.registerType;

@@ -33,7 +33,8 @@ class OrderDetailTest : public ScreenHarness, public ::testing::Test
 public:
     OrderDetailTest()
     {
-        signInAndChoose();
+        ScreenHarness::signIn(QStringLiteral("880001"), QStringLiteral("张三"), {});
+        ScreenHarness::chooseHospital();
         registerFakeScreen(QStringLiteral("LeaveWordViewController"),
                            {QStringLiteral("orderId"), QStringLiteral("hosId"), QStringLiteral("ifSubmit")});
     }
@@ -216,7 +217,7 @@ TEST_F(OrderDetailTest, AnAnswerArrivingAfterLeavingStartsNoWindow)
 
 TEST_F(OrderDetailTest, PayOpensThePayDeskWithTheOrdersAddressAndHospital)
 {
-    setParameters({{"KQVIA_PAYFOR_URL", "https://127.0.0.1:9/pages/pay/"}});
+    ScreenHarness::setHospitalParameters({{"KQVIA_PAYFOR_URL", "https://127.0.0.1:9/pages/pay/"}});
     FakeWebPages pages;
     StatisticsClient::shared().startWithAppKey(QStringLiteral("test"));
     StatisticsClient::shared().clearRecords();
@@ -236,7 +237,7 @@ TEST_F(OrderDetailTest, PayOpensThePayDeskWithTheOrdersAddressAndHospital)
 
 TEST_F(OrderDetailTest, HospitalThatTakesPaymentsIsAskedFirst)
 {
-    setParameters({{"KQVIA_PAYFOR_URL", "https://127.0.0.1:9/pages/pay/"}, {"PAY_MODE", "2"}});
+    ScreenHarness::setHospitalParameters({{"KQVIA_PAYFOR_URL", "https://127.0.0.1:9/pages/pay/"}, {"PAY_MODE", "2"}});
     FakeWebPages pages;
     PaymentViewController *detail = open(orderAnswer({{"registerType", "1"}}));
     EXPECT_FALSE(detail->warningLabel()->isVisibleTo(detail)) << "no window under this payment mode";
@@ -277,7 +278,7 @@ class RefundDecision : public OrderDetailTest, public ::testing::WithParamInterf
 TEST_P(RefundDecision, AskedOnTheServiceClockBeforeTheDeadline)
 {
     const RefundCase &c = GetParam();
-    setParameters({{"HOS_PAYOR", "1"}, {"IF_ONLINE_BACK", "0"}, {"IF_BACK_ORDER_TYPE", c.backOrderType},
+    ScreenHarness::setHospitalParameters({{"HOS_PAYOR", "1"}, {"IF_ONLINE_BACK", "0"}, {"IF_BACK_ORDER_TYPE", c.backOrderType},
                    {"BACK_ORDER_DEADLINE", "17:00"}});
     PaymentViewController *detail =
         open(orderAnswer({{"orderStatus", "50"}, {"appointmentDate", "20261215"}}), false);
@@ -328,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(OrderDetailTest, CancellingAnAppointmentShowsTheServicesMessage)
 {
-    setParameters({{"HOS_PAYOR", "2"}});
+    ScreenHarness::setHospitalParameters({{"HOS_PAYOR", "2"}});
     PaymentViewController *detail = open(orderAnswer({{"orderStatus", "0"}, {"takePassword", QJsonValue()}}), false);
     ASSERT_EQ(detail->payOrCancelBtn()->text(), QStringLiteral("取消预约"));
     http.clearRequests();
@@ -363,7 +364,7 @@ TEST_F(OrderDetailTest, CancellingAnAppointmentShowsTheServicesMessage)
 
 TEST_F(OrderDetailTest, HospitalThatRefundsOnlyAtTheWindow)
 {
-    setParameters({{"HOS_PAYOR", "1"}, {"IF_ONLINE_BACK", "1"}});
+    ScreenHarness::setHospitalParameters({{"HOS_PAYOR", "1"}, {"IF_ONLINE_BACK", "1"}});
     PaymentViewController *detail = open(orderAnswer({{"orderStatus", "50"}}), false);
     http.clearRequests();
     tapPay(detail);
@@ -374,7 +375,7 @@ TEST_F(OrderDetailTest, HospitalThatRefundsOnlyAtTheWindow)
 
 TEST_F(OrderDetailTest, QrItemLeaveWordAndBack)
 {
-    setParameters({{"PAY_MODE", "2"}, {"GH_QR_NOTICE", "请在自助机扫码取号"}});
+    ScreenHarness::setHospitalParameters({{"PAY_MODE", "2"}, {"GH_QR_NOTICE", "请在自助机扫码取号"}});
     PaymentViewController *detail = open(orderAnswer({{"orderStatus", "80"}}), false);
     const QList<BarButtonItem *> right = detail->navigationItem()->rightBarButtonItems();
     ASSERT_EQ(right.size(), 1);

@@ -6,24 +6,6 @@
 
 namespace PaymentsTest {
 
-void signInAndChoose(const QString &hosId)
-{
-    UserDefaultsUtils::saveWithDic(QJsonObject{{QStringLiteral("psnId"), QStringLiteral("880001")},
-                                               {QStringLiteral("UserRealName"), QStringLiteral("张三")},
-                                               {QStringLiteral("selectHosId"), hosId},
-                                               {QStringLiteral("selectHosName"), QStringLiteral("甲医院")}});
-}
-
-void setParameters(const QList<QPair<QString, QString>> &rows)
-{
-    QJsonArray table;
-    for (const auto &row : rows)
-        table.append(QJsonObject{{QStringLiteral("hosId"), QStringLiteral("1001")},
-                                 {QStringLiteral("paramCode"), row.first},
-                                 {QStringLiteral("paramValue"), row.second}});
-    UserDefaultsUtils::saveValue(table, QStringLiteral("HosConfigure"));
-}
-
 QJsonObject orderAnswer(const QJsonObject &fields)
 {
     QJsonObject answer{{"orderId", "GH1"},

@@ -45,11 +45,6 @@ QJsonObject page(const QJsonArray &groups, int totalPages)
     return {{"result", QJsonObject{{"medicalCostList", groups}}}, {"pager", QJsonObject{{"totalPages", totalPages}}}};
 }
 
-void tapRow(TableView *table, int section, int row)
-{
-    QTest::mouseClick(table->listView()->viewport(), Qt::LeftButton, {}, table->rowRect(section, row).center());
-}
-
 class SettlementHarness : public ScreenHarness
 {
 public:
@@ -59,9 +54,10 @@ public:
         AccountsModels::registerAll();
         registerFakeScreen(QStringLiteral("ChooseCardViewController"));
         registerFakeScreen(QStringLiteral("ChooseHospitalViewController"), {QStringLiteral("fromTag")});
-        signInAndChoose();
+        ScreenHarness::signIn(QStringLiteral("880001"), QStringLiteral("张三"), {});
+        ScreenHarness::chooseHospital();
         UserDefaultsUtils::saveValue(QStringLiteral("110101199003071234"), QStringLiteral("idCard"));
-        setParameters({{QStringLiteral("KQVIA_PAYFOR_URL"), kPayBase}});
+        ScreenHarness::setHospitalParameters({{QStringLiteral("KQVIA_PAYFOR_URL"), kPayBase}});
     }
 
     DiagnosisSettlementViewController *openForm(int singleHosOrArea = 0)
@@ -145,7 +141,7 @@ TEST(SettlementFormTest, OnlyAHospitalAskingForTheCardMakesTheCheckWaitForOne)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.cardShow);
         SettlementHarness h;
-        setParameters({{QStringLiteral("IF_MEDI_CARD_SHOW"), QString::fromUtf8(c.cardShow)}});
+        ScreenHarness::setHospitalParameters({{QStringLiteral("IF_MEDI_CARD_SHOW"), QString::fromUtf8(c.cardShow)}});
         h.http.answerData(QStringLiteral("100207"), QJsonObject{{"cardList", QJsonArray{}}});
         auto *form = h.openForm();
         ASSERT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("cardNumber")), QStringLiteral("请选择诊疗卡"));
@@ -186,7 +182,7 @@ TEST(SettlementFormTest, CheckStopsOrTurnsByTheChosenHospital)
     for (const Case &c : cases) {
         SettlementHarness h;
         ScreenHarness::registerFakeScreen(QStringLiteral("InterDiagnosisPaymentViewController"));
-        setParameters({{QStringLiteral("CLINIC_MODE"), c.clinicMode}, {QStringLiteral("IF_MEDI_CARD_SHOW"), "1"}});
+        ScreenHarness::setHospitalParameters({{QStringLiteral("CLINIC_MODE"), c.clinicMode}, {QStringLiteral("IF_MEDI_CARD_SHOW"), "1"}});
         if (!c.hospital)
             UserDefaultsUtils::removeValueWithKey(QStringLiteral("selectHosId"));
         h.http.answer(QStringLiteral("102101"), QJsonObject{{"code", 1}, {"messageOut", "查询失败"}});
@@ -215,6 +211,7 @@ TEST_F(SettlementFlowTest, ListPagesOnAndAFailedPageEndsLoading)
                     page({group("2026-12-10", 5, {charge("内科", "S1", "12.5"), charge("检验科", "S2", 30)})}, 3));
     auto *list = new SettlementListViewController;
     stack = showInStack(list);
+    checkModel(list->tableView());
     flush();
     EXPECT_EQ(http.last(QStringLiteral("102101")).args().value("cardType"), QJsonValue("10"));
     EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("cardType")), QStringLiteral("10")) << "the default is stored";
@@ -326,8 +323,9 @@ TEST_F(SettlementFlowTest, ListToDetailToDeskAndBackToTheListWhenPaid)
     http.answerData(QStringLiteral("102105"), QJsonValue());
     auto *list = new SettlementListViewController;
     stack = showInStack(list);
+    checkModel(list->tableView());
     flush();
-    tapRow(list->tableView(), 0, 0);
+    ScreenHarness::tapRow(list->tableView(), 0, 0);
     flush();
     auto *detail = top<SettleDetailViewController>();
     ASSERT_NE(detail, nullptr);

@@ -33,15 +33,15 @@ TEST(AreaChooseDepartmentViewControllerTest, StandardDepartmentsInTwoListsLeadTo
     EXPECT_FALSE(ScreenHarness::busy(screen));
     EXPECT_EQ(h.http.last(QStringLiteral("100510")).args(), (QJsonObject{{"sysCode", "5830264"}, {"hosId", ""}}));
     EXPECT_EQ(screen->title(), QStringLiteral("选择科室"));
-    EXPECT_EQ(shownRows(screen->tableView1()), (QStringList{"内科", "外科", "五官科"}));
-    EXPECT_EQ(shownRows(screen->tableView2()), (QStringList{"心血管内科", "呼吸内科"}));
+    EXPECT_EQ(ScreenHarness::rows(screen->tableView1()), (QStringList{"内科", "外科", "五官科"}));
+    EXPECT_EQ(ScreenHarness::rows(screen->tableView2()), (QStringList{"心血管内科", "呼吸内科"}));
     EXPECT_EQ(screen->officesAllArray().size(), 5);
 
-    tapRow(screen->tableView1(), 0, 1);
-    EXPECT_EQ(shownRows(screen->tableView2()), (QStringList{"普通外科", "ENT Night"}));
+    ScreenHarness::tapRow(screen->tableView1(), 0, 1);
+    EXPECT_EQ(ScreenHarness::rows(screen->tableView2()), (QStringList{"普通外科", "ENT Night"}));
     EXPECT_TRUE(UserDefaultsUtils::valueWithKey(QStringLiteral("selectDeptId")).isUndefined());
 
-    tapRow(screen->tableView2(), 0, 0);
+    ScreenHarness::tapRow(screen->tableView2(), 0, 0);
     h.flush();
     EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("selectDeptId")), QStringLiteral("21"));
     EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("selectDeptName")), QStringLiteral("普通外科"));
@@ -57,7 +57,7 @@ TEST(AreaChooseDepartmentViewControllerTest, SearchIgnoresCaseAndLeadsOnLikeTheL
     AreaChooseDepartmentViewController *screen = openAreaDepartments(h);
     h.flush();
     ScreenHarness::type(screen->searchBar(), QStringLiteral("ENT"));
-    EXPECT_EQ(shownRows(screen->searchResultsTable()), (QStringList{"ENT Night", "耳鼻喉 ent 门诊"}));
+    EXPECT_EQ(ScreenHarness::rows(screen->searchResultsTable()), (QStringList{"ENT Night", "耳鼻喉 ent 门诊"}));
     EXPECT_TRUE(screen->searchResultsTable()->isVisibleTo(screen));
     EXPECT_FALSE(screen->tableView1()->isVisibleTo(screen));
     bool counted = false;
@@ -66,7 +66,7 @@ TEST(AreaChooseDepartmentViewControllerTest, SearchIgnoresCaseAndLeadsOnLikeTheL
                    && record.label == QStringLiteral("科室搜索按钮的点击次数");
     EXPECT_EQ(counted, StatisticsClient::shared().isStarted());
 
-    tapRow(screen->searchResultsTable(), 0, 1);
+    ScreenHarness::tapRow(screen->searchResultsTable(), 0, 1);
     h.flush();
     EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("selectDeptId")), QStringLiteral("31"));
     EXPECT_EQ(h.topScreen()->objectName(), QStringLiteral("AreaChooseDoctorViewController"));
@@ -80,6 +80,6 @@ TEST(AreaChooseDepartmentViewControllerTest, ARefusalIsToldAndLeavesTheListsEmpt
     h.flush();
     EXPECT_EQ(ScreenHarness::alerts(), QStringList{BundleInfo::displayName() + "|科室维护中"});
     EXPECT_FALSE(ScreenHarness::busy(screen));
-    EXPECT_TRUE(shownRows(screen->tableView1()).isEmpty());
+    EXPECT_TRUE(ScreenHarness::rows(screen->tableView1()).isEmpty());
     ScreenHarness::closeAlerts();
 }

@@ -91,6 +91,7 @@ struct AreaDoctors
         screen->setFromTag(fromTag);
         screen->setLocationSource(&location);
         openOverHome(h, screen);
+        h.checkModel(screen->tableView());
         h.flush();
     }
     // The first position arrives and the hospitals and the first page with it.
@@ -128,13 +129,13 @@ TEST(AreaChooseDoctorViewControllerTest, FirstPageFollowsTheHospitalsWhichFollow
     EXPECT_EQ(t.h.http.last("100511").args(), listArgs("1"));
     EXPECT_FALSE(ScreenHarness::busy(t.screen));
     EXPECT_EQ(t.screen->docList().size(), 15);
-    EXPECT_EQ(shownRows(t.screen->tableView()).first(), QStringLiteral("医生1-0"));
+    EXPECT_EQ(ScreenHarness::rows(t.screen->tableView()).first(), QStringLiteral("医生1-0"));
 
     // The hospitals by district, "全部医院" first in the first district only.
-    EXPECT_EQ(shownRows(t.screen->tableviewArea()), (QStringList{"上城区", "西湖区"}));
-    EXPECT_EQ(shownRows(t.screen->tableviewHos()), (QStringList{"全部医院", "第一医院"}));
+    EXPECT_EQ(ScreenHarness::rows(t.screen->tableviewArea()), (QStringList{"上城区", "西湖区"}));
+    EXPECT_EQ(ScreenHarness::rows(t.screen->tableviewHos()), (QStringList{"全部医院", "第一医院"}));
     t.screen->chooseDistrict(1);
-    EXPECT_EQ(shownRows(t.screen->tableviewHos()), (QStringList{"中医院", "妇幼保健院"}));
+    EXPECT_EQ(ScreenHarness::rows(t.screen->tableviewHos()), (QStringList{"中医院", "妇幼保健院"}));
     EXPECT_EQ(t.h.http.count("100511"), 1) << "a district alone asks nothing";
 
     // A later position is not heard.
@@ -230,7 +231,7 @@ TEST(AreaChooseDoctorViewControllerTest, HospitalAndGridFiltersCombineAndStartAg
     EXPECT_TRUE(t.screen->viewChooseHos()->isVisible());
     EXPECT_FALSE(t.screen->viewDocTitleOrHosLevel()->isVisible());
     t.screen->chooseDistrict(1);
-    tapRow(t.screen->tableviewHos(), 0, 1);
+    ScreenHarness::tapRow(t.screen->tableviewHos(), 0, 1);
     t.h.flush();
     EXPECT_FALSE(t.screen->viewChooseHos()->isVisible());
     EXPECT_FALSE(bar->btn1()->isSelected());
@@ -272,7 +273,7 @@ TEST(AreaChooseDoctorViewControllerTest, HospitalAndGridFiltersCombineAndStartAg
     // "全部医院" and "不限": no restriction at all.
     ScreenHarness::tap(bar->btn1());
     t.screen->chooseDistrict(0);
-    tapRow(t.screen->tableviewHos(), 0, 0);
+    ScreenHarness::tapRow(t.screen->tableviewHos(), 0, 0);
     EXPECT_EQ(bar->btn1()->text(), QStringLiteral("全部医院"));
     ScreenHarness::tap(bar->btn2());
     ScreenHarness::tap(titles.at(0));
@@ -293,7 +294,7 @@ TEST(AreaChooseDoctorViewControllerTest, ADoctorOpensItsInformationInItsOwnHospi
         AreaDoctors t(c.fromTag);
         t.locate();
         UserDefaultsUtils::saveWithDic(QJsonObject{{"selectHosId", "9"}, {"selectHosName", "旧医院"}});
-        tapRow(t.screen->tableView(), 0, 1);
+        ScreenHarness::tapRow(t.screen->tableView(), 0, 1);
         t.h.flush();
         ViewController *info = t.h.topScreen();
         ASSERT_EQ(info->objectName(), QStringLiteral("ProfessionalDoctorInfoViewController"));
@@ -319,7 +320,7 @@ TEST(AreaChooseDoctorViewControllerTest, AnUnbuiltInformationScreenSaysThereIsNo
     AreaDoctors t;
     t.locate();
     ScreenHarness::switchOff(QStringLiteral("ProfessionalDoctorInfoViewController"));
-    tapRow(t.screen->tableView(), 0, 0);
+    ScreenHarness::tapRow(t.screen->tableView(), 0, 0);
     t.h.flush();
     EXPECT_EQ(t.h.topScreen(), t.screen);
     EXPECT_EQ(t.h.toasts(), QStringList{"暂无数据"});

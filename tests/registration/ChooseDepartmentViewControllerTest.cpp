@@ -40,7 +40,7 @@ ChooseDepartmentViewController *openDepartments(ScreenHarness &h, int fromTag, i
 TEST(ChooseDepartmentViewControllerTest, ShowsGroupsAndTheDepartmentsOfTheChosenGroup)
 {
     ScreenHarness h;
-    chooseHospital();
+    ScreenHarness::chooseHospital();
     h.http.answerData(QStringLiteral("100505"), departmentsAnswer());
     ChooseDepartmentViewController *screen = openDepartments(h, 2);
     EXPECT_TRUE(ScreenHarness::busy(screen));
@@ -57,14 +57,14 @@ TEST(ChooseDepartmentViewControllerTest, ShowsGroupsAndTheDepartmentsOfTheChosen
     EXPECT_FALSE(screen->searchBar()->isVisibleTo(screen));
     EXPECT_TRUE(screen->officesAllArray().isEmpty()) << "only the searchable road collects every department";
 
-    EXPECT_EQ(shownRows(screen->tableView1()), (QStringList{"内科", "外科", "五官科"}));
-    EXPECT_EQ(shownRows(screen->tableView2()), (QStringList{"心血管内科", "呼吸内科"}));
+    EXPECT_EQ(ScreenHarness::rows(screen->tableView1()), (QStringList{"内科", "外科", "五官科"}));
+    EXPECT_EQ(ScreenHarness::rows(screen->tableView2()), (QStringList{"心血管内科", "呼吸内科"}));
     const QAbstractItemModel *groups = screen->tableView1()->model();
     EXPECT_TRUE(groups->index(0, 0).data(HospitalOffice1TableViewCell::SelectedRole).toBool());
 
     // A group tap shows its departments and stores nothing.
-    tapRow(screen->tableView1(), 0, 1);
-    EXPECT_EQ(shownRows(screen->tableView2()), (QStringList{"普通外科", "ENT Night"}));
+    ScreenHarness::tapRow(screen->tableView1(), 0, 1);
+    EXPECT_EQ(ScreenHarness::rows(screen->tableView2()), (QStringList{"普通外科", "ENT Night"}));
     EXPECT_FALSE(groups->index(0, 0).data(HospitalOffice1TableViewCell::SelectedRole).toBool());
     EXPECT_TRUE(groups->index(1, 0).data(HospitalOffice1TableViewCell::SelectedRole).toBool());
     EXPECT_TRUE(UserDefaultsUtils::valueWithKey(QStringLiteral("selectDeptId")).isUndefined());
@@ -91,12 +91,12 @@ TEST(ChooseDepartmentViewControllerTest, ADepartmentIsStoredAndLeadsOnByFromTag)
     for (const Case &c : cases) {
         ScreenHarness h;
         registerDepartmentNextScreens();
-        chooseHospital();
+        ScreenHarness::chooseHospital();
         h.http.answerData(QStringLiteral("100505"), departmentsAnswer());
         ChooseDepartmentViewController *screen = openDepartments(h, c.fromTag, c.ghRegType);
         h.flush();
-        tapRow(screen->tableView1(), 0, 1);
-        tapRow(screen->tableView2(), 0, 1);
+        ScreenHarness::tapRow(screen->tableView1(), 0, 1);
+        ScreenHarness::tapRow(screen->tableView2(), 0, 1);
         EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("selectDeptId")), QStringLiteral("22")) << c.fromTag;
         EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("selectDeptName")), QStringLiteral("ENT Night"));
         ASSERT_TRUE(h.waitUntil([&] { return h.topScreen() != screen; })) << c.fromTag;
@@ -122,13 +122,13 @@ TEST(ChooseDepartmentViewControllerTest, SearchesByNameOnlyOnTheNoticeFirstRoad)
     for (const Case &c : cases) {
         ScreenHarness h;
         registerDepartmentNextScreens();
-        chooseHospital();
+        ScreenHarness::chooseHospital();
         h.http.answerData(QStringLiteral("100505"), departmentsAnswer());
         ChooseDepartmentViewController *screen = openDepartments(h, c.fromTag, 3);
         h.flush();
         EXPECT_EQ(screen->searchBar()->isVisibleTo(screen), c.fromTag == 4);
         screen->searchTextChanged(QString::fromUtf8(c.text));
-        EXPECT_EQ(shownRows(screen->searchResultsTable()), c.found) << c.text;
+        EXPECT_EQ(ScreenHarness::rows(screen->searchResultsTable()), c.found) << c.text;
         EXPECT_EQ(screen->searchResultsTable()->isVisibleTo(screen), c.fromTag == 4) << c.text;
         if (c.fromTag == 4 && c.found.isEmpty())
             EXPECT_TRUE(screen->searchResultsTable()->isEmptyStateShown());
@@ -137,12 +137,12 @@ TEST(ChooseDepartmentViewControllerTest, SearchesByNameOnlyOnTheNoticeFirstRoad)
     // A result tapped is stored and opens the doctor list like the same department in the list.
     ScreenHarness h;
     registerDepartmentNextScreens();
-    chooseHospital();
+    ScreenHarness::chooseHospital();
     h.http.answerData(QStringLiteral("100505"), departmentsAnswer());
     ChooseDepartmentViewController *screen = openDepartments(h, 4, 3);
     h.flush();
     ScreenHarness::type(screen->searchBar(), QStringLiteral("ent"));
-    tapRow(screen->searchResultsTable(), 0, 1);
+    ScreenHarness::tapRow(screen->searchResultsTable(), 0, 1);
     EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("selectDeptId")), QStringLiteral("31"));
     EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("selectDeptName")), QStringLiteral("耳鼻喉 ent 门诊"));
     ASSERT_TRUE(h.waitUntil([&] { return h.topScreen() != screen; }));
@@ -154,22 +154,22 @@ TEST(ChooseDepartmentViewControllerTest, ARefusalOrAnEmptyAnswerLeavesTheListsEm
 {
     {
         ScreenHarness h;
-        chooseHospital();
+        ScreenHarness::chooseHospital();
         h.http.answer(QStringLiteral("100505"), QJsonObject{{"code", 1}, {"messageOut", "医院维护中"}});
         ChooseDepartmentViewController *screen = openDepartments(h, 4, 1);
         h.flush();
         EXPECT_EQ(ScreenHarness::alerts(), QStringList{BundleInfo::displayName() + QStringLiteral("|医院维护中")});
-        EXPECT_TRUE(shownRows(screen->tableView1()).isEmpty());
+        EXPECT_TRUE(ScreenHarness::rows(screen->tableView1()).isEmpty());
         EXPECT_FALSE(ScreenHarness::busy(screen));
     }
     for (const QJsonObject &answer : {QJsonObject{{"dataList", QJsonArray{}}}, QJsonObject{}}) {
         ScreenHarness h;
-        chooseHospital();
+        ScreenHarness::chooseHospital();
         h.http.answerData(QStringLiteral("100505"), answer);
         ChooseDepartmentViewController *screen = openDepartments(h, 4, 1);
         h.flush();
-        EXPECT_TRUE(shownRows(screen->tableView1()).isEmpty());
-        EXPECT_TRUE(shownRows(screen->tableView2()).isEmpty());
+        EXPECT_TRUE(ScreenHarness::rows(screen->tableView1()).isEmpty());
+        EXPECT_TRUE(ScreenHarness::rows(screen->tableView2()).isEmpty());
         screen->searchTextChanged(QStringLiteral("科"));
         EXPECT_TRUE(screen->resultList().isEmpty());
         EXPECT_TRUE(ScreenHarness::alerts().isEmpty());

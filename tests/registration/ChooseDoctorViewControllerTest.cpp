@@ -47,11 +47,12 @@ void registerDoctorScreen()
 
 ChooseDoctorViewController *openDoctors(ScreenHarness &h, int ghRegType)
 {
-    chooseHospital();
+    ScreenHarness::chooseHospital();
     chooseDepartment(QStringLiteral("10011"), QStringLiteral("心血管内科"));
     auto *list = new ChooseDoctorViewController;
     list->setGhRegType(ghRegType);
     openOverHome(h, list);
+    h.checkModel(list->tableView());
     return list;
 }
 
@@ -109,7 +110,7 @@ TEST(ChooseDoctorViewControllerTest, GroupsDoctorsByCategoryWithTheirTextsAndBut
     ChooseDoctorViewController *list = openDoctors(h, 1);
     ASSERT_TRUE(h.waitForRequest(QStringLiteral("100701")));
     h.flush();
-    EXPECT_EQ(shownRows(list->tableView()), (QStringList{"# 专家门诊", "王建国", "李梅", "# 普通门诊", "张伟"}));
+    EXPECT_EQ(ScreenHarness::rows(list->tableView()), (QStringList{"# 专家门诊", "王建国", "李梅", "# 普通门诊", "张伟"}));
 
     const SectionedListModel *model = list->tableView()->model();
     struct Expected
@@ -155,7 +156,7 @@ TEST(ChooseDoctorViewControllerTest, OpensTheDoctorScreenWithTheRowsValues)
     for (const Case &c : cases) {
         ScreenHarness h;
         registerDoctorScreen();
-        setParameters({{"HOS_DISPLAY_BY_GROUP", c.displayByGroup}});
+        ScreenHarness::setHospitalParameters({{"HOS_DISPLAY_BY_GROUP", c.displayByGroup}});
         h.http.answerData(QStringLiteral("100705"), doctorsAnswer());
         ChooseDoctorViewController *list = openDoctors(h, 3);
         ASSERT_TRUE(h.waitForRequest(QStringLiteral("100705")));
@@ -215,7 +216,7 @@ TEST(ChooseDoctorViewControllerTest, LeavingEndsOnlyItsOwnRequests)
         auto *neighbour = new WaitingNeighbour;
         NavigationController *stack = h.showInStack(neighbour);
         ASSERT_TRUE(h.waitForRequest(QStringLiteral("100999")));
-        chooseHospital();
+        ScreenHarness::chooseHospital();
         chooseDepartment(QStringLiteral("10011"), QStringLiteral("心血管内科"));
         auto *list = new ChooseDoctorViewController;
         list->setGhRegType(1);
@@ -248,7 +249,7 @@ TEST(ChooseDoctorViewControllerTest, LeavingEndsOnlyItsOwnRequests)
         h.http.hang(QStringLiteral("100701"));
         list->reloadList();
         ASSERT_TRUE(h.waitForRequest(QStringLiteral("100701"), 2));
-        tapRow(list->tableView(), 0, 0);
+        ScreenHarness::tapRow(list->tableView(), 0, 0);
         ASSERT_TRUE(h.waitUntil([&] { return h.topScreen() != list; }));
         h.flush();
         EXPECT_TRUE(h.http.cancelled().contains(h.http.last(QStringLiteral("100701")).id));
@@ -266,7 +267,7 @@ TEST(ChooseDoctorViewControllerTest, ADoctorScreenThatCannotBeMadeLeavesTheListA
     ChooseDoctorViewController *list = openDoctors(h, 1);
     ASSERT_TRUE(h.waitForRequest(QStringLiteral("100701")));
     h.flush();
-    tapRow(list->tableView(), 0, 0);
+    ScreenHarness::tapRow(list->tableView(), 0, 0);
     h.flush();
     EXPECT_EQ(h.topScreen(), list);
     EXPECT_EQ(h.toasts(), QStringList{QStringLiteral("暂无数据")});

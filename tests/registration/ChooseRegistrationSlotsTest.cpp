@@ -39,8 +39,8 @@ QJsonArray slotsAnswer()
 template<typename Screen>
 Screen *openSlots(ScreenHarness &h, const SingleSch &sch, int ghRegType = 1)
 {
-    chooseHospital();
-    setParameters({{"REGISTER_AMOUNT_DISP_CONTENT", "挂号费用"}});
+    ScreenHarness::chooseHospital();
+    ScreenHarness::setHospitalParameters({{"REGISTER_AMOUNT_DISP_CONTENT", "挂号费用"}});
     auto *screen = new Screen;
     screen->setSch(sch);
     screen->setGhRegType(ghRegType);
@@ -118,7 +118,7 @@ TEST(ChooseRegistrationSlotsTest, TheListShowsTheSlotsInAnswerOrderWithTheFee)
     h.http.answerData(QStringLiteral("100708"), QJsonObject{{"dataList", slotsAnswer()}});
     auto *list = openSlots<ChooseRegistrationTimeViewController>(h, slotSchedule());
     h.flush();
-    EXPECT_EQ(shownRows(list->tableView()), (QStringList{"09:30~09:45", "08:15~", "08:00~08:15"}));
+    EXPECT_EQ(ScreenHarness::rows(list->tableView()), (QStringList{"09:30~09:45", "08:15~", "08:00~08:15"}));
     EXPECT_EQ(list->tableView()->model()->indexOf(0, 0).data(RegistrationTimeTableViewCell::NumRemainRole).toString(),
               QStringLiteral("1"));
     EXPECT_EQ(shownText(list->labelDeptAndDoc()), QStringLiteral("心血管内科 - 王建国"));
@@ -148,7 +148,7 @@ TEST(ChooseRegistrationSlotsTest, ATappedSlotOpensTheConfirmScreenWithTheWholeSl
         } else {
             auto *screen = openSlots<ChooseRegistrationTimeViewController>(h, slotSchedule(), 3);
             h.flush();
-            tapRow(screen->tableView(), 0, 2);
+            ScreenHarness::tapRow(screen->tableView(), 0, 2);
             expected = slotsAnswer().at(2).toObject();
         }
         h.flush();

@@ -114,7 +114,7 @@ TEST(ConsultationRegistViewControllerTest, LocatesOnceThenListsTheVisitsByHospit
     EXPECT_EQ(h.http.last(QStringLiteral("101301")).args(),
               (QJsonObject{{"hosId", ""}, {"psnId", "880001"}, {"mapType", "1"}, {"sysCode", "5830264"}}));
     EXPECT_EQ(o.screen->coordinate(), kDevice);
-    EXPECT_EQ(shownRows(o.screen->tableView()),
+    EXPECT_EQ(ScreenHarness::rows(o.screen->tableView()),
               (QStringList{"# 甲医院", "心血管内科", "呼吸内科", "# 乙医院", "心血管内科"}));
     EXPECT_EQ(flagAt(o.screen->tableView(), 1, 0), QStringLiteral("0"));
 
@@ -257,7 +257,7 @@ TEST(ConsultationRegistViewControllerTest, FailuresTellTheServiceMessageAndKeepT
             break;
         case Failing::List:
             EXPECT_EQ(ScreenHarness::alerts(), QStringList{appAlert("报到失败")});
-            EXPECT_TRUE(shownRows(o.screen->tableView()).isEmpty());
+            EXPECT_TRUE(ScreenHarness::rows(o.screen->tableView()).isEmpty());
             break;
         }
         ScreenHarness::closeAlerts();
@@ -296,7 +296,7 @@ TEST(ConsultationRegistViewControllerTest, CheckedInVisitsOpenTheirCertificate)
     o.location->distance = 1.0;
     locateAndList(h, o);
     // A live row and its neighbours' dead buttons: nothing opens, nothing is sent.
-    tapRow(o.screen->tableView(), 0, 0);
+    ScreenHarness::tapRow(o.screen->tableView(), 0, 0);
     tapButton(o.screen->tableView(), 0, 1);
     h.flush();
     EXPECT_EQ(h.topScreen(), o.screen);

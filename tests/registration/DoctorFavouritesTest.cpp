@@ -41,7 +41,7 @@ void favouritesSignIn()
 
 ProfessionalDoctorInfoViewController *openInfoScreen(ScreenHarness &h, int fromAreaDocIntro = 0)
 {
-    chooseHospital();
+    ScreenHarness::chooseHospital();
     chooseDepartment(QStringLiteral("10011"), QStringLiteral("心血管内科"));
     RegistrationScreens::registerAll();
     ViewController *screen = ScreenRegistry::shared().create(
@@ -68,7 +68,7 @@ TEST(DoctorFavouritesTest, TheInformationScreenShowsTheHandedDoctorAndAsksForIts
     ScreenHarness h;
     FakeWebPages pages;
     favouritesSignIn();
-    setParameters({{"DOC_INTRO_URL", "https://hos.example/docIntro.do?"}});
+    ScreenHarness::setHospitalParameters({{"DOC_INTRO_URL", "https://hos.example/docIntro.do?"}});
     h.http.answerData(QStringLiteral("100507"), QJsonObject{{"hosName", "市中医院"}, {"isCollect", "0"}});
     ProfessionalDoctorInfoViewController *info = openInfoScreen(h);
     ASSERT_TRUE(h.waitForRequest(QStringLiteral("100507")));
@@ -114,7 +114,7 @@ TEST(DoctorFavouritesTest, TheInformationScreensFavouriteButtonFollowsTheAnswers
                           {"1", QJsonObject{{"code", 0}, {"data", QJsonObject{{"isCollect", "0"}}}}, Action::Remove, false}};
     for (const Case &c : cases) {
         ScreenHarness h;
-        setParameters({{"IF_COLLECT", c.ifCollect}});
+        ScreenHarness::setHospitalParameters({{"IF_COLLECT", c.ifCollect}});
         h.http.answer(QStringLiteral("100507"), c.answer);
         ProfessionalDoctorInfoViewController *info = openInfoScreen(h);
         h.flush();
@@ -200,7 +200,7 @@ TEST(DoctorFavouritesTest, TheFavouritesAreListedOnEveryAppearance)
     EXPECT_EQ(favourites->title(), QStringLiteral("我的收藏"));
     EXPECT_EQ(h.http.last(QStringLiteral("100602")).args(),
               (QJsonObject{{"sysCode", "5830264"}, {"psnId", "880001"}, {"collectType", "2"}}));
-    EXPECT_EQ(shownRows(favourites->tableView()), (QStringList{"王建国", "李梅"}));
+    EXPECT_EQ(ScreenHarness::rows(favourites->tableView()), (QStringList{"王建国", "李梅"}));
     const SectionedListModel *model = favourites->tableView()->model();
     EXPECT_EQ(model->indexOf(0, 0).data(MyDoctorCell::SkillRole).toString(), QStringLiteral("擅长：冠心病"));
     EXPECT_EQ(model->indexOf(0, 1).data(MyDoctorCell::SkillRole).toString(), QStringLiteral("擅长：暂无"));
@@ -214,7 +214,7 @@ TEST(DoctorFavouritesTest, TheFavouritesAreListedOnEveryAppearance)
     h.stack()->popViewControllerAnimated(false);
     h.flush();
     EXPECT_EQ(h.http.count(QStringLiteral("100602")), 2);
-    EXPECT_TRUE(shownRows(favourites->tableView()).isEmpty());
+    EXPECT_TRUE(ScreenHarness::rows(favourites->tableView()).isEmpty());
     EXPECT_TRUE(favourites->tableView()->isEmptyStateShown());
 }
 
@@ -222,7 +222,7 @@ TEST(DoctorFavouritesTest, BookingAFavouriteChoosesItsHospitalAndOpensTheNoticeP
 {
     ScreenHarness h;
     favouritesSignIn();
-    chooseHospital();
+    ScreenHarness::chooseHospital();
     chooseDepartment(QStringLiteral("10011"), QStringLiteral("心血管内科"));
     QJsonArray doctors;
     for (int i = 0; i < 12; ++i)
@@ -235,7 +235,7 @@ TEST(DoctorFavouritesTest, BookingAFavouriteChoosesItsHospitalAndOpensTheNoticeP
     openOverHome(h, favourites);
     h.flush();
     // A tap beside the button books nothing.
-    tapRow(favourites->tableView(), 0, 0);
+    ScreenHarness::tapRow(favourites->tableView(), 0, 0);
     h.flush();
     EXPECT_EQ(h.topScreen(), favourites);
     // The last row, scrolled into view, books its own doctor.

@@ -47,7 +47,7 @@ void doctorSignIn()
 DoctorViewController *openDoctor(ScreenHarness &h, int ghRegType, const QString &docId = QStringLiteral("D1"),
                                  const QString &docName = QStringLiteral("王建国"))
 {
-    chooseHospital();
+    ScreenHarness::chooseHospital();
     chooseDepartment(QStringLiteral("10011"), QStringLiteral("心血管内科"));
     auto *doctor = new DoctorViewController;
     doctor->setDocId(docId);
@@ -87,7 +87,7 @@ TEST(DoctorViewControllerTest, AsksForTheSchedulesOfTheRegistrationTypeThenTheDo
         doctorSignIn();
         h.http.answerData(QString::fromUtf8(c.funcode), schedulesAnswer());
         h.http.answerData(QStringLiteral("100507"), QJsonObject{{"docName", "王建国"}});
-        chooseHospital();
+        ScreenHarness::chooseHospital();
         chooseDepartment(QStringLiteral("10011"), QStringLiteral("心血管内科"));
         auto *doctor = new DoctorViewController;
         doctor->setDocId(QStringLiteral("D1"));
@@ -134,7 +134,7 @@ TEST(DoctorViewControllerTest, ShowsTheSchedulesUnderTheDepartmentOrSaysThereAre
     DoctorViewController *doctor = openDoctor(h, 1);
     h.flush();
     EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("selectDeptName")), QStringLiteral("心血管内科"));
-    EXPECT_EQ(shownRows(doctor->schTableView()),
+    EXPECT_EQ(ScreenHarness::rows(doctor->schTableView()),
               (QStringList{"# 心血管内科", "2016-05-12 周四 上午", "2016-05-12 周四 上午", "2016-05-14 周六 "}));
     const QModelIndex full = doctor->schTableView()->model()->indexOf(0, 1);
     EXPECT_EQ(full.data(SchTableViewCell::ButtonTitleRole).toString(), QStringLiteral("约满"));
@@ -222,7 +222,7 @@ TEST(DoctorViewControllerTest, TheFavouriteButtonIsHiddenForOrdinaryClinicsExper
                           {"0", "普", "0", true},        {"0", "王建国", "1", false}, {"", "王建国", "", true}};
     for (const Case &c : cases) {
         ScreenHarness h;
-        setParameters({{"IF_COLLECT", c.ifCollect}});
+        ScreenHarness::setHospitalParameters({{"IF_COLLECT", c.ifCollect}});
         h.http.answerData(QStringLiteral("10070201"), schedulesAnswer());
         h.http.answerData(QStringLiteral("100507"), QJsonObject{{"isExperts", c.isExperts}});
         DoctorViewController *doctor = openDoctor(h, 1, QStringLiteral("D1"), QString::fromUtf8(c.docName));
@@ -314,7 +314,7 @@ TEST_P(DoctorDispatchTest, AnOpenScheduleLeadsWhereTheTimeSharingTypeSays)
     ScreenHarness h;
     doctorSignIn();
     if (!c.parameters.isEmpty())
-        setParameters(c.parameters);
+        ScreenHarness::setHospitalParameters(c.parameters);
     h.http.answerData(QStringLiteral("10070201"), schedulesAnswer());
     h.http.answerData(QStringLiteral("10070401"), schedulesAnswer());
     h.http.answerData(QStringLiteral("100507"), QJsonObject{});
@@ -409,7 +409,7 @@ TEST(DoctorViewControllerTest, TheSegmentSwitchesBetweenSchedulesAndTheIntroduct
 {
     ScreenHarness h;
     FakeWebPages pages;
-    setParameters({{"DOC_INTRO_URL", "https://hos.example/docIntro.do?"}});
+    ScreenHarness::setHospitalParameters({{"DOC_INTRO_URL", "https://hos.example/docIntro.do?"}});
     h.http.answerData(QStringLiteral("10070201"), schedulesAnswer());
     h.http.answerData(QStringLiteral("100507"), QJsonObject{});
     DoctorViewController *doctor = openDoctor(h, 1, QStringLiteral("D1"));
@@ -447,7 +447,7 @@ TEST(DoctorViewControllerTest, TheIntroductionAddressKeepsEachValueOneValueAndLo
     for (const Case &c : cases) {
         ScreenHarness h;
         FakeWebPages pages;
-        setParameters({{"DOC_INTRO_URL", c.base}});
+        ScreenHarness::setHospitalParameters({{"DOC_INTRO_URL", c.base}});
         h.http.answerData(QStringLiteral("10070201"), schedulesAnswer());
         h.http.answerData(QStringLiteral("100507"), QJsonObject{});
         DoctorViewController *doctor = openDoctor(h, 1, QString::fromUtf8(c.docId));

@@ -107,13 +107,13 @@ TEST(ExpertScreensTest, TheMenuLeadsToDepartmentsAndToTheWeek)
     ScreenHarness::registerFakeScreen(QStringLiteral("ProfessionalScheduleByDateViewController"));
     auto *menu = new ProfessionalViewController;
     openOverHome(h, menu);
-    EXPECT_EQ(shownRows(menu->tableView()), (QStringList{"专家介绍", "专家排班"}));
-    tapRow(menu->tableView(), 0, 0);
+    EXPECT_EQ(ScreenHarness::rows(menu->tableView()), (QStringList{"专家介绍", "专家排班"}));
+    ScreenHarness::tapRow(menu->tableView(), 0, 0);
     h.flush();
     EXPECT_EQ(h.topScreen()->objectName(), QStringLiteral("PrefessionalDepartmentViewController"));
     EXPECT_EQ(h.topScreen()->title(), QStringLiteral("选择科室"));
     h.stack()->popViewControllerAnimated(false);
-    tapRow(menu->tableView(), 0, 1);
+    ScreenHarness::tapRow(menu->tableView(), 0, 1);
     h.flush();
     EXPECT_EQ(h.topScreen()->objectName(), QStringLiteral("ProfessionalScheduleByDateViewController"));
     EXPECT_EQ(h.topScreen()->title(), QStringLiteral("专家排班"));
@@ -122,7 +122,7 @@ TEST(ExpertScreensTest, TheMenuLeadsToDepartmentsAndToTheWeek)
 TEST(ExpertScreensTest, TheWeekOpensOneDepartmentAtATimeAndATileOpensItsExpert)
 {
     ScreenHarness h;
-    chooseHospital();
+    ScreenHarness::chooseHospital();
     registerInformationScreen();
     h.http.answerData(QStringLiteral("100723"), weekAnswer());
     auto *week = new ProfessionalScheduleByDateViewController;
@@ -174,7 +174,7 @@ TEST(ExpertScreensTest, TheWeekOpensOneDepartmentAtATimeAndATileOpensItsExpert)
 TEST(ExpertScreensTest, DepartmentsLeadToTheirExpertsAndTheSearchFindsDoctors)
 {
     ScreenHarness h;
-    chooseHospital();
+    ScreenHarness::chooseHospital();
     registerInformationScreen();
     ScreenHarness::registerFakeScreen(QStringLiteral("ProfessionalDoctorsViewController"));
     h.http.answerData(QStringLiteral("100505"), departmentsAnswer());
@@ -186,11 +186,11 @@ TEST(ExpertScreensTest, DepartmentsLeadToTheirExpertsAndTheSearchFindsDoctors)
     if (!DeviceIdentifier::withoutHyphens().isEmpty())
         args.insert("appImei", DeviceIdentifier::withoutHyphens());
     EXPECT_EQ(h.http.last(QStringLiteral("100505")).args(), args);
-    EXPECT_EQ(shownRows(screen->tableView1()), (QStringList{"内科", "外科", "五官科"}));
-    tapRow(screen->tableView1(), 0, 1);
-    EXPECT_EQ(shownRows(screen->tableView2()), (QStringList{"普通外科", "ENT Night"}));
+    EXPECT_EQ(ScreenHarness::rows(screen->tableView1()), (QStringList{"内科", "外科", "五官科"}));
+    ScreenHarness::tapRow(screen->tableView1(), 0, 1);
+    EXPECT_EQ(ScreenHarness::rows(screen->tableView2()), (QStringList{"普通外科", "ENT Night"}));
     EXPECT_TRUE(UserDefaultsUtils::valueWithKey(QStringLiteral("selectDeptId")).isUndefined());
-    tapRow(screen->tableView2(), 0, 0);
+    ScreenHarness::tapRow(screen->tableView2(), 0, 0);
     h.flush();
     EXPECT_EQ(h.topScreen()->objectName(), QStringLiteral("ProfessionalDoctorsViewController"));
     EXPECT_EQ(h.topScreen()->title(), QStringLiteral("普通外科"));
@@ -215,7 +215,7 @@ TEST(ExpertScreensTest, DepartmentsLeadToTheirExpertsAndTheSearchFindsDoctors)
     EXPECT_EQ(first.data().toString(), QStringLiteral("王建国"));
     EXPECT_EQ(first.data(ProfessionalDoctorTableViewCell::JobRole).toString(), QStringLiteral("主任医师"));
     EXPECT_EQ(first.data(ProfessionalDoctorTableViewCell::IntroRole).toString(), QStringLiteral("擅长：暂无"));
-    tapRow(screen->searchResultsTable(), 0, 0);
+    ScreenHarness::tapRow(screen->searchResultsTable(), 0, 0);
     h.flush();
     ASSERT_EQ(h.topScreen()->objectName(), QStringLiteral("ProfessionalDoctorInfoViewController"));
     EXPECT_EQ(h.topScreen()->property("doctor").value<DocInfoModel>().docId, QStringLiteral("S1"));
@@ -229,7 +229,7 @@ TEST(ExpertScreensTest, DepartmentsLeadToTheirExpertsAndTheSearchFindsDoctors)
     h.flush();
     ASSERT_EQ(screen->searchResultsTable()->model()->rowCount(), 1);
     EXPECT_EQ(screen->searchResultsTable()->rowRect(0, 0).height(), 44);
-    tapRow(screen->searchResultsTable(), 0, 0);
+    ScreenHarness::tapRow(screen->searchResultsTable(), 0, 0);
     h.flush();
     EXPECT_EQ(h.topScreen(), screen);
 
@@ -261,7 +261,7 @@ TEST(ExpertScreensTest, ExpertsOfTheStoredDepartmentOrTheNoDoctorNotice)
     };
     for (const Case &c : cases) {
         ScreenHarness h;
-        chooseHospital();
+        ScreenHarness::chooseHospital();
         chooseDepartment(QStringLiteral("10011"), QStringLiteral("心血管内科"));
         registerInformationScreen();
         h.http.answer(QStringLiteral("100503"), c.reply);
@@ -270,7 +270,7 @@ TEST(ExpertScreensTest, ExpertsOfTheStoredDepartmentOrTheNoDoctorNotice)
         h.flush();
         EXPECT_EQ(h.http.last(QStringLiteral("100503")).args(), (QJsonObject{{"deptId", "10011"}, {"hosId", "1001"}}))
             << c.name;
-        EXPECT_EQ(shownRows(screen->tableView()), c.rows) << c.name;
+        EXPECT_EQ(ScreenHarness::rows(screen->tableView()), c.rows) << c.name;
         EXPECT_EQ(screen->noDocLabel()->isVisibleTo(screen), c.rows.isEmpty()) << c.name;
         EXPECT_TRUE(ScreenHarness::alerts().isEmpty()) << c.name;
         if (c.rows.isEmpty())
@@ -278,7 +278,7 @@ TEST(ExpertScreensTest, ExpertsOfTheStoredDepartmentOrTheNoDoctorNotice)
         const QModelIndex first = screen->tableView()->model()->index(0, 0);
         EXPECT_EQ(first.data(ProfessionalDoctorTableViewCell::JobRole).toString(), QStringLiteral("主任医师"));
         EXPECT_EQ(first.data(ProfessionalDoctorTableViewCell::IntroRole).toString(), QStringLiteral("擅长：冠心病"));
-        tapRow(screen->tableView(), 0, 1);
+        ScreenHarness::tapRow(screen->tableView(), 0, 1);
         h.flush();
         ASSERT_EQ(h.topScreen()->objectName(), QStringLiteral("ProfessionalDoctorInfoViewController"));
         EXPECT_EQ(h.topScreen()->property("doctor").value<DocInfoModel>().docName, QStringLiteral("李慧"));

@@ -45,7 +45,7 @@ InfoViewController *openInfo(ScreenHarness &h, int ghRegType = 1, std::optional<
                              const SingleSch &sch = infoSchedule())
 {
     infoSignIn();
-    chooseHospital();
+    ScreenHarness::chooseHospital();
     auto *info = new InfoViewController;
     info->setSch(sch);
     info->setGhRegType(ghRegType);
@@ -81,7 +81,7 @@ void answerInfo(ScreenHarness &h, const QJsonObject &user = infoUser())
 TEST(InfoViewControllerTest, ShowsTheBookingThePersonThePriceAndTheNotes)
 {
     ScreenHarness h;
-    setParameters({{"HOS_MUST_CARD", "1"}, {"REGISTER_AMOUNT_DISP_CONTENT", "挂号费用"}});
+    ScreenHarness::setHospitalParameters({{"HOS_MUST_CARD", "1"}, {"REGISTER_AMOUNT_DISP_CONTENT", "挂号费用"}});
     answerInfo(h);
     InfoViewController *info = openInfo(h);
     ASSERT_TRUE(h.waitForRequest(QStringLiteral("100203")));
@@ -96,7 +96,7 @@ TEST(InfoViewControllerTest, ShowsTheBookingThePersonThePriceAndTheNotes)
                            "门诊类型=普通门诊"}));
     EXPECT_EQ(rowTexts(info->personRows()), (QStringList{"患者姓名=张三", "卡号=诊疗卡(0001)",
                                                           "身份证号=110101199003071234", "手机号码=13800138000"}));
-    EXPECT_EQ(shownRows(info->tableview()).mid(0, 6),
+    EXPECT_EQ(ScreenHarness::rows(info->tableview()).mid(0, 6),
               (QStringList{"预约医院", "预约科室", "预约医生", "门诊时间", "门诊类型", "# 预约人"}));
     EXPECT_EQ(h.http.last(QStringLiteral("100203")).args(), (QJsonObject{{"psnId", "880001"}, {"sysCode", "5830264"}}));
     EXPECT_EQ(h.http.last(QStringLiteral("10040401")).args(),
@@ -128,7 +128,7 @@ TEST(InfoViewControllerTest, TheVisitTimeFollowsTheSlotAndTheTitlesTheHospital)
     };
     for (const Case &c : cases) {
         ScreenHarness h;
-        setParameters(c.parameters);
+        ScreenHarness::setHospitalParameters(c.parameters);
         h.http.hang(QStringLiteral("100203"));
         h.http.hang(QStringLiteral("10040401"));
         InfoViewController *info = openInfo(h, c.ghRegType, c.slot);
@@ -157,7 +157,7 @@ TEST_P(InfoCardRuleTest, TheButtonAppliesTheHospitalsCardRule)
     const CardRuleCase &c = GetParam();
     ScreenHarness h;
     if (c.mustCard)
-        setParameters({{"HOS_MUST_CARD", c.mustCard}});
+        ScreenHarness::setHospitalParameters({{"HOS_MUST_CARD", c.mustCard}});
     answerInfo(h, c.hasCard ? infoUser() : infoUser(QJsonArray{}));
     InfoViewController *info = openInfo(h);
     h.flush();
@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(InfoViewControllerTest, AnOrdinaryClinicIsConfirmedAsOrdinary)
 {
     ScreenHarness h;
-    setParameters({{"HOS_MUST_CARD", "2"}});
+    ScreenHarness::setHospitalParameters({{"HOS_MUST_CARD", "2"}});
     answerInfo(h);
     SingleSch sch = infoSchedule();
     sch.docName = QStringLiteral("普通门诊");
@@ -228,7 +228,7 @@ TEST(InfoViewControllerTest, SubmitsWhatTheScheduleTheSlotAndThePersonSay)
         ScreenHarness h;
         QList<QPair<QString, QString>> parameters = c.parameters;
         parameters.append({QStringLiteral("HOS_MUST_CARD"), QStringLiteral("2")});
-        setParameters(parameters);
+        ScreenHarness::setHospitalParameters(parameters);
         answerInfo(h);
         h.http.hang(QStringLiteral("100710"));
         InfoViewController *info = openInfo(h, 1, c.slot);
@@ -270,7 +270,7 @@ TEST(InfoViewControllerTest, NoCardMeansEmptyCardKeysWhateverTheRule)
 {
     // "无就诊卡" sends the registration at once, without a card and without asking again.
     ScreenHarness h;
-    setParameters({{"HOS_MUST_CARD", "3"}});
+    ScreenHarness::setHospitalParameters({{"HOS_MUST_CARD", "3"}});
     answerInfo(h);
     h.http.hang(QStringLiteral("100710"));
     InfoViewController *info = openInfo(h);
@@ -286,7 +286,7 @@ TEST(InfoViewControllerTest, NoCardMeansEmptyCardKeysWhateverTheRule)
 TEST(InfoViewControllerTest, WithACardTheChosenCardIsUsedAndSubmittedWithoutAskingAgain)
 {
     ScreenHarness h;
-    setParameters({{"HOS_MUST_CARD", "3"}});
+    ScreenHarness::setHospitalParameters({{"HOS_MUST_CARD", "3"}});
     h.http.answerData(QStringLiteral("100203"), infoUser());
     h.http.answerData(QStringLiteral("10040401"), QJsonObject{});
     h.http.answerData(QStringLiteral("100207"), QJsonObject{{"cardList", QJsonArray{}}});
@@ -333,7 +333,7 @@ TEST(InfoViewControllerTest, TheCardFlaggedDefaultIsShownAndSentWhateverTheLists
     };
     for (const Case &c : cases) {
         ScreenHarness h;
-        setParameters({{"HOS_MUST_CARD", "1"}});
+        ScreenHarness::setHospitalParameters({{"HOS_MUST_CARD", "1"}});
         answerInfo(h, infoUser(c.cards));
         h.http.hang(QStringLiteral("100710"));
         InfoViewController *info = openInfo(h);
@@ -351,15 +351,15 @@ TEST(InfoViewControllerTest, TheCardFlaggedDefaultIsShownAndSentWhateverTheLists
 TEST(InfoViewControllerTest, TheCardRowOpensTheCardChooserWithoutADelegate)
 {
     ScreenHarness h;
-    setParameters({{"HOS_MUST_CARD", "1"}});
+    ScreenHarness::setHospitalParameters({{"HOS_MUST_CARD", "1"}});
     answerInfo(h, infoUser(QJsonArray{}));
     h.http.answerData(QStringLiteral("100207"), QJsonObject{{"cardList", QJsonArray{}}});
     InfoViewController *info = openInfo(h);
     h.flush();
-    tapRow(info->tableview(), 1, 0);
+    ScreenHarness::tapRow(info->tableview(), 1, 0);
     h.flush();
     EXPECT_EQ(h.topScreen(), info);
-    tapRow(info->tableview(), 1, 1);
+    ScreenHarness::tapRow(info->tableview(), 1, 1);
     h.flush();
     auto *cards = h.top<ChooseCardViewController>();
     ASSERT_NE(cards, nullptr);
@@ -386,7 +386,7 @@ TEST(InfoViewControllerTest, ASuccessfulSubmissionOpensTheOrderDetail)
         ScreenHarness::registerFakeScreen(QStringLiteral("PaymentViewController"), kOrderProperties);
         QList<QPair<QString, QString>> parameters = c.parameters;
         parameters.append({QStringLiteral("HOS_MUST_CARD"), QStringLiteral("2")});
-        setParameters(parameters);
+        ScreenHarness::setHospitalParameters(parameters);
         answerInfo(h);
         h.http.answerData(QStringLiteral("100710"),
                           QJsonObject{{"orderId", "GH1"}, {"hosReturn", "请按时就诊"}, {"payType", c.payType}});
@@ -406,7 +406,7 @@ TEST(InfoViewControllerTest, ASuccessfulSubmissionOpensTheOrderDetail)
     ScreenHarness h;
     ScreenHarness::registerFakeScreen(QStringLiteral("PaymentViewController"), kOrderProperties);
     ScreenHarness::switchOff(QStringLiteral("PaymentViewController"));
-    setParameters({{"HOS_MUST_CARD", "2"}});
+    ScreenHarness::setHospitalParameters({{"HOS_MUST_CARD", "2"}});
     answerInfo(h);
     h.http.answerData(QStringLiteral("100710"), QJsonObject{{"orderId", "GH1"}});
     InfoViewController *info = openInfo(h);
@@ -421,7 +421,7 @@ TEST(InfoViewControllerTest, ASuccessfulSubmissionOpensTheOrderDetail)
 TEST(InfoViewControllerTest, ARefusalIsToldAndTheUserMayTryAgain)
 {
     ScreenHarness h;
-    setParameters({{"HOS_MUST_CARD", "2"}});
+    ScreenHarness::setHospitalParameters({{"HOS_MUST_CARD", "2"}});
     answerInfo(h);
     h.http.answer(QStringLiteral("100710"), QJsonObject{{"code", 1}, {"messageOut", "该号源已被他人预约"}});
     InfoViewController *info = openInfo(h);
@@ -440,7 +440,7 @@ TEST(InfoViewControllerTest, AnUnpaidOrderIsToldThenOpenedOrTheRecordsShown)
         ScreenHarness h;
         ScreenHarness::registerFakeScreen(QStringLiteral("PaymentViewController"), kOrderProperties);
         ScreenHarness::registerFakeScreen(QStringLiteral("MyRegistrationViewController"));
-        setParameters({{"HOS_MUST_CARD", "2"}, {"NEED_TO_PAY_ORDERS", needToPay}});
+        ScreenHarness::setHospitalParameters({{"HOS_MUST_CARD", "2"}, {"NEED_TO_PAY_ORDERS", needToPay}});
         answerInfo(h);
         h.http.answerData(QStringLiteral("100710"),
                           QJsonObject{{"unPayforExist", "GH0"}, {"messageOut", "您有未支付的订单"}});
@@ -468,7 +468,7 @@ TEST(InfoViewControllerTest, AnUnpaidOrderIsToldThenOpenedOrTheRecordsShown)
 TEST(InfoViewControllerTest, AFailedUserInformationLeavesTheButtonDisabled)
 {
     ScreenHarness h;
-    setParameters({{"HOS_MUST_CARD", "2"}});
+    ScreenHarness::setHospitalParameters({{"HOS_MUST_CARD", "2"}});
     h.http.answer(QStringLiteral("100203"), QJsonObject{{"code", 1}, {"messageOut", "失败"}});
     h.http.answerData(QStringLiteral("10040401"), QJsonObject{});
     InfoViewController *info = openInfo(h);
@@ -496,7 +496,7 @@ TEST(InfoViewControllerTest, ASameDayPriceIsTheServicesRealCostWhereTheHospitalS
     const Case cases[] = {{"0", 2, true, "20.50"}, {"1", 2, false, "5.50"}, {"0", 1, false, "5.50"}};
     for (const Case &c : cases) {
         ScreenHarness h;
-        setParameters({{"HOS_MUST_CARD", "2"}, {"IF_REAL_COST", c.realCost}});
+        ScreenHarness::setHospitalParameters({{"HOS_MUST_CARD", "2"}, {"IF_REAL_COST", c.realCost}});
         answerInfo(h);
         h.http.answerData(QStringLiteral("100727"), QJsonObject{{"allFee", "20.5"}});
         InfoViewController *info = openInfo(h, c.ghRegType);
@@ -514,7 +514,7 @@ TEST(InfoViewControllerTest, ASameDayPriceIsTheServicesRealCostWhereTheHospitalS
 
     // A refused real cost sends nothing without a price.
     ScreenHarness h;
-    setParameters({{"HOS_MUST_CARD", "2"}, {"IF_REAL_COST", "0"}});
+    ScreenHarness::setHospitalParameters({{"HOS_MUST_CARD", "2"}, {"IF_REAL_COST", "0"}});
     answerInfo(h);
     h.http.answer(QStringLiteral("100727"), QJsonObject{{"code", 1}});
     InfoViewController *info = openInfo(h, 2);
@@ -544,7 +544,7 @@ TEST(InfoViewControllerTest, AFailedRealCostSaysWhyAndIsAskedAgainOnTheScreen)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         ScreenHarness h;
-        setParameters({{"HOS_MUST_CARD", "2"}, {"IF_REAL_COST", "0"}});
+        ScreenHarness::setHospitalParameters({{"HOS_MUST_CARD", "2"}, {"IF_REAL_COST", "0"}});
         answerInfo(h);
         c.fail(h.http);
         InfoViewController *info = openInfo(h, 2);
@@ -592,7 +592,7 @@ TEST(InfoViewControllerTest, AChosenNumberIsShownAboveTheRowsWhereTheHospitalSho
     const Case cases[] = {{"2", "0", true, true}, {"2", "1", true, false}, {"3", "0", true, false}, {"2", "0", false, false}};
     for (const Case &c : cases) {
         ScreenHarness h;
-        setParameters({{"HOS_GH_TIME_SHARING_TYPE", c.sharing}, {"IF_SHOW_GH_NUMBER", c.showNumber}});
+        ScreenHarness::setHospitalParameters({{"HOS_GH_TIME_SHARING_TYPE", c.sharing}, {"IF_SHOW_GH_NUMBER", c.showNumber}});
         answerInfo(h);
         InfoViewController *info =
             openInfo(h, 1, c.slot ? std::optional<QJsonObject>(QJsonObject{{"numId", "7"}}) : std::nullopt);

@@ -46,11 +46,6 @@ void hospitalParameters()
     UserDefaultsUtils::saveValue(table, QStringLiteral("HosConfigure"));
 }
 
-void signIn()
-{
-    UserDefaultsUtils::saveValue(QStringLiteral("880001"), QStringLiteral("psnId"));
-}
-
 int rowHeight(TableView *table, int row)
 {
     return table->rowRect(0, row).height();
@@ -67,7 +62,7 @@ void registerNeighbours()
 TEST(MyRegistrationViewControllerTest, AsksEveryTimeItIsShownWithEachRowUnderItsOwnHospital)
 {
     ScreenHarness h;
-    signIn();
+    ScreenHarness::signIn(QStringLiteral("880001"), {}, {});
     hospitalParameters();
     registerNeighbours();
     h.http.answerData(QStringLiteral("100901"), twoHospitals());
@@ -81,7 +76,7 @@ TEST(MyRegistrationViewControllerTest, AsksEveryTimeItIsShownWithEachRowUnderIts
     EXPECT_EQ(h.http.last(QStringLiteral("100901")).args(),
               (QJsonObject{{"psnId", "880001"}, {"appImei", DeviceIdentifier::withoutHyphens()}, {"sysCode", "5830264"}}));
     EXPECT_FALSE(DeviceIdentifier::withoutHyphens().contains('-'));
-    EXPECT_EQ(shownRows(screen->tableView()), (QStringList{"王建国", "王建国"}));
+    EXPECT_EQ(ScreenHarness::rows(screen->tableView()), (QStringList{"王建国", "王建国"}));
     EXPECT_FALSE(screen->emptyStateLabel()->isVisible());
     // Own hospital's switch: no area at 1001, a filled button at 1002.
     EXPECT_EQ(rowHeight(screen->tableView(), 0), 115);
@@ -104,11 +99,11 @@ TEST(MyRegistrationViewControllerTest, RowOpensTheOrderDetailAndTheButtonTheEval
 {
     for (int oneHospital = 0; oneHospital < 2; ++oneHospital) {
         ScreenHarness h;
-        signIn();
+        ScreenHarness::signIn(QStringLiteral("880001"), {}, {});
         hospitalParameters();
         registerNeighbours();
         // At the one-hospital list every row follows the chosen hospital 1002.
-        chooseHospital(QStringLiteral("1002"), QStringLiteral("乙医院"));
+        ScreenHarness::chooseHospital(QStringLiteral("1002"), QStringLiteral("乙医院"));
         QJsonObject answer{{"list", QJsonArray{recordJson("GH1", "1002", "乙医院", "0"),
                                                recordJson("GH2", "1002", "乙医院", "70", {{"docName", "李慧"}})}}};
         RegistrationRecordsViewController *screen = nullptr;
@@ -121,7 +116,7 @@ TEST(MyRegistrationViewControllerTest, RowOpensTheOrderDetailAndTheButtonTheEval
         }
         openOverHome(h, screen);
         h.flush();
-        ASSERT_EQ(shownRows(screen->tableView()), (QStringList{"王建国", "李慧"})) << oneHospital;
+        ASSERT_EQ(ScreenHarness::rows(screen->tableView()), (QStringList{"王建国", "李慧"})) << oneHospital;
 
         // The button of the second row evaluates the second record.
         const QRect second = screen->tableView()->rowRect(0, 1);
@@ -137,7 +132,7 @@ TEST(MyRegistrationViewControllerTest, RowOpensTheOrderDetailAndTheButtonTheEval
         h.flush();
 
         // Elsewhere in the first row: the order detail, with that hospital chosen.
-        chooseHospital(QStringLiteral("1001"), QStringLiteral("甲医院"));
+        ScreenHarness::chooseHospital(QStringLiteral("1001"), QStringLiteral("甲医院"));
         tapAt(screen->tableView(), screen->tableView()->rowRect(0, 0).topLeft() + QPoint(30, 30));
         h.flush();
         ViewController *detail = h.topScreen();
@@ -153,14 +148,14 @@ TEST(MyRegistrationViewControllerTest, RowOpensTheOrderDetailAndTheButtonTheEval
 TEST(MyRegistrationViewControllerTest, UnpaidOrderOpensTheDetailToPay)
 {
     ScreenHarness h;
-    signIn();
+    ScreenHarness::signIn(QStringLiteral("880001"), {}, {});
     hospitalParameters();
     registerNeighbours();
     h.http.answerData(QStringLiteral("100901"), twoHospitals());
     auto *screen = new MyRegistrationViewController;
     openOverHome(h, screen);
     h.flush();
-    RegistrationTest::tapRow(screen->tableView(), 0, 0);
+    ScreenHarness::tapRow(screen->tableView(), 0, 0);
     h.flush();
     ViewController *detail = h.topScreen();
     ASSERT_EQ(detail->objectName(), QStringLiteral("PaymentViewController"));
@@ -172,7 +167,7 @@ TEST(MyRegistrationViewControllerTest, UnpaidOrderOpensTheDetailToPay)
     h.stack()->popViewControllerAnimated(false);
     h.flush();
     ScreenHarness::switchOff(QStringLiteral("PaymentViewController"));
-    RegistrationTest::tapRow(screen->tableView(), 0, 0);
+    ScreenHarness::tapRow(screen->tableView(), 0, 0);
     h.flush();
     EXPECT_EQ(h.topScreen(), screen);
     EXPECT_EQ(h.toasts(), QStringList{"暂无数据"});
@@ -187,7 +182,7 @@ TEST(MyRegistrationViewControllerTest, FailuresShowTheEmptyStateQuietly)
     };
     for (const Case c : {Case{false, true}, Case{true, true}, Case{false, false}}) {
         ScreenHarness h;
-        signIn();
+        ScreenHarness::signIn(QStringLiteral("880001"), {}, {});
         auto *screen = new MyRegistrationViewController;
         if (c.earlierRows)
             h.http.answerData(QStringLiteral("100901"), twoHospitals());
@@ -198,7 +193,7 @@ TEST(MyRegistrationViewControllerTest, FailuresShowTheEmptyStateQuietly)
         NavigationController *stack = openOverHome(h, screen);
         h.flush();
         if (c.earlierRows) {
-            ASSERT_EQ(shownRows(screen->tableView()).size(), 2);
+            ASSERT_EQ(ScreenHarness::rows(screen->tableView()).size(), 2);
             h.http.clearScript();
             h.http.answer(QStringLiteral("100901"), QJsonObject{{"code", 1}, {"messageOut", "查询失败"}});
             registerNeighbours();
@@ -209,7 +204,7 @@ TEST(MyRegistrationViewControllerTest, FailuresShowTheEmptyStateQuietly)
             h.flush();
         }
         EXPECT_FALSE(screen->emptyStateLabel()->isHidden()) << c.earlierRows << c.refusal;
-        EXPECT_EQ(shownRows(screen->tableView()).size(), c.earlierRows ? 2 : 0);
+        EXPECT_EQ(ScreenHarness::rows(screen->tableView()).size(), c.earlierRows ? 2 : 0);
         EXPECT_TRUE(ScreenHarness::alerts().isEmpty());
         EXPECT_TRUE(h.toasts().isEmpty());
         EXPECT_FALSE(ScreenHarness::busy(screen));
@@ -219,8 +214,8 @@ TEST(MyRegistrationViewControllerTest, FailuresShowTheEmptyStateQuietly)
 TEST(MyRegistrationViewControllerTest, OneHospitalListAsksOnceForTheChosenHospital)
 {
     ScreenHarness h;
-    signIn();
-    chooseHospital();
+    ScreenHarness::signIn(QStringLiteral("880001"), {}, {});
+    ScreenHarness::chooseHospital();
     registerNeighbours();
     h.http.answerData(QStringLiteral("100902"), QJsonObject{{"list", QJsonArray{}}});
     auto *screen = new SingleHosMyRegistrationViewController;
@@ -239,7 +234,7 @@ TEST(MyRegistrationViewControllerTest, OneHospitalListAsksOnceForTheChosenHospit
 
     // Without a title of the opener's it is "我的挂号"; without a chosen hospital none is sent.
     ScreenHarness none;
-    signIn();
+    ScreenHarness::signIn(QStringLiteral("880001"), {}, {});
     none.http.answerData(QStringLiteral("100902"), twoHospitals());
     auto *unchosen = new SingleHosMyRegistrationViewController;
     openOverHome(none, unchosen);
@@ -260,7 +255,7 @@ TEST(MyRegistrationViewControllerTest, BackGoesToTheRootOrToTheMoreServicesScree
                           {false, true, "home"}};
     for (const Case &c : cases) {
         ScreenHarness h;
-        signIn();
+        ScreenHarness::signIn(QStringLiteral("880001"), {}, {});
         ScreenHarness::registerFakeScreen(QStringLiteral("MoreServiceViewController"));
         auto *home = new ViewController;
         home->setObjectName(QStringLiteral("home"));

@@ -75,8 +75,8 @@ TEST(RegistrationNoteViewControllerTest, OffersTheTypesTheHospitalAllowsAndTitle
     for (const Case &c : cases) {
         ScreenHarness h;
         FakeWebPages pages;
-        chooseHospital();
-        setParameters({{"HOS_RESERVATION_TYPE", c.reservationType}, {"PAY_MODE", c.payMode}});
+        ScreenHarness::chooseHospital();
+        ScreenHarness::setHospitalParameters({{"HOS_RESERVATION_TYPE", c.reservationType}, {"PAY_MODE", c.payMode}});
         RegistrationNoteViewController *note = openNote(h);
         EXPECT_EQ(note->title(), QStringLiteral("手机挂号"));
         EXPECT_EQ(offeredTypes(note), c.offered) << c.reservationType;
@@ -88,7 +88,7 @@ TEST(RegistrationNoteViewControllerTest, ShowsTheNoticeAsTextAndTheProtocolAsASt
 {
     ScreenHarness h;
     FakeWebPages pages;
-    chooseHospital();
+    ScreenHarness::chooseHospital();
     h.http.answerData(QStringLiteral("10040401"),
                       QJsonObject{{"content", "<p>预约须知：每人每天最多<b>三个</b>号源。</p>"}});
     h.http.answerData(QStringLiteral("100501"),
@@ -129,7 +129,7 @@ TEST(RegistrationNoteViewControllerTest, AMissingNoticeCollapsesItsLabelAndFailu
     for (const Case &c : cases) {
         ScreenHarness h;
         FakeWebPages pages;
-        chooseHospital();
+        ScreenHarness::chooseHospital();
         if (c.noticeRefused)
             h.http.answer(QStringLiteral("10040401"), QJsonObject{{"code", 1}, {"messageOut", "无须知"}});
         else
@@ -151,8 +151,8 @@ TEST(RegistrationNoteViewControllerTest, ATypeOpensNothingUntilTheUserAgrees)
     ScreenHarness h;
     FakeWebPages pages;
     registerNoteNextScreens();
-    chooseHospital();
-    setParameters({{"HOS_RESERVATION_TYPE", "1234"}});
+    ScreenHarness::chooseHospital();
+    ScreenHarness::setHospitalParameters({{"HOS_RESERVATION_TYPE", "1234"}});
     StatisticsClient::shared().startWithAppKey(QStringLiteral("test"));
     StatisticsClient::shared().clearRecords();
     RegistrationNoteViewController *note = openNote(h, 0, 1);
@@ -222,8 +222,8 @@ TEST(RegistrationNoteViewControllerTest, WhereATypeLeadsFollowsWhatTheOpenerSet)
         ScreenHarness h;
         FakeWebPages pages;
         registerNoteNextScreens();
-        chooseHospital();
-        setParameters({{"HOS_RESERVATION_TYPE", "1234"}});
+        ScreenHarness::chooseHospital();
+        ScreenHarness::setHospitalParameters({{"HOS_RESERVATION_TYPE", "1234"}});
         RegistrationNoteViewController *note = openNote(h, c.fromTag, c.fromSingleHosOrArea);
         note->setDocId(QStringLiteral("D1"));
         note->setDeptId(QStringLiteral("10011"));

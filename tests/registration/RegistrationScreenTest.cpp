@@ -15,26 +15,10 @@
 
 namespace RegistrationTest {
 
-void chooseHospital(const QString &hosId, const QString &hosName)
-{
-    UserDefaultsUtils::saveWithDic(QJsonObject{{QStringLiteral("selectHosId"), hosId},
-                                               {QStringLiteral("selectHosName"), hosName}});
-}
-
 void chooseDepartment(const QString &deptId, const QString &deptName)
 {
     UserDefaultsUtils::saveWithDic(QJsonObject{{QStringLiteral("selectDeptId"), deptId},
                                                {QStringLiteral("selectDeptName"), deptName}});
-}
-
-void setParameters(const QList<QPair<QString, QString>> &rows)
-{
-    QJsonArray table;
-    for (const auto &row : rows)
-        table.append(QJsonObject{{QStringLiteral("hosId"), QStringLiteral("1001")},
-                                 {QStringLiteral("paramCode"), row.first},
-                                 {QStringLiteral("paramValue"), row.second}});
-    UserDefaultsUtils::saveValue(table, QStringLiteral("HosConfigure"));
 }
 
 NavigationController *openOverHome(ScreenHarness &h, ViewController *screen)
@@ -46,23 +30,6 @@ NavigationController *openOverHome(ScreenHarness &h, ViewController *screen)
     NavigationController *stack = h.showInStack(home);
     stack->pushViewController(screen, false);
     return stack;
-}
-
-QStringList shownRows(TableView *table)
-{
-    QStringList out;
-    const QAbstractItemModel *model = table->model();
-    for (int row = 0; row < model->rowCount(); ++row) {
-        const QModelIndex index = model->index(row, 0);
-        const bool header = index.data(SectionedListModel::KindRole).toInt() == int(SectionedListModel::Kind::Header);
-        out << (header ? QStringLiteral("# ") : QString()) + index.data().toString();
-    }
-    return out;
-}
-
-void tapRow(TableView *table, int section, int row)
-{
-    tapAt(table, table->rowRect(section, row).center());
 }
 
 void tapAt(TableView *table, const QPoint &point)

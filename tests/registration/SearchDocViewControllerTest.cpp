@@ -35,6 +35,7 @@ SearchDocViewController *openSearch(ScreenHarness &h, int fromTag = 0)
     auto *screen = new SearchDocViewController;
     screen->setFromTag(fromTag);
     openOverHome(h, screen);
+    h.checkModel(screen->tableViewSearchResult());
     h.flush();
     return screen;
 }
@@ -77,7 +78,7 @@ TEST(SearchDocViewControllerTest, SearchesByNameOnlyWithoutOtherRestrictions)
     EXPECT_EQ(storedHistory(), QStringList{"王"});
     EXPECT_FALSE(screen->tableViewSearchHistory()->isVisibleTo(screen));
     EXPECT_TRUE(screen->tableViewSearchResult()->isVisibleTo(screen));
-    EXPECT_EQ(shownRows(screen->tableViewSearchResult()), (QStringList{"王0", "王1", "王2"}));
+    EXPECT_EQ(ScreenHarness::rows(screen->tableViewSearchResult()), (QStringList{"王0", "王1", "王2"}));
     EXPECT_FALSE(screen->viewContainNoSearch()->isVisibleTo(screen));
 
     // A term without doctors shows the empty-result view; a later one with doctors hides it.
@@ -98,7 +99,7 @@ TEST(SearchDocViewControllerTest, HistoryKeepsFiveTermsNewestFirstAndATapSearche
     UserDefaultsUtils::saveValue(QJsonArray{"e", "d", "c", "b", "a"}, QStringLiteral("arrSearchHistory"));
     h.http.answerData(QStringLiteral("100511"), found("x", 1));
     SearchDocViewController *screen = openSearch(h);
-    EXPECT_EQ(shownRows(screen->tableViewSearchHistory()), (QStringList{"e", "d", "c", "b", "a"}));
+    EXPECT_EQ(ScreenHarness::rows(screen->tableViewSearchHistory()), (QStringList{"e", "d", "c", "b", "a"}));
 
     search(h, screen, QStringLiteral("f"));
     EXPECT_EQ(storedHistory(), (QStringList{"f", "e", "d", "c", "b"}));
@@ -108,7 +109,7 @@ TEST(SearchDocViewControllerTest, HistoryKeepsFiveTermsNewestFirstAndATapSearche
     screen->searchBarTextDidBeginEditing();
     EXPECT_TRUE(screen->tableViewSearchHistory()->isVisibleTo(screen));
     EXPECT_FALSE(screen->tableViewSearchResult()->isVisibleTo(screen));
-    tapRow(screen->tableViewSearchHistory(), 0, 3);
+    ScreenHarness::tapRow(screen->tableViewSearchHistory(), 0, 3);
     h.flush();
     EXPECT_EQ(storedHistory(), (QStringList{"c", "d", "f", "e", "b"}));
     EXPECT_EQ(screen->searchbar()->text(), QStringLiteral("c"));
@@ -119,7 +120,7 @@ TEST(SearchDocViewControllerTest, HistoryKeepsFiveTermsNewestFirstAndATapSearche
     screen->searchBarTextDidBeginEditing();
     ScreenHarness::tap(screen->removeBtn());
     EXPECT_EQ(UserDefaultsUtils::valueWithKey(QStringLiteral("arrSearchHistory")), QJsonValue(QJsonArray()));
-    EXPECT_TRUE(shownRows(screen->tableViewSearchHistory()).isEmpty());
+    EXPECT_TRUE(ScreenHarness::rows(screen->tableViewSearchHistory()).isEmpty());
     search(h, screen, QStringLiteral("g"));
     EXPECT_EQ(storedHistory(), QStringList{"g"});
 }
@@ -143,7 +144,7 @@ TEST(SearchDocViewControllerTest, ResultsPageByFifteenAndAFoundDoctorStoresOnlyT
     h.flush();
     EXPECT_EQ(h.http.count(QStringLiteral("100511")), 2);
 
-    tapRow(results, 0, 16);
+    ScreenHarness::tapRow(results, 0, 16);
     h.flush();
     ViewController *info = h.topScreen();
     ASSERT_EQ(info->objectName(), QStringLiteral("ProfessionalDoctorInfoViewController"));

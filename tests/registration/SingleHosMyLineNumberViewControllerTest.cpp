@@ -33,12 +33,13 @@ SingleHosMyLineNumberViewController *openQueue(ScreenHarness &h, const char *sho
 {
     UserDefaultsUtils::saveValue(QStringLiteral("880001"), QStringLiteral("psnId"));
     if (chosen)
-        chooseHospital();
+        ScreenHarness::chooseHospital();
     if (showQueuing)
-        RegistrationTest::setParameters({{QStringLiteral("IF_SHOW_QUEUING"), QString::fromUtf8(showQueuing)}});
+        ScreenHarness::setHospitalParameters({{QStringLiteral("IF_SHOW_QUEUING"), QString::fromUtf8(showQueuing)}});
     auto *screen = new SingleHosMyLineNumberViewController;
     screen->setTitle(QStringLiteral("我的叫号"));
     openOverHome(h, screen);
+    h.checkModel(screen->tableView());
     return screen;
 }
 
@@ -71,7 +72,7 @@ TEST(SingleHosMyLineNumberViewControllerTest, OnlyMineModeAsksForThePatientsNumb
     EXPECT_EQ(h.http.funcodes(), QStringList{"100801"});
     EXPECT_EQ(h.http.last(QStringLiteral("100801")).args(), (QJsonObject{{"psnId", "880001"}, {"sysCode", "5830264"}}));
     EXPECT_EQ(screen->selectedSegmentIndex(), 1);
-    EXPECT_EQ(shownRows(screen->tableView()), QStringList{"心血管内科"});
+    EXPECT_EQ(ScreenHarness::rows(screen->tableView()), QStringList{"心血管内科"});
     EXPECT_TRUE(screen->labelNoMyNumbers()->isHidden());
 
     // An answer without a list is an empty list.
@@ -79,7 +80,7 @@ TEST(SingleHosMyLineNumberViewControllerTest, OnlyMineModeAsksForThePatientsNumb
     none.http.answerData(QStringLiteral("100801"), QJsonObject{{"other", 1}});
     SingleHosMyLineNumberViewController *empty = openQueue(none, "1");
     none.flush();
-    EXPECT_TRUE(shownRows(empty->tableView()).isEmpty());
+    EXPECT_TRUE(ScreenHarness::rows(empty->tableView()).isEmpty());
     EXPECT_FALSE(empty->labelNoMyNumbers()->isHidden());
 }
 
@@ -105,14 +106,14 @@ TEST(SingleHosMyLineNumberViewControllerTest, BothListsModeAsksForTheDepartments
             EXPECT_FALSE(ScreenHarness::busy(screen));
             EXPECT_TRUE(ScreenHarness::alerts().isEmpty());
             EXPECT_TRUE(h.toasts().isEmpty());
-            EXPECT_EQ(shownRows(screen->tableView()),
+            EXPECT_EQ(ScreenHarness::rows(screen->tableView()),
                       departmentsFail ? QStringList() : (QStringList{"呼吸内科", "消化内科"}))
                 << label;
 
             // The patient's numbers were kept: the other segment shows them without asking.
             ScreenHarness::tap(screen->segmentButton(1));
             h.flush();
-            EXPECT_EQ(shownRows(screen->tableView()), QStringList{"心血管内科"});
+            EXPECT_EQ(ScreenHarness::rows(screen->tableView()), QStringList{"心血管内科"});
             EXPECT_TRUE(screen->labelNoMyNumbers()->isHidden());
             EXPECT_EQ(h.http.funcodes().size(), 2);
         }
@@ -139,7 +140,7 @@ TEST(SingleHosMyLineNumberViewControllerTest, PullAsksForTheShownSegmentAndAlway
     EXPECT_EQ(h.http.funcodes(), QStringList{"100802"});
     EXPECT_FALSE(screen->tableView()->isRefreshing());
     EXPECT_FALSE(ScreenHarness::busy(screen));
-    EXPECT_EQ(shownRows(screen->tableView()), QStringList{"呼吸内科"});
+    EXPECT_EQ(ScreenHarness::rows(screen->tableView()), QStringList{"呼吸内科"});
 
     // Segment 1: the patient's numbers; a refusal ends the control and keeps the list quietly.
     ScreenHarness::tap(screen->segmentButton(1));
@@ -152,7 +153,7 @@ TEST(SingleHosMyLineNumberViewControllerTest, PullAsksForTheShownSegmentAndAlway
     EXPECT_EQ(h.http.funcodes(), QStringList{"100801"});
     EXPECT_FALSE(screen->tableView()->isRefreshing());
     EXPECT_FALSE(ScreenHarness::busy(screen));
-    EXPECT_EQ(shownRows(screen->tableView()), QStringList{"心血管内科"});
+    EXPECT_EQ(ScreenHarness::rows(screen->tableView()), QStringList{"心血管内科"});
     EXPECT_TRUE(ScreenHarness::alerts().isEmpty());
     EXPECT_TRUE(h.toasts().isEmpty());
 
@@ -173,7 +174,7 @@ TEST(SingleHosMyLineNumberViewControllerTest, NoChosenHospitalHasNoDepartmentQue
     ASSERT_TRUE(h.waitForRequest(QStringLiteral("100801")));
     h.flush();
     EXPECT_EQ(h.http.funcodes(), QStringList{"100801"});
-    EXPECT_TRUE(shownRows(screen->tableView()).isEmpty());
+    EXPECT_TRUE(ScreenHarness::rows(screen->tableView()).isEmpty());
     EXPECT_FALSE(screen->labelNoMyNumbers()->isHidden());
     pullDown(screen->tableView());
     h.flush();

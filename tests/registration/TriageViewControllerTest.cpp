@@ -55,7 +55,7 @@ TEST(TriageViewControllerTest, TheDepartmentOfThePageLeadsOnByBuild)
         ScreenHarness h;
         FakeWebPages pages;
         useAppMode(c.appMode);
-        chooseHospital();
+        ScreenHarness::chooseHospital();
         registerNextScreens();
         auto *triage = new TriageViewController;
         NavigationController *stack = openOverHome(h, triage);
@@ -96,7 +96,7 @@ TEST(TriageViewControllerTest, OnlyTheFirstCallWhileOnTopOpensTheDoctors)
     ScreenHarness h;
     FakeWebPages pages;
     useAppMode("2");
-    chooseHospital();
+    ScreenHarness::chooseHospital();
     registerNextScreens();
     auto *triage = new TriageViewController;
     NavigationController *stack = openOverHome(h, triage);

@@ -66,8 +66,8 @@ struct CheckupSetup
     ScreenHarness h;
     CheckupSetup()
     {
-        signIn();
-        chooseHospital();
+        ScreenHarness::signIn(QStringLiteral("P001"), QStringLiteral("张三"), QStringLiteral("110101199001011234"));
+        ScreenHarness::chooseHospital(QStringLiteral("1001"), QStringLiteral("市一医院"));
         setConditions();
         ReportsScreens::registerAll();
     }
@@ -133,6 +133,7 @@ TEST(CheckupCatalogue, FirstRequestPagingAndItsEnd)
     s.h.http.answerData("102402", page(16, 3, 2));
     auto *screen = new PhysicalExaminationViewController;
     openOverHome(s.h, screen);
+    s.h.checkModel(screen->phyExamTableview());
     ASSERT_TRUE(s.h.waitForRequest("102402"));
     EXPECT_TRUE(ScreenHarness::busy(screen));
     EXPECT_EQ(s.h.http.last("102402").args(),
@@ -166,6 +167,7 @@ TEST(CheckupCatalogue, NoPageCountIsOnePage)
     s.h.http.answerData("102402", QJsonObject{{"packageList", QJsonArray{package("P1", "甲")}}, {"pager", QJsonObject{{"totalPages", 0}}}});
     auto *screen = new PhysicalExaminationViewController;
     openOverHome(s.h, screen);
+    s.h.checkModel(screen->phyExamTableview());
     s.h.flush();
     screen->loadData();
     s.h.flush();
@@ -179,6 +181,7 @@ TEST(CheckupCatalogue, FailedPageAlertsEndsLoadMoreAndIsAskedAgain)
     s.h.http.answer("102402", QJsonObject{{"code", 5}, {"messageOut", "服务繁忙"}});
     auto *screen = new PhysicalExaminationViewController;
     openOverHome(s.h, screen);
+    s.h.checkModel(screen->phyExamTableview());
     s.h.flush();
     screen->phyExamTableview()->beginLoadingMore();
     screen->loadData();
@@ -210,20 +213,21 @@ TEST(CheckupCatalogue, SubCategoryAndConfirmedFiltersRestartAtPageOne)
     s.h.http.answerData("102402", page(1, 15, 1));
     auto *screen = new PhysicalExaminationViewController;
     openOverHome(s.h, screen);
+    s.h.checkModel(screen->phyExamTableview());
     s.h.flush();
-    EXPECT_EQ(shownRows(screen->tableView2()), QStringList{"入职"});
+    EXPECT_EQ(ScreenHarness::rows(screen->tableView2()), QStringList{"入职"});
 
     // A category only changes the right-hand table.
     screen->listView()->Click(screen->listView()->btn1());
     EXPECT_TRUE(screen->viewCategory()->isVisible());
-    tapRow(screen->tableView1(), 0, 1);
+    ScreenHarness::tapRow(screen->tableView1(), 0, 1);
     s.h.flush();
-    EXPECT_EQ(shownRows(screen->tableView2()), (QStringList{"心脑", "肿瘤"}));
+    EXPECT_EQ(ScreenHarness::rows(screen->tableView2()), (QStringList{"心脑", "肿瘤"}));
     EXPECT_EQ(s.h.http.count("102402"), 1);
 
     s.h.http.clearScript();
     s.h.http.answerData("102402", page(100, 2, 1));
-    tapRow(screen->tableView2(), 0, 1);
+    ScreenHarness::tapRow(screen->tableView2(), 0, 1);
     EXPECT_FALSE(screen->viewCategory()->isVisible());
     EXPECT_TRUE(screen->phyExamList().isEmpty());   // emptied before the answer
     s.h.flush();
@@ -276,7 +280,7 @@ TEST(CheckupPackageDetail, ShowsThePackageAndOpensTheBookingForm)
     EXPECT_EQ(s.h.http.last("102403").args(), (QJsonObject{{"sysCode", "5830264"}, {"hosId", "1001"}, {"packageCode", "P1"}}));
     EXPECT_EQ(screen->lblPrice()->text(), "88.00");
     EXPECT_EQ(screen->lblNotice()->text(), "空腹");
-    EXPECT_EQ(shownRows(screen->tableview()), (QStringList{"1", "2"}));
+    EXPECT_EQ(ScreenHarness::rows(screen->tableview()), (QStringList{"1", "2"}));
 
     ScreenHarness::tap(screen->buyButton());
     s.h.flush();
@@ -320,7 +324,7 @@ TEST(CheckupPackageDetail, MissingPriceReadsZero)
     openOverHome(s.h, screen);
     s.h.flush();
     EXPECT_EQ(screen->lblPrice()->text(), "0.00");
-    EXPECT_TRUE(shownRows(screen->tableview()).isEmpty());
+    EXPECT_TRUE(ScreenHarness::rows(screen->tableview()).isEmpty());
 }
 
 PhysicalExaminationInfoViewController *openForm(CheckupSetup &s)
@@ -366,7 +370,7 @@ TEST(CheckupBookingForm, MessagesInOrderThenTheOrder)
     auto *dates = s.h.top<PhysicalExaminationChooseDateViewController>();
     ASSERT_TRUE(dates);
     EXPECT_EQ(s.h.http.last("102412").args(), (QJsonObject{{"sysCode", "5830264"}, {"hosId", "1001"}, {"packageCode", "P1"}}));
-    tapRow(dates->tableview(), 0, 0);
+    ScreenHarness::tapRow(dates->tableview(), 0, 0);
     s.h.flush();
     EXPECT_EQ(s.h.topScreen(), form);
     EXPECT_EQ(form->textOrderTime()->text(), "2026/12/20 上午");
@@ -392,7 +396,7 @@ TEST(CheckupBookingForm, MessagesInOrderThenTheOrder)
 TEST(CheckupBookingForm, UnreadableIdNumberSendsNothing)
 {
     CheckupSetup s;
-    signIn(QStringLiteral("张三"), QStringLiteral("1101011990"));
+    ScreenHarness::signIn(QStringLiteral("P001"), QStringLiteral("张三"), QStringLiteral("1101011990"));
     auto *form = openForm(s);
     EXPECT_EQ(form->lblSex()->text(), "");
     pick(form->marriedInput(), form->pickerViewMarried(), 0, true);

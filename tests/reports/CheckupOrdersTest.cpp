@@ -26,8 +26,8 @@ struct OrdersSetup
     ScreenHarness h;
     OrdersSetup()
     {
-        signIn();
-        chooseHospital();
+        ScreenHarness::signIn(QStringLiteral("P001"), QStringLiteral("张三"), QStringLiteral("110101199001011234"));
+        ScreenHarness::chooseHospital(QStringLiteral("1001"), QStringLiteral("市一医院"));
         ReportsScreens::registerAll();
         PaymentScreens::registerAll();
     }
@@ -49,7 +49,7 @@ TEST(CheckupOrders, ListsTheOrdersWithStampsAndOpensOne)
     EXPECT_FALSE(ScreenHarness::busy(screen));
     EXPECT_EQ(s.h.http.last("102407").args(),
               (QJsonObject{{"sysCode", "5830264"}, {"hosId", "1001"}, {"cardId", "110101199001011234"}}));
-    EXPECT_EQ(shownRows(screen->tableview()), (QStringList{"入职", "健康"}));
+    EXPECT_EQ(ScreenHarness::rows(screen->tableview()), (QStringList{"入职", "健康"}));
     const QAbstractItemModel *model = screen->tableview()->model();
     auto at = [model](int row, int role) { return model->index(row, 0).data(role).toString(); };
     EXPECT_EQ(at(0, PhysicalExaminationOrdersTableViewCell::ResDateRole), "2016/07/12");
@@ -58,7 +58,7 @@ TEST(CheckupOrders, ListsTheOrdersWithStampsAndOpensOne)
     EXPECT_EQ(at(0, PhysicalExaminationOrdersTableViewCell::StampRole), ":/images/stat-已取消.svg");
     EXPECT_EQ(at(1, PhysicalExaminationOrdersTableViewCell::StampRole), ":/images/stat-已付费.svg");
 
-    tapRow(screen->tableview(), 0, 1);
+    ScreenHarness::tapRow(screen->tableview(), 0, 1);
     s.h.flush();
     EXPECT_EQ(s.h.topScreen()->property("platCheckupId").toString(), "C2");
     stack->popViewControllerAnimated(false);
@@ -138,7 +138,7 @@ TEST(CheckupOrderDetail, TheWindowRunsOutWhileShown)
 TEST(CheckupOrderDetail, PayOpensTheDeskOnTheCheckupPage)
 {
     OrdersSetup s;
-    setParameters({{"KQVIA_PAYFOR_URL", "https://pay.example/pages/pay/"}});
+    ScreenHarness::setHospitalParameters({{"KQVIA_PAYFOR_URL", "https://pay.example/pages/pay/"}});
     auto *detail = openDetail(s, orderAnswer(10, "2026/12/12 10:00:00", "2026/12/12 10:00:00"));
     ScreenHarness::tap(detail->payOrCancelBtn());
     s.h.flush();
@@ -166,7 +166,7 @@ TEST_P(CheckupOrderCancel, ConfirmCountDownThenRequest)
     const CancelCase c = GetParam();
     OrdersSetup s;
     if (c.parameter)
-        setParameters({{"CANCEL_TIME_PER_DAY", QString::fromLatin1(c.parameter)}});
+        ScreenHarness::setHospitalParameters({{"CANCEL_TIME_PER_DAY", QString::fromLatin1(c.parameter)}});
     auto *detail = openDetail(s, orderAnswer(c.status, "2026/12/12 10:00:00", "2026/12/12 10:00:00"));
     ScreenHarness::tap(c.useCancelControl ? detail->cancelButton() : detail->payOrCancelBtn());
     EXPECT_EQ(ScreenHarness::alertsWithButtons(),
@@ -252,7 +252,7 @@ TEST(CheckupOrderDetail, BackFromAListedOrderKeepsTheListsTitle)
     openOverHome(s.h, list);
     s.h.flush();
     s.h.http.answerData("102408", orderAnswer(50, "", ""));
-    tapRow(list->tableview(), 0, 0);
+    ScreenHarness::tapRow(list->tableview(), 0, 0);
     s.h.flush();
     auto *detail = s.h.top<PhysicalExaminationOrdersDetailViewController>();
     ASSERT_TRUE(detail);

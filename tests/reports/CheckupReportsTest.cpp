@@ -69,8 +69,8 @@ TEST(CheckupReportLayout, ExaminationDate)
 TEST(CheckupReports, ListOpensTheDetailAndTheDetailSwitchesSegments)
 {
     ScreenHarness h;
-    signIn();
-    chooseHospital();
+    ScreenHarness::signIn(QStringLiteral("P001"), QStringLiteral("张三"), QStringLiteral("110101199001011234"));
+    ScreenHarness::chooseHospital(QStringLiteral("1001"), QStringLiteral("市一医院"));
     ReportsScreens::registerAll();
     h.http.answerData("102501", QJsonObject{{"reportList", QJsonArray{QJsonObject{{"reportId", 7}, {"checkupDate", "2016-07-12 08:30"},
                                                                                   {"packageName", "入职套餐"}}}}});
@@ -81,31 +81,31 @@ TEST(CheckupReports, ListOpensTheDetailAndTheDetailSwitchesSegments)
     h.flush();
     EXPECT_EQ(list->title(), "体检报告");
     EXPECT_EQ(h.http.last("102501").args(), (QJsonObject{{"sysCode", "5830264"}, {"hosId", "1001"}, {"cardId", "110101199001011234"}}));
-    EXPECT_EQ(shownRows(list->tableView()), (QStringList{"#   2016/07/12", "入职套餐"}));
+    EXPECT_EQ(ScreenHarness::rows(list->tableView()), (QStringList{"#   2016/07/12", "入职套餐"}));
     EXPECT_FALSE(list->noResultLabel()->isVisible());
 
     h.http.answerData("102502", QJsonObject{{"report", sampleReport()}});
     h.http.answerData("10040401", QJsonObject{{"content", "说明"}});
-    tapRow(list->tableView(), 0, 0);
+    ScreenHarness::tapRow(list->tableView(), 0, 0);
     h.flush();
     auto *detail = h.top<PhysicalExaminationReportDetailViewController>();
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->title(), "报告详情");
     EXPECT_EQ(h.http.last("102502").args(), (QJsonObject{{"hosId", "1001"}, {"reportId", "7"}}));
     EXPECT_EQ(h.http.last("10040401").args(), (QJsonObject{{"sysCode", "5830264"}, {"hosId", ""}, {"typeFlag", "10"}}));
-    EXPECT_EQ(shownRows(detail->tableView()).filter("# ").size(), 4);
+    EXPECT_EQ(ScreenHarness::rows(detail->tableView()).filter("# ").size(), 4);
     ScreenHarness::tap(detail->segmentButton(1));
-    EXPECT_EQ(shownRows(detail->tableView()), (QStringList{"报告结论：贫血", "报告建议：无"}));
+    EXPECT_EQ(ScreenHarness::rows(detail->tableView()), (QStringList{"报告结论：贫血", "报告建议：无"}));
     EXPECT_EQ(detail->footContentLabel()->text(), "说明");
     ScreenHarness::tap(detail->segmentButton(0));
-    EXPECT_TRUE(shownRows(detail->tableView()).contains("小结：正常"));
+    EXPECT_TRUE(ScreenHarness::rows(detail->tableView()).contains("小结：正常"));
 }
 
 TEST(CheckupReports, NoReportsShowTheNoResultText)
 {
     ScreenHarness h;
-    signIn();
-    chooseHospital();
+    ScreenHarness::signIn(QStringLiteral("P001"), QStringLiteral("张三"), QStringLiteral("110101199001011234"));
+    ScreenHarness::chooseHospital(QStringLiteral("1001"), QStringLiteral("市一医院"));
     h.http.answerData("102501", QJsonObject{});
     auto *list = new PhysicalExaminationReportListViewController;
     openOverHome(h, list);

@@ -28,10 +28,11 @@ void search(SearchPhysicalExaminationViewController *screen, const QString &term
 TEST(CheckupSearch, HistoryKeepsFiveTermsNewestFirst)
 {
     ScreenHarness h;
-    chooseHospital();
+    ScreenHarness::chooseHospital(QStringLiteral("1001"), QStringLiteral("市一医院"));
     h.http.answerData("102413", found(1));
     auto *screen = new SearchPhysicalExaminationViewController;
     openOverHome(h, screen);
+    h.checkModel(screen->tableViewSearchResult());
     h.flush();
     EXPECT_TRUE(UserDefaultsUtils::valueWithKey("arrSearchPhysicalExaminationHistory").isUndefined());
     search(screen, "");
@@ -59,10 +60,11 @@ TEST(CheckupSearch, HistoryKeepsFiveTermsNewestFirst)
 TEST(CheckupSearch, NoResultViewFollowsTheAnswer)
 {
     ScreenHarness h;
-    chooseHospital();
+    ScreenHarness::chooseHospital(QStringLiteral("1001"), QStringLiteral("市一医院"));
     h.http.answerData("102413", found(0));
     auto *screen = new SearchPhysicalExaminationViewController;
     openOverHome(h, screen);
+    h.checkModel(screen->tableViewSearchResult());
     h.flush();
     search(screen, "无");
     h.flush();

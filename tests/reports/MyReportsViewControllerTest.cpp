@@ -43,8 +43,8 @@ MyReportsViewController *list(const QVariantMap &properties = {})
 TEST(MyReportsViewController, InspectionReportsByDayNewestFirstUnknownLast)
 {
     ScreenHarness h;
-    signIn();
-    chooseHospital();
+    ScreenHarness::signIn(QStringLiteral("P001"), QStringLiteral("张三"), QStringLiteral("110101199001011234"));
+    ScreenHarness::chooseHospital(QStringLiteral("1001"), QStringLiteral("市一医院"));
     h.http.answerData("101001", answer({inspection("I1", "胸部CT", "20251201083000"), inspection("I2", "腹部B超", QJsonValue::Undefined),
                                         inspection("I3", "头颅MRI", "20251202091500"), inspection("I4", "心电图", "20251201160000")}));
     auto *screen = list({{"cardNo", "110101199001011234"}, {"barCode", "C001"}, {"patName", "张三"},
@@ -64,11 +64,11 @@ TEST(MyReportsViewController, InspectionReportsByDayNewestFirstUnknownLast)
     EXPECT_TRUE(screen->segmentButton(0)->isChecked());
     EXPECT_TRUE(screen->tableView()->isVisibleTo(screen));
     EXPECT_FALSE(screen->noDataImageView()->isVisibleTo(screen));
-    EXPECT_EQ(shownRows(screen->tableView()),
+    EXPECT_EQ(ScreenHarness::rows(screen->tableView()),
               (QStringList{"#   2025/12/02", "头颅MRI", "#   2025/12/01", "心电图", "胸部CT", "#   未知", "腹部B超"}));
 
     // A row opens the inspection detail with the list's card and bar code.
-    tapRow(screen->tableView(), 1, 1);
+    ScreenHarness::tapRow(screen->tableView(), 1, 1);
     h.flush();
     auto *detail = h.top<InspectionReportsViewController>();
     ASSERT_TRUE(detail);
@@ -82,7 +82,7 @@ TEST(MyReportsViewController, InspectionReportsByDayNewestFirstUnknownLast)
 TEST(MyReportsViewController, FromTheHealthTabEverythingUnsetGoesEmpty)
 {
     ScreenHarness h;
-    signIn();
+    ScreenHarness::signIn(QStringLiteral("P001"), QStringLiteral("张三"), QStringLiteral("110101199001011234"));
     h.http.answerData("101003", answer({lab("L1", "血常规", "20251205101010")}));
     openOverHome(h, list({{"selectedIndex", 1}, {"cardNo", "6222001"}}));
     ASSERT_TRUE(h.waitForRequest("101003"));
@@ -96,9 +96,9 @@ TEST(MyReportsViewController, FromTheHealthTabEverythingUnsetGoesEmpty)
 TEST(MyReportsViewController, LabOnlyHospitalsHideTheSegments)
 {
     ScreenHarness h;
-    signIn();
-    chooseHospital();
-    setParameters({{"IF_SHOW_EXAMING", "1"}});
+    ScreenHarness::signIn(QStringLiteral("P001"), QStringLiteral("张三"), QStringLiteral("110101199001011234"));
+    ScreenHarness::chooseHospital(QStringLiteral("1001"), QStringLiteral("市一医院"));
+    ScreenHarness::setHospitalParameters({{"IF_SHOW_EXAMING", "1"}});
     h.http.answerData("101003", answer({lab("L1", "血常规", "20251205101010"), lab("L2", "肝功能", "20251205111010")}));
     auto *screen = list({{"selectedIndex", 0}});
     openOverHome(h, screen);
@@ -108,9 +108,9 @@ TEST(MyReportsViewController, LabOnlyHospitalsHideTheSegments)
     EXPECT_EQ(screen->title(), "检验报告");
     EXPECT_FALSE(screen->topSegmentedControl()->isVisibleTo(screen));
     EXPECT_EQ(screen->selectedSegmentNumber(), 1);
-    EXPECT_EQ(shownRows(screen->tableView()), (QStringList{"#   2025/12/05", "肝功能", "血常规"}));
+    EXPECT_EQ(ScreenHarness::rows(screen->tableView()), (QStringList{"#   2025/12/05", "肝功能", "血常规"}));
 
-    tapRow(screen->tableView(), 0, 1);
+    ScreenHarness::tapRow(screen->tableView(), 0, 1);
     h.flush();
     auto *detail = h.top<TestReportsViewController>();
     ASSERT_TRUE(detail);
@@ -122,8 +122,8 @@ TEST(MyReportsViewController, LabOnlyHospitalsHideTheSegments)
 TEST(MyReportsViewController, EverySwitchAsksAgainAndRowsBelongToTheirKind)
 {
     ScreenHarness h;
-    signIn();
-    chooseHospital();
+    ScreenHarness::signIn(QStringLiteral("P001"), QStringLiteral("张三"), QStringLiteral("110101199001011234"));
+    ScreenHarness::chooseHospital(QStringLiteral("1001"), QStringLiteral("市一医院"));
     h.http.answerData("101001", answer({inspection("I1", "胸部CT", "20251201083000")}));
     auto *screen = list();
     openOverHome(h, screen);
@@ -135,9 +135,9 @@ TEST(MyReportsViewController, EverySwitchAsksAgainAndRowsBelongToTheirKind)
     ScreenHarness::tap(screen->segmentButton(1));
     ASSERT_TRUE(h.waitForRequest("101003"));
     EXPECT_EQ(screen->selectedSegmentNumber(), 1);
-    EXPECT_EQ(shownRows(screen->tableView()), (QStringList{"#   2025/12/01", "胸部CT"}));
+    EXPECT_EQ(ScreenHarness::rows(screen->tableView()), (QStringList{"#   2025/12/01", "胸部CT"}));
     h.http.answerData("101002", QJsonObject());
-    tapRow(screen->tableView(), 0, 0);
+    ScreenHarness::tapRow(screen->tableView(), 0, 0);
     h.flush();
     ASSERT_TRUE(h.top<InspectionReportsViewController>());
     h.stack()->popViewControllerAnimated(false);
@@ -164,8 +164,8 @@ TEST(MyReportsViewController, EverySwitchAsksAgainAndRowsBelongToTheirKind)
 TEST(MyReportsViewController, AFailedLoadChangesNothing)
 {
     ScreenHarness h;
-    signIn();
-    chooseHospital();
+    ScreenHarness::signIn(QStringLiteral("P001"), QStringLiteral("张三"), QStringLiteral("110101199001011234"));
+    ScreenHarness::chooseHospital(QStringLiteral("1001"), QStringLiteral("市一医院"));
     h.http.answer("101001", QJsonObject{{"code", "-1"}, {"messageOut", "服务忙"}});
     auto *screen = list();
     openOverHome(h, screen);

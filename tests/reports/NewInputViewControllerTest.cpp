@@ -92,9 +92,9 @@ class NewInputRows : public NewInputTest, public ::testing::WithParamInterface<R
 TEST_P(NewInputRows, RowsTextsAndEditingFollowTheParameters)
 {
     const RowsCase &c = GetParam();
-    signIn();
-    chooseHospital();
-    setParameters(c.parameters);
+    ScreenHarness::signIn(QStringLiteral("P001"), QStringLiteral("张三"), QStringLiteral("110101199001011234"));
+    ScreenHarness::chooseHospital(QStringLiteral("1001"), QStringLiteral("市一医院"));
+    ScreenHarness::setHospitalParameters(c.parameters);
     open(c.singleHosOrArea);
     QList<bool> shown{form->hospitalRow()->isVisibleTo(form),       form->titleTipsLabel()->isVisibleTo(form),
                       form->startTimeRow()->isVisibleTo(form),      form->cardNumberRow()->isVisibleTo(form),
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(NewInputTest, WithoutSignInTheQueryOffersSignIn)
 {
-    chooseHospital();
+    ScreenHarness::chooseHospital(QStringLiteral("1001"), QStringLiteral("市一医院"));
     open();
     query();
     EXPECT_EQ(ScreenHarness::alertsWithButtons(),
@@ -147,7 +147,7 @@ TEST_F(NewInputTest, WithoutSignInTheQueryOffersSignIn)
 
 TEST_F(NewInputTest, TheHospitalIsChosenInAPresentedChooser)
 {
-    signIn();
+    ScreenHarness::signIn(QStringLiteral("P001"), QStringLiteral("张三"), QStringLiteral("110101199001011234"));
     open(1);
     EXPECT_EQ(form->hospitalLabel()->text(), "请选择医院");
     query();
@@ -159,7 +159,7 @@ TEST_F(NewInputTest, TheHospitalIsChosenInAPresentedChooser)
     EXPECT_EQ(h.presentedRoot()->objectName(), "ChooseHospitalViewController");
     EXPECT_EQ(h.presentedRoot()->property("fromTag").toInt(), 3);
     // The chooser stores the hospital; the form shows it when it reappears.
-    chooseHospital(QStringLiteral("1002"), QStringLiteral("市中医院"));
+    ScreenHarness::chooseHospital(QStringLiteral("1002"), QStringLiteral("市中医院"));
     h.presentedRoot()->dismissViewControllerAnimated(false);
     h.flush();
     EXPECT_EQ(form->hospitalLabel()->text(), "市中医院");
@@ -168,9 +168,9 @@ TEST_F(NewInputTest, TheHospitalIsChosenInAPresentedChooser)
 
 TEST_F(NewInputTest, AcceptedQueryOpensTheListWithTheFormsValues)
 {
-    signIn(QStringLiteral("张三"), QStringLiteral("11010119900101123x"));
-    chooseHospital();
-    setParameters(kEveryRow);
+    ScreenHarness::signIn(QStringLiteral("P001"), QStringLiteral("张三"), QStringLiteral("11010119900101123x"));
+    ScreenHarness::chooseHospital(QStringLiteral("1001"), QStringLiteral("市一医院"));
+    ScreenHarness::setHospitalParameters(kEveryRow);
     open();
     h.http.answerData(QStringLiteral("101001"), QJsonObject{{"list", QJsonArray()}});
     ScreenHarness::type(form->cardNumberLabel(), QStringLiteral("c001"));
@@ -195,13 +195,13 @@ TEST_F(NewInputTest, AcceptedQueryOpensTheListWithTheFormsValues)
 
 TEST_F(NewInputTest, WithoutAChosenHospitalTheRowIsOfferedEvenWhereItWouldBeHidden)
 {
-    signIn();
+    ScreenHarness::signIn(QStringLiteral("P001"), QStringLiteral("张三"), QStringLiteral("110101199001011234"));
     open(0);
     EXPECT_TRUE(form->hospitalRow()->isVisibleTo(form));
     query();
     EXPECT_EQ(ScreenHarness::alerts(), QStringList{BundleInfo::displayName() + "|请选择医院"});
     ScreenHarness::closeAlerts();
-    chooseHospital();
+    ScreenHarness::chooseHospital(QStringLiteral("1001"), QStringLiteral("市一医院"));
     form->viewWillAppear(false);
     EXPECT_TRUE(form->hospitalRow()->isVisibleTo(form)) << "the row stays once the choice was offered";
     EXPECT_EQ(form->hospitalLabel()->text(), "市一医院");
@@ -209,9 +209,9 @@ TEST_F(NewInputTest, WithoutAChosenHospitalTheRowIsOfferedEvenWhereItWouldBeHidd
 
 TEST_F(NewInputTest, HiddenRowsSendEmptyDatesAndTheCardAsBarCode)
 {
-    signIn();
-    chooseHospital();
-    setParameters({{"HOS_CARD_CARD_SHOW", "0"}, {"IF_SHOW_EXAMING", "1"}});
+    ScreenHarness::signIn(QStringLiteral("P001"), QStringLiteral("张三"), QStringLiteral("110101199001011234"));
+    ScreenHarness::chooseHospital(QStringLiteral("1001"), QStringLiteral("市一医院"));
+    ScreenHarness::setHospitalParameters({{"HOS_CARD_CARD_SHOW", "0"}, {"IF_SHOW_EXAMING", "1"}});
     open(0);
     EXPECT_FALSE(form->hospitalRow()->isVisibleTo(form));
     h.http.answerData(QStringLiteral("101003"), QJsonObject{{"list", QJsonArray()}});
@@ -230,9 +230,9 @@ TEST_F(NewInputTest, HiddenRowsSendEmptyDatesAndTheCardAsBarCode)
 
 TEST_F(NewInputTest, MissingInputStopsTheQueryWithItsMessage)
 {
-    signIn();
-    chooseHospital();
-    setParameters(kEveryRow);
+    ScreenHarness::signIn(QStringLiteral("P001"), QStringLiteral("张三"), QStringLiteral("110101199001011234"));
+    ScreenHarness::chooseHospital(QStringLiteral("1001"), QStringLiteral("市一医院"));
+    ScreenHarness::setHospitalParameters(kEveryRow);
     open();
     query();
     EXPECT_EQ(ScreenHarness::alertsWithButtons(), QStringList{BundleInfo::displayName() + "|请输入就诊卡号|确认"});
@@ -246,9 +246,9 @@ TEST_F(NewInputTest, MissingInputStopsTheQueryWithItsMessage)
 
 TEST_F(NewInputTest, ConfirmationComesBeforeEveryQuery)
 {
-    signIn();
-    chooseHospital();
-    setParameters({{"HOS_CARD_TIPS_SHOW", "仅能查询三个月内的报告"}});
+    ScreenHarness::signIn(QStringLiteral("P001"), QStringLiteral("张三"), QStringLiteral("110101199001011234"));
+    ScreenHarness::chooseHospital(QStringLiteral("1001"), QStringLiteral("市一医院"));
+    ScreenHarness::setHospitalParameters({{"HOS_CARD_TIPS_SHOW", "仅能查询三个月内的报告"}});
     open();
     query();
     EXPECT_EQ(ScreenHarness::alertsWithButtons(), QStringList{"提示|仅能查询三个月内的报告|取消查询,继续查询"});
@@ -264,8 +264,8 @@ TEST_F(NewInputTest, ConfirmationComesBeforeEveryQuery)
 
 TEST_F(NewInputTest, ARefusalShowsItsMessageAndTheFormStays)
 {
-    signIn();
-    chooseHospital();
+    ScreenHarness::signIn(QStringLiteral("P001"), QStringLiteral("张三"), QStringLiteral("110101199001011234"));
+    ScreenHarness::chooseHospital(QStringLiteral("1001"), QStringLiteral("市一医院"));
     open();
     h.http.answer(QStringLiteral("101001"), QJsonObject{{"code", "-1"}, {"messageOut", "未查询到该患者信息"}});
     query();
@@ -276,9 +276,9 @@ TEST_F(NewInputTest, ARefusalShowsItsMessageAndTheFormStays)
 
 TEST_F(NewInputTest, AFixedWindowMovesTheEndWithTheStart)
 {
-    signIn();
-    chooseHospital();
-    setParameters({{"HOS_CARD_DATE_SHOW", "0"}, {"HOS_CARD_DAYS_NUM", "7"}});
+    ScreenHarness::signIn(QStringLiteral("P001"), QStringLiteral("张三"), QStringLiteral("110101199001011234"));
+    ScreenHarness::chooseHospital(QStringLiteral("1001"), QStringLiteral("市一医院"));
+    ScreenHarness::setHospitalParameters({{"HOS_CARD_DATE_SHOW", "0"}, {"HOS_CARD_DAYS_NUM", "7"}});
     open();
     EXPECT_EQ(form->startTimeLabel()->text(), "2025年11月29日");
     EXPECT_EQ(form->startTimePicker()->latestDay(), QDate(2025, 11, 30));
@@ -299,9 +299,9 @@ TEST_F(NewInputTest, AFixedWindowMovesTheEndWithTheStart)
 
 TEST_F(NewInputTest, FreeDatesAreCheckedInOrder)
 {
-    signIn();
-    chooseHospital();
-    setParameters({{"HOS_CARD_DATE_SHOW", "0"}});
+    ScreenHarness::signIn(QStringLiteral("P001"), QStringLiteral("张三"), QStringLiteral("110101199001011234"));
+    ScreenHarness::chooseHospital(QStringLiteral("1001"), QStringLiteral("市一医院"));
+    ScreenHarness::setHospitalParameters({{"HOS_CARD_DATE_SHOW", "0"}});
     open();
     ScreenHarness::tap(form->endTimeRow());
     ASSERT_TRUE(form->backGroundButton());
@@ -327,9 +327,9 @@ TEST_F(NewInputTest, FreeDatesAreCheckedInOrder)
 
 TEST_F(NewInputTest, AScanFillsTheFieldBeingEditedOnce)
 {
-    signIn();
-    chooseHospital();
-    setParameters(kEveryRow);
+    ScreenHarness::signIn(QStringLiteral("P001"), QStringLiteral("张三"), QStringLiteral("110101199001011234"));
+    ScreenHarness::chooseHospital(QStringLiteral("1001"), QStringLiteral("市一医院"));
+    ScreenHarness::setHospitalParameters(kEveryRow);
     open();
     BarButtonItem *scan = form->navigationItem()->rightBarButtonItems().value(0);
     ASSERT_TRUE(scan);
@@ -370,9 +370,9 @@ TEST_P(NewInputScanTarget, TheScanItemFillsTheFieldLastEdited)
 {
     // Pressing the scan item ends the editing before the item acts.
     const ScanTargetCase &c = GetParam();
-    signIn();
-    chooseHospital();
-    setParameters(kEveryRow);
+    ScreenHarness::signIn(QStringLiteral("P001"), QStringLiteral("张三"), QStringLiteral("110101199001011234"));
+    ScreenHarness::chooseHospital(QStringLiteral("1001"), QStringLiteral("市一医院"));
+    ScreenHarness::setHospitalParameters(kEveryRow);
     open();
     for (auto field : c.taps) {
         ASSERT_EQ((form->*field)()->focusPolicy(), Qt::StrongFocus);
@@ -408,9 +408,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(NewInputTest, OnlyTheCardRowScansIntoTheCardField)
 {
-    signIn();
-    chooseHospital();
-    setParameters({{"HOS_CARD_CARD_SHOW", "0"}});
+    ScreenHarness::signIn(QStringLiteral("P001"), QStringLiteral("张三"), QStringLiteral("110101199001011234"));
+    ScreenHarness::chooseHospital(QStringLiteral("1001"), QStringLiteral("市一医院"));
+    ScreenHarness::setHospitalParameters({{"HOS_CARD_CARD_SHOW", "0"}});
     open();
     form->navigationItem()->rightBarButtonItems().value(0)->trigger();
     h.flush();

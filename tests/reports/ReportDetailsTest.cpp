@@ -22,8 +22,8 @@ protected:
     void SetUp() override
     {
         ReportsModels::registerAll();
-        signIn();
-        chooseHospital();
+        ScreenHarness::signIn(QStringLiteral("P001"), QStringLiteral("张三"), QStringLiteral("110101199001011234"));
+        ScreenHarness::chooseHospital(QStringLiteral("1001"), QStringLiteral("市一医院"));
     }
     ScreenHarness h;
 };

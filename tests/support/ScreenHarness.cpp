@@ -3,11 +3,18 @@
 #include "platform/ui/AlertView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHUD.h"
+#include "common/core/UserDefaultsUtils.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/SectionedListModel.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/Toast.h"
 #include "service/VantorAPIClient.h"
 
+#include <QAbstractItemModelTester>
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QListView>
 #include <QLineEdit>
 #include <QTest>
 #include <QWindow>
@@ -23,6 +30,7 @@ ScreenHarness::ScreenHarness(Token token)
 ScreenHarness::~ScreenHarness()
 {
     closeAlerts();
+    qDeleteAll(m_modelTesters);
     window.setRootViewController(nullptr);
     flushDeletes();
     VantorAPIClient::sharedClient().setHttpClient(nullptr);
@@ -100,6 +108,57 @@ void ScreenHarness::type(QLineEdit *field, const QString &text)
         QTest::keyClicks(field, text);
     else
         field->insert(text);
+}
+
+void ScreenHarness::tapRow(TableView *table, int section, int row)
+{
+    QTest::mouseClick(table->listView()->viewport(), Qt::LeftButton, {}, table->rowRect(section, row).center());
+}
+
+QStringList ScreenHarness::rows(const TableView *table)
+{
+    QStringList out;
+    const QAbstractItemModel *model = table->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        const auto kind = SectionedListModel::Kind(index.data(SectionedListModel::KindRole).toInt());
+        if (kind == SectionedListModel::Kind::Footer)
+            continue;
+        out << (kind == SectionedListModel::Kind::Header ? QStringLiteral("# ") : QString()) + index.data().toString();
+    }
+    return out;
+}
+
+void ScreenHarness::checkModel(TableView *table)
+{
+    m_modelTesters << new QAbstractItemModelTester(table->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+}
+
+void ScreenHarness::signIn(const QString &psnId, const QString &name, const QString &idCard)
+{
+    UserDefaultsUtils::saveValue(psnId, QStringLiteral("psnId"));
+    if (!name.isNull())
+        UserDefaultsUtils::saveValue(name, QStringLiteral("UserRealName"));
+    if (!idCard.isNull())
+        UserDefaultsUtils::saveValue(idCard, QStringLiteral("idCard"));
+}
+
+void ScreenHarness::chooseHospital(const QString &hosId, const QString &hosName)
+{
+    UserDefaultsUtils::saveWithDic(QJsonObject{{QStringLiteral("selectHosId"), hosId},
+                                               {QStringLiteral("selectHosName"), hosName}});
+}
+
+void ScreenHarness::setHospitalParameters(const QList<QPair<QString, QString>> &parameters, const QString &hosId)
+{
+    QJsonArray table;
+    for (const auto &parameter : parameters) {
+        QJsonObject entry{{QStringLiteral("hosId"), hosId}, {QStringLiteral("paramCode"), parameter.first}};
+        if (!parameter.second.isNull())
+            entry.insert(QStringLiteral("paramValue"), parameter.second);
+        table.append(entry);
+    }
+    UserDefaultsUtils::saveValue(table, QStringLiteral("HosConfigure"));
 }
 
 QStringList ScreenHarness::toasts() const

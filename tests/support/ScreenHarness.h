@@ -5,13 +5,17 @@
 #include "support/FakeHttpClient.h"
 #include "support/TestEnvironment.h"
 
+#include <QList>
+#include <QPair>
 #include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
 class NavigationController;
+class QAbstractItemModelTester;
 class QLineEdit;
+class TableView;
 class QWidget;
 class ViewController;
 
@@ -60,6 +64,27 @@ public:
     // to the window's focus widget.
     static void pressKeyThroughWindow(QWidget *inWindow, Qt::Key key);
 
+    // A tap on a table's row (in its section), sent to the table's viewport
+    // even where the row is scrolled away or something covers it.
+    static void tapRow(TableView *table, int section, int row);
+    // What a table shows, top to bottom: a row's display text, a section
+    // header as "# text"; footer rows (the gaps under sections) are left out.
+    static QStringList rows(const TableView *table);
+    // Watches the table's model with QAbstractItemModelTester while the
+    // harness lives: a model that breaks the model rules fails the test.
+    void checkModel(TableView *table);
+
+    // The stored state the screens read.
+    // A signed-in user: the person id, real name and ID number (the demo
+    // user's by default); a null name or ID number is left unstored.
+    static void signIn(const QString &psnId = QStringLiteral("880001"), const QString &name = QStringLiteral("张三"),
+                       const QString &idCard = QStringLiteral("110101199003071234"));
+    static void chooseHospital(const QString &hosId = QStringLiteral("1001"), const QString &hosName = QStringLiteral("甲医院"));
+    // The hospital's parameter table (HosConfigure) as (code, value) rows; a
+    // null value leaves paramValue out.
+    static void setHospitalParameters(const QList<QPair<QString, QString>> &parameters,
+                                      const QString &hosId = QStringLiteral("1001"));
+
     // What the user sees: text toasts (newest last), alerts as "title|message".
     QStringList toasts() const;
     static QStringList alerts();
@@ -88,4 +113,5 @@ public:
 
 private:
     static QSet<QString> &switchedOff();
+    QList<QAbstractItemModelTester *> m_modelTesters;
 };
