@@ -49,7 +49,8 @@ public:
         stack = showInStack(new ViewController);
         auto *screen = new T;
         stack->pushViewController(screen, false);
-        checkModel(screen->tableView());
+        if constexpr (requires { screen->tableView(); })
+            checkModel(screen->tableView());
         flush();
         return screen;
     }

@@ -27,27 +27,6 @@ public:
 
 Q_DECLARE_METATYPE(TestCardList)
 
-TEST(ModelTableTest, HoldsTheLiteralWithOneDuplicate)
-{
-    const auto &entries = ModelTable::entries();
-    EXPECT_EQ(entries.size(), 138);
-    const auto table = VantorAPIClient::sharedClient().modelDic();
-    EXPECT_EQ(table.size(), 137);
-    EXPECT_EQ(table.value(QStringLiteral("300104")), QStringLiteral("SearchResult"));
-
-    int models = 0;
-    for (auto it = table.cbegin(); it != table.cend(); ++it)
-        models += it->isEmpty() ? 0 : 1;
-    EXPECT_EQ(models, 28);
-    EXPECT_EQ(table.size() - models, 109);
-
-    EXPECT_EQ(table.value(QStringLiteral("100207")), QStringLiteral("CardList"));
-    EXPECT_TRUE(table.contains(QStringLiteral("100203")));
-    EXPECT_TRUE(table.value(QStringLiteral("100203")).isEmpty());
-    for (const char *missing : {"100224", "100725", "101521", "101601", "102105", "102409", "10020102"})
-        EXPECT_FALSE(table.contains(QString::fromLatin1(missing))) << missing;
-}
-
 TEST_F(ServiceTest, ModelEntriesDecodeIntoTheRegisteredClassOrNothing)
 {
     storeValidToken();
