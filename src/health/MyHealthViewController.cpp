@@ -4,6 +4,7 @@
 #include "accounts/NewLoginViewController.h"
 #include "accounts/models/CardList.h"
 #include "common/RequestScope.h"
+#include "common/SegmentedControl.h"
 #include "common/core/Session.h"
 #include "health/ChangeHealthBasicInfoViewController.h"
 #include "health/HealthHistoryViewController.h"
@@ -82,27 +83,10 @@ void MyHealthViewController::viewDidLoad()
     // A chain left running when the tab goes would only fill a hidden screen.
     api().setEndsOnDisappear(true);
 
-    m_segControl = new QWidget(this);
+    m_segControl = new SegmentedControl({QStringLiteral("健康概况"), QStringLiteral("时光轴")}, this);
     m_segControl->setObjectName(QStringLiteral("segControl"));
-    auto *segLayout = new QHBoxLayout(m_segControl);
-    segLayout->setContentsMargins(0, 0, 0, 0);
-    segLayout->setSpacing(0);
-    const QString segStyle = QStringLiteral(
-        "QPushButton { background: white; color: %1; border: 2px solid %1; font-size: 13px; }"
-        "QPushButton:checked { background: %1; color: white; }")
-                                 .arg(Theme::css(Theme::themeColor()));
-    const QStringList segTitles{QStringLiteral("健康概况"), QStringLiteral("时光轴")};
-    for (int i = 0; i < 2; ++i) {
-        auto *button = new QPushButton(segTitles.at(i), m_segControl);
-        button->setObjectName(QStringLiteral("segment%1").arg(i));
-        button->setCheckable(true);
-        button->setChecked(i == 0);
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setStyleSheet(segStyle);
-        segLayout->addWidget(button);
-        connect(button, &QPushButton::clicked, this, [this, i] { selectSegment(i); });
-        m_segButtons[i] = button;
-    }
+    m_segControl->setMetrics(25, QMargins(), 13);
+    connect(m_segControl, &SegmentedControl::segmentTapped, this, &MyHealthViewController::selectSegment);
 
     m_healthGeneralTable = new TableView(this);
     m_healthGeneralTable->setObjectName(QStringLiteral("healthGeneralTable"));
@@ -189,7 +173,7 @@ void MyHealthViewController::buildHeader()
 
 QPushButton *MyHealthViewController::segmentButton(int index) const
 {
-    return (index == 0 || index == 1) ? m_segButtons[index] : nullptr;
+    return m_segControl ? m_segControl->button(index) : nullptr;
 }
 
 QString MyHealthViewController::headImagePath()
@@ -340,8 +324,7 @@ void MyHealthViewController::placeCover()
 
 void MyHealthViewController::selectSegment(int index)
 {
-    for (int i = 0; i < 2; ++i)
-        m_segButtons[i]->setChecked(i == index);
+    m_segControl->setSelectedIndex(index);
     if (index == m_segment)
         return;
     m_segment = index;

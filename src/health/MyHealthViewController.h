@@ -14,6 +14,7 @@
 
 class QLabel;
 class QPushButton;
+class SegmentedControl;
 class TableView;
 
 // The "我的健康" tab: the patient's health file in two segments, the
@@ -106,8 +107,7 @@ private:
     TableModel<OverviewRow> m_overviewRows;
     TableModel<QJsonObject> m_timelineRows;
 
-    QWidget *m_segControl = nullptr;
-    QPushButton *m_segButtons[2] = {nullptr, nullptr};
+    SegmentedControl *m_segControl = nullptr;
     QWidget *m_personInfo = nullptr;
     QLabel *m_banner = nullptr;
     QLabel *m_headImg = nullptr;

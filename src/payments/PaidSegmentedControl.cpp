@@ -1,15 +1,10 @@
 #include "payments/PaidSegmentedControl.h"
 
-#include <QAbstractButton>
-#include <QButtonGroup>
-#include <QLayout>
-
 PaidSegmentedControl::PaidSegmentedControl(QWidget *parent)
     : SegmentedControl({QStringLiteral("未付费"), QStringLiteral("已付费")}, parent)
 {
+    setMetrics(29, QMargins(15, 0, 15, 0));
+    // The list's bar gives it its room; the segments keep their height inside it.
     setMinimumHeight(0);
     setMaximumHeight(QWIDGETSIZE_MAX);
-    layout()->setContentsMargins(15, 0, 15, 0);
-    for (QAbstractButton *button : buttonGroup()->buttons())
-        button->setFixedHeight(29);
 }

@@ -1,10 +1,12 @@
 #include "payments/PaymentViewController.h"
 
+#include "common/PayAddress.h"
 #include "common/PaymentCountDown.h"
+#include "common/PaymentWindowLabel.h"
 #include "common/RequestScope.h"
 #include "common/core/Session.h"
 #include "payments/ChinaBankWebViewController.h"
-#include "common/PayAddress.h"
+#include "payments/OrderDetailRow.h"
 #include "payments/QRcodeViewController.h"
 #include "payments/RegistrationRefundRule.h"
 #include "platform/clients/StatisticsClient.h"
@@ -39,10 +41,7 @@ namespace {
 const QString kDetailPayTitle = QStringLiteral("去支付");
 const QString kDetailRefundTitle = QStringLiteral("申请退号");
 const QString kDetailCancelTitle = QStringLiteral("取消预约");
-constexpr int kDetailRowHeight = 44;
 constexpr int kDetailSectionGap = 13;
-constexpr int kDetailTitleWidth = 80;
-constexpr int kDetailNoticeWidth = 210;
 
 QString detailText(const QJsonValue &value)
 {
@@ -56,11 +55,6 @@ QString detailText(const QJsonValue &value)
 int detailParameter(const char *code)
 {
     return IntegerValue::of(KQConfigure::configure(QString::fromLatin1(code)));
-}
-
-QString colouredSpan(const QString &text, const QColor &color)
-{
-    return QStringLiteral("<span style=\"color:%1\">%2</span>").arg(color.name(), text.toHtmlEscaped());
 }
 
 QLabel *detailLabel(QWidget *parent, const QString &name, int points, const QColor &color)
@@ -98,7 +92,7 @@ void PaymentViewController::viewDidLoad()
     m_countDown = new PaymentCountDown(this);
     m_countDown->setOnBecameActive([this] { updateTimeInterval(); });
     connect(m_countDown, &PaymentCountDown::ticked, this,
-            [this](const PaymentWindowRule::Tick &tick) { showTick(tick.text, tick.highlighted, tick.timedOut); });
+            [this](const PaymentWindowRule::Tick &tick) { m_warningLabel->showTick(tick); });
     connect(m_countDown, &PaymentCountDown::timedOut, this, &PaymentViewController::orderTimedOut);
 
     QWidget *content = ScrollContent::fill(this);
@@ -143,19 +137,23 @@ void PaymentViewController::viewDidLoad()
     headerLayout->addWidget(m_noNumberView);
     layout->addWidget(header);
 
-    m_warningLabel = new PlainLabel(content);
-    m_warningLabel->setObjectName(QStringLiteral("warningLabel"));
-    m_warningLabel->setTextFormat(Qt::RichText);
-    m_warningLabel->setAlignment(Qt::AlignCenter);
+    m_warningLabel = new PaymentWindowLabel(content);
     m_warningLabel->setAutoFillBackground(true);
     Theme::fill(m_warningLabel, Theme::cellColor());
     layout->addWidget(m_warningLabel);
 
     m_infoTableView = new QWidget(content);
     m_infoTableView->setObjectName(QStringLiteral("infoTableView"));
-    m_infoLayout = new QVBoxLayout(m_infoTableView);
-    m_infoLayout->setContentsMargins(0, 10, 0, 0);
-    m_infoLayout->setSpacing(0);
+    auto *infoLayout = new QVBoxLayout(m_infoTableView);
+    infoLayout->setContentsMargins(0, 10, 0, 0);
+    infoLayout->setSpacing(kDetailSectionGap);
+    for (QWidget **section : {&m_visitSection, &m_patientSection}) {
+        *section = new QWidget(m_infoTableView);
+        auto *lines = new QVBoxLayout(*section);
+        lines->setContentsMargins(0, 0, 0, 0);
+        lines->setSpacing(0);
+        infoLayout->addWidget(*section);
+    }
     layout->addWidget(m_infoTableView);
 
     m_yyNoticeLabel = detailLabel(content, QStringLiteral("yyNoticeLabel"), 13, Theme::secondaryTextColor());
@@ -336,76 +334,21 @@ void PaymentViewController::render()
 
 void PaymentViewController::renderRows()
 {
-    while (QLayoutItem *item = m_infoLayout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    const PaymentOrderState &s = *m_state;
-    auto addSection = [this](const QList<PaymentOrderState::Row> &rows) {
-        for (const PaymentOrderState::Row &row : rows) {
-            auto *cell = new QWidget(m_infoTableView);
-            cell->setObjectName(QStringLiteral("InfoTableViewCell"));
-            cell->setAutoFillBackground(true);
-            Theme::fill(cell, Theme::cellColor());
-            auto *cellLayout = new QVBoxLayout(cell);
-            cellLayout->setContentsMargins(15, 0, 15, 0);
-            cellLayout->setSpacing(0);
-            auto *line = new QHBoxLayout;
-            QLabel *title = detailLabel(cell, QStringLiteral("title"), 15, Theme::secondaryTextColor());
-            title->setText(row.title);
-            title->setFixedWidth(kDetailTitleWidth);
-            line->addWidget(title);
-            QLabel *value = detailLabel(cell, QStringLiteral("content"), 15, Theme::textColor());
-            value->setWordWrap(true);
-            if (row.isAmount && !row.content.isEmpty()) {
-                // The amount in blue, its "元" in black.
-                value->setTextFormat(Qt::RichText);
-                value->setText(colouredSpan(row.content.chopped(1), Theme::systemTintColor())
-                               + colouredSpan(row.content.right(1), Theme::textColor()));
-                value->setProperty("plainText", row.content);
-            } else {
-                value->setText(row.content);
-            }
-            line->addWidget(value, 1);
-            auto *lineWidget = new QWidget(cell);
-            lineWidget->setLayout(line);
-            line->setContentsMargins(0, 0, 0, 0);
-            lineWidget->setFixedHeight(kDetailRowHeight);
-            cellLayout->addWidget(lineWidget);
-            if (!row.notice.isEmpty()) {
-                QLabel *notice = detailLabel(cell, QStringLiteral("lblNotice"), 13, Theme::alertAccentColor());
-                notice->setWordWrap(true);
-                notice->setText(row.notice);
-                notice->setMaximumWidth(kDetailNoticeWidth + kDetailTitleWidth);
-                notice->setContentsMargins(kDetailTitleWidth, 0, 0, 8);
-                cellLayout->addWidget(notice);
-            }
-            auto *separator = new QWidget(cell);
-            separator->setFixedHeight(1);
-            separator->setAutoFillBackground(true);
-            Theme::fill(separator, Theme::separatorColor());
-            cellLayout->addWidget(separator);
-            m_infoLayout->addWidget(cell);
+    // The lines are kept: a render only hands them their rows, adding a line
+    // when a section grows and hiding the ones it no longer needs.
+    auto fill = [this](QWidget *section, QList<OrderDetailRow *> &lines, const QList<PaymentOrderState::Row> &rows) {
+        while (lines.size() < rows.size()) {
+            auto *line = new OrderDetailRow(section);
+            section->layout()->addWidget(line);
+            lines.append(line);
+        }
+        for (int i = 0; i < lines.size(); ++i) {
+            lines.at(i)->setRow(i < rows.size() ? rows.at(i) : PaymentOrderState::Row());
+            lines.at(i)->setVisible(i < rows.size());
         }
     };
-    addSection(s.visitRows());
-    auto *gap = new QWidget(m_infoTableView);
-    gap->setFixedHeight(kDetailSectionGap);
-    m_infoLayout->addWidget(gap);
-    addSection(s.patientRows());
-}
-
-void PaymentViewController::showTick(const QString &text, int highlighted, bool timedOut)
-{
-    if (timedOut) {
-        m_warningLabel->setFont(Theme::systemFont(12));
-        m_warningLabel->setText(colouredSpan(text, Theme::systemRedColor()));
-    } else {
-        m_warningLabel->setFont(Theme::systemFont(14));
-        m_warningLabel->setText(colouredSpan(text.left(highlighted), Theme::systemRedColor())
-                                + colouredSpan(text.mid(highlighted), Theme::textColor()));
-    }
-    m_warningLabel->setProperty("plainText", text);
+    fill(m_visitSection, m_visitLines, m_state->visitRows());
+    fill(m_patientSection, m_patientLines, m_state->patientRows());
 }
 
 void PaymentViewController::orderTimedOut()

@@ -4,14 +4,16 @@
 #include "payments/PaymentOrderState.h"
 
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 #include <functional>
 #include <memory>
 
+class OrderDetailRow;
 class PaymentCountDown;
+class PaymentWindowLabel;
 class QLabel;
 class QPushButton;
-class QVBoxLayout;
 
 // One registration order: visit, patient, fee, status and sequence number,
 // the hospital's registration notice and, while unpaid, the 30-minute payment
@@ -53,7 +55,7 @@ public:
     QLabel *noNumOrderStatusLabel() const { return m_noNumOrderStatusLabel; }
     QWidget *haveNumberView() const { return m_haveNumberView; }
     QWidget *noNumberView() const { return m_noNumberView; }
-    QLabel *warningLabel() const { return m_warningLabel; }
+    PaymentWindowLabel *warningLabel() const { return m_warningLabel; }
     QWidget *infoTableView() const { return m_infoTableView; }
     QLabel *yyNoticeLabel() const { return m_yyNoticeLabel; }
     QWidget *btnsView() const { return m_btnsView; }
@@ -86,7 +88,6 @@ private:
     void applyAnswer(const QJsonObject &answer);
     void render();
     void renderRows();
-    void showTick(const QString &text, int highlighted, bool timedOut);
     void orderTimedOut();
     void fitNumber();
 
@@ -112,9 +113,12 @@ private:
     QLabel *m_orderStatusLabel = nullptr;
     QWidget *m_noNumberView = nullptr;
     QLabel *m_noNumOrderStatusLabel = nullptr;
-    QLabel *m_warningLabel = nullptr;
+    PaymentWindowLabel *m_warningLabel = nullptr;
     QWidget *m_infoTableView = nullptr;
-    QVBoxLayout *m_infoLayout = nullptr;
+    QWidget *m_visitSection = nullptr;
+    QWidget *m_patientSection = nullptr;
+    QList<OrderDetailRow *> m_visitLines;
+    QList<OrderDetailRow *> m_patientLines;
     QLabel *m_yyNoticeLabel = nullptr;
     QWidget *m_btnsView = nullptr;
     QPushButton *m_payOrCancelBtn = nullptr;

@@ -1,7 +1,7 @@
 #include "registration/AreaChooseDoctorViewController.h"
 
+#include "common/FilterPanel.h"
 #include "common/RequestScope.h"
-#include "common/RkCollectionViewLayout.h"
 #include "common/RkDropDownListView.h"
 #include "common/SelectableButton.h"
 #include "common/core/ChosenHospital.h"
@@ -12,8 +12,6 @@
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/Theme.h"
 #include "registration/AreaChooseDoctorTableViewCell.h"
-#include "registration/ChooseDocTitleOrHosLevelCollectionViewCell.h"
-#include "registration/ChooseDocTitleOrHosLevelHeaderView.h"
 #include "registration/HospitalOffice1TableViewCell.h"
 #include "registration/ZubDetailTableViewCell.h"
 
@@ -25,8 +23,6 @@
 
 namespace {
 constexpr int kHospitalPanelHeight = 320;
-constexpr int kSureAreaHeight = 56;
-const char *const kGridTitles[] = {"医生职称", "医院等级"};
 } // namespace
 
 AreaChooseDoctorViewController::AreaChooseDoctorViewController(QWidget *parent)
@@ -109,31 +105,9 @@ void AreaChooseDoctorViewController::viewDidLoad()
     connect(m_tableviewHos, &TableView::rowTapped, this, [this](int, int row) { chooseHospital(row); });
 
     // The title and level panel: the grid and its confirm button.
-    m_viewDocTitleOrHosLevel = new QWidget(this);
-    m_viewDocTitleOrHosLevel->setObjectName(QStringLiteral("viewDocTitleOrHosLevel"));
-    Theme::fill(m_viewDocTitleOrHosLevel, Theme::cellColor());
-    auto *gridPanel = new QVBoxLayout(m_viewDocTitleOrHosLevel);
-    gridPanel->setContentsMargins(0, 0, 0, 0);
-    gridPanel->setSpacing(0);
-    m_collectionView = new QWidget(m_viewDocTitleOrHosLevel);
-    m_collectionView->setObjectName(QStringLiteral("collectionView"));
-    Theme::fill(m_collectionView, Theme::cellColor());
-    m_gridLayout = new RkCollectionViewLayout(m_collectionView);
-    gridPanel->addWidget(m_collectionView);
-    gridPanel->addStretch(1);
-    auto *viewSure = new QWidget(m_viewDocTitleOrHosLevel);
-    viewSure->setObjectName(QStringLiteral("viewSure"));
-    viewSure->setFixedHeight(kSureAreaHeight);
-    auto *sureLayout = new QHBoxLayout(viewSure);
-    sureLayout->setContentsMargins(15, 8, 15, 8);
-    m_sureButton = new QPushButton(QStringLiteral("确定"), viewSure);
-    m_sureButton->setObjectName(QStringLiteral("sureButton"));
-    m_sureButton->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor()));
-    m_sureButton->setFont(Theme::systemFont(16));
-    m_sureButton->setFixedHeight(40);
-    sureLayout->addWidget(m_sureButton);
-    gridPanel->addWidget(viewSure);
-    connect(m_sureButton, &QPushButton::clicked, this, &AreaChooseDoctorViewController::sureBtnClick);
+    m_filterPanel = new FilterPanel(FilterPanel::Buttons::ConfirmOnly, this);
+    m_filterPanel->setObjectName(QStringLiteral("viewDocTitleOrHosLevel"));
+    connect(m_filterPanel, &FilterPanel::confirmed, this, &AreaChooseDoctorViewController::sureBtnClick);
     rebuildGrid();
 
     showPanels(false, false);
@@ -154,10 +128,7 @@ void AreaChooseDoctorViewController::layoutPanels()
     const int top = RkDropDownListView::barHeight();
     const int room = std::max(0, height() - top);
     m_viewChooseHos->setGeometry(0, top, width(), std::min(room, kHospitalPanelHeight));
-    // The grid takes the height its items need at the screen's width.
-    const int gridHeight = m_gridLayout->heightForWidth(width());
-    m_collectionView->setFixedHeight(gridHeight);
-    m_viewDocTitleOrHosLevel->setGeometry(0, top, width(), std::min(room, gridHeight + kSureAreaHeight));
+    m_filterPanel->setGeometry(0, top, width(), std::min(room, m_filterPanel->preferredHeight(width())));
 }
 
 // Position and hospitals ---------------------------------------------------
@@ -247,72 +218,39 @@ void AreaChooseDoctorViewController::loadDocTitleAndHosLevel()
 
 void AreaChooseDoctorViewController::rebuildGrid()
 {
-    while (QLayoutItem *item = m_gridLayout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    // takeAt empties the items; the sections start afresh.
-    delete m_gridLayout;
-    m_gridLayout = new RkCollectionViewLayout(m_collectionView);
-    m_gridItems.clear();
-    const QList<QJsonObject> *terms[] = {&m_arrDocTitle, &m_arrHosLevel};
-    for (int section = 0; section < 2; ++section) {
-        auto *header = new ChooseDocTitleOrHosLevelHeaderView(m_collectionView);
-        header->lblTitle()->setText(QString::fromUtf8(kGridTitles[section]));
-        header->lblSelectTitle()->hide();
-        m_gridLayout->addSection(header, QMargins(5, 5, 5, 5));
-        QList<QPointer<ChooseDocTitleOrHosLevelCollectionViewCell>> items;
-        const QStringList texts = AreaDoctorFinding::gridItems(*terms[section]);
-        for (int i = 0; i < texts.size(); ++i) {
-            auto *item = new ChooseDocTitleOrHosLevelCollectionViewCell(texts.at(i), m_collectionView);
-            connect(item, &QPushButton::clicked, this, [this, section, i] { selectGridItem(section, i); });
-            m_gridLayout->addWidget(item);
-            items.append(item);
-        }
-        m_gridItems.append(items);
-    }
-    // A fresh grid shows the first item of each section chosen.
-    selectGridItem(0, 0);
-    selectGridItem(1, 0);
+    m_filterPanel->setSections({{QStringLiteral("医生职称"), AreaDoctorFinding::gridItems(m_arrDocTitle)},
+                                {QStringLiteral("医院等级"), AreaDoctorFinding::gridItems(m_arrHosLevel)}});
     layoutPanels();
+}
+
+QWidget *AreaChooseDoctorViewController::viewDocTitleOrHosLevel() const
+{
+    return m_filterPanel;
+}
+
+QPushButton *AreaChooseDoctorViewController::sureButton() const
+{
+    return m_filterPanel ? m_filterPanel->confirmButton() : nullptr;
 }
 
 QList<ChooseDocTitleOrHosLevelCollectionViewCell *> AreaChooseDoctorViewController::gridItems(int section) const
 {
-    QList<ChooseDocTitleOrHosLevelCollectionViewCell *> out;
-    if (section < 0 || section >= m_gridItems.size())
-        return out;
-    for (const auto &item : m_gridItems.at(section))
-        out.append(item.data());
-    return out;
-}
-
-void AreaChooseDoctorViewController::selectGridItem(int section, int item)
-{
-    if (section < 0 || section >= m_gridItems.size())
-        return;
-    const auto &items = m_gridItems.at(section);
-    for (int i = 0; i < items.size(); ++i)
-        if (items.at(i))
-            items.at(i)->setSelected(i == item);
+    return m_filterPanel ? m_filterPanel->items(section) : QList<ChooseDocTitleOrHosLevelCollectionViewCell *>();
 }
 
 void AreaChooseDoctorViewController::reselectGridFromFilters()
 {
-    selectGridItem(0, AreaDoctorFinding::gridItem(m_arrDocTitle, m_filters.docTitle));
-    selectGridItem(1, AreaDoctorFinding::gridItem(m_arrHosLevel, m_filters.hosLevel));
+    m_filterPanel->select(0, AreaDoctorFinding::gridItem(m_arrDocTitle, m_filters.docTitle));
+    m_filterPanel->select(1, AreaDoctorFinding::gridItem(m_arrHosLevel, m_filters.hosLevel));
 }
 
 void AreaChooseDoctorViewController::sureBtnClick()
 {
     const QList<QJsonObject> *terms[] = {&m_arrDocTitle, &m_arrHosLevel};
     QString *values[] = {&m_filters.docTitle, &m_filters.hosLevel};
-    for (int section = 0; section < m_gridItems.size() && section < 2; ++section) {
-        const auto &items = m_gridItems.at(section);
-        for (int i = 0; i < items.size(); ++i)
-            if (items.at(i) && items.at(i)->isSelected())
-                *values[section] = AreaDoctorFinding::gridCode(*terms[section], i);
-    }
+    for (int section = 0; section < 2; ++section)
+        if (const int chosen = m_filterPanel->selected(section); chosen >= 0)
+            *values[section] = AreaDoctorFinding::gridCode(*terms[section], chosen);
     m_listView->btn1()->setSelected(false);
     m_listView->btn2()->setSelected(false);
     showPanels(false, false);
@@ -342,11 +280,11 @@ void AreaChooseDoctorViewController::showPanels(bool hospitals, bool grid)
 {
     layoutPanels();
     m_viewChooseHos->setVisible(hospitals);
-    m_viewDocTitleOrHosLevel->setVisible(grid);
+    m_filterPanel->setVisible(grid);
     if (hospitals)
         m_viewChooseHos->raise();
     if (grid)
-        m_viewDocTitleOrHosLevel->raise();
+        m_filterPanel->raise();
 }
 
 // Doctors ------------------------------------------------------------------

@@ -7,14 +7,13 @@
 
 #include <QJsonObject>
 #include <QList>
-#include <QPointer>
 #include <memory>
 
 class ChooseDocTitleOrHosLevelCollectionViewCell;
+class FilterPanel;
 class LocationRequest;
 class LocationSource;
 class QPushButton;
-class RkCollectionViewLayout;
 class RkDropDownListView;
 
 // The doctors of the chosen standard department across the region's
@@ -47,10 +46,10 @@ public:
 
     RkDropDownListView *listView() const { return m_listView; }
     QWidget *viewChooseHos() const { return m_viewChooseHos; }
-    QWidget *viewDocTitleOrHosLevel() const { return m_viewDocTitleOrHosLevel; }
+    QWidget *viewDocTitleOrHosLevel() const;
     TableView *tableviewArea() const { return m_tableviewArea; }
     TableView *tableviewHos() const { return m_tableviewHos; }
-    QPushButton *sureButton() const { return m_sureButton; }
+    QPushButton *sureButton() const;
     // The grid's items of a section (0 titles, 1 levels), "不限" first.
     QList<ChooseDocTitleOrHosLevelCollectionViewCell *> gridItems(int section) const;
 
@@ -70,7 +69,6 @@ private:
     void loadHospitals(bool hasPosition, double latitude, double longitude);
     void loadDocTitleAndHosLevel();
     void rebuildGrid();
-    void selectGridItem(int section, int item);
     void reselectGridFromFilters();
     void showPanels(bool hospitals, bool grid);
     void layoutPanels();
@@ -92,11 +90,7 @@ private:
     QWidget *m_viewChooseHos = nullptr;
     TableView *m_tableviewArea = nullptr;
     TableView *m_tableviewHos = nullptr;
-    QWidget *m_viewDocTitleOrHosLevel = nullptr;
-    QWidget *m_collectionView = nullptr;
-    RkCollectionViewLayout *m_gridLayout = nullptr;
-    QPushButton *m_sureButton = nullptr;
-    QList<QList<QPointer<ChooseDocTitleOrHosLevelCollectionViewCell>>> m_gridItems;
+    FilterPanel *m_filterPanel = nullptr;
 
     TableModel<DoctorModel> m_rows;
     TableModel<QJsonObject> m_areaRows;

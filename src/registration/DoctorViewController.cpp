@@ -2,6 +2,7 @@
 
 #include "accounts/NewLoginViewController.h"
 #include "common/RequestScope.h"
+#include "common/SegmentedControl.h"
 #include "common/core/ChosenHospital.h"
 #include "common/core/Session.h"
 #include "platform/foundation/AppConfig.h"
@@ -22,7 +23,6 @@
 #include "registration/models/ScheduleRules.h"
 #include "service/KQConfigure.h"
 
-#include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
@@ -71,6 +71,11 @@ QVariant DoctorViewController::rowData(const SingleSch &sch, int role)
     }
 }
 
+QButtonGroup *DoctorViewController::segmentControl() const
+{
+    return m_segment ? m_segment->buttonGroup() : nullptr;
+}
+
 void DoctorViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
@@ -86,30 +91,10 @@ void DoctorViewController::viewDidLoad()
     layout->addWidget(header);
 
     // The segment control just below the picture, 16 points in from each side.
-    auto *segmentRow = new QWidget(this);
-    auto *segmentLayout = new QHBoxLayout(segmentRow);
-    segmentLayout->setContentsMargins(16, 8, 16, 8);
-    segmentLayout->setSpacing(0);
-    m_segment = new QButtonGroup(this);
-    m_segment->setExclusive(true);
-    const QStringList items{QStringLiteral("预约挂号"), QStringLiteral("医生详情")};
-    for (int i = 0; i < items.size(); ++i) {
-        auto *item = new QPushButton(items.at(i), segmentRow);
-        item->setObjectName(QStringLiteral("segment%1").arg(i));
-        item->setCheckable(true);
-        item->setFixedHeight(28);
-        item->setFont(Theme::systemFont(14));
-        item->setStyleSheet(QStringLiteral("QPushButton { background: white; color: %1; border: 2px solid %1; %2 }"
-                                           "QPushButton:checked { background: %1; color: white; }")
-                                .arg(Theme::css(Theme::themeColor()),
-                                     i == 0 ? QStringLiteral("border-top-left-radius: 4px; border-bottom-left-radius: 4px;")
-                                            : QStringLiteral("border-top-right-radius: 4px; border-bottom-right-radius: 4px;")));
-        m_segment->addButton(item, i);
-        segmentLayout->addWidget(item);
-    }
-    m_segment->button(0)->setChecked(true);
-    connect(m_segment, &QButtonGroup::idClicked, this, &DoctorViewController::segValueChanged);
-    layout->addWidget(segmentRow);
+    m_segment = new SegmentedControl({QStringLiteral("预约挂号"), QStringLiteral("医生详情")}, this);
+    m_segment->setMetrics(28, QMargins(16, 8, 16, 8));
+    connect(m_segment, &SegmentedControl::segmentTapped, this, &DoctorViewController::segValueChanged);
+    layout->addWidget(m_segment);
 
     m_schView = new QWidget(this);
     m_schView->setObjectName(QStringLiteral("schView"));

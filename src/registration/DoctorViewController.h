@@ -9,6 +9,7 @@
 #include <optional>
 
 class QButtonGroup;
+class SegmentedControl;
 class QLabel;
 class QPushButton;
 class RemoteImageView;
@@ -59,7 +60,7 @@ public:
     QLabel *hospitalLabel() const { return m_hospitalLabel; }
     RemoteImageView *docImageView() const { return m_docImageView; }
     DoctorFavouriteButton *collectBtn() const { return m_collectBtn; }
-    QButtonGroup *segmentControl() const { return m_segment; }
+    QButtonGroup *segmentControl() const;
     QWidget *schView() const { return m_schView; }
     TableView *schTableView() const { return m_schTableView; }
     QWidget *noScheduleView() const { return m_noSchedule; }
@@ -101,7 +102,7 @@ private:
     QLabel *m_hospitalLabel = nullptr;
     RemoteImageView *m_docImageView = nullptr;
     DoctorFavouriteButton *m_collectBtn = nullptr;
-    QButtonGroup *m_segment = nullptr;
+    SegmentedControl *m_segment = nullptr;
     QWidget *m_schView = nullptr;
     TableView *m_schTableView = nullptr;
     QWidget *m_noSchedule = nullptr;

@@ -1,6 +1,7 @@
 #include "registration/SingleHosMyLineNumberViewController.h"
 
 #include "common/RequestScope.h"
+#include "common/SegmentedControl.h"
 #include "common/core/ChosenHospital.h"
 #include "common/core/Session.h"
 #include "platform/json/IntegerValue.h"
@@ -11,7 +12,6 @@
 #include "registration/MyLineNumberTableViewCell.h"
 #include "service/KQConfigure.h"
 
-#include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -31,20 +31,24 @@ SingleHosMyLineNumberViewController::SingleHosMyLineNumberViewController(QWidget
     setObjectName(QStringLiteral("SingleHosMyLineNumberViewController"));
 }
 
+QWidget *SingleHosMyLineNumberViewController::segmentControl() const
+{
+    return m_segmentBar;
+}
+
 QPushButton *SingleHosMyLineNumberViewController::segmentButton(int index) const
 {
-    return qobject_cast<QPushButton *>(m_segments->button(index));
+    return m_segmentBar->button(index);
 }
 
 int SingleHosMyLineNumberViewController::selectedSegmentIndex() const
 {
-    return m_segments->checkedId();
+    return m_segmentBar->selectedIndex();
 }
 
 void SingleHosMyLineNumberViewController::setSelectedSegmentIndex(int index)
 {
-    if (QAbstractButton *button = m_segments->button(index))
-        button->setChecked(true);
+    m_segmentBar->setSelectedIndex(index);
 }
 
 void SingleHosMyLineNumberViewController::viewDidLoad()
@@ -55,30 +59,10 @@ void SingleHosMyLineNumberViewController::viewDidLoad()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    m_segmentBar = new QWidget(this);
+    m_segmentBar = new SegmentedControl({QStringLiteral("科室叫号"), QStringLiteral("我的叫号")}, this);
     m_segmentBar->setObjectName(QStringLiteral("segmentControl"));
-    auto *bar = new QHBoxLayout(m_segmentBar);
-    bar->setContentsMargins(15, 8, 15, 8);
-    bar->setSpacing(0);
-    m_segments = new QButtonGroup(this);
-    m_segments->setExclusive(true);
-    const QString theme = Theme::css(Theme::themeColor());
-    const QStringList titles{QStringLiteral("科室叫号"), QStringLiteral("我的叫号")};
-    for (int i = 0; i < titles.size(); ++i) {
-        auto *button = new QPushButton(titles.at(i), m_segmentBar);
-        button->setCheckable(true);
-        button->setFixedHeight(30);
-        button->setFont(Theme::systemFont(14));
-        button->setStyleSheet(QStringLiteral("QPushButton { border: 2px solid %1; color: %1; background: white; %2 }"
-                                             "QPushButton:checked { background: %1; color: white; }")
-                                  .arg(theme, i == 0 ? QStringLiteral("border-right-width: 1px; border-top-left-radius: 4px; border-bottom-left-radius: 4px;")
-                                                     : QStringLiteral("border-left-width: 1px; border-top-right-radius: 4px; border-bottom-right-radius: 4px;")));
-        m_segments->addButton(button, i);
-        bar->addWidget(button);
-    }
-    // Department numbers first.
-    setSelectedSegmentIndex(0);
-    connect(m_segments, &QButtonGroup::idClicked, this, [this](int) { segmentedControlValueChange(); });
+    m_segmentBar->setMetrics(30, QMargins(15, 8, 15, 8));
+    connect(m_segmentBar, &SegmentedControl::segmentTapped, this, [this](int) { segmentedControlValueChange(); });
     layout->addWidget(m_segmentBar);
 
     m_labelNoMyNumbers = new PlainLabel(QStringLiteral("暂无叫号信息"), this);

@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-class QButtonGroup;
+class SegmentedControl;
 class QLabel;
 class QPushButton;
 class TableView;
@@ -27,7 +27,7 @@ public:
     void viewDidLoad() override;
 
     TableView *tableView() const { return m_tableView; }
-    QWidget *segmentControl() const { return m_segmentBar; }
+    QWidget *segmentControl() const;
     QPushButton *segmentButton(int index) const;
     int selectedSegmentIndex() const;
     void setSelectedSegmentIndex(int index);
@@ -53,8 +53,7 @@ private:
             return QVariant::fromValue(entry);
         return QVariant();
     }};
-    QWidget *m_segmentBar = nullptr;
-    QButtonGroup *m_segments = nullptr;
+    SegmentedControl *m_segmentBar = nullptr;
     TableView *m_tableView = nullptr;
     QLabel *m_labelNoMyNumbers = nullptr;
     ListPaging *m_paging = nullptr;

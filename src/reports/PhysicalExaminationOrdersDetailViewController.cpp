@@ -1,6 +1,7 @@
 #include "reports/PhysicalExaminationOrdersDetailViewController.h"
 
 #include "common/PaymentCountDown.h"
+#include "common/PaymentWindowLabel.h"
 #include "common/RequestScope.h"
 #include "common/PayAddress.h"
 #include "common/core/ChosenHospital.h"
@@ -35,11 +36,6 @@ QString orderDetailText(const QJsonValue &value)
     if (value.isDouble())
         return QString::number(value.toDouble());
     return value.toString();
-}
-
-QString colouredSpan(const QString &text, const QColor &color)
-{
-    return QStringLiteral("<span style=\"color:%1\">%2</span>").arg(color.name(), text.toHtmlEscaped());
 }
 
 QLabel *orderLabel(QWidget *parent, const QString &name)
@@ -82,7 +78,7 @@ void PhysicalExaminationOrdersDetailViewController::viewDidLoad()
     m_countDown = new PaymentCountDown(this);
     m_countDown->setOnBecameActive([this] { updateTimeInterval(); });
     connect(m_countDown, &PaymentCountDown::ticked, this,
-            [this](const PaymentWindowRule::Tick &tick) { showTick(tick.text, tick.highlighted, tick.timedOut); });
+            [this](const PaymentWindowRule::Tick &tick) { m_warningLabel->showTick(tick); });
     connect(m_countDown, &PaymentCountDown::timedOut, this, &PhysicalExaminationOrdersDetailViewController::timedOut);
 
     BarButtonItem *back = BarButtonItem::withImage(QStringLiteral(":/images/back-arrow.svg"));
@@ -106,10 +102,7 @@ void PhysicalExaminationOrdersDetailViewController::viewDidLoad()
     stateLayout->addWidget(m_lblState);
     layout->addWidget(stateArea);
 
-    m_warningLabel = new PlainLabel(content);
-    m_warningLabel->setObjectName(QStringLiteral("warningLabel"));
-    m_warningLabel->setTextFormat(Qt::RichText);
-    m_warningLabel->setAlignment(Qt::AlignCenter);
+    m_warningLabel = new PaymentWindowLabel(content);
     m_warningLabel->setFixedHeight(27);
     m_warningLabel->hide();
     layout->addWidget(m_warningLabel);
@@ -243,19 +236,6 @@ void PhysicalExaminationOrdersDetailViewController::showOrder(const QJsonObject 
     // Only a paid order has something to give back.
     m_payOrCancelBtn->setText(CheckupCancelRule::refundTitle());
     setButtons(state == CheckupOrderState::label(50) ? 55 : 0);
-}
-
-void PhysicalExaminationOrdersDetailViewController::showTick(const QString &text, int highlighted, bool timedOut)
-{
-    if (timedOut) {
-        m_warningLabel->setFont(Theme::systemFont(12));
-        m_warningLabel->setText(colouredSpan(text, Theme::systemRedColor()));
-    } else {
-        m_warningLabel->setFont(Theme::systemFont(14));
-        m_warningLabel->setText(colouredSpan(text.left(highlighted), Theme::systemRedColor())
-                                + colouredSpan(text.mid(highlighted), Theme::textColor()));
-    }
-    m_warningLabel->setProperty("plainText", text);
 }
 
 void PhysicalExaminationOrdersDetailViewController::timedOut()

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 
 class PaymentCountDown;
+class PaymentWindowLabel;
 class QLabel;
 class QPushButton;
 
@@ -37,7 +38,7 @@ public:
     QLabel *lblSex() const { return m_lblSex; }
     QLabel *lblMarriage() const { return m_lblMarriage; }
     QLabel *lblPregnant() const { return m_lblPregnant; }
-    QLabel *warningLabel() const { return m_warningLabel; }
+    PaymentWindowLabel *warningLabel() const { return m_warningLabel; }
     QWidget *viewContainBtns() const { return m_viewContainBtns; }
     QPushButton *payOrCancelBtn() const { return m_payOrCancelBtn; }
     QPushButton *cancelButton() const { return m_cancelButton; }
@@ -50,7 +51,6 @@ public:
 private:
     void showOrder(const QJsonObject &data);
     void updateTimeInterval();
-    void showTick(const QString &text, int highlighted, bool timedOut);
     void timedOut();
     void confirm(const QString &message);
     void cancelDateLoadInterfaceData();
@@ -70,7 +70,7 @@ private:
     QLabel *m_lblMarriage = nullptr;
     QLabel *m_lblPregnant = nullptr;
     QLabel *m_lblNotice = nullptr;
-    QLabel *m_warningLabel = nullptr;
+    PaymentWindowLabel *m_warningLabel = nullptr;
     QWidget *m_viewContainBtns = nullptr;
     QPushButton *m_payOrCancelBtn = nullptr;
     QPushButton *m_cancelButton = nullptr;

@@ -1,7 +1,8 @@
 #include "reports/PhysicalExaminationViewController.h"
 
+#include "common/ChooseDocTitleOrHosLevelHeaderView.h"
+#include "common/FilterPanel.h"
 #include "common/RequestScope.h"
-#include "common/RkCollectionViewLayout.h"
 #include "common/RkDropDownListView.h"
 #include "common/SelectableButton.h"
 #include "common/core/ChosenHospital.h"
@@ -9,8 +10,6 @@
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
-#include "registration/ChooseDocTitleOrHosLevelCollectionViewCell.h"
-#include "registration/ChooseDocTitleOrHosLevelHeaderView.h"
 #include "reports/PhysicalCategoryTableView1Cell.h"
 #include "reports/PhysicalCategoryTableView2Cell.h"
 #include "reports/PhysicalExaminationTableViewCell.h"
@@ -21,12 +20,10 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
 constexpr int kCategoryPanelHeight = 320;
-constexpr int kButtonAreaHeight = 56;
 const char *const kFilterTitles[] = {"性别", "婚姻", "怀孕状况", "价格区间"};
 const char *const kFilterKeys[] = {"sex", "marriage", "pregnant", "priceRange"};
 const char *const kFilterCodes[] = {"COMBO_SEX_TYPE", "MARRIAGE_TYPE", "CONCEIVE_TYPE", "PRICERANGE_TYPE"};
@@ -129,40 +126,10 @@ void PhysicalExaminationViewController::viewDidLoad()
     connect(m_tableView2, &TableView::rowTapped, this, [this](int, int row) { chooseSubCategory(row); });
 
     // The filter panel: the option grid with cancel and confirm below it.
-    m_viewCondition = new QWidget(this);
-    m_viewCondition->setObjectName(QStringLiteral("viewCondition"));
-    Theme::fill(m_viewCondition, Theme::cellColor());
-    auto *conditionLayout = new QVBoxLayout(m_viewCondition);
-    conditionLayout->setContentsMargins(0, 0, 0, 0);
-    conditionLayout->setSpacing(0);
-    m_gridScroll = new QScrollArea(m_viewCondition);
-    m_gridScroll->setFrameShape(QFrame::NoFrame);
-    m_gridScroll->setWidgetResizable(true);
-    m_gridScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_collectionView = new QWidget;
-    m_collectionView->setObjectName(QStringLiteral("collectionView"));
-    Theme::fill(m_collectionView, Theme::cellColor());
-    m_gridLayout = new RkCollectionViewLayout(m_collectionView);
-    m_gridScroll->setWidget(m_collectionView);
-    conditionLayout->addWidget(m_gridScroll, 1);
-    auto *buttons = new QWidget(m_viewCondition);
-    buttons->setFixedHeight(kButtonAreaHeight);
-    auto *buttonsLayout = new QHBoxLayout(buttons);
-    buttonsLayout->setContentsMargins(15, 8, 15, 8);
-    buttonsLayout->setSpacing(15);
-    m_cancelButton = new QPushButton(QStringLiteral("取消"), buttons);
-    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    m_cancelButton->setStyleSheet(Theme::borderedButtonStyle(Theme::themeColor()));
-    m_cancelButton->setFont(Theme::systemFont(16));
-    m_sureButton = new QPushButton(QStringLiteral("确定"), buttons);
-    m_sureButton->setObjectName(QStringLiteral("sureButton"));
-    m_sureButton->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor()));
-    m_sureButton->setFont(Theme::systemFont(16));
-    buttonsLayout->addWidget(m_cancelButton);
-    buttonsLayout->addWidget(m_sureButton);
-    conditionLayout->addWidget(buttons);
-    connect(m_cancelButton, &QPushButton::clicked, this, &PhysicalExaminationViewController::cancelBtnClick);
-    connect(m_sureButton, &QPushButton::clicked, this, &PhysicalExaminationViewController::sureBtnClick);
+    m_filterPanel = new FilterPanel(FilterPanel::Buttons::CancelAndConfirm, this);
+    m_filterPanel->setObjectName(QStringLiteral("viewCondition"));
+    connect(m_filterPanel, &FilterPanel::cancelled, this, &PhysicalExaminationViewController::cancelBtnClick);
+    connect(m_filterPanel, &FilterPanel::confirmed, this, &PhysicalExaminationViewController::sureBtnClick);
 
     loadCategory();
     loadCondition();
@@ -183,8 +150,7 @@ void PhysicalExaminationViewController::layoutPanels()
     const int top = RkDropDownListView::barHeight();
     const int room = std::max(0, height() - top);
     m_viewCategory->setGeometry(0, top, width(), std::min(room, kCategoryPanelHeight));
-    const int gridHeight = m_gridLayout->heightForWidth(std::max(0, width() - 20)) + 40 + kButtonAreaHeight;
-    m_viewCondition->setGeometry(0, top, width(), std::min(room, gridHeight));
+    m_filterPanel->setGeometry(0, top, width(), std::min(room, m_filterPanel->preferredHeight(width())));
 }
 
 // Packages -----------------------------------------------------------------
@@ -266,64 +232,45 @@ void PhysicalExaminationViewController::loadCondition()
         const QJsonValue list = KQConditions::sharedManager().getConditionByCode(QLatin1String(kFilterCodes[section]));
         m_terms[section] = objects(list.toObject().value(QStringLiteral("terms")));
     }
-    rebuildGrid();
+    QList<FilterPanel::Section> sections;
+    for (int section = 0; section < kFilterSections; ++section) {
+        QStringList options;
+        for (const QJsonObject &term : m_terms[section])
+            options.append(termText(term, "meaning"));
+        sections.append({QString::fromUtf8(kFilterTitles[section]), options, true});
+    }
+    m_filterPanel->setSections(sections);
+    layoutPanels();
 }
 
-void PhysicalExaminationViewController::rebuildGrid()
+QWidget *PhysicalExaminationViewController::viewCondition() const
 {
-    while (QLayoutItem *item = m_gridLayout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    delete m_gridLayout;
-    m_gridLayout = new RkCollectionViewLayout(m_collectionView);
-    m_gridItems.clear();
-    m_gridHeaders.clear();
-    for (int section = 0; section < kFilterSections; ++section) {
-        auto *header = new ChooseDocTitleOrHosLevelHeaderView(m_collectionView);
-        header->lblTitle()->setText(QString::fromUtf8(kFilterTitles[section]));
-        m_gridLayout->addSection(header, QMargins(5, 5, 5, 5));
-        m_gridHeaders.append(header);
-        QList<QPointer<ChooseDocTitleOrHosLevelCollectionViewCell>> items;
-        for (int i = 0; i < m_terms[section].size(); ++i) {
-            auto *item = new ChooseDocTitleOrHosLevelCollectionViewCell(termText(m_terms[section].at(i), "meaning"),
-                                                                      m_collectionView);
-            connect(item, &QPushButton::clicked, this, [this, section, i] { selectOption(section, i); });
-            m_gridLayout->addWidget(item);
-            items.append(item);
-        }
-        m_gridItems.append(items);
-        selectOption(section, 0);
-    }
-    layoutPanels();
+    return m_filterPanel;
+}
+
+QPushButton *PhysicalExaminationViewController::cancelButton() const
+{
+    return m_filterPanel ? m_filterPanel->cancelButton() : nullptr;
+}
+
+QPushButton *PhysicalExaminationViewController::sureButton() const
+{
+    return m_filterPanel ? m_filterPanel->confirmButton() : nullptr;
 }
 
 QList<ChooseDocTitleOrHosLevelCollectionViewCell *> PhysicalExaminationViewController::gridItems(int section) const
 {
-    QList<ChooseDocTitleOrHosLevelCollectionViewCell *> out;
-    if (section < 0 || section >= m_gridItems.size())
-        return out;
-    for (const auto &item : m_gridItems.at(section))
-        out.append(item.data());
-    return out;
+    return m_filterPanel ? m_filterPanel->items(section) : QList<ChooseDocTitleOrHosLevelCollectionViewCell *>();
 }
 
 ChooseDocTitleOrHosLevelHeaderView *PhysicalExaminationViewController::gridHeader(int section) const
 {
-    return section >= 0 && section < m_gridHeaders.size() ? m_gridHeaders.at(section).data() : nullptr;
+    return m_filterPanel ? m_filterPanel->header(section) : nullptr;
 }
 
 void PhysicalExaminationViewController::selectOption(int section, int item)
 {
-    if (section < 0 || section >= m_gridItems.size())
-        return;
-    const auto &items = m_gridItems.at(section);
-    // One choice a section; a chosen option stays chosen when tapped again.
-    for (int i = 0; i < items.size(); ++i)
-        if (items.at(i))
-            items.at(i)->setSelected(i == item);
-    if (item >= 0 && item < m_terms[section].size() && gridHeader(section))
-        gridHeader(section)->lblSelectTitle()->setText(termText(m_terms[section].at(item), "meaning"));
+    m_filterPanel->select(section, item);
 }
 
 void PhysicalExaminationViewController::cancelBtnClick()
@@ -334,11 +281,10 @@ void PhysicalExaminationViewController::cancelBtnClick()
 
 void PhysicalExaminationViewController::sureBtnClick()
 {
-    for (int section = 0; section < m_gridItems.size(); ++section) {
-        const auto &items = m_gridItems.at(section);
-        for (int i = 0; i < items.size(); ++i)
-            if (items.at(i) && items.at(i)->isSelected() && i < m_terms[section].size())
-                m_query.setValue(QLatin1String(kFilterKeys[section]), termText(m_terms[section].at(i), "code"));
+    for (int section = 0; section < m_filterPanel->sectionCount(); ++section) {
+        const int chosen = m_filterPanel->selected(section);
+        if (chosen >= 0 && chosen < m_terms[section].size())
+            m_query.setValue(QLatin1String(kFilterKeys[section]), termText(m_terms[section].at(chosen), "code"));
     }
     m_query.restart();
     m_listView->btn1()->setSelected(false);
@@ -378,7 +324,7 @@ void PhysicalExaminationViewController::showAppliedQuery()
         m_tableView2->listView()->viewport()->update();
     }
     // Choices not confirmed give way to the query in force.
-    for (int section = 0; section < m_gridItems.size(); ++section) {
+    for (int section = 0; section < m_filterPanel->sectionCount(); ++section) {
         const QString value = m_query.value(QLatin1String(kFilterKeys[section]));
         if (value.isEmpty()) {
             selectOption(section, 0);
@@ -394,11 +340,11 @@ void PhysicalExaminationViewController::showPanels(bool category, bool condition
 {
     layoutPanels();
     m_viewCategory->setVisible(category);
-    m_viewCondition->setVisible(condition);
+    m_filterPanel->setVisible(condition);
     if (category)
         m_viewCategory->raise();
     if (condition)
-        m_viewCondition->raise();
+        m_filterPanel->raise();
 }
 
 void PhysicalExaminationViewController::goSearchPhysicalExamination()

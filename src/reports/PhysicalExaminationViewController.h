@@ -8,13 +8,11 @@
 
 #include <QJsonObject>
 #include <QList>
-#include <QPointer>
 
 class ChooseDocTitleOrHosLevelCollectionViewCell;
 class ChooseDocTitleOrHosLevelHeaderView;
+class FilterPanel;
 class QPushButton;
-class QScrollArea;
-class RkCollectionViewLayout;
 class RkDropDownListView;
 class TableView;
 
@@ -41,9 +39,9 @@ public:
     TableView *tableView1() const { return m_tableView1; }
     TableView *tableView2() const { return m_tableView2; }
     QWidget *viewCategory() const { return m_viewCategory; }
-    QWidget *viewCondition() const { return m_viewCondition; }
-    QPushButton *cancelButton() const { return m_cancelButton; }
-    QPushButton *sureButton() const { return m_sureButton; }
+    QWidget *viewCondition() const;
+    QPushButton *cancelButton() const;
+    QPushButton *sureButton() const;
     QList<ChooseDocTitleOrHosLevelCollectionViewCell *> gridItems(int section) const;
     ChooseDocTitleOrHosLevelHeaderView *gridHeader(int section) const;
 
@@ -63,7 +61,6 @@ private:
     void requestPage(const PageRequest &request);
     void loadCategory();
     void loadCondition();
-    void rebuildGrid();
     void showPanels(bool category, bool condition);
     void showAppliedQuery();
     void layoutPanels();
@@ -84,12 +81,5 @@ private:
     QWidget *m_viewCategory = nullptr;
     TableView *m_tableView1 = nullptr;
     TableView *m_tableView2 = nullptr;
-    QWidget *m_viewCondition = nullptr;
-    QScrollArea *m_gridScroll = nullptr;
-    QWidget *m_collectionView = nullptr;
-    RkCollectionViewLayout *m_gridLayout = nullptr;
-    QPushButton *m_cancelButton = nullptr;
-    QPushButton *m_sureButton = nullptr;
-    QList<QList<QPointer<ChooseDocTitleOrHosLevelCollectionViewCell>>> m_gridItems;
-    QList<QPointer<ChooseDocTitleOrHosLevelHeaderView>> m_gridHeaders;
+    FilterPanel *m_filterPanel = nullptr;
 };

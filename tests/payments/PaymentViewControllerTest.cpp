@@ -1,8 +1,10 @@
 #include "PaymentsTestSupport.h"
 
 #include "common/PaymentCountDown.h"
+#include "common/PaymentWindowLabel.h"
 #include "common/core/UserDefaultsUtils.h"
 #include "payments/ChinaBankWebViewController.h"
+#include "payments/OrderDetailRow.h"
 #include "payments/PaymentScreens.h"
 #include "payments/PaymentViewController.h"
 #include "payments/QRcodeViewController.h"
@@ -127,6 +129,52 @@ TEST_F(OrderDetailTest, AsksForTheOrderThenTheNoticeOfItsOwnHospital)
     EXPECT_TRUE(values.contains(QStringLiteral("心血管内科")));
     EXPECT_TRUE(values.contains(QStringLiteral("0012345678(就诊卡)")));
     EXPECT_FALSE(detail->warningLabel()->isVisibleTo(detail));
+}
+
+// The shown lines as "title|value" (the fee by its plain text), in order.
+QStringList shownLines(PaymentViewController *detail)
+{
+    QStringList lines;
+    for (OrderDetailRow *line : detail->infoTableView()->findChildren<OrderDetailRow *>()) {
+        if (!line->isVisibleTo(detail))
+            continue;
+        auto *title = line->findChild<QLabel *>(QStringLiteral("title"));
+        auto *value = line->findChild<QLabel *>(QStringLiteral("content"));
+        const QString plain = value->property("plainText").toString();
+        lines << title->text() + QLatin1Char('|') + (plain.isEmpty() ? value->text() : plain);
+    }
+    return lines;
+}
+
+TEST_F(OrderDetailTest, ALaterAnswerUpdatesTheSameLinesInsteadOfBuildingNewOnes)
+{
+    PaymentViewController *detail = open(orderAnswer());
+    const QList<OrderDetailRow *> before = detail->infoTableView()->findChildren<OrderDetailRow *>();
+    const QStringList first = shownLines(detail);
+    ASSERT_FALSE(before.isEmpty());
+    EXPECT_TRUE(first.contains(QStringLiteral("预约科室|心血管内科"))) << first.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(first.contains(QStringLiteral("患者姓名|张三"))) << first.join(QLatin1Char(',')).toStdString();
+
+    // Coming back asks again: another department, another patient, the fee of a paid order.
+    rescriptData(QStringLiteral("100903"),
+                 orderAnswer({{"deptName", "骨科"}, {"name", "李四"}, {"fee", "30"}, {"orderStatus", "50"}}));
+    detail->viewWillAppear(false);
+    flush();
+    const QStringList second = shownLines(detail);
+    EXPECT_TRUE(second.contains(QStringLiteral("预约科室|骨科"))) << second.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(second.contains(QStringLiteral("患者姓名|李四"))) << second.join(QLatin1Char(',')).toStdString();
+    EXPECT_FALSE(second.contains(QStringLiteral("预约科室|心血管内科")));
+    EXPECT_EQ(second.size(), first.size());
+    // The same line widgets, none added, none deleted.
+    EXPECT_EQ(detail->infoTableView()->findChildren<OrderDetailRow *>(), before);
+
+    // The same answer again changes nothing.
+    rescriptData(QStringLiteral("100903"),
+                 orderAnswer({{"deptName", "骨科"}, {"name", "李四"}, {"fee", "30"}, {"orderStatus", "50"}}));
+    detail->viewWillAppear(false);
+    flush();
+    EXPECT_EQ(detail->infoTableView()->findChildren<OrderDetailRow *>(), before);
+    EXPECT_EQ(shownLines(detail), second);
 }
 
 TEST_F(OrderDetailTest, FailedOrderAnswerStillAsksForTheNotice)

@@ -9,7 +9,7 @@
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/TableView.h"
 #include "registration/AreaChooseDoctorViewController.h"
-#include "registration/ChooseDocTitleOrHosLevelCollectionViewCell.h"
+#include "common/ChooseDocTitleOrHosLevelCollectionViewCell.h"
 #include "registration/models/DocInfoModel.h"
 #include "support/FakeLocationSource.h"
 

@@ -1,6 +1,7 @@
 #include "ReportsScreenTest.h"
 
 #include "common/PaymentCountDown.h"
+#include "common/PaymentWindowLabel.h"
 #include "payments/ChinaBankWebViewController.h"
 #include "payments/PaymentScreens.h"
 #include "platform/foundation/BundleInfo.h"

@@ -49,7 +49,6 @@ set(KNOWN
   "registration/DoctorViewController.cpp -> accounts"
   "registration/InfoViewController.cpp -> accounts"
   "registration/InfoViewController.h -> accounts"
-  "reports/PhysicalExaminationViewController.cpp -> registration"
   "reports/SearchPhysicalExaminationViewController.cpp -> registration"
   "reports/SearchPhysicalExaminationViewController.h -> registration"
 )

@@ -1,4 +1,4 @@
-#include "registration/ChooseDocTitleOrHosLevelHeaderView.h"
+#include "common/ChooseDocTitleOrHosLevelHeaderView.h"
 
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/Theme.h"

@@ -1,4 +1,4 @@
-#include "registration/ChooseDocTitleOrHosLevelCollectionViewCell.h"
+#include "common/ChooseDocTitleOrHosLevelCollectionViewCell.h"
 
 #include "platform/ui/Theme.h"
 

@@ -1,0 +1,82 @@
+#include "payments/OrderDetailRow.h"
+
+#include "platform/ui/PlainLabel.h"
+#include "platform/ui/Theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kRowHeight = 44;
+constexpr int kTitleWidth = 80;
+constexpr int kNoticeWidth = 210;
+
+QString colouredSpan(const QString &text, const QColor &color)
+{
+    return QStringLiteral("<span style=\"color:%1\">%2</span>").arg(color.name(), text.toHtmlEscaped());
+}
+
+QLabel *rowLabel(QWidget *parent, const QString &name, int points, const QColor &color)
+{
+    QLabel *label = new PlainLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(Theme::systemFont(points));
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(color)));
+    return label;
+}
+
+} // namespace
+
+OrderDetailRow::OrderDetailRow(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("InfoTableViewCell"));
+    setAutoFillBackground(true);
+    Theme::fill(this, Theme::cellColor());
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(15, 0, 15, 0);
+    column->setSpacing(0);
+    auto *lineWidget = new QWidget(this);
+    lineWidget->setFixedHeight(kRowHeight);
+    auto *line = new QHBoxLayout(lineWidget);
+    line->setContentsMargins(0, 0, 0, 0);
+    m_title = rowLabel(lineWidget, QStringLiteral("title"), 15, Theme::secondaryTextColor());
+    m_title->setFixedWidth(kTitleWidth);
+    line->addWidget(m_title);
+    m_content = rowLabel(lineWidget, QStringLiteral("content"), 15, Theme::textColor());
+    m_content->setWordWrap(true);
+    line->addWidget(m_content, 1);
+    column->addWidget(lineWidget);
+    m_notice = rowLabel(this, QStringLiteral("lblNotice"), 13, Theme::alertAccentColor());
+    m_notice->setWordWrap(true);
+    m_notice->setMaximumWidth(kNoticeWidth + kTitleWidth);
+    m_notice->setContentsMargins(kTitleWidth, 0, 0, 8);
+    m_notice->hide();
+    column->addWidget(m_notice);
+    auto *separator = new QWidget(this);
+    separator->setFixedHeight(1);
+    separator->setAutoFillBackground(true);
+    Theme::fill(separator, Theme::separatorColor());
+    column->addWidget(separator);
+}
+
+void OrderDetailRow::setRow(const PaymentOrderState::Row &row)
+{
+    m_row = row;
+    m_title->setText(row.title);
+    if (row.isAmount && !row.content.isEmpty()) {
+        // Built here from escaped parts only.
+        m_content->setTextFormat(Qt::RichText);
+        m_content->setText(colouredSpan(row.content.chopped(1), Theme::systemTintColor())
+                           + colouredSpan(row.content.right(1), Theme::textColor()));
+        m_content->setProperty("plainText", row.content);
+    } else {
+        m_content->setTextFormat(Qt::PlainText);
+        m_content->setText(row.content);
+        m_content->setProperty("plainText", QVariant());
+    }
+    m_notice->setText(row.notice);
+    m_notice->setVisible(!row.notice.isEmpty());
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "payments/PaymentOrderState.h"
+
+#include <QWidget>
+
+class QLabel;
+
+// One line of the order detail: its title in a fixed column, the value
+// beside it (the fee's digits in blue, its "元" in black), the clinic notice
+// under it where the line has one, and a separator. The screen keeps its
+// lines and hands each the state's row on every render.
+class OrderDetailRow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit OrderDetailRow(QWidget *parent = nullptr);
+
+    void setRow(const PaymentOrderState::Row &row);
+    const PaymentOrderState::Row &row() const { return m_row; }
+
+private:
+    PaymentOrderState::Row m_row;
+    QLabel *m_title = nullptr;
+    QLabel *m_content = nullptr;
+    QLabel *m_notice = nullptr;
+};
