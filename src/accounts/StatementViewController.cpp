@@ -17,17 +17,14 @@ void StatementViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
     setTitle(QStringLiteral("用户服务协议"));
-    m_webView = new WebView(this);
-    m_webView->setObjectName(QStringLiteral("WebView"));
     // The text comes from the service; it is shown, never run.
-    m_webView->setJavaScriptEnabled(false);
-    m_webView->setRemoteContentAllowed(false);
+    m_webView = api().page(this, RequestScope::PageContent::ServiceText);
+    m_webView->setObjectName(QStringLiteral("WebView"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_webView);
-    connect(m_webView, &WebView::didStartLoad, this, &StatementViewController::webViewDidStartLoad);
-    connect(m_webView, &WebView::didFinishLoad, this, &StatementViewController::webViewDidFinishLoad);
-    connect(m_webView, &WebView::didFailLoad, this, &StatementViewController::webViewDidFailLoad);
+    connect(m_webView, &WebView::didFailLoad, this,
+            [this] { Toast::showLabel(this, QStringLiteral("无法连接到服务器"), 2000); });
     loadData();
 }
 
@@ -39,20 +36,4 @@ void StatementViewController::loadData()
         .success([this](const QJsonObject &answer) {
             m_webView->loadHTMLString(ServiceValue::text(answer.value(QStringLiteral("content"))));
         });
-}
-
-void StatementViewController::webViewDidStartLoad()
-{
-    api().setPageLoading(true);
-}
-
-void StatementViewController::webViewDidFinishLoad()
-{
-    api().setPageLoading(false);
-}
-
-void StatementViewController::webViewDidFailLoad()
-{
-    api().setPageLoading(false);
-    Toast::showLabel(this, QStringLiteral("无法连接到服务器"), 2000);
 }

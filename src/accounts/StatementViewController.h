@@ -15,9 +15,6 @@ public:
     WebView *webView() const { return m_webView; }
 
     void loadData();
-    void webViewDidStartLoad();
-    void webViewDidFinishLoad();
-    void webViewDidFailLoad();
 
     void viewDidLoad() override;
 

@@ -5,6 +5,7 @@
 #include "platform/foundation/BundleInfo.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/ProgressHUD.h"
+#include "platform/web/WebView.h"
 #include "service/HandlerBusiness.h"
 
 RequestScope::RequestScope(BaseViewController *screen) : m_screen(screen) {}
@@ -122,6 +123,40 @@ void RequestScope::setPageLoading(bool loading)
         beginBusy();
     else
         endBusy();
+}
+
+WebView *RequestScope::page(QWidget *parent, PageContent content)
+{
+    auto *view = new WebView(parent);
+    view->setObjectName(QStringLiteral("webView"));
+    if (content != PageContent::Address) {
+        view->setJavaScriptEnabled(false);
+        view->setRemoteContentAllowed(false);
+        view->setWebImagesAllowed(content == PageContent::HospitalText);
+    }
+    followPage(view);
+    return view;
+}
+
+void RequestScope::followPage(WebView *view)
+{
+    // A view going down with its screen may still tell of a load: the scope may be gone by then.
+    auto started = [this, alive = m_alive] {
+        if (!*alive)
+            return;
+        ++m_pageLoads;
+        setPageLoading(true);
+    };
+    auto ended = [this, alive = m_alive] {
+        if (!*alive)
+            return;
+        m_pageLoads = std::max(0, m_pageLoads - 1);
+        if (m_pageLoads == 0)
+            setPageLoading(false);
+    };
+    QObject::connect(view, &WebView::didStartLoad, m_screen, started);
+    QObject::connect(view, &WebView::didFinishLoad, m_screen, ended);
+    QObject::connect(view, &WebView::didFailLoad, m_screen, ended);
 }
 
 void RequestScope::beginBusy()

@@ -16,6 +16,8 @@
 
 class BaseViewController;
 class ProgressHUD;
+class QWidget;
+class WebView;
 
 // The service calls of one screen (BaseViewController::api()). The screen
 // owns the scope: when the screen goes, its calls are abandoned and none of
@@ -65,6 +67,19 @@ public:
     // lasts. Saying so twice counts once.
     void setPageLoading(bool loading);
 
+    // What a page shows decides what it may do: an address keeps the view's
+    // defaults (the screen asks for the bridge where the page calls back);
+    // service text runs no script and fetches nothing; a hospital's own text
+    // may also load its web pictures and style sheets.
+    enum class PageContent { Address, ServiceText, HospitalText };
+    // A page view in parent whose loads this scope follows (followPage).
+    WebView *page(QWidget *parent, PageContent content);
+    // The view's loads count as the page loading: busy from a start until the
+    // last load in flight (frames load too) finished or failed; a failed load
+    // shows the view's failure view.
+    void followPage(WebView *view);
+    int pageLoadsInFlight() const { return m_pageLoads; }
+
     // What a transport error of an action the user started shows.
     static QString transportFailureText();
 
@@ -92,6 +107,7 @@ private:
     BaseViewController *m_screen;
     QList<ServiceRequestPtr> m_requests;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    int m_pageLoads = 0;
     int m_busy = 0;
     QPointer<ProgressHUD> m_hud;
     bool m_endsOnDisappear = false;

@@ -21,12 +21,9 @@ void AboutUsViewController::viewDidLoad()
     BaseViewController::viewDidLoad();
     setTitle(QStringLiteral("关于我们"));
     m_sysCode = AppConfig::instance().string(QStringLiteral("systemCode"));
-    m_webView = new WebView(this);
-    m_webView->setObjectName(QStringLiteral("WebView"));
     // The text comes from the service: shown, never run; only its pictures and style sheets are fetched.
-    m_webView->setJavaScriptEnabled(false);
-    m_webView->setRemoteContentAllowed(false);
-    m_webView->setWebImagesAllowed(true);
+    m_webView = api().page(this, RequestScope::PageContent::HospitalText);
+    m_webView->setObjectName(QStringLiteral("WebView"));
     // Its links open outside the app, and only when they are web addresses.
     m_webView->setLinksOpenOutside(true);
     connect(m_webView, &WebView::linkActivated, this, [](const QUrl &url) {
@@ -36,9 +33,8 @@ void AboutUsViewController::viewDidLoad()
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_webView);
-    connect(m_webView, &WebView::didStartLoad, this, &AboutUsViewController::webViewDidStartLoad);
-    connect(m_webView, &WebView::didFinishLoad, this, &AboutUsViewController::webViewDidFinishLoad);
-    connect(m_webView, &WebView::didFailLoad, this, &AboutUsViewController::webViewDidFailLoad);
+    connect(m_webView, &WebView::didFailLoad, this,
+            [this] { Toast::showLabel(this, QStringLiteral("无法连接到服务器"), 2000); });
     loadData();
 }
 
@@ -52,20 +48,4 @@ void AboutUsViewController::loadData()
         .success([this](const QJsonObject &answer) {
             m_webView->loadHTMLString(ServiceValue::text(answer.value(QStringLiteral("content"))));
         });
-}
-
-void AboutUsViewController::webViewDidStartLoad()
-{
-    api().setPageLoading(true);
-}
-
-void AboutUsViewController::webViewDidFinishLoad()
-{
-    api().setPageLoading(false);
-}
-
-void AboutUsViewController::webViewDidFailLoad()
-{
-    api().setPageLoading(false);
-    Toast::showLabel(this, QStringLiteral("无法连接到服务器"), 2000);
 }

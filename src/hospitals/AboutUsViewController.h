@@ -17,9 +17,6 @@ public:
 
     void viewDidLoad() override;
 
-    void webViewDidStartLoad();
-    void webViewDidFinishLoad();
-    void webViewDidFailLoad();
 
 private:
     void loadData();

@@ -32,12 +32,11 @@ void HomeWebViewController::viewDidLoad()
     m_strip->hide();
     layout->addWidget(m_strip);
 
-    m_webView = new WebView(this);
+    m_webView = api().page(this, RequestScope::PageContent::Address);
     m_webView->setObjectName(QStringLiteral("WebView"));
     // The bridge holds this one function and takes no arguments.
     m_webView->addScriptFunction(QStringLiteral("iosBack"), [this](const QVariantList &) { iosBack(); });
     layout->addWidget(m_webView, 1);
-    connect(m_webView, &WebView::didStartLoad, this, [this] { api().setPageLoading(true); });
     connect(m_webView, &WebView::didFinishLoad, this, &HomeWebViewController::webViewDidFinishLoad);
     connect(m_webView, &WebView::didFailLoad, this, &HomeWebViewController::webViewDidFailLoad);
     m_progressBar = new WebProgressBar(this);
@@ -118,7 +117,6 @@ void HomeWebViewController::iosBack()
 
 void HomeWebViewController::webViewDidFinishLoad()
 {
-    api().setPageLoading(false);
     if (m_ifWeChat)
         rebuildLeftItems();
     // Text is not selectable and a long press brings up nothing, on every page.
@@ -134,7 +132,6 @@ void HomeWebViewController::webViewDidFinishLoad()
 
 void HomeWebViewController::webViewDidFailLoad()
 {
-    api().setPageLoading(false);
     // The failure view offers a reload; the bar gives the way back meanwhile.
     m_failed = true;
     if (isAppeared() && !m_ifWeChat)

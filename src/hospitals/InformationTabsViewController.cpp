@@ -32,16 +32,12 @@ void InformationTabsViewController::viewDidLoad()
     layout->addWidget(m_topView);
     connect(m_topView, &TypeTabStrip::tabTapped, this, &InformationTabsViewController::btnClick);
 
-    m_webView = new WebView(this);
-    m_webView->setObjectName(QStringLiteral("WebView"));
     // Service text: shown, never run; it fetches only its pictures and style sheets.
-    m_webView->setJavaScriptEnabled(false);
-    m_webView->setRemoteContentAllowed(false);
-    m_webView->setWebImagesAllowed(true);
+    m_webView = api().page(this, RequestScope::PageContent::HospitalText);
+    m_webView->setObjectName(QStringLiteral("WebView"));
     layout->addWidget(m_webView, 1);
-    connect(m_webView, &WebView::didStartLoad, this, &InformationTabsViewController::webViewDidStartLoad);
-    connect(m_webView, &WebView::didFinishLoad, this, &InformationTabsViewController::webViewDidFinishLoad);
-    connect(m_webView, &WebView::didFailLoad, this, &InformationTabsViewController::webViewDidFailLoad);
+    connect(m_webView, &WebView::didFailLoad, this,
+            [this] { Toast::showLabel(this, QStringLiteral("无法连接到服务器"), 2000); });
     loadData();
 }
 
@@ -73,20 +69,4 @@ void InformationTabsViewController::btnClick(int index)
     m_topView->setSelectedIndex(index, true);
     m_topView->scrollToTab(index);
     m_webView->loadHTMLString(bodyOf(type));
-}
-
-void InformationTabsViewController::webViewDidStartLoad()
-{
-    api().setPageLoading(true);
-}
-
-void InformationTabsViewController::webViewDidFinishLoad()
-{
-    api().setPageLoading(false);
-}
-
-void InformationTabsViewController::webViewDidFailLoad()
-{
-    api().setPageLoading(false);
-    Toast::showLabel(this, QStringLiteral("无法连接到服务器"), 2000);
 }

@@ -23,9 +23,6 @@ public:
     void viewDidLoad() override;
     void loadData();
     void btnClick(int index);
-    void webViewDidStartLoad();
-    void webViewDidFinishLoad();
-    void webViewDidFailLoad();
 
     // The body a type shows: its first bulletin's content, else empty text.
     static QString bodyOf(const TypeList &type);

@@ -29,12 +29,9 @@ void ParameterWebViewController::viewDidLoad()
     setTitle(m_fixedTitle);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_webView = new WebView(this);
+    m_webView = api().page(this, RequestScope::PageContent::Address);
     m_webView->setObjectName(QStringLiteral("WebView"));
     layout->addWidget(m_webView);
-    connect(m_webView, &WebView::didStartLoad, this, [this] { api().setPageLoading(true); });
-    connect(m_webView, &WebView::didFinishLoad, this, [this] { api().setPageLoading(false); });
-    connect(m_webView, &WebView::didFailLoad, this, [this] { api().setPageLoading(false); });
 
     BarButtonItem *backItem = BarButtonItem::withImage(QStringLiteral(":/images/back-arrow.svg"));
     connect(backItem, &BarButtonItem::triggered, this, &ParameterWebViewController::back);

@@ -42,7 +42,11 @@ void MedicationReminderNoticeViewController::viewDidLoad()
     Theme::fill(m_noticeBGView, Theme::cellColor());
     auto *panel = new QVBoxLayout(m_noticeBGView);
     panel->setContentsMargins(0, 0, 0, 0);
-    m_noticeWebView = new WebView(m_noticeBGView);
+    // The hospital's text is shown, never run, and fetches only its pictures and style sheets; an
+    // address is a page of its own.
+    m_noticeWebView = api().page(m_noticeBGView, m_mimeType == QLatin1String("1")
+                                                     ? RequestScope::PageContent::HospitalText
+                                                     : RequestScope::PageContent::Address);
     m_noticeWebView->setObjectName(QStringLiteral("noticeWebView"));
     panel->addWidget(m_noticeWebView);
     layout->addWidget(m_noticeBGView, 1);
@@ -73,14 +77,7 @@ void MedicationReminderNoticeViewController::viewDidLoad()
     connect(m_disAgreeButton, &QPushButton::clicked, this, &MedicationReminderNoticeViewController::p_clickDisAgreeButton);
     connect(m_agreeButton, &QPushButton::clicked, this, &MedicationReminderNoticeViewController::p_clickAgreeButton);
 
-    connect(m_noticeWebView, &WebView::didStartLoad, this, [this] { api().setPageLoading(true); });
-    connect(m_noticeWebView, &WebView::didFinishLoad, this, [this] { api().setPageLoading(false); });
-    connect(m_noticeWebView, &WebView::didFailLoad, this, [this] { api().setPageLoading(false); });
     if (m_mimeType == QLatin1String("1")) {
-        // The hospital's text is shown, never run; it fetches only its pictures and style sheets.
-        m_noticeWebView->setJavaScriptEnabled(false);
-        m_noticeWebView->setRemoteContentAllowed(false);
-        m_noticeWebView->setWebImagesAllowed(true);
         m_noticeWebView->loadHTMLString(m_content);
     } else if (m_mimeType == QLatin1String("2")) {
         // Web addresses only; anything else leaves the page empty.

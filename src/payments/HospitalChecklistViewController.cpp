@@ -35,24 +35,20 @@ QUrl HospitalChecklistViewController::startAddress() const
                        Session::idCard());
 }
 
+int HospitalChecklistViewController::loadingNum()
+{
+    return api().pageLoadsInFlight();
+}
+
 void HospitalChecklistViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
     setTitle(QStringLiteral("住院清单"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_webView = new WebView(this);
+    m_webView = api().page(this, RequestScope::PageContent::Address);
     m_webView->setObjectName(QStringLiteral("checklistWebView"));
     layout->addWidget(m_webView);
-    connect(m_webView, &WebView::didStartLoad, this, [this] { ++m_loadingNum; });
-    auto ended = [this] {
-        // Frames load too: the indicator goes with the last load in flight.
-        if (m_loadingNum == 1)
-            api().setPageLoading(false);
-        m_loadingNum = qMax(0, m_loadingNum - 1);
-    };
-    connect(m_webView, &WebView::didFinishLoad, this, ended);
-    connect(m_webView, &WebView::didFailLoad, this, ended);
 }
 
 void HospitalChecklistViewController::viewWillAppear(bool animated)
@@ -70,7 +66,6 @@ void HospitalChecklistViewController::viewWillAppear(bool animated)
         return;
     }
     api().setPageLoading(true);
-    m_loadingNum = 0;
     m_webView->loadRequest(address);
 }
 

@@ -22,7 +22,8 @@ public:
     static QUrl pageAddress(const QString &host, const QString &idCard);
 
     WebView *checklistWebView() const { return m_webView; }
-    int loadingNum() const { return m_loadingNum; }
+    // Loads of the page and its frames in flight.
+    int loadingNum();
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -33,5 +34,4 @@ private:
     QUrl startAddress() const;
 
     WebView *m_webView = nullptr;
-    int m_loadingNum = 0;
 };

@@ -23,7 +23,7 @@ void PayDeskViewController::viewDidLoad()
     setTitle(QStringLiteral("支付台"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_webView = new WebView(this);
+    m_webView = api().page(this, RequestScope::PageContent::Address);
     m_webView->setObjectName(QStringLiteral("webview"));
     layout->addWidget(m_webView);
     if (hasBridge()) {
@@ -32,10 +32,7 @@ void PayDeskViewController::viewDidLoad()
                 close();
         });
     }
-    connect(m_webView, &WebView::didStartLoad, this, [this] { api().setPageLoading(true); });
-    connect(m_webView, &WebView::didFailLoad, this, [this] { api().setPageLoading(false); });
     connect(m_webView, &WebView::didFinishLoad, this, [this] {
-        api().setPageLoading(false);
         if (hasBridge()) {
             // A payment page is not for selecting or long-pressing.
             m_webView->evaluateJavaScript(QStringLiteral("document.documentElement.style.webkitUserSelect='none';"));

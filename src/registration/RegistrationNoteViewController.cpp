@@ -9,9 +9,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/ScreenRegistry.h"
-#include "platform/ui/SvgImage.h"
 #include "platform/ui/Theme.h"
-#include "platform/web/WebView.h"
 #include "registration/RegistrationTypeButtons.h"
 #include "service/KQConfigure.h"
 
@@ -22,7 +20,6 @@
 namespace {
 
 const QString kNotePageName = QStringLiteral("挂号须知界面(page)");
-const QSize kNoteAgreeIconSize(20, 20);
 
 QString noteAnswerText(const QJsonValue &value)
 {
@@ -31,29 +28,27 @@ QString noteAnswerText(const QJsonValue &value)
 
 } // namespace
 
-RegistrationNoteViewController::RegistrationNoteViewController(QWidget *parent) : BaseViewController(parent)
+RegistrationNoteViewController::RegistrationNoteViewController(QWidget *parent)
+    : AgreeNoticeViewController(RequestScope::PageContent::HospitalText, parent)
 {
     setObjectName(QStringLiteral("RegistrationNoteViewController"));
 }
 
 void RegistrationNoteViewController::viewDidLoad()
 {
-    BaseViewController::viewDidLoad();
+    AgreeNoticeViewController::viewDidLoad();
     setTitle(QStringLiteral("手机挂号"));
-    m_isAgree = false;
     StatisticsClient::shared().beginEvent(QStringLiteral("registrUntilPayComplete"),
                                           QStringLiteral("进入挂号须知界面(event)"));
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(15, 12, 15, 12);
-    layout->setSpacing(8);
+    QVBoxLayout *layout = noticeLayout();
 
     m_noticeTitleLabel = new PlainLabel(
         RegistrationTypeButtons::noticeTitle(KQConfigure::configure(QStringLiteral("PAY_MODE"))), this);
     m_noticeTitleLabel->setObjectName(QStringLiteral("noticeTitleLabel"));
     m_noticeTitleLabel->setFont(Theme::systemFont(17, true));
     m_noticeTitleLabel->setAlignment(Qt::AlignHCenter);
-    layout->addWidget(m_noticeTitleLabel);
+    layout->insertWidget(0, m_noticeTitleLabel);
 
     m_warmTipsLabel = new PlainLabel(this);
     m_warmTipsLabel->setObjectName(QStringLiteral("warmTipsLabel"));
@@ -61,29 +56,7 @@ void RegistrationNoteViewController::viewDidLoad()
     m_warmTipsLabel->setTextFormat(Qt::PlainText);
     m_warmTipsLabel->setFont(Theme::systemFont(14));
     m_warmTipsLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::alertAccentColor())));
-    layout->addWidget(m_warmTipsLabel);
-
-    // The protocol is service text: shown, never run, nothing fetched, no bridge.
-    m_webView = new WebView(this);
-    m_webView->setObjectName(QStringLiteral("webView"));
-    m_webView->setJavaScriptEnabled(false);
-    m_webView->setRemoteContentAllowed(false);
-    m_webView->setWebImagesAllowed(true);
-    m_webView->setAutoFillBackground(true);
-    Theme::fill(m_webView, Theme::cellColor());
-    // The page takes what the notice and the buttons leave; its own size asks nothing.
-    m_webView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
-    m_webView->setMinimumHeight(120);
-    layout->addWidget(m_webView, 1);
-
-    m_agreeButton = new QPushButton(QStringLiteral("我已阅读并同意以上声明"), this);
-    m_agreeButton->setObjectName(QStringLiteral("agreeButton"));
-    m_agreeButton->setIcon(SvgImage::icon(QStringLiteral(":/images/UnAgree.svg"), kNoteAgreeIconSize));
-    m_agreeButton->setIconSize(kNoteAgreeIconSize);
-    m_agreeButton->setStyleSheet(Theme::plainButtonStyle(Theme::textColor()) + QStringLiteral("QPushButton { text-align: left; }"));
-    m_agreeButton->setCursor(Qt::PointingHandCursor);
-    connect(m_agreeButton, &QPushButton::clicked, this, &RegistrationNoteViewController::agreeButtonAction);
-    layout->addWidget(m_agreeButton);
+    layout->insertWidget(1, m_warmTipsLabel);
 
     const QString reservationType = KQConfigure::configure(QStringLiteral("HOS_RESERVATION_TYPE"));
     for (const RegistrationTypeButtons::Button &type : RegistrationTypeButtons::buttons()) {
@@ -101,9 +74,6 @@ void RegistrationNoteViewController::viewDidLoad()
         m_typeButtons.append(button);
     }
 
-    connect(m_webView, &WebView::didStartLoad, this, [this] { api().setPageLoading(true); });
-    connect(m_webView, &WebView::didFinishLoad, this, [this] { api().setPageLoading(false); });
-    connect(m_webView, &WebView::didFailLoad, this, [this] { api().setPageLoading(false); });
     loadHospitalInfoInterfaceData();
 }
 
@@ -141,22 +111,13 @@ void RegistrationNoteViewController::loadHospitalInfoInterfaceData()
                             RequestScope::Errors::Silent)
         .busy()
         .success([this](const QJsonObject &answer) {
-            m_webView->loadHTMLString(
-                RegistrationTypeButtons::protocolHtml(noteAnswerText(answer.value(QStringLiteral("orderProtocl")))));
+            showNotice(RegistrationTypeButtons::protocolHtml(noteAnswerText(answer.value(QStringLiteral("orderProtocl")))));
         });
-}
-
-void RegistrationNoteViewController::agreeButtonAction()
-{
-    m_isAgree = !m_isAgree;
-    m_agreeButton->setIcon(SvgImage::icon(m_isAgree ? QStringLiteral(":/images/Agree.svg")
-                                                    : QStringLiteral(":/images/UnAgree.svg"),
-                                          kNoteAgreeIconSize));
 }
 
 void RegistrationNoteViewController::appointmentButtonAction(int tag)
 {
-    if (!m_isAgree) {
+    if (!isAgree()) {
         (new AlertView(BundleInfo::displayName(), RegistrationTypeButtons::agreeFirstMessage(), nullptr,
                        QStringLiteral("确定")))
             ->show();

@@ -1,19 +1,18 @@
 #pragma once
 
-#include "common/BaseViewController.h"
+#include "common/AgreeNoticeViewController.h"
 
 #include <QList>
 
 class QLabel;
 class QPushButton;
-class WebView;
 
 // The gate of every booking: the hospital's registration notice and booking
 // protocol, an agree control, and one button per registration type the
 // hospital allows. The button pressed fixes the registration type; where it
 // leads depends on what the opener set (doctor screen, department choice or
 // doctor list).
-class RegistrationNoteViewController : public BaseViewController
+class RegistrationNoteViewController : public AgreeNoticeViewController
 {
     Q_OBJECT
     Q_PROPERTY(int fromTag READ fromTag WRITE setFromTag)
@@ -35,11 +34,8 @@ public:
     QString docName() const { return m_docName; }
     void setDocName(const QString &docName) { m_docName = docName; }
 
-    bool isAgree() const { return m_isAgree; }
     QLabel *noticeTitleLabel() const { return m_noticeTitleLabel; }
     QLabel *warmTipsLabel() const { return m_warmTipsLabel; }
-    WebView *webView() const { return m_webView; }
-    QPushButton *agreeButton() const { return m_agreeButton; }
     // The type buttons, in type order (tags 3 to 6).
     QList<QPushButton *> typeButtons() const { return m_typeButtons; }
 
@@ -48,7 +44,6 @@ public:
     void viewWillDisappear(bool animated) override;
 
     void loadHospitalInfoInterfaceData();
-    void agreeButtonAction();
     void appointmentButtonAction(int tag);
 
 private:
@@ -57,10 +52,7 @@ private:
     QString m_docId;
     QString m_deptId;
     QString m_docName;
-    bool m_isAgree = false;
     QLabel *m_noticeTitleLabel = nullptr;
     QLabel *m_warmTipsLabel = nullptr;
-    WebView *m_webView = nullptr;
-    QPushButton *m_agreeButton = nullptr;
     QList<QPushButton *> m_typeButtons;
 };

@@ -42,22 +42,17 @@ void TriageViewController::viewDidLoad()
     m_viewStatus->hide();
     layout->addWidget(m_viewStatus);
 
-    m_webView = new WebView(this);
+    m_webView = api().page(this, RequestScope::PageContent::Address);
     m_webView->setObjectName(QStringLiteral("WebView"));
     Theme::fill(m_webView, Theme::themeColor());
     layout->addWidget(m_webView, 1);
     m_webView->addScriptFunction(QStringLiteral("iosBack"), [this](const QVariantList &) { iosBack(); });
     m_webView->addScriptFunction(QStringLiteral("returnDept"),
                                  [this](const QVariantList &arguments) { returnDept(arguments); });
-    connect(m_webView, &WebView::didStartLoad, this, [this] { api().setPageLoading(true); });
     // A failed page shows the view's own failure view; without the page's
     // "iosBack" the screen gives back the navigation bar and its back button.
-    connect(m_webView, &WebView::didFailLoad, this, [this] {
-        api().setPageLoading(false);
-        showPageChrome(false);
-    });
+    connect(m_webView, &WebView::didFailLoad, this, [this] { showPageChrome(false); });
     connect(m_webView, &WebView::didFinishLoad, this, [this] {
-        api().setPageLoading(false);
         showPageChrome(true);
         m_webView->evaluateJavaScript(QStringLiteral("document.documentElement.style.webkitUserSelect='none';"));
         m_webView->evaluateJavaScript(QStringLiteral("document.documentElement.style.webkitTouchCallout='none';"));

@@ -2,6 +2,8 @@
 #include "common/RequestScope.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHUD.h"
+#include "platform/web/WebView.h"
+#include "support/FakeWebPage.h"
 #include "support/ScreenHarness.h"
 
 #include <QJsonArray>
@@ -188,6 +190,79 @@ TEST(RequestScopeTest, ResultsAreTypedByWhatTheFunctionCodeCarries)
     EXPECT_EQ(RequestScope::resultAs<QPoint>(raw), QPoint()) << "an answer that is not the model reads as an empty one";
     EXPECT_EQ(RequestScope::resultAs<std::optional<QPoint>>(model), std::optional<QPoint>(QPoint(3, 4)));
     EXPECT_EQ(RequestScope::resultAs<std::optional<QPoint>>(raw), std::nullopt);
+}
+
+TEST(RequestScopeTest, APageIsSetForWhatItShowsAndKeepsTheIndicatorUntilItsLastLoadEnds)
+{
+    using Content = RequestScope::PageContent;
+    struct Case
+    {
+        Content content;
+        bool scripts;
+        bool remote;
+        bool webImages;
+    };
+    const Case cases[] = {
+        {Content::Address, true, true, false},
+        {Content::ServiceText, false, false, false},
+        {Content::HospitalText, false, false, true},
+    };
+    for (const Case &c : cases) {
+        ScreenHarness h;
+        FakeWebPages pages;
+        auto *screen = new CallingScreen;
+        h.show(screen);
+        WebView *view = screen->api().page(screen, c.content);
+        EXPECT_EQ(view->parentWidget(), screen);
+        EXPECT_FALSE(h.busy(screen));
+        view->loadHTMLString(QStringLiteral("<p>须知</p>"));
+        FakeWebPage *page = FakeWebPages::of(view);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->settings().javaScriptEnabled, c.scripts);
+        EXPECT_EQ(page->settings().remoteContentAllowed, c.remote);
+        EXPECT_EQ(page->settings().webImagesAllowed, c.webImages);
+        EXPECT_TRUE(page->settings().scriptFunctions.isEmpty()) << "no bridge unless the screen asks";
+        EXPECT_TRUE(h.busy(screen));
+
+        // A frame loads beside the page: the indicator waits for both.
+        page->clickLink(QUrl(QStringLiteral("https://example.org/frame")));
+        EXPECT_EQ(screen->api().pageLoadsInFlight(), 2);
+        page->finishLoad();
+        EXPECT_TRUE(h.busy(screen));
+        page->failLoad();
+        EXPECT_FALSE(h.busy(screen));
+        EXPECT_EQ(screen->api().pageLoadsInFlight(), 0);
+        EXPECT_TRUE(view->showsFailure());
+        // An end heard twice does not go below nothing, and a call keeps its own indicator.
+        page->finishLoad();
+        EXPECT_EQ(screen->api().pageLoadsInFlight(), 0);
+        h.http.hang(QStringLiteral("100203"));
+        screen->start(QStringLiteral("100203"), Errors::Silent);
+        view->loadHTMLString(QStringLiteral("<p>再次</p>"));
+        page->finishLoad();
+        EXPECT_TRUE(h.busy(screen)) << "the call still runs";
+    }
+}
+
+TEST(RequestScopeTest, APageMadeElsewhereIsFollowedAndOutlivingItsScreenIsHarmless)
+{
+    ScreenHarness h;
+    FakeWebPages pages;
+    auto *screen = new CallingScreen;
+    h.show(screen);
+    auto *view = new WebView(screen);
+    screen->api().followPage(view);
+    view->loadRequest(QUrl(QStringLiteral("https://example.org/")));
+    FakeWebPage *page = FakeWebPages::of(view);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(h.busy(screen));
+    page->finishLoad();
+    EXPECT_FALSE(h.busy(screen));
+    page->clickLink(QUrl(QStringLiteral("https://example.org/next")));
+    EXPECT_TRUE(h.busy(screen));
+    // The screen goes while a load runs: its scope is gone, the view's last words reach nothing.
+    delete screen;
+    h.flush();
 }
 
 } // namespace
