@@ -28,31 +28,75 @@ void BaseViewController::showToast(const QString &text, int hideAfterMs)
     Toast::showDetail(this, text, hideAfterMs);
 }
 
+ViewController *BaseViewController::pushOwned(std::unique_ptr<ViewController> screen, bool animated)
+{
+    NavigationController *nav = navigationController();
+    if (!screen || !nav)
+        return nullptr;
+    ViewController *pushed = screen.release();
+    nav->pushViewController(pushed, animated);
+    return pushed;
+}
+
+std::unique_ptr<ViewController> BaseViewController::makeScreen(const QString &className, const QVariantMap &properties)
+{
+    std::unique_ptr<ViewController> screen(ScreenRegistry::shared().create(className, properties));
+    if (!screen)
+        showToast(QStringLiteral("暂无数据"));
+    return screen;
+}
+
 ViewController *BaseViewController::pushScreen(const QString &className, const QVariantMap &properties,
                                                const QString &title)
 {
-    NavigationController *nav = navigationController();
-    ViewController *next = nav ? ScreenRegistry::shared().create(className, properties) : nullptr;
-    if (!next) {
+    if (!navigationController()) {
         showToast(QStringLiteral("暂无数据"));
         return nullptr;
     }
-    if (!title.isNull())
+    std::unique_ptr<ViewController> next = makeScreen(className, properties);
+    if (next && !title.isNull())
         next->setTitle(title);
-    nav->pushViewController(next, true);
-    return next;
+    return push(std::move(next));
+}
+
+AlertView *BaseViewController::appAlert(const QString &message, const QString &cancelTitle,
+                                        const QStringList &otherTitles)
+{
+    auto *alert = new AlertView(BundleInfo::displayName(), message, nullptr, cancelTitle, otherTitles);
+    alert->show();
+    return alert;
+}
+
+AlertView *BaseViewController::alert(const QString &message, const QString &button, std::function<void()> pressed)
+{
+    AlertView *shown = appAlert(message, button);
+    if (pressed)
+        shown->setCallback([pressed = std::move(pressed)](int) { pressed(); }, this);
+    return shown;
+}
+
+AlertView *BaseViewController::confirm(const QString &message, const QString &cancelTitle,
+                                       const QString &confirmTitle, std::function<void()> confirmed,
+                                       std::function<void()> cancelled)
+{
+    AlertView *shown = appAlert(message, cancelTitle, {confirmTitle});
+    shown->setCallback(
+        [confirmed = std::move(confirmed), cancelled = std::move(cancelled)](int index) {
+            if (index == 1 && confirmed)
+                confirmed();
+            else if (index == 0 && cancelled)
+                cancelled();
+        },
+        this);
+    return shown;
 }
 
 void BaseViewController::alertThenClose(const QString &message)
 {
-    auto *alert = new AlertView(BundleInfo::displayName(), message, nullptr, QStringLiteral("确定"));
-    alert->setCallback(
-        [this](int) {
-            if (NavigationController *nav = navigationController())
-                nav->popViewControllerAnimated(true);
-        },
-        this);
-    alert->show();
+    alert(message, QStringLiteral("确定"), [this] {
+        if (NavigationController *nav = navigationController())
+            nav->popViewControllerAnimated(true);
+    });
 }
 
 void BaseViewController::viewDidDisappear(bool animated)

@@ -2,10 +2,13 @@
 
 #include "platform/ui/ViewController.h"
 
+#include <QStringList>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 
+class AlertView;
 class RequestScope;
 
 // Base of every screen: keyboard handling, a back item without text for the
@@ -21,18 +24,42 @@ public:
     RequestScope &api();
     // A text toast over the screen; ends editing first.
     void showToast(const QString &text, int hideAfterMs = 3000);
-    // Makes the screen registered under className and pushes it. A screen
-    // this build has not (or that refuses a property) opens nothing and the
-    // toast says "暂无数据"; returns the pushed screen or nullptr. A title that
-    // is not null replaces the screen's own.
-    ViewController *pushScreen(const QString &className, const QVariantMap &properties = {},
-                               const QString &title = QString());
+
+    // An alert titled with the app's name: the cancel button (index 0, when
+    // not null), then the others. For code that has no screen at hand.
+    static AlertView *appAlert(const QString &message, const QString &cancelTitle = QStringLiteral("确定"),
+                               const QStringList &otherTitles = {});
+    // An app-titled alert with one button; pressed runs while this screen lives.
+    AlertView *alert(const QString &message, const QString &button = QStringLiteral("确定"),
+                     std::function<void()> pressed = {});
+    // An app-titled alert with a cancel button (index 0) and a confirm button
+    // (index 1); the callbacks run while this screen lives.
+    AlertView *confirm(const QString &message, const QString &cancelTitle, const QString &confirmTitle,
+                       std::function<void()> confirmed, std::function<void()> cancelled = {});
     // An alert titled with the app's name and "确定" that closes this screen.
     void alertThenClose(const QString &message);
+
+    // Pushes a screen made here onto this screen's stack, which then owns it;
+    // without a stack the screen is deleted. The pushed screen or nullptr.
+    template<typename T>
+    T *push(std::unique_ptr<T> screen, bool animated = true)
+    {
+        return static_cast<T *>(pushOwned(std::unique_ptr<ViewController>(std::move(screen)), animated));
+    }
+    // Makes the screen registered under className with the properties. A
+    // screen this build has not (or that refuses a property) is not made and
+    // the toast says "暂无数据".
+    std::unique_ptr<ViewController> makeScreen(const QString &className, const QVariantMap &properties = {});
+    // makeScreen and push; without a stack nothing is made and the toast says
+    // "暂无数据". A title that is not null replaces the screen's own.
+    ViewController *pushScreen(const QString &className, const QVariantMap &properties = {},
+                               const QString &title = QString());
 
     void viewDidLoad() override;
     void viewDidDisappear(bool animated) override;
 
 private:
+    ViewController *pushOwned(std::unique_ptr<ViewController> screen, bool animated);
+
     std::unique_ptr<RequestScope> m_api;
 };

@@ -2,8 +2,6 @@
 
 #include "common/BaseViewController.h"
 #include "platform/foundation/AppConfig.h"
-#include "platform/foundation/BundleInfo.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/web/WebView.h"
 #include "service/HandlerBusiness.h"
@@ -109,7 +107,7 @@ void RequestScope::showFailure(const Options &options, const QString &message)
         break;
     case Errors::Alert:
         if (!text.isEmpty())
-            (new AlertView(BundleInfo::displayName(), text, nullptr, QStringLiteral("确定")))->show();
+            m_screen->alert(text);
         break;
     }
 }
