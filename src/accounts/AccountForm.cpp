@@ -1,6 +1,6 @@
 #include "accounts/AccountForm.h"
 
-#include "platform/foundation/BundleInfo.h"
+#include "common/BaseViewController.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/NavigationController.h"
@@ -121,14 +121,14 @@ void AccountForm::toastThenFocus(ViewController *screen, const QString &text, QL
 
 void AccountForm::alert(const QString &message, const QString &button)
 {
-    (new AlertView(BundleInfo::displayName(), message, nullptr, button))->show();
+    BaseViewController::appAlert(message, button);
 }
 
 void AccountForm::alertLater(ViewController *screen, const QString &message, bool backToRoot)
 {
     screen->endEditing();
     Dispatch::after(600, screen, [screen, message, backToRoot] {
-        auto *alert = new AlertView(BundleInfo::displayName(), message, nullptr, QStringLiteral("确定"));
+        AlertView *alert = BaseViewController::appAlert(message);
         if (backToRoot)
             alert->setCallback(
                 [screen](int) {
@@ -136,6 +136,5 @@ void AccountForm::alertLater(ViewController *screen, const QString &message, boo
                         nav->popToRootViewControllerAnimated(true);
                 },
                 screen);
-        alert->show();
     });
 }

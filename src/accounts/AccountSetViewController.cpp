@@ -113,19 +113,14 @@ QString AccountSetViewController::rowDetail(int row) const
 
 void AccountSetViewController::didSelectRow(int, int row)
 {
-    const auto open = [this](const QString &className, bool asDelegate) {
-        NavigationController *nav = navigationController();
-        ViewController *next = nav ? ScreenRegistry::shared().create(className) : nullptr;
-        if (!next)
-            return;
-        if (asDelegate)
-            setDelegateOf<ChangePwdViewControllerDelegate>(next, this);
-        nav->pushViewController(next, true);
-    };
-    if (row == 1)
-        open(QStringLiteral("ChangePwdViewController"), true);
-    else if (row == 2)
-        open(QStringLiteral("PhoneBindViewController"), false);
+    if (row == 1) {
+        if (std::unique_ptr<ViewController> next = makeScreen(QStringLiteral("ChangePwdViewController"))) {
+            setDelegateOf<ChangePwdViewControllerDelegate>(next.get(), this);
+            push(std::move(next));
+        }
+    } else if (row == 2) {
+        pushScreen(QStringLiteral("PhoneBindViewController"));
+    }
 }
 
 void AccountSetViewController::userLogout()

@@ -172,13 +172,10 @@ void AddCardViewController::viewWillAppear(bool animated)
 
 void AddCardViewController::chooseCardType()
 {
-    NavigationController *nav = navigationController();
-    if (!nav)
-        return;
-    auto *chooser = new ChooseCardRelationTypeViewController;
+    auto chooser = std::make_unique<ChooseCardRelationTypeViewController>();
     chooser->setTitle(QStringLiteral("就诊卡类型"));
     chooser->setDelegate(this);
-    nav->pushViewController(chooser, true);
+    push(std::move(chooser));
 }
 
 void AddCardViewController::updateCardType(const QString &cardType, const QString &name, const QString &hosName,

@@ -97,6 +97,5 @@ void ChooseCardRelationTypeViewController::didSelectRow(int section, int row)
 
 void ChooseCardRelationTypeViewController::goToSearchViewController()
 {
-    if (NavigationController *nav = navigationController())
-        nav->pushViewController(new SearchCardViewController, true);
+    push(std::make_unique<SearchCardViewController>());
 }

@@ -134,10 +134,7 @@ void ChooseCardViewController::deleteCard(int row)
 
 void ChooseCardViewController::addCard()
 {
-    NavigationController *nav = navigationController();
-    if (!nav)
-        return;
-    auto *next = new AddCardViewController;
+    auto next = std::make_unique<AddCardViewController>();
     next->setFromTag(0);
-    nav->pushViewController(next, true);
+    push(std::move(next));
 }

@@ -87,19 +87,13 @@ void GetVerifyCodeViewController::clickNextStep()
         .busy()
         .userStarted()
         .success([this, phone, code] {
-            NavigationController *nav = navigationController();
-            if (!nav)
-                return;
-            if (m_fromTag == ForgottenPassword) {
-                ViewController *next = ScreenRegistry::shared().create(
-                    QStringLiteral("SetPwdViewController"), {{QStringLiteral("fromTag"), 2},
-                                                             {QStringLiteral("userName"), phone},
-                                                             {QStringLiteral("verifyCode"), code}});
-                if (next)
-                    next->setTitle(QStringLiteral("重置密码"));
-                nav->pushViewController(next, true);
-            } else if (m_fromTag == ChangePassword) {
-                nav->pushViewController(ScreenRegistry::shared().create(QStringLiteral("ChangePwdViewController")), true);
-            }
+            if (m_fromTag == ForgottenPassword)
+                pushScreen(QStringLiteral("SetPwdViewController"),
+                           {{QStringLiteral("fromTag"), 2},
+                            {QStringLiteral("userName"), phone},
+                            {QStringLiteral("verifyCode"), code}},
+                           QStringLiteral("重置密码"));
+            else if (m_fromTag == ChangePassword)
+                pushScreen(QStringLiteral("ChangePwdViewController"));
         });
 }

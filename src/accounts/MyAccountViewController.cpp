@@ -172,16 +172,12 @@ QVariant MyAccountViewController::rowData(int id, int role) const
 
 void MyAccountViewController::didSelectRow(int section, int row)
 {
-    NavigationController *nav = navigationController();
-    if (section == 1 && row == 0) {
-        if (nav)
-            nav->pushViewController(new ChooseCardViewController, true);
-    } else if (section == 0 && row == 0) {
+    if (section == 1 && row == 0)
+        push(std::make_unique<ChooseCardViewController>());
+    else if (section == 0 && row == 0)
         ShowActionSheet();
-    } else if (section == 0 && row == 1) {
-        if (nav)
-            nav->pushViewController(new ChangeNameViewController, true);
-    }
+    else if (section == 0 && row == 1)
+        push(std::make_unique<ChangeNameViewController>());
 }
 
 void MyAccountViewController::ShowActionSheet()

@@ -132,13 +132,8 @@ void NewForgetPswViewController::nextStepButtonAction()
         .busy()
         .userStarted()
         .success([this, user, code] {
-            NavigationController *nav = navigationController();
-            if (!nav)
-                return;
-            nav->pushViewController(ScreenRegistry::shared().create(
-                                        QStringLiteral("NewResetPswViewController"),
-                                        {{QStringLiteral("userName"), user}, {QStringLiteral("verifyCode"), code}}),
-                                    true);
+            pushScreen(QStringLiteral("NewResetPswViewController"),
+                       {{QStringLiteral("userName"), user}, {QStringLiteral("verifyCode"), code}});
         });
 }
 

@@ -380,23 +380,15 @@ void NewLoginViewController::loginAfterRegisterWithUser(const QString &user, con
 void NewLoginViewController::signUpButtonAction()
 {
     // Sign-up comes back through loginAfterRegisterWithUser, so it gets this screen as its delegate.
-    ViewController *next = ScreenRegistry::shared().create(QStringLiteral("NewRegisterViewController"));
-    if (!next || !navigationController()) {
-        delete next;
-        return;
+    if (std::unique_ptr<ViewController> next = makeScreen(QStringLiteral("NewRegisterViewController"))) {
+        setDelegateOf<NewRegisterViewControllerDelegate>(next.get(), this);
+        push(std::move(next));
     }
-    setDelegateOf<NewRegisterViewControllerDelegate>(next, this);
-    navigationController()->pushViewController(next, true);
 }
 
 void NewLoginViewController::lostPswAction()
 {
-    ViewController *next = ScreenRegistry::shared().create(QStringLiteral("NewForgetPswViewController"));
-    if (!next || !navigationController()) {
-        delete next;
-        return;
-    }
-    navigationController()->pushViewController(next, true);
+    pushScreen(QStringLiteral("NewForgetPswViewController"));
 }
 
 void NewLoginViewController::cancelButton()

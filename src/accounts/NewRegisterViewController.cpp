@@ -191,12 +191,7 @@ void NewRegisterViewController::readProtocal()
         loadProtocolInterfaceData();
         return;
     }
-    ViewController *next = ScreenRegistry::shared().create(QStringLiteral("ProtocolViewController"));
-    if (!next || !navigationController()) {
-        delete next;
-        return;
-    }
-    navigationController()->pushViewController(next, true);
+    pushScreen(QStringLiteral("ProtocolViewController"));
 }
 
 void NewRegisterViewController::toastThenFocus(const QString &text, QLineEdit *field)

@@ -168,13 +168,10 @@ void PatientInfoViewController::showCard()
 
 void PatientInfoViewController::chooseCard()
 {
-    NavigationController *nav = navigationController();
-    if (!nav)
-        return;
-    auto *add = new AddCardViewController;
+    auto add = std::make_unique<AddCardViewController>();
     add->setFromTag(1);
     add->setDelegate(this);
-    nav->pushViewController(add, true);
+    push(std::move(add));
 }
 
 void PatientInfoViewController::changeCardType(const QString &cardType, const QString &name, const QString &number)

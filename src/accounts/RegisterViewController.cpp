@@ -99,8 +99,7 @@ void RegisterViewController::Chose()
 
 void RegisterViewController::ReadProtocol()
 {
-    if (NavigationController *nav = navigationController())
-        nav->pushViewController(ScreenRegistry::shared().create(QStringLiteral("ProtocolViewController")), true);
+    pushScreen(QStringLiteral("ProtocolViewController"));
 }
 
 void RegisterViewController::VerifyCode()
@@ -155,9 +154,6 @@ void RegisterViewController::Commit()
         .busy()
         .userStarted()
         .success([this, phone, codeDigest] {
-            NavigationController *nav = navigationController();
-            if (!nav)
-                return;
             const QJsonObject serviceArgs{{QStringLiteral("verifyCode"), codeDigest},
                                           {QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))},
                                           {QStringLiteral("phone"), phone},
@@ -169,12 +165,9 @@ void RegisterViewController::Commit()
                                           {QStringLiteral("name"), QString()},
                                           {QStringLiteral("registerProtocol"), QString()},
                                           {QStringLiteral("zctjr"), QString()}};
-            ViewController *next = ScreenRegistry::shared().create(
-                QStringLiteral("SetPwdViewController"),
-                {{QStringLiteral("fromTag"), 1},
-                 {QStringLiteral("args"), QJsonObject{{QStringLiteral("args"), serviceArgs}}}});
-            if (next)
-                next->setTitle(QStringLiteral("注册"));
-            nav->pushViewController(next, true);
+            pushScreen(QStringLiteral("SetPwdViewController"),
+                       {{QStringLiteral("fromTag"), 1},
+                        {QStringLiteral("args"), QJsonObject{{QStringLiteral("args"), serviceArgs}}}},
+                       QStringLiteral("注册"));
         });
 }

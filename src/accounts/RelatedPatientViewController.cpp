@@ -111,25 +111,21 @@ void RelatedPatientViewController::reloadTable()
 
 void RelatedPatientViewController::addPatient()
 {
-    NavigationController *nav = navigationController();
-    if (!nav)
-        return;
-    auto *form = new PatientInfoViewController;
+    auto form = std::make_unique<PatientInfoViewController>();
     form->setFromTag(1);
     form->setTitle(QStringLiteral("添加就诊人"));
-    nav->pushViewController(form, true);
+    push(std::move(form));
 }
 
 void RelatedPatientViewController::openPatient(int section)
 {
-    NavigationController *nav = navigationController();
-    if (!nav || section < 0 || section >= m_rows.sectionCount())
+    if (section < 0 || section >= m_rows.sectionCount())
         return;
-    auto *form = new PatientInfoViewController;
+    auto form = std::make_unique<PatientInfoViewController>();
     form->setFromTag(2);
     form->setRelation(JsonModelMapper::toJson(m_rows.at(section, 0)));
     form->setTitle(QStringLiteral("就诊人信息"));
-    nav->pushViewController(form, true);
+    push(std::move(form));
 }
 
 void RelatedPatientViewController::deletePatient(int section)

@@ -8,7 +8,6 @@
 #include "common/core/Session.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/Dispatch.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Theme.h"
 
@@ -57,16 +56,8 @@ void SetPwdViewController::signedUp(const QJsonObject &answer)
     Session::setPsnId(ServiceValue::text(answer.value(QStringLiteral("psnId"))));
     m_args = answer;
     Dispatch::after(600, this, [this] {
-        auto *alert = new AlertView(BundleInfo::displayName(),
-                                    QStringLiteral("注册成功\n立即完善实名资料，便于挂号和提问"), nullptr,
-                                    QStringLiteral("以后再说"), {QStringLiteral("立即填写")});
-        alert->setCallback(
-            [this](int button) {
-                if (button == 0)
-                    signInLater();
-            },
-            this);
-        alert->show();
+        confirm(QStringLiteral("注册成功\n立即完善实名资料，便于挂号和提问"), QStringLiteral("以后再说"),
+                QStringLiteral("立即填写"), {}, [this] { signInLater(); });
     });
 }
 
@@ -94,10 +85,8 @@ void SetPwdViewController::reset()
         .busy()
         .userStarted()
         .success([this] {
-            NavigationController *nav = navigationController();
-            if (!nav)
-                return;
             // Back beneath the code screen; a shorter stack ends at its root.
-            nav->popToViewControllerAtIndex(int(nav->viewControllers().indexOf(this)) - 2, true);
+            if (NavigationController *nav = navigationController())
+                nav->popToViewControllerAtIndex(int(nav->viewControllers().indexOf(this)) - 2, true);
         });
 }

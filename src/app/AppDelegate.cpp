@@ -9,6 +9,7 @@
 #include "messages/stores/PushMessage.h"
 #include "app/TabBarViewController.h"
 #include "app/UpdateVersion.h"
+#include "common/BaseViewController.h"
 #include "common/core/UserDefaultsUtils.h"
 #include "messages/MedicationReminderAlertView.h"
 #include "messages/stores/LocalDBManager.h"
@@ -200,11 +201,11 @@ void AppDelegate::installHotPatchLogger()
 
 void AppDelegate::showRestartAlert()
 {
-    auto *alert = new AlertView(BundleInfo::displayName(), QStringLiteral("有新数据加载完成，为了您正常使用，请退出后重新启动"),
-                                this, QString(), {QStringLiteral("确定")});
+    AlertView *alert = BaseViewController::appAlert(QStringLiteral("有新数据加载完成，为了您正常使用，请退出后重新启动"),
+                                                    QString(), {QStringLiteral("确定")});
+    alert->setDelegate(this);
     alert->setTag(RestartTag);
     m_updateJSAlertView = alert;
-    alert->show();
 }
 
 void AppDelegate::startStatistics()
