@@ -4,9 +4,7 @@
 #include "common/core/Session.h"
 #include "health/models/HistoryList.h"
 #include "platform/foundation/AppConfig.h"
-#include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/Clock.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/DatePickerWheel.h"
 #include "platform/ui/DependentWheel.h"
@@ -231,7 +229,7 @@ void AddSlowAndPastViewController::saveButton()
     const HistoryEntryForm::Values current = values();
     const QString missing = HistoryEntryForm::missing(m_fromTag, current);
     if (!missing.isNull()) {
-        (new AlertView(BundleInfo::displayName(), missing, nullptr, QStringLiteral("确定")))->show();
+        alert(missing);
         return;
     }
     const HistoryEntryForm::Request request = HistoryEntryForm::request(

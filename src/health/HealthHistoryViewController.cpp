@@ -163,21 +163,17 @@ void HealthHistoryViewController::prepareEditor(AddSlowAndPastViewController *ed
 
 void HealthHistoryViewController::editEntry(const QJsonObject &entry)
 {
-    NavigationController *nav = navigationController();
-    if (!nav)
-        return;
-    auto *editor = new AddSlowAndPastViewController;
-    prepareEditor(editor, true);
+    auto editor = std::make_unique<AddSlowAndPastViewController>();
+    prepareEditor(editor.get(), true);
     editor->setHistoryDic(entry);
-    nav->pushViewController(editor, true);
+    push(std::move(editor));
 }
 
 void HealthHistoryViewController::addButton()
 {
-    NavigationController *nav = navigationController();
-    if (!nav || HistoryList::fromTag(kind()) == 0)
+    if (HistoryList::fromTag(kind()) == 0)
         return;
-    auto *editor = new AddSlowAndPastViewController;
-    prepareEditor(editor, false);
-    nav->pushViewController(editor, true);
+    auto editor = std::make_unique<AddSlowAndPastViewController>();
+    prepareEditor(editor.get(), false);
+    push(std::move(editor));
 }

@@ -16,10 +16,8 @@
 #include "health/models/HealthIdentity.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/AppDirectories.h"
-#include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/DeviceIdentifier.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -366,13 +364,7 @@ void MyHealthViewController::loadHealthGenary()
         })
         .failure([this](const QJsonValue &, const QString &message) {
             setCoverShown(true);
-            auto *alert = new AlertView(BundleInfo::displayName(), message, nullptr, QStringLiteral("取消"),
-                                        {QStringLiteral("确定")});
-            alert->setCallback([this](int index) {
-                if (index == 1)
-                    openAddCard();
-            }, this);
-            alert->show();
+            confirm(message, QStringLiteral("取消"), QStringLiteral("确定"), [this] { openAddCard(); });
         });
 }
 
@@ -468,21 +460,18 @@ void MyHealthViewController::overviewRowTapped(int section, int row)
     if (section < 0 || section >= sections.size() || row < 0 || row >= sections.at(section).rows.size())
         return;
     const QString title = sections.at(section).rows.at(row).title;
-    NavigationController *nav = navigationController();
-    if (!nav)
-        return;
     if (title == HealthOverview::basicTitle()) {
-        auto *editor = new ChangeHealthBasicInfoViewController;
+        auto editor = std::make_unique<ChangeHealthBasicInfoViewController>();
         // The editor works on a copy; the tab takes the values once they are saved.
         editor->setInfoDic(m_basicInfo);
         editor->setDelegate(this);
-        nav->pushViewController(editor, true);
+        push(std::move(editor));
         return;
     }
     if (title == HealthOverview::chronicTitle() && row >= 1 && !m_overview.chronicNames().isEmpty()) {
-        auto *single = new SingleHistoryViewController;
+        auto single = std::make_unique<SingleHistoryViewController>();
         single->setSlowName(m_overview.chronicNames().at(row - 1));
-        nav->pushViewController(single, true);
+        push(std::move(single));
         return;
     }
     openHistory(title);
@@ -490,15 +479,12 @@ void MyHealthViewController::overviewRowTapped(int section, int row)
 
 void MyHealthViewController::openHistory(const QString &title)
 {
-    NavigationController *nav = navigationController();
-    if (!nav)
-        return;
-    auto *history = new HealthHistoryViewController;
+    auto history = std::make_unique<HealthHistoryViewController>();
     history->setTitle(title);
     history->setHealthTag(title == HealthOverview::pastTitle() ? 2 : 1);
     if (title == HealthOverview::drugTitle())
         history->setDrugArray(m_overview.recentDrugs());
-    nav->pushViewController(history, true);
+    push(std::move(history));
 }
 
 void MyHealthViewController::toSlowList()
@@ -511,29 +497,20 @@ void MyHealthViewController::timelineRowTapped(int section, int row)
     const QList<HealthTimeline::Day> &days = m_timeline.days();
     if (section < 0 || section >= days.size() || row < 0 || row >= days.at(section).visits.size())
         return;
-    NavigationController *nav = navigationController();
-    if (!nav)
-        return;
-    auto *detail = new TreatmentDetailViewController;
+    auto detail = std::make_unique<TreatmentDetailViewController>();
     detail->setBasicDic(days.at(section).visits.at(row));
     if (m_myInfo)
         detail->setUserInfo(*m_myInfo);
-    nav->pushViewController(detail, true);
+    push(std::move(detail));
 }
 
 void MyHealthViewController::openReports(int selectedIndex)
 {
-    NavigationController *nav = navigationController();
-    if (!nav)
-        return;
     // Without the user information there is no default card: the list gets
     // the same text as for a user without one.
     const QString cardNo = (m_myInfo ? *m_myInfo : UserInfo()).callDefaultCard().value(QStringLiteral("cardNumber")).toString();
-    ViewController *reports = ScreenRegistry::shared().create(
-        QStringLiteral("MyReportsViewController"),
-        {{QStringLiteral("cardNo"), cardNo}, {QStringLiteral("selectedIndex"), selectedIndex}});
-    if (reports)
-        nav->pushViewController(reports, true);
+    pushScreen(QStringLiteral("MyReportsViewController"),
+               {{QStringLiteral("cardNo"), cardNo}, {QStringLiteral("selectedIndex"), selectedIndex}});
 }
 
 void MyHealthViewController::onLoginTap()
@@ -543,14 +520,11 @@ void MyHealthViewController::onLoginTap()
 
 void MyHealthViewController::openAddCard()
 {
-    NavigationController *nav = navigationController();
-    if (!nav)
-        return;
-    auto *add = new AddCardViewController;
+    auto add = std::make_unique<AddCardViewController>();
     add->setTitle(QStringLiteral("选择绑定账号"));
     add->setFromTag(0);
     add->setDelegate(this);
-    nav->pushViewController(add, true);
+    push(std::move(add));
 }
 
 void MyHealthViewController::changeCardType(const QString &cardType, const QString &name, const QString &number)

@@ -252,13 +252,10 @@ void TreatmentDetailViewController::rowTapped(int section, int row)
     const Row tapped = m_rows.at(section, row);
     if (tapped.kind != VisitRecords::Kind::Prescription || tapped.index < 0)
         return;
-    NavigationController *nav = navigationController();
-    if (!nav)
-        return;
     const QJsonObject entry = m_myPrescribe.at(tapped.index);
-    auto *detail = new PrescribeDetailViewController;
+    auto detail = std::make_unique<PrescribeDetailViewController>();
     detail->setPrescNo(VisitRecords::text(entry.value(QStringLiteral("prescNo"))));
     detail->setActNumber(VisitRecords::text(entry.value(QStringLiteral("actNumber"))));
     detail->setBasicDic(m_basicDic);
-    nav->pushViewController(detail, true);
+    push(std::move(detail));
 }

@@ -162,37 +162,33 @@ void ChooseHospitalViewController::goOn(const SingleHospital &hospital)
         dismissViewControllerAnimated(true);
         return;
     case 5: {
-        ViewController *guide = ScreenRegistry::shared().create(QStringLiteral("HospitalGuideViewController"),
-                                                                {{QStringLiteral("isfromAreaHosGuidance"), true}});
+        std::unique_ptr<ViewController> guide(ScreenRegistry::shared().create(
+            QStringLiteral("HospitalGuideViewController"), {{QStringLiteral("isfromAreaHosGuidance"), true}}));
         if (guide)
             guide->setTitle(hospital.hosName);
-        push(guide);
+        open(std::move(guide));
         return;
     }
     case 6: {
-        ViewController *follow = ScreenRegistry::shared().create(QStringLiteral("FollowCenterViewController"));
+        std::unique_ptr<ViewController> follow(
+            ScreenRegistry::shared().create(QStringLiteral("FollowCenterViewController")));
         if (follow)
             follow->setTitle(hospital.hosName);
-        push(follow);
+        open(std::move(follow));
         return;
     }
     default: {
-        push(ScreenRegistry::shared().create(QStringLiteral("ChooseDepartmentViewController"),
-                                             {{QStringLiteral("fromTag"), 2}}));
+        open(std::unique_ptr<ViewController>(ScreenRegistry::shared().create(
+            QStringLiteral("ChooseDepartmentViewController"), {{QStringLiteral("fromTag"), 2}})));
         return;
     }
     }
 }
 
-void ChooseHospitalViewController::push(ViewController *vc)
+void ChooseHospitalViewController::open(std::unique_ptr<ViewController> screen)
 {
-    NavigationController *nav = navigationController();
-    if (!vc || !nav) {
-        delete vc;
+    if (!push(std::move(screen)))
         TileOpener::showNoData();
-        return;
-    }
-    nav->pushViewController(vc, true);
 }
 
 void ChooseHospitalViewController::backBtnDismiss()

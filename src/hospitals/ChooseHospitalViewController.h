@@ -57,7 +57,8 @@ private:
     QVariant rowData(const SingleHospital &hospital, int role) const;
     void choose(const SingleHospital &hospital);
     void goOn(const SingleHospital &hospital);
-    void push(ViewController *vc);
+    // Pushes the screen; a screen that could not be made says there is no data.
+    void open(std::unique_ptr<ViewController> screen);
 
     int m_fromTag = 0;
     std::optional<HospitalList> m_hosModel;

@@ -109,13 +109,5 @@ void GarageManageViewController::reload()
 void GarageManageViewController::didSelectRow(int row)
 {
     const QString name = ServiceValue::text(m_arrayData.at(row).toObject().value(QStringLiteral("floorName")));
-    ViewController *plan =
-        ScreenRegistry::shared().create(QStringLiteral("MainImageViewController"), {{QStringLiteral("floorName"), name}});
-    if (!plan)
-        return;
-    plan->setTitle(name);
-    if (NavigationController *nav = navigationController())
-        nav->pushViewController(plan, true);
-    else
-        plan->deleteLater();
+    pushScreen(QStringLiteral("MainImageViewController"), {{QStringLiteral("floorName"), name}}, name);
 }

@@ -3,8 +3,6 @@
 #include "common/RequestScope.h"
 #include "common/core/ChosenHospital.h"
 #include "hospitals/BaiduMapView.h"
-#include "platform/foundation/BundleInfo.h"
-#include "platform/ui/AlertView.h"
 #include "hospitals/FloorNavigationTableViewCell.h"
 #include "hospitals/FloorPlanFullScreenView.h"
 #include "hospitals/GuideHeadingBar.h"
@@ -409,9 +407,7 @@ void HospitalGuideViewController::topBtnClick(int tag)
         return;
     if (index == 2 && !m_baiduMapView->locationServicesEnabled()) {
         // The map opens all the same; routes need the position.
-        auto *alert = new AlertView(BundleInfo::displayName(), QStringLiteral("请确认是否已经开启定位服务"), nullptr,
-                                    QStringLiteral("确定"));
-        alert->show();
+        alert(QStringLiteral("请确认是否已经开启定位服务"));
     }
     placeIndicator(index, true);
     m_panes->setCurrentIndex(index);
@@ -421,13 +417,7 @@ void HospitalGuideViewController::topBtnClick(int tag)
 
 void HospitalGuideViewController::goRegistratBtnPress()
 {
-    ViewController *note = ScreenRegistry::shared().create(QStringLiteral("RegistrationNoteViewController"));
-    if (!note)
-        return;
-    if (NavigationController *nav = navigationController())
-        nav->pushViewController(note, true);
-    else
-        note->deleteLater();
+    pushScreen(QStringLiteral("RegistrationNoteViewController"));
 }
 
 void HospitalGuideViewController::urlLabelTouch()

@@ -160,12 +160,6 @@ void HospitalNewsViewController::didSelectRow(int row)
 
 void HospitalNewsViewController::openDetail(int bulletinId)
 {
-    NavigationController *nav = navigationController();
-    ViewController *detail = ScreenRegistry::shared().create(
-        QStringLiteral("BulletinDetailViewController"),
-        {{QStringLiteral("bulletinId"), bulletinId}, {QStringLiteral("type"), m_currentChoosen}});
-    if (nav && detail)
-        nav->pushViewController(detail, true);
-    else
-        delete detail;
+    pushScreen(QStringLiteral("BulletinDetailViewController"),
+               {{QStringLiteral("bulletinId"), bulletinId}, {QStringLiteral("type"), m_currentChoosen}});
 }

@@ -42,14 +42,7 @@ void MainImageViewController::imageMapView(LqImageMapView *, quint64 didSelectMa
     const QString zone = m_areas.humanTitle.value(qsizetype(didSelectMapArea));
     if (zone.isEmpty())
         return;
-    ViewController *picture = ScreenRegistry::shared().create(
-        QStringLiteral("ContentImageViewController"),
-        {{QStringLiteral("imgName"), FloorPlanResources::zonePictureName(m_floorName, zone)}});
-    if (!picture)
-        return;
-    picture->setTitle(QStringLiteral("%1-%2").arg(m_floorName, zone));
-    if (NavigationController *nav = navigationController())
-        nav->pushViewController(picture, true);
-    else
-        picture->deleteLater();
+    pushScreen(QStringLiteral("ContentImageViewController"),
+               {{QStringLiteral("imgName"), FloorPlanResources::zonePictureName(m_floorName, zone)}},
+               QStringLiteral("%1-%2").arg(m_floorName, zone));
 }

@@ -161,10 +161,9 @@ QVariant MeBarViewController::rowData(const QString &title, int role) const
     }
 }
 
-ViewController *MeBarViewController::push(const QString &className, const QString &title)
+ViewController *MeBarViewController::open(const QString &className, const QString &title)
 {
-    NavigationController *nav = navigationController();
-    ViewController *next = nav ? ScreenRegistry::shared().create(className) : nullptr;
+    std::unique_ptr<ViewController> next(navigationController() ? ScreenRegistry::shared().create(className) : nullptr);
     if (!next) {
         TileOpener::showNoData();
         return nullptr;
@@ -172,9 +171,8 @@ ViewController *MeBarViewController::push(const QString &className, const QStrin
     if (!title.isNull())
         next->setTitle(title);
     if (className == QLatin1String("AccountSetViewController"))
-        setDelegateOf<AccountSetViewControllerDelegate>(next, this);
-    nav->pushViewController(next, true);
-    return next;
+        setDelegateOf<AccountSetViewControllerDelegate>(next.get(), this);
+    return push(std::move(next));
 }
 
 void MeBarViewController::presentLogin(NewLoginViewControllerDelegate *delegate)
@@ -187,7 +185,7 @@ void MeBarViewController::didSelectRow(int section, int row)
     const bool signedIn = Session::isSignedIn();
     if (section == PersonSection) {
         if (signedIn)
-            push(QStringLiteral("MyAccountViewController"), QStringLiteral("个人信息"));
+            open(QStringLiteral("MyAccountViewController"), QStringLiteral("个人信息"));
         else
             presentLogin(nullptr);
         return;
@@ -195,11 +193,11 @@ void MeBarViewController::didSelectRow(int section, int row)
     if (section == SettingSection) {
         if (row == 0) {
             if (signedIn)
-                push(QStringLiteral("AccountSetViewController"));
+                open(QStringLiteral("AccountSetViewController"));
             else
                 presentLogin(nullptr);
         } else {
-            push(QStringLiteral("MoreViewController"));
+            open(QStringLiteral("MoreViewController"));
         }
         return;
     }
@@ -207,7 +205,7 @@ void MeBarViewController::didSelectRow(int section, int row)
         return;
     const QString title = m_itemsArray.at(row);
     if (title == MeItemList::share()) {
-        push(QStringLiteral("ShareViewController"));
+        open(QStringLiteral("ShareViewController"));
         return;
     }
     if (title == MeItemList::contact()) {
@@ -222,7 +220,7 @@ void MeBarViewController::didSelectRow(int section, int row)
         presentLogin(this);
         return;
     }
-    push(className);
+    open(className);
 }
 
 void MeBarViewController::showContactView()

@@ -59,7 +59,7 @@ private:
     QPixmap headImage() const;
     void presentLogin(NewLoginViewControllerDelegate *delegate);
     // Creates className and pushes it; "暂无数据" when no such screen is built.
-    ViewController *push(const QString &className, const QString &title = QString());
+    ViewController *open(const QString &className, const QString &title = QString());
 
     QStringList m_itemsArray;
     QStringList m_itemsImageArray;

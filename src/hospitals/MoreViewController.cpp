@@ -116,11 +116,10 @@ void MoreViewController::didSelectRow(int, int row)
             UrlOpener::openURL(address);
         return;
     }
-    NavigationController *nav = navigationController();
-    ViewController *next = nav ? ScreenRegistry::shared().create(m_classArray.value(row)) : nullptr;
-    if (!next) {
+    std::unique_ptr<ViewController> next(
+        navigationController() ? ScreenRegistry::shared().create(m_classArray.value(row)) : nullptr);
+    if (!next)
         TileOpener::showNoData();
-        return;
-    }
-    nav->pushViewController(next, true);
+    else
+        push(std::move(next));
 }

@@ -77,9 +77,6 @@ void TileOpener::checkMedicationNotice(const FunctionTileTable::Action &action, 
                            RequestScope::Errors::Silent)
         .busy()
         .success([screen, action](const QJsonObject &answer) {
-            NavigationController *nav = screen->navigationController();
-            if (!nav)
-                return;
             FunctionTileTable::Action open = action;
             open.kind = FunctionTileTable::Action::Kind::Open;
             if (IntegerValue::of(answer.value(QStringLiteral("ifSign"))) == 1) {
@@ -93,11 +90,10 @@ void TileOpener::checkMedicationNotice(const FunctionTileTable::Action &action, 
                                    {QStringLiteral("mimeType"), text("mimeType")},
                                    {QStringLiteral("ifSign"), text("ifSign")}};
             }
-            ViewController *vc = create(open);
-            if (!vc) {
+            std::unique_ptr<ViewController> vc(create(open));
+            if (!vc)
                 showNoData();
-                return;
-            }
-            nav->pushViewController(vc, true);
+            else
+                screen->push(std::move(vc));
         });
 }
