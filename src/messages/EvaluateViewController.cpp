@@ -4,10 +4,8 @@
 #include "common/core/Session.h"
 #include "messages/DiscontentTableViewCell.h"
 #include "messages/EvaluateTableViewCell.h"
-#include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/json/IntegerValue.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
@@ -28,11 +26,6 @@ namespace {
 
 constexpr int kChoiceRowHeight = 44;
 constexpr int kSuccessDelayMs = 600;
-
-void showEvaluationAlert(const QString &message)
-{
-    (new AlertView(BundleInfo::displayName(), message, nullptr, QStringLiteral("确定")))->show();
-}
 
 // The dashed line under the visit block.
 QPixmap dottedLine(int width)
@@ -255,7 +248,7 @@ void EvaluateViewController::submit()
 {
     endEditing();
     if (const auto refusal = m_form.refusal()) {
-        showEvaluationAlert(*refusal);
+        alert(*refusal);
         return;
     }
     api().call(QStringLiteral("101801"),

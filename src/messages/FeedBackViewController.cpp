@@ -2,7 +2,6 @@
 
 #include "common/RequestScope.h"
 #include "common/core/Session.h"
-#include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/AutoHide.h"
@@ -102,8 +101,7 @@ void FeedBackViewController::submit()
     }
     const QString content = m_txtFeedBack->toPlainText();
     if (content.isEmpty()) {
-        (new AlertView(BundleInfo::displayName(), QStringLiteral("请输入反馈内容"), nullptr, QStringLiteral("确定")))
-            ->show();
+        alert(QStringLiteral("请输入反馈内容"));
         return;
     }
     api().call(QStringLiteral("101401"),
@@ -115,8 +113,8 @@ void FeedBackViewController::submit()
         .userStarted()
         .success([this](const QJsonValue &, const QString &messageOut) { sent(messageOut); })
         .failure([this](const QJsonValue &, const QString &messageOut) {
-            Dispatch::after(kMessageDelayMs, this, [messageOut] {
-                (new AlertView(BundleInfo::displayName(), messageOut, nullptr, QStringLiteral("确定")))->show();
+            Dispatch::after(kMessageDelayMs, this, [this, messageOut] {
+                alert(messageOut);
             });
         });
 }

@@ -7,9 +7,7 @@
 #include "messages/FollowCenterAnwserTableHeaderView.h"
 #include "messages/FollowCenterAnwserTableViewCell.h"
 #include "messages/SurveyForm.h"
-#include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/Clock.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/ScrollContent.h"
@@ -164,7 +162,7 @@ void FollowCenterDetailViewController::submit()
                RequestScope::Errors::Alert)
         .busy()
         .userStarted()
-        .success([](const QJsonValue &, const QString &messageOut) {
-            (new AlertView(BundleInfo::displayName(), messageOut, nullptr, QStringLiteral("确定")))->show();
+        .success([this](const QJsonValue &, const QString &messageOut) {
+            alert(messageOut);
         });
 }

@@ -41,11 +41,10 @@ void FollowCenterViewController::viewDidLoad()
 
 void FollowCenterViewController::didSelectRow(int row)
 {
-    NavigationController *nav = navigationController();
-    if (!nav || row < 0 || row >= surveyTitles().size())
+    if (row < 0 || row >= surveyTitles().size())
         return;
-    auto *detail = new FollowCenterDetailViewController;
+    auto detail = std::make_unique<FollowCenterDetailViewController>();
     detail->setDisplayType(QString::number(row + 1));
     detail->setTitle(surveyTitles().at(row));
-    nav->pushViewController(detail, true);
+    push(std::move(detail));
 }

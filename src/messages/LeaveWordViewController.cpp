@@ -3,10 +3,8 @@
 #include "common/RequestScope.h"
 #include "common/core/Session.h"
 #include "messages/LeaveWordView.h"
-#include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/DeviceIdentifier.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
@@ -17,15 +15,6 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QVBoxLayout>
-
-namespace {
-
-void showLeaveWordAlert(const QString &message)
-{
-    (new AlertView(BundleInfo::displayName(), message, nullptr, QStringLiteral("确定")))->show();
-}
-
-} // namespace
 
 LeaveWordViewController::LeaveWordViewController(QWidget *parent) : BaseViewController(parent)
 {
@@ -125,7 +114,7 @@ void LeaveWordViewController::submit()
     endEditing();
     const QStringList texts = answers();
     if (std::all_of(texts.begin(), texts.end(), [](const QString &text) { return text.isEmpty(); })) {
-        showLeaveWordAlert(QStringLiteral("请至少填写一项留言内容！"));
+        alert(QStringLiteral("请至少填写一项留言内容！"));
         return;
     }
     api().call(QStringLiteral("101701"),

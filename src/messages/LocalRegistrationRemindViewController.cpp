@@ -93,7 +93,7 @@ void LocalRegistrationRemindViewController::didSelectRow(int, int row)
     const std::optional<SingleRegistration> registration = MessageCategoryRules::registrationFor(
         m_arrMyRegistration, rows.at(row).value(QStringLiteral("orderId")).toString());
     if (!registration) {
-        MessageScreenOpener::alert(QStringLiteral("该订单不存在"));
+        alert(QStringLiteral("该订单不存在"));
         return;
     }
     MessageScreenOpener::push(this, QStringLiteral("PaymentViewController"),

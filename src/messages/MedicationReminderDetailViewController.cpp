@@ -5,8 +5,6 @@
 #include "messages/models/MedicationReminderRules.h"
 #include "messages/stores/LocalNotificationHandler.h"
 #include "messages/stores/MedicineLocalDBManager.h"
-#include "platform/foundation/BundleInfo.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
 
@@ -139,15 +137,13 @@ void MedicationReminderDetailViewController::reminderTimeChosen(int index, const
     if (index > 0) {
         const int previous = MedicationReminderRules::minutesOfDay(MedicationReminderRules::reminderTime(m_data, index - 1));
         if (previous >= 0 && !(MedicationReminderRules::minutesOfDay(text) > previous)) {
-            auto *alert = new AlertView(BundleInfo::displayName(), orderMessage(index), nullptr, QStringLiteral("确认"));
-            alert->show();
+            alert(orderMessage(index), QStringLiteral("确认"));
             return;
         }
     }
     if (!MedicineLocalDBManager::shareManager().updateMedicationReminderTime(m_data.medicationId(), text, index)) {
         // The stored time stays, and so do its notifications.
-        auto *alert = new AlertView(BundleInfo::displayName(), failedSaveMessage(), nullptr, QStringLiteral("确定"));
-        alert->show();
+        alert(failedSaveMessage());
         return;
     }
     switch (index) {

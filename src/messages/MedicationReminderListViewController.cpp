@@ -8,10 +8,8 @@
 #include "messages/models/MedicationReminderRules.h"
 #include "messages/stores/LocalNotificationHandler.h"
 #include "messages/stores/MedicineLocalDBManager.h"
-#include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/Clock.h"
 #include "platform/notify/LocalNotificationCenter.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
@@ -117,13 +115,12 @@ QVariant MedicationReminderListViewController::rowData(const MedicationReminderM
 
 void MedicationReminderListViewController::didSelectRow(int, int row)
 {
-    NavigationController *nav = navigationController();
-    if (!nav || row < 0 || row >= m_rows.rows().size())
+    if (row < 0 || row >= m_rows.rows().size())
         return;
-    auto *detail = new MedicationReminderDetailViewController;
+    auto detail = std::make_unique<MedicationReminderDetailViewController>();
     detail->setData(m_rows.at(0, row));
     detail->setDelegate(this);
-    nav->pushViewController(detail, true);
+    push(std::move(detail));
 }
 
 void MedicationReminderListViewController::popToRootVC()
@@ -176,8 +173,7 @@ void MedicationReminderListViewController::switchSaved(const QString &medication
     if (!ok) {
         // The switch goes back to what is stored; nothing is scheduled.
         tableView()->listView()->viewport()->update();
-        auto *alert = new AlertView(BundleInfo::displayName(), failedSwitchMessage(), nullptr, QStringLiteral("确定"));
-        alert->show();
+        alert(failedSwitchMessage());
         return;
     }
     const QList<MedicationReminderModel> rows = m_rows.rows();

@@ -106,8 +106,5 @@ void MedicationReminderNoticeViewController::p_clickAgreeButton()
     // A refusal leaves the notice as it is; the patient may tap again.
     api().call<QJsonValue>(QStringLiteral("10022901"), args, RequestScope::Errors::Silent)
         .busy()
-        .success([this] {
-            if (NavigationController *nav = navigationController())
-                nav->pushViewController(new MedicationReminderListViewController, true);
-        });
+        .success([this] { push(std::make_unique<MedicationReminderListViewController>()); });
 }

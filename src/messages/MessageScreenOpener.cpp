@@ -1,6 +1,5 @@
 #include "messages/MessageScreenOpener.h"
 
-#include "platform/foundation/BundleInfo.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/AutoHide.h"
 #include "platform/ui/NavigationController.h"
@@ -25,10 +24,4 @@ ViewController *MessageScreenOpener::push(ViewController *from, const QString &c
         screen->setTitle(title);
     stack->pushViewController(screen, true);
     return screen;
-}
-
-void MessageScreenOpener::alert(const QString &message)
-{
-    auto *alert = new AlertView(BundleInfo::displayName(), message, nullptr, QStringLiteral("确定"));
-    alert->show();
 }

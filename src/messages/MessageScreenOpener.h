@@ -13,6 +13,4 @@ class MessageScreenOpener
 public:
     static ViewController *push(ViewController *from, const QString &className, const QVariantMap &properties = {},
                                 const QString &title = QString());
-    // An alert titled with the app's name, with "确定".
-    static void alert(const QString &message);
 };
