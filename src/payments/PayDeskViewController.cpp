@@ -2,10 +2,8 @@
 
 #include "common/RequestScope.h"
 #include "platform/clients/StatisticsClient.h"
-#include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/WebAddress.h"
 #include "platform/json/IntegerValue.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/CountDownOverlay.h"
 #include "platform/ui/NavigationController.h"
@@ -98,14 +96,9 @@ void PayDeskViewController::land(PayDeskQuery::Landing landing)
     case PayDeskQuery::Landing::Opener:
         close();
         return;
-    case PayDeskQuery::Landing::NoticeThenOpener: {
-        auto *notice = new AlertView(BundleInfo::displayName(), PayDeskQuery::processingText(), nullptr,
-                                     QStringLiteral("确定"));
-        notice->setTag(111);
-        connect(notice, &AlertView::clickedButtonAtIndex, this, [this](int) { close(); });
-        notice->show();
+    case PayDeskQuery::Landing::NoticeThenOpener:
+        alert(PayDeskQuery::processingText(), QStringLiteral("确定"), [this] { close(); });
         return;
-    }
     case PayDeskQuery::Landing::BelowOpener:
         if (NavigationController *nav = navigationController()) {
             const qsizetype count = nav->viewControllers().size();

@@ -11,11 +11,9 @@
 #include "payments/RegistrationRefundRule.h"
 #include "platform/clients/StatisticsClient.h"
 #include "platform/foundation/AppConfig.h"
-#include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/DeviceIdentifier.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/json/JsonModelMapper.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/CountDownOverlay.h"
 #include "platform/ui/HtmlText.h"
@@ -194,7 +192,7 @@ void PaymentViewController::viewDidLoad()
 
     render();
     if (!m_hosReturn.isEmpty())
-        (new AlertView(BundleInfo::displayName(), m_hosReturn, nullptr, QStringLiteral("确定")))->show();
+        alert(m_hosReturn);
 }
 
 void PaymentViewController::viewWillAppear(bool animated)
@@ -353,8 +351,7 @@ void PaymentViewController::renderRows()
 
 void PaymentViewController::orderTimedOut()
 {
-    (new AlertView(BundleInfo::displayName(), PaymentWindowRule::timedOutText(), nullptr, QStringLiteral("确定")))
-        ->show();
+    alert(PaymentWindowRule::timedOutText());
     m_state->timedOut();
     render();
 }
@@ -381,7 +378,7 @@ void PaymentViewController::pay()
         .userStarted()
         .failure([this](const QJsonValue &, const QString &message) {
             if (m_ifAlert)
-                (new AlertView(BundleInfo::displayName(), message, nullptr, QStringLiteral("确定")))->show();
+                alert(message);
         })
         .success([this] { openPayDesk(); });
 }
@@ -390,17 +387,16 @@ void PaymentViewController::openPayDesk()
 {
     StatisticsClient::shared().event(QStringLiteral("payImmediatelyButtonClick"), QStringLiteral("去支付按钮的点击次数"));
     const QUrl page = PayAddress::registration(PayAddress::base(), m_opener.orderId);
-    NavigationController *nav = navigationController();
-    if (page.isEmpty() || !nav) {
+    if (page.isEmpty() || !navigationController()) {
         // No payment page is known for this hospital: nothing to open.
         showToast(QStringLiteral("暂无数据"));
         return;
     }
-    auto *desk = new ChinaBankWebViewController;
+    auto desk = std::make_unique<ChinaBankWebViewController>();
     desk->setUrlStr(page.toString(QUrl::FullyEncoded));
     desk->setOrderId(m_opener.orderId);
     desk->setHosId(m_opener.hosId);
-    nav->pushViewController(desk, true);
+    push(std::move(desk));
 }
 
 void PaymentViewController::startCancellation()
@@ -410,22 +406,18 @@ void PaymentViewController::startCancellation()
     const SingleRegistration held = m_state->record().value_or(SingleRegistration());
     switch (RegistrationRefundRule::firstStep(detailParameter("HOS_PAYOR"), detailParameter("IF_ONLINE_BACK"), held)) {
     case RegistrationRefundRule::Step::WindowOnly:
-        (new AlertView(BundleInfo::displayName(), RegistrationRefundRule::windowOnlyText(), nullptr,
-                       QStringLiteral("我知道了")))
-            ->show();
+        alert(RegistrationRefundRule::windowOnlyText(), QStringLiteral("我知道了"));
         return;
     case RegistrationRefundRule::Step::AskServiceTime:
         getServerTime([this](const QString &serverTime, const QString &deadline) {
             if (RegistrationRefundRule::mayRefund(serverTime, deadline))
-                confirm(RegistrationRefundRule::refundConfirmation(detailParameter("IF_BACK_ORDER_TYPE")));
+                askToCancel(RegistrationRefundRule::refundConfirmation(detailParameter("IF_BACK_ORDER_TYPE")));
             else
-                (new AlertView(BundleInfo::displayName(), RegistrationRefundRule::windowOnlyText(), nullptr,
-                               QStringLiteral("我知道了")))
-                    ->show();
+                alert(RegistrationRefundRule::windowOnlyText(), QStringLiteral("我知道了"));
         });
         return;
     case RegistrationRefundRule::Step::ConfirmCancel:
-        confirm(RegistrationRefundRule::cancelConfirmation());
+        askToCancel(RegistrationRefundRule::cancelConfirmation());
         return;
     }
 }
@@ -447,16 +439,11 @@ void PaymentViewController::getServerTime(std::function<void(const QString &, co
         });
 }
 
-void PaymentViewController::confirm(const QString &message)
+void PaymentViewController::askToCancel(const QString &message)
 {
-    auto *alert = new AlertView(BundleInfo::displayName(), message, nullptr, QStringLiteral("取消"),
-                                {QStringLiteral("确定")});
-    alert->setTag(1001);
-    connect(alert, &AlertView::clickedButtonAtIndex, this, [this](int index) {
-        if (index == 1)
-            CountDownOverlay::run(this, false, [this] { cancelDateLoadInterfaceData(); });
+    confirm(message, QStringLiteral("取消"), QStringLiteral("确定"), [this] {
+        CountDownOverlay::run(this, false, [this] { cancelDateLoadInterfaceData(); });
     });
-    alert->show();
 }
 
 void PaymentViewController::cancelDateLoadInterfaceData()
@@ -477,8 +464,8 @@ void PaymentViewController::cancelDateLoadInterfaceData()
     api().call<QJsonValue>(funcode, args, RequestScope::Errors::Silent)
         .busy()
         .userStarted()
-        .failure([](const QJsonValue &, const QString &message) {
-            (new AlertView(BundleInfo::displayName(), message, nullptr, QStringLiteral("我知道了")))->show();
+        .failure([this](const QJsonValue &, const QString &message) {
+            alert(message, QStringLiteral("我知道了"));
         })
         .success([this](const QJsonValue &, const QString &message) { cancellationSucceeded(message); });
 }
@@ -488,14 +475,10 @@ void PaymentViewController::refundSucceeded()
     m_countDown->stop();
     m_state->refunded();
     render();
-    auto *alert = new AlertView(BundleInfo::displayName(), RegistrationRefundRule::refundedText(), nullptr,
-                                QStringLiteral("确定"));
-    alert->setTag(1002);
-    connect(alert, &AlertView::clickedButtonAtIndex, this, [this](int) {
+    alert(RegistrationRefundRule::refundedText(), QStringLiteral("确定"), [this] {
         m_state->refundNoticeDismissed();
         render();
     });
-    alert->show();
 }
 
 void PaymentViewController::cancellationSucceeded(const QString &message)
@@ -519,14 +502,11 @@ void PaymentViewController::pushLeaveWordVC()
 
 void PaymentViewController::pushQrCode()
 {
-    NavigationController *nav = navigationController();
-    if (!nav)
-        return;
-    auto *qr = new QRcodeViewController;
+    auto qr = std::make_unique<QRcodeViewController>();
     qr->setTitle(title());
     qr->setQrValue(m_state->record() ? m_state->record()->qrValue : QString());
     qr->setStrPrint(KQConfigure::configure(QStringLiteral("GH_QR_NOTICE")));
-    nav->pushViewController(qr, true);
+    push(std::move(qr));
 }
 
 void PaymentViewController::popToRootVC()
@@ -546,10 +526,8 @@ void PaymentViewController::popToRootVC()
         records = QStringLiteral("SingleHosMyRegistrationViewController");
     else
         return;
-    if (ViewController *screen = ScreenRegistry::shared().create(records)) {
-        nav->pushViewController(screen, false);
+    if (push(std::unique_ptr<ViewController>(ScreenRegistry::shared().create(records)), false))
         return;
-    }
     // Without the records screens the patient still gets away from here.
     nav->popViewControllerAnimated(true);
 }

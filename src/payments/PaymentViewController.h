@@ -95,7 +95,7 @@ private:
     void openPayDesk();
     void startCancellation();
     void getServerTime(std::function<void(const QString &serverTime, const QString &deadline)> completion);
-    void confirm(const QString &message);
+    void askToCancel(const QString &message);
     void cancelDateLoadInterfaceData();
     void refundSucceeded();
     void cancellationSucceeded(const QString &message);
