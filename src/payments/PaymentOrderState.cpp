@@ -27,7 +27,8 @@ PaymentOrderState::PaymentOrderState(const Opener &opener, int appMode) : m_open
     m_leaveWordOffered = parameter("IF_LEAVE_COMMENTS_OPEN") != 1;
     m_leaveWord = {m_leaveWordOffered, leaveWordTitle()};
     // Until the order is known nothing can be paid or given back.
-    m_pay = {false, QString()};
+    m_payVisible = false;
+    m_payAction = Action::None;
     m_buttonsHeight = 0;
     buildRows();
 }
@@ -35,6 +36,27 @@ PaymentOrderState::PaymentOrderState(const Opener &opener, int appMode) : m_open
 int PaymentOrderState::parameter(const char *code)
 {
     return IntegerValue::of(KQConfigure::configure(QString::fromLatin1(code)));
+}
+
+QString PaymentOrderState::titleOf(Action action)
+{
+    switch (action) {
+    case Action::None:
+        break;
+    case Action::Pay:
+        return QStringLiteral("去支付");
+    case Action::Refund:
+        return QStringLiteral("申请退号");
+    case Action::CancelBooking:
+        return QStringLiteral("取消预约");
+    }
+    return QString();
+}
+
+void PaymentOrderState::offer(Action action)
+{
+    m_payVisible = true;
+    m_payAction = action;
 }
 
 QString PaymentOrderState::statusName() const
@@ -108,22 +130,23 @@ bool PaymentOrderState::apply(const SingleRegistration &record)
     m_offersQrCode = payMode == 2 && (status == kRegistered || status == kMissed);
 
     // Each answer starts again from the buttons of the load.
-    m_pay = {false, QString()};
+    m_payVisible = false;
+    m_payAction = Action::None;
     m_leaveWord = {m_leaveWordOffered, leaveWordTitle()};
     m_buttonsHeight = kButtonsAreaHeight;
     if (status == kUnpaid) {
-        m_pay = {true, QStringLiteral("去支付")};
+        offer(Action::Pay);
         m_buttonsHeight = kPayAreaHeight;
     } else if (status == kRegistered) {
         if (payMode == 2) {
             m_leaveWord.visible = false;
             m_buttonsHeight = 0;
         } else {
-            m_pay = {true, QStringLiteral("申请退号")};
+            offer(Action::Refund);
         }
     } else if (status == kBooked) {
         if (registerType != 2)
-            m_pay = {true, QStringLiteral("取消预约")};
+            offer(Action::CancelBooking);
     } else if (status == QStringLiteral("已就诊") || status == QStringLiteral("已退号") || status == kMissed
                || status == QStringLiteral("已取消")) {
         m_leaveWord.title = viewWordsTitle();
@@ -137,13 +160,13 @@ bool PaymentOrderState::apply(const SingleRegistration &record)
 
 void PaymentOrderState::collapseWhenEmpty()
 {
-    if (!m_pay.visible && !m_leaveWord.visible)
+    if (!m_payVisible && !m_leaveWord.visible)
         m_buttonsHeight = 0;
 }
 
 void PaymentOrderState::timedOut()
 {
-    m_pay.visible = false;
+    m_payVisible = false;
     m_leaveWord.visible = false;
     m_buttonsHeight = 0;
 }
@@ -153,12 +176,12 @@ void PaymentOrderState::refunded()
     m_countDownHeight = 0;
     m_statusText = QStringLiteral("已退号");
     m_leaveWord.title = viewWordsTitle();
-    m_pay.visible = false;
+    m_payVisible = false;
 }
 
 void PaymentOrderState::refundNoticeDismissed()
 {
-    m_pay.visible = false;
+    m_payVisible = false;
     collapseWhenEmpty();
 }
 
@@ -167,7 +190,7 @@ void PaymentOrderState::cancelled()
     const QString held = statusName();
     m_countDownHeight = 0;
     m_leaveWord.title = viewWordsTitle();
-    m_pay.visible = false;
+    m_payVisible = false;
     m_statusText = held == kBooked || held == kUnpaid ? QStringLiteral("已取消") : QStringLiteral("已退号");
     collapseWhenEmpty();
 }

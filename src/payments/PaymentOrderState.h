@@ -29,6 +29,9 @@ public:
         bool operator==(const Row &) const = default;
     };
 
+    // What the pay/cancel button does; its title follows from it.
+    enum class Action { None, Pay, Refund, CancelBooking };
+
     struct Button
     {
         bool visible = false;
@@ -66,7 +69,11 @@ public:
     int countDownHeight() const { return m_countDownHeight; }
     bool offersQrCode() const { return m_offersQrCode; }
 
-    Button payOrCancelButton() const { return m_pay; }
+    Button payOrCancelButton() const { return {m_payVisible, titleOf(m_payAction)}; }
+    // Kept while the button is hidden after a time-out, refund or cancellation,
+    // until the next answer.
+    Action payOrCancelAction() const { return m_payAction; }
+    static QString titleOf(Action action);
     Button leaveWordButton() const { return m_leaveWord; }
     int buttonsAreaHeight() const { return m_buttonsHeight; }
 
@@ -81,6 +88,7 @@ public:
 private:
     void buildRows();
     void collapseWhenEmpty();
+    void offer(Action action);
     static int parameter(const char *code);
 
     Opener m_opener;
@@ -94,7 +102,8 @@ private:
     int m_countDownHeight = 0;
     bool m_offersQrCode = false;
     bool m_leaveWordOffered = true;
-    Button m_pay;
+    bool m_payVisible = false;
+    Action m_payAction = Action::None;
     Button m_leaveWord;
     int m_buttonsHeight = 0;
 };

@@ -36,9 +36,6 @@
 
 namespace {
 
-const QString kDetailPayTitle = QStringLiteral("去支付");
-const QString kDetailRefundTitle = QStringLiteral("申请退号");
-const QString kDetailCancelTitle = QStringLiteral("取消预约");
 constexpr int kDetailSectionGap = 13;
 
 QString detailText(const QJsonValue &value)
@@ -358,11 +355,17 @@ void PaymentViewController::orderTimedOut()
 
 void PaymentViewController::payOrCancelBtnClick()
 {
-    const QString title = m_payOrCancelBtn->text();
-    if (title == kDetailPayTitle)
+    switch (m_state->payOrCancelAction()) {
+    case PaymentOrderState::Action::Pay:
         pay();
-    else if (title == kDetailRefundTitle || title == kDetailCancelTitle)
+        break;
+    case PaymentOrderState::Action::Refund:
+    case PaymentOrderState::Action::CancelBooking:
         startCancellation();
+        break;
+    case PaymentOrderState::Action::None:
+        break;
+    }
 }
 
 void PaymentViewController::pay()
@@ -448,7 +451,7 @@ void PaymentViewController::askToCancel(const QString &message)
 
 void PaymentViewController::cancelDateLoadInterfaceData()
 {
-    const QString funcode = RegistrationRefundRule::funcodeFor(m_payOrCancelBtn->text());
+    const QString funcode = RegistrationRefundRule::funcodeFor(m_state->payOrCancelAction());
     if (funcode.isEmpty())
         return;
     const QJsonObject args = RegistrationRefundRule::requestArgs(

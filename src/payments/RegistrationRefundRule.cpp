@@ -49,12 +49,17 @@ QString RegistrationRefundRule::cancelRegisterConfirmation(int cancelTimePerDay)
     return QStringLiteral("一天内%1次预约挂号成功后取消预约，当天将不能再进行手机挂号!").arg(cancelTimePerDay);
 }
 
-QString RegistrationRefundRule::funcodeFor(const QString &buttonTitle)
+QString RegistrationRefundRule::funcodeFor(PaymentOrderState::Action action)
 {
-    if (buttonTitle == QStringLiteral("申请退号"))
+    switch (action) {
+    case PaymentOrderState::Action::Refund:
         return QStringLiteral("100728");
-    if (buttonTitle == QStringLiteral("取消预约") || buttonTitle == QStringLiteral("去支付"))
+    case PaymentOrderState::Action::CancelBooking:
+    case PaymentOrderState::Action::Pay:
         return QStringLiteral("100712");
+    case PaymentOrderState::Action::None:
+        break;
+    }
     return QString();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "payments/PaymentOrderState.h"
 #include "registration/models/SingleRegistration.h"
 
 #include <QJsonObject>
@@ -36,9 +37,9 @@ public:
     static QString windowOnlyText() { return QStringLiteral("请至医院窗口办理退号退费"); }
     static QString refundedText() { return QStringLiteral("申请退款成功，退款将于1-3个工作日内退回原账户"); }
 
-    // The request after the count-down, by the pay/cancel button's title;
-    // empty for a title that sends nothing.
-    static QString funcodeFor(const QString &buttonTitle);
+    // The request after the count-down, by what the pay/cancel button does;
+    // empty for an action that sends nothing.
+    static QString funcodeFor(PaymentOrderState::Action action);
     // Both requests send the same arguments; takeCode only when the record has one.
     static QJsonObject requestArgs(const QString &orderId, const QString &hosId, const SingleRegistration &held,
                                    const QString &appImei);

@@ -305,3 +305,49 @@ TEST(PaymentOrderStateTest, PaymentWindowFromTheAnswersTimes)
         EXPECT_EQ(timedOut, c.timesOut) << c.serverTime;
     }
 }
+
+TEST(PaymentOrderStateTest, TheButtonsActionFollowsTheOrder)
+{
+    using Action = PaymentOrderState::Action;
+    struct Case
+    {
+        const char *orderStatus;
+        const char *registerType;
+        const char *payMode;
+        Action action;
+    };
+    const Case cases[] = {
+        {"10", "1", "1", Action::Pay},           {"60", "2", "2", Action::Pay},
+        {"50", "1", "1", Action::Refund},        {"51", "2", "1", Action::Refund},
+        {"50", "1", "2", Action::None},          {"0", "4", "1", Action::CancelBooking},
+        {"0", "2", "1", Action::None},           {"70", "1", "1", Action::None},
+        {"40", "1", "1", Action::None},          {"99", "1", "1", Action::None},
+    };
+    for (const Case &c : cases) {
+        TestEnvironment env;
+        signInAndChoose();
+        setParameters({{"PAY_MODE", c.payMode}, {"HOS_PAYOR", "1"}});
+        PaymentOrderState state(opener({}, true), 2);
+        EXPECT_EQ(state.payOrCancelAction(), Action::None) << "nothing before the order is known";
+        state.apply(record({{"orderStatus", c.orderStatus}, {"registerType", c.registerType}}));
+        const std::string row = std::string(c.orderStatus) + "/" + c.registerType + "/" + c.payMode;
+        EXPECT_EQ(state.payOrCancelAction(), c.action) << row;
+        EXPECT_EQ(state.payOrCancelButton(), (Button{c.action != Action::None, PaymentOrderState::titleOf(c.action)}))
+            << row;
+    }
+}
+
+TEST(PaymentOrderStateTest, AHiddenButtonKeepsItsActionUntilTheNextAnswer)
+{
+    using Action = PaymentOrderState::Action;
+    TestEnvironment env;
+    signInAndChoose();
+    setParameters({{"PAY_MODE", "1"}, {"HOS_PAYOR", "1"}});
+    PaymentOrderState state(opener({}, true), 2);
+    state.apply(record({{"orderStatus", "10"}, {"registerType", "1"}}));
+    state.timedOut();
+    EXPECT_FALSE(state.payOrCancelButton().visible);
+    EXPECT_EQ(state.payOrCancelAction(), Action::Pay);
+    state.apply(record({{"orderStatus", "70"}, {"registerType", "1"}}));
+    EXPECT_EQ(state.payOrCancelAction(), Action::None);
+}

@@ -90,10 +90,11 @@ TEST(RegistrationRefundRuleTest, WordingAndRequests)
     EXPECT_EQ(RegistrationRefundRule::cancelRegisterConfirmation(3),
               QStringLiteral("一天内3次预约挂号成功后取消预约，当天将不能再进行手机挂号!"));
 
-    EXPECT_EQ(RegistrationRefundRule::funcodeFor(QStringLiteral("申请退号")), QStringLiteral("100728"));
-    EXPECT_EQ(RegistrationRefundRule::funcodeFor(QStringLiteral("取消预约")), QStringLiteral("100712"));
-    EXPECT_EQ(RegistrationRefundRule::funcodeFor(QStringLiteral("去支付")), QStringLiteral("100712"));
-    EXPECT_TRUE(RegistrationRefundRule::funcodeFor(QStringLiteral("查看留言")).isEmpty());
+    using Action = PaymentOrderState::Action;
+    EXPECT_EQ(RegistrationRefundRule::funcodeFor(Action::Refund), QStringLiteral("100728"));
+    EXPECT_EQ(RegistrationRefundRule::funcodeFor(Action::CancelBooking), QStringLiteral("100712"));
+    EXPECT_EQ(RegistrationRefundRule::funcodeFor(Action::Pay), QStringLiteral("100712"));
+    EXPECT_TRUE(RegistrationRefundRule::funcodeFor(Action::None).isEmpty());
 
     struct Case
     {
