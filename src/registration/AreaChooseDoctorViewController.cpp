@@ -5,9 +5,7 @@
 #include "common/RkDropDownListView.h"
 #include "common/SelectableButton.h"
 #include "common/core/ChosenHospital.h"
-#include "platform/foundation/BundleInfo.h"
 #include "platform/location/LocationRequest.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/Theme.h"
@@ -150,9 +148,7 @@ void AreaChooseDoctorViewController::startLocating()
         [this](LocationSource::Failure failure) {
             api().setPageLoading(false);
             if (failure != LocationSource::Failure::TimedOut)
-                (new AlertView(BundleInfo::displayName(), QStringLiteral("请确认是否已经开启定位服务"), nullptr,
-                               QStringLiteral("确定")))
-                    ->show();
+                alert(QStringLiteral("请确认是否已经开启定位服务"));
             loadHospitals(false, 0, 0);
         });
 }

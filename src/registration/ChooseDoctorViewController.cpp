@@ -2,8 +2,6 @@
 
 #include "common/RequestScope.h"
 #include "common/core/ChosenHospital.h"
-#include "platform/foundation/BundleInfo.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "registration/ChooseDoctorTableViewCell.h"
@@ -68,12 +66,9 @@ void ChooseDoctorViewController::requestPage(const PageRequest &request)
                 sections.append({group.categorName, group.rows, QString()});
             m_rows.setSections(sections);
             if (m_docList.isEmpty())
-                (new AlertView(BundleInfo::displayName(), messageOut, nullptr, QStringLiteral("确定")))->show();
+                alert(messageOut);
         })
-        .failure([](const QJsonValue &, const QString &) {
-            (new AlertView(BundleInfo::displayName(), DoctorList::noScheduleMessage(), nullptr, QStringLiteral("确定")))
-                ->show();
-        });
+        .failure([this](const QJsonValue &, const QString &) { alert(DoctorList::noScheduleMessage()); });
 }
 
 void ChooseDoctorViewController::didSelectRow(int section, int row)

@@ -55,12 +55,9 @@ void ChooseSlotViewController::askSlots(std::function<void(const QJsonArray &)> 
 
 void ChooseSlotViewController::openConfirm(const QJsonObject &slot)
 {
-    auto *info = new InfoViewController;
+    auto info = std::make_unique<InfoViewController>();
     info->setSch(m_sch);
     info->setNumberDic(slot);
     info->setGhRegType(m_ghRegType);
-    if (NavigationController *nav = navigationController())
-        nav->pushViewController(info, true);
-    else
-        delete info;
+    push(std::move(info));
 }

@@ -2,11 +2,9 @@
 
 #include "common/RequestScope.h"
 #include "common/core/Session.h"
-#include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/GroupBy.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/location/LocationRequest.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/TableView.h"
@@ -20,11 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-void showAlert(const QString &message)
-{
-    (new AlertView(BundleInfo::displayName(), message, nullptr, QStringLiteral("确定")))->show();
-}
 
 QString answerText(const QJsonValue &value)
 {
@@ -136,7 +129,7 @@ void ConsultationRegistViewController::startLocating()
             m_coordinate = coordinate;
             loadList();
         },
-        [](LocationSource::Failure) { showAlert(CheckInRules::locationFailedMessage()); });
+        [this](LocationSource::Failure) { alert(CheckInRules::locationFailedMessage()); });
 }
 
 void ConsultationRegistViewController::noticeLoaded()
@@ -215,7 +208,7 @@ void ConsultationRegistViewController::buttonClick(int section, int row)
         return;
     const double distance = m_source->distanceMetres(CheckInRules::hospitalPoint(visit), m_coordinate);
     if (!CheckInRules::withinRadius(distance, CheckInRules::radius(visit.hosId))) {
-        showAlert(CheckInRules::tooFarMessage());
+        alert(CheckInRules::tooFarMessage());
         return;
     }
     const QString visitId = visit.visitId;
@@ -259,10 +252,7 @@ void ConsultationRegistViewController::didSelectRow(int section, int row)
 
 void ConsultationRegistViewController::openCertificate(const SingleRegist &visit)
 {
-    NavigationController *nav = navigationController();
-    if (!nav)
-        return;
-    auto *certificate = new CertificateViewController;
+    auto certificate = std::make_unique<CertificateViewController>();
     certificate->setModel(visit);
-    nav->pushViewController(certificate, true);
+    push(std::move(certificate));
 }

@@ -4,8 +4,6 @@
 #include "common/BaseViewController.h"
 #include "common/RequestScope.h"
 #include "common/core/Session.h"
-#include "platform/foundation/BundleInfo.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/Theme.h"
 #include "registration/models/DoctorInfoRules.h"
@@ -62,8 +60,7 @@ void DoctorFavouriteButton::addDoctor()
     }
     const QString docId = m_docId();
     if (docId.isEmpty()) {
-        (new AlertView(BundleInfo::displayName(), QStringLiteral("当前用户不能关注"), nullptr, QStringLiteral("确定")))
-            ->show();
+        BaseViewController::appAlert(QStringLiteral("当前用户不能关注"));
         return;
     }
     m_screen->api()

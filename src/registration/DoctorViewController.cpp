@@ -283,7 +283,7 @@ void DoctorViewController::schTableViewCellBtnClickWithIndexPath(int row)
     if (!m_schModel || row < 0 || row >= m_schModel->dataList.size())
         return;
     const SingleSch sch = m_schModel->dataList.at(row);
-    ViewController *next = nullptr;
+    std::unique_ptr<ViewController> next;
     switch (ScheduleRules::afterScheduleTap(HospitalParameters(KQConfigure::parameters()), m_ghRegType,
                                             Session::isSignedIn())) {
     case ScheduleRules::Next::SignIn:
@@ -292,29 +292,26 @@ void DoctorViewController::schTableViewCellBtnClickWithIndexPath(int row)
     case ScheduleRules::Next::Nothing:
         return;
     case ScheduleRules::Next::TimeList: {
-        auto *time = new ChooseRegistrationTimeViewController;
+        auto time = std::make_unique<ChooseRegistrationTimeViewController>();
         time->setSch(sch);
         time->setGhRegType(m_ghRegType);
-        next = time;
+        next = std::move(time);
         break;
     }
     case ScheduleRules::Next::NumberGrid: {
-        auto *grid = new ChooseRegistrationNumViewController;
+        auto grid = std::make_unique<ChooseRegistrationNumViewController>();
         grid->setSch(sch);
         grid->setGhRegType(m_ghRegType);
-        next = grid;
+        next = std::move(grid);
         break;
     }
     case ScheduleRules::Next::Confirm: {
-        auto *info = new InfoViewController;
+        auto info = std::make_unique<InfoViewController>();
         info->setSch(sch);
         info->setGhRegType(m_ghRegType);
-        next = info;
+        next = std::move(info);
         break;
     }
     }
-    if (NavigationController *nav = navigationController())
-        nav->pushViewController(next, true);
-    else
-        delete next;
+    push(std::move(next));
 }

@@ -6,10 +6,8 @@
 #include "common/core/Session.h"
 #include "platform/clients/StatisticsClient.h"
 #include "platform/foundation/AppConfig.h"
-#include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/DeviceIdentifier.h"
 #include "platform/json/IntegerValue.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/HtmlText.h"
 #include "platform/ui/NavigationController.h"
@@ -395,13 +393,6 @@ void InfoViewController::afterPrice()
     }
 }
 
-void InfoViewController::showAlert(const QString &message, int tag, const QString &cancel, const QStringList &others)
-{
-    auto *alert = new AlertView(BundleInfo::displayName(), message, this, cancel, others);
-    alert->setTag(tag);
-    alert->show();
-}
-
 void InfoViewController::btnClick()
 {
     StatisticsClient::shared().event(QStringLiteral("registerImmediatelyButtonClick"), QStringLiteral("立即挂号按钮的点击次数"));
@@ -409,53 +400,33 @@ void InfoViewController::btnClick()
         return;
     switch (RegistrationSubmission::submitStep(m_hosMustCard, m_person.cardNumber)) {
     case RegistrationSubmission::SubmitStep::CardQuestion:
-        showAlert(QStringLiteral("尊敬的用户，请确认是否使用就诊卡进行挂号"), CardQuestionTag, QStringLiteral("无就诊卡"),
-                  {QStringLiteral("有就诊卡")});
+        confirm(
+            QStringLiteral("尊敬的用户，请确认是否使用就诊卡进行挂号"), QStringLiteral("无就诊卡"),
+            QStringLiteral("有就诊卡"), [this] { openCards(true); },
+            [this] {
+                m_argsDic.insert(QStringLiteral("cardType"), QStringLiteral(""));
+                m_argsDic.insert(QStringLiteral("cardNumber"), QStringLiteral(""));
+                registrateNow();
+            });
         break;
     case RegistrationSubmission::SubmitStep::ChooseCardFirst:
-        (new AlertView(BundleInfo::displayName(), QStringLiteral("请选择就诊卡"), nullptr, QStringLiteral("确定")))->show();
+        alert(QStringLiteral("请选择就诊卡"));
         break;
     case RegistrationSubmission::SubmitStep::Confirm:
-        showAlert(RegistrationSubmission::confirmMessage(m_sch), ConfirmTag, QStringLiteral("否"), {QStringLiteral("是")});
+        confirm(RegistrationSubmission::confirmMessage(m_sch), QStringLiteral("否"), QStringLiteral("是"),
+                [this] { registrateNow(); });
         break;
     case RegistrationSubmission::SubmitStep::Nothing:
         break;
     }
 }
 
-void InfoViewController::alertView(AlertView *alertView, int buttonIndex)
+void InfoViewController::openUnpaidOrder()
 {
-    switch (alertView->tag()) {
-    case CardQuestionTag:
-        if (buttonIndex == 0) {
-            m_argsDic.insert(QStringLiteral("cardType"), QStringLiteral(""));
-            m_argsDic.insert(QStringLiteral("cardNumber"), QStringLiteral(""));
-            registrateNow();
-        } else {
-            openCards(true);
-        }
-        break;
-    case ConfirmTag:
-        if (buttonIndex == 1)
-            registrateNow();
-        break;
-    case UnpaidOrderTag:
-        if (RegistrationSubmission::opensUnpaidOrder(bookingContext())) {
-            openOrder(RegistrationSubmission::unpaidOrderProperties(bookingContext(), m_unPayOrderId));
-        } else {
-            ViewController *records = ScreenRegistry::shared().create(RegistrationSubmission::recordsScreen(bookingContext()));
-            NavigationController *nav = navigationController();
-            if (records && nav) {
-                nav->pushViewController(records, true);
-            } else {
-                delete records;
-                showToast(QStringLiteral("暂无数据"));
-            }
-        }
-        break;
-    default:
-        break;
-    }
+    if (RegistrationSubmission::opensUnpaidOrder(bookingContext()))
+        openOrder(RegistrationSubmission::unpaidOrderProperties(bookingContext(), m_unPayOrderId));
+    else
+        pushScreen(RegistrationSubmission::recordsScreen(bookingContext()));
 }
 
 void InfoViewController::registrateNow()
@@ -466,7 +437,8 @@ void InfoViewController::registrateNow()
             if (data.contains(QStringLiteral("unPayforExist"))) {
                 const QJsonValue unpaid = data.value(QStringLiteral("unPayforExist"));
                 m_unPayOrderId = unpaid.isDouble() ? QString::number(unpaid.toDouble(), 'f', -1) : unpaid.toString();
-                showAlert(data.value(QStringLiteral("messageOut")).toString(), UnpaidOrderTag, QStringLiteral("确定"));
+                alert(data.value(QStringLiteral("messageOut")).toString(), QStringLiteral("确定"),
+                      [this] { openUnpaidOrder(); });
                 return;
             }
             openOrder(RegistrationSubmission::orderDetailProperties(bookingContext(), data));
@@ -475,26 +447,16 @@ void InfoViewController::registrateNow()
 
 void InfoViewController::openOrder(const QVariantMap &properties)
 {
-    ViewController *order = ScreenRegistry::shared().create(QStringLiteral("PaymentViewController"), properties);
-    NavigationController *nav = navigationController();
-    if (!order || !nav) {
-        delete order;
-        showToast(QStringLiteral("暂无数据"));
-        return;
-    }
-    order->setTitle(RegistrationSubmission::orderTitle(bookingContext(), m_ghRegType));
-    nav->pushViewController(order, true);
+    pushScreen(QStringLiteral("PaymentViewController"), properties,
+               RegistrationSubmission::orderTitle(bookingContext(), m_ghRegType));
 }
 
 void InfoViewController::openCards(bool asDelegate)
 {
-    auto *cards = new ChooseCardViewController;
+    auto cards = std::make_unique<ChooseCardViewController>();
     if (asDelegate)
         cards->setDelegate(this);
-    if (NavigationController *nav = navigationController())
-        nav->pushViewController(cards, true);
-    else
-        delete cards;
+    push(std::move(cards));
 }
 
 void InfoViewController::chooseCardThenGoToRegistrate()

@@ -2,7 +2,6 @@
 
 #include "accounts/ChooseCardViewControllerDelegate.h"
 #include "common/BaseViewController.h"
-#include "platform/ui/AlertViewDelegate.h"
 #include "platform/ui/TableModel.h"
 #include "registration/models/RegistrationSubmission.h"
 #include "registration/models/SingleSch.h"
@@ -20,16 +19,11 @@ class TableView;
 // button applies the hospital's card rule, asks for confirmation and
 // submits (100710); the new order opens in the order detail. It stays
 // disabled until the submission's arguments have been built.
-class InfoViewController : public BaseViewController,
-                           public AlertViewDelegate,
-                           public ChooseCardViewControllerDelegate
+class InfoViewController : public BaseViewController, public ChooseCardViewControllerDelegate
 {
     Q_OBJECT
     Q_PROPERTY(int ghRegType READ ghRegType WRITE setGhRegType)
 public:
-    // The alerts this screen answers.
-    enum AlertTag { CardQuestionTag = 555, ConfirmTag = 666, UnpaidOrderTag = 123 };
-
     struct Row
     {
         QString title;
@@ -70,7 +64,6 @@ public:
     void registrateNow();
     void popToRoot();
 
-    void alertView(AlertView *alertView, int buttonIndex) override;
     void chooseCardThenGoToRegistrate() override;
 
 private:
@@ -86,7 +79,8 @@ private:
     void afterPrice();
     void openCards(bool asDelegate);
     void openOrder(const QVariantMap &properties);
-    void showAlert(const QString &message, int tag, const QString &cancel, const QStringList &others = {});
+    // After the service told of an unpaid order: that order, or the records.
+    void openUnpaidOrder();
 
     SingleSch m_sch;
     int m_ghRegType = 0;

@@ -87,12 +87,9 @@ void MyDoctorViewController::bookDoctor(int row)
     const QJsonObject &entry = entries.at(row);
     ChosenHospital::choose(DoctorInfoRules::entryText(entry, "hosId"), DoctorInfoRules::entryText(entry, "hosName"));
     ChosenHospital::clearDepartment();
-    auto *note = new RegistrationNoteViewController;
+    auto note = std::make_unique<RegistrationNoteViewController>();
     note->setDocId(DoctorInfoRules::entryText(entry, "docId"));
     note->setDeptId(DoctorInfoRules::entryText(entry, "deptId"));
     note->setFromTag(6);
-    if (NavigationController *nav = navigationController())
-        nav->pushViewController(note, true);
-    else
-        delete note;
+    push(std::move(note));
 }

@@ -140,13 +140,10 @@ void ProfessionalDoctorInfoViewController::refresh()
 
 void ProfessionalDoctorInfoViewController::goRegistratBtnPress()
 {
-    auto *note = new RegistrationNoteViewController;
+    auto note = std::make_unique<RegistrationNoteViewController>();
     note->setDocId(m_doctor.docId);
     note->setDocName(m_doctor.docName);
     note->setDeptId(m_doctor.deptId);
     note->setFromTag(6);
-    if (NavigationController *nav = navigationController())
-        nav->pushViewController(note, true);
-    else
-        delete note;
+    push(std::move(note));
 }

@@ -3,8 +3,6 @@
 #include "common/RequestScope.h"
 #include "common/core/ChosenHospital.h"
 #include "platform/clients/StatisticsClient.h"
-#include "platform/foundation/BundleInfo.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/HtmlText.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PlainLabel.h"
@@ -118,9 +116,7 @@ void RegistrationNoteViewController::loadHospitalInfoInterfaceData()
 void RegistrationNoteViewController::appointmentButtonAction(int tag)
 {
     if (!isAgree()) {
-        (new AlertView(BundleInfo::displayName(), RegistrationTypeButtons::agreeFirstMessage(), nullptr,
-                       QStringLiteral("确定")))
-            ->show();
+        alert(RegistrationTypeButtons::agreeFirstMessage());
         return;
     }
     QString className;

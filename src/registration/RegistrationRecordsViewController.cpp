@@ -89,28 +89,13 @@ void RegistrationRecordsViewController::didSelectRow(int row)
     const SingleRegistration record = m_rows.at(0, row);
     ChosenHospital::choose(record.hosId, record.hosName);
     const RegistrationRecordRow::OrderDetail detail = RegistrationRecordRow::orderDetail(record);
-    push(QStringLiteral("PaymentViewController"), detail.properties, detail.title);
+    pushScreen(QStringLiteral("PaymentViewController"), detail.properties, detail.title);
 }
 
 void RegistrationRecordsViewController::cellEvaluateBtnClick(int row)
 {
     if (row < 0 || row >= m_rows.rowsInSection(0))
         return;
-    push(QStringLiteral("EvaluateViewController"),
-         {{QStringLiteral("recentRegistrationEntity"), QVariant::fromValue(m_rows.at(0, row))}});
-}
-
-void RegistrationRecordsViewController::push(const QString &className, const QVariantMap &properties,
-                                             const QString &title)
-{
-    ViewController *next = ScreenRegistry::shared().create(className, properties);
-    NavigationController *nav = navigationController();
-    if (!next || !nav) {
-        delete next;
-        showToast(QStringLiteral("暂无数据"));
-        return;
-    }
-    if (!title.isNull())
-        next->setTitle(title);
-    nav->pushViewController(next, true);
+    pushScreen(QStringLiteral("EvaluateViewController"),
+               {{QStringLiteral("recentRegistrationEntity"), QVariant::fromValue(m_rows.at(0, row))}});
 }

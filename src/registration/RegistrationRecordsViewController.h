@@ -39,7 +39,6 @@ protected:
 private:
     QVariant rowData(const SingleRegistration &record, int role) const;
     void rowTapped(int row, const QPoint &pointInRow);
-    void push(const QString &className, const QVariantMap &properties, const QString &title = QString());
 
     std::optional<RegistrationModel> m_model;
     TableModel<SingleRegistration> m_rows{
