@@ -26,6 +26,7 @@
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QJsonArray>
 #include <QLabel>
 #include <QListView>
@@ -35,6 +36,11 @@
 namespace {
 
 const QString kInfoPageName = QStringLiteral("立即挂号界面(page)");
+// The person rows, by title.
+const QString kNameRow = QStringLiteral("患者姓名");
+const QString kCardRow = QStringLiteral("卡号");
+const QString kIdCardRow = QStringLiteral("身份证号");
+const QString kMobileRow = QStringLiteral("手机号码");
 
 // Read afresh at each use: the hospital and the person may change while the screen waits.
 RegistrationSubmission::Context bookingContext()
@@ -266,11 +272,11 @@ void InfoViewController::setContent()
     m_bookingRows.append({QStringLiteral("门诊类型"), ScheduleRules::categorName(m_sch)});
 
     m_personRows.clear();
-    m_personRows.append({QStringLiteral("患者姓名"), QString()});
+    m_personRows.append({kNameRow, QString()});
     if (m_hosMustCard == 1)
-        m_personRows.append({QStringLiteral("卡号"), QString(), true});
-    m_personRows.append({QStringLiteral("身份证号"), QString()});
-    m_personRows.append({QStringLiteral("手机号码"), QString()});
+        m_personRows.append({kCardRow, QString(), true});
+    m_personRows.append({kIdCardRow, QString()});
+    m_personRows.append({kMobileRow, QString()});
     reloadRows();
 }
 
@@ -314,12 +320,12 @@ void InfoViewController::loadUserInfo()
         .busy()
         .success([this](const QJsonObject &answer) {
             m_person = RegistrationSubmission::personFrom(answer);
-            int row = 0;
-            m_personRows[row++].content = m_person.name;
-            if (m_hosMustCard == 1)
-                m_personRows[row++].content = m_person.cardText;
-            m_personRows[row++].content = m_person.idCard;
-            m_personRows[row++].content = m_person.mobile;
+            const QHash<QString, QString> contents{{kNameRow, m_person.name},
+                                                   {kCardRow, m_person.cardText},
+                                                   {kIdCardRow, m_person.idCard},
+                                                   {kMobileRow, m_person.mobile}};
+            for (Row &row : m_personRows)
+                row.content = contents.value(row.title);
             getRegistration();
         });
 }
@@ -377,8 +383,10 @@ void InfoViewController::showPriceFailure(const QString &reason)
 void InfoViewController::setPrice(float price)
 {
     m_appointmentPrice = price;
-    if (!m_argsDic.isEmpty())
+    if (!m_argsDic.isEmpty()) {
         m_argsDic.insert(QStringLiteral("fee"), RegistrationSubmission::feeText(price));
+        m_ready = true;
+    }
     m_priceLabel->setText(QStringLiteral("<span style=\"color:%1\">%2</span><span style=\"color:black\">元</span>")
                               .arg(Theme::css(Theme::priceAmountColor()), RegistrationSubmission::feeText(price)));
 }
@@ -386,7 +394,7 @@ void InfoViewController::setPrice(float price)
 void InfoViewController::afterPrice()
 {
     reloadRows();
-    m_btn->setEnabled(m_argsDic.contains(QStringLiteral("fee")));
+    m_btn->setEnabled(m_ready);
     if (m_chooseCardThenRegistrateNow) {
         m_chooseCardThenRegistrateNow = false;
         registrateNow();
@@ -396,7 +404,7 @@ void InfoViewController::afterPrice()
 void InfoViewController::btnClick()
 {
     StatisticsClient::shared().event(QStringLiteral("registerImmediatelyButtonClick"), QStringLiteral("立即挂号按钮的点击次数"));
-    if (!m_argsDic.contains(QStringLiteral("fee")))
+    if (!m_ready)
         return;
     switch (RegistrationSubmission::submitStep(m_hosMustCard, m_person.cardNumber)) {
     case RegistrationSubmission::SubmitStep::CardQuestion:

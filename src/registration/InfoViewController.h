@@ -89,6 +89,8 @@ private:
     int m_hosMustCard = 0;
     int m_timeSharingType = 0;
     QJsonObject m_argsDic;
+    // The arguments are built from the person and carry a price: the button may submit.
+    bool m_ready = false;
     RegistrationSubmission::Person m_person;
     QString m_unPayOrderId;
     bool m_chooseCardThenRegistrateNow = false;
