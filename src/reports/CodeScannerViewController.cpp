@@ -5,7 +5,6 @@
 #include "platform/foundation/ClockTicker.h"
 #include "platform/foundation/NotificationHub.h"
 #include "platform/qr/CodeScanSession.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/SvgImage.h"
@@ -142,7 +141,7 @@ void CodeScannerViewController::setUpCamera()
         // No camera that may be used: say how to allow one on this machine; the mask and line stay.
         const QString message = QStringLiteral("请在本机的“设置-隐私-相机”选项中，允许%1访问你的相机")
                                     .arg(BundleInfo::displayName());
-        (new AlertView(BundleInfo::displayName(), message, nullptr, QStringLiteral("确定")))->show();
+        alert(message);
     }
 }
 

@@ -147,21 +147,18 @@ void MyReportsViewController::openReport(int section, int row)
     if (section < 0 || section >= m_rows.sectionCount() || row < 0 || row >= m_rows.rowsInSection(section))
         return;
     const QJsonObject report = m_rows.at(section, row);
-    NavigationController *nav = navigationController();
-    if (!nav)
-        return;
     if (isLab(m_shownKind)) {
-        auto *detail = new TestReportsViewController;
+        auto detail = std::make_unique<TestReportsViewController>();
         detail->setInfoDic(report);
         detail->setRepId(ReportRequests::textOf(report.value(QStringLiteral("repId"))));
         detail->setBarCode(m_barCode.isNull() ? QString(QLatin1String("")) : m_barCode);
         detail->setCardNo(m_cardNo.isNull() ? QString(QLatin1String("")) : m_cardNo);
-        nav->pushViewController(detail, true);
+        push(std::move(detail));
     } else {
-        auto *detail = new InspectionReportsViewController;
+        auto detail = std::make_unique<InspectionReportsViewController>();
         detail->setModel(JsonModelMapper::fromJson<CheckReportModel>(report).value_or(CheckReportModel()));
         detail->setBarCode(m_barCode.isNull() ? QString(QLatin1String("")) : m_barCode);
         detail->setCardNo(m_cardNo.isNull() ? QString(QLatin1String("")) : m_cardNo);
-        nav->pushViewController(detail, true);
+        push(std::move(detail));
     }
 }

@@ -3,7 +3,6 @@
 #include "common/RequestScope.h"
 #include "common/core/ChosenHospital.h"
 #include "common/core/Session.h"
-#include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/NotificationHub.h"
 #include "platform/foundation/ServiceCalendar.h"
 #include "platform/ui/AlertView.h"
@@ -365,9 +364,7 @@ void NewInputViewController::scan()
         } else if (m_lastNumberField == 2) {
             m_scanTarget = 2;
         } else {
-            (new AlertView(BundleInfo::displayName(), QStringLiteral("请先选中卡号或是报告单号"), nullptr,
-                           QStringLiteral("确定")))
-                ->show();
+            alert(QStringLiteral("请先选中卡号或是报告单号"));
             return;
         }
     } else if (m_settings.showCardNumber) {
@@ -376,12 +373,9 @@ void NewInputViewController::scan()
         m_scanTarget = 2;
     }
     endEditing();
-    auto *scanner = new CodeScannerViewController;
+    auto scanner = std::make_unique<CodeScannerViewController>();
     scanner->setTitle(QStringLiteral("扫一扫"));
-    if (NavigationController *nav = navigationController())
-        nav->pushViewController(scanner, true);
-    else
-        delete scanner;
+    push(std::move(scanner));
 }
 
 void NewInputViewController::getCode(const QString &text)
@@ -408,32 +402,19 @@ ReportLookupRules::Input NewInputViewController::input() const
     return in;
 }
 
-void NewInputViewController::showAlert(const QString &message, const QString &button)
-{
-    (new AlertView(BundleInfo::displayName(), message, nullptr, button))->show();
-}
-
 void NewInputViewController::viewReport()
 {
     endEditing();
     if (m_userRealName.isNull()) {
-        auto *alert = new AlertView(BundleInfo::displayName(), QStringLiteral("您尚未登录，是否登录？"), nullptr,
-                                    QStringLiteral("取消"), {QStringLiteral("确认")});
-        alert->setTag(1001);
-        alert->setCallback(
-            [this](int index) {
-                if (index != 1)
-                    return;
-                if (ViewController *login = ScreenRegistry::shared().create(QStringLiteral("NewLoginViewController")))
-                    presentViewController(new NavigationController(login), true);
-            },
-            this);
-        alert->show();
+        confirm(QStringLiteral("您尚未登录，是否登录？"), QStringLiteral("取消"), QStringLiteral("确认"), [this] {
+            if (ViewController *login = ScreenRegistry::shared().create(QStringLiteral("NewLoginViewController")))
+                presentViewController(new NavigationController(login), true);
+        });
         return;
     }
     const ReportLookupRules::Problem problem = ReportLookupRules::firstProblem(m_settings, input());
     if (!problem.isEmpty()) {
-        showAlert(problem.message, problem.button);
+        alert(problem.message, problem.button);
         return;
     }
     if (!m_settings.confirmation.isEmpty()) {
@@ -470,7 +451,7 @@ void NewInputViewController::clickCheckDataInterface()
             alert->show();
         })
         .success([this, query, patName, cardNo, settings] {
-            auto *list = new MyReportsViewController;
+            auto list = std::make_unique<MyReportsViewController>();
             list->setTitle(settings.listTitle());
             list->setProperty("selectedIndex", 0);
             list->setProperty("cardNo", cardNo.toUpper());
@@ -478,9 +459,6 @@ void NewInputViewController::clickCheckDataInterface()
             list->setProperty("patName", patName);
             list->setProperty("startDateStr", query.startDate);
             list->setProperty("endDateStr", query.endDate);
-            if (NavigationController *nav = navigationController())
-                nav->pushViewController(list, true);
-            else
-                delete list;
+            push(std::move(list));
         });
 }

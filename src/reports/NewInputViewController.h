@@ -70,7 +70,6 @@ private:
     void viewReport();
     void clickCheckDataInterface();
     void getCode(const QString &text);
-    void showAlert(const QString &message, const QString &button);
     ReportLookupRules::Input input() const;
 
     int m_singleHosOrArea = 0;

@@ -208,13 +208,10 @@ bool PhysicalExaminationInfoViewController::eventFilter(QObject *watched, QEvent
 
 void PhysicalExaminationInfoViewController::chooseDate()
 {
-    NavigationController *nav = navigationController();
-    if (!nav)
-        return;
-    auto *list = new PhysicalExaminationChooseDateViewController;
+    auto list = std::make_unique<PhysicalExaminationChooseDateViewController>();
     list->setDelegate(this);
     list->setPackageCode(infoText(m_dicDetail.value(QStringLiteral("packageCode"))));
-    nav->pushViewController(list, true);
+    push(std::move(list));
 }
 
 void PhysicalExaminationInfoViewController::physicalExaminationChooseDateViewControllerChooseDate(const QJsonObject &schedule)

@@ -2,8 +2,6 @@
 
 #include "common/RequestScope.h"
 #include "common/core/ChosenHospital.h"
-#include "platform/foundation/BundleInfo.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/Theme.h"
 
 #include <QPushButton>
@@ -45,9 +43,7 @@ void PhysicalExaminationNoteViewController::loadHospitalInfoInterfaceData()
 void PhysicalExaminationNoteViewController::purchaseButtonAction()
 {
     if (!isAgree()) {
-        (new AlertView(BundleInfo::displayName(), QStringLiteral("阅读并同意声明后购买套餐"), nullptr,
-                       QStringLiteral("确定")))
-            ->show();
+        alert(QStringLiteral("阅读并同意声明后购买套餐"));
         return;
     }
     pushScreen(QStringLiteral("PhysicalExaminationViewController"));

@@ -5,9 +5,7 @@
 #include "common/RequestScope.h"
 #include "common/PayAddress.h"
 #include "common/core/ChosenHospital.h"
-#include "platform/foundation/BundleInfo.h"
 #include "platform/json/IntegerValue.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/CountDownOverlay.h"
 #include "platform/ui/NavigationController.h"
@@ -240,7 +238,7 @@ void PhysicalExaminationOrdersDetailViewController::showOrder(const QJsonObject 
 
 void PhysicalExaminationOrdersDetailViewController::timedOut()
 {
-    (new AlertView(BundleInfo::displayName(), PaymentWindowRule::timedOutText(), nullptr, QStringLiteral("确定")))->show();
+    alert(PaymentWindowRule::timedOutText());
     setButtons(0);
 }
 
@@ -262,23 +260,19 @@ void PhysicalExaminationOrdersDetailViewController::payOrCancelBtnClick()
         return;
     }
     if (title == CheckupCancelRule::refundTitle())
-        confirm(CheckupCancelRule::refundConfirmation(KQConfigure::configure(QStringLiteral("CANCEL_TIME_PER_DAY"))));
+        askToCancel(CheckupCancelRule::refundConfirmation(KQConfigure::configure(QStringLiteral("CANCEL_TIME_PER_DAY"))));
 }
 
 void PhysicalExaminationOrdersDetailViewController::cancelOrder()
 {
-    confirm(CheckupCancelRule::cancelConfirmation(KQConfigure::configure(QStringLiteral("CANCEL_TIME_PER_DAY"))));
+    askToCancel(CheckupCancelRule::cancelConfirmation(KQConfigure::configure(QStringLiteral("CANCEL_TIME_PER_DAY"))));
 }
 
-void PhysicalExaminationOrdersDetailViewController::confirm(const QString &message)
+void PhysicalExaminationOrdersDetailViewController::askToCancel(const QString &message)
 {
-    auto *alert = new AlertView(BundleInfo::displayName(), message, nullptr, QStringLiteral("取消"), {QStringLiteral("确定")});
-    alert->setTag(1001);
-    connect(alert, &AlertView::clickedButtonAtIndex, this, [this](int index) {
-        if (index == 1)
-            CountDownOverlay::run(this, false, [this] { cancelDateLoadInterfaceData(); });
+    confirm(message, QStringLiteral("取消"), QStringLiteral("确定"), [this] {
+        CountDownOverlay::run(this, false, [this] { cancelDateLoadInterfaceData(); });
     });
-    alert->show();
 }
 
 void PhysicalExaminationOrdersDetailViewController::cancelDateLoadInterfaceData()
@@ -305,16 +299,15 @@ void PhysicalExaminationOrdersDetailViewController::cancelDateLoadInterfaceData(
 
 void PhysicalExaminationOrdersDetailViewController::popToRootVC()
 {
-    NavigationController *nav = navigationController();
-    if (!nav)
-        return;
     // The new list keeps the title of the list the user came from, so the bar is never blank.
     QString title = QStringLiteral("体检订单");
-    for (ViewController *screen : nav->viewControllers()) {
-        if (qobject_cast<PhysicalExaminationOrdersViewController *>(screen) && !screen->title().isEmpty())
-            title = screen->title();
+    if (NavigationController *nav = navigationController()) {
+        for (ViewController *screen : nav->viewControllers()) {
+            if (qobject_cast<PhysicalExaminationOrdersViewController *>(screen) && !screen->title().isEmpty())
+                title = screen->title();
+        }
     }
-    auto *list = new PhysicalExaminationOrdersViewController;
+    auto list = std::make_unique<PhysicalExaminationOrdersViewController>();
     list->setTitle(title);
-    nav->pushViewController(list, false);
+    push(std::move(list), false);
 }

@@ -52,7 +52,7 @@ private:
     void showOrder(const QJsonObject &data);
     void updateTimeInterval();
     void timedOut();
-    void confirm(const QString &message);
+    void askToCancel(const QString &message);
     void cancelDateLoadInterfaceData();
     void setButtons(int height);
 

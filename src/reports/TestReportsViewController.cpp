@@ -1,8 +1,6 @@
 #include "reports/TestReportsViewController.h"
 
 #include "common/RequestScope.h"
-#include "platform/foundation/BundleInfo.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/AppWindow.h"
 #include "platform/ui/HtmlText.h"
 #include "platform/ui/TableView.h"
@@ -91,9 +89,9 @@ void TestReportsViewController::viewDidLoad()
                                         ReportRequests::textOf(m_infoDic.value(QStringLiteral("actNumber"))), m_barCode, m_cardNo),
              RequestScope::Errors::Silent)
         .busy()
-        .failure([](const QJsonValue &, const QString &) {
+        .failure([this](const QJsonValue &, const QString &) {
             // The service's own words are not shown for a lab report.
-            (new AlertView(BundleInfo::displayName(), QStringLiteral("暂无数据"), nullptr, QStringLiteral("确定")))->show();
+            alert(QStringLiteral("暂无数据"));
         })
         .success([this](const std::optional<TestReportModel> &answer) { showAnswer(answer); });
 }
