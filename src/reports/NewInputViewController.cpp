@@ -261,6 +261,7 @@ void NewInputViewController::applyParameters()
     const QString hosName = ChosenHospital::hosName();
     if (!hosName.isNull() && ChosenHospital::isChosen()) {
         m_hospitalLabel->setText(hosName);
+        m_hospitalChosen = true;
         m_hospitalLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::resultNormalColor())));
     } else {
         m_hospitalLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::unchosenValueColor())));
@@ -394,7 +395,7 @@ void NewInputViewController::checkAction()
 ReportLookupRules::Input NewInputViewController::input() const
 {
     ReportLookupRules::Input in;
-    in.hospital = m_hospitalLabel->text();
+    in.hospitalChosen = m_hospitalChosen;
     in.startDay = m_startTimeLabel->text();
     in.endDay = m_endTimeLabel->text();
     in.cardNumber = m_cardNumberLabel->text();

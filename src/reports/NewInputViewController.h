@@ -74,6 +74,8 @@ private:
 
     int m_singleHosOrArea = 0;
     bool m_mustChooseHospital = false;
+    // Whether the hospital row shows a hospital rather than the invitation to choose one.
+    bool m_hospitalChosen = false;
     ReportLookupRules::Settings m_settings;
     int m_scanTarget = 0;
     // 1 card field, 2 report-number field, 0 another field of the form: the

@@ -82,7 +82,7 @@ QDate ReportLookupRules::latestDay(bool startPicker, int daysNumber, const QDate
 ReportLookupRules::Problem ReportLookupRules::firstProblem(const Settings &settings, const Input &input)
 {
     const QString confirm = QStringLiteral("确认");
-    if (input.hospital == QStringLiteral("请选择医院"))
+    if (!input.hospitalChosen)
         return {QStringLiteral("请选择医院"), confirm};
     if (settings.showTime && input.startDay.isEmpty())
         return {QStringLiteral("请设置查询开始日期"), confirm};

@@ -56,7 +56,7 @@ public:
 
     struct Input
     {
-        QString hospital;   // the hospital label's text
+        bool hospitalChosen = false;
         QString startDay;
         QString endDay;
         QString cardNumber;

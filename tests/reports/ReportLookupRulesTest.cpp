@@ -138,11 +138,11 @@ const QHash<QString, QString> kAllRows{{"HOS_CARD_DATE_SHOW", "0"},
                                        {"HOS_CARD_CARD_SHOW", "0"},
                                        {"HOS_CARD_CHECKNUM_SHOW", "0"},
                                        {"REPORT_CARD_NAME", "就诊卡号"}};
-ReportLookupRules::Input input(const char *hospital, const char *start, const char *end, const char *card,
+ReportLookupRules::Input input(bool hospitalChosen, const char *start, const char *end, const char *card,
                                const char *report)
 {
     ReportLookupRules::Input in;
-    in.hospital = QString::fromUtf8(hospital);
+    in.hospitalChosen = hospitalChosen;
     in.startDay = QString::fromUtf8(start);
     in.endDay = QString::fromUtf8(end);
     in.cardNumber = QString::fromUtf8(card);
@@ -153,24 +153,24 @@ ReportLookupRules::Input input(const char *hospital, const char *start, const ch
 INSTANTIATE_TEST_SUITE_P(
     Rules, LookupChecks,
     ::testing::Values(
-        ProblemCase{"no hospital", kAllRows, input("请选择医院", "", "", "", ""), "请选择医院", "确认"},
-        ProblemCase{"no start", kAllRows, input("市一医院", "", "2016年03月01日", "1", "2"), "请设置查询开始日期", "确认"},
-        ProblemCase{"no end", kAllRows, input("市一医院", "2016年03月01日", "", "1", "2"), "请设置查询结束日期", "确认"},
-        ProblemCase{"start after end", kAllRows, input("市一医院", "2016年03月02日", "2016年03月01日", "1", "2"),
+        ProblemCase{"no hospital", kAllRows, input(false, "", "", "", ""), "请选择医院", "确认"},
+        ProblemCase{"no start", kAllRows, input(true, "", "2016年03月01日", "1", "2"), "请设置查询开始日期", "确认"},
+        ProblemCase{"no end", kAllRows, input(true, "2016年03月01日", "", "1", "2"), "请设置查询结束日期", "确认"},
+        ProblemCase{"start after end", kAllRows, input(true, "2016年03月02日", "2016年03月01日", "1", "2"),
                     "您选择的开始日期大于结束日期，请重新选择!", "确定"},
-        ProblemCase{"start after end, rows hidden", {}, input("市一医院", "2016年03月02日", "2016年03月01日", "", ""),
+        ProblemCase{"start after end, rows hidden", {}, input(true, "2016年03月02日", "2016年03月01日", "", ""),
                     "您选择的开始日期大于结束日期，请重新选择!", "确定"},
-        ProblemCase{"hidden dates empty", {}, input("市一医院", "", "", "", ""), "", ""},
-        ProblemCase{"equal dates, no card", kAllRows, input("市一医院", "2016年03月01日", "2016年03月01日", "", "2"),
+        ProblemCase{"hidden dates empty", {}, input(true, "", "", "", ""), "", ""},
+        ProblemCase{"equal dates, no card", kAllRows, input(true, "2016年03月01日", "2016年03月01日", "", "2"),
                     "请输入就诊卡号", "确认"},
-        ProblemCase{"no report number", kAllRows, input("市一医院", "2016年02月01日", "2016年03月01日", "1", ""),
+        ProblemCase{"no report number", kAllRows, input(true, "2016年02月01日", "2016年03月01日", "1", ""),
                     "请输入报告单号", "确认"},
-        ProblemCase{"complete", kAllRows, input("市一医院", "2016年02月01日", "2016年03月01日", "1", "2"), "", ""},
-        ProblemCase{"card row hidden", {{"HOS_CARD_CHECKNUM_SHOW", "0"}}, input("市一医院", "", "", "", "R1"), "", ""}));
+        ProblemCase{"complete", kAllRows, input(true, "2016年02月01日", "2016年03月01日", "1", "2"), "", ""},
+        ProblemCase{"card row hidden", {{"HOS_CARD_CHECKNUM_SHOW", "0"}}, input(true, "", "", "", "R1"), "", ""}));
 
 TEST(ReportLookupRules, QueryTakesTheCardOrTheReportNumberAsBarCode)
 {
-    const auto in = input("市一医院", "2016年02月01日", "2016年03月01日", "C123", "R456");
+    const auto in = input(true, "2016年02月01日", "2016年03月01日", "C123", "R456");
     const auto both = ReportLookupRules::query(ReportLookupRules::settings(table(kAllRows)), in);
     EXPECT_EQ(both.barCode, "R456");
     EXPECT_EQ(both.startDate, "2016/02/01");
