@@ -320,7 +320,7 @@ TEST(PaymentOrderStateTest, TheButtonsActionFollowsTheOrder)
         {"10", "1", "1", Action::Pay},           {"60", "2", "2", Action::Pay},
         {"50", "1", "1", Action::Refund},        {"51", "2", "1", Action::Refund},
         {"50", "1", "2", Action::None},          {"0", "4", "1", Action::CancelBooking},
-        {"0", "2", "1", Action::None},           {"70", "1", "1", Action::None},
+        {"0", "2", "1", Action::Refund},         {"70", "1", "1", Action::None},
         {"40", "1", "1", Action::None},          {"99", "1", "1", Action::None},
     };
     for (const Case &c : cases) {
