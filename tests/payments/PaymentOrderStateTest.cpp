@@ -325,8 +325,9 @@ TEST(PaymentOrderStateTest, TheButtonsActionFollowsTheOrder)
     };
     for (const Case &c : cases) {
         TestEnvironment env;
-        signInAndChoose();
-        setParameters({{"PAY_MODE", c.payMode}, {"HOS_PAYOR", "1"}});
+        ScreenHarness::signIn(QStringLiteral("880001"), QStringLiteral("张三"), {});
+        ScreenHarness::chooseHospital();
+        ScreenHarness::setHospitalParameters({{"PAY_MODE", c.payMode}, {"HOS_PAYOR", "1"}});
         PaymentOrderState state(opener({}, true), 2);
         EXPECT_EQ(state.payOrCancelAction(), Action::None) << "nothing before the order is known";
         state.apply(record({{"orderStatus", c.orderStatus}, {"registerType", c.registerType}}));
@@ -341,8 +342,9 @@ TEST(PaymentOrderStateTest, AHiddenButtonKeepsItsActionUntilTheNextAnswer)
 {
     using Action = PaymentOrderState::Action;
     TestEnvironment env;
-    signInAndChoose();
-    setParameters({{"PAY_MODE", "1"}, {"HOS_PAYOR", "1"}});
+    ScreenHarness::signIn(QStringLiteral("880001"), QStringLiteral("张三"), {});
+    ScreenHarness::chooseHospital();
+    ScreenHarness::setHospitalParameters({{"PAY_MODE", "1"}, {"HOS_PAYOR", "1"}});
     PaymentOrderState state(opener({}, true), 2);
     state.apply(record({{"orderStatus", "10"}, {"registerType", "1"}}));
     state.timedOut();
