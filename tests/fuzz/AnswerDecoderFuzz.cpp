@@ -4,27 +4,12 @@
 
 #include "platform/json/JsonModelMapper.h"
 #include "service/AnswerDecoder.h"
-#include "service/ModelTable.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSet>
 #include <cstdlib>
 
 namespace {
-
-const QStringList &functionCodes()
-{
-    static const QStringList codes = [] {
-        QSet<QString> unique;
-        for (const auto &entry : ModelTable::entries())
-            unique.insert(entry.first);
-        QStringList out(unique.begin(), unique.end());
-        out.sort();
-        return out;
-    }();
-    return codes;
-}
 
 // What the HTTP client hands over for these bytes.
 HttpResult resultOf(const QByteArray &bytes)
@@ -50,7 +35,7 @@ PC_FUZZ_TARGET(fuzzAnswerDecoder)
     fuzzSetUpOnce();
     if (size == 0)
         return 0;
-    const QString funcode = functionCodes().at(data[0] % functionCodes().size());
+    const QString funcode = fuzzFunctionCode(data[0]);
     const HttpResult result = resultOf(QByteArray(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1)));
 
     int ends = 0;

@@ -8,9 +8,11 @@
 #include "platform/foundation/AppDirectories.h"
 #include "registration/models/RegistrationModels.h"
 #include "reports/models/ReportsModels.h"
+#include "service/ModelTable.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
+#include <QSet>
 #include <QTemporaryDir>
 
 void fuzzSetUpOnce()
@@ -38,4 +40,17 @@ void fuzzSetUpOnce()
         return true;
     }();
     (void)done;
+}
+
+QString fuzzFunctionCode(unsigned int selector)
+{
+    static const QStringList codes = [] {
+        QSet<QString> unique;
+        for (const auto &entry : ModelTable::entries())
+            unique.insert(entry.first);
+        QStringList out(unique.begin(), unique.end());
+        out.sort();
+        return out;
+    }();
+    return codes.at(qsizetype(selector % unsigned(codes.size())));
 }

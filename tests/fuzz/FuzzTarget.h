@@ -2,6 +2,8 @@
 
 #include "JsonMutator.h"
 
+#include <QString>
+
 #include <cstddef>
 #include <cstdint>
 
@@ -25,6 +27,8 @@
 int fuzzAnswerDecoder(const uint8_t *data, size_t size);
 int fuzzModelMapper(const uint8_t *data, size_t size);
 int fuzzPushPayload(const uint8_t *data, size_t size);
+// Decoding from the answer's bytes against decoding from the parsed document.
+int fuzzModelBytes(const uint8_t *data, size_t size);
 int fuzzScreenAnswers(const uint8_t *data, size_t size);
 int fuzzFloorPlan(const uint8_t *data, size_t size);
 int fuzzHtmlText(const uint8_t *data, size_t size);
@@ -33,3 +37,7 @@ int fuzzCodeReader(const uint8_t *data, size_t size);
 // Every model class registered, a data root of its own, a Qt application
 // object that can lay out text (offscreen).
 void fuzzSetUpOnce();
+
+// The answer targets' way in: a selector byte picks one of the function codes
+// the model table maps (sorted, so a kept input keeps its code).
+QString fuzzFunctionCode(unsigned int selector);

@@ -3,33 +3,17 @@
 // way in: below 0x80 a model class (the rest is its JSON object), from 0x80
 // a function code (the rest is a whole answer, through the answer decoder).
 #include "FuzzTarget.h"
-#include "ModelBytesFuzz.h"
 
 #include "platform/json/JsonModelMapper.h"
 #include "platform/json/JsonReader.h"
 #include "platform/json/ModelRegistry.h"
 #include "service/AnswerDecoder.h"
-#include "service/ModelTable.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSet>
 #include <cstdlib>
 
 namespace {
-
-const QStringList &answerCodes()
-{
-    static const QStringList codes = [] {
-        QSet<QString> unique;
-        for (const auto &entry : ModelTable::entries())
-            unique.insert(entry.first);
-        QStringList out(unique.begin(), unique.end());
-        out.sort();
-        return out;
-    }();
-    return codes;
-}
 
 // A model as comparable bytes: every member that holds a value, nested ones too.
 QByteArray written(const QVariant &model)
@@ -113,6 +97,6 @@ PC_FUZZ_TARGET(fuzzModelBytes)
     if (data[0] < 0x80)
         sameModel(classes.at(data[0] % classes.size()), bytes);
     else
-        sameAnswer(answerCodes().at((data[0] - 0x80) % answerCodes().size()), bytes);
+        sameAnswer(fuzzFunctionCode(data[0] - 0x80u), bytes);
     return 0;
 }
