@@ -67,8 +67,10 @@ function(pc_library name dir)
 endfunction()
 
 # One test executable per test folder.
+# WEB_ENGINE marks a test program whose suites named *EngineTest open the real
+# web engine.
 function(pc_test name dir)
-  cmake_parse_arguments(ARG "GUI" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;WEB_ENGINE" "" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
   if(NOT srcs)
     return()
@@ -88,6 +90,18 @@ function(pc_test name dir)
     target_precompile_headers(${name} REUSE_FROM pc_pch_test_core)
   endif()
   # Parameters print as raw bytes; the case index names them well enough.
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(PC_SANITIZE AND ARG_WEB_ENGINE)
+    # The engine's own library (not ours, not rebuilt) frees an object with
+    # another size than it was made with; the sanitizers cannot suppress that
+    # check by name, so it is off for the engine's tests alone and every
+    # other check stays on.
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES TEST_FILTER "-*EngineTest.*"
+                         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES TEST_FILTER "*EngineTest.*"
+                         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ENVIRONMENT_MODIFICATION
+                                    "ASAN_OPTIONS=string_append::new_delete_type_mismatch=0")
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
 endfunction()
