@@ -18,7 +18,9 @@ QString colouredSpan(const QString &text, const QColor &color)
     return QStringLiteral("<span style=\"color:%1\">%2</span>").arg(color.name(), text.toHtmlEscaped());
 }
 
-QLabel *rowLabel(QWidget *parent, const QString &name, int points, const QColor &color)
+} // namespace
+
+QLabel *OrderDetailRow::label(QWidget *parent, const QString &name, int points, const QColor &color)
 {
     QLabel *label = new PlainLabel(parent);
     label->setObjectName(name);
@@ -27,8 +29,6 @@ QLabel *rowLabel(QWidget *parent, const QString &name, int points, const QColor 
     label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(color)));
     return label;
 }
-
-} // namespace
 
 OrderDetailRow::OrderDetailRow(QWidget *parent) : QWidget(parent)
 {
@@ -42,14 +42,14 @@ OrderDetailRow::OrderDetailRow(QWidget *parent) : QWidget(parent)
     lineWidget->setFixedHeight(kRowHeight);
     auto *line = new QHBoxLayout(lineWidget);
     line->setContentsMargins(0, 0, 0, 0);
-    m_title = rowLabel(lineWidget, QStringLiteral("title"), 15, Theme::secondaryTextColor());
+    m_title = label(lineWidget, QStringLiteral("title"), 15, Theme::secondaryTextColor());
     m_title->setFixedWidth(kTitleWidth);
     line->addWidget(m_title);
-    m_content = rowLabel(lineWidget, QStringLiteral("content"), 15, Theme::textColor());
+    m_content = label(lineWidget, QStringLiteral("content"), 15, Theme::textColor());
     m_content->setWordWrap(true);
     line->addWidget(m_content, 1);
     column->addWidget(lineWidget);
-    m_notice = rowLabel(this, QStringLiteral("lblNotice"), 13, Theme::alertAccentColor());
+    m_notice = label(this, QStringLiteral("lblNotice"), 13, Theme::alertAccentColor());
     m_notice->setWordWrap(true);
     m_notice->setMaximumWidth(kNoticeWidth + kTitleWidth);
     m_notice->setContentsMargins(kTitleWidth, 0, 0, 8);

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QColor;
 class QLabel;
 
 // One line of the order detail: its title in a fixed column, the value
@@ -15,6 +16,9 @@ class OrderDetailRow : public QWidget
     Q_OBJECT
 public:
     explicit OrderDetailRow(QWidget *parent = nullptr);
+
+    // A plain-text label of the detail's look, shared with the screen's head.
+    static QLabel *label(QWidget *parent, const QString &name, int points, const QColor &color);
 
     void setRow(const PaymentOrderState::Row &row);
     const PaymentOrderState::Row &row() const { return m_row; }

@@ -52,16 +52,6 @@ int detailParameter(const char *code)
     return IntegerValue::of(KQConfigure::configure(QString::fromLatin1(code)));
 }
 
-QLabel *detailLabel(QWidget *parent, const QString &name, int points, const QColor &color)
-{
-    QLabel *label = new PlainLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(Theme::systemFont(points));
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(color)));
-    return label;
-}
-
 } // namespace
 
 PaymentViewController::PaymentViewController(QWidget *parent) : BaseViewController(parent)
@@ -106,14 +96,14 @@ void PaymentViewController::viewDidLoad()
     m_haveNumberView->setObjectName(QStringLiteral("haveNumberView"));
     auto *numberRow = new QHBoxLayout(m_haveNumberView);
     numberRow->setContentsMargins(0, 0, 0, 0);
-    m_numberLabel = detailLabel(m_haveNumberView, QStringLiteral("numberLabel"), 30, Theme::barTextColor());
+    m_numberLabel = OrderDetailRow::label(m_haveNumberView, QStringLiteral("numberLabel"), 30, Theme::barTextColor());
     m_numberLabel->setFont(Theme::systemFont(30, true));
     m_numberLabel->setMinimumWidth(40);
     // Its width comes from the row, not from the text: the font follows the width.
     m_numberLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_numberLabel->installEventFilter(this);
     numberRow->addWidget(m_numberLabel, 1);
-    m_orderStatusLabel = detailLabel(m_haveNumberView, QStringLiteral("orderStatusLabel"), 15, Theme::barTextColor());
+    m_orderStatusLabel = OrderDetailRow::label(m_haveNumberView, QStringLiteral("orderStatusLabel"), 15, Theme::barTextColor());
     m_orderStatusLabel->setAlignment(Qt::AlignCenter);
     m_orderStatusLabel->setMinimumWidth(80);
     m_orderStatusLabel->setStyleSheet(QStringLiteral("color: %1; border: 1.5px solid %1; padding: 3px 8px;")
@@ -124,7 +114,7 @@ void PaymentViewController::viewDidLoad()
     m_noNumberView->setObjectName(QStringLiteral("noNumberView"));
     auto *noNumberRow = new QHBoxLayout(m_noNumberView);
     noNumberRow->setContentsMargins(0, 0, 0, 0);
-    m_noNumOrderStatusLabel = detailLabel(m_noNumberView, QStringLiteral("noNumOrderStatusLabel"), 20,
+    m_noNumOrderStatusLabel = OrderDetailRow::label(m_noNumberView, QStringLiteral("noNumOrderStatusLabel"), 20,
                                           Theme::barTextColor());
     m_noNumOrderStatusLabel->setFont(Theme::systemFont(20, true));
     m_noNumOrderStatusLabel->setAlignment(Qt::AlignCenter);
@@ -151,7 +141,7 @@ void PaymentViewController::viewDidLoad()
     }
     layout->addWidget(m_infoTableView);
 
-    m_yyNoticeLabel = detailLabel(content, QStringLiteral("yyNoticeLabel"), 13, Theme::secondaryTextColor());
+    m_yyNoticeLabel = OrderDetailRow::label(content, QStringLiteral("yyNoticeLabel"), 13, Theme::secondaryTextColor());
     m_yyNoticeLabel->setWordWrap(true);
     m_yyNoticeLabel->setContentsMargins(15, 10, 15, 0);
     layout->addWidget(m_yyNoticeLabel);
