@@ -41,7 +41,7 @@ QVariant hospitalRow(const SingleHospital &hospital, int role)
 class HospitalListScreen : public BaseListViewController
 {
 public:
-    explicit HospitalListScreen(QList<SingleHospital> answer) : m_answer(std::move(answer)) {}
+    explicit HospitalListScreen(QList<SingleHospital> answer) : m_answer(std::move(answer)) { }
 
     void viewDidLoad() override
     {

@@ -172,7 +172,8 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     // The children ask the loopback sandbox, pinned to a certificate made now.
     QTemporaryDir dir;
-    if (!SelfSignedCertificate::write(dir.filePath(QStringLiteral("server.crt")), dir.filePath(QStringLiteral("server.key")))) {
+    if (!SelfSignedCertificate::write(dir.filePath(QStringLiteral("server.crt")),
+                                      dir.filePath(QStringLiteral("server.key")))) {
         std::fprintf(stderr, "bench_memory: cannot make a certificate\n");
         return 1;
     }

@@ -29,13 +29,23 @@ QByteArray scheduleAnswer(int count)
 {
     QJsonArray list;
     for (int i = 0; i < count; ++i) {
-        list.append(QJsonObject{
-            {"schId", QString::number(100000 + i)}, {"schDate", "2026/12/" + QString::number(10 + i % 18)},
-            {"ampm", QString::number(1 + i % 2)}, {"schState", QString::number(i % 4)},
-            {"schStateName", "可预约"}, {"categor", "1"}, {"categorName", "普通门诊"},
-            {"deptId", "2010"}, {"deptName", "心血管内科"}, {"docId", QString::number(3000 + i % 50)},
-            {"docName", "王医生"}, {"docSex", "1"}, {"docTitle", "3"}, {"docTitleName", "主任医师"},
-            {"hosId", "1001"}, {"fee", "12.00"}, {"regFee", "1.00"}});
+        list.append(QJsonObject{{"schId", QString::number(100000 + i)},
+                                {"schDate", "2026/12/" + QString::number(10 + i % 18)},
+                                {"ampm", QString::number(1 + i % 2)},
+                                {"schState", QString::number(i % 4)},
+                                {"schStateName", "可预约"},
+                                {"categor", "1"},
+                                {"categorName", "普通门诊"},
+                                {"deptId", "2010"},
+                                {"deptName", "心血管内科"},
+                                {"docId", QString::number(3000 + i % 50)},
+                                {"docName", "王医生"},
+                                {"docSex", "1"},
+                                {"docTitle", "3"},
+                                {"docTitleName", "主任医师"},
+                                {"hosId", "1001"},
+                                {"fee", "12.00"},
+                                {"regFee", "1.00"}});
     }
     return QJsonDocument(QJsonObject{{"code", 0}, {"data", QJsonObject{{"dataList", list}}}})
         .toJson(QJsonDocument::Compact);
@@ -70,8 +80,8 @@ QVariant decodedFromBytes()
     else
         result.setJson(QJsonDocument::fromJson(answerBytes()).object());
     QVariant model;
-    AnswerDecoder::decode(QStringLiteral("100702"), result, [&model](const QVariant &data, const QString &) { model = data; },
-                        {}, {});
+    AnswerDecoder::decode(QStringLiteral("100702"), result,
+                          [&model](const QVariant &data, const QString &) { model = data; }, {}, {});
     return model;
 }
 

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kMessages = 200;    // a busy day of pushes
+constexpr int kMessages = 200; // a busy day of pushes
 constexpr int kReminders = 30;
 const char *const kPerson = "1024";
 
@@ -51,7 +51,8 @@ void storeMessages()
     LocalDBManager &store = LocalDBManager::sharedManager();
     for (int i = 0; i < kMessages; ++i)
         store.insertFeedBackWithDic(QJsonObject{
-            {"messageType", "3"}, {"time", double(1765584000000LL + i * 60000LL)},
+            {"messageType", "3"},
+            {"time", double(1765584000000LL + i * 60000LL)},
             {"data", QJsonObject{{"content", body(i)}, {"operateTime", "2026/12/13 10:00"}, {"userContent", "挂号"}}}});
     if (store.FeedBack().size() != kMessages)
         std::abort();
@@ -137,8 +138,9 @@ void bareMessages(const QByteArray &path)
 {
     for (int i = 0; i < kMessages; ++i) {
         Db db(path);
-        sqlite3_stmt *stmt = db.prepare("INSERT INTO FeedBack (psnId,read, notificationBody,date,operateTime,userContent) "
-                                        "VALUES (?,?,?,?,?,?)");
+        sqlite3_stmt *stmt =
+            db.prepare("INSERT INTO FeedBack (psnId,read, notificationBody,date,operateTime,userContent) "
+                       "VALUES (?,?,?,?,?,?)");
         sqlite3_bind_text(stmt, 1, kPerson, -1, SQLITE_STATIC);
         sqlite3_bind_text(stmt, 2, "0", -1, SQLITE_STATIC);
         text(stmt, 3, body(i));
@@ -226,7 +228,8 @@ void bareReminders(const QByteArray &path)
         sqlite3_bind_text(stmt, 1, kPerson, -1, SQLITE_STATIC);
         QList<MedicationReminderModel> models;
         const auto column = [stmt](int c) {
-            return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, c)), sqlite3_column_bytes(stmt, c));
+            return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, c)),
+                                     sqlite3_column_bytes(stmt, c));
         };
         while (sqlite3_step(stmt) == SQLITE_ROW) {
             MedicationReminderModel m;

@@ -26,8 +26,9 @@ QLineEdit *AccountForm::textField(QWidget *parent, const QString &name, const QS
     edit->setPlaceholderText(placeholder);
     edit->setFixedHeight(44);
     edit->setFont(Theme::systemFont(15));
-    edit->setStyleSheet(QStringLiteral("QLineEdit { background: %1; border: 1px solid %2; border-radius: 5px; padding: 0 10px; }")
-                            .arg(Theme::css(Theme::cellColor()), Theme::css(Theme::fieldBorderColor())));
+    edit->setStyleSheet(
+        QStringLiteral("QLineEdit { background: %1; border: 1px solid %2; border-radius: 5px; padding: 0 10px; }")
+            .arg(Theme::css(Theme::cellColor()), Theme::css(Theme::fieldBorderColor())));
     if (secret) {
         edit->setEchoMode(QLineEdit::Password);
         edit->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
@@ -105,8 +106,9 @@ QPushButton *AccountForm::filledButton(QWidget *parent, const QString &name, con
     button->setObjectName(name);
     button->setFixedHeight(44);
     button->setFont(Theme::systemFont(17));
-    button->setStyleSheet(Theme::filledButtonStyle(fill) + QStringLiteral(" QPushButton:disabled { background: %1; }")
-                                                               .arg(Theme::css(Theme::disabledButtonColor())));
+    button->setStyleSheet(
+        Theme::filledButtonStyle(fill)
+        + QStringLiteral(" QPushButton:disabled { background: %1; }").arg(Theme::css(Theme::disabledButtonColor())));
     return button;
 }
 

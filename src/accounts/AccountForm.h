@@ -15,8 +15,7 @@ class AccountForm
 {
 public:
     // A 44-point text field; a secret one hides what is typed.
-    static QLineEdit *textField(QWidget *parent, const QString &name, const QString &placeholder,
-                                bool secret = false);
+    static QLineEdit *textField(QWidget *parent, const QString &name, const QString &placeholder, bool secret = false);
     // A picture of the bundle cut to rounded corners (a circle at half the side).
     static QPixmap roundPicture(const QString &path, int side, int radius);
     // A borderless field for a white panel row (the older forms).
@@ -29,8 +28,7 @@ public:
     // A 1 followed by ten digits, nothing else.
     static bool isMobileNumber(const QString &text);
     // A filled button that turns grey while disabled.
-    static QPushButton *filledButton(QWidget *parent, const QString &name, const QString &title,
-                                     const QColor &fill);
+    static QPushButton *filledButton(QWidget *parent, const QString &name, const QString &title, const QColor &fill);
     // A text toast over the screen's stack; the field takes the focus once it has gone.
     static void toastThenFocus(ViewController *screen, const QString &text, QLineEdit *field = nullptr);
     // An alert titled with the app's name and one button.

@@ -13,8 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-AccountSetViewController::AccountSetViewController(QWidget *parent)
-    : BaseViewController(parent)
+AccountSetViewController::AccountSetViewController(QWidget *parent) : BaseViewController(parent)
 {
     setObjectName(QStringLiteral("AccountSetViewController"));
 }
@@ -61,9 +60,9 @@ void AccountSetViewController::viewWillAppear(bool animated)
 
 void AccountSetViewController::loadUserInfo()
 {
-    api().call<QJsonObject>(QStringLiteral("100203"),
-                            {{QStringLiteral("psnId"), Session::psnId()}},
-                            RequestScope::Errors::Alert)
+    api()
+        .call<QJsonObject>(QStringLiteral("100203"), {{QStringLiteral("psnId"), Session::psnId()}},
+                           RequestScope::Errors::Alert)
         .busy()
         .success([this](const QJsonObject &info) {
             m_userModel = UserInfo::fromJson(info);

@@ -84,8 +84,8 @@ void AddCardViewController::viewDidLoad()
     m_btnChooseCardType = new QPushButton(this);
     m_btnChooseCardType->setObjectName(QStringLiteral("btnChooseCardType"));
     m_btnChooseCardType->setFlat(true);
-    m_btnChooseCardType->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: none; }")
-                                           .arg(Theme::css(Theme::cellColor())));
+    m_btnChooseCardType->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; border: none; }").arg(Theme::css(Theme::cellColor())));
     m_lblHosName = addCardValueLabel(QStringLiteral("lblHosName"));
     m_cardTypeLabel = addCardValueLabel(QStringLiteral("cardTypeLabel"));
     auto *chooseLayout = new QVBoxLayout(m_btnChooseCardType);
@@ -210,7 +210,8 @@ void AddCardViewController::VerifyCode()
     m_btnVerifyCode->setEnabled(false);
     QJsonObject args = cardArguments();
     args.insert(QStringLiteral("telNumber"), Session::phone());
-    api().call(QStringLiteral("100223"), args, RequestScope::Errors::Alert)
+    api()
+        .call(QStringLiteral("100223"), args, RequestScope::Errors::Alert)
         .busy()
         .userStarted()
         .success([this] {
@@ -249,10 +250,9 @@ void AddCardViewController::submit()
     QJsonObject args = cardArguments();
     args.insert(QStringLiteral("telNumber"), Session::phone());
     args.insert(QStringLiteral("verifyCode"), code);
-    api().call(QStringLiteral("100224"), args, RequestScope::Errors::Alert)
-        .busy()
-        .userStarted()
-        .success([this] { addCardOnService(); });
+    api().call(QStringLiteral("100224"), args, RequestScope::Errors::Alert).busy().userStarted().success([this] {
+        addCardOnService();
+    });
 }
 
 void AddCardViewController::addCardOnService()
@@ -261,10 +261,9 @@ void AddCardViewController::addCardOnService()
     QJsonObject args = cardArguments();
     args.insert(QStringLiteral("defaultFlag"), QStringLiteral("0"));
     args.insert(QStringLiteral("hosId"), m_hosId);
-    api().call(QStringLiteral("100206"), args, RequestScope::Errors::Alert)
-        .busy()
-        .userStarted()
-        .success([this] { finish(); });
+    api().call(QStringLiteral("100206"), args, RequestScope::Errors::Alert).busy().userStarted().success([this] {
+        finish();
+    });
 }
 
 void AddCardViewController::finish()

@@ -28,8 +28,7 @@ void ChangeNameViewController::viewDidLoad()
     connect(save, &BarButtonItem::triggered, this, &ChangeNameViewController::saveChange);
     navigationItem()->setRightBarButtonItem(save);
 
-    m_textFieldName = AccountForm::textField(this, QStringLiteral("textFieldName"),
-                                             Session::realName());
+    m_textFieldName = AccountForm::textField(this, QStringLiteral("textFieldName"), Session::realName());
     connect(m_textFieldName, &QLineEdit::textEdited, this, &ChangeNameViewController::textFieldNameChanged);
     connect(m_textFieldName, &QLineEdit::returnPressed, this, [this] { endEditing(); });
     auto *layout = new QVBoxLayout(this);
@@ -60,10 +59,11 @@ void ChangeNameViewController::saveChange()
     }
     // The update replaces the ID number too: without the stored one, the
     // service's own is asked for first rather than sending an empty one.
-    api().call<QJsonObject>(QStringLiteral("100203"),
-                            {{QStringLiteral("psnId"), Session::psnId()},
-                             {QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))}},
-                            RequestScope::Errors::Alert)
+    api()
+        .call<QJsonObject>(QStringLiteral("100203"),
+                           {{QStringLiteral("psnId"), Session::psnId()},
+                            {QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))}},
+                           RequestScope::Errors::Alert)
         .busy()
         .userStarted()
         .success([this, name](const QJsonObject &user) {
@@ -78,13 +78,14 @@ void ChangeNameViewController::saveChange()
 
 void ChangeNameViewController::sendName(const QString &name, const QString &idCard)
 {
-    api().call(QStringLiteral("100204"),
-               {{QStringLiteral("psnId"), Session::psnId()},
-                {QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))},
-                {QStringLiteral("userType"), QStringLiteral("1")},
-                {QStringLiteral("idCard"), idCard},
-                {QStringLiteral("name"), name}},
-               RequestScope::Errors::Alert)
+    api()
+        .call(QStringLiteral("100204"),
+              {{QStringLiteral("psnId"), Session::psnId()},
+               {QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))},
+               {QStringLiteral("userType"), QStringLiteral("1")},
+               {QStringLiteral("idCard"), idCard},
+               {QStringLiteral("name"), name}},
+              RequestScope::Errors::Alert)
         .busy()
         .userStarted()
         .success([this, name] {

@@ -65,11 +65,12 @@ void ChangePwdViewController::saveAction()
 {
     if (!validateSubmit())
         return;
-    api().call(QStringLiteral("100212"),
-               {{QStringLiteral("psnId"), Session::psnId()},
-                {QStringLiteral("oldPassword"), Security::passwordDigest(m_txtOldPwd->text())},
-                {QStringLiteral("newPassword"), Security::passwordDigest(m_txtNewPwd->text())}},
-               RequestScope::Errors::Alert)
+    api()
+        .call(QStringLiteral("100212"),
+              {{QStringLiteral("psnId"), Session::psnId()},
+               {QStringLiteral("oldPassword"), Security::passwordDigest(m_txtOldPwd->text())},
+               {QStringLiteral("newPassword"), Security::passwordDigest(m_txtNewPwd->text())}},
+              RequestScope::Errors::Alert)
         .busy()
         .userStarted()
         .success([this] {

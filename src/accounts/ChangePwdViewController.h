@@ -16,14 +16,12 @@ class ChangePwdViewController : public BaseViewController, public DelegateHolder
 public:
     explicit ChangePwdViewController(QWidget *parent = nullptr);
 
-
     void viewDidLoad() override;
     void saveAction();
     // Shows the first refusal; true when the form may be sent.
     bool validateSubmit();
     // The first refusal of the three fields, or nothing.
-    static std::optional<QString> refusal(const QString &oldPassword, const QString &newPassword,
-                                          const QString &again);
+    static std::optional<QString> refusal(const QString &oldPassword, const QString &newPassword, const QString &again);
 
 private:
     QLineEdit *m_txtOldPwd = nullptr;

@@ -61,8 +61,10 @@ void ChooseCardRelationTypeViewController::viewDidLoad()
 
 void ChooseCardRelationTypeViewController::loadCardTypes()
 {
-    api().call<QJsonObject>(QStringLiteral("10020701"), {{QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))}},
-                            RequestScope::Errors::Alert)
+    api()
+        .call<QJsonObject>(QStringLiteral("10020701"),
+                           {{QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))}},
+                           RequestScope::Errors::Alert)
         .busy()
         .success([this](const QJsonObject &data) {
             m_hospitalArray = data.value(QStringLiteral("hosCardList")).toArray();

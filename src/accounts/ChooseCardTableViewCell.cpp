@@ -48,9 +48,9 @@ void ChooseCardTableViewCell::paintRow(QPainter *painter, const QRect &rect, con
                       painter->fontMetrics().elidedText(index.data().toString(), Qt::ElideRight, top.width()));
     painter->setFont(Theme::systemFont(14));
     const QRect middle(text.left(), top.bottom() + 4, text.width(), 20);
-    painter->drawText(middle, Qt::AlignLeft | Qt::AlignVCenter,
-                      painter->fontMetrics().elidedText(index.data(CardHospitalNameRole).toString(),
-                                                        Qt::ElideRight, middle.width()));
+    painter->drawText(
+        middle, Qt::AlignLeft | Qt::AlignVCenter,
+        painter->fontMetrics().elidedText(index.data(CardHospitalNameRole).toString(), Qt::ElideRight, middle.width()));
     painter->setFont(Theme::systemFont(16));
     const QRect bottom(text.left(), middle.bottom() + 4, text.width(), 22);
     painter->drawText(bottom, Qt::AlignLeft | Qt::AlignVCenter, index.data(CardNumberRole).toString());

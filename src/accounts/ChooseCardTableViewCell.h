@@ -16,7 +16,7 @@ public:
     static QString reuseIdentifier() { return QStringLiteral("cellCard"); }
 
     enum Role {
-        CardHospitalNameRole = Qt::UserRole + 1,   // cardHospitalNameLabel
+        CardHospitalNameRole = Qt::UserRole + 1, // cardHospitalNameLabel
         CardNumberRole,                          // cardNumberLabel
         CardBackImageRole,                       // "image_selected" or "image_unselected"
     };

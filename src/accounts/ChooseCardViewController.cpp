@@ -18,9 +18,8 @@
 #include <QVBoxLayout>
 
 ChooseCardViewController::ChooseCardViewController(QWidget *parent)
-    : BaseViewController(parent), m_rows([](const SingleCard &card, int role) {
-          return ChooseCardTableViewCell::data(card, role);
-      })
+    : BaseViewController(parent),
+      m_rows([](const SingleCard &card, int role) { return ChooseCardTableViewCell::data(card, role); })
 {
     setObjectName(QStringLiteral("ChooseCardViewController"));
 }
@@ -74,10 +73,11 @@ void ChooseCardViewController::viewWillDisappear(bool animated)
 
 void ChooseCardViewController::loadCards()
 {
-    api().call<CardList>(QStringLiteral("100207"),
-                         {{QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))},
-                          {QStringLiteral("psnId"), Session::psnId()}},
-                         RequestScope::Errors::Silent)
+    api()
+        .call<CardList>(QStringLiteral("100207"),
+                        {{QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))},
+                         {QStringLiteral("psnId"), Session::psnId()}},
+                        RequestScope::Errors::Silent)
         .busy()
         .success([this](const CardList &list) {
             m_cardModel = list;
@@ -99,8 +99,10 @@ void ChooseCardViewController::chooseCard(int row)
     if (row < 0 || row >= shown.size())
         return;
     const SingleCard card = shown.at(row);
-    api().call(QStringLiteral("10020601"), CardChoice::defaultCardArguments(card, AppConfig::instance().string(QStringLiteral("systemCode"))),
-               RequestScope::Errors::Alert)
+    api()
+        .call(QStringLiteral("10020601"),
+              CardChoice::defaultCardArguments(card, AppConfig::instance().string(QStringLiteral("systemCode"))),
+              RequestScope::Errors::Alert)
         .userStarted()
         .success([this, card] {
             CardChoice::markDefault(m_cardModel.cardList(), card);
@@ -121,9 +123,9 @@ void ChooseCardViewController::deleteCard(int row)
     // list may have been reloaded or another card deleted.
     const SingleCard card = shown.at(row);
     const QString sysCode = AppConfig::instance().string(QStringLiteral("systemCode"));
-    api().call(QStringLiteral("100208"),
-               CardChoice::deleteArguments(card, sysCode, Session::psnId()),
-               RequestScope::Errors::Alert)
+    api()
+        .call(QStringLiteral("100208"), CardChoice::deleteArguments(card, sysCode, Session::psnId()),
+              RequestScope::Errors::Alert)
         .besideArgs({{QStringLiteral("sysCode"), sysCode}})
         .userStarted()
         .success([this, card] {

@@ -12,8 +12,7 @@ class TableView;
 // The signed-in user's patient cards: the default card ticked, a tap makes
 // a card the default one on the service and closes, a swipe deletes a card,
 // "添加" opens the add-card screen. The list is asked for on every showing.
-class ChooseCardViewController : public BaseViewController,
-                                 public DelegateHolder<ChooseCardViewControllerDelegate>
+class ChooseCardViewController : public BaseViewController, public DelegateHolder<ChooseCardViewControllerDelegate>
 {
     Q_OBJECT
 public:

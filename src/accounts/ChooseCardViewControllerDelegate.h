@@ -18,5 +18,5 @@ public:
         Q_UNUSED(hosName);
         Q_UNUSED(hosId);
     }
-    virtual void chooseCardThenGoToRegistrate() {}
+    virtual void chooseCardThenGoToRegistrate() { }
 };

@@ -24,9 +24,10 @@ void CommonResetPwdView::initResetPwd()
 
     m_txtUserPwd = AccountForm::rowField(content, QStringLiteral("txtUserPwd"),
                                          QStringLiteral("请输入6-12位字符，区分大小写"), true);
-    m_txtComfirmPwd = AccountForm::rowField(content, QStringLiteral("txtComfirmPwd"), QStringLiteral("请再次输入密码"), true);
-    m_finishButton = AccountForm::filledButton(content, QStringLiteral("finishButton"), QStringLiteral("完成"),
-                                               m_themeColor);
+    m_txtComfirmPwd =
+        AccountForm::rowField(content, QStringLiteral("txtComfirmPwd"), QStringLiteral("请再次输入密码"), true);
+    m_finishButton =
+        AccountForm::filledButton(content, QStringLiteral("finishButton"), QStringLiteral("完成"), m_themeColor);
 
     auto *form = new QVBoxLayout(content);
     form->setContentsMargins(0, 10, 0, 20);
@@ -49,10 +50,11 @@ std::optional<QString> CommonResetPwdView::refusal(const QString &password, cons
     validator.check(QStringLiteral("password"), FormValidator::lengthBetween(6, 12), lengthMessage)
         .check(QStringLiteral("password"), FormValidator::matches(QStringLiteral("[A-Za-z0-9]*")),
                QStringLiteral("密码只能输入数字和字母"))
-        .check(QStringLiteral("again"), [password](const QString &text) { return !text.isEmpty() && text == password; },
-               QStringLiteral("两次密码输入不一致"));
-    if (const auto failure = validator.firstFailure({{QStringLiteral("password"), password},
-                                                     {QStringLiteral("again"), again}}))
+        .check(
+            QStringLiteral("again"), [password](const QString &text) { return !text.isEmpty() && text == password; },
+            QStringLiteral("两次密码输入不一致"));
+    if (const auto failure =
+            validator.firstFailure({{QStringLiteral("password"), password}, {QStringLiteral("again"), again}}))
         return failure->message;
     return std::nullopt;
 }

@@ -28,8 +28,8 @@ void CommonVerifyCodeView::initVerifyCode()
     m_txtUserVerifyCode->setInputMethodHints(Qt::ImhDigitsOnly);
     m_btnVerifyCode = AccountForm::filledButton(content, QStringLiteral("btnVerifyCode"),
                                                 QStringLiteral("    获取验证码    "), m_themeColor);
-    m_btnNextStep = AccountForm::filledButton(content, QStringLiteral("btnNextStep"), QStringLiteral("下一步"),
-                                              m_themeColor);
+    m_btnNextStep =
+        AccountForm::filledButton(content, QStringLiteral("btnNextStep"), QStringLiteral("下一步"), m_themeColor);
 
     auto *form = new QVBoxLayout(content);
     form->setContentsMargins(0, 0, 0, 20);

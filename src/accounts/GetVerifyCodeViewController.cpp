@@ -51,14 +51,14 @@ void GetVerifyCodeViewController::clickVerifyCode()
     } else if (m_fromTag == ChangePassword) {
         // The code goes to the signed-in user's own number, whatever was typed.
         funcode = QStringLiteral("100211");
-        args = {{QStringLiteral("phone"), m_userName},
-                {QStringLiteral("psnId"), Session::psnId()}};
+        args = {{QStringLiteral("phone"), m_userName}, {QStringLiteral("psnId"), Session::psnId()}};
     } else {
         return;
     }
     QPushButton *button = m_verifyCodeView->btnVerifyCode();
     button->setEnabled(false);
-    api().call(funcode, args, RequestScope::Errors::Alert)
+    api()
+        .call(funcode, args, RequestScope::Errors::Alert)
         .busy()
         .userStarted()
         .success([button] { CodeCountDown::start(button, CodeCountDownRule::addCard()); })
@@ -78,11 +78,12 @@ void GetVerifyCodeViewController::clickNextStep()
         AccountForm::alert(QStringLiteral("请输入验证码"));
         return;
     }
-    api().call(QStringLiteral("100222"),
-               {{QStringLiteral("phone"), phone},
-                {QStringLiteral("verifyCode"), Security::passwordDigest(code)},
-                {QStringLiteral("codeType"), QStringLiteral("2")}},
-               RequestScope::Errors::Alert)
+    api()
+        .call(QStringLiteral("100222"),
+              {{QStringLiteral("phone"), phone},
+               {QStringLiteral("verifyCode"), Security::passwordDigest(code)},
+               {QStringLiteral("codeType"), QStringLiteral("2")}},
+              RequestScope::Errors::Alert)
         .withoutSystemCode()
         .busy()
         .userStarted()

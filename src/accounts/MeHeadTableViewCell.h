@@ -9,7 +9,7 @@ class MeHeadTableViewCell : public HeadPictureTableViewCell
 public:
     static QString reuseIdentifier() { return QStringLiteral("cellFace"); }
 
-    enum Role { HeadImgRole = PictureRole };   // QPixmap
+    enum Role { HeadImgRole = PictureRole }; // QPixmap
 
     explicit MeHeadTableViewCell(QObject *parent = nullptr);
 

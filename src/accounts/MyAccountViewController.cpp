@@ -59,8 +59,8 @@ void MyAccountViewController::viewDidLoad()
     if (title().isEmpty())
         setTitle(QStringLiteral("个人信息"));
     Theme::fill(this, Theme::cellColor());
-    m_arrayCellTitle = {QStringLiteral("头像"), QStringLiteral("姓名"), QStringLiteral("身份证"), QStringLiteral("性别"),
-                        QStringLiteral("手机号码")};
+    m_arrayCellTitle = {QStringLiteral("头像"), QStringLiteral("姓名"), QStringLiteral("身份证"),
+                        QStringLiteral("性别"), QStringLiteral("手机号码")};
 
     // Holds the head picture off screen; the head row paints what it holds.
     m_headImageView = new RemoteImageView(this);
@@ -93,10 +93,11 @@ void MyAccountViewController::viewWillAppear(bool animated)
 
 void MyAccountViewController::loadUser()
 {
-    api().call<QJsonObject>(QStringLiteral("100203"),
-                            {{QStringLiteral("psnId"), Session::psnId()},
-                             {QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))}},
-                            RequestScope::Errors::Alert)
+    api()
+        .call<QJsonObject>(QStringLiteral("100203"),
+                           {{QStringLiteral("psnId"), Session::psnId()},
+                            {QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))}},
+                           RequestScope::Errors::Alert)
         .busy()
         .success([this](const QJsonObject &data) {
             m_userModel = UserInfo::fromJson(data);
@@ -113,10 +114,11 @@ void MyAccountViewController::loadUser()
 
 void MyAccountViewController::loadCards()
 {
-    api().call<CardList>(QStringLiteral("100207"),
-                         {{QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))},
-                          {QStringLiteral("psnId"), Session::psnId()}},
-                         RequestScope::Errors::Silent)
+    api()
+        .call<CardList>(QStringLiteral("100207"),
+                        {{QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))},
+                         {QStringLiteral("psnId"), Session::psnId()}},
+                        RequestScope::Errors::Silent)
         .success([this](const CardList &list) {
             m_cardModel = list;
             m_cardsLoaded = true;
@@ -161,11 +163,20 @@ QVariant MyAccountViewController::rowData(int id, int role) const
     QString text;
     // No user yet: empty rows rather than the model's "未填".
     switch (m_userLoaded ? id : -1) {
-    case 1: text = m_userModel.name; break;
-    case 2: text = m_userModel.idCardWithHide(); break;
-    case 3: text = m_userModel.sex(); break;
-    case 4: text = m_userModel.phoneWithHide(); break;
-    default: break;
+    case 1:
+        text = m_userModel.name;
+        break;
+    case 2:
+        text = m_userModel.idCardWithHide();
+        break;
+    case 3:
+        text = m_userModel.sex();
+        break;
+    case 4:
+        text = m_userModel.phoneWithHide();
+        break;
+    default:
+        break;
     }
     return InfoTxtTableViewCell::data({m_arrayCellTitle.value(id), text}, role);
 }
@@ -191,7 +202,7 @@ void MyAccountViewController::ShowActionSheet()
 
 void MyAccountViewController::pickFrom(int index)
 {
-    const PhotoPicker::Source source = index == 0 ? PhotoPicker::Source::Camera
+    const PhotoPicker::Source source = index == 0   ? PhotoPicker::Source::Camera
                                        : index == 1 ? PhotoPicker::Source::PhotoLibrary
                                                     : PhotoPicker::Source(-1);
     if ((index != 0 && index != 1) || !PhotoPicker::isSourceTypeAvailable(source))
@@ -204,12 +215,13 @@ void MyAccountViewController::didFinishPickingImage(const QImage &edited)
     if (edited.isNull())
         return;
     const QString psnId = Session::psnId();
-    api().call(QStringLiteral("100205"),
-               {{QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))},
-                {QStringLiteral("psnId"), psnId},
-                {QStringLiteral("img"), QString::fromLatin1(headImageData(edited))},
-                {QStringLiteral("fileName"), QStringLiteral("%1HeadImg").arg(psnId)}},
-               RequestScope::Errors::Alert)
+    api()
+        .call(QStringLiteral("100205"),
+              {{QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))},
+               {QStringLiteral("psnId"), psnId},
+               {QStringLiteral("img"), QString::fromLatin1(headImageData(edited))},
+               {QStringLiteral("fileName"), QStringLiteral("%1HeadImg").arg(psnId)}},
+              RequestScope::Errors::Alert)
         .busy()
         .userStarted()
         .success([this, edited] {

@@ -56,14 +56,16 @@ void MyCardTableViewCell::paintRow(QPainter *painter, const QRect &rect, const Q
     painter->setPen(Theme::textColor());
     painter->setFont(Theme::systemFont(16, true));
     const QRect type(left, rect.top() + 14, width, 24);
-    painter->drawText(type, Qt::AlignLeft | Qt::AlignVCenter,
-                      painter->fontMetrics().elidedText(index.data(LabelCardTypeRole).toString(), Qt::ElideRight, width));
+    painter->drawText(
+        type, Qt::AlignLeft | Qt::AlignVCenter,
+        painter->fontMetrics().elidedText(index.data(LabelCardTypeRole).toString(), Qt::ElideRight, width));
     painter->setFont(Theme::systemFont(15));
     const QRect number(left, type.bottom() + 6, width, 22);
     painter->drawText(number, Qt::AlignLeft | Qt::AlignVCenter, index.data(LabelCardNumberRole).toString());
     painter->setPen(Theme::secondaryTextColor());
     painter->setFont(Theme::systemFont(14));
     const QRect hospital(left, number.bottom() + 6, width, 22);
-    painter->drawText(hospital, Qt::AlignLeft | Qt::AlignVCenter,
-                      painter->fontMetrics().elidedText(index.data(LabelHosNameRole).toString(), Qt::ElideRight, width));
+    painter->drawText(
+        hospital, Qt::AlignLeft | Qt::AlignVCenter,
+        painter->fontMetrics().elidedText(index.data(LabelHosNameRole).toString(), Qt::ElideRight, width));
 }

@@ -37,7 +37,8 @@ void NewForgetPswViewController::viewDidLoad()
 void NewForgetPswViewController::buildForm()
 {
     m_idNumberTextField = AccountForm::textField(this, QStringLiteral("idNumberTextField"), QStringLiteral("身份证号"));
-    m_phoneNumberTextField = AccountForm::textField(this, QStringLiteral("phoneNumberTextField"), QStringLiteral("手机号码"));
+    m_phoneNumberTextField =
+        AccountForm::textField(this, QStringLiteral("phoneNumberTextField"), QStringLiteral("手机号码"));
     m_phoneNumberTextField->setInputMethodHints(Qt::ImhDialableCharactersOnly);
     m_verificationNumberTextField =
         AccountForm::textField(this, QStringLiteral("verificationNumberTextField"), QStringLiteral("短信验证码"));
@@ -105,11 +106,12 @@ void NewForgetPswViewController::getVerificationAction()
     }
     m_ifGetVer = true;
     updateNextStep();
-    api().call(QStringLiteral("10021301"),
-               {{QStringLiteral("user"), m_idNumberTextField->text()},
-                {QStringLiteral("phone"), m_phoneNumberTextField->text()},
-                {QStringLiteral("userType"), QStringLiteral("1")}},
-               RequestScope::Errors::Toast)
+    api()
+        .call(QStringLiteral("10021301"),
+              {{QStringLiteral("user"), m_idNumberTextField->text()},
+               {QStringLiteral("phone"), m_phoneNumberTextField->text()},
+               {QStringLiteral("userType"), QStringLiteral("1")}},
+              RequestScope::Errors::Toast)
         .busy()
         .userStarted()
         .success([this] { CodeCountDown::start(m_getVerificationButton, CodeCountDownRule::forgottenPassword()); });
@@ -123,11 +125,12 @@ void NewForgetPswViewController::nextStepButtonAction()
     }
     const QString user = m_idNumberTextField->text();
     const QString code = m_verificationNumberTextField->text();
-    api().call(QStringLiteral("100222"),
-               {{QStringLiteral("phone"), m_phoneNumberTextField->text()},
-                {QStringLiteral("verifyCode"), Security::passwordDigest(code)},
-                {QStringLiteral("codeType"), QStringLiteral("2")}},
-               RequestScope::Errors::Toast)
+    api()
+        .call(QStringLiteral("100222"),
+              {{QStringLiteral("phone"), m_phoneNumberTextField->text()},
+               {QStringLiteral("verifyCode"), Security::passwordDigest(code)},
+               {QStringLiteral("codeType"), QStringLiteral("2")}},
+              RequestScope::Errors::Toast)
         .withoutSystemCode()
         .busy()
         .userStarted()
@@ -143,7 +146,8 @@ bool NewForgetPswViewController::validateIdentityCard(const QString &text)
         return false;
     static const QRegularExpression patterns[] = {
         QRegularExpression(QStringLiteral("^[1-9]\\d{7}((0\\d)|(1[0-2]))(([0|1|2]\\d)|3[0-1])\\d{3}$")),
-        QRegularExpression(QStringLiteral("^[1-9]\\d{5}[1-9]\\d{3}((0\\d)|(1[0-2]))(([0|1|2]\\d)|3[0-1])\\d{3}([0-9]|[xX])$")),
+        QRegularExpression(
+            QStringLiteral("^[1-9]\\d{5}[1-9]\\d{3}((0\\d)|(1[0-2]))(([0|1|2]\\d)|3[0-1])\\d{3}([0-9]|[xX])$")),
         QRegularExpression(QStringLiteral("^1\\d{10}$")),
     };
     for (const QRegularExpression &pattern : patterns)

@@ -44,8 +44,7 @@ QPushButton *formButton(const QString &title, QWidget *parent, const QString &st
 }
 } // namespace
 
-NewLoginViewController::NewLoginViewController(QWidget *parent)
-    : FormViewController(parent)
+NewLoginViewController::NewLoginViewController(QWidget *parent) : FormViewController(parent)
 {
     setObjectName(QStringLiteral("NewLoginViewController"));
 }
@@ -115,7 +114,8 @@ void NewLoginViewController::buildForm()
         QStringLiteral("#viewContainTxtField { background: %1; border: 1px solid %2; border-radius: 5px; }")
             .arg(Theme::css(Theme::cellColor()), Theme::css(Theme::signInBorderColor())));
 
-    const QString fieldStyle = QStringLiteral("QLineEdit { border: none; background: transparent; padding-left: 10px; }");
+    const QString fieldStyle =
+        QStringLiteral("QLineEdit { border: none; background: transparent; padding-left: 10px; }");
     m_userNameTextField = new QLineEdit(m_viewContainTxtField);
     m_userNameTextField->setObjectName(QStringLiteral("userNameTextField"));
     m_userNameTextField->setProperty("tag", 101);
@@ -164,7 +164,8 @@ void NewLoginViewController::buildForm()
     m_signUpButton->setObjectName(QStringLiteral("signUpButton"));
     m_signUpButton->setFixedHeight(44);
 
-    m_lostPswButton = formButton(QStringLiteral("忘记密码？"), content, Theme::plainButtonStyle(Theme::secondaryTextColor()));
+    m_lostPswButton =
+        formButton(QStringLiteral("忘记密码？"), content, Theme::plainButtonStyle(Theme::secondaryTextColor()));
     m_lostPswButton->setObjectName(QStringLiteral("lostPswButton"));
     m_lostPswButton->setFont(Theme::systemFont(14));
     m_lostPswButton->setFixedSize(100, 30);
@@ -276,7 +277,8 @@ void NewLoginViewController::submit(const QHash<QString, QString> &values)
         {QStringLiteral("userType"), QStringLiteral("1")},
         {QStringLiteral("source"), QStringLiteral("1")}};
     // The three steps run under one busy indicator: each starts the next from its success.
-    api().call<QJsonObject>(QStringLiteral("100301"), args, RequestScope::Errors::Toast)
+    api()
+        .call<QJsonObject>(QStringLiteral("100301"), args, RequestScope::Errors::Toast)
         .busy()
         .userStarted()
         .success([this](const QJsonObject &answer, const QString &messageOut) { loginSucceeded(answer, messageOut); });
@@ -298,7 +300,8 @@ void NewLoginViewController::loginSucceeded(const QJsonObject &answer, const QSt
 void NewLoginViewController::loadUserInfo(const QString &psnId)
 {
     // On a refusal the person id stays: the user is signed in without a profile.
-    api().call<QJsonObject>(QStringLiteral("100203"), {{QStringLiteral("psnId"), psnId}}, RequestScope::Errors::Toast)
+    api()
+        .call<QJsonObject>(QStringLiteral("100203"), {{QStringLiteral("psnId"), psnId}}, RequestScope::Errors::Toast)
         .busy()
         .userStarted()
         .fallbackText(QStringLiteral("获取用户信息失败，请稍后重试"))
@@ -331,9 +334,9 @@ void NewLoginViewController::storeUserInfo(const QJsonObject &info)
 
 void NewLoginViewController::checkConsent()
 {
-    api().call<QJsonObject>(QStringLiteral("100228"),
-                            {{QStringLiteral("psnId"), Session::psnId()}},
-                            RequestScope::Errors::Toast)
+    api()
+        .call<QJsonObject>(QStringLiteral("100228"), {{QStringLiteral("psnId"), Session::psnId()}},
+                           RequestScope::Errors::Toast)
         .busy()
         .userStarted()
         .success([this](const QJsonObject &answer) { consentChecked(answer); });

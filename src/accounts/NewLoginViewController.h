@@ -44,7 +44,6 @@ public:
     // True when a user is signed in; otherwise presents the sign-in screen and returns false.
     static bool requireSignIn(ViewController *presenter, NewLoginViewControllerDelegate *delegate = nullptr);
 
-
     QStringList storedUserNameArray() const { return m_storedUserNameArray; }
     TableView *storeUserNameTableView() const { return m_storeUserNameTableView; }
     QString dropDownImageName() const { return m_dropDownImage; }

@@ -16,8 +16,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-NewProtocolViewController::NewProtocolViewController(QWidget *parent)
-    : BaseViewController(parent)
+NewProtocolViewController::NewProtocolViewController(QWidget *parent) : BaseViewController(parent)
 {
     setObjectName(QStringLiteral("NewProtocolViewController"));
 }
@@ -90,8 +89,9 @@ void NewProtocolViewController::viewWillDisappear(bool animated)
 void NewProtocolViewController::loadAgreement(std::function<void()> after)
 {
     // Loading on its own says nothing on a refusal; loading for a tap does.
-    api().call<QJsonObject>(QStringLiteral("10021901"), {},
-                            after ? RequestScope::Errors::Toast : RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(QStringLiteral("10021901"), {},
+                           after ? RequestScope::Errors::Toast : RequestScope::Errors::Silent)
         .busy()
         .userStarted(bool(after))
         .fallbackText(QStringLiteral("协议信息获取失败，请稍后重试"))
@@ -127,22 +127,17 @@ void NewProtocolViewController::agreeButtonAction()
 void NewProtocolViewController::signConsent()
 {
     const QString signDate = signDateText(Clock::nowMSecs());
-    const QJsonObject args{{QStringLiteral("psnId"), Session::psnId()},
-                           {QStringLiteral("appName"), m_appNameStr},
-                           {QStringLiteral("consentCode"), m_consentCodeStr},
-                           {QStringLiteral("consentVersion"), m_consentVersionStr},
-                           {QStringLiteral("signLocation"), QStringLiteral("1")},
-                           {QStringLiteral("signDate"), signDate}};
-    api().call(QStringLiteral("100229"), args, RequestScope::Errors::Toast)
-        .busy()
-        .userStarted()
-        .success([this] {
-            const WeakDelegate<NewProtocolViewControllerDelegate> delegate = m_delegate;
-            dismissViewControllerAnimated(false, [delegate] {
-                if (NewProtocolViewControllerDelegate *d = delegate.get())
-                    d->newProtocolAgree();
-            });
+    const QJsonObject args{
+        {QStringLiteral("psnId"), Session::psnId()},           {QStringLiteral("appName"), m_appNameStr},
+        {QStringLiteral("consentCode"), m_consentCodeStr},     {QStringLiteral("consentVersion"), m_consentVersionStr},
+        {QStringLiteral("signLocation"), QStringLiteral("1")}, {QStringLiteral("signDate"), signDate}};
+    api().call(QStringLiteral("100229"), args, RequestScope::Errors::Toast).busy().userStarted().success([this] {
+        const WeakDelegate<NewProtocolViewControllerDelegate> delegate = m_delegate;
+        dismissViewControllerAnimated(false, [delegate] {
+            if (NewProtocolViewControllerDelegate *d = delegate.get())
+                d->newProtocolAgree();
         });
+    });
 }
 
 void NewProtocolViewController::disagreeButtonAction()

@@ -21,7 +21,6 @@ public:
     static NewProtocolViewController *presentConsent(ViewController *presenter,
                                                      NewProtocolViewControllerDelegate *delegate);
 
-
     WebView *webView() const { return m_webView; }
     QString protocolId() const { return m_protocolId; }
     QString consentCodeStr() const { return m_consentCodeStr; }

@@ -8,5 +8,5 @@ public:
     virtual void newProtocolDisagreeThenLogout() = 0;
     // The service has recorded the consent. Screens that only care about a
     // refusal leave this as it is.
-    virtual void newProtocolAgree() {}
+    virtual void newProtocolAgree() { }
 };

@@ -51,12 +51,13 @@ void NewRegisterViewController::viewDidLoad()
 
     QLineEdit *password = m_cell2;
     validator()
-        .check(QStringLiteral("idCard"),
-               [](const QString &text) { return text.size() == 15 || text.size() == 18; },
-               QStringLiteral("请输入正确的身份证号"))
+        .check(
+            QStringLiteral("idCard"), [](const QString &text) { return text.size() == 15 || text.size() == 18; },
+            QStringLiteral("请输入正确的身份证号"))
         .check(QStringLiteral("password"), FormValidator::lengthBetween(6, 12), QStringLiteral("请输入6-12位密码"))
-        .check(QStringLiteral("rePassword"), [password](const QString &text) { return text == password->text(); },
-               QStringLiteral("两次输入的密码不一致"));
+        .check(
+            QStringLiteral("rePassword"), [password](const QString &text) { return text == password->text(); },
+            QStringLiteral("两次输入的密码不一致"));
 
     for (QLineEdit *field : {m_cell0, m_cell1, m_cell2, m_cell3, m_cell4, m_cell5})
         connect(field, &QLineEdit::textChanged, this, &NewRegisterViewController::updateConfirmButton);
@@ -142,7 +143,8 @@ void NewRegisterViewController::viewWillAppear(bool animated)
 
 void NewRegisterViewController::loadProtocolInterfaceData()
 {
-    api().call<QJsonObject>(QStringLiteral("10021901"), {}, RequestScope::Errors::Alert)
+    api()
+        .call<QJsonObject>(QStringLiteral("10021901"), {}, RequestScope::Errors::Alert)
         .busy()
         .complete([this] {
             // Until an answer has come the link asks again; an answer (which comes next) names the agreement.
@@ -180,8 +182,9 @@ void NewRegisterViewController::updateConfirmButton()
 void NewRegisterViewController::ifAgreeButtonAction()
 {
     m_ifAgree = !m_ifAgree;
-    m_ifAgreeButton->setIcon(SvgImage::icon(
-        m_ifAgree ? QStringLiteral(":/images/ICON_Chosed.svg") : QStringLiteral(":/images/ICON_Chose.svg"), QSize(18, 18)));
+    m_ifAgreeButton->setIcon(SvgImage::icon(m_ifAgree ? QStringLiteral(":/images/ICON_Chosed.svg")
+                                                      : QStringLiteral(":/images/ICON_Chose.svg"),
+                                            QSize(18, 18)));
     updateConfirmButton();
 }
 
@@ -217,8 +220,9 @@ void NewRegisterViewController::getVerificationButton()
         toastThenFocus(QStringLiteral("请输入手机号码"), m_cell4);
         return;
     }
-    api().call<QJsonObject>(QStringLiteral("10020101"), {{QStringLiteral("idCard"), m_cell0->text()}},
-                            RequestScope::Errors::Toast)
+    api()
+        .call<QJsonObject>(QStringLiteral("10020101"), {{QStringLiteral("idCard"), m_cell0->text()}},
+                           RequestScope::Errors::Toast)
         .withoutSystemCode()
         .busy()
         .userStarted()
@@ -233,12 +237,13 @@ void NewRegisterViewController::getVerificationButton()
 
 void NewRegisterViewController::sendCodeRequest()
 {
-    api().call(QStringLiteral("100202"),
-               {{QStringLiteral("phone"), m_cell4->text()},
-                {QStringLiteral("user"), m_cell0->text()},
-                {QStringLiteral("userType"), QStringLiteral("1")},
-                {QStringLiteral("fromProduct"), QStringLiteral("1")}},
-               RequestScope::Errors::Toast)
+    api()
+        .call(QStringLiteral("100202"),
+              {{QStringLiteral("phone"), m_cell4->text()},
+               {QStringLiteral("user"), m_cell0->text()},
+               {QStringLiteral("userType"), QStringLiteral("1")},
+               {QStringLiteral("fromProduct"), QStringLiteral("1")}},
+              RequestScope::Errors::Toast)
         .busy()
         .userStarted()
         .success([this] {
@@ -269,7 +274,8 @@ void NewRegisterViewController::submit(const QHash<QString, QString> &values)
         {QStringLiteral("invitationCode"), invitation},
         {QStringLiteral("consentCode"), m_consentCodeStr},
         {QStringLiteral("consentVersion"), m_consentVersionStr}};
-    api().call(QStringLiteral("10020102"), args, RequestScope::Errors::Toast)
+    api()
+        .call(QStringLiteral("10020102"), args, RequestScope::Errors::Toast)
         .busy()
         .userStarted()
         .success([this, user, password] {

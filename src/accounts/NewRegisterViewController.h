@@ -26,7 +26,6 @@ public:
 
     explicit NewRegisterViewController(QWidget *parent = nullptr);
 
-
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 
@@ -50,12 +49,12 @@ private:
     void toastThenFocus(const QString &text, QLineEdit *field);
     void sendCodeRequest();
 
-    QLineEdit *m_cell0 = nullptr;   // ID-card number, also the user name
-    QLineEdit *m_cell1 = nullptr;   // name
-    QLineEdit *m_cell2 = nullptr;   // password
-    QLineEdit *m_cell3 = nullptr;   // password again
-    QLineEdit *m_cell4 = nullptr;   // mobile number
-    QLineEdit *m_cell5 = nullptr;   // SMS code
+    QLineEdit *m_cell0 = nullptr; // ID-card number, also the user name
+    QLineEdit *m_cell1 = nullptr; // name
+    QLineEdit *m_cell2 = nullptr; // password
+    QLineEdit *m_cell3 = nullptr; // password again
+    QLineEdit *m_cell4 = nullptr; // mobile number
+    QLineEdit *m_cell5 = nullptr; // SMS code
     QLineEdit *m_zctjrTextField = nullptr;
     QWidget *m_zctjrRow = nullptr;
     QPushButton *m_getVerifitionBtn = nullptr;

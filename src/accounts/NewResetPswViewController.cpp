@@ -19,8 +19,10 @@ void NewResetPswViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
     setTitle(QStringLiteral("重置密码"));
-    m_pswTextField = AccountForm::textField(this, QStringLiteral("pswTextField"), QStringLiteral("新密码（6-12位）"), true);
-    m_rePswTextField = AccountForm::textField(this, QStringLiteral("rePswTextField"), QStringLiteral("确认新密码"), true);
+    m_pswTextField =
+        AccountForm::textField(this, QStringLiteral("pswTextField"), QStringLiteral("新密码（6-12位）"), true);
+    m_rePswTextField =
+        AccountForm::textField(this, QStringLiteral("rePswTextField"), QStringLiteral("确认新密码"), true);
     m_confirmButton = AccountForm::filledButton(this, QStringLiteral("confirmButton"), QStringLiteral("确定"),
                                                 Theme::signInTintColor());
     auto *form = new QVBoxLayout(this);
@@ -35,7 +37,7 @@ void NewResetPswViewController::viewDidLoad()
 }
 
 std::optional<NewResetPswViewController::Refusal> NewResetPswViewController::check(const QString &password,
-                                                                                    const QString &again)
+                                                                                   const QString &again)
 {
     if (password.isEmpty())
         return Refusal{QStringLiteral("请输入密码"), QStringLiteral("确认")};
@@ -54,17 +56,17 @@ void NewResetPswViewController::confirmButtonaAction()
         AccountForm::alert(refusal->message, refusal->button);
         return;
     }
-    api().call(QStringLiteral("100213"),
-               {{QStringLiteral("user"), m_userName},
-                {QStringLiteral("verifyCode"), Security::passwordDigest(m_verifyCode)},
-                {QStringLiteral("userType"), QStringLiteral("1")},
-                {QStringLiteral("newPassword"), Security::passwordDigest(m_pswTextField->text())}},
-               RequestScope::Errors::Silent)
+    api()
+        .call(QStringLiteral("100213"),
+              {{QStringLiteral("user"), m_userName},
+               {QStringLiteral("verifyCode"), Security::passwordDigest(m_verifyCode)},
+               {QStringLiteral("userType"), QStringLiteral("1")},
+               {QStringLiteral("newPassword"), Security::passwordDigest(m_pswTextField->text())}},
+              RequestScope::Errors::Silent)
         .busy()
         .userStarted()
-        .success([this](const QJsonValue &, const QString &messageOut) {
-            AccountForm::alertLater(this, messageOut, true);
-        })
+        .success(
+            [this](const QJsonValue &, const QString &messageOut) { AccountForm::alertLater(this, messageOut, true); })
         .failure([this](const QJsonValue &, const QString &messageOut) {
             if (!messageOut.isEmpty())
                 AccountForm::alertLater(this, messageOut, false);

@@ -36,7 +36,6 @@ public:
     static std::optional<Refusal> check(const QString &password, const QString &again);
 
 private:
-
     QString m_userName;
     QString m_verifyCode;
     QLineEdit *m_pswTextField = nullptr;

@@ -19,8 +19,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kPatientIdPattern15 =
-    QStringLiteral("^[1-9]\\d{7}((0\\d)|(1[0-2]))(([0|1|2]\\d)|3[0-1])\\d{3}$");
+const QString kPatientIdPattern15 = QStringLiteral("^[1-9]\\d{7}((0\\d)|(1[0-2]))(([0|1|2]\\d)|3[0-1])\\d{3}$");
 const QString kPatientIdPattern18 =
     QStringLiteral("^[1-9]\\d{5}[1-9]\\d{3}((0\\d)|(1[0-2]))(([0|1|2]\\d)|3[0-1])\\d{3}([0-9]|[xX])$");
 const QString kPatientNoCardText = QStringLiteral("请选择就诊卡");
@@ -93,8 +92,8 @@ void PatientInfoViewController::viewDidLoad()
     m_btnCard = new QPushButton(this);
     m_btnCard->setObjectName(QStringLiteral("btnCard"));
     m_btnCard->setFixedHeight(88);
-    m_btnCard->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: none; }")
-                                 .arg(Theme::css(Theme::cellColor())));
+    m_btnCard->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; border: none; }").arg(Theme::css(Theme::cellColor())));
     m_labelCardType = new PlainLabel(m_btnCard);
     m_labelCardType->setObjectName(QStringLiteral("labelCardType"));
     m_labelCardType->setFont(Theme::systemFont(16, true));
@@ -121,19 +120,21 @@ void PatientInfoViewController::viewDidLoad()
     addField(QStringLiteral("phone"), m_txtPhone, 11, false);
     validator()
         .check(QStringLiteral("name"), FormValidator::notEmpty(), QStringLiteral("输入姓名不能为空"))
-        .check(QStringLiteral("idCard"),
-               [](const QString &text) {
-                   return FormValidator::matches(kPatientIdPattern15)(text)
-                          || FormValidator::matches(kPatientIdPattern18)(text);
-               },
-               QStringLiteral("请输入正确的身份证号"))
+        .check(
+            QStringLiteral("idCard"),
+            [](const QString &text) {
+                return FormValidator::matches(kPatientIdPattern15)(text)
+                       || FormValidator::matches(kPatientIdPattern18)(text);
+            },
+            QStringLiteral("请输入正确的身份证号"))
         .check(QStringLiteral("phone"), FormValidator::matches(QStringLiteral("^1\\d{10}$")),
                QStringLiteral("请输入正确的11位手机号"));
     // The sex is read from the ID-card number; the hint shows until one is typed.
     const auto showSex = [this](const QString &idCard) {
         m_labelSex->setText(idCard.isEmpty() ? QStringLiteral("必填") : getSexByIdCard(idCard));
-        m_labelSex->setStyleSheet(QStringLiteral("color: %1;").arg(
-            Theme::css(idCard.isEmpty() ? Theme::placeholderTextColor() : Theme::textColor())));
+        m_labelSex->setStyleSheet(
+            QStringLiteral("color: %1;")
+                .arg(Theme::css(idCard.isEmpty() ? Theme::placeholderTextColor() : Theme::textColor())));
     };
     connect(m_txtIdCard, &QLineEdit::textChanged, this, showSex);
     showSex(QString());
@@ -144,8 +145,9 @@ void PatientInfoViewController::viewDidLoad()
         m_txtPhone->setText(ServiceValue::text(m_relation.value(QStringLiteral("phone"))));
         if (m_cardType.isEmpty())
             m_cardType = ServiceValue::text(m_relation.value(QStringLiteral("cardType")));
-        api().call<QJsonObject>(QStringLiteral("100103"), {{QStringLiteral("code"), QStringLiteral("CARD_TYPE")}},
-                                RequestScope::Errors::Silent)
+        api()
+            .call<QJsonObject>(QStringLiteral("100103"), {{QStringLiteral("code"), QStringLiteral("CARD_TYPE")}},
+                               RequestScope::Errors::Silent)
             .withoutSystemCode()
             .busy()
             .success([this](const QJsonObject &data) {

@@ -13,13 +13,20 @@ PatientTableViewCell::PatientTableViewCell(QObject *parent) : TableCellDelegate(
 QVariant PatientTableViewCell::data(const Row &row, int role)
 {
     switch (role) {
-    case Qt::DisplayRole: return row.labelName;
-    case LabelSexRole: return row.labelSex;
-    case LabelIdCardRole: return row.labelIdCard;
-    case LabelPhoneRole: return row.labelPhone;
-    case LabelCardNumberRole: return row.labelCardNumber;
-    case LabelCardTypeRole: return row.labelCardType;
-    default: return QVariant();
+    case Qt::DisplayRole:
+        return row.labelName;
+    case LabelSexRole:
+        return row.labelSex;
+    case LabelIdCardRole:
+        return row.labelIdCard;
+    case LabelPhoneRole:
+        return row.labelPhone;
+    case LabelCardNumberRole:
+        return row.labelCardNumber;
+    case LabelCardTypeRole:
+        return row.labelCardType;
+    default:
+        return QVariant();
     }
 }
 

@@ -29,15 +29,16 @@ void PhoneBindViewController::viewDidLoad()
     setTitle(QStringLiteral("手机绑定"));
     m_txtUserPhone = AccountForm::textField(this, QStringLiteral("txtUserPhone"), QStringLiteral("新手机号码"));
     m_txtUserPhone->setInputMethodHints(Qt::ImhDialableCharactersOnly);
-    m_txtUserVerifyCode = AccountForm::textField(this, QStringLiteral("txtUserVerifyCode"), QStringLiteral("短信验证码"));
+    m_txtUserVerifyCode =
+        AccountForm::textField(this, QStringLiteral("txtUserVerifyCode"), QStringLiteral("短信验证码"));
     m_txtUserVerifyCode->setInputMethodHints(Qt::ImhDigitsOnly);
     m_txtPwd = AccountForm::textField(this, QStringLiteral("txtPwd"), QStringLiteral("账户密码"), true);
     m_btnVerifyCode = AccountForm::filledButton(this, QStringLiteral("btnVerifyCode"), QStringLiteral("获取验证码"),
                                                 Theme::themeColor());
     m_btnVerifyCode->setFixedWidth(130);
     m_btnVerifyCode->setFont(Theme::systemFont(14));
-    m_btnNextStep = AccountForm::filledButton(this, QStringLiteral("btnNextStep"), QStringLiteral("完成"),
-                                              Theme::themeColor());
+    m_btnNextStep =
+        AccountForm::filledButton(this, QStringLiteral("btnNextStep"), QStringLiteral("完成"), Theme::themeColor());
 
     auto *form = new QVBoxLayout(this);
     form->setContentsMargins(16, 16, 16, 20);
@@ -79,11 +80,12 @@ void PhoneBindViewController::getVerifyCode()
         AccountForm::alert(QStringLiteral("请输入正确的11位手机号"));
         return;
     }
-    api().call(QStringLiteral("100220"),
-               {{QStringLiteral("psnId"), Session::psnId()},
-                {QStringLiteral("userType"), QStringLiteral("1")},
-                {QStringLiteral("phone"), m_txtUserPhone->text()}},
-               RequestScope::Errors::Alert)
+    api()
+        .call(QStringLiteral("100220"),
+              {{QStringLiteral("psnId"), Session::psnId()},
+               {QStringLiteral("userType"), QStringLiteral("1")},
+               {QStringLiteral("phone"), m_txtUserPhone->text()}},
+              RequestScope::Errors::Alert)
         .busy()
         .userStarted()
         .success([this] { CodeCountDown::start(m_btnVerifyCode, CodeCountDownRule::phoneBinding()); });
@@ -104,13 +106,14 @@ void PhoneBindViewController::completeAction()
         return;
     }
     const QString phone = m_txtUserPhone->text();
-    api().call(QStringLiteral("100221"),
-               {{QStringLiteral("psnId"), Session::psnId()},
-                {QStringLiteral("verifyCode"), Security::passwordDigest(m_txtUserVerifyCode->text())},
-                {QStringLiteral("phone"), phone},
-                {QStringLiteral("userType"), QStringLiteral("1")},
-                {QStringLiteral("password"), Security::passwordDigest(m_txtPwd->text())}},
-               RequestScope::Errors::Alert)
+    api()
+        .call(QStringLiteral("100221"),
+              {{QStringLiteral("psnId"), Session::psnId()},
+               {QStringLiteral("verifyCode"), Security::passwordDigest(m_txtUserVerifyCode->text())},
+               {QStringLiteral("phone"), phone},
+               {QStringLiteral("userType"), QStringLiteral("1")},
+               {QStringLiteral("password"), Security::passwordDigest(m_txtPwd->text())}},
+              RequestScope::Errors::Alert)
         .busy()
         .userStarted()
         .success([this, phone] {

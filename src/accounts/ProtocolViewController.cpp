@@ -10,8 +10,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-ProtocolViewController::ProtocolViewController(QWidget *parent)
-    : BaseViewController(parent)
+ProtocolViewController::ProtocolViewController(QWidget *parent) : BaseViewController(parent)
 {
     setObjectName(QStringLiteral("ProtocolViewController"));
 }
@@ -25,7 +24,8 @@ void ProtocolViewController::viewDidLoad()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_webView);
 
-    api().call<QJsonObject>(QStringLiteral("10021901"), {}, RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(QStringLiteral("10021901"), {}, RequestScope::Errors::Silent)
         .success([this](const QJsonObject &info) {
             setTitle(ServiceValue::text(info.value(QStringLiteral("title"))));
             m_webView->loadRequest(QUrl(ServiceValue::text(info.value(QStringLiteral("protocol"))), QUrl::StrictMode));

@@ -37,8 +37,8 @@ void RegisterViewController::viewDidLoad()
     m_btnVerifyCode = AccountForm::filledButton(content, QStringLiteral("btnVerifyCode"),
                                                 QStringLiteral("    获取验证码    "), Theme::themeColor());
     m_btnVerifyCode->setFixedWidth(150);
-    m_btnCommit = AccountForm::filledButton(content, QStringLiteral("btnCommit"), QStringLiteral("下一步"),
-                                            Theme::themeColor());
+    m_btnCommit =
+        AccountForm::filledButton(content, QStringLiteral("btnCommit"), QStringLiteral("下一步"), Theme::themeColor());
     m_btnCommit->setEnabled(false);
 
     m_choseButton = new QPushButton(content);
@@ -92,9 +92,9 @@ void RegisterViewController::resignFields()
 void RegisterViewController::Chose()
 {
     m_isChosed = !m_isChosed;
-    m_choseButton->setIcon(SvgImage::icon(
-        m_isChosed ? QStringLiteral(":/images/ICON_Chosed.svg") : QStringLiteral(":/images/ICON_Chose.svg"),
-        QSize(18, 18)));
+    m_choseButton->setIcon(SvgImage::icon(m_isChosed ? QStringLiteral(":/images/ICON_Chosed.svg")
+                                                     : QStringLiteral(":/images/ICON_Chose.svg"),
+                                          QSize(18, 18)));
 }
 
 void RegisterViewController::ReadProtocol()
@@ -110,12 +110,13 @@ void RegisterViewController::VerifyCode()
         return;
     }
     m_btnVerifyCode->setEnabled(false);
-    api().call(QStringLiteral("100202"),
-               {{QStringLiteral("phone"), m_txtPhone->text()},
-                {QStringLiteral("user"), m_txtPhone->text()},
-                {QStringLiteral("userType"), QStringLiteral("1")},
-                {QStringLiteral("fromProduct"), QStringLiteral("1")}},
-               RequestScope::Errors::Alert)
+    api()
+        .call(QStringLiteral("100202"),
+              {{QStringLiteral("phone"), m_txtPhone->text()},
+               {QStringLiteral("user"), m_txtPhone->text()},
+               {QStringLiteral("userType"), QStringLiteral("1")},
+               {QStringLiteral("fromProduct"), QStringLiteral("1")}},
+              RequestScope::Errors::Alert)
         .busy()
         .userStarted()
         // Runs first on every ending; a refusal or a lost connection must not leave the button dead.
@@ -145,26 +146,28 @@ void RegisterViewController::Commit()
         return;
     }
     const QString codeDigest = Security::passwordDigest(code);
-    api().call(QStringLiteral("100222"),
-               {{QStringLiteral("phone"), phone},
-                {QStringLiteral("verifyCode"), codeDigest},
-                {QStringLiteral("codeType"), QStringLiteral("1")}},
-               RequestScope::Errors::Alert)
+    api()
+        .call(QStringLiteral("100222"),
+              {{QStringLiteral("phone"), phone},
+               {QStringLiteral("verifyCode"), codeDigest},
+               {QStringLiteral("codeType"), QStringLiteral("1")}},
+              RequestScope::Errors::Alert)
         .withoutSystemCode()
         .busy()
         .userStarted()
         .success([this, phone, codeDigest] {
-            const QJsonObject serviceArgs{{QStringLiteral("verifyCode"), codeDigest},
-                                          {QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))},
-                                          {QStringLiteral("phone"), phone},
-                                          {QStringLiteral("user"), phone},
-                                          {QStringLiteral("userType"), QStringLiteral("1")},
-                                          {QStringLiteral("fromProduct"), QStringLiteral("1")},
-                                          {QStringLiteral("password"), QString()},
-                                          {QStringLiteral("idCard"), QString()},
-                                          {QStringLiteral("name"), QString()},
-                                          {QStringLiteral("registerProtocol"), QString()},
-                                          {QStringLiteral("zctjr"), QString()}};
+            const QJsonObject serviceArgs{
+                {QStringLiteral("verifyCode"), codeDigest},
+                {QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))},
+                {QStringLiteral("phone"), phone},
+                {QStringLiteral("user"), phone},
+                {QStringLiteral("userType"), QStringLiteral("1")},
+                {QStringLiteral("fromProduct"), QStringLiteral("1")},
+                {QStringLiteral("password"), QString()},
+                {QStringLiteral("idCard"), QString()},
+                {QStringLiteral("name"), QString()},
+                {QStringLiteral("registerProtocol"), QString()},
+                {QStringLiteral("zctjr"), QString()}};
             pushScreen(QStringLiteral("SetPwdViewController"),
                        {{QStringLiteral("fromTag"), 1},
                         {QStringLiteral("args"), QJsonObject{{QStringLiteral("args"), serviceArgs}}}},

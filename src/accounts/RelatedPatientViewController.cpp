@@ -63,8 +63,9 @@ void RelatedPatientViewController::viewDidLoad()
     connect(m_tablePatient, &TableView::utilityButtonTapped, this,
             [this](int section, int, int) { deletePatient(section); });
 
-    api().call<QJsonObject>(QStringLiteral("100103"), {{QStringLiteral("code"), QStringLiteral("CARD_TYPE")}},
-                            RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(QStringLiteral("100103"), {{QStringLiteral("code"), QStringLiteral("CARD_TYPE")}},
+                           RequestScope::Errors::Silent)
         .withoutSystemCode()
         .success([this](const QJsonObject &data) {
             m_arrayCardType = data.value(QStringLiteral("terms")).toArray();
@@ -87,9 +88,9 @@ void RelatedPatientViewController::viewWillDisappear(bool animated)
 
 void RelatedPatientViewController::loadRelations()
 {
-    api().call<RelationList>(QStringLiteral("100216"),
-                             {{QStringLiteral("psnId"), Session::psnId()}},
-                             RequestScope::Errors::Alert)
+    api()
+        .call<RelationList>(QStringLiteral("100216"), {{QStringLiteral("psnId"), Session::psnId()}},
+                            RequestScope::Errors::Alert)
         .withoutSystemCode()
         .busy()
         .success([this](const RelationList &list) {
@@ -106,7 +107,8 @@ void RelatedPatientViewController::reloadTable()
     for (const SingleRelation &relation : m_relationModel.relevantPatienList)
         sections.append({QString(), {relation}, QString()});
     m_rows.setSections(sections);
-    m_footerLabel->setText(QStringLiteral("已有%1位就诊人，还可添加其他就诊人").arg(m_relationModel.relevantPatienList.size()));
+    m_footerLabel->setText(
+        QStringLiteral("已有%1位就诊人，还可添加其他就诊人").arg(m_relationModel.relevantPatienList.size()));
 }
 
 void RelatedPatientViewController::addPatient()
@@ -134,10 +136,10 @@ void RelatedPatientViewController::deletePatient(int section)
         return;
     // The patient goes with the request: the list may change before the answer.
     const SingleRelation relation = m_rows.at(section, 0);
-    api().call(QStringLiteral("100218"),
-               {{QStringLiteral("patienId"), relation.patienId},
-                {QStringLiteral("psnId"), Session::psnId()}},
-               RequestScope::Errors::Alert)
+    api()
+        .call(QStringLiteral("100218"),
+              {{QStringLiteral("patienId"), relation.patienId}, {QStringLiteral("psnId"), Session::psnId()}},
+              RequestScope::Errors::Alert)
         .withoutSystemCode()
         .userStarted()
         .success([this, relation] {

@@ -5,9 +5,8 @@
 #include <QVBoxLayout>
 
 SearchCardViewController::SearchCardViewController(QWidget *parent)
-    : BaseViewController(parent), m_rows([](const QString &text, int role) {
-          return role == Qt::DisplayRole ? QVariant(text) : QVariant();
-      })
+    : BaseViewController(parent),
+      m_rows([](const QString &text, int role) { return role == Qt::DisplayRole ? QVariant(text) : QVariant(); })
 {
     setObjectName(QStringLiteral("SearchCardViewController"));
 }

@@ -44,7 +44,8 @@ void SetPwdViewController::signUp()
     serviceArgs.insert(QStringLiteral("password"), Security::passwordDigest(m_txtpwd));
     m_args.insert(QStringLiteral("args"), serviceArgs);
     // The opener's arguments are sent as they are, with or without a system code.
-    api().call<QJsonObject>(QStringLiteral("100201"), serviceArgs, RequestScope::Errors::Alert)
+    api()
+        .call<QJsonObject>(QStringLiteral("100201"), serviceArgs, RequestScope::Errors::Alert)
         .withoutSystemCode()
         .busy()
         .userStarted()
@@ -76,12 +77,13 @@ void SetPwdViewController::signInLater()
 
 void SetPwdViewController::reset()
 {
-    api().call(QStringLiteral("100213"),
-               {{QStringLiteral("user"), m_userName},
-                {QStringLiteral("verifyCode"), Security::passwordDigest(m_verifyCode)},
-                {QStringLiteral("userType"), QStringLiteral("1")},
-                {QStringLiteral("newPassword"), Security::passwordDigest(m_txtpwd)}},
-               RequestScope::Errors::Alert)
+    api()
+        .call(QStringLiteral("100213"),
+              {{QStringLiteral("user"), m_userName},
+               {QStringLiteral("verifyCode"), Security::passwordDigest(m_verifyCode)},
+               {QStringLiteral("userType"), QStringLiteral("1")},
+               {QStringLiteral("newPassword"), Security::passwordDigest(m_txtpwd)}},
+              RequestScope::Errors::Alert)
         .busy()
         .userStarted()
         .success([this] {

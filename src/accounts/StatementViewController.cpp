@@ -7,8 +7,7 @@
 
 #include <QVBoxLayout>
 
-StatementViewController::StatementViewController(QWidget *parent)
-    : BaseViewController(parent)
+StatementViewController::StatementViewController(QWidget *parent) : BaseViewController(parent)
 {
     setObjectName(QStringLiteral("StatementViewController"));
 }
@@ -30,8 +29,9 @@ void StatementViewController::viewDidLoad()
 
 void StatementViewController::loadData()
 {
-    api().call<QJsonObject>(QStringLiteral("100404"), {{QStringLiteral("typeFlag"), QStringLiteral("0")}},
-                            RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(QStringLiteral("100404"), {{QStringLiteral("typeFlag"), QStringLiteral("0")}},
+                           RequestScope::Errors::Silent)
         .busy()
         .success([this](const QJsonObject &answer) {
             m_webView->loadHTMLString(ServiceValue::text(answer.value(QStringLiteral("content"))));

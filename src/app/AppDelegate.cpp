@@ -74,8 +74,7 @@ static void registerAppBundle()
 }
 
 AppDelegate::AppDelegate(QObject *parent)
-    : QObject(parent)
-    , m_terminator([](int status) { QCoreApplication::exit(status); })
+    : QObject(parent), m_terminator([](int status) { QCoreApplication::exit(status); })
 {
     registerAppBundle();
     currentDelegate() = this;
@@ -87,7 +86,7 @@ AppDelegate::~AppDelegate()
         currentDelegate() = nullptr;
     HotPatchClient::shared().setLogger({});
     if (m_pushStarted)
-        PushClient::shared().start(QString(), QString(), QString(), nullptr);   // forget this delegate
+        PushClient::shared().start(QString(), QString(), QString(), nullptr); // forget this delegate
     delete m_window.data();
 }
 
@@ -187,11 +186,13 @@ void AppDelegate::installHotPatchLogger()
     // The client may log from any thread: only the text is tested there.
     QPointer<AppDelegate> guard(this);
     HotPatchClient::shared().setLogger([guard](const QString &line) {
-        const bool applied = line.contains(HotPatchClient::updateToVersionMarker()) && line.contains(QStringLiteral("success"));
+        const bool applied =
+            line.contains(HotPatchClient::updateToVersionMarker()) && line.contains(QStringLiteral("success"));
         if (!applied)
             return;
         QMetaObject::invokeMethod(
-            qApp, [guard] {
+            qApp,
+            [guard] {
                 if (guard)
                     guard->showRestartAlert();
             },
@@ -201,8 +202,8 @@ void AppDelegate::installHotPatchLogger()
 
 void AppDelegate::showRestartAlert()
 {
-    AlertView *alert = BaseViewController::appAlert(QStringLiteral("有新数据加载完成，为了您正常使用，请退出后重新启动"),
-                                                    QString(), {QStringLiteral("确定")});
+    AlertView *alert = BaseViewController::appAlert(
+        QStringLiteral("有新数据加载完成，为了您正常使用，请退出后重新启动"), QString(), {QStringLiteral("确定")});
     alert->setDelegate(this);
     alert->setTag(RestartTag);
     m_updateJSAlertView = alert;
@@ -296,13 +297,12 @@ void AppDelegate::setAppearance()
 void AppDelegate::applicationWillEnterForeground()
 {
     QPointer<AppDelegate> guard(this);
-    HandlerBusiness::VantorServiceWithFuncode(
-        QStringLiteral("100102"), HandlerBusiness::tokenRequestParameters(),
-        [guard](const QVariant &data, const QString &) {
-            TokenRecord::store(data.value<QJsonValue>());
-            if (guard)
-                guard->update();
-        });
+    HandlerBusiness::VantorServiceWithFuncode(QStringLiteral("100102"), HandlerBusiness::tokenRequestParameters(),
+                                              [guard](const QVariant &data, const QString &) {
+                                                  TokenRecord::store(data.value<QJsonValue>());
+                                                  if (guard)
+                                                      guard->update();
+                                              });
 }
 
 void AppDelegate::applicationDidBecomeActive()
@@ -390,7 +390,8 @@ void AppDelegate::didReceiveLocalNotification(const LocalNotification &notificat
             stack = current->navigationController();
         if (!stack)
             return;
-        if (ViewController *list = ScreenRegistry::shared().create(QStringLiteral("MedicationReminderListViewController")))
+        if (ViewController *list =
+                ScreenRegistry::shared().create(QStringLiteral("MedicationReminderListViewController")))
             stack->pushViewController(list, true);
     });
     alert->show();

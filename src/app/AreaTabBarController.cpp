@@ -3,7 +3,8 @@
 #include "hospitals/RegionHomeViewController.h"
 #include "platform/foundation/BundleInfo.h"
 
-AreaTabBarController::AreaTabBarController(QWidget *parent) : RootTabBarController(parent) {}
+AreaTabBarController::AreaTabBarController(QWidget *parent) : RootTabBarController(parent)
+{ }
 
 ViewController *AreaTabBarController::createHomeViewController()
 {

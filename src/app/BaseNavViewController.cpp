@@ -2,8 +2,7 @@
 
 BaseNavViewController::BaseNavViewController(ViewController *rootViewController, QWidget *parent)
     : NavigationController(rootViewController, parent)
-{
-}
+{ }
 
 void BaseNavViewController::pushViewController(ViewController *vc, bool animated)
 {

@@ -153,7 +153,8 @@ void GvGuideViewController::showGuide()
     animation->setDuration(animationMs());
     animation->setStartValue(0.0);
     animation->setEndValue(1.0);
-    connect(animation, &QVariantAnimation::valueChanged, fade, [fade](const QVariant &v) { fade->setOpacity(v.toDouble()); });
+    connect(animation, &QVariantAnimation::valueChanged, fade,
+            [fade](const QVariant &v) { fade->setOpacity(v.toDouble()); });
     connect(animation, &QVariantAnimation::finished, this, [this] {
         setGraphicsEffect(nullptr);
         m_animating = false;

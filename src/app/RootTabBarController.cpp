@@ -9,7 +9,8 @@
 #include "platform/ui/Theme.h"
 #include "platform/json/IntegerValue.h"
 
-RootTabBarController::RootTabBarController(QWidget *parent) : TabBarController(parent) {}
+RootTabBarController::RootTabBarController(QWidget *parent) : TabBarController(parent)
+{ }
 
 void RootTabBarController::viewDidLoad()
 {

@@ -6,7 +6,8 @@
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationItem.h"
 
-TabBarViewController::TabBarViewController(QWidget *parent) : RootTabBarController(parent) {}
+TabBarViewController::TabBarViewController(QWidget *parent) : RootTabBarController(parent)
+{ }
 
 ViewController *TabBarViewController::createHomeViewController()
 {

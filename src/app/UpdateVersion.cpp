@@ -14,19 +14,19 @@ UpdateVersion &UpdateVersion::sharedManager()
 
 QJsonObject UpdateVersion::requestParameters()
 {
-    return QJsonObject{{QStringLiteral("args"),
-                        QJsonObject{{QStringLiteral("syscode"), AppConfig::instance().string(QStringLiteral("systemCode"))},
-                                    {QStringLiteral("apkName"), BundleInfo::shortVersion()},
-                                    {QStringLiteral("phoneType"), QStringLiteral("2")},
-                                    {QStringLiteral("version"), BundleInfo::updateDate()}}}};
+    return QJsonObject{
+        {QStringLiteral("args"),
+         QJsonObject{{QStringLiteral("syscode"), AppConfig::instance().string(QStringLiteral("systemCode"))},
+                     {QStringLiteral("apkName"), BundleInfo::shortVersion()},
+                     {QStringLiteral("phoneType"), QStringLiteral("2")},
+                     {QStringLiteral("version"), BundleInfo::updateDate()}}}};
 }
 
 void UpdateVersion::GetUpdateInfoWithSuccess(std::function<void(const QJsonValue &data)> success)
 {
-    HandlerBusiness::VantorServiceWithFuncode(
-        QStringLiteral("100104"), requestParameters(),
-        [success = std::move(success)](const QVariant &data, const QString &) {
-            if (success)
-                success(data.value<QJsonValue>());
-        });
+    HandlerBusiness::VantorServiceWithFuncode(QStringLiteral("100104"), requestParameters(),
+                                              [success = std::move(success)](const QVariant &data, const QString &) {
+                                                  if (success)
+                                                      success(data.value<QJsonValue>());
+                                              });
 }

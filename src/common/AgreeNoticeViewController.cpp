@@ -13,8 +13,7 @@ const QSize kAgreeIconSize(20, 20);
 
 AgreeNoticeViewController::AgreeNoticeViewController(RequestScope::PageContent content, QWidget *parent)
     : BaseViewController(parent), m_content(content)
-{
-}
+{ }
 
 void AgreeNoticeViewController::viewDidLoad()
 {
@@ -47,9 +46,8 @@ void AgreeNoticeViewController::viewDidLoad()
 void AgreeNoticeViewController::agreeButtonAction()
 {
     m_isAgree = !m_isAgree;
-    m_agreeButton->setIcon(SvgImage::icon(m_isAgree ? QStringLiteral(":/images/Agree.svg")
-                                                    : QStringLiteral(":/images/UnAgree.svg"),
-                                          kAgreeIconSize));
+    m_agreeButton->setIcon(SvgImage::icon(
+        m_isAgree ? QStringLiteral(":/images/Agree.svg") : QStringLiteral(":/images/UnAgree.svg"), kAgreeIconSize));
 }
 
 void AgreeNoticeViewController::showNotice(const QString &html)

@@ -87,10 +87,8 @@ bool AppUtils::checkPhoneNumber(const QString &text)
         return QRegularExpression(QRegularExpression::anchoredPattern(QString::fromLatin1(pattern)));
     };
     static const QRegularExpression patterns[] = {
-        whole("^1(3[0-9]|5[0-35-9]|8[025-9])\\d{8}$"),
-        whole("^1(34[0-8]|(3[5-9]|5[017-9]|8[278])\\d)\\d{7}$"),
-        whole("^1(3[0-2]|5[256]|8[56])\\d{8}$"),
-        whole("^1((33|53|8[09])[0-9]|349)\\d{7}$")};
+        whole("^1(3[0-9]|5[0-35-9]|8[025-9])\\d{8}$"), whole("^1(34[0-8]|(3[5-9]|5[017-9]|8[278])\\d)\\d{7}$"),
+        whole("^1(3[0-2]|5[256]|8[56])\\d{8}$"), whole("^1((33|53|8[09])[0-9]|349)\\d{7}$")};
     for (const QRegularExpression &pattern : patterns)
         if (pattern.match(text).hasMatch())
             return true;

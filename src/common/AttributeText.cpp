@@ -24,7 +24,7 @@ QString AttributeText::displayedText(const QString &text, const QList<int> &star
 }
 
 QList<AttributeText::ColoredRange> AttributeText::coloredRanges(const QString &text, const QList<int> &startPos,
-                                                                 const QList<QColor> &colors)
+                                                                const QList<QColor> &colors)
 {
     const int size = int(displayedText(text, startPos).size());
     QList<ColoredRange> ranges;

@@ -2,7 +2,8 @@
 
 #include <QVBoxLayout>
 
-BaseListViewController::BaseListViewController(QWidget *parent) : BaseViewController(parent) {}
+BaseListViewController::BaseListViewController(QWidget *parent) : BaseViewController(parent)
+{ }
 
 void BaseListViewController::viewDidLoad()
 {
@@ -14,13 +15,15 @@ void BaseListViewController::viewDidLoad()
     m_layout->setSpacing(0);
     m_layout->addWidget(m_tableView, 1);
     connect(m_tableView, &TableView::rowTapped, this, &BaseListViewController::didSelectRow);
-    m_paging = new ListPaging(m_tableView, pagingMode(), [this](const PageRequest &request) { requestPage(request); }, this);
+    m_paging = new ListPaging(
+        m_tableView, pagingMode(), [this](const PageRequest &request) { requestPage(request); }, this);
     m_paging->setEnablesEmptyState(true);
     if (loadsOnViewDidLoad())
         reloadList();
 }
 
-void BaseListViewController::didSelectRow(int, int) {}
+void BaseListViewController::didSelectRow(int, int)
+{ }
 
 void BaseListViewController::reloadList()
 {

@@ -60,7 +60,7 @@ protected:
     // Shows an arrived page: the first page replaces the rows, later ones
     // are appended; a stale answer shows nothing. totalPages < 0 when the
     // answer gives none.
-    template<typename T>
+    template <typename T>
     bool showPage(const PageRequest &request, TableModel<T> &model, const QList<T> &rows, int totalPages = -1)
     {
         return m_paging->show(request, model, rows, totalPages);

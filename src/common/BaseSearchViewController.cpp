@@ -13,7 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-BaseSearchViewController::BaseSearchViewController(QWidget *parent) : BaseViewController(parent) {}
+BaseSearchViewController::BaseSearchViewController(QWidget *parent) : BaseViewController(parent)
+{ }
 
 TableView *BaseSearchViewController::makeTable(const QString &name)
 {

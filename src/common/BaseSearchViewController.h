@@ -40,8 +40,8 @@ public:
 
     virtual void cancel();
     virtual void searchBarTextDidBeginEditing();
-    virtual void searchBarSearchButtonClicked() {}
-    virtual void removeHistory() {}
+    virtual void searchBarSearchButtonClicked() { }
+    virtual void removeHistory() { }
     // A row of either table was tapped.
     virtual void didSelectRowAtIndexPath(TableView *table, int row);
 

@@ -11,7 +11,8 @@
 #include "platform/ui/Theme.h"
 #include "platform/ui/Toast.h"
 
-BaseViewController::BaseViewController(QWidget *parent) : ViewController(parent) {}
+BaseViewController::BaseViewController(QWidget *parent) : ViewController(parent)
+{ }
 
 BaseViewController::~BaseViewController() = default;
 
@@ -75,9 +76,8 @@ AlertView *BaseViewController::alert(const QString &message, const QString &butt
     return shown;
 }
 
-AlertView *BaseViewController::confirm(const QString &message, const QString &cancelTitle,
-                                       const QString &confirmTitle, std::function<void()> confirmed,
-                                       std::function<void()> cancelled)
+AlertView *BaseViewController::confirm(const QString &message, const QString &cancelTitle, const QString &confirmTitle,
+                                       std::function<void()> confirmed, std::function<void()> cancelled)
 {
     AlertView *shown = appAlert(message, cancelTitle, {confirmTitle});
     shown->setCallback(

@@ -41,7 +41,7 @@ public:
 
     // Pushes a screen made here onto this screen's stack, which then owns it;
     // without a stack the screen is deleted. The pushed screen or nullptr.
-    template<typename T>
+    template <typename T>
     T *push(std::unique_ptr<T> screen, bool animated = true)
     {
         return static_cast<T *>(pushOwned(std::unique_ptr<ViewController>(std::move(screen)), animated));

@@ -43,7 +43,8 @@ CodeCountDownRule::Style CodeCountDownRule::addCard()
     return style;
 }
 
-CodeCountDownRule::CodeCountDownRule(Style style) : m_style(std::move(style)) {}
+CodeCountDownRule::CodeCountDownRule(Style style) : m_style(std::move(style))
+{ }
 
 QString CodeCountDownRule::title(int value) const
 {

@@ -39,7 +39,7 @@ public:
 
     struct State
     {
-        QString title;         // empty: the title stays as it was
+        QString title; // empty: the title stays as it was
         bool acceptsTouches = false;
         QColor background;
         bool running = true;

@@ -4,10 +4,8 @@
 
 #include <QLocale>
 
-DatesArrayModel::DatesArrayModel()
-    : DatesArrayModel(QDateTime::fromMSecsSinceEpoch(Clock::nowMSecs()))
-{
-}
+DatesArrayModel::DatesArrayModel() : DatesArrayModel(QDateTime::fromMSecsSinceEpoch(Clock::nowMSecs()))
+{ }
 
 DatesArrayModel::DatesArrayModel(const QDateTime &now)
 {

@@ -4,8 +4,7 @@
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 
-DropDownView::DropDownView(QWidget *parent)
-    : QWidget(parent)
+DropDownView::DropDownView(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("DropDownView"));
     QWidget::hide();

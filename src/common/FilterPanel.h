@@ -24,7 +24,7 @@ public:
     {
         QString title;
         QStringList options;
-        bool showsChoice = false;   // the chosen option's text beside the title
+        bool showsChoice = false; // the chosen option's text beside the title
     };
     enum class Buttons { ConfirmOnly, CancelAndConfirm };
 

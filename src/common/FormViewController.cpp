@@ -8,7 +8,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-FormViewController::FormViewController(QWidget *parent) : BaseViewController(parent) {}
+FormViewController::FormViewController(QWidget *parent) : BaseViewController(parent)
+{ }
 
 void FormViewController::addField(const QString &name, QLineEdit *field, int maxLength, bool required)
 {
@@ -19,8 +20,7 @@ void FormViewController::addField(const QString &name, QLineEdit *field, int max
     updateSubmit();
 }
 
-void FormViewController::addInputView(const QString &name, QWidget *view, std::function<QString()> text,
-                                      bool required)
+void FormViewController::addInputView(const QString &name, QWidget *view, std::function<QString()> text, bool required)
 {
     m_fields.append({name, view, std::move(text), required});
     // A picker field takes the return key like a text field.

@@ -14,7 +14,7 @@ public:
     static constexpr int kRowHeight = 90;
     static constexpr int kPictureSize = 64;
 
-    enum Role { PictureRole = Qt::UserRole + 1 };   // QPixmap
+    enum Role { PictureRole = Qt::UserRole + 1 }; // QPixmap
 
     explicit HeadPictureTableViewCell(QObject *parent = nullptr);
 

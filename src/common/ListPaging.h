@@ -61,7 +61,7 @@ public:
     // Shows an arrived page: the first page (or any, refresh-only) replaces
     // the rows, a later one is appended. False, showing nothing, for a stale
     // answer. totalPages < 0 when the answer gives none (pager() only).
-    template<typename T>
+    template <typename T>
     bool show(const PageRequest &request, TableModel<T> &model, const QList<T> &rows, int totalPages = -1)
     {
         if (!isCurrent(request))

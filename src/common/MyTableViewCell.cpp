@@ -6,9 +6,7 @@
 #include <QLabel>
 
 MyTableViewCell::MyTableViewCell(QWidget *parent)
-    : QWidget(parent)
-    , m_headImage(new PlainLabel(this))
-    , m_name(new PlainLabel(this))
+    : QWidget(parent), m_headImage(new PlainLabel(this)), m_name(new PlainLabel(this))
 {
     m_headImage->setObjectName(QStringLiteral("HeadImage"));
     m_headImage->setGeometry(8, 13, 64, 64);

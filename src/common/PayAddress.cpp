@@ -33,7 +33,8 @@ QUrl PayAddress::page(const QString &base, const QString &name, const QString &o
     const QUrl url = WebAddress::fromServiceText(base + name);
     if (url.isEmpty() || url.scheme() != QLatin1String("https") || url.hasQuery() || url.hasFragment())
         return QUrl();
-    return WebAddress::withQuery(url, {{QStringLiteral("orderId"), orderId}, {QStringLiteral("joinType"), QStringLiteral("1")}});
+    return WebAddress::withQuery(
+        url, {{QStringLiteral("orderId"), orderId}, {QStringLiteral("joinType"), QStringLiteral("1")}});
 }
 
 QUrl PayAddress::registration(const QString &base, const QString &orderId)

@@ -14,9 +14,9 @@ public:
     // Empty when no parameter table is stored; the pages are empty when the base is no https address.
     static QString base();
 
-    static QUrl registration(const QString &base, const QString &orderId);   // payBank.do
-    static QUrl charge(const QString &base, const QString &platOrderId);     // clinicalPay.do
-    static QUrl checkup(const QString &base, const QString &platCheckupId);  // checkUpPay.do
+    static QUrl registration(const QString &base, const QString &orderId);  // payBank.do
+    static QUrl charge(const QString &base, const QString &platOrderId);    // clinicalPay.do
+    static QUrl checkup(const QString &base, const QString &platCheckupId); // checkUpPay.do
 
 private:
     static QUrl page(const QString &base, const QString &name, const QString &orderId);

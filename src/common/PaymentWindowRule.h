@@ -15,9 +15,9 @@ public:
 
     struct Tick
     {
-        QString text;           // the label's text
-        int highlighted = 0;    // leading characters shown in red
-        bool timedOut = false;  // the window has just ended
+        QString text;          // the label's text
+        int highlighted = 0;   // leading characters shown in red
+        bool timedOut = false; // the window has just ended
     };
 
     // Both times as the service writes them, "yyyy/MM/dd HH:mm:ss". No

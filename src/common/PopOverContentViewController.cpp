@@ -6,8 +6,7 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-PopOverContentViewController::PopOverContentViewController(QWidget *parent)
-    : ViewController(parent)
+PopOverContentViewController::PopOverContentViewController(QWidget *parent) : ViewController(parent)
 {
     resize(preferredContentSize());
 }
@@ -34,9 +33,10 @@ void PopOverContentViewController::viewDidLoad()
     m_tableView->setSelectionMode(QAbstractItemView::SingleSelection);
     m_tableView->setFocusPolicy(Qt::NoFocus);
     // Plain rows: no separators and no selection highlight.
-    m_tableView->setStyleSheet(QStringLiteral("QListWidget { background: transparent; border: none; }"
-                                              "QListWidget::item { border: none; }"
-                                              "QListWidget::item:selected, QListWidget::item:hover { background: transparent; }"));
+    m_tableView->setStyleSheet(
+        QStringLiteral("QListWidget { background: transparent; border: none; }"
+                       "QListWidget::item { border: none; }"
+                       "QListWidget::item:selected, QListWidget::item:hover { background: transparent; }"));
     layout->addWidget(m_tableView);
     connect(m_tableView, &QListWidget::clicked, this, [this](const QModelIndex &index) { didSelectRow(index.row()); });
     reloadData();

@@ -19,10 +19,8 @@ QPixmap popOverArrowPixmap(const QTransform &transform)
 }
 }
 
-PopOverViewController::PopOverViewController(QWidget *parent)
-    : ViewController(parent)
-{
-}
+PopOverViewController::PopOverViewController(QWidget *parent) : ViewController(parent)
+{ }
 
 PopOverViewController::~PopOverViewController()
 {
@@ -99,7 +97,8 @@ void PopOverViewController::TitleButtonPress()
     if (m_canPressTitle && !m_popover) {
         m_popover = new PopoverController(m_contentViewController);
         m_popover->setPopoverContentSize(PopOverContentViewController::preferredContentSize());
-        connect(m_popover, &PopoverController::didDismiss, this, &PopOverViewController::popoverControllerDidDismissPopover);
+        connect(m_popover, &PopoverController::didDismiss, this,
+                &PopOverViewController::popoverControllerDidDismissPopover);
         m_popover->presentPopoverFromRect(m_titleButton->rect(), m_titleButton, true);
     }
     setArrowTransform(QTransform().scale(1, -1));

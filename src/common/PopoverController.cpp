@@ -10,8 +10,7 @@
 #include <algorithm>
 
 PopoverController::PopoverController(QWidget *contentViewController, QWidget *parent)
-    : OverlayView(parent)
-    , m_content(contentViewController)
+    : OverlayView(parent), m_content(contentViewController)
 {
     setObjectName(QStringLiteral("popover"));
     if (m_content)

@@ -6,7 +6,8 @@
 #include "platform/web/WebView.h"
 #include "service/HandlerBusiness.h"
 
-RequestScope::RequestScope(BaseViewController *screen) : m_screen(screen) {}
+RequestScope::RequestScope(BaseViewController *screen) : m_screen(screen)
+{ }
 
 RequestScope::~RequestScope()
 {
@@ -60,7 +61,7 @@ ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, c
             success(data, message);
     };
     callbacks.failure = [this, alive, options, failure = std::move(failure)](const QJsonValue &code,
-                                                                           const QString &message) {
+                                                                             const QString &message) {
         if (!alive.lock())
             return;
         showFailure(options, message);

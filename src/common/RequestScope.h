@@ -37,7 +37,7 @@ class RequestScope
 public:
     enum class Errors { Toast, Alert, Silent };
 
-    template<typename T>
+    template <typename T>
     class Call;
 
     explicit RequestScope(BaseViewController *screen);
@@ -47,7 +47,7 @@ public:
 
     // T is what success receives: the model class the function code's answer
     // decodes to, std::optional of it, or the raw QJsonValue/QJsonObject/QJsonArray.
-    template<typename T = QJsonValue>
+    template <typename T = QJsonValue>
     Call<T> call(const QString &funcode, const QJsonObject &args, Errors errors)
     {
         return Call<T>(this, funcode, args, errors);
@@ -84,7 +84,7 @@ public:
     static QString transportFailureText();
 
     // The decoded answer as T (see call()).
-    template<typename T>
+    template <typename T>
     static T resultAs(const QVariant &data);
 
 private:
@@ -98,8 +98,8 @@ private:
         QJsonObject besideArgs;
         std::function<void()> unsuccessful;
     };
-    ServiceRequestPtr send(const QString &funcode, QJsonObject args, const Options &options,
-                           ServiceSuccess success, ServiceFailure failure, ServiceComplete complete);
+    ServiceRequestPtr send(const QString &funcode, QJsonObject args, const Options &options, ServiceSuccess success,
+                           ServiceFailure failure, ServiceComplete complete);
     void showFailure(const Options &options, const QString &message);
     void beginBusy();
     void endBusy();
@@ -115,17 +115,17 @@ private:
 };
 
 namespace RequestScopeDetail {
-template<typename T>
+template <typename T>
 struct IsOptional : std::false_type
 {
 };
-template<typename T>
+template <typename T>
 struct IsOptional<std::optional<T>> : std::true_type
 {
 };
 } // namespace RequestScopeDetail
 
-template<typename T>
+template <typename T>
 T RequestScope::resultAs(const QVariant &data)
 {
     if constexpr (std::is_same_v<T, QVariant>) {
@@ -149,7 +149,7 @@ T RequestScope::resultAs(const QVariant &data)
     }
 }
 
-template<typename T>
+template <typename T>
 class RequestScope::Call
 {
 public:
@@ -160,11 +160,9 @@ public:
     }
     Call(Call &&other) noexcept
         : m_scope(std::exchange(other.m_scope, nullptr)), m_funcode(std::move(other.m_funcode)),
-          m_args(std::move(other.m_args)), m_options(std::move(other.m_options)),
-          m_success(std::move(other.m_success)), m_failure(std::move(other.m_failure)),
-          m_complete(std::move(other.m_complete))
-    {
-    }
+          m_args(std::move(other.m_args)), m_options(std::move(other.m_options)), m_success(std::move(other.m_success)),
+          m_failure(std::move(other.m_failure)), m_complete(std::move(other.m_complete))
+    { }
     Call(const Call &) = delete;
     Call &operator=(const Call &) = delete;
     Call &operator=(Call &&) = delete;
@@ -202,7 +200,7 @@ public:
         return *this;
     }
     // f(const T &data, const QString &messageOut), f(const T &data) or f().
-    template<typename F>
+    template <typename F>
     Call &success(F f)
     {
         m_success = [f = std::move(f)](const QVariant &data, const QString &messageOut) {

@@ -3,8 +3,7 @@
 #include <QWidget>
 #include <algorithm>
 
-RkCollectionViewLayout::RkCollectionViewLayout(QWidget *parent)
-    : QLayout(parent)
+RkCollectionViewLayout::RkCollectionViewLayout(QWidget *parent) : QLayout(parent)
 {
     setContentsMargins(0, 0, 0, 0);
 }
@@ -101,10 +100,10 @@ int RkCollectionViewLayout::place(const QRect &area, QList<QRect> *frames) const
     for (int section = 0; section < m_sections.size(); ++section) {
         const QMargins inset = m_sections.at(section);
         const int left = area.left() + inset.left();
-        const int right = area.left() + area.width() - inset.right();   // one past the last column
+        const int right = area.left() + area.width() - inset.right(); // one past the last column
         const int available = std::max(0, right - left);
 
-        QList<int> line;   // entry indexes of the line being filled
+        QList<int> line; // entry indexes of the line being filled
         int lineTop = 0;
         int x = left;
         int lineHeight = 0;

@@ -25,8 +25,7 @@ QIcon dropDownBarArrowIcon()
 }
 }
 
-RkDropDownListView::RkDropDownListView(QWidget *parent)
-    : QWidget(parent)
+RkDropDownListView::RkDropDownListView(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("RkDropDownListView"));
     setAutoFillBackground(true);

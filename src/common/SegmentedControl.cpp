@@ -26,8 +26,7 @@ QString segmentStyle(int index, int count, int fontPixels)
 }
 } // namespace
 
-SegmentedControl::SegmentedControl(const QStringList &titles, QWidget *parent)
-    : QWidget(parent)
+SegmentedControl::SegmentedControl(const QStringList &titles, QWidget *parent) : QWidget(parent)
 {
     auto *row = new QHBoxLayout(this);
     row->setSpacing(0);

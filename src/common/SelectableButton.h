@@ -20,7 +20,7 @@ public:
     void setTag(int tag) { m_tag = tag; }
 
 protected:
-    void nextCheckState() override {}
+    void nextCheckState() override { }
 
 private:
     int m_tag = 0;

@@ -12,8 +12,7 @@ const QColor tagViewUnchosenBackground = QColor::fromRgbF(0.95f, 0.95f, 0.95f);
 const QColor tagViewLineColor(211, 211, 211);
 }
 
-TagView::TagView(QWidget *parent)
-    : QWidget(parent)
+TagView::TagView(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TagView"));
 }

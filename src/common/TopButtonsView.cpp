@@ -32,8 +32,7 @@ bool topButtonsFirstEnabled()
 }
 }
 
-TopButtonsView::TopButtonsView(const QRect &frame, QWidget *parent)
-    : QWidget(parent)
+TopButtonsView::TopButtonsView(const QRect &frame, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TopButtonsView"));
     setGeometry(frame);

@@ -117,7 +117,8 @@ void AddSlowAndPastViewController::viewDidLoad()
     m_dateWheel = new DatePickerWheel(dateModel);
     m_dateInput = new PickerInputView(m_dateWheel, QStringLiteral("确定"), this);
     m_dateInput->attachTo(m_dateField);
-    connect(m_dateInput, &PickerInputView::done, this, [this] { m_dateField->setText(m_dateWheel->model().text(kDateFormat)); });
+    connect(m_dateInput, &PickerInputView::done, this,
+            [this] { m_dateField->setText(m_dateWheel->model().text(kDateFormat)); });
     m_dateField->setText(nowInZone().toString(kDateFormat));
 
     auto *save = new BarButtonItem(QStringLiteral("保存"));
@@ -232,8 +233,8 @@ void AddSlowAndPastViewController::saveButton()
         alert(missing);
         return;
     }
-    const HistoryEntryForm::Request request = HistoryEntryForm::request(
-        m_fromTag, m_editTag, Session::psnId(), current, m_historyDic);
+    const HistoryEntryForm::Request request =
+        HistoryEntryForm::request(m_fromTag, m_editTag, Session::psnId(), current, m_historyDic);
     auto call = api().call(request.funcode, request.args, RequestScope::Errors::Alert);
     call.withoutSystemCode().busy().userStarted().success([this] {
         if (NavigationController *nav = navigationController(); nav && nav->topViewController() == this)

@@ -83,9 +83,9 @@ void ChangeHealthBasicInfoViewController::pickSelect(int row)
 void ChangeHealthBasicInfoViewController::changeHealthInfo()
 {
     const QMap<QString, QString> sent = m_info;
-    api().call(QStringLiteral("101521"),
-               BasicIndicatorTable::saveArguments(Session::psnId(), sent),
-               RequestScope::Errors::Alert)
+    api()
+        .call(QStringLiteral("101521"), BasicIndicatorTable::saveArguments(Session::psnId(), sent),
+              RequestScope::Errors::Alert)
         .withoutSystemCode()
         .besideArgs({{QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))}})
         .busy()

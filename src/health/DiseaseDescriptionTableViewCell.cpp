@@ -63,9 +63,11 @@ void DiseaseDescriptionTableViewCell::paintHeader(QPainter *painter, const QRect
     const QRect date(strip.left() + 10, strip.top(), 80, 20);
     const QRect name(strip.left() + 95, strip.top(), 110, 20);
     const QRect source(strip.left() + 210, strip.top(), std::max(0, strip.width() - 220), 20);
-    painter->drawText(date, Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(parts.at(0), Qt::ElideRight, date.width()));
+    painter->drawText(date, Qt::AlignLeft | Qt::AlignVCenter,
+                      metrics.elidedText(parts.at(0), Qt::ElideRight, date.width()));
     painter->drawText(name, Qt::AlignCenter, metrics.elidedText(parts.at(1), Qt::ElideRight, name.width()));
-    painter->drawText(source, Qt::AlignRight | Qt::AlignVCenter, metrics.elidedText(parts.at(2), Qt::ElideRight, source.width()));
+    painter->drawText(source, Qt::AlignRight | Qt::AlignVCenter,
+                      metrics.elidedText(parts.at(2), Qt::ElideRight, source.width()));
 }
 
 void DiseaseDescriptionTableViewCell::paintRow(QPainter *painter, const QRect &rect, const QModelIndex &index) const

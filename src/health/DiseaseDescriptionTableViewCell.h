@@ -15,7 +15,7 @@ class DiseaseDescriptionTableViewCell : public TableCellDelegate
 public:
     enum Role {
         LabelStatusRole = Qt::UserRole + 1,
-        PlainRowRole,   // true: a one-line plain row (the recent drugs)
+        PlainRowRole, // true: a one-line plain row (the recent drugs)
     };
     static QString reuseIdentifier() { return QStringLiteral("DiseaseDescriptionTableViewCell"); }
 

@@ -45,11 +45,11 @@ void HealthHistoryViewController::viewDidLoad()
     m_table->setObjectName(QStringLiteral("historyTable"));
     m_table->setCellDelegate(new DiseaseDescriptionTableViewCell(1));
     m_table->setModel(&m_rows);
-    m_table->setUtilityButtons({{QStringLiteral("编辑"), Theme::disclosureColor()},
-                                {QStringLiteral("删除"), Theme::systemRedColor()}});
+    m_table->setUtilityButtons(
+        {{QStringLiteral("编辑"), Theme::disclosureColor()}, {QStringLiteral("删除"), Theme::systemRedColor()}});
     m_table->setMaySwipe([this](int section, int) {
         return kind() != HistoryList::Kind::Drug && section >= 0 && section < m_entries.size()
-            && HistoryList::maySwipe(m_entries.at(section));
+               && HistoryList::maySwipe(m_entries.at(section));
     });
     Theme::fill(m_table, Theme::backgroundColor());
     auto *layout = new QVBoxLayout(this);
@@ -100,11 +100,12 @@ void HealthHistoryViewController::loadData()
     }
     if (k == HistoryList::Kind::Unknown)
         return;
-    api().call<QJsonValue>(HistoryList::loadCode(k),
-                           {{QStringLiteral("idCard"), Session::idCard()},
-                            {QStringLiteral("appImei"), DeviceIdentifier::withoutHyphens()},
-                            {QStringLiteral("psnId"), Session::psnId()}},
-                           RequestScope::Errors::Silent)
+    api()
+        .call<QJsonValue>(HistoryList::loadCode(k),
+                          {{QStringLiteral("idCard"), Session::idCard()},
+                           {QStringLiteral("appImei"), DeviceIdentifier::withoutHyphens()},
+                           {QStringLiteral("psnId"), Session::psnId()}},
+                          RequestScope::Errors::Silent)
         .withoutSystemCode()
         .besideArgs({{QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))}})
         .busy()
@@ -123,9 +124,10 @@ void HealthHistoryViewController::reloadRows()
     QList<TableModel<QJsonObject>::Section> sections;
     for (const QJsonObject &entry : m_entries) {
         const QString header = k == HistoryList::Kind::Drug
-            ? QStringLiteral("")
-            : DiseaseDescriptionTableViewCell::headerText(HistoryList::dateText(entry, k), HistoryList::nameText(entry, k),
-                                                          HistoryList::sourceText(entry));
+                                   ? QStringLiteral("")
+                                   : DiseaseDescriptionTableViewCell::headerText(HistoryList::dateText(entry, k),
+                                                                                 HistoryList::nameText(entry, k),
+                                                                                 HistoryList::sourceText(entry));
         sections.append({header, {entry}, QString()});
     }
     m_table->closeSwipes();
@@ -136,8 +138,9 @@ void HealthHistoryViewController::deleteEntry(const QJsonObject &entry)
 {
     const HistoryList::Kind k = kind();
     const QJsonValue id = entry.value(QStringLiteral("id"));
-    api().call(HistoryList::deleteCode(k), {{QStringLiteral("id"), id}},
-               alertsFailures() ? RequestScope::Errors::Alert : RequestScope::Errors::Silent)
+    api()
+        .call(HistoryList::deleteCode(k), {{QStringLiteral("id"), id}},
+              alertsFailures() ? RequestScope::Errors::Alert : RequestScope::Errors::Silent)
         .withoutSystemCode()
         .busy()
         .userStarted()

@@ -11,7 +11,7 @@ class MyHealthGeneralTableDelegate : public TableCellDelegate
 public:
     enum class Kind { Head, Basic, General, Drug };
     enum Role {
-        KindRole = Qt::UserRole + 1,   // int(Kind)
+        KindRole = Qt::UserRole + 1, // int(Kind)
         BloodTypeRole,
         RHRole,
         WeightRole,

@@ -103,12 +103,15 @@ void MyHealthViewController::viewDidLoad()
         button->setIcon(SvgImage::icon(icon, QSize(30, 30)));
         button->setIconSize(QSize(30, 30));
         button->setFixedHeight(50);
-        button->setStyleSheet(QStringLiteral("QPushButton { background: white; color: black; border: none; font-size: 13px; }"));
+        button->setStyleSheet(
+            QStringLiteral("QPushButton { background: white; color: black; border: none; font-size: 13px; }"));
         footerLayout->addWidget(button);
         return button;
     };
-    m_jianYan = reportButton(QStringLiteral("jianYanReport"), QStringLiteral("检验报告"), QStringLiteral(":/images/icon3.svg"));
-    m_jianCha = reportButton(QStringLiteral("jianChaReport"), QStringLiteral("检查报告"), QStringLiteral(":/images/icon4.svg"));
+    m_jianYan =
+        reportButton(QStringLiteral("jianYanReport"), QStringLiteral("检验报告"), QStringLiteral(":/images/icon3.svg"));
+    m_jianCha =
+        reportButton(QStringLiteral("jianChaReport"), QStringLiteral("检查报告"), QStringLiteral(":/images/icon4.svg"));
     connect(m_jianYan, &QPushButton::clicked, this, [this] { openReports(1); });
     connect(m_jianCha, &QPushButton::clicked, this, [this] { openReports(0); });
     m_healthGeneralTable->setTableFooterView(footer);
@@ -198,8 +201,10 @@ void MyHealthViewController::loadCard()
         loadMyInfoComplete({});
         return;
     }
-    api().call<CardList>(QStringLiteral("100207"), {{QStringLiteral("sysCode"), healthSystemCode()}, {QStringLiteral("psnId"), healthPsnId()}},
-                         RequestScope::Errors::Silent)
+    api()
+        .call<CardList>(QStringLiteral("100207"),
+                        {{QStringLiteral("sysCode"), healthSystemCode()}, {QStringLiteral("psnId"), healthPsnId()}},
+                        RequestScope::Errors::Silent)
         .busy()
         .success([this](CardList list) {
             if (list.cardList().isEmpty()) {
@@ -219,8 +224,10 @@ void MyHealthViewController::loadMyInfoComplete(std::function<void()> completion
             completion();
         return;
     }
-    api().call<QJsonValue>(QStringLiteral("100203"), {{QStringLiteral("psnId"), healthPsnId()}, {QStringLiteral("sysCode"), healthSystemCode()}},
-                           RequestScope::Errors::Silent)
+    api()
+        .call<QJsonValue>(QStringLiteral("100203"),
+                          {{QStringLiteral("psnId"), healthPsnId()}, {QStringLiteral("sysCode"), healthSystemCode()}},
+                          RequestScope::Errors::Silent)
         .busy()
         .success([this](const QJsonValue &data) {
             m_myInfo = UserInfo::fromJson(data);
@@ -266,7 +273,8 @@ void MyHealthViewController::layoutHeader()
     m_personInfo->setGeometry(0, kSegmentBottom, w, kHeaderHeight);
     m_banner->setGeometry(0, 0, w, kHeaderHeight);
     const QFontMetrics metrics(m_labelName->font());
-    const int measured = metrics.boundingRect(QRect(0, 0, std::max(0, w - 82), 21), Qt::TextWordWrap, m_labelName->text()).width();
+    const int measured =
+        metrics.boundingRect(QRect(0, 0, std::max(0, w - 82), 21), Qt::TextWordWrap, m_labelName->text()).width();
     const int nameWidth = std::max(63, std::min(measured + 1, w - 182));
     m_labelName->setGeometry(82, 7, nameWidth, 21);
     m_labelOtherInfo->setGeometry(82 + nameWidth + 10, 7, 80, 21);
@@ -347,11 +355,12 @@ void MyHealthViewController::loadHealthGenary()
         return;
     m_healthGeneralTable->show();
     setCoverShown(false);
-    api().call<QJsonObject>(QStringLiteral("101520"),
-                            {{QStringLiteral("psnId"), healthPsnId()},
-                             {QStringLiteral("idCard"), Session::idCard()},
-                             {QStringLiteral("appImei"), DeviceIdentifier::withoutHyphens()}},
-                            RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(QStringLiteral("101520"),
+                           {{QStringLiteral("psnId"), healthPsnId()},
+                            {QStringLiteral("idCard"), Session::idCard()},
+                            {QStringLiteral("appImei"), DeviceIdentifier::withoutHyphens()}},
+                           RequestScope::Errors::Silent)
         .withoutSystemCode()
         .besideArgs({{QStringLiteral("sysCode"), healthSystemCode()}})
         .busy()
@@ -374,12 +383,14 @@ void MyHealthViewController::loadTreatRecord()
         return;
     setCoverShown(false);
     m_timeLineTable->setVisible(m_segment == 1);
-    api().call<QJsonArray>(QStringLiteral("101513"),
-                           {{QStringLiteral("psnId"), healthPsnId()},
-                            {QStringLiteral("startDate"), HealthTimeline::startDate()},
-                            {QStringLiteral("endDate"), HealthTimeline::endDate(QDateTime::fromMSecsSinceEpoch(Clock::nowMSecs()))},
-                            {QStringLiteral("appImei"), DeviceIdentifier::withoutHyphens()}},
-                           RequestScope::Errors::Silent)
+    api()
+        .call<QJsonArray>(
+            QStringLiteral("101513"),
+            {{QStringLiteral("psnId"), healthPsnId()},
+             {QStringLiteral("startDate"), HealthTimeline::startDate()},
+             {QStringLiteral("endDate"), HealthTimeline::endDate(QDateTime::fromMSecsSinceEpoch(Clock::nowMSecs()))},
+             {QStringLiteral("appImei"), DeviceIdentifier::withoutHyphens()}},
+            RequestScope::Errors::Silent)
         .withoutSystemCode()
         .besideArgs({{QStringLiteral("sysCode"), healthSystemCode()}})
         .busy()
@@ -437,7 +448,8 @@ QVariant MyHealthViewController::overviewData(const OverviewRow &row, int role) 
     case Qt::FontRole:
         return Theme::systemFont(16);
     case SectionedListModel::AccessoryRole:
-        if (kind == Kind::General && row.title == HealthOverview::chronicTitle() && !m_overview.chronicNames().isEmpty())
+        if (kind == Kind::General && row.title == HealthOverview::chronicTitle()
+            && !m_overview.chronicNames().isEmpty())
             return int(SectionedListModel::Accessory::Disclosure);
         return int(SectionedListModel::Accessory::None);
     // An overview that did not decode has no indicators: they read "无".
@@ -508,7 +520,8 @@ void MyHealthViewController::openReports(int selectedIndex)
 {
     // Without the user information there is no default card: the list gets
     // the same text as for a user without one.
-    const QString cardNo = (m_myInfo ? *m_myInfo : UserInfo()).callDefaultCard().value(QStringLiteral("cardNumber")).toString();
+    const QString cardNo =
+        (m_myInfo ? *m_myInfo : UserInfo()).callDefaultCard().value(QStringLiteral("cardNumber")).toString();
     pushScreen(QStringLiteral("MyReportsViewController"),
                {{QStringLiteral("cardNo"), cardNo}, {QStringLiteral("selectedIndex"), selectedIndex}});
 }

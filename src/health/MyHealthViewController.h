@@ -29,7 +29,7 @@ class MyHealthViewController : public BaseViewController,
 public:
     struct OverviewRow
     {
-        QString title;   // the section
+        QString title; // the section
         int row = 0;
     };
 

@@ -19,7 +19,8 @@ QLabel *caption(QWidget *parent, const char *name, int points, bool grey)
     QLabel *label = new PlainLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setFont(Theme::systemFont(points));
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(grey ? Theme::prescriptionCaptionColor() : Theme::textColor())));
+    label->setStyleSheet(
+        QStringLiteral("color: %1;").arg(Theme::css(grey ? Theme::prescriptionCaptionColor() : Theme::textColor())));
     return label;
 }
 
@@ -111,12 +112,13 @@ void PrescribeDetailViewController::viewDidLoad()
     m_rows.setRows({0});
     placeTable();
 
-    api().call<QJsonValue>(QStringLiteral("101515"),
-                           {{QStringLiteral("psnId"), Session::psnId()},
-                            {QStringLiteral("hosId"), QStringLiteral("")},
-                            {QStringLiteral("actNumber"), m_actNumber},
-                            {QStringLiteral("prescNo"), m_prescNo}},
-                           RequestScope::Errors::Alert)
+    api()
+        .call<QJsonValue>(QStringLiteral("101515"),
+                          {{QStringLiteral("psnId"), Session::psnId()},
+                           {QStringLiteral("hosId"), QStringLiteral("")},
+                           {QStringLiteral("actNumber"), m_actNumber},
+                           {QStringLiteral("prescNo"), m_prescNo}},
+                          RequestScope::Errors::Alert)
         .withoutSystemCode()
         .besideArgs({{QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))}})
         .busy()
@@ -146,7 +148,7 @@ void PrescribeDetailViewController::showHead(const PrescriptionText::Head &head)
 
 QStringList PrescribeDetailViewController::headAndFootTexts() const
 {
-    return {m_number->text(), m_type->text(), m_date->text(), m_diagnosis->text(), m_place->text(),
+    return {m_number->text(), m_type->text(),       m_date->text(),    m_diagnosis->text(), m_place->text(),
             m_doctor->text(), m_pharmacist->text(), m_feeType->text(), m_fee->text()};
 }
 
@@ -162,6 +164,5 @@ void PrescribeDetailViewController::placeTable()
         return;
     // A short prescription gets a short box; a long one scrolls inside the screen.
     const int room = std::max(0, height() - 20);
-    m_drugBox->setGeometry(10, 10, std::max(0, width() - 20),
-                             PrescriptionText::tableHeight(int(m_drugs.size()), room));
+    m_drugBox->setGeometry(10, 10, std::max(0, width() - 20), PrescriptionText::tableHeight(int(m_drugs.size()), room));
 }

@@ -28,14 +28,17 @@ void PrescribeTableViewCell::paintRow(QPainter *painter, const QRect &rect, cons
     painter->setPen(Theme::textColor());
     painter->setFont(Theme::systemFont(14));
     const QRect name(rect.left() + 15, rect.top() + 3, w - 50, 21);
-    painter->drawText(name, Qt::AlignLeft | Qt::AlignVCenter,
-                      painter->fontMetrics().elidedText(index.data(LabelNameRole).toString(), Qt::ElideRight, name.width()));
+    painter->drawText(
+        name, Qt::AlignLeft | Qt::AlignVCenter,
+        painter->fontMetrics().elidedText(index.data(LabelNameRole).toString(), Qt::ElideRight, name.width()));
     painter->setPen(Theme::prescriptionCaptionColor());
     painter->setFont(Theme::systemFont(12));
     const QRect amount(rect.left() + 55, rect.top() + 23, w - 70, 21);
-    painter->drawText(amount, Qt::AlignLeft | Qt::AlignVCenter,
-                      painter->fontMetrics().elidedText(index.data(LabelAmountRole).toString(), Qt::ElideRight, amount.width()));
+    painter->drawText(
+        amount, Qt::AlignLeft | Qt::AlignVCenter,
+        painter->fontMetrics().elidedText(index.data(LabelAmountRole).toString(), Qt::ElideRight, amount.width()));
     const QRect times(rect.left() + 55, rect.top() + 43, w - 70, 21);
-    painter->drawText(times, Qt::AlignLeft | Qt::AlignVCenter,
-                      painter->fontMetrics().elidedText(index.data(LabelTimesRole).toString(), Qt::ElideRight, times.width()));
+    painter->drawText(
+        times, Qt::AlignLeft | Qt::AlignVCenter,
+        painter->fontMetrics().elidedText(index.data(LabelTimesRole).toString(), Qt::ElideRight, times.width()));
 }

@@ -18,9 +18,9 @@ void SingleHistoryViewController::setSlowName(const QString &name)
 
 void SingleHistoryViewController::loadData()
 {
-    api().call<QJsonValue>(QStringLiteral("101509"),
-                           {{QStringLiteral("psnId"), Session::psnId()}},
-                           RequestScope::Errors::Alert)
+    api()
+        .call<QJsonValue>(QStringLiteral("101509"), {{QStringLiteral("psnId"), Session::psnId()}},
+                          RequestScope::Errors::Alert)
         .withoutSystemCode()
         .besideArgs({{QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))}})
         .busy()

@@ -71,6 +71,7 @@ void TimeLineTableViewCell::paintRow(QPainter *painter, const QRect &rect, const
     const QRect hospital(card.left() + 12, title.bottom() + 8, textWidth, 22);
     painter->setPen(Theme::secondaryTextColor());
     painter->setFont(Theme::systemFont(12));
-    painter->drawText(hospital, Qt::AlignLeft | Qt::AlignVCenter,
-                      painter->fontMetrics().elidedText(index.data(HospitalRole).toString(), Qt::ElideRight, textWidth));
+    painter->drawText(
+        hospital, Qt::AlignLeft | Qt::AlignVCenter,
+        painter->fontMetrics().elidedText(index.data(HospitalRole).toString(), Qt::ElideRight, textWidth));
 }

@@ -12,7 +12,7 @@ public:
     enum Role {
         EncountTypeRole = Qt::UserRole + 1,
         DiagnosisRole,
-        HospitalRole,   // labelHos
+        HospitalRole, // labelHos
     };
     static constexpr int kRowHeight = 96;
     static constexpr int kHeaderHeight = 20;

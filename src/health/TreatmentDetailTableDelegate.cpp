@@ -26,7 +26,8 @@ void TreatmentDetailTableDelegate::paintHeader(QPainter *painter, const QRect &r
     painter->fillRect(bar, Theme::healthStripColor());
     painter->setPen(Theme::healthStripTextColor());
     painter->setFont(Theme::systemFont(14));
-    painter->drawText(QRect(bar.left() + 8, bar.top() + 3, 100, 20), Qt::AlignLeft | Qt::AlignVCenter, index.data().toString());
+    painter->drawText(QRect(bar.left() + 8, bar.top() + 3, 100, 20), Qt::AlignLeft | Qt::AlignVCenter,
+                      index.data().toString());
     const bool open = m_isOpen && m_isOpen(index.data(SectionedListModel::SectionRole).toInt());
     const QRect arrow(bar.right() - 27, bar.top() + 4, 18, 18);
     painter->drawPixmap(arrow, SvgImage::pixmap(open ? QStringLiteral(":/images/cellArrow2.svg")

@@ -47,8 +47,9 @@ TreatmentDetailViewController::TreatmentDetailViewController(QWidget *parent)
                   return SvgImage::icon(QStringLiteral(":/images/RecentReport.svg"), QSize(24, 24));
               return QVariant();
           case SectionedListModel::AccessoryRole:
-              return int(!empty && row.kind == VisitRecords::Kind::Prescription ? SectionedListModel::Accessory::Disclosure
-                                                                               : SectionedListModel::Accessory::None);
+              return int(!empty && row.kind == VisitRecords::Kind::Prescription
+                             ? SectionedListModel::Accessory::Disclosure
+                             : SectionedListModel::Accessory::None);
           default:
               return QVariant();
           }
@@ -103,8 +104,9 @@ void TreatmentDetailViewController::viewDidLoad()
     // service texts, so they are escaped before they become rich text.
     const QString type = VisitRecords::text(m_basicDic.value(QStringLiteral("encountTypeName")));
     const QString diagnosis = VisitRecords::text(m_basicDic.value(QStringLiteral("diagnosisName")));
-    m_labelItem->setText(QStringLiteral("<span style=\"color:%1\">%2</span><span style=\"color:black\">&nbsp;&nbsp;%3</span>")
-                             .arg(Theme::css(Theme::visitTypeColor()), type.toHtmlEscaped(), diagnosis.toHtmlEscaped()));
+    m_labelItem->setText(
+        QStringLiteral("<span style=\"color:%1\">%2</span><span style=\"color:black\">&nbsp;&nbsp;%3</span>")
+            .arg(Theme::css(Theme::visitTypeColor()), type.toHtmlEscaped(), diagnosis.toHtmlEscaped()));
     m_labelHos->setText(VisitRecords::placeText(m_basicDic));
     m_labelDate->setText(VisitRecords::dateText(m_basicDic));
 
@@ -155,14 +157,17 @@ void TreatmentDetailViewController::requestPrescriptions()
     m_titleArray.append(VisitRecords::Kind::Prescription);
     m_isOpen.append(false);
     reloadTable();
-    api().call<QJsonValue>(QStringLiteral("101514"),
-                           VisitRecords::prescriptionArguments(visitPsnId(), DeviceIdentifier::withoutHyphens(), visitNow()),
-                           RequestScope::Errors::Alert)
+    api()
+        .call<QJsonValue>(
+            QStringLiteral("101514"),
+            VisitRecords::prescriptionArguments(visitPsnId(), DeviceIdentifier::withoutHyphens(), visitNow()),
+            RequestScope::Errors::Alert)
         .withoutSystemCode()
         .besideArgs({{QStringLiteral("sysCode"), visitSystemCode()}})
         .busy()
         .success([this](const QJsonValue &data) {
-            m_myPrescribe = VisitRecords::forVisit(data.toArray(), VisitRecords::text(m_basicDic.value(QStringLiteral("actNumber"))),
+            m_myPrescribe = VisitRecords::forVisit(data.toArray(),
+                                                   VisitRecords::text(m_basicDic.value(QStringLiteral("actNumber"))),
                                                    VisitRecords::Kind::Prescription);
             requestLabReports();
         })
@@ -173,9 +178,11 @@ void TreatmentDetailViewController::requestLabReports()
 {
     m_titleArray.append(VisitRecords::Kind::Lab);
     m_isOpen.append(false);
-    api().call<QJsonValue>(QStringLiteral("101003"),
-                           VisitRecords::reportArguments(visitPsnId(), DeviceIdentifier::withoutHyphens(), cardNo(), visitSystemCode(), visitNow()),
-                           RequestScope::Errors::Silent)
+    api()
+        .call<QJsonValue>(QStringLiteral("101003"),
+                          VisitRecords::reportArguments(visitPsnId(), DeviceIdentifier::withoutHyphens(), cardNo(),
+                                                        visitSystemCode(), visitNow()),
+                          RequestScope::Errors::Silent)
         .besideArgs({{QStringLiteral("sysCode"), visitSystemCode()}})
         .busy()
         .success([this](const QJsonValue &data) {
@@ -191,9 +198,11 @@ void TreatmentDetailViewController::requestInspectionReports()
 {
     m_titleArray.append(VisitRecords::Kind::Inspection);
     m_isOpen.append(false);
-    api().call<QJsonValue>(QStringLiteral("101001"),
-                           VisitRecords::reportArguments(visitPsnId(), DeviceIdentifier::withoutHyphens(), cardNo(), visitSystemCode(), visitNow()),
-                           RequestScope::Errors::Silent)
+    api()
+        .call<QJsonValue>(QStringLiteral("101001"),
+                          VisitRecords::reportArguments(visitPsnId(), DeviceIdentifier::withoutHyphens(), cardNo(),
+                                                        visitSystemCode(), visitNow()),
+                          RequestScope::Errors::Silent)
         .busy()
         .success([this](const QJsonValue &data) {
             m_myCheck = VisitRecords::forVisit(data.toObject().value(QStringLiteral("list")).toArray(),

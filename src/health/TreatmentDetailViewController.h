@@ -24,7 +24,7 @@ public:
     struct Row
     {
         VisitRecords::Kind kind;
-        int index = -1;   // -1: the section's empty row
+        int index = -1; // -1: the section's empty row
     };
 
     explicit TreatmentDetailViewController(QWidget *parent = nullptr);

@@ -41,9 +41,11 @@ void AboutUsViewController::viewDidLoad()
 void AboutUsViewController::loadData()
 {
     // The platform's own text: no hospital.
-    api().call<QJsonObject>(QStringLiteral("10040401"),
-                            {{QStringLiteral("hosId"), QStringLiteral("")}, {QStringLiteral("typeFlag"), QStringLiteral("1")}},
-                            RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(
+            QStringLiteral("10040401"),
+            {{QStringLiteral("hosId"), QStringLiteral("")}, {QStringLiteral("typeFlag"), QStringLiteral("1")}},
+            RequestScope::Errors::Silent)
         .busy()
         .success([this](const QJsonObject &answer) {
             m_webView->loadHTMLString(ServiceValue::text(answer.value(QStringLiteral("content"))));

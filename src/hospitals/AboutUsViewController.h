@@ -17,7 +17,6 @@ public:
 
     void viewDidLoad() override;
 
-
 private:
     void loadData();
 

@@ -191,8 +191,7 @@ void BaiduMapView::showHud()
 
 void BaiduMapView::hideHud()
 {
-    while (ProgressHUD::hideHUDForView(this, false)) {
-    }
+    while (ProgressHUD::hideHUDForView(this, false)) { }
 }
 
 void BaiduMapView::showAlert(const QString &message)
@@ -306,8 +305,8 @@ void BaiduMapView::startLoaction()
 
 void BaiduMapView::translateCoordinate(const QGeoCoordinate &position, int request)
 {
-    const QUrl url = MapWebServices::conversionUrl(MapWebServices::configuredHost(), position,
-                                                   MapWebServices::configuredKey());
+    const QUrl url =
+        MapWebServices::conversionUrl(MapWebServices::configuredHost(), position, MapWebServices::configuredKey());
     QPointer<BaiduMapView> self(this);
     m_services->fetch(url, [self, request](const std::optional<QByteArray> &body) {
         if (!self || request != self->m_routeRequest)

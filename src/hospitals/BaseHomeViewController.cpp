@@ -41,8 +41,7 @@ std::function<void()> &updateCheck()
 BaseHomeViewController::BaseHomeViewController(FunctionTileTable::Screen tileScreen, TileTableStart tableStart,
                                                const QColor &background, QWidget *parent)
     : BaseViewController(parent), m_tileScreen(tileScreen), m_tableStart(tableStart), m_background(background)
-{
-}
+{ }
 
 BaseHomeViewController::~BaseHomeViewController() = default;
 
@@ -88,7 +87,8 @@ void BaseHomeViewController::startLoading()
     // lists, without which the start stops (the user hears why). A table
     // built from parameters waits for their answer: until then a native
     // tile says "暂无数据".
-    api().call<QJsonObject>(QStringLiteral("10010701"), {}, RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(QStringLiteral("10010701"), {}, RequestScope::Errors::Silent)
         .busy()
         .complete([this] { loadConditions(); })
         .success([this](const QJsonObject &answer) {
@@ -215,7 +215,8 @@ void BaseHomeViewController::resizeEvent(QResizeEvent *event)
 
 void BaseHomeViewController::loadConditions()
 {
-    api().call<QJsonValue>(KQConditions::funcode(), KQConditions::requestArguments(), RequestScope::Errors::Toast)
+    api()
+        .call<QJsonValue>(KQConditions::funcode(), KQConditions::requestArguments(), RequestScope::Errors::Toast)
         .busy()
         .fallbackText(QStringLiteral("加载失败，请稍后重试"))
         .unsuccessful([this] { loadFailed(); })
@@ -241,8 +242,9 @@ bool BaseHomeViewController::storeTiles(const QList<SingleHospitalFunc> &tiles)
 {
     const QJsonArray archive = SingleHospitalFunc::archive(tiles);
     const QJsonValue stored = UserDefaultsUtils::valueWithKey(QStringLiteral("items"));
-    const bool same = stored.isArray() && QJsonDocument(stored.toArray()).toJson(QJsonDocument::Compact) ==
-                                              QJsonDocument(archive).toJson(QJsonDocument::Compact);
+    const bool same = stored.isArray()
+                      && QJsonDocument(stored.toArray()).toJson(QJsonDocument::Compact)
+                             == QJsonDocument(archive).toJson(QJsonDocument::Compact);
     // Rewritten only when the list changed.
     if (!same)
         UserDefaultsUtils::saveValue(archive, QStringLiteral("items"));
@@ -314,9 +316,9 @@ void BaseHomeViewController::gobtnConRegist()
 
 void BaseHomeViewController::loadUserProtocolDateInterface()
 {
-    api().call<QJsonObject>(QStringLiteral("100228"),
-                            {{QStringLiteral("psnId"), Session::psnId()}},
-                            RequestScope::Errors::Alert)
+    api()
+        .call<QJsonObject>(QStringLiteral("100228"), {{QStringLiteral("psnId"), Session::psnId()}},
+                           RequestScope::Errors::Alert)
         .success([this](const QJsonObject &answer) {
             const QJsonValue value = answer.value(QStringLiteral("ifUpdateVersion"));
             if (value.isString())

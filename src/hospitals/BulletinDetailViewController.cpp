@@ -60,10 +60,11 @@ void BulletinDetailViewController::viewDidLoad()
 
 void BulletinDetailViewController::loadData()
 {
-    api().call<QJsonObject>(QStringLiteral("100402"),
-                            {{QStringLiteral("hosId"), NewsRequest::chosenHospitalId()},
-                             {QStringLiteral("titleId"), QString::number(m_bulletinId)}},
-                            RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(QStringLiteral("100402"),
+                           {{QStringLiteral("hosId"), NewsRequest::chosenHospitalId()},
+                            {QStringLiteral("titleId"), QString::number(m_bulletinId)}},
+                           RequestScope::Errors::Silent)
         .busy()
         .success([this](const QJsonObject &data) { layOut(data); });
 }
@@ -87,7 +88,8 @@ void BulletinDetailViewController::layOut(const QJsonObject &data)
 
     auto *line = new QHBoxLayout;
     line->setContentsMargins(10, 0, 10, 0);
-    m_date = new PlainLabel(QStringLiteral("日期:") + jsonDateStringToDateString(data.value(QStringLiteral("createTime"))));
+    m_date =
+        new PlainLabel(QStringLiteral("日期:") + jsonDateStringToDateString(data.value(QStringLiteral("createTime"))));
     m_date->setObjectName(QStringLiteral("date"));
     m_source = new PlainLabel(QStringLiteral("来源:") + getDataFromDic(data, QStringLiteral("source")));
     m_source->setObjectName(QStringLiteral("source"));

@@ -40,8 +40,9 @@ void BulletinTableViewCell::paintRow(QPainter *painter, const QRect &rect, const
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRect picture(rect.left() + kBulletinCellMargin, rect.top() + (rect.height() - kBulletinPictureSize.height()) / 2,
-                        kBulletinPictureSize.width(), kBulletinPictureSize.height());
+    const QRect picture(rect.left() + kBulletinCellMargin,
+                        rect.top() + (rect.height() - kBulletinPictureSize.height()) / 2, kBulletinPictureSize.width(),
+                        kBulletinPictureSize.height());
     QPointer<const BulletinTableViewCell> self(this);
     QPixmap pixmap = RemoteImageView::cachedPixmap(index.data(PictureRole).toString(),
                                                    const_cast<BulletinTableViewCell *>(this), [self] {

@@ -14,7 +14,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-ChooseHospitalViewController::ChooseHospitalViewController(QWidget *parent) : BaseListViewController(parent) {}
+ChooseHospitalViewController::ChooseHospitalViewController(QWidget *parent) : BaseListViewController(parent)
+{ }
 
 QString ChooseHospitalViewController::listTitle()
 {
@@ -75,7 +76,7 @@ QList<SingleHospital> ChooseHospitalViewController::listedHospitals(const QList<
 }
 
 QList<SingleHospital> ChooseHospitalViewController::searchHospitals(const QList<SingleHospital> &listed,
-                                                                     const QString &text)
+                                                                    const QString &text)
 {
     QList<SingleHospital> found;
     for (const SingleHospital &hospital : listed)
@@ -99,7 +100,8 @@ void ChooseHospitalViewController::requestPage(const PageRequest &request)
                            {QStringLiteral("pageSize"), QStringLiteral("1000")},
                            {QStringLiteral("orderStr"), QString()},
                            {QStringLiteral("searchStr"), QString()}};
-    api().call<std::optional<HospitalList>>(QStringLiteral("300105"), args, RequestScope::Errors::Alert)
+    api()
+        .call<std::optional<HospitalList>>(QStringLiteral("300105"), args, RequestScope::Errors::Alert)
         .busy()
         .complete(pageComplete(request))
         .success([this, request](const std::optional<HospitalList> &list) {

@@ -129,8 +129,9 @@ void ContactServiceView::shakeToShow()
 {
     // 1.1 wide and 1.05 high around the centre, then back to its own size.
     const QRect rest = geometry();
-    const QRect grown(rest.center().x() - int(rest.width() * 1.1) / 2, rest.center().y() - int(rest.height() * 1.05) / 2,
-                      int(rest.width() * 1.1), int(rest.height() * 1.05));
+    const QRect grown(rest.center().x() - int(rest.width() * 1.1) / 2,
+                      rest.center().y() - int(rest.height() * 1.05) / 2, int(rest.width() * 1.1),
+                      int(rest.height() * 1.05));
     auto *animation = new QVariantAnimation(this);
     animation->setDuration(500);
     animation->setStartValue(grown);

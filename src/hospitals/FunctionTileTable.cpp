@@ -33,9 +33,7 @@ void FunctionTileTable::build()
 {
     const bool region = m_screen == Screen::RegionHome;
     const bool more = m_screen == Screen::MoreServices;
-    auto add = [this](const char *code, const QString &className) {
-        m_entries.insert(QLatin1String(code), className);
-    };
+    auto add = [this](const char *code, const QString &className) { m_entries.insert(QLatin1String(code), className); };
     auto none = [this](const char *code) { m_entries.insert(QLatin1String(code), QString()); };
 
     add("IOSXT001", region ? kChooseHospital : QStringLiteral("RegistrationNoteViewController"));
@@ -79,8 +77,8 @@ void FunctionTileTable::build()
         add("IOSXT032", QStringLiteral("PharmacyServiceViewController"));
     }
 
-    for (const char *code : {"IOSXT005", "IOSXT010", "IOSXT012", "IOSXT013", "IOSXT014", "IOSXT015", "IOSXT024",
-                             "IOSXT027"})
+    for (const char *code :
+         {"IOSXT005", "IOSXT010", "IOSXT012", "IOSXT013", "IOSXT014", "IOSXT015", "IOSXT024", "IOSXT027"})
         m_signIn.insert(QLatin1String(code));
     if (!region)
         m_signIn.insert(QStringLiteral("IOSXT026"));

@@ -20,11 +20,11 @@ public:
     struct Action
     {
         enum class Kind {
-            Nothing,                 // filler, unknown type, unusable web address
-            NoData,                  // "暂无数据" for 2 seconds
-            SignIn,                  // present the sign-in screen
-            Open,                    // create className, set title/properties, push
-            MedicationNoticeCheck,   // ask 10040401 first, then open the notice or the reminder list
+            Nothing,               // filler, unknown type, unusable web address
+            NoData,                // "暂无数据" for 2 seconds
+            SignIn,                // present the sign-in screen
+            Open,                  // create className, set title/properties, push
+            MedicationNoticeCheck, // ask 10040401 first, then open the notice or the reminder list
         };
         Kind kind = Kind::Nothing;
         QString className;

@@ -22,7 +22,8 @@ GarageManageViewController::GarageManageViewController(QWidget *parent) : BaseVi
 
 QString GarageManageViewController::noticeText()
 {
-    return QStringLiteral("车库须知：\n本结果来源于医院，仅供参考，具体车位请以医院实际可停放车位为准，更多疑问请咨询院方。");
+    return QStringLiteral(
+        "车库须知：\n本结果来源于医院，仅供参考，具体车位请以医院实际可停放车位为准，更多疑问请咨询院方。");
 }
 
 void GarageManageViewController::viewDidLoad()
@@ -83,9 +84,9 @@ void GarageManageViewController::loadData()
 {
     // Every row shows when the count was asked, not when it came.
     m_strTime = Clock::now().toString(QStringLiteral("HH:mm"));
-    api().call<QJsonArray>(QStringLiteral("101201"),
-                           {{QStringLiteral("hosId"), ChosenHospital::hosId()}},
-                           RequestScope::Errors::Silent)
+    api()
+        .call<QJsonArray>(QStringLiteral("101201"), {{QStringLiteral("hosId"), ChosenHospital::hosId()}},
+                          RequestScope::Errors::Silent)
         .busy()
         .success([this](const QJsonArray &floors) {
             m_arrayData = floors;
@@ -102,8 +103,7 @@ void GarageManageViewController::reload()
     m_model->setRows(rows);
     // The notice follows the last floor, as a table's footer does; a long
     // list takes the whole screen and scrolls.
-    m_manageTableView->setMaximumHeight(int(rows.size()) * GarageManageTableViewCell::kRowHeight
-                                        + kFooterHeight + 2);
+    m_manageTableView->setMaximumHeight(int(rows.size()) * GarageManageTableViewCell::kRowHeight + kFooterHeight + 2);
 }
 
 void GarageManageViewController::didSelectRow(int row)

@@ -6,7 +6,7 @@
 #include <QJsonObject>
 
 class TableView;
-template<typename T>
+template <typename T>
 class TableModel;
 
 // The chosen hospital's parking floors with their free places as the

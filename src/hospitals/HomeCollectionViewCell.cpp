@@ -9,10 +9,8 @@
 #include <QVBoxLayout>
 
 HomeCollectionViewCell::HomeCollectionViewCell(QWidget *parent)
-    : QWidget(parent)
-    , m_labelTitle(new PlainLabel(this))
-    , m_imageViewIcon(new RemoteImageView(this))
-    , m_imageViewOpenFlag(new PlainLabel(this))
+    : QWidget(parent), m_labelTitle(new PlainLabel(this)), m_imageViewIcon(new RemoteImageView(this)),
+      m_imageViewOpenFlag(new PlainLabel(this))
 {
     setObjectName(QStringLiteral("HomeCollectionViewCell"));
     m_labelTitle->setObjectName(QStringLiteral("labelTitle"));
@@ -51,7 +49,8 @@ void HomeCollectionViewCell::showTile(const SingleHospitalFunc &tile)
 void HomeCollectionViewCell::showMoreServices()
 {
     m_labelTitle->setText(QStringLiteral("更多服务"));
-    m_imageViewIcon->setImage(SvgImage::pixmap(QStringLiteral(":/images/iconMoreCell.svg"), QSize(kIconWidth, kIconWidth)));
+    m_imageViewIcon->setImage(
+        SvgImage::pixmap(QStringLiteral(":/images/iconMoreCell.svg"), QSize(kIconWidth, kIconWidth)));
     m_imageViewOpenFlag->hide();
 }
 

@@ -44,13 +44,15 @@ void HomeViewController::layoutBelowBanner(int width)
 {
     const int gridHeight = (kMaxCells / TileGrid::kColumns) * kCellHeight;
     m_collectionView->setGeometry(0, kBannerHeight, width, gridHeight);
-    m_buttonRow->setGeometry(0, kBannerHeight + gridHeight + 10, width, kContentHeight - kBannerHeight - gridHeight - 10);
+    m_buttonRow->setGeometry(0, kBannerHeight + gridHeight + 10, width,
+                             kContentHeight - kBannerHeight - gridHeight - 10);
 }
 
 void HomeViewController::conditionsArrived()
 {
-    api().call<HospitalList>(QStringLiteral("300105"), {{QStringLiteral("page"), QStringLiteral("1")}},
-                             RequestScope::Errors::Silent)
+    api()
+        .call<HospitalList>(QStringLiteral("300105"), {{QStringLiteral("page"), QStringLiteral("1")}},
+                            RequestScope::Errors::Silent)
         .unsuccessful([this] { loadFailed(); })
         .success([this](const HospitalList &list) {
             // The home serves the first hospital; without a usable one it has nothing to show.
@@ -64,10 +66,11 @@ void HomeViewController::conditionsArrived()
 
 void HomeViewController::loadData()
 {
-    api().call<QJsonValue>(QStringLiteral("300106"),
-                           {{QStringLiteral("hosId"), ChosenHospital::hosId()},
-                            {QStringLiteral("mode"), QStringLiteral("1")}},
-                           RequestScope::Errors::Silent)
+    api()
+        .call<QJsonValue>(
+            QStringLiteral("300106"),
+            {{QStringLiteral("hosId"), ChosenHospital::hosId()}, {QStringLiteral("mode"), QStringLiteral("1")}},
+            RequestScope::Errors::Silent)
         .withoutSystemCode()
         .busy()
         .unsuccessful([this] { loadFailed(); })
@@ -84,10 +87,11 @@ void HomeViewController::loadData()
 
 void HomeViewController::loadBanners()
 {
-    api().call<QJsonObject>(QStringLiteral("100501"),
-                            {{QStringLiteral("hosId"), ChosenHospital::hosId()},
-                             {QStringLiteral("mapType"), QStringLiteral("2")}},
-                            RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(
+            QStringLiteral("100501"),
+            {{QStringLiteral("hosId"), ChosenHospital::hosId()}, {QStringLiteral("mapType"), QStringLiteral("2")}},
+            RequestScope::Errors::Silent)
         .success([this](const QJsonObject &data) {
             QList<SingleAttachment> banners;
             for (const QJsonValue &record : data.value(QStringLiteral("list")).toArray())
@@ -101,12 +105,13 @@ void HomeViewController::loadBanners()
 void HomeViewController::reloadCollectionView()
 {
     const bool more = m_collectionArray.size() > kMaxCells;
-    m_tiles->reload(numberOfItems(int(m_collectionArray.size())), kCellHeight, [this, more](HomeCollectionViewCell *cell, int item) {
-        if (more && item == kMaxCells - 1)
-            cell->showMoreServices();
-        else
-            cell->showTile(m_collectionArray.at(item));
-    });
+    m_tiles->reload(numberOfItems(int(m_collectionArray.size())), kCellHeight,
+                    [this, more](HomeCollectionViewCell *cell, int item) {
+                        if (more && item == kMaxCells - 1)
+                            cell->showMoreServices();
+                        else
+                            cell->showTile(m_collectionArray.at(item));
+                    });
     static_cast<QGridLayout *>(m_collectionView->layout())->setRowStretch(kMaxCells / TileGrid::kColumns, 1);
 }
 
@@ -122,8 +127,10 @@ void HomeViewController::collectionViewDidSelectItemAtIndexPath(int item)
         action.properties.insert(QStringLiteral("arrCollectionView"),
                                  QVariant::fromValue(moreServiceTiles(m_collectionArray)));
         // Its statistics label first, as for any tile of the home.
-        FunctionTileTable::Action recorded = FunctionTileTable(FunctionTileTable::Screen::SingleHospitalHome)
-                                                 .dispatch(tile, true, [](const QString &) { return false; });
+        FunctionTileTable::Action recorded =
+            FunctionTileTable(FunctionTileTable::Screen::SingleHospitalHome).dispatch(tile, true, [](const QString &) {
+                return false;
+            });
         action.statisticsLabel = recorded.statisticsLabel;
         TileOpener::perform(action, this);
         return;
@@ -133,10 +140,11 @@ void HomeViewController::collectionViewDidSelectItemAtIndexPath(int item)
         action = m_dicController->dispatch(tile, Session::isSignedIn(), &TileOpener::screenExists);
     } else {
         // No table yet: only a web tile can open.
-        action = FunctionTileTable(FunctionTileTable::Screen::SingleHospitalHome)
-                     .dispatch(tile, Session::isSignedIn(), [](const QString &className) {
-                         return className == QLatin1String("HomeWebViewController") && TileOpener::screenExists(className);
-                     });
+        action =
+            FunctionTileTable(FunctionTileTable::Screen::SingleHospitalHome)
+                .dispatch(tile, Session::isSignedIn(), [](const QString &className) {
+                    return className == QLatin1String("HomeWebViewController") && TileOpener::screenExists(className);
+                });
     }
     if (action.kind == FunctionTileTable::Action::Kind::SignIn)
         m_clickIndexPath = item;

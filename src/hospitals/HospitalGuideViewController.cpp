@@ -253,9 +253,11 @@ QWidget *HospitalGuideViewController::buildFloors()
     m_floorTable->setObjectName(QStringLiteral("TableView"));
     m_floorTable->setFixedHeight(kFloorTableHeight);
     m_floorTable->setCollapsible(true);
-    m_floorModel = new TableModel<QString>([](const QString &layerInfo, int role) -> QVariant {
-        return role == Qt::DisplayRole ? QVariant(layerInfo) : QVariant();
-    }, this);
+    m_floorModel = new TableModel<QString>(
+        [](const QString &layerInfo, int role) -> QVariant {
+            return role == Qt::DisplayRole ? QVariant(layerInfo) : QVariant();
+        },
+        this);
     m_floorCell = new FloorNavigationTableViewCell;
     m_floorTable->setCellDelegate(m_floorCell);
     m_floorTable->setModel(m_floorModel);
@@ -338,10 +340,11 @@ void HospitalGuideViewController::placeIndicator(int index, bool animated)
 
 void HospitalGuideViewController::loadData()
 {
-    api().call<QJsonObject>(QStringLiteral("100501"),
-                            {{QStringLiteral("hosId"), ChosenHospital::hosId()},
-                             {QStringLiteral("mapType"), QStringLiteral("1")}},
-                            RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(
+            QStringLiteral("100501"),
+            {{QStringLiteral("hosId"), ChosenHospital::hosId()}, {QStringLiteral("mapType"), QStringLiteral("1")}},
+            RequestScope::Errors::Silent)
         .busy()
         .complete([this] { loadFloorData(); })
         .success([this](const QJsonObject &answer) { showIntroduction(answer); });
@@ -349,9 +352,9 @@ void HospitalGuideViewController::loadData()
 
 void HospitalGuideViewController::loadFloorData()
 {
-    api().call<QJsonObject>(QStringLiteral("100502"),
-                            {{QStringLiteral("hosId"), ChosenHospital::hosId()}},
-                            RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(QStringLiteral("100502"), {{QStringLiteral("hosId"), ChosenHospital::hosId()}},
+                           RequestScope::Errors::Silent)
         .withoutSystemCode()
         .success([this](const QJsonObject &answer) { showFloors(answer); });
 }

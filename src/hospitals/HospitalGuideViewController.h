@@ -15,7 +15,7 @@ class QPushButton;
 class QStackedWidget;
 class RemoteImageView;
 class TableView;
-template<typename T>
+template <typename T>
 class TableModel;
 
 // The guide to the chosen hospital: its introduction, its plan and floors,

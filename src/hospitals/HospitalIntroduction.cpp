@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-HospitalIntroduction::HospitalIntroduction(const QJsonObject &answer) : m_answer(answer) {}
+HospitalIntroduction::HospitalIntroduction(const QJsonObject &answer) : m_answer(answer)
+{ }
 
 QString HospitalIntroduction::value(const char *key) const
 {

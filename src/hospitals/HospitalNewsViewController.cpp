@@ -24,7 +24,8 @@ const QString kHealthNewsTile = QStringLiteral("IOSXT025");
 } // namespace
 
 HospitalNewsViewController::HospitalNewsViewController(QWidget *parent)
-    : BaseViewController(parent), m_rows([](const Bulletin &b, int role) { return BulletinTableViewCell::data(b, role); })
+    : BaseViewController(parent),
+      m_rows([](const Bulletin &b, int role) { return BulletinTableViewCell::data(b, role); })
 {
     setObjectName(QStringLiteral("HospitalNewsViewController"));
 }
@@ -66,9 +67,11 @@ void HospitalNewsViewController::loadData()
 {
     const bool healthNews = m_fuctionCode == kHealthNewsTile;
     const QString hosId = healthNews ? QStringLiteral("") : m_hosId;
-    api().call<std::optional<HospitalNews>>(QStringLiteral("100401"),
-                                            NewsRequest::typeArgs(hosId, healthNews ? kHealthNewsParentType : kNewsParentType),
-                                            RequestScope::Errors::Silent)
+    api()
+        .call<std::optional<HospitalNews>>(
+            QStringLiteral("100401"),
+            NewsRequest::typeArgs(hosId, healthNews ? kHealthNewsParentType : kNewsParentType),
+            RequestScope::Errors::Silent)
         .busy()
         .success([this, hosId](const std::optional<HospitalNews> &news) {
             if (!news)
@@ -91,11 +94,13 @@ void HospitalNewsViewController::loadData()
 
 void HospitalNewsViewController::loadTableData(const QString &typeId, const QString &hosId)
 {
-    api().call<std::optional<HospitalTitle>>(QStringLiteral("100403"), NewsRequest::typeArgs(hosId, typeId),
-                                             RequestScope::Errors::Silent)
+    api()
+        .call<std::optional<HospitalTitle>>(QStringLiteral("100403"), NewsRequest::typeArgs(hosId, typeId),
+                                            RequestScope::Errors::Silent)
         .busy()
         .success([this, typeId](const std::optional<HospitalTitle> &answer) {
-            const NewsTypeCache::Entry &entry = m_loadFlagDic.store(typeId, answer ? answer->titleList : QList<Bulletin>());
+            const NewsTypeCache::Entry &entry =
+                m_loadFlagDic.store(typeId, answer ? answer->titleList : QList<Bulletin>());
             // A late answer stays in the cache of its own type; the list shows the chosen type only.
             if (typeId == m_chosenKey)
                 show(entry);

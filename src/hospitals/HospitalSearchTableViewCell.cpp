@@ -39,10 +39,11 @@ void HospitalSearchTableViewCell::paintRow(QPainter *painter, const QRect &rect,
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     const QRect photo(rect.left() + kMargin, rect.top() + kMargin, kPhotoSize.width(), kPhotoSize.height());
     QPointer<const HospitalSearchTableViewCell> self(this);
-    QPixmap picture = RemoteImageView::cachedPixmap(index.data(PhotoRole).toString(), const_cast<HospitalSearchTableViewCell *>(this), [self] {
-        if (self)
-            self->updateRows();
-    });
+    QPixmap picture = RemoteImageView::cachedPixmap(index.data(PhotoRole).toString(),
+                                                    const_cast<HospitalSearchTableViewCell *>(this), [self] {
+                                                        if (self)
+                                                            self->updateRows();
+                                                    });
     if (picture.isNull())
         picture = SvgImage::pixmap(QStringLiteral(":/images/placeholderImage.svg"), kPhotoSize);
     // Filled like an aspect-fill picture: scaled to cover, centred, cut to the frame.
@@ -55,11 +56,12 @@ void HospitalSearchTableViewCell::paintRow(QPainter *painter, const QRect &rect,
     painter->restore();
 
     const int textLeft = photo.right() + 1 + kMargin;
-    const QRect textArea(textLeft, rect.top() + kMargin, rect.right() - kMargin - textLeft, rect.height() - 2 * kMargin);
+    const QRect textArea(textLeft, rect.top() + kMargin, rect.right() - kMargin - textLeft,
+                         rect.height() - 2 * kMargin);
     painter->setFont(Theme::systemFont(16));
     painter->setPen(Theme::textColor());
-    const QRect nameBounds = painter->boundingRect(textArea, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
-                                                   index.data().toString());
+    const QRect nameBounds =
+        painter->boundingRect(textArea, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, index.data().toString());
     painter->drawText(textArea, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, index.data().toString());
 
     const QString level = index.data(LevelRole).toString();

@@ -12,8 +12,7 @@
 InformationTabsViewController::InformationTabsViewController(const QString &title, const QString &parentTypeId,
                                                              QWidget *parent)
     : BaseViewController(parent), m_fixedTitle(title), m_parentTypeId(parentTypeId)
-{
-}
+{ }
 
 QString InformationTabsViewController::bodyOf(const TypeList &type)
 {
@@ -43,9 +42,10 @@ void InformationTabsViewController::viewDidLoad()
 
 void InformationTabsViewController::loadData()
 {
-    api().call<std::optional<HospitalNews>>(QStringLiteral("100401"),
-                                            NewsRequest::typeArgs(NewsRequest::chosenHospitalId(), m_parentTypeId),
-                                            RequestScope::Errors::Silent)
+    api()
+        .call<std::optional<HospitalNews>>(QStringLiteral("100401"),
+                                           NewsRequest::typeArgs(NewsRequest::chosenHospitalId(), m_parentTypeId),
+                                           RequestScope::Errors::Silent)
         .success([this](const std::optional<HospitalNews> &news) {
             m_model = news;
             if (!news)

@@ -83,14 +83,16 @@ std::optional<QString> MapPage::write(const State &state, const QString &longitu
                     .arg(state.keyword, end, state.radius);
         break;
     case Mode::DrivingRoute:
-        page += QStringLiteral("var p1 = %1;var p2 = %2;var driving = new BMap.DrivingRoute(map, {renderOptions:{map: map, "
-                               "autoViewport: true}});driving.search(p1, p2);")
-                    .arg(startPoint, end);
+        page +=
+            QStringLiteral("var p1 = %1;var p2 = %2;var driving = new BMap.DrivingRoute(map, {renderOptions:{map: map, "
+                           "autoViewport: true}});driving.search(p1, p2);")
+                .arg(startPoint, end);
         break;
     case Mode::WalkingRoute:
-        page += QStringLiteral("var walking = new BMap.WalkingRoute(map, {renderOptions:{map: map, autoViewport: true}});"
-                               "walking.search(%1,%2);")
-                    .arg(startPoint, end);
+        page +=
+            QStringLiteral("var walking = new BMap.WalkingRoute(map, {renderOptions:{map: map, autoViewport: true}});"
+                           "walking.search(%1,%2);")
+                .arg(startPoint, end);
         break;
     case Mode::MapOnly:
         break;

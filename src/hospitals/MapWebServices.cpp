@@ -44,14 +44,15 @@ QString mapDecimal(double value)
 
 } // namespace
 
-MapWebServices::MapWebServices(QObject *parent) : QObject(parent) {}
+MapWebServices::MapWebServices(QObject *parent) : QObject(parent)
+{ }
 
 MapWebServices::~MapWebServices() = default;
 
 QUrl MapWebServices::configuredHost()
 {
-    const QUrl configured =
-        WebAddress::fromServiceText(AppConfig::instance().object(QStringLiteral("mapVendor")).value(QStringLiteral("webServiceHost")).toString());
+    const QUrl configured = WebAddress::fromServiceText(
+        AppConfig::instance().object(QStringLiteral("mapVendor")).value(QStringLiteral("webServiceHost")).toString());
     return configured.isEmpty() ? QUrl(QStringLiteral("https://api.map.baidu.com")) : configured;
 }
 
@@ -63,18 +64,20 @@ QString MapWebServices::configuredKey()
 QUrl MapWebServices::conversionUrl(const QUrl &host, const QGeoCoordinate &position, const QString &key)
 {
     QUrlQuery query;
-    query.addQueryItem(QStringLiteral("coords"), mapDecimal(position.longitude()) + QLatin1Char(',') + mapDecimal(position.latitude()));
+    query.addQueryItem(QStringLiteral("coords"),
+                       mapDecimal(position.longitude()) + QLatin1Char(',') + mapDecimal(position.latitude()));
     query.addQueryItem(QStringLiteral("ak"), key);
     query.addQueryItem(QStringLiteral("output"), QStringLiteral("json"));
     return mapServiceUrl(host, QStringLiteral("/geoconv/v1/"), query);
 }
 
 QUrl MapWebServices::routeMatrixUrl(const QUrl &host, const QGeoCoordinate &origin, const QString &endLatitude,
-                                   const QString &endLongitude, const QString &key)
+                                    const QString &endLongitude, const QString &key)
 {
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("output"), QStringLiteral("json"));
-    query.addQueryItem(QStringLiteral("origins"), mapDecimal(origin.latitude()) + QLatin1Char(',') + mapDecimal(origin.longitude()));
+    query.addQueryItem(QStringLiteral("origins"),
+                       mapDecimal(origin.latitude()) + QLatin1Char(',') + mapDecimal(origin.longitude()));
     query.addQueryItem(QStringLiteral("destinations"), endLatitude + QLatin1Char(',') + endLongitude);
     query.addQueryItem(QStringLiteral("ak"), key);
     return mapServiceUrl(host, QStringLiteral("/direction/v1/routematrix"), query);
@@ -132,7 +135,8 @@ void MapWebServices::fetch(const QUrl &url, Done done)
 {
     // The position travels in the query: https only, as for the service.
     if (!WebAddress::isWebAddress(url) || url.scheme() != QLatin1String("https")) {
-        QMetaObject::invokeMethod(this, [done = std::move(done)] { done(std::nullopt); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [done = std::move(done)] { done(std::nullopt); }, Qt::QueuedConnection);
         return;
     }
     if (mapTestFetcher()) {
@@ -162,7 +166,8 @@ void MapWebServices::fetch(const QUrl &url, Done done)
         if (length.isValid())
             tooLarge(length.toLongLong());
     });
-    connect(reply, &QNetworkReply::downloadProgress, reply, [tooLarge](qint64 received, qint64) { tooLarge(received); });
+    connect(reply, &QNetworkReply::downloadProgress, reply,
+            [tooLarge](qint64 received, qint64) { tooLarge(received); });
     QTimer::singleShot(deadline(), reply, &QNetworkReply::abort);
     connect(reply, &QNetworkReply::finished, this, [reply, done = std::move(done)] {
         reply->deleteLater();

@@ -93,9 +93,9 @@ void MeBarViewController::viewWillAppear(bool animated)
 
 void MeBarViewController::loadUser()
 {
-    api().call<QJsonObject>(QStringLiteral("100203"),
-                            {{QStringLiteral("psnId"), Session::psnId()}},
-                            RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(QStringLiteral("100203"), {{QStringLiteral("psnId"), Session::psnId()}},
+                           RequestScope::Errors::Silent)
         .busy()
         .success([this](const QJsonObject &data) {
             m_userModel = UserInfo::fromJson(data);
@@ -129,11 +129,11 @@ QPixmap MeBarViewController::headImage() const
 {
     if (!m_userModel || m_userModel->picture.trimmed().isEmpty())
         return headPlaceholder();
-    const QPixmap picture = RemoteImageView::cachedPixmap(m_userModel->picture.trimmed(),
-                                                          const_cast<MeBarViewController *>(this), [this] {
-                                                              if (m_tableView)
-                                                                  m_tableView->listView()->viewport()->update();
-                                                          });
+    const QPixmap picture =
+        RemoteImageView::cachedPixmap(m_userModel->picture.trimmed(), const_cast<MeBarViewController *>(this), [this] {
+            if (m_tableView)
+                m_tableView->listView()->viewport()->update();
+        });
     return picture.isNull() ? headPlaceholder() : picture;
 }
 
@@ -212,9 +212,10 @@ void MeBarViewController::didSelectRow(int section, int row)
         showContactView();
         return;
     }
-    const QString className = title == MeItemList::collect()           ? QStringLiteral("MyDoctorViewController")
-                              : title == MeItemList::hospitalization() ? QStringLiteral("HospitalChecklistViewController")
-                                                                       : QStringLiteral("FeedBackViewController");
+    const QString className = title == MeItemList::collect() ? QStringLiteral("MyDoctorViewController")
+                              : title == MeItemList::hospitalization()
+                                  ? QStringLiteral("HospitalChecklistViewController")
+                                  : QStringLiteral("FeedBackViewController");
     if (!signedIn) {
         m_selectedCellRow = row;
         presentLogin(this);

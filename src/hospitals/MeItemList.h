@@ -11,7 +11,7 @@ public:
     struct Item
     {
         QString title;
-        QString icon;   // bundle picture name
+        QString icon; // bundle picture name
         bool operator==(const Item &) const = default;
     };
 

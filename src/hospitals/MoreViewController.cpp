@@ -47,7 +47,8 @@ void MoreViewController::viewDidLoad()
     m_logoImage = new PlainLabel(header);
     m_logoImage->setObjectName(QStringLiteral("logoImage"));
     m_logoImage->setFixedSize(kLogoSize, kLogoSize);
-    m_logoImage->setPixmap(AccountForm::roundPicture(QStringLiteral(":/images/logo_icon.svg"), kLogoSize, kLogoSize / 2));
+    m_logoImage->setPixmap(
+        AccountForm::roundPicture(QStringLiteral(":/images/logo_icon.svg"), kLogoSize, kLogoSize / 2));
     m_lblVersion = new PlainLabel(QStringLiteral("当前版本:v%1").arg(BundleInfo::shortVersion()), header);
     m_lblVersion->setObjectName(QStringLiteral("lblVersion"));
     m_lblVersion->setAlignment(Qt::AlignCenter);
@@ -81,7 +82,8 @@ void MoreViewController::viewWillAppear(bool animated)
 
 void MoreViewController::loadProtocolTitle()
 {
-    api().call<QJsonObject>(QStringLiteral("10021901"), {}, RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(QStringLiteral("10021901"), {}, RequestScope::Errors::Silent)
         .busy()
         .success([this](const QJsonObject &answer) {
             // Without a title there is no agreement row to show; the rating row still follows.

@@ -15,8 +15,7 @@
 ParameterWebViewController::ParameterWebViewController(const QString &title, const QString &parameterCode,
                                                        QWidget *parent)
     : BaseViewController(parent), m_fixedTitle(title), m_parameterCode(parameterCode)
-{
-}
+{ }
 
 QUrl ParameterWebViewController::pageAddress() const
 {

@@ -8,7 +8,7 @@ class PersonTableViewCell : public HeadPictureTableViewCell
 {
     Q_OBJECT
 public:
-    enum Role { HeadImageRole = PictureRole };   // QPixmap
+    enum Role { HeadImageRole = PictureRole }; // QPixmap
 
     explicit PersonTableViewCell(QObject *parent = nullptr);
 

@@ -16,7 +16,8 @@
 namespace {
 QString rowText(int row)
 {
-    return row == PharmacyServiceViewController::DrugCatalogue ? QStringLiteral("药品目录") : QStringLiteral("用药提醒");
+    return row == PharmacyServiceViewController::DrugCatalogue ? QStringLiteral("药品目录")
+                                                               : QStringLiteral("用药提醒");
 }
 } // namespace
 
@@ -57,9 +58,10 @@ QUrl PharmacyServiceViewController::drugCatalogueAddress()
     if (!root.isValid())
         return QUrl();
     // Values are encoded one by one: an id holding "&" or "#" stays one value.
-    return WebAddress::withQuery(root.resolved(QUrl(QStringLiteral("jsp/showDrugSortList.htm"))),
-                                 {{QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))},
-                                  {QStringLiteral("hosId"), ChosenHospital::hosId()}});
+    return WebAddress::withQuery(
+        root.resolved(QUrl(QStringLiteral("jsp/showDrugSortList.htm"))),
+        {{QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))},
+         {QStringLiteral("hosId"), ChosenHospital::hosId()}});
 }
 
 void PharmacyServiceViewController::didSelectRow(int, int row)

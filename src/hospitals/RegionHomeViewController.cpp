@@ -25,8 +25,7 @@ constexpr int kPageControlHeight = 20;
 
 RegionHomeViewController::RegionHomeViewController(QWidget *parent)
     : BaseHomeViewController(FunctionTileTable::Screen::RegionHome, TileTableStart::AtOnce, Qt::white, parent)
-{
-}
+{ }
 
 RegionHomeViewController::~RegionHomeViewController() = default;
 
@@ -58,9 +57,10 @@ void RegionHomeViewController::viewWillAppear(bool animated)
 
 void RegionHomeViewController::loadData()
 {
-    api().call<QJsonValue>(QStringLiteral("300106"),
-                           {{QStringLiteral("hosId"), QString()}, {QStringLiteral("mode"), QStringLiteral("1")}},
-                           RequestScope::Errors::Silent)
+    api()
+        .call<QJsonValue>(QStringLiteral("300106"),
+                          {{QStringLiteral("hosId"), QString()}, {QStringLiteral("mode"), QStringLiteral("1")}},
+                          RequestScope::Errors::Silent)
         .busy()
         .unsuccessful([this] { loadFailed(); })
         .success([this](const QJsonValue &data) {
@@ -78,7 +78,8 @@ void RegionHomeViewController::loadData()
 void RegionHomeViewController::loadBanners()
 {
     // Loaded behind the shown tiles: no busy indicator, nothing said on a failure.
-    api().call<std::optional<SysInfo>>(QStringLiteral("300101"), {}, RequestScope::Errors::Silent)
+    api()
+        .call<std::optional<SysInfo>>(QStringLiteral("300101"), {}, RequestScope::Errors::Silent)
         .success([this](const std::optional<SysInfo> &info) {
             if (!info)
                 return;
@@ -141,7 +142,8 @@ bool RegionHomeViewController::eventFilter(QObject *watched, QEvent *event)
         } else if (event->type() == QEvent::MouseButtonRelease) {
             auto *mouse = static_cast<QMouseEvent *>(event);
             if ((mouse->globalPosition().toPoint() - m_pressPos).manhattanLength() < kTapSlop) {
-                QWidget *hit = m_collectionView->childAt(m_collectionView->mapFromGlobal(mouse->globalPosition().toPoint()));
+                QWidget *hit =
+                    m_collectionView->childAt(m_collectionView->mapFromGlobal(mouse->globalPosition().toPoint()));
                 while (hit && !qobject_cast<HomeCollectionViewCell *>(hit) && hit != m_collectionView)
                     hit = hit->parentWidget();
                 if (auto *cell = qobject_cast<HomeCollectionViewCell *>(hit))

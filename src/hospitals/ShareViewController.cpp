@@ -104,8 +104,9 @@ void ShareViewController::viewDidLoad()
 
 void ShareViewController::loadShareInfo()
 {
-    api().call<QJsonObject>(QStringLiteral("100225"), {{QStringLiteral("shareSource"), QStringLiteral("5")}},
-                            RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(QStringLiteral("100225"), {{QStringLiteral("shareSource"), QStringLiteral("5")}},
+                           RequestScope::Errors::Silent)
         .busy()
         .success([this](const QJsonObject &data) { showShareInfo(data); });
 }
@@ -190,7 +191,8 @@ void ShareViewController::thumbnailArrived()
     const PendingWeChat pending = *m_pendingWeChat;
     m_pendingWeChat.reset();
     const QUrl picture = WebAddress::fromServiceText(field("shareUrl"));
-    const QPixmap thumbnail = picture.isValid() ? RemoteImageView::cachedPixmap(picture.toString(), this, [] {}) : QPixmap();
+    const QPixmap thumbnail =
+        picture.isValid() ? RemoteImageView::cachedPixmap(picture.toString(), this, [] {}) : QPixmap();
     WeChatShare::shared().sendWebPage({pending.title, field("shareSubject"), thumbnail.toImage(), field("downloadUrl")},
                                       WeChatShare::Scene(pending.scene));
 }

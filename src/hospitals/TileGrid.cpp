@@ -7,8 +7,7 @@
 
 TileGrid::TileGrid(QGridLayout *grid, QWidget *cellParent, std::function<void(int item)> tapped)
     : QObject(cellParent), m_grid(grid), m_cellParent(cellParent), m_tapped(std::move(tapped))
-{
-}
+{ }
 
 void TileGrid::reload(int count, int cellHeight, const std::function<void(HomeCollectionViewCell *, int)> &fill)
 {

@@ -79,7 +79,7 @@ bool TypeTabStrip::eventFilter(QObject *watched, QEvent *event)
             m_dragging = false;
             if (auto *button = qobject_cast<QPushButton *>(watched))
                 button->setDown(false);
-            return true;   // the end of a drag is no tap
+            return true; // the end of a drag is no tap
         }
         break;
     default:
@@ -114,8 +114,8 @@ void TypeTabStrip::setTabs(const QStringList &titles)
         button->setFont(font);
         button->setFocusPolicy(Qt::NoFocus);
         button->setCursor(Qt::PointingHandCursor);
-        const int width = m_sizing == Sizing::Fixed ? kFixedTabWidth
-                                                    : metrics.horizontalAdvance(titles.at(i)) + padding;
+        const int width =
+            m_sizing == Sizing::Fixed ? kFixedTabWidth : metrics.horizontalAdvance(titles.at(i)) + padding;
         button->setGeometry(x, 0, width, kHeight);
         x += width;
         connect(button, &QPushButton::clicked, this, [this, i] { emit tabTapped(i); });

@@ -3,10 +3,8 @@
 #include "platform/ui/DatePickerWheel.h"
 #include "platform/ui/PickerSheet.h"
 
-DatePickerView::DatePickerView(QObject *parent)
-    : QObject(parent), m_model(DatePickerModel::Mode::Time)
-{
-}
+DatePickerView::DatePickerView(QObject *parent) : QObject(parent), m_model(DatePickerModel::Mode::Time)
+{ }
 
 DatePickerView::~DatePickerView()
 {

@@ -12,11 +12,10 @@ constexpr int kMarkSize = 20;
 EvaluateTableViewCell::EvaluateTableViewCell(QObject *parent)
     : EvaluateTableViewCell(QStringLiteral(":/images/ChooseCardCheck_YES.svg"),
                             QStringLiteral(":/images/ChooseCardCheck_NO.svg"), true, parent)
-{
-}
+{ }
 
-EvaluateTableViewCell::EvaluateTableViewCell(const QString &chosenImage, const QString &unchosenImage,
-                                             bool tintsChosen, QObject *parent)
+EvaluateTableViewCell::EvaluateTableViewCell(const QString &chosenImage, const QString &unchosenImage, bool tintsChosen,
+                                             QObject *parent)
     : TableCellDelegate(parent), m_chosenImage(chosenImage), m_unchosenImage(unchosenImage), m_tintsChosen(tintsChosen)
 {
     setRowHeight(44);

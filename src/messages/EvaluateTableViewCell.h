@@ -14,8 +14,7 @@ public:
 
 protected:
     // The marks of a chosen and an unchosen row, and whether a chosen row is tinted.
-    EvaluateTableViewCell(const QString &chosenImage, const QString &unchosenImage, bool tintsChosen,
-                          QObject *parent);
+    EvaluateTableViewCell(const QString &chosenImage, const QString &unchosenImage, bool tintsChosen, QObject *parent);
     void paintRow(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
 
 private:

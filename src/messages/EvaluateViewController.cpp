@@ -56,8 +56,7 @@ TableView *choiceTable(QWidget *parent, const QString &name, SectionedListModel 
 } // namespace
 
 EvaluateViewController::EvaluateViewController(QWidget *parent)
-    : BaseViewController(parent),
-      m_levels([this](const int &row, int role) -> QVariant {
+    : BaseViewController(parent), m_levels([this](const int &row, int role) -> QVariant {
           if (role == Qt::DisplayRole)
               return EvaluationForm::levels().value(row);
           if (role == Qt::CheckStateRole)
@@ -77,7 +76,8 @@ EvaluateViewController::EvaluateViewController(QWidget *parent)
 
 QString EvaluateViewController::numId(const SingleRegistration &record)
 {
-    const bool hospitalNumber = IntegerValue::of(KQConfigure::configure(QStringLiteral("ORDER_SOURCE"), record.hosId)) == 1;
+    const bool hospitalNumber =
+        IntegerValue::of(KQConfigure::configure(QStringLiteral("ORDER_SOURCE"), record.hosId)) == 1;
     return hospitalNumber ? record.hosOrderId : record.orderId;
 }
 
@@ -151,11 +151,12 @@ void EvaluateViewController::viewDidLoad()
         levelTapped(0);
     }
 
-    api().call<QJsonObject>(QStringLiteral("101802"),
-                            {{QStringLiteral("numId"), numId(m_record)},
-                             {QStringLiteral("psnId"), Session::psnId()},
-                             {QStringLiteral("hosId"), m_record.hosId}},
-                            RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(QStringLiteral("101802"),
+                           {{QStringLiteral("numId"), numId(m_record)},
+                            {QStringLiteral("psnId"), Session::psnId()},
+                            {QStringLiteral("hosId"), m_record.hosId}},
+                           RequestScope::Errors::Silent)
         .busy()
         .success([this](const QJsonObject &stored) { showStored(stored); });
 }
@@ -251,16 +252,17 @@ void EvaluateViewController::submit()
         alert(*refusal);
         return;
     }
-    api().call(QStringLiteral("101801"),
-               {{QStringLiteral("hosId"), m_record.hosId},
-                {QStringLiteral("psnId"), Session::psnId()},
-                {QStringLiteral("numId"), numId(m_record)},
-                {QStringLiteral("rateVisit"), m_form.rateVisit()},
-                {QStringLiteral("rateInfoList"), m_form.rateInfoList()},
-                {QStringLiteral("otherSuggestions"), m_textView->toPlainText()},
-                {QStringLiteral("satisfyDoc"), m_textView1->toPlainText()},
-                {QStringLiteral("unsatisfyDoc"), m_textView2->toPlainText()}},
-               RequestScope::Errors::Alert)
+    api()
+        .call(QStringLiteral("101801"),
+              {{QStringLiteral("hosId"), m_record.hosId},
+               {QStringLiteral("psnId"), Session::psnId()},
+               {QStringLiteral("numId"), numId(m_record)},
+               {QStringLiteral("rateVisit"), m_form.rateVisit()},
+               {QStringLiteral("rateInfoList"), m_form.rateInfoList()},
+               {QStringLiteral("otherSuggestions"), m_textView->toPlainText()},
+               {QStringLiteral("satisfyDoc"), m_textView1->toPlainText()},
+               {QStringLiteral("unsatisfyDoc"), m_textView2->toPlainText()}},
+              RequestScope::Errors::Alert)
         .busy()
         .userStarted()
         .success([this] {

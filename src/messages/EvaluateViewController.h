@@ -16,8 +16,8 @@ class TableView;
 class EvaluateViewController : public BaseViewController
 {
     Q_OBJECT
-    Q_PROPERTY(SingleRegistration recentRegistrationEntity READ recentRegistrationEntity WRITE
-                   setRecentRegistrationEntity)
+    Q_PROPERTY(
+        SingleRegistration recentRegistrationEntity READ recentRegistrationEntity WRITE setRecentRegistrationEntity)
 public:
     explicit EvaluateViewController(QWidget *parent = nullptr);
 

@@ -41,7 +41,8 @@ void EvaluationForm::applyStored(const QJsonObject &stored)
     if (stored.value(QStringLiteral("rateVisit")).isString() && rate.isEmpty()) {
         chooseLevel(kDissatisfied);
         for (const QJsonValue &entry : stored.value(QStringLiteral("rateInfoList")).toArray()) {
-            const int row = int(IntegerValue::of(entry.toObject().value(QStringLiteral("rateUnsatisfy")))) - kReasonCodeOffset;
+            const int row =
+                int(IntegerValue::of(entry.toObject().value(QStringLiteral("rateUnsatisfy")))) - kReasonCodeOffset;
             if (row >= 0 && row < reasons().size() && !m_reasons.contains(row))
                 m_reasons.append(row);
         }

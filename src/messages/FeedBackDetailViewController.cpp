@@ -43,9 +43,9 @@ QFrame *FeedBackDetailViewController::framedBox(const QString &name, QLabel **ti
 void FeedBackDetailViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
-    m_userContentView = framedBox(QStringLiteral("userContentView"), &m_userContentTimeLabel,
-                                  QStringLiteral("userContentTimeLabel"), &m_userContentLabel,
-                                  QStringLiteral("userContentLabel"));
+    m_userContentView =
+        framedBox(QStringLiteral("userContentView"), &m_userContentTimeLabel, QStringLiteral("userContentTimeLabel"),
+                  &m_userContentLabel, QStringLiteral("userContentLabel"));
     m_contentView = framedBox(QStringLiteral("contentView"), &m_contentTimeLabel, QStringLiteral("contentTimeLabel"),
                               &m_contentLabel, QStringLiteral("contentLabel"));
 

@@ -35,7 +35,8 @@ QString FeedBackViewController::kept(const QString &typed)
 
 QString FeedBackViewController::counterText(const QString &text)
 {
-    return QStringLiteral("您的意见将帮助我们改进产品和服务(还可以输入%1字)").arg(std::max(0, kMaxLength - int(text.size())));
+    return QStringLiteral("您的意见将帮助我们改进产品和服务(还可以输入%1字)")
+        .arg(std::max(0, kMaxLength - int(text.size())));
 }
 
 void FeedBackViewController::viewDidLoad()
@@ -55,8 +56,9 @@ void FeedBackViewController::viewDidLoad()
     m_txtFeedBack->setFont(Theme::systemFont(15));
     m_txtFeedBack->setPlaceholderText(QStringLiteral("请输入反馈内容"));
     m_txtFeedBack->setFixedHeight(180);
-    m_txtFeedBack->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; border: 1px solid %2; border-radius: 5px; }")
-                                     .arg(Theme::css(Theme::cellColor()), Theme::css(Theme::fieldBorderColor())));
+    m_txtFeedBack->setStyleSheet(
+        QStringLiteral("QPlainTextEdit { background: %1; border: 1px solid %2; border-radius: 5px; }")
+            .arg(Theme::css(Theme::cellColor()), Theme::css(Theme::fieldBorderColor())));
 
     m_submitButton = new QPushButton(QStringLiteral("提交"), this);
     m_submitButton->setObjectName(QStringLiteral("submitButton"));
@@ -104,18 +106,17 @@ void FeedBackViewController::submit()
         alert(QStringLiteral("请输入反馈内容"));
         return;
     }
-    api().call(QStringLiteral("101401"),
-               {{QStringLiteral("psnId"), psnId},
-                {QStringLiteral("phone"), Session::phone()},
-                {QStringLiteral("content"), content}},
-               RequestScope::Errors::Silent)
+    api()
+        .call(QStringLiteral("101401"),
+              {{QStringLiteral("psnId"), psnId},
+               {QStringLiteral("phone"), Session::phone()},
+               {QStringLiteral("content"), content}},
+              RequestScope::Errors::Silent)
         .busy()
         .userStarted()
         .success([this](const QJsonValue &, const QString &messageOut) { sent(messageOut); })
         .failure([this](const QJsonValue &, const QString &messageOut) {
-            Dispatch::after(kMessageDelayMs, this, [this, messageOut] {
-                alert(messageOut);
-            });
+            Dispatch::after(kMessageDelayMs, this, [this, messageOut] { alert(messageOut); });
         });
 }
 

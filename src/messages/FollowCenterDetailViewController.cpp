@@ -46,12 +46,13 @@ void FollowCenterDetailViewController::viewDidLoad()
 
 void FollowCenterDetailViewController::loadData()
 {
-    api().call<QJsonObject>(QStringLiteral("102801"),
-                            {{QStringLiteral("hosId"), ChosenHospital::hosId()},
-                             {QStringLiteral("displayType"), m_displayType},
-                             {QStringLiteral("psnId"), Session::psnId()},
-                             {QStringLiteral("queryDate"), Clock::now().toString(QStringLiteral("yyyy-MM-dd"))}},
-                            RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(QStringLiteral("102801"),
+                           {{QStringLiteral("hosId"), ChosenHospital::hosId()},
+                            {QStringLiteral("displayType"), m_displayType},
+                            {QStringLiteral("psnId"), Session::psnId()},
+                            {QStringLiteral("queryDate"), Clock::now().toString(QStringLiteral("yyyy-MM-dd"))}},
+                           RequestScope::Errors::Silent)
         .busy()
         .success([this](const QJsonObject &answer) {
             m_arrQuestion = SurveyForm::flatten(answer);
@@ -83,8 +84,8 @@ void FollowCenterDetailViewController::showQuestions()
         const QJsonArray options = SurveyForm::rowOptions(question);
         for (int row = 0; row < options.size(); ++row) {
             auto *cell = new FollowCenterAnwserTableViewCell(
-                options.at(row).toObject().value(QStringLiteral("content")).toString(), SurveyForm::isMultiple(question),
-                block);
+                options.at(row).toObject().value(QStringLiteral("content")).toString(),
+                SurveyForm::isMultiple(question), block);
             connect(cell, &FollowCenterAnwserTableViewCell::tapped, this,
                     [this, section, row] { rowTapped(section, row); });
             column->addWidget(cell);
@@ -96,7 +97,8 @@ void FollowCenterDetailViewController::showQuestions()
         if (SurveyForm::hasFreeText(question)) {
             auto *footer = new FollowCenterAnwserTableFooterView(block);
             footer->setLabel(SurveyForm::freeTextLabel(question), type == SurveyForm::FreeText);
-            footer->setText(question.value(QStringLiteral("values")).toObject().value(QStringLiteral("other_value")).toString());
+            footer->setText(
+                question.value(QStringLiteral("values")).toObject().value(QStringLiteral("other_value")).toString());
             footer->setSection(section);
             footer->setDelegate(this);
             column->addWidget(footer);
@@ -137,8 +139,7 @@ void FollowCenterDetailViewController::FooterTextViewDidChangeAtSection(int sect
 
 QJsonArray FollowCenterDetailViewController::records() const
 {
-    const SurveyForm::Person person{Session::psnId(),
-                                    Session::realName(), m_displayType};
+    const SurveyForm::Person person{Session::psnId(), Session::realName(), m_displayType};
     const QDateTime now = QDateTime::fromMSecsSinceEpoch(Clock::nowMSecs());
     QJsonArray list;
     for (int section = 0; section < m_arrQuestion.size(); ++section)
@@ -156,13 +157,11 @@ void FollowCenterDetailViewController::submit()
         showToast(QStringLiteral("请填写或选择\"%1\"").arg(*question), kMandatoryToastMs);
         return;
     }
-    api().call(QStringLiteral("102802"),
-               {{QStringLiteral("hosId"), ChosenHospital::hosId()},
-                {QStringLiteral("recordList"), recordList}},
-               RequestScope::Errors::Alert)
+    api()
+        .call(QStringLiteral("102802"),
+              {{QStringLiteral("hosId"), ChosenHospital::hosId()}, {QStringLiteral("recordList"), recordList}},
+              RequestScope::Errors::Alert)
         .busy()
         .userStarted()
-        .success([this](const QJsonValue &, const QString &messageOut) {
-            alert(messageOut);
-        });
+        .success([this](const QJsonValue &, const QString &messageOut) { alert(messageOut); });
 }

@@ -86,12 +86,13 @@ void LeaveWordViewController::viewDidLoad()
 
 void LeaveWordViewController::loadAnswers()
 {
-    api().call<QJsonObject>(QStringLiteral("101702"),
-                            {{QStringLiteral("psnId"), Session::psnId()},
-                             {QStringLiteral("numId"), m_orderId},
-                             {QStringLiteral("hosId"), m_hosId},
-                             {QStringLiteral("appImei"), DeviceIdentifier::withoutHyphens()}},
-                            RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(QStringLiteral("101702"),
+                           {{QStringLiteral("psnId"), Session::psnId()},
+                            {QStringLiteral("numId"), m_orderId},
+                            {QStringLiteral("hosId"), m_hosId},
+                            {QStringLiteral("appImei"), DeviceIdentifier::withoutHyphens()}},
+                           RequestScope::Errors::Silent)
         .busy()
         .success([this](const QJsonObject &answer) {
             // Matched by position: the answers come in question order.
@@ -117,13 +118,14 @@ void LeaveWordViewController::submit()
         alert(QStringLiteral("请至少填写一项留言内容！"));
         return;
     }
-    api().call(QStringLiteral("101701"),
-               {{QStringLiteral("psnId"), Session::psnId()},
-                {QStringLiteral("numId"), m_orderId},
-                {QStringLiteral("appImei"), DeviceIdentifier::withoutHyphens()},
-                {QStringLiteral("hosId"), m_hosId},
-                {QStringLiteral("messageList"), messageList(texts, QDateTime::fromMSecsSinceEpoch(Clock::nowMSecs()))}},
-               RequestScope::Errors::Alert)
+    api()
+        .call(QStringLiteral("101701"),
+              {{QStringLiteral("psnId"), Session::psnId()},
+               {QStringLiteral("numId"), m_orderId},
+               {QStringLiteral("appImei"), DeviceIdentifier::withoutHyphens()},
+               {QStringLiteral("hosId"), m_hosId},
+               {QStringLiteral("messageList"), messageList(texts, QDateTime::fromMSecsSinceEpoch(Clock::nowMSecs()))}},
+              RequestScope::Errors::Alert)
         .busy()
         .userStarted()
         .success([this] { alertThenClose(QStringLiteral("提交成功")); });

@@ -18,7 +18,7 @@ LocalMedicationRemindTableViewCell::LocalMedicationRemindTableViewCell(QObject *
 int LocalMedicationRemindTableViewCell::heightForRow(const QModelIndex &index) const
 {
     return MessageCellPainter::bodyHeight(index.data().toString(), MessageCellPainter::textWidth(tableView()))
-        + kExtraHeight;
+           + kExtraHeight;
 }
 
 void LocalMedicationRemindTableViewCell::paintRow(QPainter *painter, const QRect &rect, const QModelIndex &index) const

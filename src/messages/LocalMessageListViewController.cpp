@@ -8,9 +8,9 @@
 #include "platform/foundation/Clock.h"
 
 LocalMessageListViewController::LocalMessageListViewController(QWidget *parent)
-    : BaseListViewController(parent), m_rows([](const QVariantMap &row, int role) { return MessageCellPainter::data(row, role); })
-{
-}
+    : BaseListViewController(parent),
+      m_rows([](const QVariantMap &row, int role) { return MessageCellPainter::data(row, role); })
+{ }
 
 void LocalMessageListViewController::viewDidLoad()
 {
@@ -35,8 +35,7 @@ void LocalMessageListViewController::showRows(const QList<QVariantMap> &rows)
 void LocalMessageListViewController::sendUnreadReport(RequestScope &api)
 {
     const QJsonObject args = MessageCategoryRules::unreadReportArgs(
-        Session::psnId(), LocalDBManager::sharedManager().getUnReadNum(),
-        Clock::nowSeconds());
+        Session::psnId(), LocalDBManager::sharedManager().getUnReadNum(), Clock::nowSeconds());
     // Nothing to show either way: the count on the phone is already right.
     api.call<QJsonValue>(QStringLiteral("101601"), args, RequestScope::Errors::Silent).busy();
 }

@@ -36,7 +36,6 @@ public:
     static void sendUnreadReport(RequestScope &api);
 
 protected:
-
     void requestPage(const PageRequest &request) override;
     bool loadsOnViewDidLoad() const override { return false; }
 

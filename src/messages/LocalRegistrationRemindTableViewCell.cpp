@@ -17,10 +17,11 @@ LocalRegistrationRemindTableViewCell::LocalRegistrationRemindTableViewCell(QObje
 int LocalRegistrationRemindTableViewCell::heightForRow(const QModelIndex &index) const
 {
     return MessageCellPainter::bodyHeight(index.data().toString(), MessageCellPainter::textWidth(tableView()))
-        + kExtraHeight;
+           + kExtraHeight;
 }
 
-void LocalRegistrationRemindTableViewCell::paintRow(QPainter *painter, const QRect &rect, const QModelIndex &index) const
+void LocalRegistrationRemindTableViewCell::paintRow(QPainter *painter, const QRect &rect,
+                                                    const QModelIndex &index) const
 {
     const QVariantMap row = index.data(MessageCellPainter::kRowRole).toMap();
     const auto text = [&row](const char *key) { return row.value(QLatin1String(key)).toString(); };

@@ -20,8 +20,7 @@ int registrationRemindAppMode()
 
 LocalRegistrationRemindViewController::LocalRegistrationRemindViewController(QWidget *parent)
     : LocalMessageListViewController(parent)
-{
-}
+{ }
 
 void LocalRegistrationRemindViewController::viewDidLoad()
 {
@@ -58,11 +57,11 @@ void LocalRegistrationRemindViewController::loadMessages(const PageRequest &requ
 {
     const int appMode = registrationRemindAppMode();
     const QJsonObject args = MessageCategoryRules::registrationListArgs(
-        appMode, Session::psnId(), DeviceIdentifier::withoutHyphens(),
-        ChosenHospital::hosId());
+        appMode, Session::psnId(), DeviceIdentifier::withoutHyphens(), ChosenHospital::hosId());
     // A failed list shows nothing and reports nothing: the reminders stay as they are.
-    api().call<std::optional<RegistrationModel>>(MessageCategoryRules::registrationListFuncode(appMode), args,
-                                                 RequestScope::Errors::Silent)
+    api()
+        .call<std::optional<RegistrationModel>>(MessageCategoryRules::registrationListFuncode(appMode), args,
+                                                RequestScope::Errors::Silent)
         .busy()
         .complete(pageComplete(request))
         .success([this](const std::optional<RegistrationModel> &answer) {

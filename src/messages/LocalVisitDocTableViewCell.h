@@ -7,5 +7,5 @@ class LocalVisitDocTableViewCell : public LocalRegistrationRemindTableViewCell
 {
     Q_OBJECT
 public:
-    explicit LocalVisitDocTableViewCell(QObject *parent = nullptr) : LocalRegistrationRemindTableViewCell(parent) {}
+    explicit LocalVisitDocTableViewCell(QObject *parent = nullptr) : LocalRegistrationRemindTableViewCell(parent) { }
 };

@@ -3,7 +3,9 @@
 #include "messages/LocalVisitDocTableViewCell.h"
 #include "messages/stores/LocalDBManager.h"
 
-LocalVisitDocViewController::LocalVisitDocViewController(QWidget *parent) : LocalRegistrationRemindViewController(parent) {}
+LocalVisitDocViewController::LocalVisitDocViewController(QWidget *parent)
+    : LocalRegistrationRemindViewController(parent)
+{ }
 
 QString LocalVisitDocViewController::categoryTitle() const
 {

@@ -31,8 +31,8 @@ QPushButton *stripButton(const QString &title, const QColor &color, QWidget *par
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setFont(Theme::systemFont(17));
-    button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: %1; }")
-                              .arg(Theme::css(color)));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { border: none; background: transparent; color: %1; }").arg(Theme::css(color)));
     return button;
 }
 }
@@ -40,7 +40,7 @@ QPushButton *stripButton(const QString &title, const QColor &color, QWidget *par
 MedicationReminderAlertView::MedicationReminderAlertView()
 {
     setObjectName(QStringLiteral("MedicationReminderAlertView"));
-    setDimColor(Theme::dimColor(77));   // black at 0.3
+    setDimColor(Theme::dimColor(77)); // black at 0.3
     resize(AppWindow::phoneSize());
     p_initView();
 }
@@ -58,7 +58,8 @@ void MedicationReminderAlertView::p_initView()
     m_iconImageView = new PlainLabel(this);
     m_iconImageView->setObjectName(QStringLiteral("iconImageView"));
     m_iconImageView->setFixedSize(kIconSize, kIconSize);
-    m_iconImageView->setPixmap(SvgImage::pixmap(QStringLiteral(":/images/icon-xiaozhushou.svg"), QSize(kIconSize, kIconSize)));
+    m_iconImageView->setPixmap(
+        SvgImage::pixmap(QStringLiteral(":/images/icon-xiaozhushou.svg"), QSize(kIconSize, kIconSize)));
 
     m_titleLabel = new PlainLabel(QStringLiteral("服药提醒"), m_mainView);
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));

@@ -23,8 +23,7 @@ MedicationReminderDetailRow detailRowOf(const QModelIndex &index)
 } // namespace
 
 MedicationReminderDetailCellDelegate::MedicationReminderDetailCellDelegate(QObject *parent) : TableCellDelegate(parent)
-{
-}
+{ }
 
 int MedicationReminderDetailCellDelegate::rowWidth() const
 {
@@ -45,7 +44,8 @@ int MedicationReminderDetailCellDelegate::heightForRow(const QModelIndex &index)
         break;
     }
     // The drug's name wraps; the other titles fit one line.
-    if (index.data(SectionedListModel::SectionRole).toInt() == 1 && index.data(SectionedListModel::RowRole).toInt() == 0)
+    if (index.data(SectionedListModel::SectionRole).toInt() == 1
+        && index.data(SectionedListModel::RowRole).toInt() == 0)
         return std::max(MedicationReminderDetailTitleValueTableViewCell::kRowHeight,
                         MedicationReminderRemarkTableViewCell::calculateHeight(row.title, rowWidth()));
     return MedicationReminderDetailTitleValueTableViewCell::kRowHeight;
@@ -62,7 +62,8 @@ QSize MedicationReminderDetailCellDelegate::sizeHint(const QStyleOptionViewItem 
     return TableCellDelegate::sizeHint(option, index);
 }
 
-void MedicationReminderDetailCellDelegate::paintRow(QPainter *painter, const QRect &rect, const QModelIndex &index) const
+void MedicationReminderDetailCellDelegate::paintRow(QPainter *painter, const QRect &rect,
+                                                    const QModelIndex &index) const
 {
     painter->setRenderHint(QPainter::Antialiasing);
     const MedicationReminderDetailRow row = detailRowOf(index);
@@ -82,7 +83,8 @@ void MedicationReminderDetailCellDelegate::paintRow(QPainter *painter, const QRe
     }
 }
 
-void MedicationReminderDetailCellDelegate::paintHeader(QPainter *painter, const QRect &rect, const QModelIndex &index) const
+void MedicationReminderDetailCellDelegate::paintHeader(QPainter *painter, const QRect &rect,
+                                                       const QModelIndex &index) const
 {
     if (index.data(SectionedListModel::SectionRole).toInt() != kRemarkSection) {
         painter->fillRect(rect, Theme::backgroundColor());

@@ -9,7 +9,8 @@ void MedicationReminderDetailHospitalNameTableViewCell::paint(QPainter *painter,
 {
     const QRect content = rect.adjusted(15, 10, -15, -10);
     const QRect nameLabel(content.left(), content.top(), content.width(), content.height() / 2);
-    const QRect officeLabel(content.left(), nameLabel.bottom() + 1, content.width(), content.height() - nameLabel.height());
+    const QRect officeLabel(content.left(), nameLabel.bottom() + 1, content.width(),
+                            content.height() - nameLabel.height());
     painter->setFont(Theme::systemFont(16));
     painter->setPen(Theme::emphasisTextColor());
     painter->drawText(nameLabel, Qt::AlignLeft | Qt::AlignVCenter,

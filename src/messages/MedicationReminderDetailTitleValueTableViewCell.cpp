@@ -16,7 +16,8 @@ void MedicationReminderDetailTitleValueTableViewCell::paint(QPainter *painter, c
     QRect content = rect.adjusted(15, 0, -15, 0);
     if (row.isRemider) {
         const QRect arrowImageView(content.right() - 7, content.center().y() - 6, 8, 13);
-        painter->drawPixmap(arrowImageView, SvgImage::pixmap(QStringLiteral(":/images/icon-disclosure.svg"), arrowImageView.size()));
+        painter->drawPixmap(arrowImageView,
+                            SvgImage::pixmap(QStringLiteral(":/images/icon-disclosure.svg"), arrowImageView.size()));
         content.setRight(arrowImageView.left() - 8);
     }
     painter->setFont(Theme::systemFont(15));

@@ -41,7 +41,7 @@ MedicationReminderDetailViewController::sectionsOf(const MedicationReminderModel
         row.isRemider = isRemider;
         return row;
     };
-    const QString gap = QStringLiteral("");   // a header row that is only a gap
+    const QString gap = QStringLiteral(""); // a header row that is only a gap
 
     Row hospital;
     hospital.kind = Row::Kind::HospitalName;
@@ -52,7 +52,8 @@ MedicationReminderDetailViewController::sectionsOf(const MedicationReminderModel
         titleValue(data.medicationName().isNull() ? QStringLiteral("") : data.medicationName(), QStringLiteral("")),
         titleValue(QStringLiteral("用法"), data.medicationStyleUsed()),
         titleValue(QStringLiteral("用量"), data.medicationAmountUsed()),
-        titleValue(QStringLiteral("频度"), MedicationReminderRules::detailFrequencyText(data.medicationUsageFrequency())),
+        titleValue(QStringLiteral("频度"),
+                   MedicationReminderRules::detailFrequencyText(data.medicationUsageFrequency())),
     };
 
     QList<Row> times;
@@ -62,7 +63,8 @@ MedicationReminderDetailViewController::sectionsOf(const MedicationReminderModel
             count += MedicationReminderRules::reminderTime(data, i).isEmpty() ? 0 : 1;
         // The first `count` columns, as stored.
         for (int i = 0; i < count; ++i)
-            times.append(titleValue(QStringLiteral("提醒%1").arg(i + 1), MedicationReminderRules::reminderTime(data, i), true));
+            times.append(
+                titleValue(QStringLiteral("提醒%1").arg(i + 1), MedicationReminderRules::reminderTime(data, i), true));
     }
 
     Row duration;
@@ -133,9 +135,11 @@ QString MedicationReminderDetailViewController::orderMessage(int index)
 void MedicationReminderDetailViewController::reminderTimeChosen(int index, const QDateTime &date)
 {
     // Reminder times are clock times in Shanghai, whatever the device's zone.
-    const QString text = date.toTimeZone(QTimeZone(QByteArrayLiteral("Asia/Shanghai"))).toString(QStringLiteral("HH:mm"));
+    const QString text =
+        date.toTimeZone(QTimeZone(QByteArrayLiteral("Asia/Shanghai"))).toString(QStringLiteral("HH:mm"));
     if (index > 0) {
-        const int previous = MedicationReminderRules::minutesOfDay(MedicationReminderRules::reminderTime(m_data, index - 1));
+        const int previous =
+            MedicationReminderRules::minutesOfDay(MedicationReminderRules::reminderTime(m_data, index - 1));
         if (previous >= 0 && !(MedicationReminderRules::minutesOfDay(text) > previous)) {
             alert(orderMessage(index), QStringLiteral("确认"));
             return;

@@ -47,11 +47,12 @@ private:
     void didSelectRow(int section, int row);
 
     MedicationReminderModel m_data;
-    TableModel<MedicationReminderDetailRow> m_dataArray{[](const MedicationReminderDetailRow &row, int role) -> QVariant {
-        if (role == MedicationReminderDetailCellDelegate::RowRecordRole)
-            return QVariant::fromValue(row);
-        return role == Qt::DisplayRole ? QVariant(row.title) : QVariant();
-    }};
+    TableModel<MedicationReminderDetailRow> m_dataArray{
+        [](const MedicationReminderDetailRow &row, int role) -> QVariant {
+            if (role == MedicationReminderDetailCellDelegate::RowRecordRole)
+                return QVariant::fromValue(row);
+            return role == Qt::DisplayRole ? QVariant(row.title) : QVariant();
+        }};
     TableView *m_tableView = nullptr;
     DatePickerView *m_datePicker = nullptr;
 };

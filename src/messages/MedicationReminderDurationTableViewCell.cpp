@@ -43,8 +43,9 @@ void MedicationReminderDurationTableViewCell::paint(QPainter *painter, const QRe
         return;
     const int startWidth = painter->fontMetrics().horizontalAdvance(startDateLabel);
     const QRect goToImageView(content.left() + startWidth + 8, content.center().y() - 5, 24, 10);
-    painter->drawPixmap(goToImageView, SvgImage::pixmap(QStringLiteral(":/images/icon-goTo.svg"), goToImageView.size()));
-    painter->drawText(QRect(goToImageView.right() + 9, content.top(), content.right() - goToImageView.right() - 9,
-                            content.height()),
-                      Qt::AlignLeft | Qt::AlignVCenter, endDateLabel);
+    painter->drawPixmap(goToImageView,
+                        SvgImage::pixmap(QStringLiteral(":/images/icon-goTo.svg"), goToImageView.size()));
+    painter->drawText(
+        QRect(goToImageView.right() + 9, content.top(), content.right() - goToImageView.right() - 9, content.height()),
+        Qt::AlignLeft | Qt::AlignVCenter, endDateLabel);
 }

@@ -102,7 +102,7 @@ void MedicationReminderListTableViewCell::paintRow(QPainter *painter, const QRec
     const QRect usageRect(content.left(), nameRect.bottom() + 3, content.width(), 18);
     painter->setFont(Theme::systemFont(13));
     painter->setPen(index.data(UsageColorRole).value<QColor>());
-    painter->drawText(usageRect, Qt::AlignLeft | Qt::AlignVCenter,
-                      painter->fontMetrics().elidedText(index.data(UsageRole).toString(), Qt::ElideRight,
-                                                        usageRect.width()));
+    painter->drawText(
+        usageRect, Qt::AlignLeft | Qt::AlignVCenter,
+        painter->fontMetrics().elidedText(index.data(UsageRole).toString(), Qt::ElideRight, usageRect.width()));
 }

@@ -15,12 +15,12 @@ public:
     static constexpr int kRowHeight = 60;
     enum Role {
         UsageRole = Qt::UserRole + 1,
-        TimesRole,          // QStringList of the three times
-        TimeColorsRole,     // QVariantList of QColor, one per time
+        TimesRole,      // QStringList of the three times
+        TimeColorsRole, // QVariantList of QColor, one per time
         NameColorRole,
         UsageColorRole,
-        IconRole,           // resource path of the clock
-        FrequencyRole,      // empty when the row has times and a switch
+        IconRole,      // resource path of the clock
+        FrequencyRole, // empty when the row has times and a switch
     };
 
     explicit MedicationReminderListTableViewCell(QObject *parent = nullptr);

@@ -80,7 +80,8 @@ void MedicationReminderListViewController::requestPage(const PageRequest &)
                            {QStringLiteral("psnId"), Session::psnId()},
                            {QStringLiteral("reminderDate"), QString()}};
     // A failed load leaves the list empty and says nothing.
-    api().call<QJsonObject>(QStringLiteral("102301"), args, RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(QStringLiteral("102301"), args, RequestScope::Errors::Silent)
         .busy()
         .success([this](const QJsonObject &answer) {
             const QString hospitalName = ChosenHospital::hosName();

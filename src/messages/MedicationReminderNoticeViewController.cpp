@@ -44,9 +44,9 @@ void MedicationReminderNoticeViewController::viewDidLoad()
     panel->setContentsMargins(0, 0, 0, 0);
     // The hospital's text is shown, never run, and fetches only its pictures and style sheets; an
     // address is a page of its own.
-    m_noticeWebView = api().page(m_noticeBGView, m_mimeType == QLatin1String("1")
-                                                     ? RequestScope::PageContent::HospitalText
-                                                     : RequestScope::PageContent::Address);
+    m_noticeWebView =
+        api().page(m_noticeBGView, m_mimeType == QLatin1String("1") ? RequestScope::PageContent::HospitalText
+                                                                    : RequestScope::PageContent::Address);
     m_noticeWebView->setObjectName(QStringLiteral("noticeWebView"));
     panel->addWidget(m_noticeWebView);
     layout->addWidget(m_noticeBGView, 1);
@@ -74,7 +74,8 @@ void MedicationReminderNoticeViewController::viewDidLoad()
     buttons->addWidget(m_separateLineView);
     buttons->addWidget(m_agreeButton, 1);
     layout->addWidget(bar);
-    connect(m_disAgreeButton, &QPushButton::clicked, this, &MedicationReminderNoticeViewController::p_clickDisAgreeButton);
+    connect(m_disAgreeButton, &QPushButton::clicked, this,
+            &MedicationReminderNoticeViewController::p_clickDisAgreeButton);
     connect(m_agreeButton, &QPushButton::clicked, this, &MedicationReminderNoticeViewController::p_clickAgreeButton);
 
     if (m_mimeType == QLatin1String("1")) {
@@ -104,7 +105,7 @@ void MedicationReminderNoticeViewController::p_clickAgreeButton()
          QDateTime::fromMSecsSinceEpoch(Clock::nowMSecs()).toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"))},
     };
     // A refusal leaves the notice as it is; the patient may tap again.
-    api().call<QJsonValue>(QStringLiteral("10022901"), args, RequestScope::Errors::Silent)
-        .busy()
-        .success([this] { push(std::make_unique<MedicationReminderListViewController>()); });
+    api().call<QJsonValue>(QStringLiteral("10022901"), args, RequestScope::Errors::Silent).busy().success([this] {
+        push(std::make_unique<MedicationReminderListViewController>());
+    });
 }

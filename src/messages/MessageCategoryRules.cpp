@@ -41,7 +41,8 @@ std::optional<SingleRegistration> MessageCategoryRules::registrationFor(const Re
 bool MessageCategoryRules::ifPay(const SingleRegistration &registration)
 {
     return IntegerValue::of(KQConfigure::configure(QStringLiteral("HOS_PAYOR"))) == 1
-        && RegistrationRecordRules::orderStatusName(registration, HospitalParameters(KQConfigure::parameters())) == QStringLiteral("未付费");
+           && RegistrationRecordRules::orderStatusName(registration, HospitalParameters(KQConfigure::parameters()))
+                  == QStringLiteral("未付费");
 }
 
 QVariantMap MessageCategoryRules::orderDetailProperties(const SingleRegistration &registration)

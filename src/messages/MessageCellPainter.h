@@ -12,10 +12,10 @@ class TableView;
 class MessageCellPainter
 {
 public:
-    static constexpr int kDateBand = 40;    // the date line above the card
-    static constexpr int kSide = 10;        // card margin to the row's sides
-    static constexpr int kPadding = 12;     // text inside the card
-    static constexpr int kBottomGap = 10;   // below the card
+    static constexpr int kDateBand = 40;  // the date line above the card
+    static constexpr int kSide = 10;      // card margin to the row's sides
+    static constexpr int kPadding = 12;   // text inside the card
+    static constexpr int kBottomGap = 10; // below the card
 
     // The role under which a row gives its stored row (a QVariantMap).
     static constexpr int kRowRole = Qt::UserRole + 1;

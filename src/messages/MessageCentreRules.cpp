@@ -8,17 +8,21 @@
 const QList<MessageCentreRules::Category> &MessageCentreRules::categories()
 {
     static const QList<Category> all{
-        {QStringLiteral("排队叫号提醒"), QStringLiteral("icon_QueueInList"), QStringLiteral("LocalLineNumberViewController"),
-         [](LocalDBManager &s) { return s.LineNumber(); }, [](LocalDBManager &s) { return s.getUnReadNumFromLineNumber(); }},
+        {QStringLiteral("排队叫号提醒"), QStringLiteral("icon_QueueInList"),
+         QStringLiteral("LocalLineNumberViewController"), [](LocalDBManager &s) { return s.LineNumber(); },
+         [](LocalDBManager &s) { return s.getUnReadNumFromLineNumber(); }},
         {QStringLiteral("预约挂号提醒"), QStringLiteral("icon_RegisteredInList"),
-         QStringLiteral("LocalRegistrationRemindViewController"), [](LocalDBManager &s) { return s.RegistrationRemind(); },
+         QStringLiteral("LocalRegistrationRemindViewController"),
+         [](LocalDBManager &s) { return s.RegistrationRemind(); },
          [](LocalDBManager &s) { return s.getUnReadNumFromRegistrationRemind(); }},
         {QStringLiteral("就诊提醒"), QStringLiteral("icon_ReminderList"), QStringLiteral("LocalVisitDocViewController"),
-         [](LocalDBManager &s) { return s.VisitDoc(); }, [](LocalDBManager &s) { return s.getUnReadNumFromVisitDoc(); }},
-        {QStringLiteral("意见反馈回复"), QStringLiteral("icon_FeedbackInList"), QStringLiteral("LocalFeedBackViewController"),
-         [](LocalDBManager &s) { return s.FeedBack(); }, [](LocalDBManager &s) { return s.getUnReadNumFromFeedBack(); }},
-        {QStringLiteral("用药提醒"), QStringLiteral("icon_MedicineInList"), QStringLiteral("LocalMedicationRemindViewController"),
-         [](LocalDBManager &s) { return s.MedicationRemind(); },
+         [](LocalDBManager &s) { return s.VisitDoc(); },
+         [](LocalDBManager &s) { return s.getUnReadNumFromVisitDoc(); }},
+        {QStringLiteral("意见反馈回复"), QStringLiteral("icon_FeedbackInList"),
+         QStringLiteral("LocalFeedBackViewController"), [](LocalDBManager &s) { return s.FeedBack(); },
+         [](LocalDBManager &s) { return s.getUnReadNumFromFeedBack(); }},
+        {QStringLiteral("用药提醒"), QStringLiteral("icon_MedicineInList"),
+         QStringLiteral("LocalMedicationRemindViewController"), [](LocalDBManager &s) { return s.MedicationRemind(); },
          [](LocalDBManager &s) { return s.getUnReadNumFromMedicationRemind(); }},
     };
     return all;

@@ -15,8 +15,8 @@ public:
     struct Category
     {
         QString title;
-        QString image;         // picture name in the app bundle
-        QString screenClass;   // the category's screen, opened by class name
+        QString image;       // picture name in the app bundle
+        QString screenClass; // the category's screen, opened by class name
         std::function<QList<QVariantMap>(LocalDBManager &)> rows;
         std::function<QString(LocalDBManager &)> unread;
     };
@@ -24,11 +24,11 @@ public:
     struct Entry
     {
         QString title;
-        QString date;               // "yyyy/MM/dd" of the newest message
-        QString notificationBody;   // the newest message's text
-        QString timeInterval;       // the newest message's date column as stored
+        QString date;             // "yyyy/MM/dd" of the newest message
+        QString notificationBody; // the newest message's text
+        QString timeInterval;     // the newest message's date column as stored
         QString image;
-        QString badge;              // the category's unread count
+        QString badge; // the category's unread count
         QString screenClass;
     };
 

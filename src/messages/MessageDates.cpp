@@ -39,5 +39,6 @@ QString MessageDates::listDateText(const QString &dateColumn)
 
 QString MessageDates::dayText(const QString &dateColumn)
 {
-    return QDateTime::fromSecsSinceEpoch(seconds(dateColumn), Clock::serviceTimeZone()).toString(QStringLiteral("yyyy/MM/dd"));
+    return QDateTime::fromSecsSinceEpoch(seconds(dateColumn), Clock::serviceTimeZone())
+        .toString(QStringLiteral("yyyy/MM/dd"));
 }

@@ -9,8 +9,8 @@ namespace {
 const QString kMessageNoScreen = QStringLiteral("暂无数据");
 } // namespace
 
-ViewController *MessageScreenOpener::push(ViewController *from, const QString &className,
-                                          const QVariantMap &properties, const QString &title)
+ViewController *MessageScreenOpener::push(ViewController *from, const QString &className, const QVariantMap &properties,
+                                          const QString &title)
 {
     NavigationController *stack = from ? from->navigationController() : nullptr;
     ViewController *screen = stack ? ScreenRegistry::shared().create(className, properties) : nullptr;

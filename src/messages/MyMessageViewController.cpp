@@ -13,8 +13,8 @@
 #include <QLabel>
 
 MyMessageViewController::MyMessageViewController(QWidget *parent)
-    : BaseListViewController(parent)
-    , m_rows([](const MessageCentreRules::Entry &entry, int role) { return MessageTableViewCell::data(entry, role); })
+    : BaseListViewController(parent),
+      m_rows([](const MessageCentreRules::Entry &entry, int role) { return MessageTableViewCell::data(entry, role); })
 {
     setTitle(QStringLiteral("消息"));
 }

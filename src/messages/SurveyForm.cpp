@@ -121,17 +121,18 @@ QJsonObject SurveyForm::record(const QJsonObject &question, const QList<int> &se
         if (row >= 0 && row < options.size())
             chosenIds << surveyText(options.at(row).toObject().value(QStringLiteral("answerId")));
 
-    QJsonObject record{{QStringLiteral("psnId"), person.psnId},
-                       {QStringLiteral("patientName"), person.patientName},
-                       {QStringLiteral("clinicType"), person.displayType},
-                       {QStringLiteral("questionId"), question.value(QStringLiteral("questionId"))},
-                       {QStringLiteral("questionType"), question.value(QStringLiteral("type"))},
-                       {QStringLiteral("answerOtherIds"), surveyText(values.value(QStringLiteral("other_id")))},
-                       {QStringLiteral("answerOtherValues"), surveyText(values.value(QStringLiteral("other_value")))},
-                       {QStringLiteral("answerTime"), now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
-                       {QStringLiteral("isSatisfiedQuestion"), question.value(QStringLiteral("isSatisfiedQuestion"))},
-                       {QStringLiteral("answerChoiceValue"), surveyText(values.value(QStringLiteral("choice_value")))},
-                       {QStringLiteral("answerChoiceValues"), surveyText(values.value(QStringLiteral("choice_values")))}};
+    QJsonObject record{
+        {QStringLiteral("psnId"), person.psnId},
+        {QStringLiteral("patientName"), person.patientName},
+        {QStringLiteral("clinicType"), person.displayType},
+        {QStringLiteral("questionId"), question.value(QStringLiteral("questionId"))},
+        {QStringLiteral("questionType"), question.value(QStringLiteral("type"))},
+        {QStringLiteral("answerOtherIds"), surveyText(values.value(QStringLiteral("other_id")))},
+        {QStringLiteral("answerOtherValues"), surveyText(values.value(QStringLiteral("other_value")))},
+        {QStringLiteral("answerTime"), now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
+        {QStringLiteral("isSatisfiedQuestion"), question.value(QStringLiteral("isSatisfiedQuestion"))},
+        {QStringLiteral("answerChoiceValue"), surveyText(values.value(QStringLiteral("choice_value")))},
+        {QStringLiteral("answerChoiceValues"), surveyText(values.value(QStringLiteral("choice_values")))}};
     if (t == Single || t == SingleWithText) {
         // Nothing chosen sends no key at all.
         if (!chosenIds.isEmpty())
@@ -157,12 +158,23 @@ std::optional<QString> SurveyForm::unanswered(const QList<QJsonObject> &question
         const bool text = !record.value(QStringLiteral("answerOtherValues")).toString().isEmpty();
         bool answered = true;
         switch (type(question)) {
-        case FreeText: answered = text; break;
-        case Single: answered = choice; break;
-        case Multiple: answered = choices; break;
-        case SingleWithText: answered = choice || text; break;
-        case MultipleWithText: answered = choices || text; break;
-        default: break;
+        case FreeText:
+            answered = text;
+            break;
+        case Single:
+            answered = choice;
+            break;
+        case Multiple:
+            answered = choices;
+            break;
+        case SingleWithText:
+            answered = choice || text;
+            break;
+        case MultipleWithText:
+            answered = choices || text;
+            break;
+        default:
+            break;
         }
         if (!answered)
             return question.value(QStringLiteral("question")).toString();

@@ -38,7 +38,8 @@ QWidget *formRow(QWidget *parent, const QString &caption, QLabel **value, bool t
     row->setAutoFillBackground(true);
     Theme::fill(row, Theme::cellColor());
     if (tappable)
-        row->setStyleSheet(QStringLiteral("QPushButton { border: none; background: %1; }").arg(Theme::css(Theme::cellColor())));
+        row->setStyleSheet(
+            QStringLiteral("QPushButton { border: none; background: %1; }").arg(Theme::css(Theme::cellColor())));
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(15, 0, 15, 0);
     QLabel *title = new PlainLabel(caption, row);
@@ -141,8 +142,9 @@ void DiagnosisSettlementViewController::viewWillAppear(bool animated)
 
     if (hidden)
         return;
-    api().call<CardList>(QStringLiteral("100207"), {{QStringLiteral("psnId"), Session::psnId()}},
-                         RequestScope::Errors::Silent)
+    api()
+        .call<CardList>(QStringLiteral("100207"), {{QStringLiteral("psnId"), Session::psnId()}},
+                        RequestScope::Errors::Silent)
         .busy()
         .success([this](const CardList &cards) { showDefaultCard(cards); });
 }
@@ -159,8 +161,8 @@ void DiagnosisSettlementViewController::showDefaultCard(const CardList &cards)
 
 void DiagnosisSettlementViewController::chooseHospitalButtonAction()
 {
-    ViewController *chooser =
-        ScreenRegistry::shared().create(QStringLiteral("ChooseHospitalViewController"), {{QStringLiteral("fromTag"), 4}});
+    ViewController *chooser = ScreenRegistry::shared().create(QStringLiteral("ChooseHospitalViewController"),
+                                                              {{QStringLiteral("fromTag"), 4}});
     if (!chooser) {
         showToast(QStringLiteral("暂无数据"));
         return;
@@ -183,7 +185,9 @@ void DiagnosisSettlementViewController::checkButtonAction()
     // Only a hospital that asks for the card (0) makes the user choose one; a
     // placeholder is no card there, and elsewhere it goes out as no number.
     const bool asksForCard = IntegerValue::of(KQConfigure::configure(QStringLiteral("IF_MEDI_CARD_SHOW"))) == 0;
-    if (asksForCard && (UserDefaultsUtils::valueWithKey(kFormCardTypeName).isUndefined() || OutpatientChargeRules::isPlaceholderCardNumber(cardNumber))) {
+    if (asksForCard
+        && (UserDefaultsUtils::valueWithKey(kFormCardTypeName).isUndefined()
+            || OutpatientChargeRules::isPlaceholderCardNumber(cardNumber))) {
         showToast(QStringLiteral("您好，请选择您的卡号！"));
         return;
     }
@@ -203,8 +207,12 @@ void DiagnosisSettlementViewController::checkButtonAction()
         {QStringLiteral("currentPage"), QStringLiteral("1")},
         {QStringLiteral("pageSize"), QStringLiteral("15")},
         {QStringLiteral("lastDate"), QString()}};
-    api().call<QJsonValue>(QStringLiteral("102101"), args, RequestScope::Errors::Alert)
+    api()
+        .call<QJsonValue>(QStringLiteral("102101"), args, RequestScope::Errors::Alert)
         .busy()
         .userStarted()
-        .success([this] { pushScreen(QStringLiteral("SettlementListViewController"), {{QStringLiteral("payStateStr"), QStringLiteral("1")}}); });
+        .success([this] {
+            pushScreen(QStringLiteral("SettlementListViewController"),
+                       {{QStringLiteral("payStateStr"), QStringLiteral("1")}});
+        });
 }

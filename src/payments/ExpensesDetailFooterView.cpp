@@ -18,9 +18,9 @@ ExpensesDetailFooterView::ExpensesDetailFooterView(QWidget *parent) : QWidget(pa
     grid->setVerticalSpacing(0);
     const char *names[9] = {"lblHosName",   "lblHosNumber", "lblName",           "lblDeptName", "lblHosDate",
                             "lblCheckDate", "lblFeeType",   "lblPrepaidPayment", "lblBalance"};
-    const QString captions[9] = {QStringLiteral("医院"),     QStringLiteral("住院号"),   QStringLiteral("姓名"),
-                                 QStringLiteral("科室"),     QStringLiteral("住院日期"), QStringLiteral("查询日期"),
-                                 QStringLiteral("费别"),     QStringLiteral("预交金"),   QStringLiteral("余额")};
+    const QString captions[9] = {QStringLiteral("医院"), QStringLiteral("住院号"),   QStringLiteral("姓名"),
+                                 QStringLiteral("科室"), QStringLiteral("住院日期"), QStringLiteral("查询日期"),
+                                 QStringLiteral("费别"), QStringLiteral("预交金"),   QStringLiteral("余额")};
     for (int i = 0; i < 9; ++i) {
         QLabel *caption = new PlainLabel(captions[i], this);
         caption->setFont(Theme::systemFont(14));

@@ -32,7 +32,8 @@ void ExpensesHeaderView::paint(QPainter *painter, const QRect &rect, const QStri
     const QFontMetrics metrics(painter->font());
     QRect box;
     if (tall) {
-        box = QRect(textLeft, monthLine.bottom() + 4, rect.right() - 12 - textLeft, rect.bottom() - monthLine.bottom() - 10);
+        box = QRect(textLeft, monthLine.bottom() + 4, rect.right() - 12 - textLeft,
+                    rect.bottom() - monthLine.bottom() - 10);
     } else {
         const int monthWidth = QFontMetrics(Theme::systemFont(16, true)).horizontalAdvance(month);
         const int left = textLeft + monthWidth + 12;

@@ -74,8 +74,9 @@ void ExpensesSubCostListTableViewCell::paintRow(QPainter *painter, const QRect &
     painter->setPen(Theme::textColor());
     const QString amount = index.data(AmountRole).toString();
     const int amountWidth = painter->fontMetrics().horizontalAdvance(amount) + 10;
-    painter->drawText(top.adjusted(0, 0, -amountWidth, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                      painter->fontMetrics().elidedText(index.data().toString(), Qt::ElideRight, top.width() - amountWidth));
+    painter->drawText(
+        top.adjusted(0, 0, -amountWidth, 0), Qt::AlignLeft | Qt::AlignVCenter,
+        painter->fontMetrics().elidedText(index.data().toString(), Qt::ElideRight, top.width() - amountWidth));
     painter->setPen(Theme::feeAmountColor());
     painter->drawText(top, Qt::AlignRight | Qt::AlignVCenter, amount);
     painter->setFont(Theme::systemFont(13));
@@ -83,10 +84,12 @@ void ExpensesSubCostListTableViewCell::paintRow(QPainter *painter, const QRect &
     const int third = bottom.width() / 3;
     painter->drawText(QRect(bottom.left(), bottom.top(), third, bottom.height()), Qt::AlignLeft | Qt::AlignVCenter,
                       QStringLiteral("单位：%1").arg(index.data(UnitRole).toString()));
-    painter->drawText(QRect(bottom.left() + third, bottom.top(), third, bottom.height()), Qt::AlignLeft | Qt::AlignVCenter,
+    painter->drawText(QRect(bottom.left() + third, bottom.top(), third, bottom.height()),
+                      Qt::AlignLeft | Qt::AlignVCenter,
                       QStringLiteral("数量：%1").arg(index.data(QuantityRole).toString()));
     painter->drawText(QRect(bottom.left() + 2 * third, bottom.top(), bottom.width() - 2 * third, bottom.height()),
-                      Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("单价：%1").arg(index.data(UnitPriceRole).toString()));
+                      Qt::AlignRight | Qt::AlignVCenter,
+                      QStringLiteral("单价：%1").arg(index.data(UnitPriceRole).toString()));
     // lineHeight: a half-point rule under each item.
     painter->fillRect(QRectF(rect.left() + 15, rect.bottom() + 0.5, rect.width() - 15, 0.5), Theme::separatorColor());
 }

@@ -75,8 +75,8 @@ void ExpensesTableViewCell::paintRow(QPainter *painter, const QRect &rect, const
     painter->setFont(Theme::systemFont(15));
     painter->setPen(Theme::textColor());
     const QRect costRect(box.center().x(), box.top(), box.right() - 12 - box.center().x(), box.height());
-    painter->drawText(QRect(textLeft, box.top(), costRect.left() - textLeft, box.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                      index.data().toString());
+    painter->drawText(QRect(textLeft, box.top(), costRect.left() - textLeft, box.height()),
+                      Qt::AlignLeft | Qt::AlignVCenter, index.data().toString());
     painter->setPen(Theme::feeAmountColor());
     painter->drawText(costRect, Qt::AlignRight | Qt::AlignVCenter, index.data(CostRole).toString());
 }

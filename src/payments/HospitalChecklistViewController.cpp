@@ -73,8 +73,8 @@ void HospitalChecklistViewController::back()
 {
     NavigationController *nav = navigationController();
     const QUrl start = startAddress();
-    const bool atStart = !start.isValid()
-        || m_webView->currentUrl().toString(QUrl::FullyEncoded) == start.toString(QUrl::FullyEncoded);
+    const bool atStart =
+        !start.isValid() || m_webView->currentUrl().toString(QUrl::FullyEncoded) == start.toString(QUrl::FullyEncoded);
     // Without history (a start page that redirected) back closes the screen too.
     if (atStart || !m_webView->canGoBack()) {
         if (nav)

@@ -64,7 +64,8 @@ void HospitalizationExpensesDetailViewController::viewDidLoad()
                      {QStringLiteral("lastDate"), QStringLiteral("")}};
     if (!m_cardNumber.isEmpty())
         args.insert(QStringLiteral("hospitalId"), m_cardNumber);
-    api().call<ExpensesModel>(QStringLiteral("102202"), args, RequestScope::Errors::Alert)
+    api()
+        .call<ExpensesModel>(QStringLiteral("102202"), args, RequestScope::Errors::Alert)
         .busy()
         .success([this](const ExpensesModel &model) { show(model); });
 }
@@ -131,7 +132,8 @@ void HospitalizationExpensesDetailViewController::reloadTable()
     for (const auto &section : sections) {
         height += ExpensesSubCostListHeaderView::kHeight;
         for (const Row &row : section.rows)
-            height += row.isCount ? ExpensesSubCostListFooterView::kHeight : ExpensesSubCostListTableViewCell::kItemHeight;
+            height +=
+                row.isCount ? ExpensesSubCostListFooterView::kHeight : ExpensesSubCostListTableViewCell::kItemHeight;
     }
     m_tableView->setFixedHeight(height);
 }

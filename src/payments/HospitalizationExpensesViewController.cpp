@@ -34,8 +34,7 @@ QString textOf(const QJsonValue &value)
 } // namespace
 
 HospitalizationExpensesViewController::HospitalizationExpensesViewController(QWidget *parent)
-    : BaseViewController(parent),
-      m_rows([this](const DayRow &day, int role) -> QVariant {
+    : BaseViewController(parent), m_rows([this](const DayRow &day, int role) -> QVariant {
           switch (role) {
           case Qt::DisplayRole:
               return textOf(day.entry.value(QStringLiteral("day")));
@@ -83,9 +82,10 @@ void HospitalizationExpensesViewController::viewDidLoad()
     segmentRow->setSpacing(0);
     m_segmentGroup = new QButtonGroup(this);
     m_segmentGroup->setExclusive(true);
-    const QString style = QStringLiteral("QPushButton { border: 2px solid %1; background: %2; color: %1; font-size: 14px; }"
-                                         "QPushButton:checked { background: %1; color: %2; }")
-                              .arg(Theme::css(Theme::themeColor()), Theme::css(Theme::cellColor()));
+    const QString style =
+        QStringLiteral("QPushButton { border: 2px solid %1; background: %2; color: %1; font-size: 14px; }"
+                       "QPushButton:checked { background: %1; color: %2; }")
+            .arg(Theme::css(Theme::themeColor()), Theme::css(Theme::cellColor()));
     for (int i = 0; i < m_sheets.size(); ++i) {
         auto *button = new QPushButton(m_sheets.at(i).title, m_segments);
         button->setObjectName(QStringLiteral("segment%1").arg(i));
@@ -104,11 +104,12 @@ void HospitalizationExpensesViewController::viewDidLoad()
     m_tableView = new TableView(this);
     m_tableView->setObjectName(QStringLiteral("tableview"));
     auto *cell = new ExpensesTableViewCell;
-    cell->setHeaderHeight(singleHospital() ? ExpensesHeaderView::kSingleHospitalHeight : ExpensesHeaderView::kRegionHeight);
+    cell->setHeaderHeight(singleHospital() ? ExpensesHeaderView::kSingleHospitalHeight
+                                           : ExpensesHeaderView::kRegionHeight);
     cell->setHospitalOfSection([this](int section) {
         const QList<QJsonObject> &months = m_tabs[m_selected].months();
         return section >= 0 && section < months.size() ? textOf(months.at(section).value(QStringLiteral("hosName")))
-                                                        : QString();
+                                                       : QString();
     });
     m_tableView->setCellDelegate(cell);
     m_tableView->setModel(&m_rows);
@@ -122,7 +123,8 @@ void HospitalizationExpensesViewController::viewDidLoad()
     m_lblNoData->setObjectName(QStringLiteral("lblNoData"));
     m_lblNoData->setAlignment(Qt::AlignCenter);
     m_lblNoData->setWordWrap(true);
-    m_lblNoData->setStyleSheet(QStringLiteral("color: %1; font-size: 16px;").arg(Theme::css(Theme::secondaryTextColor())));
+    m_lblNoData->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 16px;").arg(Theme::css(Theme::secondaryTextColor())));
     noData->addStretch(1);
     noData->addWidget(m_lblNoData);
     noData->addStretch(2);
@@ -132,7 +134,8 @@ void HospitalizationExpensesViewController::viewDidLoad()
     connect(m_segmentGroup, &QButtonGroup::idClicked, this,
             &HospitalizationExpensesViewController::didSelectSegmentedControl);
     // Each tab counts its own pages; a page of a tab switched away from meanwhile is dropped.
-    m_paging = new ListPaging(m_tableView, ListPaging::Mode::Pages, [this](const PageRequest &request) { requestPage(request); }, this);
+    m_paging = new ListPaging(
+        m_tableView, ListPaging::Mode::Pages, [this](const PageRequest &request) { requestPage(request); }, this);
     m_paging->setPageCounter([this] { return m_tabs[m_selected].nextPage(); },
                              [this] { return m_selected < m_sheets.size() && !m_tabs[m_selected].hasAllPages(); });
     connect(m_tableView, &TableView::rowTapped, this, &HospitalizationExpensesViewController::openDay);
@@ -167,7 +170,8 @@ void HospitalizationExpensesViewController::requestPage(const PageRequest &reque
     query.currentPage = tab.nextPage();
     query.lastDate = tab.lastDate();
 
-    api().call<QJsonObject>(QStringLiteral("102201"), InpatientSheets::listArgs(query), RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(QStringLiteral("102201"), InpatientSheets::listArgs(query), RequestScope::Errors::Silent)
         .busy()
         .complete(m_paging->complete(request))
         .success([this, request, position](const QJsonObject &data) {

@@ -71,9 +71,10 @@ void HospitalizationInformationViewController::viewDidLoad()
     m_textFieldHos = new QPushButton(hosRow);
     m_textFieldHos->setObjectName(QStringLiteral("textFieldHos"));
     m_textFieldHos->setFocusPolicy(Qt::NoFocus);
-    m_textFieldHos->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; text-align: left;"
-                                                 " color: %1; font-size: 15px; }")
-                                      .arg(Theme::css(Theme::textColor())));
+    m_textFieldHos->setStyleSheet(
+        QStringLiteral("QPushButton { border: none; background: transparent; text-align: left;"
+                       " color: %1; font-size: 15px; }")
+            .arg(Theme::css(Theme::textColor())));
     hosRow->layout()->addWidget(m_textFieldHos);
     column->addWidget(hosRow);
     // The single-hospital build has its hospital: the row takes no room (hosHeight 0).
@@ -93,8 +94,8 @@ void HospitalizationInformationViewController::viewDidLoad()
     m_textFieldHosNumber->setObjectName(QStringLiteral("textFieldHosNumber"));
     m_textFieldHosNumber->setFrame(false);
     m_textFieldHosNumber->setFont(Theme::systemFont(15));
-    m_textFieldHosNumber->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; color: %1; }")
-                                            .arg(Theme::css(Theme::textColor())));
+    m_textFieldHosNumber->setStyleSheet(
+        QStringLiteral("QLineEdit { background: transparent; color: %1; }").arg(Theme::css(Theme::textColor())));
     numberRow->layout()->addWidget(m_textFieldHosNumber);
     column->addWidget(numberRow);
 
@@ -130,8 +131,8 @@ void HospitalizationInformationViewController::viewDidLoad()
 
 void HospitalizationInformationViewController::chooseHos()
 {
-    ViewController *chooser =
-        ScreenRegistry::shared().create(QStringLiteral("ChooseHospitalViewController"), {{QStringLiteral("fromTag"), 4}});
+    ViewController *chooser = ScreenRegistry::shared().create(QStringLiteral("ChooseHospitalViewController"),
+                                                              {{QStringLiteral("fromTag"), 4}});
     if (!chooser) {
         showToast(QStringLiteral("暂无数据"));
         return;

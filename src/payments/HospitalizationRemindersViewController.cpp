@@ -104,9 +104,9 @@ void HospitalizationRemindersViewController::viewDidLoad()
     grid->setContentsMargins(15, 12, 15, 12);
     grid->setVerticalSpacing(10);
     const QPair<const char *, QString> patientRows[] = {
-        {"lblPatName", QStringLiteral("姓名")},      {"lblHosName", QStringLiteral("医院")},
-        {"lblHospitalId", QStringLiteral("住院号")}, {"lblSickroom", QStringLiteral("病区")},
-        {"lblBedNo", QStringLiteral("床号")},        {"lblPayState", QStringLiteral("缴费状态")},
+        {"lblPatName", QStringLiteral("姓名")},       {"lblHosName", QStringLiteral("医院")},
+        {"lblHospitalId", QStringLiteral("住院号")},  {"lblSickroom", QStringLiteral("病区")},
+        {"lblBedNo", QStringLiteral("床号")},         {"lblPayState", QStringLiteral("缴费状态")},
         {"lblCreateDate", QStringLiteral("催款时间")}};
     row = 0;
     for (const auto &entry : patientRows) {
@@ -124,7 +124,8 @@ void HospitalizationRemindersViewController::viewDidLoad()
                      {QStringLiteral("patName"), Session::realName()}};
     if (!m_cardNumber.isEmpty())
         args.insert(QStringLiteral("hospitalId"), m_cardNumber);
-    api().call<RemindersModel>(QStringLiteral("102203"), args, RequestScope::Errors::Silent)
+    api()
+        .call<RemindersModel>(QStringLiteral("102203"), args, RequestScope::Errors::Silent)
         .busy()
         .success([this](const RemindersModel &notice) {
             label(QStringLiteral("lblTemporaryPay"))->setText(notice.temporaryPayText());

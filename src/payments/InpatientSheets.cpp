@@ -3,8 +3,10 @@
 const QList<InpatientSheets::Sheet> &InpatientSheets::all()
 {
     static const QList<Sheet> sheets{
-        {QStringLiteral("日费用单"), QStringLiteral("1"), QStringLiteral("您暂无日费用清单信息！"), QStringLiteral("日费用单明细")},
-        {QStringLiteral("总计清单"), QStringLiteral("3"), QStringLiteral("您暂无总计清单信息！"), QStringLiteral("总计清单明细")},
+        {QStringLiteral("日费用单"), QStringLiteral("1"), QStringLiteral("您暂无日费用清单信息！"),
+         QStringLiteral("日费用单明细")},
+        {QStringLiteral("总计清单"), QStringLiteral("3"), QStringLiteral("您暂无总计清单信息！"),
+         QStringLiteral("总计清单明细")},
         {QStringLiteral("催款单"), QStringLiteral("2"), QStringLiteral("您暂无催款单信息！"), QString()},
     };
     return sheets;

@@ -48,21 +48,20 @@ QWidget *detailLine(QWidget *parent, const QString &caption, QLabel **value, con
 } // namespace
 
 InterDiagnosisPaymentDetailViewController::InterDiagnosisPaymentDetailViewController(QWidget *parent)
-    : OutpatientChargeDetailViewController(parent)
-    , m_arrMedical([](const QJsonObject &item, int role) -> QVariant {
-        switch (role) {
-        case Qt::DisplayRole:
-            return OutpatientChargeRules::text(item.value(QStringLiteral("subCostTypeName")));
-        case MedicalTableViewCell::UnitRole:
-            return OutpatientChargeRules::text(item.value(QStringLiteral("units")));
-        case MedicalTableViewCell::NumberRole:
-            return OutpatientChargeRules::text(item.value(QStringLiteral("amount")));
-        case MedicalTableViewCell::FeeRole:
-            return OutpatientChargeRules::money(item.value(QStringLiteral("subCost")), true);
-        default:
-            return {};
-        }
-    })
+    : OutpatientChargeDetailViewController(parent), m_arrMedical([](const QJsonObject &item, int role) -> QVariant {
+          switch (role) {
+          case Qt::DisplayRole:
+              return OutpatientChargeRules::text(item.value(QStringLiteral("subCostTypeName")));
+          case MedicalTableViewCell::UnitRole:
+              return OutpatientChargeRules::text(item.value(QStringLiteral("units")));
+          case MedicalTableViewCell::NumberRole:
+              return OutpatientChargeRules::text(item.value(QStringLiteral("amount")));
+          case MedicalTableViewCell::FeeRole:
+              return OutpatientChargeRules::money(item.value(QStringLiteral("subCost")), true);
+          default:
+              return {};
+          }
+      })
 {
     setObjectName(QStringLiteral("InterDiagnosisPaymentDetailViewController"));
 }
@@ -115,7 +114,8 @@ void InterDiagnosisPaymentDetailViewController::viewDidLoad()
     m_ageRow = detailLine(info, QStringLiteral("年龄"), &m_lblAge, QStringLiteral("lblAge"));
     infoLayout->addWidget(m_ageRow);
     infoLayout->addWidget(detailLine(info, QStringLiteral("支付状态"), &m_lblPayStat, QStringLiteral("lblPayStat")));
-    infoLayout->addWidget(detailLine(info, QStringLiteral("创建时间"), &m_lblCreateTime, QStringLiteral("lblCreateTime")));
+    infoLayout->addWidget(
+        detailLine(info, QStringLiteral("创建时间"), &m_lblCreateTime, QStringLiteral("lblCreateTime")));
     layout->addWidget(info);
 
     m_payButton = newPayButton(content, QStringLiteral("payButton"), [this] { payNow(); });
@@ -145,14 +145,16 @@ void InterDiagnosisPaymentDetailViewController::viewWillAppear(bool animated)
 {
     BaseViewController::viewWillAppear(animated);
     m_lblCostName->setText(OutpatientChargeRules::text(m_costDic.value(QStringLiteral("costTypeName"))));
-    api().call<QJsonObject>(QStringLiteral("10040401"),
-                            {{QStringLiteral("hosId"), ChosenHospital::hosId()},
-                             {QStringLiteral("typeFlag"), QStringLiteral("0")},
-                             {QStringLiteral("psnId"), Session::psnId()}},
-                            RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(QStringLiteral("10040401"),
+                           {{QStringLiteral("hosId"), ChosenHospital::hosId()},
+                            {QStringLiteral("typeFlag"), QStringLiteral("0")},
+                            {QStringLiteral("psnId"), Session::psnId()}},
+                           RequestScope::Errors::Silent)
         .busy()
         .success([this](const QJsonObject &answer) {
-            m_lblDisclaimer->setText(HtmlText::plainText(OutpatientChargeRules::text(answer.value(QStringLiteral("content")))));
+            m_lblDisclaimer->setText(
+                HtmlText::plainText(OutpatientChargeRules::text(answer.value(QStringLiteral("content")))));
         })
         // The charge is asked for after the disclaimer, whatever became of it.
         .complete([this] { loadDetail(); });
@@ -160,9 +162,10 @@ void InterDiagnosisPaymentDetailViewController::viewWillAppear(bool animated)
 
 void InterDiagnosisPaymentDetailViewController::loadDetail()
 {
-    api().call<QJsonObject>(QStringLiteral("102102"),
-                            OutpatientChargeRules::byDateDetailArgs(m_costDic, ChosenHospital::hosId()),
-                            RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(QStringLiteral("102102"),
+                           OutpatientChargeRules::byDateDetailArgs(m_costDic, ChosenHospital::hosId()),
+                           RequestScope::Errors::Silent)
         .busy()
         .success([this](const QJsonObject &answer) { showDetail(answer); });
 }
@@ -186,7 +189,8 @@ void InterDiagnosisPaymentDetailViewController::showDetail(const QJsonObject &an
     m_lblIdCard->setText(Session::idCard());
     m_lblHosName->setText(ChosenHospital::hosName());
     const QString cardNumber = R::text(answer.value(QStringLiteral("cardNumber")));
-    m_lblCardNumber->setText(QStringLiteral("%1(%2)").arg(cardNumber, R::text(answer.value(QStringLiteral("cardTypeName")))));
+    m_lblCardNumber->setText(
+        QStringLiteral("%1(%2)").arg(cardNumber, R::text(answer.value(QStringLiteral("cardTypeName")))));
     m_cardRow->setVisible(!cardNumber.isEmpty());
     const QString contract = R::text(answer.value(QStringLiteral("transactNo")));
     m_lblContract->setText(contract);
@@ -195,10 +199,9 @@ void InterDiagnosisPaymentDetailViewController::showDetail(const QJsonObject &an
     m_lblInvoice->setText(invoice);
     m_invoiceRow->setVisible(!invoice.isEmpty());
     const QString age = R::text(answer.value(QStringLiteral("age")));
-    const bool ageHidden = age.isEmpty()
-                           || IntegerValue::of(KQConfigure::configure(QStringLiteral("IF_SHOWCLINIC_AGE"),
-                                                                      ChosenHospital::hosId()))
-                                  == 1;
+    const bool ageHidden =
+        age.isEmpty()
+        || IntegerValue::of(KQConfigure::configure(QStringLiteral("IF_SHOWCLINIC_AGE"), ChosenHospital::hosId())) == 1;
     m_lblAge->setText(ageHidden ? QString() : age);
     m_ageRow->setVisible(!ageHidden);
     m_lblCreateTime->setText(R::createTimeText(R::text(answer.value(QStringLiteral("createTime")))));
@@ -207,8 +210,9 @@ void InterDiagnosisPaymentDetailViewController::showDetail(const QJsonObject &an
     if (!state.known)
         return;
     m_lblPayStat->setText(state.text);
-    m_lblPayStat->setStyleSheet(QStringLiteral("color: %1;").arg(
-        Theme::css(state.unpaid ? Theme::unpaidTextColor() : Theme::emphasisTextColor())));
+    m_lblPayStat->setStyleSheet(
+        QStringLiteral("color: %1;")
+            .arg(Theme::css(state.unpaid ? Theme::unpaidTextColor() : Theme::emphasisTextColor())));
     m_payButton->setVisible(state.payButton);
     if (state.qrItem)
         navigationItem()->setRightBarButtonItem(m_qrItem);
@@ -222,19 +226,20 @@ void InterDiagnosisPaymentDetailViewController::payNow()
         return;
     payByState(IntegerValue::of(m_dicDetail.value(QStringLiteral("payState"))),
                OutpatientChargeRules::text(m_costDic.value(QStringLiteral("platOrderId"))),
-               OutpatientChargeRules::byDatePayArgs(m_costDic, ChosenHospital::hosId(),
-                                                    Session::idCard(),
-                                                    m_lblTotalFee->text(), m_dicDetail.value(QStringLiteral("extend"))));
+               OutpatientChargeRules::byDatePayArgs(m_costDic, ChosenHospital::hosId(), Session::idCard(),
+                                                    m_lblTotalFee->text(),
+                                                    m_dicDetail.value(QStringLiteral("extend"))));
 }
 
 void InterDiagnosisPaymentDetailViewController::openPayDesk()
 {
-    pushPayDesk(OutpatientChargeRules::text(m_costDic.value(QStringLiteral("platOrderId"))), [this](const QString &page) {
-        auto *desk = new ChinaBankWebViewController;
-        desk->setCostDic(m_costDic.toVariantMap());
-        desk->setUrlStr(page);
-        return desk;
-    });
+    pushPayDesk(OutpatientChargeRules::text(m_costDic.value(QStringLiteral("platOrderId"))),
+                [this](const QString &page) {
+                    auto *desk = new ChinaBankWebViewController;
+                    desk->setCostDic(m_costDic.toVariantMap());
+                    desk->setUrlStr(page);
+                    return desk;
+                });
 }
 
 void InterDiagnosisPaymentDetailViewController::pushQRcode()

@@ -22,14 +22,13 @@
 #include <QVBoxLayout>
 
 InterDiagnosisPaymentListViewController::InterDiagnosisPaymentListViewController(QWidget *parent)
-    : BaseViewController(parent)
-    , m_rows([](const QJsonObject &charge, int role) -> QVariant {
-        if (role == Qt::DisplayRole)
-            return OutpatientChargeRules::text(charge.value(QStringLiteral("costTypeName")));
-        if (role == SectionedListModel::DetailRole)
-            return OutpatientChargeRules::money(charge.value(QStringLiteral("totalCost")), false);
-        return {};
-    })
+    : BaseViewController(parent), m_rows([](const QJsonObject &charge, int role) -> QVariant {
+          if (role == Qt::DisplayRole)
+              return OutpatientChargeRules::text(charge.value(QStringLiteral("costTypeName")));
+          if (role == SectionedListModel::DetailRole)
+              return OutpatientChargeRules::money(charge.value(QStringLiteral("totalCost")), false);
+          return {};
+      })
 {
     setObjectName(QStringLiteral("InterDiagnosisPaymentListViewController"));
 }
@@ -73,7 +72,8 @@ void InterDiagnosisPaymentListViewController::viewDidLoad()
     m_lblNoData = new PlainLabel(this);
     m_lblNoData->setObjectName(QStringLiteral("lblNoData"));
     m_lblNoData->setAlignment(Qt::AlignCenter);
-    m_lblNoData->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(Theme::css(Theme::placeholderTextColor())));
+    m_lblNoData->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 15px;").arg(Theme::css(Theme::placeholderTextColor())));
     m_lblNoData->hide();
     layout->addWidget(m_lblNoData);
 }
@@ -100,17 +100,20 @@ void InterDiagnosisPaymentListViewController::loadCharges()
         {QStringLiteral("idCard"), Session::idCard()},
         {QStringLiteral("patName"), Session::realName()},
         {QStringLiteral("cardType"), noCard ? QString() : QStringLiteral("2")},
-        {QStringLiteral("cardTypeName"), noCard ? QString() : UserDefaultsUtils::stringWithKey(QStringLiteral("cardTypeName"))},
+        {QStringLiteral("cardTypeName"),
+         noCard ? QString() : UserDefaultsUtils::stringWithKey(QStringLiteral("cardTypeName"))},
         // A placeholder is no card number.
         {QStringLiteral("cardNumber"), noCard || R::isPlaceholderCardNumber(cardNumber) ? QString() : cardNumber},
         {QStringLiteral("payState"), selectedSegment() == 0 ? QStringLiteral("1") : QStringLiteral("0")},
         {QStringLiteral("currentPage"), QStringLiteral("1")},
         {QStringLiteral("pageSize"), QStringLiteral("10000")},
         {QStringLiteral("lastDate"), QString()}};
-    api().call<QJsonObject>(QStringLiteral("102101"), args, RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(QStringLiteral("102101"), args, RequestScope::Errors::Silent)
         .busy()
         .success([this](const QJsonObject &answer) {
-            m_arr = answer.value(QStringLiteral("result")).toObject().value(QStringLiteral("medicalCostList")).toArray();
+            m_arr =
+                answer.value(QStringLiteral("result")).toObject().value(QStringLiteral("medicalCostList")).toArray();
             QList<TableModel<QJsonObject>::Section> sections;
             for (const QJsonValue &entry : m_arr) {
                 TableModel<QJsonObject>::Section section;
@@ -126,15 +129,19 @@ void InterDiagnosisPaymentListViewController::loadCharges()
 
 void InterDiagnosisPaymentListViewController::showEmptyState(bool shown)
 {
-    m_lblNoData->setText(selectedSegment() == 0 ? QStringLiteral("您暂无未付费信息！") : QStringLiteral("您暂无已付费信息!"));
+    m_lblNoData->setText(selectedSegment() == 0 ? QStringLiteral("您暂无未付费信息！")
+                                                : QStringLiteral("您暂无已付费信息!"));
     m_imgNoData->setVisible(shown);
     m_lblNoData->setVisible(shown);
 }
 
 void InterDiagnosisPaymentListViewController::didSelectRow(int section, int row)
 {
-    if (section < 0 || section >= m_rows.sections().size() || row < 0 || row >= m_rows.sections().at(section).rows.size())
+    if (section < 0 || section >= m_rows.sections().size() || row < 0
+        || row >= m_rows.sections().at(section).rows.size())
         return;
-    const QJsonObject costDic = OutpatientChargeRules::chargeRecord(m_resDic, m_rows.at(section, row), selectedSegment());
-    pushScreen(QStringLiteral("InterDiagnosisPaymentDetailViewController"), {{QStringLiteral("costDic"), costDic.toVariantMap()}});
+    const QJsonObject costDic =
+        OutpatientChargeRules::chargeRecord(m_resDic, m_rows.at(section, row), selectedSegment());
+    pushScreen(QStringLiteral("InterDiagnosisPaymentDetailViewController"),
+               {{QStringLiteral("costDic"), costDic.toVariantMap()}});
 }

@@ -9,10 +9,10 @@
 InterDiagnosisPaymentTableViewCell::InterDiagnosisPaymentTableViewCell(int headerHeight, bool firstRowRounded,
                                                                        QObject *parent)
     : OutpatientListTableViewCell(headerHeight, 44, parent), m_firstRowRounded(firstRowRounded)
-{
-}
+{ }
 
-void InterDiagnosisPaymentTableViewCell::paintHeader(QPainter *painter, const QRect &rect, const QModelIndex &index) const
+void InterDiagnosisPaymentTableViewCell::paintHeader(QPainter *painter, const QRect &rect,
+                                                     const QModelIndex &index) const
 {
     paintDateHeader(painter, rect, index, 10, 26, true);
 }
@@ -37,6 +37,7 @@ void InterDiagnosisPaymentTableViewCell::paintRow(QPainter *painter, const QRect
     painter->setPen(Theme::textColor());
     painter->drawText(card.adjusted(12, 0, -140, 0), Qt::AlignLeft | Qt::AlignVCenter, index.data().toString());
     painter->setPen(Theme::secondaryTextColor());
-    painter->drawText(card.adjusted(0, 0, -28, 0), Qt::AlignRight | Qt::AlignVCenter, index.data(DoctorRole).toString());
+    painter->drawText(card.adjusted(0, 0, -28, 0), Qt::AlignRight | Qt::AlignVCenter,
+                      index.data(DoctorRole).toString());
     paintDisclosure(painter, card);
 }

@@ -15,14 +15,13 @@
 #include <QVBoxLayout>
 
 InterDiagnosisPaymentViewController::InterDiagnosisPaymentViewController(QWidget *parent)
-    : BaseViewController(parent)
-    , m_rows([](const QJsonObject &visit, int role) -> QVariant {
-        if (role == Qt::DisplayRole)
-            return OutpatientChargeRules::text(visit.value(QStringLiteral("deptName")));
-        if (role == InterDiagnosisPaymentTableViewCell::DoctorRole)
-            return OutpatientChargeRules::text(visit.value(QStringLiteral("docName")));
-        return {};
-    })
+    : BaseViewController(parent), m_rows([](const QJsonObject &visit, int role) -> QVariant {
+          if (role == Qt::DisplayRole)
+              return OutpatientChargeRules::text(visit.value(QStringLiteral("deptName")));
+          if (role == InterDiagnosisPaymentTableViewCell::DoctorRole)
+              return OutpatientChargeRules::text(visit.value(QStringLiteral("docName")));
+          return {};
+      })
 {
     setObjectName(QStringLiteral("InterDiagnosisPaymentViewController"));
 }
@@ -43,14 +42,16 @@ void InterDiagnosisPaymentViewController::viewDidLoad()
     m_viewNoData = new PlainLabel(QStringLiteral("暂无就诊记录"), this);
     m_viewNoData->setObjectName(QStringLiteral("viewNoData"));
     m_viewNoData->setAlignment(Qt::AlignCenter);
-    m_viewNoData->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(Theme::css(Theme::placeholderTextColor())));
+    m_viewNoData->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 15px;").arg(Theme::css(Theme::placeholderTextColor())));
     m_viewNoData->hide();
     layout->addWidget(m_viewNoData, 1);
 
-    api().call<QJsonObject>(QStringLiteral("102106"),
-                            {{QStringLiteral("hosId"), ChosenHospital::hosId()},
-                             {QStringLiteral("idCard"), Session::idCard()}},
-                            RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(
+            QStringLiteral("102106"),
+            {{QStringLiteral("hosId"), ChosenHospital::hosId()}, {QStringLiteral("idCard"), Session::idCard()}},
+            RequestScope::Errors::Silent)
         .busy()
         .success([this](const QJsonObject &answer) {
             m_arr = answer.value(QStringLiteral("dateList")).toArray();
@@ -68,8 +69,9 @@ void InterDiagnosisPaymentViewController::showVisits()
     for (const QJsonValue &entry : m_arr) {
         const QJsonObject group = entry.toObject();
         TableModel<QJsonObject>::Section section;
-        section.header = OutpatientChargeRules::dateWithWeekday(OutpatientChargeRules::text(group.value(QStringLiteral("resDate"))))
-                         + QLatin1Char('\n') + OutpatientChargeRules::text(group.value(QStringLiteral("hosName")));
+        section.header =
+            OutpatientChargeRules::dateWithWeekday(OutpatientChargeRules::text(group.value(QStringLiteral("resDate"))))
+            + QLatin1Char('\n') + OutpatientChargeRules::text(group.value(QStringLiteral("hosName")));
         for (const QJsonValue &visit : group.value(QStringLiteral("resList")).toArray())
             section.rows.append(OutpatientChargeRules::visitRecord(group, visit.toObject()));
         sections.append(section);
@@ -81,7 +83,8 @@ void InterDiagnosisPaymentViewController::showVisits()
 
 void InterDiagnosisPaymentViewController::didSelectRow(int section, int row)
 {
-    if (section < 0 || section >= m_rows.sections().size() || row < 0 || row >= m_rows.sections().at(section).rows.size())
+    if (section < 0 || section >= m_rows.sections().size() || row < 0
+        || row >= m_rows.sections().at(section).rows.size())
         return;
     pushScreen(QStringLiteral("InterDiagnosisPaymentListViewController"),
                {{QStringLiteral("resDic"), m_rows.at(section, row).toVariantMap()}});

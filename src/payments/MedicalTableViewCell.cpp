@@ -44,6 +44,7 @@ void MedicalTableViewCell::paintRow(QPainter *painter, const QRect &rect, const 
     painter->drawText(line, Qt::AlignCenter, index.data(UnitRole).toString());
     painter->drawText(line.translated(column, 0), Qt::AlignCenter, index.data(NumberRole).toString());
     painter->setPen(Theme::textColor());
-    painter->drawText(line.translated(2 * column, 0), Qt::AlignRight | Qt::AlignVCenter, index.data(FeeRole).toString());
+    painter->drawText(line.translated(2 * column, 0), Qt::AlignRight | Qt::AlignVCenter,
+                      index.data(FeeRole).toString());
     painter->fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), Theme::separatorColor());
 }

@@ -11,10 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-OutpatientChargeDetailViewController::OutpatientChargeDetailViewController(QWidget *parent)
-    : BaseViewController(parent)
-{
-}
+OutpatientChargeDetailViewController::OutpatientChargeDetailViewController(QWidget *parent) : BaseViewController(parent)
+{ }
 
 QVBoxLayout *OutpatientChargeDetailViewController::chargeContentLayout(int left, int right)
 {
@@ -39,7 +37,8 @@ QPushButton *OutpatientChargeDetailViewController::newPayButton(QWidget *parent,
     return button;
 }
 
-void OutpatientChargeDetailViewController::payByState(int payState, const QString &platOrderId, const QJsonObject &payArgs)
+void OutpatientChargeDetailViewController::payByState(int payState, const QString &platOrderId,
+                                                      const QJsonObject &payArgs)
 {
     switch (payState) {
     case 1:
@@ -48,7 +47,8 @@ void OutpatientChargeDetailViewController::payByState(int payState, const QStrin
             showToast(QStringLiteral("暂无数据"));
             return;
         }
-        api().call<QJsonValue>(QStringLiteral("102105"), payArgs, RequestScope::Errors::Alert)
+        api()
+            .call<QJsonValue>(QStringLiteral("102105"), payArgs, RequestScope::Errors::Alert)
             .busy()
             .userStarted()
             .success([this] { openPayDesk(); });
@@ -61,8 +61,8 @@ void OutpatientChargeDetailViewController::payByState(int payState, const QStrin
     }
 }
 
-void OutpatientChargeDetailViewController::pushPayDesk(const QString &platOrderId,
-                                                       const std::function<PayDeskViewController *(const QString &page)> &make)
+void OutpatientChargeDetailViewController::pushPayDesk(
+    const QString &platOrderId, const std::function<PayDeskViewController *(const QString &page)> &make)
 {
     const QUrl page = PayAddress::charge(PayAddress::base(), platOrderId);
     NavigationController *nav = navigationController();

@@ -26,6 +26,7 @@ protected:
     // known. Paying (3): straight to the pay desk. Anything else: nothing.
     void payByState(int payState, const QString &platOrderId, const QJsonObject &payArgs);
     // Pushes the desk made for the charge's payment page, or says there is none.
-    void pushPayDesk(const QString &platOrderId, const std::function<PayDeskViewController *(const QString &page)> &make);
+    void pushPayDesk(const QString &platOrderId,
+                     const std::function<PayDeskViewController *(const QString &page)> &make);
     virtual void openPayDesk() = 0;
 };

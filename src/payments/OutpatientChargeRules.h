@@ -30,12 +30,12 @@ public:
     // How a payment state shows on a detail.
     struct StateView
     {
-        bool known = false;      // other values leave the detail as it was
+        bool known = false; // other values leave the detail as it was
         QString text;
-        bool unpaid = false;     // red text
+        bool unpaid = false; // red text
         bool payButton = false;
-        bool timeoutAlert = false;  // by-date flow: "支付超时，请重新支付", then back
-        bool qrItem = false;        // by-date flow: the paid charge's QR item
+        bool timeoutAlert = false; // by-date flow: "支付超时，请重新支付", then back
+        bool qrItem = false;       // by-date flow: the paid charge's QR item
     };
     static StateView settlementState(int payState);
     static StateView byDateState(int payState);

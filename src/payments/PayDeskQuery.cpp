@@ -80,7 +80,7 @@ PayDeskQuery::Landing PayDeskQuery::landing(Kind kind, const QJsonObject &answer
     case Kind::Registration:
     case Kind::Checkup:
         return IntegerValue::of(answer.value(QStringLiteral("orderStatus"))) == 50 ? Landing::NoticeThenOpener
-                                                                                     : Landing::Opener;
+                                                                                   : Landing::Opener;
     case Kind::Charge:
     case Kind::Settlement:
         break;

@@ -11,18 +11,18 @@ class PayDeskQuery
 public:
     enum class Kind { Registration, Checkup, Charge, Settlement };
     enum class Landing {
-        Opener,            // the pay desk closes
-        NoticeThenOpener,  // "状态处理中，请稍后查询", then the pay desk closes
-        BelowOpener,       // the pay desk and the screen that opened it close
+        Opener,           // the pay desk closes
+        NoticeThenOpener, // "状态处理中，请稍后查询", then the pay desk closes
+        BelowOpener,      // the pay desk and the screen that opened it close
     };
 
     struct Order
     {
-        QString orderId;        // registration
-        QString platCheckupId;  // checkup
-        QJsonObject costDic;    // by-date charge
-        QString platOrderId;    // settlement
-        QString hosId;          // the order's hospital, when known
+        QString orderId;       // registration
+        QString platCheckupId; // checkup
+        QJsonObject costDic;   // by-date charge
+        QString platOrderId;   // settlement
+        QString hosId;         // the order's hospital, when known
     };
 
     // By what the opener set: order id, else checkup id, else the charge record.

@@ -13,7 +13,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-PayDeskViewController::PayDeskViewController(QWidget *parent) : BaseViewController(parent) {}
+PayDeskViewController::PayDeskViewController(QWidget *parent) : BaseViewController(parent)
+{ }
 
 void PayDeskViewController::viewDidLoad()
 {

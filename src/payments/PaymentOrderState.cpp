@@ -61,7 +61,8 @@ void PaymentOrderState::offer(Action action)
 
 QString PaymentOrderState::statusName() const
 {
-    return m_record ? RegistrationRecordRules::orderStatusName(*m_record, HospitalParameters(KQConfigure::parameters())) : QString();
+    return m_record ? RegistrationRecordRules::orderStatusName(*m_record, HospitalParameters(KQConfigure::parameters()))
+                    : QString();
 }
 
 QString PaymentOrderState::amountText(const QString &fee)
@@ -84,19 +85,20 @@ void PaymentOrderState::buildRows()
     m_visitRows.append({QStringLiteral("门诊时间"), r ? RegistrationRecordRules::appointmentDateTime(*r) : QString(),
                         r ? RegistrationRecordRules::clinicNotice(*r) : QString()});
     m_visitRows.append({QStringLiteral("门诊类型"), r ? RegistrationRecordRules::categoryName(*r) : QString()});
-    const QString feeTitle = KQConfigure::configure(QStringLiteral("REGISTER_AMOUNT_DISP_CONTENT"),
-                                                    ChosenHospital::hosId());
+    const QString feeTitle =
+        KQConfigure::configure(QStringLiteral("REGISTER_AMOUNT_DISP_CONTENT"), ChosenHospital::hosId());
     m_visitRows.append({feeTitle, r ? amountText(r->fee) : QString(), QString(), true});
     if (parameter("IF_TREATMENT_NO") == 0)
         m_visitRows.append({KQConfigure::configure(QStringLiteral("TREATMENT_CONTENT")),
                             r ? RegistrationRecordRules::numNo(*r) : QString()});
 
     m_patientRows.clear();
-    m_patientRows.append({QStringLiteral("患者姓名"), r ? RegistrationRecordRules::name(*r, Session::realName()) : QString()});
+    m_patientRows.append(
+        {QStringLiteral("患者姓名"), r ? RegistrationRecordRules::name(*r, Session::realName()) : QString()});
     const bool cardRow = r ? !r->medicalCardType.isEmpty() : parameter("HOS_MUST_CARD") != 2;
     if (cardRow)
-        m_patientRows.append({QStringLiteral("卡号"),
-                              r ? QStringLiteral("%1(%2)").arg(r->medicalCard, r->medicalCardType) : QString()});
+        m_patientRows.append(
+            {QStringLiteral("卡号"), r ? QStringLiteral("%1(%2)").arg(r->medicalCard, r->medicalCardType) : QString()});
     m_patientRows.append({QStringLiteral("身份证号"), value(r ? r->idCard : QString())});
     m_patientRows.append({QStringLiteral("手机号码"), r ? RegistrationRecordRules::phone(*r) : QString()});
 }

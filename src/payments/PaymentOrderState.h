@@ -24,8 +24,8 @@ public:
     {
         QString title{};
         QString content{};
-        QString notice{};          // the clinic notice under the visit time
-        bool isAmount = false;   // the fee: digits in blue, "元" in black
+        QString notice{};      // the clinic notice under the visit time
+        bool isAmount = false; // the fee: digits in blue, "元" in black
         bool operator==(const Row &) const = default;
     };
 

@@ -103,19 +103,20 @@ void PaymentViewController::viewDidLoad()
     m_numberLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_numberLabel->installEventFilter(this);
     numberRow->addWidget(m_numberLabel, 1);
-    m_orderStatusLabel = OrderDetailRow::label(m_haveNumberView, QStringLiteral("orderStatusLabel"), 15, Theme::barTextColor());
+    m_orderStatusLabel =
+        OrderDetailRow::label(m_haveNumberView, QStringLiteral("orderStatusLabel"), 15, Theme::barTextColor());
     m_orderStatusLabel->setAlignment(Qt::AlignCenter);
     m_orderStatusLabel->setMinimumWidth(80);
-    m_orderStatusLabel->setStyleSheet(QStringLiteral("color: %1; border: 1.5px solid %1; padding: 3px 8px;")
-                                          .arg(Theme::css(Theme::barTextColor())));
+    m_orderStatusLabel->setStyleSheet(
+        QStringLiteral("color: %1; border: 1.5px solid %1; padding: 3px 8px;").arg(Theme::css(Theme::barTextColor())));
     numberRow->addWidget(m_orderStatusLabel, 0, Qt::AlignVCenter);
     headerLayout->addWidget(m_haveNumberView);
     m_noNumberView = new QWidget(header);
     m_noNumberView->setObjectName(QStringLiteral("noNumberView"));
     auto *noNumberRow = new QHBoxLayout(m_noNumberView);
     noNumberRow->setContentsMargins(0, 0, 0, 0);
-    m_noNumOrderStatusLabel = OrderDetailRow::label(m_noNumberView, QStringLiteral("noNumOrderStatusLabel"), 20,
-                                          Theme::barTextColor());
+    m_noNumOrderStatusLabel =
+        OrderDetailRow::label(m_noNumberView, QStringLiteral("noNumOrderStatusLabel"), 20, Theme::barTextColor());
     m_noNumOrderStatusLabel->setFont(Theme::systemFont(20, true));
     m_noNumOrderStatusLabel->setAlignment(Qt::AlignCenter);
     noNumberRow->addWidget(m_noNumOrderStatusLabel);
@@ -217,9 +218,8 @@ QJsonObject PaymentViewController::orderArgs() const
 
 void PaymentViewController::loadOrder()
 {
-    api().call<QJsonObject>(QStringLiteral("100903"),
-                            orderArgs(),
-                            RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(QStringLiteral("100903"), orderArgs(), RequestScope::Errors::Silent)
         .busy()
         .complete([this] { loadNotice(); })
         .success([this](const QJsonObject &answer) { applyAnswer(answer); });
@@ -228,21 +228,22 @@ void PaymentViewController::loadOrder()
 void PaymentViewController::loadNotice()
 {
     // The order's own hospital: a reminder opens this screen with no hospital chosen.
-    api().call<QJsonObject>(QStringLiteral("10040401"),
-                            {{QStringLiteral("hosId"), m_opener.hosId},
-                             {QStringLiteral("typeFlag"), QStringLiteral("4")},
-                             {QStringLiteral("psnId"), Session::psnId()}},
-                            RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(QStringLiteral("10040401"),
+                           {{QStringLiteral("hosId"), m_opener.hosId},
+                            {QStringLiteral("typeFlag"), QStringLiteral("4")},
+                            {QStringLiteral("psnId"), Session::psnId()}},
+                           RequestScope::Errors::Silent)
         .success([this](const QJsonObject &answer) {
-            m_yyNoticeLabel->setText(HtmlText::plainText(detailText(answer.value(QStringLiteral("content")))).trimmed());
+            m_yyNoticeLabel->setText(
+                HtmlText::plainText(detailText(answer.value(QStringLiteral("content")))).trimmed());
         });
 }
 
 void PaymentViewController::updateTimeInterval()
 {
-    api().call<QJsonObject>(QStringLiteral("100903"),
-                            orderArgs(),
-                            RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(QStringLiteral("100903"), orderArgs(), RequestScope::Errors::Silent)
         .busy()
         .success([this](const QJsonObject &answer) {
             m_countDown->resync(detailText(answer.value(QStringLiteral("serverTime"))));
@@ -251,14 +252,15 @@ void PaymentViewController::updateTimeInterval()
 
 void PaymentViewController::applyAnswer(const QJsonObject &answer)
 {
-    const SingleRegistration record = JsonModelMapper::fromJson<SingleRegistration>(answer).value_or(SingleRegistration());
+    const SingleRegistration record =
+        JsonModelMapper::fromJson<SingleRegistration>(answer).value_or(SingleRegistration());
     const bool startsCountDown = m_state->apply(record);
     // An answer that arrives after the screen was left starts nothing: the
     // window runs only while the order is on screen, and coming back asks again.
     if (startsCountDown && m_ifAlert)
         m_countDown->start(record.createTime, record.serverTime);
     else
-        m_countDown->stop();   // an order no longer unpaid has no window
+        m_countDown->stop(); // an order no longer unpaid has no window
     render();
 }
 
@@ -364,9 +366,10 @@ void PaymentViewController::pay()
         openPayDesk();
         return;
     }
-    api().call<QJsonValue>(QStringLiteral("100725"),
-                           {{QStringLiteral("hosId"), m_opener.hosId}, {QStringLiteral("orderId"), m_opener.orderId}},
-                           RequestScope::Errors::Silent)
+    api()
+        .call<QJsonValue>(QStringLiteral("100725"),
+                          {{QStringLiteral("hosId"), m_opener.hosId}, {QStringLiteral("orderId"), m_opener.orderId}},
+                          RequestScope::Errors::Silent)
         .busy()
         .userStarted()
         .failure([this](const QJsonValue &, const QString &message) {
@@ -378,7 +381,8 @@ void PaymentViewController::pay()
 
 void PaymentViewController::openPayDesk()
 {
-    StatisticsClient::shared().event(QStringLiteral("payImmediatelyButtonClick"), QStringLiteral("去支付按钮的点击次数"));
+    StatisticsClient::shared().event(QStringLiteral("payImmediatelyButtonClick"),
+                                     QStringLiteral("去支付按钮的点击次数"));
     const QUrl page = PayAddress::registration(PayAddress::base(), m_opener.orderId);
     if (page.isEmpty() || !navigationController()) {
         // No payment page is known for this hospital: nothing to open.
@@ -417,9 +421,8 @@ void PaymentViewController::startCancellation()
 
 void PaymentViewController::getServerTime(std::function<void(const QString &, const QString &)> completion)
 {
-    api().call<QJsonObject>(QStringLiteral("100903"),
-                            orderArgs(),
-                            RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(QStringLiteral("100903"), orderArgs(), RequestScope::Errors::Silent)
         .busy()
         .userStarted()
         .success([this, completion = std::move(completion)](const QJsonObject &answer) {
@@ -434,9 +437,8 @@ void PaymentViewController::getServerTime(std::function<void(const QString &, co
 
 void PaymentViewController::askToCancel(const QString &message)
 {
-    confirm(message, QStringLiteral("取消"), QStringLiteral("确定"), [this] {
-        CountDownOverlay::run(this, false, [this] { cancelDateLoadInterfaceData(); });
-    });
+    confirm(message, QStringLiteral("取消"), QStringLiteral("确定"),
+            [this] { CountDownOverlay::run(this, false, [this] { cancelDateLoadInterfaceData(); }); });
 }
 
 void PaymentViewController::cancelDateLoadInterfaceData()
@@ -444,22 +446,20 @@ void PaymentViewController::cancelDateLoadInterfaceData()
     const QString funcode = RegistrationRefundRule::funcodeFor(m_state->payOrCancelAction());
     if (funcode.isEmpty())
         return;
-    const QJsonObject args = RegistrationRefundRule::requestArgs(
-        m_opener.orderId, m_opener.hosId, m_state->record().value_or(SingleRegistration()),
-        DeviceIdentifier::withoutHyphens());
+    const QJsonObject args = RegistrationRefundRule::requestArgs(m_opener.orderId, m_opener.hosId,
+                                                                 m_state->record().value_or(SingleRegistration()),
+                                                                 DeviceIdentifier::withoutHyphens());
     if (funcode == QStringLiteral("100728")) {
-        api().call<QJsonValue>(funcode, args, RequestScope::Errors::Alert)
-            .busy()
-            .userStarted()
-            .success([this] { refundSucceeded(); });
+        api().call<QJsonValue>(funcode, args, RequestScope::Errors::Alert).busy().userStarted().success([this] {
+            refundSucceeded();
+        });
         return;
     }
-    api().call<QJsonValue>(funcode, args, RequestScope::Errors::Silent)
+    api()
+        .call<QJsonValue>(funcode, args, RequestScope::Errors::Silent)
         .busy()
         .userStarted()
-        .failure([this](const QJsonValue &, const QString &message) {
-            alert(message, QStringLiteral("我知道了"));
-        })
+        .failure([this](const QJsonValue &, const QString &message) { alert(message, QStringLiteral("我知道了")); })
         .success([this](const QJsonValue &, const QString &message) { cancellationSucceeded(message); });
 }
 

@@ -72,7 +72,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 public:
-
     void payOrCancelBtnClick();
     void pushLeaveWordVC();
     void pushQrCode();

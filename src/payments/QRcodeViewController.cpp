@@ -24,8 +24,9 @@ void QRcodeViewController::viewDidLoad()
     m_viewContain = new QWidget(content);
     m_viewContain->setObjectName(QStringLiteral("viewContain"));
     m_viewContain->setAttribute(Qt::WA_StyledBackground, true);
-    m_viewContain->setStyleSheet(QStringLiteral("#viewContain { background: %1; border: 0.5px solid %2; border-radius: 4px; }")
-                                     .arg(Theme::css(Theme::cellColor()), Theme::css(Theme::separatorColor())));
+    m_viewContain->setStyleSheet(
+        QStringLiteral("#viewContain { background: %1; border: 0.5px solid %2; border-radius: 4px; }")
+            .arg(Theme::css(Theme::cellColor()), Theme::css(Theme::separatorColor())));
     auto *card = new QVBoxLayout(m_viewContain);
     card->setContentsMargins(15, 20, 15, 20);
     card->setSpacing(12);
@@ -39,8 +40,7 @@ void QRcodeViewController::viewDidLoad()
         // A faint edge in place of the phone's one-point shadow: a widget
         // effect here repaints the screens below it.
         m_qrCodeImageView->setFixedSize(code.size() + QSize(2, 2));
-        m_qrCodeImageView->setStyleSheet(
-            QStringLiteral("border: 1px solid %1;").arg(Theme::css(Theme::dimColor(77))));
+        m_qrCodeImageView->setStyleSheet(QStringLiteral("border: 1px solid %1;").arg(Theme::css(Theme::dimColor(77))));
     }
     card->addWidget(m_qrCodeImageView, 0, Qt::AlignHCenter);
 

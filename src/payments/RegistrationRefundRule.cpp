@@ -66,9 +66,8 @@ QString RegistrationRefundRule::funcodeFor(PaymentOrderState::Action action)
 QJsonObject RegistrationRefundRule::requestArgs(const QString &orderId, const QString &hosId,
                                                 const SingleRegistration &held, const QString &appImei)
 {
-    QJsonObject args{{QStringLiteral("orderId"), orderId},
-                     {QStringLiteral("hosId"), hosId},
-                     {QStringLiteral("appImei"), appImei}};
+    QJsonObject args{
+        {QStringLiteral("orderId"), orderId}, {QStringLiteral("hosId"), hosId}, {QStringLiteral("appImei"), appImei}};
     if (!held.takePassword.isNull())
         args.insert(QStringLiteral("takeCode"), held.takePassword);
     return args;

@@ -14,9 +14,9 @@ class RegistrationRefundRule
 {
 public:
     enum class Step {
-        WindowOnly,        // "请至医院窗口办理退号退费"
-        AskServiceTime,    // a fresh order answer decides
-        ConfirmCancel,     // "是否取消预约"
+        WindowOnly,     // "请至医院窗口办理退号退费"
+        AskServiceTime, // a fresh order answer decides
+        ConfirmCancel,  // "是否取消预约"
     };
 
     // hosPayor, ifOnlineBack: the parameters read as integers.

@@ -54,14 +54,13 @@ protected:
 } // namespace
 
 SettleDetailViewController::SettleDetailViewController(QWidget *parent)
-    : OutpatientChargeDetailViewController(parent)
-    , m_items([](const QJsonObject &item, int role) -> QVariant {
-        if (role == Qt::DisplayRole)
-            return OutpatientChargeRules::text(item.value(QStringLiteral("subCostTypeName")));
-        if (role == SectionedListModel::DetailRole)
-            return OutpatientChargeRules::money(item.value(QStringLiteral("subCost")), true) + QStringLiteral("元");
-        return {};
-    })
+    : OutpatientChargeDetailViewController(parent), m_items([](const QJsonObject &item, int role) -> QVariant {
+          if (role == Qt::DisplayRole)
+              return OutpatientChargeRules::text(item.value(QStringLiteral("subCostTypeName")));
+          if (role == SectionedListModel::DetailRole)
+              return OutpatientChargeRules::money(item.value(QStringLiteral("subCost")), true) + QStringLiteral("元");
+          return {};
+      })
 {
     setObjectName(QStringLiteral("SettleDetailViewController"));
 }
@@ -108,9 +107,9 @@ void SettleDetailViewController::viewDidLoad()
     grid->setContentsMargins(15, 10, 15, 10);
     grid->setVerticalSpacing(10);
     const QList<QPair<QString, QLabel **>> rows{
-        {QStringLiteral("就诊人"), &m_patNameLabel},       {QStringLiteral("身份证号"), &m_idNumberLabel},
-        {QStringLiteral("医院"), &m_hosNameLabel},         {QStringLiteral("诊疗卡"), &m_cardNumberLabel},
-        {QStringLiteral("支付状态"), &m_payStatusLabel},   {QStringLiteral("创建时间"), &m_creatTimeLabel}};
+        {QStringLiteral("就诊人"), &m_patNameLabel},     {QStringLiteral("身份证号"), &m_idNumberLabel},
+        {QStringLiteral("医院"), &m_hosNameLabel},       {QStringLiteral("诊疗卡"), &m_cardNumberLabel},
+        {QStringLiteral("支付状态"), &m_payStatusLabel}, {QStringLiteral("创建时间"), &m_creatTimeLabel}};
     const QStringList names{QStringLiteral("patNameLabel"),   QStringLiteral("idNumberLabel"),
                             QStringLiteral("hosNameLabel"),   QStringLiteral("cardNumberLabel"),
                             QStringLiteral("payStatusLabel"), QStringLiteral("creatTimeLabel")};
@@ -129,8 +128,9 @@ void SettleDetailViewController::viewDidLoad()
     layout->addSpacing(15);
     layout->addWidget(m_payImmediaButton);
 
-    m_declareLabel = new PlainLabel(QStringLiteral("免责声明\n本结果来源于医院，仅供参考，具体清单请以医院纸质结果为准，更多疑问请咨询院方。"),
-                                content);
+    m_declareLabel = new PlainLabel(
+        QStringLiteral("免责声明\n本结果来源于医院，仅供参考，具体清单请以医院纸质结果为准，更多疑问请咨询院方。"),
+        content);
     m_declareLabel->setObjectName(QStringLiteral("declareLabel"));
     m_declareLabel->setWordWrap(true);
     m_declareLabel->setContentsMargins(5, 12, 5, 0);
@@ -143,10 +143,11 @@ void SettleDetailViewController::viewDidLoad()
 void SettleDetailViewController::viewWillAppear(bool animated)
 {
     BaseViewController::viewWillAppear(animated);
-    api().call<QJsonObject>(QStringLiteral("102102"),
-                            {{QStringLiteral("hosId"), ChosenHospital::hosId()},
-                             {QStringLiteral("platOrderId"), m_platOrderIdStr}},
-                            RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(
+            QStringLiteral("102102"),
+            {{QStringLiteral("hosId"), ChosenHospital::hosId()}, {QStringLiteral("platOrderId"), m_platOrderIdStr}},
+            RequestScope::Errors::Silent)
         .busy()
         .success([this](const QJsonObject &answer) { showDetail(answer); });
 }
@@ -167,8 +168,8 @@ void SettleDetailViewController::showDetail(const QJsonObject &answer)
     const R::StateView state = R::settlementState(IntegerValue::of(m_payStateString));
     if (state.known) {
         m_payStatusLabel->setText(state.text);
-        m_payStatusLabel->setStyleSheet(QStringLiteral("color: %1;").arg(
-            Theme::css(state.unpaid ? Theme::unpaidTextColor() : QColor(Qt::black))));
+        m_payStatusLabel->setStyleSheet(
+            QStringLiteral("color: %1;").arg(Theme::css(state.unpaid ? Theme::unpaidTextColor() : QColor(Qt::black))));
         m_payImmediaButton->setVisible(state.payButton);
     }
 

@@ -45,14 +45,13 @@ QString sentCardNumber(const QString &number)
 } // namespace
 
 SettlementListViewController::SettlementListViewController(QWidget *parent)
-    : BaseViewController(parent)
-    , m_rows([](const QJsonObject &charge, int role) -> QVariant {
-        if (role == Qt::DisplayRole)
-            return OutpatientChargeRules::text(charge.value(QStringLiteral("deptName")));
-        if (role == SectionedListModel::DetailRole)
-            return OutpatientChargeRules::money(charge.value(QStringLiteral("totalCost")), true);
-        return {};
-    })
+    : BaseViewController(parent), m_rows([](const QJsonObject &charge, int role) -> QVariant {
+          if (role == Qt::DisplayRole)
+              return OutpatientChargeRules::text(charge.value(QStringLiteral("deptName")));
+          if (role == SectionedListModel::DetailRole)
+              return OutpatientChargeRules::money(charge.value(QStringLiteral("totalCost")), true);
+          return {};
+      })
 {
     setObjectName(QStringLiteral("SettlementListViewController"));
 }
@@ -83,14 +82,16 @@ void SettlementListViewController::viewDidLoad()
     m_tableView->setCellDelegate(new SettlementTableViewCell(m_isSingleHos ? 43 : 72));
     m_tableView->setModel(&m_rows);
     m_tableView->setLoadMoreEnabled(true);
-    m_paging = new ListPaging(m_tableView, ListPaging::Mode::Pages, [this](const PageRequest &request) { requestPage(request); }, this);
+    m_paging = new ListPaging(
+        m_tableView, ListPaging::Mode::Pages, [this](const PageRequest &request) { requestPage(request); }, this);
     connect(m_tableView, &TableView::rowTapped, this, &SettlementListViewController::didSelectRow);
     layout->addWidget(m_tableView, 1);
 
     m_noDataLabel = new PlainLabel(QStringLiteral("暂无缴费信息"), this);
     m_noDataLabel->setObjectName(QStringLiteral("noDataLabel"));
     m_noDataLabel->setAlignment(Qt::AlignCenter);
-    m_noDataLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(Theme::css(Theme::placeholderTextColor())));
+    m_noDataLabel->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 15px;").arg(Theme::css(Theme::placeholderTextColor())));
     m_noDataLabel->hide();
     layout->addWidget(m_noDataLabel, 1);
 }
@@ -103,14 +104,11 @@ void SettlementListViewController::viewWillAppear(bool animated)
 
 QJsonObject SettlementListViewController::args(const QString &page, bool firstPage) const
 {
-    QJsonObject args{{QStringLiteral("psnId"), Session::psnId()},
-                     {QStringLiteral("hosId"), ChosenHospital::hosId()},
-                     {QStringLiteral("idCard"), Session::idCard()},
-                     {QStringLiteral("patName"), Session::realName()},
-                     {QStringLiteral("payState"), m_payStateStr},
-                     {QStringLiteral("currentPage"), page},
-                     {QStringLiteral("pageSize"), QStringLiteral("15")},
-                     {QStringLiteral("lastDate"), QString()}};
+    QJsonObject args{
+        {QStringLiteral("psnId"), Session::psnId()},        {QStringLiteral("hosId"), ChosenHospital::hosId()},
+        {QStringLiteral("idCard"), Session::idCard()},      {QStringLiteral("patName"), Session::realName()},
+        {QStringLiteral("payState"), m_payStateStr},        {QStringLiteral("currentPage"), page},
+        {QStringLiteral("pageSize"), QStringLiteral("15")}, {QStringLiteral("lastDate"), QString()}};
     if (firstPage) {
         args.insert(kListCardType, storedCardValueOr(kListCardType, QStringLiteral("10")));
         args.insert(kListCardTypeName, storedCardValueOr(kListCardTypeName, QString()));
@@ -137,23 +135,27 @@ void SettlementListViewController::footerRereshing()
 
 void SettlementListViewController::requestPage(const PageRequest &request)
 {
-    api().call<QJsonObject>(QStringLiteral("102101"), args(QString::number(request.page), request.isFirstPage()),
-                            RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(QStringLiteral("102101"), args(QString::number(request.page), request.isFirstPage()),
+                           RequestScope::Errors::Silent)
         .busy()
         // A failed page ends the loading state too, so the user can pull again.
         .complete(m_paging->complete(request))
         .success([this, request](const QJsonObject &answer) {
             if (!m_paging->isCurrent(request))
                 return;
-            const QJsonArray groups = answer.value(QStringLiteral("result")).toObject().value(QStringLiteral("medicalCostList")).toArray();
+            const QJsonArray groups =
+                answer.value(QStringLiteral("result")).toObject().value(QStringLiteral("medicalCostList")).toArray();
             if (request.isFirstPage())
                 m_sumSettlementListArray = groups;
             else
                 for (const QJsonValue &group : groups)
                     m_sumSettlementListArray.append(group);
             showGroups();
-            m_paging->pageShown(int(groups.size()),
-                                std::max(0, IntegerValue::of(answer.value(QStringLiteral("pager")).toObject().value(QStringLiteral("totalPages")))));
+            m_paging->pageShown(
+                int(groups.size()),
+                std::max(0, IntegerValue::of(
+                                answer.value(QStringLiteral("pager")).toObject().value(QStringLiteral("totalPages")))));
         });
 }
 
@@ -188,10 +190,12 @@ void SettlementListViewController::segmentChanged(int index)
 
 void SettlementListViewController::didSelectRow(int section, int row)
 {
-    if (section < 0 || section >= m_rows.sections().size() || row < 0 || row >= m_rows.sections().at(section).rows.size())
+    if (section < 0 || section >= m_rows.sections().size() || row < 0
+        || row >= m_rows.sections().at(section).rows.size())
         return;
     const QJsonObject charge = m_rows.at(section, row);
-    pushScreen(QStringLiteral("SettleDetailViewController"),
-               {{QStringLiteral("hosNameStr"), OutpatientChargeRules::text(charge.value(QStringLiteral("hosName")))},
-                {QStringLiteral("platOrderIdStr"), OutpatientChargeRules::text(charge.value(QStringLiteral("platOrderId")))}});
+    pushScreen(
+        QStringLiteral("SettleDetailViewController"),
+        {{QStringLiteral("hosNameStr"), OutpatientChargeRules::text(charge.value(QStringLiteral("hosName")))},
+         {QStringLiteral("platOrderIdStr"), OutpatientChargeRules::text(charge.value(QStringLiteral("platOrderId")))}});
 }

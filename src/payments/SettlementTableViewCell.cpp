@@ -8,8 +8,7 @@
 
 SettlementTableViewCell::SettlementTableViewCell(int headerHeight, QObject *parent)
     : OutpatientListTableViewCell(headerHeight, 45, parent)
-{
-}
+{ }
 
 QString SettlementTableViewCell::headerText(const QString &time, const QString &hosName)
 {

@@ -22,8 +22,9 @@ void AreaChooseDepartmentViewController::viewDidLoad()
     addLists(layout);
     addNameSearch(layout);
 
-    api().call<QJsonObject>(QStringLiteral("100510"), {{QStringLiteral("hosId"), QString()}},
-                            RequestScope::Errors::Alert)
+    api()
+        .call<QJsonObject>(QStringLiteral("100510"), {{QStringLiteral("hosId"), QString()}},
+                           RequestScope::Errors::Alert)
         .busy()
         .success([this](const QJsonObject &answer) { showGroups(answer); });
 }

@@ -21,13 +21,20 @@ AreaChooseDoctorTableViewCell::AreaChooseDoctorTableViewCell(QObject *parent) : 
 QVariant AreaChooseDoctorTableViewCell::rowData(const DoctorModel &doctor, int role)
 {
     switch (role) {
-    case Qt::DisplayRole: return doctor.docName;
-    case TitleRole: return doctor.docTitle;
-    case HosNameRole: return doctor.hosName;
-    case DeptNameRole: return doctor.deptName;
-    case IntroRole: return doctor.intro;
-    case PhotoRole: return doctor.docPhoto;
-    default: return QVariant();
+    case Qt::DisplayRole:
+        return doctor.docName;
+    case TitleRole:
+        return doctor.docTitle;
+    case HosNameRole:
+        return doctor.hosName;
+    case DeptNameRole:
+        return doctor.deptName;
+    case IntroRole:
+        return doctor.intro;
+    case PhotoRole:
+        return doctor.docPhoto;
+    default:
+        return QVariant();
     }
 }
 

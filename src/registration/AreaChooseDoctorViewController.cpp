@@ -24,8 +24,7 @@ constexpr int kHospitalPanelHeight = 320;
 } // namespace
 
 AreaChooseDoctorViewController::AreaChooseDoctorViewController(QWidget *parent)
-    : BaseListViewController(parent),
-      m_rows(&AreaChooseDoctorTableViewCell::rowData),
+    : BaseListViewController(parent), m_rows(&AreaChooseDoctorTableViewCell::rowData),
       m_areaRows([this](const QJsonObject &district, int role) -> QVariant {
           if (role == Qt::DisplayRole)
               return AreaDoctorFinding::text(district, "districtName");
@@ -35,10 +34,14 @@ AreaChooseDoctorViewController::AreaChooseDoctorViewController(QWidget *parent)
       }),
       m_hosRows([](const QJsonObject &hospital, int role) -> QVariant {
           switch (role) {
-          case Qt::DisplayRole: return AreaDoctorFinding::text(hospital, "hosName");
-          case ZubDetailTableViewCell::DistanceRole: return AreaDoctorFinding::text(hospital, "distance");
-          case ZubDetailTableViewCell::LevelRole: return AreaDoctorFinding::text(hospital, "hosLevelName");
-          default: return QVariant();
+          case Qt::DisplayRole:
+              return AreaDoctorFinding::text(hospital, "hosName");
+          case ZubDetailTableViewCell::DistanceRole:
+              return AreaDoctorFinding::text(hospital, "distance");
+          case ZubDetailTableViewCell::LevelRole:
+              return AreaDoctorFinding::text(hospital, "hosLevelName");
+          default:
+              return QVariant();
           }
       })
 {
@@ -155,9 +158,10 @@ void AreaChooseDoctorViewController::startLocating()
 
 void AreaChooseDoctorViewController::loadHospitals(bool hasPosition, double latitude, double longitude)
 {
-    api().call<QJsonObject>(QStringLiteral("300107"),
-                            AreaDoctorFinding::hospitalsArgs(deptId(), hasPosition, latitude, longitude),
-                            RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(QStringLiteral("300107"),
+                           AreaDoctorFinding::hospitalsArgs(deptId(), hasPosition, latitude, longitude),
+                           RequestScope::Errors::Silent)
         .busy()
         .complete([this] { reloadList(); })
         .success([this](const QJsonObject &answer) {
@@ -197,13 +201,14 @@ void AreaChooseDoctorViewController::chooseHospital(int row)
 
 void AreaChooseDoctorViewController::loadDocTitleAndHosLevel()
 {
-    api().call<QJsonObject>(QStringLiteral("100130"),
-                            AreaDoctorFinding::termArgs(deptId(), QStringLiteral("DOC_TITLE")),
-                            RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(QStringLiteral("100130"), AreaDoctorFinding::termArgs(deptId(), QStringLiteral("DOC_TITLE")),
+                           RequestScope::Errors::Silent)
         .complete([this] {
-            api().call<QJsonObject>(QStringLiteral("100130"),
-                                    AreaDoctorFinding::termArgs(deptId(), QStringLiteral("HOS_LEVEL")),
-                                    RequestScope::Errors::Silent)
+            api()
+                .call<QJsonObject>(QStringLiteral("100130"),
+                                   AreaDoctorFinding::termArgs(deptId(), QStringLiteral("HOS_LEVEL")),
+                                   RequestScope::Errors::Silent)
                 .success([this](const QJsonObject &answer) {
                     m_arrHosLevel = AreaDoctorFinding::terms(answer);
                     rebuildGrid();
@@ -292,8 +297,10 @@ void AreaChooseDoctorViewController::requestPage(const PageRequest &request)
         m_rows.setRows({});
         tableView()->setEmptyStateEnabled(false);
     }
-    api().call<QJsonObject>(QStringLiteral("100511"), AreaDoctorFinding::doctorListArgs(m_filters, request.page, deptId()),
-                            RequestScope::Errors::Alert)
+    api()
+        .call<QJsonObject>(QStringLiteral("100511"),
+                           AreaDoctorFinding::doctorListArgs(m_filters, request.page, deptId()),
+                           RequestScope::Errors::Alert)
         .busy()
         .complete(pageComplete(request))
         .success([this, request](const QJsonObject &answer) {

@@ -68,9 +68,12 @@ QJsonObject AreaDoctorFinding::hospitalsArgs(const QJsonValue &deptId, bool hasP
 
 QJsonObject AreaDoctorFinding::allHospitalsEntry()
 {
-    return QJsonObject{{QStringLiteral("hosName"), QStringLiteral("全部医院")}, {QStringLiteral("hosId"), QString()},
-                       {QStringLiteral("distance"), QString()},      {QStringLiteral("hosLevelName"), QString()},
-                       {QStringLiteral("hosLevelCode"), QString()},  {QStringLiteral("hosPhoto"), QString()},
+    return QJsonObject{{QStringLiteral("hosName"), QStringLiteral("全部医院")},
+                       {QStringLiteral("hosId"), QString()},
+                       {QStringLiteral("distance"), QString()},
+                       {QStringLiteral("hosLevelName"), QString()},
+                       {QStringLiteral("hosLevelCode"), QString()},
+                       {QStringLiteral("hosPhoto"), QString()},
                        {QStringLiteral("ifClick"), QString()}};
 }
 

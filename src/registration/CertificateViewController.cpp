@@ -42,8 +42,9 @@ void CertificateViewController::viewDidLoad()
     if (code.isNull()) {
         // Nothing to encode: the frame says so instead of showing an empty square.
         m_imgView->setText(QStringLiteral("暂无二维码"));
-        m_imgView->setStyleSheet(QStringLiteral("color: %1; border: 1px solid %2;")
-                                     .arg(Theme::css(Theme::placeholderTextColor()), Theme::css(Theme::separatorColor())));
+        m_imgView->setStyleSheet(
+            QStringLiteral("color: %1; border: 1px solid %2;")
+                .arg(Theme::css(Theme::placeholderTextColor()), Theme::css(Theme::separatorColor())));
     } else {
         m_imgView->setPixmap(QPixmap::fromImage(code));
     }
@@ -81,11 +82,12 @@ void CertificateViewController::viewDidLoad()
     layout->addWidget(m_lblNotice);
     layout->addStretch(1);
 
-    api().call<QJsonObject>(QStringLiteral("10040401"),
-                            {{QStringLiteral("hosId"), QStringLiteral("")},
-                             {QStringLiteral("typeFlag"), QStringLiteral("11")},
-                             {QStringLiteral("psnId"), Session::psnId()}},
-                            RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(QStringLiteral("10040401"),
+                           {{QStringLiteral("hosId"), QStringLiteral("")},
+                            {QStringLiteral("typeFlag"), QStringLiteral("11")},
+                            {QStringLiteral("psnId"), Session::psnId()}},
+                           RequestScope::Errors::Silent)
         .success([this](const QJsonObject &answer) {
             m_lblNotice->setText(HtmlText::plainText(answer.value(QStringLiteral("content")).toString()));
         });

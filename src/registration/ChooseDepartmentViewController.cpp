@@ -15,8 +15,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-ChooseDepartmentViewController::ChooseDepartmentViewController(QWidget *parent)
-    : DepartmentChoiceViewController(parent)
+ChooseDepartmentViewController::ChooseDepartmentViewController(QWidget *parent) : DepartmentChoiceViewController(parent)
 {
     setObjectName(QStringLiteral("ChooseDepartmentViewController"));
 }
@@ -35,8 +34,7 @@ void ChooseDepartmentViewController::viewDidLoad()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    m_labelNowHospital = new PlainLabel(
-        QStringLiteral("当前医院：%1").arg(ChosenHospital::hosName()), this);
+    m_labelNowHospital = new PlainLabel(QStringLiteral("当前医院：%1").arg(ChosenHospital::hosName()), this);
     m_labelNowHospital->setObjectName(QStringLiteral("labelNowHospital"));
     m_labelNowHospital->setFont(Theme::systemFont(14));
     m_labelNowHospital->setContentsMargins(15, 10, 15, 10);
@@ -58,7 +56,8 @@ void ChooseDepartmentViewController::loadData()
     const QString imei = DeviceIdentifier::withoutHyphens();
     if (!imei.isEmpty())
         args.insert(QStringLiteral("appImei"), imei);
-    api().call<QJsonObject>(QStringLiteral("100505"), args, RequestScope::Errors::Alert)
+    api()
+        .call<QJsonObject>(QStringLiteral("100505"), args, RequestScope::Errors::Alert)
         .busy()
         .success([this](const QJsonObject &answer) { showGroups(answer); });
 }

@@ -35,8 +35,9 @@ void ChooseDoctorTableViewCell::paintRow(QPainter *painter, const QRect &rect, c
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->fillRect(rect, Theme::cellColor());
 
-    const QRect photo(rect.left() + kDoctorCellMargin, rect.top() + (kDoctorBlockHeight - kDoctorPhotoSize.height()) / 2,
-                      kDoctorPhotoSize.width(), kDoctorPhotoSize.height());
+    const QRect photo(rect.left() + kDoctorCellMargin,
+                      rect.top() + (kDoctorBlockHeight - kDoctorPhotoSize.height()) / 2, kDoctorPhotoSize.width(),
+                      kDoctorPhotoSize.height());
     paintDoctorPhoto(painter, photo, index.data(PhotoRole).toString());
 
     const bool buttonBesideDoctor = !m_showsDates;
@@ -45,7 +46,8 @@ void ChooseDoctorTableViewCell::paintRow(QPainter *painter, const QRect &rect, c
     const int textRight = (buttonBesideDoctor ? button.left() : rect.right()) - kDoctorCellMargin;
     const QRect nameLine(textLeft, rect.top() + 14, textRight - textLeft, 24);
     paintNameAndTitle(painter, nameLine, index.data().toString(), index.data(TitleRole).toString());
-    paintGoodAt(painter, QRect(textLeft, nameLine.bottom() + 6, textRight - textLeft, 36), index.data(GoodAtRole).toString());
+    paintGoodAt(painter, QRect(textLeft, nameLine.bottom() + 6, textRight - textLeft, 36),
+                index.data(GoodAtRole).toString());
 
     if (m_showsDates) {
         const int top = rect.top() + kDoctorBlockHeight;
@@ -55,9 +57,9 @@ void ChooseDoctorTableViewCell::paintRow(QPainter *painter, const QRect &rect, c
                           kDatesBlockHeight);
         painter->setFont(Theme::systemFont(13));
         painter->setPen(Theme::secondaryTextColor());
-        painter->drawText(dates, Qt::AlignLeft | Qt::AlignVCenter,
-                          painter->fontMetrics().elidedText(index.data(DatesRole).toString(), Qt::ElideRight,
-                                                            dates.width()));
+        painter->drawText(
+            dates, Qt::AlignLeft | Qt::AlignVCenter,
+            painter->fontMetrics().elidedText(index.data(DatesRole).toString(), Qt::ElideRight, dates.width()));
     }
 
     const auto look = DoctorList::ButtonLook(index.data(ButtonLookRole).toInt());

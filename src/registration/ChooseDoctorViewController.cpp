@@ -56,7 +56,8 @@ void ChooseDoctorViewController::requestPage(const PageRequest &request)
     }
     const QJsonObject args{{QStringLiteral("deptId"), ChosenHospital::deptId()},
                            {QStringLiteral("hosId"), ChosenHospital::hosId()}};
-    api().call<QJsonObject>(funcode, args, RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(funcode, args, RequestScope::Errors::Silent)
         .busy()
         .complete(pageComplete(request))
         .success([this](const QJsonObject &answer, const QString &messageOut) {

@@ -5,7 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
-ChooseNumberCollectionViewCell::ChooseNumberCollectionViewCell(QObject *parent) : QStyledItemDelegate(parent) {}
+ChooseNumberCollectionViewCell::ChooseNumberCollectionViewCell(QObject *parent) : QStyledItemDelegate(parent)
+{ }
 
 QSize ChooseNumberCollectionViewCell::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
 {

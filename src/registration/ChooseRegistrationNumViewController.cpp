@@ -66,7 +66,8 @@ void ChooseRegistrationNumViewController::viewDidLoad()
     m_collectionView->setItemDelegate(new ChooseNumberCollectionViewCell(m_collectionView));
     m_collectionView->setModel(m_items);
     m_collectionView->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
-    connect(m_collectionView, &QListView::clicked, this, [this](const QModelIndex &index) { chooseNumber(index.row()); });
+    connect(m_collectionView, &QListView::clicked, this,
+            [this](const QModelIndex &index) { chooseNumber(index.row()); });
     screenLayout()->addWidget(m_collectionView, 1);
 
     askSlots([this](const QJsonArray &dataList) {

@@ -43,10 +43,11 @@ void ChooseRegistrationTimeViewController::viewDidLoad()
 
     m_labelFee = new PlainLabel(head);
     m_labelFee->setObjectName(QStringLiteral("labelFee"));
-    const QString fee = SlotList::listFeeLine(KQConfigure::configure(QStringLiteral("REGISTER_AMOUNT_DISP_CONTENT")), sch());
-    AttributeText::setAttributedTextWithText(m_labelFee, fee, {0, 6, int(fee.size()) - 1},
-                                             {Theme::emphasisTextColor(), Theme::feeAmountColor(), Theme::emphasisTextColor()},
-                                             Theme::systemFont(14));
+    const QString fee =
+        SlotList::listFeeLine(KQConfigure::configure(QStringLiteral("REGISTER_AMOUNT_DISP_CONTENT")), sch());
+    AttributeText::setAttributedTextWithText(
+        m_labelFee, fee, {0, 6, int(fee.size()) - 1},
+        {Theme::emphasisTextColor(), Theme::feeAmountColor(), Theme::emphasisTextColor()}, Theme::systemFont(14));
     headLayout()->addWidget(m_labelFee);
 
     m_tableView = new TableView(this);

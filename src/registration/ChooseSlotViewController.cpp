@@ -15,8 +15,7 @@
 
 ChooseSlotViewController::ChooseSlotViewController(const QString &headlineName, int headlinePoints, QWidget *parent)
     : BaseViewController(parent), m_headlineName(headlineName), m_headlinePoints(headlinePoints)
-{
-}
+{ }
 
 void ChooseSlotViewController::viewDidLoad()
 {
@@ -39,14 +38,18 @@ void ChooseSlotViewController::viewDidLoad()
     const QString header = SlotList::header(m_sch, ChosenHospital::deptName(), &doctorStart);
     AttributeText::setAttributedTextWithText(
         m_headline, header, {0, doctorStart - 3, doctorStart},
-        {Theme::emphasisTextColor(), Theme::themeColor(), Theme::emphasisTextColor()}, Theme::systemFont(m_headlinePoints));
+        {Theme::emphasisTextColor(), Theme::themeColor(), Theme::emphasisTextColor()},
+        Theme::systemFont(m_headlinePoints));
     m_headLayout->addWidget(m_headline);
     m_layout->addWidget(m_head);
 }
 
 void ChooseSlotViewController::askSlots(std::function<void(const QJsonArray &)> shown)
 {
-    api().call<QJsonObject>(QStringLiteral("100708"), SlotList::requestArgs(m_sch, ChosenHospital::hosId(), DeviceIdentifier::withoutHyphens()), RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(QStringLiteral("100708"),
+                           SlotList::requestArgs(m_sch, ChosenHospital::hosId(), DeviceIdentifier::withoutHyphens()),
+                           RequestScope::Errors::Silent)
         .busy()
         .success([shown = std::move(shown)](const QJsonObject &answer) {
             shown(answer.value(QStringLiteral("dataList")).toArray());

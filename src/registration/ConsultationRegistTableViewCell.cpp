@@ -51,9 +51,9 @@ int ConsultationRegistTableViewCell::messageHeight(const QString &message, int r
 {
     if (message.isEmpty())
         return 0;
-    const QRect bounds = QFontMetrics(messageFont())
-                             .boundingRect(QRect(0, 0, rowWidth - 2 * kVisitMargin, 10000),
-                                           Qt::AlignLeft | Qt::TextWordWrap, message);
+    const QRect bounds =
+        QFontMetrics(messageFont())
+            .boundingRect(QRect(0, 0, rowWidth - 2 * kVisitMargin, 10000), Qt::AlignLeft | Qt::TextWordWrap, message);
     return 1 + 2 * kVisitMessageGap + bounds.height();
 }
 
@@ -85,16 +85,17 @@ void ConsultationRegistTableViewCell::paintRow(QPainter *painter, const QRect &r
     painter->setRenderHint(QPainter::Antialiasing);
     painter->fillRect(rect, Theme::cellColor());
     const QRect button = btnRegistRect(rect);
-    const QRect text(rect.left() + kVisitMargin, rect.top(), button.left() - rect.left() - 2 * kVisitMargin, baseHeight);
+    const QRect text(rect.left() + kVisitMargin, rect.top(), button.left() - rect.left() - 2 * kVisitMargin,
+                     baseHeight);
     painter->setFont(Theme::systemFont(16));
     painter->setPen(Theme::textColor());
     painter->drawText(text.adjusted(0, 8, 0, -baseHeight / 2), Qt::AlignLeft | Qt::AlignVCenter,
                       painter->fontMetrics().elidedText(index.data().toString(), Qt::ElideRight, text.width()));
     painter->setFont(Theme::systemFont(13));
     painter->setPen(Theme::secondaryTextColor());
-    painter->drawText(text.adjusted(0, baseHeight / 2, 0, -8), Qt::AlignLeft | Qt::AlignVCenter,
-                      painter->fontMetrics().elidedText(index.data(DocNameRole).toString(), Qt::ElideRight,
-                                                        text.width()));
+    painter->drawText(
+        text.adjusted(0, baseHeight / 2, 0, -8), Qt::AlignLeft | Qt::AlignVCenter,
+        painter->fontMetrics().elidedText(index.data(DocNameRole).toString(), Qt::ElideRight, text.width()));
 
     const ButtonLook look = buttonLook(index.data(ReportFlagRole).toString());
     QColor fill = Theme::disabledButtonColor();
@@ -112,7 +113,8 @@ void ConsultationRegistTableViewCell::paintRow(QPainter *painter, const QRect &r
     const QString message = index.data(ResultMessageRole).toString();
     if (!message.isEmpty()) {
         const int top = rect.top() + baseHeight;
-        painter->fillRect(QRect(rect.left() + kVisitMargin, top, rect.width() - 2 * kVisitMargin, 1), Theme::panelLineColor());
+        painter->fillRect(QRect(rect.left() + kVisitMargin, top, rect.width() - 2 * kVisitMargin, 1),
+                          Theme::panelLineColor());
         painter->setFont(messageFont());
         painter->setPen(Theme::checkedInColor());
         painter->drawText(QRect(rect.left() + kVisitMargin, top + 1 + kVisitMessageGap, rect.width() - 2 * kVisitMargin,

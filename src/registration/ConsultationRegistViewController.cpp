@@ -93,11 +93,12 @@ void ConsultationRegistViewController::viewDidLoad()
     // full width before its height is read.
     m_tableView->setTableFooterView(footer);
 
-    api().call<QJsonObject>(QStringLiteral("10040401"),
-                            {{QStringLiteral("hosId"), QStringLiteral("")},
-                             {QStringLiteral("typeFlag"), QStringLiteral("5")},
-                             {QStringLiteral("psnId"), Session::psnId()}},
-                            RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(QStringLiteral("10040401"),
+                           {{QStringLiteral("hosId"), QStringLiteral("")},
+                            {QStringLiteral("typeFlag"), QStringLiteral("5")},
+                            {QStringLiteral("psnId"), Session::psnId()}},
+                           RequestScope::Errors::Silent)
         .success([this](const QJsonObject &answer) {
             m_notice->loadHTMLString(answerText(answer.value(QStringLiteral("content"))));
         });
@@ -160,12 +161,13 @@ QVariant ConsultationRegistViewController::rowData(const SingleRegist &visit, in
 void ConsultationRegistViewController::loadList(std::function<void()> afterSuccess)
 {
     const bool afterCheckIn = bool(afterSuccess);
-    api().call<std::optional<ConsulationRegistModel>>(
-             QStringLiteral("101301"),
-             {{QStringLiteral("hosId"), QStringLiteral("")},
-              {QStringLiteral("psnId"), Session::psnId()},
-              {QStringLiteral("mapType"), QStringLiteral("1")}},
-             afterCheckIn ? RequestScope::Errors::Silent : RequestScope::Errors::Alert)
+    api()
+        .call<std::optional<ConsulationRegistModel>>(QStringLiteral("101301"),
+                                                     {{QStringLiteral("hosId"), QStringLiteral("")},
+                                                      {QStringLiteral("psnId"), Session::psnId()},
+                                                      {QStringLiteral("mapType"), QStringLiteral("1")}},
+                                                     afterCheckIn ? RequestScope::Errors::Silent
+                                                                  : RequestScope::Errors::Alert)
         .busy()
         .success([this, afterSuccess](const std::optional<ConsulationRegistModel> &model) {
             showList(model);
@@ -204,7 +206,8 @@ void ConsultationRegistViewController::buttonClick(int section, int row)
         return;
     SingleRegist visit = m_rows.at(section, row);
     // Only a live button ("报到") checks in.
-    if (ConsultationRegistTableViewCell::buttonLook(visit.reportFlag) != ConsultationRegistTableViewCell::ButtonLook::Report)
+    if (ConsultationRegistTableViewCell::buttonLook(visit.reportFlag)
+        != ConsultationRegistTableViewCell::ButtonLook::Report)
         return;
     const double distance = m_source->distanceMetres(CheckInRules::hospitalPoint(visit), m_coordinate);
     if (!CheckInRules::withinRadius(distance, CheckInRules::radius(visit.hosId))) {
@@ -213,13 +216,14 @@ void ConsultationRegistViewController::buttonClick(int section, int row)
     }
     const QString visitId = visit.visitId;
     visit.reportFlag = QStringLiteral("0");
-    api().call<QJsonObject>(QStringLiteral("101302"),
-                            {{QStringLiteral("visitId"), visitId},
-                             {QStringLiteral("psnId"), Session::psnId()},
-                             {QStringLiteral("hosId"), visit.hosId},
-                             {QStringLiteral("visitDate"), visit.visitDate},
-                             {QStringLiteral("ampm"), visit.ampm}},
-                            RequestScope::Errors::Alert)
+    api()
+        .call<QJsonObject>(QStringLiteral("101302"),
+                           {{QStringLiteral("visitId"), visitId},
+                            {QStringLiteral("psnId"), Session::psnId()},
+                            {QStringLiteral("hosId"), visit.hosId},
+                            {QStringLiteral("visitDate"), visit.visitDate},
+                            {QStringLiteral("ampm"), visit.ampm}},
+                           RequestScope::Errors::Alert)
         .busy()
         .userStarted()
         .success([this, visitId, visit](const QJsonObject &answer) {

@@ -59,7 +59,7 @@ private:
     bool m_askedSignIn = false;
     QGeoCoordinate m_coordinate{0.0, 0.0};
     std::optional<ConsulationRegistModel> m_model;
-    QHash<QString, QString> m_messages;   // by visitId
+    QHash<QString, QString> m_messages; // by visitId
     TableModel<SingleRegist> m_rows{[this](const SingleRegist &visit, int role) { return rowData(visit, role); }};
     TableView *m_tableView = nullptr;
     WebView *m_notice = nullptr;

@@ -14,8 +14,7 @@
 #include <QListView>
 
 DepartmentChoiceViewController::DepartmentChoiceViewController(QWidget *parent)
-    : BaseViewController(parent),
-      m_groupRows([this](const QJsonObject &group, int role) -> QVariant {
+    : BaseViewController(parent), m_groupRows([this](const QJsonObject &group, int role) -> QVariant {
           if (role == Qt::DisplayRole)
               return DepartmentList::name(group);
           if (role == HospitalOffice1TableViewCell::SelectedRole)
@@ -28,8 +27,7 @@ DepartmentChoiceViewController::DepartmentChoiceViewController(QWidget *parent)
       m_nameResultRows([](const QJsonObject &department, int role) -> QVariant {
           return role == Qt::DisplayRole ? QVariant(DepartmentList::name(department)) : QVariant();
       })
-{
-}
+{ }
 
 void DepartmentChoiceViewController::addSearchBar(QBoxLayout *layout, const QString &placeholder)
 {

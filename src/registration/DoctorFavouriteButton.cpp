@@ -64,7 +64,8 @@ void DoctorFavouriteButton::addDoctor()
         return;
     }
     m_screen->api()
-        .call<QJsonValue>(QStringLiteral("100601"), DoctorInfoRules::addArgs(Session::psnId(), docId), RequestScope::Errors::Silent)
+        .call<QJsonValue>(QStringLiteral("100601"), DoctorInfoRules::addArgs(Session::psnId(), docId),
+                          RequestScope::Errors::Silent)
         .busy()
         .success([this] { setAction(Action::Remove); });
 }
@@ -76,7 +77,8 @@ void DoctorFavouriteButton::removeDoctor()
         return;
     }
     m_screen->api()
-        .call<QJsonValue>(QStringLiteral("100604"), DoctorInfoRules::removeArgs(Session::psnId(), m_docId()), RequestScope::Errors::Silent)
+        .call<QJsonValue>(QStringLiteral("100604"), DoctorInfoRules::removeArgs(Session::psnId(), m_docId()),
+                          RequestScope::Errors::Silent)
         .busy()
         .success([this] { setAction(Action::Add); });
 }

@@ -25,9 +25,9 @@ public:
     static QList<Group> groups(const QJsonObject &answer);
 
     static QString text(const QJsonObject &row, const char *key);
-    static QString datesText(const QJsonObject &row);       // "可预约：…"
-    static QString titleText(const QJsonObject &row);       // empty when absent
-    static QString goodAtText(const QJsonObject &row);      // "擅长：…" or "擅长：暂无"
+    static QString datesText(const QJsonObject &row);  // "可预约：…"
+    static QString titleText(const QJsonObject &row);  // empty when absent
+    static QString goodAtText(const QJsonObject &row); // "擅长：…" or "擅长：暂无"
     static ButtonLook buttonLook(const QJsonObject &row);
     // Same-day rows show no dates.
     static bool showsDates(int ghRegType) { return ghRegType != 2; }
@@ -36,5 +36,5 @@ public:
     // when the hospital's HOS_DISPLAY_BY_GROUP reads 1.
     static QVariantMap doctorScreenProperties(const QJsonObject &row, int ghRegType, const QString &displayByGroup);
 
-    static QString noScheduleMessage();   // the alert of a refused request
+    static QString noScheduleMessage(); // the alert of a refused request
 };

@@ -32,7 +32,6 @@
 
 namespace {
 
-
 QString emptyIfNull(const QString &text)
 {
     return text.isNull() ? QStringLiteral("") : text;
@@ -105,8 +104,7 @@ void DoctorViewController::viewDidLoad()
     m_schTableView->setCellDelegate(new SchTableViewCell);
     m_schTableView->setModel(&m_rows);
     m_schTableView->listView()->viewport()->installEventFilter(this);
-    connect(m_schTableView, &TableView::rowTapped, this,
-            [this](int, int row) { scheduleRowTapped(row); });
+    connect(m_schTableView, &TableView::rowTapped, this, [this](int, int row) { scheduleRowTapped(row); });
     schLayout->addWidget(m_schTableView);
 
     m_noSchedule = new QWidget(m_schView);
@@ -133,8 +131,8 @@ void DoctorViewController::viewDidLoad()
     layout->addWidget(m_detailWebView, 1);
     // The introduction page loads once, and only from a web address.
     const QUrl intro = DoctorInfoRules::introAddress(HospitalParameters(KQConfigure::parameters()),
-                                                       AppConfig::instance().string(QStringLiteral("systemCode")), docId(),
-                                                       ChosenHospital::hosId());
+                                                     AppConfig::instance().string(QStringLiteral("systemCode")),
+                                                     docId(), ChosenHospital::hosId());
     if (!intro.isEmpty())
         m_detailWebView->loadRequest(intro);
 }
@@ -163,7 +161,8 @@ void DoctorViewController::buildHeader(QWidget *header)
     texts->addWidget(m_hospitalLabel);
     row->addLayout(texts, 1);
 
-    m_collectBtn = new DoctorFavouriteButton(this, [this] { return docId(); }, header);
+    m_collectBtn = new DoctorFavouriteButton(
+        this, [this] { return docId(); }, header);
     m_collectHidden = DoctorInfoRules::favouritesOff(HospitalParameters(KQConfigure::parameters()))
                       || ScheduleRules::isOrdinaryClinicName(m_docName);
     m_collectBtn->setVisible(!m_collectHidden);
@@ -198,7 +197,8 @@ void DoctorViewController::Refresh()
     } else {
         args.insert(QStringLiteral("docId"), docId());
     }
-    api().call<std::optional<SchJsonModel>>(funcode, args, RequestScope::Errors::Silent)
+    api()
+        .call<std::optional<SchJsonModel>>(funcode, args, RequestScope::Errors::Silent)
         .busy()
         .complete([this] {
             // The doctor information takes over the busy indicator.
@@ -233,9 +233,10 @@ void DoctorViewController::showSchedules(bool any)
 
 void DoctorViewController::loadDoctorInfo()
 {
-    api().call<DocInfoModel>(QStringLiteral("100507"),
-                             DoctorInfoRules::infoArgs(ChosenHospital::hosId(), docId(), Session::psnId()),
-                             RequestScope::Errors::Silent)
+    api()
+        .call<DocInfoModel>(QStringLiteral("100507"),
+                            DoctorInfoRules::infoArgs(ChosenHospital::hosId(), docId(), Session::psnId()),
+                            RequestScope::Errors::Silent)
         .busy()
         .success([this](const DocInfoModel &doctor) {
             if (DoctorInfoRules::isExpert(doctor.isExperts)) {

@@ -19,7 +19,8 @@ void HospitalOffice1TableViewCell::paintRow(QPainter *painter, const QRect &rect
     const bool selected = index.data(SelectedRole).toBool();
     painter->fillRect(rect, selected ? Theme::cellColor() : Theme::departmentGroupColor());
     if (selected)
-        painter->fillRect(QRect(rect.left(), rect.top() + 10, kOffice1MarkWidth, rect.height() - 20), Theme::themeColor());
+        painter->fillRect(QRect(rect.left(), rect.top() + 10, kOffice1MarkWidth, rect.height() - 20),
+                          Theme::themeColor());
     painter->setFont(Theme::systemFont(15));
     painter->setPen(selected ? Theme::chosenGroupTextColor() : Theme::departmentGroupTextColor());
     const QRect text = rect.adjusted(kOffice1Inset, 0, -6, 0);

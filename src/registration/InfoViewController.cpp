@@ -146,7 +146,8 @@ void InfoViewController::viewDidLoad()
     auto *priceLayout = new QHBoxLayout(priceHeader);
     priceLayout->setContentsMargins(15, 0, 15, 0);
     priceLayout->setSpacing(6);
-    QLabel *priceTitle = new PlainLabel(KQConfigure::configure(QStringLiteral("REGISTER_AMOUNT_DISP_CONTENT")), priceHeader);
+    QLabel *priceTitle =
+        new PlainLabel(KQConfigure::configure(QStringLiteral("REGISTER_AMOUNT_DISP_CONTENT")), priceHeader);
     priceTitle->setObjectName(QStringLiteral("priceTitle"));
     priceTitle->setTextFormat(Qt::PlainText);
     priceTitle->setFont(Theme::systemFont(17));
@@ -235,9 +236,9 @@ void InfoViewController::viewDidLoad()
     m_btn->setObjectName(QStringLiteral("btn"));
     m_btn->setMinimumHeight(42);
     m_btn->setFont(Theme::systemFont(17));
-    m_btn->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor())
-                         + QStringLiteral("QPushButton:disabled { background: %1; }")
-                               .arg(Theme::css(Theme::disabledButtonColor())));
+    m_btn->setStyleSheet(
+        Theme::filledButtonStyle(Theme::themeColor())
+        + QStringLiteral("QPushButton:disabled { background: %1; }").arg(Theme::css(Theme::disabledButtonColor())));
     // Nothing is sent before the arguments have been built from the person.
     m_btn->setEnabled(false);
     connect(m_btn, &QPushButton::clicked, this, &InfoViewController::btnClick);
@@ -252,7 +253,8 @@ void InfoViewController::viewDidLoad()
 
 void InfoViewController::reloadRows()
 {
-    m_rows.setSections({{QString(), m_bookingRows, QString()}, {QStringLiteral("预约人"), m_personRows, QStringLiteral(" ")}});
+    m_rows.setSections(
+        {{QString(), m_bookingRows, QString()}, {QStringLiteral("预约人"), m_personRows, QStringLiteral(" ")}});
     // The list is as tall as its rows; the screen scrolls, not the list.
     QListView *list = m_tableview->listView();
     int height = 0;
@@ -282,11 +284,12 @@ void InfoViewController::setContent()
 
 void InfoViewController::loadNotes()
 {
-    api().call<QJsonObject>(QStringLiteral("10040401"),
-                            {{QStringLiteral("hosId"), ChosenHospital::hosId()},
-                             {QStringLiteral("typeFlag"), QStringLiteral("4")},
-                             {QStringLiteral("psnId"), Session::psnId()}},
-                            RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(QStringLiteral("10040401"),
+                           {{QStringLiteral("hosId"), ChosenHospital::hosId()},
+                            {QStringLiteral("typeFlag"), QStringLiteral("4")},
+                            {QStringLiteral("psnId"), Session::psnId()}},
+                           RequestScope::Errors::Silent)
         .success([this](const QJsonObject &answer) {
             const QJsonValue content = answer.value(QStringLiteral("content"));
             if (content.isString())
@@ -314,9 +317,9 @@ void InfoViewController::viewDidDisappear(bool animated)
 
 void InfoViewController::loadUserInfo()
 {
-    api().call<QJsonObject>(QStringLiteral("100203"),
-                            {{QStringLiteral("psnId"), Session::psnId()}},
-                            RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(QStringLiteral("100203"), {{QStringLiteral("psnId"), Session::psnId()}},
+                           RequestScope::Errors::Silent)
         .busy()
         .success([this](const QJsonObject &answer) {
             m_person = RegistrationSubmission::personFrom(answer);
@@ -333,8 +336,9 @@ void InfoViewController::loadUserInfo()
 void InfoViewController::getRegistration()
 {
     m_timeSharingType = RegistrationSubmission::timeSharingType(bookingContext(), m_timeSharingType);
-    const bool showsNumber = m_timeSharingType == 2 && m_numberDic
-                             && IntegerValue::of(QStringView(KQConfigure::configure(QStringLiteral("IF_SHOW_GH_NUMBER")))) == 0;
+    const bool showsNumber =
+        m_timeSharingType == 2 && m_numberDic
+        && IntegerValue::of(QStringView(KQConfigure::configure(QStringLiteral("IF_SHOW_GH_NUMBER")))) == 0;
     if (showsNumber)
         m_labelNumber->setText(m_numberDic->value(QStringLiteral("numId")).toVariant().toString());
     m_labelNumber->setVisible(showsNumber);
@@ -342,7 +346,7 @@ void InfoViewController::getRegistration()
     RegistrationSubmission::writeArgs(bookingContext(), m_argsDic, m_sch, m_ghRegType, m_person, m_timeSharingType,
                                       m_numberDic, previousFee);
     if (previousFee.isNull())
-        m_argsDic.remove(QStringLiteral("fee"));   // written once a price is known
+        m_argsDic.remove(QStringLiteral("fee")); // written once a price is known
     if (RegistrationSubmission::asksRealCost(bookingContext(), m_ghRegType)) {
         askRealCost();
         return;
@@ -354,8 +358,9 @@ void InfoViewController::getRegistration()
 void InfoViewController::askRealCost()
 {
     m_priceFailure->hide();
-    api().call<QJsonObject>(QStringLiteral("100727"), RegistrationSubmission::realCostArgs(bookingContext(), m_sch),
-                            RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(QStringLiteral("100727"), RegistrationSubmission::realCostArgs(bookingContext(), m_sch),
+                           RequestScope::Errors::Silent)
         .busy()
         .success([this](const QJsonObject &answer) {
             m_priceFailure->hide();
@@ -403,7 +408,8 @@ void InfoViewController::afterPrice()
 
 void InfoViewController::btnClick()
 {
-    StatisticsClient::shared().event(QStringLiteral("registerImmediatelyButtonClick"), QStringLiteral("立即挂号按钮的点击次数"));
+    StatisticsClient::shared().event(QStringLiteral("registerImmediatelyButtonClick"),
+                                     QStringLiteral("立即挂号按钮的点击次数"));
     if (!m_ready)
         return;
     switch (RegistrationSubmission::submitStep(m_hosMustCard, m_person.cardNumber)) {
@@ -439,7 +445,8 @@ void InfoViewController::openUnpaidOrder()
 
 void InfoViewController::registrateNow()
 {
-    api().call<QJsonObject>(QStringLiteral("100710"), m_argsDic, RequestScope::Errors::Alert)
+    api()
+        .call<QJsonObject>(QStringLiteral("100710"), m_argsDic, RequestScope::Errors::Alert)
         .busy()
         .success([this](const QJsonObject &data) {
             if (data.contains(QStringLiteral("unPayforExist"))) {

@@ -53,7 +53,9 @@ void MyDoctorViewController::viewDidLoad()
 void MyDoctorViewController::viewWillAppear(bool animated)
 {
     BaseViewController::viewWillAppear(animated);
-    api().call<QJsonObject>(QStringLiteral("100602"), DoctorInfoRules::listArgs(Session::psnId()), RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(QStringLiteral("100602"), DoctorInfoRules::listArgs(Session::psnId()),
+                           RequestScope::Errors::Silent)
         .busy()
         .success([this](const QJsonObject &answer) {
             QList<QJsonObject> entries;

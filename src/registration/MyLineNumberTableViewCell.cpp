@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kLineMargin = 15;
 constexpr int kLineTopPad = 6;
-constexpr int kLineNumberLine = 26;   // a collapsible line
+constexpr int kLineNumberLine = 26; // a collapsible line
 constexpr int kLineTextLine = 22;
 
 SingleLineNumber entryOf(const QModelIndex &index)
@@ -38,7 +38,7 @@ void MyLineNumberTableViewCell::paintRow(QPainter *painter, const QRect &rect, c
     int top = rect.top() + kLineTopPad;
     auto numberLine = [&](const QString &caption, const QString &number, const QColor &numberColor) {
         if (number.isEmpty())
-            return;   // collapsed
+            return; // collapsed
         const QRect line(rect.left() + kLineMargin, top, width, kLineNumberLine);
         painter->setFont(Theme::systemFont(15));
         painter->setPen(Theme::secondaryTextColor());

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr int kRecordMargin = 10;
-constexpr int kRecordGap = 15;   // between two boxes
+constexpr int kRecordGap = 15; // between two boxes
 constexpr int kRecordInfoHeight = 100;
 constexpr int kRecordStampSide = 72;
 constexpr QSize kEvaluateButtonSize(84, 30);
@@ -29,7 +29,8 @@ MyRegistrationTableViewCell::MyRegistrationTableViewCell(QObject *parent) : Tabl
 
 QRect MyRegistrationTableViewCell::viewContain(const QRect &row)
 {
-    return QRect(row.left() + kRecordMargin, row.top() + kRecordGap, row.width() - 2 * kRecordMargin, row.height() - kRecordGap);
+    return QRect(row.left() + kRecordMargin, row.top() + kRecordGap, row.width() - 2 * kRecordMargin,
+                 row.height() - kRecordGap);
 }
 
 QRect MyRegistrationTableViewCell::evaluateBtnRect(const QRect &row)
@@ -87,9 +88,10 @@ void MyRegistrationTableViewCell::paintRow(QPainter *painter, const QRect &rect,
         painter->drawText(numberRect, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("序号：%1").arg(row.number));
     }
 
-    const QRect stamp(box.right() - kRecordMargin - kRecordStampSide + 1, box.top() + 4, kRecordStampSide, kRecordStampSide);
-    painter->drawPixmap(stamp, SvgImage::pixmap(QStringLiteral(":/images/%1.svg").arg(row.stamp.picture),
-                                                stamp.size()));
+    const QRect stamp(box.right() - kRecordMargin - kRecordStampSide + 1, box.top() + 4, kRecordStampSide,
+                      kRecordStampSide);
+    painter->drawPixmap(stamp,
+                        SvgImage::pixmap(QStringLiteral(":/images/%1.svg").arg(row.stamp.picture), stamp.size()));
 
     if (!row.hasEvaluateArea())
         return;

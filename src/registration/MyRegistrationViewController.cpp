@@ -4,8 +4,7 @@
 #include "platform/foundation/DeviceIdentifier.h"
 #include "platform/ui/NavigationController.h"
 
-MyRegistrationViewController::MyRegistrationViewController(QWidget *parent)
-    : RegistrationRecordsViewController(parent)
+MyRegistrationViewController::MyRegistrationViewController(QWidget *parent) : RegistrationRecordsViewController(parent)
 {
     setObjectName(QStringLiteral("MyRegistrationViewController"));
 }
@@ -19,9 +18,8 @@ void MyRegistrationViewController::viewDidLoad()
 void MyRegistrationViewController::viewWillAppear(bool animated)
 {
     RegistrationRecordsViewController::viewWillAppear(animated);
-    loadRecords(QStringLiteral("100901"),
-                {{QStringLiteral("psnId"), Session::psnId()},
-                 {QStringLiteral("appImei"), DeviceIdentifier::withoutHyphens()}});
+    loadRecords(QStringLiteral("100901"), {{QStringLiteral("psnId"), Session::psnId()},
+                                           {QStringLiteral("appImei"), DeviceIdentifier::withoutHyphens()}});
 }
 
 void MyRegistrationViewController::popToRootVC()

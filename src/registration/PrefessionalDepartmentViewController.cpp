@@ -18,17 +18,21 @@
 #include <QVBoxLayout>
 
 PrefessionalDepartmentViewController::PrefessionalDepartmentViewController(QWidget *parent)
-    : DepartmentChoiceViewController(parent),
-      m_resultRows([](const QJsonObject &entry, int role) -> QVariant {
+    : DepartmentChoiceViewController(parent), m_resultRows([](const QJsonObject &entry, int role) -> QVariant {
           // The blank row of a search without results has no texts at all.
           if (entry.isEmpty())
               return QVariant();
           switch (role) {
-          case Qt::DisplayRole: return DoctorList::text(entry, "docName");
-          case ProfessionalDoctorTableViewCell::JobRole: return DoctorList::text(entry, "docTitleName");
-          case ProfessionalDoctorTableViewCell::IntroRole: return DoctorList::goodAtText(entry);
-          case ProfessionalDoctorTableViewCell::PhotoRole: return DoctorList::text(entry, "docPhoto");
-          default: return QVariant();
+          case Qt::DisplayRole:
+              return DoctorList::text(entry, "docName");
+          case ProfessionalDoctorTableViewCell::JobRole:
+              return DoctorList::text(entry, "docTitleName");
+          case ProfessionalDoctorTableViewCell::IntroRole:
+              return DoctorList::goodAtText(entry);
+          case ProfessionalDoctorTableViewCell::PhotoRole:
+              return DoctorList::text(entry, "docPhoto");
+          default:
+              return QVariant();
           }
       })
 {
@@ -62,7 +66,8 @@ void PrefessionalDepartmentViewController::viewDidLoad()
     const QString imei = DeviceIdentifier::withoutHyphens();
     if (!imei.isEmpty())
         args.insert(QStringLiteral("appImei"), imei);
-    api().call<QJsonObject>(QStringLiteral("100505"), args, RequestScope::Errors::Alert)
+    api()
+        .call<QJsonObject>(QStringLiteral("100505"), args, RequestScope::Errors::Alert)
         .busy()
         .success([this](const QJsonObject &answer) { showGroups(answer); });
 }
@@ -85,7 +90,8 @@ void PrefessionalDepartmentViewController::searchDoctors(const QString &text)
                            {QStringLiteral("searchStr"), text},
                            {QStringLiteral("page"), QStringLiteral("1")},
                            {QStringLiteral("pageSize"), QStringLiteral("1000")}};
-    api().call<QJsonObject>(QStringLiteral("100508"), args, RequestScope::Errors::Alert)
+    api()
+        .call<QJsonObject>(QStringLiteral("100508"), args, RequestScope::Errors::Alert)
         .busy()
         .success([this](const QJsonObject &answer) {
             m_arrDoctors.clear();

@@ -20,7 +20,7 @@ void ProfessionalByDatesTableHeaderView::paint(QPainter *painter, const QRect &r
     painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
                       painter->fontMetrics().elidedText(title, Qt::ElideRight, text.width()));
     const QSize arrow(14, 14);
-    painter->drawPixmap(QRect(rect.right() - 15 - arrow.width(), rect.center().y() - arrow.height() / 2, arrow.width(),
-                              arrow.height()),
-                        SvgImage::pixmap(arrowImage(open), arrow));
+    painter->drawPixmap(
+        QRect(rect.right() - 15 - arrow.width(), rect.center().y() - arrow.height() / 2, arrow.width(), arrow.height()),
+        SvgImage::pixmap(arrowImage(open), arrow));
 }

@@ -73,7 +73,8 @@ void ProfessionalDoctorInfoViewController::viewDidLoad()
     texts->addWidget(m_labelHosName);
     row->addLayout(texts, 1);
 
-    m_collectBtn = new DoctorFavouriteButton(this, [this] { return docId(); }, header);
+    m_collectBtn = new DoctorFavouriteButton(
+        this, [this] { return docId(); }, header);
     m_collectBtn->setVisible(!DoctorInfoRules::favouritesOff(HospitalParameters(KQConfigure::parameters())));
     row->addWidget(m_collectBtn, 0, Qt::AlignTop);
     layout->addWidget(header);
@@ -85,8 +86,8 @@ void ProfessionalDoctorInfoViewController::viewDidLoad()
     layout->addWidget(m_introduceWebView, 1);
     // The page loads once, and only from a web address.
     const QUrl intro = DoctorInfoRules::introAddress(HospitalParameters(KQConfigure::parameters()),
-                                                       AppConfig::instance().string(QStringLiteral("systemCode")), docId(),
-                                                       ChosenHospital::hosId());
+                                                     AppConfig::instance().string(QStringLiteral("systemCode")),
+                                                     docId(), ChosenHospital::hosId());
     if (!intro.isEmpty())
         m_introduceWebView->loadRequest(intro);
 
@@ -107,13 +108,16 @@ void ProfessionalDoctorInfoViewController::viewDidLoad()
     m_goRegistratButton = new QPushButton(QStringLiteral("  挂号"), m_goRegistratView);
     m_goRegistratButton->setObjectName(QStringLiteral("goRegistratButton"));
     m_goRegistratButton->setFont(Theme::systemFont(15));
-    m_goRegistratButton->setIcon(SvgImage::icon(QStringLiteral(":/images/HospitalIntroduceGoRegistrat.svg"), QSize(22, 22)));
+    m_goRegistratButton->setIcon(
+        SvgImage::icon(QStringLiteral(":/images/HospitalIntroduceGoRegistrat.svg"), QSize(22, 22)));
     m_goRegistratButton->setIconSize(QSize(22, 22));
     m_goRegistratButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_goRegistratButton->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: %1; }"
-                                                      "QPushButton:pressed { color: %2; }")
-                                           .arg(Theme::css(Theme::themeColor()), Theme::css(Theme::guideBarPressedColor())));
-    connect(m_goRegistratButton, &QPushButton::clicked, this, &ProfessionalDoctorInfoViewController::goRegistratBtnPress);
+    m_goRegistratButton->setStyleSheet(
+        QStringLiteral("QPushButton { border: none; background: transparent; color: %1; }"
+                       "QPushButton:pressed { color: %2; }")
+            .arg(Theme::css(Theme::themeColor()), Theme::css(Theme::guideBarPressedColor())));
+    connect(m_goRegistratButton, &QPushButton::clicked, this,
+            &ProfessionalDoctorInfoViewController::goRegistratBtnPress);
     barLayout->addWidget(m_goRegistratButton);
     layout->addWidget(m_goRegistratView);
 }
@@ -126,9 +130,10 @@ void ProfessionalDoctorInfoViewController::viewWillAppear(bool animated)
 
 void ProfessionalDoctorInfoViewController::refresh()
 {
-    api().call<DocInfoModel>(QStringLiteral("100507"),
-                             DoctorInfoRules::infoArgs(ChosenHospital::hosId(), docId(), Session::psnId()),
-                             RequestScope::Errors::Silent)
+    api()
+        .call<DocInfoModel>(QStringLiteral("100507"),
+                            DoctorInfoRules::infoArgs(ChosenHospital::hosId(), docId(), Session::psnId()),
+                            RequestScope::Errors::Silent)
         .success([this](const DocInfoModel &answer) {
             m_labelHosName->setText(answer.hosName);
             if (DoctorInfoRules::isExpert(answer.isExperts))

@@ -37,7 +37,8 @@ void ProfessionalDoctorTableViewCell::paintRow(QPainter *painter, const QRect &r
                                                     });
     if (picture.isNull())
         picture = SvgImage::pixmap(QStringLiteral(":/images/NoPhoto.svg"), kExpertPhotoSize);
-    painter->drawPixmap(photo, picture.scaled(kExpertPhotoSize, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
+    painter->drawPixmap(photo,
+                        picture.scaled(kExpertPhotoSize, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
 
     const int left = photo.right() + 13;
     const int width = rect.right() - 12 - left;
@@ -55,7 +56,7 @@ void ProfessionalDoctorTableViewCell::paintRow(QPainter *painter, const QRect &r
                       painter->fontMetrics().elidedText(index.data(JobRole).toString(), Qt::ElideRight, job.width()));
     painter->setPen(Theme::mutedTextColor());
     const QRect intro(left, rect.top() + 42, width, 38);
-    painter->drawText(intro, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                      painter->fontMetrics().elidedText(index.data(IntroRole).toString(), Qt::ElideRight,
-                                                        intro.width() * 2 - 24));
+    painter->drawText(
+        intro, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+        painter->fontMetrics().elidedText(index.data(IntroRole).toString(), Qt::ElideRight, intro.width() * 2 - 24));
 }

@@ -15,14 +15,18 @@
 #include <QVBoxLayout>
 
 ProfessionalDoctorsViewController::ProfessionalDoctorsViewController(QWidget *parent)
-    : BaseViewController(parent),
-      m_rows([](const QJsonObject &entry, int role) -> QVariant {
+    : BaseViewController(parent), m_rows([](const QJsonObject &entry, int role) -> QVariant {
           switch (role) {
-          case Qt::DisplayRole: return DoctorList::text(entry, "docName");
-          case ProfessionalDoctorTableViewCell::JobRole: return DoctorList::text(entry, "docTitle");
-          case ProfessionalDoctorTableViewCell::IntroRole: return DoctorList::goodAtText(entry);
-          case ProfessionalDoctorTableViewCell::PhotoRole: return DoctorList::text(entry, "docPhoto");
-          default: return QVariant();
+          case Qt::DisplayRole:
+              return DoctorList::text(entry, "docName");
+          case ProfessionalDoctorTableViewCell::JobRole:
+              return DoctorList::text(entry, "docTitle");
+          case ProfessionalDoctorTableViewCell::IntroRole:
+              return DoctorList::goodAtText(entry);
+          case ProfessionalDoctorTableViewCell::PhotoRole:
+              return DoctorList::text(entry, "docPhoto");
+          default:
+              return QVariant();
           }
       })
 {
@@ -49,7 +53,8 @@ void ProfessionalDoctorsViewController::viewDidLoad()
 
     const QJsonObject args{{QStringLiteral("deptId"), ChosenHospital::deptId()},
                            {QStringLiteral("hosId"), ChosenHospital::hosId()}};
-    api().call<QJsonObject>(QStringLiteral("100503"), args, RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(QStringLiteral("100503"), args, RequestScope::Errors::Silent)
         .withoutSystemCode()
         .busy()
         .complete([this] { m_tableView->setEmptyStateEnabled(true); })

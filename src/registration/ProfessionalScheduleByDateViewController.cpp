@@ -21,8 +21,7 @@ constexpr int kDayBarHeight = 37;
 } // namespace
 
 ProfessionalScheduleByDateViewController::ProfessionalScheduleByDateViewController(QWidget *parent)
-    : BaseViewController(parent),
-      m_rows([](const QJsonArray &doctors, int role) -> QVariant {
+    : BaseViewController(parent), m_rows([](const QJsonArray &doctors, int role) -> QVariant {
           return role == ProfessionalDoctorsTableViewCell::DoctorsRole ? QVariant(doctors) : QVariant();
       })
 {
@@ -46,15 +45,16 @@ void ProfessionalScheduleByDateViewController::viewDidLoad()
     m_tableView->setModel(&m_rows);
     layout->addWidget(m_tableView, 1);
     m_tableView->listView()->viewport()->installEventFilter(this);
-    connect(m_tableView, &TableView::sectionHeaderTapped, this, &ProfessionalScheduleByDateViewController::headerTapped);
+    connect(m_tableView, &TableView::sectionHeaderTapped, this,
+            &ProfessionalScheduleByDateViewController::headerTapped);
     connect(m_tableView, &TableView::rowTapped, this, [this](int section, int row) {
         const QPoint inRow = m_lastTap - m_tableView->rowRect(section, row).topLeft();
         registrateDoctor(section, ExpertSchedule::tileAt(inRow, int(m_rows.at(section, row).size())));
     });
 
-    api().call<QJsonObject>(QStringLiteral("100723"),
-                            {{QStringLiteral("hosId"), ChosenHospital::hosId()}},
-                            RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(QStringLiteral("100723"), {{QStringLiteral("hosId"), ChosenHospital::hosId()}},
+                           RequestScope::Errors::Silent)
         .busy()
         .success([this](const QJsonObject &answer) { showAnswer(answer); });
 }
@@ -76,7 +76,8 @@ void ProfessionalScheduleByDateViewController::showAnswer(const QJsonObject &ans
     Theme::fill(m_line, Theme::themeColor());
     m_line->setGeometry(0, 34, kDayWidth, 3);
     for (int i = 0; i < m_days.size(); ++i) {
-        auto *button = new QPushButton(ExpertSchedule::weekday(m_days.at(i).value(QStringLiteral("weekNum"))), m_dayBar);
+        auto *button =
+            new QPushButton(ExpertSchedule::weekday(m_days.at(i).value(QStringLiteral("weekNum"))), m_dayBar);
         button->setObjectName(QStringLiteral("day%1").arg(i));
         button->setGeometry(kDayWidth * i, 0, kDayWidth, kDayBarHeight);
         button->setFont(Theme::systemFont(14));
@@ -105,7 +106,8 @@ void ProfessionalScheduleByDateViewController::btnClicked(int tag)
 
 void ProfessionalScheduleByDateViewController::reloadSections()
 {
-    m_groups = m_selectedDate < m_days.size() ? ExpertSchedule::groups(m_days.at(m_selectedDate)) : QList<QJsonObject>();
+    m_groups =
+        m_selectedDate < m_days.size() ? ExpertSchedule::groups(m_days.at(m_selectedDate)) : QList<QJsonObject>();
     QList<TableModel<QJsonArray>::Section> sections;
     for (const QJsonObject &group : m_groups) {
         const QJsonArray doctors = group.value(QStringLiteral("list")).toArray();

@@ -5,8 +5,7 @@
 #include <QVBoxLayout>
 
 ProfessionalViewController::ProfessionalViewController(QWidget *parent)
-    : BaseViewController(parent),
-      m_rows([](const QString &label, int role) -> QVariant {
+    : BaseViewController(parent), m_rows([](const QString &label, int role) -> QVariant {
           if (role == Qt::DisplayRole)
               return label;
           if (role == SectionedListModel::AccessoryRole)
@@ -37,6 +36,5 @@ void ProfessionalViewController::didSelectRow(int row)
     if (row == 0)
         pushScreen(QStringLiteral("PrefessionalDepartmentViewController"), {}, QStringLiteral("选择科室"));
     else if (row == 1)
-        pushScreen(QStringLiteral("ProfessionalScheduleByDateViewController"), {},
-                   QStringLiteral("专家排班"));
+        pushScreen(QStringLiteral("ProfessionalScheduleByDateViewController"), {}, QStringLiteral("专家排班"));
 }

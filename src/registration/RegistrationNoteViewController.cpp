@@ -41,8 +41,8 @@ void RegistrationNoteViewController::viewDidLoad()
 
     QVBoxLayout *layout = noticeLayout();
 
-    m_noticeTitleLabel = new PlainLabel(
-        RegistrationTypeButtons::noticeTitle(KQConfigure::configure(QStringLiteral("PAY_MODE"))), this);
+    m_noticeTitleLabel =
+        new PlainLabel(RegistrationTypeButtons::noticeTitle(KQConfigure::configure(QStringLiteral("PAY_MODE"))), this);
     m_noticeTitleLabel->setObjectName(QStringLiteral("noticeTitleLabel"));
     m_noticeTitleLabel->setFont(Theme::systemFont(17, true));
     m_noticeTitleLabel->setAlignment(Qt::AlignHCenter);
@@ -79,7 +79,8 @@ void RegistrationNoteViewController::viewWillAppear(bool animated)
 {
     BaseViewController::viewWillAppear(animated);
     StatisticsClient::shared().beginLogPageView(kNotePageName);
-    StatisticsClient::shared().endEvent(QStringLiteral("homeRegisterStart"), QStringLiteral("挂号须知页面访问次数(event)"));
+    StatisticsClient::shared().endEvent(QStringLiteral("homeRegisterStart"),
+                                        QStringLiteral("挂号须知页面访问次数(event)"));
 }
 
 void RegistrationNoteViewController::viewWillDisappear(bool animated)
@@ -90,11 +91,12 @@ void RegistrationNoteViewController::viewWillDisappear(bool animated)
 
 void RegistrationNoteViewController::loadHospitalInfoInterfaceData()
 {
-    api().call<QJsonObject>(QStringLiteral("10040401"),
-                            {{QStringLiteral("hosId"), ChosenHospital::hosId()},
-                             {QStringLiteral("typeFlag"), QStringLiteral("8")},
-                             {QStringLiteral("psnId"), QString()}},
-                            RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(QStringLiteral("10040401"),
+                           {{QStringLiteral("hosId"), ChosenHospital::hosId()},
+                            {QStringLiteral("typeFlag"), QStringLiteral("8")},
+                            {QStringLiteral("psnId"), QString()}},
+                           RequestScope::Errors::Silent)
         .success([this](const QJsonObject &answer) {
             const QString content = noteAnswerText(answer.value(QStringLiteral("content")));
             if (content.isEmpty()) {
@@ -103,13 +105,15 @@ void RegistrationNoteViewController::loadHospitalInfoInterfaceData()
             }
             m_warmTipsLabel->setText(HtmlText::plainText(content));
         });
-    api().call<QJsonObject>(QStringLiteral("100501"),
-                            {{QStringLiteral("hosId"), ChosenHospital::hosId()},
-                             {QStringLiteral("mapType"), QStringLiteral("2")}},
-                            RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(
+            QStringLiteral("100501"),
+            {{QStringLiteral("hosId"), ChosenHospital::hosId()}, {QStringLiteral("mapType"), QStringLiteral("2")}},
+            RequestScope::Errors::Silent)
         .busy()
         .success([this](const QJsonObject &answer) {
-            showNotice(RegistrationTypeButtons::protocolHtml(noteAnswerText(answer.value(QStringLiteral("orderProtocl")))));
+            showNotice(
+                RegistrationTypeButtons::protocolHtml(noteAnswerText(answer.value(QStringLiteral("orderProtocl")))));
         });
 }
 

@@ -54,10 +54,11 @@ RegistrationRecordRow::OrderDetail RegistrationRecordRow::orderDetail(const Sing
     const int payor = recordParameter(QStringLiteral("HOS_PAYOR"), QJsonValue(record.hosId));
     OrderDetail detail;
     detail.title = (payor == 2 || IntegerValue::of(record.registerType) == 4) ? QStringLiteral("预约详情")
-                                                                               : QStringLiteral("挂号详情");
-    const bool ifPay = payor == 1
-                       && RegistrationRecordRules::orderStatusName(record, HospitalParameters(KQConfigure::parameters()))
-                              == QStringLiteral("未付费");
+                                                                              : QStringLiteral("挂号详情");
+    const bool ifPay =
+        payor == 1
+        && RegistrationRecordRules::orderStatusName(record, HospitalParameters(KQConfigure::parameters()))
+               == QStringLiteral("未付费");
     detail.properties = {{QStringLiteral("appointmentNumber"), RegistrationRecordRules::appointmentNumber(record)},
                          {QStringLiteral("orderId"), record.orderId},
                          {QStringLiteral("hosId"), record.hosId},

@@ -26,12 +26,12 @@ public:
     QString evaluateTitle() const;
     int height() const { return hasEvaluateArea() ? evaluateHeight : plainHeight; }
 
-    QString typeText;        // "[预约挂号]"
+    QString typeText; // "[预约挂号]"
     QString docName;
     QString deptName;
     QString hosName;
     QString time;
-    QString number;          // the sequence number, empty when hidden
+    QString number; // the sequence number, empty when hidden
     QString ifEvaluate;
     QString ifAlreadyEvaluate;
     RegistrationRecordRules::Stamp stamp;

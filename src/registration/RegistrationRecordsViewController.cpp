@@ -15,7 +15,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-RegistrationRecordsViewController::RegistrationRecordsViewController(QWidget *parent) : BaseViewController(parent) {}
+RegistrationRecordsViewController::RegistrationRecordsViewController(QWidget *parent) : BaseViewController(parent)
+{ }
 
 void RegistrationRecordsViewController::viewDidLoad()
 {
@@ -59,7 +60,8 @@ QVariant RegistrationRecordsViewController::rowData(const SingleRegistration &re
 
 void RegistrationRecordsViewController::loadRecords(const QString &funcode, const QJsonObject &args)
 {
-    api().call<std::optional<RegistrationModel>>(funcode, args, RequestScope::Errors::Silent)
+    api()
+        .call<std::optional<RegistrationModel>>(funcode, args, RequestScope::Errors::Silent)
         .busy()
         .success([this](const std::optional<RegistrationModel> &model) {
             m_model = model;
@@ -74,7 +76,8 @@ void RegistrationRecordsViewController::rowTapped(int row, const QPoint &pointIn
 {
     if (row < 0 || row >= m_rows.rowsInSection(0))
         return;
-    const RegistrationRecordRow shown = RegistrationRecordRow::from(m_rows.at(0, row), parameterHospital(m_rows.at(0, row)));
+    const RegistrationRecordRow shown =
+        RegistrationRecordRow::from(m_rows.at(0, row), parameterHospital(m_rows.at(0, row)));
     const QRect rowRect(QPoint(0, 0), m_tableView->rowRect(0, row).size());
     if (shown.hasEvaluateArea() && MyRegistrationTableViewCell::evaluateBtnRect(rowRect).contains(pointInRow))
         cellEvaluateBtnClick(row);

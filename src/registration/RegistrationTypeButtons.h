@@ -10,12 +10,12 @@ class RegistrationTypeButtons
 public:
     struct Button
     {
-        int tag = 0;              // what the pressed button carries
-        int ghRegType = 0;        // 1 appointment .. 4 appointment without payment
-        QString digit;            // how HOS_RESERVATION_TYPE names the type
+        int tag = 0;       // what the pressed button carries
+        int ghRegType = 0; // 1 appointment .. 4 appointment without payment
+        QString digit;     // how HOS_RESERVATION_TYPE names the type
         QString objectName;
         QString title;
-        QString event;            // statistics event and label of a press
+        QString event; // statistics event and label of a press
         QString label;
     };
     // Where a type button leads, by what the page's opener set.

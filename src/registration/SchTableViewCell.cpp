@@ -37,7 +37,7 @@ void SchTableViewCell::paintRow(QPainter *painter, const QRect &rect, const QMod
     const auto look = ScheduleRules::ButtonLook(index.data(ButtonLookRole).toInt());
     if (look == ScheduleRules::ButtonLook::Hidden)
         return;
-    QColor fill = Theme::disabledButtonColor();   // the look a state outside the table keeps
+    QColor fill = Theme::disabledButtonColor(); // the look a state outside the table keeps
     if (look == ScheduleRules::ButtonLook::Open)
         fill = Theme::scheduleOpenColor();
     else if (look == ScheduleRules::ButtonLook::Full)

@@ -12,8 +12,7 @@
 #include <QVBoxLayout>
 
 SearchDocViewController::SearchDocViewController(QWidget *parent)
-    : TermHistorySearchViewController(parent),
-      m_results(&AreaChooseDoctorTableViewCell::rowData)
+    : TermHistorySearchViewController(parent), m_results(&AreaChooseDoctorTableViewCell::rowData)
 {
     setObjectName(QStringLiteral("SearchDocViewController"));
 }
@@ -29,8 +28,9 @@ void SearchDocViewController::viewDidLoad()
     tableViewSearchResult()->setCellDelegate(new AreaChooseDoctorTableViewCell);
     tableViewSearchResult()->setModel(&m_results);
     tableViewSearchResult()->setLoadMoreEnabled(true);
-    m_paging = new ListPaging(tableViewSearchResult(), ListPaging::Mode::Pages,
-                              [this](const PageRequest &request) { requestPage(request); }, this);
+    m_paging = new ListPaging(
+        tableViewSearchResult(), ListPaging::Mode::Pages, [this](const PageRequest &request) { requestPage(request); },
+        this);
     m_paging->pager() = ListPager(AreaDoctorFinding::kPageSize);
 
     setNoSearchText(QStringLiteral("暂无相关医生"));
@@ -75,13 +75,15 @@ void SearchDocViewController::requestPage(const PageRequest &request)
         m_results.setRows({});
         viewContainNoSearch()->hide();
     }
-    api().call<QJsonObject>(QStringLiteral("100511"),
-                            AreaDoctorFinding::doctorListArgs(m_filters, request.page, ChosenHospital::deptId()),
-                            RequestScope::Errors::Alert)
+    api()
+        .call<QJsonObject>(QStringLiteral("100511"),
+                           AreaDoctorFinding::doctorListArgs(m_filters, request.page, ChosenHospital::deptId()),
+                           RequestScope::Errors::Alert)
         .busy()
         .complete(m_paging->complete(request))
         .success([this, request](const QJsonObject &answer) {
-            if (!m_paging->show(request, m_results, AreaDoctorFinding::doctors(answer), AreaDoctorFinding::totalPages(answer)))
+            if (!m_paging->show(request, m_results, AreaDoctorFinding::doctors(answer),
+                                AreaDoctorFinding::totalPages(answer)))
                 return;
             viewContainNoSearch()->setVisible(m_results.rows().isEmpty() && !isTableHidden(tableViewSearchResult()));
             viewContainNoSearch()->raise();

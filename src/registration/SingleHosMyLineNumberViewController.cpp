@@ -80,8 +80,8 @@ void SingleHosMyLineNumberViewController::viewDidLoad()
     m_tableView->setModel(&m_rows);
     m_tableView->setRefreshEnabled(true);
     // A pull asks again for the segment shown; one answer holds the whole list.
-    m_paging = new ListPaging(m_tableView, ListPaging::Mode::RefreshOnly,
-                              [this](const PageRequest &request) { requestList(request); }, this);
+    m_paging = new ListPaging(
+        m_tableView, ListPaging::Mode::RefreshOnly, [this](const PageRequest &request) { requestList(request); }, this);
     layout->addWidget(m_tableView, 1);
 
     if (IntegerValue::of(KQConfigure::configure(QStringLiteral("IF_SHOW_QUEUING"))) == 1) {
@@ -107,10 +107,9 @@ QJsonObject SingleHosMyLineNumberViewController::deptArgs(bool *hasHospital) con
 
 void SingleHosMyLineNumberViewController::loadMyLineNumberWithSuccess(std::function<void()> success)
 {
-    api().call<std::optional<LineNumberModel>>(
-             QStringLiteral("100801"),
-             {{QStringLiteral("psnId"), Session::psnId()}},
-             RequestScope::Errors::Silent)
+    api()
+        .call<std::optional<LineNumberModel>>(QStringLiteral("100801"), {{QStringLiteral("psnId"), Session::psnId()}},
+                                              RequestScope::Errors::Silent)
         .busy()
         .success([this, success](const std::optional<LineNumberModel> &model) {
             m_arrMyLineNumber = model.value_or(LineNumberModel{});
@@ -132,7 +131,8 @@ void SingleHosMyLineNumberViewController::loadDeptLineNumberWithSuccess(std::fun
             success();
         return;
     }
-    api().call<std::optional<LineNumberModel>>(QStringLiteral("100802"), args, RequestScope::Errors::Silent)
+    api()
+        .call<std::optional<LineNumberModel>>(QStringLiteral("100802"), args, RequestScope::Errors::Silent)
         .busy()
         .complete([success] {
             if (success)
@@ -155,15 +155,14 @@ void SingleHosMyLineNumberViewController::requestList(const PageRequest &request
 {
     const bool dept = selectedSegmentIndex() == 0;
     bool hasHospital = true;
-    const QJsonObject args = dept ? deptArgs(&hasHospital)
-                                  : QJsonObject{{QStringLiteral("psnId"),
-                                                 Session::psnId()}};
+    const QJsonObject args = dept ? deptArgs(&hasHospital) : QJsonObject{{QStringLiteral("psnId"), Session::psnId()}};
     if (!hasHospital) {
         m_paging->complete(request)();
         return;
     }
-    api().call<std::optional<LineNumberModel>>(dept ? QStringLiteral("100802") : QStringLiteral("100801"), args,
-                                               RequestScope::Errors::Silent)
+    api()
+        .call<std::optional<LineNumberModel>>(dept ? QStringLiteral("100802") : QStringLiteral("100801"), args,
+                                              RequestScope::Errors::Silent)
         .busy()
         .complete(m_paging->complete(request))
         .success([this, request, dept](const std::optional<LineNumberModel> &model) {

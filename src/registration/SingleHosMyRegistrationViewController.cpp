@@ -32,7 +32,8 @@ void SingleHosMyRegistrationViewController::popToRootVC()
     const qsizetype at = stack.indexOf(this);
     const QString moreServices = QStringLiteral("MoreServiceViewController");
     const ViewController *below = at > 0 ? stack.at(at - 1) : nullptr;
-    if (below && (QLatin1String(below->metaObject()->className()) == moreServices || below->objectName() == moreServices))
+    if (below
+        && (QLatin1String(below->metaObject()->className()) == moreServices || below->objectName() == moreServices))
         nav->popViewControllerAnimated(true);
     else
         nav->popToRootViewControllerAnimated(true);

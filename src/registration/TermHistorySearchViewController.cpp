@@ -7,8 +7,7 @@
 TermHistorySearchViewController::TermHistorySearchViewController(QWidget *parent)
     : BaseSearchViewController(parent),
       m_historyRows([](const QString &term, int role) { return role == Qt::DisplayRole ? QVariant(term) : QVariant(); })
-{
-}
+{ }
 
 void TermHistorySearchViewController::setHistory(const QStringList &history)
 {

@@ -24,8 +24,10 @@ QUrl TriageViewController::pageAddress(int appMode, const QString &serviceRoot, 
         root += u'/';
     const QUrl base(root + QStringLiteral("jsp/findParts.do"));
     if (appMode == 1)
-        return WebAddress::withQuery(base, {{QStringLiteral("hosId"), hosId}, {QStringLiteral("sourceType"), QStringLiteral("2")}});
-    return WebAddress::withQuery(base, {{QStringLiteral("sysCode"), sysCode}, {QStringLiteral("sourceType"), QStringLiteral("2")}});
+        return WebAddress::withQuery(
+            base, {{QStringLiteral("hosId"), hosId}, {QStringLiteral("sourceType"), QStringLiteral("2")}});
+    return WebAddress::withQuery(
+        base, {{QStringLiteral("sysCode"), sysCode}, {QStringLiteral("sourceType"), QStringLiteral("2")}});
 }
 
 void TriageViewController::viewDidLoad()
@@ -61,8 +63,7 @@ void TriageViewController::viewDidLoad()
     const AppConfig &config = AppConfig::instance();
     const QUrl address = pageAddress(IntegerValue::of(config.value(QStringLiteral("appMode"))),
                                      config.string(QStringLiteral("serviceRoot")),
-                                     config.string(QStringLiteral("systemCode")),
-                                     ChosenHospital::hosId());
+                                     config.string(QStringLiteral("systemCode")), ChosenHospital::hosId());
     m_urlString = address.toString(QUrl::FullyEncoded);
     m_webView->loadRequest(address);
 }
@@ -110,8 +111,7 @@ void TriageViewController::returnDept(const QVariantList &arguments)
     const QString deptName = arguments.at(1).toString();
     if (IntegerValue::of(AppConfig::instance().value(QStringLiteral("appMode"))) == 1) {
         ChosenHospital::chooseDepartment(deptId, deptName);
-        pushScreen(QStringLiteral("RegistrationNoteViewController"),
-                   {{QStringLiteral("fromSingleHosOrArea"), 1}});
+        pushScreen(QStringLiteral("RegistrationNoteViewController"), {{QStringLiteral("fromSingleHosOrArea"), 1}});
         return;
     }
     ChosenHospital::chooseDepartment(deptId, deptName);

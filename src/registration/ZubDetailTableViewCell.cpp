@@ -26,8 +26,9 @@ QRect ZubDetailTableViewCell::levelBadgeRect(const QRect &row, const QString &le
 
 int ZubDetailTableViewCell::introductionHeight(const QString &text, int rowWidth, int rowHeight)
 {
-    const QRect bounds = QFontMetrics(Theme::systemFont(15)).boundingRect(
-        QRect(0, 0, std::max(1, rowWidth - 2 * kZubInset), 100000), Qt::AlignLeft | Qt::TextWordWrap, text);
+    const QRect bounds = QFontMetrics(Theme::systemFont(15))
+                             .boundingRect(QRect(0, 0, std::max(1, rowWidth - 2 * kZubInset), 100000),
+                                           Qt::AlignLeft | Qt::TextWordWrap, text);
     const int grown = bounds.height() + 10;
     return grown > 44 ? std::max(rowHeight, grown) : rowHeight;
 }
@@ -48,8 +49,8 @@ void ZubDetailTableViewCell::paintRow(QPainter *painter, const QRect &rect, cons
     if (!introduction.isEmpty()) {
         painter->setFont(Theme::systemFont(15));
         painter->setPen(Theme::textColor());
-        painter->drawText(rect.adjusted(kZubInset, 5, -kZubInset, -5), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                          introduction);
+        painter->drawText(rect.adjusted(kZubInset, 5, -kZubInset, -5),
+                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, introduction);
         return;
     }
     const QString distance = index.data(DistanceRole).toString();
@@ -65,9 +66,9 @@ void ZubDetailTableViewCell::paintRow(QPainter *painter, const QRect &rect, cons
     if (!distance.isEmpty()) {
         painter->setFont(Theme::systemFont(13));
         painter->setPen(Theme::detailTextColor());
-        painter->drawText(QRect(rect.right() - kZubInset - kZubDistanceWidth, rect.top(), kZubDistanceWidth,
-                                rect.height()),
-                          Qt::AlignRight | Qt::AlignVCenter, distance);
+        painter->drawText(
+            QRect(rect.right() - kZubInset - kZubDistanceWidth, rect.top(), kZubDistanceWidth, rect.height()),
+            Qt::AlignRight | Qt::AlignVCenter, distance);
     }
     const QRect badge = levelBadgeRect(rect, level);
     if (badge.isEmpty())

@@ -8,12 +8,12 @@
 class CheckupIdCard
 {
 public:
-    explicit CheckupIdCard(const QString &number) : m_number(number) {}
+    explicit CheckupIdCard(const QString &number) : m_number(number) { }
 
     bool isReadable() const { return m_number.size() == 15 || m_number.size() == 18; }
-    QString sexCode() const;   // "1", "2", or empty
-    QString sexText() const;   // "男", "女", or empty
-    QString birthday() const;  // yyyyMMdd, or empty
+    QString sexCode() const;  // "1", "2", or empty
+    QString sexText() const;  // "男", "女", or empty
+    QString birthday() const; // yyyyMMdd, or empty
 
 private:
     QString m_number;

@@ -5,17 +5,23 @@
 QString CheckupOrderState::label(int orderStatus)
 {
     switch (orderStatus) {
-    case 10: return unpaid();
+    case 10:
+        return unpaid();
     case 0:
     case 50:
-    case 51: return QStringLiteral("已付费");
+    case 51:
+        return QStringLiteral("已付费");
     case 40:
     case 41:
     case 43:
-    case 44: return QStringLiteral("已退费");
-    case 45: return QStringLiteral("已取消");
-    case 70: return QStringLiteral("已体检");
-    default: return QStringLiteral("未知");
+    case 44:
+        return QStringLiteral("已退费");
+    case 45:
+        return QStringLiteral("已取消");
+    case 70:
+        return QStringLiteral("已体检");
+    default:
+        return QStringLiteral("未知");
     }
 }
 

@@ -12,8 +12,8 @@ CheckupPackageQuery::CheckupPackageQuery(const QStringList &keys)
 
 QStringList CheckupPackageQuery::catalogueKeys()
 {
-    return {QStringLiteral("sex"),         QStringLiteral("marriage"),    QStringLiteral("pregnant"),
-            QStringLiteral("priceRange"),  QStringLiteral("packageName"), QStringLiteral("packageType")};
+    return {QStringLiteral("sex"),        QStringLiteral("marriage"),    QStringLiteral("pregnant"),
+            QStringLiteral("priceRange"), QStringLiteral("packageName"), QStringLiteral("packageType")};
 }
 
 void CheckupPackageQuery::setValue(const QString &key, const QString &value)
@@ -33,7 +33,8 @@ QJsonObject CheckupPackageQuery::args(const QJsonValue &hosId) const
 void CheckupPackageQuery::pageArrived(const QJsonObject &data)
 {
     ++m_currentPage;
-    const int total = IntegerValue::of(data.value(QStringLiteral("pager")).toObject().value(QStringLiteral("totalPages")));
+    const int total =
+        IntegerValue::of(data.value(QStringLiteral("pager")).toObject().value(QStringLiteral("totalPages")));
     m_totalPages = total < 1 ? 1 : total;
 }
 

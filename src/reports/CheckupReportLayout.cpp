@@ -65,8 +65,13 @@ QList<CheckupReportLayout::Section> CheckupReportLayout::measuredResults(const Q
         section.rows << Row{Kind::ExamHead, {}, {}, {}, {}, {}, {}};
         for (const QJsonValue &itemValue : project.value(QStringLiteral("itemList")).toArray()) {
             const QJsonObject item = itemValue.toObject();
-            section.rows << Row{Kind::ExamItem, text(item.value(QStringLiteral("item"))),
-                                text(item.value(QStringLiteral("result"))), {}, {}, {}, {}};
+            section.rows << Row{Kind::ExamItem,
+                                text(item.value(QStringLiteral("item"))),
+                                text(item.value(QStringLiteral("result"))),
+                                {},
+                                {},
+                                {},
+                                {}};
         }
         section.rows << summaryRow(QStringLiteral("小结："), project.value(QStringLiteral("summary")))
                      << doctorRow(project.value(QStringLiteral("doctor")));

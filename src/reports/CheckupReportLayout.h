@@ -17,20 +17,20 @@ public:
     struct Row
     {
         Kind kind = Kind::Summary;
-        QString title;                 // summary title, item name, lab item name
-        QString text;                  // summary text, doctor, item result, lab value
-        QString normalVal, itemUnits, flag;   // lab rows
-        QStringList tiles;             // "title|value" of the four indicators
+        QString title;                      // summary title, item name, lab item name
+        QString text;                       // summary text, doctor, item result, lab value
+        QString normalVal, itemUnits, flag; // lab rows
+        QStringList tiles;                  // "title|value" of the four indicators
         bool operator==(const Row &other) const
         {
             return kind == other.kind && title == other.title && text == other.text && normalVal == other.normalVal
-                && itemUnits == other.itemUnits && flag == other.flag && tiles == other.tiles;
+                   && itemUnits == other.itemUnits && flag == other.flag && tiles == other.tiles;
         }
     };
 
     struct Section
     {
-        QString header;   // null for segment 1
+        QString header; // null for segment 1
         QList<Row> rows;
     };
 

@@ -139,8 +139,8 @@ void CodeScannerViewController::setUpCamera()
     m_session->setFrameObserver([this] { showFrame(); });
     if (!m_session->start([this](const QString &text) { read(text); })) {
         // No camera that may be used: say how to allow one on this machine; the mask and line stay.
-        const QString message = QStringLiteral("请在本机的“设置-隐私-相机”选项中，允许%1访问你的相机")
-                                    .arg(BundleInfo::displayName());
+        const QString message =
+            QStringLiteral("请在本机的“设置-隐私-相机”选项中，允许%1访问你的相机").arg(BundleInfo::displayName());
         alert(message);
     }
 }

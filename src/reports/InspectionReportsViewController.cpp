@@ -74,12 +74,10 @@ void InspectionReportsViewController::viewDidLoad()
     m_reportPartLabel = valueLabel(head, "reportPartLabel");
     m_reportTimeinLabel = valueLabel(head, "reportTimeinLabel");
     m_reportTimeoutLabel = valueLabel(head, "reportTimeoutLabel");
-    const QList<QPair<QString, QLabel *>> rows{{QStringLiteral("报告单号："), m_reportNumberLabel},
-                                               {QStringLiteral("检查科室："), m_reportOfficeLabel},
-                                               {QStringLiteral("检查项目："), m_reportItemsLabel},
-                                               {QStringLiteral("检查部位："), m_reportPartLabel},
-                                               {QStringLiteral("申请日期："), m_reportTimeinLabel},
-                                               {QStringLiteral("报告日期："), m_reportTimeoutLabel}};
+    const QList<QPair<QString, QLabel *>> rows{
+        {QStringLiteral("报告单号："), m_reportNumberLabel}, {QStringLiteral("检查科室："), m_reportOfficeLabel},
+        {QStringLiteral("检查项目："), m_reportItemsLabel},  {QStringLiteral("检查部位："), m_reportPartLabel},
+        {QStringLiteral("申请日期："), m_reportTimeinLabel}, {QStringLiteral("报告日期："), m_reportTimeoutLabel}};
     for (int i = 0; i < rows.size(); ++i) {
         grid->addWidget(captionLabel(head, rows.at(i).first), i, 0);
         grid->addWidget(rows.at(i).second, i, 1);
@@ -112,15 +110,17 @@ void InspectionReportsViewController::viewDidLoad()
     column->addWidget(m_declareLabel);
     column->addStretch(1);
 
-    api().call<std::optional<CheckReportModel>>(
-             QStringLiteral("101002"),
-             ReportRequests::detailArgs(m_shown.repId, m_shown.actNumber, m_barCode, m_cardNo),
-             RequestScope::Errors::Silent)
+    api()
+        .call<std::optional<CheckReportModel>>(
+            QStringLiteral("101002"), ReportRequests::detailArgs(m_shown.repId, m_shown.actNumber, m_barCode, m_cardNo),
+            RequestScope::Errors::Silent)
         .busy()
-        .success([this](const std::optional<CheckReportModel> &report) { showReport(report.value_or(CheckReportModel())); });
+        .success(
+            [this](const std::optional<CheckReportModel> &report) { showReport(report.value_or(CheckReportModel())); });
 
-    api().call<QJsonValue>(QStringLiteral("10040401"), ReportRequests::noteArgs(QStringLiteral("6")),
-                           RequestScope::Errors::Silent)
+    api()
+        .call<QJsonValue>(QStringLiteral("10040401"), ReportRequests::noteArgs(QStringLiteral("6")),
+                          RequestScope::Errors::Silent)
         .success([this](const QJsonValue &answer) {
             m_declareLabel->setText(HtmlText::plainText(answer.toObject().value(QStringLiteral("content")).toString()));
         });

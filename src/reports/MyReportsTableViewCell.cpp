@@ -6,8 +6,7 @@
 #include <QPainter>
 
 MyReportsTableViewCell::MyReportsTableViewCell(QObject *parent) : TableCellDelegate(parent)
-{
-}
+{ }
 
 QSize MyReportsTableViewCell::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {

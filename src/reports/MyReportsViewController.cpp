@@ -26,14 +26,14 @@
 #include <QVBoxLayout>
 
 MyReportsViewController::MyReportsViewController(QWidget *parent)
-    : BaseViewController(parent),
-      m_rows([this](const QJsonObject &report, int role) -> QVariant {
+    : BaseViewController(parent), m_rows([this](const QJsonObject &report, int role) -> QVariant {
           const bool lab = isLab(m_shownKind);
           switch (role) {
           case Qt::DisplayRole:
               return ReportDayGroups::rowName(report, lab);
           case Qt::DecorationRole:
-              return SvgImage::icon(lab ? QStringLiteral(":/images/MyTestReport.svg") : QStringLiteral(":/images/MyReport.svg"),
+              return SvgImage::icon(lab ? QStringLiteral(":/images/MyTestReport.svg")
+                                        : QStringLiteral(":/images/MyReport.svg"),
                                     QSize(28, 28));
           case SectionedListModel::AccessoryRole:
               return int(SectionedListModel::Accessory::Disclosure);
@@ -106,9 +106,10 @@ void MyReportsViewController::topSegmentedControlAction(int index)
 void MyReportsViewController::loadKind(int kind)
 {
     const bool lab = isLab(kind);
-    api().call<QJsonObject>(lab ? QStringLiteral("101003") : QStringLiteral("101001"),
-                            ReportRequests::listArgs(m_startDateStr, m_endDateStr, m_barCode, m_patName, m_cardNo),
-                            RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(lab ? QStringLiteral("101003") : QStringLiteral("101001"),
+                           ReportRequests::listArgs(m_startDateStr, m_endDateStr, m_barCode, m_patName, m_cardNo),
+                           RequestScope::Errors::Silent)
         .busy()
         .success([this, kind, lab](const QJsonObject &answer) {
             QList<QJsonObject> reports;
@@ -135,7 +136,8 @@ void MyReportsViewController::showKind(int kind)
         const QSize size = m_noDataImageView->property("imageSize").toSize();
         m_noDataImageView->setPixmap(SvgImage::pixmap(
             lab ? QStringLiteral(":/images/NoTestReport.svg") : QStringLiteral(":/images/NoCheckReport.svg"), size));
-        m_noDataImageView->setProperty("pictureName", lab ? QStringLiteral("NoTestReport") : QStringLiteral("NoCheckReport"));
+        m_noDataImageView->setProperty("pictureName",
+                                       lab ? QStringLiteral("NoTestReport") : QStringLiteral("NoCheckReport"));
     }
     m_noDataImageView->setVisible(empty);
     m_tableView->setVisible(!empty);

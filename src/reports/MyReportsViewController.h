@@ -54,7 +54,7 @@ private:
     QString m_patName;
 
     int m_selectedSegmentNumber = 0;
-    int m_shownKind = -1;   // the kind whose rows the table holds
+    int m_shownKind = -1; // the kind whose rows the table holds
     QList<QList<QJsonObject>> m_inspectionReportArray;
     QList<QList<QJsonObject>> m_testReportArray;
     QWidget *m_segments = nullptr;

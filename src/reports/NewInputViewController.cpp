@@ -76,8 +76,8 @@ QLineEdit *valueField(QWidget *row, const char *name, const QString &placeholder
     field->setFont(Theme::systemFont(15));
     field->setPlaceholderText(placeholder);
     field->setFrame(false);
-    field->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; color: %1; }")
-                             .arg(Theme::css(Theme::textColor())));
+    field->setStyleSheet(
+        QStringLiteral("QLineEdit { background: transparent; color: %1; }").arg(Theme::css(Theme::textColor())));
     return field;
 }
 
@@ -285,8 +285,8 @@ void NewInputViewController::applyParameters()
 
 void NewInputViewController::chooseHostitalAction()
 {
-    ViewController *chooser =
-        ScreenRegistry::shared().create(QStringLiteral("ChooseHospitalViewController"), {{QStringLiteral("fromTag"), 3}});
+    ViewController *chooser = ScreenRegistry::shared().create(QStringLiteral("ChooseHospitalViewController"),
+                                                              {{QStringLiteral("fromTag"), 3}});
     if (chooser)
         presentViewController(new NavigationController(chooser), true);
 }
@@ -419,8 +419,8 @@ void NewInputViewController::viewReport()
         return;
     }
     if (!m_settings.confirmation.isEmpty()) {
-        auto *alert = new AlertView(QStringLiteral("提示"), m_settings.confirmation, nullptr, QStringLiteral("取消查询"),
-                                    {QStringLiteral("继续查询")});
+        auto *alert = new AlertView(QStringLiteral("提示"), m_settings.confirmation, nullptr,
+                                    QStringLiteral("取消查询"), {QStringLiteral("继续查询")});
         alert->setTag(2001);
         alert->setCallback(
             [this](int index) {
@@ -440,9 +440,10 @@ void NewInputViewController::clickCheckDataInterface()
     const QString patName = m_userNameLabel->text();
     const QString cardNo = m_idNumberLabel->text();
     const ReportLookupRules::Settings settings = m_settings;
-    api().call<QJsonValue>(settings.funcode(),
-                           ReportRequests::listArgs(query.startDate, query.endDate, query.barCode, patName, cardNo),
-                           RequestScope::Errors::Silent)
+    api()
+        .call<QJsonValue>(settings.funcode(),
+                          ReportRequests::listArgs(query.startDate, query.endDate, query.barCode, patName, cardNo),
+                          RequestScope::Errors::Silent)
         .busy()
         .failure([](const QJsonValue &, const QString &message) {
             if (message.isEmpty())

@@ -15,7 +15,8 @@ QString PhysicalExaminationChooseDateTableViewCell::dateText(const QString &schD
     return QStringLiteral("%1/%2/%3").arg(schDate.left(4), schDate.mid(4, 2), schDate.mid(6, 2));
 }
 
-void PhysicalExaminationChooseDateTableViewCell::paintRow(QPainter *painter, const QRect &rect, const QModelIndex &index) const
+void PhysicalExaminationChooseDateTableViewCell::paintRow(QPainter *painter, const QRect &rect,
+                                                          const QModelIndex &index) const
 {
     painter->fillRect(rect, Theme::cellColor());
     painter->setFont(Theme::systemFont(15));

@@ -10,10 +10,10 @@
 #include <QVBoxLayout>
 
 PhysicalExaminationChooseDateViewController::PhysicalExaminationChooseDateViewController(QWidget *parent)
-    : BaseViewController(parent),
-      m_dates([](const QJsonObject &schedule, int role) -> QVariant {
+    : BaseViewController(parent), m_dates([](const QJsonObject &schedule, int role) -> QVariant {
           if (role == Qt::DisplayRole)
-              return PhysicalExaminationChooseDateTableViewCell::dateText(schedule.value(QStringLiteral("schDate")).toString());
+              return PhysicalExaminationChooseDateTableViewCell::dateText(
+                  schedule.value(QStringLiteral("schDate")).toString());
           if (role == PhysicalExaminationChooseDateTableViewCell::AmpmRole)
               return schedule.value(QStringLiteral("ampmName")).toString();
           return QVariant();
@@ -47,10 +47,11 @@ void PhysicalExaminationChooseDateViewController::viewDidLoad()
 
 void PhysicalExaminationChooseDateViewController::loadData()
 {
-    api().call<QJsonObject>(QStringLiteral("102412"),
-                            {{QStringLiteral("hosId"), ChosenHospital::hosId()},
-                             {QStringLiteral("packageCode"), m_packageCode}},
-                            RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(
+            QStringLiteral("102412"),
+            {{QStringLiteral("hosId"), ChosenHospital::hosId()}, {QStringLiteral("packageCode"), m_packageCode}},
+            RequestScope::Errors::Silent)
         .busy()
         .success([this](const QJsonObject &data) {
             QList<QJsonObject> dates;

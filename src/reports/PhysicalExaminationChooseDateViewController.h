@@ -12,7 +12,8 @@ class TableView;
 // The examination dates offered for a package; a tapped date goes to the
 // delegate (the booking form) and the list closes.
 class PhysicalExaminationChooseDateViewController
-    : public BaseViewController, public DelegateHolder<PhysicalExaminationChooseDateViewControllerDelegate>
+    : public BaseViewController,
+      public DelegateHolder<PhysicalExaminationChooseDateViewControllerDelegate>
 {
     Q_OBJECT
     Q_PROPERTY(QString packageCode READ packageCode WRITE setPackageCode)

@@ -26,7 +26,8 @@ void dashedRule(QPainter *painter, QPointF from, QPointF to)
 }
 } // namespace
 
-PhysicalExaminationContentTableViewCell::PhysicalExaminationContentTableViewCell(QObject *parent) : TableCellDelegate(parent)
+PhysicalExaminationContentTableViewCell::PhysicalExaminationContentTableViewCell(QObject *parent)
+    : TableCellDelegate(parent)
 {
     setSeparatorsShown(false);
 }
@@ -34,10 +35,14 @@ PhysicalExaminationContentTableViewCell::PhysicalExaminationContentTableViewCell
 QVariant PhysicalExaminationContentTableViewCell::data(const QJsonObject &item, int role)
 {
     switch (role) {
-    case Qt::DisplayRole: return itemText(item.value(QStringLiteral("num")));
-    case NameRole: return itemText(item.value(QStringLiteral("itemName")));
-    case ClinicalRole: return itemText(item.value(QStringLiteral("clinical")));
-    default: return QVariant();
+    case Qt::DisplayRole:
+        return itemText(item.value(QStringLiteral("num")));
+    case NameRole:
+        return itemText(item.value(QStringLiteral("itemName")));
+    case ClinicalRole:
+        return itemText(item.value(QStringLiteral("clinical")));
+    default:
+        return QVariant();
     }
 }
 
@@ -53,7 +58,8 @@ int PhysicalExaminationContentTableViewCell::heightForRow(const QModelIndex &ind
     return heightFor(index.data(ClinicalRole).toString());
 }
 
-void PhysicalExaminationContentTableViewCell::paintRow(QPainter *painter, const QRect &rect, const QModelIndex &index) const
+void PhysicalExaminationContentTableViewCell::paintRow(QPainter *painter, const QRect &rect,
+                                                       const QModelIndex &index) const
 {
     painter->fillRect(rect, Theme::cellColor());
     const int clinicalLeft = rect.right() - int(kClinicalWidth) - 10;
@@ -64,7 +70,8 @@ void PhysicalExaminationContentTableViewCell::paintRow(QPainter *painter, const 
 
     painter->setFont(Theme::systemFont(14));
     painter->setPen(Theme::textColor());
-    painter->drawText(QRect(rect.left(), rect.top(), kNumWidth, rect.height()), Qt::AlignCenter, index.data().toString());
+    painter->drawText(QRect(rect.left(), rect.top(), kNumWidth, rect.height()), Qt::AlignCenter,
+                      index.data().toString());
     painter->drawText(QRect(nameLeft + 6, rect.top() + 13, clinicalLeft - nameLeft - 16, rect.height() - 20),
                       Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, index.data(NameRole).toString());
     painter->setPen(Theme::secondaryTextColor());

@@ -49,8 +49,9 @@ QLabel *caption(QWidget *parent, const QString &text)
 } // namespace
 
 PhysicalExaminationDetailViewController::PhysicalExaminationDetailViewController(QWidget *parent)
-    : BaseViewController(parent),
-      m_items([](const QJsonObject &item, int role) { return PhysicalExaminationContentTableViewCell::data(item, role); })
+    : BaseViewController(parent), m_items([](const QJsonObject &item, int role) {
+          return PhysicalExaminationContentTableViewCell::data(item, role);
+      })
 {
     setObjectName(QStringLiteral("PhysicalExaminationDetailViewController"));
 }
@@ -109,7 +110,8 @@ void PhysicalExaminationDetailViewController::viewDidLoad()
     footer->setContentsMargins(15, 12, 15, 12);
     footer->setSpacing(8);
     m_lblNotice = detailLabel(m_footerView, QStringLiteral("lblNotice"), 14, Theme::secondaryTextColor());
-    m_lblAfterSaleService = detailLabel(m_footerView, QStringLiteral("lblAfterSaleService"), 14, Theme::secondaryTextColor());
+    m_lblAfterSaleService =
+        detailLabel(m_footerView, QStringLiteral("lblAfterSaleService"), 14, Theme::secondaryTextColor());
     footer->addWidget(caption(m_footerView, QStringLiteral("购买须知")));
     footer->addWidget(m_lblNotice);
     footer->addWidget(caption(m_footerView, QStringLiteral("售后服务")));
@@ -130,10 +132,11 @@ void PhysicalExaminationDetailViewController::viewDidLoad()
 
 void PhysicalExaminationDetailViewController::loadData()
 {
-    api().call<QJsonObject>(QStringLiteral("102403"),
-                            {{QStringLiteral("hosId"), ChosenHospital::hosId()},
-                             {QStringLiteral("packageCode"), m_packageCode}},
-                            RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(
+            QStringLiteral("102403"),
+            {{QStringLiteral("hosId"), ChosenHospital::hosId()}, {QStringLiteral("packageCode"), m_packageCode}},
+            RequestScope::Errors::Silent)
         .busy()
         .success([this](const QJsonObject &data) { showDetail(data); });
 }

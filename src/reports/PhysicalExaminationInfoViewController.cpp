@@ -54,7 +54,8 @@ QLineEdit *infoField(QWidget *parent, const QString &name, const QString &placeh
 
 } // namespace
 
-PhysicalExaminationInfoViewController::PhysicalExaminationInfoViewController(QWidget *parent) : BaseViewController(parent)
+PhysicalExaminationInfoViewController::PhysicalExaminationInfoViewController(QWidget *parent)
+    : BaseViewController(parent)
 {
     setObjectName(QStringLiteral("PhysicalExaminationInfoViewController"));
 }
@@ -152,7 +153,8 @@ void PhysicalExaminationInfoViewController::viewWillAppear(bool animated)
     setTitle(QStringLiteral("体检套餐订单"));
     m_lblPackageName->setText(infoText(m_dicDetail.value(QStringLiteral("packageName"))));
     const QJsonValue price = m_dicDetail.value(QStringLiteral("price"));
-    m_lblPrice->setText(QStringLiteral("%1元").arg(price.isString() ? price.toString().toDouble() : price.toDouble(), 0, 'f', 2));
+    m_lblPrice->setText(
+        QStringLiteral("%1元").arg(price.isString() ? price.toString().toDouble() : price.toDouble(), 0, 'f', 2));
     m_lblName->setText(Session::realName());
     const QString idCard = Session::idCard();
     m_lblIdCard->setText(idCard);
@@ -194,7 +196,8 @@ void PhysicalExaminationInfoViewController::pickerDoneClicked(bool pregnant)
     if (row < 0 || row >= terms.size())
         return;
     (pregnant ? m_pregnantRow : m_marriedRow) = row;
-    (pregnant ? m_textFieldPregnant : m_textFieldMarried)->setText(infoText(terms.at(row).value(QStringLiteral("meaning"))));
+    (pregnant ? m_textFieldPregnant : m_textFieldMarried)
+        ->setText(infoText(terms.at(row).value(QStringLiteral("meaning"))));
 }
 
 bool PhysicalExaminationInfoViewController::eventFilter(QObject *watched, QEvent *event)
@@ -214,11 +217,12 @@ void PhysicalExaminationInfoViewController::chooseDate()
     push(std::move(list));
 }
 
-void PhysicalExaminationInfoViewController::physicalExaminationChooseDateViewControllerChooseDate(const QJsonObject &schedule)
+void PhysicalExaminationInfoViewController::physicalExaminationChooseDateViewControllerChooseDate(
+    const QJsonObject &schedule)
 {
     const QString schDate = infoText(schedule.value(QStringLiteral("schDate")));
     m_textOrderTime->setText(QStringLiteral("%1 %2").arg(PhysicalExaminationChooseDateTableViewCell::dateText(schDate),
-                                                        infoText(schedule.value(QStringLiteral("ampmName")))));
+                                                         infoText(schedule.value(QStringLiteral("ampmName")))));
     m_orderDate = schDate;
 }
 
@@ -226,18 +230,19 @@ QJsonObject PhysicalExaminationInfoViewController::orderArgs() const
 {
     const QString idCard = Session::idCard();
     const CheckupIdCard card(idCard);
-    QJsonObject args{{QStringLiteral("hosId"), ChosenHospital::hosId()},
-                     {QStringLiteral("psnId"), Session::psnId()},
-                     {QStringLiteral("patName"), Session::realName()},
-                     {QStringLiteral("cardId"), idCard},
-                     {QStringLiteral("birthday"), card.birthday()},
-                     {QStringLiteral("packageCode"), m_dicDetail.value(QStringLiteral("packageCode"))},
-                     {QStringLiteral("packageName"), m_dicDetail.value(QStringLiteral("packageName"))},
-                     {QStringLiteral("price"), m_dicDetail.value(QStringLiteral("price"))},
-                     {QStringLiteral("marriage"), infoText(m_arrMarried.at(m_marriedRow).value(QStringLiteral("code")))},
-                     {QStringLiteral("pregnant"), infoText(m_arrPregnant.at(m_pregnantRow).value(QStringLiteral("code")))},
-                     {QStringLiteral("resDate"), m_orderDate},
-                     {QStringLiteral("source"), QStringLiteral("1")}};
+    QJsonObject args{
+        {QStringLiteral("hosId"), ChosenHospital::hosId()},
+        {QStringLiteral("psnId"), Session::psnId()},
+        {QStringLiteral("patName"), Session::realName()},
+        {QStringLiteral("cardId"), idCard},
+        {QStringLiteral("birthday"), card.birthday()},
+        {QStringLiteral("packageCode"), m_dicDetail.value(QStringLiteral("packageCode"))},
+        {QStringLiteral("packageName"), m_dicDetail.value(QStringLiteral("packageName"))},
+        {QStringLiteral("price"), m_dicDetail.value(QStringLiteral("price"))},
+        {QStringLiteral("marriage"), infoText(m_arrMarried.at(m_marriedRow).value(QStringLiteral("code")))},
+        {QStringLiteral("pregnant"), infoText(m_arrPregnant.at(m_pregnantRow).value(QStringLiteral("code")))},
+        {QStringLiteral("resDate"), m_orderDate},
+        {QStringLiteral("source"), QStringLiteral("1")}};
     for (const char *key : {"disNo", "timePoint", "schemeId", "orderTime", "ampm", "totalFee", "categor"})
         args.insert(QLatin1String(key), QString());
     if (!card.sexCode().isEmpty())
@@ -264,7 +269,8 @@ void PhysicalExaminationInfoViewController::submitOrder()
         showToast(QStringLiteral("身份证号码有误，无法预约体检"));
         return;
     }
-    api().call<QJsonObject>(QStringLiteral("102404"), orderArgs(), RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(QStringLiteral("102404"), orderArgs(), RequestScope::Errors::Silent)
         .busy()
         .userStarted()
         .success([this](const QJsonObject &data) {

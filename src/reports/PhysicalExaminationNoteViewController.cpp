@@ -22,17 +22,19 @@ void PhysicalExaminationNoteViewController::viewDidLoad()
     m_purchaseButton->setMinimumHeight(42);
     m_purchaseButton->setFont(Theme::systemFont(16));
     m_purchaseButton->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor()));
-    connect(m_purchaseButton, &QPushButton::clicked, this, &PhysicalExaminationNoteViewController::purchaseButtonAction);
+    connect(m_purchaseButton, &QPushButton::clicked, this,
+            &PhysicalExaminationNoteViewController::purchaseButtonAction);
     noticeLayout()->addWidget(m_purchaseButton);
     loadHospitalInfoInterfaceData();
 }
 
 void PhysicalExaminationNoteViewController::loadHospitalInfoInterfaceData()
 {
-    api().call<QJsonObject>(QStringLiteral("10040401"),
-                            {{QStringLiteral("hosId"), ChosenHospital::hosId()},
-                             {QStringLiteral("typeFlag"), QStringLiteral("3")}},
-                            RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(
+            QStringLiteral("10040401"),
+            {{QStringLiteral("hosId"), ChosenHospital::hosId()}, {QStringLiteral("typeFlag"), QStringLiteral("3")}},
+            RequestScope::Errors::Silent)
         .busy()
         .success([this](const QJsonObject &answer) {
             const QJsonValue content = answer.value(QStringLiteral("content"));

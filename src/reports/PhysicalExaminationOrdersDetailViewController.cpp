@@ -141,7 +141,8 @@ void PhysicalExaminationOrdersDetailViewController::viewDidLoad()
     m_payOrCancelBtn->setMinimumHeight(40);
     m_payOrCancelBtn->setFont(Theme::systemFont(16));
     m_payOrCancelBtn->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor()));
-    connect(m_payOrCancelBtn, &QPushButton::clicked, this, &PhysicalExaminationOrdersDetailViewController::payOrCancelBtnClick);
+    connect(m_payOrCancelBtn, &QPushButton::clicked, this,
+            &PhysicalExaminationOrdersDetailViewController::payOrCancelBtnClick);
     buttons->addWidget(m_payOrCancelBtn);
     m_cancelButton = new QPushButton(CheckupCancelRule::cancelTitle(), m_viewContainBtns);
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
@@ -169,8 +170,9 @@ void PhysicalExaminationOrdersDetailViewController::viewWillDisappear(bool anima
 
 void PhysicalExaminationOrdersDetailViewController::loadData()
 {
-    api().call<QJsonObject>(QStringLiteral("102408"), {{QStringLiteral("platCheckupId"), m_platCheckupId}},
-                            RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(QStringLiteral("102408"), {{QStringLiteral("platCheckupId"), m_platCheckupId}},
+                           RequestScope::Errors::Silent)
         .withoutSystemCode()
         .busy()
         .success([this](const QJsonObject &data) { showOrder(data); });
@@ -178,8 +180,9 @@ void PhysicalExaminationOrdersDetailViewController::loadData()
 
 void PhysicalExaminationOrdersDetailViewController::updateTimeInterval()
 {
-    api().call<QJsonObject>(QStringLiteral("102408"), {{QStringLiteral("platCheckupId"), m_platCheckupId}},
-                            RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(QStringLiteral("102408"), {{QStringLiteral("platCheckupId"), m_platCheckupId}},
+                           RequestScope::Errors::Silent)
         .withoutSystemCode()
         .busy()
         .success([this](const QJsonObject &data) {
@@ -203,20 +206,24 @@ void PhysicalExaminationOrdersDetailViewController::showOrder(const QJsonObject 
     m_lblState->setText(state);
     m_lblPackageName->setText(orderDetailText(o.value(QStringLiteral("packageName"))));
     const QJsonValue price = o.value(QStringLiteral("allprice"));
-    m_lblAllPrice->setText(QString::number(price.isString() ? price.toString().toFloat() : float(price.toDouble()), 'f', 2));
+    m_lblAllPrice->setText(
+        QString::number(price.isString() ? price.toString().toFloat() : float(price.toDouble()), 'f', 2));
     // The day as the orders list shows it; a day that does not read as yyyyMMdd as received.
     const QString resDate = orderDetailText(o.value(QStringLiteral("resDate")));
     const QString day = PhysicalExaminationOrdersTableViewCell::resDateText(resDate);
     m_lblTime->setText(QStringLiteral("%1 %2").arg(day.isEmpty() ? resDate : day,
                                                    orderDetailText(o.value(QStringLiteral("orderTime")))));
     m_lblName->setText(orderDetailText(o.value(QStringLiteral("patName"))));
-    m_lblSex->setText(IntegerValue::of(o.value(QStringLiteral("sex"))) == 1 ? QStringLiteral("男") : QStringLiteral("女"));
+    m_lblSex->setText(IntegerValue::of(o.value(QStringLiteral("sex"))) == 1 ? QStringLiteral("男")
+                                                                            : QStringLiteral("女"));
     m_lblIdCard->setText(orderDetailText(o.value(QStringLiteral("cardId"))));
     m_lblMobile->setText(orderDetailText(o.value(QStringLiteral("phone"))));
-    const QString marriage = meaningOf(QStringLiteral("MARRIAGE_TYPE"), orderDetailText(o.value(QStringLiteral("marriage"))));
+    const QString marriage =
+        meaningOf(QStringLiteral("MARRIAGE_TYPE"), orderDetailText(o.value(QStringLiteral("marriage"))));
     if (!marriage.isEmpty())
         m_lblMarriage->setText(marriage);
-    const QString pregnant = meaningOf(QStringLiteral("CONCEIVE_TYPE"), orderDetailText(o.value(QStringLiteral("pregnant"))));
+    const QString pregnant =
+        meaningOf(QStringLiteral("CONCEIVE_TYPE"), orderDetailText(o.value(QStringLiteral("pregnant"))));
     if (!pregnant.isEmpty())
         m_lblPregnant->setText(pregnant);
     m_lblNotice->clear();
@@ -260,7 +267,8 @@ void PhysicalExaminationOrdersDetailViewController::payOrCancelBtnClick()
         return;
     }
     if (title == CheckupCancelRule::refundTitle())
-        askToCancel(CheckupCancelRule::refundConfirmation(KQConfigure::configure(QStringLiteral("CANCEL_TIME_PER_DAY"))));
+        askToCancel(
+            CheckupCancelRule::refundConfirmation(KQConfigure::configure(QStringLiteral("CANCEL_TIME_PER_DAY"))));
 }
 
 void PhysicalExaminationOrdersDetailViewController::cancelOrder()
@@ -270,9 +278,8 @@ void PhysicalExaminationOrdersDetailViewController::cancelOrder()
 
 void PhysicalExaminationOrdersDetailViewController::askToCancel(const QString &message)
 {
-    confirm(message, QStringLiteral("取消"), QStringLiteral("确定"), [this] {
-        CountDownOverlay::run(this, false, [this] { cancelDateLoadInterfaceData(); });
-    });
+    confirm(message, QStringLiteral("取消"), QStringLiteral("确定"),
+            [this] { CountDownOverlay::run(this, false, [this] { cancelDateLoadInterfaceData(); }); });
 }
 
 void PhysicalExaminationOrdersDetailViewController::cancelDateLoadInterfaceData()
@@ -282,8 +289,10 @@ void PhysicalExaminationOrdersDetailViewController::cancelDateLoadInterfaceData(
     if (funcode.isEmpty())
         return;
     const bool refund = CheckupCancelRule::isRefund(title);
-    api().call<QJsonValue>(funcode, {{QStringLiteral("platCheckupId"), m_dicOrder.value(QStringLiteral("platCheckupId"))}},
-                           RequestScope::Errors::Alert)
+    api()
+        .call<QJsonValue>(funcode,
+                          {{QStringLiteral("platCheckupId"), m_dicOrder.value(QStringLiteral("platCheckupId"))}},
+                          RequestScope::Errors::Alert)
         .withoutSystemCode()
         .busy()
         .userStarted()

@@ -18,7 +18,8 @@ QString orderText(const QJsonValue &value)
 }
 } // namespace
 
-PhysicalExaminationOrdersTableViewCell::PhysicalExaminationOrdersTableViewCell(QObject *parent) : TableCellDelegate(parent)
+PhysicalExaminationOrdersTableViewCell::PhysicalExaminationOrdersTableViewCell(QObject *parent)
+    : TableCellDelegate(parent)
 {
     setRowHeight(86);
 }
@@ -32,15 +33,21 @@ QString PhysicalExaminationOrdersTableViewCell::resDateText(const QString &resDa
 QVariant PhysicalExaminationOrdersTableViewCell::data(const QJsonObject &order, int role)
 {
     switch (role) {
-    case Qt::DisplayRole: return orderText(order.value(QStringLiteral("packageName")));
-    case ResDateRole: return resDateText(orderText(order.value(QStringLiteral("resDate"))));
-    case AllPriceRole: return orderText(order.value(QStringLiteral("allprice")));
-    case StampRole: return CheckupOrderState::stamp(order.value(QStringLiteral("orderStatus")));
-    default: return QVariant();
+    case Qt::DisplayRole:
+        return orderText(order.value(QStringLiteral("packageName")));
+    case ResDateRole:
+        return resDateText(orderText(order.value(QStringLiteral("resDate"))));
+    case AllPriceRole:
+        return orderText(order.value(QStringLiteral("allprice")));
+    case StampRole:
+        return CheckupOrderState::stamp(order.value(QStringLiteral("orderStatus")));
+    default:
+        return QVariant();
     }
 }
 
-void PhysicalExaminationOrdersTableViewCell::paintRow(QPainter *painter, const QRect &rect, const QModelIndex &index) const
+void PhysicalExaminationOrdersTableViewCell::paintRow(QPainter *painter, const QRect &rect,
+                                                      const QModelIndex &index) const
 {
     painter->setRenderHint(QPainter::Antialiasing);
     painter->fillRect(rect, Theme::cellColor());

@@ -13,8 +13,9 @@
 #include <QVBoxLayout>
 
 PhysicalExaminationOrdersViewController::PhysicalExaminationOrdersViewController(QWidget *parent)
-    : BaseViewController(parent),
-      m_orders([](const QJsonObject &order, int role) { return PhysicalExaminationOrdersTableViewCell::data(order, role); })
+    : BaseViewController(parent), m_orders([](const QJsonObject &order, int role) {
+          return PhysicalExaminationOrdersTableViewCell::data(order, role);
+      })
 {
     setObjectName(QStringLiteral("PhysicalExaminationOrdersViewController"));
 }
@@ -34,7 +35,8 @@ void PhysicalExaminationOrdersViewController::viewDidLoad()
         if (row < 0 || row >= rows.size())
             return;
         pushScreen(QStringLiteral("PhysicalExaminationOrdersDetailViewController"),
-                   {{QStringLiteral("platCheckupId"), rows.at(row).value(QStringLiteral("platCheckupId")).toVariant().toString()}});
+                   {{QStringLiteral("platCheckupId"),
+                     rows.at(row).value(QStringLiteral("platCheckupId")).toVariant().toString()}});
     });
 
     BarButtonItem *back = BarButtonItem::withImage(QStringLiteral(":/images/back-arrow.svg"));
@@ -42,9 +44,9 @@ void PhysicalExaminationOrdersViewController::viewDidLoad()
     connect(back, &BarButtonItem::triggered, this, &PhysicalExaminationOrdersViewController::popToRootVC);
     navigationItem()->setLeftBarButtonItem(back);
 
-    QJsonObject args{{QStringLiteral("hosId"), ChosenHospital::hosId()},
-                     {QStringLiteral("cardId"), Session::idCard()}};
-    api().call<QJsonObject>(QStringLiteral("102407"), args, RequestScope::Errors::Silent)
+    QJsonObject args{{QStringLiteral("hosId"), ChosenHospital::hosId()}, {QStringLiteral("cardId"), Session::idCard()}};
+    api()
+        .call<QJsonObject>(QStringLiteral("102407"), args, RequestScope::Errors::Silent)
         .busy()
         .success([this](const QJsonObject &data) {
             QList<QJsonObject> orders;

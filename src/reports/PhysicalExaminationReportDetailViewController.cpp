@@ -16,8 +16,9 @@
 #include <QVBoxLayout>
 
 PhysicalExaminationReportDetailViewController::PhysicalExaminationReportDetailViewController(QWidget *parent)
-    : BaseViewController(parent),
-      m_rows([](const CheckupReportLayout::Row &row, int role) { return PhysicalExaminationReportDetailTableViewCell::data(row, role); })
+    : BaseViewController(parent), m_rows([](const CheckupReportLayout::Row &row, int role) {
+          return PhysicalExaminationReportDetailTableViewCell::data(row, role);
+      })
 {
     setObjectName(QStringLiteral("PhysicalExaminationReportDetailViewController"));
 }
@@ -72,18 +73,21 @@ void PhysicalExaminationReportDetailViewController::viewDidLoad()
     layout->addWidget(m_footView);
 
     reload();
-    api().call<QJsonObject>(QStringLiteral("102502"),
-                            {{QStringLiteral("hosId"), ChosenHospital::hosId()},
-                             {QStringLiteral("reportId"), m_reportIdStr}},
-                            RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(
+            QStringLiteral("102502"),
+            {{QStringLiteral("hosId"), ChosenHospital::hosId()}, {QStringLiteral("reportId"), m_reportIdStr}},
+            RequestScope::Errors::Silent)
         .withoutSystemCode()
         .busy()
         .success([this](const QJsonObject &data) {
             m_reportDic = data.value(QStringLiteral("report")).toObject();
             reload();
-            api().call<QJsonObject>(QStringLiteral("10040401"),
-                                    {{QStringLiteral("hosId"), QString()}, {QStringLiteral("typeFlag"), QStringLiteral("10")}},
-                                    RequestScope::Errors::Silent)
+            api()
+                .call<QJsonObject>(
+                    QStringLiteral("10040401"),
+                    {{QStringLiteral("hosId"), QString()}, {QStringLiteral("typeFlag"), QStringLiteral("10")}},
+                    RequestScope::Errors::Silent)
                 .success([this](const QJsonObject &note) {
                     const QJsonValue content = note.value(QStringLiteral("content"));
                     m_resultContent = content.isString() ? content.toString() : QString();
@@ -101,8 +105,9 @@ void PhysicalExaminationReportDetailViewController::chaneSegementedControlAction
 
 void PhysicalExaminationReportDetailViewController::reload()
 {
-    const QList<CheckupReportLayout::Section> sections =
-        m_segment == 0 ? CheckupReportLayout::measuredResults(m_reportDic) : CheckupReportLayout::conclusion(m_reportDic);
+    const QList<CheckupReportLayout::Section> sections = m_segment == 0
+                                                             ? CheckupReportLayout::measuredResults(m_reportDic)
+                                                             : CheckupReportLayout::conclusion(m_reportDic);
     QList<TableModel<CheckupReportLayout::Row>::Section> rows;
     for (const CheckupReportLayout::Section &section : sections)
         rows.append({section.header, section.rows, QString()});

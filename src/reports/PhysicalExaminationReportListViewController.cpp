@@ -14,8 +14,7 @@
 #include <QVBoxLayout>
 
 PhysicalExaminationReportListViewController::PhysicalExaminationReportListViewController(QWidget *parent)
-    : BaseViewController(parent),
-      m_reports([](const QJsonObject &report, int role) -> QVariant {
+    : BaseViewController(parent), m_reports([](const QJsonObject &report, int role) -> QVariant {
           if (role == Qt::DisplayRole)
               return CheckupReportLayout::text(report.value(QStringLiteral("packageName")));
           if (role == Qt::DecorationRole)
@@ -54,10 +53,11 @@ void PhysicalExaminationReportListViewController::viewDidLoad()
                      CheckupReportLayout::text(sections.at(section).rows.first().value(QStringLiteral("reportId")))}});
     });
 
-    api().call<QJsonObject>(QStringLiteral("102501"),
-                            {{QStringLiteral("hosId"), ChosenHospital::hosId()},
-                             {QStringLiteral("cardId"), Session::idCard()}},
-                            RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(
+            QStringLiteral("102501"),
+            {{QStringLiteral("hosId"), ChosenHospital::hosId()}, {QStringLiteral("cardId"), Session::idCard()}},
+            RequestScope::Errors::Silent)
         .busy()
         .success([this](const QJsonObject &data) {
             QList<TableModel<QJsonObject>::Section> sections;

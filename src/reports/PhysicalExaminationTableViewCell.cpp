@@ -27,14 +27,18 @@ PhysicalExaminationTableViewCell::PhysicalExaminationTableViewCell(QObject *pare
 QVariant PhysicalExaminationTableViewCell::data(const QJsonObject &package, int role)
 {
     switch (role) {
-    case Qt::DisplayRole: return packageText(package.value(QStringLiteral("packageName")));
-    case SexRole: return QStringLiteral("适用对象：%1").arg(packageText(package.value(QStringLiteral("fitPeople"))));
+    case Qt::DisplayRole:
+        return packageText(package.value(QStringLiteral("packageName")));
+    case SexRole:
+        return QStringLiteral("适用对象：%1").arg(packageText(package.value(QStringLiteral("fitPeople"))));
     case PriceRole: {
         const QJsonValue price = package.value(QStringLiteral("price"));
         return priceText(price.isString() ? price.toString().toDouble() : price.toDouble());
     }
-    case TipRole: return QStringLiteral("健康导语：%1").arg(packageText(package.value(QStringLiteral("introduce"))));
-    default: return QVariant();
+    case TipRole:
+        return QStringLiteral("健康导语：%1").arg(packageText(package.value(QStringLiteral("introduce"))));
+    default:
+        return QVariant();
     }
 }
 
@@ -44,7 +48,8 @@ void PhysicalExaminationTableViewCell::paintRow(QPainter *painter, const QRect &
     painter->fillRect(rect, Theme::cellColor());
     const QRect picture(rect.left() + kPackageMargin, rect.top() + 14, kPackagePictureSize.width(),
                         kPackagePictureSize.height());
-    painter->drawPixmap(picture, SvgImage::pixmap(QStringLiteral(":/images/placeholderImage.svg"), kPackagePictureSize));
+    painter->drawPixmap(picture,
+                        SvgImage::pixmap(QStringLiteral(":/images/placeholderImage.svg"), kPackagePictureSize));
 
     const int left = picture.right() + 1 + kPackageMargin;
     const int width = rect.right() - kPackageMargin - left;
@@ -67,12 +72,12 @@ void PhysicalExaminationTableViewCell::paintRow(QPainter *painter, const QRect &
     int x = left;
     const QRect priceBox(left, rect.top() + 58, width, 20);
     const QList<QPair<QString, QColor>> parts{{price.left(colon), Theme::secondaryTextColor()},
-                                             {price.mid(colon, unit - colon), Theme::checkupPriceColor()},
-                                             {price.mid(unit), Theme::checkupUnitColor()}};
+                                              {price.mid(colon, unit - colon), Theme::checkupPriceColor()},
+                                              {price.mid(unit), Theme::checkupUnitColor()}};
     for (const auto &part : parts) {
         painter->setPen(part.second);
-        painter->drawText(QRect(x, priceBox.top(), priceBox.right() - x, priceBox.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                          part.first);
+        painter->drawText(QRect(x, priceBox.top(), priceBox.right() - x, priceBox.height()),
+                          Qt::AlignLeft | Qt::AlignVCenter, part.first);
         x += metrics.horizontalAdvance(part.first);
     }
     line(rect.top() + 82, 54, Theme::systemFont(13), Theme::mutedTextColor(), index.data(TipRole).toString(), 3);

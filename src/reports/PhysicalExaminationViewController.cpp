@@ -47,9 +47,9 @@ QList<QJsonObject> objects(const QJsonValue &value)
 } // namespace
 
 PhysicalExaminationViewController::PhysicalExaminationViewController(QWidget *parent)
-    : BaseViewController(parent),
-      m_query(CheckupPackageQuery::catalogueKeys()),
-      m_packages([](const QJsonObject &package, int role) { return PhysicalExaminationTableViewCell::data(package, role); }),
+    : BaseViewController(parent), m_query(CheckupPackageQuery::catalogueKeys()),
+      m_packages(
+          [](const QJsonObject &package, int role) { return PhysicalExaminationTableViewCell::data(package, role); }),
       m_categoryRows([this](const QJsonObject &category, int role) -> QVariant {
           if (role == Qt::DisplayRole)
               return termText(category, "packageTypeName");
@@ -93,8 +93,9 @@ void PhysicalExaminationViewController::viewDidLoad()
     m_phyExamTableview->setCellDelegate(new PhysicalExaminationTableViewCell);
     m_phyExamTableview->setModel(&m_packages);
     m_phyExamTableview->setLoadMoreEnabled(true);
-    m_paging = new ListPaging(m_phyExamTableview, ListPaging::Mode::Pages,
-                              [this](const PageRequest &request) { requestPage(request); }, this);
+    m_paging = new ListPaging(
+        m_phyExamTableview, ListPaging::Mode::Pages, [this](const PageRequest &request) { requestPage(request); },
+        this);
     m_paging->setPageCounter([this] { return m_query.currentPage(); }, [this] { return m_query.hasNextPage(); });
     connect(m_phyExamTableview, &TableView::rowTapped, this, [this](int, int row) {
         const QList<QJsonObject> rows = m_packages.rows();
@@ -165,8 +166,8 @@ void PhysicalExaminationViewController::requestPage(const PageRequest &request)
     // A new query never shows the packages of the one before.
     if (request.isFirstPage())
         m_packages.setRows({});
-    api().call<QJsonObject>(QStringLiteral("102402"), m_query.args(ChosenHospital::hosId()),
-                            RequestScope::Errors::Alert)
+    api()
+        .call<QJsonObject>(QStringLiteral("102402"), m_query.args(ChosenHospital::hosId()), RequestScope::Errors::Alert)
         .busy()
         .complete(m_paging->complete(request))
         .success([this, request](const QJsonObject &data) {
@@ -181,9 +182,9 @@ void PhysicalExaminationViewController::requestPage(const PageRequest &request)
 
 void PhysicalExaminationViewController::loadCategory()
 {
-    api().call<QJsonObject>(QStringLiteral("102401"),
-                            {{QStringLiteral("hosId"), ChosenHospital::hosId()}},
-                            RequestScope::Errors::Silent)
+    api()
+        .call<QJsonObject>(QStringLiteral("102401"), {{QStringLiteral("hosId"), ChosenHospital::hosId()}},
+                           RequestScope::Errors::Silent)
         .success([this](const QJsonObject &data) {
             m_arrCategory = objects(data.value(QStringLiteral("packageTypeList")));
             m_selectedCategory = m_arrCategory.isEmpty() ? -1 : 0;

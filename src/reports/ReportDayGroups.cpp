@@ -48,7 +48,8 @@ QList<QList<QJsonObject>> ReportDayGroups::group(const QList<QJsonObject> &repor
     QList<QList<QJsonObject>> dated;
     for (auto &entry : groups) {
         std::stable_sort(entry.second.begin(), entry.second.end(), [](const QJsonObject &a, const QJsonObject &b) {
-            return greater(leadingNumber(QStringView(repTime(a)).mid(8)), leadingNumber(QStringView(repTime(b)).mid(8)));
+            return greater(leadingNumber(QStringView(repTime(a)).mid(8)),
+                           leadingNumber(QStringView(repTime(b)).mid(8)));
         });
         if (entry.first == undated)
             last = entry.second;

@@ -19,5 +19,5 @@ public:
     // The name a row shows: an inspection's repName, a lab row's first report's.
     static QString rowName(const QJsonObject &report, bool lab);
 
-    static QString repTime(const QJsonObject &report);   // empty when not a text
+    static QString repTime(const QJsonObject &report); // empty when not a text
 };

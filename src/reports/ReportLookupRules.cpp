@@ -105,4 +105,3 @@ ReportLookupRules::Query ReportLookupRules::query(const Settings &settings, cons
     q.barCode = settings.cardNumberIsBarCode() ? input.cardNumber : input.reportNumber;
     return q;
 }
-

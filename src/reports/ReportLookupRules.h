@@ -16,9 +16,9 @@ public:
 
     struct Settings
     {
-        QString tips;                 // the tip band's text
-        bool tipsCollapsed = false;   // the row holds no value: the band takes no room
-        int timeTravelDay = 29;       // days between the default start and today
+        QString tips;                   // the tip band's text
+        bool tipsCollapsed = false;     // the row holds no value: the band takes no room
+        int timeTravelDay = 29;         // days between the default start and today
         bool autoSetTimeTravel = false; // the end follows the start by timeTravelDay
         bool showTime = false;
         bool nameEditable = false;
@@ -26,10 +26,10 @@ public:
         bool idNumberEditable = false;
         bool showCardNumber = false;
         bool showReportNumber = false;
-        QString cardName;             // REPORT_CARD_NAME
-        QString cardPlaceholder;      // "扫一扫或输入就诊卡号/病历ID号"
-        QString confirmation;         // asked before every query when not empty
-        bool labOnly = false;         // IF_SHOW_EXAMING 1
+        QString cardName;        // REPORT_CARD_NAME
+        QString cardPlaceholder; // "扫一扫或输入就诊卡号/病历ID号"
+        QString confirmation;    // asked before every query when not empty
+        bool labOnly = false;    // IF_SHOW_EXAMING 1
 
         // The report-number row hidden: the card number travels as barCode.
         bool cardNumberIsBarCode() const { return !showReportNumber; }

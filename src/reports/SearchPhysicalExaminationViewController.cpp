@@ -18,9 +18,9 @@ const QString kHistoryKey = QStringLiteral("arrSearchPhysicalExaminationHistory"
 }
 
 SearchPhysicalExaminationViewController::SearchPhysicalExaminationViewController(QWidget *parent)
-    : TermHistorySearchViewController(parent),
-      m_query({QStringLiteral("packageName")}),
-      m_results([](const QJsonObject &package, int role) { return PhysicalExaminationTableViewCell::data(package, role); })
+    : TermHistorySearchViewController(parent), m_query({QStringLiteral("packageName")}),
+      m_results(
+          [](const QJsonObject &package, int role) { return PhysicalExaminationTableViewCell::data(package, role); })
 {
     setObjectName(QStringLiteral("SearchPhysicalExaminationViewController"));
 }
@@ -51,8 +51,9 @@ void SearchPhysicalExaminationViewController::viewDidLoad()
     tableViewSearchResult()->setCellDelegate(new PhysicalExaminationTableViewCell);
     tableViewSearchResult()->setModel(&m_results);
     tableViewSearchResult()->setLoadMoreEnabled(true);
-    m_paging = new ListPaging(tableViewSearchResult(), ListPaging::Mode::Pages,
-                              [this](const PageRequest &request) { requestPage(request); }, this);
+    m_paging = new ListPaging(
+        tableViewSearchResult(), ListPaging::Mode::Pages, [this](const PageRequest &request) { requestPage(request); },
+        this);
     m_paging->setPageCounter([this] { return m_query.currentPage(); }, [this] { return m_query.hasNextPage(); });
 
     setNoSearchText(QStringLiteral("暂无相关套餐"));
@@ -69,8 +70,9 @@ void SearchPhysicalExaminationViewController::didSelectRowAtIndexPath(TableView 
     const QList<QJsonObject> rows = m_results.rows();
     if (row < 0 || row >= rows.size())
         return;
-    pushScreen(QStringLiteral("PhysicalExaminationDetailViewController"),
-               {{QStringLiteral("packageCode"), rows.at(row).value(QStringLiteral("packageCode")).toVariant().toString()}});
+    pushScreen(
+        QStringLiteral("PhysicalExaminationDetailViewController"),
+        {{QStringLiteral("packageCode"), rows.at(row).value(QStringLiteral("packageCode")).toVariant().toString()}});
 }
 
 void SearchPhysicalExaminationViewController::runSearch(const QString &term)
@@ -92,8 +94,8 @@ void SearchPhysicalExaminationViewController::requestPage(const PageRequest &req
         m_results.setRows({});
         viewContainNoSearch()->hide();
     }
-    api().call<QJsonObject>(QStringLiteral("102413"), m_query.args(ChosenHospital::hosId()),
-                            RequestScope::Errors::Alert)
+    api()
+        .call<QJsonObject>(QStringLiteral("102413"), m_query.args(ChosenHospital::hosId()), RequestScope::Errors::Alert)
         .busy()
         .complete(m_paging->complete(request))
         .success([this, request](const QJsonObject &data) {

@@ -15,8 +15,8 @@ SectionHeadView::SectionHeadView(QWidget *parent) : QWidget(parent)
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    for (const QString &text : {QStringLiteral("项目"), QStringLiteral("结果"), QStringLiteral("参考范围"),
-                                QStringLiteral("单位")}) {
+    for (const QString &text :
+         {QStringLiteral("项目"), QStringLiteral("结果"), QStringLiteral("参考范围"), QStringLiteral("单位")}) {
         QLabel *heading = new PlainLabel(text, this);
         heading->setAlignment(Qt::AlignCenter);
         heading->setFont(Theme::systemFont(14));

@@ -22,8 +22,7 @@ double measured(const QString &text, double width)
 } // namespace
 
 TestReportsTableViewCell::TestReportsTableViewCell(QObject *parent) : TableCellDelegate(parent)
-{
-}
+{ }
 
 QString TestReportsTableViewCell::getNullableString(const QString &text)
 {
@@ -100,8 +99,7 @@ void TestReportsTableViewCell::paintRow(QPainter *painter, const QRect &rect, co
     painter->setFont(Theme::systemFont(14));
     const QList<double> widths = columnWidths(rect.width());
     const QString flag = index.data(FlagRole).toString();
-    const QString texts[] = {index.data(ItemNameRole).toString(),
-                             resultText(index.data(ItemValRole).toString(), flag),
+    const QString texts[] = {index.data(ItemNameRole).toString(), resultText(index.data(ItemValRole).toString(), flag),
                              index.data(NormalValRole).toString(), index.data(ItemUnitsRole).toString()};
     double x = rect.left();
     for (int i = 0; i < 4; ++i) {

@@ -16,8 +16,7 @@
 #include <QVBoxLayout>
 
 TestReportsViewController::TestReportsViewController(QWidget *parent)
-    : BaseViewController(parent),
-      m_rows([](const ReportIndex &row, int role) -> QVariant {
+    : BaseViewController(parent), m_rows([](const ReportIndex &row, int role) -> QVariant {
           switch (role) {
           case TestReportsTableViewCell::ItemNameRole:
               return TestReportsTableViewCell::getNullableString(row.itemName);
@@ -77,17 +76,20 @@ void TestReportsViewController::viewDidLoad()
     m_declareLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::noteTextColor())));
     m_tableView->setTableFooterView(m_declareLabel);
 
-    api().call<QJsonValue>(QStringLiteral("10040401"), ReportRequests::noteArgs(QStringLiteral("7")),
-                           RequestScope::Errors::Silent)
+    api()
+        .call<QJsonValue>(QStringLiteral("10040401"), ReportRequests::noteArgs(QStringLiteral("7")),
+                          RequestScope::Errors::Silent)
         .success([this](const QJsonValue &answer) {
             m_declareLabel->setText(HtmlText::plainText(answer.toObject().value(QStringLiteral("content")).toString()));
         });
 
-    api().call<std::optional<TestReportModel>>(
-             QStringLiteral("101004"),
-             ReportRequests::detailArgs(ReportRequests::textOf(m_infoDic.value(QStringLiteral("repId"))),
-                                        ReportRequests::textOf(m_infoDic.value(QStringLiteral("actNumber"))), m_barCode, m_cardNo),
-             RequestScope::Errors::Silent)
+    api()
+        .call<std::optional<TestReportModel>>(
+            QStringLiteral("101004"),
+            ReportRequests::detailArgs(ReportRequests::textOf(m_infoDic.value(QStringLiteral("repId"))),
+                                       ReportRequests::textOf(m_infoDic.value(QStringLiteral("actNumber"))), m_barCode,
+                                       m_cardNo),
+            RequestScope::Errors::Silent)
         .busy()
         .failure([this](const QJsonValue &, const QString &) {
             // The service's own words are not shown for a lab report.

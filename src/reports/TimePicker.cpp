@@ -16,7 +16,8 @@ TimePicker::TimePicker(QWidget *parent) : QWidget(parent)
     // Taps on the picker stay with it, not with the dimmed background that carries it.
     setAttribute(Qt::WA_NoMousePropagation);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#TimePicker { background: %1; border-radius: 10px; }").arg(Theme::css(Theme::cellColor())));
+    setStyleSheet(
+        QStringLiteral("#TimePicker { background: %1; border-radius: 10px; }").arg(Theme::css(Theme::cellColor())));
     resize(280, 300);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);

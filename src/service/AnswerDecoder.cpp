@@ -102,9 +102,8 @@ bool AnswerDecoder::isSuccess(const HttpResult &result)
     return code == 0 || code == 2;
 }
 
-ServiceOutcome AnswerDecoder::decode(const QString &funcode, const HttpResult &result,
-                                            const ServiceSuccess &success, const ServiceFailure &failure,
-                                            const ServiceComplete &complete)
+ServiceOutcome AnswerDecoder::decode(const QString &funcode, const HttpResult &result, const ServiceSuccess &success,
+                                     const ServiceFailure &failure, const ServiceComplete &complete)
 {
     using Outcome = ServiceOutcome;
     if (!result.ok()) {

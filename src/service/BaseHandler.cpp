@@ -53,8 +53,8 @@ HttpClient::RequestId BaseHandler::send(const QString &funcode, const QJsonObjec
 {
     const QJsonObject body = envelope(funcode, parameters);
     const QUrl url(VantorAPIClient::getBaseUrlStr() + funcode);
-    return VantorAPIClient::sharedClient().httpClient()->postJson(
-        url, body, VantorAPIClient::acceptableContentTypes(), std::move(handler));
+    return VantorAPIClient::sharedClient().httpClient()->postJson(url, body, VantorAPIClient::acceptableContentTypes(),
+                                                                  std::move(handler));
 }
 
 void BaseHandler::dispatch(const ServiceRequestPtr &request, const QJsonObject &parameters)
@@ -71,9 +71,7 @@ void BaseHandler::dispatch(const ServiceRequestPtr &request, const QJsonObject &
         searches.append(request);
     }
     HttpClient *client = VantorAPIClient::sharedClient().httpClient();
-    const HttpClient::RequestId id = send(funcode, parameters, [request, funcode](const HttpResult &result) {
-        request->finish(funcode, result);
-    });
+    const HttpClient::RequestId id =
+        send(funcode, parameters, [request, funcode](const HttpResult &result) { request->finish(funcode, result); });
     request->carriedBy(client, id);
 }
-

@@ -23,8 +23,7 @@ QJsonObject HandlerBusiness::tokenRequestParameters()
 }
 
 void HandlerBusiness::VantorServiceWithFuncode(const QString &funcode, const QJsonObject &parameters,
-                                               ServiceSuccess success, ServiceFailure failure,
-                                               ServiceComplete complete)
+                                               ServiceSuccess success, ServiceFailure failure, ServiceComplete complete)
 {
     start(funcode, parameters, {std::move(success), std::move(failure), std::move(complete), {}});
 }
@@ -41,8 +40,8 @@ ServiceRequestPtr HandlerBusiness::start(const QString &funcode, const QJsonObje
     // Renew first. A failed renewal ends the caller's request: its callbacks
     // get the renewal's outcome as the decoder reports it, never success.
     HttpClient *client = VantorAPIClient::sharedClient().httpClient();
-    const HttpClient::RequestId id =
-        BaseHandler::send(kTokenRenewalFuncode, tokenRequestParameters(), [request, parameters](const HttpResult &result) {
+    const HttpClient::RequestId id = BaseHandler::send(
+        kTokenRenewalFuncode, tokenRequestParameters(), [request, parameters](const HttpResult &result) {
             if (request->isFinished())
                 return;
             if (!AnswerDecoder::isSuccess(result)) {

@@ -11,9 +11,8 @@
 class HandlerBusiness
 {
 public:
-    static void VantorServiceWithFuncode(const QString &funcode, const QJsonObject &parameters,
-                                         ServiceSuccess success, ServiceFailure failure = {},
-                                         ServiceComplete complete = {});
+    static void VantorServiceWithFuncode(const QString &funcode, const QJsonObject &parameters, ServiceSuccess success,
+                                         ServiceFailure failure = {}, ServiceComplete complete = {});
     // The same, as a call its starter can end on its own (screens start
     // theirs through their request scope).
     static ServiceRequestPtr start(const QString &funcode, const QJsonObject &parameters,

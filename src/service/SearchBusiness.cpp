@@ -8,28 +8,26 @@
 
 void SearchBusiness::callSearchWithParameters(const QJsonObject &parameters, ServiceSuccess success, Failed)
 {
-    dispatch(QStringLiteral("300104"), parameters,
-             [success](const QVariant &data, const QString &messageOut) {
-                 // The table already decoded the data; building it again
-                 // from a model (not a dictionary) yields nothing.
-                 const QVariant result =
-                     ModelRegistry::instance().create(QStringLiteral("SearchResult"), data.value<QJsonValue>());
-                 if (success)
-                     success(result, messageOut);
-             });
+    dispatch(QStringLiteral("300104"), parameters, [success](const QVariant &data, const QString &messageOut) {
+        // The table already decoded the data; building it again
+        // from a model (not a dictionary) yields nothing.
+        const QVariant result =
+            ModelRegistry::instance().create(QStringLiteral("SearchResult"), data.value<QJsonValue>());
+        if (success)
+            success(result, messageOut);
+    });
 }
 
 void SearchBusiness::fuzzyMatchingWithParameters(const QJsonObject &parameters, ServiceSuccess success, Failed)
 {
     // An earlier fuzzy-matching search still in flight is superseded by this one.
-    dispatch(QStringLiteral("300103"), parameters,
-             [success](const QVariant &data, const QString &messageOut) {
-                 QJsonArray results;
-                 for (const QJsonValue &element : data.value<QJsonValue>().toArray())
-                     results.append(element.toObject().value(QStringLiteral("result")));
-                 if (success)
-                     success(QVariant::fromValue(QJsonValue(results)), messageOut);
-             });
+    dispatch(QStringLiteral("300103"), parameters, [success](const QVariant &data, const QString &messageOut) {
+        QJsonArray results;
+        for (const QJsonValue &element : data.value<QJsonValue>().toArray())
+            results.append(element.toObject().value(QStringLiteral("result")));
+        if (success)
+            success(QVariant::fromValue(QJsonValue(results)), messageOut);
+    });
 }
 
 void SearchBusiness::dispatch(const QString &funcode, const QJsonObject &parameters, ServiceSuccess success)

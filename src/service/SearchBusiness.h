@@ -15,8 +15,7 @@ public:
     // 300104; success gets a SearchResult built again from the data it receives.
     static void callSearchWithParameters(const QJsonObject &parameters, ServiceSuccess success, Failed failed = {});
     // 300103, ending the earlier 300103 searches still in flight; success gets the `result` of each element.
-    static void fuzzyMatchingWithParameters(const QJsonObject &parameters, ServiceSuccess success,
-                                            Failed failed = {});
+    static void fuzzyMatchingWithParameters(const QJsonObject &parameters, ServiceSuccess success, Failed failed = {});
 
 private:
     static void dispatch(const QString &funcode, const QJsonObject &parameters, ServiceSuccess success);

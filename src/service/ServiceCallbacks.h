@@ -16,10 +16,10 @@ using ServiceComplete = std::function<void()>;
 // How a call ended: which of its callbacks ran.
 enum class ServiceOutcome {
     Pending,
-    Success,     // success ran
-    Failure,     // failure ran (a refusal, or transport error 9999)
-    Quiet,       // refused without a message: only complete ran
-    Transport,   // transport error: only complete ran
-    Cancelled,   // cancel(): only complete ran
-    Abandoned,   // abandon(): nothing ran
+    Success,   // success ran
+    Failure,   // failure ran (a refusal, or transport error 9999)
+    Quiet,     // refused without a message: only complete ran
+    Transport, // transport error: only complete ran
+    Cancelled, // cancel(): only complete ran
+    Abandoned, // abandon(): nothing ran
 };

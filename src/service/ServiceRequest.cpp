@@ -9,8 +9,7 @@ std::shared_ptr<ServiceRequest> ServiceRequest::create(const QString &funcode, C
 
 ServiceRequest::ServiceRequest(const QString &funcode, Callbacks callbacks)
     : m_funcode(funcode), m_callbacks(std::move(callbacks))
-{
-}
+{ }
 
 void ServiceRequest::carriedBy(HttpClient *client, HttpClient::RequestId id)
 {

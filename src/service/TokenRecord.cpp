@@ -47,7 +47,7 @@ qint64 TokenRecord::expirySeconds(const QJsonObject &record)
         return std::numeric_limits<qint64>::min();
     const qint64 connTime = IntegerValue::of64(connTimeValue);
     const qint32 timeout = IntegerValue::of(record.value(kTimeout));
-    return connTime / 1000 + qint64(timeout);   // C++ division truncates toward zero
+    return connTime / 1000 + qint64(timeout); // C++ division truncates toward zero
 }
 
 bool TokenRecord::isExpired(const QJsonObject &record, double nowSeconds)

@@ -10,7 +10,8 @@ VantorAPIClient &VantorAPIClient::sharedClient()
     return client;
 }
 
-VantorAPIClient::VantorAPIClient() : m_modelDic(ModelTable::build()) {}
+VantorAPIClient::VantorAPIClient() : m_modelDic(ModelTable::build())
+{ }
 
 QString VantorAPIClient::getBaseUrlStr()
 {

@@ -60,7 +60,7 @@ protected:
     void TearDown() override;
 
     // The screen at the root of what home presents (through a navigation stack), if any.
-    template<typename T>
+    template <typename T>
     T *presented() const;
     NavigationController *presentedStack() const;
 
@@ -81,7 +81,7 @@ protected:
 
 #include "platform/ui/NavigationController.h"
 
-template<typename T>
+template <typename T>
 T *AccountsScreenTest::presented() const
 {
     NavigationController *stack = presentedStack();

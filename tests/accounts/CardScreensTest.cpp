@@ -26,9 +26,9 @@ namespace {
 
 QJsonObject cardsCard(const char *id, const char *number, const char *flag)
 {
-    return QJsonObject{{"psnId", "880001"}, {"cardType", "1"}, {"cardTypeName", "诊疗卡"}, {"appImei", ""},
-                       {"cardNumber", number}, {"hosId", "1001"}, {"hosName", "示例医院"},
-                       {"defaultFlag", flag}, {"id", id}};
+    return QJsonObject{{"psnId", "880001"},     {"cardType", "1"},      {"cardTypeName", "诊疗卡"},
+                       {"appImei", ""},         {"cardNumber", number}, {"hosId", "1001"},
+                       {"hosName", "示例医院"}, {"defaultFlag", flag},  {"id", id}};
 }
 
 QJsonObject cardsList(const QJsonArray &cards)
@@ -51,8 +51,7 @@ public:
         calls << QStringLiteral("chooseCardThenGoToRegistrate");
         onStackAtCall << (stack && stack->viewControllers().size() > 1);
     }
-    void updateCardType(const QString &type, const QString &name, const QString &hosName,
-                        const QString &hosId) override
+    void updateCardType(const QString &type, const QString &name, const QString &hosName, const QString &hosId) override
     {
         calls << QStringList{"updateCardType", type, name, hosName, hosId}.join(u'|');
     }
@@ -77,9 +76,9 @@ protected:
     }
     static void setBindDevice(const char *value)
     {
-        UserDefaultsUtils::saveValue(QJsonArray{QJsonObject{{"hosId", "1001"}, {"paramCode", "IF_BIND_DEVICE"},
-                                                             {"paramValue", value}}},
-                                     QStringLiteral("HosConfigure"));
+        UserDefaultsUtils::saveValue(
+            QJsonArray{QJsonObject{{"hosId", "1001"}, {"paramCode", "IF_BIND_DEVICE"}, {"paramValue", value}}},
+            QStringLiteral("HosConfigure"));
         UserDefaultsUtils::saveValue(QStringLiteral("1001"), QStringLiteral("selectHosId"));
     }
     static QStringList shownCards(TableView *table)
@@ -104,8 +103,8 @@ TEST_F(CardScreensTest, ChooserTicksOnlyAnExactOneAndChoosingTellsTheDelegateBef
 {
     ScreenHarness h;
     signInWithPhone();
-    h.http.answerData("100207", cardsList({cardsCard("11", "A-01", "01"), cardsCard("12", "B-1", "1"),
-                                           cardsCard("13", "C-0", "0")}));
+    h.http.answerData(
+        "100207", cardsList({cardsCard("11", "A-01", "01"), cardsCard("12", "B-1", "1"), cardsCard("13", "C-0", "0")}));
     h.http.answerData("10020601", QJsonValue());
     auto *root = new ViewController;
     NavigationController *nav = h.showInStack(root);
@@ -135,7 +134,10 @@ TEST_F(CardScreensTest, ChooserTicksOnlyAnExactOneAndChoosingTellsTheDelegateBef
 
 TEST_F(CardScreensTest, ChooserWithoutDelegateClosesAndARefusalKeepsItOpen)
 {
-    struct Case { bool refused; };
+    struct Case
+    {
+        bool refused;
+    };
     for (const Case c : {Case{false}, Case{true}}) {
         ScreenHarness h;
         signInWithPhone();
@@ -209,7 +211,7 @@ TEST_F(CardScreensTest, ADeleteAnsweredAfterAReloadRemovesItsOwnCardOrNothing)
     nav->pushViewController(chooser, false);
     h.flush();
     h.http.hang("100208");
-    emit chooser->tableCards()->utilityButtonTapped(0, 0, 0);     // card A, row 0
+    emit chooser->tableCards()->utilityButtonTapped(0, 0, 0); // card A, row 0
     ASSERT_TRUE(h.waitForRequest("100208"));
     // Another screen comes and goes: the list is asked for again.
     auto *over = new ViewController;
@@ -228,7 +230,12 @@ TEST_F(CardScreensTest, ADeleteAnsweredAfterAReloadRemovesItsOwnCardOrNothing)
 
 TEST_F(CardScreensTest, NoCardViewFollowsTheAnswerNotAFailure)
 {
-    struct Case { const char *name; QJsonValue answer; bool shown; };
+    struct Case
+    {
+        const char *name;
+        QJsonValue answer;
+        bool shown;
+    };
     const Case cases[] = {
         {"placeholder card", QJsonObject{{"code", 0}, {"data", cardsList({QJsonObject{{"cardType", "1"}}})}}, true},
         {"no cards", QJsonObject{{"code", 0}, {"data", cardsList({})}}, true},
@@ -273,8 +280,10 @@ TEST_F(CardScreensTest, CardTypeChooserShowsClosedHospitalsAndHandsBackTheChosen
         const QString name = QStringLiteral("医院%1").arg(i);
         hospitals.append(QJsonObject{
             {"hosName", name},
-            {"cardList", QJsonArray{QJsonObject{{"cardType", "1"}, {"cardTypeName", "诊疗卡"}, {"hosName", name}, {"hosId", id}},
-                                    QJsonObject{{"cardType", "2"}, {"cardTypeName", "医保卡"}, {"hosName", name}, {"hosId", id}}}}});
+            {"cardList",
+             QJsonArray{
+                 QJsonObject{{"cardType", "1"}, {"cardTypeName", "诊疗卡"}, {"hosName", name}, {"hosId", id}},
+                 QJsonObject{{"cardType", "2"}, {"cardTypeName", "医保卡"}, {"hosName", name}, {"hosId", id}}}}});
     }
     h.http.answerData("10020701", QJsonObject{{"hosCardList", hospitals}});
     NavigationController *nav = h.showInStack(new ViewController);
@@ -300,9 +309,10 @@ TEST_F(CardScreensTest, CardTypeChooserShowsClosedHospitalsAndHandsBackTheChosen
 
 TEST_F(CardScreensTest, AddCardSendsWhatTheHospitalsDeviceBindingAsks)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
-        const char *bindDevice;   // nullptr: the parameter is missing
+        const char *bindDevice; // nullptr: the parameter is missing
         int fromTag;
         QStringList sent;
         QStringList told;
@@ -358,8 +368,8 @@ TEST_F(CardScreensTest, AddCardSendsWhatTheHospitalsDeviceBindingAsks)
         }
         if (c.sent.contains("100206")) {
             const QJsonObject added = h.http.last("100206").args();
-            EXPECT_EQ(added.keys(), (QStringList{"appImei", "cardNumber", "cardType", "defaultFlag", "hosId", "psnId",
-                                                 "sysCode"}))
+            EXPECT_EQ(added.keys(),
+                      (QStringList{"appImei", "cardNumber", "cardType", "defaultFlag", "hosId", "psnId", "sysCode"}))
                 << c.name;
             EXPECT_EQ(added.value("defaultFlag").toString(), QStringLiteral("0")) << c.name;
             EXPECT_EQ(added.value("hosId").toString(), QStringLiteral("1001")) << c.name;
@@ -371,7 +381,11 @@ TEST_F(CardScreensTest, AddCardSendsWhatTheHospitalsDeviceBindingAsks)
 
 TEST_F(CardScreensTest, AddCardRefusalsKeepTheFormAndStopTheChain)
 {
-    struct Case { const char *refused; QStringList sent; };
+    struct Case
+    {
+        const char *refused;
+        QStringList sent;
+    };
     for (const Case &c : {Case{"100224", {"100224"}}, Case{"100206", {"100224", "100206"}}}) {
         ScreenHarness h;
         signInWithPhone();
@@ -428,8 +442,7 @@ TEST_F(CardScreensTest, GetCodeCountsDownOnTheButtonAndNeverOutlivesTheScreen)
     h.flush();
     const QJsonObject args = h.http.last("100223").args();
     EXPECT_EQ(args.keys(), (QStringList{"appImei", "cardNumber", "cardType", "psnId", "sysCode", "telNumber"}));
-    const QList<std::pair<int, QString>> titles{
-        {1, "重新获取(60秒)"}, {60, "重新获取(1秒)"}, {61, "重新获取验证码"}};
+    const QList<std::pair<int, QString>> titles{{1, "重新获取(60秒)"}, {60, "重新获取(1秒)"}, {61, "重新获取验证码"}};
     int second = 0;
     for (const auto &[at, title] : titles) {
         Clock::advanceMSecs(qint64(at - second) * 1000);

@@ -17,7 +17,6 @@
 
 namespace {
 
-
 class ChangePwdTest : public AccountsScreenTest
 {
 protected:
@@ -27,7 +26,8 @@ protected:
         AccountScreens::registerAll();
         UserDefaultsUtils::saveWithDic(QJsonObject{{QStringLiteral("psnId"), QStringLiteral("P1001")},
                                                    {QStringLiteral("userPhone"), QStringLiteral("13800138000")}});
-        http.answerData(QStringLiteral("100203"), QJsonObject{{QStringLiteral("mobile"), QStringLiteral("13800138000")}});
+        http.answerData(QStringLiteral("100203"),
+                        QJsonObject{{QStringLiteral("mobile"), QStringLiteral("13800138000")}});
         meRoot = new ViewController;
         meStack = new NavigationController(meRoot);
         home->presentViewController(meStack, false);
@@ -83,14 +83,14 @@ TEST_P(ChangePwdCheckTest, ShowsOneAlertAndSendsNothing)
     EXPECT_TRUE(http.requests().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    InOrder, ChangePwdCheckTest,
-    // only the first failure
-    ::testing::Values(ChangePwdCheck{"", "abc", "", "请输入旧密码"},
-                      ChangePwdCheck{"1", "abc12", "abc12", "请输入6-12位字符，区分大小写"},
-                      ChangePwdCheck{"1", "abcdefghijklm", "abcdefghijklm", "请输入6-12位字符，区分大小写"},
-                      ChangePwdCheck{"1", "abc123", "", "请再次输入新密码"},
-                      ChangePwdCheck{"1", "abc123", "ABC123", "新密码输入不一致"}));
+INSTANTIATE_TEST_SUITE_P(InOrder, ChangePwdCheckTest,
+                         // only the first failure
+                         ::testing::Values(ChangePwdCheck{"", "abc", "", "请输入旧密码"},
+                                           ChangePwdCheck{"1", "abc12", "abc12", "请输入6-12位字符，区分大小写"},
+                                           ChangePwdCheck{"1", "abcdefghijklm", "abcdefghijklm",
+                                                          "请输入6-12位字符，区分大小写"},
+                                           ChangePwdCheck{"1", "abc123", "", "请再次输入新密码"},
+                                           ChangePwdCheck{"1", "abc123", "ABC123", "新密码输入不一致"}));
 
 TEST_F(ChangePwdTest, AChangeSendsBothDigestsAndEndsSignedOut)
 {
@@ -120,8 +120,8 @@ TEST_F(ChangePwdTest, ARefusalAlertsAndKeepsTheForm)
     typeInto(screen, "txtOldPwd", QStringLiteral("wrong1"));
     typeInto(screen, "txtNewPwd", QStringLiteral("abc123"));
     typeInto(screen, "txtCheckPwd", QStringLiteral("abc123"));
-    http.answer(QStringLiteral("100212"), QJsonObject{{QStringLiteral("code"), 1},
-                                                    {QStringLiteral("messageOut"), QStringLiteral("旧密码错误")}});
+    http.answer(QStringLiteral("100212"),
+                QJsonObject{{QStringLiteral("code"), 1}, {QStringLiteral("messageOut"), QStringLiteral("旧密码错误")}});
     save();
     ASSERT_TRUE(waitUntil([] { return !AlertView::visibleAlerts().isEmpty(); }));
     EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("旧密码错误")});
@@ -136,7 +136,7 @@ TEST_F(ChangePwdTest, WithoutADelegateOnlyThePopHappens)
     screen = new ChangePwdViewController;
     meStack->pushViewController(screen, false);
     typeInto(screen, "txtOldPwd", QStringLiteral("123456"));
-    typeInto(screen, "txtNewPwd", QStringLiteral("123456"));   // the same as the old one is sent
+    typeInto(screen, "txtNewPwd", QStringLiteral("123456")); // the same as the old one is sent
     typeInto(screen, "txtCheckPwd", QStringLiteral("123456"));
     http.answerData(QStringLiteral("100212"), QJsonValue());
     save();

@@ -21,8 +21,8 @@ struct CodeButtonCase
 {
     const char *name;
     CodeScreen screen;
-    const char *funcode;       // sent once per press of the button
-    int refusingSeconds;       // how long after the code was sent the button refuses input
+    const char *funcode; // sent once per press of the button
+    int refusingSeconds; // how long after the code was sent the button refuses input
     bool disabledWhileCounting;
 };
 
@@ -46,8 +46,10 @@ protected:
             return button(screen, "btnVerifyCode");
         }
         case CodeScreen::SignUp: {
-            http.answerData(QStringLiteral("10021901"), QJsonObject{{QStringLiteral("isControl"), QStringLiteral("1")}});
-            http.answerData(QStringLiteral("10020101"), QJsonObject{{QStringLiteral("registerFlag"), QStringLiteral("1")}});
+            http.answerData(QStringLiteral("10021901"),
+                            QJsonObject{{QStringLiteral("isControl"), QStringLiteral("1")}});
+            http.answerData(QStringLiteral("10020101"),
+                            QJsonObject{{QStringLiteral("registerFlag"), QStringLiteral("1")}});
             http.answerData(QStringLiteral("100202"), QJsonValue());
             NewLoginViewController *login = NewLoginViewController::presentLogin(home, home.data());
             QTest::mouseClick(login->findChild<QPushButton *>(QStringLiteral("signUpButton")), Qt::LeftButton);

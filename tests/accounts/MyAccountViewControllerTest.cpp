@@ -37,14 +37,15 @@ public:
 
 QJsonObject accountUser(const QJsonArray &cards = {})
 {
-    return QJsonObject{{"name", "张三"}, {"idCard", "110101199003071234"}, {"mobile", "13800138000"},
-                       {"sex", ""}, {"picture", ""}, {"cardList", cards}};
+    return QJsonObject{{"name", "张三"},          {"idCard", "110101199003071234"},
+                       {"mobile", "13800138000"}, {"sex", ""},
+                       {"picture", ""},           {"cardList", cards}};
 }
 
 QJsonObject accountCard(const char *number, const char *flag, const char *typeName = "诊疗卡")
 {
-    return QJsonObject{{"cardType", "1"}, {"cardTypeName", typeName}, {"cardNumber", number},
-                       {"hosId", "1001"}, {"hosName", "示例医院"}, {"defaultFlag", flag}, {"id", number}};
+    return QJsonObject{{"cardType", "1"},       {"cardTypeName", typeName}, {"cardNumber", number}, {"hosId", "1001"},
+                       {"hosName", "示例医院"}, {"defaultFlag", flag},      {"id", number}};
 }
 
 class MyAccountTest : public ::testing::Test
@@ -59,9 +60,9 @@ protected:
 
     static void setMustCard(const char *value)
     {
-        UserDefaultsUtils::saveValue(QJsonArray{QJsonObject{{"hosId", ""}, {"paramCode", "HOS_MUST_CARD"},
-                                                             {"paramValue", value}}},
-                                     QStringLiteral("HosConfigure"));
+        UserDefaultsUtils::saveValue(
+            QJsonArray{QJsonObject{{"hosId", ""}, {"paramCode", "HOS_MUST_CARD"}, {"paramValue", value}}},
+            QStringLiteral("HosConfigure"));
     }
     // Section 0 as "title=text" and the card row as "type|number|hospital".
     static QStringList shown(MyAccountViewController *screen)
@@ -98,23 +99,24 @@ TEST_F(MyAccountTest, ShowsTheUserThenTheCardListsDefaultCard)
     EXPECT_EQ(h.http.last("100203").args(), (QJsonObject{{"psnId", "880001"}, {"sysCode", "5830264"}}));
     EXPECT_EQ(h.http.last("100207").args(), (QJsonObject{{"psnId", "880001"}, {"sysCode", "5830264"}}));
     EXPECT_FALSE(ScreenHarness::busy(account)) << "the card list shows no indicator";
-    EXPECT_EQ(shown(account), (QStringList{"姓名=张三", "身份证=110101******1234", "性别=男", "手机号码=138****8000",
-                                           "|U-1|示例医院"}))
+    EXPECT_EQ(shown(account),
+              (QStringList{"姓名=张三", "身份证=110101******1234", "性别=男", "手机号码=138****8000", "|U-1|示例医院"}))
         << "the user's summary until the list comes: no type name";
     EXPECT_EQ(account->tableAccount()->model()->indexOf(0, 0).data(SectionedListModel::AccessoryRole).toInt(),
               int(SectionedListModel::Accessory::Disclosure));
-    h.http.releaseHanging(QJsonObject{{"code", 0},
-                                      {"data", QJsonObject{{"cardList", QJsonArray{accountCard("L-1", "0"),
-                                                                                   accountCard("L-2", "1", "医保卡")}}}}});
+    h.http.releaseHanging(QJsonObject{
+        {"code", 0},
+        {"data", QJsonObject{{"cardList", QJsonArray{accountCard("L-1", "0"), accountCard("L-2", "1", "医保卡")}}}}});
     h.flush();
     EXPECT_EQ(cardRow(account), QStringLiteral("医保卡|L-2|示例医院"));
 }
 
 TEST_F(MyAccountTest, CardRowFollowsTheHospitalAndWhatHasLoaded)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
-        const char *mustCard;   // nullptr: no parameter
+        const char *mustCard; // nullptr: no parameter
         bool signedIn;
         QJsonValue cardsAnswer; // undefined: refused
         int sections;
@@ -125,8 +127,13 @@ TEST_F(MyAccountTest, CardRowFollowsTheHospitalAndWhatHasLoaded)
     const Case cases[] = {
         {"no cards needed", "2", true, QJsonValue(), 1, {"100203"}, QString()},
         {"list refused", nullptr, true, refused, 2, {"100203", "100207"}, "|U-1|示例医院"},
-        {"empty list", "1", true, QJsonObject{{"code", 0}, {"data", QJsonObject{{"cardList", QJsonArray{}}}}}, 2,
-         {"100203", "100207"}, "|请选择诊疗卡|未选择"},
+        {"empty list",
+         "1",
+         true,
+         QJsonObject{{"code", 0}, {"data", QJsonObject{{"cardList", QJsonArray{}}}}},
+         2,
+         {"100203", "100207"},
+         "|请选择诊疗卡|未选择"},
         {"signed out", nullptr, false, QJsonValue(), 2, {}, "||未选择"},
     };
     for (const Case &c : cases) {
@@ -165,7 +172,8 @@ TEST_F(MyAccountTest, RowsStayEmptyUntilTheUserHasCome)
         EXPECT_EQ(shown(account), noUser) << (refused ? "refused" : "loading");
         EXPECT_EQ(h.http.funcodes(), QStringList{"100203"});
         if (refused) {
-            EXPECT_EQ(ScreenHarness::alerts(), QStringList{BundleInfo::displayName() + u'|' + QStringLiteral("用户不存在")});
+            EXPECT_EQ(ScreenHarness::alerts(),
+                      QStringList{BundleInfo::displayName() + u'|' + QStringLiteral("用户不存在")});
             continue;
         }
         h.http.answerData("100207", QJsonObject{{"cardList", QJsonArray{}}});
@@ -196,7 +204,7 @@ TEST_F(MyAccountTest, RowsOpenTheChooserAndTheChangeOfNameAndEveryShowingLoadsAg
     EXPECT_NE(qobject_cast<ChangeNameViewController *>(nav->topViewController()), nullptr);
     nav->popViewControllerAnimated(false);
     h.flush();
-    ScreenHarness::tapRow(account->tableAccount(), 0, 3);   // sex: nothing
+    ScreenHarness::tapRow(account->tableAccount(), 0, 3); // sex: nothing
     EXPECT_EQ(nav->topViewController(), account);
 }
 
@@ -209,8 +217,8 @@ TEST_F(MyAccountTest, PickedPictureIsUploadedAsHalfQualityJpegAndShown)
     h.http.answerData("100205", QJsonValue());
     QImage photo(300, 200, QImage::Format_RGB32);
     photo.fill(Qt::red);
-    PhotoPicker::setPresenter(PhotoPicker::Source::PhotoLibrary,
-                              [photo](QWidget *, PhotoPicker::Picked picked, PhotoPicker::Cancelled) { picked(photo); });
+    PhotoPicker::setPresenter(PhotoPicker::Source::PhotoLibrary, [photo](QWidget *, PhotoPicker::Picked picked,
+                                                                         PhotoPicker::Cancelled) { picked(photo); });
     auto *account = new MyAccountViewController;
     h.showInStack(account);
     h.flush();
@@ -242,18 +250,20 @@ TEST_F(MyAccountTest, PickedPictureIsUploadedAsHalfQualityJpegAndShown)
     EXPECT_EQ(QImage::fromData(jpeg).size(), QSize(200, 200)) << "the picker's square edit";
     h.flush();
     EXPECT_FALSE(ScreenHarness::busy(account));
-    const QPixmap head = account->tableAccount()->model()->indexOf(0, 0).data(MeHeadTableViewCell::HeadImgRole).value<QPixmap>();
+    const QPixmap head =
+        account->tableAccount()->model()->indexOf(0, 0).data(MeHeadTableViewCell::HeadImgRole).value<QPixmap>();
     EXPECT_EQ(head.size(), QSize(200, 200));
 }
 
 TEST_F(MyAccountTest, ChangeOfNameRules)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
-        QString typed;          // through the keyboard
-        QString pasted;         // put in at once
+        QString typed;  // through the keyboard
+        QString pasted; // put in at once
         bool storedIdCard;
-        QJsonValue nameAnswer;  // undefined: nothing expected
+        QJsonValue nameAnswer; // undefined: nothing expected
         QStringList sent;
         QString alert;
         QString sentName;
@@ -296,9 +306,11 @@ TEST_F(MyAccountTest, ChangeOfNameRules)
                   c.alert.isEmpty() ? QStringList() : QStringList{BundleInfo::displayName() + u'|' + c.alert})
             << c.name;
         if (c.sent.contains("100204")) {
-            EXPECT_EQ(h.http.last("100204").args(),
-                      (QJsonObject{{"psnId", "880001"}, {"sysCode", "5830264"}, {"userType", "1"},
-                                   {"idCard", "110101199003071234"}, {"name", c.typed.isEmpty() ? c.pasted : c.typed}}))
+            EXPECT_EQ(h.http.last("100204").args(), (QJsonObject{{"psnId", "880001"},
+                                                                 {"sysCode", "5830264"},
+                                                                 {"userType", "1"},
+                                                                 {"idCard", "110101199003071234"},
+                                                                 {"name", c.typed.isEmpty() ? c.pasted : c.typed}}))
                 << c.name;
         }
         EXPECT_EQ(UserDefaultsUtils::stringWithKey("UserRealName"), c.closes ? c.sentName : QStringLiteral("张三"))

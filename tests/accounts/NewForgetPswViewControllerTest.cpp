@@ -15,7 +15,6 @@
 
 namespace {
 
-
 class ForgetPswTest : public AccountsScreenTest
 {
 protected:
@@ -66,7 +65,7 @@ TEST_P(ForgetPswRefusalTest, GetCodeAndNextStepRefuseEmptyFieldsWithoutARequest)
     typeInto(forget, "phoneNumberTextField", c.phone);
     typeInto(forget, "verificationNumberTextField", c.code);
     if (QLatin1String(c.button) == QLatin1String("nextStepButton"))
-        forget->nextStepButtonAction();   // the button itself stays off without a code
+        forget->nextStepButtonAction(); // the button itself stays off without a code
     else
         tapOn(forget, c.button);
     flush();
@@ -87,15 +86,16 @@ TEST_F(ForgetPswTest, NextStepFollowsTheFieldsAndTheGetCodeTapEvenWhenTheCodeReq
     typeInto(forget, "idNumberTextField", QStringLiteral("110101199505052345"));
     typeInto(forget, "phoneNumberTextField", QStringLiteral("13900139000"));
     EXPECT_FALSE(next->isEnabled());
-    http.answer(QStringLiteral("10021301"), QJsonObject{{QStringLiteral("code"), 1},
-                                                      {QStringLiteral("messageOut"), QStringLiteral("身份证号与手机号码不匹配")}});
+    http.answer(QStringLiteral("10021301"),
+                QJsonObject{{QStringLiteral("code"), 1},
+                            {QStringLiteral("messageOut"), QStringLiteral("身份证号与手机号码不匹配")}});
     tapOn(forget, "getVerificationButton");
-    EXPECT_TRUE(next->isEnabled());   // at once, before any answer
+    EXPECT_TRUE(next->isEnabled()); // at once, before any answer
     ASSERT_TRUE(waitForRequest(QStringLiteral("10021301")));
     flush();
     EXPECT_EQ(toasts(), QStringList{QStringLiteral("身份证号与手机号码不匹配")});
     EXPECT_TRUE(next->isEnabled());
-    EXPECT_EQ(button(forget, "getVerificationButton")->text(), QStringLiteral("获取验证码"));   // no count-down
+    EXPECT_EQ(button(forget, "getVerificationButton")->text(), QStringLiteral("获取验证码")); // no count-down
     typeInto(forget, "verificationNumberTextField", QStringLiteral("1"));
     typeInto(forget, "verificationNumberTextField", QString());
     EXPECT_FALSE(next->isEnabled());
@@ -137,8 +137,8 @@ TEST_F(ForgetPswTest, ACheckedCodeLeadsToTheResetWhoseSuccessReturnsToSignIn)
     typeInto(forget, "idNumberTextField", QStringLiteral("110101199505052345"));
     typeInto(forget, "phoneNumberTextField", QStringLiteral("13900139000"));
     typeInto(forget, "verificationNumberTextField", QStringLiteral("123456"));
-    http.answer(QStringLiteral("100222"), QJsonObject{{QStringLiteral("code"), 1},
-                                                    {QStringLiteral("messageOut"), QStringLiteral("验证码错误")}});
+    http.answer(QStringLiteral("100222"),
+                QJsonObject{{QStringLiteral("code"), 1}, {QStringLiteral("messageOut"), QStringLiteral("验证码错误")}});
     forget->nextStepButtonAction();
     ASSERT_TRUE(waitForRequest(QStringLiteral("100222")));
     waitUntil([this] { return !toasts().isEmpty(); });
@@ -163,7 +163,7 @@ TEST_F(ForgetPswTest, ACheckedCodeLeadsToTheResetWhoseSuccessReturnsToSignIn)
     typeInto(reset, "pswTextField", QStringLiteral("new456"));
     typeInto(reset, "rePswTextField", QStringLiteral("new456"));
     http.answer(QStringLiteral("100213"), QJsonObject{{QStringLiteral("code"), 0},
-                                                    {QStringLiteral("messageOut"), QStringLiteral("密码重置成功")}});
+                                                      {QStringLiteral("messageOut"), QStringLiteral("密码重置成功")}});
     tapOn(reset, "confirmButton");
     ASSERT_TRUE(waitUntil([] { return !AlertView::visibleAlerts().isEmpty(); }));
     QJsonObject sent = http.last(QStringLiteral("100213")).args();
@@ -188,8 +188,8 @@ TEST_F(ForgetPswTest, AFailedResetAlertsAndKeepsTheForm)
     presentedStack()->pushViewController(reset, false);
     typeInto(reset, "pswTextField", QStringLiteral("new456"));
     typeInto(reset, "rePswTextField", QStringLiteral("new456"));
-    http.answer(QStringLiteral("100213"), QJsonObject{{QStringLiteral("code"), 1},
-                                                    {QStringLiteral("messageOut"), QStringLiteral("验证码错误")}});
+    http.answer(QStringLiteral("100213"),
+                QJsonObject{{QStringLiteral("code"), 1}, {QStringLiteral("messageOut"), QStringLiteral("验证码错误")}});
     tapOn(reset, "confirmButton");
     ASSERT_TRUE(waitUntil([] { return !AlertView::visibleAlerts().isEmpty(); }));
     EXPECT_EQ(AlertView::visibleAlerts().constFirst()->message(), QStringLiteral("验证码错误"));
@@ -233,16 +233,16 @@ TEST(NewResetPswRules, TwelveLettersOrDigitsPass)
 
 TEST(NewForgetPswRules, IdentityCardOrMobileNumber)
 {
-    struct Case { QString text; bool valid; };
+    struct Case
+    {
+        QString text;
+        bool valid;
+    };
     const Case cases[] = {
-        {"110101900307123", true},        // 15 digits
-        {"11010119900307123X", true},     // 18 with a check letter
-        {"110101199003071234", true},
-        {"110101199013071234", false},    // month 13
-        {"010101199003071234", false},
-        {"13900139000", true},
-        {"23900139000", false},
-        {"", false},
+        {"110101900307123", true},                                    // 15 digits
+        {"11010119900307123X", true},                                 // 18 with a check letter
+        {"110101199003071234", true},  {"110101199013071234", false}, // month 13
+        {"010101199003071234", false}, {"13900139000", true},         {"23900139000", false}, {"", false},
     };
     for (const Case &c : cases)
         EXPECT_EQ(NewForgetPswViewController::validateIdentityCard(c.text), c.valid) << c.text.toStdString();

@@ -24,7 +24,11 @@ namespace {
 class LogCapture
 {
 public:
-    LogCapture() { s_lines.clear(); m_previous = qInstallMessageHandler(&LogCapture::handle); }
+    LogCapture()
+    {
+        s_lines.clear();
+        m_previous = qInstallMessageHandler(&LogCapture::handle);
+    }
     ~LogCapture() { qInstallMessageHandler(m_previous); }
     QString all() const { return s_lines.join(u'\n'); }
 
@@ -33,7 +37,6 @@ private:
     static inline QStringList s_lines;
     QtMessageHandler m_previous;
 };
-
 
 QStringList storedNames()
 {
@@ -51,8 +54,11 @@ protected:
         login = NewLoginViewController::presentLogin(home, withDelegate ? home.data() : nullptr);
         return login;
     }
-    template<typename T = QPushButton>
-    T *button(const char *name) const { return login->findChild<T *>(QLatin1String(name)); }
+    template <typename T = QPushButton>
+    T *button(const char *name) const
+    {
+        return login->findChild<T *>(QLatin1String(name));
+    }
     void signIn(const QString &user, const QString &password)
     {
         field(login, "userNameTextField")->clear();
@@ -180,7 +186,7 @@ TEST_P(NewLoginFailedStepTest, StopsTheSequenceAndTellsTheUser)
     openLogin();
     signIn(QStringLiteral("zhangsan"), QStringLiteral("123456"));
     ASSERT_TRUE(waitUntil([&] { return !busy(); }));
-    flush();   // nothing further may follow
+    flush(); // nothing further may follow
     EXPECT_EQ(http.funcodes(), c.sent);
     EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("psnId")), c.storedPsnId);
     EXPECT_EQ(toasts(), QStringList{c.toast});
@@ -192,35 +198,50 @@ INSTANTIATE_TEST_SUITE_P(
     Steps, NewLoginFailedStepTest,
     ::testing::Values(
         NewLoginFailedStep{"100301 refused",
-         [](FakeHttpClient &h) { h.answer(QStringLiteral("100301"), signInRefusal()); },
-         {"100301"}, QString(), QStringLiteral("密码错误")},
+                           [](FakeHttpClient &h) { h.answer(QStringLiteral("100301"), signInRefusal()); },
+                           {"100301"},
+                           QString(),
+                           QStringLiteral("密码错误")},
         NewLoginFailedStep{"100301 success without a person id",
-         [](FakeHttpClient &h) {
-             h.answer(QStringLiteral("100301"), QJsonObject{{QStringLiteral("code"), 0},
-                                                            {QStringLiteral("data"), QJsonObject{}},
-                                                            {QStringLiteral("messageOut"), QStringLiteral("账号未激活")}});
-         },
-         {"100301"}, QString(), QStringLiteral("账号未激活")},
-        NewLoginFailedStep{"100301 success with an empty person id and no message",
-         [](FakeHttpClient &h) {
-             h.answerData(QStringLiteral("100301"), QJsonObject{{QStringLiteral("psnId"), QString("")}});
-         },
-         {"100301"}, QString(), QStringLiteral("登录失败，请稍后重试")},
+                           [](FakeHttpClient &h) {
+                               h.answer(QStringLiteral("100301"),
+                                        QJsonObject{{QStringLiteral("code"), 0},
+                                                    {QStringLiteral("data"), QJsonObject{}},
+                                                    {QStringLiteral("messageOut"), QStringLiteral("账号未激活")}});
+                           },
+                           {"100301"},
+                           QString(),
+                           QStringLiteral("账号未激活")},
+        NewLoginFailedStep{
+            "100301 success with an empty person id and no message",
+            [](FakeHttpClient &h) {
+                h.answerData(QStringLiteral("100301"), QJsonObject{{QStringLiteral("psnId"), QString("")}});
+            },
+            {"100301"},
+            QString(),
+            QStringLiteral("登录失败，请稍后重试")},
         NewLoginFailedStep{"100203 refused after the person id was stored",
-         [](FakeHttpClient &h) {
-             h.answerData(QStringLiteral("100301"), QJsonObject{{QStringLiteral("psnId"), 2002}});
-             h.answer(QStringLiteral("100203"), QJsonObject{{QStringLiteral("code"), 1},
-                                                            {QStringLiteral("messageOut"), QStringLiteral("用户不存在")}});
-         },
-         {"100301", "100203"}, QStringLiteral("2002"), QStringLiteral("用户不存在")},
-        NewLoginFailedStep{"100228 refused",
-         [](FakeHttpClient &h) {
-             h.answerData(QStringLiteral("100301"), QJsonObject{{QStringLiteral("psnId"), QStringLiteral("P1001")}});
-             h.answerData(QStringLiteral("100203"), QJsonObject{{QStringLiteral("name"), QStringLiteral("张三")}});
-             h.answer(QStringLiteral("100228"), QJsonObject{{QStringLiteral("code"), 1},
-                                                            {QStringLiteral("messageOut"), QStringLiteral("服务繁忙")}});
-         },
-         {"100301", "100203", "100228"}, QStringLiteral("P1001"), QStringLiteral("服务繁忙")}));
+                           [](FakeHttpClient &h) {
+                               h.answerData(QStringLiteral("100301"), QJsonObject{{QStringLiteral("psnId"), 2002}});
+                               h.answer(QStringLiteral("100203"),
+                                        QJsonObject{{QStringLiteral("code"), 1},
+                                                    {QStringLiteral("messageOut"), QStringLiteral("用户不存在")}});
+                           },
+                           {"100301", "100203"},
+                           QStringLiteral("2002"),
+                           QStringLiteral("用户不存在")},
+        NewLoginFailedStep{
+            "100228 refused",
+            [](FakeHttpClient &h) {
+                h.answerData(QStringLiteral("100301"), QJsonObject{{QStringLiteral("psnId"), QStringLiteral("P1001")}});
+                h.answerData(QStringLiteral("100203"), QJsonObject{{QStringLiteral("name"), QStringLiteral("张三")}});
+                h.answer(QStringLiteral("100228"),
+                         QJsonObject{{QStringLiteral("code"), 1},
+                                     {QStringLiteral("messageOut"), QStringLiteral("服务繁忙")}});
+            },
+            {"100301", "100203", "100228"},
+            QStringLiteral("P1001"),
+            QStringLiteral("服务繁忙")}));
 
 TEST_F(NewLoginTest, WithoutTheServiceTheTapSaysSoAlsoWhenTheTokenMustBeRenewedFirst)
 {
@@ -234,10 +255,11 @@ TEST_F(NewLoginTest, WithoutTheServiceTheTapSaysSoAlsoWhenTheTokenMustBeRenewedF
         http.clearScript();
         http.clearRequests();
         if (c.tokenExpired)
-            UserDefaultsUtils::saveValue(QJsonObject{{QStringLiteral("token"), QStringLiteral("OLD")},
-                                                     {QStringLiteral("connTime"), double(Clock::nowMSecs() - 7200 * 1000)},
-                                                     {QStringLiteral("timeout"), 7200}},
-                                         QStringLiteral("token"));
+            UserDefaultsUtils::saveValue(
+                QJsonObject{{QStringLiteral("token"), QStringLiteral("OLD")},
+                            {QStringLiteral("connTime"), double(Clock::nowMSecs() - 7200 * 1000)},
+                            {QStringLiteral("timeout"), 7200}},
+                QStringLiteral("token"));
         http.fail(QStringLiteral("100102"));
         http.fail(QStringLiteral("100301"));
         openLogin();
@@ -322,7 +344,9 @@ TEST_F(NewLoginTest, AgreeingClosesThenTellsTheDelegateAndRefusingSignsOut)
         ASSERT_TRUE(waitUntil([&] { return !consent->appNameStr().isEmpty(); }));
 
         if (agree) {
-            home->onCall = [&] { EXPECT_EQ(home->presentedViewController(), nullptr) << "the sign-in is closed first"; };
+            home->onCall = [&] {
+                EXPECT_EQ(home->presentedViewController(), nullptr) << "the sign-in is closed first";
+            };
             QTest::mouseClick(consent->findChild<QPushButton *>(QStringLiteral("agreeButton")), Qt::LeftButton);
             ASSERT_TRUE(waitUntil([&] { return !home->calls.isEmpty(); }));
             EXPECT_EQ(home->calls, QStringList{QStringLiteral("loginComplete")});
@@ -443,7 +467,7 @@ TEST_F(NewLoginTest, ReturnKeyMovesToThePasswordAndNeverSignsIn)
     QTest::keyClicks(field(login, "pwdTextField"), QStringLiteral("123456"));
     QTest::keyClick(field(login, "pwdTextField"), Qt::Key_Return);
     EXPECT_FALSE(field(login, "pwdTextField")->hasFocus());
-    flush();   // nothing further may follow
+    flush(); // nothing further may follow
     EXPECT_TRUE(http.requests().isEmpty());
 }
 
@@ -467,8 +491,8 @@ TEST_F(NewLoginTest, RequireSignInPresentsTheFormOnlyWithoutAPersonId)
         QJsonValue psnId;
         bool signedIn;
     };
-    for (const Case &c : {Case{QStringLiteral("P1"), true}, Case{QString(""), false},
-                          Case{QJsonValue(QJsonValue::Undefined), false}}) {
+    for (const Case &c :
+         {Case{QStringLiteral("P1"), true}, Case{QString(""), false}, Case{QJsonValue(QJsonValue::Undefined), false}}) {
         UserDefaultsUtils::saveValue(c.psnId, QStringLiteral("psnId"));
         EXPECT_EQ(NewLoginViewController::requireSignIn(home, home), c.signedIn);
         auto *shown = presented<NewLoginViewController>();

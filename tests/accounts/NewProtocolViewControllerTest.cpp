@@ -40,7 +40,10 @@ protected:
         consent = NewProtocolViewController::presentConsent(home, home);
         return consent;
     }
-    void click(const char *name) { QTest::mouseClick(consent->findChild<QPushButton *>(QLatin1String(name)), Qt::LeftButton); }
+    void click(const char *name)
+    {
+        QTest::mouseClick(consent->findChild<QPushButton *>(QLatin1String(name)), Qt::LeftButton);
+    }
     bool busy() const { return consent && ScreenHarness::busy(consent); }
 
     QPointer<NewProtocolViewController> consent;
@@ -94,7 +97,8 @@ TEST_F(NewProtocolTest, ShowsTheAgreementAndKeepsItsConsentValues)
 
 TEST_F(NewProtocolTest, LoadsTheAgreementPageWithoutABridge)
 {
-    http.answerData(QStringLiteral("10021901"), agreementInfo(QStringLiteral("http://127.0.0.1:9/pages/agreement.html")));
+    http.answerData(QStringLiteral("10021901"),
+                    agreementInfo(QStringLiteral("http://127.0.0.1:9/pages/agreement.html")));
     open();
     ASSERT_TRUE(waitUntil([&] { return !busy(); }));
     FakeWebPage *page = FakeWebPages::of(consent->webView());
@@ -136,14 +140,14 @@ TEST_F(NewProtocolTest, AgreeingSignsTheConsentThenTellsTheDelegate)
     EXPECT_TRUE(busy());
     ASSERT_TRUE(waitUntil([&] { return !home->calls.isEmpty(); }));
     const QJsonObject args = http.last(QStringLiteral("100229")).args();
-    EXPECT_EQ(QJsonValue(args),
-              QJsonValue(QJsonObject{{QStringLiteral("sysCode"), QStringLiteral("5830264")},
-                                     {QStringLiteral("psnId"), QStringLiteral("P1001")},
-                                     {QStringLiteral("appName"), QStringLiteral("掌上医院")},
-                                     {QStringLiteral("consentCode"), QStringLiteral("CONSENT-1")},
-                                     {QStringLiteral("consentVersion"), QStringLiteral("2.0")},
-                                     {QStringLiteral("signLocation"), QStringLiteral("1")},
-                                     {QStringLiteral("signDate"), NewProtocolViewController::signDateText(1765000000000LL)}}));
+    EXPECT_EQ(QJsonValue(args), QJsonValue(QJsonObject{{QStringLiteral("sysCode"), QStringLiteral("5830264")},
+                                                       {QStringLiteral("psnId"), QStringLiteral("P1001")},
+                                                       {QStringLiteral("appName"), QStringLiteral("掌上医院")},
+                                                       {QStringLiteral("consentCode"), QStringLiteral("CONSENT-1")},
+                                                       {QStringLiteral("consentVersion"), QStringLiteral("2.0")},
+                                                       {QStringLiteral("signLocation"), QStringLiteral("1")},
+                                                       {QStringLiteral("signDate"),
+                                                        NewProtocolViewController::signDateText(1765000000000LL)}}));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}/\\d{2}/\\d{2} \\d{2}:\\d{2}:\\d{2}$"))
                     .match(args.value(QStringLiteral("signDate")).toString())
                     .hasMatch());
@@ -187,10 +191,11 @@ TEST_P(NewProtocolConsentFetchTest, SignsOnlyForAKnownAgreement)
     if (c.signs) {
         ASSERT_TRUE(waitUntil([&] { return !home->calls.isEmpty(); }));
         EXPECT_EQ(http.funcodes(), c.sent);
-        EXPECT_EQ(http.last(QStringLiteral("100229")).args().value(QStringLiteral("consentCode")), QJsonValue(c.consentCode));
+        EXPECT_EQ(http.last(QStringLiteral("100229")).args().value(QStringLiteral("consentCode")),
+                  QJsonValue(c.consentCode));
     } else {
         ASSERT_TRUE(waitUntil([&] { return http.count(QStringLiteral("10021901")) == 2 && !busy(); }));
-        flush();   // nothing further may follow
+        flush(); // nothing further may follow
         EXPECT_EQ(http.count(QStringLiteral("100229")), 0);
         EXPECT_EQ(toasts(), c.toasts);
         EXPECT_TRUE(home->calls.isEmpty());
@@ -201,15 +206,25 @@ TEST_P(NewProtocolConsentFetchTest, SignsOnlyForAKnownAgreement)
 INSTANTIATE_TEST_SUITE_P(
     Fetches, NewProtocolConsentFetchTest,
     ::testing::Values(
-        NewProtocolConsentFetch{"first fetch failed, the second answers", consentFetchRefusal(),
-         QJsonObject{{QStringLiteral("code"), 0}, {QStringLiteral("data"), agreementInfo()}}, true, {}},
-        NewProtocolConsentFetch{"first fetch failed, and again", consentFetchRefusal(), consentFetchRefusal(), false,
-         {QStringLiteral("网络繁忙")}},
+        NewProtocolConsentFetch{"first fetch failed, the second answers",
+                                consentFetchRefusal(),
+                                QJsonObject{{QStringLiteral("code"), 0}, {QStringLiteral("data"), agreementInfo()}},
+                                true,
+                                {}},
+        NewProtocolConsentFetch{"first fetch failed, and again",
+                                consentFetchRefusal(),
+                                consentFetchRefusal(),
+                                false,
+                                {QStringLiteral("网络繁忙")}},
         // An answered fetch is the agreement, whatever values it gives.
-        NewProtocolConsentFetch{"the agreement's consent values are empty",
-         QJsonObject{{QStringLiteral("code"), 0}, {QStringLiteral("data"), agreementWithEmptyConsentValues()}},
-         QJsonObject{{QStringLiteral("code"), 0}, {QStringLiteral("data"), agreementInfo()}}, true, {},
-         {QStringLiteral("10021901"), QStringLiteral("100229")}, QString()}));
+        NewProtocolConsentFetch{
+            "the agreement's consent values are empty",
+            QJsonObject{{QStringLiteral("code"), 0}, {QStringLiteral("data"), agreementWithEmptyConsentValues()}},
+            QJsonObject{{QStringLiteral("code"), 0}, {QStringLiteral("data"), agreementInfo()}},
+            true,
+            {},
+            {QStringLiteral("10021901"), QStringLiteral("100229")},
+            QString()}));
 
 TEST_F(NewProtocolTest, AFailedSigningKeepsTheScreenOpen)
 {
@@ -236,7 +251,7 @@ TEST_F(NewProtocolTest, RefusingClosesWithoutARequestThenTellsTheDelegate)
     EXPECT_EQ(home->calls, QStringList{QStringLiteral("disagree")});
     EXPECT_EQ(home->presentingAtCall, QList<bool>{false});
     EXPECT_EQ(presentedStack(), nullptr);
-    flush();   // nothing further may follow
+    flush(); // nothing further may follow
     EXPECT_TRUE(http.requests().isEmpty());
 }
 
@@ -245,7 +260,7 @@ TEST_F(NewProtocolTest, TitleIsSmallerWhileShownAndBackToTwentyAfter)
     http.answerData(QStringLiteral("10021901"), agreementInfo());
     open();
     QLabel *title = consent->navigationController()->navigationBar()->titleLabel();
-    title->setFont(Theme::systemFont(25));   // whatever it was before
+    title->setFont(Theme::systemFont(25)); // whatever it was before
     consent->navigationController()->pushViewController(new ViewController, false);
     consent->navigationController()->popViewControllerAnimated(false);
     EXPECT_EQ(title->font().pixelSize(), 17);

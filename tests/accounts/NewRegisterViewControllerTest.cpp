@@ -114,7 +114,7 @@ TEST_P(NewRegisterSignUpCheckTest, ShowsOneMessageAndSendsNothing)
     ASSERT_TRUE(openRegister());
     fill(c.id, c.password, c.again);
     getCode();
-    typeInto(screen, "cell5", QStringLiteral("123456"));   // any edit re-evaluates the button
+    typeInto(screen, "cell5", QStringLiteral("123456")); // any edit re-evaluates the button
     tapOn(screen, "ifAgreeButton");
     ASSERT_TRUE(button(screen, "confirmButton")->isEnabled());
     http.clearRequests();
@@ -155,10 +155,11 @@ INSTANTIATE_TEST_SUITE_P(InOrder, NewRegisterGetCodeCheckTest,
 TEST_F(NewRegisterTest, CodeIsAskedForInTwoStepsAndCountsDownOnTheClock)
 {
     ASSERT_TRUE(openRegister());
-    typeInto(screen, "cell0", QStringLiteral("abc"));    // this step checks no format
+    typeInto(screen, "cell0", QStringLiteral("abc")); // this step checks no format
     typeInto(screen, "cell4", QStringLiteral("139"));
     getCode();
-    EXPECT_EQ(http.last(QStringLiteral("10020101")).args(), (QJsonObject{{QStringLiteral("idCard"), QStringLiteral("abc")}}));
+    EXPECT_EQ(http.last(QStringLiteral("10020101")).args(),
+              (QJsonObject{{QStringLiteral("idCard"), QStringLiteral("abc")}}));
     const QJsonObject codeArgs = http.last(QStringLiteral("100202")).args();
     EXPECT_EQ(codeArgs.value(QStringLiteral("phone")).toString(), QStringLiteral("139"));
     EXPECT_EQ(codeArgs.value(QStringLiteral("user")).toString(), QStringLiteral("abc"));
@@ -184,10 +185,11 @@ TEST_F(NewRegisterTest, ARefusedIdAlertsAndItsButtonReturnsToSignIn)
     ASSERT_TRUE(openRegister());
     typeInto(screen, "cell0", QStringLiteral("110101199003071234"));
     typeInto(screen, "cell4", QStringLiteral("13900139000"));
-    http.answer(QStringLiteral("10020101"),
-                QJsonObject{{QStringLiteral("code"), 0},
-                            {QStringLiteral("data"), QJsonObject{{QStringLiteral("registerFlag"), QStringLiteral("0")}}},
-                            {QStringLiteral("messageOut"), QStringLiteral("该身份证号已注册")}});
+    http.answer(
+        QStringLiteral("10020101"),
+        QJsonObject{{QStringLiteral("code"), 0},
+                    {QStringLiteral("data"), QJsonObject{{QStringLiteral("registerFlag"), QStringLiteral("0")}}},
+                    {QStringLiteral("messageOut"), QStringLiteral("该身份证号已注册")}});
     tapOn(screen, "GetVerifitionBtn");
     ASSERT_TRUE(waitUntil([] { return !AlertView::visibleAlerts().isEmpty(); }));
     EXPECT_EQ(http.count(QStringLiteral("100202")), 0);
@@ -203,8 +205,9 @@ TEST_P(NewRegisterAgreementTest, SignUpWaitsForTheAgreementAndItsTick)
 {
     const NewRegisterAgreement &c = GetParam();
     if (c.failAgreement)
-        http.answer(QStringLiteral("10021901"), QJsonObject{{QStringLiteral("code"), 1},
-                                                          {QStringLiteral("messageOut"), QStringLiteral("协议获取失败")}});
+        http.answer(
+            QStringLiteral("10021901"),
+            QJsonObject{{QStringLiteral("code"), 1}, {QStringLiteral("messageOut"), QStringLiteral("协议获取失败")}});
     ASSERT_TRUE(openRegister(c.failAgreement ? QJsonValue(QJsonValue::Undefined) : c.answer));
     flush();
     fill(kNewId, QStringLiteral("abc123"), QStringLiteral("abc123"));
@@ -222,20 +225,20 @@ TEST_P(NewRegisterAgreementTest, SignUpWaitsForTheAgreementAndItsTick)
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, NewRegisterAgreementTest,
-    ::testing::Values(NewRegisterAgreement{"tick required", agreement(QStringLiteral("0")), false, false, true},
-                      NewRegisterAgreement{"no isControl requires the tick", agreement(QJsonValue::Undefined), false,
-                                           false, true},
-                      NewRegisterAgreement{"tick optional", agreement(QStringLiteral("1")), false, true, true},
-                      NewRegisterAgreement{"agreement failed", QJsonValue(), true, false, false},
-                      // An answered fetch is the agreement, whatever values it gives.
-                      NewRegisterAgreement{"agreement without consent values",
-                                           QJsonObject{{QStringLiteral("isControl"), QStringLiteral("1")}}, false,
-                                           true, true}));
+    ::testing::Values(
+        NewRegisterAgreement{"tick required", agreement(QStringLiteral("0")), false, false, true},
+        NewRegisterAgreement{"no isControl requires the tick", agreement(QJsonValue::Undefined), false, false, true},
+        NewRegisterAgreement{"tick optional", agreement(QStringLiteral("1")), false, true, true},
+        NewRegisterAgreement{"agreement failed", QJsonValue(), true, false, false},
+        // An answered fetch is the agreement, whatever values it gives.
+        NewRegisterAgreement{"agreement without consent values",
+                             QJsonObject{{QStringLiteral("isControl"), QStringLiteral("1")}}, false, true, true}));
 
 TEST_F(NewRegisterTest, AFailedAgreementIsAskedAgainFromItsLinkAndEmptyValuesGoOut)
 {
-    http.answer(QStringLiteral("10021901"), QJsonObject{{QStringLiteral("code"), 1},
-                                                      {QStringLiteral("messageOut"), QStringLiteral("协议获取失败")}});
+    http.answer(
+        QStringLiteral("10021901"),
+        QJsonObject{{QStringLiteral("code"), 1}, {QStringLiteral("messageOut"), QStringLiteral("协议获取失败")}});
     QJsonObject empty = agreement(QStringLiteral("1"));
     empty.insert(QStringLiteral("proId"), QString());
     empty.insert(QStringLiteral("consentCode"), QString());
@@ -260,7 +263,8 @@ TEST_F(NewRegisterTest, AFailedAgreementIsAskedAgainFromItsLinkAndEmptyValuesGoO
     EXPECT_EQ(link->text(), QStringLiteral("我已阅读并同意《用户服务协议》"));
     typeInto(screen, "cell5", QStringLiteral("123456"));
     ASSERT_TRUE(button(screen, "confirmButton")->isEnabled());
-    http.answer(QStringLiteral("10020102"), QJsonObject{{QStringLiteral("code"), 1}, {QStringLiteral("messageOut"), QStringLiteral("x")}});
+    http.answer(QStringLiteral("10020102"),
+                QJsonObject{{QStringLiteral("code"), 1}, {QStringLiteral("messageOut"), QStringLiteral("x")}});
     tapOn(screen, "confirmButton");
     ASSERT_TRUE(waitForRequest(QStringLiteral("10020102")));
     const QJsonObject sent = http.last(QStringLiteral("10020102")).args();
@@ -279,7 +283,7 @@ TEST_F(NewRegisterTest, SignUpSendsDigestsAndConsentThenTheNewUserSignsIn)
     fill(kNewId, QStringLiteral("abc123"), QStringLiteral("abc123"));
     typeInto(screen, "zctjrTextField", QStringLiteral("INV9"));
     getCode();
-    EXPECT_FALSE(button(screen, "confirmButton")->isEnabled());   // not ticked yet
+    EXPECT_FALSE(button(screen, "confirmButton")->isEnabled()); // not ticked yet
     tapOn(screen, "ifAgreeButton");
     answerSignIn(QJsonObject{{QStringLiteral("ifUpdateVersion"), QStringLiteral("1")}});
     http.answerData(QStringLiteral("10020102"), QJsonValue());

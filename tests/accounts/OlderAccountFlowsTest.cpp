@@ -29,7 +29,7 @@ protected:
         UserDefaultsUtils::saveWithDic(QJsonObject{{QStringLiteral("psnId"), QStringLiteral("P1001")}});
         login = NewLoginViewController::presentLogin(home, home.data());
     }
-    template<typename T>
+    template <typename T>
     T *push(T *screen)
     {
         presentedStack()->pushViewController(screen, false);
@@ -91,7 +91,11 @@ class OlderResetTest : public OlderFlowsTest, public ::testing::WithParamInterfa
 
 TEST(CommonResetPwdView, RefusesInTheFormsOrder)
 {
-    struct Case { QString password, again; std::optional<QString> message; };
+    struct Case
+    {
+        QString password, again;
+        std::optional<QString> message;
+    };
     const QString length = QStringLiteral("请输入6-12位字符，区分大小写");
     const QString letters = QStringLiteral("密码只能输入数字和字母");
     const QString differ = QStringLiteral("两次密码输入不一致");
@@ -99,7 +103,7 @@ TEST(CommonResetPwdView, RefusesInTheFormsOrder)
         {"", "", length},
         {"abc12", "abc12", length},
         {"abcdef1234567", "abcdef1234567", length},
-        {"ab_", "ab_", length},   // the length comes before the characters
+        {"ab_", "ab_", length}, // the length comes before the characters
         {"abc 123", "abc 123", letters},
         {"abc_123", "abc_123", letters},
         {"密码abc123", "密码abc123", letters},
@@ -130,7 +134,7 @@ TEST_P(OlderRegisterCommitTest, RefusesInOrderAndChecksNothing)
         tapOn(screen, "choseButton");
     typeInto(screen, "txtPhone", c.phoneAtCommit);
     typeInto(screen, "txtVerifyCode", c.code);
-    screen->Commit();   // the button itself stays off until a code was sent
+    screen->Commit(); // the button itself stays off until a code was sent
     flush();
     EXPECT_EQ(alertMessages(), QStringList{c.message});
     EXPECT_FALSE(http.funcodes().contains(QStringLiteral("100222")));
@@ -220,7 +224,8 @@ TEST_F(OlderFlowsTest, FillInNowKeepsTheUserOnTheFormWithThePersonStored)
 {
     auto *setPwd = new SetPwdViewController;
     setPwd->setFromTag(1);
-    setPwd->setArgs(QJsonObject{{QStringLiteral("args"), QJsonObject{{QStringLiteral("phone"), QStringLiteral("13900139000")}}}});
+    setPwd->setArgs(
+        QJsonObject{{QStringLiteral("args"), QJsonObject{{QStringLiteral("phone"), QStringLiteral("13900139000")}}}});
     push(setPwd);
     typeInto(setPwd, "txtUserPwd", QStringLiteral("abc123"));
     typeInto(setPwd, "txtComfirmPwd", QStringLiteral("abc123"));
@@ -275,18 +280,18 @@ TEST_P(OlderCodeFlowTest, SendsTheFlowsRequestAndLeadsToItsNextScreen)
 
 INSTANTIATE_TEST_SUITE_P(
     Flows, OlderCodeFlowTest,
-    ::testing::Values(OlderCodeFlow{1, "10021301", {{"user", "13900139000"}, {"userType", "1"}}, "SetPwdViewController"},
-                      // The code goes to the signed-in user's own number, not to the typed one.
-                      OlderCodeFlow{2, "100211", {{"phone", "13800138000"}, {"psnId", "P1001"}},
-                                    "ChangePwdViewController"}));
+    ::testing::Values(
+        OlderCodeFlow{1, "10021301", {{"user", "13900139000"}, {"userType", "1"}}, "SetPwdViewController"},
+        // The code goes to the signed-in user's own number, not to the typed one.
+        OlderCodeFlow{2, "100211", {{"phone", "13800138000"}, {"psnId", "P1001"}}, "ChangePwdViewController"}));
 
 TEST_F(OlderFlowsTest, CodeScreenRefusesABadNumberAndRevivesTheButtonAfterAFailure)
 {
     auto *screen = new GetVerifyCodeViewController;
     screen->setFromTag(1);
     push(screen);
-    for (const QString &number : {QStringLiteral("1390013900"), QStringLiteral("23900139000"),
-                                  QStringLiteral("13900139000\n")}) {
+    for (const QString &number :
+         {QStringLiteral("1390013900"), QStringLiteral("23900139000"), QStringLiteral("13900139000\n")}) {
         typeInto(screen, "txtUserPhone", number);
         tapOn(screen, "btnVerifyCode");
         flush();

@@ -14,7 +14,6 @@
 
 namespace {
 
-
 class PhoneBindTest : public AccountsScreenTest
 {
 protected:
@@ -39,7 +38,10 @@ protected:
 
 TEST_F(PhoneBindTest, CompletingChecksInOrderAndSendsNothingOnARefusal)
 {
-    struct Case { QString phone, code, password, message; };
+    struct Case
+    {
+        QString phone, code, password, message;
+    };
     const Case cases[] = {
         {"13900139000", "123456", "", "请输入正确密码"},
         {"1390013900", "123456", "123456", "请输入正确的11位手机号"},
@@ -118,8 +120,8 @@ TEST_F(PhoneBindTest, ABindingStoresTheNewNumberAndClosesARefusalKeepsTheForm)
     typeInto(screen, "txtUserPhone", QStringLiteral("13900139000"));
     typeInto(screen, "txtUserVerifyCode", QStringLiteral("123456"));
     typeInto(screen, "txtPwd", QStringLiteral("abc"));
-    http.answer(QStringLiteral("100221"), QJsonObject{{QStringLiteral("code"), 1},
-                                                    {QStringLiteral("messageOut"), QStringLiteral("密码错误")}});
+    http.answer(QStringLiteral("100221"),
+                QJsonObject{{QStringLiteral("code"), 1}, {QStringLiteral("messageOut"), QStringLiteral("密码错误")}});
     QTest::mouseClick(button(screen, "btnNextStep"), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([] { return !AlertView::visibleAlerts().isEmpty(); }));
     EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("密码错误")});

@@ -49,7 +49,7 @@ TEST_F(ProtocolPageTest, AFailedFetchLeavesThePageEmpty)
     auto *page = new ProtocolViewController;
     home->presentViewController(new NavigationController(page), false);
     ASSERT_TRUE(waitForRequest(QStringLiteral("10021901")));
-    flush();   // nothing further may follow
+    flush(); // nothing further may follow
     EXPECT_TRUE(page->title().isEmpty());
     EXPECT_FALSE(page->webView()->hasEngine());
     EXPECT_TRUE(toasts().isEmpty());

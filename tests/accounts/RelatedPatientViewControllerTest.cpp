@@ -24,8 +24,9 @@ namespace {
 
 QJsonObject relatedPatient(const char *id, const char *name, const char *cardType = "2")
 {
-    return QJsonObject{{"psnId", "880001"}, {"cardType", cardType}, {"phone", "13700137000"},
-                       {"idCard", "110101196505054321"}, {"cardNumber", "C-001"}, {"name", name}, {"patienId", id}};
+    return QJsonObject{
+        {"psnId", "880001"},     {"cardType", cardType}, {"phone", "13700137000"}, {"idCard", "110101196505054321"},
+        {"cardNumber", "C-001"}, {"name", name},         {"patienId", id}};
 }
 
 QJsonObject relatedList(const QJsonArray &patients)
@@ -121,11 +122,12 @@ TEST_F(RelatedPatientTest, DeletingGoesByThePatientAndTheFooterFollows)
 
 TEST_F(RelatedPatientTest, AddFormChecksItsInputThenSendsTheRelation)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
         const char *idCard;
         const char *phone;
-        QString toast;   // empty: sent
+        QString toast; // empty: sent
     };
     const Case cases[] = {
         {"", "110101196505054321", "13700137000", "输入姓名不能为空"},
@@ -176,9 +178,12 @@ TEST_F(RelatedPatientTest, AddFormChecksItsInputThenSendsTheRelation)
             continue;
         }
         EXPECT_EQ(h.http.funcodes(), (QStringList{"100217", "100216"})) << "the list reloads when shown again";
-        EXPECT_EQ(h.http.requests().first().args(),
-                  (QJsonObject{{"name", "张建国"}, {"idCard", c.idCard}, {"phone", "13700137000"}, {"cardType", "2"},
-                               {"cardNumber", "M-9"}, {"psnId", "880001"}}));
+        EXPECT_EQ(h.http.requests().first().args(), (QJsonObject{{"name", "张建国"},
+                                                                 {"idCard", c.idCard},
+                                                                 {"phone", "13700137000"},
+                                                                 {"cardType", "2"},
+                                                                 {"cardNumber", "M-9"},
+                                                                 {"psnId", "880001"}}));
         EXPECT_EQ(nav->topViewController(), list);
     }
 }

@@ -39,12 +39,12 @@ TEST(SignOut, RemovesTheIdentityAndTheHeadPictureAndKeepsTheRest)
     struct Case
     {
         const char *name;
-        QStringList stored;   // identity keys present before
+        QStringList stored; // identity keys present before
         bool headImage;
     };
-    for (const Case &c : {Case{"everything stored", kRemoved, true},
-                          Case{"optional keys never stored", {"psnId", "idCard"}, false},
-                          Case{"already signed out", {}, false}}) {
+    for (const Case &c :
+         {Case{"everything stored", kRemoved, true}, Case{"optional keys never stored", {"psnId", "idCard"}, false},
+          Case{"already signed out", {}, false}}) {
         SCOPED_TRACE(c.name);
         TestEnvironment env;
         UserDefaultsUtils::saveWithDic(keptSettings());
@@ -81,7 +81,7 @@ TEST(SignOut, AHeadPictureThatCannotBeDeletedIsIgnored)
     TestEnvironment env;
     UserDefaultsUtils::saveValue(QStringLiteral("P1"), QStringLiteral("psnId"));
     UserDefaultsUtils::saveValue(QStringLiteral("13800138000"), QStringLiteral("userPhone"));
-    ASSERT_TRUE(QDir().mkpath(headImagePath() + QStringLiteral("/inside")));   // a folder, not a file
+    ASSERT_TRUE(QDir().mkpath(headImagePath() + QStringLiteral("/inside"))); // a folder, not a file
     SignOut::signOut();
     EXPECT_FALSE(UserSettings::standard().contains(QStringLiteral("psnId")));
     EXPECT_FALSE(UserSettings::standard().contains(QStringLiteral("userPhone"))) << "later steps still run";
@@ -94,8 +94,9 @@ TEST(SignOut, TheSettingsFileWithTheIdentityIsOwnerOnly)
                                                {QStringLiteral("userPhone"), QStringLiteral("13800138000")}});
     const QFileDevice::Permissions permissions = QFile(UserSettings::standard().filePath()).permissions();
     EXPECT_TRUE(permissions & QFileDevice::ReadOwner);
-    EXPECT_FALSE(permissions & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther
-                                | QFileDevice::WriteOther));
+    EXPECT_FALSE(
+        permissions
+        & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther));
 }
 
 } // namespace

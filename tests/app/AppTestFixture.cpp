@@ -27,7 +27,7 @@ void AppTest::SetUp()
 
 void AppTest::TearDown()
 {
-    quit();   // the window takes its alerts and overlays with it
+    quit(); // the window takes its alerts and overlays with it
     for (AlertView *alert : AlertView::visibleAlerts())
         alert->dismissWithClickedButtonIndex(-1);
     flushDeletes();

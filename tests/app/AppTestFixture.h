@@ -18,7 +18,7 @@ class AppTest : public ::testing::Test, protected ScreenHarness
 {
 protected:
     // The app starts as installed: no token until it asks for one.
-    AppTest() : ScreenHarness(Token::None) {}
+    AppTest() : ScreenHarness(Token::None) { }
 
     void SetUp() override;
     void TearDown() override;

@@ -15,7 +15,8 @@ void returnFromBackground()
     lifecycle.setApplicationState(Qt::ApplicationActive);
 }
 
-QJsonObject offer(const QJsonValue &update, const QJsonValue &force, const QString &url = QStringLiteral("https://example.org/app"))
+QJsonObject offer(const QJsonValue &update, const QJsonValue &force,
+                  const QString &url = QStringLiteral("https://example.org/app"))
 {
     QJsonObject data{{QStringLiteral("url"), url}, {QStringLiteral("versionInfo"), QStringLiteral("修复了若干问题")}};
     if (!update.isUndefined())
@@ -34,8 +35,8 @@ TEST_F(AppTest, ReturningToTheForegroundRenewsTheTokenAndThenChecksForUpdates)
     launch();
     settleHomeStart();
     http.answerData(QStringLiteral("100102"), QJsonObject{{QStringLiteral("token"), QStringLiteral("NEW")},
-                                                         {QStringLiteral("connTime"), 1765000000000.0},
-                                                         {QStringLiteral("timeout"), 7200}});
+                                                          {QStringLiteral("connTime"), 1765000000000.0},
+                                                          {QStringLiteral("timeout"), 7200}});
     http.answerData(QStringLiteral("100104"), offer(0, QJsonValue::Undefined));
 
     returnFromBackground();
@@ -78,7 +79,8 @@ TEST_F(AppTest, AFailedForegroundTokenRequestShowsNothingAndChecksNothing)
     setGuideSeen();
     storeValidToken();
     launch();
-    http.answer(QStringLiteral("100102"), QJsonObject{{QStringLiteral("code"), 1}, {QStringLiteral("messageOut"), QStringLiteral("拒绝")}});
+    http.answer(QStringLiteral("100102"),
+                QJsonObject{{QStringLiteral("code"), 1}, {QStringLiteral("messageOut"), QStringLiteral("拒绝")}});
     returnFromBackground();
     ASSERT_TRUE(waitUntil([&] { return http.count(QStringLiteral("100102")) == 1; }));
     QCoreApplication::processEvents();
@@ -94,8 +96,8 @@ TEST_F(AppTest, UpdateOffersAndTheirButtons)
     {
         const char *name;
         QJsonObject data;
-        QString alert;          // empty: no alert
-        int button;             // pressed when there is an alert
+        QString alert; // empty: no alert
+        int button;    // pressed when there is an alert
         bool opens;
     };
     const QString optional = QStringLiteral("发现新版本|修复了若干问题|稍后再说,立即去更新");
@@ -134,7 +136,7 @@ TEST_F(AppTest, UpdateOffersAndTheirButtons)
         EXPECT_EQ(app->updateUrl(), c.data.value(QStringLiteral("url")).toString());
         ASSERT_TRUE(AlertView::visibleAlerts().first()->clickButton(c.button));
         flushDeletes();
-        EXPECT_TRUE(alertTexts().isEmpty());   // the app stays usable
+        EXPECT_TRUE(alertTexts().isEmpty()); // the app stays usable
         if (c.opens)
             EXPECT_EQ(openedUrls, QList<QUrl>{QUrl(c.data.value(QStringLiteral("url")).toString())});
         else

@@ -92,8 +92,8 @@ TEST_F(AppTest, GuideEnterButtonOnTheLastPageStoresTheFlagAndSlidesAway)
     launch();
     GvGuideViewController *guide = GvGuideViewController::sharedGuide();
     ASSERT_TRUE(waitUntil([&] { return !guide->animating(); }));
-    EXPECT_EQ(guide->pictureNames(),
-              QStringList({QStringLiteral("loading1-568"), QStringLiteral("loading2-568"), QStringLiteral("loading3-568")}));
+    EXPECT_EQ(guide->pictureNames(), QStringList({QStringLiteral("loading1-568"), QStringLiteral("loading2-568"),
+                                                  QStringLiteral("loading3-568")}));
     EXPECT_EQ(guide->pageScroll()->pageCount(), 3);
     EXPECT_EQ(guide->findChildren<QPushButton *>(QStringLiteral("skipButton")).size(), 2);
 
@@ -108,7 +108,7 @@ TEST_F(AppTest, GuideEnterButtonOnTheLastPageStoresTheFlagAndSlidesAway)
     EXPECT_EQ(enter->text(), QStringLiteral("立即体验"));
     EXPECT_EQ(enter->size(), QSize(150, 40));
     enter->click();
-    enter->click();   // falls into the running animation
+    enter->click(); // falls into the running animation
     EXPECT_TRUE(guide->animating());
     EXPECT_TRUE(UserDefaultsUtils::boolValueWithKey(QStringLiteral("2.3.1")));
     ASSERT_TRUE(waitUntil([&] { return !guide->animating(); }));
@@ -206,7 +206,9 @@ TEST_F(AppTest, LaunchFromANotificationOpensTheMessagesTabAndFilesOnlyAMedicatio
         int medicationRows;
     };
     const QList<Case> cases{
-        {"medication reminder", {{QStringLiteral("ids"), QJsonArray{7, 9}}, {QStringLiteral("date"), QStringLiteral("2025/12/06")}}, 1},
+        {"medication reminder",
+         {{QStringLiteral("ids"), QJsonArray{7, 9}}, {QStringLiteral("date"), QStringLiteral("2025/12/06")}},
+         1},
         {"no ids", {{QStringLiteral("date"), QStringLiteral("2025/12/06")}}, 0},
     };
     for (const Case &c : cases) {
@@ -277,13 +279,16 @@ TEST_F(AppTest, AnAppliedHotPatchAsksForARestartAndItsButtonEndsTheApp)
     setGuideSeen();
     launch();
     HotPatchClient::shared().emitLogLineForTesting(QStringLiteral("HotPatchClient: sync finished"));
-    HotPatchClient::shared().emitLogLineForTesting(HotPatchClient::updateToVersionMarker() + QStringLiteral(" 3 failed"));
+    HotPatchClient::shared().emitLogLineForTesting(HotPatchClient::updateToVersionMarker()
+                                                   + QStringLiteral(" 3 failed"));
     QCoreApplication::processEvents();
     EXPECT_TRUE(alertTexts().isEmpty());
 
-    HotPatchClient::shared().emitLogLineForTesting(HotPatchClient::updateToVersionMarker() + QStringLiteral(" 3 success"));
+    HotPatchClient::shared().emitLogLineForTesting(HotPatchClient::updateToVersionMarker()
+                                                   + QStringLiteral(" 3 success"));
     ASSERT_TRUE(waitUntil([] { return !AlertView::visibleAlerts().isEmpty(); }));
-    EXPECT_EQ(alertTexts(), QStringList{QStringLiteral("掌上医院|有新数据加载完成，为了您正常使用，请退出后重新启动|确定")});
+    EXPECT_EQ(alertTexts(),
+              QStringList{QStringLiteral("掌上医院|有新数据加载完成，为了您正常使用，请退出后重新启动|确定")});
     EXPECT_TRUE(terminations.isEmpty());
     AlertView::visibleAlerts().first()->clickButton(0);
     EXPECT_EQ(terminations, QList<int>{0});
@@ -301,18 +306,16 @@ TEST_F(AppTest, PushClientIdIsStoredAndRemoteNotificationsOnlySelectTheMessagesT
     EXPECT_EQ(app->rootViewController()->selectedIndex(), 1);
     app->rootViewController()->setSelectedIndex(0);
     bool fetched = false;
-    app->didReceiveRemoteNotification(QJsonObject{}, [&](AppDelegate::FetchResult result) {
-        fetched = result == AppDelegate::FetchResult::NewData;
-    });
+    app->didReceiveRemoteNotification(
+        QJsonObject{}, [&](AppDelegate::FetchResult result) { fetched = result == AppDelegate::FetchResult::NewData; });
     EXPECT_TRUE(fetched);
     EXPECT_EQ(app->rootViewController()->selectedIndex(), 1);
     EXPECT_TRUE(LocalDBManager::sharedManager().RegistrationRemind().isEmpty());
 
     const int resumes = pushClient().resumeCount();
     fetched = false;
-    app->performFetchWithCompletionHandler([&](AppDelegate::FetchResult result) {
-        fetched = result == AppDelegate::FetchResult::NewData;
-    });
+    app->performFetchWithCompletionHandler(
+        [&](AppDelegate::FetchResult result) { fetched = result == AppDelegate::FetchResult::NewData; });
     EXPECT_TRUE(fetched);
     EXPECT_EQ(pushClient().resumeCount(), resumes + 1);
 }

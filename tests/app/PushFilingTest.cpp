@@ -34,16 +34,22 @@ QByteArray json(const QJsonObject &object)
 
 QJsonObject message(const QJsonValue &type, const QJsonValue &time, const QJsonObject &data)
 {
-    return QJsonObject{{QStringLiteral("messageType"), type}, {QStringLiteral("time"), time}, {QStringLiteral("data"), data}};
+    return QJsonObject{
+        {QStringLiteral("messageType"), type}, {QStringLiteral("time"), time}, {QStringLiteral("data"), data}};
 }
 
 QJsonObject queuingBean(const QString &curNo)
 {
-    return QJsonObject{{QStringLiteral("ampm"), QStringLiteral("1")}, {QStringLiteral("ampmName"), QStringLiteral("上午")},
-                       {QStringLiteral("beforeNum"), 3}, {QStringLiteral("curNo"), curNo},
-                       {QStringLiteral("deptName"), QStringLiteral("内科")}, {QStringLiteral("docName"), QStringLiteral("李医生")},
-                       {QStringLiteral("hosId"), 1001}, {QStringLiteral("hosName"), QStringLiteral("第一医院")},
-                       {QStringLiteral("no"), QStringLiteral("15")}, {QStringLiteral("visitDate"), QStringLiteral("2025-12-06")}};
+    return QJsonObject{{QStringLiteral("ampm"), QStringLiteral("1")},
+                       {QStringLiteral("ampmName"), QStringLiteral("上午")},
+                       {QStringLiteral("beforeNum"), 3},
+                       {QStringLiteral("curNo"), curNo},
+                       {QStringLiteral("deptName"), QStringLiteral("内科")},
+                       {QStringLiteral("docName"), QStringLiteral("李医生")},
+                       {QStringLiteral("hosId"), 1001},
+                       {QStringLiteral("hosName"), QStringLiteral("第一医院")},
+                       {QStringLiteral("no"), QStringLiteral("15")},
+                       {QStringLiteral("visitDate"), QStringLiteral("2025-12-06")}};
 }
 
 // The well-formed messages of each type.
@@ -51,12 +57,16 @@ QList<QJsonObject> validMessages()
 {
     return {
         message(1, QStringLiteral("1765000000000"),
-                {{QStringLiteral("orderId"), QStringLiteral("O-1")}, {QStringLiteral("message"), QStringLiteral("您明天有预约")}}),
+                {{QStringLiteral("orderId"), QStringLiteral("O-1")},
+                 {QStringLiteral("message"), QStringLiteral("您明天有预约")}}),
         message(QStringLiteral("2"), 1765000000001.0,
-                {{QStringLiteral("content"), QStringLiteral("已收到您的反馈")}, {QStringLiteral("operateTime"), QStringLiteral("2025-12-06 10:00")},
-                 {QStringLiteral("userContent"), QStringLiteral("挂号页面打不开")}, {QStringLiteral("message"), QStringLiteral("反馈有回复")}}),
+                {{QStringLiteral("content"), QStringLiteral("已收到您的反馈")},
+                 {QStringLiteral("operateTime"), QStringLiteral("2025-12-06 10:00")},
+                 {QStringLiteral("userContent"), QStringLiteral("挂号页面打不开")},
+                 {QStringLiteral("message"), QStringLiteral("反馈有回复")}}),
         message(3, QStringLiteral("1765000000002"),
-                {{QStringLiteral("message"), QStringLiteral("请到诊室就诊")}, {QStringLiteral("queuingBean"), queuingBean(QStringLiteral("12"))}}),
+                {{QStringLiteral("message"), QStringLiteral("请到诊室就诊")},
+                 {QStringLiteral("queuingBean"), queuingBean(QStringLiteral("12"))}}),
         message(4, QStringLiteral("1765000000003"),
                 {{QStringLiteral("orderId"), 5501}, {QStringLiteral("message"), QStringLiteral("请按时就诊")}}),
     };
@@ -82,27 +92,34 @@ QByteArray malformed(QRandomGenerator &random, Malformed kind)
     const QJsonValue wrong = wrongValues.at(random.bounded(int(wrongValues.size())));
 
     switch (kind == Malformed::Unreadable ? random.bounded(4) : random.bounded(4, 9)) {
-    case 0: {   // random bytes
+    case 0: { // random bytes
         QByteArray bytes(random.bounded(1, 200), '\0');
         for (char &c : bytes)
             c = char(random.bounded(256));
         return bytes;
     }
-    case 1:   // a strict prefix of a JSON object is never one
+    case 1: // a strict prefix of a JSON object is never one
         return text.left(random.bounded(1, int(text.size())));
-    case 2: {   // invalid UTF-8 inside a text value
+    case 2: { // invalid UTF-8 inside a text value
         QByteArray bytes = text;
         const int quote = int(bytes.indexOf("\":\"")) + 3;
         const char *bad[] = {"\xff", "\xc3", "\xe2\x82", "\xed\xa0\x80", "\xc0\xaf"};
         return bytes.insert(quote, bad[random.bounded(5)]);
     }
-    case 3: {   // valid JSON that is no object
+    case 3: { // valid JSON that is no object
         const QList<QByteArray> others{"[]", "[{\"messageType\":1}]", "1", "\"text\"", "null", "true", "{}x", ""};
         return others.at(random.bounded(int(others.size())));
     }
-    case 4: {   // messageType of a wrong kind
-        const QList<QJsonValue> types{QJsonValue(), QJsonValue(QJsonValue::Undefined), 1.5, 1e300, -1e12,
-                                      QStringLiteral("abc"), QStringLiteral(""), QStringLiteral("1a"), wrong};
+    case 4: { // messageType of a wrong kind
+        const QList<QJsonValue> types{QJsonValue(),
+                                      QJsonValue(QJsonValue::Undefined),
+                                      1.5,
+                                      1e300,
+                                      -1e12,
+                                      QStringLiteral("abc"),
+                                      QStringLiteral(""),
+                                      QStringLiteral("1a"),
+                                      wrong};
         QJsonObject m = base;
         const QJsonValue type = types.at(random.bounded(int(types.size())));
         if (type.isUndefined())
@@ -111,9 +128,9 @@ QByteArray malformed(QRandomGenerator &random, Malformed kind)
             m.insert(QStringLiteral("messageType"), type);
         return json(m);
     }
-    case 5: {   // data that is no object
+    case 5: { // data that is no object
         const QList<QJsonValue> datas{QJsonValue(QJsonValue::Undefined), QJsonValue(), QStringLiteral("{}"), 7,
-                                      QJsonArray{QJsonObject{}}, true};
+                                      QJsonArray{QJsonObject{}},         true};
         QJsonObject m = base;
         const QJsonValue data = datas.at(random.bounded(int(datas.size())));
         if (data.isUndefined())
@@ -122,12 +139,12 @@ QByteArray malformed(QRandomGenerator &random, Malformed kind)
             m.insert(QStringLiteral("data"), data);
         return json(m);
     }
-    case 6: {   // time of a wrong kind
+    case 6: { // time of a wrong kind
         QJsonObject m = base;
         m.insert(QStringLiteral("time"), wrong);
         return json(m);
     }
-    case 7: {   // a filed key of data of a wrong kind
+    case 7: { // a filed key of data of a wrong kind
         QJsonObject m = base;
         QJsonObject data = m.value(QStringLiteral("data")).toObject();
         const int type = PushMessage::messageType(m).value_or(0);
@@ -146,12 +163,12 @@ QByteArray malformed(QRandomGenerator &random, Malformed kind)
         m.insert(QStringLiteral("data"), data);
         return json(m);
     }
-    default: {   // a queue call whose bean holds a wrong kind
+    default: { // a queue call whose bean holds a wrong kind
         QJsonObject bean = queuingBean(QStringLiteral("1"));
         const QStringList keys = bean.keys();
         bean.insert(keys.at(random.bounded(int(keys.size()))), wrong);
-        return json(message(3, QStringLiteral("1"), {{QStringLiteral("message"), QStringLiteral("m")},
-                                                     {QStringLiteral("queuingBean"), bean}}));
+        return json(message(3, QStringLiteral("1"),
+                            {{QStringLiteral("message"), QStringLiteral("m")}, {QStringLiteral("queuingBean"), bean}}));
     }
     }
 }
@@ -174,20 +191,34 @@ TEST_F(AppTest, PushedMessagesAreFiledByTypeAndAnnouncedOneSecondLater)
     };
     const QList<QJsonObject> valid = validMessages();
     const QList<Case> cases{
-        {"registration reminder", valid.at(0), [&] { return store.RegistrationRemind(); },
-         {{QStringLiteral("orderId"), QStringLiteral("O-1")}, {QStringLiteral("date"), QStringLiteral("1765000000000")},
+        {"registration reminder",
+         valid.at(0),
+         [&] { return store.RegistrationRemind(); },
+         {{QStringLiteral("orderId"), QStringLiteral("O-1")},
+          {QStringLiteral("date"), QStringLiteral("1765000000000")},
           {QStringLiteral("notificationBody"), QStringLiteral("您明天有预约")}},
          QStringLiteral("您明天有预约")},
-        {"feedback reply, type as text", valid.at(1), [&] { return store.FeedBack(); },
-         {{QStringLiteral("notificationBody"), QStringLiteral("已收到您的反馈")}, {QStringLiteral("date"), QStringLiteral("1765000000001")},
-          {QStringLiteral("operateTime"), QStringLiteral("2025-12-06 10:00")}, {QStringLiteral("userContent"), QStringLiteral("挂号页面打不开")}},
+        {"feedback reply, type as text",
+         valid.at(1),
+         [&] { return store.FeedBack(); },
+         {{QStringLiteral("notificationBody"), QStringLiteral("已收到您的反馈")},
+          {QStringLiteral("date"), QStringLiteral("1765000000001")},
+          {QStringLiteral("operateTime"), QStringLiteral("2025-12-06 10:00")},
+          {QStringLiteral("userContent"), QStringLiteral("挂号页面打不开")}},
          QStringLiteral("反馈有回复")},
-        {"queue call", valid.at(2), [&] { return store.LineNumber(); },
-         {{QStringLiteral("notificationBody"), QStringLiteral("请到诊室就诊")}, {QStringLiteral("curNo"), QStringLiteral("12")},
-          {QStringLiteral("hosId"), QStringLiteral("1001")}, {QStringLiteral("beforeNum"), QStringLiteral("3")}},
+        {"queue call",
+         valid.at(2),
+         [&] { return store.LineNumber(); },
+         {{QStringLiteral("notificationBody"), QStringLiteral("请到诊室就诊")},
+          {QStringLiteral("curNo"), QStringLiteral("12")},
+          {QStringLiteral("hosId"), QStringLiteral("1001")},
+          {QStringLiteral("beforeNum"), QStringLiteral("3")}},
          QStringLiteral("请到诊室就诊")},
-        {"visit reminder", valid.at(3), [&] { return store.VisitDoc(); },
-         {{QStringLiteral("orderId"), QStringLiteral("5501")}, {QStringLiteral("notificationBody"), QStringLiteral("请按时就诊")}},
+        {"visit reminder",
+         valid.at(3),
+         [&] { return store.VisitDoc(); },
+         {{QStringLiteral("orderId"), QStringLiteral("5501")},
+          {QStringLiteral("notificationBody"), QStringLiteral("请按时就诊")}},
          QStringLiteral("请按时就诊")},
     };
     int unread = 0;
@@ -215,8 +246,9 @@ TEST_F(AppTest, PushedMessagesAreFiledByTypeAndAnnouncedOneSecondLater)
 
     // A second queue call replaces the first.
     QJsonObject later = valid.at(2);
-    later.insert(QStringLiteral("data"), QJsonObject{{QStringLiteral("message"), QStringLiteral("已过号")},
-                                                     {QStringLiteral("queuingBean"), queuingBean(QStringLiteral("13"))}});
+    later.insert(QStringLiteral("data"),
+                 QJsonObject{{QStringLiteral("message"), QStringLiteral("已过号")},
+                             {QStringLiteral("queuingBean"), queuingBean(QStringLiteral("13"))}});
     ASSERT_TRUE(pushClient().deliverPayload(json(later)));
     ASSERT_EQ(store.LineNumber().size(), 1);
     EXPECT_EQ(store.LineNumber().first().value(QStringLiteral("curNo")).toString(), QStringLiteral("13"));
@@ -225,7 +257,8 @@ TEST_F(AppTest, PushedMessagesAreFiledByTypeAndAnnouncedOneSecondLater)
     LocalNotificationCenter::shared().cancelAllLocalNotifications();
     const int before = storedRows();
     app->rootViewController()->setBadge(QStringLiteral("0"));
-    ASSERT_TRUE(pushClient().deliverPayload(json(message(9, QStringLiteral("1"), {{QStringLiteral("message"), QStringLiteral("新消息")}}))));
+    ASSERT_TRUE(pushClient().deliverPayload(
+        json(message(9, QStringLiteral("1"), {{QStringLiteral("message"), QStringLiteral("新消息")}}))));
     EXPECT_EQ(storedRows(), before);
     EXPECT_EQ(app->rootViewController()->badge(), QString::number(before));
     EXPECT_EQ(LocalNotificationCenter::shared().scheduledLocalNotifications().size(), 1);
@@ -252,11 +285,12 @@ TEST_F(AppTest, ReadableObjectsThatCannotBeFiledAreStillAnnouncedWithTheirText)
     };
     const Case cases[] = {
         {"no type", QJsonObject{{QStringLiteral("data"), text}}, QStringLiteral("请查看新消息")},
-        {"a type that is no number", message(QStringLiteral("提醒"), QStringLiteral("1"), text), QStringLiteral("请查看新消息")},
+        {"a type that is no number", message(QStringLiteral("提醒"), QStringLiteral("1"), text),
+         QStringLiteral("请查看新消息")},
         {"a fractional type", message(1.5, QStringLiteral("1"), text), QStringLiteral("请查看新消息")},
         {"no data", QJsonObject{{QStringLiteral("messageType"), 1}}, QString()},
-        {"data that is no object", QJsonObject{{QStringLiteral("messageType"), 2}, {QStringLiteral("data"), QStringLiteral("x")}},
-         QString()},
+        {"data that is no object",
+         QJsonObject{{QStringLiteral("messageType"), 2}, {QStringLiteral("data"), QStringLiteral("x")}}, QString()},
         {"an empty object", QJsonObject{}, QString()},
     };
     for (const Case &c : cases) {
@@ -265,7 +299,8 @@ TEST_F(AppTest, ReadableObjectsThatCannotBeFiledAreStillAnnouncedWithTheirText)
         app->rootViewController()->setBadge(QStringLiteral("5"));
         ASSERT_TRUE(pushClient().deliverPayload(json(c.message)));
         EXPECT_EQ(storedRows(), 0);
-        EXPECT_EQ(app->rootViewController()->badge(), QStringLiteral("0")) << "refreshed from the store, which holds none";
+        EXPECT_EQ(app->rootViewController()->badge(), QStringLiteral("0"))
+            << "refreshed from the store, which holds none";
         const QList<LocalNotification> scheduled = LocalNotificationCenter::shared().scheduledLocalNotifications();
         ASSERT_EQ(scheduled.size(), 1);
         EXPECT_EQ(scheduled.first().alertBody(), c.alert);
@@ -324,9 +359,10 @@ TEST_F(AppTest, AFiredMedicationReminderIsFiledAndOfferedWithAnAlert)
     reminder.setAlertBody(QStringLiteral("请服用阿莫西林"));
     reminder.setFireDate(QDateTime::fromMSecsSinceEpoch(Clock::nowMSecs() - 10));
     reminder.setUserInfo({{QStringLiteral("ids"), QJsonArray{QStringLiteral("12"), 13}},
-                          {QStringLiteral("date"), QStringLiteral("2025/12/06")}, {QStringLiteral("time"), QStringLiteral("08:00")}});
+                          {QStringLiteral("date"), QStringLiteral("2025/12/06")},
+                          {QStringLiteral("time"), QStringLiteral("08:00")}});
     LocalNotificationCenter::shared().scheduleLocalNotification(reminder);
-    LocalNotificationCenter::shared().scheduleLocalNotification(reminder);   // the same again, a second alert
+    LocalNotificationCenter::shared().scheduleLocalNotification(reminder); // the same again, a second alert
     LocalNotification second = reminder;
     second.setIdentifier(QString());
     LocalNotificationCenter::shared().scheduleLocalNotification(second);
@@ -376,7 +412,8 @@ TEST_F(AppTest, ReminderAlertPushesNothingWithoutAStackOrAListScreen)
     reminder.setUserInfo({{QStringLiteral("ids"), QJsonArray{1}}});
 
     // No list screen known by that name.
-    ScreenRegistry::shared().registerScreen(QStringLiteral("MedicationReminderListViewController"), [] { return nullptr; });
+    ScreenRegistry::shared().registerScreen(QStringLiteral("MedicationReminderListViewController"),
+                                            [] { return nullptr; });
     app->didReceiveLocalNotification(reminder);
     auto *home = qobject_cast<NavigationController *>(app->rootViewController()->selectedViewController());
     app->window()->findChildren<MedicationReminderAlertView *>().first()->confirmButton()->click();
@@ -418,11 +455,13 @@ TEST_F(AppTest, TheBadgesFollowTheSignedInPersonAndWaitingPushesArriveOnceSomeon
     QTemporaryDir waiting;
     const QList<QJsonObject> payloads{
         message(2, QStringLiteral("1765000000000"),
-                {{QStringLiteral("message"), QStringLiteral("新回复")}, {QStringLiteral("content"), QStringLiteral("已处理")},
+                {{QStringLiteral("message"), QStringLiteral("新回复")},
+                 {QStringLiteral("content"), QStringLiteral("已处理")},
                  {QStringLiteral("operateTime"), QStringLiteral("1764990000000")},
                  {QStringLiteral("userContent"), QStringLiteral("反馈")}}),
         message(3, QStringLiteral("1765000000001"),
-                {{QStringLiteral("message"), QStringLiteral("叫号")}, {QStringLiteral("queuingBean"), queuingBean(QStringLiteral("9"))}}),
+                {{QStringLiteral("message"), QStringLiteral("叫号")},
+                 {QStringLiteral("queuingBean"), queuingBean(QStringLiteral("9"))}}),
     };
     for (int i = 0; i < payloads.size(); ++i) {
         QFile file(waiting.filePath(QStringLiteral("%1.json").arg(i)));

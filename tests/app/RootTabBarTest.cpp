@@ -23,8 +23,10 @@ TEST_F(AppTest, TheFourTabsWithTheirStacksTitlesAndPictures)
     launch();
     RootTabBarController *root = app->rootViewController();
     ASSERT_EQ(root->viewControllers().size(), 4);
-    const QStringList tabTitles{QStringLiteral("医疗服务"), QStringLiteral("消息"), QStringLiteral("我的健康"), QStringLiteral("我")};
-    const QStringList screenTitles{QStringLiteral("掌上医院"), QStringLiteral("消息"), QStringLiteral("我的健康"), QStringLiteral("我")};
+    const QStringList tabTitles{QStringLiteral("医疗服务"), QStringLiteral("消息"), QStringLiteral("我的健康"),
+                                QStringLiteral("我")};
+    const QStringList screenTitles{QStringLiteral("掌上医院"), QStringLiteral("消息"), QStringLiteral("我的健康"),
+                                   QStringLiteral("我")};
     const QStringList pictures{QStringLiteral("TabIconRegistrate"), QStringLiteral("TabIconInfo"),
                                QStringLiteral("TabIconHealth"), QStringLiteral("TabIconMe")};
     for (int i = 0; i < 4; ++i) {
@@ -85,7 +87,8 @@ TEST_F(AppTest, SetBadgeShowsOnlyANonZeroTotal)
         LocalDBManager::sharedManager().updateMedicationRemind();
         for (int i = 0; i < c.iconBadge; ++i)
             LocalDBManager::sharedManager().insertMedicationRemindWithDic(
-                {{QStringLiteral("message"), QStringLiteral("该吃药了")}, {QStringLiteral("time"), QStringLiteral("1765000000000")}});
+                {{QStringLiteral("message"), QStringLiteral("该吃药了")},
+                 {QStringLiteral("time"), QStringLiteral("1765000000000")}});
         root->setBadge(c.text);
         EXPECT_EQ(root->badge(), c.text);
         EXPECT_EQ(root->viewControllers().at(1)->tabBarItem()->badgeValue(), c.tabBadge);

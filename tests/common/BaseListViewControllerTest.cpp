@@ -153,20 +153,29 @@ TEST_P(ArrivalOrder, AStalePageIsDroppedWhateverOrderItsStepsArriveIn)
 {
     const ArrivalCase c = GetParam();
     list->answer(0, 20, 5);
-    scrollToEnd();                                     // request 1: page 2
+    scrollToEnd(); // request 1: page 2
     ASSERT_EQ(list->pagesAsked(), (QList<int>{1, 2}));
     table()->beginRefreshing();
-    list->reloadList();                                // request 2: page 1 again
+    list->reloadList(); // request 2: page 1 again
     ASSERT_EQ(list->pagesAsked(), (QList<int>{1, 2, 1}));
     EXPECT_FALSE(table()->isLoadingMore()) << "the reload ends the load-more";
 
     bool refreshEnded = false;
     for (const char *step = c.order; *step; ++step) {
         switch (*step) {
-        case 'c': list->complete(1); break;
-        case 's': list->succeed(1, 20, 5); break;
-        case 'C': list->complete(2); refreshEnded = true; break;
-        case 'S': list->succeed(2, 3, 1); break;
+        case 'c':
+            list->complete(1);
+            break;
+        case 's':
+            list->succeed(1, 20, 5);
+            break;
+        case 'C':
+            list->complete(2);
+            refreshEnded = true;
+            break;
+        case 'S':
+            list->succeed(2, 3, 1);
+            break;
         }
         EXPECT_EQ(table()->isRefreshing(), !refreshEnded) << c.name << " after " << *step;
         for (int row : list->rows.rows())
@@ -177,22 +186,22 @@ TEST_P(ArrivalOrder, AStalePageIsDroppedWhateverOrderItsStepsArriveIn)
     EXPECT_FALSE(table()->isLoadingMore()) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Orders, ArrivalOrder,
-    ::testing::Values(ArrivalCase{"stale success after its complete, before the refresh", "csCS"},
-                      ArrivalCase{"stale success before its complete", "scCS"},
-                      ArrivalCase{"stale page after the refresh's page", "CScs"},
-                      ArrivalCase{"stale success between the refresh's steps", "CsSc"},
-                      ArrivalCase{"refresh's success before its complete, stale last", "SCsc"},
-                      ArrivalCase{"stale complete only (a failure)", "cCS"}),
-    [](const ::testing::TestParamInfo<ArrivalCase> &info) { return std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Orders, ArrivalOrder,
+                         ::testing::Values(ArrivalCase{"stale success after its complete, before the refresh", "csCS"},
+                                           ArrivalCase{"stale success before its complete", "scCS"},
+                                           ArrivalCase{"stale page after the refresh's page", "CScs"},
+                                           ArrivalCase{"stale success between the refresh's steps", "CsSc"},
+                                           ArrivalCase{"refresh's success before its complete, stale last", "SCsc"},
+                                           ArrivalCase{"stale complete only (a failure)", "cCS"}),
+                         [](const ::testing::TestParamInfo<ArrivalCase> &info) { return std::to_string(info.index); });
 
 // The same through the request scope and the scripted service: requests hang
 // and their answers arrive in the case's order.
 class ServiceList : public BaseListViewController
 {
 public:
-    TableModel<QString> rows{[](const QString &row, int role) { return role == Qt::DisplayRole ? QVariant(row) : QVariant(); }};
+    TableModel<QString> rows{
+        [](const QString &row, int role) { return role == Qt::DisplayRole ? QVariant(row) : QVariant(); }};
 
 protected:
     void viewDidLoad() override
@@ -204,8 +213,9 @@ protected:
     }
     void requestPage(const PageRequest &request) override
     {
-        api().call<QJsonObject>(QStringLiteral("100511"), {{QStringLiteral("page"), QString::number(request.page)}},
-                                RequestScope::Errors::Silent)
+        api()
+            .call<QJsonObject>(QStringLiteral("100511"), {{QStringLiteral("page"), QString::number(request.page)}},
+                               RequestScope::Errors::Silent)
             .complete(pageComplete(request))
             .success([this, request](const QJsonObject &answer) {
                 QList<QString> page;
@@ -222,14 +232,15 @@ QJsonObject namesPage(const QString &prefix, int count, int totalPages)
     for (int i = 0; i < count; ++i)
         names << prefix + QString::number(i);
     return {{QStringLiteral("code"), 0},
-            {QStringLiteral("data"), QJsonObject{{QStringLiteral("names"), names}, {QStringLiteral("totalPages"), totalPages}}}};
+            {QStringLiteral("data"),
+             QJsonObject{{QStringLiteral("names"), names}, {QStringLiteral("totalPages"), totalPages}}}};
 }
 
 struct ServiceCase
 {
     const char *name;
-    bool staleFirst;  // the overtaken page 2 is answered before the refresh's page 1
-    bool staleFails;  // the overtaken page 2 fails instead of answering
+    bool staleFirst; // the overtaken page 2 is answered before the refresh's page 1
+    bool staleFails; // the overtaken page 2 fails instead of answering
 };
 
 class ServiceArrival : public ::testing::TestWithParam<ServiceCase>
@@ -298,7 +309,8 @@ TEST(ListPagingTest, ARefreshOnlyListReplacesItsRowsAndNeverLoadsMore)
     table->setModel(&rows);
     table->setLoadMoreEnabled(true);
     QList<PageRequest> asked;
-    ListPaging paging(table, ListPaging::Mode::RefreshOnly, [&](const PageRequest &r) { asked << r; }, nullptr);
+    ListPaging paging(
+        table, ListPaging::Mode::RefreshOnly, [&](const PageRequest &r) { asked << r; }, nullptr);
     table->setRefreshEnabled(true);
 
     paging.reload();

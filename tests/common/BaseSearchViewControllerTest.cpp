@@ -43,7 +43,8 @@ public:
     }
     void didSelectRowAtIndexPath(TableView *table, int row) override
     {
-        calls << (table == tableViewSearchHistory() ? QStringLiteral("history %1") : QStringLiteral("result %1")).arg(row);
+        calls << (table == tableViewSearchHistory() ? QStringLiteral("history %1") : QStringLiteral("result %1"))
+                     .arg(row);
     }
     void searchBarSearchButtonClicked() override
     {

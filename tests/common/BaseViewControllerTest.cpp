@@ -47,13 +47,16 @@ TEST(BaseViewControllerAlerts, TitledWithTheAppAndAnsweredThroughTheWindow)
         h.showInStack(screen);
         QStringList heard;
         if (c.isConfirm)
-            screen->confirm(QStringLiteral("确认取消？"), QStringLiteral("取消"), QStringLiteral("确定"),
-                            [&] { heard << QStringLiteral("confirmed"); }, [&] { heard << QStringLiteral("cancelled"); });
+            screen->confirm(
+                QStringLiteral("确认取消？"), QStringLiteral("取消"), QStringLiteral("确定"),
+                [&] { heard << QStringLiteral("confirmed"); }, [&] { heard << QStringLiteral("cancelled"); });
         else
-            screen->alert(QStringLiteral("已保存"), QStringLiteral("我知道了"), [&] { heard << QStringLiteral("pressed"); });
+            screen->alert(QStringLiteral("已保存"), QStringLiteral("我知道了"),
+                          [&] { heard << QStringLiteral("pressed"); });
         const QString app = BundleInfo::displayName();
         EXPECT_EQ(ScreenHarness::alertsWithButtons(),
-                  QStringList{c.isConfirm ? app + QStringLiteral("|确认取消？|取消,确定") : app + QStringLiteral("|已保存|我知道了")});
+                  QStringList{c.isConfirm ? app + QStringLiteral("|确认取消？|取消,确定")
+                                          : app + QStringLiteral("|已保存|我知道了")});
         pressAlertButton(h, c.pressed);
         EXPECT_EQ(heard, c.heard);
         EXPECT_TRUE(ScreenHarness::alerts().isEmpty());
@@ -82,7 +85,8 @@ TEST(BaseViewControllerAlerts, AlertThenCloseLeavesTheScreen)
     NavigationController *nav = h.showInStack(root);
     auto *screen = root->push(std::make_unique<PlainScreen>(), false);
     screen->alertThenClose(QStringLiteral("提交成功"));
-    EXPECT_EQ(ScreenHarness::alertsWithButtons(), QStringList{BundleInfo::displayName() + QStringLiteral("|提交成功|确定")});
+    EXPECT_EQ(ScreenHarness::alertsWithButtons(),
+              QStringList{BundleInfo::displayName() + QStringLiteral("|提交成功|确定")});
     pressAlertButton(h, 0);
     EXPECT_EQ(nav->topViewController(), root);
 }
@@ -128,8 +132,8 @@ TEST(BaseViewControllerPush, ByRegisteredName)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         ScreenHarness h;
-        const QString className =
-            c.registered ? QStringLiteral("PushedByNameViewController") : QStringLiteral("NotInThisBuildViewController");
+        const QString className = c.registered ? QStringLiteral("PushedByNameViewController")
+                                               : QStringLiteral("NotInThisBuildViewController");
         if (c.registered)
             ScreenHarness::registerFakeScreen(className, {QStringLiteral("hosId")});
         auto *root = new PlainScreen;

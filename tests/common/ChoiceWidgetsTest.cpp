@@ -51,7 +51,7 @@ TEST(TagView, ThreeTagsALineOnANarrowScreenAndTheLineUnderTheLast)
     struct Case
     {
         int count;
-        QList<int> rows;   // y of each tag
+        QList<int> rows; // y of each tag
         int lineY;
     };
     const Case cases[] = {
@@ -70,7 +70,7 @@ TEST(TagView, ThreeTagsALineOnANarrowScreenAndTheLineUnderTheLast)
         for (int i = 0; i < buttons.size(); ++i) {
             rows.append(buttons[i]->y());
             EXPECT_EQ(buttons[i]->tag(), 1000 + i);
-            EXPECT_NEAR(buttons[i]->width(), 73.33, 1);   // edges snap to whole pixels
+            EXPECT_NEAR(buttons[i]->width(), 73.33, 1); // edges snap to whole pixels
             EXPECT_EQ(buttons[i]->height(), 25);
         }
         EXPECT_EQ(rows, c.rows) << c.count << " tags";
@@ -89,7 +89,8 @@ TEST(TagView, ATapLeavesExactlyTheTappedItemChosen)
 {
     TagView view;
     // Given with two chosen items: the label shows the later one.
-    view.configWithTitle(QStringLiteral("婚否"), items({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0")}));
+    view.configWithTitle(QStringLiteral("婚否"),
+                         items({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0")}));
     EXPECT_EQ(view.tagLabel()->text(), QStringLiteral("项2"));
     EXPECT_EQ(view.findChild<QLabel *>(QStringLiteral("titleLabel"))->text(), QStringLiteral("婚否"));
     view.show();
@@ -124,7 +125,8 @@ TEST(TopButtonsView, ATapClearsAnySelectionOrSelectsAndIsAlwaysReported)
 {
     TestEnvironment environment;
     TopButtonsView view(QRect(0, 0, 320, 40));
-    view.configWithItemTitles({QStringLiteral("区域"), QStringLiteral("科室"), QStringLiteral("职称"), QStringLiteral("排序")}, 80);
+    view.configWithItemTitles(
+        {QStringLiteral("区域"), QStringLiteral("科室"), QStringLiteral("职称"), QStringLiteral("排序")}, 80);
     TabRecorder recorder;
     view.setDelegate(&recorder);
     view.show();
@@ -175,10 +177,8 @@ TEST(TopButtonsView, TheStoredAreaFlagTurnsTheFirstButtonOff)
         bool firstEnabled;
     };
     const Case cases[] = {
-        {QJsonValue(QJsonValue::Undefined), true},
-        {QJsonValue(0), true},
-        {QJsonValue(QStringLiteral("0")), true},
-        {QJsonValue(1), false},
+        {QJsonValue(QJsonValue::Undefined), true}, {QJsonValue(0), true},
+        {QJsonValue(QStringLiteral("0")), true},   {QJsonValue(1), false},
         {QJsonValue(QStringLiteral("1")), false},
     };
     for (const Case &c : cases) {

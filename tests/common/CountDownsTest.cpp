@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-
 TEST(CodeCountDownTest, TitlesOfEachVariantSecondBySecond)
 {
     TestEnvironment env;
@@ -17,21 +16,38 @@ TEST(CodeCountDownTest, TitlesOfEachVariantSecondBySecond)
     {
         const char *name;
         CodeCountDownRule::Style style;
-        QMap<int, QString> titleAt;   // second -> title
+        QMap<int, QString> titleAt; // second -> title
         int touchesBackAt;
         QColor endBackground;
     };
     const Case cases[] = {
-        {"sign-up", CodeCountDownRule::signUp(),
-         {{0, "59秒后重新获取"}, {1, "58秒后重新获取"}, {49, "10秒后重新获取"}, {58, "01秒后重新获取"}, {59, "点击获取验证码"}},
-         59, Theme::themeColor()},
-        {"forgotten password", CodeCountDownRule::forgottenPassword(),
-         {{0, "59秒后重新获取"}, {58, "01秒后重新获取"}, {59, "点击获取验证码"}}, 59, QColor(2, 158, 212)},
-        {"phone binding", CodeCountDownRule::phoneBinding(),
-         {{0, "重新获取(60秒)"}, {1, "重新获取(60秒)"}, {2, "重新获取(59秒)"}, {60, "重新获取(1秒)"}, {61, "重新获取验证码"}},
-         61, Theme::themeColor()},
-        {"add card", CodeCountDownRule::addCard(),
-         {{0, "    获取验证码    "}, {1, "重新获取(60秒)"}, {60, "重新获取(1秒)"}, {61, "重新获取验证码"}}, 61,
+        {"sign-up",
+         CodeCountDownRule::signUp(),
+         {{0, "59秒后重新获取"},
+          {1, "58秒后重新获取"},
+          {49, "10秒后重新获取"},
+          {58, "01秒后重新获取"},
+          {59, "点击获取验证码"}},
+         59,
+         Theme::themeColor()},
+        {"forgotten password",
+         CodeCountDownRule::forgottenPassword(),
+         {{0, "59秒后重新获取"}, {58, "01秒后重新获取"}, {59, "点击获取验证码"}},
+         59,
+         QColor(2, 158, 212)},
+        {"phone binding",
+         CodeCountDownRule::phoneBinding(),
+         {{0, "重新获取(60秒)"},
+          {1, "重新获取(60秒)"},
+          {2, "重新获取(59秒)"},
+          {60, "重新获取(1秒)"},
+          {61, "重新获取验证码"}},
+         61,
+         Theme::themeColor()},
+        {"add card",
+         CodeCountDownRule::addCard(),
+         {{0, "    获取验证码    "}, {1, "重新获取(60秒)"}, {60, "重新获取(1秒)"}, {61, "重新获取验证码"}},
+         61,
          Theme::themeColor()},
     };
     for (const Case &c : cases) {
@@ -63,8 +79,8 @@ TEST(CodeCountDownTest, ASecondStartWhileRunningIsTheSameCountDownAndTheButtonOw
     Clock::advanceMSecs(3000);
     EXPECT_EQ(CodeCountDown::start(button, CodeCountDownRule::signUp()), first);
     EXPECT_EQ(button->text(), QStringLiteral("56秒后重新获取"));
-    delete button;                  // the count-down goes with its button
-    Clock::advanceMSecs(60000);     // and nothing ticks on a dead button
+    delete button;              // the count-down goes with its button
+    Clock::advanceMSecs(60000); // and nothing ticks on a dead button
     SUCCEED();
 }
 
@@ -74,7 +90,7 @@ TEST(PaymentWindowRuleTest, TextsAgainstTheServiceClock)
     {
         const char *name;
         QString created, server;
-        int ticks;              // ticks run; the last one's result is checked
+        int ticks; // ticks run; the last one's result is checked
         QString text;
         bool timedOut;
     };
@@ -85,8 +101,10 @@ TEST(PaymentWindowRuleTest, TextsAgainstTheServiceClock)
         {"1799th tick shows one second", created, created, 1799, "00分01秒后未支付订单将失效！", false},
         {"1800th tick times out", created, created, 1800, "订单支付超时，请重新下单", true},
         {"125 seconds left", created, QStringLiteral("2026/03/01 10:27:54"), 1, "02分05秒后未支付订单将失效！", false},
-        {"9 minutes 5 seconds", created, QStringLiteral("2026/03/01 10:20:54"), 1, "09分05秒后未支付订单将失效！", false},
-        {"already past on arrival", created, QStringLiteral("2026/03/01 10:29:59"), 1, "订单支付超时，请重新下单", true},
+        {"9 minutes 5 seconds", created, QStringLiteral("2026/03/01 10:20:54"), 1, "09分05秒后未支付订单将失效！",
+         false},
+        {"already past on arrival", created, QStringLiteral("2026/03/01 10:29:59"), 1, "订单支付超时，请重新下单",
+         true},
         {"no creation time: never ends", QString(), created, 5000, "00分00秒后未支付订单将失效！", false},
         {"no server time counts as none elapsed", created, QStringLiteral("garbled"), 1, "29分59秒后未支付订单将失效！",
          false},

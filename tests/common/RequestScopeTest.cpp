@@ -23,7 +23,8 @@ public:
 
     void start(const QString &funcode, Errors errors, bool busy = true, bool userStarted = false)
     {
-        api().call<QJsonObject>(funcode, {{QStringLiteral("k"), 1}}, errors)
+        api()
+            .call<QJsonObject>(funcode, {{QStringLiteral("k"), 1}}, errors)
             .busy(busy)
             .userStarted(userStarted)
             .fallbackText(QStringLiteral("请稍后重试"))
@@ -31,11 +32,13 @@ public:
             .success([this](const QJsonObject &data) {
                 heard << QStringLiteral("success:") + data.value(QStringLiteral("v")).toString();
             })
-            .failure([this](const QJsonValue &, const QString &message) { heard << QStringLiteral("failure:") + message; });
+            .failure(
+                [this](const QJsonValue &, const QString &message) { heard << QStringLiteral("failure:") + message; });
     }
 };
 
-const QJsonObject kRefusedWithMessage{{QStringLiteral("code"), 5}, {QStringLiteral("messageOut"), QStringLiteral("服务繁忙")}};
+const QJsonObject kRefusedWithMessage{{QStringLiteral("code"), 5},
+                                      {QStringLiteral("messageOut"), QStringLiteral("服务繁忙")}};
 const QJsonObject kRefusedWithout{{QStringLiteral("code"), 5}};
 
 TEST(RequestScopeTest, ArgumentsAreWrappedOnceWithTheSystemCode)
@@ -48,7 +51,9 @@ TEST(RequestScopeTest, ArgumentsAreWrappedOnceWithTheSystemCode)
     screen->api().call(QStringLiteral("100205"), {}, Errors::Silent).withoutSystemCode();
     h.flush();
     ASSERT_EQ(h.http.funcodes(), (QStringList{"100203", "100204", "100205"}));
-    const auto body = [&](const char *code) { return QJsonValue(h.http.last(QLatin1String(code)).body.value(QStringLiteral("args"))); };
+    const auto body = [&](const char *code) {
+        return QJsonValue(h.http.last(QLatin1String(code)).body.value(QStringLiteral("args")));
+    };
     EXPECT_EQ(body("100203"), QJsonValue(QJsonObject{{QStringLiteral("psnId"), QStringLiteral("P1")},
                                                      {QStringLiteral("sysCode"), QStringLiteral("5830264")}}));
     EXPECT_EQ(body("100204"), QJsonValue(QJsonObject{{QStringLiteral("sysCode"), QStringLiteral("own")}}));
@@ -62,20 +67,44 @@ TEST(RequestScopeTest, EachCallNamesWhatARefusalShows)
     {
         const char *name;
         Errors errors;
-        QJsonValue answer;   // Undefined: a transport error
+        QJsonValue answer; // Undefined: a transport error
         bool userStarted;
         QStringList toasts, alerts, heard;
     };
     const Case cases[] = {
         {"toast", Errors::Toast, kRefusedWithMessage, false, {"服务繁忙"}, {}, {"complete", "failure:服务繁忙"}},
-        {"toast without a message", Errors::Toast, kRefusedWithout, false, {"请稍后重试"}, {}, {"complete", "failure:"}},
-        {"alert", Errors::Alert, kRefusedWithMessage, false, {}, {"掌上医院|服务繁忙"}, {"complete", "failure:服务繁忙"}},
+        {"toast without a message",
+         Errors::Toast,
+         kRefusedWithout,
+         false,
+         {"请稍后重试"},
+         {},
+         {"complete", "failure:"}},
+        {"alert",
+         Errors::Alert,
+         kRefusedWithMessage,
+         false,
+         {},
+         {"掌上医院|服务繁忙"},
+         {"complete", "failure:服务繁忙"}},
         {"silent", Errors::Silent, kRefusedWithMessage, false, {}, {}, {"complete", "failure:服务繁忙"}},
         {"refused quietly", Errors::Toast, QJsonObject{{QStringLiteral("code"), 1}}, false, {}, {}, {"complete"}},
         {"transport error of a load", Errors::Toast, QJsonValue::Undefined, false, {}, {}, {"complete"}},
-        {"transport error of a tap", Errors::Silent, QJsonValue::Undefined, true, {"无法连接到服务器"}, {}, {"complete"}},
-        {"success", Errors::Alert, QJsonObject{{QStringLiteral("code"), 0}, {QStringLiteral("data"), QJsonObject{{QStringLiteral("v"), QStringLiteral("x")}}}},
-         true, {}, {}, {"complete", "success:x"}},
+        {"transport error of a tap",
+         Errors::Silent,
+         QJsonValue::Undefined,
+         true,
+         {"无法连接到服务器"},
+         {},
+         {"complete"}},
+        {"success",
+         Errors::Alert,
+         QJsonObject{{QStringLiteral("code"), 0},
+                     {QStringLiteral("data"), QJsonObject{{QStringLiteral("v"), QStringLiteral("x")}}}},
+         true,
+         {},
+         {},
+         {"complete", "success:x"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -156,7 +185,9 @@ TEST(RequestScopeTest, CallsEndWithTheScreen)
         nav->pushViewController(next, false);
         h.http.hang(QStringLiteral("100203"));
         QStringList heard;
-        next->api().call(QStringLiteral("100203"), {}, Errors::Alert).busy()
+        next->api()
+            .call(QStringLiteral("100203"), {}, Errors::Alert)
+            .busy()
             .complete([&heard] { heard << QStringLiteral("complete"); })
             .success([&heard] { heard << QStringLiteral("success"); });
         ASSERT_TRUE(h.waitForRequest(QStringLiteral("100203")));

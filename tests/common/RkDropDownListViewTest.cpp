@@ -25,7 +25,7 @@ void PrintTo(const Report &r, std::ostream *os)
 
 struct Holder : QObject, RkDropDownListViewDelegate
 {
-    explicit Holder(RkDropDownListView *bar) : bar(bar) {}
+    explicit Holder(RkDropDownListView *bar) : bar(bar) { }
     void RkDropDownListViewDidSelect(SelectableButton *button) override
     {
         SelectableButton *other = button == bar->btn1() ? bar->btn2() : bar->btn1();
@@ -40,7 +40,7 @@ TEST(RkDropDownListView, KeepsTheButtonsExclusiveAndReportsEveryTapAfterUpdating
     struct Case
     {
         const char *name;
-        QList<int> taps;   // 1 = btn1, 2 = btn2
+        QList<int> taps; // 1 = btn1, 2 = btn2
         QList<Report> reports;
         bool btn1, btn2;
     };
@@ -93,7 +93,7 @@ TEST(RkDropDownListView, TogglesWithoutADelegateAndForgetsADeletedOne)
     bar.setDelegate(holder.get());
     holder.reset();
     EXPECT_EQ(bar.delegate(), nullptr);
-    bar.Click(bar.btn1());   // must not reach the deleted holder
+    bar.Click(bar.btn1()); // must not reach the deleted holder
     EXPECT_FALSE(bar.btn1()->isSelected());
 }
 
@@ -101,7 +101,7 @@ TEST(RkDropDownListView, TogglesWithoutADelegateAndForgetsADeletedOne)
 class SizedTag : public QWidget
 {
 public:
-    SizedTag(QWidget *parent, QSize size) : QWidget(parent), m_size(size) {}
+    SizedTag(QWidget *parent, QSize size) : QWidget(parent), m_size(size) { }
     QSize sizeHint() const override { return m_size; }
 
 private:

@@ -48,12 +48,12 @@ TEST(FilterPanel, ATapMovesOnlyItsSectionsChoiceAndTheTitleShowsIt)
         int section;
         int item;
         QList<int> chosen;
-        QString shownChoice;   // beside the first section's title
+        QString shownChoice; // beside the first section's title
     };
     const Step steps[] = {
         {0, 2, {2, 0}, QStringLiteral("女")},
         {1, 1, {2, 1}, QStringLiteral("女")},
-        {0, 2, {2, 1}, QStringLiteral("女")},   // a chosen option stays chosen
+        {0, 2, {2, 1}, QStringLiteral("女")}, // a chosen option stays chosen
         {0, 1, {1, 1}, QStringLiteral("男")},
     };
     for (const Step &step : steps) {
@@ -147,8 +147,14 @@ TEST(PaymentWindowLabel, TheRemainingTimeInRedThenTheRestAndTheEndAllInRed)
         int pixels;
     };
     const Case cases[] = {
-        {{QStringLiteral("29分59秒后订单将自动取消"), 6, false}, QStringLiteral("29分59秒"), QStringLiteral("后订单将自动取消"), 14},
-        {{QStringLiteral("订单支付超时，请重新下单"), 0, true}, QStringLiteral("订单支付超时，请重新下单"), QString(), 12},
+        {{QStringLiteral("29分59秒后订单将自动取消"), 6, false},
+         QStringLiteral("29分59秒"),
+         QStringLiteral("后订单将自动取消"),
+         14},
+        {{QStringLiteral("订单支付超时，请重新下单"), 0, true},
+         QStringLiteral("订单支付超时，请重新下单"),
+         QString(),
+         12},
         {{QStringLiteral("<b>&"), 1, false}, QStringLiteral("&lt;"), QStringLiteral("b&gt;&amp;"), 14},
     };
     for (const Case &c : cases) {
@@ -157,7 +163,8 @@ TEST(PaymentWindowLabel, TheRemainingTimeInRedThenTheRestAndTheEndAllInRed)
         EXPECT_EQ(label.plainText(), c.tick.text);
         EXPECT_EQ(label.property("plainText").toString(), c.tick.text);
         EXPECT_EQ(label.font().pixelSize(), c.pixels);
-        const QString red = QStringLiteral("<span style=\"color:%1\">%2</span>").arg(Theme::systemRedColor().name(), c.red);
+        const QString red =
+            QStringLiteral("<span style=\"color:%1\">%2</span>").arg(Theme::systemRedColor().name(), c.red);
         EXPECT_TRUE(label.text().startsWith(red)) << label.text().toStdString();
         if (!c.rest.isEmpty())
             EXPECT_TRUE(label.text().endsWith(
@@ -187,7 +194,7 @@ TEST(SegmentedControl, ATapChoosesAndIsToldAChoiceInCodeIsNot)
     QTest::mouseClick(control.button(2), Qt::LeftButton);
     EXPECT_EQ(control.selectedIndex(), 2);
     QTest::mouseClick(control.button(2), Qt::LeftButton);
-    EXPECT_EQ(control.selectedIndex(), 2);   // exclusive: a second tap keeps it
+    EXPECT_EQ(control.selectedIndex(), 2); // exclusive: a second tap keeps it
     control.setSelectedIndex(1);
     control.setSelectedIndex(7);
     EXPECT_EQ(control.selectedIndex(), 1);

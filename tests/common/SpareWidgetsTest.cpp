@@ -33,7 +33,7 @@ struct DropDownFixture
                && container->backgroundColor().alpha() == 0;
     }
     QWidget screen;
-    QWidget panels;   // where the screen keeps its panel while it is not shown
+    QWidget panels; // where the screen keeps its panel while it is not shown
     DropDownView *container;
     QWidget *content;
 };
@@ -62,10 +62,10 @@ TEST(DropDownView, ShowingAgainWhileHidingKeepsTheContent)
 {
     DropDownFixture f;
     f.container->actionWithDuration(0.1f, f.content);
-    f.container->actionWithDuration(0.1f, f.content);   // hide starts
-    f.container->actionWithDuration(0.1f, f.content);   // shown again before the hide ends
+    f.container->actionWithDuration(0.1f, f.content); // hide starts
+    f.container->actionWithDuration(0.1f, f.content); // shown again before the hide ends
     EXPECT_TRUE(QTest::qWaitFor([&] { return f.settled(true); }, 2000));
-    QTest::qWait(200);   // past the end of the interrupted hide
+    QTest::qWait(200); // past the end of the interrupted hide
     EXPECT_TRUE(f.settled(true));
     EXPECT_TRUE(f.container->isContentShown());
 }

@@ -23,7 +23,7 @@ namespace {
 class RecordingHttpClient : public HttpClient
 {
 public:
-    explicit RecordingHttpClient(HttpClient *inner) : m_inner(inner) {}
+    explicit RecordingHttpClient(HttpClient *inner) : m_inner(inner) { }
     RequestId postJson(const QUrl &url, const QJsonObject &body, const QStringList &types, Done done) override
     {
         sent.append({url.path().section(u'/', -1), body});
@@ -71,7 +71,7 @@ protected:
         QString error;
         ASSERT_TRUE(server->start(&error)) << error.toStdString();
         AppConfig::instance().setOverrides({{"serviceRoot", server->serviceRoot().toString()}});
-        Clock::useSystem();   // the service checks the signing time against its own clock
+        Clock::useSystem(); // the service checks the signing time against its own clock
     }
 
     void TearDown() override { VantorAPIClient::sharedClient().setHttpClient(nullptr); }
@@ -145,12 +145,11 @@ TEST_F(ServiceEndToEnd, AnExpiredTokenIsRenewedFirst)
 
     // The app's own token request through the gate goes out twice.
     bool done = false;
-    HandlerBusiness::VantorServiceWithFuncode(
-        "100102", HandlerBusiness::tokenRequestParameters(),
-        [&](const QVariant &data, const QString &) {
-            TokenRecord::store(data.value<QJsonValue>());
-            done = true;
-        });
+    HandlerBusiness::VantorServiceWithFuncode("100102", HandlerBusiness::tokenRequestParameters(),
+                                              [&](const QVariant &data, const QString &) {
+                                                  TokenRecord::store(data.value<QJsonValue>());
+                                                  done = true;
+                                              });
     QTest::qWaitFor([&] { return done; }, 10000);
     EXPECT_EQ(recorder->funcodes(), (QStringList{"100102", "100102"}));
 

@@ -15,7 +15,7 @@ PC_FUZZ_TARGET(fuzzFloorPlan)
     const QByteArray xml(reinterpret_cast<const char *>(data), qsizetype(size));
     const FloorPlanAreas areas = FloorPlanAreas::parse(xml);
     if (areas.humanTitle.size() != areas.humanPoint.size() || areas.humanCode.size() != areas.humanPoint.size())
-        std::abort();   // a zone's id is its place in all three lists
+        std::abort(); // a zone's id is its place in all three lists
     for (qsizetype i = 0; i < areas.humanPoint.size(); ++i) {
         if (areas.humanPoint.at(i).isEmpty() || areas.humanTitle.at(i).isEmpty())
             std::abort();

@@ -32,14 +32,12 @@ TEST_P(FuzzCorpusReplay, EveryKeptInputRunsCleanly)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, FuzzCorpusReplay,
-                         ::testing::Values(Target{"answer_decoder", fuzzAnswerDecoder},
-                                           Target{"model_mapper", fuzzModelMapper},
-                                           Target{"push_payload", fuzzPushPayload},
-                                           Target{"model_bytes", fuzzModelBytes},
-                                           Target{"screen_answers", fuzzScreenAnswers},
-                                           Target{"floor_plan", fuzzFloorPlan}, Target{"html_text", fuzzHtmlText},
-                                           Target{"code_reader", fuzzCodeReader}),
-                         [](const auto &info) { return std::string(info.param.folder); });
+INSTANTIATE_TEST_SUITE_P(
+    Targets, FuzzCorpusReplay,
+    ::testing::Values(Target{"answer_decoder", fuzzAnswerDecoder}, Target{"model_mapper", fuzzModelMapper},
+                      Target{"push_payload", fuzzPushPayload}, Target{"model_bytes", fuzzModelBytes},
+                      Target{"screen_answers", fuzzScreenAnswers}, Target{"floor_plan", fuzzFloorPlan},
+                      Target{"html_text", fuzzHtmlText}, Target{"code_reader", fuzzCodeReader}),
+    [](const auto &info) { return std::string(info.param.folder); });
 
 } // namespace

@@ -13,11 +13,11 @@
 #ifdef PC_LIBFUZZER
 #define PC_FUZZ_TARGET(name) extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 // Targets fed with JSON mutate it as JSON (after `prefix` selector bytes).
-#define PC_FUZZ_JSON_MUTATOR(prefix)                                                                   \
-    extern "C" size_t LLVMFuzzerMutate(uint8_t *data, size_t size, size_t maxSize);                    \
-    extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *data, size_t size, size_t maxSize, unsigned int seed) \
-    {                                                                                                  \
-        return JsonMutator::mutate(data, size, maxSize, seed, prefix, LLVMFuzzerMutate);               \
+#define PC_FUZZ_JSON_MUTATOR(prefix)                                                                                   \
+    extern "C" size_t LLVMFuzzerMutate(uint8_t *data, size_t size, size_t maxSize);                                    \
+    extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *data, size_t size, size_t maxSize, unsigned int seed)           \
+    {                                                                                                                  \
+        return JsonMutator::mutate(data, size, maxSize, seed, prefix, LLVMFuzzerMutate);                               \
     }
 #else
 #define PC_FUZZ_TARGET(name) int name(const uint8_t *data, size_t size)

@@ -23,16 +23,38 @@ size_t pick(Random &random, size_t count)
 QJsonValue interestingValue(Random &random)
 {
     static const QList<QJsonValue> values = {
-        QJsonValue(), QJsonValue(true), QJsonValue(false), QJsonValue(0), QJsonValue(-1), QJsonValue(1),
-        QJsonValue(2147483647.0), QJsonValue(2147483648.0), QJsonValue(-2147483649.0), QJsonValue(1e300),
-        QJsonValue(-1e300), QJsonValue(0.5), QJsonValue(9007199254740993.0), QJsonValue(QString()),
-        QJsonValue(QStringLiteral("0")), QJsonValue(QStringLiteral("1")), QJsonValue(QStringLiteral("-1")),
-        QJsonValue(QStringLiteral("1e300")), QJsonValue(QStringLiteral("-2147483649")),
-        QJsonValue(QStringLiteral("nan")), QJsonValue(QStringLiteral("null")), QJsonValue(QStringLiteral("true")),
-        QJsonValue(QStringLiteral("2016-05-12 08:30:00")), QJsonValue(QStringLiteral("2016/05/12")),
-        QJsonValue(QStringLiteral("@@")), QJsonValue(QStringLiteral(",,")), QJsonValue(QStringLiteral("<b>x</b>")),
-        QJsonValue(QStringLiteral("&amp;&#0;")), QJsonValue(QStringLiteral("\u6682\u65e0")),
-        QJsonValue(QJsonObject()), QJsonValue(QJsonArray()), QJsonValue(QJsonArray{QJsonObject()}),
+        QJsonValue(),
+        QJsonValue(true),
+        QJsonValue(false),
+        QJsonValue(0),
+        QJsonValue(-1),
+        QJsonValue(1),
+        QJsonValue(2147483647.0),
+        QJsonValue(2147483648.0),
+        QJsonValue(-2147483649.0),
+        QJsonValue(1e300),
+        QJsonValue(-1e300),
+        QJsonValue(0.5),
+        QJsonValue(9007199254740993.0),
+        QJsonValue(QString()),
+        QJsonValue(QStringLiteral("0")),
+        QJsonValue(QStringLiteral("1")),
+        QJsonValue(QStringLiteral("-1")),
+        QJsonValue(QStringLiteral("1e300")),
+        QJsonValue(QStringLiteral("-2147483649")),
+        QJsonValue(QStringLiteral("nan")),
+        QJsonValue(QStringLiteral("null")),
+        QJsonValue(QStringLiteral("true")),
+        QJsonValue(QStringLiteral("2016-05-12 08:30:00")),
+        QJsonValue(QStringLiteral("2016/05/12")),
+        QJsonValue(QStringLiteral("@@")),
+        QJsonValue(QStringLiteral(",,")),
+        QJsonValue(QStringLiteral("<b>x</b>")),
+        QJsonValue(QStringLiteral("&amp;&#0;")),
+        QJsonValue(QStringLiteral("\u6682\u65e0")),
+        QJsonValue(QJsonObject()),
+        QJsonValue(QJsonArray()),
+        QJsonValue(QJsonArray{QJsonObject()}),
     };
     return values.at(pick(random, values.size()));
 }
@@ -81,7 +103,7 @@ QJsonValue changed(const QJsonValue &value, const QStringList &keys, const QJson
     case 0:
         return interestingValue(random);
     case 1:
-        return donor;   // another part of the same document, possibly of another type
+        return donor; // another part of the same document, possibly of another type
     default:
         break;
     }
@@ -89,7 +111,7 @@ QJsonValue changed(const QJsonValue &value, const QStringList &keys, const QJson
         const QString text = value.toString();
         switch (pick(random, 3)) {
         case 0:
-            return text.toDouble();   // the number a text names, read as a number
+            return text.toDouble(); // the number a text names, read as a number
         case 1:
             return text + text;
         default:
@@ -100,7 +122,7 @@ QJsonValue changed(const QJsonValue &value, const QStringList &keys, const QJson
         const double number = value.toDouble();
         switch (pick(random, 4)) {
         case 0:
-            return QString::number(number, 'g', 17);   // the same number as text
+            return QString::number(number, 'g', 17); // the same number as text
         case 1:
             return -number;
         case 2:
@@ -118,7 +140,7 @@ QJsonValue changed(const QJsonValue &value, const QStringList &keys, const QJson
         case 0:
             object.remove(key);
             break;
-        case 1:   // a key of elsewhere in the document, with a value of elsewhere
+        case 1: // a key of elsewhere in the document, with a value of elsewhere
             object.insert(other, donor);
             break;
         case 2:
@@ -231,10 +253,9 @@ size_t mutate(uint8_t *data, size_t size, size_t maxSize, unsigned int seed, siz
         result = mutatedAt(result, target, keys, donor, random, bytes);
     }
     // A document's top is an object or an array; a scalar goes inside one.
-    const QByteArray written = result.isArray() ? QJsonDocument(result.toArray()).toJson(QJsonDocument::Compact)
-                               : result.isObject()
-                                   ? QJsonDocument(result.toObject()).toJson(QJsonDocument::Compact)
-                                   : QJsonDocument(QJsonArray{result}).toJson(QJsonDocument::Compact);
+    const QByteArray written = result.isArray()    ? QJsonDocument(result.toArray()).toJson(QJsonDocument::Compact)
+                               : result.isObject() ? QJsonDocument(result.toObject()).toJson(QJsonDocument::Compact)
+                                                   : QJsonDocument(QJsonArray{result}).toJson(QJsonDocument::Compact);
     if (size_t(written.size()) + prefix > maxSize)
         return bytes(data, size, maxSize);
     std::memcpy(data + prefix, written.constData(), size_t(written.size()));

@@ -23,7 +23,8 @@ size_t flipByte(uint8_t *data, size_t size, size_t)
 
 TEST(JsonMutatorTest, ChangesTheDocumentAsJsonAndKeepsItsSelector)
 {
-    const QByteArray seed = QByteArray("\x07")
+    const QByteArray seed =
+        QByteArray("\x07")
         + R"({"dataList":[{"deptName":"内科","deptId":12,"list":[1,"2",null]}],"pager":{"totalPages":3},"ok":true})";
     QSet<QByteArray> outputs;
     int structured = 0;
@@ -39,7 +40,7 @@ TEST(JsonMutatorTest, ChangesTheDocumentAsJsonAndKeepsItsSelector)
         buffer.truncate(qsizetype(size));
         outputs.insert(buffer);
         if (wholeInputFallbacks != before || buffer.mid(1) == seed.mid(1))
-            continue;   // the byte mutation's turn, or only the selector changed
+            continue; // the byte mutation's turn, or only the selector changed
         ++structured;
         EXPECT_EQ(buffer.at(0), seed.at(0)) << buffer.constData();
         QJsonParseError error;

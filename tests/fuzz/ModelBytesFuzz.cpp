@@ -34,7 +34,8 @@ QByteArray written(const QVariant &model)
 void sameModel(const QString &name, const QByteArray &bytes)
 {
     const QJsonDocument document = QJsonDocument::fromJson(bytes);
-    const QVariant parsed = document.isObject() ? ModelRegistry::instance().create(name, document.object()) : QVariant();
+    const QVariant parsed =
+        document.isObject() ? ModelRegistry::instance().create(name, document.object()) : QVariant();
     const QVariant read = ModelRegistry::instance().createFromBytes(name, bytes);
     if (written(parsed) != written(read))
         std::abort();
@@ -50,8 +51,8 @@ struct Ending
 
     bool operator==(const Ending &other) const
     {
-        return outcome == other.outcome && model == other.model && failure == other.failure
-               && message == other.message && completes == other.completes;
+        return outcome == other.outcome && model == other.model && failure == other.failure && message == other.message
+               && completes == other.completes;
     }
 };
 

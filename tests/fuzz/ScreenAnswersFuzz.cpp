@@ -50,10 +50,10 @@ QJsonArray arrayOf(const QJsonValue &data)
 void hospitalGuide(const QJsonValue &data)
 {
     const HospitalIntroduction introduction(data.toObject());
-    for (const QString &text : {introduction.name(), introduction.levelText(), introduction.addressText(),
-                                introduction.webAddress(), introduction.takeAddressText(), introduction.phone(),
-                                introduction.introductionText(), introduction.photoAddress(),
-                                introduction.longitude(), introduction.latitude()})
+    for (const QString &text :
+         {introduction.name(), introduction.levelText(), introduction.addressText(), introduction.webAddress(),
+          introduction.takeAddressText(), introduction.phone(), introduction.introductionText(),
+          introduction.photoAddress(), introduction.longitude(), introduction.latitude()})
         (void)HospitalIntroduction::replaceEntities(text);
     const FloorGuide guide = FloorGuide::fromAnswer(data.toObject());
     for (const FloorGuide::Floor &floor : guide.floors())
@@ -230,8 +230,8 @@ void healthFile(const QJsonValue &data)
         }
     }
     const QJsonArray entries = arrayOf(data);
-    for (auto kind : {HistoryList::Kind::Allergy, HistoryList::Kind::Past, HistoryList::Kind::Chronic,
-                      HistoryList::Kind::Drug}) {
+    for (auto kind :
+         {HistoryList::Kind::Allergy, HistoryList::Kind::Past, HistoryList::Kind::Chronic, HistoryList::Kind::Drug}) {
         const QList<QJsonObject> sorted = HistoryList::sorted(entries, kind);
         for (const QJsonObject &entry : sorted) {
             (void)HistoryList::dateText(entry, kind);

@@ -35,8 +35,14 @@ inline QJsonObject cards(bool any = true)
 {
     QJsonArray list;
     if (any)
-        list.append(QJsonObject{{"psnId", "880001"}, {"cardType", "1"}, {"cardTypeName", "诊疗卡"}, {"cardNumber", "000123"},
-                                {"hosId", "1001"}, {"hosName", "一院"}, {"defaultFlag", "1"}, {"id", "5001"}});
+        list.append(QJsonObject{{"psnId", "880001"},
+                                {"cardType", "1"},
+                                {"cardTypeName", "诊疗卡"},
+                                {"cardNumber", "000123"},
+                                {"hosId", "1001"},
+                                {"hosName", "一院"},
+                                {"defaultFlag", "1"},
+                                {"id", "5001"}});
     return QJsonObject{{"cardList", list}};
 }
 
@@ -81,7 +87,8 @@ inline QStringList shown(TableView *table)
     for (int row = 0; row < model->rowCount(); ++row) {
         const QModelIndex index = model->index(row);
         const auto kind = SectionedListModel::Kind(index.data(SectionedListModel::KindRole).toInt());
-        out << (kind == SectionedListModel::Kind::Header ? u'[' + index.data().toString() + u']' : index.data().toString());
+        out << (kind == SectionedListModel::Kind::Header ? u'[' + index.data().toString() + u']'
+                                                         : index.data().toString());
     }
     return out;
 }

@@ -46,7 +46,7 @@ protected:
              "description": "135/85"},
             {"id": 503, "recordTime": "2022/01/10", "diseaseCode": "1", "diseaseName": "糖尿病", "recordSource": "个人"}])");
     }
-    template<typename T = HealthHistoryViewController>
+    template <typename T = HealthHistoryViewController>
     T *showList(ScreenHarness &h, const QString &title, const QJsonArray &drugs = {})
     {
         auto *root = new ViewController;
@@ -110,10 +110,9 @@ TEST_F(HistoryScreensTest, ListsLoadByTheirTitleNewestFirst)
     h.http.answerData("101501", allergies());
     HealthHistoryViewController *list = showList(h, "过敏史");
     const QChar sep(0x1f);
-    EXPECT_EQ(shown(list->table()),
-              QStringList({QStringList{"[2024/08/03", "花粉", "个人]"}.join(sep), "暂无描述",
-                           QStringList{"[2024/08/03", "鱼虾", "个人]"}.join(sep), "暂无描述",
-                           QStringList{"[2023/05/12", "青霉素", "医院]"}.join(sep), "皮疹"}));
+    EXPECT_EQ(shown(list->table()), QStringList({QStringList{"[2024/08/03", "花粉", "个人]"}.join(sep), "暂无描述",
+                                                 QStringList{"[2024/08/03", "鱼虾", "个人]"}.join(sep), "暂无描述",
+                                                 QStringList{"[2023/05/12", "青霉素", "医院]"}.join(sep), "皮疹"}));
     EXPECT_TRUE(maySwipe(list, 0));
     EXPECT_FALSE(maySwipe(list, 2)) << "a hospital's entry stays still";
 }
@@ -122,8 +121,8 @@ TEST_F(HistoryScreensTest, RecentDrugsShowTheOverviewsNamesOnly)
 {
     ScreenHarness h;
     ScreenHarness::signIn();
-    HealthHistoryViewController *list =
-        showList(h, "近期药物", array(R"([{"id": 1, "drugCode": "c", "drugName": "d1"}, {"id": 2, "drugName": "d2"}])"));
+    HealthHistoryViewController *list = showList(
+        h, "近期药物", array(R"([{"id": 1, "drugCode": "c", "drugName": "d1"}, {"id": 2, "drugName": "d2"}])"));
     EXPECT_TRUE(h.http.funcodes().isEmpty());
     EXPECT_EQ(shown(list->table()), QStringList({"[]", "d1", "[]", "d2"}));
     EXPECT_TRUE(list->navigationItem()->rightBarButtonItems().isEmpty());
@@ -174,7 +173,8 @@ TEST_F(HistoryScreensTest, EditAndAddOpenTheEditorForTheKind)
         SCOPED_TRACE(c.title);
         ScreenHarness h;
         ScreenHarness::signIn();
-        h.http.answerData(c.code, array(R"([{"id": 7, "recordSource": "个人", "diseaseName": "x", "anaphylactogenName": "x"}])"));
+        h.http.answerData(
+            c.code, array(R"([{"id": 7, "recordSource": "个人", "diseaseName": "x", "anaphylactogenName": "x"}])"));
         HealthHistoryViewController *list = showList(h, QString::fromUtf8(c.title));
         swipeButton(list->table(), 0, 0);
         h.flush();
@@ -308,8 +308,8 @@ TEST_F(EditorTest, NewAllergySendsTheConfirmedAllergenAndPops)
 
     editor->nameField()->setFocus();
     h.flush();
-    pick(wheel->columnView(0), 1);   // 食物
-    pick(wheel->columnView(1), 3);   // 牛奶
+    pick(wheel->columnView(0), 1); // 食物
+    pick(wheel->columnView(1), 3); // 牛奶
     h.tap(editor->namePicker()->doneButton());
     EXPECT_EQ(editor->nameField()->text(), QStringLiteral("牛奶"));
     // A row scrolled to and cancelled changes nothing.
@@ -369,11 +369,13 @@ TEST_F(EditorTest, EditSendsTheRecordedDayInTheAddForm)
         const char *entry, *funcode, *dateKey, *sent;
     } cases[] = {
         {1, R"({"id": 301, "recordTime": "2023-05-12 08:30:00", "anaphylactogenCode": "1.1",
-                "anaphylactogenName": "青霉素", "symptom": "皮疹"})", "101503", "recordTime", "2023/05/12"},
+                "anaphylactogenName": "青霉素", "symptom": "皮疹"})",
+         "101503", "recordTime", "2023/05/12"},
         {2, R"({"id": 402, "diagnosesDate": "20211102", "diseaseName": "扭伤", "treatment": "冰敷"})", "101507",
          "diagnosesDate", "2021/11/02"},
         {3, R"({"id": 502, "recordTime": 1635784200000, "diseaseCode": "2", "diseaseName": "高血压",
-                "description": "稳定"})", "101511", "recordTime", "2021/11/02"},
+                "description": "稳定"})",
+         "101511", "recordTime", "2021/11/02"},
         // A date that names no day leaves today's.
         {2, R"({"id": 403, "diagnosesDate": "不详", "diseaseName": "扭伤", "treatment": "冰敷"})", "101507",
          "diagnosesDate", "2025/12/06"},

@@ -42,12 +42,13 @@ protected:
         return tab;
     }
     // The chain's answers; an answer given here (a full envelope) replaces the usual one.
-    static void answerChain(ScreenHarness &h, const QJsonObject &userAnswer = {}, const QJsonObject &overviewAnswer = {},
-                            const QJsonObject &visitsAnswer = {})
+    static void answerChain(ScreenHarness &h, const QJsonObject &userAnswer = {},
+                            const QJsonObject &overviewAnswer = {}, const QJsonObject &visitsAnswer = {})
     {
         h.http.answerData("100207", cards());
         h.http.answer("100203", userAnswer.isEmpty() ? QJsonObject{{"code", 0}, {"data", user()}} : userAnswer);
-        h.http.answer("101520", overviewAnswer.isEmpty() ? QJsonObject{{"code", 0}, {"data", overview()}} : overviewAnswer);
+        h.http.answer("101520",
+                      overviewAnswer.isEmpty() ? QJsonObject{{"code", 0}, {"data", overview()}} : overviewAnswer);
         h.http.answer("101513", visitsAnswer.isEmpty() ? QJsonObject{{"code", 0}, {"data", visits()}} : visitsAnswer);
     }
 };
@@ -113,7 +114,12 @@ TEST_F(MyHealthViewControllerTest, ChainStopsOrGoesOnAsTheAnswersSay)
         bool header;
     } cases[] = {
         {"no cards: the cover and nothing further", false, false, {"100207"}, true, false},
-        {"the user information failed: the overview still loads", true, true, {"100207", "100203", "101520"}, false, false},
+        {"the user information failed: the overview still loads",
+         true,
+         true,
+         {"100207", "100203", "101520"},
+         false,
+         false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -305,7 +311,7 @@ TEST_F(MyHealthViewControllerTest, RowsOpenTheirScreens)
     ScreenHarness::signIn();
     answerChain(h);
     MyHealthViewController *tab = showTab(h);
-    tapHeader(tab->healthGeneralTable(), 3);   // the strip below "既往史"
+    tapHeader(tab->healthGeneralTable(), 3); // the strip below "既往史"
     h.flush();
     EXPECT_EQ(h.topScreen()->title(), QStringLiteral("慢病史"));
     h.stack()->popViewControllerAnimated(false);
@@ -333,7 +339,7 @@ TEST_F(MyHealthViewControllerTest, IndicatorEditorEditsACopyTakenBackOnlyWhenSav
         h.flush();
         auto *editor = h.top<ChangeHealthBasicInfoViewController>();
         ASSERT_TRUE(editor);
-        editor->pickSelect(2);   // 血型
+        editor->pickSelect(2); // 血型
         h.flush();
         auto *picker = ActionSheetStringPicker::visiblePickers().value(0);
         ASSERT_TRUE(picker);

@@ -79,7 +79,8 @@ TEST_F(VisitScreensTest, VisitChainAsksThreeTimesAndKeepsTheVisitsEntries)
     EXPECT_EQ(first.args().value("pageNo"), QJsonValue(1));
     EXPECT_EQ(first.args().value("pageSize"), QJsonValue(1000));
     EXPECT_EQ(first.args().value("startDate").toString(), QDateTime::fromMSecsSinceEpoch(0).toString("yyyy/MM/dd"));
-    EXPECT_EQ(first.args().value("endDate").toString(), QDateTime::fromMSecsSinceEpoch(1765000000000LL).toString("yyyy/MM/dd"));
+    EXPECT_EQ(first.args().value("endDate").toString(),
+              QDateTime::fromMSecsSinceEpoch(1765000000000LL).toString("yyyy/MM/dd"));
     for (const char *code : {"101003", "101001"}) {
         const QJsonObject args = h.http.last(code).args();
         EXPECT_EQ(args.value("cardNo").toString(), QStringLiteral("000123"));
@@ -93,15 +94,16 @@ TEST_F(VisitScreensTest, VisitChainAsksThreeTimesAndKeepsTheVisitsEntries)
     EXPECT_EQ(detail->labelHos()->text(), QStringLiteral("一院 - 内科 - 王"));
     EXPECT_EQ(detail->labelDate()->text(), QStringLiteral("就诊日期 : 2025/11/18"));
     EXPECT_TRUE(detail->labelItem()->text().contains("&lt;b&gt;感冒"));
-    EXPECT_EQ(detail->shownRowTexts(), QStringList({"[处方]", "P4  中草药", "P3  中成药", "[检验]", "L2  尿液", "L1  血清",
-                                                     "[检查]", "暂无检查记录"}));
+    EXPECT_EQ(detail->shownRowTexts(), QStringList({"[处方]", "P4  中草药", "P3  中成药", "[检验]", "L2  尿液",
+                                                    "L1  血清", "[检查]", "暂无检查记录"}));
     detail->openSection(0);
-    EXPECT_EQ(detail->shownRowTexts().mid(1, 5), QStringList({"P4  中草药", "P3  中成药", "P2  西药", "P1  西药", "P0  西药"}));
+    EXPECT_EQ(detail->shownRowTexts().mid(1, 5),
+              QStringList({"P4  中草药", "P3  中成药", "P2  西药", "P1  西药", "P0  西药"}));
     tapHeader(detail->table(), 0);
     EXPECT_EQ(detail->shownRowTexts().mid(0, 4), QStringList({"[处方]", "P4  中草药", "P3  中成药", "[检验]"}));
 
-    ScreenHarness::tapRow(detail->table(), 1, 0);   // a lab report: nothing
-    ScreenHarness::tapRow(detail->table(), 2, 0);   // the empty row: nothing
+    ScreenHarness::tapRow(detail->table(), 1, 0); // a lab report: nothing
+    ScreenHarness::tapRow(detail->table(), 2, 0); // the empty row: nothing
     h.flush();
     EXPECT_EQ(h.topScreen(), detail);
     h.http.answerData("101515", QJsonArray());
@@ -119,12 +121,14 @@ TEST_F(VisitScreensTest, FailuresOfTheChainAndAMissingUser)
     ScreenHarness::signIn();
     h.http.answer("101514", QJsonObject{{"code", "-1"}, {"messageOut", "处方查询失败"}});
     h.http.answer("101003", QJsonObject{{"code", "-1"}, {"messageOut", "检验查询失败"}});
-    h.http.answerData("101001", object(R"({"list": [{"actNumber": "A1", "examDate": "1", "repId": "E2", "repName": "CT"}]})"));
+    h.http.answerData("101001",
+                      object(R"({"list": [{"actNumber": "A1", "examDate": "1", "repId": "E2", "repName": "CT"}]})"));
     TreatmentDetailViewController *detail = showDetail(h, false);
     EXPECT_EQ(h.http.funcodes(), QStringList({"101514", "101003", "101001"}));
     EXPECT_EQ(h.alerts(), QStringList{BundleInfo::displayName() + "|处方查询失败"});
     EXPECT_EQ(h.http.last("101001").args().value("cardNo").toString(), QStringLiteral("未添加"));
-    EXPECT_EQ(detail->shownRowTexts(), QStringList({"[处方]", "暂无处方记录", "[检验]", "暂无检验记录", "[检查]", "E2  CT"}));
+    EXPECT_EQ(detail->shownRowTexts(),
+              QStringList({"[处方]", "暂无处方记录", "[检验]", "暂无检验记录", "[检查]", "E2  CT"}));
     EXPECT_FALSE(h.busy(detail));
     ScreenHarness::tapRow(detail->table(), 0, 0);
     h.flush();
@@ -154,14 +158,16 @@ TEST_F(VisitScreensTest, PrescriptionShowsItsDrugsHeadAndFoot)
     EXPECT_EQ(sent.args(), object(R"({"psnId": "880001", "hosId": "", "actNumber": "A1", "prescNo": "P01"})"));
     EXPECT_EQ(screen->title(), QStringLiteral("处方"));
     EXPECT_EQ(screen->headAndFootTexts(),
-              QStringList({"NO.P01", "西药", "处方日期:  2025-11-18", "诊断:  感冒", "一院-内科", "医生:  王", "药师:  陈",
-                           "费别:  医保", "药费:  12.50"}));
+              QStringList({"NO.P01", "西药", "处方日期:  2025-11-18", "诊断:  感冒", "一院-内科", "医生:  王",
+                           "药师:  陈", "费别:  医保", "药费:  12.50"}));
     EXPECT_EQ(screen->drugBox()->height(), std::min(75 * 3 + 205, screen->height() - 20));
     SectionedListModel *model = screen->drugTable()->model();
     ASSERT_EQ(model->rowCount(), 4);
     EXPECT_EQ(model->index(0).data().toString(), QStringLiteral("Rp"));
-    EXPECT_EQ(model->index(1).data(PrescribeTableViewCell::LabelAmountRole).toString(), QStringLiteral("0.25g          2盒"));
-    EXPECT_EQ(model->index(1).data(PrescribeTableViewCell::LabelTimesRole).toString(), QStringLiteral("口服,  每日三次,  2g/次"));
+    EXPECT_EQ(model->index(1).data(PrescribeTableViewCell::LabelAmountRole).toString(),
+              QStringLiteral("0.25g          2盒"));
+    EXPECT_EQ(model->index(1).data(PrescribeTableViewCell::LabelTimesRole).toString(),
+              QStringLiteral("口服,  每日三次,  2g/次"));
 }
 
 TEST_F(VisitScreensTest, PrescriptionFailureKeepsTheCaptions)

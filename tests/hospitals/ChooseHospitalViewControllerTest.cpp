@@ -32,14 +32,14 @@ protected:
         registerFakeScreen(QStringLiteral("ChooseDepartmentViewController"), {QStringLiteral("fromTag")});
         registerFakeScreen(QStringLiteral("HospitalGuideViewController"), {QStringLiteral("isfromAreaHosGuidance")});
         registerFakeScreen(QStringLiteral("FollowCenterViewController"));
-        http.answerData(QStringLiteral("300105"),
-                        QJsonObject{{QStringLiteral("rowCount"), QStringLiteral("5")},
-                                    {QStringLiteral("hosList"),
-                                     QJsonArray{hospital("1", "Alpha 医院", "0", nullptr, "甲"),
-                                                hospital("2", "BETA 中医院", "0", "1", "乙"),
-                                                hospital("3", "Gamma 隐藏院", "1", nullptr, "丙"),
-                                                hospital("4", "Delta 无标记", nullptr, nullptr, "丁"),
-                                                hospital("5", "beta 分院", "0", nullptr, nullptr)}}});
+        http.answerData(
+            QStringLiteral("300105"),
+            QJsonObject{{QStringLiteral("rowCount"), QStringLiteral("5")},
+                        {QStringLiteral("hosList"), QJsonArray{hospital("1", "Alpha 医院", "0", nullptr, "甲"),
+                                                               hospital("2", "BETA 中医院", "0", "1", "乙"),
+                                                               hospital("3", "Gamma 隐藏院", "1", nullptr, "丙"),
+                                                               hospital("4", "Delta 无标记", nullptr, nullptr, "丁"),
+                                                               hospital("5", "beta 分院", "0", nullptr, nullptr)}}});
     }
 
     // Shows the screen as the stack's second screen (pushed) or presented in its own stack.
@@ -70,7 +70,8 @@ protected:
         for (int row = 0; row < model->rowCount(); ++row) {
             const QModelIndex index = model->index(row, 0);
             out << index.data().toString()
-                       + (index.data(HospitalSearchTableViewCell::DimmedRole).toBool() ? QStringLiteral("*") : QString());
+                       + (index.data(HospitalSearchTableViewCell::DimmedRole).toBool() ? QStringLiteral("*")
+                                                                                       : QString());
         }
         return out;
     }
@@ -86,7 +87,6 @@ protected:
         else
             field->insert(text);
     }
-
 };
 
 struct ChooseHospitalList
@@ -120,18 +120,23 @@ TEST_P(ChooseHospitalListTest, ListsAndDimsByFromTag)
     ChooseHospitalViewController *choose = open(c.fromTag);
     EXPECT_EQ(rows(choose->tableHospital()), c.rows);
     const QJsonObject args = http.last(QStringLiteral("300105")).args();
-    EXPECT_EQ(args, (QJsonObject{{"sysCode", "5830264"}, {"divisionCode", ""}, {"page", "1"}, {"pageSize", "1000"},
-                                 {"orderStr", ""}, {"searchStr", ""}}));
+    EXPECT_EQ(args, (QJsonObject{{"sysCode", "5830264"},
+                                 {"divisionCode", ""},
+                                 {"page", "1"},
+                                 {"pageSize", "1000"},
+                                 {"orderStr", ""},
+                                 {"searchStr", ""}}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FromTags, ChooseHospitalListTest,
-    ::testing::Values(ChooseHospitalList{0, {"Alpha 医院", "BETA 中医院*", "beta 分院"}},
-                      ChooseHospitalList{3, {"Alpha 医院", "BETA 中医院*", "beta 分院"}},
-                      ChooseHospitalList{6, {"Alpha 医院", "BETA 中医院*", "beta 分院"}},
-                      // unknown tags behave as 0
-                      ChooseHospitalList{9, {"Alpha 医院", "BETA 中医院*", "beta 分院"}},
-                      ChooseHospitalList{5, {"Alpha 医院", "BETA 中医院", "Gamma 隐藏院", "Delta 无标记", "beta 分院"}}));
+INSTANTIATE_TEST_SUITE_P(FromTags, ChooseHospitalListTest,
+                         ::testing::Values(ChooseHospitalList{0, {"Alpha 医院", "BETA 中医院*", "beta 分院"}},
+                                           ChooseHospitalList{3, {"Alpha 医院", "BETA 中医院*", "beta 分院"}},
+                                           ChooseHospitalList{6, {"Alpha 医院", "BETA 中医院*", "beta 分院"}},
+                                           // unknown tags behave as 0
+                                           ChooseHospitalList{9, {"Alpha 医院", "BETA 中医院*", "beta 分院"}},
+                                           ChooseHospitalList{5,
+                                                              {"Alpha 医院", "BETA 中医院", "Gamma 隐藏院",
+                                                               "Delta 无标记", "beta 分院"}}));
 
 TEST_P(ChooseHospitalSearchTest, IgnoresCaseAndSearchesOnlyListedHospitals)
 {
@@ -153,15 +158,16 @@ INSTANTIATE_TEST_SUITE_P(Texts, ChooseHospitalSearchTest,
 
 TEST_F(ChooseHospitalViewControllerTest, ChoosingStoresTheHospitalAndResetsTheDepartment)
 {
-    UserDefaultsUtils::saveWithDic(QJsonObject{{"selectHosId", "1"}, {"selectHosName", "甲"},
-                                               {"selectDeptName", "内科"}, {"selectDeptId", "D9"}});
+    UserDefaultsUtils::saveWithDic(
+        QJsonObject{{"selectHosId", "1"}, {"selectHosName", "甲"}, {"selectDeptName", "内科"}, {"selectDeptId", "D9"}});
     ChooseHospitalViewController *choose = open(0);
 
     // The hospital already chosen: nothing stored changes, the screen still goes on.
     ScreenHarness::tapRow(choose->tableHospital(), 0, 0);
     EXPECT_EQ(UserDefaultsUtils::stringWithKey("selectDeptName"), QStringLiteral("内科"));
     EXPECT_EQ(UserDefaultsUtils::stringWithKey("selectDeptId"), QStringLiteral("D9"));
-    ASSERT_TRUE(waitUntil([&] { return top() && top()->objectName() == QLatin1String("ChooseDepartmentViewController"); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return top() && top()->objectName() == QLatin1String("ChooseDepartmentViewController"); }));
     EXPECT_EQ(top()->property("fromTag").toInt(), 2);
     EXPECT_TRUE(top()->title().isEmpty());
     stack->popViewControllerAnimated(false);
@@ -170,7 +176,7 @@ TEST_F(ChooseHospitalViewControllerTest, ChoosingStoresTheHospitalAndResetsTheDe
     type(choose->searchBar(), QStringLiteral("分院"));
     ScreenHarness::tapRow(choose->searchResultsTable(), 0, 0);
     EXPECT_EQ(UserDefaultsUtils::stringWithKey("selectHosId"), QStringLiteral("5"));
-    EXPECT_EQ(UserDefaultsUtils::stringWithKey("selectHosName"), QStringLiteral("beta 分院"));   // no short name
+    EXPECT_EQ(UserDefaultsUtils::stringWithKey("selectHosName"), QStringLiteral("beta 分院")); // no short name
     EXPECT_EQ(UserDefaultsUtils::stringWithKey("selectDeptName"), QStringLiteral("请选择科室"));
     EXPECT_FALSE(UserDefaultsUtils::valueWithKey("selectDeptId").isString());
 }
@@ -180,7 +186,7 @@ TEST_F(ChooseHospitalViewControllerTest, BlockedHospitalDoesNothingExceptForTheG
     RecordingDelegate delegate;
     ChooseHospitalViewController *choose = open(0);
     choose->setDeleagte(&delegate);
-    ScreenHarness::tapRow(choose->tableHospital(), 0, 1);   // BETA, ifClick "1"
+    ScreenHarness::tapRow(choose->tableHospital(), 0, 1); // BETA, ifClick "1"
     flush();
     EXPECT_EQ(top(), choose);
     EXPECT_TRUE(delegate.chosen.isEmpty());
@@ -191,7 +197,8 @@ TEST_F(ChooseHospitalViewControllerTest, BlockedHospitalDoesNothingExceptForTheG
     choose = open(5);
     choose->setDeleagte(&delegate);
     ScreenHarness::tapRow(choose->tableHospital(), 0, 1);
-    ASSERT_TRUE(waitUntil([&] { return top() && top()->objectName() == QLatin1String("HospitalGuideViewController"); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return top() && top()->objectName() == QLatin1String("HospitalGuideViewController"); }));
     EXPECT_EQ(top()->title(), QStringLiteral("BETA 中医院"));
     EXPECT_TRUE(top()->property("isfromAreaHosGuidance").toBool());
     EXPECT_EQ(delegate.chosen, QStringList{"2"});
@@ -213,7 +220,7 @@ TEST_F(ChooseHospitalViewControllerTest, GoesOnByFromTag)
         RecordingDelegate delegate;
         choose = open(fromTag, true);
         choose->setDeleagte(&delegate);
-        ASSERT_FALSE(choose->navigationItem()->leftBarButtonItems().isEmpty()) << fromTag;   // the back arrow
+        ASSERT_FALSE(choose->navigationItem()->leftBarButtonItems().isEmpty()) << fromTag; // the back arrow
         ScreenHarness::tapRow(choose->tableHospital(), 0, 2);
         EXPECT_TRUE(waitUntil([&] { return presentedRoot() == nullptr; })) << fromTag;
         EXPECT_EQ(delegate.chosen, QStringList{"5"});

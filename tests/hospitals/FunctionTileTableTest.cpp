@@ -39,17 +39,17 @@ struct Case
 {
     Screen screen;
     const char *code;
-    const char *type;        // functionType
+    const char *type; // functionType
     const char *openFlag;
     bool signedIn;
     Kind kind;
-    const char *className;   // expected target ("" for none)
+    const char *className; // expected target ("" for none)
     QVariantMap properties;
     bool setsTitle = true;
     const char *clinicMode = nullptr;
     const char *ifMediShow = nullptr;
     const char *ifHosShow = nullptr;
-    const char *unbuilt = nullptr;   // a class that is not built
+    const char *unbuilt = nullptr; // a class that is not built
     const char *url = "";
     bool filler = false;
 };
@@ -104,13 +104,24 @@ TEST(FunctionTileTableTest, TapDispatch)
         {R, "IOSXT026", "1", "0", false, Kind::NoData, "", none},
         {R, "IOSXT002", "1", "0", false, Kind::Open, "TriageViewController", none},
         // Inpatient expenses, decided when the table is built.
-        {S, "IOSXT026", "1", "0", true, Kind::Open, "HospitalizationExpensesViewController", none, true, nullptr, nullptr, "1"},
-        {M, "IOSXT026", "1", "0", true, Kind::Open, "HospitalizationInformationViewController", none, true, nullptr, nullptr, "0"},
+        {S, "IOSXT026", "1", "0", true, Kind::Open, "HospitalizationExpensesViewController", none, true, nullptr,
+         nullptr, "1"},
+        {M, "IOSXT026", "1", "0", true, Kind::Open, "HospitalizationInformationViewController", none, true, nullptr,
+         nullptr, "0"},
         {S, "IOSXT026", "1", "0", true, Kind::Open, "HospitalizationInformationViewController", none},
         // Outpatient payment by CLINIC_MODE and IF_MEDI_SHOW.
         {S, "IOSXT005", "1", "0", true, Kind::Open, "InterDiagnosisPaymentViewController", none, true, "2"},
         {M, "IOSXT005", "1", "0", true, Kind::Open, "InterDiagnosisPaymentViewController", none, true, "2"},
-        {R, "IOSXT005", "1", "0", true, Kind::Open, "DiagnosisSettlementViewController", {{"singleHosOrArea", 1}}, true, "2"},
+        {R,
+         "IOSXT005",
+         "1",
+         "0",
+         true,
+         Kind::Open,
+         "DiagnosisSettlementViewController",
+         {{"singleHosOrArea", 1}},
+         true,
+         "2"},
         {S, "IOSXT005", "1", "0", true, Kind::Open, "SettlementListViewController", none, true, "1", "1"},
         {R, "IOSXT005", "1", "0", true, Kind::Open, "SettlementListViewController", none, true, "1", "3"},
         {M, "IOSXT005", "1", "0", true, Kind::Open, "DiagnosisSettlementViewController", none, true, "1", "0"},
@@ -121,23 +132,51 @@ TEST(FunctionTileTableTest, TapDispatch)
         // Closed tiles say "暂无数据" before anything else, sign-in included.
         {R, "IOSXT013", "1", "1", false, Kind::NoData, "", none},
         {S, "IOSXT013", "1", "2", false, Kind::NoData, "", none},
-        {S, "IOSXT001", "2", "1", false, Kind::NoData, "", none, true, nullptr, nullptr, nullptr, nullptr, "https://example.org/"},
-        // Web tiles: no entry needed, no sign-in, web addresses only.
-        {R, "IOSXT099", "2", "0", false, Kind::Open, "HomeWebViewController", {{"strWebAdd", "https://example.org/a"}},
-         true, nullptr, nullptr, nullptr, nullptr, "https://example.org/a"},
-        {M, "IOSXT013", "2", "0", false, Kind::Open, "HomeWebViewController", {{"strWebAdd", "http://example.org/"}},
-         true, nullptr, nullptr, nullptr, nullptr, "http://example.org/"},
-        {R, "IOSXT099", "2", "0", false, Kind::Nothing, "", none, true, nullptr, nullptr, nullptr, nullptr, "javascript:alert(1)"},
-        {R, "IOSXT099", "2", "0", false, Kind::Nothing, "", none, true, nullptr, nullptr, nullptr, nullptr, "file:///etc/passwd"},
-        {R, "IOSXT099", "2", "0", false, Kind::NoData, "", none, true, nullptr, nullptr, nullptr, "HomeWebViewController",
+        {S, "IOSXT001", "2", "1", false, Kind::NoData, "", none, true, nullptr, nullptr, nullptr, nullptr,
          "https://example.org/"},
+        // Web tiles: no entry needed, no sign-in, web addresses only.
+        {R,
+         "IOSXT099",
+         "2",
+         "0",
+         false,
+         Kind::Open,
+         "HomeWebViewController",
+         {{"strWebAdd", "https://example.org/a"}},
+         true,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         "https://example.org/a"},
+        {M,
+         "IOSXT013",
+         "2",
+         "0",
+         false,
+         Kind::Open,
+         "HomeWebViewController",
+         {{"strWebAdd", "http://example.org/"}},
+         true,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         "http://example.org/"},
+        {R, "IOSXT099", "2", "0", false, Kind::Nothing, "", none, true, nullptr, nullptr, nullptr, nullptr,
+         "javascript:alert(1)"},
+        {R, "IOSXT099", "2", "0", false, Kind::Nothing, "", none, true, nullptr, nullptr, nullptr, nullptr,
+         "file:///etc/passwd"},
+        {R, "IOSXT099", "2", "0", false, Kind::NoData, "", none, true, nullptr, nullptr, nullptr,
+         "HomeWebViewController", "https://example.org/"},
         // Other types do nothing.
         {R, "IOSXT001", "3", "0", false, Kind::Nothing, "", none},
         {S, "IOSXT001", "", "0", false, Kind::Nothing, "", none},
         // Screens not built yet: "暂无数据", and no sign-in asked for them.
         {R, "IOSXT013", "1", "0", false, Kind::NoData, "", none, true, nullptr, nullptr, nullptr,
          "SingleHosMyRegistrationViewController"},
-        {S, "IOSXT005", "1", "0", true, Kind::NoData, "", none, true, "1", "1", nullptr, "SettlementListViewController"},
+        {S, "IOSXT005", "1", "0", true, Kind::NoData, "", none, true, "1", "1", nullptr,
+         "SettlementListViewController"},
         // A page filler of the region grid does nothing at all.
         {R, "IOSXT001", "1", "0", false, Kind::Nothing, "", none, true, nullptr, nullptr, nullptr, nullptr, "", true},
     };
@@ -157,9 +196,9 @@ TEST(FunctionTileTableTest, TapDispatch)
         const FunctionTileTable::Action action =
             table.dispatch(tile, c.signedIn, [&](const QString &className) { return className != unbuilt; });
 
-        const std::string what = std::string(name(c.screen)) + " " + c.code + " type " + c.type + " open " +
-                                 c.openFlag + (c.signedIn ? " signed in" : " signed out") + " mode " +
-                                 (c.clinicMode ? c.clinicMode : "-") + " url " + c.url;
+        const std::string what = std::string(name(c.screen)) + " " + c.code + " type " + c.type + " open " + c.openFlag
+                                 + (c.signedIn ? " signed in" : " signed out") + " mode "
+                                 + (c.clinicMode ? c.clinicMode : "-") + " url " + c.url;
         EXPECT_EQ(int(action.kind), int(c.kind)) << what;
         if (c.kind == Kind::Open || c.kind == Kind::MedicationNoticeCheck) {
             EXPECT_EQ(action.className, QLatin1String(c.className)) << what;
@@ -178,13 +217,19 @@ TEST(FunctionTileTableTest, TableSizesAndStatisticsLabels)
     EXPECT_EQ(FunctionTileTable(M).size(), 30);
     EXPECT_EQ(FunctionTileTable(S).size(), 30);
 
-    struct Case { Screen screen; const char *code; const char *openFlag; const char *label; };
+    struct Case
+    {
+        Screen screen;
+        const char *code;
+        const char *openFlag;
+        const char *label;
+    };
     const Case cases[] = {
         {R, "IOSXT001", "0", "手机挂号到挂号须知页面(event)"},
         {S, "IOSXT002", "0", "智能导诊到挂号须知页面(event)"},
         {R, "IOSXT009", "0", "科室医生到挂号须知页面(event)"},
-        {S, "IOSXT001", "1", "手机挂号到挂号须知页面(event)"},   // recorded even when closed
-        {M, "IOSXT001", "0", ""},                                // not in more services
+        {S, "IOSXT001", "1", "手机挂号到挂号须知页面(event)"}, // recorded even when closed
+        {M, "IOSXT001", "0", ""},                              // not in more services
         {R, "IOSXT004", "0", ""},
     };
     for (const Case &c : cases) {
@@ -225,7 +270,7 @@ TEST(FunctionTileTableTest, EveryEntryOpensWithPropertiesItsClassDeclares)
                     EXPECT_TRUE(action.className.endsWith(QLatin1String("ViewController")))
                         << name(screen) << ' ' << code.toStdString();
                     if (!registry.contains(action.className))
-                        continue;   // a screen not built yet opens nothing
+                        continue; // a screen not built yet opens nothing
                     QString error;
                     EXPECT_TRUE(registry.accepts(action.className, action.properties, &error))
                         << name(screen) << ' ' << code.toStdString() << ": " << error.toStdString();

@@ -33,7 +33,7 @@ protected:
         UserDefaultsUtils::saveValue(QStringLiteral("1001"), QStringLiteral("selectHosId"));
     }
 
-    template<typename T>
+    template <typename T>
     T *push(T *screen)
     {
         if (!stack)
@@ -68,8 +68,9 @@ TEST_F(ParkingTest, ListsTheFloorsWithTheTimeOfTheRequest)
     EXPECT_EQ(model->index(1).data(GarageManageTableViewCell::UpdateTimeRole).toString(), QStringLiteral("13:46"));
     auto *notice = parking->manageTableView()->tableFooterView()->findChild<QLabel *>(QStringLiteral("noticeLabel"));
     ASSERT_NE(notice, nullptr);
-    EXPECT_EQ(notice->text(), QStringLiteral("车库须知：\n本结果来源于医院，仅供参考，具体车位请以医院实际可停放车位为准，"
-                                             "更多疑问请咨询院方。"));
+    EXPECT_EQ(notice->text(),
+              QStringLiteral("车库须知：\n本结果来源于医院，仅供参考，具体车位请以医院实际可停放车位为准，"
+                             "更多疑问请咨询院方。"));
 }
 
 struct ParkingEndCase
@@ -100,11 +101,12 @@ TEST_P(ParkingEndTest, NoFloorsShowOnlyTheNotice)
 
 INSTANTIATE_TEST_SUITE_P(
     Endings, ParkingEndTest,
-    ::testing::Values(
-        ParkingEndCase{"empty list", [](FakeHttpClient &h) { h.answerData("101201", QJsonArray{}); }},
-        ParkingEndCase{"refused",
-                       [](FakeHttpClient &h) { h.answer("101201", QJsonObject{{"code", 1}, {"messageOut", "医院接口异常"}}); }},
-        ParkingEndCase{"transport error", [](FakeHttpClient &h) { h.fail("101201"); }}));
+    ::testing::Values(ParkingEndCase{"empty list", [](FakeHttpClient &h) { h.answerData("101201", QJsonArray{}); }},
+                      ParkingEndCase{"refused",
+                                     [](FakeHttpClient &h) {
+                                         h.answer("101201", QJsonObject{{"code", 1}, {"messageOut", "医院接口异常"}});
+                                     }},
+                      ParkingEndCase{"transport error", [](FakeHttpClient &h) { h.fail("101201"); }}));
 
 // A floor opens its plan; a zone of the plan opens its picture.
 TEST_F(ParkingTest, AFloorOpensItsPlanAndAZoneItsPicture)

@@ -18,8 +18,12 @@ namespace {
 
 QJsonObject homeTile(const QString &code, const char *openFlag = "0", const char *type = "1", const QString &url = {})
 {
-    return QJsonObject{{"functionCode", code}, {"functionName", code}, {"functionTitle", code},
-                       {"functionType", QLatin1String(type)}, {"openFlag", QLatin1String(openFlag)}, {"url", url}};
+    return QJsonObject{{"functionCode", code},
+                       {"functionName", code},
+                       {"functionTitle", code},
+                       {"functionType", QLatin1String(type)},
+                       {"openFlag", QLatin1String(openFlag)},
+                       {"url", url}};
 }
 
 QJsonArray singleHomeTiles(int count)
@@ -44,13 +48,15 @@ protected:
         HospitalsScreenTest::TearDown();
     }
     // The answers of a start; tests that answer otherwise pass their own.
-    void script(const QJsonArray &tiles = singleHomeTiles(3), const QJsonValue &consent = QJsonObject{{"ifUpdateVersion", "1"}},
+    void script(const QJsonArray &tiles = singleHomeTiles(3),
+                const QJsonValue &consent = QJsonObject{{"ifUpdateVersion", "1"}},
                 const QJsonArray &hospitals = {hospital("1001", "示范市第一人民医院", "0", "0", "市一医院"),
                                                hospital("1002", "示范市中医院", "0", "0", "市中医院")})
     {
         http.answerData(QStringLiteral("10010701"), QJsonObject{{"list", QJsonArray()}});
         http.answerData(QStringLiteral("100108"), QJsonArray());
-        http.answerData(QStringLiteral("300105"), QJsonObject{{"rowCount", QString::number(hospitals.size())}, {"hosList", hospitals}});
+        http.answerData(QStringLiteral("300105"),
+                        QJsonObject{{"rowCount", QString::number(hospitals.size())}, {"hosList", hospitals}});
         http.answerData(QStringLiteral("300106"), tiles);
         http.answerData(QStringLiteral("100501"),
                         QJsonObject{{"list", QJsonArray{QJsonObject{{"attachmentPath", "https://img.test/b1.png"},
@@ -98,7 +104,7 @@ struct HomeCellsCase
 {
     int tiles;
     QStringList cells;
-    QStringList handedOn;   // what the ninth cell opens with; empty: it is an ordinary tile
+    QStringList handedOn; // what the ninth cell opens with; empty: it is an ordinary tile
 };
 
 class HomeCellsTest : public HomeTest, public ::testing::WithParamInterface<HomeCellsCase>
@@ -205,7 +211,9 @@ TEST_F(HomeTest, StoredTilesShowAtOnceAndANativeTileWaitsForTheParameterTable)
     UserDefaultsUtils::saveValue(SingleHospitalFunc::archive(stored), QStringLiteral("items"));
     http.hang(QStringLiteral("10010701"));
     http.answerData(QStringLiteral("100108"), QJsonArray());
-    http.answerData(QStringLiteral("300105"), QJsonObject{{"rowCount", "2"}, {"hosList", QJsonArray{hospital("1001", "示范市第一人民医院", "0")}}});
+    http.answerData(
+        QStringLiteral("300105"),
+        QJsonObject{{"rowCount", "2"}, {"hosList", QJsonArray{hospital("1001", "示范市第一人民医院", "0")}}});
     http.answerData(QStringLiteral("100501"), QJsonObject{{"list", QJsonArray()}});
     start(false);
     ASSERT_TRUE(waitForRequest(QStringLiteral("10010701")));
@@ -246,7 +254,7 @@ TEST_F(HomeTest, AButtonLeftBeforeSignInWinsOverATileAskedLater)
     ASSERT_TRUE(login());
     EXPECT_EQ(login()->delegate(), static_cast<NewLoginViewControllerDelegate *>(home.data()));
     EXPECT_EQ(home->clickBtn(), 1);
-    login()->dismissViewControllerAnimated(false);   // abandoned
+    login()->dismissViewControllerAnimated(false); // abandoned
     flush();
 
     tapCell(0);
@@ -301,7 +309,8 @@ TEST_F(HomeTest, MoreServicesUseTheirOwnTableAndSignInSet)
     registerFakeScreen(QStringLiteral("PhysicalExaminationReportListViewController"));
     auto *services = new MoreServiceViewController;
     QList<SingleHospitalFunc> tiles;
-    for (const QJsonValue &record : QJsonArray{homeTile("IOSXT018"), homeTile("IOSXT006"), homeTile("IOSXT030"), homeTile("IOSXT013", "1")})
+    for (const QJsonValue &record :
+         QJsonArray{homeTile("IOSXT018"), homeTile("IOSXT006"), homeTile("IOSXT030"), homeTile("IOSXT013", "1")})
         tiles << SingleHospitalFunc::fromArchive(record.toObject());
     services->setArrCollectionView(tiles);
     showInStack(services);
@@ -311,7 +320,7 @@ TEST_F(HomeTest, MoreServicesUseTheirOwnTableAndSignInSet)
         QTest::mouseClick(cell, Qt::LeftButton, {}, cell->rect().center());
         flush();
     };
-    for (int item : {0, 1, 3}) {   // no screen here, none at all, closed before any sign-in
+    for (int item : {0, 1, 3}) { // no screen here, none at all, closed before any sign-in
         tapService(item);
         EXPECT_EQ(alerts(), QStringList{"|暂无数据"}) << item;
         EXPECT_FALSE(login()) << item;

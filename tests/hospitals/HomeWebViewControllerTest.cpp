@@ -59,8 +59,9 @@ TEST_F(HomeWebTest, PageClosesTheScreenThroughIosBack)
 
     page->finishLoad();
     EXPECT_FALSE(busy(web));
-    EXPECT_EQ(page->scripts(), (QStringList{QStringLiteral("document.documentElement.style.webkitUserSelect='none';"),
-                                            QStringLiteral("document.documentElement.style.webkitTouchCallout='none';")}));
+    EXPECT_EQ(page->scripts(),
+              (QStringList{QStringLiteral("document.documentElement.style.webkitUserSelect='none';"),
+                           QStringLiteral("document.documentElement.style.webkitTouchCallout='none';")}));
 
     // A link followed inside the page: iosBack still closes the screen at once.
     page->load(QUrl(QStringLiteral("http://127.0.0.1:9/wiki/cold.html")));
@@ -166,12 +167,13 @@ TEST(WebPageBackRuleTest, BackInsideThePage)
         bool inPage;
     };
     const Row rows[] = {
-        {"http://h/a", "http://h/a", false},  {"http://h/a/", "http://h/a", false},
-        {"http://h/b", "http://h/a", true},   {"", "http://h/a", false},
+        {"http://h/a", "http://h/a", false}, {"http://h/a/", "http://h/a", false},
+        {"http://h/b", "http://h/a", true},  {"", "http://h/a", false},
         {"http://h/b", "", false},
     };
     for (const Row &row : rows)
-        EXPECT_EQ(WebPageBackRule::goesBackInPage(QUrl(QLatin1String(row.current)), QLatin1String(row.start)), row.inPage)
+        EXPECT_EQ(WebPageBackRule::goesBackInPage(QUrl(QLatin1String(row.current)), QLatin1String(row.start)),
+                  row.inPage)
             << row.current << " " << row.start;
     EXPECT_TRUE(WebPageBackRule::detailGoesBackInPage(QUrl(QStringLiteral("http://h/NewsDetails?id=1"))));
     EXPECT_FALSE(WebPageBackRule::detailGoesBackInPage(QUrl(QStringLiteral("http://h/news"))));
@@ -181,7 +183,8 @@ TEST(WebPageBackRuleTest, BackInsideThePage)
 // steps inside only from a news detail page.
 TEST_F(HomeWebTest, VolunteerClinicFollowsItsParameter)
 {
-    UserDefaultsUtils::saveValue(QJsonArray{QJsonObject{{"hosId", ""}, {"paramCode", "CLINIC_TRAIN_URL"},
+    UserDefaultsUtils::saveValue(QJsonArray{QJsonObject{{"hosId", ""},
+                                                        {"paramCode", "CLINIC_TRAIN_URL"},
                                                         {"paramValue", "http://127.0.0.1:9/clinic.html"}}},
                                  QStringLiteral("HosConfigure"));
     showInStack(new ViewController);

@@ -16,12 +16,9 @@ struct IntroCase
 TEST(HospitalIntroductionTest, IntroductionReplacesOnlyItsFourEntities)
 {
     const IntroCase cases[] = {
-        {"&ldquo;三甲&rdquo;医院", "简介：“三甲”医院"},
-        {"内科&mdash;外科", "简介：内科—外科"},
-        {"一行<br>二行", "简介：一行\r\n二行"},
-        {"&amp; &nbsp; <BR> <br/>", "简介：&amp; &nbsp; <BR> <br/>"},
-        {"&amp;mdash;", "简介：&amp;mdash;"},
-        {"", "简介："},
+        {"&ldquo;三甲&rdquo;医院", "简介：“三甲”医院"}, {"内科&mdash;外科", "简介：内科—外科"},
+        {"一行<br>二行", "简介：一行\r\n二行"},         {"&amp; &nbsp; <BR> <br/>", "简介：&amp; &nbsp; <BR> <br/>"},
+        {"&amp;mdash;", "简介：&amp;mdash;"},           {"", "简介："},
     };
     for (const IntroCase &c : cases) {
         const HospitalIntroduction intro(QJsonObject{{"hosIntro", QString::fromUtf8(c.hosIntro)}});
@@ -33,15 +30,14 @@ TEST(HospitalIntroductionTest, LevelSaysNoneOnlyWhenTheKeyIsAbsent)
 {
     EXPECT_EQ(HospitalIntroduction(QJsonObject{}).levelText(), QStringLiteral("等级:暂无"));
     EXPECT_EQ(HospitalIntroduction(QJsonObject{{"hosLevelName", ""}}).levelText(), QStringLiteral("等级:"));
-    EXPECT_EQ(HospitalIntroduction(QJsonObject{{"hosLevelName", "三级甲等"}}).levelText(), QStringLiteral("等级:三级甲等"));
+    EXPECT_EQ(HospitalIntroduction(QJsonObject{{"hosLevelName", "三级甲等"}}).levelText(),
+              QStringLiteral("等级:三级甲等"));
 }
 
 TEST(HospitalIntroductionTest, LinesKeepTheirPrefixesAndPositionsKeepTheirDigits)
 {
-    const HospitalIntroduction intro(QJsonObject{{"hosAddr", "解放路 1 号"},
-                                                 {"takeAddr", "一楼大厅"},
-                                                 {"longitude", 120.1623456789},
-                                                 {"latitude", "30.2783"}});
+    const HospitalIntroduction intro(QJsonObject{
+        {"hosAddr", "解放路 1 号"}, {"takeAddr", "一楼大厅"}, {"longitude", 120.1623456789}, {"latitude", "30.2783"}});
     EXPECT_EQ(intro.addressText(), QStringLiteral("地址:解放路 1 号"));
     EXPECT_EQ(intro.takeAddressText(), QStringLiteral("取号地点：一楼大厅"));
     EXPECT_EQ(intro.longitude(), QStringLiteral("120.1623456789"));
@@ -52,7 +48,9 @@ TEST(HospitalIntroductionTest, LinesKeepTheirPrefixesAndPositionsKeepTheirDigits
 
 QJsonObject floorEntry(const char *number, const char *url, const char *layer = "")
 {
-    return QJsonObject{{"floorNum", number}, {"floorUrl", url}, {"floorInfo", QString::fromUtf8(number) + "说明"},
+    return QJsonObject{{"floorNum", number},
+                       {"floorUrl", url},
+                       {"floorInfo", QString::fromUtf8(number) + "说明"},
                        {"layerInfo", QString::fromUtf8(layer)}};
 }
 
@@ -70,10 +68,13 @@ TEST(FloorGuideTest, ThePlanIsTheFirstEntrysPictureAndFloorZeroIsNeverListed)
         {"first entry is floor 0",
          QJsonObject{{"floorList", QJsonArray{floorEntry("0", "http://h/plan.png"), floorEntry("1F", "http://h/1.png"),
                                               floorEntry("0", "http://h/x.png"), floorEntry("2F", "")}}},
-         "http://h/plan.png", {"1F", "2F"}},
+         "http://h/plan.png",
+         {"1F", "2F"}},
         {"first entry is a floor",
-         QJsonObject{{"floorList", QJsonArray{floorEntry("1F", "http://h/plan.png"), floorEntry("2F", "http://h/2.png")}}},
-         "http://h/plan.png", {"1F", "2F"}},
+         QJsonObject{
+             {"floorList", QJsonArray{floorEntry("1F", "http://h/plan.png"), floorEntry("2F", "http://h/2.png")}}},
+         "http://h/plan.png",
+         {"1F", "2F"}},
         {"empty list", QJsonObject{{"floorList", QJsonArray{}}}, "", {}},
         {"no list", QJsonObject{}, "", {}},
     };
@@ -85,8 +86,8 @@ TEST(FloorGuideTest, ThePlanIsTheFirstEntrysPictureAndFloorZeroIsNeverListed)
             titles << floor.title;
         EXPECT_EQ(titles, c.titles) << c.name;
     }
-    const FloorGuide guide = FloorGuide::fromAnswer(
-        QJsonObject{{"floorList", QJsonArray{floorEntry("1F", "", "挂号@@药房")}}});
+    const FloorGuide guide =
+        FloorGuide::fromAnswer(QJsonObject{{"floorList", QJsonArray{floorEntry("1F", "", "挂号@@药房")}}});
     EXPECT_EQ(guide.floors().first().info, QStringLiteral("1F说明"));
     EXPECT_EQ(guide.floors().first().layerInfo, QStringLiteral("挂号@@药房"));
 }

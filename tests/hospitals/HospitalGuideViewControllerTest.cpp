@@ -34,7 +34,8 @@ QJsonObject guideIntroAnswer()
 QJsonObject guideFloorsAnswer()
 {
     auto entry = [](const char *number, const char *layer) {
-        return QJsonObject{{"floorNum", number}, {"floorInfo", "说明"}, {"floorUrl", ""}, {"layerInfo", QString::fromUtf8(layer)}};
+        return QJsonObject{
+            {"floorNum", number}, {"floorInfo", "说明"}, {"floorUrl", ""}, {"layerInfo", QString::fromUtf8(layer)}};
     };
     return QJsonObject{{"floorList", QJsonArray{entry("0", ""), entry("1F", "挂号@@药房"), entry("2F", "")}}};
 }
@@ -80,8 +81,7 @@ TEST_F(HospitalGuideTest, AsksInformationThenFloorsAndShowsTheIntroduction)
     flush();
     EXPECT_FALSE(busy(guide));
     EXPECT_EQ(http.funcodes(), (QStringList{"100501", "100502"}));
-    EXPECT_EQ(http.last("100501").args(),
-              (QJsonObject{{"hosId", "1001"}, {"mapType", "1"}, {"sysCode", "5830264"}}));
+    EXPECT_EQ(http.last("100501").args(), (QJsonObject{{"hosId", "1001"}, {"mapType", "1"}, {"sysCode", "5830264"}}));
     EXPECT_EQ(http.last("100502").args(), (QJsonObject{{"hosId", "1001"}}));
 
     EXPECT_EQ(guide->shownPane(), guide->leftView());

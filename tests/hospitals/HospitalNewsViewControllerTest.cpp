@@ -20,7 +20,7 @@ namespace {
 
 QJsonObject newsItem(const char *id, int place, const char *title = "标题")
 {
-    QJsonObject out{{"content", "<p>正文</p>"}, {"place", place},      {"source", "院办"},
+    QJsonObject out{{"content", "<p>正文</p>"},          {"place", place}, {"source", "院办"},
                     {"title", QString::fromUtf8(title)}, {"titleImg", ""}, {"sort", "1"}};
     if (id)
         out.insert("bulletinId", QLatin1String(id));
@@ -46,7 +46,8 @@ protected:
     void SetUp() override
     {
         HospitalsScreenTest::SetUp();
-        registerFakeScreen(QStringLiteral("BulletinDetailViewController"), {QStringLiteral("bulletinId"), QStringLiteral("type")});
+        registerFakeScreen(QStringLiteral("BulletinDetailViewController"),
+                           {QStringLiteral("bulletinId"), QStringLiteral("type")});
     }
 
     HospitalNewsViewController *open(const QString &functionCode = QString())
@@ -74,7 +75,8 @@ TEST_F(HospitalNewsTest, AsksTypesThenTheFirstTypesBulletins)
 {
     UserDefaultsUtils::saveValue(QStringLiteral("1001"), QStringLiteral("selectHosId"));
     http.answerData("100401", newsTypes({{"21", "医院动态"}, {"22", "医院公告"}}));
-    http.answerData("100403", newsTitles({newsItem("7", 1, "甲"), newsItem("8", 0, "横幅"), newsItem(nullptr, 2, "乙")}));
+    http.answerData("100403",
+                    newsTitles({newsItem("7", 1, "甲"), newsItem("8", 0, "横幅"), newsItem(nullptr, 2, "乙")}));
     HospitalNewsViewController *news = open();
     EXPECT_TRUE(busy(news));
     ASSERT_TRUE(waitForRequest("100403"));
@@ -218,7 +220,8 @@ TEST_F(HospitalNewsTest, AnAnswerThatDecodesToNothingIsAnEmptyType)
 TEST_F(HospitalNewsTest, RowsAndBannersOpenTheDetail)
 {
     http.answerData("100401", newsTypes({{"21", "医院动态"}}));
-    http.answerData("100403", newsTitles({newsItem("31", 1), newsItem(nullptr, 1), newsItem(nullptr, 0), newsItem("44", 0)}));
+    http.answerData("100403",
+                    newsTitles({newsItem("31", 1), newsItem(nullptr, 1), newsItem(nullptr, 0), newsItem("44", 0)}));
     HospitalNewsViewController *news = open();
     ASSERT_TRUE(waitForRequest("100403"));
     flush();

@@ -5,7 +5,6 @@
 #include "hospitals/models/HospitalsModels.h"
 #include "platform/ui/NavigationController.h"
 
-
 void HospitalsScreenTest::SetUp()
 {
     HospitalsModels::registerAll();

@@ -87,10 +87,11 @@ TEST(FloorPlanResourcesTest, NamesResolveOnlyInsideThePlanFolder)
     EXPECT_EQ(FloorPlanResources::resolve(QStringLiteral("B1.xml")), QStringLiteral(":/floorplans/B1.xml"));
     EXPECT_EQ(FloorPlanResources::resolve(FloorPlanResources::planPictureName(QStringLiteral("B1"))),
               QStringLiteral(":/floorplans/B1-1.svg"));
-    EXPECT_EQ(FloorPlanResources::zonePictureName(QStringLiteral("B1"), QStringLiteral("A区")), QStringLiteral("B1-A区-1.jpg"));
+    EXPECT_EQ(FloorPlanResources::zonePictureName(QStringLiteral("B1"), QStringLiteral("A区")),
+              QStringLiteral("B1-A区-1.jpg"));
     EXPECT_FALSE(FloorPlanResources::resolve(QStringLiteral("B1-A区-1.jpg")).isEmpty());
-    for (const char *unsafe : {"../images/back-arrow.svg", "..", "B1/../B1.xml", "/floorplans/B1.xml", "a\\B1.xml",
-                               "", "B9.xml", "B1-Z区-1.jpg"})
+    for (const char *unsafe : {"../images/back-arrow.svg", "..", "B1/../B1.xml", "/floorplans/B1.xml", "a\\B1.xml", "",
+                               "B9.xml", "B1-Z区-1.jpg"})
         EXPECT_TRUE(FloorPlanResources::resolve(QString::fromUtf8(unsafe)).isEmpty()) << unsafe;
     EXPECT_TRUE(FloorPlanResources::areaDescription(QStringLiteral("../floorplans/B1")).isEmpty());
     EXPECT_FALSE(FloorPlanResources::areaDescription(QStringLiteral("B1")).isEmpty());
@@ -167,7 +168,8 @@ TEST_F(ImageMapViewTest, ATapOutsideEveryAreaOrWithoutADelegateCallsNothing)
     Clock::advanceMSecs(200);
     EXPECT_TRUE(delegate.selected.isEmpty());
     int done = 0;
-    view->setMapping({}, [&](LqImageMapView *v) { done += v == view.get(); }, 1, 1);
+    view->setMapping(
+        {}, [&](LqImageMapView *v) { done += v == view.get(); }, 1, 1);
     EXPECT_EQ(done, 1);
     EXPECT_TRUE(view->mapAreas().isEmpty());
 }

@@ -10,19 +10,21 @@ const QUrl kMapScript(QStringLiteral("https://maps.example/api?v=2.0&ak=PAGEKEY"
 
 QString expectedPage(const char *scale, const QString &modeStatement)
 {
-    return QStringLiteral("<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" />"
-                          "<meta name=\"viewport\" content=\"initial-scale=1.0, user-scalable=no\" />"
-                          "<style type=\"text/css\">body, html,#allmap {width: 100%;height: 100%; margin:0;"
-                          "font-family:\"微软雅黑\";}#r-result li a{visibility:hidden;}#r-result div a{visibility:hidden;}"
-                          "#r-result span a{visibility:visible ;}.BMap_bubble_title a{visibility:hidden;}"
-                          "#l-map{height:")
-        + QLatin1String(scale)
-        + QStringLiteral("%;width:100%;}#r-result{width:100%;}</style>"
-                         "<script type=\"text/javascript\" src=\"https://maps.example/api?v=2.0&amp;ak=PAGEKEY\"></script>"
-                         "<title></title></head><body><div id=\"l-map\"></div><div id=\"r-result\"></div></body></html>"
-                         "<script type=\"text/javascript\">var map = new BMap.Map(\"l-map\");"
-                         "map.centerAndZoom(new BMap.Point(120.1623, 30.2783), 15);")
-        + modeStatement + QStringLiteral("</script>");
+    return QStringLiteral(
+               "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" />"
+               "<meta name=\"viewport\" content=\"initial-scale=1.0, user-scalable=no\" />"
+               "<style type=\"text/css\">body, html,#allmap {width: 100%;height: 100%; margin:0;"
+               "font-family:\"微软雅黑\";}#r-result li a{visibility:hidden;}#r-result div a{visibility:hidden;}"
+               "#r-result span a{visibility:visible ;}.BMap_bubble_title a{visibility:hidden;}"
+               "#l-map{height:")
+           + QLatin1String(scale)
+           + QStringLiteral(
+               "%;width:100%;}#r-result{width:100%;}</style>"
+               "<script type=\"text/javascript\" src=\"https://maps.example/api?v=2.0&amp;ak=PAGEKEY\"></script>"
+               "<title></title></head><body><div id=\"l-map\"></div><div id=\"r-result\"></div></body></html>"
+               "<script type=\"text/javascript\">var map = new BMap.Map(\"l-map\");"
+               "map.centerAndZoom(new BMap.Point(120.1623, 30.2783), 15);")
+           + modeStatement + QStringLiteral("</script>");
 }
 
 struct PageCase
@@ -39,12 +41,13 @@ TEST(MapPageTest, EachModeWritesItsStatement)
     const QString nearby = QStringLiteral(
         "var local = new BMap.LocalSearch(map, {renderOptions:{map: map, panel:\"r-result\"},pageCapacity:5});"
         "local.searchNearby(\"超市\", new BMap.Point(120.1623, 30.2783),2000);");
-    const QString driving = QStringLiteral(
-        "var p1 = new BMap.Point(120.161598, 30.280100);var p2 = new BMap.Point(120.1623, 30.2783);"
-        "var driving = new BMap.DrivingRoute(map, {renderOptions:{map: map, autoViewport: true}});driving.search(p1, p2);");
-    const QString walking = QStringLiteral(
-        "var walking = new BMap.WalkingRoute(map, {renderOptions:{map: map, autoViewport: true}});"
-        "walking.search(new BMap.Point(120.161598, 30.280100),new BMap.Point(120.1623, 30.2783));");
+    const QString driving =
+        QStringLiteral("var p1 = new BMap.Point(120.161598, 30.280100);var p2 = new BMap.Point(120.1623, 30.2783);"
+                       "var driving = new BMap.DrivingRoute(map, {renderOptions:{map: map, autoViewport: "
+                       "true}});driving.search(p1, p2);");
+    const QString walking =
+        QStringLiteral("var walking = new BMap.WalkingRoute(map, {renderOptions:{map: map, autoViewport: true}});"
+                       "walking.search(new BMap.Point(120.161598, 30.280100),new BMap.Point(120.1623, 30.2783));");
     const PageCase cases[] = {
         {"map only", {false, false, false, false, "超市", "2000"}, "100", QString()},
         {"nearby with its list", {true, false, false, true, "超市", "2000"}, "75", nearby},
@@ -70,14 +73,25 @@ TEST(MapPageTest, OnlyFiniteDecimalsWithinRangeReachAPage)
         const char *lat;
         bool valid;
     } cases[] = {
-        {"120.1623", "30.2783", true}, {"-180", "90", true},      {"180.0", "-90.0", true},
-        {"+1", "0", true},             {"180.0001", "30", false}, {"120", "90.5", false},
-        {"", "30", false},             {"120", "", false},        {"1e2", "30", false},
-        {"nan", "30", false},          {"inf", "30", false},      {"120.1);alert(1", "30", false},
-        {" 120.1", "30", false},       {"120,1", "30", false},    {"0x10", "30", false},
+        {"120.1623", "30.2783", true},
+        {"-180", "90", true},
+        {"180.0", "-90.0", true},
+        {"+1", "0", true},
+        {"180.0001", "30", false},
+        {"120", "90.5", false},
+        {"", "30", false},
+        {"120", "", false},
+        {"1e2", "30", false},
+        {"nan", "30", false},
+        {"inf", "30", false},
+        {"120.1);alert(1", "30", false},
+        {" 120.1", "30", false},
+        {"120,1", "30", false},
+        {"0x10", "30", false},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(MapPage::isValidDestination(QLatin1String(c.lng), QLatin1String(c.lat)), c.valid) << c.lng << " " << c.lat;
+        EXPECT_EQ(MapPage::isValidDestination(QLatin1String(c.lng), QLatin1String(c.lat)), c.valid)
+            << c.lng << " " << c.lat;
         EXPECT_EQ(MapPage::write({}, QLatin1String(c.lng), QLatin1String(c.lat), QString(), kMapScript).has_value(),
                   c.valid);
     }
@@ -111,7 +125,8 @@ TEST(MapSearchChoiceTest, KeywordsByTagAndRadiusByRow)
         int row;
         const char *radius;
         const char *label;
-    } radii[] = {{1, "2000", "2公里"}, {2, "5000", "5公里"}, {3, "5000", "5公里"}, {-1, "5000", "5公里"}, {0, "1000", "1公里"}};
+    } radii[] = {
+        {1, "2000", "2公里"}, {2, "5000", "5公里"}, {3, "5000", "5公里"}, {-1, "5000", "5公里"}, {0, "1000", "1公里"}};
     for (const auto &r : radii) {
         MapSearchChoice::chooseRadiusRow(r.row);
         EXPECT_EQ(MapSearchChoice::radius(), QLatin1String(r.radius)) << r.row;
@@ -134,7 +149,9 @@ TEST(MapWebServicesTest, RequestsCarryThePositionWithSixDecimals)
     // A key is a value of its own, whatever it holds.
     EXPECT_EQ(MapWebServices::conversionUrl(host, position, QStringLiteral("a&output=xml")).query(QUrl::FullyDecoded),
               QStringLiteral("coords=120.155100,30.274100&ak=a&output=xml&output=json"));
-    EXPECT_TRUE(MapWebServices::conversionUrl(host, position, QStringLiteral("a&b")).toString().contains(QStringLiteral("ak=a%26b")));
+    EXPECT_TRUE(MapWebServices::conversionUrl(host, position, QStringLiteral("a&b"))
+                    .toString()
+                    .contains(QStringLiteral("ak=a%26b")));
 }
 
 TEST(MapWebServicesTest, AnswersAreReadOnlyWithStatusZero)

@@ -26,7 +26,8 @@ protected:
         const QString certificate = dir.filePath(QStringLiteral("server.crt"));
         const QString key = dir.filePath(QStringLiteral("server.key"));
         ASSERT_TRUE(SelfSignedCertificate::write(certificate, key));
-        server = std::make_unique<httplib::SSLServer>(certificate.toLocal8Bit().constData(), key.toLocal8Bit().constData());
+        server =
+            std::make_unique<httplib::SSLServer>(certificate.toLocal8Bit().constData(), key.toLocal8Bit().constData());
         server->set_keep_alive_timeout(1);
         server->set_pre_routing_handler([this](const httplib::Request &, httplib::Response &) {
             ++requests;
@@ -55,8 +56,8 @@ protected:
         port = server->bind_to_any_port("127.0.0.1");
         ASSERT_GT(port, 0);
         thread = std::thread([this] { server->listen_after_bind(); });
-        AppConfig::instance().setOverrides(
-            {{QStringLiteral("pinnedCertificates"), QJsonArray{certificate}}, {QStringLiteral("requestDeadlineSeconds"), 1}});
+        AppConfig::instance().setOverrides({{QStringLiteral("pinnedCertificates"), QJsonArray{certificate}},
+                                            {QStringLiteral("requestDeadlineSeconds"), 1}});
     }
     void TearDown() override
     {
@@ -70,7 +71,8 @@ protected:
 
     QUrl address(const char *scheme, const char *path) const
     {
-        return QUrl(QStringLiteral("%1://127.0.0.1:%2%3").arg(QLatin1String(scheme)).arg(port).arg(QLatin1String(path)));
+        return QUrl(
+            QStringLiteral("%1://127.0.0.1:%2%3").arg(QLatin1String(scheme)).arg(port).arg(QLatin1String(path)));
     }
 
     // The answer, or nothing; waits at most ten seconds for it.
@@ -108,11 +110,10 @@ TEST_F(MapWebServicesFetchTest, HttpsOnlyAndBoundedBySizeAndDeadline)
         bool served;
         bool sent;
     } cases[] = {
-        {"https", "/ok", true, true},
-        {"http", "/ok", false, false},          // the position never travels in clear
-        {"https", "/declared", false, true},    // a length over 16 MB
-        {"https", "/chunked", false, true},     // bytes past 16 MB
-        {"https", "/trickle", false, true},     // a byte every 100 ms, cut at the deadline
+        {"https", "/ok", true, true},        {"http", "/ok", false, false}, // the position never travels in clear
+        {"https", "/declared", false, true},                                // a length over 16 MB
+        {"https", "/chunked", false, true},                                 // bytes past 16 MB
+        {"https", "/trickle", false, true},                                 // a byte every 100 ms, cut at the deadline
     };
     MapWebServices services;
     for (const auto &c : cases) {

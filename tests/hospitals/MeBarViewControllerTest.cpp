@@ -22,8 +22,8 @@ namespace {
 
 QJsonObject param(const char *hosId, const char *code, const char *value)
 {
-    return QJsonObject{{"hosId", QLatin1String(hosId)}, {"paramCode", QLatin1String(code)},
-                       {"paramValue", QString::fromUtf8(value)}};
+    return QJsonObject{
+        {"hosId", QLatin1String(hosId)}, {"paramCode", QLatin1String(code)}, {"paramValue", QString::fromUtf8(value)}};
 }
 
 class MeBarTest : public HospitalsScreenTest
@@ -79,9 +79,9 @@ struct MeItemsCase
 {
     const char *name;
     QJsonArray parameters;
-    const char *chosenHospital;   // nullptr: none chosen
+    const char *chosenHospital; // nullptr: none chosen
     QStringList items;
-    int popUpHeight;              // 0: no contact row
+    int popUpHeight; // 0: no contact row
     bool hospitalCaption;
     bool companyCaption;
 };
@@ -135,19 +135,38 @@ TEST_P(MeItemsTest, RowsFollowTheParametersOfTheHospitalChosenAtLoad)
 INSTANTIATE_TEST_SUITE_P(
     Parameters, MeItemsTest,
     ::testing::Values(
-        MeItemsCase{"NoParametersNoHospital", {}, nullptr, {"我的收藏", "住院清单", "软件分享", "意见反馈"}, 0, false, false},
+        MeItemsCase{
+            "NoParametersNoHospital", {}, nullptr, {"我的收藏", "住院清单", "软件分享", "意见反馈"}, 0, false, false},
         MeItemsCase{"BothSwitchedOffHospitalPhoneOnly",
                     {param("", "IF_COLLECT", "1"), param("", "IF_HOSPITAL_INFO", "1"),
                      param("", "HOSPITAL_PHONE", "0571-87654321")},
-                    nullptr, {"软件分享", "联系客服", "意见反馈"}, 127, true, false},
+                    nullptr,
+                    {"软件分享", "联系客服", "意见反馈"},
+                    127,
+                    true,
+                    false},
         MeItemsCase{"BothPhones",
                     {param("", "HOSPITAL_PHONE", "0571-1"), param("", "CONPANY_PHONE", "400-800-1234")},
-                    nullptr, {"我的收藏", "住院清单", "软件分享", "联系客服", "意见反馈"}, 182, true, true},
-        MeItemsCase{"CompanyPhoneOnly", {param("", "CONPANY_PHONE", "400-800-1234")}, nullptr,
-                    {"我的收藏", "住院清单", "软件分享", "联系客服", "意见反馈"}, 127, false, true},
-        MeItemsCase{"ChosenHospitalOwnRows",
-                    {param("", "IF_COLLECT", "0"), param("1001", "IF_COLLECT", "1"), param("1002", "IF_HOSPITAL_INFO", "1")},
-                    "1001", {"住院清单", "软件分享", "意见反馈"}, 0, false, false}),
+                    nullptr,
+                    {"我的收藏", "住院清单", "软件分享", "联系客服", "意见反馈"},
+                    182,
+                    true,
+                    true},
+        MeItemsCase{"CompanyPhoneOnly",
+                    {param("", "CONPANY_PHONE", "400-800-1234")},
+                    nullptr,
+                    {"我的收藏", "住院清单", "软件分享", "联系客服", "意见反馈"},
+                    127,
+                    false,
+                    true},
+        MeItemsCase{
+            "ChosenHospitalOwnRows",
+            {param("", "IF_COLLECT", "0"), param("1001", "IF_COLLECT", "1"), param("1002", "IF_HOSPITAL_INFO", "1")},
+            "1001",
+            {"住院清单", "软件分享", "意见反馈"},
+            0,
+            false,
+            false}),
     [](const ::testing::TestParamInfo<MeItemsCase> &info) { return std::string(info.param.name); });
 
 TEST(ContactServiceViewRules, TelAddressKeepsOnlyWhatADiallerTakes)
@@ -155,7 +174,7 @@ TEST(ContactServiceViewRules, TelAddressKeepsOnlyWhatADiallerTakes)
     const struct
     {
         const char *number;
-        const char *address;   // "" for nothing to dial
+        const char *address; // "" for nothing to dial
     } rows[] = {
         {"0571-87654321", "tel:0571-87654321"},
         {"+86 400 800 1234", "tel:+864008001234"},
@@ -241,7 +260,7 @@ TEST_F(MeBarTest, SignedInRowsOpenTheirScreensByName)
     const struct
     {
         int section;
-        QString item;   // item rows by title
+        QString item; // item rows by title
         int row;
         const char *opened;
         const char *title;
@@ -344,9 +363,9 @@ TEST_F(MeBarTest, PasswordChangeAndSignOutPresentOneSignInScreen)
 
 TEST_F(MeBarTest, ContactPopUpDialsCleanedNumbersAndCloses)
 {
-    UserDefaultsUtils::saveValue(QJsonArray{param("", "HOSPITAL_PHONE", "0571-8765 4321"),
-                                            param("", "CONPANY_PHONE", "400&x=1")},
-                                 QStringLiteral("HosConfigure"));
+    UserDefaultsUtils::saveValue(
+        QJsonArray{param("", "HOSPITAL_PHONE", "0571-8765 4321"), param("", "CONPANY_PHONE", "400&x=1")},
+        QStringLiteral("HosConfigure"));
     start();
     tapItem(MeItemList::contact());
     ContactServiceView *popUp = me->contactView();

@@ -51,8 +51,10 @@ protected:
 
 TEST_F(MoreTest, OneRowUntilTheAgreementTitleArrivesThenThreeThatOpenTheirPages)
 {
-    BundleInfo::setInfoForTesting(QJsonObject{{"CFBundleDisplayName", "掌上医院"}, {"CFBundleShortVersionString", "2.3.1"}});
-    AppConfig::instance().setOverrides(QJsonObject{{"appStoreRatingUrl", "https://store.example.com/app/id123?action=write-review"}});
+    BundleInfo::setInfoForTesting(
+        QJsonObject{{"CFBundleDisplayName", "掌上医院"}, {"CFBundleShortVersionString", "2.3.1"}});
+    AppConfig::instance().setOverrides(
+        QJsonObject{{"appStoreRatingUrl", "https://store.example.com/app/id123?action=write-review"}});
     registerFakeScreen(QStringLiteral("ProtocolViewController"));
     http.hang(QStringLiteral("10021901"));
     more = new MoreViewController;

@@ -21,7 +21,7 @@ namespace {
 class NewsPagesTest : public HospitalsScreenTest
 {
 protected:
-    template<typename T>
+    template <typename T>
     T *push(T *screen)
     {
         showInStack(new ViewController);
@@ -34,7 +34,7 @@ protected:
 
 QJsonObject infoBulletin(const QString &content)
 {
-    return QJsonObject{{"content", content}, {"place", "1"}, {"source", "院办"},
+    return QJsonObject{{"content", content}, {"place", "1"},   {"source", "院办"},
                        {"title", "t"},       {"titleImg", ""}, {"sort", "1"}};
 }
 
@@ -57,8 +57,7 @@ TEST_F(NewsPagesTest, BulletinDetailShowsTheAnswer)
     detail->setBulletinId(0);
     EXPECT_EQ(detail->title(), QStringLiteral("资讯详情"));
     ASSERT_TRUE(waitForRequest("100402"));
-    EXPECT_EQ(http.last("100402").args(),
-              (QJsonObject{{"sysCode", "5830264"}, {"hosId", "1001"}, {"titleId", "0"}}));
+    EXPECT_EQ(http.last("100402").args(), (QJsonObject{{"sysCode", "5830264"}, {"hosId", "1001"}, {"titleId", "0"}}));
     flush();
     ASSERT_NE(detail->headline(), nullptr);
     EXPECT_EQ(detail->headline()->text(), QStringLiteral("门诊楼启用"));
@@ -134,10 +133,12 @@ TEST(InformationTabsTest, ShowTheBodiesOfTheirTypes)
         ScreenHarness harness;
         HospitalsModels::registerAll();
         FakeWebPages rowPages;
-        harness.http.answerData("100401",
-                                QJsonObject{{"typeList", QJsonArray{infoType("14", "门诊流程", {infoBulletin("<p>一</p>"), infoBulletin("<p>二</p>")}),
-                                                                    infoType("15", "收费标准", {}),
-                                                                    infoType("16", "科室指引", {infoBulletin("<p>三</p>")})}}});
+        harness.http.answerData(
+            "100401",
+            QJsonObject{
+                {"typeList",
+                 QJsonArray{infoType("14", "门诊流程", {infoBulletin("<p>一</p>"), infoBulletin("<p>二</p>")}),
+                            infoType("15", "收费标准", {}), infoType("16", "科室指引", {infoBulletin("<p>三</p>")})}}});
         InformationTabsViewController *info = screen.make();
         NavigationController *nav = harness.showInStack(new ViewController);
         nav->pushViewController(info, false);
@@ -189,11 +190,11 @@ TEST(TabStripScrollTest, KeepsTheTabNearTheMiddle)
         int centre, content, strip, current, offset;
     };
     const Row rows[] = {
-        {100, 300, 375, 0, 0},     // content fits: never scrolls
-        {100, 800, 375, 200, 0},   // near the start: to the start
-        {700, 800, 375, 0, 425},   // near the end: to the end
-        {400, 800, 375, 0, 240},   // elsewhere: 160 from the left
-        {640, 800, 375, 0, 425},   // never past the end
+        {100, 300, 375, 0, 0},   // content fits: never scrolls
+        {100, 800, 375, 200, 0}, // near the start: to the start
+        {700, 800, 375, 0, 425}, // near the end: to the end
+        {400, 800, 375, 0, 240}, // elsewhere: 160 from the left
+        {640, 800, 375, 0, 425}, // never past the end
     };
     for (const Row &row : rows)
         EXPECT_EQ(TabStripScroll::offsetFor(row.centre, row.content, row.strip, row.current), row.offset) << row.centre;

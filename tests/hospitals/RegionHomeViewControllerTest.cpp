@@ -31,8 +31,11 @@ namespace {
 QJsonObject tileRecord(const QString &code, const char *openFlag = "0", const char *type = "1",
                        const QString &title = QString())
 {
-    return QJsonObject{{"functionCode", code}, {"functionName", code}, {"functionTitle", title.isEmpty() ? code : title},
-                       {"functionType", QLatin1String(type)}, {"openFlag", QLatin1String(openFlag)}};
+    return QJsonObject{{"functionCode", code},
+                       {"functionName", code},
+                       {"functionTitle", title.isEmpty() ? code : title},
+                       {"functionType", QLatin1String(type)},
+                       {"openFlag", QLatin1String(openFlag)}};
 }
 
 QJsonArray numberedTiles(int count)
@@ -56,8 +59,8 @@ protected:
             return true;
         });
         http.answerData(QStringLiteral("10010701"),
-                        QJsonObject{{"list", QJsonArray{QJsonObject{{"hosId", ""}, {"paramCode", "CLINIC_MODE"},
-                                                                    {"paramValue", "2"}}}}});
+                        QJsonObject{{"list", QJsonArray{QJsonObject{
+                                                 {"hosId", ""}, {"paramCode", "CLINIC_MODE"}, {"paramValue", "2"}}}}});
         http.answerData(QStringLiteral("100108"), QJsonArray{QJsonObject{{"code", "SEX"}, {"terms", QJsonArray()}}});
         http.answerData(QStringLiteral("300106"), numberedTiles(3));
         http.answerData(QStringLiteral("300101"), QJsonObject{{"divisionName", "示范市"}});
@@ -176,8 +179,9 @@ TEST_F(RegionHomeViewControllerTest, StartCallsInOrderWithTheirArguments)
 
 TEST_F(RegionHomeViewControllerTest, FailedParameterTableGoesOnButFailedConditionListsStopTheStart)
 {
-    UserDefaultsUtils::saveValue(QJsonArray{QJsonObject{{"hosId", ""}, {"paramCode", "CLINIC_MODE"}, {"paramValue", "1"}}},
-                                 QStringLiteral("HosConfigure"));
+    UserDefaultsUtils::saveValue(
+        QJsonArray{QJsonObject{{"hosId", ""}, {"paramCode", "CLINIC_MODE"}, {"paramValue", "1"}}},
+        QStringLiteral("HosConfigure"));
     UserDefaultsUtils::saveValue(QStringLiteral("P1"), QStringLiteral("psnId"));
     UserDefaultsUtils::saveValue(QStringLiteral("张三"), QStringLiteral("UserRealName"));
     http.clearScript();
@@ -187,7 +191,7 @@ TEST_F(RegionHomeViewControllerTest, FailedParameterTableGoesOnButFailedConditio
     ASSERT_TRUE(waitForRequest(QStringLiteral("100108")));
     flush();
 
-    EXPECT_EQ(KQConfigure::configure(QStringLiteral("CLINIC_MODE")), QStringLiteral("1"));   // kept
+    EXPECT_EQ(KQConfigure::configure(QStringLiteral("CLINIC_MODE")), QStringLiteral("1")); // kept
     EXPECT_TRUE(alerts().isEmpty());
     EXPECT_EQ(http.funcodes(), (QStringList{"10010701", "100108"}));
     // The start stops, but the busy indicator goes and the user is told why.
@@ -207,7 +211,7 @@ TEST_F(RegionHomeViewControllerTest, FailedParameterTableGoesOnButFailedConditio
 TEST_P(RegionHomeTilesTest, FillThePagesInColumnOrder)
 {
     const RegionHomeTiles &c = GetParam();
-    http.clearScript();   // in place of the fixture's answers
+    http.clearScript(); // in place of the fixture's answers
     http.answerData(QStringLiteral("10010701"), QJsonObject{{"list", QJsonArray()}});
     http.answerData(QStringLiteral("100108"), QJsonArray());
     http.answerData(QStringLiteral("300106"), numberedTiles(c.tiles));
@@ -225,14 +229,12 @@ TEST_P(RegionHomeTilesTest, FillThePagesInColumnOrder)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, RegionHomeTilesTest,
-                         ::testing::Values(RegionHomeTiles{4, {{"T1 T2 T3", "T4 - -", "- - -"}}, false},
-                                           RegionHomeTiles{9, {{"T1 T2 T3", "T4 T5 T6", "T7 T8 T9"}}, false},
-                                           RegionHomeTiles{10,
-                                                           {{"T1 T2 T3", "T4 T5 T6", "T7 T8 T9"},
-                                                            {"T10 - -", "- - -", "- - -"}},
-                                                           true},
-                                           RegionHomeTiles{0, {}, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Counts, RegionHomeTilesTest,
+    ::testing::Values(RegionHomeTiles{4, {{"T1 T2 T3", "T4 - -", "- - -"}}, false},
+                      RegionHomeTiles{9, {{"T1 T2 T3", "T4 T5 T6", "T7 T8 T9"}}, false},
+                      RegionHomeTiles{10, {{"T1 T2 T3", "T4 T5 T6", "T7 T8 T9"}, {"T10 - -", "- - -", "- - -"}}, true},
+                      RegionHomeTiles{0, {}, false}));
 
 TEST_F(RegionHomeViewControllerTest, UnmappableTileAnswerEmptiesTheGridAndIsStored)
 {
@@ -241,7 +243,7 @@ TEST_F(RegionHomeViewControllerTest, UnmappableTileAnswerEmptiesTheGridAndIsStor
     http.answerData(QStringLiteral("100108"), QJsonArray());
     http.answerData(QStringLiteral("300101"), QJsonObject());
     QJsonArray broken = numberedTiles(5);
-    broken.append(QJsonObject{{"functionCode", "IOSXT001"}});   // no openFlag
+    broken.append(QJsonObject{{"functionCode", "IOSXT001"}}); // no openFlag
     // A stored list shows as empty pages until the answer; taps there do nothing.
     UserDefaultsUtils::saveValue(SingleHospitalFunc::archive(QList<SingleHospitalFunc>(10)), QStringLiteral("items"));
     http.hang(QStringLiteral("300106"));
@@ -262,8 +264,8 @@ TEST_F(RegionHomeViewControllerTest, UnmappableTileAnswerEmptiesTheGridAndIsStor
 
 TEST_F(RegionHomeViewControllerTest, ShowingTheHomeRemovesTheChosenHospital)
 {
-    UserDefaultsUtils::saveWithDic(QJsonObject{{"selectHosId", "1001"}, {"selectHosName", "市一医院"},
-                                               {"selectDeptName", "内科"}});
+    UserDefaultsUtils::saveWithDic(
+        QJsonObject{{"selectHosId", "1001"}, {"selectHosName", "市一医院"}, {"selectDeptName", "内科"}});
     start();
     EXPECT_FALSE(UserDefaultsUtils::valueWithKey("selectHosId").isString());
     EXPECT_FALSE(UserDefaultsUtils::valueWithKey("selectHosName").isString());
@@ -295,7 +297,7 @@ TEST_F(RegionHomeViewControllerTest, TappedTilesOpenThroughTheRegionTable)
     start();
 
     // Slots on page 0: 0 = tile 1, 3 = tile 2, 6 = tile 3, 1 = tile 4, 4 = tile 5.
-    tapCell(0, 0);   // hospital guide through the hospital choice, with its own title
+    tapCell(0, 0); // hospital guide through the hospital choice, with its own title
     ASSERT_TRUE(waitUntil([&] { return qobject_cast<ChooseHospitalViewController *>(top()); }));
     auto *choose = qobject_cast<ChooseHospitalViewController *>(top());
     EXPECT_EQ(choose->fromTag(), 5);
@@ -303,20 +305,20 @@ TEST_F(RegionHomeViewControllerTest, TappedTilesOpenThroughTheRegionTable)
     stack->popViewControllerAnimated(false);
     flush();
 
-    tapCell(0, 1);   // news with its code and the tile's title
+    tapCell(0, 1); // news with its code and the tile's title
     ASSERT_TRUE(waitUntil([&] { return top() && top()->objectName() == QLatin1String("HospitalNewsViewController"); }));
     EXPECT_EQ(top()->title(), QStringLiteral("医院新闻"));
     EXPECT_EQ(top()->property("fuctionCode").toString(), QStringLiteral("IOSXT004"));
     stack->popViewControllerAnimated(false);
     flush();
 
-    tapCell(0, 6);   // a screen not built yet: the message, no sign-in
+    tapCell(0, 6); // a screen not built yet: the message, no sign-in
     flush();
     EXPECT_EQ(alerts(), QStringList{"|暂无数据"});
     EXPECT_FALSE(presentedRoot());
     closeAlerts();
 
-    tapCell(0, 4);   // closed tile: the message, and still the statistics event
+    tapCell(0, 4); // closed tile: the message, and still the statistics event
     flush();
     EXPECT_EQ(alerts(), QStringList{"|暂无数据"});
     closeAlerts();
@@ -326,12 +328,12 @@ TEST_F(RegionHomeViewControllerTest, TappedTilesOpenThroughTheRegionTable)
     EXPECT_EQ(events, (QStringList{"homeRegisterStart 智能导诊到挂号须知页面(event)",
                                    "homeRegisterStart 手机挂号到挂号须知页面(event)"}));
 
-    tapCell(0, 7);   // a filler slot: nothing
+    tapCell(0, 7); // a filler slot: nothing
     flush();
     EXPECT_TRUE(alerts().isEmpty());
     EXPECT_EQ(top(), home.data());
 
-    tapCell(0, 3);   // my registrations without a signed-in user: sign-in, no delegate
+    tapCell(0, 3); // my registrations without a signed-in user: sign-in, no delegate
     ASSERT_TRUE(waitUntil([&] { return qobject_cast<NewLoginViewController *>(presentedRoot()); }));
     EXPECT_EQ(qobject_cast<NewLoginViewController *>(presentedRoot())->delegate(), nullptr);
 }
@@ -359,10 +361,11 @@ TEST_F(RegionHomeViewControllerTest, BannersOpenOnlyWebLinks)
     http.answerData(QStringLiteral("10010701"), QJsonObject{{"list", QJsonArray()}});
     http.answerData(QStringLiteral("100108"), QJsonArray());
     http.answerData(QStringLiteral("300106"), QJsonArray());
-    http.answerData(QStringLiteral("300101"),
-                    QJsonObject{{"list", QJsonArray{QJsonObject{{"attachmentPath", ""}, {"href", "https://example.org/a"}},
-                                                    QJsonObject{{"href", "javascript:alert(1)"}},
-                                                    QJsonObject{{"attachmentPath", ""}}}}});
+    http.answerData(
+        QStringLiteral("300101"),
+        QJsonObject{
+            {"list", QJsonArray{QJsonObject{{"attachmentPath", ""}, {"href", "https://example.org/a"}},
+                                QJsonObject{{"href", "javascript:alert(1)"}}, QJsonObject{{"attachmentPath", ""}}}}});
     UserDefaultsUtils::saveValue(QStringLiteral("旧地区"), QStringLiteral("divisionName"));
     start();
     flush();
@@ -382,7 +385,7 @@ TEST_P(RegionHomeConsentTest, AsksOnlyASignedInNamedUserWhoseAgreementChanged)
     UserDefaultsUtils::saveValue(QStringLiteral("P1"), QStringLiteral("psnId"));
     if (c.realName)
         UserDefaultsUtils::saveValue(QStringLiteral("张三"), QStringLiteral("UserRealName"));
-    http.clearScript();   // in place of the fixture's answers
+    http.clearScript(); // in place of the fixture's answers
     http.answerData(QStringLiteral("10010701"), QJsonObject{{"list", QJsonArray()}});
     http.answerData(QStringLiteral("100108"), QJsonArray());
     http.answerData(QStringLiteral("300106"), QJsonArray());
@@ -414,8 +417,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RegionHomeViewControllerTest, RefusedAgreementSignsOutAndAsksForSignIn)
 {
-    UserDefaultsUtils::saveWithDic(QJsonObject{{"psnId", "P1"}, {"idCard", "110"}, {"UserRealName", "张三"},
-                                               {"userPhone", "138"}, {"selectDeptName", "内科"}});
+    UserDefaultsUtils::saveWithDic(QJsonObject{{"psnId", "P1"},
+                                               {"idCard", "110"},
+                                               {"UserRealName", "张三"},
+                                               {"userPhone", "138"},
+                                               {"selectDeptName", "内科"}});
     start();
     home->newProtocolDisagreeThenLogout();
     for (const char *key : {"psnId", "idCard", "UserRealName", "userPhone"})
@@ -430,7 +436,7 @@ TEST_F(RegionHomeViewControllerTest, WithoutTheServiceAnEmptyGridSaysSoAndLoadsA
     {
         const char *name;
         const char *failing;
-        QStringList resent;   // after "重新加载"
+        QStringList resent; // after "重新加载"
     };
     const Case cases[] = {
         {"condition lists", "100108", {"10010701", "100108", "300106", "300101"}},

@@ -109,7 +109,7 @@ struct TargetCase
     bool wechatInstalled;
     bool qqInstalled;
     QJsonArray accounts;
-    const char *shown;   // wx, wxLine, qq, container
+    const char *shown; // wx, wxLine, qq, container
     QStringList wechatIds;
     QStringList qqIds;
 };
@@ -136,12 +136,24 @@ TEST_P(ShareTargetsTest, TargetsFollowInstalledClientsAndConfiguredAccounts)
 INSTANTIATE_TEST_SUITE_P(
     Clients, ShareTargetsTest,
     ::testing::Values(
-        TargetCase{"WeChatOnlyInstalled", true, false, {account("0", "wxA"), account(1, "Q1")}, "1101", {"wxA"}, {"Q1"}},
-        TargetCase{"NeitherInstalled", false, false, {account("0", "wxA"), account("1", "Q1")}, "0000", {"wxA"}, {"Q1"}},
-        TargetCase{"BothInstalledLaterWeChatEntryWins", true, true,
-                   {account("0", "wxA"), account(0, "wxB"), account("1", "Q1")}, "1111", {"wxB"}, {"Q1"}},
-        TargetCase{"OtherCodesCountForNeither", true, true, {account("2", "X"), account("", "Y"), account(QJsonValue(), "Z")},
-                   "0001", {}, {}},
+        TargetCase{
+            "WeChatOnlyInstalled", true, false, {account("0", "wxA"), account(1, "Q1")}, "1101", {"wxA"}, {"Q1"}},
+        TargetCase{
+            "NeitherInstalled", false, false, {account("0", "wxA"), account("1", "Q1")}, "0000", {"wxA"}, {"Q1"}},
+        TargetCase{"BothInstalledLaterWeChatEntryWins",
+                   true,
+                   true,
+                   {account("0", "wxA"), account(0, "wxB"), account("1", "Q1")},
+                   "1111",
+                   {"wxB"},
+                   {"Q1"}},
+        TargetCase{"OtherCodesCountForNeither",
+                   true,
+                   true,
+                   {account("2", "X"), account("", "Y"), account(QJsonValue(), "Z")},
+                   "0001",
+                   {},
+                   {}},
         TargetCase{"NoListHidesBoth", true, true, {}, "0001", {}, {}},
         TargetCase{"EmptyIdsAreNotRegistered", true, true, {account("0", ""), account("1", " ")}, "1111", {}, {}}),
     [](const ::testing::TestParamInfo<TargetCase> &info) { return std::string(info.param.name); });

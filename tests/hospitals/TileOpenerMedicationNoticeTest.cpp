@@ -17,7 +17,7 @@ TEST(TileOpenerMedicationNotice, OpensTheNoticeOnlyWhenTheHospitalAsksForConsent
         const char *name;
         QJsonValue ifSign;
         int code;
-        QString opened;   // empty: nothing pushed
+        QString opened; // empty: nothing pushed
     };
     const Case cases[] = {
         {"consent asked for", QStringLiteral("1"), 0, QStringLiteral("MedicationReminderNoticeViewController")},
@@ -29,12 +29,14 @@ TEST(TileOpenerMedicationNotice, OpensTheNoticeOnlyWhenTheHospitalAsksForConsent
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         ScreenHarness h;
-        ScreenHarness::registerFakeScreen(QStringLiteral("MedicationReminderNoticeViewController"),
-                                          {QStringLiteral("content"), QStringLiteral("mimeType"), QStringLiteral("ifSign")});
+        ScreenHarness::registerFakeScreen(
+            QStringLiteral("MedicationReminderNoticeViewController"),
+            {QStringLiteral("content"), QStringLiteral("mimeType"), QStringLiteral("ifSign")});
         ScreenHarness::registerFakeScreen(QStringLiteral("MedicationReminderListViewController"));
         auto *home = new BaseViewController;
         NavigationController *nav = h.showInStack(home);
-        QJsonObject answer{{QStringLiteral("content"), QStringLiteral("<p>须知</p>")}, {QStringLiteral("mimeType"), QStringLiteral("1")}};
+        QJsonObject answer{{QStringLiteral("content"), QStringLiteral("<p>须知</p>")},
+                           {QStringLiteral("mimeType"), QStringLiteral("1")}};
         if (!c.ifSign.isUndefined())
             answer.insert(QStringLiteral("ifSign"), c.ifSign);
         h.http.answerData(QStringLiteral("10040401"), answer, c.code);
@@ -46,7 +48,8 @@ TEST(TileOpenerMedicationNotice, OpensTheNoticeOnlyWhenTheHospitalAsksForConsent
         action.title = QStringLiteral("用药提醒");
         EXPECT_EQ(TileOpener::perform(action, home), nullptr);
         ASSERT_TRUE(h.waitForRequest(QStringLiteral("10040401")));
-        EXPECT_EQ(h.http.last(QStringLiteral("10040401")).args().value(QStringLiteral("typeFlag")).toString(), QStringLiteral("2"));
+        EXPECT_EQ(h.http.last(QStringLiteral("10040401")).args().value(QStringLiteral("typeFlag")).toString(),
+                  QStringLiteral("2"));
         h.flush();
 
         if (c.opened.isEmpty()) {

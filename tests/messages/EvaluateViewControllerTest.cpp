@@ -114,13 +114,17 @@ TEST(EvaluationFormRules, ChoicesBecomeArgumentsOrARefusal)
              f.chooseLevel(1);
              f.chooseLevel(3);
          },
-         QString(), {}, QStringLiteral("您必须选择一项不满意内容!")},
+         QString(),
+         {},
+         QStringLiteral("您必须选择一项不满意内容!")},
         {"rows outside the tables do nothing",
          [](EvaluationForm &f) {
              f.chooseLevel(4);
              f.toggleReason(6);
          },
-         QString(), {}, QStringLiteral("请选择一项评价")},
+         QString(),
+         {},
+         QStringLiteral("请选择一项评价")},
     };
     for (const Case &c : cases) {
         EvaluationForm form;
@@ -141,7 +145,7 @@ TEST(EvaluationFormRules, StoredEvaluationsNameRowsOrNothing)
     };
     const Case cases[] = {
         {{{"rateVisit", "1"}}, 1, {}},
-        {{}, 0, {}},   // an absent level reads 0
+        {{}, 0, {}}, // an absent level reads 0
         {{{"rateVisit", ""}, {"rateInfoList", reasonCodes({"6", "8"})}}, 3, {3, 5}},
         {{{"rateVisit", ""}, {"rateInfoList", QJsonArray{QJsonObject{{"rateUnsatisfy", 7}}}}}, 3, {4}},
         // codes and levels that name no row are ignored
@@ -160,9 +164,13 @@ TEST(EvaluationFormRules, StoredEvaluationsNameRowsOrNothing)
 
 TEST(EvaluationFormRules, VisitNumberFollowsTheHospitalsOrderSource)
 {
-    struct Case { const char *orderSource; QString numId; };
+    struct Case
+    {
+        const char *orderSource;
+        QString numId;
+    };
     const Case cases[] = {{"1", "H778899"}, {"0", "R20261201001"}, {"", "R20261201001"}, {" 1x", "H778899"}};
-    ScreenHarness harness;   // a data root of its own for the stored parameters
+    ScreenHarness harness; // a data root of its own for the stored parameters
     for (const Case &c : cases) {
         setOrderSource(c.orderSource);
         EXPECT_EQ(EvaluateViewController::numId(evaluatedVisit(QStringLiteral("1"))), c.numId) << c.orderSource;
@@ -173,7 +181,7 @@ TEST_F(EvaluateTest, AnOpenVisitStartsVerySatisfiedAndSendsTheChosenLevel)
 {
     setOrderSource("1");
     http.fail(QStringLiteral("101802"));
-    open(QStringLiteral("0"));   // not yet evaluated
+    open(QStringLiteral("0")); // not yet evaluated
     ASSERT_TRUE(waitForRequest(QStringLiteral("101802")));
     flush();
     EXPECT_EQ(http.last(QStringLiteral("101802")).args(),
@@ -225,7 +233,7 @@ TEST_F(EvaluateTest, AnEvaluatedVisitShowsTheStoredAnswersReadOnly)
                     QJsonObject{{QStringLiteral("rateVisit"), QString()},
                                 {QStringLiteral("rateInfoList"), reasonCodes({"4"})},
                                 {QStringLiteral("otherSuggestions"), QStringLiteral("候诊时间太长")}});
-    open(QStringLiteral("1"));   // evaluated
+    open(QStringLiteral("1")); // evaluated
     flush();
     EXPECT_EQ(submitItem(), nullptr);
     EXPECT_EQ(screen->form().level(), 3);
@@ -241,12 +249,12 @@ TEST_F(EvaluateTest, AnEvaluatedVisitShowsTheStoredAnswersReadOnly)
 TEST_F(EvaluateTest, ARefusedSubmissionKeepsTheChoices)
 {
     http.answerData(QStringLiteral("101802"), QJsonObject{{QStringLiteral("rateVisit"), QStringLiteral("1")}});
-    open(QStringLiteral(""));   // an empty flag reads 0: not yet evaluated
+    open(QStringLiteral("")); // an empty flag reads 0: not yet evaluated
     flush();
     EXPECT_EQ(screen->form().level(), 1);
     EXPECT_FALSE(screen->reasonTable()->isVisibleTo(screen));
     http.answer(QStringLiteral("101801"), QJsonObject{{QStringLiteral("code"), 1},
-                                                    {QStringLiteral("messageOut"), QStringLiteral("该就诊已评价")}});
+                                                      {QStringLiteral("messageOut"), QStringLiteral("该就诊已评价")}});
     submitItem()->trigger();
     ASSERT_TRUE(waitUntil([] { return !AlertView::visibleAlerts().isEmpty(); }));
     EXPECT_TRUE(alerts().value(0).endsWith(QStringLiteral("|该就诊已评价")));
@@ -266,8 +274,11 @@ TEST_F(EvaluateTest, OnlyAVisitNotYetEvaluatedMayBeRated)
         QString flag;
         bool editable;
     };
-    const Case cases[] = {{QStringLiteral("0"), true}, {QStringLiteral("1"), false}, {QString(), false},
-                          {QStringLiteral(" 0"), true}, {QStringLiteral("2"), false}};
+    const Case cases[] = {{QStringLiteral("0"), true},
+                          {QStringLiteral("1"), false},
+                          {QString(), false},
+                          {QStringLiteral(" 0"), true},
+                          {QStringLiteral("2"), false}};
     for (const Case &c : cases) {
         http.answerData(QStringLiteral("101802"), QJsonObject{{QStringLiteral("rateVisit"), QStringLiteral("2")}});
         open(c.flag);

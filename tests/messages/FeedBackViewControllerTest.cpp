@@ -54,12 +54,16 @@ QString feedbackCounter(int left)
 
 TEST(FeedBackRules, KeptTextAndCounter)
 {
-    struct Case { QString typed, kept; int left; };
+    struct Case
+    {
+        QString typed, kept;
+        int left;
+    };
     const QString emoji = QStringLiteral("\U0001F600");
     const Case cases[] = {
         {QString(250, u'a'), QString(200, u'a'), 0},
         {QString(200, u'a'), QString(200, u'a'), 0},
-        {QString(199, u'a') + emoji, QString(199, u'a'), 1},   // a character is never split
+        {QString(199, u'a') + emoji, QString(199, u'a'), 1}, // a character is never split
         {QString(198, u'a') + emoji, QString(198, u'a') + emoji, 0},
         {QStringLiteral(" "), QString(), 200},
         {QStringLiteral("  "), QStringLiteral("  "), 198},
@@ -106,9 +110,9 @@ TEST_F(FeedBackTest, NothingIsSentWithoutTextOrWithoutASignedInUser)
 
 TEST_F(FeedBackTest, ASentOpinionThanksThenClosesTheForm)
 {
-    enter(QStringLiteral("  "));   // two blanks are a text like any other
+    enter(QStringLiteral("  ")); // two blanks are a text like any other
     http.answer(QStringLiteral("101401"), QJsonObject{{QStringLiteral("code"), 0},
-                                                    {QStringLiteral("messageOut"), QStringLiteral("感谢您的反馈")}});
+                                                      {QStringLiteral("messageOut"), QStringLiteral("感谢您的反馈")}});
     send();
     ASSERT_TRUE(waitForRequest(QStringLiteral("101401")));
     EXPECT_EQ(http.last(QStringLiteral("101401")).args(),
@@ -121,7 +125,7 @@ TEST_F(FeedBackTest, ASentOpinionThanksThenClosesTheForm)
     ASSERT_TRUE(waitUntil([] { return !AlertView::visibleAlerts().isEmpty(); }));
     EXPECT_EQ(alerts(), QStringList{QStringLiteral("|感谢您的反馈")});
     EXPECT_EQ(stack()->topViewController(), form.data());
-    AutoHide::performDismiss(AlertView::visibleAlerts().constFirst());   // its three seconds are up
+    AutoHide::performDismiss(AlertView::visibleAlerts().constFirst()); // its three seconds are up
     flush();
     EXPECT_EQ(stack()->topViewController(), me.data());
 }
@@ -130,7 +134,7 @@ TEST_F(FeedBackTest, ARefusalIsShownAndTheTextStays)
 {
     enter(QStringLiteral("挂号很方便"));
     http.answer(QStringLiteral("101401"), QJsonObject{{QStringLiteral("code"), 1},
-                                                    {QStringLiteral("messageOut"), QStringLiteral("提交过于频繁")}});
+                                                      {QStringLiteral("messageOut"), QStringLiteral("提交过于频繁")}});
     send();
     ASSERT_TRUE(waitUntil([] { return !AlertView::visibleAlerts().isEmpty(); }));
     EXPECT_EQ(alertsWithButtons().size(), 1);

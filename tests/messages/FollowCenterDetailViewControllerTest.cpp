@@ -52,11 +52,12 @@ QJsonObject surveyAnswer()
         {QStringLiteral("isCategory"), true},
         {QStringLiteral("content"), QStringLiteral("挂号服务")},
         {QStringLiteral("categories"),
-         QJsonArray{QJsonObject{{QStringLiteral("question"), surveyQuestion("q1", 1, "挂号是否方便", yesNo, true,
-                                                                            {{"choice_id", "12"}})}},
+         QJsonArray{QJsonObject{{QStringLiteral("question"),
+                                 surveyQuestion("q1", 1, "挂号是否方便", yesNo, true, {{"choice_id", "12"}})}},
                     QJsonObject{{QStringLiteral("question"),
-                                 surveyQuestion("q2", 2, "哪些方面满意", surveyOptions({{"3", "速度"}, {"4", "态度"}, {"5", "环境"}}),
-                                                false, {{"choice_ids", "3,5"}})}}}}};
+                                 surveyQuestion("q2", 2, "哪些方面满意",
+                                                surveyOptions({{"3", "速度"}, {"4", "态度"}, {"5", "环境"}}), false,
+                                                {{"choice_ids", "3,5"}})}}}}};
     const auto plain = [](const QJsonObject &question) {
         return QJsonObject{{QStringLiteral("isCategory"), false}, {QStringLiteral("question"), question}};
     };
@@ -64,8 +65,8 @@ QJsonObject surveyAnswer()
         {QStringLiteral("categories"),
          QJsonArray{category,
                     plain(surveyQuestion("q3", 0, "其他建议", {}, true, {{"other_value", "很好"}, {"other_id", "9"}})),
-                    plain(surveyQuestion("q4", 3, "候诊时间", surveyOptions({{"6", "较短"}, {"7", "较长"}, {"8", "其他"}}),
-                                         true)),
+                    plain(surveyQuestion("q4", 3, "候诊时间",
+                                         surveyOptions({{"6", "较短"}, {"7", "较长"}, {"8", "其他"}}), true)),
                     plain(surveyQuestion("q5", 4, "还想要的服务", surveyOptions({{"10", "停车"}, {"11", "其他"}})))}}};
 }
 
@@ -115,7 +116,12 @@ TEST(SurveyRules, FlattensCategoriesAndShowsOptionsPerType)
     EXPECT_EQ(ids, (QStringList{"q1", "q2", "q3", "q4", "q5"}));
     EXPECT_EQ(titles, (QStringList{"挂号服务", "", "", "", ""}));
 
-    struct Case { int index; int rows; QString freeText; };
+    struct Case
+    {
+        int index;
+        int rows;
+        QString freeText;
+    };
     const Case cases[] = {{0, 2, ""}, {1, 3, ""}, {2, 0, "其他建议"}, {3, 2, "其他"}, {4, 1, "其他"}};
     for (const Case &c : cases) {
         EXPECT_EQ(SurveyForm::rowOptions(questions.at(c.index)).size(), c.rows) << c.index;
@@ -125,14 +131,19 @@ TEST(SurveyRules, FlattensCategoriesAndShowsOptionsPerType)
 
 TEST(SurveyRules, EarlierAnswersMatchWholeIds)
 {
-    struct Case { int type; QJsonObject values; QList<int> rows; };
+    struct Case
+    {
+        int type;
+        QJsonObject values;
+        QList<int> rows;
+    };
     const QJsonArray options = surveyOptions({{"1", "a"}, {"12", "b"}, {"2", "c"}});
     const Case cases[] = {
-        {1, {{"choice_id", "12"}}, {1}},   // "12" is not also "1" or "2"
+        {1, {{"choice_id", "12"}}, {1}}, // "12" is not also "1" or "2"
         {1, {{"choice_id", 2}}, {2}},
         {2, {{"choice_ids", "1,2"}}, {0, 2}},
         {2, {{"choice_ids", "12"}}, {1}},
-        {2, {{"choice_id", "1"}}, {}},   // a multiple choice reads choice_ids only
+        {2, {{"choice_id", "1"}}, {}}, // a multiple choice reads choice_ids only
         {1, {}, {}},
     };
     for (const Case &c : cases)
@@ -144,12 +155,17 @@ TEST(SurveyRules, EarlierAnswersMatchWholeIds)
 TEST(SurveyRules, NumbersInAnswersReadByTheIntegerRule)
 {
     const SurveyForm::Person person{QStringLiteral("880001"), QStringLiteral("张三"), QStringLiteral("2")};
-    struct Case { double number; const char *text; };
-    const Case cases[] = {{1e300, "9223372036854775807"}, {-1e300, "-9223372036854775808"},
-                          {-2147483649.0, "-2147483649"}, {7.9, "7"}};
+    struct Case
+    {
+        double number;
+        const char *text;
+    };
+    const Case cases[] = {
+        {1e300, "9223372036854775807"}, {-1e300, "-9223372036854775808"}, {-2147483649.0, "-2147483649"}, {7.9, "7"}};
     for (const Case &c : cases) {
         const QJsonObject record = SurveyForm::record(
-            surveyQuestion("q", 0, "?", {}, false, {{"other_id", c.number}, {"choice_value", c.number}}), {}, person, {});
+            surveyQuestion("q", 0, "?", {}, false, {{"other_id", c.number}, {"choice_value", c.number}}), {}, person,
+            {});
         EXPECT_EQ(record.value(QStringLiteral("answerOtherIds")).toString(), QLatin1String(c.text)) << c.number;
         EXPECT_EQ(record.value(QStringLiteral("answerChoiceValue")).toString(), QLatin1String(c.text)) << c.number;
     }
@@ -162,22 +178,36 @@ TEST(SurveyRules, RecordsAndTheMandatoryCheck)
     const QJsonArray options = surveyOptions({{"6", "较短"}, {"7", "较长"}, {"8", "其他"}});
 
     const QJsonObject single = SurveyForm::record(surveyQuestion("q4", 3, "候诊时间", options), {1}, person, now);
-    EXPECT_EQ(single, (QJsonObject{{"psnId", "880001"}, {"patientName", "张三"}, {"clinicType", "2"},
-                                   {"questionId", "q4"}, {"questionType", 3}, {"answerChoiceId", "7"},
-                                   {"answerChoiceIds", ""}, {"answerOtherIds", ""}, {"answerOtherValues", ""},
-                                   {"answerTime", "2026-12-12 08:30:00"}, {"isSatisfiedQuestion", "1"},
-                                   {"answerChoiceValue", ""}, {"answerChoiceValues", ""}}));
+    EXPECT_EQ(single, (QJsonObject{{"psnId", "880001"},
+                                   {"patientName", "张三"},
+                                   {"clinicType", "2"},
+                                   {"questionId", "q4"},
+                                   {"questionType", 3},
+                                   {"answerChoiceId", "7"},
+                                   {"answerChoiceIds", ""},
+                                   {"answerOtherIds", ""},
+                                   {"answerOtherValues", ""},
+                                   {"answerTime", "2026-12-12 08:30:00"},
+                                   {"isSatisfiedQuestion", "1"},
+                                   {"answerChoiceValue", ""},
+                                   {"answerChoiceValues", ""}}));
     const QJsonObject none = SurveyForm::record(surveyQuestion("q4", 1, "?", options), {}, person, now);
     EXPECT_FALSE(none.contains(QStringLiteral("answerChoiceId")));
     const QJsonObject multiple = SurveyForm::record(surveyQuestion("q", 4, "?", options), {0, 1}, person, now);
     EXPECT_EQ(multiple.value(QStringLiteral("answerChoiceIds")).toString(), QStringLiteral("6,7"));
     EXPECT_EQ(multiple.value(QStringLiteral("answerChoiceId")).toString(), QString());
 
-    struct Case { int type; QList<int> rows; QString text; bool answered; };
+    struct Case
+    {
+        int type;
+        QList<int> rows;
+        QString text;
+        bool answered;
+    };
     const Case cases[] = {
-        {0, {}, "", false}, {0, {}, "好", true},       {1, {}, "", false}, {1, {0}, "", true},
-        {2, {}, "", false}, {2, {1}, "", true},        {3, {}, "", false}, {3, {}, "太久", true},
-        {4, {}, "", false}, {4, {}, "太久", true},     {4, {0}, "", true},
+        {0, {}, "", false}, {0, {}, "好", true},   {1, {}, "", false}, {1, {0}, "", true},
+        {2, {}, "", false}, {2, {1}, "", true},    {3, {}, "", false}, {3, {}, "太久", true},
+        {4, {}, "", false}, {4, {}, "太久", true}, {4, {0}, "", true},
     };
     for (const Case &c : cases) {
         QJsonObject question = surveyQuestion("q", c.type, "必答题", options, true);
@@ -192,18 +222,25 @@ TEST(SurveyRules, CategoryAndMandatoryFlagsComeAsBooleansNumbersOrTexts)
 {
     const SurveyForm::Person person{QStringLiteral("880001"), QStringLiteral("张三"), QStringLiteral("2")};
     const QDateTime now(QDate(2026, 12, 12), QTime(8, 30, 0));
-    struct Case { QJsonValue value; bool yes; };
-    const Case cases[] = {{true, true},  {1, true},   {QStringLiteral("1"), true},  {false, false},
-                          {0, false},    {QStringLiteral("0"), false}, {QJsonValue(), false}};
+    struct Case
+    {
+        QJsonValue value;
+        bool yes;
+    };
+    const Case cases[] = {{true, true},         {1, true},  {QStringLiteral("1"), true},
+                          {false, false},       {0, false}, {QStringLiteral("0"), false},
+                          {QJsonValue(), false}};
     for (const Case &c : cases) {
         const std::string name = QJsonDocument(QJsonArray{c.value}).toJson(QJsonDocument::Compact).toStdString();
         QJsonObject question = surveyQuestion("q1", 0, "其他建议", {});
         question.insert(QStringLiteral("isMandatory"), c.value);
-        const QJsonObject item{{QStringLiteral("isCategory"), c.value},
-                               {QStringLiteral("content"), QStringLiteral("挂号服务")},
-                               {QStringLiteral("question"), surveyQuestion("plain", 0, "?", {})},
-                               {QStringLiteral("categories"), QJsonArray{QJsonObject{{QStringLiteral("question"), question}}}}};
-        const QList<QJsonObject> questions = SurveyForm::flatten(QJsonObject{{QStringLiteral("categories"), QJsonArray{item}}});
+        const QJsonObject item{
+            {QStringLiteral("isCategory"), c.value},
+            {QStringLiteral("content"), QStringLiteral("挂号服务")},
+            {QStringLiteral("question"), surveyQuestion("plain", 0, "?", {})},
+            {QStringLiteral("categories"), QJsonArray{QJsonObject{{QStringLiteral("question"), question}}}}};
+        const QList<QJsonObject> questions =
+            SurveyForm::flatten(QJsonObject{{QStringLiteral("categories"), QJsonArray{item}}});
         ASSERT_EQ(questions.size(), 1) << name;
         EXPECT_EQ(questions.first().value(QStringLiteral("questionId")).toString(), c.yes ? "q1" : "plain") << name;
         EXPECT_EQ(questions.first().value(QStringLiteral("content")).toString(), c.yes ? "挂号服务" : "") << name;
@@ -225,13 +262,14 @@ TEST_F(SurveyTest, TheMenuOpensEachKindWithItsTitle)
     EXPECT_EQ(args.value(QStringLiteral("displayType")).toString(), QStringLiteral("2"));
     EXPECT_EQ(args.value(QStringLiteral("psnId")).toString(), QStringLiteral("880001"));
     EXPECT_EQ(args.value(QStringLiteral("sysCode")).toString(), QStringLiteral("5830264"));
-    EXPECT_TRUE(QDate::fromString(args.value(QStringLiteral("queryDate")).toString(), QStringLiteral("yyyy-MM-dd")).isValid());
+    EXPECT_TRUE(
+        QDate::fromString(args.value(QStringLiteral("queryDate")).toString(), QStringLiteral("yyyy-MM-dd")).isValid());
 }
 
 TEST_F(SurveyTest, AFailedLoadSendsNothing)
 {
-    http.answer(QStringLiteral("102801"), QJsonObject{{QStringLiteral("code"), 1},
-                                                    {QStringLiteral("messageOut"), QStringLiteral("问卷不存在")}});
+    http.answer(QStringLiteral("102801"),
+                QJsonObject{{QStringLiteral("code"), 1}, {QStringLiteral("messageOut"), QStringLiteral("问卷不存在")}});
     ASSERT_TRUE(openSurvey(0));
     flush();
     EXPECT_FALSE(survey->submitItem()->isEnabled());
@@ -268,8 +306,8 @@ TEST_F(SurveyTest, EarlierAnswersAreChosenAndTheAnswersGoOutPerQuestion)
     const QList<QPlainTextEdit *> texts = survey->findChildren<QPlainTextEdit *>(QStringLiteral("textViewAnwser"));
     ASSERT_EQ(texts.size(), 3);
     texts.at(1)->setPlainText(QStringLiteral("约半小时"));
-    http.answer(QStringLiteral("102802"), QJsonObject{{QStringLiteral("code"), 0},
-                                                    {QStringLiteral("messageOut"), QStringLiteral("提交成功")}});
+    http.answer(QStringLiteral("102802"),
+                QJsonObject{{QStringLiteral("code"), 0}, {QStringLiteral("messageOut"), QStringLiteral("提交成功")}});
     survey->submitItem()->trigger();
     ASSERT_TRUE(waitForRequest(QStringLiteral("102802")));
     const QJsonObject args = http.last(QStringLiteral("102802")).args();
@@ -281,7 +319,8 @@ TEST_F(SurveyTest, EarlierAnswersAreChosenAndTheAnswersGoOutPerQuestion)
     EXPECT_EQ(records.at(2).toObject().value(QStringLiteral("answerOtherValues")).toString(), QStringLiteral("很好"));
     EXPECT_EQ(records.at(2).toObject().value(QStringLiteral("answerOtherIds")).toString(), QStringLiteral("9"));
     EXPECT_FALSE(records.at(3).toObject().contains(QStringLiteral("answerChoiceId")));
-    EXPECT_EQ(records.at(3).toObject().value(QStringLiteral("answerOtherValues")).toString(), QStringLiteral("约半小时"));
+    EXPECT_EQ(records.at(3).toObject().value(QStringLiteral("answerOtherValues")).toString(),
+              QStringLiteral("约半小时"));
     for (const QJsonValue &record : records)
         EXPECT_EQ(record.toObject().value(QStringLiteral("clinicType")).toString(), QStringLiteral("1"));
     ASSERT_TRUE(waitUntil([] { return !AlertView::visibleAlerts().isEmpty(); }));

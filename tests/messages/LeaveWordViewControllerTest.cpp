@@ -72,8 +72,10 @@ TEST(LeaveWordRules, FiveEntriesStampedWithTheTimeOfSending)
     for (int i = 0; i < 5; ++i) {
         const QJsonObject entry = list.at(i).toObject();
         EXPECT_EQ(entry.value(QStringLiteral("messageQuestionNum")).toString(), QString::number(i + 1));
-        EXPECT_EQ(entry.value(QStringLiteral("messageQuestion")).toString(), LeaveWordViewController::questions().at(i));
-        EXPECT_EQ(entry.value(QStringLiteral("messageContent")).toString(), i == 2 ? QStringLiteral("头痛三天") : QString());
+        EXPECT_EQ(entry.value(QStringLiteral("messageQuestion")).toString(),
+                  LeaveWordViewController::questions().at(i));
+        EXPECT_EQ(entry.value(QStringLiteral("messageContent")).toString(),
+                  i == 2 ? QStringLiteral("头痛三天") : QString());
         EXPECT_EQ(entry.value(QStringLiteral("messageDT")).toString(), QStringLiteral("2026/12/12 09:05:07"));
     }
 }
@@ -125,8 +127,8 @@ TEST_F(LeaveWordTest, NothingWrittenIsRefusedAndARefusalKeepsTheAnswers)
     closeAlerts();
 
     screen->questionViews().at(0)->setAnswer(QStringLiteral("发烧"));
-    http.answer(QStringLiteral("101701"), QJsonObject{{QStringLiteral("code"), 1},
-                                                    {QStringLiteral("messageOut"), QStringLiteral("留言已关闭")}});
+    http.answer(QStringLiteral("101701"),
+                QJsonObject{{QStringLiteral("code"), 1}, {QStringLiteral("messageOut"), QStringLiteral("留言已关闭")}});
     submitItem()->trigger();
     ASSERT_TRUE(waitUntil([] { return !AlertView::visibleAlerts().isEmpty(); }));
     EXPECT_TRUE(alertsWithButtons().value(0).endsWith(QStringLiteral("|留言已关闭|确定")));
@@ -158,5 +160,5 @@ TEST_F(LeaveWordTest, ALongAnswerIsCutToThreeHundred)
     box->insertPlainText(QString(350, u'痛'));
     EXPECT_EQ(box->toPlainText(), QString(300, u'痛'));
     box->setPlainText(QString(299, u'a') + QStringLiteral("\U0001F600"));
-    EXPECT_EQ(box->toPlainText(), QString(299, u'a'));   // a character is never split
+    EXPECT_EQ(box->toPlainText(), QString(299, u'a')); // a character is never split
 }

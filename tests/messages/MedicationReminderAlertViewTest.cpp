@@ -22,7 +22,7 @@ TEST(MedicationReminderAlertViewTest, ThePictureCoversNeitherTheTitleNorThePromp
 {
     ScreenHarness h;
     QPointer<MedicationReminderAlertView> alert = new MedicationReminderAlertView;
-    alert->show();   // over the key window, as a fired reminder shows it
+    alert->show(); // over the key window, as a fired reminder shows it
     h.flush();
     ASSERT_TRUE(alert->isVisible());
 

@@ -92,7 +92,8 @@ TEST(ReminderDetailTable, ShowsEachKindOfReminder)
     const Case cases[] = {
         {"three times, a remark",
          ReminderScreenTest::reminder("1", 3, "2026/03/10", 5, {"08:00", "12:00", "18:00"}, QStringLiteral("饭后服用")),
-         "沙盒医院=内科 | 药1=,用法=口服,用量=1片,频度=3次/日 | 提醒1=08:00,提醒2=12:00,提醒3=18:00 | 持续=2026/03/10 | 备注=饭后服用",
+         "沙盒医院=内科 | 药1=,用法=口服,用量=1片,频度=3次/日 | 提醒1=08:00,提醒2=12:00,提醒3=18:00 | 持续=2026/03/10 "
+         "| 备注=饭后服用",
          5},
         {"every second day", ReminderScreenTest::reminder("2", 0.5, "2026/03/10", 7, {"20:30"}),
          "沙盒医院=内科 | 药2=,用法=口服,用量=1片,频度=2日一次 | 提醒1=20:30 | 持续=2026/03/10", 4},
@@ -111,7 +112,8 @@ TEST(ReminderDetailTable, ShowsEachKindOfReminder)
     }
 
     // The course's last day and length; a one-day course has no last day.
-    EXPECT_EQ(MedicationReminderDurationTableViewCell::endDateText(QStringLiteral("2026/03/07"), 3), QStringLiteral("2026/03/09"));
+    EXPECT_EQ(MedicationReminderDurationTableViewCell::endDateText(QStringLiteral("2026/03/07"), 3),
+              QStringLiteral("2026/03/09"));
     EXPECT_EQ(MedicationReminderDurationTableViewCell::endDateText(QStringLiteral("2026/03/07"), 1), QString());
     EXPECT_EQ(MedicationReminderDurationTableViewCell::totalText(1), QStringLiteral("1天"));
     // A remark of three lines is three lines high plus 24.
@@ -145,13 +147,15 @@ TEST_F(ReminderDetailTest, AMovedTimeStaysBetweenItsNeighboursAndRebuildsTheRemi
     flush();
     EXPECT_EQ(stored("1").reminderTimeSecond(), QStringLiteral("12:30"));
     EXPECT_EQ(detail->data().reminderTimeSecond(), QStringLiteral("12:30"));
-    EXPECT_EQ(shown(detail).section(QStringLiteral(" | "), 2, 2), QStringLiteral("提醒1=08:00,提醒2=12:30,提醒3=18:00"));
+    EXPECT_EQ(shown(detail).section(QStringLiteral(" | "), 2, 2),
+              QStringLiteral("提醒1=08:00,提醒2=12:30,提醒3=18:00"));
     ASSERT_EQ(listener.changed.size(), 1);
     EXPECT_EQ(listener.changed.first().reminderTimeSecond(), QStringLiteral("12:30"));
-    EXPECT_EQ(pendingReminders(), (QStringList{"2026/03/10 12:30 1", "2026/03/10 18:00 1", "2026/03/11 08:00 1",
-                                               "2026/03/11 12:30 1", "2026/03/11 18:00 1", "2026/03/12 08:00 1",
-                                               "2026/03/12 12:30 1", "2026/03/12 18:00 1"}));
-    EXPECT_EQ(LocalNotificationCenter::shared().scheduledLocalNotifications().size(), 9) << "the pushed message's stays";
+    EXPECT_EQ(pendingReminders(),
+              (QStringList{"2026/03/10 12:30 1", "2026/03/10 18:00 1", "2026/03/11 08:00 1", "2026/03/11 12:30 1",
+                           "2026/03/11 18:00 1", "2026/03/12 08:00 1", "2026/03/12 12:30 1", "2026/03/12 18:00 1"}));
+    EXPECT_EQ(LocalNotificationCenter::shared().scheduledLocalNotifications().size(), 9)
+        << "the pushed message's stays";
     EXPECT_TRUE(alerts().isEmpty());
 
     // The first time has no upper limit when it is the only one.

@@ -99,12 +99,15 @@ TEST_F(ReminderListTest, StoresTheNewRemindersAndListsTheCurrentOnesInOrder)
     // On before off, then by first time; four a day last; the ended one hidden.
     // The stored reminder keeps its own name, time and switch.
     EXPECT_EQ(names(list), (QStringList{"C药", "A药", "F药", "药11", "D药"}));
-    EXPECT_EQ(rowIndex(list, 4).data(MedicationReminderListTableViewCell::FrequencyRole).toString(), QStringLiteral("4次/日"));
-    EXPECT_EQ(rowIndex(list, 4).data(SectionedListModel::AccessoryRole).toInt(), int(SectionedListModel::Accessory::None));
+    EXPECT_EQ(rowIndex(list, 4).data(MedicationReminderListTableViewCell::FrequencyRole).toString(),
+              QStringLiteral("4次/日"));
+    EXPECT_EQ(rowIndex(list, 4).data(SectionedListModel::AccessoryRole).toInt(),
+              int(SectionedListModel::Accessory::None));
     EXPECT_EQ(rowIndex(list, 2).data(MedicationReminderListTableViewCell::FrequencyRole).toString(), QString());
     EXPECT_EQ(rowIndex(list, 2).data(MedicationReminderListTableViewCell::TimesRole).toStringList(),
               (QStringList{"21:00", "", ""}));
-    EXPECT_EQ(rowIndex(list, 0).data(MedicationReminderListTableViewCell::UsageRole).toString(), QStringLiteral("口服1片"));
+    EXPECT_EQ(rowIndex(list, 0).data(MedicationReminderListTableViewCell::UsageRole).toString(),
+              QStringLiteral("口服1片"));
     EXPECT_FALSE(switchShownOn(list, 3));
     EXPECT_FALSE(list->tableView()->isEmptyStateShown());
     EXPECT_FALSE(busy(list));
@@ -115,7 +118,9 @@ TEST_F(ReminderListTest, StoresTheNewRemindersAndListsTheCurrentOnesInOrder)
     EXPECT_TRUE(pending.contains(QStringLiteral("2026/03/12 21:00 15")));
     EXPECT_FALSE(pending.contains(QStringLiteral("2026/03/11 21:00 15"))) << "every second day";
     for (const QString &row : pending)
-        EXPECT_FALSE(row.endsWith(QLatin1String(" 11")) || row.endsWith(QLatin1String(" 13")) || row.endsWith(QLatin1String(" 14"))) << row.toStdString();
+        EXPECT_FALSE(row.endsWith(QLatin1String(" 11")) || row.endsWith(QLatin1String(" 13"))
+                     || row.endsWith(QLatin1String(" 14")))
+            << row.toStdString();
 
     // Loading again stores nothing twice and schedules nothing new.
     MedicationReminderListViewController *again = openList();
@@ -162,7 +167,8 @@ TEST_F(ReminderListTest, TheSwitchSavesTheReminderAndItsNotificationsFollow)
     EXPECT_EQ(both.size(), 7);
 
     tapSwitch(list, 0);
-    ASSERT_TRUE(waitUntil([&] { return !stored(QStringLiteral("1")).isOpenReminder() && !list->data().at(0).isOpenReminder(); }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return !stored(QStringLiteral("1")).isOpenReminder() && !list->data().at(0).isOpenReminder(); }));
     flush();
     EXPECT_FALSE(switchShownOn(list, 0));
     // The shared 18:00 notifications keep the other drug only; the rest are gone.
@@ -171,7 +177,8 @@ TEST_F(ReminderListTest, TheSwitchSavesTheReminderAndItsNotificationsFollow)
         EXPECT_FALSE(n.alertBody().contains(QStringLiteral("药1"))) << n.alertBody().toStdString();
 
     tapSwitch(list, 0);
-    ASSERT_TRUE(waitUntil([&] { return stored(QStringLiteral("1")).isOpenReminder() && list->data().at(0).isOpenReminder(); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return stored(QStringLiteral("1")).isOpenReminder() && list->data().at(0).isOpenReminder(); }));
     flush();
     EXPECT_EQ(pendingReminders().size(), 7);
     EXPECT_TRUE(alerts().isEmpty());
@@ -219,12 +226,14 @@ TEST(ReminderListTable, EmptyAndFailedLoads)
         if (c.refused)
             t.http.answerData(QStringLiteral("102301"), QJsonValue(), 1);
         else
-            t.http.answerData(QStringLiteral("102301"), QJsonObject{{QStringLiteral("drugReminderList"), QJsonArray{}}});
+            t.http.answerData(QStringLiteral("102301"),
+                              QJsonObject{{QStringLiteral("drugReminderList"), QJsonArray{}}});
         MedicationReminderListViewController *list = t.openList();
         EXPECT_TRUE(list->data().isEmpty());
         EXPECT_EQ(list->tableView()->isEmptyStateShown(), c.emptyStateShown);
         if (c.emptyStateShown)
-            EXPECT_EQ(qobject_cast<QLabel *>(list->tableView()->emptyView())->text(), QStringLiteral("暂无用药提醒信息"));
+            EXPECT_EQ(qobject_cast<QLabel *>(list->tableView()->emptyView())->text(),
+                      QStringLiteral("暂无用药提醒信息"));
         EXPECT_TRUE(ScreenHarness::alerts().isEmpty());
         EXPECT_TRUE(t.toasts().isEmpty());
         EXPECT_FALSE(ScreenHarness::busy(list));
@@ -271,7 +280,8 @@ TEST_F(ReminderListTest, LogsThePendingNotificationsByCountOnly)
     qInstallMessageHandler(previous);
     QLoggingCategory::setFilterRules(QString());
     ASSERT_TRUE(saved);
-    EXPECT_EQ(reminderListLogLines(), (QStringList{"pending local notifications: 7", "pending local notifications: 0"}));
+    EXPECT_EQ(reminderListLogLines(),
+              (QStringList{"pending local notifications: 7", "pending local notifications: 0"}));
 }
 
 } // namespace

@@ -23,9 +23,11 @@ public:
     {
         nav = openStack();
         MessageScreens::registerAll();
-        ViewController *screen = ScreenRegistry::shared().create(
-            QStringLiteral("MedicationReminderNoticeViewController"),
-            {{QStringLiteral("content"), content}, {QStringLiteral("mimeType"), mimeType}, {QStringLiteral("ifSign"), QStringLiteral("1")}});
+        ViewController *screen =
+            ScreenRegistry::shared().create(QStringLiteral("MedicationReminderNoticeViewController"),
+                                            {{QStringLiteral("content"), content},
+                                             {QStringLiteral("mimeType"), mimeType},
+                                             {QStringLiteral("ifSign"), QStringLiteral("1")}});
         auto *notice = qobject_cast<MedicationReminderNoticeViewController *>(screen);
         EXPECT_NE(notice, nullptr);
         nav->pushViewController(notice, false);
@@ -53,7 +55,11 @@ TEST(ReminderNoticeTable, ShowsTheNoticeAsTextOrAsAPage)
     };
     const Case cases[] = {
         {"text", "1", "<p>用药提醒须知</p>", {QStringLiteral("<p>用药提醒须知</p>")}, {}},
-        {"a page", "2", "https://hospital.example/notice.html", {}, {QUrl(QStringLiteral("https://hospital.example/notice.html"))}},
+        {"a page",
+         "2",
+         "https://hospital.example/notice.html",
+         {},
+         {QUrl(QStringLiteral("https://hospital.example/notice.html"))}},
         {"an unknown kind", "3", "<p>x</p>", {}, {}},
         {"an address that is no web page", "2", "javascript:alert(1)", {}, {}},
     };

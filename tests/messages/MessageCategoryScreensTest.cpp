@@ -35,15 +35,15 @@ public:
     MessageCategoryWorld()
     {
         for (const char *name : {"PaymentViewController"})
-            registerFakeScreen(QLatin1String(name), {QStringLiteral("appointmentNumber"), QStringLiteral("orderId"),
-                                                     QStringLiteral("hosId"), QStringLiteral("ifPay"),
-                                                     QStringLiteral("ifMyMessagePush")});
+            registerFakeScreen(QLatin1String(name),
+                               {QStringLiteral("appointmentNumber"), QStringLiteral("orderId"), QStringLiteral("hosId"),
+                                QStringLiteral("ifPay"), QStringLiteral("ifMyMessagePush")});
         registerFakeScreen(QStringLiteral("MedicationReminderListViewController"));
         registerFakeScreen(QStringLiteral("SingleHosMyLineNumberViewController"));
     }
 
     // The category screen pushed over a first screen, as the centre pushes it.
-    template<typename T>
+    template <typename T>
     T *open()
     {
         stack = showInStack(new ViewController);
@@ -99,16 +99,16 @@ struct ReminderKind
 QList<ReminderKind> reminderKinds()
 {
     return {
-        {"registration",
-         [](const QString &o, qint64 ms) { MessageTestWorld::fileRegistration(o, ms); },
+        {"registration", [](const QString &o, qint64 ms) { MessageTestWorld::fileRegistration(o, ms); },
          [](MessageCategoryWorld &w) -> LocalRegistrationRemindViewController * {
              return w.open<LocalRegistrationRemindViewController>();
          },
          [] { return LocalDBManager::sharedManager().RegistrationRemind(); },
          [] { return LocalDBManager::sharedManager().getUnReadNumFromRegistrationRemind(); }, "预约挂号提醒"},
-        {"visit",
-         [](const QString &o, qint64 ms) { MessageTestWorld::fileVisit(o, ms); },
-         [](MessageCategoryWorld &w) -> LocalRegistrationRemindViewController * { return w.open<LocalVisitDocViewController>(); },
+        {"visit", [](const QString &o, qint64 ms) { MessageTestWorld::fileVisit(o, ms); },
+         [](MessageCategoryWorld &w) -> LocalRegistrationRemindViewController * {
+             return w.open<LocalVisitDocViewController>();
+         },
          [] { return LocalDBManager::sharedManager().VisitDoc(); },
          [] { return LocalDBManager::sharedManager().getUnReadNumFromVisitDoc(); }, "就诊提醒"},
     };
@@ -144,7 +144,8 @@ TEST(MessageCategoryScreensTest, remindersAreCompletedFromTheRegistrationsAndAll
         EXPECT_EQ(rows.at(1).value(QStringLiteral("hosName")).toString(), QStringLiteral("示范市第一人民医院"));
         EXPECT_EQ(rows.at(1).value(QStringLiteral("deptName")).toString(), QStringLiteral("心内科"));
         EXPECT_EQ(rows.at(1).value(QStringLiteral("docName")).toString(), QStringLiteral("王医生"));
-        EXPECT_EQ(rows.at(1).value(QStringLiteral("appointmentTime")).toString(), QStringLiteral("2026/12/15 08:30-09:00"));
+        EXPECT_EQ(rows.at(1).value(QStringLiteral("appointmentTime")).toString(),
+                  QStringLiteral("2026/12/15 08:30-09:00"));
         EXPECT_EQ(rows.at(1).value(QStringLiteral("read")).toString(), QStringLiteral("1"));
         EXPECT_EQ(kind.unread(), QStringLiteral("0"));
 
@@ -153,8 +154,7 @@ TEST(MessageCategoryScreensTest, remindersAreCompletedFromTheRegistrationsAndAll
         const QJsonObject report = world.http.last(QStringLiteral("101601")).args();
         EXPECT_EQ(report.value(QStringLiteral("badge")).toString(), QStringLiteral("1"));
         EXPECT_EQ(report.value(QStringLiteral("psnId")).toString(), QStringLiteral("880001"));
-        EXPECT_EQ(report.value(QStringLiteral("uploadTime")).toString(),
-                  QString::asprintf("%f", Clock::nowSeconds()));
+        EXPECT_EQ(report.value(QStringLiteral("uploadTime")).toString(), QString::asprintf("%f", Clock::nowSeconds()));
         EXPECT_EQ(report.value(QStringLiteral("sysCode")).toString(),
                   AppConfig::instance().string(QStringLiteral("systemCode")));
         world.flush();
@@ -177,7 +177,7 @@ TEST(MessageCategoryScreensTest, aReminderLeadsToItsOrderOnlyWhileTheOrderIsList
         const char *orderStatus;
         const char *hosPayor;
         bool tapListed;
-        const char *pushed;   // nullptr: nothing pushed, the alert instead
+        const char *pushed; // nullptr: nothing pushed, the alert instead
         bool ifPay;
     };
     const Case cases[] = {
@@ -193,7 +193,8 @@ TEST(MessageCategoryScreensTest, aReminderLeadsToItsOrderOnlyWhileTheOrderIsList
             MessageCategoryWorld::setHosPayor(c.hosPayor);
             kind.file(QStringLiteral("A1"), world.decemberNoon(10));
             kind.file(QStringLiteral("GONE"), world.decemberNoon(11));
-            world.answerRegistrations(QStringLiteral("100901"), {MessageCategoryWorld::registration("A1", c.orderStatus)});
+            world.answerRegistrations(QStringLiteral("100901"),
+                                      {MessageCategoryWorld::registration("A1", c.orderStatus)});
             LocalRegistrationRemindViewController *screen = kind.open(world);
             ASSERT_TRUE(world.waitForRequest(QStringLiteral("100901")));
             world.flush();
@@ -201,7 +202,8 @@ TEST(MessageCategoryScreensTest, aReminderLeadsToItsOrderOnlyWhileTheOrderIsList
             world.tapRow(screen->tableView(), 0, c.tapListed ? 1 : 0);
             world.flush();
             if (!c.pushed) {
-                EXPECT_EQ(world.alerts(), QStringList{QStringLiteral("%1|该订单不存在").arg(BundleInfo::displayName())});
+                EXPECT_EQ(world.alerts(),
+                          QStringList{QStringLiteral("%1|该订单不存在").arg(BundleInfo::displayName())});
                 EXPECT_EQ(world.stack->topViewController(), screen);
                 continue;
             }
@@ -278,7 +280,8 @@ TEST(MessageCategoryScreensTest, feedbackRepliesAreMarkedReadAndOpenTheirDetail)
     MessageCategoryWorld world;
     world.fileFeedBack(world.decemberNoon(11), world.decemberNoon(10), QStringLiteral("您好，问题已修复，感谢反馈。"),
                        QStringLiteral("挂号页面打不开"));
-    world.fileFeedBack(world.decemberNoon(9), world.decemberNoon(8), QStringLiteral("已收到"), QStringLiteral("建议增加夜间门诊"));
+    world.fileFeedBack(world.decemberNoon(9), world.decemberNoon(8), QStringLiteral("已收到"),
+                       QStringLiteral("建议增加夜间门诊"));
     auto *screen = world.open<LocalFeedBackViewController>();
     EXPECT_EQ(screen->title(), QStringLiteral("意见反馈回复"));
     ASSERT_EQ(screen->arr().size(), 2);
@@ -308,7 +311,8 @@ TEST(MessageCategoryScreensTest, medicationRemindersAreMarkedReadAndLeadToTheRem
     auto *screen = world.open<LocalMedicationRemindViewController>();
     EXPECT_EQ(screen->title(), QStringLiteral("用药提醒"));
     ASSERT_EQ(screen->arr().size(), 1);
-    EXPECT_EQ(screen->arr().at(0).value(QStringLiteral("notificationBody")).toString(), QStringLiteral("请按时服用阿莫西林胶囊"));
+    EXPECT_EQ(screen->arr().at(0).value(QStringLiteral("notificationBody")).toString(),
+              QStringLiteral("请按时服用阿莫西林胶囊"));
     ASSERT_TRUE(world.waitForRequest(QStringLiteral("101601")));
     EXPECT_EQ(world.http.last(QStringLiteral("101601")).args().value(QStringLiteral("badge")).toString(),
               QStringLiteral("1"));
@@ -337,7 +341,8 @@ TEST(MessageCategoryScreensTest, theQueueCallTellsThePatientsAheadAndLeadsToTheQ
         world.tap(screen->contentView());
         world.flush();
         if (signedIn) {
-            EXPECT_EQ(world.stack->topViewController()->objectName(), QStringLiteral("SingleHosMyLineNumberViewController"));
+            EXPECT_EQ(world.stack->topViewController()->objectName(),
+                      QStringLiteral("SingleHosMyLineNumberViewController"));
             EXPECT_EQ(world.stack->topViewController()->title(), QStringLiteral("我的叫号"));
         } else {
             EXPECT_EQ(world.stack->topViewController(), screen);

@@ -53,7 +53,8 @@ TEST(MessageCentreTest, listsEachCategoryOnceNewestFirstWithItsUnreadCountAndBad
     MessageCentreWorld world;
     world.fileRegistration(QStringLiteral("R1"), world.decemberNoon(8), QStringLiteral("旧的挂号提醒"));
     world.fileRegistration(QStringLiteral("R2"), world.decemberNoon(10), QStringLiteral("新的挂号提醒"));
-    world.fileFeedBack(world.decemberNoon(11), world.decemberNoon(11), QStringLiteral("已处理"), QStringLiteral("页面打不开"));
+    world.fileFeedBack(world.decemberNoon(11), world.decemberNoon(11), QStringLiteral("已处理"),
+                       QStringLiteral("页面打不开"));
     world.fileMedication(world.decemberNoon(9), QStringLiteral("该吃药了"));
     // Another person's message shows nowhere.
     world.signIn(QStringLiteral("880002"), {}, {});
@@ -70,7 +71,8 @@ TEST(MessageCentreTest, listsEachCategoryOnceNewestFirstWithItsUnreadCountAndBad
     EXPECT_FALSE(world.centre->noInfoLabel()->isVisible());
     const QModelIndex first = world.centre->messageTableView()->model()->index(0, 0);
     EXPECT_EQ(first.data(MessageTableViewCell::ImageRole).toString(), QStringLiteral("icon_FeedbackInList"));
-    EXPECT_EQ(world.centre->messageTableView()->listView()->visualRect(first).height(), MessageTableViewCell::kRowHeight);
+    EXPECT_EQ(world.centre->messageTableView()->listView()->visualRect(first).height(),
+              MessageTableViewCell::kRowHeight);
 }
 
 TEST(MessageCentreTest, withNothingForThePersonShowsTheEmptyNoteAndNoBadge)
@@ -87,7 +89,8 @@ TEST(MessageCentreTest, withNothingForThePersonShowsTheEmptyNoteAndNoBadge)
         MessageCentreWorld world;
         AppIconBadge::shared().setBadgeNumber(7);
         if (c.storedMessage)
-            world.fileFeedBack(world.decemberNoon(11), world.decemberNoon(11), QStringLiteral("回复"), QStringLiteral("反馈"));
+            world.fileFeedBack(world.decemberNoon(11), world.decemberNoon(11), QStringLiteral("回复"),
+                               QStringLiteral("反馈"));
         if (!c.signedIn)
             world.signOut();
         world.openCentre();
@@ -135,7 +138,8 @@ TEST(MessageCentreTest, readCategoriesKeepTheirRowWithoutBadgeAndANewPushRisesTo
 TEST(MessageCentreTest, openingACategoryMarksItReadAndTheCentreShowsTheNewCountsOnReturn)
 {
     MessageCentreWorld world;
-    world.fileFeedBack(world.decemberNoon(11), world.decemberNoon(10), QStringLiteral("已处理"), QStringLiteral("反馈"));
+    world.fileFeedBack(world.decemberNoon(11), world.decemberNoon(10), QStringLiteral("已处理"),
+                       QStringLiteral("反馈"));
     world.fileFeedBack(world.decemberNoon(10), world.decemberNoon(9), QStringLiteral("已收到"), QStringLiteral("反馈"));
     world.fileMedication(world.decemberNoon(9), QStringLiteral("该吃药了"));
     world.openCentre();

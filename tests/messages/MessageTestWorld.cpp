@@ -15,9 +15,8 @@
 namespace {
 void fileMessagePush(int type, qint64 ms, const QJsonObject &data)
 {
-    const QJsonObject message{{QStringLiteral("messageType"), type},
-                              {QStringLiteral("time"), double(ms)},
-                              {QStringLiteral("data"), data}};
+    const QJsonObject message{
+        {QStringLiteral("messageType"), type}, {QStringLiteral("time"), double(ms)}, {QStringLiteral("data"), data}};
     const std::optional<QJsonObject> parsed =
         PushMessage::fromPayload(QJsonDocument(message).toJson(QJsonDocument::Compact));
     EXPECT_TRUE(parsed.has_value());
@@ -60,12 +59,12 @@ void MessageTestWorld::fileFeedBack(qint64 ms, qint64 operateMs, const QString &
 
 void MessageTestWorld::fileQueueCall(qint64 ms, const QJsonValue &beforeNum)
 {
-    fileMessagePush(3, ms,
-                    {{QStringLiteral("message"), QStringLiteral("叫号提醒")},
-                     {QStringLiteral("queuingBean"),
-                      QJsonObject{{QStringLiteral("beforeNum"), beforeNum},
-                                  {QStringLiteral("hosName"), QStringLiteral("示范市第一人民医院")},
-                                  {QStringLiteral("deptName"), QStringLiteral("内科")}}}});
+    fileMessagePush(
+        3, ms,
+        {{QStringLiteral("message"), QStringLiteral("叫号提醒")},
+         {QStringLiteral("queuingBean"), QJsonObject{{QStringLiteral("beforeNum"), beforeNum},
+                                                     {QStringLiteral("hosName"), QStringLiteral("示范市第一人民医院")},
+                                                     {QStringLiteral("deptName"), QStringLiteral("内科")}}}});
 }
 
 void MessageTestWorld::fileMedication(qint64 ms, const QString &message)

@@ -15,7 +15,8 @@ public:
     static void signOut();
 
     // Push messages as the push service sends them, filed by the real filing path.
-    static void fileRegistration(const QString &orderId, qint64 ms, const QString &message = QStringLiteral("您有一个预约挂号"));
+    static void fileRegistration(const QString &orderId, qint64 ms,
+                                 const QString &message = QStringLiteral("您有一个预约挂号"));
     static void fileVisit(const QString &orderId, qint64 ms, const QString &message = QStringLiteral("请按时就诊"));
     static void fileFeedBack(qint64 ms, qint64 operateMs, const QString &reply, const QString &userContent);
     static void fileQueueCall(qint64 ms, const QJsonValue &beforeNum);

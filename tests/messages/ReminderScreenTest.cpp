@@ -17,12 +17,12 @@ const QTimeZone kReminderTestZone(QByteArrayLiteral("Asia/Shanghai"));
 
 ReminderScreenTest::ReminderScreenTest()
 {
-    LocalNotificationHandler::cancelAllLocalNotifications();   // the map lives for the process
+    LocalNotificationHandler::cancelAllLocalNotifications(); // the map lives for the process
     UserDefaultsUtils::saveValue(QStringLiteral("P1"), QStringLiteral("psnId"));
     UserDefaultsUtils::saveValue(QStringLiteral("H1"), QStringLiteral("selectHosId"));
     UserDefaultsUtils::saveValue(QStringLiteral("沙盒医院"), QStringLiteral("selectHosName"));
     setNow(QStringLiteral("2026/03/10 12:00"));
-    TestEnvironment::storeValidToken();   // valid at the moved clock
+    TestEnvironment::storeValidToken(); // valid at the moved clock
 }
 
 ReminderScreenTest::~ReminderScreenTest()
@@ -54,11 +54,16 @@ QJsonObject ReminderScreenTest::entry(const QString &id, const QString &name, co
     QJsonArray timeList;
     for (const QString &time : times)
         timeList.append(QJsonObject{{QStringLiteral("drugTime"), time}});
-    return QJsonObject{{QStringLiteral("drugReminderId"), id},     {QStringLiteral("drugName"), name},
-                       {QStringLiteral("deptName"), QStringLiteral("内科")}, {QStringLiteral("usage"), QStringLiteral("口服")},
-                       {QStringLiteral("dosage"), QStringLiteral("1片")}, {QStringLiteral("frequency"), frequency},
-                       {QStringLiteral("startDate"), start},       {QStringLiteral("endDate"), end},
-                       {QStringLiteral("memo"), memo},             {QStringLiteral("drugTimeList"), timeList}};
+    return QJsonObject{{QStringLiteral("drugReminderId"), id},
+                       {QStringLiteral("drugName"), name},
+                       {QStringLiteral("deptName"), QStringLiteral("内科")},
+                       {QStringLiteral("usage"), QStringLiteral("口服")},
+                       {QStringLiteral("dosage"), QStringLiteral("1片")},
+                       {QStringLiteral("frequency"), frequency},
+                       {QStringLiteral("startDate"), start},
+                       {QStringLiteral("endDate"), end},
+                       {QStringLiteral("memo"), memo},
+                       {QStringLiteral("drugTimeList"), timeList}};
 }
 
 MedicationReminderModel ReminderScreenTest::reminder(const QString &id, double frequency, const QString &start,
@@ -97,9 +102,10 @@ void ReminderScreenTest::failStoreChanges()
 {
     SqliteDatabase db(MedicineLocalDBManager::shareManager().databasePath());
     ASSERT_TRUE(db.open());
-    ASSERT_TRUE(db.executeUpdate(QStringLiteral("CREATE TRIGGER refuseReminderChanges BEFORE UPDATE ON tbMedicationReminder "
-                                                "BEGIN SELECT RAISE(ABORT, 'refused'); END"),
-                                 {}));
+    ASSERT_TRUE(
+        db.executeUpdate(QStringLiteral("CREATE TRIGGER refuseReminderChanges BEFORE UPDATE ON tbMedicationReminder "
+                                        "BEGIN SELECT RAISE(ABORT, 'refused'); END"),
+                         {}));
 }
 
 QStringList ReminderScreenTest::pendingReminders()
@@ -112,7 +118,8 @@ QStringList ReminderScreenTest::pendingReminders()
         QStringList texts;
         for (const QJsonValue &id : ids)
             texts.append(id.toString());
-        rows.append(n.fireDate().toTimeZone(kReminderTestZone).toString(QStringLiteral("yyyy/MM/dd HH:mm ")) + texts.join(u','));
+        rows.append(n.fireDate().toTimeZone(kReminderTestZone).toString(QStringLiteral("yyyy/MM/dd HH:mm "))
+                    + texts.join(u','));
     }
     rows.sort();
     return rows;

@@ -38,11 +38,18 @@ void tapListRow(TableView *table, int section, int row)
 
 QJsonObject chargeAnswer(const QString &state, const QJsonObject &more = {})
 {
-    QJsonObject answer{{"payState", state}, {"totalCost", "86.4"}, {"patName", "张三"}, {"cardNumber", "0012345678"},
-                       {"cardTypeName", "就诊卡"}, {"createTime", "2026/12/11 10:05:00"}, {"transactNo", "T1"},
-                       {"invoiceNum", "F1"}, {"age", "36"},
-                       {"costList", QJsonArray{QJsonObject{{"subCostTypeName", "阿莫西林胶囊"}, {"units", "盒"},
-                                                           {"amount", "2"}, {"subCost", "46.4"}}}}};
+    QJsonObject answer{
+        {"payState", state},
+        {"totalCost", "86.4"},
+        {"patName", "张三"},
+        {"cardNumber", "0012345678"},
+        {"cardTypeName", "就诊卡"},
+        {"createTime", "2026/12/11 10:05:00"},
+        {"transactNo", "T1"},
+        {"invoiceNum", "F1"},
+        {"age", "36"},
+        {"costList", QJsonArray{QJsonObject{
+                         {"subCostTypeName", "阿莫西林胶囊"}, {"units", "盒"}, {"amount", "2"}, {"subCost", "46.4"}}}}};
     for (auto it = more.begin(); it != more.end(); ++it)
         answer.insert(it.key(), it.value());
     return answer;
@@ -56,8 +63,10 @@ public:
         PaymentScreens::registerAll();
         ScreenHarness::signIn(QStringLiteral("880001"), QStringLiteral("张三"), {});
         ScreenHarness::chooseHospital();
-        UserDefaultsUtils::saveWithDic({{"idCard", "110101199003071234"}, {"cardTypeName", "就诊卡"}, {"cardNumber", "0012345678"}});
-        ScreenHarness::setHospitalParameters({{QStringLiteral("KQVIA_PAYFOR_URL"), kByDatePayBase}, {QStringLiteral("CLINIC_QR_NOTICE"), "请扫码"}});
+        UserDefaultsUtils::saveWithDic(
+            {{"idCard", "110101199003071234"}, {"cardTypeName", "就诊卡"}, {"cardNumber", "0012345678"}});
+        ScreenHarness::setHospitalParameters(
+            {{QStringLiteral("KQVIA_PAYFOR_URL"), kByDatePayBase}, {QStringLiteral("CLINIC_QR_NOTICE"), "请扫码"}});
         http.answerData(QStringLiteral("10040401"), QJsonObject{{"content", "<p>免责&mdash;声明</p>"}});
     }
 
@@ -65,8 +74,13 @@ public:
     {
         http.answerData(QStringLiteral("102102"), answer);
         auto *detail = new InterDiagnosisPaymentDetailViewController;
-        detail->setCostDic({{"costTypeName", "西药费"}, {"appointmentNumber", "8"}, {"resDate", "20261211"},
-                            {"transactNo", "T1"}, {"patientId", "P9"}, {"payState", "1"}, {"platOrderId", "D1"},
+        detail->setCostDic({{"costTypeName", "西药费"},
+                            {"appointmentNumber", "8"},
+                            {"resDate", "20261211"},
+                            {"transactNo", "T1"},
+                            {"patientId", "P9"},
+                            {"payState", "1"},
+                            {"platOrderId", "D1"},
                             {"visitNo", "V1"}});
         stack = showInStack(new ViewController);
         stack->pushViewController(detail, false);
@@ -80,16 +94,23 @@ public:
 
 TEST_F(ByDateFlowTest, VisitsToChargesToDetailCarryTheVisit)
 {
-    http.answerData(QStringLiteral("102106"),
-                    QJsonObject{{"dateList", QJsonArray{QJsonObject{
-                                                 {"resDate", "2026-12-12"}, {"hosName", "乙医院"}, {"patientId", "P9"},
-                                                 {"resList", QJsonArray{QJsonObject{{"deptName", "内科"}, {"docName", "陈"},
-                                                                                    {"appointmentNumber", "8"},
-                                                                                    {"transactNo", "T1"}}}}}}}});
-    http.answerData(QStringLiteral("102101"),
-                    QJsonObject{{"result", QJsonObject{{"medicalCostList",
-                                                        QJsonArray{QJsonObject{{"difDeptList", QJsonArray{QJsonObject{
-                                                            {"costTypeName", "西药费"}, {"totalCost", 86.4}, {"platOrderId", "D1"}}}}}}}}}});
+    http.answerData(
+        QStringLiteral("102106"),
+        QJsonObject{{"dateList", QJsonArray{QJsonObject{{"resDate", "2026-12-12"},
+                                                        {"hosName", "乙医院"},
+                                                        {"patientId", "P9"},
+                                                        {"resList", QJsonArray{QJsonObject{{"deptName", "内科"},
+                                                                                           {"docName", "陈"},
+                                                                                           {"appointmentNumber", "8"},
+                                                                                           {"transactNo", "T1"}}}}}}}});
+    http.answerData(
+        QStringLiteral("102101"),
+        QJsonObject{
+            {"result",
+             QJsonObject{{"medicalCostList",
+                          QJsonArray{QJsonObject{{"difDeptList", QJsonArray{QJsonObject{{"costTypeName", "西药费"},
+                                                                                        {"totalCost", 86.4},
+                                                                                        {"platOrderId", "D1"}}}}}}}}}});
     http.answerData(QStringLiteral("102102"), chargeAnswer("1"));
     auto *visits = new InterDiagnosisPaymentViewController;
     stack = showInStack(visits);
@@ -101,22 +122,40 @@ TEST_F(ByDateFlowTest, VisitsToChargesToDetailCarryTheVisit)
     flush();
     auto *list = top<InterDiagnosisPaymentListViewController>();
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(http.last(QStringLiteral("102101")).args(),
-              (QJsonObject{{"sysCode", "5830264"}, {"hosId", "1001"}, {"appointmentNumber", "8"}, {"resDate", "20261212"},
-                           {"transactNo", "T1"}, {"hosPatientId", "P9"}, {"source", "1"}, {"psnId", "880001"},
-                           {"idCard", "110101199003071234"}, {"patName", "张三"}, {"cardType", "2"},
-                           {"cardTypeName", "就诊卡"}, {"cardNumber", "0012345678"}, {"payState", "1"},
-                           {"currentPage", "1"}, {"pageSize", "10000"}, {"lastDate", ""}}));
-    EXPECT_EQ(list->tableview()->model()->rowData(0, 0, SectionedListModel::DetailRole).toString(), QStringLiteral("86.40"));
+    EXPECT_EQ(http.last(QStringLiteral("102101")).args(), (QJsonObject{{"sysCode", "5830264"},
+                                                                       {"hosId", "1001"},
+                                                                       {"appointmentNumber", "8"},
+                                                                       {"resDate", "20261212"},
+                                                                       {"transactNo", "T1"},
+                                                                       {"hosPatientId", "P9"},
+                                                                       {"source", "1"},
+                                                                       {"psnId", "880001"},
+                                                                       {"idCard", "110101199003071234"},
+                                                                       {"patName", "张三"},
+                                                                       {"cardType", "2"},
+                                                                       {"cardTypeName", "就诊卡"},
+                                                                       {"cardNumber", "0012345678"},
+                                                                       {"payState", "1"},
+                                                                       {"currentPage", "1"},
+                                                                       {"pageSize", "10000"},
+                                                                       {"lastDate", ""}}));
+    EXPECT_EQ(list->tableview()->model()->rowData(0, 0, SectionedListModel::DetailRole).toString(),
+              QStringLiteral("86.40"));
     tapListRow(list->tableview(), 0, 0);
     flush();
     auto *detail = top<InterDiagnosisPaymentDetailViewController>();
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(http.funcodes().mid(http.funcodes().size() - 2),
-              (QStringList{QStringLiteral("10040401"), QStringLiteral("102102")})) << "the charge after the disclaimer";
-    EXPECT_EQ(http.last(QStringLiteral("102102")).args(),
-              (QJsonObject{{"sysCode", "5830264"}, {"hosId", "1001"}, {"appointmentNumber", "8"}, {"resDate", "20261212"},
-                           {"transactNo", "T1"}, {"hosPatientId", "P9"}, {"payState", "1"}, {"platOrderId", "D1"}}));
+              (QStringList{QStringLiteral("10040401"), QStringLiteral("102102")}))
+        << "the charge after the disclaimer";
+    EXPECT_EQ(http.last(QStringLiteral("102102")).args(), (QJsonObject{{"sysCode", "5830264"},
+                                                                       {"hosId", "1001"},
+                                                                       {"appointmentNumber", "8"},
+                                                                       {"resDate", "20261212"},
+                                                                       {"transactNo", "T1"},
+                                                                       {"hosPatientId", "P9"},
+                                                                       {"payState", "1"},
+                                                                       {"platOrderId", "D1"}}));
     EXPECT_EQ(detail->lblDisclaimer()->text(), QStringLiteral("免责—声明"));
     EXPECT_EQ(detail->lblCostName()->text(), QStringLiteral("西药费"));
 
@@ -184,7 +223,8 @@ INSTANTIATE_TEST_SUITE_P(PayStates, ByDateState, ::testing::Values(0, 1, 2, 3));
 
 TEST_F(ByDateFlowTest, OptionalRowsCollapseAndAPaidChargeWithoutCodeOpensNothing)
 {
-    ScreenHarness::setHospitalParameters({{QStringLiteral("KQVIA_PAYFOR_URL"), kByDatePayBase}, {QStringLiteral("IF_SHOWCLINIC_AGE"), "1"}});
+    ScreenHarness::setHospitalParameters(
+        {{QStringLiteral("KQVIA_PAYFOR_URL"), kByDatePayBase}, {QStringLiteral("IF_SHOWCLINIC_AGE"), "1"}});
     auto *detail = openDetail(chargeAnswer("0", {{"transactNo", ""}, {"invoiceNum", QJsonValue()}, {"qrValue", ""}}));
     EXPECT_TRUE(detail->cardRow()->isVisibleTo(detail));
     EXPECT_FALSE(detail->contractRow()->isVisibleTo(detail));
@@ -213,8 +253,11 @@ TEST_F(ByDateFlowTest, EmptyOrFailedVisitsShowTheEmptyState)
 
 TEST_F(ByDateFlowTest, ChargeListShowsTheNoDataPictureWithItsText)
 {
-    const QJsonObject oneCharge{{"result", QJsonObject{{"medicalCostList", QJsonArray{QJsonObject{
-                                    {"difDeptList", QJsonArray{QJsonObject{{"costTypeName", "西药费"}, {"totalCost", 1}}}}}}}}}};
+    const QJsonObject oneCharge{
+        {"result",
+         QJsonObject{{"medicalCostList",
+                      QJsonArray{QJsonObject{
+                          {"difDeptList", QJsonArray{QJsonObject{{"costTypeName", "西药费"}, {"totalCost", 1}}}}}}}}}};
     const QJsonObject noCharges{{"result", QJsonObject{{"medicalCostList", QJsonArray{}}}}};
     auto *list = new InterDiagnosisPaymentListViewController;
     list->setResDic({{"appointmentNumber", "8"}, {"resDate", "2026-12-12"}, {"patientId", "P9"}});

@@ -46,7 +46,8 @@ TEST(HospitalChecklistAddressTest, OnlyHttpsWithTheNumberPercentEncoded)
         QString address; // empty: nothing is loaded
     };
     const Case cases[] = {
-        {QStringLiteral("https://his.example:8443"), kIdCard, QStringLiteral("https://his.example:8443/Fyqd/Index?sfzh=11010119900307123X")},
+        {QStringLiteral("https://his.example:8443"), kIdCard,
+         QStringLiteral("https://his.example:8443/Fyqd/Index?sfzh=11010119900307123X")},
         {QStringLiteral("https://his.example"), QStringLiteral("1&a=2#x+%"),
          QStringLiteral("https://his.example/Fyqd/Index?sfzh=1%26a%3D2%23x%2B%25")},
         {QStringLiteral("http://his.example"), kIdCard, QString()},
@@ -54,7 +55,8 @@ TEST(HospitalChecklistAddressTest, OnlyHttpsWithTheNumberPercentEncoded)
         {QString(), kIdCard, QString()},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(HospitalChecklistViewController::pageAddress(c.host, c.idCard).toString(QUrl::FullyEncoded), c.address)
+        EXPECT_EQ(HospitalChecklistViewController::pageAddress(c.host, c.idCard).toString(QUrl::FullyEncoded),
+                  c.address)
             << c.host.toStdString();
 }
 

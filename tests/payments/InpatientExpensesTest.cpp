@@ -34,16 +34,17 @@ QJsonObject day(const QString &date, const QJsonValue &cost)
 
 QJsonObject month(const QString &name, const QJsonArray &days)
 {
-    return QJsonObject{{QStringLiteral("month"), name}, {QStringLiteral("hosName"), QStringLiteral("甲医院")},
+    return QJsonObject{{QStringLiteral("month"), name},
+                       {QStringLiteral("hosName"), QStringLiteral("甲医院")},
                        {QStringLiteral("dayList"), days}};
 }
 
 QJsonObject page(const QJsonArray &months, const QString &lastDate, const QString &current, const QString &total)
 {
-    return QJsonObject{{QStringLiteral("result"), QJsonObject{{QStringLiteral("monthList"), months},
-                                                              {QStringLiteral("lastDate"), lastDate}}},
-                       {QStringLiteral("pager"), QJsonObject{{QStringLiteral("currentPage"), current},
-                                                             {QStringLiteral("totalPages"), total}}}};
+    return QJsonObject{{QStringLiteral("result"),
+                        QJsonObject{{QStringLiteral("monthList"), months}, {QStringLiteral("lastDate"), lastDate}}},
+                       {QStringLiteral("pager"),
+                        QJsonObject{{QStringLiteral("currentPage"), current}, {QStringLiteral("totalPages"), total}}}};
 }
 
 TEST(InpatientSheetsTest, TabsFollowTheHospitalsTextInTableOrder)
@@ -149,8 +150,9 @@ public:
         ScreenHarness::signIn(QStringLiteral("880001"), QStringLiteral("张三"), {});
         ScreenHarness::chooseHospital();
         UserDefaultsUtils::saveValue(QStringLiteral("110101199003071234"), QStringLiteral("idCard"));
-        ScreenHarness::setHospitalParameters({{QStringLiteral("HOSPITAL_TAB_DIS"), QStringLiteral("日费用单,总计清单,催款单")},
-                       {QStringLiteral("QUERY_INHOSPITAL_ID_NAME"), QStringLiteral("住院号")}});
+        ScreenHarness::setHospitalParameters(
+            {{QStringLiteral("HOSPITAL_TAB_DIS"), QStringLiteral("日费用单,总计清单,催款单")},
+             {QStringLiteral("QUERY_INHOSPITAL_ID_NAME"), QStringLiteral("住院号")}});
         registerFakeScreen(QStringLiteral("HospitalizationExpensesDetailViewController"),
                            {QStringLiteral("dic"), QStringLiteral("cardNumber"), QStringLiteral("title")});
         registerFakeScreen(QStringLiteral("HospitalizationRemindersViewController"),
@@ -167,15 +169,15 @@ public:
         flush();
         return list;
     }
-
 };
 
 TEST_F(InpatientExpensesTest, ThreeTabsPageByLastDateAndKeepTheirMonths)
 {
-    http.answerData(QStringLiteral("102201"),
-                    page({month(QStringLiteral("2026年12月"), {day(QStringLiteral("2026-12-02"), QStringLiteral("12.5")),
-                                                               day(QStringLiteral("2026-12-01"), QJsonValue::Undefined)})},
-                         QStringLiteral("2026-12-01"), QStringLiteral("1"), QStringLiteral("2")));
+    http.answerData(
+        QStringLiteral("102201"),
+        page({month(QStringLiteral("2026年12月"), {day(QStringLiteral("2026-12-02"), QStringLiteral("12.5")),
+                                                   day(QStringLiteral("2026-12-01"), QJsonValue::Undefined)})},
+             QStringLiteral("2026-12-01"), QStringLiteral("1"), QStringLiteral("2")));
     http.answerData(QStringLiteral("102201"),
                     page({month(QStringLiteral("2026年12月"), {day(QStringLiteral("2026-11-30"), 3)})},
                          QStringLiteral("2026-11-30"), QStringLiteral("2"), QStringLiteral("2")));
@@ -221,13 +223,16 @@ TEST_F(InpatientExpensesTest, ThreeTabsPageByLastDateAndKeepTheirMonths)
 
     // The dunning tab loads on its first selection; its rows carry the badge.
     http.clearScript();
-    http.answerData(QStringLiteral("102201"),
-                    page({month(QStringLiteral("2026年12月"), {day(QStringLiteral("2026-12-10"), QStringLiteral("2000"))})},
-                         QStringLiteral("2026-12-10"), QStringLiteral("1"), QStringLiteral("1")));
+    http.answerData(
+        QStringLiteral("102201"),
+        page({month(QStringLiteral("2026年12月"), {day(QStringLiteral("2026-12-10"), QStringLiteral("2000"))})},
+             QStringLiteral("2026-12-10"), QStringLiteral("1"), QStringLiteral("1")));
     tap(list->segmentButton(2));
     flush();
-    EXPECT_EQ(http.last(QStringLiteral("102201")).args().value(QStringLiteral("costType")).toString(), QStringLiteral("2"));
-    EXPECT_EQ(http.last(QStringLiteral("102201")).args().value(QStringLiteral("currentPage")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(http.last(QStringLiteral("102201")).args().value(QStringLiteral("costType")).toString(),
+              QStringLiteral("2"));
+    EXPECT_EQ(http.last(QStringLiteral("102201")).args().value(QStringLiteral("currentPage")).toString(),
+              QStringLiteral("1"));
     ASSERT_EQ(list->rows().sectionCount(), 1);
     EXPECT_TRUE(list->rows().data(list->rows().indexOf(0, 0), ExpensesTableViewCell::BadgeRole).toBool());
 
@@ -241,8 +246,9 @@ TEST_F(InpatientExpensesTest, ThreeTabsPageByLastDateAndKeepTheirMonths)
 
 TEST_F(InpatientExpensesTest, FailedTabShowsItsEmptyTextAndAsksAgainOnTheNextSelection)
 {
-    http.answerData(QStringLiteral("102201"), page({month(QStringLiteral("2026年12月"), {day(QStringLiteral("2026-12-02"), 1)})},
-                                                   QStringLiteral("2026-12-02"), QStringLiteral("1"), QStringLiteral("1")));
+    http.answerData(QStringLiteral("102201"),
+                    page({month(QStringLiteral("2026年12月"), {day(QStringLiteral("2026-12-02"), 1)})},
+                         QStringLiteral("2026-12-02"), QStringLiteral("1"), QStringLiteral("1")));
     HospitalizationExpensesViewController *list = openList(QStringLiteral("ZY001"));
     QJsonObject args = http.last(QStringLiteral("102201")).args();
     EXPECT_EQ(args.value(QStringLiteral("cardType")).toString(), QStringLiteral("11"));
@@ -289,21 +295,24 @@ TEST_F(InpatientExpensesTest, OneSheetHidesTheSelector)
     http.answerData(QStringLiteral("102201"), page({}, QString(), QStringLiteral("1"), QStringLiteral("1")));
     HospitalizationExpensesViewController *list = openList();
     EXPECT_FALSE(list->segementControl()->isVisibleTo(list));
-    EXPECT_EQ(http.last(QStringLiteral("102201")).args().value(QStringLiteral("costType")).toString(), QStringLiteral("3"));
+    EXPECT_EQ(http.last(QStringLiteral("102201")).args().value(QStringLiteral("costType")).toString(),
+              QStringLiteral("3"));
     EXPECT_EQ(list->lblNoData()->text(), QStringLiteral("您暂无总计清单信息！"));
 }
 
 TEST_F(InpatientExpensesTest, DaysOpenTheirSheetOrDunningNotice)
 {
-    http.answerData(QStringLiteral("102201"), page({month(QStringLiteral("2026年12月"), {day(QStringLiteral("2026-12-02"), 1)})},
-                                                   QStringLiteral("2026-12-02"), QStringLiteral("1"), QStringLiteral("1")));
+    http.answerData(QStringLiteral("102201"),
+                    page({month(QStringLiteral("2026年12月"), {day(QStringLiteral("2026-12-02"), 1)})},
+                         QStringLiteral("2026-12-02"), QStringLiteral("1"), QStringLiteral("1")));
     HospitalizationExpensesViewController *list = openList(QStringLiteral("ZY001"));
     tapRow(list->tableview(), 0, 0);
     flush();
     ASSERT_EQ(topScreen()->objectName(), QStringLiteral("HospitalizationExpensesDetailViewController"));
     EXPECT_EQ(topScreen()->property("title").toString(), QStringLiteral("日费用单明细"));
     EXPECT_EQ(topScreen()->property("cardNumber").toString(), QStringLiteral("ZY001"));
-    EXPECT_EQ(topScreen()->property("dic").toJsonObject().value(QStringLiteral("day")).toString(), QStringLiteral("2026-12-02"));
+    EXPECT_EQ(topScreen()->property("dic").toJsonObject().value(QStringLiteral("day")).toString(),
+              QStringLiteral("2026-12-02"));
     stack()->popViewControllerAnimated(false);
     flush();
 
@@ -312,7 +321,8 @@ TEST_F(InpatientExpensesTest, DaysOpenTheirSheetOrDunningNotice)
     tapRow(list->tableview(), 0, 0);
     flush();
     ASSERT_EQ(topScreen()->objectName(), QStringLiteral("HospitalizationRemindersViewController"));
-    EXPECT_EQ(topScreen()->property("dic").toJsonObject().value(QStringLiteral("day")).toString(), QStringLiteral("2026-12-02"));
+    EXPECT_EQ(topScreen()->property("dic").toJsonObject().value(QStringLiteral("day")).toString(),
+              QStringLiteral("2026-12-02"));
 }
 
 TEST_F(InpatientExpensesTest, FormAsksForTheNumberThenOpensTheList)
@@ -341,7 +351,8 @@ TEST_F(InpatientExpensesTest, FormAsksForTheNumberThenOpensTheList)
     auto *list = top<HospitalizationExpensesViewController>();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->cardNumber(), QStringLiteral("ZY 7"));
-    EXPECT_EQ(http.last(QStringLiteral("102201")).args().value(QStringLiteral("cardNumber")).toString(), QStringLiteral("ZY 7"));
+    EXPECT_EQ(http.last(QStringLiteral("102201")).args().value(QStringLiteral("cardNumber")).toString(),
+              QStringLiteral("ZY 7"));
 }
 
 } // namespace

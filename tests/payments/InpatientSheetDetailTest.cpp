@@ -24,7 +24,8 @@ namespace {
 
 QJsonObject item(const QString &name)
 {
-    return QJsonObject{{"costName", name}, {"quantity", "2"}, {"unit", "盒"}, {"unitPrice", "45.5"}, {"valuationAmount", "91"}};
+    return QJsonObject{
+        {"costName", name}, {"quantity", "2"}, {"unit", "盒"}, {"unitPrice", "45.5"}, {"valuationAmount", "91"}};
 }
 
 QJsonObject category(const QString &name, const QString &cost, const QJsonArray &items)
@@ -56,7 +57,7 @@ public:
         UserDefaultsUtils::saveValue(QStringLiteral("110101199003071234"), QStringLiteral("idCard"));
     }
 
-    template<typename Screen>
+    template <typename Screen>
     Screen *open(Screen *screen, const QString &cardNumber)
     {
         screen->setDic(QJsonObject{{"day", "2026-12-02"}, {"cost", "12"}});
@@ -109,9 +110,11 @@ TEST_F(InpatientSheetDetailTest, FirstCategoryStartsOpenAndHeadersOpenAndCloseTh
     ASSERT_NE(detail->sectionHeader(0), nullptr);
     EXPECT_EQ(detail->sectionHeader(0)->fee, QStringLiteral("35.50"));
     EXPECT_EQ(shownRows(detail), (QList<int>{4, 0, 0})) << "three items and the count row";
-    EXPECT_EQ(detail->rows().data(detail->rows().indexOf(0, 3), ExpensesSubCostListTableViewCell::CountRole).toInt(), 3);
-    EXPECT_EQ(detail->rows().data(detail->rows().indexOf(0, 0), ExpensesSubCostListTableViewCell::AmountRole).toString(),
-              QStringLiteral("91"));
+    EXPECT_EQ(detail->rows().data(detail->rows().indexOf(0, 3), ExpensesSubCostListTableViewCell::CountRole).toInt(),
+              3);
+    EXPECT_EQ(
+        detail->rows().data(detail->rows().indexOf(0, 0), ExpensesSubCostListTableViewCell::AmountRole).toString(),
+        QStringLiteral("91"));
 
     tapHeader(detail, 1);
     EXPECT_EQ(shownRows(detail), (QList<int>{4, 2, 0}));
@@ -161,23 +164,33 @@ TEST(RemindersModelTest, AmountsAndDates)
 
 TEST_F(InpatientSheetDetailTest, DunningNoticeFillsItsLabels)
 {
-    http.answerData(QStringLiteral("102203"),
-                    QJsonObject{{"temporaryPay", "20"}, {"totalCost", "35"}, {"medicareCost", "10.5"},
-                                {"prepaidCost", "4"}, {"deadline", "2026/12/15 12:00:00"}, {"hosName", "甲医院"},
-                                {"sickRoom", "内科二病区"}, {"bedNo", "12床"}, {"createDate", "2026/12/10 09:30:00"}});
+    http.answerData(QStringLiteral("102203"), QJsonObject{{"temporaryPay", "20"},
+                                                          {"totalCost", "35"},
+                                                          {"medicareCost", "10.5"},
+                                                          {"prepaidCost", "4"},
+                                                          {"deadline", "2026/12/15 12:00:00"},
+                                                          {"hosName", "甲医院"},
+                                                          {"sickRoom", "内科二病区"},
+                                                          {"bedNo", "12床"},
+                                                          {"createDate", "2026/12/10 09:30:00"}});
     auto *notice = open(new HospitalizationRemindersViewController, QStringLiteral("ZY001"));
     EXPECT_EQ(notice->title(), QStringLiteral("催款单明细"));
     const QJsonObject args = http.last(QStringLiteral("102203")).args();
     EXPECT_EQ(args.value("costDay").toString(), QStringLiteral("2026-12-02"));
     EXPECT_EQ(args.value("hospitalId").toString(), QStringLiteral("ZY001"));
-    const QList<QPair<QString, QString>> expected{
-        {"lblTemporaryPay", "20.00"},           {"lblDeadline", "费用情况（截至2026年12月15日 12:00）"},
-        {"lblTotalCost", "35.00元"},            {"lblMedicareCost", "10.50元"},
-        {"lblPayableCost", "0.00元"},           {"lblPrepaidCost", "4.00元"},
-        {"lblPatName", "张三"},                 {"lblHosName", "甲医院"},
-        {"lblHospitalId", "ZY001"},             {"lblSickroom", "内科二病区"},
-        {"lblBedNo", "12床"},                   {"lblPayState", "未付费"},
-        {"lblCreateDate", "2026-12-10 09:30"}};
+    const QList<QPair<QString, QString>> expected{{"lblTemporaryPay", "20.00"},
+                                                  {"lblDeadline", "费用情况（截至2026年12月15日 12:00）"},
+                                                  {"lblTotalCost", "35.00元"},
+                                                  {"lblMedicareCost", "10.50元"},
+                                                  {"lblPayableCost", "0.00元"},
+                                                  {"lblPrepaidCost", "4.00元"},
+                                                  {"lblPatName", "张三"},
+                                                  {"lblHosName", "甲医院"},
+                                                  {"lblHospitalId", "ZY001"},
+                                                  {"lblSickroom", "内科二病区"},
+                                                  {"lblBedNo", "12床"},
+                                                  {"lblPayState", "未付费"},
+                                                  {"lblCreateDate", "2026-12-10 09:30"}};
     for (const auto &label : expected) {
         ASSERT_NE(notice->label(label.first), nullptr) << label.first.toStdString();
         EXPECT_EQ(notice->label(label.first)->text(), label.second) << label.first.toStdString();

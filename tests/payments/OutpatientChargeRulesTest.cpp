@@ -25,7 +25,8 @@ TEST(OutpatientChargeRulesTest, DatesAndTimesAsTheListsShowThem)
     EXPECT_EQ(OutpatientChargeRules::weekdayName(QJsonValue(1)), QStringLiteral("星期日"));
     EXPECT_EQ(OutpatientChargeRules::weekdayName(QJsonValue("7")), QStringLiteral("星期六"));
     EXPECT_EQ(OutpatientChargeRules::weekdayName(QJsonValue(8)), QString());
-    EXPECT_EQ(OutpatientChargeRules::createTimeText(QStringLiteral("2026/12/10 09:32:15")), QStringLiteral("2026-12-10 09:32"));
+    EXPECT_EQ(OutpatientChargeRules::createTimeText(QStringLiteral("2026/12/10 09:32:15")),
+              QStringLiteral("2026-12-10 09:32"));
     EXPECT_EQ(OutpatientChargeRules::createTimeText(QStringLiteral("昨天")), QStringLiteral("昨天"));
 }
 
@@ -45,12 +46,17 @@ TEST(OutpatientChargeRulesTest, ByDateRecordsCarryTheVisitToThePayment)
     const QJsonObject visit{{"deptName", "内科"}, {"appointmentNumber", "8"}, {"transactNo", "T1"}};
     const QJsonObject resDic = OutpatientChargeRules::visitRecord(group, visit);
     EXPECT_EQ(resDic.value("patientId"), QJsonValue("P9"));
-    const QJsonObject costDic = OutpatientChargeRules::chargeRecord(resDic, {{"costTypeName", "西药费"}, {"visitNo", "V1"}}, 1);
+    const QJsonObject costDic =
+        OutpatientChargeRules::chargeRecord(resDic, {{"costTypeName", "西药费"}, {"visitNo", "V1"}}, 1);
     EXPECT_EQ(costDic.value("resDate"), QJsonValue("20261205"));
     EXPECT_EQ(costDic.value("payState"), QJsonValue("0"));
-    EXPECT_EQ(OutpatientChargeRules::byDateDetailArgs(costDic, "1002"),
-              (QJsonObject{{"hosId", "1002"}, {"appointmentNumber", "8"}, {"resDate", "20261205"}, {"transactNo", "T1"},
-                           {"hosPatientId", "P9"}, {"payState", "0"}, {"platOrderId", ""}}));
+    EXPECT_EQ(OutpatientChargeRules::byDateDetailArgs(costDic, "1002"), (QJsonObject{{"hosId", "1002"},
+                                                                                     {"appointmentNumber", "8"},
+                                                                                     {"resDate", "20261205"},
+                                                                                     {"transactNo", "T1"},
+                                                                                     {"hosPatientId", "P9"},
+                                                                                     {"payState", "0"},
+                                                                                     {"platOrderId", ""}}));
     const QJsonObject pay = OutpatientChargeRules::byDatePayArgs(costDic, "1002", "ID", "86.40", QJsonValue());
     EXPECT_EQ(pay.value("paySeq"), QJsonValue(""));
     EXPECT_EQ(pay.value("extend"), QJsonValue(QJsonArray()));

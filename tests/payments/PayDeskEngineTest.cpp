@@ -50,13 +50,14 @@ TEST(PayDeskEngineTest, StandInPagePaysAndClosesThePayDesk)
     desk->setOrderId(orderId);
     stack->pushViewController(desk, false);
 
-    ASSERT_TRUE(ScreenHarness::waitUntil([&] { return desk->webView()->hasEngine() && !desk->webView()->isLoading(); },
-                                         30000));
+    ASSERT_TRUE(
+        ScreenHarness::waitUntil([&] { return desk->webView()->hasEngine() && !desk->webView()->isLoading(); }, 30000));
     bool shown = false;
     ASSERT_TRUE(ScreenHarness::waitUntil(
         [&] {
-            desk->webView()->evaluateJavaScript(QStringLiteral("(document.getElementById('orderId') || {}).textContent || ''"),
-                                                [&](const QVariant &value) { shown = value.toString() == orderId; });
+            desk->webView()->evaluateJavaScript(
+                QStringLiteral("(document.getElementById('orderId') || {}).textContent || ''"),
+                [&](const QVariant &value) { shown = value.toString() == orderId; });
             return shown;
         },
         30000));

@@ -32,7 +32,7 @@ public:
     }
 
     // The desk pushed over an opener over a first screen.
-    template<typename Desk>
+    template <typename Desk>
     Desk *push(Desk *desk)
     {
         opener = new ViewController;
@@ -52,10 +52,7 @@ public:
         return push(desk);
     }
 
-    void pressBack(PayDeskViewController *desk)
-    {
-        desk->navigationItem()->leftBarButtonItems().first()->trigger();
-    }
+    void pressBack(PayDeskViewController *desk) { desk->navigationItem()->leftBarButtonItems().first()->trigger(); }
 
     FakeWebPages pages;
     ViewController *opener = nullptr;
@@ -133,8 +130,8 @@ TEST_F(PayDeskTest, PaidAnswerClosesAtOnceAndEndsTheBookingEvent)
     bool ended = false;
     for (const StatisticsClient::Record &record : StatisticsClient::shared().records())
         ended |= record.kind == StatisticsClient::Record::Kind::EventEnd
-              && record.name == QStringLiteral("registrUntilPayComplete")
-              && record.label == QStringLiteral("从挂号到支付完成(event)");
+                 && record.name == QStringLiteral("registrUntilPayComplete")
+                 && record.label == QStringLiteral("从挂号到支付完成(event)");
     EXPECT_TRUE(ended);
 }
 
@@ -179,18 +176,26 @@ TEST_F(PayDeskTest, PaidChargeLandsBelowTheChargeDetail)
     for (const Case &c : {Case{{{"payState", "0"}}, true}, Case{{{"payState", "1"}}, false}}) {
         auto *desk = new ChinaBankWebViewController;
         desk->setUrlStr(QStringLiteral("https://127.0.0.1:9/pages/pay/clinicalPay.do?orderId=P1&joinType=1"));
-        desk->setCostDic({{"appointmentNumber", "A1"}, {"resDate", "20261212"}, {"transactNo", "T1"},
-                          {"patientId", "P9"}, {"payState", "1"}, {"platOrderId", "P1"}});
+        desk->setCostDic({{"appointmentNumber", "A1"},
+                          {"resDate", "20261212"},
+                          {"transactNo", "T1"},
+                          {"patientId", "P9"},
+                          {"payState", "1"},
+                          {"platOrderId", "P1"}});
         push(desk);
         http.clearScript();
         http.answerData(QStringLiteral("102102"), c.answer);
         pressBack(desk);
         Clock::advanceMSecs(4000);
         flush();
-        EXPECT_EQ(http.last(QStringLiteral("102102")).args(),
-                  (QJsonObject{{"sysCode", "5830264"}, {"hosId", "2002"}, {"appointmentNumber", "A1"},
-                               {"resDate", "20261212"}, {"transactNo", "T1"}, {"hosPatientId", "P9"},
-                               {"payState", "1"}, {"platOrderId", "P1"}}));
+        EXPECT_EQ(http.last(QStringLiteral("102102")).args(), (QJsonObject{{"sysCode", "5830264"},
+                                                                           {"hosId", "2002"},
+                                                                           {"appointmentNumber", "A1"},
+                                                                           {"resDate", "20261212"},
+                                                                           {"transactNo", "T1"},
+                                                                           {"hosPatientId", "P9"},
+                                                                           {"payState", "1"},
+                                                                           {"platOrderId", "P1"}}));
         EXPECT_EQ(stack->viewControllers().size(), c.belowOpener ? 1 : 2);
     }
 }
@@ -212,8 +217,8 @@ TEST_F(PayDeskTest, SettlementDeskHasNoBridgeAndSendsTheIdCard)
     Clock::advanceMSecs(4000);
     flush();
     EXPECT_EQ(http.last(QStringLiteral("102102")).args(),
-              (QJsonObject{{"sysCode", "5830264"}, {"hosId", "2002"}, {"platOrderId", "S1"},
-                           {"cardId", "110101199003071234"}}));
+              (QJsonObject{
+                  {"sysCode", "5830264"}, {"hosId", "2002"}, {"platOrderId", "S1"}, {"cardId", "110101199003071234"}}));
     EXPECT_EQ(topScreen(), opener);
 }
 

@@ -32,8 +32,8 @@ TEST(PaymentOrderStateTest, RowsBeforeAndAfterTheAnswer)
     ScreenHarness::chooseHospital();
     ScreenHarness::setHospitalParameters({{"REGISTER_AMOUNT_DISP_CONTENT", "挂号费"}, {"IF_TREATMENT_NO", "1"}});
     PaymentOrderState state(opener(), 2);
-    const QList<Row> empty{{"预约医院", ""}, {"预约科室", ""}, {"预约医生", ""}, {"门诊时间", ""}, {"门诊类型", ""},
-                           {"挂号费", "", "", true}};
+    const QList<Row> empty{{"预约医院", ""}, {"预约科室", ""}, {"预约医生", ""},
+                           {"门诊时间", ""}, {"门诊类型", ""}, {"挂号费", "", "", true}};
     EXPECT_EQ(state.visitRows(), empty);
     EXPECT_EQ(state.patientRows(), (QList<Row>{{"患者姓名", ""}, {"卡号", ""}, {"身份证号", ""}, {"手机号码", ""}}));
 
@@ -66,16 +66,38 @@ TEST(PaymentOrderStateTest, RowVariantsByParametersAndRecord)
     const QStringList fourPatient{"患者姓名", "卡号", "身份证号", "手机号码"};
     const QStringList threePatient{"患者姓名", "身份证号", "手机号码"};
     const Case cases[] = {
-        {"no parameters: an unnamed treatment-number row", {}, 2, {},
-         {"预约医院", "预约科室", "预约医生", "门诊时间", "门诊类型", "", ""}, fourPatient, fourPatient, "12.50元"},
+        {"no parameters: an unnamed treatment-number row",
+         {},
+         2,
+         {},
+         {"预约医院", "预约科室", "预约医生", "门诊时间", "门诊类型", "", ""},
+         fourPatient,
+         fourPatient,
+         "12.50元"},
         {"treatment number named, single-hospital build",
-         {{"IF_TREATMENT_NO", "0"}, {"TREATMENT_CONTENT", "就诊号"}, {"REGISTER_AMOUNT_DISP_CONTENT", "诊金"}}, 1, {},
-         {"预约科室", "预约医生", "门诊时间", "门诊类型", "诊金", "就诊号"}, fourPatient, fourPatient, "12.50元"},
-        {"card not required, record without card type", {{"HOS_MUST_CARD", "2"}, {"IF_TREATMENT_NO", "1"}}, 2,
+         {{"IF_TREATMENT_NO", "0"}, {"TREATMENT_CONTENT", "就诊号"}, {"REGISTER_AMOUNT_DISP_CONTENT", "诊金"}},
+         1,
+         {},
+         {"预约科室", "预约医生", "门诊时间", "门诊类型", "诊金", "就诊号"},
+         fourPatient,
+         fourPatient,
+         "12.50元"},
+        {"card not required, record without card type",
+         {{"HOS_MUST_CARD", "2"}, {"IF_TREATMENT_NO", "1"}},
+         2,
          {{"medicalCardType", ""}, {"fee", QJsonValue()}},
-         {"预约医院", "预约科室", "预约医生", "门诊时间", "门诊类型", ""}, threePatient, threePatient, "0.00元"},
-        {"odd fee text", {{"IF_TREATMENT_NO", "1"}}, 2, {{"fee", "7.005元"}},
-         {"预约医院", "预约科室", "预约医生", "门诊时间", "门诊类型", ""}, fourPatient, fourPatient, "7.01元"},
+         {"预约医院", "预约科室", "预约医生", "门诊时间", "门诊类型", ""},
+         threePatient,
+         threePatient,
+         "0.00元"},
+        {"odd fee text",
+         {{"IF_TREATMENT_NO", "1"}},
+         2,
+         {{"fee", "7.005元"}},
+         {"预约医院", "预约科室", "预约医生", "门诊时间", "门诊类型", ""},
+         fourPatient,
+         fourPatient,
+         "7.01元"},
     };
     for (const Case &c : cases) {
         TestEnvironment env;
@@ -96,7 +118,8 @@ TEST(PaymentOrderStateTest, RowVariantsByParametersAndRecord)
         for (const Row &row : state.visitRows())
             if (row.isAmount)
                 EXPECT_EQ(row.content, c.amount) << c.name;
-        const bool treatmentRow = !c.parameters.contains(qMakePair(QStringLiteral("IF_TREATMENT_NO"), QStringLiteral("1")));
+        const bool treatmentRow =
+            !c.parameters.contains(qMakePair(QStringLiteral("IF_TREATMENT_NO"), QStringLiteral("1")));
         if (treatmentRow)
             EXPECT_EQ(state.visitRows().last().content, QStringLiteral("N88")) << c.name;
     }
@@ -143,7 +166,8 @@ TEST(PaymentOrderStateTest, WhatEachStatusShows)
         TestEnvironment env;
         ScreenHarness::signIn(QStringLiteral("880001"), QStringLiteral("张三"), {});
         ScreenHarness::chooseHospital();
-        ScreenHarness::setHospitalParameters({{"PAY_MODE", c.payMode}, {"IF_LEAVE_COMMENTS_OPEN", c.leaveCommentsOpen}, {"HOS_PAYOR", "1"}});
+        ScreenHarness::setHospitalParameters(
+            {{"PAY_MODE", c.payMode}, {"IF_LEAVE_COMMENTS_OPEN", c.leaveCommentsOpen}, {"HOS_PAYOR", "1"}});
         PaymentOrderState state(opener({}, true), 2);
         const bool starts = state.apply(record({{"orderStatus", c.orderStatus}, {"registerType", c.registerType}}));
         const std::string row = std::string(c.orderStatus) + "/" + c.registerType + "/" + c.payMode;
@@ -183,11 +207,8 @@ TEST(PaymentOrderStateTest, SequenceNumberFollowsTheParameter)
         const char *textAfter;
     };
     const Case cases[] = {
-        {"0", "", "12", true, true, "12"},
-        {"0", "7", "", true, false, "7"},
-        {"", "7", "15", true, true, "15"},
-        {"1", "7", "15", false, false, "7"},
-        {"2", "7", "15", true, true, "7"},
+        {"0", "", "12", true, true, "12"},   {"0", "7", "", true, false, "7"},  {"", "7", "15", true, true, "15"},
+        {"1", "7", "15", false, false, "7"}, {"2", "7", "15", true, true, "7"},
     };
     for (const Case &c : cases) {
         TestEnvironment env;
@@ -317,11 +338,10 @@ TEST(PaymentOrderStateTest, TheButtonsActionFollowsTheOrder)
         Action action;
     };
     const Case cases[] = {
-        {"10", "1", "1", Action::Pay},           {"60", "2", "2", Action::Pay},
-        {"50", "1", "1", Action::Refund},        {"51", "2", "1", Action::Refund},
-        {"50", "1", "2", Action::None},          {"0", "4", "1", Action::CancelBooking},
-        {"0", "2", "1", Action::Refund},         {"70", "1", "1", Action::None},
-        {"40", "1", "1", Action::None},          {"99", "1", "1", Action::None},
+        {"10", "1", "1", Action::Pay},    {"60", "2", "2", Action::Pay},  {"50", "1", "1", Action::Refund},
+        {"51", "2", "1", Action::Refund}, {"50", "1", "2", Action::None}, {"0", "4", "1", Action::CancelBooking},
+        {"0", "2", "1", Action::Refund},  {"70", "1", "1", Action::None}, {"40", "1", "1", Action::None},
+        {"99", "1", "1", Action::None},
     };
     for (const Case &c : cases) {
         TestEnvironment env;

@@ -23,7 +23,7 @@ TEST(RegistrationRefundRuleTest, FirstStepByPayorOnlineBackAndType)
     };
     using Step = RegistrationRefundRule::Step;
     const Case cases[] = {
-        {1, 0, "1", Step::AskServiceTime}, {1, 1, "1", Step::WindowOnly}, {1, 1, "4", Step::ConfirmCancel},
+        {1, 0, "1", Step::AskServiceTime}, {1, 1, "1", Step::WindowOnly},    {1, 1, "4", Step::ConfirmCancel},
         {1, 0, "4", Step::ConfirmCancel},  {2, 0, "1", Step::ConfirmCancel}, {0, 1, "2", Step::ConfirmCancel},
     };
     for (const Case &c : cases) {
@@ -185,12 +185,16 @@ TEST(PayDeskQueryTest, ArgumentsByKindWithTheOrdersOwnHospital)
 
     PayDeskQuery::Order charge;
     charge.costDic = {{"appointmentNumber", "A1"}, {"resDate", "20261212"}, {"transactNo", "T1"},
-                      {"patientId", "P9"}, {"payState", "1"}, {"platOrderId", "PO1"}};
+                      {"patientId", "P9"},         {"payState", "1"},       {"platOrderId", "PO1"}};
     charge.hosId = "1001";
     EXPECT_EQ(PayDeskQuery::kindOf(charge, false), PayDeskQuery::Kind::Charge);
-    EXPECT_EQ(PayDeskQuery::args(PayDeskQuery::Kind::Charge, charge),
-              (QJsonObject{{"hosId", "1001"}, {"appointmentNumber", "A1"}, {"resDate", "20261212"}, {"transactNo", "T1"},
-                           {"hosPatientId", "P9"}, {"payState", "1"}, {"platOrderId", "PO1"}}));
+    EXPECT_EQ(PayDeskQuery::args(PayDeskQuery::Kind::Charge, charge), (QJsonObject{{"hosId", "1001"},
+                                                                                   {"appointmentNumber", "A1"},
+                                                                                   {"resDate", "20261212"},
+                                                                                   {"transactNo", "T1"},
+                                                                                   {"hosPatientId", "P9"},
+                                                                                   {"payState", "1"},
+                                                                                   {"platOrderId", "PO1"}}));
 
     PayDeskQuery::Order settlement;
     settlement.platOrderId = "PO2";

@@ -99,7 +99,7 @@ public:
 
 TEST_F(OrderDetailTest, AsksForTheOrderThenTheNoticeOfItsOwnHospital)
 {
-    UserDefaultsUtils::removeValueWithKey(QStringLiteral("selectHosId"));   // as the reminder lists leave it
+    UserDefaultsUtils::removeValueWithKey(QStringLiteral("selectHosId")); // as the reminder lists leave it
     http.hang(QStringLiteral("100903"));
     auto *detail = new PaymentViewController;
     detail->setOrderId(QStringLiteral("GH1"));
@@ -315,7 +315,7 @@ struct RefundCase
     const char *name;
     const char *serverTime;
     const char *backOrderType;
-    QString alert;           // "message|buttons"
+    QString alert; // "message|buttons"
     bool sendsRefund;
 };
 
@@ -326,10 +326,11 @@ class RefundDecision : public OrderDetailTest, public ::testing::WithParamInterf
 TEST_P(RefundDecision, AskedOnTheServiceClockBeforeTheDeadline)
 {
     const RefundCase &c = GetParam();
-    ScreenHarness::setHospitalParameters({{"HOS_PAYOR", "1"}, {"IF_ONLINE_BACK", "0"}, {"IF_BACK_ORDER_TYPE", c.backOrderType},
-                   {"BACK_ORDER_DEADLINE", "17:00"}});
-    PaymentViewController *detail =
-        open(orderAnswer({{"orderStatus", "50"}, {"appointmentDate", "20261215"}}), false);
+    ScreenHarness::setHospitalParameters({{"HOS_PAYOR", "1"},
+                                          {"IF_ONLINE_BACK", "0"},
+                                          {"IF_BACK_ORDER_TYPE", c.backOrderType},
+                                          {"BACK_ORDER_DEADLINE", "17:00"}});
+    PaymentViewController *detail = open(orderAnswer({{"orderStatus", "50"}, {"appointmentDate", "20261215"}}), false);
     ASSERT_EQ(detail->payOrCancelBtn()->text(), QStringLiteral("申请退号"));
     http.clearRequests();
     rescriptData(QStringLiteral("100903"),
@@ -347,7 +348,10 @@ TEST_P(RefundDecision, AskedOnTheServiceClockBeforeTheDeadline)
     flush();
     EXPECT_TRUE(CountDownOverlay::visibleOverlays().isEmpty());
     EXPECT_EQ(http.last(QStringLiteral("100728")).args(),
-              (QJsonObject{{"sysCode", "5830264"}, {"orderId", "GH1"}, {"hosId", "1001"}, {"takeCode", "T123"},
+              (QJsonObject{{"sysCode", "5830264"},
+                           {"orderId", "GH1"},
+                           {"hosId", "1001"},
+                           {"takeCode", "T123"},
                            {"appImei", DeviceIdentifier::withoutHyphens()}}));
     EXPECT_EQ(detail->orderStatusLabel()->text(), QStringLiteral("已退号"));
     EXPECT_EQ(detail->noNumOrderStatusLabel()->text(), QStringLiteral("已退号"));
@@ -394,7 +398,9 @@ TEST_F(OrderDetailTest, CancellingAnAppointmentShowsTheServicesMessage)
     closeAlerts(1);
     runOverlay(5);
     EXPECT_EQ(http.last(QStringLiteral("100712")).args(),
-              (QJsonObject{{"sysCode", "5830264"}, {"orderId", "GH1"}, {"hosId", "1001"},
+              (QJsonObject{{"sysCode", "5830264"},
+                           {"orderId", "GH1"},
+                           {"hosId", "1001"},
                            {"appImei", DeviceIdentifier::withoutHyphens()}}));
     EXPECT_EQ(alertsWithButtons(), QStringList{BundleInfo::displayName() + QStringLiteral("|已过取消时间|我知道了")});
     EXPECT_EQ(detail->orderStatusLabel()->text(), QStringLiteral("已预约"));
@@ -461,10 +467,14 @@ TEST_F(OrderDetailTest, TheMessageCentresRoadOpensItByName)
     UserDefaultsUtils::removeValueWithKey(QStringLiteral("selectHosId"));
     http.answerData(QStringLiteral("100903"), orderAnswer({{"orderStatus", "10"}}));
     http.answerData(QStringLiteral("10040401"), QJsonObject{});
-    ViewController *screen = ScreenRegistry::shared().create(
-        QStringLiteral("PaymentViewController"),
-        {{"appointmentNumber", "12"}, {"orderId", "GH1"}, {"hosId", "1001"}, {"ifPay", true},
-         {"ifMyMessagePush", true}, {"title", "挂号详情"}, {"hosReturn", ""}});
+    ViewController *screen =
+        ScreenRegistry::shared().create(QStringLiteral("PaymentViewController"), {{"appointmentNumber", "12"},
+                                                                                  {"orderId", "GH1"},
+                                                                                  {"hosId", "1001"},
+                                                                                  {"ifPay", true},
+                                                                                  {"ifMyMessagePush", true},
+                                                                                  {"title", "挂号详情"},
+                                                                                  {"hosReturn", ""}});
     ASSERT_NE(screen, nullptr);
     stack = showInStack(new ViewController);
     stack->pushViewController(screen, false);
@@ -486,8 +496,7 @@ TEST_F(OrderDetailTest, LongSequenceNumberShrinksToFit)
         QLabel *label = detail->numberLabel();
         EXPECT_EQ(label->text(), QString::fromLatin1(number));
         EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width()) << number;
-        EXPECT_EQ(label->font().pixelSize() == 30, QByteArray(number).size() < 5)
-            << number;
+        EXPECT_EQ(label->font().pixelSize() == 30, QByteArray(number).size() < 5) << number;
     }
 }
 

@@ -93,7 +93,7 @@ TEST(SettlementFormTest, DefaultCardDecidesWhatTheCheckSends)
         bool sends;
     };
     const QJsonObject defaultCard{{"cardNumber", "0012345678"}, {"cardType", "1"}, {"cardTypeName", "就诊卡"},
-                                  {"defaultFlag", "1"}, {"hosId", "1001"}, {"hosName", "甲医院"}};
+                                  {"defaultFlag", "1"},         {"hosId", "1001"}, {"hosName", "甲医院"}};
     QJsonObject other = defaultCard;
     other.insert("defaultFlag", "0");
     const Case cases[] = {
@@ -109,7 +109,8 @@ TEST(SettlementFormTest, DefaultCardDecidesWhatTheCheckSends)
         EXPECT_TRUE(form->cardNumberRow()->isVisibleTo(form)) << c.name;
         EXPECT_EQ(form->cardNumberLabel()->text(), c.shownNumber) << c.name;
         EXPECT_EQ(form->userNameLabel()->text(), QStringLiteral("张三"));
-        EXPECT_EQ(UserDefaultsUtils::valueWithKey(QStringLiteral("cardTypeName")).isUndefined(), !c.typeNameStored) << c.name;
+        EXPECT_EQ(UserDefaultsUtils::valueWithKey(QStringLiteral("cardTypeName")).isUndefined(), !c.typeNameStored)
+            << c.name;
         h.http.answerData(QStringLiteral("102101"), page({}, 0));
         h.tap(form->checkButton());
         h.flush();
@@ -119,11 +120,18 @@ TEST(SettlementFormTest, DefaultCardDecidesWhatTheCheckSends)
             EXPECT_EQ(h.http.count(QStringLiteral("102101")), 0) << c.name;
             continue;
         }
-        EXPECT_EQ(h.http.last(QStringLiteral("102101")).args(),
-                  (QJsonObject{{"sysCode", "5830264"}, {"psnId", "880001"}, {"hosId", "1001"},
-                               {"idCard", "110101199003071234"}, {"patName", "张三"}, {"cardType", "1"},
-                               {"cardTypeName", "就诊卡"}, {"cardNumber", "0012345678"}, {"payState", "1"},
-                               {"currentPage", "1"}, {"pageSize", "15"}, {"lastDate", ""}}));
+        EXPECT_EQ(h.http.last(QStringLiteral("102101")).args(), (QJsonObject{{"sysCode", "5830264"},
+                                                                             {"psnId", "880001"},
+                                                                             {"hosId", "1001"},
+                                                                             {"idCard", "110101199003071234"},
+                                                                             {"patName", "张三"},
+                                                                             {"cardType", "1"},
+                                                                             {"cardTypeName", "就诊卡"},
+                                                                             {"cardNumber", "0012345678"},
+                                                                             {"payState", "1"},
+                                                                             {"currentPage", "1"},
+                                                                             {"pageSize", "15"},
+                                                                             {"lastDate", ""}}));
         auto *list = h.top<SettlementListViewController>();
         ASSERT_NE(list, nullptr) << c.name;
         EXPECT_EQ(list->payStateStr(), QStringLiteral("1"));
@@ -159,7 +167,8 @@ TEST(SettlementFormTest, OnlyAHospitalAskingForTheCardMakesTheCheckWaitForOne)
         ASSERT_GE(h.http.count(QStringLiteral("102101")), 1);
         for (const FakeHttpClient::Request &sent : h.http.requests())
             if (sent.funcode == QStringLiteral("102101"))
-                EXPECT_EQ(sent.args().value("cardNumber"), QJsonValue(QString())) << "a placeholder is never sent as a card number";
+                EXPECT_EQ(sent.args().value("cardNumber"), QJsonValue(QString()))
+                    << "a placeholder is never sent as a card number";
         EXPECT_NE(h.top<SettlementListViewController>(), nullptr);
     }
 }
@@ -182,7 +191,8 @@ TEST(SettlementFormTest, CheckStopsOrTurnsByTheChosenHospital)
     for (const Case &c : cases) {
         SettlementHarness h;
         ScreenHarness::registerFakeScreen(QStringLiteral("InterDiagnosisPaymentViewController"));
-        ScreenHarness::setHospitalParameters({{QStringLiteral("CLINIC_MODE"), c.clinicMode}, {QStringLiteral("IF_MEDI_CARD_SHOW"), "1"}});
+        ScreenHarness::setHospitalParameters(
+            {{QStringLiteral("CLINIC_MODE"), c.clinicMode}, {QStringLiteral("IF_MEDI_CARD_SHOW"), "1"}});
         if (!c.hospital)
             UserDefaultsUtils::removeValueWithKey(QStringLiteral("selectHosId"));
         h.http.answer(QStringLiteral("102101"), QJsonObject{{"code", 1}, {"messageOut", "查询失败"}});
@@ -206,7 +216,8 @@ TEST(SettlementFormTest, CheckStopsOrTurnsByTheChosenHospital)
 
 TEST_F(SettlementFlowTest, ListPagesOnAndAFailedPageEndsLoading)
 {
-    UserDefaultsUtils::removeValueWithArray({QStringLiteral("cardType"), QStringLiteral("cardTypeName"), QStringLiteral("cardNumber")});
+    UserDefaultsUtils::removeValueWithArray(
+        {QStringLiteral("cardType"), QStringLiteral("cardTypeName"), QStringLiteral("cardNumber")});
     http.answerData(QStringLiteral("102101"),
                     page({group("2026-12-10", 5, {charge("内科", "S1", "12.5"), charge("检验科", "S2", 30)})}, 3));
     auto *list = new SettlementListViewController;
@@ -214,11 +225,13 @@ TEST_F(SettlementFlowTest, ListPagesOnAndAFailedPageEndsLoading)
     checkModel(list->tableView());
     flush();
     EXPECT_EQ(http.last(QStringLiteral("102101")).args().value("cardType"), QJsonValue("10"));
-    EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("cardType")), QStringLiteral("10")) << "the default is stored";
+    EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("cardType")), QStringLiteral("10"))
+        << "the default is stored";
     EXPECT_EQ(http.last(QStringLiteral("102101")).args().value("payState"), QJsonValue("1"));
     EXPECT_EQ(list->currentPage(), 2);
     EXPECT_EQ(list->tableView()->model()->headerText(0), QStringLiteral("2026-12-10 星期四\n甲医院"));
-    EXPECT_EQ(list->tableView()->model()->rowData(0, 0, SectionedListModel::DetailRole).toString(), QStringLiteral("12.50"));
+    EXPECT_EQ(list->tableView()->model()->rowData(0, 0, SectionedListModel::DetailRole).toString(),
+              QStringLiteral("12.50"));
 
     // Page 2 fails: the counter stays, the control ends its loading state.
     http.clearScript();
@@ -232,7 +245,8 @@ TEST_F(SettlementFlowTest, ListPagesOnAndAFailedPageEndsLoading)
     for (const char *pageNumber : {"2", "3"}) {
         http.clearScript();
         http.answerData(QStringLiteral("102101"), page({group("2026-12-0" + QString::fromLatin1(pageNumber), 1,
-                                                             {charge("外科", QStringLiteral("P") + pageNumber, 1)})}, 3));
+                                                              {charge("外科", QStringLiteral("P") + pageNumber, 1)})},
+                                                       3));
         emit list->tableView()->loadMoreRequested();
         flush();
         EXPECT_EQ(http.last(QStringLiteral("102101")).args().value("currentPage"), QJsonValue(pageNumber));
@@ -262,12 +276,16 @@ class DetailState : public SettlementFlowTest, public ::testing::WithParamInterf
 TEST_P(DetailState, DetailOffersByPayState)
 {
     const int state = GetParam();
-    http.answerData(QStringLiteral("102102"),
-                    QJsonObject{{"payState", QString::number(state)}, {"totalCost", "42.5"}, {"patName", "张三"},
-                                {"cardNumber", "0012345678"}, {"cardTypeName", "就诊卡"},
-                                {"createTime", "2026/12/10 09:30:15"},
-                                {"costList", QJsonArray{QJsonObject{{"subCostTypeName", "西药费"}, {"subCost", "40"}},
-                                                        QJsonObject{{"subCostTypeName", "材料费"}, {"subCost", 2.5}}}}});
+    http.answerData(
+        QStringLiteral("102102"),
+        QJsonObject{{"payState", QString::number(state)},
+                    {"totalCost", "42.5"},
+                    {"patName", "张三"},
+                    {"cardNumber", "0012345678"},
+                    {"cardTypeName", "就诊卡"},
+                    {"createTime", "2026/12/10 09:30:15"},
+                    {"costList", QJsonArray{QJsonObject{{"subCostTypeName", "西药费"}, {"subCost", "40"}},
+                                            QJsonObject{{"subCostTypeName", "材料费"}, {"subCost", 2.5}}}}});
     http.answerData(QStringLiteral("102105"), QJsonValue());
     auto *detail = new SettleDetailViewController;
     detail->setPlatOrderIdStr(QStringLiteral("S 1&x"));
@@ -291,9 +309,10 @@ TEST_P(DetailState, DetailOffersByPayState)
     flush();
     EXPECT_EQ(http.count(QStringLiteral("102105")), state == 1 ? 1 : 0) << "payable at once skips creating the payment";
     if (state == 1)
-        EXPECT_EQ(http.last(QStringLiteral("102105")).args(),
-                  (QJsonObject{{"sysCode", "5830264"}, {"hosId", "1001"}, {"platOrderId", "S 1&x"},
-                               {"cardId", "110101199003071234"}}));
+        EXPECT_EQ(http.last(QStringLiteral("102105")).args(), (QJsonObject{{"sysCode", "5830264"},
+                                                                           {"hosId", "1001"},
+                                                                           {"platOrderId", "S 1&x"},
+                                                                           {"cardId", "110101199003071234"}}));
     auto *desk = top<PayDiagnosisViewController>();
     ASSERT_NE(desk, nullptr);
     EXPECT_EQ(desk->platOrderIdStr(), QStringLiteral("S 1&x"));

@@ -24,9 +24,10 @@ namespace {
 QJsonObject doctor(int page, int i)
 {
     const QString n = QStringLiteral("%1-%2").arg(page).arg(i);
-    return QJsonObject{{"docId", "D" + n},       {"docName", "医生" + n},     {"docTitle", "主任医师"},
-                       {"hosId", "100" + QString::number(i % 3 + 1)}, {"hosName", "医院" + n},
-                       {"deptName", "心内科"},   {"intro", "简介"},         {"docPhoto", ""}};
+    return QJsonObject{{"docId", "D" + n},       {"docName", "医生" + n},
+                       {"docTitle", "主任医师"}, {"hosId", "100" + QString::number(i % 3 + 1)},
+                       {"hosName", "医院" + n},  {"deptName", "心内科"},
+                       {"intro", "简介"},        {"docPhoto", ""}};
 }
 
 QJsonObject doctorsPage(int page, int count, const QJsonValue &totalPages)
@@ -66,8 +67,8 @@ void pullToLoadMore(TableView *table)
 
 QJsonObject listArgs(const char *page, const char *hosId = "", const char *docTitle = "", const char *hosLevel = "")
 {
-    return QJsonObject{{"sysCode", "5830264"}, {"hosId", hosId},      {"docTitle", docTitle}, {"hosLevel", hosLevel},
-                       {"docName", ""},        {"gbDeptId", "1002"},  {"page", page},         {"pageSize", "15"}};
+    return QJsonObject{{"sysCode", "5830264"}, {"hosId", hosId},     {"docTitle", docTitle}, {"hosLevel", hosLevel},
+                       {"docName", ""},        {"gbDeptId", "1002"}, {"page", page},         {"pageSize", "15"}};
 }
 
 // The area doctor list over a home, its terms answered, the position source the test's.
@@ -115,7 +116,7 @@ TEST(AreaChooseDoctorViewControllerTest, FirstPageFollowsTheHospitalsWhichFollow
     EXPECT_EQ(t.location.starts, 1);
     EXPECT_TRUE(ScreenHarness::busy(t.screen)) << "waiting for the position";
     EXPECT_EQ(t.h.http.funcodes(), (QStringList{"100130", "100130"}));
-    QJsonObject termArgs{{"sysCode", "5830264"}, {"hosId", ""}, {"docTitle", ""}, {"hosLevel", ""},
+    QJsonObject termArgs{{"sysCode", "5830264"}, {"hosId", ""},        {"docTitle", ""},     {"hosLevel", ""},
                          {"page", "1"},          {"gbDeptId", "1002"}, {"code", "DOC_TITLE"}};
     EXPECT_EQ(t.h.http.requests().at(0).args(), termArgs);
     termArgs.insert("code", "HOS_LEVEL");
@@ -124,8 +125,9 @@ TEST(AreaChooseDoctorViewControllerTest, FirstPageFollowsTheHospitalsWhichFollow
     t.locate();
     EXPECT_EQ(t.location.stops, 1);
     EXPECT_EQ(t.h.http.funcodes(), (QStringList{"100130", "100130", "300107", "100511"}));
-    EXPECT_EQ(t.h.http.last("300107").args(),
-              (QJsonObject{{"sysCode", "5830264"}, {"gbDeptId", "1002"}, {"gisLng", "120.500000"}, {"gisLat", "30.250000"}}));
+    EXPECT_EQ(
+        t.h.http.last("300107").args(),
+        (QJsonObject{{"sysCode", "5830264"}, {"gbDeptId", "1002"}, {"gisLng", "120.500000"}, {"gisLat", "30.250000"}}));
     EXPECT_EQ(t.h.http.last("100511").args(), listArgs("1"));
     EXPECT_FALSE(ScreenHarness::busy(t.screen));
     EXPECT_EQ(t.screen->docList().size(), 15);
@@ -152,17 +154,17 @@ TEST(AreaChooseDoctorViewControllerTest, WithoutAPositionTheHospitalsAreAskedWit
         bool alert;
         bool hospitalsFail;
     };
-    for (const Case &c : {Case{LocationSource::Failure::Refused, true, false},
-                          Case{LocationSource::Failure::Unavailable, true, true},
-                          Case{LocationSource::Failure::TimedOut, false, true}}) {
+    for (const Case &c :
+         {Case{LocationSource::Failure::Refused, true, false}, Case{LocationSource::Failure::Unavailable, true, true},
+          Case{LocationSource::Failure::TimedOut, false, true}}) {
         AreaDoctors t(0, doctorsPage(1, 15, "3"), c.hospitalsFail);
         t.location.fail(c.failure);
         t.h.flush();
         EXPECT_EQ(t.h.http.last("300107").args().value("gisLng"), QJsonValue(""));
         EXPECT_EQ(t.h.http.last("300107").args().value("gisLat"), QJsonValue(""));
         EXPECT_EQ(t.h.http.count("100511"), 1) << "the first page follows in every case";
-        const QStringList expected = c.alert ? QStringList{BundleInfo::displayName() + "|请确认是否已经开启定位服务"}
-                                             : QStringList{};
+        const QStringList expected =
+            c.alert ? QStringList{BundleInfo::displayName() + "|请确认是否已经开启定位服务"} : QStringList{};
         EXPECT_EQ(ScreenHarness::alerts(), expected);
         EXPECT_EQ(t.screen->arrArea().isEmpty(), c.hospitalsFail);
         ScreenHarness::closeAlerts();

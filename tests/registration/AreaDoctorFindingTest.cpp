@@ -11,7 +11,8 @@ namespace {
 
 QList<QJsonObject> titleTerms()
 {
-    return {QJsonObject{{"code", "231"}, {"meaning", "主任医师"}}, QJsonObject{{"code", "232"}, {"meaning", "副主任医师"}}};
+    return {QJsonObject{{"code", "231"}, {"meaning", "主任医师"}},
+            QJsonObject{{"code", "232"}, {"meaning", "副主任医师"}}};
 }
 
 } // namespace

@@ -58,11 +58,17 @@ TEST(CertificateViewControllerTest, ShowsTheVisitWithItsQrCodeAndTheNotice)
     EXPECT_EQ(code.text, value);
     EXPECT_EQ(code.eccLevel, QStringLiteral("M"));
 
-    const QList<QPair<const char *, const char *>> labels{
-        {"lblQrValue", "GH202612120001-V1"}, {"lblQueueNum", "A012"}, {"lblDeptName", "心血管内科"},
-        {"lblPatName", "张三"},               {"lblSex", "男"},         {"lblAge", "35"},
-        {"lblDocName", "王建国"},             {"lblFee", "15.00"},      {"lblCategory", "专家门诊"},
-        {"lblAmpm", "白天"},                  {"lblNotice", "请携带身份证&就诊卡"}};
+    const QList<QPair<const char *, const char *>> labels{{"lblQrValue", "GH202612120001-V1"},
+                                                          {"lblQueueNum", "A012"},
+                                                          {"lblDeptName", "心血管内科"},
+                                                          {"lblPatName", "张三"},
+                                                          {"lblSex", "男"},
+                                                          {"lblAge", "35"},
+                                                          {"lblDocName", "王建国"},
+                                                          {"lblFee", "15.00"},
+                                                          {"lblCategory", "专家门诊"},
+                                                          {"lblAmpm", "白天"},
+                                                          {"lblNotice", "请携带身份证&就诊卡"}};
     for (const auto &[name, text] : labels) {
         QLabel *label = screen->label(QString::fromUtf8(name));
         ASSERT_NE(label, nullptr) << name;
@@ -72,9 +78,11 @@ TEST(CertificateViewControllerTest, ShowsTheVisitWithItsQrCodeAndTheNotice)
 
 TEST(CertificateViewControllerTest, HalfDayLongValuesAndAMissingValue)
 {
-    for (const auto &[ampm, text] : QList<QPair<const char *, const char *>>{{"1", "上午"}, {"5", "昼夜"}, {"6", ""}, {"", ""}}) {
+    for (const auto &[ampm, text] :
+         QList<QPair<const char *, const char *>>{{"1", "上午"}, {"5", "昼夜"}, {"6", ""}, {"", ""}}) {
         ScreenHarness h;
-        CertificateViewController *screen = openCertificate(h, certificateVisit(QStringLiteral("Q"), QString::fromUtf8(ampm)));
+        CertificateViewController *screen =
+            openCertificate(h, certificateVisit(QStringLiteral("Q"), QString::fromUtf8(ampm)));
         EXPECT_EQ(screen->label(QStringLiteral("lblAmpm"))->text(), QString::fromUtf8(text)) << ampm;
     }
 

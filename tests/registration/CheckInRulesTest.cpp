@@ -8,9 +8,9 @@
 
 TEST(CheckInRulesTest, NumbersAsThePlatformReadsThem)
 {
-    const QList<QPair<const char *, double>> cases{
-        {"500", 500.0}, {" 499.9m", 499.9}, {"-12.5", -12.5}, {".5", 0.5}, {"1e3", 1000.0},
-        {"", 0.0},      {"abc", 0.0},       {"m500", 0.0},    {"+30", 30.0}};
+    const QList<QPair<const char *, double>> cases{{"500", 500.0}, {" 499.9m", 499.9}, {"-12.5", -12.5},
+                                                   {".5", 0.5},    {"1e3", 1000.0},    {"", 0.0},
+                                                   {"abc", 0.0},   {"m500", 0.0},      {"+30", 30.0}};
     for (const auto &[text, value] : cases)
         EXPECT_DOUBLE_EQ(CheckInRules::leadingNumber(QString::fromUtf8(text)), value) << text;
 }
@@ -27,10 +27,9 @@ TEST(CheckInRulesTest, HospitalPointRadiusAndItsEdge)
     EXPECT_DOUBLE_EQ(point.longitude(), double(120.1556f));
     EXPECT_EQ(CheckInRules::hospitalPoint(SingleRegist{}), QGeoCoordinate(0.0, 0.0));
 
-    UserDefaultsUtils::saveValue(QJsonArray{QJsonObject{{"hosId", "1001"},
-                                                        {"paramCode", "OUTPATIENT_REPORT_DISTANCE"},
-                                                        {"paramValue", "500"}}},
-                                 QStringLiteral("HosConfigure"));
+    UserDefaultsUtils::saveValue(
+        QJsonArray{QJsonObject{{"hosId", "1001"}, {"paramCode", "OUTPATIENT_REPORT_DISTANCE"}, {"paramValue", "500"}}},
+        QStringLiteral("HosConfigure"));
     EXPECT_DOUBLE_EQ(CheckInRules::radius(QStringLiteral("1001")), 500.0);
     EXPECT_DOUBLE_EQ(CheckInRules::radius(QStringLiteral("1009")), 0.0);
 

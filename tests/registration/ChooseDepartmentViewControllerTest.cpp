@@ -49,8 +49,9 @@ TEST(ChooseDepartmentViewControllerTest, ShowsGroupsAndTheDepartmentsOfTheChosen
 
     // Sent with the chosen hospital and the installation's identifier.
     ASSERT_FALSE(DeviceIdentifier::withoutHyphens().isEmpty());
-    EXPECT_EQ(h.http.last(QStringLiteral("100505")).args(),
-              (QJsonObject{{"sysCode", "5830264"}, {"hosId", "1001"}, {"appImei", DeviceIdentifier::withoutHyphens()}}));
+    EXPECT_EQ(
+        h.http.last(QStringLiteral("100505")).args(),
+        (QJsonObject{{"sysCode", "5830264"}, {"hosId", "1001"}, {"appImei", DeviceIdentifier::withoutHyphens()}}));
     EXPECT_EQ(screen->title(), QStringLiteral("选择科室"));
     EXPECT_EQ(screen->labelNowHospital()->text(), QStringLiteral("当前医院：甲医院"));
     EXPECT_TRUE(screen->labelNowHospital()->isVisibleTo(screen));
@@ -115,9 +116,9 @@ TEST(ChooseDepartmentViewControllerTest, SearchesByNameOnlyOnTheNoticeFirstRoad)
     };
     const Case cases[] = {
         {4, "内科", {"心血管内科", "呼吸内科"}},
-        {4, "ENT", {"ENT Night", "耳鼻喉 ent 门诊"}},   // letters match whatever their case
+        {4, "ENT", {"ENT Night", "耳鼻喉 ent 门诊"}}, // letters match whatever their case
         {4, "眼科", {}},
-        {2, "内科", {}},                                 // no search on the region road
+        {2, "内科", {}}, // no search on the region road
     };
     for (const Case &c : cases) {
         ScreenHarness h;

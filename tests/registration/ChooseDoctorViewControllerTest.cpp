@@ -13,15 +13,20 @@ using namespace RegistrationTest;
 
 namespace {
 
-const QStringList kDoctorScreenProperties{QStringLiteral("docId"), QStringLiteral("schId"), QStringLiteral("categor"),
-                                          QStringLiteral("ghRegType"), QStringLiteral("docName"),
-                                          QStringLiteral("deptId")};
+const QStringList kDoctorScreenProperties{QStringLiteral("docId"),   QStringLiteral("schId"),
+                                          QStringLiteral("categor"), QStringLiteral("ghRegType"),
+                                          QStringLiteral("docName"), QStringLiteral("deptId")};
 
 QJsonObject doctorRow(const char *docId, const char *name, const char *schState, QJsonObject extra = {})
 {
-    QJsonObject row{{"docId", docId},     {"docName", name},          {"docPhoto", ""},
-                    {"schDate", "12-14"}, {"schStateName", "预约"},   {"schState", schState},
-                    {"schId", QStringLiteral("S") + QString::fromUtf8(docId)}, {"categor", "2"}};
+    QJsonObject row{{"docId", docId},
+                    {"docName", name},
+                    {"docPhoto", ""},
+                    {"schDate", "12-14"},
+                    {"schStateName", "预约"},
+                    {"schState", schState},
+                    {"schId", QStringLiteral("S") + QString::fromUtf8(docId)},
+                    {"categor", "2"}};
     for (auto it = extra.begin(); it != extra.end(); ++it)
         row.insert(it.key(), it.value());
     return row;
@@ -31,13 +36,13 @@ QJsonObject doctorsAnswer()
 {
     return QJsonObject{
         {"dataList",
-         QJsonArray{QJsonObject{{"categorName", "专家门诊"},
-                                {"schemeList",
-                                 QJsonArray{doctorRow("D1", "王建国", "0",
-                                                      {{"docTitleName", "主任医师"}, {"goodat", "冠心病"}}),
-                                            doctorRow("D2", "李梅", "3", {{"goodat", ""}})}}},
-                    QJsonObject{{"categorName", "普通门诊"},
-                                {"schemeList", QJsonArray{doctorRow("D3", "张伟", "1", {{"categor", "1"}})}}}}}};
+         QJsonArray{
+             QJsonObject{{"categorName", "专家门诊"},
+                         {"schemeList", QJsonArray{doctorRow("D1", "王建国", "0",
+                                                             {{"docTitleName", "主任医师"}, {"goodat", "冠心病"}}),
+                                                   doctorRow("D2", "李梅", "3", {{"goodat", ""}})}}},
+             QJsonObject{{"categorName", "普通门诊"},
+                         {"schemeList", QJsonArray{doctorRow("D3", "张伟", "1", {{"categor", "1"}})}}}}}};
 }
 
 void registerDoctorScreen()
@@ -63,7 +68,8 @@ public:
     void viewDidLoad() override
     {
         BaseViewController::viewDidLoad();
-        api().call<QJsonValue>(QStringLiteral("100999"), {}, RequestScope::Errors::Silent)
+        api()
+            .call<QJsonValue>(QStringLiteral("100999"), {}, RequestScope::Errors::Silent)
             .complete([this] { ++completed; })
             .success([this] { ++succeeded; });
     }
@@ -110,7 +116,8 @@ TEST(ChooseDoctorViewControllerTest, GroupsDoctorsByCategoryWithTheirTextsAndBut
     ChooseDoctorViewController *list = openDoctors(h, 1);
     ASSERT_TRUE(h.waitForRequest(QStringLiteral("100701")));
     h.flush();
-    EXPECT_EQ(ScreenHarness::rows(list->tableView()), (QStringList{"# 专家门诊", "王建国", "李梅", "# 普通门诊", "张伟"}));
+    EXPECT_EQ(ScreenHarness::rows(list->tableView()),
+              (QStringList{"# 专家门诊", "王建国", "李梅", "# 普通门诊", "张伟"}));
 
     const SectionedListModel *model = list->tableView()->model();
     struct Expected
@@ -121,7 +128,7 @@ TEST(ChooseDoctorViewControllerTest, GroupsDoctorsByCategoryWithTheirTextsAndBut
     };
     const Expected rows[] = {
         {0, 0, "主任医师", "擅长：冠心病", DoctorList::ButtonLook::Normal},
-        {0, 1, "", "擅长：暂无", DoctorList::ButtonLook::Hidden},   // no title sent, speciality empty
+        {0, 1, "", "擅长：暂无", DoctorList::ButtonLook::Hidden}, // no title sent, speciality empty
         {1, 0, "", "擅长：暂无", DoctorList::ButtonLook::Full},
     };
     for (const Expected &e : rows) {
@@ -199,7 +206,8 @@ TEST(ChooseDoctorViewControllerTest, ARefusalOrAnEmptyAnswerIsToldInAnAlert)
         ASSERT_TRUE(h.waitForRequest(QStringLiteral("100701")));
         h.flush();
         EXPECT_EQ(ScreenHarness::alertsWithButtons(),
-                  QStringList{BundleInfo::displayName() + QLatin1Char('|') + QString::fromUtf8(c.alert) + QStringLiteral("|确定")});
+                  QStringList{BundleInfo::displayName() + QLatin1Char('|') + QString::fromUtf8(c.alert)
+                              + QStringLiteral("|确定")});
         EXPECT_EQ(list->tableView()->model()->rowCount(), 0);
         EXPECT_FALSE(ScreenHarness::busy(list));
     }

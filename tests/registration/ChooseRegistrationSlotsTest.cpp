@@ -31,12 +31,13 @@ QJsonObject slotEntry(const char *numId, QJsonObject extra)
 
 QJsonArray slotsAnswer()
 {
-    return QJsonArray{slotEntry("10", {{"startTime", "09:30"}, {"endTime", "09:45"}, {"disNo", "1"}, {"timePoint", "T10"}}),
-                      slotEntry("2", {{"startTime", "08:15"}, {"timeDesc", "08:15左右"}, {"disNo", "2"}}),
-                      slotEntry("1", {{"startTime", "08:00"}, {"endTime", "08:15"}, {"disNo", "3"}, {"extra", "kept"}})};
+    return QJsonArray{
+        slotEntry("10", {{"startTime", "09:30"}, {"endTime", "09:45"}, {"disNo", "1"}, {"timePoint", "T10"}}),
+        slotEntry("2", {{"startTime", "08:15"}, {"timeDesc", "08:15左右"}, {"disNo", "2"}}),
+        slotEntry("1", {{"startTime", "08:00"}, {"endTime", "08:15"}, {"disNo", "3"}, {"extra", "kept"}})};
 }
 
-template<typename Screen>
+template <typename Screen>
 Screen *openSlots(ScreenHarness &h, const SingleSch &sch, int ghRegType = 1)
 {
     ScreenHarness::chooseHospital();
@@ -65,9 +66,9 @@ TEST(ChooseRegistrationSlotsTest, BothScreensAskForTheSlotsOfTheSchedule)
     for (bool grid : {true, false}) {
         ScreenHarness h;
         h.http.answerData(QStringLiteral("100708"), QJsonObject{{"dataList", slotsAnswer()}});
-        BaseViewController *screen = grid ? static_cast<BaseViewController *>(
-                                                openSlots<ChooseRegistrationNumViewController>(h, slotSchedule()))
-                                          : openSlots<ChooseRegistrationTimeViewController>(h, slotSchedule());
+        BaseViewController *screen =
+            grid ? static_cast<BaseViewController *>(openSlots<ChooseRegistrationNumViewController>(h, slotSchedule()))
+                 : openSlots<ChooseRegistrationTimeViewController>(h, slotSchedule());
         ASSERT_TRUE(h.waitForRequest(QStringLiteral("100708")));
         EXPECT_TRUE(ScreenHarness::busy(screen));
         h.flush();
@@ -75,9 +76,16 @@ TEST(ChooseRegistrationSlotsTest, BothScreensAskForTheSlotsOfTheSchedule)
         EXPECT_EQ(screen->title(), QStringLiteral("选择就诊时段"));
         // No title in the schedule: sent as empty text.
         EXPECT_EQ(h.http.last(QStringLiteral("100708")).args(),
-                  (QJsonObject{{"sysCode", "5830264"}, {"hosId", "1001"}, {"docId", "D1"}, {"deptId", "10011"},
-                               {"schId", "P1"}, {"schDate", "20160512"}, {"ampm", "2"}, {"docTitle", ""},
-                               {"categor", "2"}, {"appImei", DeviceIdentifier::withoutHyphens()}}));
+                  (QJsonObject{{"sysCode", "5830264"},
+                               {"hosId", "1001"},
+                               {"docId", "D1"},
+                               {"deptId", "10011"},
+                               {"schId", "P1"},
+                               {"schDate", "20160512"},
+                               {"ampm", "2"},
+                               {"docTitle", ""},
+                               {"categor", "2"},
+                               {"appImei", DeviceIdentifier::withoutHyphens()}}));
         // Coming back from the confirm screen asks nothing again.
         auto *over = new ViewController;
         h.stack()->pushViewController(over, false);
@@ -143,8 +151,9 @@ TEST(ChooseRegistrationSlotsTest, ATappedSlotOpensTheConfirmScreenWithTheWholeSl
             auto *screen = openSlots<ChooseRegistrationNumViewController>(h, slotSchedule(), 3);
             h.flush();
             QListView *view = screen->collectionView();
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(0, 0)).center());
-            expected = slotsAnswer().at(2).toObject();   // "1", the smallest
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                              view->visualRect(view->model()->index(0, 0)).center());
+            expected = slotsAnswer().at(2).toObject(); // "1", the smallest
         } else {
             auto *screen = openSlots<ChooseRegistrationTimeViewController>(h, slotSchedule(), 3);
             h.flush();

@@ -23,10 +23,17 @@ const QGeoCoordinate kDevice(30.2741, 120.1551);
 
 QJsonObject visit(const char *visitId, const char *hosId, const char *hosName, const char *flag, QJsonObject extra = {})
 {
-    QJsonObject v{{"visitId", visitId},  {"hosId", hosId},         {"hosName", hosName},
-                  {"deptName", "心血管内科"}, {"docName", "王建国"},     {"visitDate", "20261212"},
-                  {"ampm", "1"},         {"reportFlag", flag},     {"hosGisLat", "30.2750"},
-                  {"hosGisLng", "120.1560"}, {"qrValue", QStringLiteral("QR-") + visitId}};
+    QJsonObject v{{"visitId", visitId},
+                  {"hosId", hosId},
+                  {"hosName", hosName},
+                  {"deptName", "心血管内科"},
+                  {"docName", "王建国"},
+                  {"visitDate", "20261212"},
+                  {"ampm", "1"},
+                  {"reportFlag", flag},
+                  {"hosGisLat", "30.2750"},
+                  {"hosGisLng", "120.1560"},
+                  {"qrValue", QStringLiteral("QR-") + visitId}};
     for (auto it = extra.begin(); it != extra.end(); ++it)
         v.insert(it.key(), it.value());
     return v;
@@ -39,7 +46,8 @@ QJsonObject visits(const QJsonArray &list)
 
 void setRadius(const char *hosId, const char *radius)
 {
-    QJsonArray table{QJsonObject{{"hosId", hosId}, {"paramCode", "OUTPATIENT_REPORT_DISTANCE"}, {"paramValue", radius}}};
+    QJsonArray table{
+        QJsonObject{{"hosId", hosId}, {"paramCode", "OUTPATIENT_REPORT_DISTANCE"}, {"paramValue", radius}}};
     UserDefaultsUtils::saveValue(table, QStringLiteral("HosConfigure"));
 }
 
@@ -72,7 +80,8 @@ void locateAndList(ScreenHarness &h, const Opened &o)
 void tapButton(TableView *table, int section, int row)
 {
     const QRect rect = table->rowRect(section, row);
-    tapAt(table, rect.topLeft() + ConsultationRegistTableViewCell::btnRegistRect(QRect(QPoint(), rect.size())).center());
+    tapAt(table,
+          rect.topLeft() + ConsultationRegistTableViewCell::btnRegistRect(QRect(QPoint(), rect.size())).center());
 }
 
 QString flagAt(TableView *table, int section, int row)
@@ -98,7 +107,7 @@ TEST(ConsultationRegistViewControllerTest, LocatesOnceThenListsTheVisitsByHospit
     Opened o = open(h);
     EXPECT_EQ(o.screen->title(), QStringLiteral("门诊报到"));
     EXPECT_EQ(o.location->starts, 1);
-    EXPECT_EQ(h.http.funcodes(), QStringList{"10040401"});   // no list before a position
+    EXPECT_EQ(h.http.funcodes(), QStringList{"10040401"}); // no list before a position
     EXPECT_EQ(h.http.last(QStringLiteral("10040401")).args(),
               (QJsonObject{{"hosId", ""}, {"typeFlag", "5"}, {"psnId", "880001"}, {"sysCode", "5830264"}}));
 
@@ -108,7 +117,7 @@ TEST(ConsultationRegistViewControllerTest, LocatesOnceThenListsTheVisitsByHospit
     EXPECT_TRUE(ScreenHarness::busy(o.screen));
     h.flush();
     EXPECT_FALSE(ScreenHarness::busy(o.screen));
-    o.location->deliver(kDevice);   // the source was stopped: one list only
+    o.location->deliver(kDevice); // the source was stopped: one list only
     h.flush();
     EXPECT_EQ(h.http.count(QStringLiteral("101301")), 1);
     EXPECT_EQ(h.http.last(QStringLiteral("101301")).args(),
@@ -138,20 +147,17 @@ TEST(ConsultationRegistViewControllerTest, ChecksInOnlyWithinTheRadius)
 {
     struct Case
     {
-        const char *radius;   // nullptr: no parameter
-        std::optional<double> distance;   // nullopt: measured between the real points
+        const char *radius;             // nullptr: no parameter
+        std::optional<double> distance; // nullopt: measured between the real points
         QJsonObject point;
         bool sent;
     };
     const QJsonObject noPoint{{"hosGisLat", ""}, {"hosGisLng", "x"}};
     const Case cases[] = {
-        {"500", 499.9, {}, true},
-        {"500", 500.0, {}, true},    // the edge passes
-        {"500", 500.1, {}, false},
-        {nullptr, 0.0, {}, true},    // no radius: only distance 0
-        {nullptr, 0.1, {}, false},
-        {"500", std::nullopt, noPoint, false},   // no hospital point: it lies at 0, 0
-        {"500", -1.0, {}, false},    // no distance at all
+        {"500", 499.9, {}, true},  {"500", 500.0, {}, true},              // the edge passes
+        {"500", 500.1, {}, false}, {nullptr, 0.0, {}, true},              // no radius: only distance 0
+        {nullptr, 0.1, {}, false}, {"500", std::nullopt, noPoint, false}, // no hospital point: it lies at 0, 0
+        {"500", -1.0, {}, false},                                         // no distance at all
     };
     for (const Case &c : cases) {
         ScreenHarness h;
@@ -164,14 +170,19 @@ TEST(ConsultationRegistViewControllerTest, ChecksInOnlyWithinTheRadius)
         locateAndList(h, o);
         tapButton(o.screen->tableView(), 0, 0);
         h.flush();
-        const QString label = QString::fromUtf8(c.radius ? c.radius : "-") + QStringLiteral(" at ") + QString::number(c.distance.value_or(-9));
+        const QString label = QString::fromUtf8(c.radius ? c.radius : "-") + QStringLiteral(" at ")
+                              + QString::number(c.distance.value_or(-9));
         EXPECT_EQ(h.http.count(QStringLiteral("101302")), c.sent ? 1 : 0) << label.toStdString();
         if (c.sent) {
-            EXPECT_EQ(h.http.last(QStringLiteral("101302")).args(),
-                      (QJsonObject{{"visitId", "V1"}, {"psnId", "880001"}, {"hosId", "1001"}, {"visitDate", "20261212"},
-                                   {"ampm", "1"}, {"sysCode", "5830264"}}));
+            EXPECT_EQ(h.http.last(QStringLiteral("101302")).args(), (QJsonObject{{"visitId", "V1"},
+                                                                                 {"psnId", "880001"},
+                                                                                 {"hosId", "1001"},
+                                                                                 {"visitDate", "20261212"},
+                                                                                 {"ampm", "1"},
+                                                                                 {"sysCode", "5830264"}}));
         } else {
-            EXPECT_EQ(ScreenHarness::alerts(), QStringList{appAlert(CheckInRules::tooFarMessage())}) << label.toStdString();
+            EXPECT_EQ(ScreenHarness::alerts(), QStringList{appAlert(CheckInRules::tooFarMessage())})
+                << label.toStdString();
         }
         ScreenHarness::closeAlerts();
     }
@@ -182,21 +193,21 @@ TEST(ConsultationRegistViewControllerTest, CheckInShowsItsMessageAndTheCertifica
     ScreenHarness h;
     setRadius("1001", "500");
     // After the check-in the service lists the visits in another order.
-    h.http.answerData(QStringLiteral("101301"),
-                      visits({visit("V1", "1001", "甲医院", "1"), visit("V2", "1001", "甲医院", "1", {{"deptName", "呼吸内科"}})}));
-    h.http.answerData(QStringLiteral("101301"),
-                      visits({visit("V2", "1001", "甲医院", "0", {{"deptName", "呼吸内科"}}),
-                              visit("V1", "1001", "甲医院", "1")}));
+    h.http.answerData(
+        QStringLiteral("101301"),
+        visits({visit("V1", "1001", "甲医院", "1"), visit("V2", "1001", "甲医院", "1", {{"deptName", "呼吸内科"}})}));
+    h.http.answerData(QStringLiteral("101301"), visits({visit("V2", "1001", "甲医院", "0", {{"deptName", "呼吸内科"}}),
+                                                        visit("V1", "1001", "甲医院", "1")}));
     h.http.answerData(QStringLiteral("101302"), QJsonObject{{"resultMessage", "报到成功，请到二楼候诊"}});
     Opened o = open(h);
     o.location->distance = 12.0;
     locateAndList(h, o);
-    tapButton(o.screen->tableView(), 0, 1);   // V2
+    tapButton(o.screen->tableView(), 0, 1); // V2
     ASSERT_TRUE(h.waitForRequest(QStringLiteral("101302")));
     EXPECT_TRUE(ScreenHarness::busy(o.screen));
     h.flush();
     QStringList sent = h.http.funcodes();
-    sent.removeAll(QStringLiteral("10040401"));   // the notices of both screens
+    sent.removeAll(QStringLiteral("10040401")); // the notices of both screens
     EXPECT_EQ(sent, (QStringList{"101301", "101302", "101301"}));
     auto *certificate = h.top<CertificateViewController>();
     ASSERT_NE(certificate, nullptr);

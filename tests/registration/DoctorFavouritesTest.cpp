@@ -44,21 +44,22 @@ ProfessionalDoctorInfoViewController *openInfoScreen(ScreenHarness &h, int fromA
     ScreenHarness::chooseHospital();
     chooseDepartment(QStringLiteral("10011"), QStringLiteral("心血管内科"));
     RegistrationScreens::registerAll();
-    ViewController *screen = ScreenRegistry::shared().create(
-        QStringLiteral("ProfessionalDoctorInfoViewController"),
-        {{QStringLiteral("doctor"), QVariant::fromValue(handedDoctor())},
-         {QStringLiteral("fromAreaDocIntro"), fromAreaDocIntro}});
+    ViewController *screen =
+        ScreenRegistry::shared().create(QStringLiteral("ProfessionalDoctorInfoViewController"),
+                                        {{QStringLiteral("doctor"), QVariant::fromValue(handedDoctor())},
+                                         {QStringLiteral("fromAreaDocIntro"), fromAreaDocIntro}});
     auto *info = qobject_cast<ProfessionalDoctorInfoViewController *>(screen);
     EXPECT_NE(info, nullptr);
-    info->setTitle(QStringLiteral("李梅"));   // an opener's title, replaced by the screen's own
+    info->setTitle(QStringLiteral("李梅")); // an opener's title, replaced by the screen's own
     openOverHome(h, info);
     return info;
 }
 
 QJsonObject favourite(const char *docId, const char *name, const char *hosId, const char *hosName, const char *goodat)
 {
-    return QJsonObject{{"docId", docId},   {"docName", name},     {"docTitle", "主任医师"}, {"goodat", goodat},
-                       {"docPhoto", ""},   {"hosId", hosId},      {"hosName", hosName},     {"deptId", "D-" + QString::fromUtf8(docId)}};
+    return QJsonObject{
+        {"docId", docId}, {"docName", name}, {"docTitle", "主任医师"}, {"goodat", goodat},
+        {"docPhoto", ""}, {"hosId", hosId},  {"hosName", hosName},     {"deptId", "D-" + QString::fromUtf8(docId)}};
 }
 
 } // namespace
@@ -101,17 +102,18 @@ TEST(DoctorFavouritesTest, TheInformationScreensFavouriteButtonFollowsTheAnswers
     struct Case
     {
         const char *ifCollect;
-        QJsonObject answer;   // "code" 1 is a refusal
+        QJsonObject answer; // "code" 1 is a refusal
         ProfessionalDoctorInfoViewController::CollectAction action;
         bool shown;
     };
     using Action = ProfessionalDoctorInfoViewController::CollectAction;
-    const Case cases[] = {{"0", QJsonObject{{"code", 0}, {"data", QJsonObject{}}}, Action::Add, true},
-                          {"0", QJsonObject{{"code", 0}, {"data", QJsonObject{{"isCollect", "1"}}}}, Action::Add, true},
-                          {"0", QJsonObject{{"code", 0}, {"data", QJsonObject{{"isCollect", "2"}}}}, Action::None, true},
-                          {"0", QJsonObject{{"code", 1}, {"messageOut", "失败"}}, Action::Add, true},
-                          {"0", QJsonObject{{"code", 0}, {"data", QJsonObject{{"isExperts", "1"}}}}, Action::Add, false},
-                          {"1", QJsonObject{{"code", 0}, {"data", QJsonObject{{"isCollect", "0"}}}}, Action::Remove, false}};
+    const Case cases[] = {
+        {"0", QJsonObject{{"code", 0}, {"data", QJsonObject{}}}, Action::Add, true},
+        {"0", QJsonObject{{"code", 0}, {"data", QJsonObject{{"isCollect", "1"}}}}, Action::Add, true},
+        {"0", QJsonObject{{"code", 0}, {"data", QJsonObject{{"isCollect", "2"}}}}, Action::None, true},
+        {"0", QJsonObject{{"code", 1}, {"messageOut", "失败"}}, Action::Add, true},
+        {"0", QJsonObject{{"code", 0}, {"data", QJsonObject{{"isExperts", "1"}}}}, Action::Add, false},
+        {"1", QJsonObject{{"code", 0}, {"data", QJsonObject{{"isCollect", "0"}}}}, Action::Remove, false}};
     for (const Case &c : cases) {
         ScreenHarness h;
         ScreenHarness::setHospitalParameters({{"IF_COLLECT", c.ifCollect}});
@@ -144,14 +146,17 @@ TEST(DoctorFavouritesTest, TheInformationScreenAddsAndRemovesTheFavourite)
     h.http.answerData(QStringLiteral("100604"), QJsonObject{});
     ScreenHarness::tap(info->collectBtn());
     h.flush();
-    EXPECT_EQ(h.http.last(QStringLiteral("100601")).args(),
-              (QJsonObject{{"sysCode", "5830264"}, {"psnId", "880001"}, {"collectType", "2"}, {"collectContent", "D9"}}));
+    EXPECT_EQ(
+        h.http.last(QStringLiteral("100601")).args(),
+        (QJsonObject{{"sysCode", "5830264"}, {"psnId", "880001"}, {"collectType", "2"}, {"collectContent", "D9"}}));
     EXPECT_EQ(info->collectAction(), ProfessionalDoctorInfoViewController::CollectAction::Remove);
     ScreenHarness::tap(info->collectBtn());
     h.flush();
-    EXPECT_EQ(h.http.last(QStringLiteral("100604")).args(),
-              (QJsonObject{{"sysCode", "5830264"}, {"psnId", "880001"}, {"collectId", "2"}, {"collectType", "2"},
-                           {"collectContent", "D9"}}));
+    EXPECT_EQ(h.http.last(QStringLiteral("100604")).args(), (QJsonObject{{"sysCode", "5830264"},
+                                                                         {"psnId", "880001"},
+                                                                         {"collectId", "2"},
+                                                                         {"collectType", "2"},
+                                                                         {"collectContent", "D9"}}));
     EXPECT_EQ(info->collectAction(), ProfessionalDoctorInfoViewController::CollectAction::Add);
     EXPECT_FALSE(ScreenHarness::busy(info));
 }
@@ -226,8 +231,8 @@ TEST(DoctorFavouritesTest, BookingAFavouriteChoosesItsHospitalAndOpensTheNoticeP
     chooseDepartment(QStringLiteral("10011"), QStringLiteral("心血管内科"));
     QJsonArray doctors;
     for (int i = 0; i < 12; ++i)
-        doctors.append(favourite(QStringLiteral("D%1").arg(i).toUtf8().constData(), "医生",
-                                 i == 11 ? "1002" : "1001", i == 11 ? "市中医院" : "市一医院", ""));
+        doctors.append(favourite(QStringLiteral("D%1").arg(i).toUtf8().constData(), "医生", i == 11 ? "1002" : "1001",
+                                 i == 11 ? "市中医院" : "市一医院", ""));
     h.http.answerData(QStringLiteral("100602"), QJsonObject{{"doctorList", doctors}});
     h.http.hang(QStringLiteral("10040401"));
     h.http.hang(QStringLiteral("100501"));

@@ -25,9 +25,10 @@ namespace {
 
 QJsonObject doctorSchedule(const char *schId, const char *state, QJsonObject extra = {})
 {
-    QJsonObject sch{{"schId", schId},       {"schDate", "2016/05/12"}, {"ampm", "1"},         {"schState", state},
-                    {"schStateName", "预约"}, {"categor", "2"},          {"deptId", "10011"},   {"deptName", "心血管内科"},
-                    {"docId", "D1"},         {"docName", "王建国"},      {"regFee", "5"},        {"fee", "0.5"}};
+    QJsonObject sch{
+        {"schId", schId},         {"schDate", "2016/05/12"}, {"ampm", "1"},       {"schState", state},
+        {"schStateName", "预约"}, {"categor", "2"},          {"deptId", "10011"}, {"deptName", "心血管内科"},
+        {"docId", "D1"},          {"docName", "王建国"},     {"regFee", "5"},     {"fee", "0.5"}};
     for (auto it = extra.begin(); it != extra.end(); ++it)
         sch.insert(it.key(), it.value());
     return sch;
@@ -35,8 +36,9 @@ QJsonObject doctorSchedule(const char *schId, const char *state, QJsonObject ext
 
 QJsonObject schedulesAnswer()
 {
-    return QJsonObject{{"dataList", QJsonArray{doctorSchedule("P1", "0"), doctorSchedule("P2", "1", {{"schStateName", "约满"}}),
-                                               doctorSchedule("P3", "3", {{"ampm", "7"}, {"schDate", "20160514"}})}}};
+    return QJsonObject{
+        {"dataList", QJsonArray{doctorSchedule("P1", "0"), doctorSchedule("P2", "1", {{"schStateName", "约满"}}),
+                                doctorSchedule("P3", "3", {{"ampm", "7"}, {"schDate", "20160514"}})}}};
 }
 
 void doctorSignIn()
@@ -190,7 +192,9 @@ TEST(DoctorViewControllerTest, ShowsTheDoctorInformationAndItsFavouriteState)
                           {"2", DoctorViewController::CollectAction::None}};
     for (const Case &c : cases) {
         ScreenHarness h;
-        QJsonObject info{{"docName", "王建国"}, {"docSex", "不详"}, {"docTitle", "主任医师"},
+        QJsonObject info{{"docName", "王建国"},
+                         {"docSex", "不详"},
+                         {"docTitle", "主任医师"},
                          {"docPhoto", "http://127.0.0.1:9/d1.png"}};
         if (!c.isCollect.isUndefined())
             info.insert(QStringLiteral("isCollect"), c.isCollect);
@@ -218,8 +222,8 @@ TEST(DoctorViewControllerTest, TheFavouriteButtonIsHiddenForOrdinaryClinicsExper
         const char *isExperts;
         bool shown;
     };
-    const Case cases[] = {{"0", "王建国", "0", true},  {"1", "王建国", "0", false}, {"0", "普通门诊", "0", false},
-                          {"0", "普", "0", true},        {"0", "王建国", "1", false}, {"", "王建国", "", true}};
+    const Case cases[] = {{"0", "王建国", "0", true}, {"1", "王建国", "0", false}, {"0", "普通门诊", "0", false},
+                          {"0", "普", "0", true},     {"0", "王建国", "1", false}, {"", "王建国", "", true}};
     for (const Case &c : cases) {
         ScreenHarness h;
         ScreenHarness::setHospitalParameters({{"IF_COLLECT", c.ifCollect}});
@@ -245,8 +249,9 @@ TEST(DoctorViewControllerTest, TheFavouriteButtonAddsAndRemovesTheDoctor)
     ScreenHarness::tap(doctor->collectBtn());
     ASSERT_TRUE(h.waitForRequest(QStringLiteral("100601")));
     EXPECT_TRUE(ScreenHarness::busy(doctor));
-    EXPECT_EQ(h.http.last(QStringLiteral("100601")).args(),
-              (QJsonObject{{"sysCode", "5830264"}, {"psnId", "880001"}, {"collectType", "2"}, {"collectContent", "D1"}}));
+    EXPECT_EQ(
+        h.http.last(QStringLiteral("100601")).args(),
+        (QJsonObject{{"sysCode", "5830264"}, {"psnId", "880001"}, {"collectType", "2"}, {"collectContent", "D1"}}));
     h.http.releaseHanging(QJsonObject{{"code", 0}, {"data", QJsonObject{}}});
     h.flush();
     EXPECT_FALSE(ScreenHarness::busy(doctor));
@@ -256,9 +261,11 @@ TEST(DoctorViewControllerTest, TheFavouriteButtonAddsAndRemovesTheDoctor)
     h.http.answer(QStringLiteral("100604"), QJsonObject{{"code", 1}, {"messageOut", "失败"}});
     ScreenHarness::tap(doctor->collectBtn());
     h.flush();
-    EXPECT_EQ(h.http.last(QStringLiteral("100604")).args(),
-              (QJsonObject{{"sysCode", "5830264"}, {"psnId", "880001"}, {"collectId", "2"}, {"collectType", "2"},
-                           {"collectContent", "D1"}}));
+    EXPECT_EQ(h.http.last(QStringLiteral("100604")).args(), (QJsonObject{{"sysCode", "5830264"},
+                                                                         {"psnId", "880001"},
+                                                                         {"collectId", "2"},
+                                                                         {"collectType", "2"},
+                                                                         {"collectContent", "D1"}}));
     EXPECT_EQ(doctor->collectAction(), DoctorViewController::CollectAction::Remove);
     EXPECT_TRUE(ScreenHarness::alerts().isEmpty());
     h.http.clearScript();
@@ -299,9 +306,9 @@ TEST(DoctorViewControllerTest, AFavouriteNeedsASignedInUserAndADoctor)
 struct DispatchCase
 {
     const char *name;
-    QList<QPair<QString, QString>> parameters;   // rows of the chosen hospital; empty: no table
+    QList<QPair<QString, QString>> parameters; // rows of the chosen hospital; empty: no table
     int ghRegType;
-    const char *opens;   // class name of the screen pushed, "" when nothing happens
+    const char *opens; // class name of the screen pushed, "" when nothing happens
 };
 
 class DoctorDispatchTest : public testing::TestWithParam<DispatchCase>
@@ -347,21 +354,29 @@ TEST_P(DoctorDispatchTest, AnOpenScheduleLeadsWhereTheTimeSharingTypeSays)
 
 INSTANTIATE_TEST_SUITE_P(
     Types, DoctorDispatchTest,
-    testing::Values(
-        DispatchCase{"NoTable", {}, 1, "InfoViewController"},
-        DispatchCase{"List", {{"HOS_GH_TIME_SHARING_TYPE", "3"}}, 1, "ChooseRegistrationTimeViewController"},
-        DispatchCase{"ListSkipped", {{"HOS_GH_TIME_SHARING_TYPE", "3"}, {"DAY_PARTING_N_REGISTER", "1"}}, 1,
-                     "InfoViewController"},
-        DispatchCase{"Grid", {{"HOS_GH_TIME_SHARING_TYPE", "2"}}, 1, "ChooseRegistrationNumViewController"},
-        DispatchCase{"GridSameDaySkipped", {{"HOS_GH_TIME_SHARING_TYPE", "2"}, {"DAY_PARTING_TODAY_REG", "1"}}, 2,
-                     "InfoViewController"},
-        DispatchCase{"GridSameDayShown", {{"HOS_GH_TIME_SHARING_TYPE", "2"}, {"DAY_PARTING_TODAY_REG", "0"}}, 2,
-                     "ChooseRegistrationNumViewController"},
-        DispatchCase{"OtherTypesParameterDoesNotSkip", {{"HOS_GH_TIME_SHARING_TYPE", "2"}, {"DAY_PARTING_TODAY_REG", "1"}},
-                     1, "ChooseRegistrationNumViewController"},
-        DispatchCase{"Straight", {{"HOS_GH_TIME_SHARING_TYPE", "1"}}, 1, "InfoViewController"},
-        DispatchCase{"Zero", {{"HOS_GH_TIME_SHARING_TYPE", "0"}}, 1, ""},
-        DispatchCase{"Missing", {{"IF_COLLECT", "0"}}, 1, ""}),
+    testing::Values(DispatchCase{"NoTable", {}, 1, "InfoViewController"},
+                    DispatchCase{
+                        "List", {{"HOS_GH_TIME_SHARING_TYPE", "3"}}, 1, "ChooseRegistrationTimeViewController"},
+                    DispatchCase{"ListSkipped",
+                                 {{"HOS_GH_TIME_SHARING_TYPE", "3"}, {"DAY_PARTING_N_REGISTER", "1"}},
+                                 1,
+                                 "InfoViewController"},
+                    DispatchCase{"Grid", {{"HOS_GH_TIME_SHARING_TYPE", "2"}}, 1, "ChooseRegistrationNumViewController"},
+                    DispatchCase{"GridSameDaySkipped",
+                                 {{"HOS_GH_TIME_SHARING_TYPE", "2"}, {"DAY_PARTING_TODAY_REG", "1"}},
+                                 2,
+                                 "InfoViewController"},
+                    DispatchCase{"GridSameDayShown",
+                                 {{"HOS_GH_TIME_SHARING_TYPE", "2"}, {"DAY_PARTING_TODAY_REG", "0"}},
+                                 2,
+                                 "ChooseRegistrationNumViewController"},
+                    DispatchCase{"OtherTypesParameterDoesNotSkip",
+                                 {{"HOS_GH_TIME_SHARING_TYPE", "2"}, {"DAY_PARTING_TODAY_REG", "1"}},
+                                 1,
+                                 "ChooseRegistrationNumViewController"},
+                    DispatchCase{"Straight", {{"HOS_GH_TIME_SHARING_TYPE", "1"}}, 1, "InfoViewController"},
+                    DispatchCase{"Zero", {{"HOS_GH_TIME_SHARING_TYPE", "0"}}, 1, ""},
+                    DispatchCase{"Missing", {{"IF_COLLECT", "0"}}, 1, ""}),
     [](const testing::TestParamInfo<DispatchCase> &info) { return std::string(info.param.name); });
 
 TEST(DoctorViewControllerTest, TheChosenHospitalsOwnRowDecidesTheTimeSharingType)
@@ -435,10 +450,11 @@ TEST(DoctorViewControllerTest, TheIntroductionAddressKeepsEachValueOneValueAndLo
     {
         const char *base;
         const char *docId;
-        const char *loaded;   // nullptr: nothing loaded
+        const char *loaded; // nullptr: nothing loaded
     };
     const Case cases[] = {
-        {"https://hos.example/docIntro.do?", "D&1#x=2", "https://hos.example/docIntro.do?sysCode=5830264&docId=D%261%23x%3D2&hosId=1001"},
+        {"https://hos.example/docIntro.do?", "D&1#x=2",
+         "https://hos.example/docIntro.do?sysCode=5830264&docId=D%261%23x%3D2&hosId=1001"},
         {"http://hos.example/intro", "D1", "http://hos.example/intro?sysCode=5830264&docId=D1&hosId=1001"},
         {"javascript:alert(1)//", "D1", nullptr},
         {"file:///etc/passwd?", "D1", nullptr},

@@ -31,8 +31,9 @@ void registerInformationScreen()
 
 QJsonObject expert(const char *id, const char *name, const char *ampm)
 {
-    return QJsonObject{{"docId", id}, {"docName", name}, {"ampm", ampm}, {"docPhoto", ""}, {"docTitle", "主任医师"},
-                       {"deptId", "10011"}, {"deptName", "心血管内科"}};
+    return QJsonObject{
+        {"docId", id},       {"docName", name},         {"ampm", ampm}, {"docPhoto", ""}, {"docTitle", "主任医师"},
+        {"deptId", "10011"}, {"deptName", "心血管内科"}};
 }
 
 QJsonObject weekAnswer()
@@ -76,9 +77,10 @@ TEST(ExpertScheduleTest, LabelsTilesAndEmptyDays)
         const char *weekday;
         const char *halfDay;
     };
-    for (const Label &c : {Label{"1", "周一", "上午"}, Label{2, "周二", "下午"}, Label{"3", "周三", "白天"},
-                           Label{"4", "周四", "晚上"}, Label{"5", "周五", "昼夜"}, Label{"6", "周六", ""},
-                           Label{"7", "周日", ""}, Label{"0", "", ""}, Label{"x", "", ""}, Label{QJsonValue(), "", ""}}) {
+    for (const Label &c :
+         {Label{"1", "周一", "上午"}, Label{2, "周二", "下午"}, Label{"3", "周三", "白天"}, Label{"4", "周四", "晚上"},
+          Label{"5", "周五", "昼夜"}, Label{"6", "周六", ""}, Label{"7", "周日", ""}, Label{"0", "", ""},
+          Label{"x", "", ""}, Label{QJsonValue(), "", ""}}) {
         EXPECT_EQ(ExpertSchedule::weekday(c.value), QString::fromUtf8(c.weekday));
         EXPECT_EQ(ExpertSchedule::halfDay(c.value), QString::fromUtf8(c.halfDay));
     }
@@ -137,7 +139,8 @@ TEST(ExpertScreensTest, TheWeekOpensOneDepartmentAtATimeAndATileOpensItsExpert)
     EXPECT_EQ(week->dayButtons().at(2)->text(), QStringLiteral("周日"));
     EXPECT_EQ(week->dayButtons().at(1)->geometry(), QRect(45, 0, 45, 37));
     TableView *table = week->tableView();
-    EXPECT_EQ(sectionsShown(table), (QStringList{"# 心血管内科", "# 呼吸内科", "# 骨科"})) << "every section starts closed";
+    EXPECT_EQ(sectionsShown(table), (QStringList{"# 心血管内科", "# 呼吸内科", "# 骨科"}))
+        << "every section starts closed";
 
     week->headerTapped(0);
     EXPECT_EQ(sectionsShown(table), (QStringList{"# 心血管内科", "tiles", "# 呼吸内科", "# 骨科"}));
@@ -200,16 +203,19 @@ TEST(ExpertScreensTest, DepartmentsLeadToTheirExpertsAndTheSearchFindsDoctors)
     h.flush();
 
     h.http.answerData(QStringLiteral("100508"),
-                      QJsonObject{{"list", QJsonArray{QJsonObject{{"docId", "S1"}, {"docName", "王建国"},
-                                                                  {"docTitleName", "主任医师"}, {"docTitle", "231"},
+                      QJsonObject{{"list", QJsonArray{QJsonObject{{"docId", "S1"},
+                                                                  {"docName", "王建国"},
+                                                                  {"docTitleName", "主任医师"},
+                                                                  {"docTitle", "231"},
                                                                   {"goodat", ""}}}}});
     ScreenHarness::type(screen->searchBar(), QStringLiteral("王"));
     EXPECT_EQ(h.http.count(QStringLiteral("100508")), 0) << "typing alone searches nothing";
     screen->searchBarSearchButtonClicked();
     h.flush();
-    EXPECT_EQ(h.http.last(QStringLiteral("100508")).args(),
-              (QJsonObject{{"sysCode", "5830264"}, {"divisonCode", ""}, {"searchStr", "王"}, {"page", "1"},
-                           {"pageSize", "1000"}}));
+    EXPECT_EQ(
+        h.http.last(QStringLiteral("100508")).args(),
+        (QJsonObject{
+            {"sysCode", "5830264"}, {"divisonCode", ""}, {"searchStr", "王"}, {"page", "1"}, {"pageSize", "1000"}}));
     EXPECT_TRUE(screen->searchResultsTable()->isVisibleTo(screen));
     const QModelIndex first = screen->searchResultsTable()->model()->index(0, 0);
     EXPECT_EQ(first.data().toString(), QStringLiteral("王建国"));
@@ -249,11 +255,13 @@ TEST(ExpertScreensTest, ExpertsOfTheStoredDepartmentOrTheNoDoctorNotice)
         QJsonObject reply;
         QStringList rows;
     };
-    const QJsonObject two{{"code", 0},
-                          {"data", QJsonObject{{"docList", QJsonArray{QJsonObject{{"docId", "P1"}, {"docName", "王建国"},
-                                                                                   {"docTitle", "主任医师"},
-                                                                                   {"goodat", "冠心病"}},
-                                                                       QJsonObject{{"docId", "P2"}, {"docName", "李慧"}}}}}}};
+    const QJsonObject two{
+        {"code", 0},
+        {"data", QJsonObject{{"docList", QJsonArray{QJsonObject{{"docId", "P1"},
+                                                                {"docName", "王建国"},
+                                                                {"docTitle", "主任医师"},
+                                                                {"goodat", "冠心病"}},
+                                                    QJsonObject{{"docId", "P2"}, {"docName", "李慧"}}}}}}};
     const Case cases[] = {
         {"two experts", two, {"王建国", "李慧"}},
         {"none", QJsonObject{{"code", 0}, {"data", QJsonObject{{"docList", QJsonArray()}}}}, {}},

@@ -33,7 +33,8 @@ QJsonObject infoCard(const char *type, const char *typeName, const char *number)
 
 QJsonObject infoUser(QJsonArray cards = {infoCard("1", "诊疗卡", "0001"), infoCard("2", "医保卡", "0002")})
 {
-    return QJsonObject{{"name", "张三"}, {"idCard", "110101199003071234"}, {"mobile", "13800138000"}, {"cardList", cards}};
+    return QJsonObject{
+        {"name", "张三"}, {"idCard", "110101199003071234"}, {"mobile", "13800138000"}, {"cardList", cards}};
 }
 
 void infoSignIn()
@@ -91,11 +92,10 @@ TEST(InfoViewControllerTest, ShowsTheBookingThePersonThePriceAndTheNotes)
     EXPECT_FALSE(ScreenHarness::busy(info));
     EXPECT_EQ(info->title(), QStringLiteral("挂号信息"));
     EXPECT_EQ(info->btn()->text(), QStringLiteral("立即挂号"));
-    EXPECT_EQ(rowTexts(info->bookingRows()),
-              (QStringList{"预约医院=甲医院", "预约科室=心血管内科", "预约医生=王建国", "门诊时间=2016/05/12 周四 上午",
-                           "门诊类型=普通门诊"}));
+    EXPECT_EQ(rowTexts(info->bookingRows()), (QStringList{"预约医院=甲医院", "预约科室=心血管内科", "预约医生=王建国",
+                                                          "门诊时间=2016/05/12 周四 上午", "门诊类型=普通门诊"}));
     EXPECT_EQ(rowTexts(info->personRows()), (QStringList{"患者姓名=张三", "卡号=诊疗卡(0001)",
-                                                          "身份证号=110101199003071234", "手机号码=13800138000"}));
+                                                         "身份证号=110101199003071234", "手机号码=13800138000"}));
     EXPECT_EQ(ScreenHarness::rows(info->tableview()).mid(0, 6),
               (QStringList{"预约医院", "预约科室", "预约医生", "门诊时间", "门诊类型", "# 预约人"}));
     EXPECT_EQ(h.http.last(QStringLiteral("100203")).args(), (QJsonObject{{"psnId", "880001"}, {"sysCode", "5830264"}}));
@@ -117,12 +117,24 @@ TEST(InfoViewControllerTest, TheVisitTimeFollowsTheSlotAndTheTitlesTheHospital)
         const char *visitTime, *title, *button;
     };
     const Case cases[] = {
-        {QJsonObject{{"numId", "3"}, {"timeDesc", "8点左右"}, {"startTime", "08:00"}, {"endTime", "08:15"}}, 1, {},
-         "2016/05/12 上午 8点左右", "挂号信息", "立即挂号"},
-        {QJsonObject{{"numId", "3"}, {"startTime", "08:00"}, {"endTime", "08:15"}}, 4, {}, "2016/05/12 上午 08:00~08:15",
-         "预约信息", "立即预约"},
-        {QJsonObject{{"numId", "3"}, {"startTime", "08:00"}}, 1, {{"HOS_PAYOR", "2"}}, "2016/05/12 周四 上午",
-         "预约信息", "立即预约"},
+        {QJsonObject{{"numId", "3"}, {"timeDesc", "8点左右"}, {"startTime", "08:00"}, {"endTime", "08:15"}},
+         1,
+         {},
+         "2016/05/12 上午 8点左右",
+         "挂号信息",
+         "立即挂号"},
+        {QJsonObject{{"numId", "3"}, {"startTime", "08:00"}, {"endTime", "08:15"}},
+         4,
+         {},
+         "2016/05/12 上午 08:00~08:15",
+         "预约信息",
+         "立即预约"},
+        {QJsonObject{{"numId", "3"}, {"startTime", "08:00"}},
+         1,
+         {{"HOS_PAYOR", "2"}},
+         "2016/05/12 周四 上午",
+         "预约信息",
+         "立即预约"},
         {std::nullopt, 1, {{"PAY_MODE", "2"}}, "2016/05/12 周四 上午", "挂号信息", "立即预约"},
         {std::nullopt, 2, {{"PAY_MODE", "2"}}, "2016/05/12 周四 上午", "挂号信息", "立即挂号"},
     };
@@ -142,9 +154,9 @@ TEST(InfoViewControllerTest, TheVisitTimeFollowsTheSlotAndTheTitlesTheHospital)
 struct CardRuleCase
 {
     const char *name;
-    const char *mustCard;   // nullptr: no parameter table at all
+    const char *mustCard; // nullptr: no parameter table at all
     bool hasCard;
-    const char *alert;      // "message|buttons", "" for none
+    const char *alert; // "message|buttons", "" for none
     bool cardRow;
 };
 
@@ -161,8 +173,8 @@ TEST_P(InfoCardRuleTest, TheButtonAppliesTheHospitalsCardRule)
     answerInfo(h, c.hasCard ? infoUser() : infoUser(QJsonArray{}));
     InfoViewController *info = openInfo(h);
     h.flush();
-    const bool row = rowTexts(info->personRows()).contains(c.hasCard ? QStringLiteral("卡号=诊疗卡(0001)")
-                                                                      : QStringLiteral("卡号=无"));
+    const bool row = rowTexts(info->personRows())
+                         .contains(c.hasCard ? QStringLiteral("卡号=诊疗卡(0001)") : QStringLiteral("卡号=无"));
     EXPECT_EQ(row, c.cardRow);
     ScreenHarness::tap(info->btn());
     h.flush();
@@ -170,19 +182,20 @@ TEST_P(InfoCardRuleTest, TheButtonAppliesTheHospitalsCardRule)
     if (expected.isEmpty())
         EXPECT_TRUE(ScreenHarness::alertsWithButtons().isEmpty());
     else
-        EXPECT_EQ(ScreenHarness::alertsWithButtons(), QStringList{BundleInfo::displayName() + QLatin1Char('|') + expected});
+        EXPECT_EQ(ScreenHarness::alertsWithButtons(),
+                  QStringList{BundleInfo::displayName() + QLatin1Char('|') + expected});
     EXPECT_FALSE(h.http.funcodes().contains(QStringLiteral("100710")));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, InfoCardRuleTest,
-    testing::Values(CardRuleCase{"Question", "3", true, "尊敬的用户，请确认是否使用就诊卡进行挂号|无就诊卡,有就诊卡", false},
+    testing::Values(CardRuleCase{"Question", "3", true, "尊敬的用户，请确认是否使用就诊卡进行挂号|无就诊卡,有就诊卡",
+                                 false},
                     CardRuleCase{"MustWithoutCard", "1", false, "请选择就诊卡|确定", true},
                     CardRuleCase{"MustWithCard", "1", true, "是否预约王建国医生|否,是", true},
                     CardRuleCase{"Optional", "2", true, "是否预约王建国医生|否,是", false},
                     CardRuleCase{"OptionalWithoutCard", "2", false, "是否预约王建国医生|否,是", false},
-                    CardRuleCase{"Zero", "0", true, "", false},
-                    CardRuleCase{"NoTable", nullptr, true, "", false}),
+                    CardRuleCase{"Zero", "0", true, "", false}, CardRuleCase{"NoTable", nullptr, true, "", false}),
     [](const testing::TestParamInfo<CardRuleCase> &info) { return std::string(info.param.name); });
 
 TEST(InfoViewControllerTest, AnOrdinaryClinicIsConfirmedAsOrdinary)
@@ -209,20 +222,31 @@ TEST(InfoViewControllerTest, SubmitsWhatTheScheduleTheSlotAndThePersonSay)
         bool docId;
     };
     const Case cases[] = {
-        {"grid, a described slot", {{"HOS_GH_TIME_SHARING_TYPE", "2"}, {"HOS_DISPLAY_BY_GROUP", "2"}},
+        {"grid, a described slot",
+         {{"HOS_GH_TIME_SHARING_TYPE", "2"}, {"HOS_DISPLAY_BY_GROUP", "2"}},
          QJsonObject{{"numId", "7"}, {"timeDesc", "8点左右"}},
-         {{"timeDesc", "8点左右"}, {"startTime", "8点左右"}, {"numNo", "7"}, {"appointmentNumber", "7"}}, true},
-        {"list, a timed slot", {{"HOS_GH_TIME_SHARING_TYPE", "3"}, {"HOS_DISPLAY_BY_GROUP", "1"}},
+         {{"timeDesc", "8点左右"}, {"startTime", "8点左右"}, {"numNo", "7"}, {"appointmentNumber", "7"}},
+         true},
+        {"list, a timed slot",
+         {{"HOS_GH_TIME_SHARING_TYPE", "3"}, {"HOS_DISPLAY_BY_GROUP", "1"}},
          QJsonObject{{"numId", "7"}, {"startTime", "08:00"}, {"endTime", "08:15"}, {"timePoint", "T7"}},
-         {{"startTime", "08:00"}, {"endTime", "08:15"}, {"numNo", "7"}, {"appointmentNumber", "T7"}}, false},
-        {"list without a time point", {{"HOS_GH_TIME_SHARING_TYPE", "3"}},
+         {{"startTime", "08:00"}, {"endTime", "08:15"}, {"numNo", "7"}, {"appointmentNumber", "T7"}},
+         false},
+        {"list without a time point",
+         {{"HOS_GH_TIME_SHARING_TYPE", "3"}},
          QJsonObject{{"numId", "7"}, {"startTime", "08:00"}, {"endTime", "08:15"}},
-         {{"startTime", "08:00"}, {"endTime", "08:15"}, {"numNo", "7"}, {"appointmentNumber", "7"}}, false},
-        {"straight", {{"HOS_GH_TIME_SHARING_TYPE", "1"}}, std::nullopt,
-         {{"startTime", ""}, {"endTime", ""}, {"numNo", ""}, {"appointmentNumber", ""}}, false},
-        {"slot skipped", {{"HOS_GH_TIME_SHARING_TYPE", "2"}, {"DAY_PARTING_N_REGISTER", "1"}},
+         {{"startTime", "08:00"}, {"endTime", "08:15"}, {"numNo", "7"}, {"appointmentNumber", "7"}},
+         false},
+        {"straight",
+         {{"HOS_GH_TIME_SHARING_TYPE", "1"}},
+         std::nullopt,
+         {{"startTime", ""}, {"endTime", ""}, {"numNo", ""}, {"appointmentNumber", ""}},
+         false},
+        {"slot skipped",
+         {{"HOS_GH_TIME_SHARING_TYPE", "2"}, {"DAY_PARTING_N_REGISTER", "1"}},
          QJsonObject{{"numId", "7"}, {"startTime", "08:00"}, {"endTime", "08:15"}},
-         {{"startTime", ""}, {"endTime", ""}, {"numNo", ""}, {"appointmentNumber", ""}}, false},
+         {{"startTime", ""}, {"endTime", ""}, {"numNo", ""}, {"appointmentNumber", ""}},
+         false},
     };
     for (const Case &c : cases) {
         ScreenHarness h;
@@ -234,7 +258,7 @@ TEST(InfoViewControllerTest, SubmitsWhatTheScheduleTheSlotAndThePersonSay)
         InfoViewController *info = openInfo(h, 1, c.slot);
         h.flush();
         ScreenHarness::tap(info->btn());
-        ScreenHarness::closeAlerts(1);   // "是"
+        ScreenHarness::closeAlerts(1); // "是"
         ASSERT_TRUE(h.waitForRequest(QStringLiteral("100710"))) << c.name;
         EXPECT_TRUE(ScreenHarness::busy(info));
         QJsonObject expected{{"sysCode", "5830264"},
@@ -294,7 +318,7 @@ TEST(InfoViewControllerTest, WithACardTheChosenCardIsUsedAndSubmittedWithoutAski
     InfoViewController *info = openInfo(h);
     h.flush();
     ScreenHarness::tap(info->btn());
-    ScreenHarness::closeAlerts(1);   // "有就诊卡"
+    ScreenHarness::closeAlerts(1); // "有就诊卡"
     h.flush();
     auto *cards = h.top<ChooseCardViewController>();
     ASSERT_NE(cards, nullptr);
@@ -324,12 +348,21 @@ TEST(InfoViewControllerTest, TheCardFlaggedDefaultIsShownAndSentWhateverTheLists
         const char *row, *type, *number;
     };
     const Case cases[] = {
-        {"second flagged", {flagged(infoCard("1", "诊疗卡", "0001"), "0"), flagged(infoCard("2", "医保卡", "0002"), "1")},
-         "卡号=医保卡(0002)", "2", "0002"},
-        {"flag as a number", {infoCard("1", "诊疗卡", "0001"), flagged(infoCard("2", "医保卡", "0002"), 1)},
-         "卡号=医保卡(0002)", "2", "0002"},
-        {"none flagged", {flagged(infoCard("1", "诊疗卡", "0001"), "0"), flagged(infoCard("2", "医保卡", "0002"), "0")},
-         "卡号=诊疗卡(0001)", "1", "0001"},
+        {"second flagged",
+         {flagged(infoCard("1", "诊疗卡", "0001"), "0"), flagged(infoCard("2", "医保卡", "0002"), "1")},
+         "卡号=医保卡(0002)",
+         "2",
+         "0002"},
+        {"flag as a number",
+         {infoCard("1", "诊疗卡", "0001"), flagged(infoCard("2", "医保卡", "0002"), 1)},
+         "卡号=医保卡(0002)",
+         "2",
+         "0002"},
+        {"none flagged",
+         {flagged(infoCard("1", "诊疗卡", "0001"), "0"), flagged(infoCard("2", "医保卡", "0002"), "0")},
+         "卡号=诊疗卡(0001)",
+         "1",
+         "0001"},
     };
     for (const Case &c : cases) {
         ScreenHarness h;
@@ -340,7 +373,7 @@ TEST(InfoViewControllerTest, TheCardFlaggedDefaultIsShownAndSentWhateverTheLists
         h.flush();
         EXPECT_EQ(rowTexts(info->personRows()).value(1), QString::fromUtf8(c.row)) << c.name;
         ScreenHarness::tap(info->btn());
-        ScreenHarness::closeAlerts(1);   // "是"
+        ScreenHarness::closeAlerts(1); // "是"
         ASSERT_TRUE(h.waitForRequest(QStringLiteral("100710"))) << c.name;
         const QJsonObject args = h.http.last(QStringLiteral("100710")).args();
         EXPECT_EQ(args.value("cardType"), QJsonValue(QString::fromUtf8(c.type))) << c.name;
@@ -397,8 +430,9 @@ TEST(InfoViewControllerTest, ASuccessfulSubmissionOpensTheOrderDetail)
         h.flush();
         ASSERT_EQ(h.topScreen()->objectName(), QStringLiteral("PaymentViewController"));
         EXPECT_EQ(h.topScreen()->title(), QString::fromUtf8(c.title));
-        EXPECT_EQ(propertiesOf(h.topScreen(), kOrderProperties),
-                  (QVariantMap{{"orderId", "GH1"}, {"hosReturn", "请按时就诊"}, {"hosId", "1001"}, {"ifPay", c.ifPay}}));
+        EXPECT_EQ(
+            propertiesOf(h.topScreen(), kOrderProperties),
+            (QVariantMap{{"orderId", "GH1"}, {"hosReturn", "请按时就诊"}, {"hosId", "1001"}, {"ifPay", c.ifPay}}));
         EXPECT_FALSE(ScreenHarness::busy(info));
     }
 
@@ -503,10 +537,15 @@ TEST(InfoViewControllerTest, ASameDayPriceIsTheServicesRealCostWhereTheHospitalS
         h.flush();
         EXPECT_EQ(h.http.funcodes().contains(QStringLiteral("100727")), c.asks);
         if (c.asks)
-            EXPECT_EQ(h.http.last(QStringLiteral("100727")).args(),
-                      (QJsonObject{{"sysCode", "5830264"}, {"hosId", "1001"}, {"schId", "P1"}, {"docId", "D1"},
-                                   {"deptId", "10011"}, {"ampm", "1"}, {"resDate", "2016/05/12"}, {"startTime", ""},
-                                   {"endTime", ""}}));
+            EXPECT_EQ(h.http.last(QStringLiteral("100727")).args(), (QJsonObject{{"sysCode", "5830264"},
+                                                                                 {"hosId", "1001"},
+                                                                                 {"schId", "P1"},
+                                                                                 {"docId", "D1"},
+                                                                                 {"deptId", "10011"},
+                                                                                 {"ampm", "1"},
+                                                                                 {"resDate", "2016/05/12"},
+                                                                                 {"startTime", ""},
+                                                                                 {"endTime", ""}}));
         EXPECT_EQ(shownText(info->priceLabel()), QString::fromUtf8(c.price) + QStringLiteral("元"));
         EXPECT_EQ(info->argsDic().value("fee"), QJsonValue(QString::fromUtf8(c.price)));
         EXPECT_FALSE(ScreenHarness::busy(info));
@@ -534,9 +573,14 @@ TEST(InfoViewControllerTest, AFailedRealCostSaysWhyAndIsAskedAgainOnTheScreen)
     };
     const Case cases[] = {
         {"refused with a message",
-         [](FakeHttpClient &http) { http.answer("100727", QJsonObject{{"code", 1}, {"messageOut", "号源已变更"}}); },
+         [](FakeHttpClient &http) {
+             http.answer("100727", QJsonObject{{"code", 1}, {"messageOut", "号源已变更"}});
+         },
          "号源已变更"},
-        {"refused without one", [](FakeHttpClient &http) { http.answer("100727", QJsonObject{{"code", 1}}); },
+        {"refused without one",
+         [](FakeHttpClient &http) {
+             http.answer("100727", QJsonObject{{"code", 1}});
+         },
          "挂号费用获取失败，请重新获取"},
         {"no network", [](FakeHttpClient &http) { http.fail("100727", 9999); }, "挂号费用获取失败，请重新获取"},
         {"no answer", [](FakeHttpClient &http) { http.fail("100727"); }, "挂号费用获取失败，请重新获取"},
@@ -589,10 +633,12 @@ TEST(InfoViewControllerTest, AChosenNumberIsShownAboveTheRowsWhereTheHospitalSho
         bool slot;
         bool shown;
     };
-    const Case cases[] = {{"2", "0", true, true}, {"2", "1", true, false}, {"3", "0", true, false}, {"2", "0", false, false}};
+    const Case cases[] = {
+        {"2", "0", true, true}, {"2", "1", true, false}, {"3", "0", true, false}, {"2", "0", false, false}};
     for (const Case &c : cases) {
         ScreenHarness h;
-        ScreenHarness::setHospitalParameters({{"HOS_GH_TIME_SHARING_TYPE", c.sharing}, {"IF_SHOW_GH_NUMBER", c.showNumber}});
+        ScreenHarness::setHospitalParameters(
+            {{"HOS_GH_TIME_SHARING_TYPE", c.sharing}, {"IF_SHOW_GH_NUMBER", c.showNumber}});
         answerInfo(h);
         InfoViewController *info =
             openInfo(h, 1, c.slot ? std::optional<QJsonObject>(QJsonObject{{"numId", "7"}}) : std::nullopt);

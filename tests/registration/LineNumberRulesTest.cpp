@@ -58,7 +58,7 @@ TEST(LineNumberRulesTest, DerivedTextsAndRowHeights)
         {"A8", "", "甲医院", false, 124},
         {"A8", "A12", "", false, 124},
         {"", "", "", false, 72},
-        {"A8", "A12", "甲医院", true, 124},   // the single-hospital build hides the hospital line
+        {"A8", "A12", "甲医院", true, 124}, // the single-hospital build hides the hospital line
     };
     for (const Case &c : cases) {
         SingleLineNumber row;

@@ -21,10 +21,12 @@ const QStringList kOrderDetailProperties{"appointmentNumber", "orderId", "hosId"
 QJsonObject recordJson(const char *orderId, const char *hosId, const char *hosName, const char *status,
                        QJsonObject extra = {})
 {
-    QJsonObject r{{"orderId", orderId},   {"hosId", hosId},       {"hosName", hosName},
-                  {"deptName", "心血管内科"}, {"docName", "王建国"},  {"appointmentDate", "20261215"},
-                  {"ampm", "1"},          {"registerType", "1"},  {"orderStatus", status},
-                  {"appointmentNumber", "12"}, {"ifEvaluate", "0"}, {"ifAlreadyEvaluate", "0"}};
+    QJsonObject r{{"orderId", orderId},    {"hosId", hosId},
+                  {"hosName", hosName},    {"deptName", "心血管内科"},
+                  {"docName", "王建国"},   {"appointmentDate", "20261215"},
+                  {"ampm", "1"},           {"registerType", "1"},
+                  {"orderStatus", status}, {"appointmentNumber", "12"},
+                  {"ifEvaluate", "0"},     {"ifAlreadyEvaluate", "0"}};
     for (auto it = extra.begin(); it != extra.end(); ++it)
         r.insert(it.key(), it.value());
     return r;
@@ -39,10 +41,11 @@ QJsonObject twoHospitals()
 // Hospital 1001 hides the evaluate area; 1002 shows it.
 void hospitalParameters()
 {
-    QJsonArray table{QJsonObject{{"hosId", "1001"}, {"paramCode", "IF_SATISFACTORIFY_ASSESS_OPEN"}, {"paramValue", "1"}},
-                     QJsonObject{{"hosId", "1001"}, {"paramCode", "HOS_PAYOR"}, {"paramValue", "1"}},
-                     QJsonObject{{"hosId", "1002"}, {"paramCode", "IF_SATISFACTORIFY_ASSESS_OPEN"}, {"paramValue", "0"}},
-                     QJsonObject{{"hosId", "1002"}, {"paramCode", "HOS_PAYOR"}, {"paramValue", "2"}}};
+    QJsonArray table{
+        QJsonObject{{"hosId", "1001"}, {"paramCode", "IF_SATISFACTORIFY_ASSESS_OPEN"}, {"paramValue", "1"}},
+        QJsonObject{{"hosId", "1001"}, {"paramCode", "HOS_PAYOR"}, {"paramValue", "1"}},
+        QJsonObject{{"hosId", "1002"}, {"paramCode", "IF_SATISFACTORIFY_ASSESS_OPEN"}, {"paramValue", "0"}},
+        QJsonObject{{"hosId", "1002"}, {"paramCode", "HOS_PAYOR"}, {"paramValue", "2"}}};
     UserDefaultsUtils::saveValue(table, QStringLiteral("HosConfigure"));
 }
 
@@ -73,8 +76,9 @@ TEST(MyRegistrationViewControllerTest, AsksEveryTimeItIsShownWithEachRowUnderIts
     h.flush();
     EXPECT_FALSE(ScreenHarness::busy(screen));
     EXPECT_EQ(screen->title(), QStringLiteral("我的挂号"));
-    EXPECT_EQ(h.http.last(QStringLiteral("100901")).args(),
-              (QJsonObject{{"psnId", "880001"}, {"appImei", DeviceIdentifier::withoutHyphens()}, {"sysCode", "5830264"}}));
+    EXPECT_EQ(
+        h.http.last(QStringLiteral("100901")).args(),
+        (QJsonObject{{"psnId", "880001"}, {"appImei", DeviceIdentifier::withoutHyphens()}, {"sysCode", "5830264"}}));
     EXPECT_FALSE(DeviceIdentifier::withoutHyphens().contains('-'));
     EXPECT_EQ(ScreenHarness::rows(screen->tableView()), (QStringList{"王建国", "王建国"}));
     EXPECT_FALSE(screen->emptyStateLabel()->isVisible());
@@ -83,10 +87,10 @@ TEST(MyRegistrationViewControllerTest, AsksEveryTimeItIsShownWithEachRowUnderIts
     EXPECT_EQ(rowHeight(screen->tableView(), 1), 160);
 
     // Back from the evaluation: asked again.
-    tapAt(screen->tableView(), screen->tableView()->rowRect(0, 1).topLeft()
-                                   + MyRegistrationTableViewCell::evaluateBtnRect(
-                                         QRect(QPoint(), screen->tableView()->rowRect(0, 1).size()))
-                                         .center());
+    tapAt(screen->tableView(),
+          screen->tableView()->rowRect(0, 1).topLeft()
+              + MyRegistrationTableViewCell::evaluateBtnRect(QRect(QPoint(), screen->tableView()->rowRect(0, 1).size()))
+                    .center());
     h.flush();
     ASSERT_EQ(h.topScreen()->objectName(), QStringLiteral("EvaluateViewController"));
     stack->popViewControllerAnimated(false);
@@ -137,7 +141,7 @@ TEST(MyRegistrationViewControllerTest, RowOpensTheOrderDetailAndTheButtonTheEval
         h.flush();
         ViewController *detail = h.topScreen();
         ASSERT_EQ(detail->objectName(), QStringLiteral("PaymentViewController"));
-        EXPECT_EQ(detail->title(), QStringLiteral("预约详情"));   // HOS_PAYOR 2 at 1002
+        EXPECT_EQ(detail->title(), QStringLiteral("预约详情")); // HOS_PAYOR 2 at 1002
         EXPECT_EQ(propertiesOf(detail, kOrderDetailProperties),
                   (QVariantMap{{"appointmentNumber", "12"}, {"orderId", "GH1"}, {"hosId", "1002"}, {"ifPay", false}}));
         EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId")), QStringLiteral("1002"));
@@ -178,7 +182,7 @@ TEST(MyRegistrationViewControllerTest, FailuresShowTheEmptyStateQuietly)
     struct Case
     {
         bool earlierRows;
-        bool refusal;   // else an answer without list
+        bool refusal; // else an answer without list
     };
     for (const Case c : {Case{false, true}, Case{true, true}, Case{false, false}}) {
         ScreenHarness h;
@@ -240,7 +244,8 @@ TEST(MyRegistrationViewControllerTest, OneHospitalListAsksOnceForTheChosenHospit
     openOverHome(none, unchosen);
     none.flush();
     EXPECT_EQ(unchosen->title(), QStringLiteral("我的挂号"));
-    EXPECT_EQ(none.http.last(QStringLiteral("100902")).args(), (QJsonObject{{"psnId", "880001"}, {"sysCode", "5830264"}}));
+    EXPECT_EQ(none.http.last(QStringLiteral("100902")).args(),
+              (QJsonObject{{"psnId", "880001"}, {"sysCode", "5830264"}}));
 }
 
 TEST(MyRegistrationViewControllerTest, BackGoesToTheRootOrToTheMoreServicesScreen)
@@ -250,9 +255,7 @@ TEST(MyRegistrationViewControllerTest, BackGoesToTheRootOrToTheMoreServicesScree
         bool oneHospital, overMoreServices;
         const char *topAfter;
     };
-    const Case cases[] = {{true, true, "MoreServiceViewController"},
-                          {true, false, "home"},
-                          {false, true, "home"}};
+    const Case cases[] = {{true, true, "MoreServiceViewController"}, {true, false, "home"}, {false, true, "home"}};
     for (const Case &c : cases) {
         ScreenHarness h;
         ScreenHarness::signIn(QStringLiteral("880001"), {}, {});
@@ -260,8 +263,8 @@ TEST(MyRegistrationViewControllerTest, BackGoesToTheRootOrToTheMoreServicesScree
         auto *home = new ViewController;
         home->setObjectName(QStringLiteral("home"));
         NavigationController *stack = h.showInStack(home);
-        auto *middle = c.overMoreServices ? ScreenRegistry::shared().create("MoreServiceViewController", {})
-                                          : new ViewController;
+        auto *middle =
+            c.overMoreServices ? ScreenRegistry::shared().create("MoreServiceViewController", {}) : new ViewController;
         stack->pushViewController(middle, false);
         RegistrationRecordsViewController *screen = nullptr;
         if (c.oneHospital)

@@ -22,9 +22,9 @@ void registerNoteNextScreens()
     ScreenHarness::registerFakeScreen(QStringLiteral("ChooseDepartmentViewController"),
                                       {QStringLiteral("fromTag"), QStringLiteral("ghRegType")});
     ScreenHarness::registerFakeScreen(QStringLiteral("ChooseDoctorViewController"), {QStringLiteral("ghRegType")});
-    ScreenHarness::registerFakeScreen(QStringLiteral("DoctorViewController"),
-                                      {QStringLiteral("docId"), QStringLiteral("deptId"), QStringLiteral("docName"),
-                                       QStringLiteral("ghRegType")});
+    ScreenHarness::registerFakeScreen(
+        QStringLiteral("DoctorViewController"),
+        {QStringLiteral("docId"), QStringLiteral("deptId"), QStringLiteral("docName"), QStringLiteral("ghRegType")});
 }
 
 RegistrationNoteViewController *openNote(ScreenHarness &h, int fromTag = 0, int fromSingleHosOrArea = 0)
@@ -32,7 +32,7 @@ RegistrationNoteViewController *openNote(ScreenHarness &h, int fromTag = 0, int 
     auto *note = new RegistrationNoteViewController;
     note->setFromTag(fromTag);
     note->setFromSingleHosOrArea(fromSingleHosOrArea);
-    note->setTitle(QStringLiteral("预约挂号"));   // a tile's title, replaced by the page's own
+    note->setTitle(QStringLiteral("预约挂号")); // a tile's title, replaced by the page's own
     openOverHome(h, note);
     return note;
 }
@@ -138,7 +138,8 @@ TEST(RegistrationNoteViewControllerTest, AMissingNoticeCollapsesItsLabelAndFailu
         RegistrationNoteViewController *note = openNote(h, 0, 1);
         ASSERT_TRUE(h.waitForRequest(QStringLiteral("100501")));
         h.flush();
-        EXPECT_EQ(note->warmTipsLabel()->isVisibleTo(note), c.noticeRefused) << "a refusal leaves the label as laid out";
+        EXPECT_EQ(note->warmTipsLabel()->isVisibleTo(note), c.noticeRefused)
+            << "a refusal leaves the label as laid out";
         EXPECT_EQ(FakeWebPages::of(note->webView()), nullptr) << "no page without a protocol";
         EXPECT_FALSE(ScreenHarness::busy(note));
         EXPECT_TRUE(ScreenHarness::alerts().isEmpty());
@@ -197,7 +198,7 @@ TEST(RegistrationNoteViewControllerTest, WhereATypeLeadsFollowsWhatTheOpenerSet)
         int fromTag;
         int fromSingleHosOrArea;
         const char *button;
-        const char *next;   // nullptr: nothing opens
+        const char *next; // nullptr: nothing opens
         QVariantMap properties;
     };
     const QVariantMap doctor{{"docId", "D1"}, {"deptId", "10011"}, {"docName", "王建国"}};

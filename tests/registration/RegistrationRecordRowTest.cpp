@@ -38,17 +38,17 @@ TEST(RegistrationRecordRowTest, EvaluateAreaFollowsTheSwitchAndTheRecord)
 {
     struct Case
     {
-        const char *assessOpen;   // nullptr: no parameter
-        const char *ifEvaluate, *ifAlreadyEvaluate;   // nullptr: not in the answer
+        const char *assessOpen;                     // nullptr: no parameter
+        const char *ifEvaluate, *ifAlreadyEvaluate; // nullptr: not in the answer
         int height;
         bool filled;
     };
     const Case cases[] = {
-        {"1", "0", "0", 115, true},      // the switch hides the area whatever the record says
-        {"0", "0", "0", 160, false},     // may be evaluated, not yet: outlined button
-        {"0", "0", "1", 160, true},      // evaluated: filled button
-        {nullptr, "0", "0", 160, false}, // a missing switch reads 0
-        {"0", nullptr, nullptr, 115, true},   // both read "1" when absent
+        {"1", "0", "0", 115, true},         // the switch hides the area whatever the record says
+        {"0", "0", "0", 160, false},        // may be evaluated, not yet: outlined button
+        {"0", "0", "1", 160, true},         // evaluated: filled button
+        {nullptr, "0", "0", 160, false},    // a missing switch reads 0
+        {"0", nullptr, nullptr, 115, true}, // both read "1" when absent
         {"0", "1", "0", 115, false},
     };
     for (const Case &c : cases) {
@@ -75,16 +75,14 @@ TEST(RegistrationRecordRowTest, SequenceNumberOnlyForNumberedHospitalsThatDoNotS
         const char *shown;
     };
     const Case cases[] = {
-        {"2", "0", "12", "12"},
-        {"2", nullptr, "12", "12"},
-        {"2", "1", "12", ""},
-        {"1", "0", "12", ""},
-        {"2", "0", nullptr, ""},
+        {"2", "0", "12", "12"}, {"2", nullptr, "12", "12"}, {"2", "1", "12", ""},
+        {"1", "0", "12", ""},   {"2", "0", nullptr, ""},
     };
     for (const Case &c : cases) {
         TestEnvironment env;
         if (c.showNumber)
-            setParameters({{"1001", "HOS_GH_TIME_SHARING_TYPE", c.sharing}, {"1001", "IF_SHOW_GH_NUMBER", c.showNumber}});
+            setParameters(
+                {{"1001", "HOS_GH_TIME_SHARING_TYPE", c.sharing}, {"1001", "IF_SHOW_GH_NUMBER", c.showNumber}});
         else
             setParameters({{"1001", "HOS_GH_TIME_SHARING_TYPE", c.sharing}});
         SingleRegistration r = record("1001", "0");
@@ -104,9 +102,9 @@ TEST(RegistrationRecordRowTest, TypeLabelAndStampUnderTheNamedHospital)
         const char *typeText, *stamp;
     };
     const Case cases[] = {
-        {"1", "50", "1001", "[预约挂号]", "stat-已预约"},   // HOS_PAYOR 2 turns the registered stamp
+        {"1", "50", "1001", "[预约挂号]", "stat-已预约"}, // HOS_PAYOR 2 turns the registered stamp
         {"1", "50", "1002", "[预约挂号]", "stat-已挂号"},
-        {"2", "40", "1002", "[当日挂号]", "stat-已取消"},   // PAY_MODE 2 turns the refunded stamp
+        {"2", "40", "1002", "[当日挂号]", "stat-已取消"}, // PAY_MODE 2 turns the refunded stamp
         {"3", "40", "1001", "[实时挂号]", "stat-已取消"},
         {"4", "51", "1003", "[预约]", "stat-已预约"},
         {"9", "99", "1003", "[]", "stat-未知"},
@@ -128,11 +126,8 @@ TEST(RegistrationRecordRowTest, OrderDetailTitleAndPaymentFromTheRecordsHospital
         bool ifPay;
     };
     const Case cases[] = {
-        {"2", "1", "0", "预约详情", false},
-        {"1", "1", "10", "挂号详情", true},
-        {"1", "4", "10", "预约详情", true},
-        {"1", "1", "0", "挂号详情", false},
-        {"0", "1", "10", "挂号详情", false},
+        {"2", "1", "0", "预约详情", false}, {"1", "1", "10", "挂号详情", true},  {"1", "4", "10", "预约详情", true},
+        {"1", "1", "0", "挂号详情", false}, {"0", "1", "10", "挂号详情", false},
     };
     for (const Case &c : cases) {
         TestEnvironment env;

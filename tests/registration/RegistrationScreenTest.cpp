@@ -17,8 +17,8 @@ namespace RegistrationTest {
 
 void chooseDepartment(const QString &deptId, const QString &deptName)
 {
-    UserDefaultsUtils::saveWithDic(QJsonObject{{QStringLiteral("selectDeptId"), deptId},
-                                               {QStringLiteral("selectDeptName"), deptName}});
+    UserDefaultsUtils::saveWithDic(
+        QJsonObject{{QStringLiteral("selectDeptId"), deptId}, {QStringLiteral("selectDeptName"), deptName}});
 }
 
 NavigationController *openOverHome(ScreenHarness &h, ViewController *screen)
@@ -78,12 +78,13 @@ QJsonObject departmentsAnswer()
     };
     return QJsonObject{
         {QStringLiteral("dataList"),
-         QJsonArray{QJsonObject{{QStringLiteral("deptName"), QStringLiteral("内科")},
-                                {QStringLiteral("deptlist"), QJsonArray{dept("11", "心血管内科"), dept("12", "呼吸内科")}}},
-                    QJsonObject{{QStringLiteral("deptName"), QStringLiteral("外科")},
-                                {QStringLiteral("deptlist"), QJsonArray{dept("21", "普通外科"), dept("22", "ENT Night")}}},
-                    QJsonObject{{QStringLiteral("deptName"), QStringLiteral("五官科")},
-                                {QStringLiteral("deptlist"), QJsonArray{dept("31", "耳鼻喉 ent 门诊")}}}}}};
+         QJsonArray{
+             QJsonObject{{QStringLiteral("deptName"), QStringLiteral("内科")},
+                         {QStringLiteral("deptlist"), QJsonArray{dept("11", "心血管内科"), dept("12", "呼吸内科")}}},
+             QJsonObject{{QStringLiteral("deptName"), QStringLiteral("外科")},
+                         {QStringLiteral("deptlist"), QJsonArray{dept("21", "普通外科"), dept("22", "ENT Night")}}},
+             QJsonObject{{QStringLiteral("deptName"), QStringLiteral("五官科")},
+                         {QStringLiteral("deptlist"), QJsonArray{dept("31", "耳鼻喉 ent 门诊")}}}}}};
 }
 
 SingleSch bookingSchedule(const QString &schDate, const QString &ampm)

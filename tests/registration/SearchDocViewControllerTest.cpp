@@ -72,9 +72,14 @@ TEST(SearchDocViewControllerTest, SearchesByNameOnlyWithoutOtherRestrictions)
     EXPECT_TRUE(UserDefaultsUtils::valueWithKey(QStringLiteral("arrSearchHistory")).isUndefined());
 
     search(h, screen, QStringLiteral("王"));
-    EXPECT_EQ(h.http.last(QStringLiteral("100511")).args(),
-              (QJsonObject{{"sysCode", "5830264"}, {"hosId", ""}, {"docTitle", ""}, {"hosLevel", ""}, {"docName", "王"},
-                           {"gbDeptId", "1002"}, {"page", "1"}, {"pageSize", "15"}}));
+    EXPECT_EQ(h.http.last(QStringLiteral("100511")).args(), (QJsonObject{{"sysCode", "5830264"},
+                                                                         {"hosId", ""},
+                                                                         {"docTitle", ""},
+                                                                         {"hosLevel", ""},
+                                                                         {"docName", "王"},
+                                                                         {"gbDeptId", "1002"},
+                                                                         {"page", "1"},
+                                                                         {"pageSize", "15"}}));
     EXPECT_EQ(storedHistory(), QStringList{"王"});
     EXPECT_FALSE(screen->tableViewSearchHistory()->isVisibleTo(screen));
     EXPECT_TRUE(screen->tableViewSearchResult()->isVisibleTo(screen));

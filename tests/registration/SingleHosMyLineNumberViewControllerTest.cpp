@@ -17,7 +17,7 @@ namespace {
 
 QJsonObject line(const char *dept, const char *curNo, const char *no)
 {
-    return {{"visitDate", "20261212"}, {"ampm", "1"},     {"curNo", curNo},    {"no", no},
+    return {{"visitDate", "20261212"}, {"ampm", "1"},         {"curNo", curNo},      {"no", no},
             {"deptName", dept},        {"docName", "王建国"}, {"hosName", "甲医院"}, {"updateTime", "10:05"}};
 }
 
@@ -97,7 +97,8 @@ TEST(SingleHosMyLineNumberViewControllerTest, BothListsModeAsksForTheDepartments
             SingleHosMyLineNumberViewController *screen = openQueue(h, showQueuing);
             ASSERT_TRUE(h.waitForRequest(QStringLiteral("100801")));
             h.flush();
-            const std::string label = std::string(showQueuing ? showQueuing : "absent") + (departmentsFail ? " failed" : "");
+            const std::string label =
+                std::string(showQueuing ? showQueuing : "absent") + (departmentsFail ? " failed" : "");
             EXPECT_EQ(h.http.funcodes(), (QStringList{"100802", "100801"})) << label;
             EXPECT_EQ(h.http.last(QStringLiteral("100802")).args(),
                       (QJsonObject{{"type", ""}, {"hosId", "1001"}, {"sysCode", "5830264"}}));

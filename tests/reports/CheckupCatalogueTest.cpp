@@ -38,16 +38,21 @@ QJsonObject term(const char *code, const char *meaning)
 
 void setConditions()
 {
-    KQConditions::sharedManager().arrConditions = QJsonArray{
-        QJsonObject{{"code", "COMBO_SEX_TYPE"}, {"terms", QJsonArray{term("", "不限"), term("1", "男"), term("2", "女")}}},
-        QJsonObject{{"code", "MARRIAGE_TYPE"}, {"terms", QJsonArray{term("", "不限"), term("1", "未婚"), term("2", "已婚")}}},
-        QJsonObject{{"code", "CONCEIVE_TYPE"}, {"terms", QJsonArray{term("", "不限"), term("1", "未孕"), term("2", "孕期")}}},
-        QJsonObject{{"code", "PRICERANGE_TYPE"}, {"terms", QJsonArray{term("0-500", "500元以下"), term("500-", "500元以上")}}}};
+    KQConditions::sharedManager().arrConditions =
+        QJsonArray{QJsonObject{{"code", "COMBO_SEX_TYPE"},
+                               {"terms", QJsonArray{term("", "不限"), term("1", "男"), term("2", "女")}}},
+                   QJsonObject{{"code", "MARRIAGE_TYPE"},
+                               {"terms", QJsonArray{term("", "不限"), term("1", "未婚"), term("2", "已婚")}}},
+                   QJsonObject{{"code", "CONCEIVE_TYPE"},
+                               {"terms", QJsonArray{term("", "不限"), term("1", "未孕"), term("2", "孕期")}}},
+                   QJsonObject{{"code", "PRICERANGE_TYPE"},
+                               {"terms", QJsonArray{term("0-500", "500元以下"), term("500-", "500元以上")}}}};
 }
 
 QJsonObject package(const QString &code, const QString &name)
 {
-    return QJsonObject{{"packageCode", code}, {"packageName", name}, {"price", "88"}, {"fitPeople", "成人"}, {"introduce", "基础"}};
+    return QJsonObject{
+        {"packageCode", code}, {"packageName", name}, {"price", "88"}, {"fitPeople", "成人"}, {"introduce", "基础"}};
 }
 
 QJsonObject page(int from, int count, const QJsonValue &totalPages)
@@ -136,10 +141,16 @@ TEST(CheckupCatalogue, FirstRequestPagingAndItsEnd)
     s.h.checkModel(screen->phyExamTableview());
     ASSERT_TRUE(s.h.waitForRequest("102402"));
     EXPECT_TRUE(ScreenHarness::busy(screen));
-    EXPECT_EQ(s.h.http.last("102402").args(),
-              (QJsonObject{{"sysCode", "5830264"}, {"hosId", "1001"}, {"sex", ""}, {"marriage", ""}, {"pregnant", ""},
-                           {"priceRange", ""}, {"packageName", ""}, {"packageType", ""}, {"currentPage", "1"},
-                           {"pageSize", "15"}}));
+    EXPECT_EQ(s.h.http.last("102402").args(), (QJsonObject{{"sysCode", "5830264"},
+                                                           {"hosId", "1001"},
+                                                           {"sex", ""},
+                                                           {"marriage", ""},
+                                                           {"pregnant", ""},
+                                                           {"priceRange", ""},
+                                                           {"packageName", ""},
+                                                           {"packageType", ""},
+                                                           {"currentPage", "1"},
+                                                           {"pageSize", "15"}}));
     s.h.flush();
     EXPECT_EQ(screen->title(), "体检套餐列表");
     EXPECT_EQ(s.h.http.last("102401").args(), (QJsonObject{{"sysCode", "5830264"}, {"hosId", "1001"}}));
@@ -164,7 +175,8 @@ TEST(CheckupCatalogue, FirstRequestPagingAndItsEnd)
 TEST(CheckupCatalogue, NoPageCountIsOnePage)
 {
     CheckupSetup s;
-    s.h.http.answerData("102402", QJsonObject{{"packageList", QJsonArray{package("P1", "甲")}}, {"pager", QJsonObject{{"totalPages", 0}}}});
+    s.h.http.answerData("102402", QJsonObject{{"packageList", QJsonArray{package("P1", "甲")}},
+                                              {"pager", QJsonObject{{"totalPages", 0}}}});
     auto *screen = new PhysicalExaminationViewController;
     openOverHome(s.h, screen);
     s.h.checkModel(screen->phyExamTableview());
@@ -198,14 +210,15 @@ TEST(CheckupCatalogue, FailedPageAlertsEndsLoadMoreAndIsAskedAgain)
     s.h.flush();
     const QStringList asked = pagesAsked(s.h);
     ASSERT_GE(asked.size(), 3);
-    EXPECT_EQ(asked.mid(0, 3), (QStringList{"1", "2", "2"}));   // the failed page is asked again
+    EXPECT_EQ(asked.mid(0, 3), (QStringList{"1", "2", "2"})); // the failed page is asked again
 }
 
 TEST(CheckupCatalogue, SubCategoryAndConfirmedFiltersRestartAtPageOne)
 {
     CheckupSetup s;
     const QJsonArray categories{
-        QJsonObject{{"packageTypeName", "常规"}, {"childList", QJsonArray{QJsonObject{{"childName", "入职"}, {"childCode", "A1"}}}}},
+        QJsonObject{{"packageTypeName", "常规"},
+                    {"childList", QJsonArray{QJsonObject{{"childName", "入职"}, {"childCode", "A1"}}}}},
         QJsonObject{{"packageTypeName", "专项"},
                     {"childList", QJsonArray{QJsonObject{{"childName", "心脑"}, {"childCode", "B1"}},
                                              QJsonObject{{"childName", "肿瘤"}, {"childCode", "B2"}}}}}};
@@ -229,7 +242,7 @@ TEST(CheckupCatalogue, SubCategoryAndConfirmedFiltersRestartAtPageOne)
     s.h.http.answerData("102402", page(100, 2, 1));
     ScreenHarness::tapRow(screen->tableView2(), 0, 1);
     EXPECT_FALSE(screen->viewCategory()->isVisible());
-    EXPECT_TRUE(screen->phyExamList().isEmpty());   // emptied before the answer
+    EXPECT_TRUE(screen->phyExamList().isEmpty()); // emptied before the answer
     s.h.flush();
     EXPECT_EQ(s.h.http.last("102402").args().value("packageType"), "B2");
     EXPECT_EQ(s.h.http.last("102402").args().value("currentPage"), "1");
@@ -267,17 +280,24 @@ TEST(CheckupCatalogue, SubCategoryAndConfirmedFiltersRestartAtPageOne)
 TEST(CheckupPackageDetail, ShowsThePackageAndOpensTheBookingForm)
 {
     CheckupSetup s;
-    const QJsonObject detail{{"packageCode", "P1"}, {"packageName", "入职套餐"}, {"price", 88}, {"fitPeople", "成人"},
-                             {"introduce", "基础项目"}, {"notice", "空腹"}, {"afterSaleService", "电话"},
-                             {"itemList", QJsonArray{QJsonObject{{"num", 1}, {"itemName", "血常规"}, {"clinical", "贫血"}},
-                                                     QJsonObject{{"num", 2}, {"itemName", "肝功能"}, {"clinical", "肝病"}}}}};
+    const QJsonObject detail{
+        {"packageCode", "P1"},
+        {"packageName", "入职套餐"},
+        {"price", 88},
+        {"fitPeople", "成人"},
+        {"introduce", "基础项目"},
+        {"notice", "空腹"},
+        {"afterSaleService", "电话"},
+        {"itemList", QJsonArray{QJsonObject{{"num", 1}, {"itemName", "血常规"}, {"clinical", "贫血"}},
+                                QJsonObject{{"num", 2}, {"itemName", "肝功能"}, {"clinical", "肝病"}}}}};
     s.h.http.answerData("102403", detail);
     auto *screen = new PhysicalExaminationDetailViewController;
     screen->setPackageCode("P1");
     openOverHome(s.h, screen);
     s.h.flush();
     EXPECT_EQ(screen->title(), "体检套餐");
-    EXPECT_EQ(s.h.http.last("102403").args(), (QJsonObject{{"sysCode", "5830264"}, {"hosId", "1001"}, {"packageCode", "P1"}}));
+    EXPECT_EQ(s.h.http.last("102403").args(),
+              (QJsonObject{{"sysCode", "5830264"}, {"hosId", "1001"}, {"packageCode", "P1"}}));
     EXPECT_EQ(screen->lblPrice()->text(), "88.00");
     EXPECT_EQ(screen->lblNotice()->text(), "空腹");
     EXPECT_EQ(ScreenHarness::rows(screen->tableview()), (QStringList{"1", "2"}));
@@ -295,8 +315,11 @@ TEST(CheckupPackageDetail, PageScrollsAsOneWithEveryItemRowShown)
     QJsonArray items;
     for (int i = 1; i <= 14; ++i)
         items.append(QJsonObject{{"num", i}, {"itemName", QStringLiteral("项目%1").arg(i)}, {"clinical", "筛查"}});
-    s.h.http.answerData("102403", QJsonObject{{"packageName", "全面套餐"}, {"price", 880}, {"notice", "空腹"},
-                                              {"afterSaleService", "电话"}, {"itemList", items}});
+    s.h.http.answerData("102403", QJsonObject{{"packageName", "全面套餐"},
+                                              {"price", 880},
+                                              {"notice", "空腹"},
+                                              {"afterSaleService", "电话"},
+                                              {"itemList", items}});
     auto *screen = new PhysicalExaminationDetailViewController;
     openOverHome(s.h, screen);
     s.h.flush();
@@ -330,7 +353,8 @@ TEST(CheckupPackageDetail, MissingPriceReadsZero)
 PhysicalExaminationInfoViewController *openForm(CheckupSetup &s)
 {
     auto *form = new PhysicalExaminationInfoViewController;
-    form->setDicDetail(QVariantMap{{"packageCode", "P1"}, {"packageName", "入职套餐"}, {"price", "88"}, {"notice", "空腹"}});
+    form->setDicDetail(
+        QVariantMap{{"packageCode", "P1"}, {"packageName", "入职套餐"}, {"price", "88"}, {"notice", "空腹"}});
     openOverHome(s.h, form);
     s.h.flush();
     return form;
@@ -364,12 +388,14 @@ TEST(CheckupBookingForm, MessagesInOrderThenTheOrder)
     EXPECT_EQ(s.h.http.count("102404"), 0);
 
     // The date list: a tapped date fills the field and closes the list.
-    s.h.http.answerData("102412", QJsonObject{{"schemeList", QJsonArray{QJsonObject{{"schDate", "20261220"}, {"ampmName", "上午"}}}}});
+    s.h.http.answerData(
+        "102412", QJsonObject{{"schemeList", QJsonArray{QJsonObject{{"schDate", "20261220"}, {"ampmName", "上午"}}}}});
     form->chooseDate();
     s.h.flush();
     auto *dates = s.h.top<PhysicalExaminationChooseDateViewController>();
     ASSERT_TRUE(dates);
-    EXPECT_EQ(s.h.http.last("102412").args(), (QJsonObject{{"sysCode", "5830264"}, {"hosId", "1001"}, {"packageCode", "P1"}}));
+    EXPECT_EQ(s.h.http.last("102412").args(),
+              (QJsonObject{{"sysCode", "5830264"}, {"hosId", "1001"}, {"packageCode", "P1"}}));
     ScreenHarness::tapRow(dates->tableview(), 0, 0);
     s.h.flush();
     EXPECT_EQ(s.h.topScreen(), form);
@@ -383,12 +409,27 @@ TEST(CheckupBookingForm, MessagesInOrderThenTheOrder)
     s.h.http.answerData("102404", QJsonObject{{"platCheckupId", "C900"}});
     ScreenHarness::tap(form->submitButton());
     s.h.flush();
-    EXPECT_EQ(s.h.http.last("102404").args(),
-              (QJsonObject{{"sysCode", "5830264"}, {"hosId", "1001"}, {"psnId", "P001"}, {"patName", "张三"}, {"sex", "1"},
-                           {"cardId", "110101199001011234"}, {"birthday", "19900101"}, {"packageCode", "P1"},
-                           {"packageName", "入职套餐"}, {"price", "88"}, {"marriage", "2"}, {"pregnant", "1"},
-                           {"resDate", "20261220"}, {"source", "1"}, {"disNo", ""}, {"timePoint", ""}, {"schemeId", ""},
-                           {"orderTime", ""}, {"ampm", ""}, {"totalFee", ""}, {"categor", ""}}));
+    EXPECT_EQ(s.h.http.last("102404").args(), (QJsonObject{{"sysCode", "5830264"},
+                                                           {"hosId", "1001"},
+                                                           {"psnId", "P001"},
+                                                           {"patName", "张三"},
+                                                           {"sex", "1"},
+                                                           {"cardId", "110101199001011234"},
+                                                           {"birthday", "19900101"},
+                                                           {"packageCode", "P1"},
+                                                           {"packageName", "入职套餐"},
+                                                           {"price", "88"},
+                                                           {"marriage", "2"},
+                                                           {"pregnant", "1"},
+                                                           {"resDate", "20261220"},
+                                                           {"source", "1"},
+                                                           {"disNo", ""},
+                                                           {"timePoint", ""},
+                                                           {"schemeId", ""},
+                                                           {"orderTime", ""},
+                                                           {"ampm", ""},
+                                                           {"totalFee", ""},
+                                                           {"categor", ""}}));
     ASSERT_TRUE(s.h.topScreen());
     EXPECT_EQ(s.h.topScreen()->property("platCheckupId").toString(), "C900");
 }
@@ -401,7 +442,8 @@ TEST(CheckupBookingForm, UnreadableIdNumberSendsNothing)
     EXPECT_EQ(form->lblSex()->text(), "");
     pick(form->marriedInput(), form->pickerViewMarried(), 0, true);
     pick(form->pregnantInput(), form->pickerViewPregnant(), 0, true);
-    form->physicalExaminationChooseDateViewControllerChooseDate(QJsonObject{{"schDate", "20261220"}, {"ampmName", "上午"}});
+    form->physicalExaminationChooseDateViewControllerChooseDate(
+        QJsonObject{{"schDate", "20261220"}, {"ampmName", "上午"}});
     ScreenHarness::tap(form->submitButton());
     s.h.flush();
     EXPECT_EQ(s.h.toasts(), QStringList{"身份证号码有误，无法预约体检"});

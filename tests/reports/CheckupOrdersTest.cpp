@@ -38,7 +38,11 @@ TEST(CheckupOrders, ListsTheOrdersWithStampsAndOpensOne)
 {
     OrdersSetup s;
     const QJsonArray orders{
-        QJsonObject{{"platCheckupId", "C1"}, {"packageName", "入职"}, {"resDate", "20160712"}, {"allprice", "12.5"}, {"orderStatus", 45}},
+        QJsonObject{{"platCheckupId", "C1"},
+                    {"packageName", "入职"},
+                    {"resDate", "20160712"},
+                    {"allprice", "12.5"},
+                    {"orderStatus", 45}},
         QJsonObject{{"platCheckupId", "C2"}, {"packageName", "健康"}, {"resDate", "2016-07-12"}, {"allprice", "100"}}};
     s.h.http.answerData("102407", QJsonObject{{"orderList", orders}});
     ScreenHarness::registerFakeScreen("PhysicalExaminationOrdersDetailViewController", {"platCheckupId"});
@@ -71,9 +75,10 @@ TEST(CheckupOrders, ListsTheOrdersWithStampsAndOpensOne)
 
 QJsonObject orderAnswer(const QJsonValue &status, const QString &createTime, const QString &serverTime)
 {
-    QJsonObject order{{"platCheckupId", "C9"}, {"packageName", "入职"}, {"allprice", "12.5"}, {"resDate", "20261220"},
-                      {"orderTime", "上午"}, {"patName", "张三"}, {"sex", "1"}, {"cardId", "110101199001011234"},
-                      {"phone", "13800138000"}, {"serverTime", serverTime}};
+    QJsonObject order{
+        {"platCheckupId", "C9"},  {"packageName", "入职"},   {"allprice", "12.5"}, {"resDate", "20261220"},
+        {"orderTime", "上午"},    {"patName", "张三"},       {"sex", "1"},         {"cardId", "110101199001011234"},
+        {"phone", "13800138000"}, {"serverTime", serverTime}};
     if (!status.isUndefined())
         order.insert("orderStatus", status);
     return QJsonObject{{"order", order}, {"createTime", createTime}};
@@ -96,7 +101,9 @@ struct WindowCase
     bool timedOut;
 };
 
-class CheckupOrderWindow : public ::testing::TestWithParam<WindowCase> {};
+class CheckupOrderWindow : public ::testing::TestWithParam<WindowCase>
+{
+};
 
 TEST_P(CheckupOrderWindow, FirstTickText)
 {
@@ -113,7 +120,8 @@ TEST_P(CheckupOrderWindow, FirstTickText)
     EXPECT_EQ(detail->warningLabel()->property("plainText").toString(), QString::fromUtf8(c.text));
     EXPECT_EQ(detail->viewContainBtns()->isVisible(), !c.timedOut);
     if (c.timedOut)
-        EXPECT_EQ(ScreenHarness::alerts(), QStringList{BundleInfo::displayName() + QStringLiteral("|订单支付超时，请重新下单")});
+        EXPECT_EQ(ScreenHarness::alerts(),
+                  QStringList{BundleInfo::displayName() + QStringLiteral("|订单支付超时，请重新下单")});
     else
         EXPECT_EQ(detail->payOrCancelBtn()->text(), "去支付");
 }
@@ -154,13 +162,15 @@ struct CancelCase
 {
     QJsonValue status;
     bool useCancelControl;
-    const char *parameter;   // null: no row
+    const char *parameter; // null: no row
     const char *message;
     const char *funcode;
     const char *state;
 };
 
-class CheckupOrderCancel : public ::testing::TestWithParam<CancelCase> {};
+class CheckupOrderCancel : public ::testing::TestWithParam<CancelCase>
+{
+};
 
 TEST_P(CheckupOrderCancel, ConfirmCountDownThenRequest)
 {
@@ -170,8 +180,9 @@ TEST_P(CheckupOrderCancel, ConfirmCountDownThenRequest)
         ScreenHarness::setHospitalParameters({{"CANCEL_TIME_PER_DAY", QString::fromLatin1(c.parameter)}});
     auto *detail = openDetail(s, orderAnswer(c.status, "2026/12/12 10:00:00", "2026/12/12 10:00:00"));
     ScreenHarness::tap(c.useCancelControl ? detail->cancelButton() : detail->payOrCancelBtn());
-    EXPECT_EQ(ScreenHarness::alertsWithButtons(),
-              QStringList{BundleInfo::displayName() + u'|' + QString::fromUtf8(c.message) + QStringLiteral("|取消,确定")});
+    EXPECT_EQ(
+        ScreenHarness::alertsWithButtons(),
+        QStringList{BundleInfo::displayName() + u'|' + QString::fromUtf8(c.message) + QStringLiteral("|取消,确定")});
 
     // "取消" does nothing.
     ScreenHarness::closeAlerts(0);
@@ -179,7 +190,8 @@ TEST_P(CheckupOrderCancel, ConfirmCountDownThenRequest)
     EXPECT_TRUE(CountDownOverlay::visibleOverlays().isEmpty());
 
     ScreenHarness::tap(c.useCancelControl ? detail->cancelButton() : detail->payOrCancelBtn());
-    s.h.http.answer(QString::fromLatin1(c.funcode), QJsonObject{{"code", 0}, {"messageOut", "操作成功"}, {"data", QJsonObject{}}});
+    s.h.http.answer(QString::fromLatin1(c.funcode),
+                    QJsonObject{{"code", 0}, {"messageOut", "操作成功"}, {"data", QJsonObject{}}});
     ScreenHarness::closeAlerts(1);
     QList<int> shown;
     for (int i = 0; i < 4; ++i) {
@@ -201,12 +213,12 @@ TEST_P(CheckupOrderCancel, ConfirmCountDownThenRequest)
 
 const char *const kLimited = "一天内3次预约体检套餐成功后取消预约，当天将不能再进行手机预约购买套餐!";
 
-INSTANTIATE_TEST_SUITE_P(
-    Orders, CheckupOrderCancel,
-    ::testing::Values(CancelCase{10, true, "3", kLimited, "102406", "已取消"},
-                      CancelCase{10, true, "0", "是否取消预约", "102406", "已取消"},
-                      CancelCase{50, false, nullptr, "是否申请退费", "102409", "已退费"},
-                      CancelCase{QJsonValue::Undefined, false, "3", kLimited, "102409", "已退费"}));
+INSTANTIATE_TEST_SUITE_P(Orders, CheckupOrderCancel,
+                         ::testing::Values(CancelCase{10, true, "3", kLimited, "102406", "已取消"},
+                                           CancelCase{10, true, "0", "是否取消预约", "102406", "已取消"},
+                                           CancelCase{50, false, nullptr, "是否申请退费", "102409", "已退费"},
+                                           CancelCase{QJsonValue::Undefined, false, "3", kLimited, "102409",
+                                                      "已退费"}));
 
 TEST(CheckupOrderDetail, FailedCancelAlertsAndKeepsTheOrder)
 {
@@ -241,15 +253,18 @@ TEST(CheckupOrderDetail, BackOpensTheOrdersListAboveIt)
     s.h.flush();
     ASSERT_TRUE(s.h.top<PhysicalExaminationOrdersViewController>());
     EXPECT_EQ(s.h.stack()->viewControllers().size(), 3);
-    EXPECT_EQ(s.h.topScreen()->title(), QStringLiteral("体检订单")) << "reached from the booking form: no list to take a title from";
+    EXPECT_EQ(s.h.topScreen()->title(), QStringLiteral("体检订单"))
+        << "reached from the booking form: no list to take a title from";
 }
 
 TEST(CheckupOrderDetail, BackFromAListedOrderKeepsTheListsTitle)
 {
     OrdersSetup s;
-    s.h.http.answerData("102407", QJsonObject{{"orderList", QJsonArray{QJsonObject{{"platCheckupId", "C9"}, {"packageName", "入职"}}}}});
+    s.h.http.answerData(
+        "102407",
+        QJsonObject{{"orderList", QJsonArray{QJsonObject{{"platCheckupId", "C9"}, {"packageName", "入职"}}}}});
     auto *list = new PhysicalExaminationOrdersViewController;
-    list->setTitle(QStringLiteral("体检预约"));   // the tile's title
+    list->setTitle(QStringLiteral("体检预约")); // the tile's title
     openOverHome(s.h, list);
     s.h.flush();
     s.h.http.answerData("102408", orderAnswer(50, "", ""));

@@ -23,11 +23,13 @@ QJsonObject sampleReport()
     };
     QJsonArray labs;
     for (int i = 0; i < 4; ++i)
-        labs.append(QJsonObject{{"itemName", "白细胞"}, {"itemVal", "3.1"}, {"normalVal", "3.5-9.5"}, {"itemUnits", "g/L"}, {"flag", "L"}});
+        labs.append(QJsonObject{
+            {"itemName", "白细胞"}, {"itemVal", "3.1"}, {"normalVal", "3.5-9.5"}, {"itemUnits", "g/L"}, {"flag", "L"}});
     return QJsonObject{
         {"cList", QJsonObject{{"height", "172cm"}, {"summary", "正常"}, {"doctor", "王"}}},
-        {"aList", QJsonArray{QJsonObject{{"projectName", "内科"}, {"itemList", items(3)}, {"summary", ""}, {"doctor", "李"}},
-                             QJsonObject{{"projectName", "眼科"}, {"itemList", items(0)}, {"doctor", "赵"}}}},
+        {"aList",
+         QJsonArray{QJsonObject{{"projectName", "内科"}, {"itemList", items(3)}, {"summary", ""}, {"doctor", "李"}},
+                    QJsonObject{{"projectName", "眼科"}, {"itemList", items(0)}, {"doctor", "赵"}}}},
         {"bList", QJsonArray{QJsonObject{{"projectName", "血常规"}, {"list", labs}, {"doctor", "钱"}}}},
         {"conclusion", "贫血"}};
 }
@@ -72,7 +74,8 @@ TEST(CheckupReports, ListOpensTheDetailAndTheDetailSwitchesSegments)
     ScreenHarness::signIn(QStringLiteral("P001"), QStringLiteral("张三"), QStringLiteral("110101199001011234"));
     ScreenHarness::chooseHospital(QStringLiteral("1001"), QStringLiteral("市一医院"));
     ReportsScreens::registerAll();
-    h.http.answerData("102501", QJsonObject{{"reportList", QJsonArray{QJsonObject{{"reportId", 7}, {"checkupDate", "2016-07-12 08:30"},
+    h.http.answerData("102501", QJsonObject{{"reportList", QJsonArray{QJsonObject{{"reportId", 7},
+                                                                                  {"checkupDate", "2016-07-12 08:30"},
                                                                                   {"packageName", "入职套餐"}}}}});
     auto *list = new PhysicalExaminationReportListViewController;
     openOverHome(h, list);
@@ -80,7 +83,8 @@ TEST(CheckupReports, ListOpensTheDetailAndTheDetailSwitchesSegments)
     EXPECT_TRUE(ScreenHarness::busy(list));
     h.flush();
     EXPECT_EQ(list->title(), "体检报告");
-    EXPECT_EQ(h.http.last("102501").args(), (QJsonObject{{"sysCode", "5830264"}, {"hosId", "1001"}, {"cardId", "110101199001011234"}}));
+    EXPECT_EQ(h.http.last("102501").args(),
+              (QJsonObject{{"sysCode", "5830264"}, {"hosId", "1001"}, {"cardId", "110101199001011234"}}));
     EXPECT_EQ(ScreenHarness::rows(list->tableView()), (QStringList{"#   2016/07/12", "入职套餐"}));
     EXPECT_FALSE(list->noResultLabel()->isVisible());
 

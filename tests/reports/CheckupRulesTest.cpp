@@ -16,7 +16,9 @@ struct IdCase
     const char *birthday;
 };
 
-class CheckupIdCardTest : public ::testing::TestWithParam<IdCase> {};
+class CheckupIdCardTest : public ::testing::TestWithParam<IdCase>
+{
+};
 
 TEST_P(CheckupIdCardTest, SexAndBirthdayFromTheNumber)
 {
@@ -29,11 +31,12 @@ TEST_P(CheckupIdCardTest, SexAndBirthdayFromTheNumber)
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, CheckupIdCardTest,
-                         ::testing::Values(IdCase{"110101850712123", "1", "男", "19850712"},      // 15: 15th odd
-                                           IdCase{"110101850712124", "2", "女", "19850712"},      // 15: 15th even
-                                           IdCase{"11010119900101124X", "2", "女", "19900101"},   // 18: 17th even, letter last
-                                           IdCase{"110101199001011234", "1", "男", "19900101"},   // 18: 17th odd
-                                           IdCase{"1101011990", "", "", ""},                      // another length
+                         ::testing::Values(IdCase{"110101850712123", "1", "男", "19850712"}, // 15: 15th odd
+                                           IdCase{"110101850712124", "2", "女", "19850712"}, // 15: 15th even
+                                           IdCase{"11010119900101124X", "2", "女",
+                                                  "19900101"}, // 18: 17th even, letter last
+                                           IdCase{"110101199001011234", "1", "男", "19900101"}, // 18: 17th odd
+                                           IdCase{"1101011990", "", "", ""},                    // another length
                                            IdCase{"", "", "", ""}));
 
 struct StateCase
@@ -42,13 +45,16 @@ struct StateCase
     const char *label;
 };
 
-class CheckupOrderStateTest : public ::testing::TestWithParam<StateCase> {};
+class CheckupOrderStateTest : public ::testing::TestWithParam<StateCase>
+{
+};
 
 TEST_P(CheckupOrderStateTest, LabelAndStamp)
 {
     const StateCase c = GetParam();
     EXPECT_EQ(CheckupOrderState::label(c.status), QString::fromUtf8(c.label));
-    EXPECT_EQ(CheckupOrderState::stamp(c.status), QStringLiteral(":/images/stat-%1.svg").arg(QString::fromUtf8(c.label)));
+    EXPECT_EQ(CheckupOrderState::stamp(c.status),
+              QStringLiteral(":/images/stat-%1.svg").arg(QString::fromUtf8(c.label)));
 }
 
 INSTANTIATE_TEST_SUITE_P(States, CheckupOrderStateTest,
@@ -81,10 +87,12 @@ TEST(CheckupCancelRule, RequestByTheButtonTitle)
 struct PagerCase
 {
     QJsonValue totalPages;
-    int pagesAvailable;   // how many pages are asked before the end
+    int pagesAvailable; // how many pages are asked before the end
 };
 
-class CheckupPackageQueryPaging : public ::testing::TestWithParam<PagerCase> {};
+class CheckupPackageQueryPaging : public ::testing::TestWithParam<PagerCase>
+{
+};
 
 TEST_P(CheckupPackageQueryPaging, EndsAfterTheLastPage)
 {
@@ -109,9 +117,15 @@ INSTANTIATE_TEST_SUITE_P(Totals, CheckupPackageQueryPaging,
 TEST(CheckupPackageQuery, FirstRequestSendsEveryKeyEmpty)
 {
     CheckupPackageQuery query(CheckupPackageQuery::catalogueKeys());
-    EXPECT_EQ(query.args(QStringLiteral("1001")),
-              (QJsonObject{{"sex", ""}, {"marriage", ""}, {"pregnant", ""}, {"priceRange", ""}, {"packageName", ""},
-                           {"packageType", ""}, {"currentPage", "1"}, {"hosId", "1001"}, {"pageSize", "15"}}));
+    EXPECT_EQ(query.args(QStringLiteral("1001")), (QJsonObject{{"sex", ""},
+                                                               {"marriage", ""},
+                                                               {"pregnant", ""},
+                                                               {"priceRange", ""},
+                                                               {"packageName", ""},
+                                                               {"packageType", ""},
+                                                               {"currentPage", "1"},
+                                                               {"hosId", "1001"},
+                                                               {"pageSize", "15"}}));
     query.pageArrived(QJsonObject{{"pager", QJsonObject{{"totalPages", 4}}}});
     query.setValue("sex", "1");
     query.restart();

@@ -15,7 +15,8 @@ QJsonObject found(int count)
 {
     QJsonArray list;
     for (int i = 0; i < count; ++i)
-        list.append(QJsonObject{{"packageCode", QStringLiteral("P%1").arg(i)}, {"packageName", QStringLiteral("套餐%1").arg(i)}});
+        list.append(QJsonObject{{"packageCode", QStringLiteral("P%1").arg(i)},
+                                {"packageName", QStringLiteral("套餐%1").arg(i)}});
     return QJsonObject{{"packageList", list}, {"pager", QJsonObject{{"totalPages", 1}}}};
 }
 
@@ -37,15 +38,18 @@ TEST(CheckupSearch, HistoryKeepsFiveTermsNewestFirst)
     EXPECT_TRUE(UserDefaultsUtils::valueWithKey("arrSearchPhysicalExaminationHistory").isUndefined());
     search(screen, "");
     h.flush();
-    EXPECT_EQ(h.http.count("102413"), 0);   // an empty term does nothing
+    EXPECT_EQ(h.http.count("102413"), 0); // an empty term does nothing
 
     for (const char *term : {"甲", "乙", "丙", "丁", "戊", "乙", "己"}) {
         search(screen, QString::fromUtf8(term));
         h.flush();
     }
     EXPECT_EQ(SearchPhysicalExaminationViewController::storedHistory(), (QStringList{"己", "乙", "戊", "丁", "丙"}));
-    EXPECT_EQ(h.http.last("102413").args(),
-              (QJsonObject{{"sysCode", "5830264"}, {"hosId", "1001"}, {"packageName", "己"}, {"currentPage", "1"}, {"pageSize", "15"}}));
+    EXPECT_EQ(h.http.last("102413").args(), (QJsonObject{{"sysCode", "5830264"},
+                                                         {"hosId", "1001"},
+                                                         {"packageName", "己"},
+                                                         {"currentPage", "1"},
+                                                         {"pageSize", "15"}}));
 
     // The third history row moves to the front and is searched.
     screen->didSelectRowAtIndexPath(screen->tableViewSearchHistory(), 2);

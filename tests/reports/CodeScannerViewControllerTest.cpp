@@ -51,8 +51,7 @@ class RecordingSource : public StillImageFrameSource
 public:
     RecordingSource(QList<QImage> frames, std::shared_ptr<bool> stopped)
         : StillImageFrameSource(std::move(frames)), m_stopped(std::move(stopped))
-    {
-    }
+    { }
     void stop() override
     {
         StillImageFrameSource::stop();
@@ -131,7 +130,8 @@ TEST_P(Code39ScanTest, IsPostedWithoutItsMod43CheckCharacter)
 }
 
 // "R20" checks to "T"; a plain label ends in anything else.
-INSTANTIATE_TEST_SUITE_P(Labels, Code39ScanTest, ::testing::Values(Code39Case{"R20T", "R20"}, Code39Case{"R20", "R20"}));
+INSTANTIATE_TEST_SUITE_P(Labels, Code39ScanTest,
+                         ::testing::Values(Code39Case{"R20T", "R20"}, Code39Case{"R20", "R20"}));
 
 TEST_F(CodeScannerTest, ACodeOutsideTheWindowIsNotRead)
 {
@@ -159,8 +159,8 @@ TEST_F(CodeScannerTest, WithoutACameraItSaysHowToAllowOne)
 {
     QPointer<CodeScannerViewController> scanner = open([](const QSize &) { return QList<QImage>(); });
     EXPECT_EQ(ScreenHarness::alertsWithButtons(),
-              QStringList{BundleInfo::displayName() + "|请在本机的“设置-隐私-相机”选项中，允许" +
-                          BundleInfo::displayName() + "访问你的相机|确定"});
+              QStringList{BundleInfo::displayName() + "|请在本机的“设置-隐私-相机”选项中，允许"
+                          + BundleInfo::displayName() + "访问你的相机|确定"});
     ScreenHarness::closeAlerts();
     EXPECT_EQ(h.topScreen(), scanner.data());
     EXPECT_TRUE(scanner->overLayerView()->isVisible());

@@ -45,20 +45,31 @@ TEST(MyReportsViewController, InspectionReportsByDayNewestFirstUnknownLast)
     ScreenHarness h;
     ScreenHarness::signIn(QStringLiteral("P001"), QStringLiteral("张三"), QStringLiteral("110101199001011234"));
     ScreenHarness::chooseHospital(QStringLiteral("1001"), QStringLiteral("市一医院"));
-    h.http.answerData("101001", answer({inspection("I1", "胸部CT", "20251201083000"), inspection("I2", "腹部B超", QJsonValue::Undefined),
-                                        inspection("I3", "头颅MRI", "20251202091500"), inspection("I4", "心电图", "20251201160000")}));
-    auto *screen = list({{"cardNo", "110101199001011234"}, {"barCode", "C001"}, {"patName", "张三"},
-                         {"startDateStr", "2025/11/07"}, {"endDateStr", "2025/12/06"}});
+    h.http.answerData(
+        "101001",
+        answer({inspection("I1", "胸部CT", "20251201083000"), inspection("I2", "腹部B超", QJsonValue::Undefined),
+                inspection("I3", "头颅MRI", "20251202091500"), inspection("I4", "心电图", "20251201160000")}));
+    auto *screen = list({{"cardNo", "110101199001011234"},
+                         {"barCode", "C001"},
+                         {"patName", "张三"},
+                         {"startDateStr", "2025/11/07"},
+                         {"endDateStr", "2025/12/06"}});
     openOverHome(h, screen);
     EXPECT_TRUE(h.waitForRequest("101001"));
     EXPECT_TRUE(ScreenHarness::busy(screen));
     h.flush();
     EXPECT_FALSE(ScreenHarness::busy(screen));
-    EXPECT_EQ(h.http.last("101001").args(),
-              (QJsonObject{{"sysCode", "5830264"}, {"hosId", "1001"}, {"psnId", "P001"}, {"page", "1"}, {"pageSize", "1000"},
-                           {"appImei", DeviceIdentifier::withoutHyphens()}, {"startDate", "2025/11/07"},
-                           {"endDate", "2025/12/06"}, {"barCode", "C001"}, {"patName", "张三"},
-                           {"cardNo", "110101199001011234"}}));
+    EXPECT_EQ(h.http.last("101001").args(), (QJsonObject{{"sysCode", "5830264"},
+                                                         {"hosId", "1001"},
+                                                         {"psnId", "P001"},
+                                                         {"page", "1"},
+                                                         {"pageSize", "1000"},
+                                                         {"appImei", DeviceIdentifier::withoutHyphens()},
+                                                         {"startDate", "2025/11/07"},
+                                                         {"endDate", "2025/12/06"},
+                                                         {"barCode", "C001"},
+                                                         {"patName", "张三"},
+                                                         {"cardNo", "110101199001011234"}}));
     EXPECT_EQ(screen->title(), "我的报告");
     EXPECT_TRUE(screen->topSegmentedControl()->isVisibleTo(screen));
     EXPECT_TRUE(screen->segmentButton(0)->isChecked());

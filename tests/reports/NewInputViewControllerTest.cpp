@@ -27,15 +27,10 @@ namespace {
 // Today on the harness clock, in Shanghai.
 const QString kToday = QStringLiteral("2025年12月06日");
 
-const QList<QPair<QString, QString>> kEveryRow{{"HOS_CARD_TITLE_TIPS", "报告查询须知"},
-                                               {"HOS_CARD_DATE_SHOW", "0"},
-                                               {"HOS_CARD_NAME_EDIT", "0"},
-                                               {"HOS_CARD_IDCARD_SHOW", "0"},
-                                               {"HOS_CARD_IDCARD_EDIT", "0"},
-                                               {"HOS_CARD_CARD_SHOW", "0"},
-                                               {"REPORT_CARD_NAME", "就诊卡号"},
-                                               {"HOS_CHECK_CARD_TYPE", "135"},
-                                               {"HOS_CARD_CHECKNUM_SHOW", "0"}};
+const QList<QPair<QString, QString>> kEveryRow{
+    {"HOS_CARD_TITLE_TIPS", "报告查询须知"}, {"HOS_CARD_DATE_SHOW", "0"},    {"HOS_CARD_NAME_EDIT", "0"},
+    {"HOS_CARD_IDCARD_SHOW", "0"},           {"HOS_CARD_IDCARD_EDIT", "0"},  {"HOS_CARD_CARD_SHOW", "0"},
+    {"REPORT_CARD_NAME", "就诊卡号"},        {"HOS_CHECK_CARD_TYPE", "135"}, {"HOS_CARD_CHECKNUM_SHOW", "0"}};
 
 class NewInputTest : public ::testing::Test
 {
@@ -83,7 +78,10 @@ struct RowsCase
     const char *start;
 };
 
-void PrintTo(const RowsCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const RowsCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class NewInputRows : public NewInputTest, public ::testing::WithParamInterface<RowsCase>
 {
@@ -96,10 +94,11 @@ TEST_P(NewInputRows, RowsTextsAndEditingFollowTheParameters)
     ScreenHarness::chooseHospital(QStringLiteral("1001"), QStringLiteral("市一医院"));
     ScreenHarness::setHospitalParameters(c.parameters);
     open(c.singleHosOrArea);
-    QList<bool> shown{form->hospitalRow()->isVisibleTo(form),       form->titleTipsLabel()->isVisibleTo(form),
-                      form->startTimeRow()->isVisibleTo(form),      form->cardNumberRow()->isVisibleTo(form),
-                      form->reportNumberRow()->isVisibleTo(form),   !form->userNameLabel()->isReadOnly(),
-                      !form->idNumberLabel()->isReadOnly(),         !form->navigationItem()->rightBarButtonItems().isEmpty()};
+    QList<bool> shown{
+        form->hospitalRow()->isVisibleTo(form),     form->titleTipsLabel()->isVisibleTo(form),
+        form->startTimeRow()->isVisibleTo(form),    form->cardNumberRow()->isVisibleTo(form),
+        form->reportNumberRow()->isVisibleTo(form), !form->userNameLabel()->isReadOnly(),
+        !form->idNumberLabel()->isReadOnly(),       !form->navigationItem()->rightBarButtonItems().isEmpty()};
     EXPECT_EQ(shown, c.shown);
     EXPECT_EQ(form->endTimeRow()->isVisibleTo(form), form->startTimeRow()->isVisibleTo(form));
     EXPECT_EQ(form->titleTipsLabel()->text(), QString::fromUtf8(c.tips));
@@ -112,21 +111,48 @@ TEST_P(NewInputRows, RowsTextsAndEditingFollowTheParameters)
     EXPECT_EQ(form->hospitalLabel()->text(), "市一医院");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Parameters, NewInputRows,
-    ::testing::Values(
-        RowsCase{"every row", kEveryRow, 1, {true, true, true, true, true, true, true, true}, "报告查询须知",
-                 "110101199001011234", "就诊卡号", "扫一扫或输入就诊卡号/病历ID号/引导单号", "2025年11月07日"},
-        RowsCase{"no parameters, single hospital", {}, 0, {false, true, false, false, false, false, false, false}, "", "",
-                 "", "扫一扫或输入", "2025年11月07日"},
-        RowsCase{"card only, seven days, tips without value",
-                 {{"HOS_CARD_CARD_SHOW", "0"}, {"HOS_CARD_DAYS_NUM", "7"}, {"HOS_CARD_TITLE_TIPS", QString()},
-                  {"HOS_CARD_IDCARD_SHOW", "1"}, {"REPORT_CARD_NAME", "健康卡号"}, {"HOS_CHECK_CARD_TYPE", "91"}},
-                 1, {true, false, false, true, false, false, false, true}, "", "", "健康卡号",
-                 "扫一扫或输入就诊卡号/合同号", "2025年11月29日"},
-        RowsCase{"report number only", {{"HOS_CARD_CHECKNUM_SHOW", "0"}, {"HOS_CARD_IDCARD_SHOW", "0"}}, 1,
-                 {true, true, false, false, true, false, false, true}, "", "110101199001011234", "", "扫一扫或输入",
-                 "2025年11月07日"}));
+INSTANTIATE_TEST_SUITE_P(Parameters, NewInputRows,
+                         ::testing::Values(RowsCase{"every row",
+                                                    kEveryRow,
+                                                    1,
+                                                    {true, true, true, true, true, true, true, true},
+                                                    "报告查询须知",
+                                                    "110101199001011234",
+                                                    "就诊卡号",
+                                                    "扫一扫或输入就诊卡号/病历ID号/引导单号",
+                                                    "2025年11月07日"},
+                                           RowsCase{"no parameters, single hospital",
+                                                    {},
+                                                    0,
+                                                    {false, true, false, false, false, false, false, false},
+                                                    "",
+                                                    "",
+                                                    "",
+                                                    "扫一扫或输入",
+                                                    "2025年11月07日"},
+                                           RowsCase{"card only, seven days, tips without value",
+                                                    {{"HOS_CARD_CARD_SHOW", "0"},
+                                                     {"HOS_CARD_DAYS_NUM", "7"},
+                                                     {"HOS_CARD_TITLE_TIPS", QString()},
+                                                     {"HOS_CARD_IDCARD_SHOW", "1"},
+                                                     {"REPORT_CARD_NAME", "健康卡号"},
+                                                     {"HOS_CHECK_CARD_TYPE", "91"}},
+                                                    1,
+                                                    {true, false, false, true, false, false, false, true},
+                                                    "",
+                                                    "",
+                                                    "健康卡号",
+                                                    "扫一扫或输入就诊卡号/合同号",
+                                                    "2025年11月29日"},
+                                           RowsCase{"report number only",
+                                                    {{"HOS_CARD_CHECKNUM_SHOW", "0"}, {"HOS_CARD_IDCARD_SHOW", "0"}},
+                                                    1,
+                                                    {true, true, false, false, true, false, false, true},
+                                                    "",
+                                                    "110101199001011234",
+                                                    "",
+                                                    "扫一扫或输入",
+                                                    "2025年11月07日"}));
 
 TEST_F(NewInputTest, WithoutSignInTheQueryOffersSignIn)
 {
@@ -178,11 +204,17 @@ TEST_F(NewInputTest, AcceptedQueryOpensTheListWithTheFormsValues)
     query();
     // The check, then the list's own load.
     ASSERT_EQ(h.http.count(QStringLiteral("101001")), 2);
-    EXPECT_EQ(h.http.requests().value(0).args(),
-              (QJsonObject{{"appImei", DeviceIdentifier::withoutHyphens()}, {"psnId", "P001"}, {"hosId", "1001"},
-                           {"page", "1"}, {"pageSize", "1000"}, {"startDate", "2025/11/07"}, {"endDate", "2025/12/06"},
-                           {"patName", "张三"}, {"cardNo", "11010119900101123x"}, {"barCode", "r9a"},
-                           {"sysCode", "5830264"}}));
+    EXPECT_EQ(h.http.requests().value(0).args(), (QJsonObject{{"appImei", DeviceIdentifier::withoutHyphens()},
+                                                              {"psnId", "P001"},
+                                                              {"hosId", "1001"},
+                                                              {"page", "1"},
+                                                              {"pageSize", "1000"},
+                                                              {"startDate", "2025/11/07"},
+                                                              {"endDate", "2025/12/06"},
+                                                              {"patName", "张三"},
+                                                              {"cardNo", "11010119900101123x"},
+                                                              {"barCode", "r9a"},
+                                                              {"sysCode", "5830264"}}));
     auto *list = h.top<MyReportsViewController>();
     ASSERT_TRUE(list);
     EXPECT_EQ(list->property("selectedIndex").toInt(), 0);
@@ -346,7 +378,7 @@ TEST_F(NewInputTest, AScanFillsTheFieldBeingEditedOnce)
     ASSERT_TRUE(scanner);
     EXPECT_EQ(scanner->title(), "扫一扫");
     EXPECT_EQ(form->cardOrReportTextFieldIsFirstResponder(), 2);
-    ScreenHarness::closeAlerts();   // this machine has no camera
+    ScreenHarness::closeAlerts(); // this machine has no camera
     stack->popViewControllerAnimated(false);
     h.flush();
     NotificationHub::shared().post(NotificationName::CodeScanner, QStringLiteral("R20251206001"));
@@ -359,7 +391,7 @@ struct ScanTargetCase
 {
     const char *name;
     QList<QLineEdit *(NewInputViewController::*)() const> taps;
-    int target;   // 0: the alert, no scanner
+    int target; // 0: the alert, no scanner
 };
 
 class NewInputScanTarget : public NewInputTest, public testing::WithParamInterface<ScanTargetCase>
@@ -398,9 +430,10 @@ INSTANTIATE_TEST_SUITE_P(
     Fields, NewInputScanTarget,
     testing::Values(ScanTargetCase{"Card", {&NewInputViewController::cardNumberLabel}, 1},
                     ScanTargetCase{"ReportNumber", {&NewInputViewController::reportNumberLabel}, 2},
-                    ScanTargetCase{"ReportNumberThenCard",
-                                   {&NewInputViewController::reportNumberLabel, &NewInputViewController::cardNumberLabel},
-                                   1},
+                    ScanTargetCase{
+                        "ReportNumberThenCard",
+                        {&NewInputViewController::reportNumberLabel, &NewInputViewController::cardNumberLabel},
+                        1},
                     ScanTargetCase{"ReportNumberThenName",
                                    {&NewInputViewController::reportNumberLabel, &NewInputViewController::userNameLabel},
                                    0}),

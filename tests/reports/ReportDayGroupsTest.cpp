@@ -29,13 +29,19 @@ QList<QStringList> names(const QList<QList<QJsonObject>> &groups)
 
 TEST(ReportDayGroups, NewestDayFirstLatestReportFirstUndatedLast)
 {
-    const QList<QJsonObject> reports{
-        report("无日期A", QJsonValue::Undefined), report("1日早", "20160301083000"), report("2日", "20160302090000"),
-        report("1日晚", "20160301203000"), report("空日期", ""), report("1日午", "20160301120000"),
-        report("非文本", 20160305), report("空值", QJsonValue::Null), report("上月", "20160229235959")};
+    const QList<QJsonObject> reports{report("无日期A", QJsonValue::Undefined),
+                                     report("1日早", "20160301083000"),
+                                     report("2日", "20160302090000"),
+                                     report("1日晚", "20160301203000"),
+                                     report("空日期", ""),
+                                     report("1日午", "20160301120000"),
+                                     report("非文本", 20160305),
+                                     report("空值", QJsonValue::Null),
+                                     report("上月", "20160229235959")};
     const auto groups = ReportDayGroups::group(reports);
-    EXPECT_EQ(names(groups), (QList<QStringList>{{"2日"}, {"1日晚", "1日午", "1日早"}, {"上月"},
-                                                 {"无日期A", "空日期", "非文本", "空值"}}));
+    EXPECT_EQ(
+        names(groups),
+        (QList<QStringList>{{"2日"}, {"1日晚", "1日午", "1日早"}, {"上月"}, {"无日期A", "空日期", "非文本", "空值"}}));
     QStringList headers;
     for (const auto &group : groups)
         headers << ReportDayGroups::headerText(group);
@@ -44,8 +50,8 @@ TEST(ReportDayGroups, NewestDayFirstLatestReportFirstUndatedLast)
 
 TEST(ReportDayGroups, DaysCompareByTheDayWhateverTheTimesLength)
 {
-    const auto groups = ReportDayGroups::group({report("30日带时间", "20151230235959"), report("新年", "20160101"),
-                                                report("31日", "20151231")});
+    const auto groups = ReportDayGroups::group(
+        {report("30日带时间", "20151230235959"), report("新年", "20160101"), report("31日", "20151231")});
     EXPECT_EQ(names(groups), (QList<QStringList>{{"新年"}, {"31日"}, {"30日带时间"}}))
         << "a time of day does not lift its day above a later one";
     EXPECT_TRUE(ReportDayGroups::group({}).isEmpty());
@@ -65,8 +71,8 @@ TEST(ReportDayGroups, RowNamesOfBothKinds)
 struct FormatCase
 {
     const char *input;
-    const char *list;        // the list's and the lab detail's variant
-    const char *inspection;  // the inspection model's variant
+    const char *list;       // the list's and the lab detail's variant
+    const char *inspection; // the inspection model's variant
 };
 
 class ReportDateFormat : public ::testing::TestWithParam<FormatCase>
@@ -85,8 +91,7 @@ TEST_P(ReportDateFormat, DayOfTheFirstEightCharacters)
 INSTANTIATE_TEST_SUITE_P(Texts, ReportDateFormat,
                          ::testing::Values(FormatCase{"20160512083015", "2016/05/12", "2016/05/12"},
                                            FormatCase{"20160512", "2016/05/12", "2016/05/12"},
-                                           FormatCase{"2016051", "", "未知"},
-                                           FormatCase{"", "", "未知"},
+                                           FormatCase{"2016051", "", "未知"}, FormatCase{"", "", "未知"},
                                            FormatCase{"abcdefgh", "abcd/ef/gh", "abcd/ef/gh"}));
 
 } // namespace

@@ -31,9 +31,14 @@ protected:
 TEST_F(ReportDetails, InspectionReportIsAskedAgainAndShownWithItsNote)
 {
     h.http.answerData("10040401", QJsonObject{{"content", "<p>检查报告仅供参考，<b>请以医生诊断为准</b>。</p>"}});
-    h.http.answerData("101002", QJsonObject{{"repId", "I1"}, {"deptName", "放射科"}, {"repName", "胸部CT平扫"},
-                                            {"part", "胸部"}, {"regTime", "20251201083000"}, {"repTime", "2025120"},
-                                            {"description", "双肺纹理清晰。"}, {"diagnosis", "未见异常"}});
+    h.http.answerData("101002", QJsonObject{{"repId", "I1"},
+                                            {"deptName", "放射科"},
+                                            {"repName", "胸部CT平扫"},
+                                            {"part", "胸部"},
+                                            {"regTime", "20251201083000"},
+                                            {"repTime", "2025120"},
+                                            {"description", "双肺纹理清晰。"},
+                                            {"diagnosis", "未见异常"}});
     auto *screen = new InspectionReportsViewController;
     screen->setModel(JsonModelMapper::fromJson<CheckReportModel>(QJsonObject{{"repId", "I1"}}).value());
     screen->setBarCode("C001");
@@ -44,10 +49,14 @@ TEST_F(ReportDetails, InspectionReportIsAskedAgainAndShownWithItsNote)
     h.flush();
     EXPECT_FALSE(ScreenHarness::busy(screen));
     EXPECT_EQ(screen->title(), "检查报告");
-    EXPECT_EQ(h.http.last("101002").args(),
-              (QJsonObject{{"repId", "I1"}, {"actNumber", ""}, {"barCode", "C001"}, {"hosId", "1001"},
-                           {"appImei", DeviceIdentifier::withoutHyphens()}, {"sysCode", "5830264"}, {"patName", "张三"},
-                           {"cardNo", "110101199001011234"}}));
+    EXPECT_EQ(h.http.last("101002").args(), (QJsonObject{{"repId", "I1"},
+                                                         {"actNumber", ""},
+                                                         {"barCode", "C001"},
+                                                         {"hosId", "1001"},
+                                                         {"appImei", DeviceIdentifier::withoutHyphens()},
+                                                         {"sysCode", "5830264"},
+                                                         {"patName", "张三"},
+                                                         {"cardNo", "110101199001011234"}}));
     EXPECT_EQ(h.http.last("10040401").args(),
               (QJsonObject{{"sysCode", "5830264"}, {"hosId", "1001"}, {"typeFlag", "6"}, {"psnId", "P001"}}));
     const QStringList shown{screen->reportNumberLabel()->text(),  screen->reportOfficeLabel()->text(),
@@ -83,13 +92,14 @@ QJsonObject labAnswer()
             r.insert("flag", flag);
         return r;
     };
-    return QJsonObject{{"specimen", "血液"},
-                       {"list", QJsonArray{QJsonObject{{"repName", "血常规"},
-                                                       {"list", QJsonArray{row("白细胞", "3.1", "4-10", "10^9/L", "2"),
-                                                                           row("红细胞", "8", "3.5-5.5", "10^12/L", "H"),
-                                                                           row("潜血", "阳性", "阴性", "", "Y"),
-                                                                           row("血小板", "200", "", "10^9/L", "")}}},
-                                           QJsonObject{{"repName", "第二份"}, {"list", QJsonArray{row("x", "1", "", "", "")}}}}}};
+    return QJsonObject{
+        {"specimen", "血液"},
+        {"list", QJsonArray{QJsonObject{{"repName", "血常规"},
+                                        {"list", QJsonArray{row("白细胞", "3.1", "4-10", "10^9/L", "2"),
+                                                            row("红细胞", "8", "3.5-5.5", "10^12/L", "H"),
+                                                            row("潜血", "阳性", "阴性", "", "Y"),
+                                                            row("血小板", "200", "", "10^9/L", "")}}},
+                            QJsonObject{{"repName", "第二份"}, {"list", QJsonArray{row("x", "1", "", "", "")}}}}}};
 }
 
 TEST_F(ReportDetails, LabReportShowsTheFirstReportsRowsWithTheirFlags)
@@ -106,10 +116,14 @@ TEST_F(ReportDetails, LabReportShowsTheFirstReportsRowsWithTheirFlags)
     EXPECT_TRUE(ScreenHarness::busy(screen));
     h.flush();
     EXPECT_EQ(screen->title(), "检验报告");
-    EXPECT_EQ(h.http.last("101004").args(),
-              (QJsonObject{{"repId", "L1"}, {"actNumber", ""}, {"barCode", ""}, {"hosId", "1001"},
-                           {"appImei", DeviceIdentifier::withoutHyphens()}, {"sysCode", "5830264"}, {"patName", "张三"},
-                           {"cardNo", "6222001"}}));
+    EXPECT_EQ(h.http.last("101004").args(), (QJsonObject{{"repId", "L1"},
+                                                         {"actNumber", ""},
+                                                         {"barCode", ""},
+                                                         {"hosId", "1001"},
+                                                         {"appImei", DeviceIdentifier::withoutHyphens()},
+                                                         {"sysCode", "5830264"},
+                                                         {"patName", "张三"},
+                                                         {"cardNo", "6222001"}}));
     EXPECT_EQ(h.http.last("10040401").args().value("typeFlag"), "7");
     EXPECT_EQ(screen->headView()->reportNameLabel()->text(), "血常规");
     EXPECT_EQ(screen->headView()->reportNumberLabel()->text(), "L1");
@@ -123,8 +137,9 @@ TEST_F(ReportDetails, LabReportShowsTheFirstReportsRowsWithTheirFlags)
     for (int i = 0; i < rows->rowCount(); ++i) {
         const QModelIndex index = rows->index(i, 0);
         shown << QStringList{index.data(TestReportsTableViewCell::ItemNameRole).toString(),
-                             TestReportsTableViewCell::resultText(index.data(TestReportsTableViewCell::ItemValRole).toString(),
-                                                                  index.data(TestReportsTableViewCell::FlagRole).toString()),
+                             TestReportsTableViewCell::resultText(
+                                 index.data(TestReportsTableViewCell::ItemValRole).toString(),
+                                 index.data(TestReportsTableViewCell::FlagRole).toString()),
                              index.data(TestReportsTableViewCell::NormalValRole).toString(),
                              index.data(TestReportsTableViewCell::ItemUnitsRole).toString()}
                      .join(u'|');

@@ -33,17 +33,16 @@ INSTANTIATE_TEST_SUITE_P(Types, CardPlaceholder,
                          ::testing::Values(PlaceholderCase{"135", "扫一扫或输入就诊卡号/病历ID号/引导单号"},
                                            PlaceholderCase{"91", "扫一扫或输入就诊卡号/合同号"},
                                            PlaceholderCase{"2467", "扫一扫或输入健康卡号/门诊卡号/医保卡号/银行卡号"},
-                                           PlaceholderCase{"8", "扫一扫或输入"},
-                                           PlaceholderCase{"", "扫一扫或输入"},
+                                           PlaceholderCase{"8", "扫一扫或输入"}, PlaceholderCase{"", "扫一扫或输入"},
                                            PlaceholderCase{"1,1;x", "扫一扫或输入就诊卡号"}));
 
 TEST(ReportLookupRules, EveryFlagIsOnOnlyForTheExactTextZero)
 {
-    const QStringList flags{"HOS_CARD_DATE_SHOW", "HOS_CARD_NAME_EDIT", "HOS_CARD_IDCARD_SHOW",
+    const QStringList flags{"HOS_CARD_DATE_SHOW",   "HOS_CARD_NAME_EDIT", "HOS_CARD_IDCARD_SHOW",
                             "HOS_CARD_IDCARD_EDIT", "HOS_CARD_CARD_SHOW", "HOS_CARD_CHECKNUM_SHOW"};
     auto on = [](const Settings &s) {
-        return QList<bool>{s.showTime, s.nameEditable, s.fillIdNumber, s.idNumberEditable, s.showCardNumber,
-                           s.showReportNumber};
+        return QList<bool>{s.showTime,         s.nameEditable,   s.fillIdNumber,
+                           s.idNumberEditable, s.showCardNumber, s.showReportNumber};
     };
     for (const char *value : {"1", " 0", "00", "", "false"}) {
         QHash<QString, QString> rows;
@@ -120,7 +119,10 @@ struct ProblemCase
     const char *button;
 };
 
-void PrintTo(const ProblemCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const ProblemCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class LookupChecks : public ::testing::TestWithParam<ProblemCase>
 {
@@ -158,8 +160,11 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"no end", kAllRows, input(true, "2016年03月01日", "", "1", "2"), "请设置查询结束日期", "确认"},
         ProblemCase{"start after end", kAllRows, input(true, "2016年03月02日", "2016年03月01日", "1", "2"),
                     "您选择的开始日期大于结束日期，请重新选择!", "确定"},
-        ProblemCase{"start after end, rows hidden", {}, input(true, "2016年03月02日", "2016年03月01日", "", ""),
-                    "您选择的开始日期大于结束日期，请重新选择!", "确定"},
+        ProblemCase{"start after end, rows hidden",
+                    {},
+                    input(true, "2016年03月02日", "2016年03月01日", "", ""),
+                    "您选择的开始日期大于结束日期，请重新选择!",
+                    "确定"},
         ProblemCase{"hidden dates empty", {}, input(true, "", "", "", ""), "", ""},
         ProblemCase{"equal dates, no card", kAllRows, input(true, "2016年03月01日", "2016年03月01日", "", "2"),
                     "请输入就诊卡号", "确认"},
@@ -176,7 +181,8 @@ TEST(ReportLookupRules, QueryTakesTheCardOrTheReportNumberAsBarCode)
     EXPECT_EQ(both.startDate, "2016/02/01");
     EXPECT_EQ(both.endDate, "2016/03/01");
 
-    const auto cardOnly = ReportLookupRules::query(ReportLookupRules::settings(table({{"HOS_CARD_CARD_SHOW", "0"}})), in);
+    const auto cardOnly =
+        ReportLookupRules::query(ReportLookupRules::settings(table({{"HOS_CARD_CARD_SHOW", "0"}})), in);
     EXPECT_EQ(cardOnly.barCode, "C123");
     EXPECT_EQ(cardOnly.startDate, "") << "hidden date rows send empty dates";
     EXPECT_FALSE(cardOnly.startDate.isNull());

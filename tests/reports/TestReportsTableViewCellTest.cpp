@@ -14,7 +14,10 @@ struct FlagCase
     std::optional<QColor> colour;
 };
 
-void PrintTo(const FlagCase &c, std::ostream *os) { *os << "flag \"" << c.flag << '"'; }
+void PrintTo(const FlagCase &c, std::ostream *os)
+{
+    *os << "flag \"" << c.flag << '"';
+}
 
 class ResultFlag : public ::testing::TestWithParam<FlagCase>
 {
@@ -36,10 +39,8 @@ INSTANTIATE_TEST_SUITE_P(Flags, ResultFlag,
                          ::testing::Values(FlagCase{"0", "5.2", "5.2", kBlack}, FlagCase{"N", "5.2", "5.2", kBlack},
                                            FlagCase{"2", "3.1", "3.1↓", kBlue}, FlagCase{"L", "3.1", "3.1↓", kBlue},
                                            FlagCase{"1", "8", "8↑", kRed}, FlagCase{"H", "8", "8↑", kRed},
-                                           FlagCase{"Y", "阳性", "阳性", kRed},
-                                           FlagCase{"H", "", "无↑", kRed},
-                                           FlagCase{"h", "8", "8", std::nullopt},
-                                           FlagCase{"", "8", "8", std::nullopt},
+                                           FlagCase{"Y", "阳性", "阳性", kRed}, FlagCase{"H", "", "无↑", kRed},
+                                           FlagCase{"h", "8", "8", std::nullopt}, FlagCase{"", "8", "8", std::nullopt},
                                            FlagCase{"3", "8", "8", std::nullopt}));
 
 TEST(TestReportsTableViewCell, NullableTexts)

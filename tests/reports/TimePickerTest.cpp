@@ -14,14 +14,17 @@ namespace {
 
 struct Recorder : TimePickerDelegate
 {
-    void closeViewWithSelectedDayStr(const QString &dayText, int index) override { got << QStringLiteral("%1@%2").arg(dayText).arg(index); }
+    void closeViewWithSelectedDayStr(const QString &dayText, int index) override
+    {
+        got << QStringLiteral("%1@%2").arg(dayText).arg(index);
+    }
     QStringList got;
 };
 
 struct DaysCase
 {
-    const char *day;   // selected with setTimeString
-    int days;          // rows of the day wheel
+    const char *day; // selected with setTimeString
+    int days;        // rows of the day wheel
 };
 
 class PickerDays : public ::testing::TestWithParam<DaysCase>
@@ -61,14 +64,15 @@ TEST(TimePicker, NeverOffersADayItsMonthLacks)
 
 TEST(TimePicker, LatestDayFromTheHospitalsWindow)
 {
-    TestEnvironment env;   // today is 2025-12-06 in Shanghai
+    TestEnvironment env; // today is 2025-12-06 in Shanghai
     TimePicker picker;
     picker.loadDate(false);
     EXPECT_EQ(picker.latestDay(), QDate(2025, 12, 6));
     picker.loadDate(true);
     EXPECT_EQ(picker.latestDay(), QDate(2025, 11, 7)) << "29 days before today without the parameter";
-    UserDefaultsUtils::saveValue(QJsonArray{QJsonObject{{"hosId", ""}, {"paramCode", "HOS_CARD_DAYS_NUM"}, {"paramValue", "7"}}},
-                                 QStringLiteral("HosConfigure"));
+    UserDefaultsUtils::saveValue(
+        QJsonArray{QJsonObject{{"hosId", ""}, {"paramCode", "HOS_CARD_DAYS_NUM"}, {"paramValue", "7"}}},
+        QStringLiteral("HosConfigure"));
     picker.loadDate(true);
     EXPECT_EQ(picker.latestDay(), QDate(2025, 11, 30)) << "6 days before today for a seven-day window";
 }

@@ -18,7 +18,8 @@ QJsonObject ask(const char *funcode, const QJsonObject &args)
 
 QJsonObject hospitalAndDept(const char *hosId, const char *deptId = nullptr)
 {
-    QJsonObject args{{QStringLiteral("sysCode"), QStringLiteral("1001")}, {QStringLiteral("hosId"), QString::fromLatin1(hosId)}};
+    QJsonObject args{{QStringLiteral("sysCode"), QStringLiteral("1001")},
+                     {QStringLiteral("hosId"), QString::fromLatin1(hosId)}};
     if (deptId)
         args.insert(QStringLiteral("deptId"), QString::fromLatin1(deptId));
     return args;
@@ -32,7 +33,8 @@ TEST(BookingFixtures, DepartmentsAndDoctorsFollowHospitalDepartmentAndType)
 {
     QSet<QString> allDeptIds;
     for (const char *hosId : {"1001", "1002"}) {
-        const QJsonArray groups = ask("100505", hospitalAndDept(hosId)).value("data").toObject().value("dataList").toArray();
+        const QJsonArray groups =
+            ask("100505", hospitalAndDept(hosId)).value("data").toObject().value("dataList").toArray();
         ASSERT_GE(groups.size(), 2) << hosId;
         for (const QJsonValue &group : groups) {
             const QJsonArray depts = group.toObject().value("deptlist").toArray();
@@ -47,7 +49,8 @@ TEST(BookingFixtures, DepartmentsAndDoctorsFollowHospitalDepartmentAndType)
     }
     EXPECT_TRUE(ask("100505", hospitalAndDept("1005")).value("data").toObject().value("dataList").toArray().isEmpty());
 
-    const QJsonObject notice = ask("100501", {{QStringLiteral("hosId"), QStringLiteral("1001")}, {QStringLiteral("mapType"), QStringLiteral("2")}});
+    const QJsonObject notice = ask("100501", {{QStringLiteral("hosId"), QStringLiteral("1001")},
+                                              {QStringLiteral("mapType"), QStringLiteral("2")}});
     EXPECT_TRUE(notice.value("data").toObject().value("orderProtocl").toString().contains(QStringLiteral("\r\n")));
 
     for (const char *funcode : {"100701", "100703", "100705", "100716"}) {
@@ -61,7 +64,12 @@ TEST(BookingFixtures, DepartmentsAndDoctorsFollowHospitalDepartmentAndType)
         }
         EXPECT_TRUE(categories.contains(QStringLiteral("专家门诊")) && categories.contains(QStringLiteral("普通门诊")));
         // A department without doctors, and one the service does not know.
-        EXPECT_TRUE(ask(funcode, hospitalAndDept("1001", "10033")).value("data").toObject().value("dataList").toArray().isEmpty());
+        EXPECT_TRUE(ask(funcode, hospitalAndDept("1001", "10033"))
+                        .value("data")
+                        .toObject()
+                        .value("dataList")
+                        .toArray()
+                        .isEmpty());
         EXPECT_EQ(ask(funcode, hospitalAndDept("1001", "99999")).value("code").toInt(), 1);
     }
 }

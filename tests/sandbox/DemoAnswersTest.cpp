@@ -43,7 +43,8 @@ void collectNames(const QJsonValue &value, QHash<QString, QSet<QString>> *names)
     const QJsonObject object = value.toObject();
     const QString hosId = demoText(object.value("hosId"));
     for (const char *key : {"hosName", "aliasName"})
-        if (!hosId.isEmpty() && object.value(QLatin1String(key)).isString() && !object.value(QLatin1String(key)).toString().isEmpty())
+        if (!hosId.isEmpty() && object.value(QLatin1String(key)).isString()
+            && !object.value(QLatin1String(key)).toString().isEmpty())
             (*names)[hosId].insert(object.value(QLatin1String(key)).toString());
     for (const QJsonValue &entry : object)
         collectNames(entry, names);
@@ -65,7 +66,8 @@ TEST(DemoAnswersTest, EachReportDetailIsTheReportOfTheList)
         const QString repId = entry.toObject().value("repId").toString();
         const QJsonObject detail = demoAnswer("101002", {{"repId", repId}}).value("data").toObject();
         EXPECT_EQ(detail.value("repId").toString(), repId);
-        EXPECT_EQ(detail.value("repName").toString(), entry.toObject().value("repName").toString()) << repId.toStdString();
+        EXPECT_EQ(detail.value("repName").toString(), entry.toObject().value("repName").toString())
+            << repId.toStdString();
         names.insert(detail.value("repName").toString());
     }
     EXPECT_EQ(names.size(), checks.size());
@@ -77,14 +79,16 @@ TEST(DemoAnswersTest, EachReportDetailIsTheReportOfTheList)
         const QString repId = entry.toObject().value("repId").toString();
         const QJsonObject detail = demoAnswer("101004", {{"repId", repId}}).value("data").toObject();
         const QString listed = entry.toObject().value("list").toArray().first().toObject().value("repName").toString();
-        EXPECT_EQ(detail.value("list").toArray().first().toObject().value("repName").toString(), listed) << repId.toStdString();
+        EXPECT_EQ(detail.value("list").toArray().first().toObject().value("repName").toString(), listed)
+            << repId.toStdString();
         EXPECT_EQ(detail.value("specimen").toString(), entry.toObject().value("specimen").toString())
             << repId.toStdString();
         names.insert(listed);
     }
     EXPECT_EQ(names.size(), labs.size());
 
-    EXPECT_NE(demoAnswer("101002", {{"repId", "JC1"}}).value("code").toInt(), 0) << "an unknown report is not some other one";
+    EXPECT_NE(demoAnswer("101002", {{"repId", "JC1"}}).value("code").toInt(), 0)
+        << "an unknown report is not some other one";
     EXPECT_NE(demoAnswer("101004", {{"repId", "JY1"}}).value("code").toInt(), 0);
 }
 
@@ -97,15 +101,19 @@ TEST(DemoAnswersTest, EachInpatientSheetIsTheDayOfTheListAndAddsUp)
     for (const char *costType : {"1", "3"}) {
         QString lastDate;
         for (int page = 1; page <= 5; ++page) {
-            const QJsonObject data = demoAnswer("102201", {{"costType", costType}, {"currentPage", QString::number(page)},
-                                                           {"lastDate", lastDate}})
-                                         .value("data")
-                                         .toObject();
+            const QJsonObject data =
+                demoAnswer("102201",
+                           {{"costType", costType}, {"currentPage", QString::number(page)}, {"lastDate", lastDate}})
+                    .value("data")
+                    .toObject();
             for (const QJsonValue &month : data.value("result").toObject().value("monthList").toArray()) {
                 for (const QJsonValue &day : month.toObject().value("dayList").toArray()) {
                     const QString costDay = day.toObject().value("day").toString();
-                    const QJsonObject sheet =
-                        demoAnswer("102202", {{"costDay", costDay}, {"currentPage", "1"}}).value("data").toObject().value("result").toObject();
+                    const QJsonObject sheet = demoAnswer("102202", {{"costDay", costDay}, {"currentPage", "1"}})
+                                                  .value("data")
+                                                  .toObject()
+                                                  .value("result")
+                                                  .toObject();
                     const qint64 listed = cents(day.toObject().value("cost"));
                     EXPECT_EQ(cents(sheet.value("totalCost")), listed) << costDay.toStdString();
                     qint64 sum = 0;
@@ -141,7 +149,10 @@ TEST(DemoAnswersTest, SessionsListTheirOwnNumbers)
     const Case cases[] = {{"1", "07:00", "12:00"}, {"2", "13:00", "18:00"}, {"4", "18:00", "22:00"}};
     for (const Case &c : cases) {
         const QJsonArray numbers = demoAnswer("100708", {{"hosId", "1001"}, {"schId", "S1"}, {"ampm", c.ampm}})
-                                     .value("data").toObject().value("dataList").toArray();
+                                       .value("data")
+                                       .toObject()
+                                       .value("dataList")
+                                       .toArray();
         ASSERT_FALSE(numbers.isEmpty()) << c.ampm;
         for (const QJsonValue &slot : numbers) {
             const QString start = slot.toObject().value("startTime").toString();
@@ -166,7 +177,8 @@ TEST(DemoAnswersTest, EachHospitalGoesByOneNameEverywhere)
     }
     ASSERT_GE(names.size(), 6);
     for (auto it = names.cbegin(); it != names.cend(); ++it)
-        EXPECT_EQ(it.value().size(), 1) << it.key().toStdString() << ": " << QStringList(it.value().values()).join("/").toStdString();
+        EXPECT_EQ(it.value().size(), 1) << it.key().toStdString() << ": "
+                                        << QStringList(it.value().values()).join("/").toStdString();
 }
 
 // The triage page hands back departments the booking road knows: the
@@ -185,16 +197,24 @@ TEST(DemoAnswersTest, TriageDepartmentsExistOnTheBookingRoad)
     };
     const QHash<QString, QString> region = departments(demoAnswer("100510", {}));
     const QHash<QString, QString> first = departments(demoAnswer("100505", {{"hosId", "1001"}}));
-    static const QRegularExpression link(QStringLiteral(R"re(data-id="(\d+)"(?: data-h1001="(\d+)")? data-name="([^"]+)")re"));
+    static const QRegularExpression link(
+        QStringLiteral(R"re(data-id="(\d+)"(?: data-h1001="(\d+)")? data-name="([^"]+)")re"));
     int links = 0;
     int firstLinks = 0;
     for (auto it = link.globalMatch(html); it.hasNext(); ++links) {
         const QRegularExpressionMatch match = it.next();
         const QString name = match.captured(3);
         EXPECT_EQ(region.value(match.captured(1)), name) << name.toStdString();
-        const QJsonArray doctors = demoAnswer("100511", {{"gbDeptId", match.captured(1)}, {"docName", ""}, {"hosId", ""},
-                                                         {"docTitle", ""}, {"hosLevel", ""}, {"page", "1"}})
-                                       .value("data").toObject().value("docList").toArray();
+        const QJsonArray doctors = demoAnswer("100511", {{"gbDeptId", match.captured(1)},
+                                                         {"docName", ""},
+                                                         {"hosId", ""},
+                                                         {"docTitle", ""},
+                                                         {"hosLevel", ""},
+                                                         {"page", "1"}})
+                                       .value("data")
+                                       .toObject()
+                                       .value("docList")
+                                       .toArray();
         EXPECT_FALSE(doctors.isEmpty()) << name.toStdString();
         if (match.capturedLength(2) > 0) {
             EXPECT_EQ(first.value(match.captured(2)), name) << name.toStdString();
@@ -208,11 +228,13 @@ TEST(DemoAnswersTest, TriageDepartmentsExistOnTheBookingRoad)
 // Each hospital a patient can choose in the region has its department queues.
 TEST(DemoAnswersTest, EveryHospitalOfTheRegionHasDepartmentQueues)
 {
-    const QJsonArray hospitals = demoAnswer("300105", {{"page", "1"}}).value("data").toObject().value("hosList").toArray();
+    const QJsonArray hospitals =
+        demoAnswer("300105", {{"page", "1"}}).value("data").toObject().value("hosList").toArray();
     ASSERT_GE(hospitals.size(), 6);
     for (const QJsonValue &hospital : hospitals) {
         const QString hosId = hospital.toObject().value("hosId").toString();
-        const QJsonArray queues = demoAnswer("100802", {{"type", ""}, {"hosId", hosId}}).value("data").toObject().value("list").toArray();
+        const QJsonArray queues =
+            demoAnswer("100802", {{"type", ""}, {"hosId", hosId}}).value("data").toObject().value("list").toArray();
         EXPECT_FALSE(queues.isEmpty()) << hosId.toStdString();
         for (const QJsonValue &queue : queues) {
             EXPECT_EQ(queue.toObject().value("hosId").toString(), hosId);

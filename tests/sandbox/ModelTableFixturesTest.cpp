@@ -51,12 +51,12 @@ TEST(ModelTableFixturesTest, EveryNamedModelReadsItsDemoAnswersAndWhatItWrites)
         const QString &className = it.value();
         if (className.isEmpty())
             continue;
-        EXPECT_TRUE(registry.contains(className)) << funcode.toStdString() << " names " << className.toStdString()
-                                                  << ", which no subsystem registers";
+        EXPECT_TRUE(registry.contains(className))
+            << funcode.toStdString() << " names " << className.toStdString() << ", which no subsystem registers";
         for (const QJsonObject &answer : store.answers(funcode, 0)) {
             const QJsonValue data = answer.value(QStringLiteral("data"));
             if (answer.value(QStringLiteral("code")).toInt() != 0 || !data.isObject())
-                continue;   // a refusal or an answer without a model
+                continue; // a refusal or an answer without a model
             const QVariant model = registry.create(className, data);
             ASSERT_TRUE(model.isValid()) << funcode.toStdString() << ": " << className.toStdString()
                                          << " does not read the demo's answer";

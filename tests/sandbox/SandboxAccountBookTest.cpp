@@ -19,7 +19,8 @@ QStringList accountBookShown(const QJsonObject &answer)
 {
     QStringList out;
     for (const QJsonValue &card : answer.value("data").toObject().value("cardList").toArray())
-        out << card.toObject().value("id").toString() + (card.toObject().value("defaultFlag").toString() == "1" ? "*" : "");
+        out << card.toObject().value("id").toString()
+                   + (card.toObject().value("defaultFlag").toString() == "1" ? "*" : "");
     return out;
 }
 
@@ -34,7 +35,8 @@ TEST(SandboxAccountBookTest, TheDemoUsersCardChangesShowInTheirCardListsOnly)
 
     const QJsonArray types{QJsonObject{
         {"hosName", "一院"},
-        {"cardList", QJsonArray{QJsonObject{{"cardType", "2"}, {"cardTypeName", "医保卡"}, {"hosName", "一院"}, {"hosId", "1001"}}}}}};
+        {"cardList", QJsonArray{QJsonObject{
+                         {"cardType", "2"}, {"cardTypeName", "医保卡"}, {"hosName", "一院"}, {"hosId", "1001"}}}}}};
     book.record("100206", {{"psnId", "880001"}, {"cardType", "2"}, {"cardNumber", "A1"}, {"hosId", "1001"}}, types);
     book.record("10020601", {{"psnId", "880001"}, {"id", "5002"}});
     book.record("100208", {{"psnId", "880001"}, {"id", "5001"}});
@@ -86,8 +88,12 @@ QString signedInAs(const SandboxAccountBook &book, const QString &user, const QS
 
 void signUp(SandboxAccountBook &book)
 {
-    book.record("10020102", {{"user", "110101200001011238"}, {"idCard", "110101200001011238"}, {"name", "王五"},
-                             {"phone", "13700137000"}, {"password", "P1"}, {"verifyCode", demoCode}});
+    book.record("10020102", {{"user", "110101200001011238"},
+                             {"idCard", "110101200001011238"},
+                             {"name", "王五"},
+                             {"phone", "13700137000"},
+                             {"password", "P1"},
+                             {"verifyCode", demoCode}});
 }
 
 } // namespace
@@ -102,7 +108,8 @@ TEST(SandboxAccountBookTest, ANewAccountSignsInWithItsLatestPassword)
     EXPECT_EQ(signedInAs(book, "110101200001011238", "P1"), QStringLiteral("890001"));
     EXPECT_EQ(signedInAs(book, "13700137000", "P1"), QStringLiteral("890001"));
     EXPECT_EQ(signedInAs(book, "13700137000", "P0"), QStringLiteral("密码错误"));
-    EXPECT_EQ(verdict(book, "10020101", {{"idCard", "110101200001011238"}}), QStringLiteral("0:该身份证号已注册，请直接登录"));
+    EXPECT_EQ(verdict(book, "10020101", {{"idCard", "110101200001011238"}}),
+              QStringLiteral("0:该身份证号已注册，请直接登录"));
     EXPECT_EQ(verdict(book, "10020102", {{"user", "110101200001011238"}, {"idCard", "110101200001011238"}}),
               QStringLiteral("1:该身份证号已注册"));
 
@@ -133,7 +140,8 @@ TEST(SandboxAccountBookTest, ANewAccountSignsInWithItsLatestPassword)
     EXPECT_EQ(user.value("name").toString(), QStringLiteral("王五"));
     EXPECT_EQ(user.value("mobile").toString(), QStringLiteral("13700137000"));
     EXPECT_EQ(user.value("sex").toString(), QStringLiteral("1"));
-    EXPECT_TRUE(book.answer("100207", {{"psnId", "890001"}})->value("data").toObject().value("cardList").toArray().isEmpty());
+    EXPECT_TRUE(
+        book.answer("100207", {{"psnId", "890001"}})->value("data").toObject().value("cardList").toArray().isEmpty());
 }
 
 // A person of the fixtures: the fixtures decide until they changed something,
@@ -148,18 +156,22 @@ TEST(SandboxAccountBookTest, AFixturePersonsChangedPasswordPhoneAndPictureAreRem
     EXPECT_EQ(signedInAs(book, "13800138000", "OLD"), QStringLiteral("密码错误"));
     EXPECT_EQ(signedInAs(book, "110101199003071234", "NEW"), QStringLiteral("880001"));
 
-    const QJsonObject bind{{"psnId", "880001"}, {"verifyCode", demoCode}, {"password", "NEW"}, {"phone", "13600136000"}};
+    const QJsonObject bind{
+        {"psnId", "880001"}, {"verifyCode", demoCode}, {"password", "NEW"}, {"phone", "13600136000"}};
     EXPECT_EQ(verdict(book, "100221", {{"psnId", "880001"}, {"verifyCode", demoCode}, {"password", "OLD"}}),
               QStringLiteral("1:密码错误"));
     EXPECT_EQ(verdict(book, "100221", bind), QStringLiteral("0:绑定成功"));
     book.record("100221", bind);
     EXPECT_EQ(signedInAs(book, "13600136000", "NEW"), QStringLiteral("880001"));
-    EXPECT_EQ(signedInAs(book, "13800138000", "NEW"), QStringLiteral("用户不存在")) << "the old phone is no longer theirs";
+    EXPECT_EQ(signedInAs(book, "13800138000", "NEW"), QStringLiteral("用户不存在"))
+        << "the old phone is no longer theirs";
 
     book.setUploadsBase("http://127.0.0.1:9/uploads");
     const QByteArray jpeg("\xff\xd8\xff\xe0-picture");
-    book.record("100205", {{"psnId", "880001"}, {"img", QString::fromLatin1(jpeg.toBase64())}, {"fileName", "880001HeadImg"}});
-    const QJsonObject fixtureRecord{{"code", 0}, {"data", QJsonObject{{"name", "张三"}, {"mobile", "13800138000"}, {"picture", ""}}}};
+    book.record("100205",
+                {{"psnId", "880001"}, {"img", QString::fromLatin1(jpeg.toBase64())}, {"fileName", "880001HeadImg"}});
+    const QJsonObject fixtureRecord{
+        {"code", 0}, {"data", QJsonObject{{"name", "张三"}, {"mobile", "13800138000"}, {"picture", ""}}}};
     const QJsonObject shown = book.apply("100203", {{"psnId", "880001"}}, fixtureRecord).value("data").toObject();
     EXPECT_EQ(shown.value("mobile").toString(), QStringLiteral("13600136000"));
     EXPECT_EQ(shown.value("picture").toString(), QStringLiteral("http://127.0.0.1:9/uploads/880001HeadImg.jpg?v=1"));
@@ -173,7 +185,8 @@ TEST(SandboxAccountBookTest, TheNewDefaultCardComesFirst)
     const QJsonObject fixture = accountBookAnswer({accountBookCard("5001", "1"), accountBookCard("5002", "0")});
     book.record("100206", {{"psnId", "880001"}, {"cardType", "1"}, {"cardNumber", "A1"}, {"hosId", "1001"}});
     book.record("10020601", {{"psnId", "880001"}, {"id", "9001"}});
-    EXPECT_EQ(accountBookShown(book.apply("100207", {{"psnId", "880001"}}, fixture)), (QStringList{"9001*", "5001", "5002"}));
+    EXPECT_EQ(accountBookShown(book.apply("100207", {{"psnId", "880001"}}, fixture)),
+              (QStringList{"9001*", "5001", "5002"}));
 }
 
 TEST(SandboxAccountBookTest, AStoreFileKeepsTheBookAcrossRestarts)
@@ -190,9 +203,13 @@ TEST(SandboxAccountBookTest, AStoreFileKeepsTheBookAcrossRestarts)
     restarted.setStorePath(store);
     EXPECT_EQ(signedInAs(restarted, "13700137000", "P1"), QStringLiteral("890001"));
     const QJsonObject fixture = accountBookAnswer({accountBookCard("5001", "1"), accountBookCard("5002", "0")});
-    EXPECT_EQ(accountBookShown(restarted.apply("100207", {{"psnId", "880001"}}, fixture)), (QStringList{"5002*", "5001"}));
-    restarted.record("10020102", {{"user", "110101199912311231"}, {"idCard", "110101199912311231"}, {"name", "赵六"},
-                                  {"phone", "13500135000"}, {"password", "Q1"}});
+    EXPECT_EQ(accountBookShown(restarted.apply("100207", {{"psnId", "880001"}}, fixture)),
+              (QStringList{"5002*", "5001"}));
+    restarted.record("10020102", {{"user", "110101199912311231"},
+                                  {"idCard", "110101199912311231"},
+                                  {"name", "赵六"},
+                                  {"phone", "13500135000"},
+                                  {"password", "Q1"}});
     EXPECT_EQ(signedInAs(restarted, "13500135000", "Q1"), QStringLiteral("890002")) << "ids are not given twice";
 
     SandboxAccountBook inMemory;

@@ -7,8 +7,9 @@ namespace {
 
 QJsonArray healthBookFixture()
 {
-    return QJsonArray{QJsonObject{{"id", 501}, {"diseaseCode", "2"}, {"diseaseName", "高血压"}, {"recordSource", "医院"}},
-                      QJsonObject{{"id", 502}, {"diseaseCode", "1"}, {"diseaseName", "糖尿病"}, {"recordSource", "个人"}}};
+    return QJsonArray{
+        QJsonObject{{"id", 501}, {"diseaseCode", "2"}, {"diseaseName", "高血压"}, {"recordSource", "医院"}},
+        QJsonObject{{"id", 502}, {"diseaseCode", "1"}, {"diseaseName", "糖尿病"}, {"recordSource", "个人"}}};
 }
 
 QStringList healthBookShown(const QJsonArray &entries, const char *nameKey)
@@ -31,7 +32,8 @@ TEST(SandboxHealthBookTest, TheDemoUsersEntriesShowInTheirListsAndOverview)
 
     EXPECT_TRUE(SandboxHealthBook::isChange("101510"));
     EXPECT_FALSE(SandboxHealthBook::isChange("101509"));
-    book.record("101510", {{"psnId", "880001"}, {"recordSource", "2"}, {"diseaseName", "高血脂"}, {"diseaseCode", "3"}});
+    book.record("101510",
+                {{"psnId", "880001"}, {"recordSource", "2"}, {"diseaseName", "高血脂"}, {"diseaseCode", "3"}});
     book.record("101511", {{"psnId", "880001"}, {"id", 502}, {"diseaseName", "糖尿病2"}});
     book.record("101512", {{"id", 501}});
     book.record("101521", {{"psnId", "880001"}, {"bloodType", "O"}});
@@ -42,8 +44,10 @@ TEST(SandboxHealthBookTest, TheDemoUsersEntriesShowInTheirListsAndOverview)
     const QJsonArray others = book.apply("101509", {{"psnId", "880002"}}, listAnswer, lists).value("data").toArray();
     EXPECT_EQ(healthBookShown(others, "diseaseName"), QStringList({"502:糖尿病"}));
 
-    const QJsonObject overview = book.apply("101520", me, {{"code", 0}, {"data", QJsonObject{{"bloodType", "A"}}}}, lists)
-                                     .value("data").toObject();
+    const QJsonObject overview =
+        book.apply("101520", me, {{"code", 0}, {"data", QJsonObject{{"bloodType", "A"}}}}, lists)
+            .value("data")
+            .toObject();
     EXPECT_EQ(overview.value("bloodType").toString(), QStringLiteral("O"));
     EXPECT_EQ(healthBookShown(overview.value("slowHistoryList").toArray(), "slowHistoryName"),
               QStringList({"502:糖尿病2", "9001:高血脂"}));

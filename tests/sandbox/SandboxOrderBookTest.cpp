@@ -29,9 +29,8 @@ TEST(SandboxOrderBookTest, OrdersShowWhatTheDemoDidToThem)
     book.record("100728", {{"orderId", "REFUNDED"}});
     book.record("100903", {{"orderId", "LOOKED"}});
     const Case cases[] = {
-        {"PAID", "10", "0"},        {"PAID", "60", "0"},      {"PAID", "70", "70"},
-        {"CANCELLED", "0", "21"},   {"REFUNDED", "0", "40"},  {"OTHER", "10", "10"},
-        {"LOOKED", "10", "10"},
+        {"PAID", "10", "0"},     {"PAID", "60", "0"},   {"PAID", "70", "70"},   {"CANCELLED", "0", "21"},
+        {"REFUNDED", "0", "40"}, {"OTHER", "10", "10"}, {"LOOKED", "10", "10"},
     };
     for (const Case &c : cases) {
         const QJsonObject order{{"orderId", c.orderId}, {"orderStatus", c.fixtureStatus}};
@@ -39,8 +38,9 @@ TEST(SandboxOrderBookTest, OrdersShowWhatTheDemoDidToThem)
                   QString::fromLatin1(c.shown))
             << c.orderId << "/" << c.fixtureStatus;
         const QJsonObject list = book.apply("100901", {}, orderAnswer({{"list", QJsonArray{order}}}), paid);
-        EXPECT_EQ(list.value("data").toObject().value("list").toArray().first().toObject().value("orderStatus").toString(),
-                  QString::fromLatin1(c.shown));
+        EXPECT_EQ(
+            list.value("data").toObject().value("list").toArray().first().toObject().value("orderStatus").toString(),
+            QString::fromLatin1(c.shown));
     }
 }
 
@@ -72,15 +72,19 @@ TEST(SandboxOrderBookTest, ChargesPaidOnThePageReadPaidAndLeaveTheUnpaidList)
         EXPECT_EQ(answer.value("data").toObject().value("payState").toString(), QString::fromLatin1(c.shown))
             << c.platOrderId << "/" << c.fixtureState;
     }
-    const QJsonObject list{{"result", QJsonObject{{"medicalCostList",
-        QJsonArray{QJsonObject{{"difDeptList", QJsonArray{QJsonObject{{"platOrderId", "S1"}}}}},
-                   QJsonObject{{"difDeptList", QJsonArray{QJsonObject{{"platOrderId", "S1"}}, QJsonObject{{"platOrderId", "S2"}}}}}}}}}};
+    const QJsonObject list{
+        {"result",
+         QJsonObject{{"medicalCostList",
+                      QJsonArray{QJsonObject{{"difDeptList", QJsonArray{QJsonObject{{"platOrderId", "S1"}}}}},
+                                 QJsonObject{{"difDeptList", QJsonArray{QJsonObject{{"platOrderId", "S1"}},
+                                                                        QJsonObject{{"platOrderId", "S2"}}}}}}}}}};
     const auto groupsOf = [](const QJsonObject &answer) {
         return answer.value("data").toObject().value("result").toObject().value("medicalCostList").toArray();
     };
     const QJsonArray unpaid = groupsOf(book.apply("102101", {{"payState", "1"}}, orderAnswer(list), paid));
     ASSERT_EQ(unpaid.size(), 1);
-    EXPECT_EQ(unpaid.first().toObject().value("difDeptList").toArray(), (QJsonArray{QJsonObject{{"platOrderId", "S2"}}}));
+    EXPECT_EQ(unpaid.first().toObject().value("difDeptList").toArray(),
+              (QJsonArray{QJsonObject{{"platOrderId", "S2"}}}));
     EXPECT_EQ(groupsOf(book.apply("102101", {{"payState", "0"}}, orderAnswer(list), paid)).size(), 2);
 }
 
@@ -91,29 +95,28 @@ namespace {
 TEST(SandboxOrderBookTest, ABookingAnswersAsTheOrderItMade)
 {
     SandboxOrderBook book;
-    const QJsonObject args{{"hosId", "1001"}, {"hosName", "市一医院"}, {"deptName", "心血管内科"}, {"docName", "王建国"},
-                           {"resDate", "20261214"}, {"ampm", "1"}, {"startTime", "08:00"}, {"endTime", "08:15"},
-                           {"fee", "15.50"}, {"resType", "1"}, {"psnId", "880001"}, {"cardNumber", "000123456789"},
+    const QJsonObject args{{"hosId", "1001"},         {"hosName", "市一医院"}, {"deptName", "心血管内科"},
+                           {"docName", "王建国"},     {"resDate", "20261214"}, {"ampm", "1"},
+                           {"startTime", "08:00"},    {"endTime", "08:15"},    {"fee", "15.50"},
+                           {"resType", "1"},          {"psnId", "880001"},     {"cardNumber", "000123456789"},
                            {"appointmentNumber", "1"}};
     // 2026-12-12 10:00:00 in Shanghai.
     book.record("100710", args, orderAnswer({{"orderId", "GH20261212100000"}}), 1797040800000);
     const auto nobodyPaid = [](const QString &) { return false; };
-    const QJsonObject order =
-        book.apply("100903", {{"orderId", "GH20261212100000"}}, orderAnswer({{"orderStatus", "10"}, {"fee", "1.00"}}),
-                   nobodyPaid)
-            .value("data")
-            .toObject();
+    const QJsonObject order = book.apply("100903", {{"orderId", "GH20261212100000"}},
+                                         orderAnswer({{"orderStatus", "10"}, {"fee", "1.00"}}), nobodyPaid)
+                                  .value("data")
+                                  .toObject();
     EXPECT_EQ(order.value("fee").toString(), QStringLiteral("15.50"));
     EXPECT_EQ(order.value("appointmentDate").toString(), QStringLiteral("20261214"));
     EXPECT_EQ(order.value("appointmentTime").toString(), QStringLiteral("08:00-08:15"));
     EXPECT_EQ(order.value("createTime").toString(), QStringLiteral("2026/12/12 10:00:00"));
     EXPECT_EQ(order.value("medicalCard").toString(), QStringLiteral("000123456789"));
 
-
     const auto listed = [&](const QString &funcode, const QJsonObject &listArgs) {
         QStringList ids;
-        const QJsonObject answer = book.apply(funcode, listArgs, orderAnswer({{"list", QJsonArray{QJsonObject{{"orderId", "F1"}}}}}),
-                                              nobodyPaid);
+        const QJsonObject answer = book.apply(
+            funcode, listArgs, orderAnswer({{"list", QJsonArray{QJsonObject{{"orderId", "F1"}}}}}), nobodyPaid);
         for (const QJsonValue &entry : answer.value("data").toObject().value("list").toArray())
             ids << entry.toObject().value("orderId").toString();
         return ids;
@@ -127,7 +130,8 @@ TEST(SandboxOrderBookTest, ABookingAnswersAsTheOrderItMade)
     withInsuranceCard.insert("cardNumber", "330100198800001");
     withInsuranceCard.insert("cardTypeName", "医保卡");
     book.record("100710", withInsuranceCard, orderAnswer({{"orderId", "GH2"}}), 1797040800000);
-    const QJsonObject second = book.apply("100903", {{"orderId", "GH2"}}, orderAnswer({}), nobodyPaid).value("data").toObject();
+    const QJsonObject second =
+        book.apply("100903", {{"orderId", "GH2"}}, orderAnswer({}), nobodyPaid).value("data").toObject();
     EXPECT_EQ(second.value("medicalCard").toString(), QStringLiteral("330100198800001"));
     EXPECT_EQ(second.value("medicalCardType").toString(), QStringLiteral("医保卡"));
 }
@@ -142,18 +146,27 @@ TEST(SandboxOrderBookTest, ACheckupOrderCarriesWhatWasSubmitted)
 {
     SandboxOrderBook book;
     const auto nobodyPaid = [](const QString &) { return false; };
-    const QJsonObject submitted{{"psnId", "890001"}, {"patName", "王五"}, {"cardId", "110101200001011238"},
-                                {"packageCode", "P002"}, {"packageName", "健康体检A套餐"}, {"price", "148"},
-                                {"resDate", "2026-12-16"}, {"sex", "1"}, {"phone", "13700137000"}};
+    const QJsonObject submitted{{"psnId", "890001"},
+                                {"patName", "王五"},
+                                {"cardId", "110101200001011238"},
+                                {"packageCode", "P002"},
+                                {"packageName", "健康体检A套餐"},
+                                {"price", "148"},
+                                {"resDate", "2026-12-16"},
+                                {"sex", "1"},
+                                {"phone", "13700137000"}};
     const QJsonObject fixed = orderAnswer({{"platCheckupId", "TJ202612120101"}});
     // 2026-12-12 10:00:00 in Shanghai.
     book.record("102404", submitted, fixed, 1797040800000);
-    const QString id = book.apply("102404", submitted, fixed, nobodyPaid).value("data").toObject().value("platCheckupId").toString();
+    const QString id =
+        book.apply("102404", submitted, fixed, nobodyPaid).value("data").toObject().value("platCheckupId").toString();
     EXPECT_EQ(id, QStringLiteral("TJ202612129001"));
 
-    const QJsonObject detail = book.apply("102408", {{"platCheckupId", id}},
-                                          orderAnswer({{"orderStatus", "60"}, {"platCheckupId", "TJ202612120001"}}), nobodyPaid)
-                                   .value("data").toObject();
+    const QJsonObject detail =
+        book.apply("102408", {{"platCheckupId", id}},
+                   orderAnswer({{"orderStatus", "60"}, {"platCheckupId", "TJ202612120001"}}), nobodyPaid)
+            .value("data")
+            .toObject();
     const QJsonObject order = detail.value("order").toObject();
     EXPECT_EQ(order.value("platCheckupId").toString(), id);
     EXPECT_EQ(order.value("patName").toString(), QStringLiteral("王五"));
@@ -168,9 +181,9 @@ TEST(SandboxOrderBookTest, ACheckupOrderCarriesWhatWasSubmitted)
 
     const auto listed = [&](const char *cardId) {
         QStringList ids;
-        const QJsonObject list = book.apply("102407", {{"cardId", cardId}},
-                                            orderAnswer({{"orderList", QJsonArray{QJsonObject{{"platCheckupId", "F1"}}}}}),
-                                            nobodyPaid);
+        const QJsonObject list =
+            book.apply("102407", {{"cardId", cardId}},
+                       orderAnswer({{"orderList", QJsonArray{QJsonObject{{"platCheckupId", "F1"}}}}}), nobodyPaid);
         for (const QJsonValue &entry : list.value("data").toObject().value("orderList").toArray())
             ids << entry.toObject().value("platCheckupId").toString();
         return ids;

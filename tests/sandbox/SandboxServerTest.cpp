@@ -78,7 +78,8 @@ class SandboxTest : public ::testing::Test
 public:
     QString issueToken()
     {
-        const QJsonObject answer = server.answer(QStringLiteral("100102"), json(tokenRequest(systemCode, goodPassword())));
+        const QJsonObject answer =
+            server.answer(QStringLiteral("100102"), json(tokenRequest(systemCode, goodPassword())));
         return answer.value(QStringLiteral("data")).toObject().value(QStringLiteral("token")).toString();
     }
 
@@ -87,13 +88,15 @@ public:
     {
         const QString token = issueToken();
         args.insert(QStringLiteral("sysCode"), systemCode);
-        const QJsonObject body{{QStringLiteral("args"), args}, {QStringLiteral("funcode"), funcode},
-                               {QStringLiteral("captcha"), token}, {QStringLiteral("sign"), signFor(token, Clock::nowMSecs())}};
+        const QJsonObject body{{QStringLiteral("args"), args},
+                               {QStringLiteral("funcode"), funcode},
+                               {QStringLiteral("captcha"), token},
+                               {QStringLiteral("sign"), signFor(token, Clock::nowMSecs())}};
         return server.answer(funcode, QJsonDocument(body).toJson());
     }
 
 protected:
-    TestEnvironment env;   // fixes the clock the sandbox reads
+    TestEnvironment env; // fixes the clock the sandbox reads
     QTemporaryDir dir;
     SandboxServer server{testSettings(dir)};
 };
@@ -118,15 +121,22 @@ TEST_F(SandboxTest, TokensKeptInAStoreSurviveARestart)
     {
         SandboxServer first(settings);
         token = first.answer(QStringLiteral("100102"), json(tokenRequest(systemCode, goodPassword())))
-                    .value(QStringLiteral("data")).toObject().value(QStringLiteral("token")).toString();
+                    .value(QStringLiteral("data"))
+                    .toObject()
+                    .value(QStringLiteral("token"))
+                    .toString();
     }
     SandboxServer restarted(settings);
-    const QJsonObject answer =
-        restarted.answer(QStringLiteral("100104"), signedRequest(QStringLiteral("100104"), token, signFor(token, Clock::nowMSecs())));
-    EXPECT_EQ(answer.value(QStringLiteral("code")).toInt(-1), 0) << answer.value(QStringLiteral("messageOut")).toString().toStdString();
+    const QJsonObject answer = restarted.answer(
+        QStringLiteral("100104"), signedRequest(QStringLiteral("100104"), token, signFor(token, Clock::nowMSecs())));
+    EXPECT_EQ(answer.value(QStringLiteral("code")).toInt(-1), 0)
+        << answer.value(QStringLiteral("messageOut")).toString().toStdString();
     // Without a store a restarted sandbox no longer knows the token.
-    EXPECT_EQ(server.answer(QStringLiteral("100104"), signedRequest(QStringLiteral("100104"), token, signFor(token, Clock::nowMSecs())))
-                  .value(QStringLiteral("code")).toInt(-1),
+    EXPECT_EQ(server
+                  .answer(QStringLiteral("100104"),
+                          signedRequest(QStringLiteral("100104"), token, signFor(token, Clock::nowMSecs())))
+                  .value(QStringLiteral("code"))
+                  .toInt(-1),
               1);
 }
 
@@ -134,8 +144,9 @@ TEST_F(SandboxTest, TokenRequestWithWrongCredentialsIsRefused)
 {
     const QByteArray refused[] = {
         json(tokenRequest(QStringLiteral("5830265"), goodPassword())),
-        json(tokenRequest(systemCode, QString::fromLatin1(Security::passwordDigest(QStringLiteral("wrong")).toUtf8().toBase64()))),
-        json(tokenRequest(systemCode, Security::passwordDigest(tokenPassword))),   // digest not in Base64
+        json(tokenRequest(systemCode,
+                          QString::fromLatin1(Security::passwordDigest(QStringLiteral("wrong")).toUtf8().toBase64()))),
+        json(tokenRequest(systemCode, Security::passwordDigest(tokenPassword))), // digest not in Base64
         json(tokenRequest(systemCode, QString())),
         json({{QStringLiteral("funcode"), QStringLiteral("100102")}}),
         QByteArray("not json"),
@@ -154,10 +165,12 @@ struct SignedCase
     // Builds the request from a valid token and "now"; may issue or age tokens through the test.
     std::function<QByteArray(SandboxTest &, const QString &token, qint64 now)> body;
     QString funcode;
-    QString refusal;   // empty: the fixture's answer is expected
+    QString refusal; // empty: the fixture's answer is expected
 };
 
-class SignedCases : public SandboxTest, public ::testing::WithParamInterface<SignedCase> {};
+class SignedCases : public SandboxTest, public ::testing::WithParamInterface<SignedCase>
+{
+};
 
 TEST_P(SignedCases, SignedRequestIsCheckedBeforeTheFixtureAnswers)
 {
@@ -184,14 +197,18 @@ const qint64 window = qint64(windowSeconds) * 1000;
 INSTANTIATE_TEST_SUITE_P(
     Signatures, SignedCases,
     ::testing::Values(
-        SignedCase{"good", [](auto &, auto &t, qint64 now) { return signedRequest(f100104, t, signFor(t, now)); },
-                   f100104, {}},
+        SignedCase{"good",
+                   [](auto &, auto &t, qint64 now) { return signedRequest(f100104, t, signFor(t, now)); },
+                   f100104,
+                   {}},
         SignedCase{"otherFixture",
                    [](auto &, auto &t, qint64 now) { return signedRequest("100103", t, signFor(t, now)); },
-                   QStringLiteral("100103"), {}},
+                   QStringLiteral("100103"),
+                   {}},
         SignedCase{"oldestAllowed",
                    [](auto &, auto &t, qint64 now) { return signedRequest(f100104, t, signFor(t, now - window)); },
-                   f100104, {}},
+                   f100104,
+                   {}},
         SignedCase{"tooOld",
                    [](auto &, auto &t, qint64 now) { return signedRequest(f100104, t, signFor(t, now - window - 1)); },
                    f100104, QStringLiteral("签名已过期")},
@@ -210,9 +227,10 @@ INSTANTIATE_TEST_SUITE_P(
                        return signedRequest(f100104, t, signFor(t, now, QStringLiteral("Other123")));
                    },
                    f100104, QStringLiteral("签名无效")},
-        SignedCase{"lowerCaseDigest",
-                   [](auto &, auto &t, qint64 now) { return signedRequest(f100104, t, signFor(t, now, signingKey, false)); },
-                   f100104, QStringLiteral("签名无效")},
+        SignedCase{
+            "lowerCaseDigest",
+            [](auto &, auto &t, qint64 now) { return signedRequest(f100104, t, signFor(t, now, signingKey, false)); },
+            f100104, QStringLiteral("签名无效")},
         SignedCase{"signedWithAnotherToken",
                    [](SandboxTest &test, auto &t, qint64 now) {
                        return signedRequest(f100104, t, signFor(test.issueToken(), now));
@@ -226,14 +244,16 @@ INSTANTIATE_TEST_SUITE_P(
                        return signedRequest(f100104, forged, signFor(forged, now));
                    },
                    f100104, QStringLiteral("令牌无效")},
-        SignedCase{"noCaptcha", [](auto &, auto &t, qint64 now) { return signedRequest(f100104, QString(), signFor(t, now)); },
+        SignedCase{"noCaptcha",
+                   [](auto &, auto &t, qint64 now) { return signedRequest(f100104, QString(), signFor(t, now)); },
                    f100104, QStringLiteral("令牌无效")},
         SignedCase{"lastMomentOfToken",
                    [](auto &, auto &t, qint64) {
                        Clock::advanceMSecs(qint64(lifetimeSeconds) * 1000 - 1);
                        return signedRequest(f100104, t, signFor(t, Clock::nowMSecs()));
                    },
-                   f100104, {}},
+                   f100104,
+                   {}},
         SignedCase{"expiredToken",
                    [](auto &, auto &t, qint64) {
                        Clock::advanceMSecs(qint64(lifetimeSeconds) * 1000);
@@ -275,7 +295,8 @@ TEST_F(SandboxTest, ServesTokensAndFixturesOverHttpsToThePinnedClient)
     const HttpResult update = post(f100104, signedBody);
     ASSERT_TRUE(update.ok()) << update.errorText.toStdString();
     EXPECT_EQ(update.json().toObject(),
-              (QJsonObject{{QStringLiteral("code"), 0}, {QStringLiteral("data"), QJsonObject{{QStringLiteral("update"), 0}}}}));
+              (QJsonObject{{QStringLiteral("code"), 0},
+                           {QStringLiteral("data"), QJsonObject{{QStringLiteral("update"), 0}}}}));
 
     const HttpResult unknown = post(QStringLiteral("100199"), signedBody);
     EXPECT_EQ(unknown.json()[QStringLiteral("code")].toInt(), 1);
@@ -303,10 +324,12 @@ TEST_F(SandboxTest, PicturesAreServedFromTheirFolderOnlyAndFixturesPointAtThem)
     const QString fixtures = dir.filePath(QStringLiteral("fixtures"));
     const QString pictures = fixtures + QStringLiteral("/images");
     ASSERT_TRUE(QDir().mkpath(pictures));
-    const QByteArray svg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4"><rect width="4" height="4"/></svg>)";
+    const QByteArray svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4"><rect width="4" height="4"/></svg>)";
     ASSERT_TRUE(writeFile(pictures + QStringLiteral("/icon.svg"), svg));
     // A red 1x1 PNG.
-    const QByteArray png = QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGP4z8AAAAMBAQDJ/pLvAAAAAElFTkSuQmCC");
+    const QByteArray png = QByteArray::fromBase64(
+        "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGP4z8AAAAMBAQDJ/pLvAAAAAElFTkSuQmCC");
     ASSERT_TRUE(writeFile(pictures + QStringLiteral("/dot.png"), png));
     ASSERT_TRUE(writeFile(fixtures + QStringLiteral("/300106.json"),
                           R"({"code":0,"data":[{"iconUrl":"{{images}}/icon.svg"},{"iconUrl":"{{images}}/dot.png"}]})"));
@@ -327,7 +350,10 @@ TEST_F(SandboxTest, PicturesAreServedFromTheirFolderOnlyAndFixturesPointAtThem)
     EXPECT_EQ(pictureServer.picturesBase().toString(), base);
 
     const QString token = pictureServer.answer(QStringLiteral("100102"), json(tokenRequest(systemCode, goodPassword())))
-                              .value(QStringLiteral("data")).toObject().value(QStringLiteral("token")).toString();
+                              .value(QStringLiteral("data"))
+                              .toObject()
+                              .value(QStringLiteral("token"))
+                              .toString();
     const QJsonObject answer = pictureServer.answer(
         QStringLiteral("300106"), signedRequest(QStringLiteral("300106"), token, signFor(token, Clock::nowMSecs())));
     const QJsonArray tiles = answer.value(QStringLiteral("data")).toArray();
@@ -416,8 +442,9 @@ TEST_F(SandboxTest, ServesOurPagesAndRecordsPaidOrders)
         << error.toStdString();
     ASSERT_TRUE(server.start(&error)) << error.toStdString();
     const QString token = issueToken();
-    const QJsonObject agreement = server.answer(
-        QStringLiteral("10021901"), signedRequest(QStringLiteral("10021901"), token, signFor(token, Clock::nowMSecs())));
+    const QJsonObject agreement =
+        server.answer(QStringLiteral("10021901"),
+                      signedRequest(QStringLiteral("10021901"), token, signFor(token, Clock::nowMSecs())));
     const QUrl page(agreement.value(QStringLiteral("data")).toObject().value(QStringLiteral("protocol")).toString());
     EXPECT_EQ(page, QUrl(server.pagesBase().toString() + QStringLiteral("/agreement.html")));
 
@@ -461,7 +488,8 @@ TEST_F(SandboxTest, ServesOurPagesAndRecordsPaidOrders)
     EXPECT_TRUE(server.isPaid(QStringLiteral("R2026001")));
     EXPECT_FALSE(server.isPaid(QStringLiteral("R2026002")));
     // The page opened again for a paid order shows it paid, not payable.
-    for (const auto &[orderId, paidState] : {std::pair{"R2026001", "\"paid\":true"}, std::pair{"R2026002", "\"paid\":false"}}) {
+    for (const auto &[orderId, paidState] :
+         {std::pair{"R2026001", "\"paid\":true"}, std::pair{"R2026002", "\"paid\":false"}}) {
         const auto amount = client.Get((std::string("/pages/pay/amount?orderId=") + orderId).c_str());
         ASSERT_TRUE(amount);
         EXPECT_NE(amount->body.find(paidState), std::string::npos) << orderId << amount->body;
@@ -481,7 +509,8 @@ QString said(const QJsonObject &answer)
 QStringList chargeIds(const QJsonObject &list)
 {
     QStringList ids;
-    for (const QJsonValue &group : list.value("data").toObject().value("result").toObject().value("medicalCostList").toArray())
+    for (const QJsonValue &group :
+         list.value("data").toObject().value("result").toObject().value("medicalCostList").toArray())
         for (const QJsonValue &charge : group.toObject().value("difDeptList").toArray())
             ids << charge.toObject().value("platOrderId").toString();
     return ids;
@@ -500,25 +529,41 @@ TEST_F(SandboxTest, RemembersWhatThePatientDid)
 
     const QString password = Security::passwordDigest(QStringLiteral("abc123"));
     const QString code = Security::passwordDigest(QStringLiteral("123456"));
-    const QJsonObject signUp{{"user", "110101200001011238"}, {"idCard", "110101200001011238"}, {"name", "王五"},
-                             {"phone", "13700137000"}, {"password", password}, {"verifyCode", code}, {"userType", "1"},
-                             {"fromProduct", "1"}, {"registerProtocol", "1"}, {"consentCode", "CONSENT-2026"},
-                             {"consentVersion", "1.0"}, {"zctjr", ""}, {"invitationCode", ""}};
+    const QJsonObject signUp{{"user", "110101200001011238"},
+                             {"idCard", "110101200001011238"},
+                             {"name", "王五"},
+                             {"phone", "13700137000"},
+                             {"password", password},
+                             {"verifyCode", code},
+                             {"userType", "1"},
+                             {"fromProduct", "1"},
+                             {"registerProtocol", "1"},
+                             {"consentCode", "CONSENT-2026"},
+                             {"consentVersion", "1.0"},
+                             {"zctjr", ""},
+                             {"invitationCode", ""}};
     EXPECT_EQ(said(ask("100301", {{"user", "13700137000"}, {"password", password}})), QStringLiteral("1:用户不存在"));
     ASSERT_EQ(said(ask("10020102", signUp)), QStringLiteral("0:注册成功"));
     EXPECT_EQ(said(ask("10020102", signUp)), QStringLiteral("1:该身份证号已注册"));
     const QJsonObject signedIn = ask("100301", {{"user", "13700137000"}, {"password", password}});
     ASSERT_EQ(said(signedIn), QStringLiteral("0:登录成功"));
     const QString psnId = signedIn.value("data").toObject().value("psnId").toString();
-    EXPECT_EQ(ask("100203", {{"psnId", psnId}}).value("data").toObject().value("name").toString(), QStringLiteral("王五"));
+    EXPECT_EQ(ask("100203", {{"psnId", psnId}}).value("data").toObject().value("name").toString(),
+              QStringLiteral("王五"));
 
     // A checkup order carries the phone of the person it was made for.
     const auto checkupPhone = [&](const QString &person, const char *cardId) {
-        const QJsonObject order{{"psnId", person}, {"hosId", "1001"}, {"patName", "王五"}, {"cardId", cardId},
-                                {"packageCode", "P001"}, {"packageName", "入职基础套餐"}, {"price", "88"},
-                                {"resDate", "2026/12/16"}, {"sex", "1"}};
+        const QJsonObject order{{"psnId", person},  {"hosId", "1001"},         {"patName", "王五"},
+                                {"cardId", cardId}, {"packageCode", "P001"},   {"packageName", "入职基础套餐"},
+                                {"price", "88"},    {"resDate", "2026/12/16"}, {"sex", "1"}};
         const QString id = ask("102404", order).value("data").toObject().value("platCheckupId").toString();
-        return ask("102408", {{"platCheckupId", id}}).value("data").toObject().value("order").toObject().value("phone").toString();
+        return ask("102408", {{"platCheckupId", id}})
+            .value("data")
+            .toObject()
+            .value("order")
+            .toObject()
+            .value("phone")
+            .toString();
     };
     EXPECT_EQ(checkupPhone(psnId, "110101200001011238"), QStringLiteral("13700137000"));
     EXPECT_EQ(checkupPhone("880001", "110101199003071234"), QStringLiteral("13800138000"));
@@ -526,8 +571,10 @@ TEST_F(SandboxTest, RemembersWhatThePatientDid)
     const QString newPassword = Security::passwordDigest(QStringLiteral("xyz789"));
     ASSERT_EQ(said(ask("100212", {{"psnId", psnId}, {"oldPassword", password}, {"newPassword", newPassword}})),
               QStringLiteral("0:密码修改成功"));
-    EXPECT_EQ(said(ask("100301", {{"user", "110101200001011238"}, {"password", password}})), QStringLiteral("1:密码错误"));
-    EXPECT_EQ(said(ask("100301", {{"user", "110101200001011238"}, {"password", newPassword}})), QStringLiteral("0:登录成功"));
+    EXPECT_EQ(said(ask("100301", {{"user", "110101200001011238"}, {"password", password}})),
+              QStringLiteral("1:密码错误"));
+    EXPECT_EQ(said(ask("100301", {{"user", "110101200001011238"}, {"password", newPassword}})),
+              QStringLiteral("0:登录成功"));
 
     // The demo user changes the fixtures' password: the old one no longer works.
     const QString demoPassword = Security::passwordDigest(QStringLiteral("123456"));
@@ -537,8 +584,11 @@ TEST_F(SandboxTest, RemembersWhatThePatientDid)
     EXPECT_EQ(said(ask("100301", {{"user", "13800138000"}, {"password", newPassword}})), QStringLiteral("0:登录成功"));
 
     const QByteArray jpeg("\xff\xd8\xff\xe0 head");
-    ASSERT_EQ(ask("100205", {{"psnId", psnId}, {"img", QString::fromLatin1(jpeg.toBase64())}, {"fileName", psnId + "HeadImg"}})
-                  .value("code").toInt(-1), 0);
+    ASSERT_EQ(ask("100205",
+                  {{"psnId", psnId}, {"img", QString::fromLatin1(jpeg.toBase64())}, {"fileName", psnId + "HeadImg"}})
+                  .value("code")
+                  .toInt(-1),
+              0);
     const QUrl picture(ask("100203", {{"psnId", psnId}}).value("data").toObject().value("picture").toString());
     ASSERT_EQ(picture.port(), server.imagePort());
     httplib::Client client("127.0.0.1", server.imagePort());
@@ -551,15 +601,19 @@ TEST_F(SandboxTest, RemembersWhatThePatientDid)
     EXPECT_EQ(client.Get("/uploads/880002HeadImg.jpg")->status, 404);
 
     const QJsonArray words{QJsonObject{{"messageQuestionNum", "1"}, {"messageContent", "头痛三天"}}};
-    ASSERT_EQ(ask("101701", {{"psnId", "880001"}, {"numId", "GH1"}, {"messageList", words}}).value("code").toInt(-1), 0);
-    EXPECT_EQ(ask("101702", {{"psnId", "880001"}, {"numId", "GH1"}}).value("data").toObject().value("list").toArray(), words);
-    EXPECT_NE(ask("101702", {{"psnId", "880001"}, {"numId", "GH2"}}).value("data").toObject().value("list").toArray(), words);
+    ASSERT_EQ(ask("101701", {{"psnId", "880001"}, {"numId", "GH1"}, {"messageList", words}}).value("code").toInt(-1),
+              0);
+    EXPECT_EQ(ask("101702", {{"psnId", "880001"}, {"numId", "GH1"}}).value("data").toObject().value("list").toArray(),
+              words);
+    EXPECT_NE(ask("101702", {{"psnId", "880001"}, {"numId", "GH2"}}).value("data").toObject().value("list").toArray(),
+              words);
 
     const auto paid = client.Post("/pages/pay/paid", "orderId=S202612020005", "application/x-www-form-urlencoded");
     ASSERT_TRUE(paid);
     const QJsonObject unpaidPage2{{"psnId", "880001"}, {"payState", "1"}, {"currentPage", "2"}};
     EXPECT_FALSE(chargeIds(ask("102101", unpaidPage2)).contains("S202612020005"));
-    const QStringList paidList = chargeIds(ask("102101", {{"psnId", "880001"}, {"payState", "0"}, {"currentPage", "1"}}));
+    const QStringList paidList =
+        chargeIds(ask("102101", {{"psnId", "880001"}, {"payState", "0"}, {"currentPage", "1"}}));
     EXPECT_EQ(paidList.value(0), QStringLiteral("S202612020005"));
     EXPECT_TRUE(paidList.contains("S202612010004")) << "the paid charges of the fixtures stay";
 }
@@ -574,8 +628,9 @@ TEST_F(SandboxTest, PayPagesAndMapServicesAnswerOverHttps)
         << error.toStdString();
     ASSERT_TRUE(server.start(&error)) << error.toStdString();
     const QString token = issueToken();
-    const QJsonObject table = server.answer(
-        QStringLiteral("10010701"), signedRequest(QStringLiteral("10010701"), token, signFor(token, Clock::nowMSecs())));
+    const QJsonObject table =
+        server.answer(QStringLiteral("10010701"),
+                      signedRequest(QStringLiteral("10010701"), token, signFor(token, Clock::nowMSecs())));
     QStringList payBases;
     for (const QJsonValue &row : table.value(QStringLiteral("data")).toObject().value(QStringLiteral("list")).toArray())
         if (row.toObject().value(QStringLiteral("paramCode")).toString() == QLatin1String("KQVIA_PAYFOR_URL"))
@@ -589,9 +644,10 @@ TEST_F(SandboxTest, PayPagesAndMapServicesAnswerOverHttps)
     client.enable_server_certificate_verification(false);
     client.set_connection_timeout(5);
     client.set_read_timeout(5);
-    for (const char *path : {"/pages/pay/clinicalPay.do?orderId=P1&joinType=1", "/pages/pay/amount?orderId=GH202612150001",
-                             "/geoconv/v1/?coords=120.1,30.2&ak=&output=json",
-                             "/direction/v1/routematrix?output=json&origins=30.2,120.1&destinations=30.3,120.2&ak="}) {
+    for (const char *path :
+         {"/pages/pay/clinicalPay.do?orderId=P1&joinType=1", "/pages/pay/amount?orderId=GH202612150001",
+          "/geoconv/v1/?coords=120.1,30.2&ak=&output=json",
+          "/direction/v1/routematrix?output=json&origins=30.2,120.1&destinations=30.3,120.2&ak="}) {
         const auto reply = client.Get(path);
         ASSERT_TRUE(reply) << path;
         EXPECT_EQ(reply->status, 200) << path;

@@ -12,10 +12,10 @@ namespace {
 struct AnswerCase
 {
     const char *name;
-    const char *answer;         // the JSON answer of a raw-data code
+    const char *answer; // the JSON answer of a raw-data code
     bool withFailure;
     QStringList order;
-    const char *failureCode;    // JSON text of the expected code, when failure runs
+    const char *failureCode; // JSON text of the expected code, when failure runs
     const char *message;
 };
 
@@ -51,26 +51,27 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"absent", R"({"data":{}})", true, {"complete", "success"}, "", ""},
         AnswerCase{"nonNumeric", R"({"code":"abc"})", true, {"complete", "success"}, "", ""},
         AnswerCase{"nullCode", R"({"code":null})", true, {"complete", "success"}, "", ""},
-        AnswerCase{"oneWithMessage", R"({"code":1,"messageOut":"密码错误"})", true, {"complete", "failure"}, "1",
-                   "密码错误"},
-        AnswerCase{"oneTextWithMessage", R"({"code":"1","messageOut":"x"})", true, {"complete", "failure"}, "\"1\"",
-                   "x"},
+        AnswerCase{
+            "oneWithMessage", R"({"code":1,"messageOut":"密码错误"})", true, {"complete", "failure"}, "1", "密码错误"},
+        AnswerCase{
+            "oneTextWithMessage", R"({"code":"1","messageOut":"x"})", true, {"complete", "failure"}, "\"1\"", "x"},
         AnswerCase{"oneWithoutMessage", R"({"code":1})", true, {"complete"}, "", ""},
-        AnswerCase{"otherWithFailure", R"({"code":5,"messageOut":"busy"})", true, {"complete", "failure"}, "5",
-                   "busy"},
+        AnswerCase{"otherWithFailure", R"({"code":5,"messageOut":"busy"})", true, {"complete", "failure"}, "5", "busy"},
         AnswerCase{"otherTextCode", R"({"code":"-3","messageOut":"m"})", true, {"complete", "failure"}, "\"-3\"", "m"},
         AnswerCase{"otherNoMessage", R"({"code":7})", true, {"complete", "failure"}, "7", ""},
         AnswerCase{"otherWithoutFailureCallback", R"({"code":5,"messageOut":"busy"})", false, {"complete"}, "", ""},
         // Odd codes read by the integer rule: never zero, so never success.
         AnswerCase{"hugeNumber", R"({"code":1e19,"messageOut":"m"})", true, {"complete", "failure"}, "1e19", "m"},
-        AnswerCase{"hugeNegative", R"({"code":-1e300,"messageOut":"m"})", true, {"complete", "failure"}, "-1e300",
+        AnswerCase{"hugeNegative", R"({"code":-1e300,"messageOut":"m"})", true, {"complete", "failure"}, "-1e300", "m"},
+        AnswerCase{
+            "twoToThe32", R"({"code":4294967296,"messageOut":"m"})", true, {"complete", "failure"}, "4294967296", "m"},
+        AnswerCase{"overflowingText",
+                   R"({"code":"99999999999","messageOut":"m"})",
+                   true,
+                   {"complete", "failure"},
+                   "\"99999999999\"",
                    "m"},
-        AnswerCase{"twoToThe32", R"({"code":4294967296,"messageOut":"m"})", true, {"complete", "failure"},
-                   "4294967296", "m"},
-        AnswerCase{"overflowingText", R"({"code":"99999999999","messageOut":"m"})", true, {"complete", "failure"},
-                   "\"99999999999\"", "m"},
-        AnswerCase{"fractionText", R"({"code":"1.5","messageOut":"m"})", true, {"complete", "failure"}, "\"1.5\"",
-                   "m"},
+        AnswerCase{"fractionText", R"({"code":"1.5","messageOut":"m"})", true, {"complete", "failure"}, "\"1.5\"", "m"},
         AnswerCase{"leadingDigitsText", R"({"code":"5abc"})", true, {"complete", "failure"}, "\"5abc\"", ""},
         AnswerCase{"blanksAndSign", R"({"code":" +7"})", true, {"complete", "failure"}, "\" +7\"", ""},
         AnswerCase{"trueCode", R"({"code":true,"messageOut":"m"})", true, {"complete", "failure"}, "true", "m"}),

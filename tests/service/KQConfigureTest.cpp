@@ -12,10 +12,10 @@ namespace {
 struct LookupCase
 {
     const char *name;
-    const char *table;       // JSON rows of HosConfigure, or "" for no table
-    const char *chosen;      // selectHosId, nullptr for none
-    const char *byHosId;     // nullptr: configure(code); else configure(code, id)
-    const char *expected;    // nullptr: no value at all
+    const char *table;    // JSON rows of HosConfigure, or "" for no table
+    const char *chosen;   // selectHosId, nullptr for none
+    const char *byHosId;  // nullptr: configure(code); else configure(code, id)
+    const char *expected; // nullptr: no value at all
 };
 
 class KQConfigureLookup : public ::testing::TestWithParam<LookupCase>
@@ -34,11 +34,11 @@ TEST_P(KQConfigureLookup, FallsBackAsTheRowsSay)
     if (c.chosen)
         UserDefaultsUtils::saveValue(QString::fromLatin1(c.chosen), QStringLiteral("selectHosId"));
     const QString code = QStringLiteral("IF_COLLECT");
-    const QString value = c.byHosId ? KQConfigure::configure(code, QString::fromLatin1(c.byHosId))
-                                    : KQConfigure::configure(code);
+    const QString value =
+        c.byHosId ? KQConfigure::configure(code, QString::fromLatin1(c.byHosId)) : KQConfigure::configure(code);
     // The value a rule takes holds the same answer for the code.
-    const QHash<QString, QString> parameters = c.byHosId ? KQConfigure::parameters(QString::fromLatin1(c.byHosId))
-                                                         : KQConfigure::parameters();
+    const QHash<QString, QString> parameters =
+        c.byHosId ? KQConfigure::parameters(QString::fromLatin1(c.byHosId)) : KQConfigure::parameters();
     EXPECT_EQ(parameters.value(code, QStringLiteral("")), value);
     EXPECT_EQ(parameters.value(code, QStringLiteral("")).isNull(), value.isNull());
     if (c.expected) {
@@ -65,8 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"numericHosId", "[" ROW("12", "4") "]", "12", nullptr, "4"},
         LookupCase{"byHosIdIgnoresNonDefaultCandidates", "[" ROW("\"7\"", "5") "]", nullptr, "12", ""},
         LookupCase{"byHosIdDefault", "[" ROW("\"\"", "9") "]", "7", "12", "9"},
-        LookupCase{"emptyTable", "[]", "12", nullptr, ""},
-        LookupCase{"missingTable", "", "12", nullptr, ""},
+        LookupCase{"emptyTable", "[]", "12", nullptr, ""}, LookupCase{"missingTable", "", "12", nullptr, ""},
         LookupCase{"otherCode", R"([{"hosId":"12","paramCode":"if_collect","paramValue":"1"}])", "12", nullptr, ""},
         LookupCase{"rowWithoutValue", R"([{"hosId":"12","paramCode":"IF_COLLECT"}])", "12", nullptr, nullptr},
         LookupCase{"rowWithoutHosIdIsNoDefault", R"([{"paramCode":"IF_COLLECT","paramValue":"8"}])", "12", nullptr,
@@ -84,14 +83,14 @@ TEST_F(ServiceTest, ConditionListsBeforeAndAfterALoad)
     const QJsonArray lists = QJsonDocument::fromJson(R"([
         {"code":"MARRIAGE_TYPE","terms":[{"code":"1","meaning":"未婚"}]},
         {"code":"MARRIAGE_TYPE","terms":[{"code":"2","meaning":"已婚"}]},
-        {"code":"combo_sex_type","terms":[]}])").array();
+        {"code":"combo_sex_type","terms":[]}])")
+                                 .array();
     http.answerData(QStringLiteral("100108"), lists);
     int completions = 0;
     conditions.loadConditions([&completions] { ++completions; });
     QTest::qWaitFor([&] { return completions > 0; }, 1000);
     ASSERT_EQ(completions, 1);
-    EXPECT_EQ(http.last(QStringLiteral("100108")).args(),
-              (QJsonObject{{"code", "GLPT"}, {"sysCode", "5830264"}}));
+    EXPECT_EQ(http.last(QStringLiteral("100108")).args(), (QJsonObject{{"code", "GLPT"}, {"sysCode", "5830264"}}));
     EXPECT_EQ(conditions.getConditionByCode(QStringLiteral("MARRIAGE_TYPE")), lists.at(0)) << "the first one wins";
     EXPECT_TRUE(conditions.getConditionByCode(QStringLiteral("COMBO_SEX_TYPE")).isUndefined()) << "exact codes";
 
@@ -109,7 +108,8 @@ TEST_F(ServiceTest, TheParameterTableIsStoredAsRowsOnly)
     KQConfigure::saveTable(QJsonValue(QStringLiteral("not rows")));
     EXPECT_EQ(UserDefaultsUtils::valueWithKey(QStringLiteral("HosConfigure")), QJsonValue(QJsonArray()));
     EXPECT_TRUE(KQConfigure::parameters().isEmpty());
-    KQConfigure::saveTable(QJsonDocument::fromJson(R"([{"hosId":"","paramCode":"IF_COLLECT","paramValue":"1"}])").array());
+    KQConfigure::saveTable(
+        QJsonDocument::fromJson(R"([{"hosId":"","paramCode":"IF_COLLECT","paramValue":"1"}])").array());
     EXPECT_EQ(KQConfigure::parameters().value(QStringLiteral("IF_COLLECT")), QStringLiteral("1"));
     EXPECT_EQ(KQConfigure::configure(QStringLiteral("IF_COLLECT")), QStringLiteral("1"));
 }

@@ -64,13 +64,11 @@ TEST_F(ServiceTest, ModelEntriesDecodeIntoTheRegisteredClassOrNothing)
 
 TEST_F(ServiceTest, FuzzyMatchingPassesTheResultOfEachElement)
 {
-    http.answerData(QStringLiteral("300103"),
-                    QJsonArray{QJsonObject{{QStringLiteral("result"), QStringLiteral("a")}},
-                               QJsonObject{{QStringLiteral("result"), QStringLiteral("b")}}});
+    http.answerData(QStringLiteral("300103"), QJsonArray{QJsonObject{{QStringLiteral("result"), QStringLiteral("a")}},
+                                                         QJsonObject{{QStringLiteral("result"), QStringLiteral("b")}}});
     QJsonValue got;
-    SearchBusiness::fuzzyMatchingWithParameters({}, [&got](const QVariant &data, const QString &) {
-        got = data.value<QJsonValue>();
-    });
+    SearchBusiness::fuzzyMatchingWithParameters(
+        {}, [&got](const QVariant &data, const QString &) { got = data.value<QJsonValue>(); });
     settle();
     EXPECT_EQ(got, QJsonValue(QJsonArray{QStringLiteral("a"), QStringLiteral("b")}));
     // The search requests go past the token gate: no renewal even without a token record.

@@ -23,18 +23,24 @@ protected:
 
     struct Calls
     {
-        QStringList order;        // "complete", "success", "failure"
+        QStringList order; // "complete", "success", "failure"
         QVariant data;
         QString message;
         QJsonValue failureCode;
         bool done = false;
     };
     // Through the token gate; the call can be ended on its own.
-    ServiceRequestPtr call(const QString &funcode, const QJsonObject &parameters, Calls &calls,
-                           bool withFailure = true, bool withComplete = true);
-    void waitFor(const Calls &calls, int ms = 2000) { QTest::qWaitFor([&] { return calls.done; }, ms); }
+    ServiceRequestPtr call(const QString &funcode, const QJsonObject &parameters, Calls &calls, bool withFailure = true,
+                           bool withComplete = true);
+    void waitFor(const Calls &calls, int ms = 2000)
+    {
+        QTest::qWaitFor([&] { return calls.done; }, ms);
+    }
     // Until every answered request has been delivered and nothing follows.
-    void settle() { EventLoopWaits::waitUntil([this] { return http.pending() == 0; }, 2000); }
+    void settle()
+    {
+        EventLoopWaits::waitUntil([this] { return http.pending() == 0; }, 2000);
+    }
 
     TestEnvironment env;
     FakeHttpClient http;

@@ -20,7 +20,7 @@ QByteArray desDecrypt(const QByteArray &cipher, const QByteArray &key)
     QByteArray plain(cipher.size(), Qt::Uninitialized);
     des_decrypt(&ctx, size_t(cipher.size()), reinterpret_cast<uint8_t *>(plain.data()),
                 reinterpret_cast<const uint8_t *>(cipher.constData()));
-    plain.chop(plain.back());   // PKCS#7
+    plain.chop(plain.back()); // PKCS#7
     return plain;
 }
 
@@ -45,23 +45,23 @@ TEST(TokenRecordTest, ExpiryTruncatesAndComparesStrictly)
         bool expired;
     } cases[] = {
         {record(1999, 7), 7.999, false},
-        {record(1999, 7), 8.0, true},                    // the expiry moment itself is expired
-        {record(-1500, 7), 5.999, false},                // -1500 ms is -1 s, not -2 s
+        {record(1999, 7), 8.0, true},     // the expiry moment itself is expired
+        {record(-1500, 7), 5.999, false}, // -1500 ms is -1 s, not -2 s
         {record(-1500, 7), 6.0, true},
-        {record(1999, QStringLiteral("7200")), 7200.5, false},   // timeout as text
+        {record(1999, QStringLiteral("7200")), 7200.5, false}, // timeout as text
         {record(QStringLiteral("1999"), 7), 7.5, false},
-        {record(QJsonValue::Undefined, 7200), 10.0, false},      // missing connTime reads 0
+        {record(QJsonValue::Undefined, 7200), 10.0, false}, // missing connTime reads 0
         {record(1700000000999.0, 0), 1700000000.0, true},
         {record(1700000000999.0, 1), 1700000000.999, false},
         {record(QStringLiteral("abc"), QStringLiteral("x")), 0.0, true},
-        {QJsonObject{}, 0.0, true},                      // a missing record counts as expired
+        {QJsonObject{}, 0.0, true}, // a missing record counts as expired
         // Moments beyond the 64-bit millisecond range are no moments: expired.
         {record(1e300, 7200), 0.0, true},
         {record(-1e300, 7200), 0.0, true},
         {record(1e19, 7200), 0.0, true},
         {record(QStringLiteral("99999999999999999999"), 7200), 0.0, true},
-        {record(QStringLiteral("nan"), 7200), 7199.0, false},   // no digits: reads 0
-        {record(1999, 1e300), 2e9, false},               // timeout clamped, not wrapped
+        {record(QStringLiteral("nan"), 7200), 7199.0, false}, // no digits: reads 0
+        {record(1999, 1e300), 2e9, false},                    // timeout clamped, not wrapped
         {record(1999, -1e300), 0.0, true},
     };
     for (const Case &c : cases)
@@ -138,14 +138,14 @@ TEST_F(ServiceTest, AnAbsurdTokenTimeIsRenewedOnceAndOnlyTheGateFieldsAreKept)
         http.clearRequests();
         UserDefaultsUtils::saveValue(record(connTime, 7200), QStringLiteral("token"));
         // The renewal answer carries more than the gate reads; a big extra must not be kept.
-        http.answer(QStringLiteral("100102"),
-                    QJsonObject{{QStringLiteral("code"), 0},
-                                {QStringLiteral("data"),
-                                 QJsonObject{{QStringLiteral("token"), QStringLiteral("fresh")},
-                                             {QStringLiteral("connTime"), double(Clock::nowMSecs())},
-                                             {QStringLiteral("timeout"), 7200},
-                                             {QStringLiteral("padding"), QString(100000, u'x')},
-                                             {QStringLiteral("psnId"), QStringLiteral("1024")}}}});
+        http.answer(
+            QStringLiteral("100102"),
+            QJsonObject{{QStringLiteral("code"), 0},
+                        {QStringLiteral("data"), QJsonObject{{QStringLiteral("token"), QStringLiteral("fresh")},
+                                                             {QStringLiteral("connTime"), double(Clock::nowMSecs())},
+                                                             {QStringLiteral("timeout"), 7200},
+                                                             {QStringLiteral("padding"), QString(100000, u'x')},
+                                                             {QStringLiteral("psnId"), QStringLiteral("1024")}}}});
         http.answerData(QStringLiteral("100203"), QJsonObject{});
         for (int i = 0; i < 3; ++i) {
             Calls calls;
@@ -244,8 +244,9 @@ TEST_F(ServiceTest, FuzzySearchEndsOnlyEarlierFuzzySearches)
 
 TEST_F(ServiceTest, ARenewalAnswerWithoutATokenEndsTheCallWithCompleteOnly)
 {
-    for (const QJsonValue &data : {QJsonValue(QJsonObject{}), QJsonValue(QJsonObject{{QStringLiteral("token"), QString()}}),
-                                   QJsonValue(QJsonValue::Null)}) {
+    for (const QJsonValue &data :
+         {QJsonValue(QJsonObject{}), QJsonValue(QJsonObject{{QStringLiteral("token"), QString()}}),
+          QJsonValue(QJsonValue::Null)}) {
         UserDefaultsUtils::removeValueWithKey(QStringLiteral("token"));
         http.clearScript();
         http.clearRequests();
@@ -292,17 +293,19 @@ TEST_F(ServiceTest, ACancelledCallRunsOnlyCompleteAndAnAbandonedOneNothing)
         const ServiceRequestPtr request = call(QStringLiteral("100203"), {}, calls);
         // Past the token gate; unscripted, so answered with a refusal.
         BaseHandler::dispatch(
-            ServiceRequest::create(QStringLiteral("100104"),
-                                   {[&other](const QVariant &, const QString &) { other << QStringLiteral("success"); },
-                                    [&other](const QJsonValue &, const QString &) { other << QStringLiteral("failure"); },
-                                    [&other] { other << QStringLiteral("complete"); }, {}}),
+            ServiceRequest::create(
+                QStringLiteral("100104"),
+                {[&other](const QVariant &, const QString &) { other << QStringLiteral("success"); },
+                 [&other](const QJsonValue &, const QString &) { other << QStringLiteral("failure"); },
+                 [&other] { other << QStringLiteral("complete"); },
+                 {}}),
             {});
         if (c.abandon)
             request->abandon();
         else
             request->cancel();
         EXPECT_EQ(calls.order, c.order) << "at once";
-        request->cancel();   // ended already: nothing more
+        request->cancel(); // ended already: nothing more
         EXPECT_EQ(request->outcome(), c.outcome);
         settle();
         http.releaseHanging(QJsonObject{{QStringLiteral("code"), 0}});

@@ -7,7 +7,8 @@
 #include <QJsonObject>
 #include <QTimer>
 
-FakeHttpClient::FakeHttpClient(QObject *parent) : HttpClient(parent) {}
+FakeHttpClient::FakeHttpClient(QObject *parent) : HttpClient(parent)
+{ }
 
 void FakeHttpClient::answer(const QString &funcode, const QJsonValue &json, int delayMs)
 {
@@ -92,8 +93,7 @@ FakeHttpClient::Reply FakeHttpClient::next(const QString &funcode)
     return it->size() > 1 ? it->dequeue() : it->head();
 }
 
-HttpClient::RequestId FakeHttpClient::postJson(const QUrl &url, const QJsonObject &body, const QStringList &,
-                                               Done done)
+HttpClient::RequestId FakeHttpClient::postJson(const QUrl &url, const QJsonObject &body, const QStringList &, Done done)
 {
     const QString funcode = url.path().section(u'/', -1);
     const quint64 id = m_nextId++;

@@ -40,8 +40,7 @@ public:
     // Answers for a code are used in order; the last one repeats.
     void answer(const QString &funcode, const QJsonValue &json, int delayMs = 0);
     void answerData(const QString &funcode, const QJsonValue &data, int code = 0);
-    void fail(const QString &funcode, int errorCode = 0,
-              HttpResult::Failure failure = HttpResult::Failure::Network);
+    void fail(const QString &funcode, int errorCode = 0, HttpResult::Failure failure = HttpResult::Failure::Network);
     void hang(const QString &funcode);
     void clearScript() { m_script.clear(); }
 

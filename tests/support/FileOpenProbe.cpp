@@ -4,8 +4,7 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
-FileOpenProbe::FileOpenProbe()
-    : m_path(m_dir.filePath(QStringLiteral("probe.css")))
+FileOpenProbe::FileOpenProbe() : m_path(m_dir.filePath(QStringLiteral("probe.css")))
 {
     QFile file(m_path);
     if (file.open(QIODevice::WriteOnly))

@@ -131,7 +131,8 @@ QStringList ScreenHarness::rows(const TableView *table)
 
 void ScreenHarness::checkModel(TableView *table)
 {
-    m_modelTesters << new QAbstractItemModelTester(table->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    m_modelTesters << new QAbstractItemModelTester(table->model(),
+                                                   QAbstractItemModelTester::FailureReportingMode::Fatal);
 }
 
 void ScreenHarness::signIn(const QString &psnId, const QString &name, const QString &idCard)
@@ -145,8 +146,8 @@ void ScreenHarness::signIn(const QString &psnId, const QString &name, const QStr
 
 void ScreenHarness::chooseHospital(const QString &hosId, const QString &hosName)
 {
-    UserDefaultsUtils::saveWithDic(QJsonObject{{QStringLiteral("selectHosId"), hosId},
-                                               {QStringLiteral("selectHosName"), hosName}});
+    UserDefaultsUtils::saveWithDic(
+        QJsonObject{{QStringLiteral("selectHosId"), hosId}, {QStringLiteral("selectHosName"), hosName}});
 }
 
 void ScreenHarness::setHospitalParameters(const QList<QPair<QString, QString>> &parameters, const QString &hosId)

@@ -45,7 +45,7 @@ public:
     // The screen the user sees: the top of the outermost presentation (or of
     // the root stack), else the root.
     ViewController *topScreen() const;
-    template<typename T>
+    template <typename T>
     T *top() const
     {
         return qobject_cast<T *>(topScreen());
@@ -79,7 +79,8 @@ public:
     // user's by default); a null name or ID number is left unstored.
     static void signIn(const QString &psnId = QStringLiteral("880001"), const QString &name = QStringLiteral("张三"),
                        const QString &idCard = QStringLiteral("110101199003071234"));
-    static void chooseHospital(const QString &hosId = QStringLiteral("1001"), const QString &hosName = QStringLiteral("甲医院"));
+    static void chooseHospital(const QString &hosId = QStringLiteral("1001"),
+                               const QString &hosName = QStringLiteral("甲医院"));
     // The hospital's parameter table (HosConfigure) as (code, value) rows; a
     // null value leaves paramValue out.
     static void setHospitalParameters(const QList<QPair<QString, QString>> &parameters,

@@ -17,7 +17,7 @@ TestEnvironment::TestEnvironment()
     BundleInfo::setInfoForTesting(QJsonObject{{QStringLiteral("CFBundleDisplayName"), QStringLiteral("掌上医院")},
                                               {QStringLiteral("CFBundleShortVersionString"), QStringLiteral("2.3.1")},
                                               {QStringLiteral("KQUpdateDate"), QStringLiteral("20261201")}});
-    Clock::setFixedMSecs(1765000000000LL);   // 2025-12-06, any fixed moment will do
+    Clock::setFixedMSecs(1765000000000LL); // 2025-12-06, any fixed moment will do
 }
 
 TestEnvironment::~TestEnvironment()

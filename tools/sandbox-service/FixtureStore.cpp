@@ -41,7 +41,8 @@ bool matchesLike(const QJsonObject &like, const QJsonObject &args)
 {
     for (auto it = like.constBegin(); it != like.constEnd(); ++it) {
         const QRegularExpression pattern(QRegularExpression::anchoredPattern(it.value().toString()));
-        if (!pattern.isValid() || !args.contains(it.key()) || !pattern.match(argumentText(args.value(it.key()))).hasMatch())
+        if (!pattern.isValid() || !args.contains(it.key())
+            || !pattern.match(argumentText(args.value(it.key()))).hasMatch())
             return false;
     }
     return true;
@@ -63,11 +64,13 @@ qint64 unitSeconds(QChar unit)
 
 } // namespace
 
-FixtureStore::FixtureStore(QString folder) : m_folder(std::move(folder)) {}
+FixtureStore::FixtureStore(QString folder) : m_folder(std::move(folder))
+{ }
 
 QByteArray FixtureStore::withTimes(QByteArray text, qint64 nowMSecs)
 {
-    static const QRegularExpression placeholder(QStringLiteral(R"(\{\{now(?:([+-]\d{1,9})([smhd]))?(?:\|([^}]*))?\}\})"));
+    static const QRegularExpression placeholder(
+        QStringLiteral(R"(\{\{now(?:([+-]\d{1,9})([smhd]))?(?:\|([^}]*))?\}\})"));
     QString source = QString::fromUtf8(text);
     if (!source.contains(QLatin1String("{{now")))
         return text;

@@ -10,8 +10,8 @@ class RequestSignature
 public:
     enum class Verdict { Valid, Malformed, Mismatch, OutsideWindow };
 
-    static Verdict verify(const QString &sign, const QString &token, const QByteArray &key,
-                          qint64 nowMSecs, int windowSeconds);
+    static Verdict verify(const QString &sign, const QString &token, const QByteArray &key, qint64 nowMSecs,
+                          int windowSeconds);
 
     // The plain text inside a sign, or empty when it does not decode, decrypt and unpad.
     static QByteArray open(const QString &sign, const QByteArray &key);

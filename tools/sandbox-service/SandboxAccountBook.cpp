@@ -102,7 +102,8 @@ std::optional<QJsonObject> SandboxAccountBook::answer(const QString &funcode, co
     if (funcode == QLatin1String("10020101")) {
         if (psnIdOf(arg(args, "idCard")).isEmpty())
             return std::nullopt;
-        return success(QStringLiteral("该身份证号已注册，请直接登录"), {{QStringLiteral("registerFlag"), QStringLiteral("0")}});
+        return success(QStringLiteral("该身份证号已注册，请直接登录"),
+                       {{QStringLiteral("registerFlag"), QStringLiteral("0")}});
     }
     if (funcode == QLatin1String("10020102")) {
         if (!psnIdOf(arg(args, "idCard")).isEmpty() || !psnIdOf(arg(args, "user")).isEmpty())
@@ -226,8 +227,10 @@ void SandboxAccountBook::record(const QString &funcode, const QJsonObject &args,
         for (const QJsonValue &hospital : hosCardList) {
             for (const QJsonValue &type : hospital.toObject().value(QStringLiteral("cardList")).toArray()) {
                 const QJsonObject entry = type.toObject();
-                if (accountBookText(entry.value(QStringLiteral("hosId"))) == card.value(QStringLiteral("hosId")).toString()
-                    && accountBookText(entry.value(QStringLiteral("cardType"))) == card.value(QStringLiteral("cardType")).toString()) {
+                if (accountBookText(entry.value(QStringLiteral("hosId")))
+                        == card.value(QStringLiteral("hosId")).toString()
+                    && accountBookText(entry.value(QStringLiteral("cardType")))
+                           == card.value(QStringLiteral("cardType")).toString()) {
                     card.insert(QStringLiteral("cardTypeName"), entry.value(QStringLiteral("cardTypeName")));
                     card.insert(QStringLiteral("hosName"), entry.value(QStringLiteral("hosName")));
                 }
@@ -261,13 +264,14 @@ QJsonArray SandboxAccountBook::cardsOf(const QString &psnId, const QJsonArray &f
         if (changes.deleted.contains(id))
             continue;
         if (!changes.defaultId.isEmpty())
-            card.insert(QStringLiteral("defaultFlag"), id == changes.defaultId ? QStringLiteral("1") : QStringLiteral("0"));
+            card.insert(QStringLiteral("defaultFlag"),
+                        id == changes.defaultId ? QStringLiteral("1") : QStringLiteral("0"));
         cards.append(card);
     }
     // The service lists the default card first.
     std::stable_sort(cards.begin(), cards.end(), [](const QJsonObject &a, const QJsonObject &b) {
         return accountBookText(a.value(QStringLiteral("defaultFlag"))) == QLatin1String("1")
-            && accountBookText(b.value(QStringLiteral("defaultFlag"))) != QLatin1String("1");
+               && accountBookText(b.value(QStringLiteral("defaultFlag"))) != QLatin1String("1");
     });
     QJsonArray out;
     for (const QJsonObject &card : cards)
@@ -301,8 +305,8 @@ QJsonObject SandboxAccountBook::apply(const QString &funcode, const QJsonObject 
         if (!person.mobile.isEmpty())
             data.insert(QStringLiteral("mobile"), person.mobile);
         if (person.pictureVersion > 0 && !m_uploadsBase.isEmpty())
-            data.insert(QStringLiteral("picture"), QStringLiteral("%1/%2HeadImg.jpg?v=%3")
-                                                       .arg(m_uploadsBase, psnId).arg(person.pictureVersion));
+            data.insert(QStringLiteral("picture"),
+                        QStringLiteral("%1/%2HeadImg.jpg?v=%3").arg(m_uploadsBase, psnId).arg(person.pictureVersion));
     }
     QJsonObject out = answer;
     out.insert(QStringLiteral("data"), data);
@@ -321,20 +325,22 @@ void SandboxAccountBook::save() const
         return;
     QJsonObject people;
     for (auto it = m_people.constBegin(); it != m_people.constEnd(); ++it)
-        people.insert(it.key(), QJsonObject{{QStringLiteral("name"), it->name},
-                                            {QStringLiteral("idCard"), it->idCard},
-                                            {QStringLiteral("mobile"), it->mobile},
-                                            {QStringLiteral("password"), it->password},
-                                            {QStringLiteral("picture"), QString::fromLatin1(it->picture.toBase64())},
-                                            {QStringLiteral("pictureVersion"), it->pictureVersion},
-                                            {QStringLiteral("formerPhones"), QJsonArray::fromStringList(it->formerPhones)},
-                                            {QStringLiteral("own"), it->own}});
+        people.insert(it.key(),
+                      QJsonObject{{QStringLiteral("name"), it->name},
+                                  {QStringLiteral("idCard"), it->idCard},
+                                  {QStringLiteral("mobile"), it->mobile},
+                                  {QStringLiteral("password"), it->password},
+                                  {QStringLiteral("picture"), QString::fromLatin1(it->picture.toBase64())},
+                                  {QStringLiteral("pictureVersion"), it->pictureVersion},
+                                  {QStringLiteral("formerPhones"), QJsonArray::fromStringList(it->formerPhones)},
+                                  {QStringLiteral("own"), it->own}});
     QJsonObject changes;
     for (auto it = m_changes.constBegin(); it != m_changes.constEnd(); ++it)
-        changes.insert(it.key(), QJsonObject{{QStringLiteral("added"), it->added},
-                                             {QStringLiteral("deleted"), QJsonArray::fromStringList(it->deleted.values())},
-                                             {QStringLiteral("defaultId"), it->defaultId},
-                                             {QStringLiteral("name"), it->name}});
+        changes.insert(it.key(),
+                       QJsonObject{{QStringLiteral("added"), it->added},
+                                   {QStringLiteral("deleted"), QJsonArray::fromStringList(it->deleted.values())},
+                                   {QStringLiteral("defaultId"), it->defaultId},
+                                   {QStringLiteral("name"), it->name}});
     const QJsonObject state{{QStringLiteral("people"), people},
                             {QStringLiteral("changes"), changes},
                             {QStringLiteral("nextId"), m_nextId},

@@ -50,11 +50,11 @@ private:
         QString name;
         QString idCard;
         QString mobile;
-        QString password;   // digest; empty: the fixtures decide
-        QStringList formerPhones;   // no longer sign in
+        QString password;         // digest; empty: the fixtures decide
+        QStringList formerPhones; // no longer sign in
         QByteArray picture;
         int pictureVersion = 0;
-        bool own = false;   // signed up here: the book answers for the whole record
+        bool own = false; // signed up here: the book answers for the whole record
     };
     struct Changes
     {
@@ -70,8 +70,8 @@ private:
     void load();
 
     mutable std::mutex m_mutex;
-    QHash<QString, Person> m_people;     // by psnId
-    QHash<QString, Changes> m_changes;   // by psnId
+    QHash<QString, Person> m_people;   // by psnId
+    QHash<QString, Changes> m_changes; // by psnId
     int m_nextId = 9001;
     int m_nextPsnId = 890001;
     QString m_storePath;

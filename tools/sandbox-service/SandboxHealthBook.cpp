@@ -26,12 +26,17 @@ QJsonObject overviewEntry(int kind, const QJsonObject &entry)
     const QJsonValue id = entry.value(QStringLiteral("id"));
     switch (kind) {
     case 0:
-        return {{"id", id}, {"anaphylactogenCode", entry.value("anaphylactogenCode")},
+        return {{"id", id},
+                {"anaphylactogenCode", entry.value("anaphylactogenCode")},
                 {"anaphylactogenName", entry.value("anaphylactogenName")}};
     case 1:
-        return {{"id", id}, {"pastHistoryCode", entry.value("diseaseCode")}, {"pastHistoryName", entry.value("diseaseName")}};
+        return {{"id", id},
+                {"pastHistoryCode", entry.value("diseaseCode")},
+                {"pastHistoryName", entry.value("diseaseName")}};
     default:
-        return {{"id", id}, {"slowHistoryCode", entry.value("diseaseCode")}, {"slowHistoryName", entry.value("diseaseName")}};
+        return {{"id", id},
+                {"slowHistoryCode", entry.value("diseaseCode")},
+                {"slowHistoryName", entry.value("diseaseName")}};
     }
 }
 } // namespace
@@ -41,7 +46,8 @@ bool SandboxHealthBook::isChange(const QString &funcode)
     if (funcode == QStringLiteral("101521"))
         return true;
     for (const Codes &codes : kCodes) {
-        if (funcode == QLatin1String(codes.add) || funcode == QLatin1String(codes.edit) || funcode == QLatin1String(codes.remove))
+        if (funcode == QLatin1String(codes.add) || funcode == QLatin1String(codes.edit)
+            || funcode == QLatin1String(codes.remove))
             return true;
     }
     return false;
@@ -113,7 +119,8 @@ QJsonObject SandboxHealthBook::apply(const QString &funcode, const QJsonObject &
     QJsonObject out = answer;
     for (int kind = 0; kind < 3; ++kind) {
         if (funcode == QLatin1String(kCodes[kind].list)) {
-            out.insert(QStringLiteral("data"), entriesOf(psnId, Kind(kind), answer.value(QStringLiteral("data")).toArray()));
+            out.insert(QStringLiteral("data"),
+                       entriesOf(psnId, Kind(kind), answer.value(QStringLiteral("data")).toArray()));
             return out;
         }
     }

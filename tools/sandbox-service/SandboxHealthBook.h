@@ -30,14 +30,14 @@ private:
     enum class Kind { Allergy, Past, Chronic };
     struct Changes
     {
-        QHash<int, QJsonArray> added;         // by kind
-        QHash<QString, QJsonObject> edited;   // by id
+        QHash<int, QJsonArray> added;       // by kind
+        QHash<QString, QJsonObject> edited; // by id
         QJsonObject basic;
     };
     QJsonArray entriesOf(const QString &psnId, Kind kind, const QJsonArray &fixtureEntries) const;
 
     mutable std::mutex m_mutex;
-    QHash<QString, Changes> m_changes;   // by psnId
+    QHash<QString, Changes> m_changes; // by psnId
     QSet<QString> m_deleted;
     int m_nextId = 9001;
 };

@@ -36,8 +36,9 @@ QJsonObject bookedOrder(const QString &orderId, const QJsonObject &args, qint64 
     const QString card = orderText(args.value(QStringLiteral("cardNumber")));
     order.insert(QStringLiteral("medicalCard"), card);
     const QString cardTypeName = orderText(args.value(QStringLiteral("cardTypeName")));
-    order.insert(QStringLiteral("medicalCardType"),
-                 card.isEmpty() ? QString() : cardTypeName.isEmpty() ? QStringLiteral("诊疗卡") : cardTypeName);
+    order.insert(QStringLiteral("medicalCardType"), card.isEmpty()           ? QString()
+                                                    : cardTypeName.isEmpty() ? QStringLiteral("诊疗卡")
+                                                                             : cardTypeName);
     order.insert(QStringLiteral("orderId"), orderId);
     order.insert(QStringLiteral("orderStatus"), QStringLiteral("10"));
     order.insert(QStringLiteral("qrValue"), orderId);
@@ -54,7 +55,8 @@ void SandboxOrderBook::record(const QString &funcode, const QJsonObject &args, c
                               qint64 nowMSecs)
 {
     if (funcode == QLatin1String("100710")) {
-        const QString booked = orderText(answer.value(QStringLiteral("data")).toObject().value(QStringLiteral("orderId")));
+        const QString booked =
+            orderText(answer.value(QStringLiteral("data")).toObject().value(QStringLiteral("orderId")));
         if (booked.isEmpty())
             return;
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -64,8 +66,8 @@ void SandboxOrderBook::record(const QString &funcode, const QJsonObject &args, c
     if (funcode == QLatin1String("102404")) {
         // The order as submitted: the service writes its dates as yyyyMMdd.
         QJsonObject order;
-        for (const char *key : {"packageCode", "packageName", "patName", "sex", "cardId", "birthday", "marriage", "pregnant",
-                                "hosId", "psnId", "orderTime", "phone"})
+        for (const char *key : {"packageCode", "packageName", "patName", "sex", "cardId", "birthday", "marriage",
+                                "pregnant", "hosId", "psnId", "orderTime", "phone"})
             order.insert(QString::fromLatin1(key), orderText(args.value(QString::fromLatin1(key))));
         QString resDate = orderText(args.value(QStringLiteral("resDate")));
         resDate.remove(QLatin1Char('-')).remove(QLatin1Char('/'));
@@ -93,7 +95,8 @@ void SandboxOrderBook::record(const QString &funcode, const QJsonObject &args, c
         if (checkupId.isEmpty())
             return;
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_checkupStatus.insert(checkupId, funcode == QLatin1String("102406") ? QStringLiteral("45") : QStringLiteral("41"));
+        m_checkupStatus.insert(checkupId,
+                               funcode == QLatin1String("102406") ? QStringLiteral("45") : QStringLiteral("41"));
         return;
     }
     const QString orderId = orderText(args.value(QStringLiteral("orderId")));
@@ -151,7 +154,8 @@ QJsonObject SandboxOrderBook::applyToCheckup(QJsonObject order, const PaidCheck 
     }
     if (!status.isEmpty())
         order.insert(QStringLiteral("orderStatus"), status);
-    else if (isPaid && isPaid(checkupId) && orderText(order.value(QStringLiteral("orderStatus"))) == QLatin1String("10"))
+    else if (isPaid && isPaid(checkupId)
+             && orderText(order.value(QStringLiteral("orderStatus"))) == QLatin1String("10"))
         order.insert(QStringLiteral("orderStatus"), QStringLiteral("0"));
     return order;
 }
@@ -197,11 +201,14 @@ QJsonObject SandboxOrderBook::apply(const QString &funcode, const QJsonObject &a
             data.insert(QStringLiteral("platCheckupId"), id);
             result.insert(QStringLiteral("data"), data);
         }
-    } else if (funcode == QLatin1String("102408") && ownCheckup(orderText(args.value(QStringLiteral("platCheckupId")))).has_value()) {
-        const QJsonObject order = applyToCheckup(*ownCheckup(orderText(args.value(QStringLiteral("platCheckupId")))), isPaid);
-        result.insert(QStringLiteral("data"), QJsonObject{{QStringLiteral("order"), order},
-                                                          {QStringLiteral("orderStatus"), order.value(QStringLiteral("orderStatus"))},
-                                                          {QStringLiteral("createTime"), order.value(QStringLiteral("createTime"))}});
+    } else if (funcode == QLatin1String("102408")
+               && ownCheckup(orderText(args.value(QStringLiteral("platCheckupId")))).has_value()) {
+        const QJsonObject order =
+            applyToCheckup(*ownCheckup(orderText(args.value(QStringLiteral("platCheckupId")))), isPaid);
+        result.insert(QStringLiteral("data"),
+                      QJsonObject{{QStringLiteral("order"), order},
+                                  {QStringLiteral("orderStatus"), order.value(QStringLiteral("orderStatus"))},
+                                  {QStringLiteral("createTime"), order.value(QStringLiteral("createTime"))}});
     } else if (funcode == QLatin1String("102408") && data.value(QStringLiteral("order")).isObject()) {
         const QJsonObject order = applyToCheckup(data.value(QStringLiteral("order")).toObject(), isPaid);
         data.insert(QStringLiteral("order"), order);

@@ -37,12 +37,12 @@ private:
     std::optional<QJsonObject> ownCheckup(const QString &checkupId) const;
 
     mutable std::mutex m_mutex;
-    QHash<QString, QString> m_status;   // orderId -> status code after a cancellation or refund
-    QList<QJsonObject> m_booked;        // the demo's own bookings, newest first
-    QHash<QString, QString> m_checkupStatus;   // platCheckupId -> the same for checkup orders
-    QList<QJsonObject> m_checkups;             // the demo's own checkup orders (102404), newest first
-    QHash<QString, QString> m_lastCheckup;     // psnId -> the checkup order it made last
+    QHash<QString, QString> m_status;        // orderId -> status code after a cancellation or refund
+    QList<QJsonObject> m_booked;             // the demo's own bookings, newest first
+    QHash<QString, QString> m_checkupStatus; // platCheckupId -> the same for checkup orders
+    QList<QJsonObject> m_checkups;           // the demo's own checkup orders (102404), newest first
+    QHash<QString, QString> m_lastCheckup;   // psnId -> the checkup order it made last
     int m_nextCheckup = 9001;
-    QHash<QString, QJsonArray> m_leaveWords;   // psnId + order id -> the answers left (101701)
+    QHash<QString, QJsonArray> m_leaveWords; // psnId + order id -> the answers left (101701)
     UnpaidCharges m_unpaidCharges;
 };

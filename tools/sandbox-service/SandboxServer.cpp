@@ -46,10 +46,8 @@ int bindTo(httplib::Server &server, const std::string &host, int port)
 } // namespace
 
 SandboxServer::SandboxServer(SandboxSettings settings)
-    : m_settings(std::move(settings))
-    , m_fixtures(m_settings.fixturesDir)
-    , m_pages(m_settings.pagesDir)
-    , m_now([] { return Clock::nowMSecs(); })
+    : m_settings(std::move(settings)), m_fixtures(m_settings.fixturesDir), m_pages(m_settings.pagesDir),
+      m_now([] { return Clock::nowMSecs(); })
 {
     m_tokens.setStorePath(m_settings.tokenStorePath);
     // The people who can sign in by the fixtures, so the book knows their
@@ -74,9 +72,11 @@ SandboxServer::SandboxServer(SandboxSettings settings)
             if (m_fixtures.answer(QStringLiteral("102101"), unpaidArgs, m_now(), &list) != FixtureStore::Lookup::Found)
                 break;
             const QJsonObject data = list.value(QStringLiteral("data")).toObject();
-            for (const QJsonValue &group : data.value(QStringLiteral("result")).toObject().value(QStringLiteral("medicalCostList")).toArray())
+            for (const QJsonValue &group :
+                 data.value(QStringLiteral("result")).toObject().value(QStringLiteral("medicalCostList")).toArray())
                 groups.append(group);
-            if (text(data.value(QStringLiteral("pager")).toObject().value(QStringLiteral("totalPages"))).toInt() <= page)
+            if (text(data.value(QStringLiteral("pager")).toObject().value(QStringLiteral("totalPages"))).toInt()
+                <= page)
                 break;
         }
         return groups;
@@ -89,13 +89,17 @@ SandboxServer::SandboxServer(SandboxSettings settings)
         if (m_fixtures.answer(QStringLiteral("102408"), checkupArgs, m_now(), &order) == FixtureStore::Lookup::Found) {
             order = m_orders.apply(QStringLiteral("102408"), checkupArgs, order, {});
             // A checkup order: its total price.
-            const QJsonObject checkup = order.value(QStringLiteral("data")).toObject().value(QStringLiteral("order")).toObject();
+            const QJsonObject checkup =
+                order.value(QStringLiteral("data")).toObject().value(QStringLiteral("order")).toObject();
             if (text(checkup.value(QStringLiteral("platCheckupId"))) == orderId)
                 return text(checkup.value(QStringLiteral("allprice")));
         }
-        const bool haveOrder = m_fixtures.answer(QStringLiteral("100903"), args, m_now(), &order) == FixtureStore::Lookup::Found;
+        const bool haveOrder =
+            m_fixtures.answer(QStringLiteral("100903"), args, m_now(), &order) == FixtureStore::Lookup::Found;
         // The fixture's own entry for this order, not its answer for any other id.
-        const bool ownOrder = haveOrder && text(order.value(QStringLiteral("data")).toObject().value(QStringLiteral("orderId"))) == orderId;
+        const bool ownOrder =
+            haveOrder
+            && text(order.value(QStringLiteral("data")).toObject().value(QStringLiteral("orderId"))) == orderId;
         if (haveOrder)
             order = m_orders.apply(QStringLiteral("100903"), args, order, {});
         const QJsonObject orderData = order.value(QStringLiteral("data")).toObject();
@@ -105,7 +109,8 @@ SandboxServer::SandboxServer(SandboxSettings settings)
         QJsonObject charge;
         if (m_fixtures.answer(QStringLiteral("102102"), {{QStringLiteral("platOrderId"), orderId}}, m_now(), &charge)
             == FixtureStore::Lookup::Found) {
-            const QString total = text(charge.value(QStringLiteral("data")).toObject().value(QStringLiteral("totalCost")));
+            const QString total =
+                text(charge.value(QStringLiteral("data")).toObject().value(QStringLiteral("totalCost")));
             if (!total.isEmpty())
                 return total;
         }
@@ -196,14 +201,15 @@ bool SandboxServer::start(QString *error)
     pictures->set_keep_alive_timeout(1);
     m_pages.mount(*pictures, *server);
     // The head pictures people uploaded, kept by the account book.
-    pictures->Get(R"(/uploads/(\d+)HeadImg\.jpg)", [this](const httplib::Request &request, httplib::Response &response) {
-        const QByteArray picture = m_account.uploadedPicture(QString::fromStdString(request.matches[1].str()));
-        if (picture.isEmpty()) {
-            response.status = 404;
-            return;
-        }
-        response.set_content(picture.toStdString(), "image/jpeg");
-    });
+    pictures->Get(
+        R"(/uploads/(\d+)HeadImg\.jpg)", [this](const httplib::Request &request, httplib::Response &response) {
+            const QByteArray picture = m_account.uploadedPicture(QString::fromStdString(request.matches[1].str()));
+            if (picture.isEmpty()) {
+                response.status = 404;
+                return;
+            }
+            response.set_content(picture.toStdString(), "image/jpeg");
+        });
 
     const std::string host = m_settings.host.toStdString();
     const int port = bindTo(*server, host, m_settings.port);
@@ -211,7 +217,8 @@ bool SandboxServer::start(QString *error)
         return failWith(QStringLiteral("cannot listen on %1:%2").arg(m_settings.host).arg(m_settings.port));
     const int imagePort = bindTo(*pictures, host, m_settings.imagePort);
     if (imagePort <= 0)
-        return failWith(QStringLiteral("cannot serve pictures on %1:%2").arg(m_settings.host).arg(m_settings.imagePort));
+        return failWith(
+            QStringLiteral("cannot serve pictures on %1:%2").arg(m_settings.host).arg(m_settings.imagePort));
 
     m_port = port;
     m_imagePort = imagePort;
@@ -259,7 +266,8 @@ QJsonObject SandboxServer::answer(const QString &funcode, const QByteArray &body
 QJsonObject SandboxServer::issueToken(const QJsonObject &request)
 {
     const QJsonObject args = request.value(QStringLiteral("args")).toObject();
-    const QString expectedPassword = QString::fromLatin1(passwordDigest(m_settings.tokenPassword).toLatin1().toBase64());
+    const QString expectedPassword =
+        QString::fromLatin1(passwordDigest(m_settings.tokenPassword).toLatin1().toBase64());
     if (text(args.value(QStringLiteral("authCode"))) != m_settings.systemCode
         || text(args.value(QStringLiteral("password"))) != expectedPassword)
         return refusal(QStringLiteral("获取令牌失败：系统代码或密码错误"));
@@ -292,8 +300,8 @@ QJsonObject SandboxServer::answerSigned(const QString &funcode, const QJsonObjec
     case RequestSignature::Verdict::Mismatch:
         return refusal(QStringLiteral("签名无效：与令牌不符"));
     case RequestSignature::Verdict::OutsideWindow:
-        return refusal(QStringLiteral("签名已过期：签名时间与服务器时间相差超过 %1 秒")
-                           .arg(m_settings.signatureWindowSeconds));
+        return refusal(
+            QStringLiteral("签名已过期：签名时间与服务器时间相差超过 %1 秒").arg(m_settings.signatureWindowSeconds));
     case RequestSignature::Verdict::Valid:
         break;
     }
@@ -315,14 +323,14 @@ QJsonObject SandboxServer::answerSigned(const QString &funcode, const QJsonObjec
     if (own)
         fixture = *own;
     static const QSet<QString> accountChanges{
-        QStringLiteral("100206"), QStringLiteral("100208"), QStringLiteral("10020601"), QStringLiteral("100204"),
-        QStringLiteral("10020102"), QStringLiteral("100201"), QStringLiteral("100212"), QStringLiteral("100213"),
-        QStringLiteral("100221"), QStringLiteral("100205")};
+        QStringLiteral("100206"),   QStringLiteral("100208"), QStringLiteral("10020601"), QStringLiteral("100204"),
+        QStringLiteral("10020102"), QStringLiteral("100201"), QStringLiteral("100212"),   QStringLiteral("100213"),
+        QStringLiteral("100221"),   QStringLiteral("100205")};
     if (accountChanges.contains(funcode) && fixture.value(QStringLiteral("code")).toInt(-1) == 0) {
         QJsonObject types;
         m_fixtures.answer(QStringLiteral("10020701"), &types);
         m_account.record(funcode, args,
-                       types.value(QStringLiteral("data")).toObject().value(QStringLiteral("hosCardList")).toArray());
+                         types.value(QStringLiteral("data")).toObject().value(QStringLiteral("hosCardList")).toArray());
     }
     if (SandboxHealthBook::isChange(funcode) && fixture.value(QStringLiteral("code")).toInt(-1) == 0)
         m_health.record(funcode, args);
@@ -340,9 +348,12 @@ QJsonObject SandboxServer::answerSigned(const QString &funcode, const QJsonObjec
             const QJsonObject person{{QStringLiteral("psnId"), args.value(QStringLiteral("psnId"))}};
             if (m_fixtures.answer(QStringLiteral("100207"), person, now, &cards) == FixtureStore::Lookup::Found) {
                 cards = m_account.apply(QStringLiteral("100207"), person, cards);
-                for (const QJsonValue &card : cards.value(QStringLiteral("data")).toObject().value(QStringLiteral("cardList")).toArray())
-                    if (text(card.toObject().value(QStringLiteral("cardNumber"))) == text(args.value(QStringLiteral("cardNumber"))))
-                        recorded.insert(QStringLiteral("cardTypeName"), card.toObject().value(QStringLiteral("cardTypeName")));
+                for (const QJsonValue &card :
+                     cards.value(QStringLiteral("data")).toObject().value(QStringLiteral("cardList")).toArray())
+                    if (text(card.toObject().value(QStringLiteral("cardNumber")))
+                        == text(args.value(QStringLiteral("cardNumber"))))
+                        recorded.insert(QStringLiteral("cardTypeName"),
+                                        card.toObject().value(QStringLiteral("cardTypeName")));
             }
         }
         // A checkup order names no phone: the service has the person's own.
@@ -353,7 +364,8 @@ QJsonObject SandboxServer::answerSigned(const QString &funcode, const QJsonObjec
                 user = *ownUser;
             else if (m_fixtures.answer(QStringLiteral("100203"), person, now, &user) == FixtureStore::Lookup::Found)
                 user = m_account.apply(QStringLiteral("100203"), person, user);
-            recorded.insert(QStringLiteral("phone"), user.value(QStringLiteral("data")).toObject().value(QStringLiteral("mobile")));
+            recorded.insert(QStringLiteral("phone"),
+                            user.value(QStringLiteral("data")).toObject().value(QStringLiteral("mobile")));
         }
         m_orders.record(funcode, recorded, fixture, now);
     }

@@ -19,7 +19,8 @@ SandboxSettings SandboxSettings::fromConfig(const AppConfig &config)
     settings.imagePort = sandbox.value(QStringLiteral("imagePort")).toInt(settings.imagePort);
     settings.certificatePath = config.resolvePath(sandbox.value(QStringLiteral("certificate")).toString());
     settings.privateKeyPath = config.resolvePath(sandbox.value(QStringLiteral("privateKey")).toString());
-    settings.tokenLifetimeSeconds = sandbox.value(QStringLiteral("tokenLifetimeSeconds")).toInt(settings.tokenLifetimeSeconds);
+    settings.tokenLifetimeSeconds =
+        sandbox.value(QStringLiteral("tokenLifetimeSeconds")).toInt(settings.tokenLifetimeSeconds);
     settings.signatureWindowSeconds =
         sandbox.value(QStringLiteral("signatureWindowSeconds")).toInt(settings.signatureWindowSeconds);
     return settings;

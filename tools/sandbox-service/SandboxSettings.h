@@ -10,19 +10,19 @@ class AppConfig;
 struct SandboxSettings
 {
     QString host = QStringLiteral("127.0.0.1");
-    int port = 0;                       // 0: any free port
-    QString certificatePath;            // PEM
-    QString privateKeyPath;             // PEM
+    int port = 0;            // 0: any free port
+    QString certificatePath; // PEM
+    QString privateKeyPath;  // PEM
     QString fixturesDir = defaultFixturesDir();
-    int imagePort = 0;                  // plain-HTTP picture listener; 0: any free port
+    int imagePort = 0; // plain-HTTP picture listener; 0: any free port
     QString picturesDir = defaultPicturesDir();
-    QString pagesDir = defaultPagesDir();   // our stand-in pages, served beside the pictures
+    QString pagesDir = defaultPagesDir(); // our stand-in pages, served beside the pictures
     QString systemCode;
-    QString signingKey;                 // 8 characters, the DES key of `sign`
+    QString signingKey; // 8 characters, the DES key of `sign`
     QString tokenPassword;
     int tokenLifetimeSeconds = 7200;
-    QString tokenStorePath;             // empty: tokens live in memory only
-    QString accountStorePath;           // empty: what people did to their accounts lives in memory only
+    QString tokenStorePath;   // empty: tokens live in memory only
+    QString accountStorePath; // empty: what people did to their accounts lives in memory only
     int signatureWindowSeconds = 300;
 
     // The client's keys ("systemCode", "signingKey", "tokenPassword") and the

@@ -54,14 +54,14 @@ bool SelfSignedCertificate::write(const QString &certificatePath, const QString 
     const long tenYears = 10L * 365 * 24 * 3600;
     X509_NAME *name = X509_get_subject_name(x);
     const bool built = X509_set_version(x, 2) == 1 && ASN1_INTEGER_set(X509_get_serialNumber(x), serial) == 1
-        && X509_gmtime_adj(X509_getm_notBefore(x), -3600) && X509_gmtime_adj(X509_getm_notAfter(x), tenYears)
-        && X509_set_pubkey(x, key.get()) == 1
-        && X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
-                                      reinterpret_cast<const unsigned char *>("127.0.0.1"), -1, -1, 0) == 1
-        && X509_set_issuer_name(x, name) == 1
-        && addExtension(x, NID_subject_alt_name, "IP:127.0.0.1")
-        && addExtension(x, NID_basic_constraints, "critical,CA:FALSE")
-        && X509_sign(x, key.get(), EVP_sha256()) > 0;
+                       && X509_gmtime_adj(X509_getm_notBefore(x), -3600)
+                       && X509_gmtime_adj(X509_getm_notAfter(x), tenYears) && X509_set_pubkey(x, key.get()) == 1
+                       && X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                                                     reinterpret_cast<const unsigned char *>("127.0.0.1"), -1, -1, 0)
+                              == 1
+                       && X509_set_issuer_name(x, name) == 1 && addExtension(x, NID_subject_alt_name, "IP:127.0.0.1")
+                       && addExtension(x, NID_basic_constraints, "critical,CA:FALSE")
+                       && X509_sign(x, key.get(), EVP_sha256()) > 0;
     if (!built)
         return fail(error, QStringLiteral("certificate could not be built"));
 

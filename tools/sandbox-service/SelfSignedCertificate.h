@@ -10,6 +10,6 @@ class SelfSignedCertificate
 public:
     enum class KeyType { EcP256, Rsa2048 };
 
-    static bool write(const QString &certificatePath, const QString &privateKeyPath,
-                      KeyType type = KeyType::EcP256, QString *error = nullptr);
+    static bool write(const QString &certificatePath, const QString &privateKeyPath, KeyType type = KeyType::EcP256,
+                      QString *error = nullptr);
 };

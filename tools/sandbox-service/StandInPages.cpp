@@ -55,13 +55,14 @@ double routeMetres(double lat1, double lng1, double lat2, double lng2)
     const double dLat = (lat2 - lat1) * rad;
     const double dLng = (lng2 - lng1) * rad;
     const double h = std::sin(dLat / 2) * std::sin(dLat / 2)
-        + std::cos(lat1 * rad) * std::cos(lat2 * rad) * std::sin(dLng / 2) * std::sin(dLng / 2);
+                     + std::cos(lat1 * rad) * std::cos(lat2 * rad) * std::sin(dLng / 2) * std::sin(dLng / 2);
     return 2 * 6371000.0 * std::asin(std::sqrt(h)) * 1.25;
 }
 
 } // namespace
 
-StandInPages::StandInPages(QString folder) : m_folder(std::move(folder)) {}
+StandInPages::StandInPages(QString folder) : m_folder(std::move(folder))
+{ }
 
 QByteArray StandInPages::page(const QString &name) const
 {
@@ -109,7 +110,9 @@ void StandInPages::mount(httplib::Server &plain, httplib::Server &service)
     // listener too: the app takes them over HTTPS only.
     for (httplib::Server *server : {&plain, &service}) {
         server->Get(R"(/pages/pay/(payBank|clinicalPay|checkUpPay)\.do)",
-                  [this](const httplib::Request &, httplib::Response &response) { sendPage(response, page(QStringLiteral("pay.html"))); });
+                    [this](const httplib::Request &, httplib::Response &response) {
+                        sendPage(response, page(QStringLiteral("pay.html")));
+                    });
         server->Post("/pages/pay/paid", [this](const httplib::Request &request, httplib::Response &response) {
             const QString orderId = QString::fromStdString(request.get_param_value("orderId")).trimmed();
             if (orderId.isEmpty() || orderId.size() > 64) {
@@ -122,23 +125,28 @@ void StandInPages::mount(httplib::Server &plain, httplib::Server &service)
         });
         server->Get("/pages/pay/amount", [this](const httplib::Request &request, httplib::Response &response) {
             const QString orderId = QString::fromStdString(request.get_param_value("orderId")).trimmed();
-            const QString amount = orderId.isEmpty() || orderId.size() > 64 || !m_amountOf ? QString() : m_amountOf(orderId);
+            const QString amount =
+                orderId.isEmpty() || orderId.size() > 64 || !m_amountOf ? QString() : m_amountOf(orderId);
             response.set_header("Cache-Control", "no-store");
             const bool paid = !orderId.isEmpty() && isPaid(orderId);
-            response.set_content(QJsonDocument(QJsonObject{{QStringLiteral("amount"), amount}, {QStringLiteral("paid"), paid}})
-                                     .toJson(QJsonDocument::Compact).toStdString(),
-                                 "application/json");
+            response.set_content(
+                QJsonDocument(QJsonObject{{QStringLiteral("amount"), amount}, {QStringLiteral("paid"), paid}})
+                    .toJson(QJsonDocument::Compact)
+                    .toStdString(),
+                "application/json");
         });
         server->Get("/geoconv/v1/", [](const httplib::Request &request, httplib::Response &response) {
             double lng = 0;
             double lat = 0;
-            if (!numberPair(request.get_param_value("coords"), &lng, &lat) || std::fabs(lng) > 180 || std::fabs(lat) > 90) {
+            if (!numberPair(request.get_param_value("coords"), &lng, &lat) || std::fabs(lng) > 180
+                || std::fabs(lat) > 90) {
                 sendJson(response, mapRefusal());
                 return;
             }
             // The map's coordinates lie a little north-east of the device's.
             const QJsonObject point{{QStringLiteral("x"), lng + 0.0065}, {QStringLiteral("y"), lat + 0.0060}};
-            sendJson(response, QJsonObject{{QStringLiteral("status"), 0}, {QStringLiteral("result"), QJsonArray{point}}});
+            sendJson(response,
+                     QJsonObject{{QStringLiteral("status"), 0}, {QStringLiteral("result"), QJsonArray{point}}});
         });
         server->Get("/direction/v1/routematrix", [](const httplib::Request &request, httplib::Response &response) {
             double fromLat = 0;
@@ -151,11 +159,13 @@ void StandInPages::mount(httplib::Server &plain, httplib::Server &service)
                 return;
             }
             const int metres = int(std::lround(routeMetres(fromLat, fromLng, toLat, toLng)));
-            const QJsonObject distance{{QStringLiteral("text"), QStringLiteral("%1公里").arg(metres / 1000.0, 0, 'f', 1)},
-                                       {QStringLiteral("value"), metres}};
+            const QJsonObject distance{
+                {QStringLiteral("text"), QStringLiteral("%1公里").arg(metres / 1000.0, 0, 'f', 1)},
+                {QStringLiteral("value"), metres}};
             const QJsonObject element{{QStringLiteral("distance"), distance}};
             sendJson(response, QJsonObject{{QStringLiteral("status"), 0},
-                                           {QStringLiteral("result"), QJsonObject{{QStringLiteral("elements"), QJsonArray{element}}}}});
+                                           {QStringLiteral("result"),
+                                            QJsonObject{{QStringLiteral("elements"), QJsonArray{element}}}}});
         });
     }
     // The checklist carries the ID number: the demo serves it over HTTPS too.

@@ -18,22 +18,28 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("sandbox-service"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Loopback HTTPS service with tokens, signed requests and JSON fixtures."));
+    parser.setApplicationDescription(
+        QStringLiteral("Loopback HTTPS service with tokens, signed requests and JSON fixtures."));
     parser.addHelpOption();
-    const QCommandLineOption configOption(QStringLiteral("config"),
+    const QCommandLineOption configOption(
+        QStringLiteral("config"),
         QStringLiteral("Configuration file (default: PATIENT_CLIENT_CONFIG, else config.json beside the program)."),
         QStringLiteral("file"));
-    const QCommandLineOption fixturesOption(QStringLiteral("fixtures"),
-        QStringLiteral("Folder of <funcode>.json answers."), QStringLiteral("folder"));
-    const QCommandLineOption portOption(QStringLiteral("port"),
-        QStringLiteral("Port to listen on; 0 picks a free one."), QStringLiteral("port"));
+    const QCommandLineOption fixturesOption(
+        QStringLiteral("fixtures"), QStringLiteral("Folder of <funcode>.json answers."), QStringLiteral("folder"));
+    const QCommandLineOption portOption(
+        QStringLiteral("port"), QStringLiteral("Port to listen on; 0 picks a free one."), QStringLiteral("port"));
     const QCommandLineOption imagePortOption(QStringLiteral("image-port"),
-        QStringLiteral("Port of the picture listener; 0 picks a free one."), QStringLiteral("port"));
+                                             QStringLiteral("Port of the picture listener; 0 picks a free one."),
+                                             QStringLiteral("port"));
     const QCommandLineOption lifetimeOption(QStringLiteral("token-lifetime"),
-        QStringLiteral("Lifetime of issued tokens in seconds."), QStringLiteral("seconds"));
+                                            QStringLiteral("Lifetime of issued tokens in seconds."),
+                                            QStringLiteral("seconds"));
     const QCommandLineOption tokenStoreOption(QStringLiteral("token-store"),
-        QStringLiteral("File that keeps issued tokens across restarts."), QStringLiteral("file"));
-    const QCommandLineOption accountStoreOption(QStringLiteral("account-store"),
+                                              QStringLiteral("File that keeps issued tokens across restarts."),
+                                              QStringLiteral("file"));
+    const QCommandLineOption accountStoreOption(
+        QStringLiteral("account-store"),
         QStringLiteral("File that keeps sign-ups, passwords, phones, head pictures and cards across restarts."),
         QStringLiteral("file"));
     parser.addOptions({configOption, fixturesOption, portOption, imagePortOption, lifetimeOption, tokenStoreOption,

@@ -2,7 +2,6 @@
 
 #include "platform/json/IntegerValue.h"
 
-
 QString IdentityText::maskIdCard(const QString &idCard, int stars, int tailFrom15, int tailFrom18)
 {
     if (idCard.isEmpty())

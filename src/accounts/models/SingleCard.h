@@ -32,7 +32,7 @@ public:
     QString getHosName() const { return m_hosName.isNull() ? QStringLiteral("") : m_hosName; }
     void setHosName(const QString &value) { m_hosName = value; }
 
-    bool isDefault() const;   // defaultFlag read as an integer is 1
+    bool isDefault() const; // defaultFlag read as an integer is 1
 
     bool operator==(const SingleCard &) const = default;
 

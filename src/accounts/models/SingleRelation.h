@@ -24,7 +24,7 @@ public:
     QString name;
     QString patienId;
 
-    QString idCardWithHide() const;   // first 6, "****", from index 12
+    QString idCardWithHide() const; // first 6, "****", from index 12
     QString phoneWithHide() const;
     QString getSex() const;
 

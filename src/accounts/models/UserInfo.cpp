@@ -36,9 +36,12 @@ QString UserInfo::sex() const
     if (storedSex.isEmpty())
         return IdentityText::sexFromIdCard(idCard);
     switch (IdentityText::intValue(storedSex)) {
-    case 1: return QStringLiteral("男");
-    case 2: return QStringLiteral("女");
-    default: return storedSex;
+    case 1:
+        return QStringLiteral("男");
+    case 2:
+        return QStringLiteral("女");
+    default:
+        return storedSex;
     }
 }
 

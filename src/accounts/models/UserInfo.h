@@ -35,10 +35,10 @@ public:
 
     // Summary of the default card: cardNumber, cardType (the type's name), hosName.
     QJsonObject callDefaultCard() const;
-    QString idCardWithHide() const;   // first 6, "******", last 3 of 15 or last 4 of 18
+    QString idCardWithHide() const; // first 6, "******", last 3 of 15 or last 4 of 18
     QString phoneWithHide() const;
-    QString sex() const;              // stored 1 "男", 2 "女", other as stored; else from the ID
-    QString getBirthday() const;      // "yyyy-MM-dd" from the ID
+    QString sex() const;         // stored 1 "男", 2 "女", other as stored; else from the ID
+    QString getBirthday() const; // "yyyy-MM-dd" from the ID
     bool isShouldFillInfo() const;
 
     bool operator==(const UserInfo &) const = default;

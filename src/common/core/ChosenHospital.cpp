@@ -12,10 +12,22 @@ const QString kSelectDeptName = QStringLiteral("selectDeptName");
 const QString kDivisionName = QStringLiteral("divisionName");
 } // namespace
 
-QString ChosenHospital::hosId() { return UserDefaultsUtils::stringWithKey(kSelectHosId); }
-QString ChosenHospital::hosName() { return UserDefaultsUtils::stringWithKey(kSelectHosName); }
-QString ChosenHospital::deptId() { return UserDefaultsUtils::stringWithKey(kSelectDeptId); }
-QString ChosenHospital::deptName() { return UserDefaultsUtils::stringWithKey(kSelectDeptName); }
+QString ChosenHospital::hosId()
+{
+    return UserDefaultsUtils::stringWithKey(kSelectHosId);
+}
+QString ChosenHospital::hosName()
+{
+    return UserDefaultsUtils::stringWithKey(kSelectHosName);
+}
+QString ChosenHospital::deptId()
+{
+    return UserDefaultsUtils::stringWithKey(kSelectDeptId);
+}
+QString ChosenHospital::deptName()
+{
+    return UserDefaultsUtils::stringWithKey(kSelectDeptName);
+}
 
 bool ChosenHospital::isChosen()
 {

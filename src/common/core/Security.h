@@ -7,11 +7,11 @@
 // ECB with PKCS#7 padding), over the UTF-8 bytes of a text.
 namespace Security {
 
-QString md5to16Hash(const QString &text);      // 32 lower-case hex digits
-QString md5to32Hash(const QString &text);      // same as md5to16Hash
-QString sha1Hash(const QString &text);         // 40 lower-case hex digits
-QByteArray desWithKey(const QString &text, const QString &key);        // 8-byte key
-QByteArray tripleDesWithKey(const QString &text, const QString &key);  // key: MD5 k1,k2,k1
+QString md5to16Hash(const QString &text);                             // 32 lower-case hex digits
+QString md5to32Hash(const QString &text);                             // same as md5to16Hash
+QString sha1Hash(const QString &text);                                // 40 lower-case hex digits
+QByteArray desWithKey(const QString &text, const QString &key);       // 8-byte key
+QByteArray tripleDesWithKey(const QString &text, const QString &key); // key: MD5 k1,k2,k1
 
 // Upper-case MD5 of the upper-case MD5: what is sent in place of a password.
 QString passwordDigest(const QString &text);

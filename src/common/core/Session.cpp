@@ -17,10 +17,22 @@ void removeIfStored(const QString &key)
 }
 } // namespace
 
-QString Session::psnId() { return UserDefaultsUtils::stringWithKey(kPsnId); }
-QString Session::idCard() { return UserDefaultsUtils::stringWithKey(kIdCard); }
-QString Session::realName() { return UserDefaultsUtils::stringWithKey(kUserRealName); }
-QString Session::phone() { return UserDefaultsUtils::stringWithKey(kUserPhone); }
+QString Session::psnId()
+{
+    return UserDefaultsUtils::stringWithKey(kPsnId);
+}
+QString Session::idCard()
+{
+    return UserDefaultsUtils::stringWithKey(kIdCard);
+}
+QString Session::realName()
+{
+    return UserDefaultsUtils::stringWithKey(kUserRealName);
+}
+QString Session::phone()
+{
+    return UserDefaultsUtils::stringWithKey(kUserPhone);
+}
 
 bool Session::isSignedIn()
 {
@@ -32,13 +44,34 @@ bool Session::hasRealName()
     return UserDefaultsUtils::valueWithKey(kUserRealName).isString();
 }
 
-void Session::setPsnId(const QString &psnId) { UserDefaultsUtils::saveValue(psnId, kPsnId); }
-void Session::setIdCard(const QString &idCard) { UserDefaultsUtils::saveValue(idCard, kIdCard); }
-void Session::setRealName(const QString &name) { UserDefaultsUtils::saveValue(name, kUserRealName); }
-void Session::setPhone(const QString &phone) { UserDefaultsUtils::saveValue(phone, kUserPhone); }
-void Session::removeIdCard() { UserDefaultsUtils::removeValueWithKey(kIdCard); }
-void Session::removeRealName() { UserDefaultsUtils::removeValueWithKey(kUserRealName); }
-void Session::removePhone() { UserDefaultsUtils::removeValueWithKey(kUserPhone); }
+void Session::setPsnId(const QString &psnId)
+{
+    UserDefaultsUtils::saveValue(psnId, kPsnId);
+}
+void Session::setIdCard(const QString &idCard)
+{
+    UserDefaultsUtils::saveValue(idCard, kIdCard);
+}
+void Session::setRealName(const QString &name)
+{
+    UserDefaultsUtils::saveValue(name, kUserRealName);
+}
+void Session::setPhone(const QString &phone)
+{
+    UserDefaultsUtils::saveValue(phone, kUserPhone);
+}
+void Session::removeIdCard()
+{
+    UserDefaultsUtils::removeValueWithKey(kIdCard);
+}
+void Session::removeRealName()
+{
+    UserDefaultsUtils::removeValueWithKey(kUserRealName);
+}
+void Session::removePhone()
+{
+    UserDefaultsUtils::removeValueWithKey(kUserPhone);
+}
 
 void Session::clear()
 {

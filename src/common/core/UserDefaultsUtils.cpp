@@ -40,7 +40,8 @@ bool UserDefaultsUtils::boolValueWithKey(const QString &key)
     if (value.isDouble())
         return value.toDouble() != 0;
     if (value.isString())
-        return value.toString() == QLatin1String("1") || value.toString().compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0
+        return value.toString() == QLatin1String("1")
+               || value.toString().compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0
                || value.toString().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
     return false;
 }

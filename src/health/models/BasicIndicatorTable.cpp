@@ -33,7 +33,8 @@ QStringList BasicIndicatorTable::choices(const QString &key)
     if (key == QStringLiteral("体重"))
         return numbers(5, 200);
     if (key == QStringLiteral("血型"))
-        return {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("O"), QStringLiteral("AB"), QStringLiteral("未测")};
+        return {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("O"), QStringLiteral("AB"),
+                QStringLiteral("未测")};
     return {QStringLiteral("阴"), QStringLiteral("阳"), QStringLiteral("未测")};
 }
 

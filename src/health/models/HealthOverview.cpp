@@ -40,7 +40,7 @@ QJsonArray HealthOverview::sortedByIdDescending(const QJsonArray &entries)
     QList<QJsonValue> list(entries.begin(), entries.end());
     std::stable_sort(list.begin(), list.end(), [](const QJsonValue &a, const QJsonValue &b) {
         return IntegerValue::of64(a.toObject().value(QStringLiteral("id")))
-            > IntegerValue::of64(b.toObject().value(QStringLiteral("id")));
+               > IntegerValue::of64(b.toObject().value(QStringLiteral("id")));
     });
     QJsonArray out;
     for (const QJsonValue &value : list)

@@ -20,9 +20,8 @@ HealthTimeline::HealthTimeline(const QJsonArray &visits)
     QList<QJsonObject> list;
     for (const QJsonValue &value : visits)
         list << value.toObject();
-    const auto groups = groupBy(list, [](const QJsonObject &visit) {
-        return timelineText(visit.value(QStringLiteral("encountDate")));
-    });
+    const auto groups = groupBy(
+        list, [](const QJsonObject &visit) { return timelineText(visit.value(QStringLiteral("encountDate"))); });
     for (const auto &group : groups)
         m_days.append({group.first, group.second});
     std::stable_sort(m_days.begin(), m_days.end(), [](const Day &a, const Day &b) { return a.key > b.key; });
@@ -56,6 +55,7 @@ QString HealthTimeline::dayTitle(const QString &key)
 QString HealthTimeline::placeText(const QJsonObject &visit)
 {
     return QStringLiteral("%1-%2-%3")
-        .arg(timelineText(visit.value(QStringLiteral("visitOrgName"))), timelineText(visit.value(QStringLiteral("deptName"))),
+        .arg(timelineText(visit.value(QStringLiteral("visitOrgName"))),
+             timelineText(visit.value(QStringLiteral("deptName"))),
              timelineText(visit.value(QStringLiteral("doctorName"))));
 }

@@ -68,7 +68,9 @@ HistoryEntryForm::Texts HistoryEntryForm::texts(int fromTag)
 
 QString HistoryEntryForm::title(int fromTag, int editTag)
 {
-    const QString kind = fromTag == 1 ? QStringLiteral("过敏史") : fromTag == 2 ? QStringLiteral("既往史") : QStringLiteral("慢病史");
+    const QString kind = fromTag == 1   ? QStringLiteral("过敏史")
+                         : fromTag == 2 ? QStringLiteral("既往史")
+                                        : QStringLiteral("慢病史");
     if (fromTag == 3 && editTag == 3)
         return QStringLiteral("添加慢病描述");
     return (isEdit(editTag) ? QStringLiteral("修改") : QStringLiteral("添加")) + kind;
@@ -81,7 +83,9 @@ QString HistoryEntryForm::nameKey(int fromTag)
 
 QString HistoryEntryForm::descriptionKey(int fromTag)
 {
-    return fromTag == 1 ? QStringLiteral("symptom") : fromTag == 2 ? QStringLiteral("treatment") : QStringLiteral("description");
+    return fromTag == 1   ? QStringLiteral("symptom")
+           : fromTag == 2 ? QStringLiteral("treatment")
+                          : QStringLiteral("description");
 }
 
 QString HistoryEntryForm::dateKey(int fromTag)
@@ -91,8 +95,8 @@ QString HistoryEntryForm::dateKey(int fromTag)
 
 std::optional<QDate> HistoryEntryForm::recordedDay(const QJsonValue &value)
 {
-    const QString text = value.isDouble() ? QString::number(static_cast<qint64>(value.toDouble()))
-                                          : HistoryList::text(value).trimmed();
+    const QString text =
+        value.isDouble() ? QString::number(static_cast<qint64>(value.toDouble())) : HistoryList::text(value).trimmed();
     static const QRegularExpression separated(
         QStringLiteral("^([0-9]{4})\\s*[-/.年]\\s*([0-9]{1,2})\\s*[-/.月]\\s*([0-9]{1,2})(?![0-9])"));
     static const QRegularExpression compact(QStringLiteral("^([0-9]{4})([0-9]{2})([0-9]{2})(?:[0-9]{6})?$"));
@@ -118,8 +122,8 @@ QString HistoryEntryForm::missing(int fromTag, const Values &values)
     return QString();
 }
 
-HistoryEntryForm::Request HistoryEntryForm::request(int fromTag, int editTag, const QString &psnId, const Values &values,
-                                                    const QJsonObject &entry)
+HistoryEntryForm::Request HistoryEntryForm::request(int fromTag, int editTag, const QString &psnId,
+                                                    const Values &values, const QJsonObject &entry)
 {
     const bool edit = isEdit(editTag);
     Request out;

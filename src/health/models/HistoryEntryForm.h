@@ -43,10 +43,10 @@ public:
     };
     struct Values
     {
-        QString date;          // "yyyy/MM/dd"
+        QString date; // "yyyy/MM/dd"
         QString name;
         QString description;
-        QString chosenCode;    // the allergen confirmed in the picker, if any
+        QString chosenCode; // the allergen confirmed in the picker, if any
     };
 
     static const QList<AllergenKind> &allergens();

@@ -18,8 +18,8 @@ public:
     static Kind kindOf(const QString &title);
     // 1 allergy, 2 past history, 3 chronic disease: the editor's fromTag.
     static int fromTag(Kind kind);
-    static QString loadCode(Kind kind);     // 101501, 101505, 101509
-    static QString deleteCode(Kind kind);   // 101504, 101508, 101512
+    static QString loadCode(Kind kind);   // 101501, 101505, 101509
+    static QString deleteCode(Kind kind); // 101504, 101508, 101512
     static QString dateKey(Kind kind);
     static QString nameKey(Kind kind);
     static QString descriptionKey(Kind kind);
@@ -28,10 +28,10 @@ public:
     // The chronic entries of one disease, in the same order.
     static QList<QJsonObject> ofDisease(const QJsonArray &entries, const QString &diseaseName);
 
-    static QString dateText(const QJsonObject &entry, Kind kind);          // or "暂无时间"
+    static QString dateText(const QJsonObject &entry, Kind kind); // or "暂无时间"
     static QString nameText(const QJsonObject &entry, Kind kind);
-    static QString sourceText(const QJsonObject &entry);                   // or "暂无来源信息"
-    static QString descriptionText(const QJsonObject &entry, Kind kind);   // or "暂无描述"
+    static QString sourceText(const QJsonObject &entry);                 // or "暂无来源信息"
+    static QString descriptionText(const QJsonObject &entry, Kind kind); // or "暂无描述"
     // Only the patient's own entries ("个人") may be edited or deleted.
     static bool maySwipe(const QJsonObject &entry);
 

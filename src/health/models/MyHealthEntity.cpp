@@ -26,5 +26,5 @@ QString MyHealthEntity::getValidedHeight() const
 bool MyHealthEntity::isNull() const
 {
     return allergicHistoryList.isEmpty() && slowHistoryList.isEmpty() && pastHistoryList.isEmpty()
-        && recentDrugList.isEmpty() && m_stored == 0;
+           && recentDrugList.isEmpty() && m_stored == 0;
 }

@@ -35,17 +35,26 @@ PrescriptionText::Drug PrescriptionText::drug(const QJsonObject &entry)
     Drug out;
     out.labelName = drugText(entry.value(QStringLiteral("drugName")));
     out.labelAmount = drugText(entry.value(QStringLiteral("drugSpec"))) + QString(10, u' ')
-        + QString::number(IntegerValue::of(entry.value(QStringLiteral("amount")))) + drugText(entry.value(QStringLiteral("units")));
+                      + QString::number(IntegerValue::of(entry.value(QStringLiteral("amount"))))
+                      + drugText(entry.value(QStringLiteral("units")));
     out.labelTimes = drugText(entry.value(QStringLiteral("administration"))) + QStringLiteral(",  ")
-        + drugText(entry.value(QStringLiteral("frequency"))) + QStringLiteral(",  ") + drugText(entry.value(QStringLiteral("dosage")))
-        + drugText(entry.value(QStringLiteral("grugUnits"))) + QStringLiteral("/次");
+                     + drugText(entry.value(QStringLiteral("frequency"))) + QStringLiteral(",  ")
+                     + drugText(entry.value(QStringLiteral("dosage")))
+                     + drugText(entry.value(QStringLiteral("grugUnits"))) + QStringLiteral("/次");
     return out;
 }
 
 PrescriptionText::Head PrescriptionText::emptyHead()
 {
-    return {QStringLiteral("NO."), QString(), QStringLiteral("处方日期:"), QStringLiteral("诊断:"), QString(),
-            QStringLiteral("医生:"), QStringLiteral("药师:"), QStringLiteral("费别:"), QStringLiteral("药费:")};
+    return {QStringLiteral("NO."),
+            QString(),
+            QStringLiteral("处方日期:"),
+            QStringLiteral("诊断:"),
+            QString(),
+            QStringLiteral("医生:"),
+            QStringLiteral("药师:"),
+            QStringLiteral("费别:"),
+            QStringLiteral("药费:")};
 }
 
 PrescriptionText::Head PrescriptionText::head(const QJsonArray &drugs)

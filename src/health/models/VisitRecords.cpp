@@ -85,13 +85,15 @@ QString VisitRecords::rowText(Kind kind, const QJsonObject &entry)
     switch (kind) {
     case Kind::Prescription:
         return text(entry.value(QStringLiteral("prescNo"))) + QStringLiteral("  ")
-            + prescriptionTypeName(text(entry.value(QStringLiteral("prescTypeCode"))));
+               + prescriptionTypeName(text(entry.value(QStringLiteral("prescTypeCode"))));
     case Kind::Lab:
-        return text(entry.value(QStringLiteral("repId"))) + QStringLiteral("  ") + text(entry.value(QStringLiteral("specimen")));
+        return text(entry.value(QStringLiteral("repId"))) + QStringLiteral("  ")
+               + text(entry.value(QStringLiteral("specimen")));
     case Kind::Inspection:
         break;
     }
-    return text(entry.value(QStringLiteral("repId"))) + QStringLiteral("  ") + text(entry.value(QStringLiteral("repName")));
+    return text(entry.value(QStringLiteral("repId"))) + QStringLiteral("  ")
+           + text(entry.value(QStringLiteral("repName")));
 }
 
 int VisitRecords::shownRows(int entries, bool open)
@@ -104,7 +106,7 @@ int VisitRecords::shownRows(int entries, bool open)
 QString VisitRecords::itemText(const QJsonObject &visit)
 {
     return text(visit.value(QStringLiteral("encountTypeName"))) + QStringLiteral("  ")
-        + text(visit.value(QStringLiteral("diagnosisName")));
+           + text(visit.value(QStringLiteral("diagnosisName")));
 }
 
 QString VisitRecords::placeText(const QJsonObject &visit)

@@ -14,8 +14,8 @@ class VisitRecords
 public:
     enum class Kind { Prescription, Lab, Inspection };
 
-    static QString sectionTitle(Kind kind);     // "处方", "检验", "检查"
-    static QString emptyText(Kind kind);        // "暂无处方记录" ...
+    static QString sectionTitle(Kind kind); // "处方", "检验", "检查"
+    static QString emptyText(Kind kind);    // "暂无处方记录" ...
     // The entries whose actNumber is the visit's, latest first by the kind's date.
     static QList<QJsonObject> forVisit(const QJsonArray &entries, const QString &actNumber, Kind kind);
     static QString rowText(Kind kind, const QJsonObject &entry);
@@ -25,9 +25,9 @@ public:
     static int shownRows(int entries, bool open);
 
     // The head block's texts.
-    static QString itemText(const QJsonObject &visit);    // kind, two spaces, diagnosis
-    static QString placeText(const QJsonObject &visit);   // hospital - department - doctor
-    static QString dateText(const QJsonObject &visit);    // "就诊日期 : " and the date
+    static QString itemText(const QJsonObject &visit);  // kind, two spaces, diagnosis
+    static QString placeText(const QJsonObject &visit); // hospital - department - doctor
+    static QString dateText(const QJsonObject &visit);  // "就诊日期 : " and the date
 
     // The arguments of the three requests: prescriptions (101514), then lab and
     // inspection reports (101003, 101001) with the default card's number.

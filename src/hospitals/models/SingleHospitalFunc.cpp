@@ -11,7 +11,7 @@
 namespace {
 
 const char *const kFields[] = {"functionCode", "functionName", "functionTitle", "functionType", "iconType",
-                               "iconCode", "iconUrl", "url", "orderNo", "openFlag"};
+                               "iconCode",     "iconUrl",      "url",           "orderNo",      "openFlag"};
 
 QJsonValue text(const QString &value)
 {

@@ -20,7 +20,8 @@ class SingleHospitalFunc
     Q_PROPERTY(QString url MEMBER url)
     Q_PROPERTY(QString orderNo MEMBER orderNo)
     Q_PROPERTY(QString openFlag MEMBER openFlag)
-    Q_CLASSINFO("optional", "functionCode,functionName,functionTitle,functionType,iconType,iconCode,iconUrl,url,orderNo")
+    Q_CLASSINFO("optional",
+                "functionCode,functionName,functionTitle,functionType,iconType,iconCode,iconUrl,url,orderNo")
 public:
     QString functionCode;
     QString functionName;

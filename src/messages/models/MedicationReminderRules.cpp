@@ -33,7 +33,7 @@ QString shiftedTime(const QString &time, int minutes)
     return t.addSecs(minutes * 60).toString(kTime);
 }
 
-}   // namespace
+} // namespace
 
 MedicationReminderModel MedicationReminderRules::fromReminderEntry(const QJsonObject &entry,
                                                                    const QString &selectedHospitalName)
@@ -41,8 +41,9 @@ MedicationReminderModel MedicationReminderRules::fromReminderEntry(const QJsonOb
     MedicationReminderModel model;
     model.setMedicationId(text(entry.value(QStringLiteral("drugReminderId"))));
     model.setMedicationName(text(entry.value(QStringLiteral("drugName"))));
-    model.setMedicationHospitalName(entry.contains(QStringLiteral("hosName")) ? text(entry.value(QStringLiteral("hosName")))
-                                                                              : selectedHospitalName);
+    model.setMedicationHospitalName(entry.contains(QStringLiteral("hosName"))
+                                        ? text(entry.value(QStringLiteral("hosName")))
+                                        : selectedHospitalName);
     model.setMedicationOfficeName(text(entry.value(QStringLiteral("deptName"))));
     model.setMedicationStyleUsed(text(entry.value(QStringLiteral("usage"))));
     model.setMedicationUsageFrequency(frequencyOf(text(entry.value(QStringLiteral("frequency")))));

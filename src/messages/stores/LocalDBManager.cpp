@@ -13,7 +13,7 @@ namespace {
 
 QVariant signedInPerson()
 {
-    return Session::psnId();   // null (NULL) when nobody is signed in
+    return Session::psnId(); // null (NULL) when nobody is signed in
 }
 
 // A payload value bound as the payload gives it: absent binds no value,
@@ -49,13 +49,13 @@ QJsonObject dataOf(const QJsonObject &message)
 // a part that is missing or unreadable stays empty.
 QString appointmentText(const QJsonObject &registration)
 {
-    const QDate date = QDate::fromString(registration.value(QStringLiteral("appointmentDate")).toString(),
-                                         QStringLiteral("yyyyMMdd"));
+    const QDate date =
+        QDate::fromString(registration.value(QStringLiteral("appointmentDate")).toString(), QStringLiteral("yyyyMMdd"));
     const QString day = date.isValid() ? date.toString(QStringLiteral("yyyy/MM/dd")) : QString();
     return day + u' ' + registration.value(QStringLiteral("appointmentTime")).toString();
 }
 
-}   // namespace
+} // namespace
 
 LocalDBManager::LocalDBManager() = default;
 LocalDBManager::~LocalDBManager() = default;
@@ -98,12 +98,12 @@ void LocalDBManager::insertFeedBackWithDic(const QJsonObject &message)
 {
     const QJsonObject data = dataOf(message);
     run([&](SqliteDatabase &db) {
-        db.executeUpdate(QStringLiteral("INSERT INTO FeedBack (psnId,read, notificationBody,date,operateTime,userContent) "
-                                        "VALUES (?,?,?,?,?,?)"),
-                         {signedInPerson(), QStringLiteral("0"), bindable(data.value(QStringLiteral("content"))),
-                          bindable(message.value(QStringLiteral("time"))),
-                          bindable(data.value(QStringLiteral("operateTime"))),
-                          bindable(data.value(QStringLiteral("userContent")))});
+        db.executeUpdate(
+            QStringLiteral("INSERT INTO FeedBack (psnId,read, notificationBody,date,operateTime,userContent) "
+                           "VALUES (?,?,?,?,?,?)"),
+            {signedInPerson(), QStringLiteral("0"), bindable(data.value(QStringLiteral("content"))),
+             bindable(message.value(QStringLiteral("time"))), bindable(data.value(QStringLiteral("operateTime"))),
+             bindable(data.value(QStringLiteral("userContent")))});
     });
 }
 
@@ -123,10 +123,10 @@ void LocalDBManager::insertVisitDocWithDic(const QJsonObject &message)
 {
     const QJsonObject data = dataOf(message);
     run([&](SqliteDatabase &db) {
-        db.executeUpdate(QStringLiteral("INSERT INTO VisitDoc (psnId,read, orderId,date,notificationBody) VALUES (?,?,?,?,?)"),
-                         {signedInPerson(), QStringLiteral("0"), bindable(data.value(QStringLiteral("orderId"))),
-                          bindable(message.value(QStringLiteral("time"))),
-                          bindable(data.value(QStringLiteral("message")))});
+        db.executeUpdate(
+            QStringLiteral("INSERT INTO VisitDoc (psnId,read, orderId,date,notificationBody) VALUES (?,?,?,?,?)"),
+            {signedInPerson(), QStringLiteral("0"), bindable(data.value(QStringLiteral("orderId"))),
+             bindable(message.value(QStringLiteral("time"))), bindable(data.value(QStringLiteral("message")))});
     });
 }
 
@@ -136,18 +136,19 @@ void LocalDBManager::insertLineNumberWithDic(const QJsonObject &message)
     const QJsonObject queue = data.value(QStringLiteral("queuingBean")).toObject();
     QVariantList values{signedInPerson(), QStringLiteral("0"), bindable(data.value(QStringLiteral("message"))),
                         bindable(message.value(QStringLiteral("time")))};
-    for (const char *key : {"ampm", "ampmName", "beforeNum", "curNo", "deptName", "docName", "hosId", "hosName", "no",
-                            "visitDate"})
+    for (const char *key :
+         {"ampm", "ampmName", "beforeNum", "curNo", "deptName", "docName", "hosId", "hosName", "no", "visitDate"})
         values.append(bindable(queue.value(QLatin1String(key))));
     run([&](SqliteDatabase &db) {
         // Replace the previous queue call in one step: never none, never two.
         if (!db.beginTransaction())
             return;
-        const bool ok = db.executeUpdate(QStringLiteral("DELETE FROM LineNumber"))
-                        && db.executeUpdate(QStringLiteral("INSERT INTO LineNumber (psnId,read, notificationBody,date,ampm,"
-                                                           "ampmName,beforeNum,curNo,deptName,docName,hosId,hosName,no,"
-                                                           "visitDate) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-                                            values);
+        const bool ok =
+            db.executeUpdate(QStringLiteral("DELETE FROM LineNumber"))
+            && db.executeUpdate(QStringLiteral("INSERT INTO LineNumber (psnId,read, notificationBody,date,ampm,"
+                                               "ampmName,beforeNum,curNo,deptName,docName,hosId,hosName,no,"
+                                               "visitDate) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+                                values);
         ok ? db.commit() : db.rollback();
     });
 }
@@ -155,9 +156,10 @@ void LocalDBManager::insertLineNumberWithDic(const QJsonObject &message)
 void LocalDBManager::insertMedicationRemindWithDic(const QJsonObject &entry)
 {
     run([&](SqliteDatabase &db) {
-        db.executeUpdate(QStringLiteral("INSERT INTO MedicationRemind (psnId, read, notificationBody, date) VALUES (?,?,?,?)"),
-                         {signedInPerson(), QStringLiteral("0"), bindable(entry.value(QStringLiteral("message"))),
-                          bindable(entry.value(QStringLiteral("time")))});
+        db.executeUpdate(
+            QStringLiteral("INSERT INTO MedicationRemind (psnId, read, notificationBody, date) VALUES (?,?,?,?)"),
+            {signedInPerson(), QStringLiteral("0"), bindable(entry.value(QStringLiteral("message"))),
+             bindable(entry.value(QStringLiteral("time")))});
     });
 }
 
@@ -195,16 +197,19 @@ void LocalDBManager::updateRegistrationRows(const QString &sql, const QJsonObjec
 {
     const QVariantList values{bindable(registration.value(QStringLiteral("hosName"))),
                               bindable(registration.value(QStringLiteral("deptName"))),
-                              bindable(registration.value(QStringLiteral("docName"))), appointmentText(registration),
-                              QStringLiteral("1"), bindable(registration.value(QStringLiteral("orderId")))};
+                              bindable(registration.value(QStringLiteral("docName"))),
+                              appointmentText(registration),
+                              QStringLiteral("1"),
+                              bindable(registration.value(QStringLiteral("orderId")))};
     run([&](SqliteDatabase &db) { db.executeUpdate(sql, values); });
 }
 
 void LocalDBManager::updateRegistrationRemindWithDic(const QJsonObject &registration)
 {
-    updateRegistrationRows(QStringLiteral("update RegistrationRemind set hosName=?,deptName=?,docName=?,appointmentTime=?,"
-                                          "read=? where orderId=?"),
-                           registration);
+    updateRegistrationRows(
+        QStringLiteral("update RegistrationRemind set hosName=?,deptName=?,docName=?,appointmentTime=?,"
+                       "read=? where orderId=?"),
+        registration);
 }
 
 void LocalDBManager::updateVisitDocWithDic(const QJsonObject &registration)
@@ -269,7 +274,8 @@ int LocalDBManager::unreadCount(const QString &sql)
 
 QString LocalDBManager::getUnReadNumFromRegistrationRemind()
 {
-    return QString::number(unreadCount(QStringLiteral("select count(*) from RegistrationRemind where read='0' and psnId=?")));
+    return QString::number(
+        unreadCount(QStringLiteral("select count(*) from RegistrationRemind where read='0' and psnId=?")));
 }
 
 QString LocalDBManager::getUnReadNumFromVisitDoc()
@@ -289,7 +295,8 @@ QString LocalDBManager::getUnReadNumFromLineNumber()
 
 QString LocalDBManager::getUnReadNumFromMedicationRemind()
 {
-    return QString::number(unreadCount(QStringLiteral("select count(*) from MedicationRemind where read='0' and psnId=?")));
+    return QString::number(
+        unreadCount(QStringLiteral("select count(*) from MedicationRemind where read='0' and psnId=?")));
 }
 
 QString LocalDBManager::getUnReadNum()

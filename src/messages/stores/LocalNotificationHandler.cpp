@@ -79,7 +79,7 @@ int dayStep(float frequency, int duration)
     return std::max(1, int(q));
 }
 
-}   // namespace
+} // namespace
 
 QDate LocalNotificationHandler::theDayFromDate(const QString &date, int next)
 {
@@ -125,7 +125,8 @@ void LocalNotificationHandler::handleMedicationReminderNotification()
     for (const QString &time : times) {
         for (const MedicationReminderModel &reminder : store.queryShouldReminderMedication(time)) {
             scheduleNotification(reminder.isOpenReminder(), time, reminder.medicationUseStartDate(),
-                                 reminder.medicationUseDuration(), reminder, float(reminder.medicationUsageFrequency()));
+                                 reminder.medicationUseDuration(), reminder,
+                                 float(reminder.medicationUsageFrequency()));
         }
     }
 }
@@ -176,7 +177,7 @@ void LocalNotificationHandler::scheduleNotification(bool isOpen, const QString &
         QStringList ids = idsOf(*existing);
         const qsizetype at = ids.indexOf(id);
         if ((at >= 0) == isOpen)
-            continue;   // already in it, or not in it and switched off
+            continue; // already in it, or not in it and switched off
         LocalNotification copy = *existing;
         center.cancelLocalNotification(existing->identifier());
         QJsonObject info = copy.userInfo();

@@ -68,8 +68,9 @@ QString idText(const QJsonValue &id)
 MedicationReminderModel lookUp(SqliteDatabase &db, const QString &medicationId)
 {
     MedicationReminderModel model;
-    SqliteResultSet rs = db.executeQuery(
-        QStringLiteral("SELECT *FROM tbMedicationReminder WHERE medicationId=? and psnId=?"), {medicationId, reminderOwner()});
+    SqliteResultSet rs =
+        db.executeQuery(QStringLiteral("SELECT *FROM tbMedicationReminder WHERE medicationId=? and psnId=?"),
+                        {medicationId, reminderOwner()});
     while (rs.next())
         model = modelFromRow(rs);
     return model;
@@ -82,7 +83,7 @@ struct CloseOnExit
     ~CloseOnExit() { db.close(); }
 };
 
-}   // namespace
+} // namespace
 
 MedicineLocalDBManager::MedicineLocalDBManager() = default;
 MedicineLocalDBManager::~MedicineLocalDBManager() = default;
@@ -143,8 +144,8 @@ bool MedicineLocalDBManager::insertMedicationReminderInfo(const QList<Medication
         return false;
     const QVariant person = reminderOwner();
     QSet<QString> stored;
-    SqliteResultSet rs = m_db->executeQuery(QStringLiteral("SELECT medicationId FROM tbMedicationReminder where psnId=?"),
-                                            {person});
+    SqliteResultSet rs =
+        m_db->executeQuery(QStringLiteral("SELECT medicationId FROM tbMedicationReminder where psnId=?"), {person});
     while (rs.next())
         stored.insert(rs.stringForColumn(QStringLiteral("medicationId")));
     bool ok = true;
@@ -152,16 +153,17 @@ bool MedicineLocalDBManager::insertMedicationReminderInfo(const QList<Medication
         if (stored.contains(model.medicationId()))
             continue;
         ok = m_db->executeUpdate(
-            QStringLiteral("INSERT INTO tbMedicationReminder (medicationId, medicationName, medicationHospitalName, "
-                           "medicationOfficeName, medicationUsageFrequency, medicationStyleUsed, medicationAmountUsed, "
-                           "medicationUseDuration, medicationUseStartDate, medicationRemark, reminderTimeFirst, "
-                           "reminderTimeSecond, reminderTimeThird, psnId) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            QStringLiteral(
+                "INSERT INTO tbMedicationReminder (medicationId, medicationName, medicationHospitalName, "
+                "medicationOfficeName, medicationUsageFrequency, medicationStyleUsed, medicationAmountUsed, "
+                "medicationUseDuration, medicationUseStartDate, medicationRemark, reminderTimeFirst, "
+                "reminderTimeSecond, reminderTimeThird, psnId) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             {model.medicationId(), model.medicationName(), model.medicationHospitalName(), model.medicationOfficeName(),
              model.medicationUsageFrequency(), model.medicationStyleUsed(), model.medicationAmountUsed(),
              model.medicationUseDuration(), model.medicationUseStartDate(), model.medicationRemark(),
              model.reminderTimeFirst(), model.reminderTimeSecond(), model.reminderTimeThird(), person});
         if (!ok)
-            break;   // the rows inserted before the failure stay
+            break; // the rows inserted before the failure stay
     }
     return m_db->commit() && ok;
 }
@@ -172,7 +174,8 @@ QList<MedicationReminderModel> MedicineLocalDBManager::queryMedicationReminderIn
     if (!openDatabase())
         return {};
     CloseOnExit closer{*m_db};
-    return models(m_db->executeQuery(QStringLiteral("SELECT *FROM tbMedicationReminder where psnId=?"), {reminderOwner()}));
+    return models(
+        m_db->executeQuery(QStringLiteral("SELECT *FROM tbMedicationReminder where psnId=?"), {reminderOwner()}));
 }
 
 bool MedicineLocalDBManager::updateMedicationReminderTime(const QString &medicationId, const QString &time, int index)
@@ -183,7 +186,8 @@ bool MedicineLocalDBManager::updateMedicationReminderTime(const QString &medicat
         "UPDATE tbMedicationReminder SET reminderTimeThird=? WHERE medicationId=? and psnId=?",
     };
     if (index < 0 || index > 2) {
-        qCDebug(lcMedicineStore).noquote() << QStringLiteral("||%1|| >>>>>> 超出范围（0-2）").arg(QStringLiteral("MedicineLocalDBManager"));
+        qCDebug(lcMedicineStore).noquote()
+            << QStringLiteral("||%1|| >>>>>> 超出范围（0-2）").arg(QStringLiteral("MedicineLocalDBManager"));
         return false;
     }
     QMutexLocker lock(&m_mutex);
@@ -199,8 +203,9 @@ bool MedicineLocalDBManager::updateMedicationIsOpenReminder(bool isOpen, const Q
     if (!openDatabase())
         return false;
     CloseOnExit closer{*m_db};
-    return m_db->executeUpdate(QStringLiteral("UPDATE tbMedicationReminder SET isOpenReminder=? WHERE medicationId=? and psnId=?"),
-                               {isOpen ? 1 : 0, medicationId, reminderOwner()});
+    return m_db->executeUpdate(
+        QStringLiteral("UPDATE tbMedicationReminder SET isOpenReminder=? WHERE medicationId=? and psnId=?"),
+        {isOpen ? 1 : 0, medicationId, reminderOwner()});
 }
 
 QStringList MedicineLocalDBManager::queryMedicationReminderTimeList()
@@ -240,7 +245,8 @@ bool MedicineLocalDBManager::insertMedicationReminderHistory(const QJsonArray &i
     QStringList texts;
     for (const QJsonValue &id : ids)
         texts.append(idText(id));
-    const QString now = QDateTime::fromMSecsSinceEpoch(Clock::nowMSecs()).toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+    const QString now =
+        QDateTime::fromMSecsSinceEpoch(Clock::nowMSecs()).toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
     QMutexLocker lock(&m_mutex);
     if (!openDatabase())
         return false;
@@ -276,9 +282,10 @@ QList<QList<MedicationReminderModel>> MedicineLocalDBManager::queryMedicationRem
     CloseOnExit closer{*m_db};
     // All history rows of the page are read before any lookup runs on the same handle.
     QList<QStringList> rows;
-    SqliteResultSet rs = m_db->executeQuery(QStringLiteral("SELECT medicationIds FROM tbMedicationReminderHistory where "
-                                                           "psnId=? ORDER BY medicationReminderHistoryId DESC LIMIT ? OFFSET ?"),
-                                            {reminderOwner(), pageSize, qint64(page) * pageSize});
+    SqliteResultSet rs =
+        m_db->executeQuery(QStringLiteral("SELECT medicationIds FROM tbMedicationReminderHistory where "
+                                          "psnId=? ORDER BY medicationReminderHistoryId DESC LIMIT ? OFFSET ?"),
+                           {reminderOwner(), pageSize, qint64(page) * pageSize});
     while (rs.next())
         rows.append(rs.stringForColumn(QStringLiteral("medicationIds")).split(u','));
     QList<QList<MedicationReminderModel>> result;
@@ -298,9 +305,10 @@ QStringList MedicineLocalDBManager::queryMedicationReminderHistoryTime()
         return {};
     CloseOnExit closer{*m_db};
     QStringList times;
-    SqliteResultSet rs = m_db->executeQuery(QStringLiteral("SELECT medicationReminderTime FROM tbMedicationReminderHistory "
-                                                           "where psnId=? ORDER BY medicationReminderHistoryId DESC"),
-                                            {reminderOwner()});
+    SqliteResultSet rs =
+        m_db->executeQuery(QStringLiteral("SELECT medicationReminderTime FROM tbMedicationReminderHistory "
+                                          "where psnId=? ORDER BY medicationReminderHistoryId DESC"),
+                           {reminderOwner()});
     while (rs.next())
         times.append(rs.stringForColumn(QStringLiteral("medicationReminderTime")));
     return times;

@@ -69,11 +69,11 @@ bool PushMessage::isWellFormed(const QJsonObject &message)
         if (queue.isUndefined() || queue.isNull())
             return true;
         return queue.isObject()
-            && scalarKeys(queue.toObject(), {"ampm", "ampmName", "beforeNum", "curNo", "deptName", "docName", "hosId",
-                                             "hosName", "no", "visitDate"});
+               && scalarKeys(queue.toObject(), {"ampm", "ampmName", "beforeNum", "curNo", "deptName", "docName",
+                                                "hosId", "hosName", "no", "visitDate"});
     }
     default:
-        return true;   // not filed, but still announced
+        return true; // not filed, but still announced
     }
 }
 

@@ -6,6 +6,6 @@
 class StoreSchema
 {
 public:
-    static QString messageStore();      // tables of "MessageSql.sqlite"
-    static QString medicationStore();   // tables of "temp.db"
+    static QString messageStore();    // tables of "MessageSql.sqlite"
+    static QString medicationStore(); // tables of "temp.db"
 };

@@ -18,11 +18,26 @@ QDateTime serviceTime(const QString &text)
 
 } // namespace
 
-QString RemindersModel::temporaryPayText() const { return MoneyText::twoDecimals(temporaryPay); }
-QString RemindersModel::totalCostText() const { return withUnit(totalCost); }
-QString RemindersModel::medicareCostText() const { return withUnit(medicareCost); }
-QString RemindersModel::payableCostText() const { return withUnit(payableCost); }
-QString RemindersModel::prepaidCostText() const { return withUnit(prepaidCost); }
+QString RemindersModel::temporaryPayText() const
+{
+    return MoneyText::twoDecimals(temporaryPay);
+}
+QString RemindersModel::totalCostText() const
+{
+    return withUnit(totalCost);
+}
+QString RemindersModel::medicareCostText() const
+{
+    return withUnit(medicareCost);
+}
+QString RemindersModel::payableCostText() const
+{
+    return withUnit(payableCost);
+}
+QString RemindersModel::prepaidCostText() const
+{
+    return withUnit(prepaidCost);
+}
 
 QString RemindersModel::deadlineText() const
 {

@@ -10,7 +10,9 @@
 class Result
 {
     Q_GADGET
-    Q_CLASSINFO("optional", "totalCost,hosName,deptName,hospitalDate,queryDate,costTypeName,prepaidPayment,balance,deptId,costTypeCode")
+    Q_CLASSINFO(
+        "optional",
+        "totalCost,hosName,deptName,hospitalDate,queryDate,costTypeName,prepaidPayment,balance,deptId,costTypeCode")
     Q_PROPERTY(QString totalCost MEMBER totalCost)
     Q_PROPERTY(QList<Costlist> costList MEMBER costList)
     Q_PROPERTY(QString hosName MEMBER hosName)

@@ -30,13 +30,16 @@ bool CameraFrameSource::start(FrameHandler onFrame)
     m_sink = std::make_unique<QVideoSink>();
     m_session->setCamera(m_camera.get());
     m_session->setVideoSink(m_sink.get());
-    QObject::connect(m_sink.get(), &QVideoSink::videoFrameChanged, m_sink.get(), [this](const QVideoFrame &frame) {
-        if (!m_onFrame || !frame.isValid())
-            return;
-        const QImage image = frame.toImage();
-        if (!image.isNull())
-            m_onFrame(image);
-    }, Qt::QueuedConnection);
+    QObject::connect(
+        m_sink.get(), &QVideoSink::videoFrameChanged, m_sink.get(),
+        [this](const QVideoFrame &frame) {
+            if (!m_onFrame || !frame.isValid())
+                return;
+            const QImage image = frame.toImage();
+            if (!image.isNull())
+                m_onFrame(image);
+        },
+        Qt::QueuedConnection);
     m_camera->start();
     return true;
 }

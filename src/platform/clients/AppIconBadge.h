@@ -8,7 +8,7 @@ class AppIconBadge : public QObject
 {
     Q_OBJECT
 public:
-    explicit AppIconBadge(QObject *parent = nullptr) : QObject(parent) {}
+    explicit AppIconBadge(QObject *parent = nullptr) : QObject(parent) { }
     static AppIconBadge &shared();
 
     int badgeNumber() const { return m_number; }

@@ -56,8 +56,8 @@ bool LocalPushClient::reportClientId(const QString &clientId)
     return true;
 }
 
-bool LocalPushClient::deliverPayload(const QByteArray &payload, const QString &taskId,
-                                     const QString &messageId, bool offline)
+bool LocalPushClient::deliverPayload(const QByteArray &payload, const QString &taskId, const QString &messageId,
+                                     bool offline)
 {
     PushClientDelegate *delegate = m_delegate.get();
     if (!m_started || !delegate)

@@ -27,7 +27,7 @@ QString QQShare::urlScheme() const
 bool QQShare::sendNews(const NewsMessage &message)
 {
     Q_UNUSED(message);
-    return false;   // no QQ client to hand it to
+    return false; // no QQ client to hand it to
 }
 
 bool QQShare::handleOpenURL(const QUrl &url)

@@ -32,7 +32,7 @@ bool WeChatShare::sendWebPage(const WebPageMessage &message, Scene scene)
 {
     Q_UNUSED(message);
     Q_UNUSED(scene);
-    return false;   // no WeChat client to hand it to
+    return false; // no WeChat client to hand it to
 }
 
 bool WeChatShare::handleOpenURL(const QUrl &url)

@@ -13,10 +13,8 @@ namespace {
 constexpr int kBusyTimeoutMSecs = 5000;
 }
 
-SqliteDatabase::SqliteDatabase(const QString &path)
-    : m_path(path)
-{
-}
+SqliteDatabase::SqliteDatabase(const QString &path) : m_path(path)
+{ }
 
 SqliteDatabase::~SqliteDatabase()
 {
@@ -107,7 +105,7 @@ bool SqliteDatabase::bind(sqlite3_stmt *stmt, const QVariantList &values)
             rc = sqlite3_bind_double(stmt, position, value.toDouble());
             break;
         default:
-            return false;   // no silent guess at how another type should be stored
+            return false; // no silent guess at how another type should be stored
         }
         if (rc != SQLITE_OK)
             return false;

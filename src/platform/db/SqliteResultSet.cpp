@@ -15,10 +15,8 @@ void SqliteResultSet::Statement::finalize()
     }
 }
 
-SqliteResultSet::SqliteResultSet(std::shared_ptr<Statement> statement)
-    : m_statement(std::move(statement))
-{
-}
+SqliteResultSet::SqliteResultSet(std::shared_ptr<Statement> statement) : m_statement(std::move(statement))
+{ }
 
 sqlite3_stmt *SqliteResultSet::stmt() const
 {

@@ -14,7 +14,7 @@ struct sqlite3_stmt;
 class SqliteResultSet
 {
 public:
-    SqliteResultSet() = default;   // an empty result: next() is false
+    SqliteResultSet() = default; // an empty result: next() is false
 
     bool next();
     void close();
@@ -23,7 +23,7 @@ public:
 
     int columnCount() const;
     QString columnName(int index) const;
-    int columnIndexForName(const QString &name) const;   // -1 when absent
+    int columnIndexForName(const QString &name) const; // -1 when absent
 
     bool columnIsNull(const QString &name) const;
     bool columnIndexIsNull(int index) const;
@@ -34,7 +34,7 @@ public:
     int intForColumnIndex(int index) const;
     qint64 longLongIntForColumn(const QString &name) const;
     double doubleForColumn(const QString &name) const;
-    bool boolForColumn(const QString &name) const;   // non-zero is true, NULL false
+    bool boolForColumn(const QString &name) const; // non-zero is true, NULL false
     // NULL gives an invalid QVariant; otherwise qint64, double, QString or QByteArray.
     QVariant objectForColumn(const QString &name) const;
     QVariant objectForColumnIndex(int index) const;
@@ -55,7 +55,7 @@ private:
     bool hasRow(int index) const;
 
     std::shared_ptr<Statement> m_statement;
-    mutable QHash<QString, int> m_columns;   // lower-cased name -> index, built on first use
+    mutable QHash<QString, int> m_columns; // lower-cased name -> index, built on first use
     bool m_onRow = false;
     bool m_error = false;
 };

@@ -18,8 +18,7 @@ AppConfig::AppConfig()
     QString path = qEnvironmentVariable("PATIENT_CLIENT_CONFIG");
     if (path.isEmpty() && QCoreApplication::instance()) {
         const QString dir = QCoreApplication::applicationDirPath();
-        for (const QString &candidate : {dir + QStringLiteral("/config.json"),
-                                         dir + QStringLiteral("/../config.json"),
+        for (const QString &candidate : {dir + QStringLiteral("/config.json"), dir + QStringLiteral("/../config.json"),
                                          dir + QStringLiteral("/../../config.json")}) {
             if (QFileInfo::exists(candidate)) {
                 path = candidate;
@@ -35,8 +34,7 @@ void AppConfig::load(const QString &path)
 {
     m_path = QFileInfo(path).absoluteFilePath();
     QFile file(m_path);
-    m_values = file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object()
-                                              : QJsonObject();
+    m_values = file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
 }
 
 void AppConfig::setOverrides(const QJsonObject &overrides)

@@ -88,7 +88,7 @@ void AppDirectories::removeDocuments()
         return;
     }
     if (info.isDir())
-        QDir(path).removeRecursively();   // does not descend into linked folders
+        QDir(path).removeRecursively(); // does not descend into linked folders
 }
 
 void AppDirectories::setDataRootOverride(const QString &path)

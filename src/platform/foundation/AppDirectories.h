@@ -8,9 +8,9 @@ class AppDirectories
 {
 public:
     static QString dataRoot();
-    static QString documents();   // "Documents": the message store and the head picture
-    static QString library();     // "Library": preferences and the medication store
-    static QString caches();      // "Library/Caches": remote pictures
+    static QString documents(); // "Documents": the message store and the head picture
+    static QString library();   // "Library": preferences and the medication store
+    static QString caches();    // "Library/Caches": remote pictures
     // Creates path with its missing parents, and returns it. Folders are
     // owner-only (0700): those made here, and those between the data root and
     // path that an older version made open to others.

@@ -1,9 +1,7 @@
 #include "platform/foundation/AppLifecycle.h"
 
-AppLifecycle::AppLifecycle(QObject *parent)
-    : QObject(parent)
-{
-}
+AppLifecycle::AppLifecycle(QObject *parent) : QObject(parent)
+{ }
 
 AppLifecycle &AppLifecycle::instance()
 {
@@ -26,7 +24,7 @@ void AppLifecycle::setApplicationState(Qt::ApplicationState state)
     const bool wasBackground = isBackground(previous);
     const bool nowBackground = isBackground(state);
     if (wasBackground && nowBackground)
-        return;   // hidden <-> suspended: still in the background
+        return; // hidden <-> suspended: still in the background
 
     if (previous == Qt::ApplicationActive)
         emit willResignActive();

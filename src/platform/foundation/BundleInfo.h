@@ -10,7 +10,7 @@ class BundleInfo
 public:
     static QString displayName();
     static QString shortVersion();
-    static QString updateDate();   // "KQUpdateDate"
+    static QString updateDate(); // "KQUpdateDate"
     static QJsonObject info();
 
     static void setInfoForTesting(const QJsonObject &info);

@@ -9,9 +9,9 @@
 class Clock
 {
 public:
-    static qint64 nowMSecs();          // milliseconds since 1970 UTC
-    static double nowSeconds();        // seconds since 1970 UTC, fractional
-    static QDateTime now();            // in the service's time zone, Asia/Shanghai
+    static qint64 nowMSecs();   // milliseconds since 1970 UTC
+    static double nowSeconds(); // seconds since 1970 UTC, fractional
+    static QDateTime now();     // in the service's time zone, Asia/Shanghai
 
     static QTimeZone serviceTimeZone();
 

@@ -32,5 +32,5 @@ private:
     int m_interval = 1000;
     bool m_active = false;
     int m_listener = 0;
-    quint64 m_generation = 0;   // a restart inside a tick ends the old run's catch-up
+    quint64 m_generation = 0; // a restart inside a tick ends the old run's catch-up
 };

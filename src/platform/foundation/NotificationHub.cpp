@@ -34,7 +34,8 @@ void NotificationHub::post(NotificationName name, const QVariant &object)
             ids.append(o.id);
     }
     for (quint64 id : ids) {
-        const auto it = std::find_if(m_observers.cbegin(), m_observers.cend(), [id](const Observer &o) { return o.id == id; });
+        const auto it =
+            std::find_if(m_observers.cbegin(), m_observers.cend(), [id](const Observer &o) { return o.id == id; });
         if (it == m_observers.cend() || it->context.isNull())
             continue;
         const Handler handler = it->handler;

@@ -5,8 +5,8 @@
 // Every notification the app posts by name, and the name's text. A screen
 // names one of these; no free-typed names.
 enum class NotificationName {
-    CodeScanner,   // object: the text the code scanner read (QString)
-    SignedInPersonChanged,   // no object: someone signed in or out (read psnId)
+    CodeScanner,           // object: the text the code scanner read (QString)
+    SignedInPersonChanged, // no object: someone signed in or out (read psnId)
 };
 
 inline QLatin1String notificationNameText(NotificationName name)

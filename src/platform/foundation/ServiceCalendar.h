@@ -10,7 +10,7 @@ class ServiceCalendar
 {
 public:
     // "yyyyMMdd", "yyyy/MM/dd", "yyyy/MM/dd HH:mm:ss"
-    static QDate dateFromDigits(const QString &text);          // invalid unless exactly eight digits form a date
+    static QDate dateFromDigits(const QString &text); // invalid unless exactly eight digits form a date
     static QString digitsFromDate(const QDate &date);
     static QString slashedDate(const QDate &date);
     static QDateTime dateTimeFromSlashed(const QString &text); // invalid when the text does not match

@@ -13,9 +13,9 @@ class UserSettings
 public:
     static UserSettings &standard();
 
-    QJsonValue value(const QString &key) const;   // Undefined when absent
+    QJsonValue value(const QString &key) const; // Undefined when absent
     bool contains(const QString &key) const;
-    void setValue(const QString &key, const QJsonValue &value);   // Undefined or Null removes
+    void setValue(const QString &key, const QJsonValue &value); // Undefined or Null removes
     void remove(const QString &key);
     void removeKeys(const QStringList &keys);
     void setValues(const QJsonObject &values);

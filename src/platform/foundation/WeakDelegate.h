@@ -5,7 +5,7 @@
 
 // A delegate pointer that is not owned. A delegate that is also a QObject is
 // forgotten when it is deleted, so a screen never calls a screen that is gone.
-template<typename Interface>
+template <typename Interface>
 class WeakDelegate
 {
 public:
@@ -32,7 +32,7 @@ private:
 // A screen that reports to a delegate of type Interface. A screen created by
 // class name is handed its delegate through this, typed, instead of through
 // a dynamic property.
-template<typename Interface>
+template <typename Interface>
 class DelegateHolder
 {
 public:
@@ -47,7 +47,7 @@ protected:
 };
 
 // Gives screen its delegate when it takes one of this type; false when it does not.
-template<typename Interface>
+template <typename Interface>
 bool setDelegateOf(QObject *screen, Interface *delegate)
 {
     auto *holder = dynamic_cast<DelegateHolder<Interface> *>(screen);

@@ -85,10 +85,14 @@ int IntegerValue::fromDouble(double number)
 qint64 IntegerValue::of64(const QJsonValue &value)
 {
     switch (value.type()) {
-    case QJsonValue::String: return of64(value.toString());
-    case QJsonValue::Double: return fromDouble64(value.toDouble());
-    case QJsonValue::Bool: return value.toBool() ? 1 : 0;
-    default: return 0;
+    case QJsonValue::String:
+        return of64(value.toString());
+    case QJsonValue::Double:
+        return fromDouble64(value.toDouble());
+    case QJsonValue::Bool:
+        return value.toBool() ? 1 : 0;
+    default:
+        return 0;
     }
 }
 

@@ -26,14 +26,14 @@ struct Field
 {
     QMetaProperty property;
     QString key;
-    QByteArray latin1Key;   // keys are identifiers: the quickest form to look up
+    QByteArray latin1Key; // keys are identifiers: the quickest form to look up
     Kind kind;
     bool optional;
     int relativeIndex;
-    const QMetaObject *model = nullptr;   // of a nested object, or of a list's elements
-    QMetaSequence sequence{};             // of a list of models
+    const QMetaObject *model = nullptr;     // of a nested object, or of a list's elements
+    QMetaSequence sequence{};               // of a list of models
     ModelRegistry::ListAccess listAccess{}; // of a list of models, where it grows in place
-    bool checked = false;                 // optional, but refuses the object when present and unreadable
+    bool checked = false;                   // optional, but refuses the object when present and unreadable
 };
 
 struct Plan
@@ -63,7 +63,7 @@ bool modelListOf(QMetaType type, QMetaSequence &sequence)
 class Scratch
 {
 public:
-    explicit Scratch(QMetaType type) : m_type(type), m_value(type.create()) {}
+    explicit Scratch(QMetaType type) : m_type(type), m_value(type.create()) { }
     ~Scratch() { m_type.destroy(m_value); }
     Scratch(const Scratch &) = delete;
     Scratch &operator=(const Scratch &) = delete;
@@ -83,16 +83,26 @@ Kind kindOf(const QMetaProperty &property, const QMetaObject *&model, QMetaSeque
 {
     const QMetaType type = property.metaType();
     switch (type.id()) {
-    case QMetaType::QString: return Kind::Text;
-    case QMetaType::Int: return Kind::Int;
-    case QMetaType::LongLong: return Kind::Int64;
-    case QMetaType::Double: return Kind::Double;
-    case QMetaType::Bool: return Kind::Bool;
-    case QMetaType::QJsonValue: return Kind::Json;
-    case QMetaType::QJsonObject: return Kind::JsonObject;
-    case QMetaType::QJsonArray: return Kind::JsonArray;
-    case QMetaType::QStringList: return Kind::TextList;
-    default: break;
+    case QMetaType::QString:
+        return Kind::Text;
+    case QMetaType::Int:
+        return Kind::Int;
+    case QMetaType::LongLong:
+        return Kind::Int64;
+    case QMetaType::Double:
+        return Kind::Double;
+    case QMetaType::Bool:
+        return Kind::Bool;
+    case QMetaType::QJsonValue:
+        return Kind::Json;
+    case QMetaType::QJsonObject:
+        return Kind::JsonObject;
+    case QMetaType::QJsonArray:
+        return Kind::JsonArray;
+    case QMetaType::QStringList:
+        return Kind::TextList;
+    default:
+        break;
     }
     if (ModelRegistry::instance().isModel(type.metaObject())) {
         model = type.metaObject();
@@ -145,7 +155,11 @@ const Plan &planFor(const QMetaObject &meta)
         const QMetaProperty property = meta.property(i);
         const QString name = QString::fromLatin1(property.name());
         const QString key = keys.value(name, name);
-        Field field{property, key, key.toLatin1(), Kind::Other, allOptional || optional.contains(name),
+        Field field{property,
+                    key,
+                    key.toLatin1(),
+                    Kind::Other,
+                    allOptional || optional.contains(name),
                     property.relativePropertyIndex()};
         field.kind = kindOf(property, field.model, field.sequence);
         if (field.kind == Kind::ModelList) {
@@ -214,7 +228,8 @@ bool convert(const Field &field, const QJsonValue &value, QVariant &out)
         else if (value.isDouble())
             out = value.toDouble() != 0;
         else if (value.isString())
-            out = value.toString() == QLatin1String("1") || value.toString().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+            out = value.toString() == QLatin1String("1")
+                  || value.toString().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
         else
             return false;
         return true;
@@ -303,7 +318,7 @@ bool apply(const Field &field, void *gadget, const QJsonValue &value, QVariant &
         return true;
     }
     if (!convert(field, value, converted))
-        return !(!field.optional || field.checked);   // an optional value of the wrong type is left unset
+        return !(!field.optional || field.checked); // an optional value of the wrong type is left unset
     // A MEMBER write skips values equal to the old one, and an empty text
     // equals a null one: step through another value so "" is really stored.
     if (field.kind == Kind::Text && converted.toString().isEmpty())

@@ -138,8 +138,7 @@ bool hex4(const char *p, const char *end, char16_t &out)
 } // namespace
 
 JsonReader::JsonReader(QByteArrayView bytes) : m_at(bytes.data()), m_end(bytes.data() + bytes.size())
-{
-}
+{ }
 
 bool JsonReader::isStrict(QByteArrayView bytes)
 {
@@ -156,8 +155,6 @@ bool JsonReader::fail()
     return false;
 }
 
-
-
 bool JsonReader::atEnd()
 {
     blanks();
@@ -170,13 +167,20 @@ JsonReader::Token JsonReader::peek()
     if (m_unsure || m_at == m_end)
         return Token::Unsure;
     switch (*m_at) {
-    case '{': return Token::Object;
-    case '[': return Token::Array;
-    case '"': return Token::String;
-    case 't': return Token::True;
-    case 'f': return Token::False;
-    case 'n': return Token::Null;
-    default: return *m_at == '-' || isDigit(*m_at) ? Token::Number : Token::Unsure;
+    case '{':
+        return Token::Object;
+    case '[':
+        return Token::Array;
+    case '"':
+        return Token::String;
+    case 't':
+        return Token::True;
+    case 'f':
+        return Token::False;
+    case 'n':
+        return Token::Null;
+    default:
+        return *m_at == '-' || isDigit(*m_at) ? Token::Number : Token::Unsure;
     }
 }
 
@@ -288,21 +292,38 @@ bool JsonReader::scanString(QString *out)
         p += 2;
         char16_t unit = 0;
         switch (escape) {
-        case '"': unit = u'"'; break;
-        case '\\': unit = u'\\'; break;
-        case '/': unit = u'/'; break;
-        case 'b': unit = u'\b'; break;
-        case 'f': unit = u'\f'; break;
-        case 'n': unit = u'\n'; break;
-        case 'r': unit = u'\r'; break;
-        case 't': unit = u'\t'; break;
+        case '"':
+            unit = u'"';
+            break;
+        case '\\':
+            unit = u'\\';
+            break;
+        case '/':
+            unit = u'/';
+            break;
+        case 'b':
+            unit = u'\b';
+            break;
+        case 'f':
+            unit = u'\f';
+            break;
+        case 'n':
+            unit = u'\n';
+            break;
+        case 'r':
+            unit = u'\r';
+            break;
+        case 't':
+            unit = u'\t';
+            break;
         case 'u': {
             if (!hex4(p, m_end, unit))
                 return fail();
             p += 4;
             if (QChar::isHighSurrogate(unit)) {
                 char16_t low = 0;
-                if (m_end - p < 6 || p[0] != '\\' || p[1] != 'u' || !hex4(p + 2, m_end, low) || !QChar::isLowSurrogate(low))
+                if (m_end - p < 6 || p[0] != '\\' || p[1] != 'u' || !hex4(p + 2, m_end, low)
+                    || !QChar::isLowSurrogate(low))
                     return fail();
                 p += 6;
                 if (out)
@@ -313,7 +334,8 @@ bool JsonReader::scanString(QString *out)
             }
             break;
         }
-        default: return fail();
+        default:
+            return fail();
         }
         if (out)
             text += QChar(unit);
@@ -387,7 +409,10 @@ bool JsonReader::readNumber(double &out)
 bool JsonReader::readLiteral()
 {
     const Token token = peek();
-    const char *word = token == Token::True ? "true" : token == Token::False ? "false" : token == Token::Null ? "null" : nullptr;
+    const char *word = token == Token::True    ? "true"
+                       : token == Token::False ? "false"
+                       : token == Token::Null  ? "null"
+                                               : nullptr;
     if (!word)
         return fail();
     const size_t length = std::strlen(word);
@@ -420,7 +445,9 @@ bool JsonReader::skipValue(QByteArrayView *span)
             ok = skipValue();
         ok = ok && !m_unsure;
         break;
-    case Token::String: ok = scanString(nullptr); break;
+    case Token::String:
+        ok = scanString(nullptr);
+        break;
     case Token::Number: {
         // Converted too: a number out of range is the document parser's to judge.
         double number = 0;
@@ -429,8 +456,11 @@ bool JsonReader::skipValue(QByteArrayView *span)
     }
     case Token::True:
     case Token::False:
-    case Token::Null: ok = readLiteral(); break;
-    case Token::Unsure: return fail();
+    case Token::Null:
+        ok = readLiteral();
+        break;
+    case Token::Unsure:
+        return fail();
     }
     if (ok && span)
         *span = QByteArrayView(start, m_at - start);

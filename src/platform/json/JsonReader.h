@@ -33,13 +33,13 @@ public:
     // Inside an object: enterObject() once, then nextKey() until it returns
     // false; after each key exactly one value is read or skipped.
     bool enterObject();
-    bool nextKey(QByteArrayView &key);   // the key's raw bytes; a key with escapes gives up
+    bool nextKey(QByteArrayView &key); // the key's raw bytes; a key with escapes gives up
     bool enterArray();
     bool nextElement();
 
     bool readString(QString &out);
     bool readNumber(double &out);
-    bool readLiteral();                  // true, false or null
+    bool readLiteral(); // true, false or null
     // Skips one value of any kind, checking it; its bytes are left in span.
     bool skipValue(QByteArrayView *span = nullptr);
 

@@ -2,7 +2,8 @@
 
 #include <QTimer>
 
-FixedLocationSource::FixedLocationSource(const QGeoCoordinate &coordinate) : m_coordinate(coordinate) {}
+FixedLocationSource::FixedLocationSource(const QGeoCoordinate &coordinate) : m_coordinate(coordinate)
+{ }
 
 QGeoCoordinate FixedLocationSource::parse(const QString &text)
 {

@@ -36,7 +36,7 @@ void QtLocationSource::start(UpdateHandler onUpdate, FailureHandler onFailure)
                              m_refused = true;
                          if (onFailure)
                              onFailure(error == QGeoPositionInfoSource::AccessError ? Failure::Refused
-                                                                                     : Failure::Unavailable);
+                                                                                    : Failure::Unavailable);
                      });
     m_source->startUpdates();
 }

@@ -19,11 +19,11 @@ public:
     // Names one request of this client; never 0.
     using RequestId = quint64;
 
-    explicit HttpClient(QObject *parent = nullptr) : QObject(parent) {}
+    explicit HttpClient(QObject *parent = nullptr) : QObject(parent) { }
     ~HttpClient() override = default;
 
-    virtual RequestId postJson(const QUrl &url, const QJsonObject &body,
-                               const QStringList &acceptedContentTypes, Done done) = 0;
+    virtual RequestId postJson(const QUrl &url, const QJsonObject &body, const QStringList &acceptedContentTypes,
+                               Done done) = 0;
     // Ends one request as cancelled; an id that has ended already is ignored.
     virtual void cancel(RequestId id) = 0;
     virtual void cancelAll() = 0;

@@ -11,8 +11,8 @@ struct HttpResult
     enum class Failure { None, Network, Timeout, HttpStatus, ContentType, Parse, Cancelled, Pinning };
 
     Failure failure = Failure::None;
-    int errorCode = 0;      // the client's own error number; 9999 is reported to callers
-    QString errorText;      // for diagnostics only; never holds a body
+    int errorCode = 0; // the client's own error number; 9999 is reported to callers
+    QString errorText; // for diagnostics only; never holds a body
 
     bool ok() const { return failure == Failure::None; }
 

@@ -30,5 +30,5 @@ private:
     static QByteArray keyOf(const QSslCertificate &certificate);
 
     bool m_active = false;
-    QList<QByteArray> m_keys;   // DER of each SubjectPublicKeyInfo
+    QList<QByteArray> m_keys; // DER of each SubjectPublicKeyInfo
 };

@@ -45,14 +45,14 @@ HttpResult failure(HttpResult::Failure kind, int code, const QString &text)
 
 } // namespace
 
-QtHttpClient::QtHttpClient(QObject *parent) : QtHttpClient(PublicKeyPins::fromConfig(), parent) {}
+QtHttpClient::QtHttpClient(QObject *parent) : QtHttpClient(PublicKeyPins::fromConfig(), parent)
+{ }
 
 QtHttpClient::QtHttpClient(const PublicKeyPins &pins, QObject *parent)
     : HttpClient(parent), m_manager(new QNetworkAccessManager(this)), m_pins(pins),
       m_timeout(configuredSeconds("requestTimeoutSeconds", DefaultTimeoutSeconds)),
       m_deadline(configuredSeconds("requestDeadlineSeconds", DefaultDeadlineSeconds))
-{
-}
+{ }
 
 QtHttpClient::~QtHttpClient()
 {
@@ -78,13 +78,18 @@ HttpClient::RequestId QtHttpClient::refuseInsecure(const QUrl &url, Done done)
     // A configuration error, not a passing network fault: said once per client.
     if (!m_insecureLogged) {
         m_insecureLogged = true;
-        qCCritical(lcHttp) << "configuration error: the service root must be an https address; refused"
-                           << url.scheme() << "address of" << url.host();
+        qCCritical(lcHttp) << "configuration error: the service root must be an https address; refused" << url.scheme()
+                           << "address of" << url.host();
     }
-    const HttpResult result = failure(HttpResult::Failure::Network, InsecureConnectionCode,
-                                      QStringLiteral("not an https address"));
-    QMetaObject::invokeMethod(this, [done = std::move(done), result] { if (done) done(result); },
-                              Qt::QueuedConnection);
+    const HttpResult result =
+        failure(HttpResult::Failure::Network, InsecureConnectionCode, QStringLiteral("not an https address"));
+    QMetaObject::invokeMethod(
+        this,
+        [done = std::move(done), result] {
+            if (done)
+                done(result);
+        },
+        Qt::QueuedConnection);
     return m_nextId++;
 }
 
@@ -176,7 +181,7 @@ bool QtHttpClient::peerIsPinned(QNetworkReply *reply) const
 void QtHttpClient::onSslErrors(QNetworkReply *reply, const QList<QSslError> &errors)
 {
     if (!m_pins.isActive())
-        return;   // Qt's own checks decide
+        return; // Qt's own checks decide
     auto it = m_pending.find(reply);
     if (it == m_pending.end())
         return;
@@ -216,8 +221,13 @@ void QtHttpClient::onFinished(QNetworkReply *reply)
     if (!result.ok())
         qCDebug(lcHttp) << "request to" << reply->url().path() << "failed:" << result.errorText;
     // Always from the event loop, so a callback never runs inside cancelAll() or post.
-    QMetaObject::invokeMethod(this, [done = pending.done, result] { if (done) done(result); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [done = pending.done, result] {
+            if (done)
+                done(result);
+        },
+        Qt::QueuedConnection);
 }
 
 HttpResult QtHttpClient::resultOf(QNetworkReply *reply, const Pending &pending)
@@ -241,7 +251,8 @@ HttpResult QtHttpClient::resultOf(QNetworkReply *reply, const Pending &pending)
     if (status != 0 && (status < 200 || status > 299))
         return failure(F::HttpStatus, BadServerResponseCode, QStringLiteral("HTTP status %1").arg(status));
     if (error != QNetworkReply::NoError)
-        return failure(F::Network, error == QNetworkReply::SslHandshakeFailedError ? UntrustedServerCode : CannotConnectCode,
+        return failure(F::Network,
+                       error == QNetworkReply::SslHandshakeFailedError ? UntrustedServerCode : CannotConnectCode,
                        reply->errorString());
 
     const QString mime = mimeTypeOf(reply);

@@ -6,10 +6,8 @@
 #include <QDBusPendingCall>
 #include <QVariantMap>
 
-DesktopNotificationPresenter::DesktopNotificationPresenter(const QDBusConnection &connection)
-    : m_connection(connection)
-{
-}
+DesktopNotificationPresenter::DesktopNotificationPresenter(const QDBusConnection &connection) : m_connection(connection)
+{ }
 
 bool DesktopNotificationPresenter::show(const LocalNotification &notification) const
 {
@@ -29,8 +27,7 @@ bool DesktopNotificationPresenter::show(const LocalNotification &notification) c
     QStringList actions;
     if (!notification.alertAction().isEmpty())
         actions << QStringLiteral("default") << notification.alertAction();
-    call << appName << uint(0) << QString() << appName << notification.alertBody() << actions << hints
-         << int(-1);
+    call << appName << uint(0) << QString() << appName << notification.alertBody() << actions << hints << int(-1);
     // The reply (or the error of a missing service) is of no interest.
     m_connection.asyncCall(call);
     return true;

@@ -38,7 +38,6 @@ std::optional<LocalNotification> LocalNotification::fromJson(const QJsonObject &
 bool LocalNotification::operator==(const LocalNotification &other) const
 {
     return m_identifier == other.m_identifier && m_fireDate == other.m_fireDate && m_alertBody == other.m_alertBody
-           && m_alertAction == other.m_alertAction
-           && m_soundName == other.m_soundName && m_badgeNumber == other.m_badgeNumber
-           && m_userInfo == other.m_userInfo;
+           && m_alertAction == other.m_alertAction && m_soundName == other.m_soundName
+           && m_badgeNumber == other.m_badgeNumber && m_userInfo == other.m_userInfo;
 }

@@ -19,9 +19,8 @@ constexpr qint64 kLongestWaitMSecs = 60 * 1000;
 }
 
 LocalNotificationCenter::LocalNotificationCenter(const QString &filePath, QObject *parent)
-    : QObject(parent)
-    , m_path(filePath)
-    , m_presenter([](const LocalNotification &notification) { DesktopNotificationPresenter().show(notification); })
+    : QObject(parent), m_path(filePath),
+      m_presenter([](const LocalNotification &notification) { DesktopNotificationPresenter().show(notification); })
 {
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
@@ -37,7 +36,7 @@ QString LocalNotificationCenter::defaultFilePath()
 
 LocalNotificationCenter &LocalNotificationCenter::shared()
 {
-    static LocalNotificationCenter *instance = nullptr;   // lives for the process
+    static LocalNotificationCenter *instance = nullptr; // lives for the process
     const QString path = defaultFilePath();
     if (!instance) {
         instance = new LocalNotificationCenter(path);
@@ -55,14 +54,14 @@ void LocalNotificationCenter::load()
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    const QJsonArray array = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("pending")).toArray();
+    const QJsonArray array =
+        QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("pending")).toArray();
     for (const QJsonValue &value : array) {
         if (auto notification = LocalNotification::fromJson(value.toObject()))
             m_pending.append(*notification);
     }
-    std::stable_sort(m_pending.begin(), m_pending.end(), [](const auto &a, const auto &b) {
-        return a.fireDate() < b.fireDate();
-    });
+    std::stable_sort(m_pending.begin(), m_pending.end(),
+                     [](const auto &a, const auto &b) { return a.fireDate() < b.fireDate(); });
 }
 
 void LocalNotificationCenter::save() const
@@ -98,9 +97,8 @@ LocalNotification LocalNotificationCenter::scheduleLocalNotification(const Local
     if (!scheduled.fireDate().isValid())
         scheduled.setFireDate(QDateTime::fromMSecsSinceEpoch(Clock::nowMSecs()));
     m_pending.removeIf([&](const LocalNotification &n) { return n.identifier() == scheduled.identifier(); });
-    const auto at = std::upper_bound(m_pending.begin(), m_pending.end(), scheduled, [](const auto &a, const auto &b) {
-        return a.fireDate() < b.fireDate();
-    });
+    const auto at = std::upper_bound(m_pending.begin(), m_pending.end(), scheduled,
+                                     [](const auto &a, const auto &b) { return a.fireDate() < b.fireDate(); });
     m_pending.insert(at, scheduled);
     changed();
     return scheduled;
@@ -129,8 +127,7 @@ void LocalNotificationCenter::changed()
     arm();
 }
 
-LocalNotificationCenter::Batch::Batch(LocalNotificationCenter &center)
-    : m_center(center)
+LocalNotificationCenter::Batch::Batch(LocalNotificationCenter &center) : m_center(center)
 {
     ++m_center.m_batchDepth;
 }

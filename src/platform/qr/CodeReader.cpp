@@ -17,7 +17,7 @@ ZXing::BarcodeFormat format(CodeReader::Symbology symbology)
     case S::UpcE:
         return F::UPCE;
     case S::Code39:
-    case S::Code39Mod43:   // the check character is ours to validate
+    case S::Code39Mod43: // the check character is ours to validate
         return F::Code39;
     case S::Ean13:
         return F::EAN13;
@@ -73,11 +73,12 @@ bool symbology(ZXing::BarcodeFormat f, CodeReader::Symbology *out)
 
 QList<CodeReader::Symbology> CodeReader::scannerSymbologies()
 {
-    return {Symbology::UpcE, Symbology::Code39, Symbology::Code39Mod43, Symbology::Ean13, Symbology::Ean8, Symbology::Code93,
-            Symbology::Code128, Symbology::Pdf417, Symbology::Qr, Symbology::Aztec};
+    return {Symbology::UpcE,   Symbology::Code39,  Symbology::Code39Mod43, Symbology::Ean13, Symbology::Ean8,
+            Symbology::Code93, Symbology::Code128, Symbology::Pdf417,      Symbology::Qr,    Symbology::Aztec};
 }
 
-CodeReader::CodeReader(QList<Symbology> symbologies) : m_symbologies(std::move(symbologies)) {}
+CodeReader::CodeReader(QList<Symbology> symbologies) : m_symbologies(std::move(symbologies))
+{ }
 
 bool CodeReader::read(const QImage &picture, const QRect &window, Code *code) const
 {
@@ -109,9 +110,8 @@ bool CodeReader::read(const QImage &picture, const QRect &window, Code *code) co
         return false;
     std::string text = result.text();
     if (found == Symbology::Code39) {
-        const std::optional<std::string> checked = m_symbologies.contains(Symbology::Code39Mod43)
-                                                       ? withoutMod43Check(text)
-                                                       : std::nullopt;
+        const std::optional<std::string> checked =
+            m_symbologies.contains(Symbology::Code39Mod43) ? withoutMod43Check(text) : std::nullopt;
         if (checked) {
             text = *checked;
             found = Symbology::Code39Mod43;

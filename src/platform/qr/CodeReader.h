@@ -20,8 +20,8 @@ public:
     {
         QString text;
         Symbology symbology = Symbology::Qr;
-        QString eccLevel;   // as the code states it ("M"), where it has one
-        QByteArray bytes;   // the content as stored in the code
+        QString eccLevel; // as the code states it ("M"), where it has one
+        QByteArray bytes; // the content as stored in the code
     };
 
     static QList<Symbology> scannerSymbologies();

@@ -2,10 +2,8 @@
 
 #include <cmath>
 
-CodeScanSession::CodeScanSession(FrameSource *source, CodeReader reader)
-    : m_source(source), m_reader(std::move(reader))
-{
-}
+CodeScanSession::CodeScanSession(FrameSource *source, CodeReader reader) : m_source(source), m_reader(std::move(reader))
+{ }
 
 CodeScanSession::~CodeScanSession()
 {
@@ -44,8 +42,8 @@ QRect CodeScanSession::frameWindow(const QSize &frameSize, const QSize &viewSize
         return {};
     if (viewSize.isEmpty() || windowInView.isEmpty())
         return QRect(QPoint(0, 0), frameSize);
-    const double scale = std::max(double(viewSize.width()) / frameSize.width(),
-                                  double(viewSize.height()) / frameSize.height());
+    const double scale =
+        std::max(double(viewSize.width()) / frameSize.width(), double(viewSize.height()) / frameSize.height());
     const double offsetX = (viewSize.width() - frameSize.width() * scale) / 2.0;
     const double offsetY = (viewSize.height() - frameSize.height() * scale) / 2.0;
     const int left = int(std::floor((windowInView.left() - offsetX) / scale));

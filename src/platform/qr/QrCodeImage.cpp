@@ -7,7 +7,7 @@
 #include <string>
 
 namespace {
-constexpr int eccLevelM = 4;   // ZXing's 0-8 scale: 4 is level M
+constexpr int eccLevelM = 4; // ZXing's 0-8 scale: 4 is level M
 constexpr int quietZone = 4;
 }
 
@@ -23,11 +23,12 @@ QImage QrCodeImage::modules(const QString &text)
         ascii = ascii && c.unicode() < 0x80;
     const std::wstring contents = text.toStdWString();
     try {
-        const ZXing::BitMatrix matrix = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::QRCode)
-                                            .setEncoding(ascii ? ZXing::CharacterSet::ISO8859_1 : ZXing::CharacterSet::UTF8)
-                                            .setEccLevel(eccLevelM)
-                                            .setMargin(quietZone)
-                                            .encode(contents, 0, 0);
+        const ZXing::BitMatrix matrix =
+            ZXing::MultiFormatWriter(ZXing::BarcodeFormat::QRCode)
+                .setEncoding(ascii ? ZXing::CharacterSet::ISO8859_1 : ZXing::CharacterSet::UTF8)
+                .setEccLevel(eccLevelM)
+                .setMargin(quietZone)
+                .encode(contents, 0, 0);
         QImage image(matrix.width(), matrix.height(), QImage::Format_Grayscale8);
         for (int y = 0; y < matrix.height(); ++y) {
             uchar *line = image.scanLine(y);
@@ -46,11 +47,11 @@ QImage QrCodeImage::create(const QString &text, int side)
     if (code.isNull() || side <= 0)
         return {};
     const int larger = qMax(code.width(), code.height());
-    if (larger > side)   // too many modules for whole pixels: nearest neighbour still keeps edges hard
+    if (larger > side) // too many modules for whole pixels: nearest neighbour still keeps edges hard
         return code.scaled(side, side, Qt::KeepAspectRatio, Qt::FastTransformation);
     const int factor = side / larger;
-    const QImage scaled = code.scaled(code.width() * factor, code.height() * factor, Qt::IgnoreAspectRatio,
-                                      Qt::FastTransformation);
+    const QImage scaled =
+        code.scaled(code.width() * factor, code.height() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     QImage image(side, side, QImage::Format_Grayscale8);
     image.fill(255);
     QPainter painter(&image);

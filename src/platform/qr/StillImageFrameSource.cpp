@@ -2,7 +2,8 @@
 
 #include <QTimer>
 
-StillImageFrameSource::StillImageFrameSource(QList<QImage> frames) : m_frames(std::move(frames)) {}
+StillImageFrameSource::StillImageFrameSource(QList<QImage> frames) : m_frames(std::move(frames))
+{ }
 
 bool StillImageFrameSource::start(FrameHandler onFrame)
 {

@@ -23,7 +23,7 @@ private:
 
     QList<QImage> m_frames;
     FrameHandler m_onFrame;
-    QObject m_context;   // drops queued deliveries when the source goes
+    QObject m_context; // drops queued deliveries when the source goes
     bool m_running = false;
     int m_delivered = 0;
     quint64 m_run = 0;

@@ -71,7 +71,8 @@ ActionSheet::ActionSheet(const QString &title, ActionSheetDelegate *delegate, co
     for (int i = 0; i < m_buttonTitles.size(); ++i) {
         const bool cancel = i == m_cancelIndex;
         const QColor color = i == m_destructiveIndex ? QColor(255, 59, 48) : Theme::systemTintColor();
-        QPushButton *button = makeButton(m_buttonTitles.at(i), color, cancel, cancel ? static_cast<QWidget *>(this) : group);
+        QPushButton *button =
+            makeButton(m_buttonTitles.at(i), color, cancel, cancel ? static_cast<QWidget *>(this) : group);
         button->setObjectName(QStringLiteral("actionSheetButton%1").arg(i));
         if (cancel)
             column->addWidget(button);

@@ -16,9 +16,8 @@ class ActionSheetStringPicker : public PickerSheet
 public:
     using DoneHandler = std::function<void(int row, const QString &text)>;
 
-    static ActionSheetStringPicker *show(const QString &title, const QStringList &rows, int initialRow,
-                                         QWidget *origin, DoneHandler done,
-                                         std::function<void()> cancelled = {});
+    static ActionSheetStringPicker *show(const QString &title, const QStringList &rows, int initialRow, QWidget *origin,
+                                         DoneHandler done, std::function<void()> cancelled = {});
 
     static QList<ActionSheetStringPicker *> visiblePickers();
 

@@ -22,12 +22,8 @@ const int kBoxWidth = 270;
 
 AlertView::AlertView(const QString &title, const QString &message, AlertViewDelegate *delegate,
                      const QString &cancelButtonTitle, const QStringList &otherButtonTitles)
-    : m_title(title)
-    , m_message(message)
-    , m_box(new QWidget(this))
-    , m_titleLabel(new PlainLabel(m_box))
-    , m_messageLabel(new PlainLabel(m_box))
-    , m_buttonRow(new QWidget(m_box))
+    : m_title(title), m_message(message), m_box(new QWidget(this)), m_titleLabel(new PlainLabel(m_box)),
+      m_messageLabel(new PlainLabel(m_box)), m_buttonRow(new QWidget(m_box))
 {
     setObjectName(QStringLiteral("alertView"));
     setDimColor(QColor(0, 0, 0, 100));
@@ -113,8 +109,9 @@ void AlertView::rebuildButtons()
         button->setFlat(true);
         button->setFixedHeight(44);
         button->setFont(Theme::systemFont(17, i == m_cancelIndex));
-        button->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; border-top: 1px solid rgb(219,219,223); }")
-                                  .arg(Theme::systemTintColor().name()));
+        button->setStyleSheet(
+            QStringLiteral("QPushButton { color: %1; border: none; border-top: 1px solid rgb(219,219,223); }")
+                .arg(Theme::systemTintColor().name()));
         row->addWidget(button);
         adoptButton(button, i);
     }

@@ -13,8 +13,7 @@ QPointer<AppWindow> &key()
 }
 }
 
-AppWindow::AppWindow(QWidget *parent)
-    : QWidget(parent)
+AppWindow::AppWindow(QWidget *parent) : QWidget(parent)
 {
     setFixedSize(phoneSize());
     setAutoFillBackground(true);

@@ -7,9 +7,7 @@
 #include <QWidget>
 
 ApplicationStateBridge::ApplicationStateBridge(AppLifecycle &lifecycle, QObject *parent)
-    : QObject(parent)
-    , m_lifecycle(lifecycle)
-    , m_qtState(QGuiApplication::applicationState())
+    : QObject(parent), m_lifecycle(lifecycle), m_qtState(QGuiApplication::applicationState())
 {
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &ApplicationStateBridge::applicationStateChanged);
     forward();

@@ -130,8 +130,7 @@ void BannerCarousel::layoutChildren()
     if (m_scroll)
         m_scroll->setGeometry(rect());
     const int dotsWidth = std::max(m_pageControl->sizeHint().width(), 1);
-    m_pageControl->setGeometry((width() - dotsWidth) / 2, height() - kPageControlHeight, dotsWidth,
-                               kPageControlHeight);
+    m_pageControl->setGeometry((width() - dotsWidth) / 2, height() - kPageControlHeight, dotsWidth, kPageControlHeight);
 }
 
 bool BannerCarousel::eventFilter(QObject *watched, QEvent *event)

@@ -1,10 +1,7 @@
 #include "platform/ui/BarButtonItem.h"
 
-BarButtonItem::BarButtonItem(const QString &title, QObject *parent)
-    : QObject(parent)
-    , m_title(title)
-{
-}
+BarButtonItem::BarButtonItem(const QString &title, QObject *parent) : QObject(parent), m_title(title)
+{ }
 
 BarButtonItem *BarButtonItem::withImage(const QString &imagePath, Style style, QObject *parent)
 {

@@ -32,7 +32,11 @@ public:
     int tag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
 
-    void trigger() { if (m_enabled) emit triggered(); }
+    void trigger()
+    {
+        if (m_enabled)
+            emit triggered();
+    }
 
 signals:
     void triggered();

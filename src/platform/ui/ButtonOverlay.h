@@ -39,7 +39,7 @@ signals:
     void clickedButtonAtIndex(int index);
 
 protected:
-    explicit ButtonOverlay(QWidget *parent = nullptr) : OverlayView(parent) {}
+    explicit ButtonOverlay(QWidget *parent = nullptr) : OverlayView(parent) { }
 
     // The press goes to the subclass's own delegate interface.
     virtual void notifyDelegate(int index) = 0;

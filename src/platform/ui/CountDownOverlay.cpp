@@ -74,7 +74,7 @@ void CountDownOverlay::tick()
         m_label->setText(QString::number(m_counter));
         if (!m_shown) {
             m_shown = true;
-            attachTo(defaultHost());   // over every screen of the window
+            attachTo(defaultHost()); // over every screen of the window
         }
         raise();
     }

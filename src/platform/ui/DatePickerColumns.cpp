@@ -4,7 +4,7 @@
 
 namespace {
 
-using Parts = std::array<int, 5>;   // year, month, day, hour, minute
+using Parts = std::array<int, 5>; // year, month, day, hour, minute
 
 Parts partsOf(const QDateTime &moment, const QTimeZone &zone)
 {

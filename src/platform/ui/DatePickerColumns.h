@@ -16,7 +16,7 @@ public:
     struct Column
     {
         Unit unit;
-        int first;      // the values first..last, one row each
+        int first; // the values first..last, one row each
         int last;
         int selected;
     };

@@ -2,13 +2,13 @@
 
 #include "platform/foundation/Clock.h"
 
-DatePickerModel::DatePickerModel(Mode mode) : DatePickerModel(mode, Clock::serviceTimeZone()) {}
+DatePickerModel::DatePickerModel(Mode mode) : DatePickerModel(mode, Clock::serviceTimeZone())
+{ }
 
 DatePickerModel::DatePickerModel(Mode mode, const QTimeZone &zone)
     : m_mode(mode), m_zone(zone.isValid() ? zone : Clock::serviceTimeZone()),
       m_value(QDateTime::fromMSecsSinceEpoch(Clock::nowMSecs(), m_zone))
-{
-}
+{ }
 
 void DatePickerModel::setMinimum(const QDateTime &minimum)
 {

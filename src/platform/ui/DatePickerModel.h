@@ -19,8 +19,8 @@ public:
     Mode mode() const { return m_mode; }
     QTimeZone timeZone() const { return m_zone; }
 
-    void setMinimum(const QDateTime &minimum);   // invalid: no earliest moment
-    void setMaximum(const QDateTime &maximum);   // invalid: no latest moment
+    void setMinimum(const QDateTime &minimum); // invalid: no earliest moment
+    void setMaximum(const QDateTime &maximum); // invalid: no latest moment
     QDateTime minimum() const { return m_minimum; }
     QDateTime maximum() const { return m_maximum; }
 

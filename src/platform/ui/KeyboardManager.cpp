@@ -10,7 +10,7 @@
 
 KeyboardManager &KeyboardManager::sharedManager()
 {
-    static KeyboardManager *manager = new KeyboardManager;   // lives as long as the process
+    static KeyboardManager *manager = new KeyboardManager; // lives as long as the process
     return *manager;
 }
 
@@ -45,7 +45,7 @@ bool KeyboardManager::isTextInput(const QWidget *widget)
     if (auto *combo = qobject_cast<const QComboBox *>(widget))
         return combo->isEditable();
     return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QTextEdit *>(widget)
-        || qobject_cast<const QPlainTextEdit *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget);
+           || qobject_cast<const QPlainTextEdit *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget);
 }
 
 namespace {

@@ -6,7 +6,7 @@
 class ListPager
 {
 public:
-    explicit ListPager(int pageSize = 15) : m_pageSize(pageSize) {}
+    explicit ListPager(int pageSize = 15) : m_pageSize(pageSize) { }
 
     int pageSize() const { return m_pageSize; }
     // The page the next request asks for (1-based).

@@ -21,19 +21,15 @@ void styleButton(QToolButton *button)
     button->setFont(Theme::barButtonFont());
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setIconSize(kBarIconSize);
-    button->setStyleSheet(QStringLiteral("QToolButton { color: white; border: none; background: transparent; padding: 0 4px; }"
-                                         "QToolButton:disabled { color: rgba(255,255,255,110); }"));
+    button->setStyleSheet(
+        QStringLiteral("QToolButton { color: white; border: none; background: transparent; padding: 0 4px; }"
+                       "QToolButton:disabled { color: rgba(255,255,255,110); }"));
 }
 }
 
 NavigationBar::NavigationBar(QWidget *parent)
-    : QWidget(parent)
-    , m_title(new PlainLabel(this))
-    , m_back(new QToolButton(this))
-    , m_leftBox(new QWidget(this))
-    , m_rightBox(new QWidget(this))
-    , m_left(new QHBoxLayout(m_leftBox))
-    , m_right(new QHBoxLayout(m_rightBox))
+    : QWidget(parent), m_title(new PlainLabel(this)), m_back(new QToolButton(this)), m_leftBox(new QWidget(this)),
+      m_rightBox(new QWidget(this)), m_left(new QHBoxLayout(m_leftBox)), m_right(new QHBoxLayout(m_rightBox))
 {
     setObjectName(QStringLiteral("navigationBar"));
     setFixedHeight(barHeight());
@@ -41,7 +37,7 @@ NavigationBar::NavigationBar(QWidget *parent)
     m_title->setObjectName(QStringLiteral("navigationTitle"));
     m_title->setFont(Theme::titleFont());
     m_title->setAlignment(Qt::AlignCenter);
-    m_title->setAttribute(Qt::WA_TransparentForMouseEvents);   // taps reach the items below it
+    m_title->setAttribute(Qt::WA_TransparentForMouseEvents); // taps reach the items below it
     QPalette titlePalette = m_title->palette();
     titlePalette.setColor(QPalette::WindowText, Theme::barTextColor());
     m_title->setPalette(titlePalette);
@@ -160,8 +156,10 @@ void NavigationBar::fillSide(QHBoxLayout *side, const QList<BarButtonItem *> &it
 void NavigationBar::layoutTitle()
 {
     // Centred on the bar, clear of the widest side.
-    const int sideWidth = std::max(m_leftBox->sizeHint().width() + (m_back->isVisibleTo(this) ? m_back->sizeHint().width() : 0),
-                                   m_rightBox->sizeHint().width()) + 10;
+    const int sideWidth =
+        std::max(m_leftBox->sizeHint().width() + (m_back->isVisibleTo(this) ? m_back->sizeHint().width() : 0),
+                 m_rightBox->sizeHint().width())
+        + 10;
     const int width = std::max(0, this->width() - 2 * sideWidth);
     m_title->setGeometry(sideWidth, 0, width, height());
     m_title->raise();

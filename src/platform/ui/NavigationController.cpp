@@ -9,10 +9,8 @@
 #include <QVBoxLayout>
 
 NavigationController::NavigationController(ViewController *rootViewController, QWidget *parent)
-    : ViewController(parent)
-    , m_bar(new NavigationBar(this))
-    , m_content(new QWidget(this))
-    , m_stackLayout(new QStackedLayout(m_content))
+    : ViewController(parent), m_bar(new NavigationBar(this)), m_content(new QWidget(this)),
+      m_stackLayout(new QStackedLayout(m_content))
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -37,7 +35,8 @@ void NavigationController::adopt(ViewController *vc)
 {
     setParentViewController(vc, this);
     m_stackLayout->addWidget(vc);
-    connect(vc->navigationItem(), &NavigationItem::changed, this, &NavigationController::updateBar, Qt::UniqueConnection);
+    connect(vc->navigationItem(), &NavigationItem::changed, this, &NavigationController::updateBar,
+            Qt::UniqueConnection);
     connect(vc, &QObject::destroyed, this, [this](QObject *gone) {
         // Deleted from outside while in the stack: forget it.
         const auto it = std::find(m_stack.begin(), m_stack.end(), gone);

@@ -14,7 +14,7 @@ class NavigationItem : public QObject
 {
     Q_OBJECT
 public:
-    explicit NavigationItem(QObject *parent = nullptr) : QObject(parent) {}
+    explicit NavigationItem(QObject *parent = nullptr) : QObject(parent) { }
 
     QString title() const { return m_title; }
     void setTitle(const QString &title);

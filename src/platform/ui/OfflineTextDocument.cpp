@@ -3,10 +3,8 @@
 #include <QUrl>
 #include <QVariant>
 
-OfflineTextDocument::OfflineTextDocument(QObject *parent)
-    : QTextDocument(parent)
-{
-}
+OfflineTextDocument::OfflineTextDocument(QObject *parent) : QTextDocument(parent)
+{ }
 
 QVariant OfflineTextDocument::loadResource(int, const QUrl &)
 {

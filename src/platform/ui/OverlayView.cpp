@@ -6,10 +6,8 @@
 #include <QEvent>
 #include <QPainter>
 
-OverlayView::OverlayView(QWidget *parent)
-    : QWidget(parent)
-{
-}
+OverlayView::OverlayView(QWidget *parent) : QWidget(parent)
+{ }
 
 QWidget *OverlayView::defaultHost()
 {

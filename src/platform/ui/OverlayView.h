@@ -20,7 +20,11 @@ public:
 
 protected:
     void attachTo(QWidget *host);
-    void setDimColor(const QColor &color) { m_dim = color; update(); }
+    void setDimColor(const QColor &color)
+    {
+        m_dim = color;
+        update();
+    }
 
     void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -8,8 +8,7 @@ constexpr int kDot = 7;
 constexpr int kGap = 9;
 }
 
-PageControl::PageControl(QWidget *parent)
-    : QWidget(parent)
+PageControl::PageControl(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }

@@ -8,9 +8,7 @@ namespace {
 constexpr double kTurnShare = 0.2;
 }
 
-PagingScrollView::PagingScrollView(QWidget *parent)
-    : QWidget(parent)
-    , m_content(new QWidget(this))
+PagingScrollView::PagingScrollView(QWidget *parent) : QWidget(parent), m_content(new QWidget(this))
 {
     m_animation.setDuration(250);
     m_animation.setEasingCurve(QEasingCurve::OutCubic);

@@ -20,7 +20,8 @@ PickerInputView::PickerInputView(QWidget *content, const QString &doneTitle, QWi
     auto *bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("pickerToolbar"));
     bar->setFixedHeight(44);
-    bar->setStyleSheet(QStringLiteral("#pickerToolbar { background: rgb(248,248,248); border-top: 1px solid rgb(200,200,200); }"));
+    bar->setStyleSheet(
+        QStringLiteral("#pickerToolbar { background: rgb(248,248,248); border-top: 1px solid rgb(200,200,200); }"));
     auto *barLayout = new QHBoxLayout(bar);
     barLayout->setContentsMargins(20, 0, 20, 0);
     const QString buttonStyle = QStringLiteral("QPushButton { border: none; background: transparent; color: %1; }")
@@ -66,7 +67,7 @@ void PickerInputView::attachTo(QLineEdit *field)
     m_watched = field;
     if (!field)
         return;
-    field->setReadOnly(true);   // chosen, never typed
+    field->setReadOnly(true); // chosen, never typed
     field->installEventFilter(this);
 }
 

@@ -13,12 +13,7 @@ namespace {
 class Spinner : public QWidget
 {
 public:
-    Spinner(const int *angle, QWidget *parent)
-        : QWidget(parent)
-        , m_angle(angle)
-    {
-        setFixedSize(37, 37);
-    }
+    Spinner(const int *angle, QWidget *parent) : QWidget(parent), m_angle(angle) { setFixedSize(37, 37); }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -35,10 +30,8 @@ private:
 }
 
 ProgressHUD::ProgressHUD(QWidget *view)
-    : m_box(new QWidget(this))
-    , m_spinner(new Spinner(&m_angle, m_box))
-    , m_label(new PlainLabel(m_box))
-    , m_details(new PlainLabel(m_box))
+    : m_box(new QWidget(this)), m_spinner(new Spinner(&m_angle, m_box)), m_label(new PlainLabel(m_box)),
+      m_details(new PlainLabel(m_box))
 {
     setObjectName(QStringLiteral("progressHUD"));
     m_box->setObjectName(QStringLiteral("hudBox"));

@@ -147,7 +147,8 @@ QPixmap RemoteImageView::cachedPixmap(const QString &address, QObject *context, 
     return QPixmap();
 }
 
-RemoteImageView::RemoteImageView(QWidget *parent) : QWidget(parent) {}
+RemoteImageView::RemoteImageView(QWidget *parent) : QWidget(parent)
+{ }
 
 RemoteImageView::~RemoteImageView()
 {

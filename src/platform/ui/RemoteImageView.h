@@ -70,10 +70,10 @@ private:
     void show(const QByteArray &bytes, QSize size);
 
     QString m_address;
-    QPixmap m_image;          // the placeholder or a picture set directly
-    QByteArray m_bytes;       // the loaded picture as it arrived
-    QSize m_pictureSize;      // and its full size
-    QPixmap m_painted;        // the loaded picture decoded at the painted size
+    QPixmap m_image;     // the placeholder or a picture set directly
+    QByteArray m_bytes;  // the loaded picture as it arrived
+    QSize m_pictureSize; // and its full size
+    QPixmap m_painted;   // the loaded picture decoded at the painted size
     bool m_loaded = false;
     ContentMode m_mode = ContentMode::ScaleToFill;
     QPointer<QNetworkReply> m_reply;

@@ -20,7 +20,7 @@ public:
 
     static ScreenRegistry &shared();
 
-    template<typename T>
+    template <typename T>
     void registerClass()
     {
         registerScreen(T::staticMetaObject, [] { return new T; });

@@ -17,9 +17,9 @@ public:
         KindRole = Qt::UserRole + 1000, // int(Kind)
         SectionRole,
         RowRole,
-        CollapsedRole,  // headers: whether their section is collapsed
-        DetailRole,     // a row's second text, shown on the right
-        AccessoryRole,  // int(Accessory)
+        CollapsedRole, // headers: whether their section is collapsed
+        DetailRole,    // a row's second text, shown on the right
+        AccessoryRole, // int(Accessory)
     };
     // A Switch shows the row's Qt::CheckStateRole; a tap on it is an accessory tap.
     enum class Accessory { None, Disclosure, DeleteButton, Switch };

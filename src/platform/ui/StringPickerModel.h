@@ -12,7 +12,7 @@ public:
     explicit StringPickerModel(QStringList rows = {}, int initialRow = 0);
 
     const QStringList &rows() const { return m_rows; }
-    int selectedRow() const { return m_selected; }   // -1 when there are no rows
+    int selectedRow() const { return m_selected; } // -1 when there are no rows
     QString selectedText() const { return m_selected >= 0 ? m_rows.at(m_selected) : QString(); }
     void select(int row);
 

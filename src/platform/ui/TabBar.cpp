@@ -14,9 +14,7 @@ const QSize kTabIconSize(26, 26);
 constexpr int kBottomMargin = 4;
 }
 
-TabBar::TabBar(QWidget *parent)
-    : QWidget(parent)
-    , m_tint(Theme::systemTintColor())
+TabBar::TabBar(QWidget *parent) : QWidget(parent), m_tint(Theme::systemTintColor())
 {
     setObjectName(QStringLiteral("tabBar"));
     setFixedHeight(barHeight());
@@ -85,7 +83,8 @@ void TabBar::paintEvent(QPaintEvent *)
             continue;
         const QRect cell = itemRect(i);
         const QColor color = i == m_selected ? m_tint : Theme::unselectedTabColor();
-        const QRect iconRect(cell.center().x() - kTabIconSize.width() / 2, 4, kTabIconSize.width(), kTabIconSize.height());
+        const QRect iconRect(cell.center().x() - kTabIconSize.width() / 2, 4, kTabIconSize.width(),
+                             kTabIconSize.height());
         if (!entry->imagePath().isEmpty())
             painter.drawPixmap(iconRect, SvgImage::pixmap(entry->imagePath(), kTabIconSize, color));
 

@@ -9,10 +9,8 @@
 #include <QVBoxLayout>
 
 TabBarController::TabBarController(QWidget *parent)
-    : ViewController(parent)
-    , m_content(new QWidget(this))
-    , m_stackLayout(new QStackedLayout(m_content))
-    , m_tabBar(new TabBar(this))
+    : ViewController(parent), m_content(new QWidget(this)), m_stackLayout(new QStackedLayout(m_content)),
+      m_tabBar(new TabBar(this))
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -33,7 +31,8 @@ void TabBarController::setViewControllers(const QList<ViewController *> &vcs)
 {
     QList<ViewController *> children;
     for (ViewController *vc : vcs)
-        if (vc && vc != this && !children.contains(vc) && (!vc->parentViewController() || vc->parentViewController() == this))
+        if (vc && vc != this && !children.contains(vc)
+            && (!vc->parentViewController() || vc->parentViewController() == this))
             children.append(vc);
 
     ViewController *from = selectedViewController();
@@ -44,7 +43,8 @@ void TabBarController::setViewControllers(const QList<ViewController *> &vcs)
         setParentViewController(vc, this);
         m_stackLayout->addWidget(vc);
         if (auto *nav = qobject_cast<NavigationController *>(vc))
-            connect(nav, &NavigationController::viewControllersChanged, this, &TabBarController::updateTabBarVisibility);
+            connect(nav, &NavigationController::viewControllersChanged, this,
+                    &TabBarController::updateTabBarVisibility);
         connect(vc, &QObject::destroyed, this, [this](QObject *gone) { forget(gone); });
     }
     m_children = children;

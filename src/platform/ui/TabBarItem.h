@@ -9,7 +9,7 @@ class TabBarItem : public QObject
 {
     Q_OBJECT
 public:
-    explicit TabBarItem(QObject *parent = nullptr) : QObject(parent) {}
+    explicit TabBarItem(QObject *parent = nullptr) : QObject(parent) { }
 
     QString title() const { return m_title; }
     void setTitle(const QString &title);

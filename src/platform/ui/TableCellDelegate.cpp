@@ -23,7 +23,8 @@ SectionedListModel::Kind kindOf(const QModelIndex &index)
 }
 } // namespace
 
-TableCellDelegate::TableCellDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
+TableCellDelegate::TableCellDelegate(QObject *parent) : QStyledItemDelegate(parent)
+{ }
 
 void TableCellDelegate::updateRows() const
 {
@@ -192,5 +193,6 @@ void TableCellDelegate::paintFooter(QPainter *painter, const QRect &rect, const 
 {
     painter->setPen(Theme::placeholderTextColor());
     painter->setFont(Theme::systemFont(13));
-    painter->drawText(rect.adjusted(m_inset, 0, -m_inset, 0), Qt::AlignLeft | Qt::AlignVCenter, index.data().toString());
+    painter->drawText(rect.adjusted(m_inset, 0, -m_inset, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                      index.data().toString());
 }

@@ -7,7 +7,7 @@
 // The model of one list: sections of typed rows and a function that says
 // what a row shows under each role. A section with a null header (or footer)
 // text has no header (or footer) row.
-template<typename T>
+template <typename T>
 class TableModel : public SectionedListModel
 {
 public:
@@ -21,8 +21,7 @@ public:
 
     explicit TableModel(RowData rowData, QObject *parent = nullptr)
         : SectionedListModel(parent), m_rowData(std::move(rowData))
-    {
-    }
+    { }
 
     // One section without header or footer.
     void setRows(const QList<T> &rows) { setSections({Section{QString(), rows, QString()}}); }

@@ -297,8 +297,10 @@ void TableView::tapAt(const QPoint &pos)
     }
     const auto accessory = SectionedListModel::Accessory(index.data(SectionedListModel::AccessoryRole).toInt());
     const QRect visual = m_list->visualRect(index);
-    if ((accessory == SectionedListModel::Accessory::DeleteButton && TableCellDelegate::accessoryRect(visual).contains(pos))
-        || (accessory == SectionedListModel::Accessory::Switch && TableCellDelegate::switchTapRect(visual).contains(pos))) {
+    if ((accessory == SectionedListModel::Accessory::DeleteButton
+         && TableCellDelegate::accessoryRect(visual).contains(pos))
+        || (accessory == SectionedListModel::Accessory::Switch
+            && TableCellDelegate::switchTapRect(visual).contains(pos))) {
         emit accessoryTapped(at.section, at.row);
         return;
     }

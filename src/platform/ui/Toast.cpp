@@ -2,8 +2,7 @@
 
 #include "platform/ui/Theme.h"
 
-Toast::Toast(QWidget *view)
-    : ProgressHUD(view)
+Toast::Toast(QWidget *view) : ProgressHUD(view)
 {
     setObjectName(QStringLiteral("toast"));
     setMode(Mode::Text);

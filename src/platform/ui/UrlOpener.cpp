@@ -23,9 +23,9 @@ bool UrlOpener::canOpenURL(const QUrl &url)
         // What a dialler takes and nothing else: no path, host, query or other text.
         const QString number = url.path(QUrl::FullyDecoded);
         return !url.hasQuery() && !url.hasFragment() && url.host().isEmpty() && !number.isEmpty()
-            && std::all_of(number.cbegin(), number.cend(), [](QChar c) {
-                   return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || QStringLiteral("+-*#,;").contains(c);
-               });
+               && std::all_of(number.cbegin(), number.cend(), [](QChar c) {
+                      return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || QStringLiteral("+-*#,;").contains(c);
+                  });
     }
     return false;
 }

@@ -11,10 +11,8 @@
 #include <QTimer>
 #include <utility>
 
-ViewController::ViewController(QWidget *parent)
-    : QWidget(parent)
-{
-}
+ViewController::ViewController(QWidget *parent) : QWidget(parent)
+{ }
 
 ViewController::~ViewController()
 {
@@ -166,7 +164,7 @@ void ViewController::dismissViewControllerAnimated(bool animated, std::function<
         presenter->endAppearanceTransition();
     }
     for (ViewController *vc : chain) {
-        vc->m_presented = nullptr;   // each one is deleted on its own below
+        vc->m_presented = nullptr; // each one is deleted on its own below
         vc->m_presenting = nullptr;
         vc->deleteLater();
     }

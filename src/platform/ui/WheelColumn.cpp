@@ -21,7 +21,7 @@ WheelColumn::WheelColumn(QWidget *parent) : QListWidget(parent)
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setFocusPolicy(Qt::NoFocus);   // a wheel turns; it never takes the keyboard from its field
+    setFocusPolicy(Qt::NoFocus); // a wheel turns; it never takes the keyboard from its field
     setMinimumHeight(kRowHeight * kVisibleRows);
     setStyleSheet(QStringLiteral("QListWidget { background: %1; border: none; }"
                                  " QListWidget::item { color: %2; border: none; }"

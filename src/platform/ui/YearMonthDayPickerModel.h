@@ -19,7 +19,7 @@ public:
 
     QDate latest() const { return m_latest; }
     int rowCount(int component) const;
-    QString rowText(int component, int row) const;   // "2015", "3", "5"
+    QString rowText(int component, int row) const; // "2015", "3", "5"
 
     int selectedRow(int component) const;
     void select(int component, int row);

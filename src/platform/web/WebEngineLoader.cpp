@@ -62,7 +62,8 @@ WebPageFactoryFunction WebEngineLoader::factory(QString *error)
         state.tried = true;
         // Without these the engine aborts the whole app instead of failing.
         if (!QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts) || !QOpenGLContext::globalShareContext()) {
-            state.error = QStringLiteral("no shared OpenGL context: prepareApplication() was not called before the application");
+            state.error =
+                QStringLiteral("no shared OpenGL context: prepareApplication() was not called before the application");
         } else {
             QString path;
             for (const QString &candidate : libraryCandidates()) {
@@ -80,7 +81,8 @@ WebPageFactoryFunction WebEngineLoader::factory(QString *error)
                 if (!library->load()) {
                     state.error = library->errorString();
                 } else {
-                    state.factory = reinterpret_cast<WebPageFactoryFunction>(library->resolve(PC_WEB_PAGE_FACTORY_SYMBOL));
+                    state.factory =
+                        reinterpret_cast<WebPageFactoryFunction>(library->resolve(PC_WEB_PAGE_FACTORY_SYMBOL));
                     if (!state.factory)
                         state.error = library->errorString();
                 }

@@ -23,8 +23,7 @@ const QString kPageStopped = QStringLiteral("网页意外关闭，请重新加�
 
 } // namespace
 
-WebView::WebView(QWidget *parent)
-    : QWidget(parent)
+WebView::WebView(QWidget *parent) : QWidget(parent)
 {
     m_stack = new QStackedLayout(this);
     m_stack->setContentsMargins(0, 0, 0, 0);
@@ -138,7 +137,8 @@ bool WebView::ensurePage()
         emit didFailLoad(reason);
     };
     events.linkActivated = [this](const QUrl &url) {
-        QMetaObject::invokeMethod(this, [this, url] { emit linkActivated(url); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, url] { emit linkActivated(url); }, Qt::QueuedConnection);
     };
     events.called = [this](const QString &name, const QVariantList &arguments) {
         // Only a document of the origin of the address this view was asked
@@ -146,7 +146,8 @@ bool WebView::ensurePage()
         if (!m_page || !WebAddress::sameOrigin(m_page->url(), m_requested))
             return;
         // After the page's call has returned: a handler may close the screen and this view.
-        QMetaObject::invokeMethod(this, [this, name, arguments] { deliver(name, arguments); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, name, arguments] { deliver(name, arguments); }, Qt::QueuedConnection);
     };
 
     // A text from the service gets no bridge.
@@ -200,7 +201,7 @@ bool WebView::loadRequest(const QUrl &url)
     m_isHtml = false;
     m_html.clear();
     if (wasHtml)
-        m_page.reset();   // the text's page had no bridge
+        m_page.reset(); // the text's page had no bridge
     if (!ensurePage()) {
         emit didFailLoad(QStringLiteral("no web engine"));
         return true;
@@ -216,7 +217,7 @@ void WebView::loadHTMLString(const QString &html)
     m_isHtml = true;
     m_html = html;
     if (!wasHtml && !m_settings.scriptFunctions.isEmpty())
-        m_page.reset();   // never the bridge for a text
+        m_page.reset(); // never the bridge for a text
     if (!ensurePage()) {
         emit didFailLoad(QStringLiteral("no web engine"));
         return;

@@ -17,9 +17,12 @@ DoctorInfoRules::Favourite DoctorInfoRules::favouriteState(const QString &isColl
     if (isCollect.isNull())
         return Favourite::Add;
     switch (IntegerValue::of(QStringView(isCollect))) {
-    case 1: return Favourite::Add;
-    case 0: return Favourite::Remove;
-    default: return Favourite::Unchanged;
+    case 1:
+        return Favourite::Add;
+    case 0:
+        return Favourite::Remove;
+    default:
+        return Favourite::Unchanged;
     }
 }
 

@@ -32,7 +32,7 @@ public:
 
     // A favourite entry's lines.
     static QString entryText(const QJsonObject &entry, const char *key);
-    static QString goodAtText(const QJsonObject &entry);   // "擅长：…" or "擅长：暂无"
+    static QString goodAtText(const QJsonObject &entry); // "擅长：…" or "擅长：暂无"
 
     // The arguments of the favourite functions (sysCode is added by the call),
     // for the signed-in person and the chosen hospital.

@@ -10,8 +10,8 @@
 class HospitalParameters
 {
 public:
-    HospitalParameters() = default;   // no table stored
-    explicit HospitalParameters(QHash<QString, QString> texts) : m_texts(std::move(texts)) {}
+    HospitalParameters() = default; // no table stored
+    explicit HospitalParameters(QHash<QString, QString> texts) : m_texts(std::move(texts)) { }
 
     // Empty for a code the table does not hold, as configure() answers.
     QString text(const QString &code) const;

@@ -72,15 +72,44 @@ RegistrationRecordRules::Stamp RegistrationRecordRules::statusStamp(const Single
 {
     Stamp stamp;
     switch (number(record.orderStatus)) {
-    case 10: case 60: stamp = {1, QStringLiteral("stat-未付费")}; break;
-    case 30: case 31: case 32: case 40: case 41: case 42: case 43: stamp = {2, QStringLiteral("stat-已退号")}; break;
-    case 0: case 50: case 51: stamp = {3, QStringLiteral("stat-已挂号")}; break;
-    case 70: stamp = {4, QStringLiteral("stat-已就诊")}; break;
-    case 90: stamp = {5, QStringLiteral("stat-停诊")}; break;
-    case 80: case 81: stamp = {6, QStringLiteral("stat-已过号")}; break;
-    case 20: stamp = {7, QStringLiteral("stat-失败")}; break;
-    case 21: case 45: stamp = {8, QStringLiteral("stat-已取消")}; break;
-    default: stamp = {0, QStringLiteral("stat-未知")}; break;
+    case 10:
+    case 60:
+        stamp = {1, QStringLiteral("stat-未付费")};
+        break;
+    case 30:
+    case 31:
+    case 32:
+    case 40:
+    case 41:
+    case 42:
+    case 43:
+        stamp = {2, QStringLiteral("stat-已退号")};
+        break;
+    case 0:
+    case 50:
+    case 51:
+        stamp = {3, QStringLiteral("stat-已挂号")};
+        break;
+    case 70:
+        stamp = {4, QStringLiteral("stat-已就诊")};
+        break;
+    case 90:
+        stamp = {5, QStringLiteral("stat-停诊")};
+        break;
+    case 80:
+    case 81:
+        stamp = {6, QStringLiteral("stat-已过号")};
+        break;
+    case 20:
+        stamp = {7, QStringLiteral("stat-失败")};
+        break;
+    case 21:
+    case 45:
+        stamp = {8, QStringLiteral("stat-已取消")};
+        break;
+    default:
+        stamp = {0, QStringLiteral("stat-未知")};
+        break;
     }
     const int t = number(record.registerType);
     const int payor = hospital.number(QStringLiteral("HOS_PAYOR"));
@@ -130,11 +159,16 @@ QString RegistrationRecordRules::weekdayFromDate(const QDate &date)
 QString RegistrationRecordRules::registerTypeName(int type)
 {
     switch (type) {
-    case 1: return QStringLiteral("预约挂号");
-    case 2: return QStringLiteral("当日挂号");
-    case 3: return QStringLiteral("实时挂号");
-    case 4: return QStringLiteral("预约");
-    default: return QStringLiteral("");
+    case 1:
+        return QStringLiteral("预约挂号");
+    case 2:
+        return QStringLiteral("当日挂号");
+    case 3:
+        return QStringLiteral("实时挂号");
+    case 4:
+        return QStringLiteral("预约");
+    default:
+        return QStringLiteral("");
     }
 }
 

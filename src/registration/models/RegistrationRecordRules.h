@@ -15,8 +15,8 @@ class RegistrationRecordRules
 public:
     struct Stamp
     {
-        int orderType = 0;     // 0 .. 8
-        QString picture;       // "stat-" and the label
+        int orderType = 0; // 0 .. 8
+        QString picture;   // "stat-" and the label
     };
 
     // Under the chosen hospital's HOS_PAYOR and PAY_MODE.
@@ -25,7 +25,7 @@ public:
     static Stamp statusStamp(const SingleRegistration &record, const HospitalParameters &hospital);
 
     static QString halfDayName(const QString &ampm);
-    static QString dateText(const SingleRegistration &record);   // "yyyy/MM/dd", empty when no date
+    static QString dateText(const SingleRegistration &record); // "yyyy/MM/dd", empty when no date
     // The number's time only under the chosen hospital's IF_SHOW_GH_NUMBER 1.
     static QString appointmentTime(const SingleRegistration &record, const HospitalParameters &chosen);
     static QString appointmentDateTime(const SingleRegistration &record);

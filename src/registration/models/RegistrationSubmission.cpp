@@ -102,16 +102,21 @@ QString RegistrationSubmission::visitTimeLine(const SingleSch &sch, const std::o
 QString RegistrationSubmission::confirmMessage(const SingleSch &sch)
 {
     const QString name = ScheduleRules::docName(sch);
-    return QStringLiteral("是否预约%1医生").arg(ScheduleRules::isOrdinaryClinicName(name) ? QStringLiteral("普通") : name);
+    return QStringLiteral("是否预约%1医生")
+        .arg(ScheduleRules::isOrdinaryClinicName(name) ? QStringLiteral("普通") : name);
 }
 
 RegistrationSubmission::SubmitStep RegistrationSubmission::submitStep(int hosMustCard, const QString &cardNumber)
 {
     switch (hosMustCard) {
-    case 3: return SubmitStep::CardQuestion;
-    case 1: return cardNumber.isEmpty() ? SubmitStep::ChooseCardFirst : SubmitStep::Confirm;
-    case 2: return SubmitStep::Confirm;
-    default: return SubmitStep::Nothing;
+    case 3:
+        return SubmitStep::CardQuestion;
+    case 1:
+        return cardNumber.isEmpty() ? SubmitStep::ChooseCardFirst : SubmitStep::Confirm;
+    case 2:
+        return SubmitStep::Confirm;
+    default:
+        return SubmitStep::Nothing;
     }
 }
 
@@ -138,14 +143,15 @@ bool RegistrationSubmission::asksRealCost(const Context &context, int ghRegType)
 QJsonObject RegistrationSubmission::realCostArgs(const Context &context, const SingleSch &sch)
 {
     const QDate date = ServiceCalendar::dateFromDigits(submissionOrEmpty(ScheduleRules::schDate(sch)));
-    return QJsonObject{{QStringLiteral("hosId"), submissionOrEmpty(context.hosId)},
-                       {QStringLiteral("schId"), submissionOrEmpty(sch.schId)},
-                       {QStringLiteral("docId"), ScheduleRules::docId(sch)},
-                       {QStringLiteral("deptId"), submissionOrEmpty(sch.deptId)},
-                       {QStringLiteral("ampm"), submissionOrEmpty(sch.ampm)},
-                       {QStringLiteral("resDate"), date.isValid() ? ServiceCalendar::slashedDate(date) : QStringLiteral("")},
-                       {QStringLiteral("startTime"), QStringLiteral("")},
-                       {QStringLiteral("endTime"), QStringLiteral("")}};
+    return QJsonObject{
+        {QStringLiteral("hosId"), submissionOrEmpty(context.hosId)},
+        {QStringLiteral("schId"), submissionOrEmpty(sch.schId)},
+        {QStringLiteral("docId"), ScheduleRules::docId(sch)},
+        {QStringLiteral("deptId"), submissionOrEmpty(sch.deptId)},
+        {QStringLiteral("ampm"), submissionOrEmpty(sch.ampm)},
+        {QStringLiteral("resDate"), date.isValid() ? ServiceCalendar::slashedDate(date) : QStringLiteral("")},
+        {QStringLiteral("startTime"), QStringLiteral("")},
+        {QStringLiteral("endTime"), QStringLiteral("")}};
 }
 
 int RegistrationSubmission::timeSharingType(const Context &context, int previous)
@@ -177,8 +183,9 @@ void RegistrationSubmission::writeSlotKeys(const Context &context, QJsonObject &
                                                              : submissionText(*slot, "numId"));
 }
 
-void RegistrationSubmission::writeArgs(const Context &context, QJsonObject &args, const SingleSch &sch, int ghRegType, const Person &person,
-                                       int type, const std::optional<QJsonObject> &slot, const QString &fee)
+void RegistrationSubmission::writeArgs(const Context &context, QJsonObject &args, const SingleSch &sch, int ghRegType,
+                                       const Person &person, int type, const std::optional<QJsonObject> &slot,
+                                       const QString &fee)
 {
     args.insert(QStringLiteral("sysCode"), context.sysCode);
     args.insert(QStringLiteral("hosId"), submissionOrEmpty(context.hosId));
@@ -231,5 +238,5 @@ bool RegistrationSubmission::opensUnpaidOrder(const Context &context)
 QString RegistrationSubmission::recordsScreen(const Context &context)
 {
     return context.appMode == 1 ? QStringLiteral("SingleHosMyRegistrationViewController")
-                          : QStringLiteral("MyRegistrationViewController");
+                                : QStringLiteral("MyRegistrationViewController");
 }

@@ -25,9 +25,9 @@ public:
         QString name;
         QString idCard;
         QString mobile;
-        QString cardType;     // empty when the user has no card
+        QString cardType; // empty when the user has no card
         QString cardNumber;
-        QString cardText;     // "诊疗卡(0001)" or "无"
+        QString cardText; // "诊疗卡(0001)" or "无"
     };
 
     static Person personFrom(const QJsonObject &userInfo);
@@ -35,22 +35,22 @@ public:
     // What the rules read besides the schedule, as the screen found it.
     struct Context
     {
-        HospitalParameters parameters;   // the chosen hospital's
-        QString hosId;                   // the chosen hospital
+        HospitalParameters parameters; // the chosen hospital's
+        QString hosId;                 // the chosen hospital
         QString hosName;
-        QString deptName;                // the chosen department
-        QString psnId;                   // the signed-in person
+        QString deptName; // the chosen department
+        QString psnId;    // the signed-in person
         QString realName;
-        QString sysCode;                 // the app's system code
-        QString appImei;                 // this installation
-        int appMode = 0;                 // 1: one hospital's build
+        QString sysCode; // the app's system code
+        QString appImei; // this installation
+        int appMode = 0; // 1: one hospital's build
     };
 
     // HOS_MUST_CARD; 0 without a table.
     static int hosMustCard(const Context &context);
-    static QString screenTitle(const Context &context, int ghRegType);     // "挂号信息" / "预约信息"
-    static QString submitTitle(const Context &context, int ghRegType);     // "立即挂号" / "立即预约"
-    static QString orderTitle(const Context &context, int ghRegType);      // "挂号详情" / "预约详情"
+    static QString screenTitle(const Context &context, int ghRegType); // "挂号信息" / "预约信息"
+    static QString submitTitle(const Context &context, int ghRegType); // "立即挂号" / "立即预约"
+    static QString orderTitle(const Context &context, int ghRegType);  // "挂号详情" / "预约详情"
     static bool showsHospitalRow(const Context &context);
 
     // "yyyy/MM/dd 上午 <slot>" or "yyyy/MM/dd 周X 上午" without a slot.
@@ -61,8 +61,8 @@ public:
 
     // The schedule's regFee + fee, single precision as the service reckons.
     static float schedulePrice(const SingleSch &sch);
-    static QString feeText(float price);           // "%.2f"
-    static QString priceText(float price);         // "%.2f元"
+    static QString feeText(float price);   // "%.2f"
+    static QString priceText(float price); // "%.2f元"
     // The real cost is asked (100727) for same-day registrations when IF_REAL_COST reads 0.
     static bool asksRealCost(const Context &context, int ghRegType);
     static QJsonObject realCostArgs(const Context &context, const SingleSch &sch);
@@ -73,8 +73,9 @@ public:
     static void writeSlotKeys(const Context &context, QJsonObject &args, int timeSharingType, int ghRegType,
                               const std::optional<QJsonObject> &slot);
     // Every key of the submission, written over what args holds.
-    static void writeArgs(const Context &context, QJsonObject &args, const SingleSch &sch, int ghRegType, const Person &person,
-                          int timeSharingType, const std::optional<QJsonObject> &slot, const QString &fee);
+    static void writeArgs(const Context &context, QJsonObject &args, const SingleSch &sch, int ghRegType,
+                          const Person &person, int timeSharingType, const std::optional<QJsonObject> &slot,
+                          const QString &fee);
 
     // The order detail after a successful submission, from the answer's data
     // (its title is orderTitle()).

@@ -23,12 +23,18 @@ QString ScheduleRules::schDate(const SingleSch &sch)
 QString ScheduleRules::ampmName(const QString &ampm)
 {
     switch (scheduleNumber(ampm)) {
-    case 1: return QStringLiteral("上午");
-    case 2: return QStringLiteral("下午");
-    case 3: return QStringLiteral("白天");
-    case 4: return QStringLiteral("晚上");
-    case 5: return QStringLiteral("昼夜");
-    default: return QStringLiteral("");
+    case 1:
+        return QStringLiteral("上午");
+    case 2:
+        return QStringLiteral("下午");
+    case 3:
+        return QStringLiteral("白天");
+    case 4:
+        return QStringLiteral("晚上");
+    case 5:
+        return QStringLiteral("昼夜");
+    default:
+        return QStringLiteral("");
     }
 }
 
@@ -78,11 +84,16 @@ QString ScheduleRules::dateLine(const SingleSch &sch)
 ScheduleRules::ButtonLook ScheduleRules::buttonLook(const QString &schState)
 {
     switch (scheduleNumber(schState)) {
-    case 0: return ButtonLook::Open;
-    case 1: return ButtonLook::Full;
-    case 2: return ButtonLook::Waiting;
-    case 3: return ButtonLook::Hidden;
-    default: return ButtonLook::Unchanged;
+    case 0:
+        return ButtonLook::Open;
+    case 1:
+        return ButtonLook::Full;
+    case 2:
+        return ButtonLook::Waiting;
+    case 3:
+        return ButtonLook::Hidden;
+    default:
+        return ButtonLook::Unchanged;
     }
 }
 
@@ -91,11 +102,16 @@ QString ScheduleRules::scheduleFuncode(const QString &schId, int ghRegType)
     if (!schId.isNull())
         return QStringLiteral("100707");
     switch (ghRegType) {
-    case 1: return QStringLiteral("10070201");
-    case 2: return QStringLiteral("10070401");
-    case 3: return QStringLiteral("10070601");
-    case 4: return QStringLiteral("10071701");
-    default: return QString();
+    case 1:
+        return QStringLiteral("10070201");
+    case 2:
+        return QStringLiteral("10070401");
+    case 3:
+        return QStringLiteral("10070601");
+    case 4:
+        return QStringLiteral("10071701");
+    default:
+        return QString();
     }
 }
 
@@ -107,11 +123,16 @@ bool ScheduleRules::isOrdinaryClinicName(const QString &docName)
 bool ScheduleRules::slotScreenSkipped(const HospitalParameters &parameters, int ghRegType)
 {
     switch (ghRegType) {
-    case 1: return parameters.number(QStringLiteral("DAY_PARTING_N_REGISTER")) == 1;
-    case 2: return parameters.number(QStringLiteral("DAY_PARTING_TODAY_REG")) == 1;
-    case 3: return parameters.number(QStringLiteral("DAY_PARTING_REAL_TIME_REG")) == 1;
-    case 4: return parameters.number(QStringLiteral("DAY_PARTING_APPIONTMENT")) == 1;
-    default: return false;
+    case 1:
+        return parameters.number(QStringLiteral("DAY_PARTING_N_REGISTER")) == 1;
+    case 2:
+        return parameters.number(QStringLiteral("DAY_PARTING_TODAY_REG")) == 1;
+    case 3:
+        return parameters.number(QStringLiteral("DAY_PARTING_REAL_TIME_REG")) == 1;
+    case 4:
+        return parameters.number(QStringLiteral("DAY_PARTING_APPIONTMENT")) == 1;
+    default:
+        return false;
     }
 }
 
@@ -123,9 +144,13 @@ ScheduleRules::Next ScheduleRules::afterScheduleTap(const HospitalParameters &pa
     if (!sharing)
         return Next::Confirm;
     switch (*sharing) {
-    case 3: return slotScreenSkipped(parameters, ghRegType) ? Next::Confirm : Next::TimeList;
-    case 2: return slotScreenSkipped(parameters, ghRegType) ? Next::Confirm : Next::NumberGrid;
-    case 1: return Next::Confirm;
-    default: return Next::Nothing;
+    case 3:
+        return slotScreenSkipped(parameters, ghRegType) ? Next::Confirm : Next::TimeList;
+    case 2:
+        return slotScreenSkipped(parameters, ghRegType) ? Next::Confirm : Next::NumberGrid;
+    case 1:
+        return Next::Confirm;
+    default:
+        return Next::Nothing;
     }
 }

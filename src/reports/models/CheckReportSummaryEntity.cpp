@@ -12,5 +12,6 @@ QString CheckReportSummaryEntity::examDate() const
 {
     if (m_examDate.isEmpty())
         return QStringLiteral("暂无");
-    return DateDisplayManager::dateString(m_examDate.left(10), QStringLiteral("yyyy-MM-dd"), QStringLiteral("yyyy/MM/dd"));
+    return DateDisplayManager::dateString(m_examDate.left(10), QStringLiteral("yyyy-MM-dd"),
+                                          QStringLiteral("yyyy/MM/dd"));
 }

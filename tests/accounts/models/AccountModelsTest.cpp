@@ -18,8 +18,8 @@ QJsonObject json(const char *text)
 
 struct IdentityCase
 {
-    const char *idCard;       // nullptr: missing
-    const char *userMask;     // nullptr: no text
+    const char *idCard;   // nullptr: missing
+    const char *userMask; // nullptr: no text
     const char *relationMask;
     const char *sex;
     const char *birthday;
@@ -31,11 +31,11 @@ TEST(AccountModelsTest, IdCardMasksSexAndBirthday)
 {
     const IdentityCase cases[] = {
         {"110105198807161234", "110105******1234", "110105****161234", "男", "1988-07-16"},
-        {"11010519880716122X", "110105******122X", "110105****16122X", "女", "1988-07-16"},  // 17th char 2
-        {"11010519880716121X", "110105******121X", "110105****16121X", "男", "1988-07-16"},  // not from the X
-        {"110105880716123", "110105******123", "110105****123", "男", "1988-07-16"},          // 15: last 3
+        {"11010519880716122X", "110105******122X", "110105****16122X", "女", "1988-07-16"}, // 17th char 2
+        {"11010519880716121X", "110105******121X", "110105****16121X", "男", "1988-07-16"}, // not from the X
+        {"110105880716123", "110105******123", "110105****123", "男", "1988-07-16"},        // 15: last 3
         {"110105880716124", "110105******124", "110105****124", "女", "1988-07-16"},
-        {"11010519880716123", nullptr, nullptr, "未填", nullptr},                              // 17 characters
+        {"11010519880716123", nullptr, nullptr, "未填", nullptr}, // 17 characters
         {"", "未填", "未填", "未填", "未填"},
         {nullptr, "未填", "未填", "未填", "未填"},
     };
@@ -64,7 +64,7 @@ TEST(AccountModelsTest, StoredSexWinsOverTheIdCard)
 {
     const std::tuple<const char *, const char *, const char *> cases[] = {
         {"1", "110105198807161224", "男"}, {"2", "110105198807161234", "女"}, {"01", "", "男"},
-        {"9", "110105198807161234", "9"}, {"unknown", "", "unknown"}, {"", "110105198807161234", "男"}};
+        {"9", "110105198807161234", "9"},  {"unknown", "", "unknown"},        {"", "110105198807161234", "男"}};
     for (const auto &[stored, id, expected] : cases) {
         UserInfo user;
         user.storedSex = QString::fromLatin1(stored);
@@ -75,9 +75,13 @@ TEST(AccountModelsTest, StoredSexWinsOverTheIdCard)
 
 TEST(AccountModelsTest, PhoneMasksNeverRevealMoreThanForElevenDigits)
 {
-    const std::pair<const char *, const char *> cases[] = {
-        {"13812345678", "138****5678"}, {"1381234567", "138****567"}, {"13812345", "138****5"},
-        {"1381234", "1****"}, {"138", "****"}, {"1", "****"}, {"", "未填"}};
+    const std::pair<const char *, const char *> cases[] = {{"13812345678", "138****5678"},
+                                                           {"1381234567", "138****567"},
+                                                           {"13812345", "138****5"},
+                                                           {"1381234", "1****"},
+                                                           {"138", "****"},
+                                                           {"1", "****"},
+                                                           {"", "未填"}};
     for (const auto &[phone, expected] : cases) {
         UserInfo user;
         user.mobile = QString::fromLatin1(phone);
@@ -100,13 +104,15 @@ TEST(AccountModelsTest, DefaultCardSummaries)
     {
         const char *name;
         const char *cards;
-        QJsonObject list;   // CardList summary
-        QJsonObject user;   // UserInfo summary
+        QJsonObject list; // CardList summary
+        QJsonObject user; // UserInfo summary
     } cases[] = {
-        {"no cards", "[]",
+        {"no cards",
+         "[]",
          {{"cardNumber", "请选择诊疗卡"}, {"cardType", "诊疗卡"}, {"hosName", "未选择"}},
          {{"cardNumber", "未添加"}, {"cardType", ""}, {"hosName", "未选择"}}},
-        {"none flagged", R"([{"cardNumber":"A1","cardType":"1","defaultFlag":"0"}])",
+        {"none flagged",
+         R"([{"cardNumber":"A1","cardType":"1","defaultFlag":"0"}])",
          {{"cardNumber", "未设置默认卡"}, {"cardType", ""}, {"hosName", "未选择"}, {"cardTypeName", ""}},
          {{"cardNumber", "未添加"}, {"cardType", ""}, {"hosName", "未选择"}}},
         {"first flagged wins, leading zero counts",
@@ -115,7 +121,8 @@ TEST(AccountModelsTest, DefaultCardSummaries)
              {"cardNumber":"C3","defaultFlag":"1"}])",
          {{"cardNumber", "B2"}, {"cardType", "2"}, {"hosName", "一院"}, {"cardTypeName", "医保卡"}},
          {{"cardNumber", "B2"}, {"cardType", "医保卡"}, {"hosName", "一院"}}},
-        {"flagged card without names", R"([{"defaultFlag":"1"}])",
+        {"flagged card without names",
+         R"([{"defaultFlag":"1"}])",
          {{"cardNumber", ""}, {"cardType", ""}, {"hosName", ""}, {"cardTypeName", ""}},
          {{"cardNumber", ""}, {"cardType", ""}, {"hosName", ""}}},
     };
@@ -131,9 +138,10 @@ TEST(AccountModelsTest, DefaultCardSummaries)
 TEST(AccountModelsTest, PlaceholderFirstCardEmptiesTheListForGood)
 {
     AccountsModels::registerAll();
-    CardList list = ModelRegistry::instance()
-                        .create("CardList", json(R"({"cardList":[{"cardType":"1"},{"cardNumber":"B","defaultFlag":"1"}]})"))
-                        .value<CardList>();
+    CardList list =
+        ModelRegistry::instance()
+            .create("CardList", json(R"({"cardList":[{"cardType":"1"},{"cardNumber":"B","defaultFlag":"1"}]})"))
+            .value<CardList>();
     // The summary walks the stored cards until the list has been read.
     EXPECT_EQ(list.callDefaultCard().value("cardNumber").toString(), QStringLiteral("B"));
     EXPECT_TRUE(list.cardList().isEmpty());
@@ -164,7 +172,8 @@ TEST(AccountModelsTest, DecodesEveryFieldAndWritesTheCardBack)
     const QVariant relations = ModelRegistry::instance().create(
         "RelationList", json(R"({"relevantPatienList":[{"name":"a","idCard":"110105880716123"}]})"));
     ASSERT_TRUE(relations.canConvert<RelationList>());
-    EXPECT_EQ(relations.value<RelationList>().relevantPatienList.at(0).idCardWithHide(), QStringLiteral("110105****123"));
+    EXPECT_EQ(relations.value<RelationList>().relevantPatienList.at(0).idCardWithHide(),
+              QStringLiteral("110105****123"));
 }
 
 TEST(AccountModelsTest, ShouldFillInfo)

@@ -40,8 +40,9 @@ TEST(SecurityTest, PasswordDigestIsUpperCaseMd5OfUpperCaseMd5)
 TEST(SecurityTest, DesMatchesThePublishedVectorAndPadsToTheNextBlock)
 {
     // FIPS 81 ECB example: "Now is t" under 0123456789ABCDEF -> 3FA40E8A984D4815.
-    const QByteArray cipher = Security::desWithKey(QStringLiteral("Now is t"), QString::fromLatin1(QByteArray::fromHex("0123456789ABCDEF")));
-    ASSERT_EQ(cipher.size(), 16);   // one data block plus a whole block of padding
+    const QByteArray cipher =
+        Security::desWithKey(QStringLiteral("Now is t"), QString::fromLatin1(QByteArray::fromHex("0123456789ABCDEF")));
+    ASSERT_EQ(cipher.size(), 16); // one data block plus a whole block of padding
     EXPECT_EQ(cipher.left(8).toHex().toUpper(), QByteArray("3FA40E8A984D4815"));
 
     for (const auto &[length, expected] : {std::pair{45, 48}, std::pair{48, 56}, std::pair{0, 8}, std::pair{7, 8}})

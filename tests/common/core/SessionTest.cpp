@@ -73,8 +73,9 @@ TEST(SessionTest, ClearingRemovesThePersonAndNothingElse)
     EXPECT_FALSE(Session::isSignedIn());
     for (const QString &key : Session::keys())
         EXPECT_FALSE(UserSettings::standard().contains(key)) << key.toStdString();
-    EXPECT_EQ(Session::keys(), (QStringList{QStringLiteral("psnId"), QStringLiteral("idCard"), QStringLiteral("cardNumber"),
-                                            QStringLiteral("UserRealName"), QStringLiteral("userPhone")}));
+    EXPECT_EQ(Session::keys(),
+              (QStringList{QStringLiteral("psnId"), QStringLiteral("idCard"), QStringLiteral("cardNumber"),
+                           QStringLiteral("UserRealName"), QStringLiteral("userPhone")}));
     EXPECT_EQ(ChosenHospital::hosId(), QStringLiteral("1001"));
 
     Session::setIdCard(QStringLiteral("1"));

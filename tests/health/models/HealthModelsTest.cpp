@@ -142,14 +142,14 @@ TEST(HealthIdentityTest, MasksOnlyIdNumbersAndReadsSexAndAge)
     {
         const char *idCard, *text, *sexAge;
     } cases[] = {
-        {"110101198003071234", "身份证号：110101******071234", "男   46岁"},  // odd at 16, 1980
+        {"110101198003071234", "身份证号：110101******071234", "男   46岁"}, // odd at 16, 1980
         {"110101198003071224", "身份证号：110101******071224", "女   46岁"},
-        {"110101800307122", "身份证号：110101******122", "女   46岁"},        // 15: index 14, "19" + 80
+        {"110101800307122", "身份证号：110101******122", "女   46岁"}, // 15: index 14, "19" + 80
         {"110101800307121", "身份证号：110101******121", "男   46岁"},
         {"12345", "身份证号：12345", ""},
         {"", "身份证号：", ""},
         {"11010119800307123X", "身份证号：110101******07123X", "男   46岁"},
-        {"1101011980030712X4", "身份证号：110101******0712X4", ""},        // no sex digit
+        {"1101011980030712X4", "身份证号：110101******0712X4", ""}, // no sex digit
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.idCard);
@@ -176,7 +176,8 @@ TEST(HealthTimelineTest, GroupsVisitsByDateNewestDayFirst)
     }
     EXPECT_EQ(shown, QStringList({"2025/11/20:E", "2025/11/20:B", "2025/03/01:A,C", ":D"}));
     EXPECT_EQ(timeline.visitCount(), 5);
-    EXPECT_EQ(HealthTimeline::placeText(QJsonObject{{"visitOrgName", "医院"}, {"deptName", "内科"}, {"doctorName", "王"}}),
-              QStringLiteral("医院-内科-王"));
+    EXPECT_EQ(
+        HealthTimeline::placeText(QJsonObject{{"visitOrgName", "医院"}, {"deptName", "内科"}, {"doctorName", "王"}}),
+        QStringLiteral("医院-内科-王"));
     EXPECT_EQ(HealthTimeline::dayTitle("2025"), QStringLiteral("2025"));
 }

@@ -26,12 +26,8 @@ TEST(BasicIndicatorTableTest, RowsPickersAndSentValues)
         const char *key, *value, *detail, *sent;
         int initialRow;
     } cases[] = {
-        {"体重", "无", "无", "", 0},
-        {"体重", "65", "65kg", "65", 60},
-        {"身高", "170", "170cm", "170", 140},
-        {"血型", "AB", "AB", "AB", 3},
-        {"RH", "未测", "未测", "未测", 2},
-        {"体重", "65.5", "65.5kg", "65.5", 0},
+        {"体重", "无", "无", "", 0},   {"体重", "65", "65kg", "65", 60},  {"身高", "170", "170cm", "170", 140},
+        {"血型", "AB", "AB", "AB", 3}, {"RH", "未测", "未测", "未测", 2}, {"体重", "65.5", "65.5kg", "65.5", 0},
         {"血型", "无", "无", "", 0},
     };
     for (const auto &c : cases) {
@@ -46,8 +42,8 @@ TEST(BasicIndicatorTableTest, RowsPickersAndSentValues)
     EXPECT_EQ(BasicIndicatorTable::choices(QStringLiteral("体重")).size(), 196);
     EXPECT_EQ(BasicIndicatorTable::choices(QStringLiteral("体重")).last(), QStringLiteral("200"));
     EXPECT_EQ(BasicIndicatorTable::pickerTitle(QStringLiteral("RH")), QStringLiteral("选择RH型"));
-    EXPECT_EQ(json(BasicIndicatorTable::saveArguments(
-                  "880001", {{"身高", "170"}, {"体重", "无"}, {"血型", "O"}, {"RH", "阳"}})),
+    EXPECT_EQ(json(BasicIndicatorTable::saveArguments("880001",
+                                                      {{"身高", "170"}, {"体重", "无"}, {"血型", "O"}, {"RH", "阳"}})),
               QStringLiteral(R"({"bloodType":"O","bloodTypeRH":"阳","height":"170","psnId":"880001","weight":""})"));
     EXPECT_EQ(json(BasicIndicatorTable::saveArguments("880001", {})),
               QStringLiteral(R"({"bloodType":"","bloodTypeRH":"","height":"","psnId":"880001","weight":""})"));
@@ -99,7 +95,8 @@ TEST(VisitRecordsTest, KeepsTheVisitsEntriesLatestFirstAndNamesThem)
                      {"20251340", "就诊日期 : 20251340"},
                      {"", "就诊日期 : "}};
     for (const auto &c : dateCases)
-        EXPECT_EQ(VisitRecords::dateText(QJsonObject{{"encountDate", c.encountDate}}), QString::fromUtf8(c.shown)) << c.encountDate;
+        EXPECT_EQ(VisitRecords::dateText(QJsonObject{{"encountDate", c.encountDate}}), QString::fromUtf8(c.shown))
+            << c.encountDate;
 }
 
 TEST(PrescriptionTextTest, DrugLinesHeadFootAndHeight)
@@ -163,8 +160,9 @@ TEST(HistoryListTest, KindsOrderTextsAndSwipes)
     };
     QStringList shown;
     for (const QJsonObject &entry : HistoryList::sorted(past, HistoryList::Kind::Past)) {
-        shown << QStringList{HistoryList::dateText(entry, HistoryList::Kind::Past), HistoryList::nameText(entry, HistoryList::Kind::Past),
-                             HistoryList::sourceText(entry), HistoryList::descriptionText(entry, HistoryList::Kind::Past),
+        shown << QStringList{HistoryList::dateText(entry, HistoryList::Kind::Past),
+                             HistoryList::nameText(entry, HistoryList::Kind::Past), HistoryList::sourceText(entry),
+                             HistoryList::descriptionText(entry, HistoryList::Kind::Past),
                              HistoryList::maySwipe(entry) ? "swipe" : "still"}
                      .join(u'|');
     }
@@ -204,7 +202,8 @@ TEST(HistoryEntryFormTest, TitlesTextsAndMissingValues)
         {3, "糖尿病", "", "请输入慢性病描述"},
     };
     for (const auto &c : cases) {
-        const HistoryEntryForm::Values values{"2025/01/01", QString::fromUtf8(c.name), QString::fromUtf8(c.description), {}};
+        const HistoryEntryForm::Values values{
+            "2025/01/01", QString::fromUtf8(c.name), QString::fromUtf8(c.description), {}};
         EXPECT_EQ(HistoryEntryForm::missing(c.fromTag, values), QString::fromUtf8(c.message)) << c.fromTag << c.name;
     }
     EXPECT_TRUE(HistoryEntryForm::missing(2, {"2025/01/01", "阑尾炎", "手术", {}}).isNull());
@@ -234,32 +233,88 @@ TEST(HistoryEntryFormTest, RequestsForAddAndEditOfEachKind)
         bool beside;
         const char *args;
     } cases[] = {
-        {1, 1, {"2025/01/02", "牛奶", "腹泻", "2.4"}, {}, "101502", false,
+        {1,
+         1,
+         {"2025/01/02", "牛奶", "腹泻", "2.4"},
+         {},
+         "101502",
+         false,
          R"({"anaphylactogenCode":"2.4","anaphylactogenName":"牛奶","psnId":"880001","recordSource":"2","recordTime":"2025/01/02","symptom":"腹泻"})"},
-        {1, 2, {"2024/08/03", "鱼", "更痒", ""}, allergy, "101503", false,
+        {1,
+         2,
+         {"2024/08/03", "鱼", "更痒", ""},
+         allergy,
+         "101503",
+         false,
          R"({"anaphylactogenCode":"2.7","anaphylactogenName":"鱼","id":302,"psnId":"880001","recordSource":"2","recordTime":"2024/08/03","symptom":"更痒"})"},
-        {1, 2, {"2024/08/03", "牛肉", "痒", "2.3"}, allergy, "101503", false,
+        {1,
+         2,
+         {"2024/08/03", "牛肉", "痒", "2.3"},
+         allergy,
+         "101503",
+         false,
          R"({"anaphylactogenCode":"2.3","anaphylactogenName":"牛肉","id":302,"psnId":"880001","recordSource":"2","recordTime":"2024/08/03","symptom":"痒"})"},
-        {2, 1, {"2025/01/02", "骨折", "石膏", ""}, {}, "101506", true,
+        {2,
+         1,
+         {"2025/01/02", "骨折", "石膏", ""},
+         {},
+         "101506",
+         true,
          R"({"canAlter":"T","diagnosesDate":"2025/01/02","diseaseCode":"","diseaseName":"骨折","psnId":"880001","recordSource":"2","treatment":"石膏"})"},
-        {2, 2, {"2021/11/02", "扭伤", "冰敷", ""}, past, "101507", false,
+        {2,
+         2,
+         {"2021/11/02", "扭伤", "冰敷", ""},
+         past,
+         "101507",
+         false,
          R"({"diagnosesDate":"2021/11/02","diseaseCode":"D9","diseaseName":"扭伤","id":402,"psnId":"880001","recordSource":"2","treatment":"冰敷"})"},
-        {2, 2, {"2021/11/02", "扭伤", "冰敷", ""}, pastNoCode, "101507", false,
+        {2,
+         2,
+         {"2021/11/02", "扭伤", "冰敷", ""},
+         pastNoCode,
+         "101507",
+         false,
          R"({"diagnosesDate":"2021/11/02","diseaseName":"扭伤","id":403,"psnId":"880001","recordSource":"2","treatment":"冰敷"})"},
-        {2, 2, {"2021/11/02", "骨裂", "冰敷", ""}, pastNoCode, "101507", false,
+        {2,
+         2,
+         {"2021/11/02", "骨裂", "冰敷", ""},
+         pastNoCode,
+         "101507",
+         false,
          R"({"diagnosesDate":"2021/11/02","diseaseCode":"","diseaseName":"骨裂","id":403,"psnId":"880001","recordSource":"2","treatment":"冰敷"})"},
-        {3, 1, {"2025/01/02", "高血脂", "偏高", ""}, {}, "101510", false,
+        {3,
+         1,
+         {"2025/01/02", "高血脂", "偏高", ""},
+         {},
+         "101510",
+         false,
          R"({"description":"偏高","diseaseCode":"3","diseaseName":"高血脂","psnId":"880001","recordSource":"2","recordTime":"2025/01/02"})"},
-        {3, 3, {"2025/01/02", "痛风", "发作", ""}, {}, "101510", false,
+        {3,
+         3,
+         {"2025/01/02", "痛风", "发作", ""},
+         {},
+         "101510",
+         false,
          R"({"description":"发作","diseaseName":"痛风","psnId":"880001","recordSource":"2","recordTime":"2025/01/02"})"},
-        {3, 4, {"2025/09/01", "高血压", "稳定", ""}, chronic, "101511", false,
+        {3,
+         4,
+         {"2025/09/01", "高血压", "稳定", ""},
+         chronic,
+         "101511",
+         false,
          R"({"description":"稳定","diseaseCode":"2","diseaseName":"高血压","id":502,"psnId":"880001","recordSource":"2","recordTime":"2025/09/01"})"},
-        {3, 2, {"2025/09/01", "糖尿病", "新", ""}, chronic, "101511", false,
+        {3,
+         2,
+         {"2025/09/01", "糖尿病", "新", ""},
+         chronic,
+         "101511",
+         false,
          R"({"description":"新","diseaseCode":"1","diseaseName":"糖尿病","id":502,"psnId":"880001","recordSource":"2","recordTime":"2025/09/01"})"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.args);
-        const HistoryEntryForm::Request request = HistoryEntryForm::request(c.fromTag, c.editTag, "880001", c.values, c.entry);
+        const HistoryEntryForm::Request request =
+            HistoryEntryForm::request(c.fromTag, c.editTag, "880001", c.values, c.entry);
         EXPECT_EQ(request.funcode, QString::fromUtf8(c.funcode));
         EXPECT_EQ(request.systemCodeBeside, c.beside);
         EXPECT_EQ(json(request.args), QString::fromUtf8(c.args));
@@ -271,7 +326,7 @@ TEST(HistoryEntryFormTest, RecordedDayReadsTheFormsAListMaySend)
     const struct
     {
         QJsonValue value;
-        QDate day;   // invalid: no day
+        QDate day; // invalid: no day
     } cases[] = {
         {"2021/11/02", {2021, 11, 2}},
         {"2021-11-02", {2021, 11, 2}},

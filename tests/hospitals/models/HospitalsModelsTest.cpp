@@ -59,18 +59,25 @@ TEST_F(HospitalsModelsTest, TileListNeedsOpenFlagOnEveryRecord)
     const HospitalFunction decoded = as<HospitalFunction>(decode("HospitalFunction", good));
     ASSERT_EQ(decoded.list.size(), 2);
     EXPECT_EQ(decoded.list.at(1).openFlag, QStringLiteral("1"));
-    EXPECT_EQ(decoded.list.at(0).getIconType(), QStringLiteral("1"));   // absent reads "1"
+    EXPECT_EQ(decoded.list.at(0).getIconType(), QStringLiteral("1")); // absent reads "1"
     EXPECT_TRUE(decoded.list.at(1).isFiller());
 
-    const QJsonObject oneWithout = object(R"({"list":[{"functionCode":"IOSXT001","openFlag":"0"},{"functionCode":"IOSXT002"}]})");
+    const QJsonObject oneWithout =
+        object(R"({"list":[{"functionCode":"IOSXT001","openFlag":"0"},{"functionCode":"IOSXT002"}]})");
     EXPECT_FALSE(decode("HospitalFunction", oneWithout).isValid());
 }
 
 TEST_F(HospitalsModelsTest, TileFlags)
 {
-    struct Case { const char *openFlag; const char *name; bool open; bool mark; };
+    struct Case
+    {
+        const char *openFlag;
+        const char *name;
+        bool open;
+        bool mark;
+    };
     const Case cases[] = {
-        {"0", "挂号", true, false}, {"1", "挂号", false, true}, {"2", "挂号", false, false},
+        {"0", "挂号", true, false},   {"1", "挂号", false, true},  {"2", "挂号", false, false},
         {"1", nullptr, false, false}, {" 1", "挂号", false, true}, {"x", "挂号", true, false},
     };
     for (const Case &c : cases) {
@@ -89,7 +96,7 @@ TEST_F(HospitalsModelsTest, ArchiveKeepsAllTenFieldsAndRoundTrips)
     t.url = QStringLiteral("https://example.org/");
     const QJsonObject archived = t.archived();
     EXPECT_EQ(archived.size(), 10);
-    EXPECT_TRUE(archived.value(QStringLiteral("iconType")).isNull());   // absent stays absent
+    EXPECT_TRUE(archived.value(QStringLiteral("iconType")).isNull()); // absent stays absent
     const QList<SingleHospitalFunc> back = SingleHospitalFunc::unarchive(SingleHospitalFunc::archive({t}));
     ASSERT_EQ(back.size(), 1);
     EXPECT_EQ(back.first(), t);
@@ -107,9 +114,9 @@ TEST_F(HospitalsModelsTest, HospitalRecords)
     EXPECT_TRUE(list.hosList.at(0).isClickBlocked());
     EXPECT_EQ(list.hosList.at(1).getIfShow(), QStringLiteral("1"));
     EXPECT_FALSE(list.hosList.at(1).isListed());
-    EXPECT_TRUE(list.hosList.at(2).isListed());   // a number reads the same
+    EXPECT_TRUE(list.hosList.at(2).isListed()); // a number reads the same
 
-    EXPECT_FALSE(decode("HospitalList", object(R"({"hosList":[]})")).isValid());                      // no rowCount
+    EXPECT_FALSE(decode("HospitalList", object(R"({"hosList":[]})")).isValid()); // no rowCount
     EXPECT_FALSE(decode("HospitalList", object(R"({"rowCount":"1","hosList":[{"hosId":"1"}]})")).isValid());
 }
 
@@ -130,7 +137,8 @@ TEST_F(HospitalsModelsTest, SysInfoBannersAndTypeCode)
 
 TEST_F(HospitalsModelsTest, AreaDivideRefusesAnIncompleteDivision)
 {
-    const QVariant good = decode("AreaDivide", object(R"({"list":[{"divisionCode":"1","divisionName":"A","divisionType":"2",
+    const QVariant good =
+        decode("AreaDivide", object(R"({"list":[{"divisionCode":"1","divisionName":"A","divisionType":"2",
         "list":[{"divisionCode":"11","divisionName":"AA","divisionType":"3"}]},
         {"divisionCode":"2","divisionName":"B","divisionType":"2"}]})"));
     const AreaDivide area = as<AreaDivide>(good);
@@ -141,7 +149,11 @@ TEST_F(HospitalsModelsTest, AreaDivideRefusesAnIncompleteDivision)
 
 TEST_F(HospitalsModelsTest, PagesFillSlotsSoThatRowsReadInListOrder)
 {
-    struct Case { int count; QList<QStringList> pages; };
+    struct Case
+    {
+        int count;
+        QList<QStringList> pages;
+    };
     const Case cases[] = {
         {0, {}},
         {4, {{"T1 T2 T3", "T4 - -", "- - -"}}},
@@ -162,7 +174,12 @@ TEST_F(HospitalsModelsTest, PagesFillSlotsSoThatRowsReadInListOrder)
 
 TEST_F(HospitalsModelsTest, CurrentPageRoundsAtHalfAPage)
 {
-    struct Case { int offset; int width; int page; };
+    struct Case
+    {
+        int offset;
+        int width;
+        int page;
+    };
     const Case cases[] = {{0, 375, 0}, {186, 375, 0}, {188, 375, 1}, {375, 375, 1}, {600, 375, 2}, {10, 0, 0}};
     for (const Case &c : cases)
         EXPECT_EQ(TilePageLayout::currentPage(c.offset, c.width), c.page) << c.offset << "/" << c.width;

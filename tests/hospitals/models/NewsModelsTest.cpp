@@ -51,7 +51,8 @@ TEST(NewsTextTest, SummaryTable)
         // A pair whose first half is unit 25 is left out whole.
         {twentyFour + pair + QStringLiteral("尾"), twentyFour + QStringLiteral("...")},
         // A pair that ends at unit 25 is kept whole.
-        {QString(23, QChar(u'字')) + pair + QStringLiteral("尾"), QString(23, QChar(u'字')) + pair + QStringLiteral("...")},
+        {QString(23, QChar(u'字')) + pair + QStringLiteral("尾"),
+         QString(23, QChar(u'字')) + pair + QStringLiteral("...")},
         {QString(), QString()},
     };
     for (const Row &row : rows)
@@ -96,8 +97,8 @@ TEST_F(NewsModelsTest, BulletinTakesItsOwnIdFromIdAndDaysFromItsTime)
     QJsonObject bare = newsBulletinJson();
     for (const char *key : {"createTime", "bulletinId", "id"})
         bare.remove(QLatin1String(key));
-    const HospitalTitle without
-        = as<HospitalTitle>(decode("HospitalTitle", QJsonObject{{QStringLiteral("titleList"), QJsonArray{bare}}}));
+    const HospitalTitle without =
+        as<HospitalTitle>(decode("HospitalTitle", QJsonObject{{QStringLiteral("titleList"), QJsonArray{bare}}}));
     ASSERT_EQ(without.titleList.size(), 1);
     EXPECT_EQ(without.titleList.first().createDay(), QStringLiteral("1970-01-01"));
     EXPECT_TRUE(without.titleList.first().bulletinId.isEmpty());
@@ -112,7 +113,8 @@ TEST_F(NewsModelsTest, AMissingRequiredFieldRefusesTheWholeAnswer)
         const QJsonArray list{newsBulletinJson(), broken};
         EXPECT_FALSE(decode("HospitalTitle", QJsonObject{{QStringLiteral("titleList"), list}}).isValid()) << key;
         const QJsonObject type{{QStringLiteral("typeId"), QStringLiteral("14")}, {QStringLiteral("bulletin"), list}};
-        EXPECT_FALSE(decode("HospitalNews", QJsonObject{{QStringLiteral("typeList"), QJsonArray{type}}}).isValid()) << key;
+        EXPECT_FALSE(decode("HospitalNews", QJsonObject{{QStringLiteral("typeList"), QJsonArray{type}}}).isValid())
+            << key;
     }
     EXPECT_FALSE(decode("HospitalNews", QJsonObject{}).isValid());
     EXPECT_FALSE(decode("HospitalTitle", QJsonObject{}).isValid());

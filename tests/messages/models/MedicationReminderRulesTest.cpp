@@ -64,16 +64,23 @@ TEST(MedicationReminderRulesTest, FrequencyTextsAndTheirTexts)
 
 TEST(MedicationReminderRulesTest, AServiceEntryBecomesAModel)
 {
-    const QJsonObject entry{{"drugReminderId", 9001}, {"drugName", "阿莫西林"}, {"deptName", "内科"},
-                            {"usage", "口服"}, {"dosage", "0.5g"}, {"frequency", "3/1"},
-                            {"startDate", "2026/10/30"}, {"endDate", "2026/11/02"}, {"memo", "饭后"},
-                            {"drugTimeList", QJsonArray{QJsonObject{{"drugTime", "08:00"}}, QJsonObject{{"drugTime", "12:00"}},
-                                                        QJsonObject{{"drugTime", "18:00"}}, QJsonObject{{"drugTime", "22:00"}}}}};
+    const QJsonObject entry{
+        {"drugReminderId", 9001},
+        {"drugName", "阿莫西林"},
+        {"deptName", "内科"},
+        {"usage", "口服"},
+        {"dosage", "0.5g"},
+        {"frequency", "3/1"},
+        {"startDate", "2026/10/30"},
+        {"endDate", "2026/11/02"},
+        {"memo", "饭后"},
+        {"drugTimeList", QJsonArray{QJsonObject{{"drugTime", "08:00"}}, QJsonObject{{"drugTime", "12:00"}},
+                                    QJsonObject{{"drugTime", "18:00"}}, QJsonObject{{"drugTime", "22:00"}}}}};
     const MedicationReminderModel model = MedicationReminderRules::fromReminderEntry(entry, "选中的医院");
     EXPECT_EQ(model.medicationId(), "9001");
     EXPECT_EQ(model.medicationHospitalName(), "选中的医院");
     EXPECT_EQ(model.medicationUsageFrequency(), 3.0);
-    EXPECT_EQ(model.medicationUseDuration(), 4);   // calendar days, across a daylight-saving change anywhere
+    EXPECT_EQ(model.medicationUseDuration(), 4); // calendar days, across a daylight-saving change anywhere
     EXPECT_EQ(model.reminderTimeThird(), "18:00");
     EXPECT_EQ(model.medicationRemark(), "饭后");
 
@@ -92,10 +99,13 @@ TEST(MedicationReminderRulesTest, EndedCoursesLeaveAndTheRestAreOrdered)
 {
     const QDate today(2026, 3, 12);
     // A ends today (shown), E ended yesterday (dropped), X cannot be read (kept).
-    const QList<MedicationReminderModel> stored = {
-        reminder("A", true, "20:00", 3.0, "2026/03/10", 3), reminder("B", false, "07:00"),
-        reminder("D", true, "06:00", 4.0), reminder("C", true, "08:30"), reminder("E", true, "05:00", 1.0, "2026/03/10", 2),
-        reminder("F", false, "06:30", 4.5), reminder("G", true, "08:30", 1.5)};
+    const QList<MedicationReminderModel> stored = {reminder("A", true, "20:00", 3.0, "2026/03/10", 3),
+                                                   reminder("B", false, "07:00"),
+                                                   reminder("D", true, "06:00", 4.0),
+                                                   reminder("C", true, "08:30"),
+                                                   reminder("E", true, "05:00", 1.0, "2026/03/10", 2),
+                                                   reminder("F", false, "06:30", 4.5),
+                                                   reminder("G", true, "08:30", 1.5)};
     EXPECT_EQ(ids(MedicationReminderRules::sorted(stored, today)), (QStringList{"C", "G", "A", "B", "D", "F"}));
     EXPECT_TRUE(MedicationReminderRules::sorted({reminder("E", true, "05:00", 1.0, "2026/03/10", 2)}, today).isEmpty());
     EXPECT_FALSE(MedicationReminderRules::hasEnded(reminder("X", true, "05:00", 1.0, "坏的"), today));
@@ -135,4 +145,4 @@ TEST(MedicationReminderRulesTest, ATimeIsEditedBetweenItsNeighbours)
     EXPECT_EQ(single.latest, "");
 }
 
-}   // namespace
+} // namespace

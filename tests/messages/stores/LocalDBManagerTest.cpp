@@ -16,19 +16,22 @@ using Count = QString (LocalDBManager::*)();
 
 QJsonObject push(int type, const QJsonValue &time, const QJsonObject &data)
 {
-    return QJsonObject{{QStringLiteral("messageType"), type}, {QStringLiteral("time"), time}, {QStringLiteral("data"), data}};
+    return QJsonObject{
+        {QStringLiteral("messageType"), type}, {QStringLiteral("time"), time}, {QStringLiteral("data"), data}};
 }
 
 QJsonObject feedBack(const QString &content = QStringLiteral("已收到您的反馈"))
 {
     return push(2, 1765000000000.0,
-                {{QStringLiteral("content"), content}, {QStringLiteral("operateTime"), 1764990000000.0},
+                {{QStringLiteral("content"), content},
+                 {QStringLiteral("operateTime"), 1764990000000.0},
                  {QStringLiteral("userContent"), QStringLiteral("挂号页面打不开")}});
 }
 
 QJsonObject registration(const QString &orderId, const QJsonValue &time = 1765000000000.0)
 {
-    return push(1, time, {{QStringLiteral("orderId"), orderId}, {QStringLiteral("message"), QStringLiteral("您明天有预约")}});
+    return push(1, time,
+                {{QStringLiteral("orderId"), orderId}, {QStringLiteral("message"), QStringLiteral("您明天有预约")}});
 }
 
 QJsonObject visit(const QString &orderId)
@@ -39,17 +42,23 @@ QJsonObject visit(const QString &orderId)
 
 QJsonObject queueCall(const QString &message)
 {
-    const QJsonObject bean{{QStringLiteral("ampm"), QStringLiteral("1")},     {QStringLiteral("ampmName"), QStringLiteral("上午")},
-                           {QStringLiteral("beforeNum"), 3},                  {QStringLiteral("curNo"), QStringLiteral("12")},
-                           {QStringLiteral("deptName"), QStringLiteral("内科")}, {QStringLiteral("docName"), QStringLiteral("王医生")},
-                           {QStringLiteral("hosId"), QStringLiteral("1001")},  {QStringLiteral("hosName"), QStringLiteral("第一医院")},
-                           {QStringLiteral("no"), QStringLiteral("15")},       {QStringLiteral("visitDate"), QStringLiteral("2025-12-06")}};
+    const QJsonObject bean{{QStringLiteral("ampm"), QStringLiteral("1")},
+                           {QStringLiteral("ampmName"), QStringLiteral("上午")},
+                           {QStringLiteral("beforeNum"), 3},
+                           {QStringLiteral("curNo"), QStringLiteral("12")},
+                           {QStringLiteral("deptName"), QStringLiteral("内科")},
+                           {QStringLiteral("docName"), QStringLiteral("王医生")},
+                           {QStringLiteral("hosId"), QStringLiteral("1001")},
+                           {QStringLiteral("hosName"), QStringLiteral("第一医院")},
+                           {QStringLiteral("no"), QStringLiteral("15")},
+                           {QStringLiteral("visitDate"), QStringLiteral("2025-12-06")}};
     return push(3, 1765000000000.0, {{QStringLiteral("message"), message}, {QStringLiteral("queuingBean"), bean}});
 }
 
 QJsonObject medication(const QString &time = QStringLiteral("1765000000000.000000"))
 {
-    return QJsonObject{{QStringLiteral("message"), QStringLiteral("您的健康小助手提醒您按时服药")}, {QStringLiteral("time"), time}};
+    return QJsonObject{{QStringLiteral("message"), QStringLiteral("您的健康小助手提醒您按时服药")},
+                       {QStringLiteral("time"), time}};
 }
 
 class LocalDBManagerTest : public ::testing::Test
@@ -88,26 +97,73 @@ TEST_F(LocalDBManagerTest, EachMessageLandsInItsTableForTheSignedInPersonUnread)
     };
     const QString empty = QStringLiteral("");
     const Case cases[] = {
-        {"FeedBack", &LocalDBManager::insertFeedBackWithDic, feedBack(), &LocalDBManager::FeedBack,
+        {"FeedBack",
+         &LocalDBManager::insertFeedBackWithDic,
+         feedBack(),
+         &LocalDBManager::FeedBack,
          &LocalDBManager::getUnReadNumFromFeedBack,
-         {{"psnId", "P1"}, {"read", "0"}, {"notificationBody", "已收到您的反馈"}, {"date", "1765000000000"},
-          {"operateTime", "1764990000000"}, {"userContent", "挂号页面打不开"}}},
-        {"RegistrationRemind", &LocalDBManager::insertRegistrationRemindWithDic, registration(QStringLiteral("O1")),
-         &LocalDBManager::RegistrationRemind, &LocalDBManager::getUnReadNumFromRegistrationRemind,
-         {{"psnId", "P1"}, {"read", "0"}, {"orderId", "O1"}, {"notificationBody", "您明天有预约"}, {"date", "1765000000000"},
-          {"hosName", empty}, {"deptName", empty}, {"docName", empty}, {"appointmentTime", empty}}},
-        {"VisitDoc", &LocalDBManager::insertVisitDocWithDic, visit(QStringLiteral("O2")), &LocalDBManager::VisitDoc,
+         {{"psnId", "P1"},
+          {"read", "0"},
+          {"notificationBody", "已收到您的反馈"},
+          {"date", "1765000000000"},
+          {"operateTime", "1764990000000"},
+          {"userContent", "挂号页面打不开"}}},
+        {"RegistrationRemind",
+         &LocalDBManager::insertRegistrationRemindWithDic,
+         registration(QStringLiteral("O1")),
+         &LocalDBManager::RegistrationRemind,
+         &LocalDBManager::getUnReadNumFromRegistrationRemind,
+         {{"psnId", "P1"},
+          {"read", "0"},
+          {"orderId", "O1"},
+          {"notificationBody", "您明天有预约"},
+          {"date", "1765000000000"},
+          {"hosName", empty},
+          {"deptName", empty},
+          {"docName", empty},
+          {"appointmentTime", empty}}},
+        {"VisitDoc",
+         &LocalDBManager::insertVisitDocWithDic,
+         visit(QStringLiteral("O2")),
+         &LocalDBManager::VisitDoc,
          &LocalDBManager::getUnReadNumFromVisitDoc,
-         {{"psnId", "P1"}, {"read", "0"}, {"orderId", "O2"}, {"notificationBody", "请按时就诊"}, {"date", "1765000000001"},
-          {"hosName", empty}, {"deptName", empty}, {"docName", empty}, {"appointmentTime", empty}}},
-        {"LineNumber", &LocalDBManager::insertLineNumberWithDic, queueCall(QStringLiteral("前面还有3人")),
-         &LocalDBManager::LineNumber, &LocalDBManager::getUnReadNumFromLineNumber,
-         {{"psnId", "P1"}, {"read", "0"}, {"notificationBody", "前面还有3人"}, {"date", "1765000000000"}, {"ampm", "1"},
-          {"ampmName", "上午"}, {"beforeNum", "3"}, {"curNo", "12"}, {"deptName", "内科"}, {"docName", "王医生"},
-          {"hosId", "1001"}, {"hosName", "第一医院"}, {"no", "15"}, {"visitDate", "2025-12-06"}}},
-        {"MedicationRemind", &LocalDBManager::insertMedicationRemindWithDic, medication(), &LocalDBManager::MedicationRemind,
+         {{"psnId", "P1"},
+          {"read", "0"},
+          {"orderId", "O2"},
+          {"notificationBody", "请按时就诊"},
+          {"date", "1765000000001"},
+          {"hosName", empty},
+          {"deptName", empty},
+          {"docName", empty},
+          {"appointmentTime", empty}}},
+        {"LineNumber",
+         &LocalDBManager::insertLineNumberWithDic,
+         queueCall(QStringLiteral("前面还有3人")),
+         &LocalDBManager::LineNumber,
+         &LocalDBManager::getUnReadNumFromLineNumber,
+         {{"psnId", "P1"},
+          {"read", "0"},
+          {"notificationBody", "前面还有3人"},
+          {"date", "1765000000000"},
+          {"ampm", "1"},
+          {"ampmName", "上午"},
+          {"beforeNum", "3"},
+          {"curNo", "12"},
+          {"deptName", "内科"},
+          {"docName", "王医生"},
+          {"hosId", "1001"},
+          {"hosName", "第一医院"},
+          {"no", "15"},
+          {"visitDate", "2025-12-06"}}},
+        {"MedicationRemind",
+         &LocalDBManager::insertMedicationRemindWithDic,
+         medication(),
+         &LocalDBManager::MedicationRemind,
          &LocalDBManager::getUnReadNumFromMedicationRemind,
-         {{"psnId", "P1"}, {"read", "0"}, {"notificationBody", "您的健康小助手提醒您按时服药"}, {"date", "1765000000000.000000"}}},
+         {{"psnId", "P1"},
+          {"read", "0"},
+          {"notificationBody", "您的健康小助手提醒您按时服药"},
+          {"date", "1765000000000.000000"}}},
     };
     for (const Case &c : cases) {
         EXPECT_TRUE((store().*c.list)().isEmpty()) << c.table;
@@ -165,7 +221,7 @@ TEST_F(LocalDBManagerTest, MarkingReadTouchesOnlyThePersonsRows)
         QJsonObject message;
         void (LocalDBManager::*update)();
         Count count;
-        const char *otherUnreadAfter;   // a queue call of P1 replaced P2's
+        const char *otherUnreadAfter; // a queue call of P1 replaced P2's
     };
     const Case cases[] = {
         {"FeedBack", &LocalDBManager::insertFeedBackWithDic, feedBack(), &LocalDBManager::updateFeedBack,
@@ -221,14 +277,15 @@ TEST_F(LocalDBManagerTest, ARegistrationRecordFillsAndMarksReadEveryRowOfItsOrde
         const QList<QVariantMap> rows = (store().*c.list)();
         ASSERT_EQ(rows.size(), 2) << c.table;
         EXPECT_EQ(rows[0].value(QStringLiteral("orderId")), QStringLiteral("O1")) << c.table;
-        EXPECT_EQ(rows[0].value(QStringLiteral("appointmentTime")), QStringLiteral("2016/05/01 08:00-09:00")) << c.table;
+        EXPECT_EQ(rows[0].value(QStringLiteral("appointmentTime")), QStringLiteral("2016/05/01 08:00-09:00"))
+            << c.table;
         EXPECT_EQ(rows[0].value(QStringLiteral("hosName")), QStringLiteral("第一医院")) << c.table;
         EXPECT_EQ(rows[0].value(QStringLiteral("docName")), QStringLiteral("王医生")) << c.table;
         EXPECT_EQ(rows[0].value(QStringLiteral("read")), QStringLiteral("1")) << c.table;
         EXPECT_EQ(rows[1].value(QStringLiteral("read")), QStringLiteral("0")) << c.table;
         EXPECT_EQ(rows[1].value(QStringLiteral("hosName")), QStringLiteral("")) << c.table;
         signIn(QStringLiteral("P2"));
-        EXPECT_EQ((store().*c.count)(), QStringLiteral("0")) << c.table;   // the order's row of P2 too
+        EXPECT_EQ((store().*c.count)(), QStringLiteral("0")) << c.table; // the order's row of P2 too
     }
 }
 
@@ -311,4 +368,4 @@ TEST_F(LocalDBManagerTest, AnExistingStoreIsKept)
     EXPECT_EQ(store().databasePath(), storePath());
 }
 
-}   // namespace
+} // namespace

@@ -25,10 +25,10 @@ LocalNotification reminderAt(const QString &date, const QString &time)
 TEST(LocalNotificationHandlerTest, CancelAllEmptiesThePlatformAndDropsTheMap)
 {
     TestEnvironment env;
-    LocalNotificationHandler::cancelAllLocalNotifications();   // a clean map for this test
+    LocalNotificationHandler::cancelAllLocalNotifications(); // a clean map for this test
     LocalNotificationCenter &center = LocalNotificationCenter::shared();
     center.scheduleLocalNotification(reminderAt(QStringLiteral("2025/12/07"), QStringLiteral("08:00")));
-    center.scheduleLocalNotification(reminderAt(QStringLiteral("2025/12/07"), QString()));   // not a reminder's
+    center.scheduleLocalNotification(reminderAt(QStringLiteral("2025/12/07"), QString())); // not a reminder's
     LocalNotification plain;
     plain.setFireDate(QDateTime::fromMSecsSinceEpoch(Clock::nowMSecs() + 1000));
     center.scheduleLocalNotification(plain);
@@ -49,4 +49,4 @@ TEST(LocalNotificationHandlerTest, CancelAllEmptiesThePlatformAndDropsTheMap)
     LocalNotificationHandler::cancelAllLocalNotifications();
 }
 
-}   // namespace
+} // namespace

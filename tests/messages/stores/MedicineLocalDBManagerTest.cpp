@@ -60,11 +60,11 @@ TEST_F(MedicineLocalDBManagerTest, StoresRemindersAndReadsThemBackWithTheirSwitc
     const QList<MedicationReminderModel> stored = store().queryMedicationReminderInfoList();
     ASSERT_EQ(stored.size(), 1);
     MedicationReminderModel expected = twoTimes;
-    expected.setIsOpenReminder(true);   // a new reminder starts switched on
+    expected.setIsOpenReminder(true); // a new reminder starts switched on
     expected.setMedicationHospitalName(QStringLiteral(""));
     expected.setReminderTimeThird(QStringLiteral(""));
     EXPECT_EQ(stored.first(), expected);
-    EXPECT_FALSE(stored.first().reminderTimeThird().isNull());   // written as empty text, not as no value
+    EXPECT_FALSE(stored.first().reminderTimeThird().isNull()); // written as empty text, not as no value
 }
 
 TEST_F(MedicineLocalDBManagerTest, OnlyNewIdsBecomeRows)
@@ -106,23 +106,22 @@ TEST_F(MedicineLocalDBManagerTest, UpdatesTheReminderTimeChosenByIndex)
     {
         int index;
         bool ok;
-        QStringList times;   // first, second, third afterwards
+        QStringList times; // first, second, third afterwards
     };
     const Case cases[] = {
-        {0, true, {"06:00", "12:00", "18:00"}},
-        {1, true, {"08:00", "06:00", "18:00"}},
-        {2, true, {"08:00", "12:00", "06:00"}},
-        {3, false, {"08:00", "12:00", "18:00"}},
+        {0, true, {"06:00", "12:00", "18:00"}},   {1, true, {"08:00", "06:00", "18:00"}},
+        {2, true, {"08:00", "12:00", "06:00"}},   {3, false, {"08:00", "12:00", "18:00"}},
         {-1, false, {"08:00", "12:00", "18:00"}},
     };
     for (const Case &c : cases) {
         ASSERT_TRUE(store().deleteMedicationReminderInfo());
-        ASSERT_TRUE(store().insertMedicationReminderInfo(
-            {reminder(QStringLiteral("12"), QStringLiteral("08:00"), QStringLiteral("12:00"), QStringLiteral("18:00"))}));
+        ASSERT_TRUE(store().insertMedicationReminderInfo({reminder(QStringLiteral("12"), QStringLiteral("08:00"),
+                                                                   QStringLiteral("12:00"), QStringLiteral("18:00"))}));
         EXPECT_EQ(store().updateMedicationReminderTime(QStringLiteral("12"), QStringLiteral("06:00"), c.index), c.ok)
             << c.index;
         const MedicationReminderModel m = store().queryMedicationReminderInfoList().value(0);
-        EXPECT_EQ((QStringList{m.reminderTimeFirst(), m.reminderTimeSecond(), m.reminderTimeThird()}), c.times) << c.index;
+        EXPECT_EQ((QStringList{m.reminderTimeFirst(), m.reminderTimeSecond(), m.reminderTimeThird()}), c.times)
+            << c.index;
     }
 }
 
@@ -155,7 +154,7 @@ TEST_F(MedicineLocalDBManagerTest, HistoryRecordsTheIdsAndTheMomentOfRecording)
         {"one id", QJsonArray{QStringLiteral("7")}, "7"},
         {"no ids", QJsonArray{}, ""},
     };
-    Clock::setFixedMSecs(QDateTime(QDate(2016, 5, 1), QTime(8, 0, 3)).toMSecsSinceEpoch());   // device time
+    Clock::setFixedMSecs(QDateTime(QDate(2016, 5, 1), QTime(8, 0, 3)).toMSecsSinceEpoch()); // device time
     for (const Case &c : cases) {
         EXPECT_TRUE(store().insertMedicationReminderHistory(c.ids)) << c.label;
         SqliteDatabase db(storePath());
@@ -171,8 +170,8 @@ TEST_F(MedicineLocalDBManagerTest, HistoryRecordsTheIdsAndTheMomentOfRecording)
 
 TEST_F(MedicineLocalDBManagerTest, HistoryPagesComeNewestFirstWithTheirReminders)
 {
-    ASSERT_TRUE(store().insertMedicationReminderInfo(
-        {reminder(QStringLiteral("12"), QStringLiteral("08:00")), reminder(QStringLiteral("15"), QStringLiteral("08:00"))}));
+    ASSERT_TRUE(store().insertMedicationReminderInfo({reminder(QStringLiteral("12"), QStringLiteral("08:00")),
+                                                      reminder(QStringLiteral("15"), QStringLiteral("08:00"))}));
     const qint64 start = Clock::nowMSecs();
     for (const QJsonArray &idsOfRow : {QJsonArray{12}, QJsonArray{12, 15}, QJsonArray{15, 99}}) {
         ASSERT_TRUE(store().insertMedicationReminderHistory(idsOfRow));
@@ -184,7 +183,7 @@ TEST_F(MedicineLocalDBManagerTest, HistoryPagesComeNewestFirstWithTheirReminders
 
     const auto firstPage = store().queryMedicationReminderHistory(0, 2);
     ASSERT_EQ(firstPage.size(), 2);
-    EXPECT_EQ(ids(firstPage[0]), (QStringList{"15", QString()}));   // an unknown id gives an empty model
+    EXPECT_EQ(ids(firstPage[0]), (QStringList{"15", QString()})); // an unknown id gives an empty model
     EXPECT_EQ(ids(firstPage[1]), (QStringList{"12", "15"}));
     const auto secondPage = store().queryMedicationReminderHistory(1, 2);
     ASSERT_EQ(secondPage.size(), 1);
@@ -234,11 +233,12 @@ TEST_F(MedicineLocalDBManagerTest, AnExistingStoreIsKept)
     {
         SqliteDatabase db(storePath());
         ASSERT_TRUE(db.open());
-        ASSERT_TRUE(db.executeUpdate(QStringLiteral("INSERT INTO tbMedicationReminder (medicationId, psnId) VALUES (?, ?)"),
-                                     {QStringLiteral("12"), QStringLiteral("P1")}));
+        ASSERT_TRUE(
+            db.executeUpdate(QStringLiteral("INSERT INTO tbMedicationReminder (medicationId, psnId) VALUES (?, ?)"),
+                             {QStringLiteral("12"), QStringLiteral("P1")}));
     }
     EXPECT_EQ(ids(store().queryMedicationReminderInfoList()), QStringList{"12"});
     EXPECT_EQ(store().databasePath(), storePath());
 }
 
-}   // namespace
+} // namespace

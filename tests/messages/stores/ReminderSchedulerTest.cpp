@@ -56,7 +56,7 @@ class ReminderSchedulerTest : public ::testing::Test
 protected:
     ReminderSchedulerTest()
     {
-        LocalNotificationHandler::cancelAllLocalNotifications();   // the map is process-wide
+        LocalNotificationHandler::cancelAllLocalNotifications(); // the map is process-wide
         UserDefaultsUtils::saveValue(QStringLiteral("P1"), QStringLiteral("psnId"));
         setNow(QStringLiteral("2026/03/10 10:00"));
     }
@@ -87,17 +87,37 @@ struct CourseCase
 TEST_F(ReminderSchedulerTest, FireDatesFollowFrequencyAndDuration)
 {
     const QList<CourseCase> cases = {
-        {"three a day, opened at ten", 3.0, 5, "2026/03/10", {"08:00", "12:00", "18:00"},
+        {"three a day, opened at ten",
+         3.0,
+         5,
+         "2026/03/10",
+         {"08:00", "12:00", "18:00"},
          {"2026/03/10 12:00 A", "2026/03/10 18:00 A", "2026/03/11 08:00 A", "2026/03/11 12:00 A", "2026/03/11 18:00 A",
           "2026/03/12 08:00 A", "2026/03/12 12:00 A", "2026/03/12 18:00 A", "2026/03/13 08:00 A", "2026/03/13 12:00 A",
           "2026/03/13 18:00 A", "2026/03/14 08:00 A", "2026/03/14 12:00 A", "2026/03/14 18:00 A"}},
-        {"every second day", 0.5, 7, "2026/03/10", {"20:00"},
+        {"every second day",
+         0.5,
+         7,
+         "2026/03/10",
+         {"20:00"},
          {"2026/03/10 20:00 A", "2026/03/12 20:00 A", "2026/03/14 20:00 A", "2026/03/16 20:00 A"}},
-        {"two in five days", 0.4, 6, "2026/03/10", {"20:00"}, {"2026/03/10 20:00 A", "2026/03/12 20:00 A",
-                                                              "2026/03/14 20:00 A"}},
-        {"every third day", 1.0 / 3.0, 7, "2026/03/10", {"20:00"},
+        {"two in five days",
+         0.4,
+         6,
+         "2026/03/10",
+         {"20:00"},
+         {"2026/03/10 20:00 A", "2026/03/12 20:00 A", "2026/03/14 20:00 A"}},
+        {"every third day",
+         1.0 / 3.0,
+         7,
+         "2026/03/10",
+         {"20:00"},
          {"2026/03/10 20:00 A", "2026/03/13 20:00 A", "2026/03/16 20:00 A"}},
-        {"over a month end", 1.0, 3, "2026/03/31", {"07:30"},
+        {"over a month end",
+         1.0,
+         3,
+         "2026/03/31",
+         {"07:30"},
          {"2026/03/31 07:30 A", "2026/04/01 07:30 A", "2026/04/02 07:30 A"}},
         {"started before now", 1.0, 3, "2026/03/08", {"09:00", "21:00"}, {"2026/03/10 21:00 A"}},
         {"ended yesterday", 1.0, 2, "2026/03/08", {"21:00"}, {}},
@@ -130,13 +150,15 @@ TEST_F(ReminderSchedulerTest, ANotificationCarriesItsFieldsAndRunningAgainAddsNo
     const QList<LocalNotification> first = LocalNotificationCenter::shared().scheduledLocalNotifications();
     ASSERT_EQ(first.size(), 2);
     const LocalNotification &n = first.first();
-    EXPECT_EQ(n.alertBody(), QStringLiteral("您的健康小助手提醒您按时服药,阿莫西林胶囊0.5g,饭后口服。健康助手祝您早日康复！"));
+    EXPECT_EQ(n.alertBody(),
+              QStringLiteral("您的健康小助手提醒您按时服药,阿莫西林胶囊0.5g,饭后口服。健康助手祝您早日康复！"));
     EXPECT_EQ(n.applicationIconBadgeNumber(), 1);
     EXPECT_EQ(n.soundName(), LocalNotification::defaultSoundName());
     EXPECT_EQ(n.userInfo(), (QJsonObject{{QStringLiteral("ids"), QJsonArray{QStringLiteral("12")}},
                                          {QStringLiteral("time"), QStringLiteral("21:00")},
                                          {QStringLiteral("date"), QStringLiteral("2026/03/10")}}));
-    EXPECT_EQ(n.fireDate().toMSecsSinceEpoch(), QDateTime(QDate(2026, 3, 10), QTime(13, 0), QTimeZone::utc()).toMSecsSinceEpoch());
+    EXPECT_EQ(n.fireDate().toMSecsSinceEpoch(),
+              QDateTime(QDate(2026, 3, 10), QTime(13, 0), QTimeZone::utc()).toMSecsSinceEpoch());
     EXPECT_EQ(LocalNotificationHandler::notificationMap()->keys().size(), 2);
     EXPECT_TRUE(LocalNotificationHandler::notificationMap()->contains(QStringLiteral("2026/03/1121:00")));
 
@@ -158,7 +180,8 @@ TEST_F(ReminderSchedulerTest, CoursesAtOneTimeShareANotificationUntilEachIsSwitc
     add(c);
     run();
     EXPECT_EQ(pending(), (QStringList{"2026/03/11 08:00 A,B,C", "2026/03/11 12:00 B"}));
-    const QString both = QStringLiteral("您的健康小助手提醒您按时服药,药A1片,口服；药B1片,口服；药C1片,口服。健康助手祝您早日康复！");
+    const QString both =
+        QStringLiteral("您的健康小助手提醒您按时服药,药A1片,口服；药B1片,口服；药C1片,口服。健康助手祝您早日康复！");
     EXPECT_EQ(LocalNotificationCenter::shared().scheduledLocalNotifications().first().alertBody(), both);
 
     // The body names only the medications that remain.
@@ -221,12 +244,15 @@ TEST_F(ReminderSchedulerTest, AFiredNotificationIsNeitherChangedNorSentAgain)
 TEST_F(ReminderSchedulerTest, CalendarDaysAndTimesAreThoseOfShanghai)
 {
     // Whatever the device zone, days step as calendar days (no daylight-saving drift).
-    EXPECT_EQ(LocalNotificationHandler::dayText(LocalNotificationHandler::theDayFromDate(QStringLiteral("2026/10/31"), 2)),
-              QStringLiteral("2026/11/02"));
-    EXPECT_EQ(LocalNotificationHandler::dayText(LocalNotificationHandler::theDayFromDate(QStringLiteral("2026/03/07"), 2)),
-              QStringLiteral("2026/03/09"));
-    EXPECT_EQ(LocalNotificationHandler::dayText(LocalNotificationHandler::theDayFromDate(QStringLiteral("2028/02/28"), 1)),
-              QStringLiteral("2028/02/29"));
+    EXPECT_EQ(
+        LocalNotificationHandler::dayText(LocalNotificationHandler::theDayFromDate(QStringLiteral("2026/10/31"), 2)),
+        QStringLiteral("2026/11/02"));
+    EXPECT_EQ(
+        LocalNotificationHandler::dayText(LocalNotificationHandler::theDayFromDate(QStringLiteral("2026/03/07"), 2)),
+        QStringLiteral("2026/03/09"));
+    EXPECT_EQ(
+        LocalNotificationHandler::dayText(LocalNotificationHandler::theDayFromDate(QStringLiteral("2028/02/28"), 1)),
+        QStringLiteral("2028/02/29"));
     EXPECT_FALSE(LocalNotificationHandler::theDayFromDate(QStringLiteral("2026/02/30"), 0).isValid());
     EXPECT_EQ(LocalNotificationHandler::fireDate(QDate(2026, 11, 1), QStringLiteral("00:30")).toMSecsSinceEpoch(),
               QDateTime(QDate(2026, 10, 31), QTime(16, 30), QTimeZone::utc()).toMSecsSinceEpoch());
@@ -265,4 +291,4 @@ TEST_F(ReminderSchedulerTest, EditingCancelsOnlyReminderNotifications)
     EXPECT_EQ(pending().last(), QStringLiteral("2026/03/10 21:30 A"));
 }
 
-}   // namespace
+} // namespace

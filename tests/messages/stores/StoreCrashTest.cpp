@@ -77,7 +77,8 @@ TEST(StoreCrashTest, AWriterKilledMidBurstLeavesEveryCommittedRow)
     int id = 0;
     QElapsedTimer clock;
     clock.start();
-    while (feedBack.size() + history.size() < 300 && clock.elapsed() < 30000 && fscanf(reports, " %c %d", &kind, &id) == 2)
+    while (feedBack.size() + history.size() < 300 && clock.elapsed() < 30000
+           && fscanf(reports, " %c %d", &kind, &id) == 2)
         (kind == 'F' ? feedBack : history).insert(QString::number(id));
     kill(writer.pid, SIGKILL);
     waitpid(writer.pid, nullptr, 0);
@@ -93,7 +94,8 @@ TEST(StoreCrashTest, AWriterKilledMidBurstLeavesEveryCommittedRow)
     EXPECT_EQ(column(messages, QStringLiteral("PRAGMA integrity_check")), QSet<QString>{QStringLiteral("ok")});
     EXPECT_EQ(column(medicine, QStringLiteral("PRAGMA integrity_check")), QSet<QString>{QStringLiteral("ok")});
     const QSet<QString> storedFeedBack = column(messages, QStringLiteral("SELECT notificationBody FROM FeedBack"));
-    const QSet<QString> storedHistory = column(medicine, QStringLiteral("SELECT medicationIds FROM tbMedicationReminderHistory"));
+    const QSet<QString> storedHistory =
+        column(medicine, QStringLiteral("SELECT medicationIds FROM tbMedicationReminderHistory"));
     EXPECT_TRUE(storedFeedBack.contains(feedBack)) << storedFeedBack.size() << " of " << feedBack.size();
     EXPECT_TRUE(storedHistory.contains(history)) << storedHistory.size() << " of " << history.size();
 
@@ -103,4 +105,4 @@ TEST(StoreCrashTest, AWriterKilledMidBurstLeavesEveryCommittedRow)
     EXPECT_EQ(LocalDBManager::sharedManager().FeedBack().size(), storedFeedBack.size() + 1);
 }
 
-}   // namespace
+} // namespace

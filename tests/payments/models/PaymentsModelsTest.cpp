@@ -12,10 +12,13 @@ namespace {
 struct TextModelCase
 {
     const char *className;
-    QStringList keys;   // the service's keys, every one an optional text
+    QStringList keys; // the service's keys, every one an optional text
 };
 
-void PrintTo(const TextModelCase &c, std::ostream *os) { *os << c.className; }
+void PrintTo(const TextModelCase &c, std::ostream *os)
+{
+    *os << c.className;
+}
 
 const TextModelCase kTextModels[] = {
     {"Subcostlist", {"costName", "quantity", "unit", "unitPrice", "valuationAmount"}},
@@ -23,8 +26,8 @@ const TextModelCase kTextModels[] = {
      {"endNum", "pageSize", "previousPage", "currentPage", "totalPages", "hasNextPage", "nextPage", "totalRows",
       "hasPreviousPage", "startNum"}},
     {"RemindersModel",
-     {"temporaryPay", "totalCost", "medicareCost", "payableCost", "prepaidCost", "deadline", "hosName",
-      "sickRoom", "bedNo", "createDate", "hosId"}},
+     {"temporaryPay", "totalCost", "medicareCost", "payableCost", "prepaidCost", "deadline", "hosName", "sickRoom",
+      "bedNo", "createDate", "hosId"}},
 };
 
 class PaymentsTextModels : public ::testing::TestWithParam<TextModelCase>
@@ -101,7 +104,10 @@ struct UnusableSheetCase
     const char *data;
 };
 
-void PrintTo(const UnusableSheetCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const UnusableSheetCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class PaymentsUnusableSheet : public ::testing::TestWithParam<UnusableSheetCase>
 {
@@ -123,8 +129,9 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, PaymentsUnusableSheet,
     ::testing::Values(
         UnusableSheetCase{"NoResult", R"({"pager": {"totalPages": "3"}})"},
-        UnusableSheetCase{"ResultWithoutCostList",
-                          R"({"result": {"totalCost": "12.00", "hosName": "市第一人民医院"}, "pager": {"totalPages": 3}})"},
+        UnusableSheetCase{
+            "ResultWithoutCostList",
+            R"({"result": {"totalCost": "12.00", "hosName": "市第一人民医院"}, "pager": {"totalPages": 3}})"},
         UnusableSheetCase{"CategoryWithoutItems",
                           R"({"result": {"totalCost": "12.00", "costList": [
                                  {"category": "西药费", "subCostList": [{"costName": "维生素C"}]},

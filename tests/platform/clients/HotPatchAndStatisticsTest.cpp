@@ -39,7 +39,7 @@ TEST(HotPatchClient, WithoutAKeyItStaysStopped)
     HotPatchClient client;
     client.startWithAppKey(QString());
     EXPECT_FALSE(client.isStarted());
-    client.sync();   // no logger installed: must not fail
+    client.sync(); // no logger installed: must not fail
     EXPECT_EQ(client.syncCount(), 1);
 }
 

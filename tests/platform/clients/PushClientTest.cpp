@@ -75,7 +75,7 @@ TEST(LocalPushClient, ForgetsADelegateThatWasDeleted)
     EXPECT_EQ(delegate->payloads.size(), 1);
     delete delegate;
     EXPECT_FALSE(client.deliverPayload("{}"));
-    EXPECT_TRUE(client.reportClientId(QStringLiteral("b5f0c2e1")));   // still started, nobody told
+    EXPECT_TRUE(client.reportClientId(QStringLiteral("b5f0c2e1"))); // still started, nobody told
 }
 
 TEST(LocalPushClient, SharedClientIsTheLocalOneUnlessReplaced)
@@ -120,7 +120,8 @@ TEST(LocalPushClient, WaitingPayloadsArriveInNameOrderOnlyOncePerDataRootAndOnly
     // The record of what arrived is the owner's alone, like every file of the app.
     const QString record = env.root() + QStringLiteral("/Library/LocalPushDelivered.json");
     ASSERT_TRUE(QFile::exists(record));
-    EXPECT_EQ(QFile::permissions(record) & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+    EXPECT_EQ(QFile::permissions(record)
+                  & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
               QFile::Permissions());
 
     // A new launch under the same data root finds them delivered; a new file still arrives.

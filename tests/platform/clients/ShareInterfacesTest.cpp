@@ -60,10 +60,11 @@ TEST(ShareInterfaces, AbsentClientsSendNothing)
     qq.registerApp(QStringLiteral("100424468"));
     EXPECT_FALSE(wechat.isWXAppInstalled());
     EXPECT_FALSE(qq.isQQInstalled());
-    EXPECT_FALSE(wechat.sendWebPage({QStringLiteral("掌上医院"), QStringLiteral("下载"), QImage(),
-                                     QStringLiteral("https://example.com/app")},
-                                    WeChatShare::Scene::Timeline));
-    EXPECT_FALSE(qq.sendNews({QStringLiteral("https://example.com/app"), QStringLiteral("掌上医院"), QString(), QString()}));
+    EXPECT_FALSE(wechat.sendWebPage(
+        {QStringLiteral("掌上医院"), QStringLiteral("下载"), QImage(), QStringLiteral("https://example.com/app")},
+        WeChatShare::Scene::Timeline));
+    EXPECT_FALSE(
+        qq.sendNews({QStringLiteral("https://example.com/app"), QStringLiteral("掌上医院"), QString(), QString()}));
 }
 
 TEST(ShareInterfaces, SharedInstanceCanBeReplaced)

@@ -38,7 +38,7 @@ TEST_F(SqliteDatabaseTest, BoundValuesComeBackVerbatimAndNeverRunAsSql)
     {
         const char *label;
         QVariant value;
-        QVariant expected;   // as objectForColumn gives it back
+        QVariant expected; // as objectForColumn gives it back
     };
     const QString injection = QStringLiteral("x'); DROP TABLE t; --");
     const Case cases[] = {
@@ -66,8 +66,8 @@ TEST_F(SqliteDatabaseTest, BoundValuesComeBackVerbatimAndNeverRunAsSql)
         EXPECT_FALSE(rs.next());
     }
     // A bound value in a WHERE clause matches only itself.
-    SqliteResultSet rs = db->executeQuery(QStringLiteral("SELECT count(*) FROM t WHERE a = ?"),
-                                          {QStringLiteral("x' OR '1'='1")});
+    SqliteResultSet rs =
+        db->executeQuery(QStringLiteral("SELECT count(*) FROM t WHERE a = ?"), {QStringLiteral("x' OR '1'='1")});
     ASSERT_TRUE(rs.next());
     EXPECT_EQ(rs.intForColumnIndex(0), 0);
 }
@@ -78,8 +78,8 @@ TEST_F(SqliteDatabaseTest, RefusesStatementsItCannotBindExactly)
     // Too few, too many, and a type with no agreed stored form.
     EXPECT_FALSE(db->executeUpdate(QStringLiteral("INSERT INTO t (a, b) VALUES (?, ?)"), {1}));
     EXPECT_FALSE(db->executeUpdate(QStringLiteral("INSERT INTO t (a, b) VALUES (?, ?)"), {1, 2, 3}));
-    EXPECT_FALSE(db->executeUpdate(QStringLiteral("INSERT INTO t (a, b) VALUES (?, ?)"),
-                                   {QDateTime::currentDateTime(), 1}));
+    EXPECT_FALSE(
+        db->executeUpdate(QStringLiteral("INSERT INTO t (a, b) VALUES (?, ?)"), {QDateTime::currentDateTime(), 1}));
     EXPECT_FALSE(db->executeUpdate(QStringLiteral("INSERT INTO missing (a) VALUES (?)"), {1}));
     EXPECT_FALSE(db->executeQuery(QStringLiteral("SELECT * FROM missing")).next());
     EXPECT_EQ(countRows(*db), 0);
@@ -194,4 +194,4 @@ TEST_F(SqliteDatabaseTest, CreateFromSchemaLeavesNothingWhenTheSchemaFails)
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList());
 }
 
-}   // namespace
+} // namespace

@@ -10,8 +10,10 @@ struct LifecycleRecorder
     explicit LifecycleRecorder(AppLifecycle &lifecycle)
     {
         QObject::connect(&lifecycle, &AppLifecycle::willResignActive, [this] { events << QStringLiteral("resign"); });
-        QObject::connect(&lifecycle, &AppLifecycle::didEnterBackground, [this] { events << QStringLiteral("background"); });
-        QObject::connect(&lifecycle, &AppLifecycle::willEnterForeground, [this] { events << QStringLiteral("foreground"); });
+        QObject::connect(&lifecycle, &AppLifecycle::didEnterBackground,
+                         [this] { events << QStringLiteral("background"); });
+        QObject::connect(&lifecycle, &AppLifecycle::willEnterForeground,
+                         [this] { events << QStringLiteral("foreground"); });
         QObject::connect(&lifecycle, &AppLifecycle::didBecomeActive, [this] { events << QStringLiteral("active"); });
     }
     QStringList events;
@@ -22,12 +24,13 @@ TEST(AppLifecycle, EventsFollowTheStateChanges)
     struct Case
     {
         const char *name;
-        QList<Qt::ApplicationState> path;   // from the launch state, inactive
+        QList<Qt::ApplicationState> path; // from the launch state, inactive
         QStringList events;
     };
     const QList<Case> cases{
         {"launch becomes active", {Qt::ApplicationActive}, {"active"}},
-        {"focus lost and back", {Qt::ApplicationActive, Qt::ApplicationInactive, Qt::ApplicationActive},
+        {"focus lost and back",
+         {Qt::ApplicationActive, Qt::ApplicationInactive, Qt::ApplicationActive},
          {"active", "resign", "active"}},
         {"background and back",
          {Qt::ApplicationActive, Qt::ApplicationHidden, Qt::ApplicationActive},

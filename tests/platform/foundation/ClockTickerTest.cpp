@@ -14,7 +14,7 @@ struct TickRecorder
         QObject::connect(&ticker, &ClockTicker::tick, [this] { ticks.append(Clock::nowMSecs() - start); });
     }
     qint64 start = Clock::nowMSecs();
-    QList<qint64> ticks;   // when each tick ran, relative to the start
+    QList<qint64> ticks; // when each tick ran, relative to the start
 };
 
 } // namespace
@@ -26,8 +26,8 @@ TEST(ClockTickerTest, TicksFollowTheAppClockNotTheWallClock)
     {
         const char *name;
         bool fireAtOnce;
-        QList<qint64> steps;          // clock advances, in ms
-        QList<qint64> expectedTicks;  // each tick's clock reading, relative to the start
+        QList<qint64> steps;         // clock advances, in ms
+        QList<qint64> expectedTicks; // each tick's clock reading, relative to the start
     };
     const Case cases[] = {
         {"at once, then each second; a jump delivers the ticks it passed", true, {999, 1, 2500}, {0, 1000, 3500, 3500}},
@@ -63,6 +63,6 @@ TEST(ClockTickerTest, StoppingInsideATickEndsTheRunAndADeletedTickerIsForgotten)
         ticker.start(1000, false);
         EXPECT_EQ(ticks, 2);
     }
-    Clock::advanceMSecs(10000);   // the ticker is gone: nothing runs, nothing crashes
+    Clock::advanceMSecs(10000); // the ticker is gone: nothing runs, nothing crashes
     EXPECT_EQ(ticks, 2);
 }

@@ -12,7 +12,8 @@ TEST(DeviceIdentifier, MadeOnceKeptUnderTheDataRootAndSentWithoutHyphens)
     {
         TestEnvironment env;
         first = DeviceIdentifier::identifierForVendor();
-        EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}$")).match(first).hasMatch())
+        EXPECT_TRUE(
+            QRegularExpression(QStringLiteral("^[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}$")).match(first).hasMatch())
             << first.toStdString();
         EXPECT_EQ(DeviceIdentifier::identifierForVendor(), first);
         EXPECT_EQ(DeviceIdentifier::withoutHyphens(), QString(first).remove(u'-'));

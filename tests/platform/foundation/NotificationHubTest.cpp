@@ -12,13 +12,14 @@ TEST(NotificationHubTest, PostReachesLiveObserversOfThatNameOnly)
     auto form = std::make_unique<QObject>();
     auto other = std::make_unique<QObject>();
     hub.observe(NotificationName::CodeScanner, form.get(), [&](const QVariant &v) { seen << "form:" + v.toString(); });
-    hub.observe(NotificationName::CodeScanner, other.get(), [&](const QVariant &v) { seen << "other:" + v.toString(); });
+    hub.observe(NotificationName::CodeScanner, other.get(),
+                [&](const QVariant &v) { seen << "other:" + v.toString(); });
 
     hub.post(NotificationName::CodeScanner, QStringLiteral("6901234567892"));
     EXPECT_EQ(seen, (QStringList{"form:6901234567892", "other:6901234567892"}));
 
     seen.clear();
-    other.reset();   // a destroyed observer is dropped
+    other.reset(); // a destroyed observer is dropped
     hub.removeObserver(form.get(), NotificationName::CodeScanner);
     hub.post(NotificationName::CodeScanner, QStringLiteral("x"));
     EXPECT_TRUE(seen.isEmpty());

@@ -5,7 +5,12 @@
 
 TEST(ServiceCalendar, WeekdaysCountSundayFirst)
 {
-    struct Case { const char *digits; int weekday; const char *name; };
+    struct Case
+    {
+        const char *digits;
+        int weekday;
+        const char *name;
+    };
     // 2026-12-13 is a Sunday.
     for (const Case &c : {Case{"20261213", 1, "周日"}, Case{"20261214", 2, "周一"}, Case{"20261215", 3, "周二"},
                           Case{"20261216", 4, "周三"}, Case{"20261217", 5, "周四"}, Case{"20261218", 6, "周五"},
@@ -20,7 +25,8 @@ TEST(ServiceCalendar, OnlyEightDigitDatesRead)
 {
     EXPECT_EQ(ServiceCalendar::slashedDate(ServiceCalendar::dateFromDigits(QStringLiteral("20261215"))),
               QStringLiteral("2026/12/15"));
-    for (const char *bad : {"", "2026121", "202612150", "2026-12-15", "20261315", "20250229", " 20261215", "2026121x"}) {
+    for (const char *bad :
+         {"", "2026121", "202612150", "2026-12-15", "20261315", "20250229", " 20261215", "2026121x"}) {
         const QDate date = ServiceCalendar::dateFromDigits(QString::fromLatin1(bad));
         EXPECT_FALSE(date.isValid()) << bad;
         EXPECT_EQ(ServiceCalendar::weekday(date), 0) << bad;

@@ -23,7 +23,8 @@ TEST(UserSettingsTest, ValuesRoundTripAndSurviveAReload)
     s.setValue(QStringLiteral("2.3.1"), true);
     s.reload();
     EXPECT_EQ(s.value(QStringLiteral("psnId")).toString(), QStringLiteral("42"));
-    EXPECT_EQ(s.value(QStringLiteral("token")).toObject().value(QStringLiteral("token")).toString(), QStringLiteral("t"));
+    EXPECT_EQ(s.value(QStringLiteral("token")).toObject().value(QStringLiteral("token")).toString(),
+              QStringLiteral("t"));
     EXPECT_EQ(s.value(QStringLiteral("storedUserNameArray")).toArray().size(), 2);
     EXPECT_TRUE(s.value(QStringLiteral("2.3.1")).toBool());
     // The file holds the person's identity: owner only.
@@ -36,11 +37,11 @@ TEST(UserSettingsTest, UtilsRemoveAndDefaults)
     TestEnvironment env;
     EXPECT_FALSE(UserDefaultsUtils::boolValueWithKey(QStringLiteral("9.9.9")));
     UserDefaultsUtils::saveValue(QStringLiteral("x"), QStringLiteral("a"));
-    UserDefaultsUtils::saveValue(QJsonValue(), QStringLiteral("a"));   // no value removes the key
+    UserDefaultsUtils::saveValue(QJsonValue(), QStringLiteral("a")); // no value removes the key
     EXPECT_TRUE(UserDefaultsUtils::valueWithKey(QStringLiteral("a")).isUndefined());
 
-    UserDefaultsUtils::saveWithDic({{QStringLiteral("k1"), 1}, {QStringLiteral("k2"), QStringLiteral("v")},
-                                    {QStringLiteral("k3"), true}});
+    UserDefaultsUtils::saveWithDic(
+        {{QStringLiteral("k1"), 1}, {QStringLiteral("k2"), QStringLiteral("v")}, {QStringLiteral("k3"), true}});
     UserDefaultsUtils::removeValueWithArray({QStringLiteral("k1"), QStringLiteral("k3")});
     EXPECT_EQ(UserSettings::standard().all().keys(), QStringList{QStringLiteral("k2")});
     EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("k2")), QStringLiteral("v"));
@@ -55,9 +56,13 @@ TEST(UserSettingsTest, UtilsRemoveAndDefaults)
 TEST(UserSettingsTest, StoredNumbersReadAsTheirText)
 {
     TestEnvironment env;
-    struct Case { double number; const char *text; };
-    const Case cases[] = {{12.0, "12"}, {1.5, "1.5"}, {-2147483649.0, "-2147483649"}, {1e300, "1e+300"},
-                          {-1e300, "-1e+300"}};
+    struct Case
+    {
+        double number;
+        const char *text;
+    };
+    const Case cases[] = {
+        {12.0, "12"}, {1.5, "1.5"}, {-2147483649.0, "-2147483649"}, {1e300, "1e+300"}, {-1e300, "-1e+300"}};
     for (const Case &c : cases) {
         UserDefaultsUtils::saveValue(c.number, QStringLiteral("n"));
         EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("n")), QLatin1String(c.text)) << c.number;
@@ -94,7 +99,7 @@ TEST(UserSettingsTest, AWriteSurvivesAKillRightAfterIt)
         ASSERT_GE(child, 0);
         if (child == 0) {
             UserSettings::standard().setValue(QStringLiteral("round"), round);
-            raise(SIGKILL);   // killed at once after the write returned
+            raise(SIGKILL); // killed at once after the write returned
             _exit(0);
         }
         int status = 0;
@@ -148,8 +153,8 @@ TEST(UserSettingsTest, OpeningRemovesCopiesLeftByAnInterruptedWrite)
     {
         const char *name;
         bool removed;
-    } cases[] = {{"settings.json.aB3xY9", true},  {"settings.json.000000", true}, {"settings.json.corrupt-1", false},
-                 {"settings.json.aB3xY", false},  {"settings.json.aB3xY9z", false}, {"other.json.aB3xY9", false},
+    } cases[] = {{"settings.json.aB3xY9", true}, {"settings.json.000000", true},   {"settings.json.corrupt-1", false},
+                 {"settings.json.aB3xY", false}, {"settings.json.aB3xY9z", false}, {"other.json.aB3xY9", false},
                  {"settings.json.a-3xY9", false}};
     TestEnvironment env;
     UserSettings::standard().setValue(QStringLiteral("psnId"), QStringLiteral("42"));
@@ -197,8 +202,8 @@ TEST(UserSettingsTest, ACorruptFileIsKeptAsideNotReplaced)
 TEST(AppDirectoriesTest, DataFoldersAreOwnerOnly)
 {
     TestEnvironment env;
-    constexpr QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
-                                          | QFile::WriteOther | QFile::ExeOther;
+    constexpr QFile::Permissions others =
+        QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
     // A folder an older version made open to others is tightened too.
     QDir().mkpath(AppDirectories::library() + QStringLiteral("/Old"));
     QFile::setPermissions(AppDirectories::library(), QFile::Permissions(0x7755));

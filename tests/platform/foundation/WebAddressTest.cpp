@@ -33,8 +33,8 @@ TEST(WebAddressTest, QueryValuesStayOneValueEach)
 {
     const QUrl base(QStringLiteral("https://host.example/pay/payBank.do?joinType=1"));
     const QString tricky = QStringLiteral("a&b=c+d #50% 张三");
-    const QUrl url = WebAddress::withQuery(base, {{QStringLiteral("orderId"), QStringLiteral("20260301001")},
-                                                  {QStringLiteral("name"), tricky}});
+    const QUrl url = WebAddress::withQuery(
+        base, {{QStringLiteral("orderId"), QStringLiteral("20260301001")}, {QStringLiteral("name"), tricky}});
     const QUrlQuery query(url);
     const auto items = query.queryItems(QUrl::FullyDecoded);
     ASSERT_EQ(items.size(), 3);

@@ -31,20 +31,20 @@ TEST(IntegerValueTest, OneRuleForTextsAndNumbers)
     } cases[] = {
         {R"("12")", 12, 12, true},
         {R"("0012")", 12, 12, true},
-        {R"("  \t\n7x")", 7, 7, true},            // leading blanks skipped, leading digits count
+        {R"("  \t\n7x")", 7, 7, true}, // leading blanks skipped, leading digits count
         {R"("12abc")", 12, 12, true},
         {R"("5abc")", 5, 5, true},
         {R"("1.5")", 1, 1, true},
         {R"("-5")", -5, -5, true},
         {R"("+8")", 8, 8, true},
-        {R"("- 5")", 0, 0, true},                // the sign must touch the digits
+        {R"("- 5")", 0, 0, true}, // the sign must touch the digits
         {R"("x12")", 0, 0, true},
         {R"("abc")", 0, 0, true},
         {R"("")", 0, 0, true},
         {R"("-")", 0, 0, true},
         {R"("nan")", 0, 0, true},
         {R"("inf")", 0, 0, true},
-        {R"("１２")", 0, 0, true},                 // full-width digits are no decimal digits
+        {R"("１２")", 0, 0, true}, // full-width digits are no decimal digits
         {R"("99999999999")", kMax, 99999999999, true},
         {R"("-99999999999")", kMin, -99999999999, true},
         {R"("2147483647")", kMax, 2147483647, true},
@@ -55,7 +55,7 @@ TEST(IntegerValueTest, OneRuleForTextsAndNumbers)
         {R"("-9223372036854775808")", kMin, kMin64, true},
         {R"("-9223372036854775809")", kMin, kMin64, false},
         {R"("99999999999999999999999999")", kMax, kMax64, false},
-        {"12.9", 12, 12, true},                   // numbers truncate toward zero
+        {"12.9", 12, 12, true}, // numbers truncate toward zero
         {"-12.9", -12, -12, true},
         {"4294967296", kMax, 4294967296, true},
         {"1e19", kMax, kMax64, false},
@@ -93,7 +93,7 @@ TEST(IntegerValueTest, DoublesOutsideTheRangeAreClampedNotUndefined)
                  {-inf, kMin, kMin64},
                  {9223372036854775808.0, kMax, kMax64},
                  {-9223372036854775808.0, kMin, kMin64},
-                 {9.2233720368547748e18, kMax, 9223372036854774784LL},   // the largest double below 2^63
+                 {9.2233720368547748e18, kMax, 9223372036854774784LL}, // the largest double below 2^63
                  {2147483647.9, kMax, 2147483647},
                  {-2147483648.9, kMin, -2147483648LL},
                  {0.999, 0, 0},

@@ -115,13 +115,18 @@ TEST_P(JsonModelBytesTest, DecodesAsTheParsedDocumentDoes)
 INSTANTIATE_TEST_SUITE_P(
     Inputs, JsonModelBytesTest,
     ::testing::Values(
-        BytesCase{"plain", R"({"id":"7","planTitle":"早","note":"","active":true,"weight":1.5,"stamp":"42",)" DOSES "}", true},
-        BytesCase{"keysInAnyOrder", R"({)" DOSES R"(,"planTitle":"t","id":7,"extra":{"k":[1,2]},"tags":["x",3]})", true},
+        BytesCase{"plain", R"({"id":"7","planTitle":"早","note":"","active":true,"weight":1.5,"stamp":"42",)" DOSES "}",
+                  true},
+        BytesCase{"keysInAnyOrder", R"({)" DOSES R"(,"planTitle":"t","id":7,"extra":{"k":[1,2]},"tags":["x",3]})",
+                  true},
         BytesCase{"escapes", R"({"id":"a\"b\\c\/\n\u00e9\ud83d\ude00","planTitle":"\u738b",)" DOSES "}", true},
         BytesCase{"emptyTexts", R"({"id":"","planTitle":"",)" DOSES "}", true},
-        BytesCase{"numbersAsTexts", R"({"id":1e3,"planTitle":-0,"weight":"2.5","active":"true","stamp":12345678901234,)" DOSES "}", true},
-        BytesCase{"bigNumbers", R"({"id":12345678901234567890,"planTitle":0.1,"weight":1e308,"stamp":1e30,)" DOSES "}", true},
-        BytesCase{"nullOptionals", R"({"id":"1","planTitle":"t","note":null,"first":null,"extra":null,)" DOSES "}", true},
+        BytesCase{"numbersAsTexts",
+                  R"({"id":1e3,"planTitle":-0,"weight":"2.5","active":"true","stamp":12345678901234,)" DOSES "}", true},
+        BytesCase{"bigNumbers", R"({"id":12345678901234567890,"planTitle":0.1,"weight":1e308,"stamp":1e30,)" DOSES "}",
+                  true},
+        BytesCase{"nullOptionals", R"({"id":"1","planTitle":"t","note":null,"first":null,"extra":null,)" DOSES "}",
+                  true},
         BytesCase{"nestedModel", R"({"id":"1","planTitle":"t","first":{"name":"f","count":"9"},)" DOSES "}", true},
         BytesCase{"wrongTypeOptionalLeftUnset", R"({"id":"1","planTitle":"t","first":[1],"note":{},)" DOSES "}", true},
         BytesCase{"missingRequired", R"({"id":"1",)" DOSES "}", false},
@@ -139,8 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
         BytesCase{"loneSurrogate", R"({"id":"\ud800","planTitle":"t",)" DOSES "}", true},
         BytesCase{"invalidUtf8", "{\"id\":\"\xc3\x28\",\"planTitle\":\"t\"," DOSES "}", false},
         BytesCase{"controlCharacter", "{\"id\":\"a\tb\",\"planTitle\":\"t\"," DOSES "}", true},
-        BytesCase{"notAnObject", R"([{"id":"1"}])", false},
-        BytesCase{"empty", "", false},
+        BytesCase{"notAnObject", R"([{"id":"1"}])", false}, BytesCase{"empty", "", false},
         BytesCase{"truncated", R"({"id":"1","planTitle":"t","doses":[{"name":"a")", false}),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -155,12 +159,12 @@ TEST(JsonReaderTest, StrictOnlyWhereTheDocumentParserAgrees)
     } cases[] = {{R"({"a":[1,-2.5e3,true,false,null,"x\u00e9"]})", true},
                  {" [ ] ", true},
                  {R"({"a":{"b":{}}})", true},
-                 {"\"text\"", false},      // no object or array at the top
+                 {"\"text\"", false}, // no object or array at the top
                  {"{} {}", false},
                  {R"({"a":01})", false},
                  {R"({"a":1.})", false},
                  {R"({"a":1e400})", false},
-                 {R"({"a\n":1})", false},  // keys with escapes are the parser's
+                 {R"({"a\n":1})", false}, // keys with escapes are the parser's
                  {R"({"a":"\ud800"})", false},
                  {"{\"a\":\"\xed\xa0\x80\"}", false},
                  {R"({"a":tru})", false},

@@ -66,12 +66,11 @@ TEST(JsonModelMapperTest, FillsRenamedKeysNestedArraysAndOptionalFields)
 {
     registerOnce();
     const QVariant value = ModelRegistry::instance().create(
-        QStringLiteral("Plan"),
-        json(R"({"id":12,"planTitle":"早","doses":[{"name":"a","count":"2"},{"name":"b"}],
+        QStringLiteral("Plan"), json(R"({"id":12,"planTitle":"早","doses":[{"name":"a","count":"2"},{"name":"b"}],
                  "first":{"name":"f"},"active":1,"extra":[1],"unknown":"ignored"})"));
     ASSERT_TRUE(value.canConvert<Plan>());
     const Plan plan = value.value<Plan>();
-    EXPECT_EQ(plan.planId, QStringLiteral("12"));   // numbers become text in text fields
+    EXPECT_EQ(plan.planId, QStringLiteral("12")); // numbers become text in text fields
     EXPECT_EQ(plan.title, QStringLiteral("早"));
     ASSERT_EQ(plan.doses.size(), 2);
     EXPECT_EQ(plan.doses[0].count, 2);
@@ -80,9 +79,10 @@ TEST(JsonModelMapperTest, FillsRenamedKeysNestedArraysAndOptionalFields)
     EXPECT_TRUE(plan.active);
     EXPECT_TRUE(plan.note.isNull()) << "an absent optional text stays absent";
 
-    const Plan withEmptyNote = ModelRegistry::instance()
-                                   .create(QStringLiteral("Plan"), json(R"({"id":"1","planTitle":"","doses":[],"note":""})"))
-                                   .value<Plan>();
+    const Plan withEmptyNote =
+        ModelRegistry::instance()
+            .create(QStringLiteral("Plan"), json(R"({"id":"1","planTitle":"","doses":[],"note":""})"))
+            .value<Plan>();
     EXPECT_FALSE(withEmptyNote.note.isNull()) << "an empty text is stored, not dropped";
     EXPECT_TRUE(withEmptyNote.note.isEmpty());
     EXPECT_FALSE(withEmptyNote.title.isNull());
@@ -93,17 +93,19 @@ TEST(JsonModelMapperTest, RefusesObjectsMissingARequiredProperty)
 {
     registerOnce();
     const char *refused[] = {
-        R"({"planTitle":"t","doses":[]})",                      // id missing
-        R"({"id":null,"planTitle":"t","doses":[]})",            // null counts as missing
-        R"({"planId":"1","planTitle":"t","doses":[]})",         // the property name is not the key
-        R"({"id":"1","planTitle":"t"})",                        // required array missing
-        R"({"id":"1","planTitle":"t","doses":[{"count":1}]})",  // an element misses its name
-        R"({"id":"1","planTitle":"t","doses":{"name":"x"}})",   // not an array
-        R"({"id":{},"planTitle":"t","doses":[]})",              // wrong type for a required text
+        R"({"planTitle":"t","doses":[]})",                     // id missing
+        R"({"id":null,"planTitle":"t","doses":[]})",           // null counts as missing
+        R"({"planId":"1","planTitle":"t","doses":[]})",        // the property name is not the key
+        R"({"id":"1","planTitle":"t"})",                       // required array missing
+        R"({"id":"1","planTitle":"t","doses":[{"count":1}]})", // an element misses its name
+        R"({"id":"1","planTitle":"t","doses":{"name":"x"}})",  // not an array
+        R"({"id":{},"planTitle":"t","doses":[]})",             // wrong type for a required text
     };
     for (const char *text : refused)
         EXPECT_FALSE(ModelRegistry::instance().create(QStringLiteral("Plan"), json(text)).isValid()) << text;
-    EXPECT_TRUE(ModelRegistry::instance().create(QStringLiteral("Plan"), json(R"({"id":"1","planTitle":"t","doses":[]})")).isValid());
+    EXPECT_TRUE(ModelRegistry::instance()
+                    .create(QStringLiteral("Plan"), json(R"({"id":"1","planTitle":"t","doses":[]})"))
+                    .isValid());
 }
 
 TEST(JsonModelMapperTest, UnknownNamesAndNonObjectsYieldNoData)
@@ -134,15 +136,16 @@ TEST(JsonModelMapperTest, IntegerPropertiesAreRangeChecked)
     registerOnce();
     struct Case
     {
-        const char *count;   // JSON text of the value
-        int expected;        // -1: left unset
-    } cases[] = {{"12", 12},          {"12.7", 12},          {"-12.7", -12},      {"1e19", INT_MAX},
-                 {"-1e300", INT_MIN}, {"4294967296", INT_MAX}, {R"("7")", 7},     {R"("1e19")", INT_MAX},
-                 {R"("nan")", -1},    {R"("inf")", -1},      {R"("-inf")", -1},   {R"("abc")", -1},
+        const char *count; // JSON text of the value
+        int expected;      // -1: left unset
+    } cases[] = {{"12", 12},        {"12.7", 12},           {"-12.7", -12},
+                 {"1e19", INT_MAX}, {"-1e300", INT_MIN},    {"4294967296", INT_MAX},
+                 {R"("7")", 7},     {R"("1e19")", INT_MAX}, {R"("nan")", -1},
+                 {R"("inf")", -1},  {R"("-inf")", -1},      {R"("abc")", -1},
                  {"true", 1}};
     for (const Case &c : cases) {
-        const auto dose = JsonModelMapper::fromJson<Dose>(
-            json((QByteArray(R"({"name":"n","count":)") + c.count + "}").constData()));
+        const auto dose =
+            JsonModelMapper::fromJson<Dose>(json((QByteArray(R"({"name":"n","count":)") + c.count + "}").constData()));
         ASSERT_TRUE(dose.has_value()) << c.count;
         EXPECT_EQ(dose->count, c.expected) << c.count;
     }

@@ -115,7 +115,7 @@ TEST(LocationRequestTest, FixedPositionFromTheEnvironmentAndNoSourceIsAFailure)
     LocationRequest request(source.get());
     Outcome outcome;
     startRecording(request, outcome);
-    EXPECT_EQ(outcome.fixes, 0);   // delivered later, on the event loop
+    EXPECT_EQ(outcome.fixes, 0); // delivered later, on the event loop
     EXPECT_TRUE(EventLoopWaits::waitUntil([&] { return outcome.fixes == 1; }));
     EXPECT_EQ(outcome.coordinate, hospital);
 
@@ -135,7 +135,7 @@ TEST(GeoDistanceTest, MetresBetweenPositions)
         double tolerance;
     } cases[] = {
         {hospital, hospital, 0.0, 1e-6},
-        {QGeoCoordinate(0, 0), QGeoCoordinate(0, 1), 111195.0, 200.0},   // one degree on the equator
+        {QGeoCoordinate(0, 0), QGeoCoordinate(0, 1), 111195.0, 200.0}, // one degree on the equator
         {hospital, hospital.atDistanceAndAzimuth(499.9, 45), 499.9, 0.05},
         {hospital, QGeoCoordinate(), -1.0, 0.0},
     };

@@ -24,10 +24,12 @@ struct PinCase
     const char *name;
     std::function<QStringList(const TestCertificates &, const QTemporaryDir &)> files;
     bool active;
-    bool pinned, stranger, rsa;   // which servers the set accepts
+    bool pinned, stranger, rsa; // which servers the set accepts
 };
 
-class PublicKeyPinsCases : public ::testing::TestWithParam<PinCase> {};
+class PublicKeyPinsCases : public ::testing::TestWithParam<PinCase>
+{
+};
 
 TEST_P(PublicKeyPinsCases, AcceptsExactlyTheKeysOfTheNamedFiles)
 {
@@ -54,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         PinCase{"rsa", [](auto &c, auto &) { return QStringList{c.rsa.certificate}; }, true, false, false, true},
         PinCase{"pemBundle",
                 [](auto &c, auto &dir) {
-                    return QStringList{writeFile(dir, "bundle.pem", c.stranger.loaded().toPem() + c.rsa.loaded().toPem())};
+                    return QStringList{
+                        writeFile(dir, "bundle.pem", c.stranger.loaded().toPem() + c.rsa.loaded().toPem())};
                 },
                 true, false, true, true},
         // A named file that cannot be used keeps pinning on: nothing is trusted.
@@ -64,8 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
                 [](auto &, auto &dir) { return QStringList{writeFile(dir, "junk.crt", "not a certificate")}; }, true,
                 false, false, false},
         PinCase{"missingThenGood",
-                [](auto &c, auto &dir) { return QStringList{dir.filePath("absent.crt"), c.pinned.certificate}; }, true,
-                true, false, false}),
+                [](auto &c, auto &dir) {
+                    return QStringList{dir.filePath("absent.crt"), c.pinned.certificate};
+                },
+                true, true, false, false}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(PublicKeyPins, FromConfigReadsPinnedCertificates)
@@ -92,12 +97,9 @@ TEST(PublicKeyPins, AnEmptyConfiguredPathIsAnErrorNotPinningOff)
         bool active;
         bool matchesRsa;
     } cases[] = {
-        {QJsonArray{QString()}, true, false},
-        {QString(), true, false},
-        {QJsonArray{QJsonValue()}, true, false},
-        {QJsonArray{QString(), certs.rsa.certificate}, true, true},
-        {certs.rsa.certificate, true, true},
-        {QJsonValue(), false, false},
+        {QJsonArray{QString()}, true, false},    {QString(), true, false},
+        {QJsonArray{QJsonValue()}, true, false}, {QJsonArray{QString(), certs.rsa.certificate}, true, true},
+        {certs.rsa.certificate, true, true},     {QJsonValue(), false, false},
     };
     for (const auto &c : cases) {
         AppConfig::instance().setOverrides({{QStringLiteral("pinnedCertificates"), c.configured}});

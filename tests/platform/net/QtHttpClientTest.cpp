@@ -107,7 +107,9 @@ TEST_F(QtHttpClientTest, PinnedServerGetsTheJsonBodyAndItsAnswerIsParsed)
 
 // A stranger is refused whether Qt flags its certificate (sslErrors) or its
 // chain validates (only the check after the handshake can stop it).
-class OtherKeyCases : public QtHttpClientTest, public ::testing::WithParamInterface<bool> {};
+class OtherKeyCases : public QtHttpClientTest, public ::testing::WithParamInterface<bool>
+{
+};
 
 TEST_P(OtherKeyCases, ServerWithAnotherKeyIsRefusedBeforeItSeesTheRequest)
 {
@@ -163,7 +165,9 @@ struct AnswerCase
     Failure expected;
 };
 
-class AnswerCases : public QtHttpClientTest, public ::testing::WithParamInterface<AnswerCase> {};
+class AnswerCases : public QtHttpClientTest, public ::testing::WithParamInterface<AnswerCase>
+{
+};
 
 TEST_P(AnswerCases, AnswerIsClassified)
 {
@@ -175,8 +179,8 @@ TEST_P(AnswerCases, AnswerIsClassified)
     EXPECT_EQ(outcome.result.failure, c.expected) << outcome.result.errorText.toStdString();
     if (c.expected == Failure::None)
         EXPECT_EQ(outcome.result.json(), QJsonDocument::fromJson(c.body).isArray()
-                                           ? QJsonValue(QJsonDocument::fromJson(c.body).array())
-                                           : QJsonValue(QJsonDocument::fromJson(c.body).object()));
+                                             ? QJsonValue(QJsonDocument::fromJson(c.body).array())
+                                             : QJsonValue(QJsonDocument::fromJson(c.body).object()));
     else
         EXPECT_NE(outcome.result.errorCode, 0);
 }
@@ -212,8 +216,11 @@ TEST_F(QtHttpClientTest, SlowAnswerEndsAsTimeout)
 
 TEST(QtHttpClientConfig, TimeoutComesFromConfigurationWithADefault)
 {
-    const struct { QJsonValue configured; std::chrono::milliseconds expected; } cases[] = {
-        {7, 7000ms}, {QStringLiteral("12"), 30000ms}, {0, 30000ms}, {-5, 30000ms}, {QJsonValue(), 30000ms}};
+    const struct
+    {
+        QJsonValue configured;
+        std::chrono::milliseconds expected;
+    } cases[] = {{7, 7000ms}, {QStringLiteral("12"), 30000ms}, {0, 30000ms}, {-5, 30000ms}, {QJsonValue(), 30000ms}};
     for (const auto &c : cases) {
         AppConfig::instance().setOverrides({{QStringLiteral("requestTimeoutSeconds"), c.configured}});
         QtHttpClient client{PublicKeyPins()};
@@ -232,7 +239,7 @@ TEST_F(QtHttpClientTest, CancelAllEndsEachRequestInFlightOnceAsCancelled)
 
     client.cancelAll();
     client.cancelAll();
-    EXPECT_EQ(first->calls + second->calls, 0);   // never from inside cancelAll()
+    EXPECT_EQ(first->calls + second->calls, 0); // never from inside cancelAll()
     const auto after = start(client, server.url(QStringLiteral("/fast")));
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return first->calls && second->calls && after->calls; }, 10000));
@@ -260,12 +267,12 @@ TEST_F(QtHttpClientTest, CancelEndsOnlyTheNamedRequest)
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.requestCount() == 2; }, 10000));
 
     client.cancel(firstId);
-    EXPECT_EQ(first->calls, 0);   // never from inside cancel()
+    EXPECT_EQ(first->calls, 0); // never from inside cancel()
     ASSERT_TRUE(QTest::qWaitFor([&] { return first->calls && second->calls; }, 10000));
     EXPECT_EQ(first->result.failure, Failure::Cancelled);
     EXPECT_TRUE(second->result.ok()) << "the other request runs on";
 
-    client.cancel(firstId);   // ended already: nothing happens
+    client.cancel(firstId); // ended already: nothing happens
     client.cancel(424242);
     EXPECT_EQ(first->calls, 1);
     EXPECT_EQ(client.pendingCount(), 0);
@@ -291,7 +298,7 @@ TEST_F(QtHttpClientTest, OnlyHttpsAddressesAreServed)
     } cases[] = {{clear, false},
                  {QUrl(QStringLiteral("ftp://127.0.0.1/a")), false},
                  {QUrl(QStringLiteral("file:///etc/passwd")), false},
-                 {QUrl(QStringLiteral("services/f/100104")), false},   // a root left empty
+                 {QUrl(QStringLiteral("services/f/100104")), false}, // a root left empty
                  {QUrl(QStringLiteral("https:///100104")), false},
                  {upper, true},
                  {secure, true}};
@@ -321,12 +328,9 @@ TEST_F(QtHttpClientTest, AnswersOverTheSizeLimitEndAsTransportFailures)
         qint64 bytes;
         bool chunked;
         bool ok;
-    } cases[] = {{"declaredAtTheLimit", limit, false, true},
-                 {"declaredOver", limit + 1, false, false},
-                 {"declaredFarOver", 4 * limit, false, false},
-                 {"chunkedAtTheLimit", limit, true, true},
-                 {"chunkedOver", limit + 1, true, false},
-                 {"chunkedFarOver", 64 * limit, true, false}};
+    } cases[] = {{"declaredAtTheLimit", limit, false, true},   {"declaredOver", limit + 1, false, false},
+                 {"declaredFarOver", 4 * limit, false, false}, {"chunkedAtTheLimit", limit, true, true},
+                 {"chunkedOver", limit + 1, true, false},      {"chunkedFarOver", 64 * limit, true, false}};
     QtHttpClient client(pinsFor(certs.pinned));
     client.setMaxAnswerBytes(limit);
     for (const auto &c : cases) {
@@ -382,8 +386,11 @@ TEST_F(QtHttpClientTest, ATricklingServerIsCutOffByTheOverallDeadline)
 
 TEST(QtHttpClientConfig, DeadlineComesFromConfigurationWithADefault)
 {
-    const struct { QJsonValue configured; std::chrono::milliseconds expected; } cases[] = {
-        {45, 45000ms}, {0, 90000ms}, {-1, 90000ms}, {1e300, 86400000ms}, {QJsonValue(), 90000ms}};
+    const struct
+    {
+        QJsonValue configured;
+        std::chrono::milliseconds expected;
+    } cases[] = {{45, 45000ms}, {0, 90000ms}, {-1, 90000ms}, {1e300, 86400000ms}, {QJsonValue(), 90000ms}};
     for (const auto &c : cases) {
         AppConfig::instance().setOverrides({{QStringLiteral("requestDeadlineSeconds"), c.configured}});
         QtHttpClient client{PublicKeyPins()};

@@ -15,7 +15,7 @@ TestHttpsServer::TestHttpsServer(const QString &certificatePath, const QString &
     });
     m_server->Post(".*", [this](const httplib::Request &request, httplib::Response &response) {
         std::unique_lock lock(m_mutex);
-        m_lastBody = request.body;   // read after routing, so not in the pre-routing handler
+        m_lastBody = request.body; // read after routing, so not in the pre-routing handler
         const auto it = m_replies.find(request.path);
         const Reply reply = it != m_replies.end() ? it->second : Reply{};
         // A late answer waits, but never past the server's own stop.
@@ -27,22 +27,20 @@ TestHttpsServer::TestHttpsServer(const QString &certificatePath, const QString &
             return;
         }
         lock.unlock();
-        response.set_chunked_content_provider(
-            reply.contentType, [this, reply](size_t offset, httplib::DataSink &sink) {
-                if (offset >= reply.body.size()) {
-                    sink.done();
-                    return true;
-                }
-                if (reply.trickleMs <= 0)
-                    return sink.write(reply.body.data() + offset, reply.body.size() - offset);
-                {
-                    std::unique_lock wait(m_mutex);
-                    if (m_stopping.wait_for(wait, std::chrono::milliseconds(reply.trickleMs),
-                                            [this] { return m_stopped; }))
-                        return false;
-                }
-                return sink.write(reply.body.data() + offset, 1);
-            });
+        response.set_chunked_content_provider(reply.contentType, [this, reply](size_t offset, httplib::DataSink &sink) {
+            if (offset >= reply.body.size()) {
+                sink.done();
+                return true;
+            }
+            if (reply.trickleMs <= 0)
+                return sink.write(reply.body.data() + offset, reply.body.size() - offset);
+            {
+                std::unique_lock wait(m_mutex);
+                if (m_stopping.wait_for(wait, std::chrono::milliseconds(reply.trickleMs), [this] { return m_stopped; }))
+                    return false;
+            }
+            return sink.write(reply.body.data() + offset, 1);
+        });
     });
 }
 

@@ -47,8 +47,8 @@ public:
         const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
         if (daemon.isEmpty())
             return;
-        m_process.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                 QStringLiteral("--print-address=1")});
+        m_process.start(daemon,
+                        {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
         if (!m_process.waitForReadyRead(5000))
             return;
         m_address = QString::fromUtf8(m_process.readLine()).trimmed();
@@ -95,9 +95,8 @@ TEST(DesktopNotificationPresenterTest, ShowsTheAlertThroughTheNotificationServic
     reminder.setAlertAction(QStringLiteral("打开"));
     ASSERT_TRUE(presenter.show(reminder));
     ASSERT_TRUE(presenter.show(withBody(QStringLiteral("silent"), QString())));
-    while (service.calls.size() < 2 && notified.wait(5000)) {
-    }
-    ASSERT_EQ(service.calls.size(), 2);   // the one without text never went out
+    while (service.calls.size() < 2 && notified.wait(5000)) { }
+    ASSERT_EQ(service.calls.size(), 2); // the one without text never went out
     EXPECT_EQ(service.calls[0].appName, QStringLiteral("掌上医院"));
     EXPECT_EQ(service.calls[0].summary, QStringLiteral("掌上医院"));
     EXPECT_EQ(service.calls[0].body, QStringLiteral("按时服药"));
@@ -118,12 +117,12 @@ TEST(DesktopNotificationPresenterTest, IsSilentWithoutTheServiceOrWithoutABus)
         QTimer::singleShot(100, &loop, &QEventLoop::quit);
         loop.exec();
     }
-    DesktopNotificationPresenter noBus(QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"),
-                                                                     QStringLiteral("nobus")));
+    DesktopNotificationPresenter noBus(
+        QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"), QStringLiteral("nobus")));
     EXPECT_FALSE(noBus.show(withBody(QStringLiteral("x"), QString())));
     QDBusConnection::disconnectFromBus(QStringLiteral("nobus"));
 }
 
-}   // namespace
+} // namespace
 
 #include "DesktopNotificationPresenterTest.moc"

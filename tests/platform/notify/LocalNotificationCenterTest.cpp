@@ -76,7 +76,7 @@ TEST_F(LocalNotificationCenterTest, MissedNotificationsAreDeliveredAtTheNextStar
         missed = center->scheduleLocalNotification(at(60 * 1000)).identifier();
         later = center->scheduleLocalNotification(at(3600 * 1000)).identifier();
     }
-    Clock::advanceMSecs(5 * 60 * 1000);   // the app was not running when the first came due
+    Clock::advanceMSecs(5 * 60 * 1000); // the app was not running when the first came due
 
     auto center = start();
     QSignalSpy received(center.get(), &LocalNotificationCenter::localNotificationReceived);
@@ -140,7 +140,7 @@ TEST_F(LocalNotificationCenterTest, TheTimerFiresAtTheFireDate)
     QSignalSpy received(center.get(), &LocalNotificationCenter::localNotificationReceived);
     const QString id = center->scheduleLocalNotification(at(50)).identifier();
     const QString later = center->scheduleLocalNotification(at(60 * 60 * 1000)).identifier();
-    Clock::advanceMSecs(50);   // the fixed clock reaches the fire date; the timer does the rest
+    Clock::advanceMSecs(50); // the fixed clock reaches the fire date; the timer does the rest
 
     ASSERT_TRUE(received.wait(2000));
     EXPECT_EQ(received.at(0).at(0).value<LocalNotification>().identifier(), id);
@@ -152,10 +152,11 @@ TEST_F(LocalNotificationCenterTest, AReceiverMayRescheduleWhileBeingDelivered)
 {
     auto center = start();
     int deliveries = 0;
-    QObject::connect(center.get(), &LocalNotificationCenter::localNotificationReceived, [&](const LocalNotification &n) {
-        if (++deliveries == 1)
-            center->scheduleLocalNotification(n);   // the same identifier, a past fire date: due again
-    });
+    QObject::connect(center.get(), &LocalNotificationCenter::localNotificationReceived,
+                     [&](const LocalNotification &n) {
+                         if (++deliveries == 1)
+                             center->scheduleLocalNotification(n); // the same identifier, a past fire date: due again
+                     });
     center->scheduleLocalNotification(at(0));
     center->deliverDueNotifications();
     EXPECT_EQ(deliveries, 1);
@@ -201,7 +202,8 @@ TEST_F(LocalNotificationCenterTest, ABatchReachesTheFileInOneWriteWhenTheOutermo
         center->cancelLocalNotification(dropped);
         // Seen at once in memory, not yet on disk.
         EXPECT_EQ(center->scheduledLocalNotifications().size(), 271);
-        EXPECT_EQ(identifiers(LocalNotificationCenter(path()).scheduledLocalNotifications()), (QStringList{kept, dropped}));
+        EXPECT_EQ(identifiers(LocalNotificationCenter(path()).scheduledLocalNotifications()),
+                  (QStringList{kept, dropped}));
     }
     const QStringList onDisk = identifiers(LocalNotificationCenter(path()).scheduledLocalNotifications());
     EXPECT_EQ(onDisk.size(), 271);
@@ -216,7 +218,9 @@ TEST_F(LocalNotificationCenterTest, ABatchReachesTheFileInOneWriteWhenTheOutermo
 
     // A batch without changes writes nothing.
     QFile::remove(path());
-    { LocalNotificationCenter::Batch idle(*center); }
+    {
+        LocalNotificationCenter::Batch idle(*center);
+    }
     EXPECT_FALSE(QFileInfo::exists(path()));
 }
 
@@ -239,4 +243,4 @@ TEST(LocalNotificationCenterSharedTest, FollowsTheDataRoot)
     EXPECT_TRUE(center.scheduledLocalNotifications().isEmpty());
 }
 
-}   // namespace
+} // namespace

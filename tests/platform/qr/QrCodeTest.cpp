@@ -16,7 +16,8 @@ namespace {
 
 QImage ean13(const std::string &digits, int width = 190, int height = 80)
 {
-    const ZXing::BitMatrix m = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::EAN13).setMargin(10).encode(digits, width, height);
+    const ZXing::BitMatrix m =
+        ZXing::MultiFormatWriter(ZXing::BarcodeFormat::EAN13).setMargin(10).encode(digits, width, height);
     QImage image(m.width(), m.height(), QImage::Format_Grayscale8);
     for (int y = 0; y < m.height(); ++y)
         for (int x = 0; x < m.width(); ++x)
@@ -26,7 +27,8 @@ QImage ean13(const std::string &digits, int width = 190, int height = 80)
 
 QImage code39(const std::string &text, int width = 300, int height = 100)
 {
-    const ZXing::BitMatrix m = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::Code39).setMargin(10).encode(text, width, height);
+    const ZXing::BitMatrix m =
+        ZXing::MultiFormatWriter(ZXing::BarcodeFormat::Code39).setMargin(10).encode(text, width, height);
     QImage image(m.width(), m.height(), QImage::Format_Grayscale8);
     for (int y = 0; y < m.height(); ++y)
         for (int x = 0; x < m.width(); ++x)
@@ -65,7 +67,7 @@ TEST(QrCodeImageTest, DecodesBackToTheTextAtLevelM)
 {
     const QString texts[] = {
         QStringLiteral("G20260301000123"),
-        QStringLiteral("挂号凭证：张三 内科 2026/03/01 上午"),   // UTF-8 bytes
+        QStringLiteral("挂号凭证：张三 内科 2026/03/01 上午"), // UTF-8 bytes
         QString(300, QLatin1Char('7')),
     };
     const CodeReader reader({CodeReader::Symbology::Qr});
@@ -160,7 +162,7 @@ TEST(CodeScanSessionTest, FrameWindowUnderAnAspectFilledView)
 TEST(CodeScanSessionTest, StillFramesAreReadInsideTheWindowOnlyAndOnce)
 {
     const QSize view(375, 667);
-    const QRect window(87, 60, 200, 200);   // (174,120)-(574,520) in a 750x1334 frame
+    const QRect window(87, 60, 200, 200); // (174,120)-(574,520) in a 750x1334 frame
     const QImage qr = QrCodeImage::create(QStringLiteral("880001"), 300);
     const QImage bar = ean13("6901234567892", 300, 150);
     struct Case
@@ -175,7 +177,8 @@ TEST(CodeScanSessionTest, StillFramesAreReadInsideTheWindowOnlyAndOnce)
         {"EAN-13 inside", {scene({{QPoint(224, 240), bar}})}, {"6901234567892"}, 1},
         {"outside the window, then inside on the third frame",
          {scene({{QPoint(200, 800), qr}}), scene({}), scene({{QPoint(224, 170), qr}}), scene({{QPoint(224, 170), qr}})},
-         {"880001"}, 3},
+         {"880001"},
+         3},
         {"never inside", {scene({{QPoint(200, 800), qr}}), scene({{QPoint(0, 1000), bar}})}, {}, 2},
     };
     for (const Case &c : cases) {
@@ -184,7 +187,8 @@ TEST(CodeScanSessionTest, StillFramesAreReadInsideTheWindowOnlyAndOnce)
         session.setWindow(view, window);
         QStringList read;
         ASSERT_TRUE(session.start([&](const QString &text) { read << text; })) << c.name;
-        EXPECT_TRUE(EventLoopWaits::waitUntil([&] { return !source.isRunning() || source.delivered() == c.frames.size(); }));
+        EXPECT_TRUE(
+            EventLoopWaits::waitUntil([&] { return !source.isRunning() || source.delivered() == c.frames.size(); }));
         EXPECT_EQ(read, c.expected) << c.name;
         EXPECT_EQ(source.delivered(), c.framesRead) << c.name;
         if (!c.expected.isEmpty())

@@ -42,7 +42,7 @@ TEST(AlertView, ShowsWithoutBlockingAndReportsThePressedButton)
     alert->setTag(7);
     alert->setCallback([&](int index) { called.append(index); });
     QPointer<AlertView> guard(alert);
-    alert->show();   // returns at once
+    alert->show(); // returns at once
     ASSERT_EQ(AlertView::visibleAlerts(), QList<AlertView *>{alert});
     EXPECT_EQ(alert->parentWidget(), &window);
     EXPECT_EQ(alert->cancelButtonIndex(), 0);
@@ -83,7 +83,7 @@ TEST(AlertView, DeletedDelegateOrCallbackContextIsNotCalled)
     alert->show();
     delete delegate;
     delete context;
-    EXPECT_TRUE(alert->clickButton(0));   // would crash on a dangling delegate
+    EXPECT_TRUE(alert->clickButton(0)); // would crash on a dangling delegate
     EXPECT_FALSE(called);
     flushDeferredDeletes();
 }
@@ -93,7 +93,7 @@ TEST(AlertView, SelfClosingAlertReportsButtonZeroAfterItsInterval)
     auto *alert = new AlertView(QStringLiteral("title"), QString());
     AutoHide::setWithMessage(alert, QStringLiteral("已保存"), 0.05);
     Recorder delegate;
-    alert->setDelegate(&delegate);   // set after, as a caller may
+    alert->setDelegate(&delegate); // set after, as a caller may
     alert->show();
     EXPECT_EQ(alert->title(), QString());
     EXPECT_EQ(alert->message(), QStringLiteral("已保存"));
@@ -123,8 +123,8 @@ TEST(ActionSheet, DestructiveFirstCancelLast)
     EXPECT_TRUE(ActionSheet::visibleSheets().isEmpty());
     flushDeferredDeletes();
 
-    auto *withDestructive = new ActionSheet(QString(), nullptr, QStringLiteral("取消"), QStringLiteral("删除"),
-                                            {QStringLiteral("编辑")});
+    auto *withDestructive =
+        new ActionSheet(QString(), nullptr, QStringLiteral("取消"), QStringLiteral("删除"), {QStringLiteral("编辑")});
     EXPECT_EQ(withDestructive->destructiveButtonIndex(), 0);
     EXPECT_EQ(withDestructive->buttonTitleAtIndex(1), QStringLiteral("编辑"));
     EXPECT_EQ(withDestructive->cancelButtonIndex(), 2);

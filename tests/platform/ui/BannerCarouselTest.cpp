@@ -47,7 +47,7 @@ TEST(BannerCarouselTest, ShowsBannersOrTheEmptyPicture)
     EXPECT_TRUE(carousel.emptyImageView()->isVisibleTo(&carousel));
     EXPECT_EQ(carousel.emptyImageView()->image().toImage().pixelColor(0, 0), QColor(Qt::darkGray));
 
-    banners.addresses = {"", "", ""};   // no picture: each banner shows its placeholder
+    banners.addresses = {"", "", ""}; // no picture: each banner shows its placeholder
     carousel.reloadData();
     EXPECT_EQ(carousel.itemCount(), 3);
     EXPECT_FALSE(carousel.emptyImageView()->isVisibleTo(&carousel));
@@ -57,7 +57,7 @@ TEST(BannerCarouselTest, ShowsBannersOrTheEmptyPicture)
 
     banners.addresses = {""};
     carousel.reloadData();
-    EXPECT_FALSE(carousel.pageControl()->isVisibleTo(&carousel));   // one banner: no dots
+    EXPECT_FALSE(carousel.pageControl()->isVisibleTo(&carousel)); // one banner: no dots
 }
 
 TEST(BannerCarouselTest, TurnsOnItsOwnAndComesBackToTheFirst)
@@ -82,7 +82,7 @@ TEST(BannerCarouselTest, TurnsOnItsOwnAndComesBackToTheFirst)
     carousel.setAutoPlayInterval(0);
     carousel.scrollToIndex(2, false);
     carousel.showNext();
-    EXPECT_EQ(carousel.currentIndex(), 2);   // not continuous: stays on the last
+    EXPECT_EQ(carousel.currentIndex(), 2); // not continuous: stays on the last
 }
 
 TEST(BannerCarouselTest, TapTellsTheDelegateWhichBanner)

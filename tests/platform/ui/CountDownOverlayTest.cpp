@@ -15,7 +15,7 @@ TEST(CountDownOverlayTest, CountsThreeToZeroOverTheWholeWindowThenFinishes)
     {
         const char *name;
         bool atOnce;
-        QList<int> shownEachSecond;   // at 0 s, 1 s, ...; -1 hidden
+        QList<int> shownEachSecond; // at 0 s, 1 s, ...; -1 hidden
         int finishedAt;
     };
     const Case cases[] = {

@@ -19,7 +19,7 @@ struct Form
         field = new QLineEdit(&screen);
         notes = new QTextEdit(&screen);
         button = new QPushButton(QStringLiteral("登录"), &screen);
-        button->setFocusPolicy(Qt::NoFocus);   // as on a phone, a button takes no focus
+        button->setFocusPolicy(Qt::NoFocus); // as on a phone, a button takes no focus
         column->addWidget(field);
         column->addWidget(notes);
         column->addWidget(button);

@@ -51,7 +51,7 @@ TEST(SwipeRule, RowsOpenPastHalfTheirButtonsAndOnlyWhenAllowed)
     struct Step
     {
         int row;
-        int dx;          // drag so far; 0 with release
+        int dx; // drag so far; 0 with release
         bool release;
         bool maySwipe;
         int offsetRow0;
@@ -69,12 +69,17 @@ TEST(SwipeRule, RowsOpenPastHalfTheirButtonsAndOnlyWhenAllowed)
         {"never beyond the buttons", true, {{0, -500, false, true, 140, 0}}},
         {"rightwards does nothing on a closed row", true, {{0, 50, false, true, 0, 0}}},
         {"a row that may not swipe stays", true, {{1, -100, false, false, 0, 0}, {1, 0, true, false, 0, 0}}},
-        {"an open row drags shut", true,
-         {{0, -100, false, true, 100, 0}, {0, 0, true, true, 140, 0}, {0, 120, false, true, 20, 0},
+        {"an open row drags shut",
+         true,
+         {{0, -100, false, true, 100, 0},
+          {0, 0, true, true, 140, 0},
+          {0, 120, false, true, 20, 0},
           {0, 0, true, true, 0, 0}}},
-        {"opening another closes the first", true,
+        {"opening another closes the first",
+         true,
          {{0, -100, false, true, 100, 0}, {0, 0, true, true, 140, 0}, {1, -100, false, true, 0, 100}}},
-        {"others stay open when asked", false,
+        {"others stay open when asked",
+         false,
          {{0, -100, false, true, 100, 0}, {0, 0, true, true, 140, 0}, {1, -100, false, true, 140, 100}}},
     };
     for (const Case &c : cases) {
@@ -129,7 +134,8 @@ TEST(TextLengthLimit, TypingAndPastingIntoAFieldAreCut)
         QString after;
     };
     const QList<Case> cases{
-        {"typing stops at the limit", QStringLiteral("1234"), 4, QStringLiteral("5678"), false, QStringLiteral("123456")},
+        {"typing stops at the limit", QStringLiteral("1234"), 4, QStringLiteral("5678"), false,
+         QStringLiteral("123456")},
         {"pasting cuts the end", QStringLiteral("12"), 2, QStringLiteral("abcdefgh"), true, QStringLiteral("12abcd")},
         {"pasting into the middle keeps the start", QStringLiteral("1234"), 2, QStringLiteral("xyz"), true,
          QStringLiteral("12xyz3")},
@@ -154,7 +160,8 @@ TEST(FormValidator, TheFirstFailingCheckInOrderGivesTheMessage)
     validator.check(QStringLiteral("user"), FormValidator::notEmpty(), QStringLiteral("请输入用户名"))
         .check(QStringLiteral("pwd"), FormValidator::notEmpty(), QStringLiteral("请输入密码"))
         .check(QStringLiteral("pwd"), FormValidator::lengthBetween(6, 16), QStringLiteral("密码长度为6-16位"))
-        .check(QStringLiteral("phone"), FormValidator::matches(QStringLiteral("1[0-9]{10}")), QStringLiteral("手机号码格式不正确"));
+        .check(QStringLiteral("phone"), FormValidator::matches(QStringLiteral("1[0-9]{10}")),
+               QStringLiteral("手机号码格式不正确"));
     struct Case
     {
         QString user, pwd, phone;

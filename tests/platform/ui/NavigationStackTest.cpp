@@ -63,7 +63,9 @@ TEST(NavigationStack, BackButtonIsLabelledByTheScreenBelow)
          [](ViewController *below) { below->navigationItem()->setBackBarButtonItem(new BarButtonItem(QString(""))); },
          QString()},
         {"back item title wins over the screen title",
-         [](ViewController *below) { below->navigationItem()->setBackBarButtonItem(new BarButtonItem(QStringLiteral("上一步"))); },
+         [](ViewController *below) {
+             below->navigationItem()->setBackBarButtonItem(new BarButtonItem(QStringLiteral("上一步")));
+         },
          QStringLiteral("上一步")},
         {"without a back item the title shows", [](ViewController *) {}, QStringLiteral("首页")},
         {"without any title the platform's word shows", [](ViewController *below) { below->setTitle(QString()); },

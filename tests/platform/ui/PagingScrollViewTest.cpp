@@ -28,7 +28,7 @@ TEST(PagingScrollView, CurrentPageIsTheOffsetOverTheWidthTruncated)
         int expectedOffset;
         int page;
     };
-    const Case cases[] = {{0, 0, 0},     {187, 187, 0}, {374, 374, 0}, {375, 375, 1},
+    const Case cases[] = {{0, 0, 0},     {187, 187, 0}, {374, 374, 0},  {375, 375, 1},
                           {749, 749, 1}, {750, 750, 2}, {2000, 750, 2}, {-40, 0, 0}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.offset);

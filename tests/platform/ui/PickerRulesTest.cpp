@@ -13,7 +13,7 @@ TEST(YearMonthDayPickerModelTest, WheelsNeverOfferAnInvalidOrLaterDay)
     struct Case
     {
         const char *name;
-        int year, month;   // selected
+        int year, month; // selected
         int monthRows, dayRows;
     };
     const Case cases[] = {
@@ -46,15 +46,18 @@ TEST(YearMonthDayPickerModelTest, SelectionFollowsTheLimitsAndIsWrittenPadded)
     struct Case
     {
         const char *name;
-        QList<QPair<int, int>> selections;   // component, row
+        QList<QPair<int, int>> selections; // component, row
         QString text;
     };
     const Case cases[] = {
         {"2015-03-05 is padded", {{0, 45}, {1, 2}, {2, 4}}, QStringLiteral("2015年03月05日")},
         {"two-digit month and day", {{0, 45}, {1, 10}, {2, 11}}, QStringLiteral("2015年11月12日")},
-        {"day 31 then February: 31 February is never chosen", {{0, 53}, {2, 30}, {1, 1}}, QStringLiteral("2023年02月28日")},
+        {"day 31 then February: 31 February is never chosen",
+         {{0, 53}, {2, 30}, {1, 1}},
+         QStringLiteral("2023年02月28日")},
         {"leap day kept in a leap year", {{0, 54}, {1, 1}, {2, 28}}, QStringLiteral("2024年02月29日")},
-        {"moving to the latest year pulls month and day back", {{0, 50}, {1, 11}, {2, 30}, {0, 56}},
+        {"moving to the latest year pulls month and day back",
+         {{0, 50}, {1, 11}, {2, 30}, {0, 56}},
          QStringLiteral("2026年03月15日")},
     };
     for (const Case &c : cases) {
@@ -76,8 +79,8 @@ TEST(YearMonthDayPickerModelTest, TimeStringSelectsItsDay)
     } cases[] = {
         {"2026年03月10日", "2026年03月10日"},
         {"2015年02月28日", "2015年02月28日"},
-        {"2030年12月31日", "2026年03月15日"},   // after the latest day: the latest day
-        {"not a date", "2026年03月15日"},        // unreadable: stays
+        {"2030年12月31日", "2026年03月15日"}, // after the latest day: the latest day
+        {"not a date", "2026年03月15日"},     // unreadable: stays
     };
     for (const auto &c : cases) {
         YearMonthDayPickerModel model(QDate(2026, 3, 15));
@@ -106,9 +109,10 @@ TEST(StringPickerModelTest, StartsOnAValidRow)
 
 TEST(DependentPickerModelTest, SecondColumnFollowsTheFirst)
 {
-    DependentPickerModel model({{QStringLiteral("药物"), {QStringLiteral("青霉素"), QStringLiteral("头孢"), QStringLiteral("磺胺")}},
-                                {QStringLiteral("食物"), {QStringLiteral("海鲜")}},
-                                {QStringLiteral("其他"), {}}});
+    DependentPickerModel model(
+        {{QStringLiteral("药物"), {QStringLiteral("青霉素"), QStringLiteral("头孢"), QStringLiteral("磺胺")}},
+         {QStringLiteral("食物"), {QStringLiteral("海鲜")}},
+         {QStringLiteral("其他"), {}}});
     EXPECT_EQ(model.rowCount(0), 3);
     EXPECT_EQ(model.rowCount(1), 3);
     model.select(1, 2);
@@ -136,9 +140,9 @@ TEST(DatePickerModelTest, ValueStaysWithinTheLimitsInTheServiceZone)
         QDateTime in;
         QString out;
     } cases[] = {
-        {QDateTime(QDate(2026, 3, 16), QTime(0, 0), shanghai), QStringLiteral("2026/03/15")},   // no day after today
+        {QDateTime(QDate(2026, 3, 16), QTime(0, 0), shanghai), QStringLiteral("2026/03/15")}, // no day after today
         {QDateTime(QDate(1969, 12, 31), QTime(0, 0), Qt::UTC), QStringLiteral("1970/01/01")},
-        {QDateTime(QDate(2020, 2, 29), QTime(23, 30), Qt::UTC), QStringLiteral("2020/03/01")},  // shown in Shanghai
+        {QDateTime(QDate(2020, 2, 29), QTime(23, 30), Qt::UTC), QStringLiteral("2020/03/01")}, // shown in Shanghai
     };
     for (const auto &c : cases) {
         date.setDate(c.in);
@@ -149,7 +153,7 @@ TEST(DatePickerModelTest, ValueStaysWithinTheLimitsInTheServiceZone)
     EXPECT_TRUE(time.setCurrentTime(QStringLiteral("12:00")));
     EXPECT_TRUE(time.setMinTime(QStringLiteral("08:01")));
     EXPECT_TRUE(time.setMaxTime(QStringLiteral("19:59")));
-    EXPECT_FALSE(time.setMaxTime(QStringLiteral("25:00")));   // unreadable: no change
+    EXPECT_FALSE(time.setMaxTime(QStringLiteral("25:00"))); // unreadable: no change
     time.setDate(QDateTime(time.date().date(), QTime(7, 0), shanghai));
     EXPECT_EQ(time.text(QStringLiteral("HH:mm")), QStringLiteral("08:01"));
     time.setDate(QDateTime(time.date().date(), QTime(21, 0), shanghai));

@@ -58,7 +58,10 @@ TEST(ActionSheetStringPickerTest, DoneHandsOverTheRowAndCancelNothing)
         QList<QPair<int, QString>> chosen;
         int cancels = 0;
         ActionSheetStringPicker *picker = ActionSheetStringPicker::show(
-            QStringLiteral("搜索半径"), rows, 1, &window, [&](int row, const QString &text) { chosen.append({row, text}); },
+            QStringLiteral("搜索半径"), rows, 1, &window,
+            [&](int row, const QString &text) {
+                chosen.append({row, text});
+            },
             [&] { ++cancels; });
         ASSERT_EQ(ActionSheetStringPicker::visiblePickers(), QList<ActionSheetStringPicker *>{picker});
         EXPECT_EQ(picker->title(), QStringLiteral("搜索半径"));
@@ -75,7 +78,7 @@ TEST(ActionSheetStringPickerTest, DoneHandsOverTheRowAndCancelNothing)
         if (confirm)
             QTest::mouseClick(picker->inputView()->doneButton(), Qt::LeftButton);
         else
-            QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(10, 10));   // the dimmed screen
+            QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(10, 10)); // the dimmed screen
         EventLoopWaits::flushDeletes();
         EXPECT_TRUE(ActionSheetStringPicker::visiblePickers().isEmpty());
         if (confirm)
@@ -85,7 +88,6 @@ TEST(ActionSheetStringPickerTest, DoneHandsOverTheRowAndCancelNothing)
         EXPECT_EQ(cancels, confirm ? 0 : 1);
     }
 }
-
 
 namespace {
 void pick(WheelPicker *wheel, int column, int row)
@@ -145,14 +147,14 @@ TEST(DatePickerColumnsTest, EachWheelRunsWithinTheLimitsOfTheUnitsAboveIt)
         const char *value;
         const char *minimum;
         const char *maximum;
-        QList<QPair<int, int>> ranges;   // hour wheel, minute wheel
+        QList<QPair<int, int>> ranges; // hour wheel, minute wheel
     };
     const Case cases[] = {
         {"09:30", "", "", {{0, 23}, {0, 59}}},
         {"09:30", "08:15", "20:45", {{8, 20}, {0, 59}}},
         {"08:30", "08:15", "20:45", {{8, 20}, {15, 59}}},
         {"20:10", "08:15", "20:45", {{8, 20}, {0, 45}}},
-        {"07:00", "08:15", "", {{8, 23}, {15, 59}}},   // held at the earliest time
+        {"07:00", "08:15", "", {{8, 23}, {15, 59}}}, // held at the earliest time
     };
     for (const Case &c : cases) {
         DatePickerModel model(DatePickerModel::Mode::Time);
@@ -183,9 +185,9 @@ TEST(YearMonthDayWheelTest, WheelsFollowTheChoicesAndNeverShowThe31stOfFebruary)
     EXPECT_EQ(wheel.rows(2).size(), 15);
     pick(&wheel, 0, 2023 - 1970);
     EXPECT_EQ(wheel.rows(1).size(), 12);
-    pick(&wheel, 1, 0);            // January
-    pick(&wheel, 2, 30);           // the 31st
-    pick(&wheel, 1, 1);            // then February
+    pick(&wheel, 1, 0);  // January
+    pick(&wheel, 2, 30); // the 31st
+    pick(&wheel, 1, 1);  // then February
     EXPECT_EQ(wheel.rows(2).size(), 28);
     EXPECT_EQ(wheel.selectedRow(2), 27);
     EXPECT_EQ(wheel.model().selectedText(), QStringLiteral("2023年02月28日"));
@@ -196,8 +198,9 @@ TEST(YearMonthDayWheelTest, WheelsFollowTheChoicesAndNeverShowThe31stOfFebruary)
 
 TEST(DependentWheelTest, SecondWheelFollowsTheFirst)
 {
-    DependentWheel wheel(DependentPickerModel({{QStringLiteral("药物"), {QStringLiteral("青霉素"), QStringLiteral("头孢")}},
-                                               {QStringLiteral("食物"), {QStringLiteral("海鲜")}}}));
+    DependentWheel wheel(
+        DependentPickerModel({{QStringLiteral("药物"), {QStringLiteral("青霉素"), QStringLiteral("头孢")}},
+                              {QStringLiteral("食物"), {QStringLiteral("海鲜")}}}));
     wheel.resize(375, 216);
     wheel.show();
     EXPECT_EQ(wheel.rows(1), (QStringList{QStringLiteral("青霉素"), QStringLiteral("头孢")}));

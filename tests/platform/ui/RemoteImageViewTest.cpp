@@ -40,9 +40,9 @@ public:
                     if (!socket->readAll().contains("\r\n\r\n"))
                         return;
                     ++requests;
-                    const QByteArray head = "HTTP/1.1 " + QByteArray::number(status) +
-                                            " X\r\nContent-Type: image/png\r\nConnection: close\r\nContent-Length: " +
-                                            QByteArray::number(body.size()) + "\r\n\r\n";
+                    const QByteArray head = "HTTP/1.1 " + QByteArray::number(status)
+                                            + " X\r\nContent-Type: image/png\r\nConnection: close\r\nContent-Length: "
+                                            + QByteArray::number(body.size()) + "\r\n\r\n";
                     socket->write(head + body);
                     socket->disconnectFromHost();
                 });
@@ -82,15 +82,15 @@ TEST_F(RemoteImageViewTest, LoadsOnceThenFromMemoryAndDisk)
     QSignalSpy loaded(&first, &RemoteImageView::imageLoaded);
     first.setImageWithURL(address, placeholder());
     EXPECT_FALSE(first.hasLoadedImage());
-    EXPECT_EQ(first.image().size(), QSize(2, 2));   // the placeholder until it arrives
+    EXPECT_EQ(first.image().size(), QSize(2, 2)); // the placeholder until it arrives
     ASSERT_TRUE(loaded.wait(3000));
     EXPECT_EQ(first.image().size(), QSize(4, 3));
     const QFileInfo cached(RemoteImageView::cacheFilePath(address));
     EXPECT_TRUE(cached.exists());
     EXPECT_EQ(server.requests, 1);
     // Cached pictures and their folders are the owner's alone.
-    constexpr QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
-                                          | QFile::WriteOther | QFile::ExeOther;
+    constexpr QFile::Permissions others =
+        QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
     EXPECT_FALSE(cached.permissions() & others);
     EXPECT_TRUE(cached.permissions() & QFile::ReadOwner);
     EXPECT_FALSE(QFileInfo(cached.absolutePath()).permissions() & others);

@@ -38,7 +38,8 @@ TEST(ScreenRegistry, OpeningWithPropertiesAcceptsOnlyDeclaredOnes)
 {
     ScreenRegistry registry;
     registry.registerClass<NamedScreen>();
-    registry.registerScreen(QStringLiteral("StandIn"), [] { return new ViewController; }, {QStringLiteral("strWebAdd")});
+    registry.registerScreen(QStringLiteral("StandIn"), [] { return new ViewController; },
+                            {QStringLiteral("strWebAdd")});
     struct Case
     {
         QString className;

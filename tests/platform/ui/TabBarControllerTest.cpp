@@ -25,7 +25,8 @@ struct Tabs
 {
     Tabs()
     {
-        const QStringList titles{QStringLiteral("医疗服务"), QStringLiteral("消息"), QStringLiteral("我的健康"), QStringLiteral("我")};
+        const QStringList titles{QStringLiteral("医疗服务"), QStringLiteral("消息"), QStringLiteral("我的健康"),
+                                 QStringLiteral("我")};
         QList<ViewController *> stacks;
         for (const QString &title : titles) {
             auto *nav = new NavigationController(new ViewController);
@@ -82,7 +83,10 @@ TEST(TabBarController, DeletedDelegateIsNotCalled)
 {
     struct ObjectDelegate : QObject, TabBarControllerDelegate
     {
-        void tabBarController(TabBarController *, ViewController *) override { ADD_FAILURE() << "deleted delegate called"; }
+        void tabBarController(TabBarController *, ViewController *) override
+        {
+            ADD_FAILURE() << "deleted delegate called";
+        }
     };
     Tabs tabs;
     auto *delegate = new ObjectDelegate;

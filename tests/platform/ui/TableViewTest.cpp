@@ -142,7 +142,7 @@ TEST(TableView, TapsReachRowsHeadersAndTheDeleteButton)
     QSignalSpy headers(&t.view, &TableView::sectionHeaderTapped);
 
     t.tap(t.view.rowRect(1, 0));
-    t.tap(t.view.rowRect(0, 1), -100);  // on the text of a row with a delete button
+    t.tap(t.view.rowRect(0, 1), -100); // on the text of a row with a delete button
     t.tap(TableCellDelegate::accessoryRect(t.view.rowRect(0, 1)));
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows.at(0), (QVariantList{1, 0}));

@@ -16,7 +16,7 @@ TEST(Toast, TextOnlyWithBoldFifteenPointDetailAndTheGivenDuration)
     view.show();
     struct Case
     {
-        int requested;   // 0: the default
+        int requested; // 0: the default
         int expected;
     };
     for (const Case c : {Case{0, 3000}, Case{2000, 2000}}) {

@@ -58,8 +58,8 @@ TEST(ViewControllerLifecycle, LoadsOnceAndOnlyTellsTheScreenThatIsShown)
     nav.show();
     nav.hide();
     nav.show();
-    EXPECT_EQ(log, calls({"B:load", "B:willAppear", "B:didAppear", "B:willDisappear", "B:didDisappear",
-                          "B:willAppear", "B:didAppear"}));
+    EXPECT_EQ(log, calls({"B:load", "B:willAppear", "B:didAppear", "B:willDisappear", "B:didDisappear", "B:willAppear",
+                          "B:didAppear"}));
     EXPECT_FALSE(a->isViewLoaded()) << "the covered root loads only when it is shown";
 }
 
@@ -130,7 +130,7 @@ TEST(ViewControllerLifecycle, PresentedStackCoversTheWindowUntilDismissed)
     EXPECT_EQ(signIn->tabBarController(), nullptr);
 
     log.clear();
-    signIn->dismissViewControllerAnimated(true);   // from inside the presented stack
+    signIn->dismissViewControllerAnimated(true); // from inside the presented stack
     EXPECT_EQ(log, calls({"signIn:willDisappear", "home:willAppear", "signIn:didDisappear", "home:didAppear"}));
     EXPECT_EQ(home->presentedViewController(), nullptr);
     EXPECT_EQ(FindCurrentViewController::currentViewController(), home);

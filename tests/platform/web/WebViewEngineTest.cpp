@@ -66,7 +66,9 @@ protected:
         auto view = std::make_unique<WebView>();
         view->resize(375, 603);
         for (const QString &name : functions)
-            view->addScriptFunction(name, [this, name](const QVariantList &arguments) { calls.push_back({name, arguments}); });
+            view->addScriptFunction(name, [this, name](const QVariantList &arguments) {
+                calls.push_back({name, arguments});
+            });
         view->show();
         return view;
     }
@@ -195,7 +197,8 @@ TEST_F(WebViewEngineTest, EarlyCallsWaitForTheBridgeAndOnlyNamedFunctionsExist)
     std::thread serving([&] { pages.listen_after_bind(); });
 
     auto view = makeView({QStringLiteral("returnDept")});
-    const bool ok = loaded(*view, [&] { view->loadRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/early").arg(port))); });
+    const bool ok =
+        loaded(*view, [&] { view->loadRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/early").arg(port))); });
     const bool called = ok && waitForCalls(1);
     const QString title = evaluate(*view, QStringLiteral("document.title")).toString();
     const QString sub = evaluate(*view, QStringLiteral("document.body.dataset.sub || ''")).toString();
@@ -262,7 +265,7 @@ TEST_F(WebViewEngineTest, PagesOfAnotherOriginCannotCallTheScreen)
     own.setPath(QStringLiteral("/pages/pay/payBank.do"));
     own.setQuery(QStringLiteral("orderId=R2026005&joinType=1"));
     ASSERT_TRUE(loaded(*view, [&] { view->loadRequest(own); }));
-    QUrl foreign = sandbox->securePagesBase();   // the same page from the HTTPS listener
+    QUrl foreign = sandbox->securePagesBase(); // the same page from the HTTPS listener
     foreign.setPath(own.path());
     foreign.setQuery(own.query());
     ASSERT_TRUE(loaded(*view, [&] {
@@ -322,15 +325,18 @@ TEST_F(WebViewEngineTest, ServiceTextRunsNoScriptsAndFetchesNothing)
          QStringLiteral("<script>new Image().src = '%1ran.png';</script>").arg(base)},
         {"remote parts", true, false,
          QStringLiteral("<link rel=\"stylesheet\" href=\"%1style.css\"><img src=\"%1logo.png\">"
-                        "<script>fetch('%1data');</script>").arg(base)},
+                        "<script>fetch('%1data');</script>")
+             .arg(base)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         auto view = makeView({QStringLiteral("iosBack")});
         view->setJavaScriptEnabled(c.scripts);
         view->setRemoteContentAllowed(c.remoteContent);
-        const QString html = QStringLiteral("<html lang=\"zh-CN\"><head><title>服务协议</title></head><body><p>第一条</p>%1"
-                                            "</body></html>").arg(c.body);
+        const QString html =
+            QStringLiteral("<html lang=\"zh-CN\"><head><title>服务协议</title></head><body><p>第一条</p>%1"
+                           "</body></html>")
+                .arg(c.body);
         ASSERT_TRUE(loaded(*view, [&] { view->loadHTMLString(html); }));
         // A script of ours runs after the page's own: anything it fetched has started by then.
         if (c.scripts) {
@@ -393,8 +399,10 @@ TEST_F(WebViewEngineTest, ServiceTextShowsItsWebPicturesAndNothingElse)
                              .arg(base, QUrl::fromLocalFile(localPicture.fileName()).toString());
     const bool ok = loaded(*view, [&] { view->loadHTMLString(html); });
     const int webWidth = evaluateDocument(*view, QStringLiteral("document.getElementById('web').naturalWidth")).toInt();
-    const int fileWidth = evaluateDocument(*view, QStringLiteral("document.getElementById('file').naturalWidth")).toInt();
-    const int styledWidth = evaluateDocument(*view, QStringLiteral("document.getElementById('styled').offsetWidth")).toInt();
+    const int fileWidth =
+        evaluateDocument(*view, QStringLiteral("document.getElementById('file').naturalWidth")).toInt();
+    const int styledWidth =
+        evaluateDocument(*view, QStringLiteral("document.getElementById('styled').offsetWidth")).toInt();
     pictures.stop();
     serving.join();
 
@@ -417,7 +425,8 @@ TEST_F(WebViewEngineTest, LinksOfATextCanOpenOutsideThePage)
     QList<QUrl> told;
     QObject::connect(view.get(), &WebView::linkActivated, [&](const QUrl &url) { told << url; });
     ASSERT_TRUE(loaded(*view, [&] {
-        view->loadHTMLString(QStringLiteral("<html><body><a id='out' href='https://example.com/about?a=1'>官网</a></body></html>"));
+        view->loadHTMLString(
+            QStringLiteral("<html><body><a id='out' href='https://example.com/about?a=1'>官网</a></body></html>"));
     }));
     evaluate(*view, QStringLiteral("document.getElementById('out').click(); 1"));
     EXPECT_TRUE(waitFor([&] { return !told.isEmpty(); }));

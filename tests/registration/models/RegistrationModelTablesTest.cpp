@@ -15,7 +15,10 @@ struct RefusedCase
     const char *data;
 };
 
-void PrintTo(const RefusedCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const RefusedCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 const RefusedCase kRefused[] = {
     {"SchedulesWithoutDataList", "SchJsonModel", R"({"list": [{"schId": "1"}]})"},
@@ -48,7 +51,10 @@ struct EmptyListCase
     const char *key;
 };
 
-void PrintTo(const EmptyListCase &c, std::ostream *os) { *os << c.className; }
+void PrintTo(const EmptyListCase &c, std::ostream *os)
+{
+    *os << c.className;
+}
 
 class RegistrationEmptyLists : public ::testing::TestWithParam<EmptyListCase>
 {

@@ -26,7 +26,7 @@ HospitalParameters payment(const char *payor, const char *payMode)
 
 struct StatusCase
 {
-    const char *status;      // nullptr: key absent
+    const char *status; // nullptr: key absent
     const char *registerType;
     const char *payor;
     const char *payMode;
@@ -56,37 +56,35 @@ TEST_P(RecordStatus, NameAndStampFollowCodeTypeAndHospital)
     EXPECT_EQ(stamp.picture, QString::fromUtf8(c.picture));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, RecordStatus,
-    ::testing::Values(
-        StatusCase{"0", "1", "1", "1", "已挂号", 3, "stat-已挂号"},
-        StatusCase{"51", "4", "1", "1", "已预约", 3, "stat-已预约"},
-        StatusCase{"51", "1", "1", "1", "已挂号", 3, "stat-已挂号"},
-        StatusCase{"51", "1", "2", "1", "已预约", 3, "stat-已预约"},
-        StatusCase{"50", "1", "2", "1", "已挂号", 3, "stat-已预约"},
-        StatusCase{"50", "4", "1", "1", "已挂号", 3, "stat-已预约"},
-        StatusCase{"10", "1", "1", "1", "未付费", 1, "stat-未付费"},
-        StatusCase{"60", "4", "2", "2", "未付费", 1, "stat-未付费"},
-        StatusCase{"20", "1", "1", "1", "失败", 7, "stat-失败"},
-        StatusCase{"21", "1", "1", "1", "已取消", 8, "stat-已取消"},
-        StatusCase{"45", "1", "1", "1", "已取消", 8, "stat-已取消"},
-        StatusCase{"30", "1", "1", "1", "已退号", 2, "stat-已退号"},
-        StatusCase{"32", "4", "1", "1", "已取消", 2, "stat-已取消"},
-        StatusCase{"43", "1", "2", "1", "已取消", 2, "stat-已取消"},
-        StatusCase{"41", "1", "1", "2", "已取消", 2, "stat-已取消"},
-        StatusCase{"40", "1", "1", "2", "已退号", 2, "stat-已取消"},
-        StatusCase{"40", "1", "1", "1", "已退号", 2, "stat-已退号"},
-        StatusCase{"70", "1", "1", "1", "已就诊", 4, "stat-已就诊"},
-        StatusCase{"80", "1", "1", "1", "已过号", 6, "stat-已过号"},
-        StatusCase{"81", "1", "1", "1", "已过号", 6, "stat-已过号"},
-        StatusCase{"90", "1", "1", "1", "停诊", 5, "stat-停诊"},
-        StatusCase{"99", "1", "1", "1", "未知", 0, "stat-未知"},
-        StatusCase{"-1", "1", "1", "1", "未知", 0, "stat-未知"},
-        StatusCase{" 70x", "1", "1", "1", "已就诊", 4, "stat-已就诊"},
-        StatusCase{"A70", "1", "1", "1", "已挂号", 3, "stat-已挂号"},
-        StatusCase{nullptr, "1", "1", "1", "已挂号", 3, "stat-已挂号"},
-        StatusCase{nullptr, "4", "1", "1", "已预约", 3, "stat-已预约"},
-        StatusCase{"", "1", "", "", "已挂号", 3, "stat-已挂号"}));
+INSTANTIATE_TEST_SUITE_P(Table, RecordStatus,
+                         ::testing::Values(StatusCase{"0", "1", "1", "1", "已挂号", 3, "stat-已挂号"},
+                                           StatusCase{"51", "4", "1", "1", "已预约", 3, "stat-已预约"},
+                                           StatusCase{"51", "1", "1", "1", "已挂号", 3, "stat-已挂号"},
+                                           StatusCase{"51", "1", "2", "1", "已预约", 3, "stat-已预约"},
+                                           StatusCase{"50", "1", "2", "1", "已挂号", 3, "stat-已预约"},
+                                           StatusCase{"50", "4", "1", "1", "已挂号", 3, "stat-已预约"},
+                                           StatusCase{"10", "1", "1", "1", "未付费", 1, "stat-未付费"},
+                                           StatusCase{"60", "4", "2", "2", "未付费", 1, "stat-未付费"},
+                                           StatusCase{"20", "1", "1", "1", "失败", 7, "stat-失败"},
+                                           StatusCase{"21", "1", "1", "1", "已取消", 8, "stat-已取消"},
+                                           StatusCase{"45", "1", "1", "1", "已取消", 8, "stat-已取消"},
+                                           StatusCase{"30", "1", "1", "1", "已退号", 2, "stat-已退号"},
+                                           StatusCase{"32", "4", "1", "1", "已取消", 2, "stat-已取消"},
+                                           StatusCase{"43", "1", "2", "1", "已取消", 2, "stat-已取消"},
+                                           StatusCase{"41", "1", "1", "2", "已取消", 2, "stat-已取消"},
+                                           StatusCase{"40", "1", "1", "2", "已退号", 2, "stat-已取消"},
+                                           StatusCase{"40", "1", "1", "1", "已退号", 2, "stat-已退号"},
+                                           StatusCase{"70", "1", "1", "1", "已就诊", 4, "stat-已就诊"},
+                                           StatusCase{"80", "1", "1", "1", "已过号", 6, "stat-已过号"},
+                                           StatusCase{"81", "1", "1", "1", "已过号", 6, "stat-已过号"},
+                                           StatusCase{"90", "1", "1", "1", "停诊", 5, "stat-停诊"},
+                                           StatusCase{"99", "1", "1", "1", "未知", 0, "stat-未知"},
+                                           StatusCase{"-1", "1", "1", "1", "未知", 0, "stat-未知"},
+                                           StatusCase{" 70x", "1", "1", "1", "已就诊", 4, "stat-已就诊"},
+                                           StatusCase{"A70", "1", "1", "1", "已挂号", 3, "stat-已挂号"},
+                                           StatusCase{nullptr, "1", "1", "1", "已挂号", 3, "stat-已挂号"},
+                                           StatusCase{nullptr, "4", "1", "1", "已预约", 3, "stat-已预约"},
+                                           StatusCase{"", "1", "", "", "已挂号", 3, "stat-已挂号"}));
 
 TEST(RecordStatusHospitals, NameReadsTheChosenHospitalAndStampTheNamedOne)
 {
@@ -104,7 +102,7 @@ namespace {
 struct TimeCase
 {
     const char *json;
-    const char *showNumber;    // IF_SHOW_GH_NUMBER of the chosen hospital
+    const char *showNumber; // IF_SHOW_GH_NUMBER of the chosen hospital
     const char *listText;
     const char *detailText;
 };
@@ -148,7 +146,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RecordTexts, TypeCategoryAndFallbackGetters)
 {
     TestEnvironment env;
-    struct TypeCase { const char *type; const char *name; };
+    struct TypeCase
+    {
+        const char *type;
+        const char *name;
+    };
     for (const TypeCase &c : {TypeCase{"1", "预约挂号"}, TypeCase{"2", "当日挂号"}, TypeCase{"3", "实时挂号"},
                               TypeCase{"4", "预约"}, TypeCase{"5", ""}, TypeCase{"", ""}, TypeCase{"x", ""}}) {
         QJsonObject json{{QStringLiteral("registerType"), QString::fromUtf8(c.type)}};
@@ -174,7 +176,8 @@ TEST(RecordTexts, TypeCategoryAndFallbackGetters)
     EXPECT_EQ(RegistrationRecordRules::name(bare, QString()), QStringLiteral(""));
     EXPECT_FALSE(RegistrationRecordRules::name(bare, QString()).isNull());
     EXPECT_EQ(RegistrationRecordRules::name(bare, QStringLiteral("张三")), QStringLiteral("张三"));
-    EXPECT_EQ(RegistrationRecordRules::name(record(R"({"name": "李四"})"), QStringLiteral("张三")), QStringLiteral("李四"));
+    EXPECT_EQ(RegistrationRecordRules::name(record(R"({"name": "李四"})"), QStringLiteral("张三")),
+              QStringLiteral("李四"));
 
     const SingleRegistration full = record(R"({"phone": "13800000000", "ifEvaluate": "0", "ifAlreadyEvaluate": "0",
         "hisResult": "", "clinicNotice": "请提前到达", "appointmentNumber": "12", "numNo": "A3"})");

@@ -31,8 +31,8 @@ TEST(ScheduleRulesTest, DerivedTextsOfASchedule)
     const Case cases[] = {
         {R"({"schDate":"2016/05/12","ampm":"1","docName":"王建国","deptName":"内科","categor":"1"})",
          "2016-05-12 周四 上午", "王建国", "内科", "普通门诊"},
-        {R"({"schDate":"20160515","ampm":"5","categor":"2","categorName":""})", "2016-05-15 周日 昼夜", "普通医生", "儿科",
-         ""},
+        {R"({"schDate":"20160515","ampm":"5","categor":"2","categorName":""})", "2016-05-15 周日 昼夜", "普通医生",
+         "儿科", ""},
         {R"({"schDate":"20160514","ampm":"7"})", "2016-05-14 周六 ", "普通医生", "儿科", "专家门诊"},
         {R"({"schDate":"2016/05/10","ampm":"4","docName":"","deptName":"","categorName":"特需门诊"})",
          "2016-05-10 周二 晚上", "", "", "特需门诊"},
@@ -137,8 +137,8 @@ TEST(ScheduleRulesTest, HospitalParametersReadAsConfigureAnswers)
     EXPECT_FALSE(none.text(QStringLiteral("IF_COLLECT")).isNull());
     EXPECT_FALSE(none.tableNumber(QStringLiteral("IF_COLLECT")).has_value());
 
-    const HospitalParameters some({{QStringLiteral("IF_COLLECT"), QStringLiteral(" 12x")},
-                                   {QStringLiteral("EMPTY"), QString()}});
+    const HospitalParameters some(
+        {{QStringLiteral("IF_COLLECT"), QStringLiteral(" 12x")}, {QStringLiteral("EMPTY"), QString()}});
     EXPECT_TRUE(some.hasTable());
     EXPECT_EQ(some.number(QStringLiteral("IF_COLLECT")), 12);
     EXPECT_EQ(some.tableNumber(QStringLiteral("IF_COLLECT")), 12);
@@ -153,8 +153,9 @@ TEST(ScheduleRulesTest, DoctorRulesTakeTheHospitalAndPersonGiven)
                                          {QStringLiteral("DOC_INTRO_URL"), QStringLiteral("https://example.org/doc")}});
     EXPECT_TRUE(DoctorInfoRules::favouritesOff(parameters));
     EXPECT_FALSE(DoctorInfoRules::favouritesOff(HospitalParameters()));
-    EXPECT_EQ(DoctorInfoRules::introAddress(parameters, QStringLiteral("S1"), QStringLiteral("D 2"), QStringLiteral("12")),
-              QUrl(QStringLiteral("https://example.org/doc?sysCode=S1&docId=D%202&hosId=12")));
+    EXPECT_EQ(
+        DoctorInfoRules::introAddress(parameters, QStringLiteral("S1"), QStringLiteral("D 2"), QStringLiteral("12")),
+        QUrl(QStringLiteral("https://example.org/doc?sysCode=S1&docId=D%202&hosId=12")));
     EXPECT_TRUE(DoctorInfoRules::introAddress(HospitalParameters(), QStringLiteral("S1"), QStringLiteral("D2"),
                                               QStringLiteral("12"))
                     .isEmpty());
@@ -165,7 +166,8 @@ TEST(ScheduleRulesTest, DoctorRulesTakeTheHospitalAndPersonGiven)
     SingleSch sch;
     sch.docId = QStringLiteral("D2");
     sch.schDate = QStringLiteral("2016/05/12");
-    EXPECT_EQ(SlotList::requestArgs(sch, QStringLiteral("12"), QStringLiteral("IMEI")).value("hosId"), QJsonValue("12"));
+    EXPECT_EQ(SlotList::requestArgs(sch, QStringLiteral("12"), QStringLiteral("IMEI")).value("hosId"),
+              QJsonValue("12"));
     EXPECT_EQ(SlotList::requestArgs(sch, QString(), QStringLiteral("IMEI")).value("appImei"), QJsonValue("IMEI"));
     int start = 0;
     EXPECT_EQ(SlotList::header(sch, QStringLiteral("儿科"), &start), QStringLiteral("儿科 - 普通医生"));

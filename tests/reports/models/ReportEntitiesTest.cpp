@@ -10,8 +10,8 @@ namespace {
 
 QJsonObject summary(const char *dateKey, const QJsonValue &date, const char *nameKey)
 {
-    QJsonObject o{{"healthEvnId", "H1"}, {"hosPlatCode", "P01"}, {"hosPlatName", "区域平台"}, {"isCharged", "1"},
-                  {"psnId", "P001"}, {QString::fromLatin1(nameKey), "名称"}};
+    QJsonObject o{{"healthEvnId", "H1"}, {"hosPlatCode", "P01"}, {"hosPlatName", "区域平台"},
+                  {"isCharged", "1"},    {"psnId", "P001"},      {QString::fromLatin1(nameKey), "名称"}};
     if (QString::fromLatin1(nameKey) == QLatin1String("examName")) {
         o.insert("examNo", "E1");
         o.insert("examPart", "胸部");
@@ -45,8 +45,7 @@ TEST_P(SummaryDates, BothSummariesShowTheirDayTheSameWay)
 
 INSTANTIATE_TEST_SUITE_P(Dates, SummaryDates,
                          ::testing::Values(SummaryDateCase{"2016-05-12 08:30:00", "2016/05/12"},
-                                           SummaryDateCase{"2016-05-12", "2016/05/12"},
-                                           SummaryDateCase{"", "暂无"},
+                                           SummaryDateCase{"2016-05-12", "2016/05/12"}, SummaryDateCase{"", "暂无"},
                                            SummaryDateCase{QJsonValue::Undefined, "暂无"},
                                            SummaryDateCase{"20160512 083000", "20160512 0"},
                                            SummaryDateCase{"2016-02-30", "2016-02-30"}));
@@ -62,9 +61,18 @@ TEST(ReportEntities, RequiredKeysDecideWhetherThereIsAnEntity)
     lab.remove("psnId");
     EXPECT_FALSE(TestReportSummaryEntity::getEntity(lab));
 
-    QJsonObject full{{"repId", "R1"}, {"repName", "胸部CT"}, {"repTime", "2016-05-12 08:30:00"}, {"regTime", "2016-05-11"},
-                     {"deptName", "放射科"}, {"description", "未见异常"}, {"diagnosis", "正常"}, {"docName", "刘洋"},
-                     {"part", "胸部"}, {"sendTime", "2016-05-12"}, {"suggest", "复查"}, {"hosPlatName", "区域平台"},
+    QJsonObject full{{"repId", "R1"},
+                     {"repName", "胸部CT"},
+                     {"repTime", "2016-05-12 08:30:00"},
+                     {"regTime", "2016-05-11"},
+                     {"deptName", "放射科"},
+                     {"description", "未见异常"},
+                     {"diagnosis", "正常"},
+                     {"docName", "刘洋"},
+                     {"part", "胸部"},
+                     {"sendTime", "2016-05-12"},
+                     {"suggest", "复查"},
+                     {"hosPlatName", "区域平台"},
                      {"actNumber", "A1"}};
     const auto report = CheckReportEntity::getEntity(full);
     ASSERT_TRUE(report);
@@ -86,13 +94,15 @@ TEST(DateDisplayManager, RewritesParsableDatesOnly)
 
 TEST(DateDisplayManager, JsonDatesFromTheirWholeSeconds)
 {
-    const qint64 ms = 1462982400999;   // the remainder below a second is dropped
+    const qint64 ms = 1462982400999; // the remainder below a second is dropped
     const QString expected = QDateTime::fromSecsSinceEpoch(ms / 1000).toString(QStringLiteral("yyyy/MM/dd"));
     EXPECT_EQ(DateDisplayManager::jsonDateStringToDateString(QStringLiteral("/Date(%1)/").arg(ms)), expected);
-    EXPECT_EQ(DateDisplayManager::jsonDateStringToDateString(QStringLiteral("/Date(%1)/").arg(ms), QStringLiteral("yyyy")),
-              QDateTime::fromSecsSinceEpoch(ms / 1000).toString(QStringLiteral("yyyy")));
-    EXPECT_EQ(DateDisplayManager::jsonDateStringToDateString(QStringLiteral("/Date(0)/"), QStringLiteral("yyyyMMddHHmmss")),
-              QDateTime::fromSecsSinceEpoch(0).toString(QStringLiteral("yyyyMMddHHmmss")));
+    EXPECT_EQ(
+        DateDisplayManager::jsonDateStringToDateString(QStringLiteral("/Date(%1)/").arg(ms), QStringLiteral("yyyy")),
+        QDateTime::fromSecsSinceEpoch(ms / 1000).toString(QStringLiteral("yyyy")));
+    EXPECT_EQ(
+        DateDisplayManager::jsonDateStringToDateString(QStringLiteral("/Date(0)/"), QStringLiteral("yyyyMMddHHmmss")),
+        QDateTime::fromSecsSinceEpoch(0).toString(QStringLiteral("yyyyMMddHHmmss")));
 }
 
 } // namespace

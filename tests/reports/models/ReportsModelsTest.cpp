@@ -57,7 +57,10 @@ struct DateCase
     const char *expected;
 };
 
-void PrintTo(const DateCase &c, std::ostream *os) { *os << '"' << c.input << '"'; }
+void PrintTo(const DateCase &c, std::ostream *os)
+{
+    *os << '"' << c.input << '"';
+}
 
 class ReportDateFormat : public ::testing::TestWithParam<DateCase>
 {
@@ -74,10 +77,8 @@ TEST_P(ReportDateFormat, CutsYearMonthDayOrGivesPlaceholder)
 
 INSTANTIATE_TEST_SUITE_P(Dates, ReportDateFormat,
                          ::testing::Values(DateCase{"20160512", "2016/05/12"},
-                                           DateCase{"20160512 08:30:15", "2016/05/12"},
-                                           DateCase{"2016051", "未知"},
-                                           DateCase{"", "未知"},
-                                           DateCase{"2016-05-12", "2016/-0/5-"},
+                                           DateCase{"20160512 08:30:15", "2016/05/12"}, DateCase{"2016051", "未知"},
+                                           DateCase{"", "未知"}, DateCase{"2016-05-12", "2016/-0/5-"},
                                            DateCase{"abcdefgh", "abcd/ef/gh"}));
 
 TEST_F(ReportsDecoding, NullDateAssignedGivesPlaceholder)

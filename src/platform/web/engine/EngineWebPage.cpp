@@ -78,12 +78,13 @@ EngineWebPage::~EngineWebPage()
 
 void EngineWebPage::installBridge()
 {
-    auto *bridge = new ScriptBridge(m_settings.scriptFunctions,
-                                    [this](const QString &name, const QVariantList &arguments) {
-                                        if (m_events.called)
-                                            m_events.called(name, arguments);
-                                    },
-                                    this);
+    auto *bridge = new ScriptBridge(
+        m_settings.scriptFunctions,
+        [this](const QString &name, const QVariantList &arguments) {
+            if (m_events.called)
+                m_events.called(name, arguments);
+        },
+        this);
     m_channel = new QWebChannel(this);
     m_channel->registerObject(ScriptBridge::objectName(), bridge);
     m_page->setWebChannel(m_channel, QWebEngineScript::MainWorld);

@@ -4,8 +4,7 @@
 
 LocalContentOnlyInterceptor::LocalContentOnlyInterceptor(bool webImages, QObject *parent)
     : QWebEngineUrlRequestInterceptor(parent), m_webImages(webImages)
-{
-}
+{ }
 
 bool LocalContentOnlyInterceptor::isLocalContent(const QUrl &url)
 {

@@ -6,8 +6,7 @@
 
 ScriptBridge::ScriptBridge(QStringList allowed, Handler handler, QObject *parent)
     : QObject(parent), m_allowed(std::move(allowed)), m_handler(std::move(handler))
-{
-}
+{ }
 
 void ScriptBridge::call(const QString &name, const QVariantList &arguments)
 {
@@ -21,7 +20,8 @@ QString ScriptBridge::pageScript(const QStringList &names)
     QFile client(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
     if (!client.open(QIODevice::ReadOnly))
         return QString();
-    const QString list = QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(names)).toJson(QJsonDocument::Compact));
+    const QString list =
+        QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(names)).toJson(QJsonDocument::Compact));
     // The channel's client stays inside the function: the page sees only its globals.
     return QStringLiteral("(function () {\n'use strict';\n") + QString::fromUtf8(client.readAll())
            + QStringLiteral(R"JS(
@@ -47,5 +47,6 @@ function connect() {
 }
 connect();
 })();
-)JS").arg(list, objectName());
+)JS")
+                 .arg(list, objectName());
 }
