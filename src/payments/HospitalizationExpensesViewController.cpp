@@ -1,6 +1,7 @@
 #include "payments/HospitalizationExpensesViewController.h"
 
 #include "common/RequestScope.h"
+#include "common/SegmentedControl.h"
 #include "common/core/ChosenHospital.h"
 #include "common/core/Session.h"
 #include "payments/ExpensesHeaderView.h"
@@ -13,8 +14,6 @@
 #include "platform/ui/Theme.h"
 #include "service/KQConfigure.h"
 
-#include <QButtonGroup>
-#include <QHBoxLayout>
 #include <QJsonArray>
 #include <QLabel>
 #include <QPushButton>
@@ -61,7 +60,7 @@ bool HospitalizationExpensesViewController::singleHospital() const
 
 QPushButton *HospitalizationExpensesViewController::segmentButton(int index) const
 {
-    return qobject_cast<QPushButton *>(m_segmentGroup->button(index));
+    return m_segments->button(index);
 }
 
 void HospitalizationExpensesViewController::viewDidLoad()
@@ -75,28 +74,12 @@ void HospitalizationExpensesViewController::viewDidLoad()
 
     m_sheets = InpatientSheets::offered(KQConfigure::configure(QStringLiteral("HOSPITAL_TAB_DIS")));
 
-    m_segments = new QWidget(this);
+    QStringList titles;
+    for (const InpatientSheets::Sheet &sheet : std::as_const(m_sheets))
+        titles.append(sheet.title);
+    m_segments = new SegmentedControl(titles, this);
     m_segments->setObjectName(QStringLiteral("segementControl"));
-    auto *segmentRow = new QHBoxLayout(m_segments);
-    segmentRow->setContentsMargins(15, 10, 15, 10);
-    segmentRow->setSpacing(0);
-    m_segmentGroup = new QButtonGroup(this);
-    m_segmentGroup->setExclusive(true);
-    const QString style =
-        QStringLiteral("QPushButton { border: 2px solid %1; background: %2; color: %1; font-size: 14px; }"
-                       "QPushButton:checked { background: %1; color: %2; }")
-            .arg(Theme::css(Theme::themeColor()), Theme::css(Theme::cellColor()));
-    for (int i = 0; i < m_sheets.size(); ++i) {
-        auto *button = new QPushButton(m_sheets.at(i).title, m_segments);
-        button->setObjectName(QStringLiteral("segment%1").arg(i));
-        button->setCheckable(true);
-        button->setFixedHeight(30);
-        button->setStyleSheet(style);
-        m_segmentGroup->addButton(button, i);
-        segmentRow->addWidget(button);
-    }
-    if (QAbstractButton *first = m_segmentGroup->button(0))
-        first->setChecked(true);
+    m_segments->setMetrics(30, QMargins(15, 10, 15, 10));
     // One sheet or none needs no selector: it takes no room.
     m_segments->setVisible(m_sheets.size() >= 2);
     layout->addWidget(m_segments);
@@ -131,7 +114,7 @@ void HospitalizationExpensesViewController::viewDidLoad()
     layout->addWidget(m_viewNoData, 1);
     m_viewNoData->hide();
 
-    connect(m_segmentGroup, &QButtonGroup::idClicked, this,
+    connect(m_segments, &SegmentedControl::segmentTapped, this,
             &HospitalizationExpensesViewController::didSelectSegmentedControl);
     // Each tab counts its own pages; a page of a tab switched away from meanwhile is dropped.
     m_paging = new ListPaging(
@@ -191,8 +174,7 @@ void HospitalizationExpensesViewController::didSelectSegmentedControl(int index)
 {
     if (index < 0 || index >= m_sheets.size())
         return;
-    if (QAbstractButton *button = m_segmentGroup->button(index))
-        button->setChecked(true);
+    m_segments->setSelectedIndex(index);
     m_selected = index;
     m_lblNoData->setText(m_sheets.at(index).emptyText);
     showSelectedTab();

@@ -9,9 +9,9 @@
 #include <QJsonObject>
 #include <QList>
 
-class QButtonGroup;
 class QLabel;
 class QPushButton;
+class SegmentedControl;
 class TableView;
 
 // The expense sheets of a hospital stay in up to three tabs (daily sheets,
@@ -37,7 +37,7 @@ public:
     const QList<InpatientSheets::Sheet> &sheets() const { return m_sheets; }
     int selectedTab() const { return m_selected; }
     const InpatientTab &tab(int position) const { return m_tabs[position]; }
-    QWidget *segementControl() const { return m_segments; }
+    SegmentedControl *segementControl() const { return m_segments; }
     QPushButton *segmentButton(int index) const;
     TableView *tableview() const { return m_tableView; }
     QWidget *viewNoData() const { return m_viewNoData; }
@@ -60,8 +60,7 @@ private:
     QList<InpatientSheets::Sheet> m_sheets;
     InpatientTab m_tabs[3];
     int m_selected = 0;
-    QWidget *m_segments = nullptr;
-    QButtonGroup *m_segmentGroup = nullptr;
+    SegmentedControl *m_segments = nullptr;
     TableView *m_tableView = nullptr;
     QWidget *m_viewNoData = nullptr;
     QLabel *m_lblNoData = nullptr;

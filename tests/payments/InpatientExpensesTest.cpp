@@ -1,5 +1,6 @@
 #include "PaymentsTestSupport.h"
 
+#include "common/SegmentedControl.h"
 #include "common/core/UserDefaultsUtils.h"
 #include "payments/ExpensesTableViewCell.h"
 #include "payments/HospitalizationExpensesViewController.h"
