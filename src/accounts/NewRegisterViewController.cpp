@@ -49,15 +49,13 @@ void NewRegisterViewController::viewDidLoad()
     // the agreement answer and its tick.
     setSubmitButton(m_confirmButton, false);
 
-    QLineEdit *password = m_cell2;
     validator()
         .check(
             QStringLiteral("idCard"), [](const QString &text) { return text.size() == 15 || text.size() == 18; },
             QStringLiteral("请输入正确的身份证号"))
         .check(QStringLiteral("password"), FormValidator::lengthBetween(6, 12), QStringLiteral("请输入6-12位密码"))
-        .check(
-            QStringLiteral("rePassword"), [password](const QString &text) { return text == password->text(); },
-            QStringLiteral("两次输入的密码不一致"));
+        .check(QStringLiteral("rePassword"), FormValidator::sameAs(QStringLiteral("password")),
+               QStringLiteral("两次输入的密码不一致"));
 
     for (QLineEdit *field : {m_cell0, m_cell1, m_cell2, m_cell3, m_cell4, m_cell5})
         connect(field, &QLineEdit::textChanged, this, &NewRegisterViewController::updateConfirmButton);
@@ -195,19 +193,6 @@ void NewRegisterViewController::readProtocal()
         return;
     }
     pushScreen(QStringLiteral("ProtocolViewController"));
-}
-
-void NewRegisterViewController::toastThenFocus(const QString &text, QLineEdit *field)
-{
-    AccountForm::toastThenFocus(this, text, field);
-}
-
-void NewRegisterViewController::showValidationMessage(const QString &message)
-{
-    QLineEdit *field = nullptr;
-    if (const auto failure = validator().firstFailure(formValues()))
-        field = qobject_cast<QLineEdit *>(fieldView(failure->field));
-    toastThenFocus(message, field);
 }
 
 void NewRegisterViewController::getVerificationButton()

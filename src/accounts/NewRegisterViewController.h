@@ -41,12 +41,10 @@ public:
 
 protected:
     void submit(const QHash<QString, QString> &values) override;
-    void showValidationMessage(const QString &message) override;
 
 private:
     void buildForm();
     void updateConfirmButton();
-    void toastThenFocus(const QString &text, QLineEdit *field);
     void sendCodeRequest();
 
     QLineEdit *m_cell0 = nullptr; // ID-card number, also the user name

@@ -50,6 +50,11 @@ QHash<QString, QString> FormViewController::formValues() const
     return values;
 }
 
+bool FormViewController::passes() const
+{
+    return !m_validator.firstFailure(formValues()).has_value();
+}
+
 bool FormViewController::isComplete() const
 {
     for (const Field &field : m_fields)
@@ -68,18 +73,18 @@ QWidget *FormViewController::fieldView(const QString &name) const
 
 void FormViewController::updateSubmit()
 {
-    if (m_submit)
-        m_submit->setEnabled(!m_disabledUntilComplete || isComplete());
+    if (m_submit && m_disabledUntilComplete)
+        m_submit->setEnabled(isComplete());
 }
 
 void FormViewController::focusNext(QWidget *from)
 {
-    for (int i = 0; i < m_fields.size(); ++i) {
+    for (int i = 0; !m_returnEndsEditing && i < m_fields.size(); ++i) {
         if (m_fields.at(i).view != from)
             continue;
         for (int next = i + 1; next < m_fields.size(); ++next) {
             QWidget *view = m_fields.at(next).view;
-            if (view && view->isEnabled() && view->isVisibleTo(this)) {
+            if (view && view->isEnabled() && view->focusPolicy() != Qt::NoFocus && view->isVisibleTo(this)) {
                 view->setFocus(Qt::TabFocusReason);
                 return;
             }
@@ -96,18 +101,34 @@ void FormViewController::submitForm()
 {
     if (m_submit && !m_submit->isEnabled())
         return;
-    if (const auto failure = m_validator.firstFailure(formValues())) {
-        showValidationMessage(failure->message);
-        return;
-    }
-    submit(formValues());
+    if (checkFields(m_validator))
+        submit(formValues());
 }
 
-void FormViewController::showValidationMessage(const QString &message)
+bool FormViewController::checkFields(const FormValidator &checks)
+{
+    const auto failure = checks.firstFailure(formValues());
+    if (failure)
+        showValidationMessage(*failure);
+    return !failure;
+}
+
+void FormViewController::showValidationMessage(const FormValidator::Failure &failure)
+{
+    if (m_failuresAlerted)
+        alert(failure.message, failure.button);
+    else
+        toastThenFocus(failure.message, fieldView(failure.field));
+}
+
+void FormViewController::toastThenFocus(const QString &text, QWidget *field)
 {
     endEditing();
     QWidget *over = navigationController() ? static_cast<QWidget *>(navigationController()) : this;
-    Toast::showDetail(over, message);
+    Toast *toast = Toast::showDetail(over, text);
+    // A field that takes no focus (one a tap opens a list for) is left alone.
+    if (toast && field && field->focusPolicy() != Qt::NoFocus)
+        connect(toast, &QObject::destroyed, field, [field] { field->setFocus(Qt::OtherFocusReason); });
 }
 
 bool FormViewController::eventFilter(QObject *watched, QEvent *event)

@@ -15,8 +15,9 @@ class QLineEdit;
 // length limit (typed or pasted text is cut to it), input views that are not
 // text fields (pickers) through a hook, the checks of a pure validator and a
 // submit button. The return key moves to the next field; the last one ends
-// editing. Submitting shows the first failing check's message and sends
-// nothing, or hands the values to submit().
+// editing. Submitting shows the first failing check's message (a toast after
+// which its field takes the focus, or an alert) and sends nothing, or hands
+// the values to submit().
 class FormViewController : public BaseViewController
 {
     Q_OBJECT
@@ -31,23 +32,38 @@ public:
     void inputChanged();
 
     // The submit button runs submitForm(). While disabledUntilComplete, it is
-    // enabled only once every required field holds a value.
+    // enabled only once every required field holds a value; otherwise the
+    // screen keeps its state.
     void setSubmitButton(QAbstractButton *button, bool disabledUntilComplete = true);
     QAbstractButton *submitButton() const { return m_submit; }
 
     FormValidator &validator() { return m_validator; }
     QHash<QString, QString> formValues() const;
     bool isComplete() const;
+    // Every check passes on what the fields hold now.
+    bool passes() const;
     QWidget *fieldView(const QString &name) const;
 
     // Checks the form and submits it when every check passes.
     void submitForm();
+    // True when every one of these checks passes on the fields (the form's
+    // own, or those a step such as a code request needs); otherwise shows
+    // the first failure as a submit would.
+    bool checkFields(const FormValidator &checks);
+
+    // A failed check shows as an alert titled with the app's name instead of a toast.
+    void setFailuresAlerted(bool alerted) { m_failuresAlerted = alerted; }
+    // The return key ends editing in every field instead of moving on.
+    void setReturnEndsEditing(bool ends) { m_returnEndsEditing = ends; }
 
 protected:
     // The values of a form whose checks all passed.
     virtual void submit(const QHash<QString, QString> &values) = 0;
-    // A failed check's message; a toast over the screen unless overridden.
-    virtual void showValidationMessage(const QString &message);
+    // A failed check: a toast over the screen's stack, after which its field
+    // takes the focus, or the alert when failures are alerted.
+    virtual void showValidationMessage(const FormValidator::Failure &failure);
+    // A toast over the screen's stack; the field, when given, takes the focus once it has gone.
+    void toastThenFocus(const QString &text, QWidget *field = nullptr);
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -65,4 +81,6 @@ private:
     FormValidator m_validator;
     QPointer<QAbstractButton> m_submit;
     bool m_disabledUntilComplete = true;
+    bool m_failuresAlerted = false;
+    bool m_returnEndsEditing = false;
 };

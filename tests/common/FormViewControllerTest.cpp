@@ -1,7 +1,9 @@
 #include "common/FormViewController.h"
+#include "platform/foundation/BundleInfo.h"
 #include "platform/ui/AppWindow.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Toast.h"
+#include "support/ScreenHarness.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -49,10 +51,10 @@ public:
 
 protected:
     void submit(const QHash<QString, QString> &values) override { submitted << values; }
-    void showValidationMessage(const QString &message) override
+    void showValidationMessage(const FormValidator::Failure &failure) override
     {
-        messages << message;
-        FormViewController::showValidationMessage(message);
+        messages << failure.message;
+        FormViewController::showValidationMessage(failure);
     }
 };
 
@@ -141,6 +143,65 @@ TEST_F(FormViewControllerTest, ReturnMovesOnAndFieldsKeepTheirLimits)
     QTest::keyClick(form->picker, Qt::Key_Return);
     EXPECT_FALSE(form->picker->hasFocus()) << "the last field ends editing";
     EXPECT_TRUE(form->submitted.isEmpty()) << "return never submits";
+}
+
+TEST_F(FormViewControllerTest, AFailedCheckNamesItsFieldWhichTakesTheFocusOnceTheToastHasGone)
+{
+    form->picker->setCurrentIndex(1);
+    form->name->setText(QStringLiteral("a"));
+    form->phone->setText(QStringLiteral("13800000000"));
+    EXPECT_FALSE(form->passes());
+    form->phone->setFocus();
+    QTest::mouseClick(form->send, Qt::LeftButton);
+    auto *toast = form->navigationController()->findChild<Toast *>();
+    ASSERT_NE(toast, nullptr);
+    EXPECT_FALSE(form->name->hasFocus()) << "the toast first";
+    toast->hideAnimated(false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(form->name->hasFocus()) << "then the failing field";
+
+    form->name->setText(QStringLiteral("张三"));
+    EXPECT_TRUE(form->passes());
+    EXPECT_TRUE(form->submitted.isEmpty()) << "asking whether it passes sends nothing";
+}
+
+TEST_F(FormViewControllerTest, AlertedFailuresShowTheAppAlertWithTheCheckButtonAndNoToast)
+{
+    form->setFailuresAlerted(true);
+    form->validator().check(QStringLiteral("cardType"), FormValidator::sameAs(QStringLiteral("name")),
+                            QStringLiteral("证件类型与姓名不符"), QStringLiteral("确认"));
+    form->picker->setCurrentIndex(1);
+    form->phone->setText(QStringLiteral("13800000000"));
+    struct Case
+    {
+        QString name, message, button;
+    };
+    const QList<Case> cases{
+        {"a", "姓名为2-4个字", "确定"},
+        {"张三", "证件类型与姓名不符", "确认"},
+    };
+    for (const Case &c : cases) {
+        form->name->setText(c.name);
+        QTest::mouseClick(form->send, Qt::LeftButton);
+        EXPECT_EQ(ScreenHarness::alertsWithButtons(),
+                  QStringList{BundleInfo::displayName() + u'|' + c.message + u'|' + c.button});
+        EXPECT_EQ(form->navigationController()->findChild<Toast *>(), nullptr);
+        ScreenHarness::closeAlerts();
+    }
+    EXPECT_TRUE(form->submitted.isEmpty());
+}
+
+TEST_F(FormViewControllerTest, ReturnMayEndEditingInEveryField)
+{
+    form->setReturnEndsEditing(true);
+    for (QWidget *field : std::initializer_list<QWidget *>{form->name, form->phone, form->picker}) {
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_FALSE(field->hasFocus()) << field->metaObject()->className();
+        for (QWidget *other : std::initializer_list<QWidget *>{form->name, form->phone, form->picker})
+            EXPECT_FALSE(other->hasFocus()) << "nothing else takes the focus";
+    }
+    EXPECT_TRUE(form->submitted.isEmpty());
 }
 
 } // namespace

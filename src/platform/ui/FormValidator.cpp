@@ -2,9 +2,16 @@
 
 #include <QRegularExpression>
 
-FormValidator &FormValidator::check(const QString &field, Test test, const QString &message)
+FormValidator &FormValidator::check(const QString &field, Test test, const QString &message, const QString &button)
 {
-    m_checks.append({field, std::move(test), message});
+    return check(
+        field, [test = std::move(test)](const QString &text, const Values &) { return test(text); }, message, button);
+}
+
+FormValidator &FormValidator::check(const QString &field, ValuesTest test, const QString &message,
+                                    const QString &button)
+{
+    m_checks.append({field, std::move(test), message, button});
     return *this;
 }
 
@@ -24,10 +31,15 @@ FormValidator::Test FormValidator::matches(const QString &pattern)
     return [expression](const QString &text) { return expression.match(text).hasMatch(); };
 }
 
-std::optional<FormValidator::Failure> FormValidator::firstFailure(const QHash<QString, QString> &values) const
+FormValidator::ValuesTest FormValidator::sameAs(const QString &otherField)
+{
+    return [otherField](const QString &text, const Values &values) { return text == values.value(otherField); };
+}
+
+std::optional<FormValidator::Failure> FormValidator::firstFailure(const Values &values) const
 {
     for (const Check &check : m_checks)
-        if (!check.test(values.value(check.field)))
-            return Failure{check.field, check.message};
+        if (!check.test(values.value(check.field), values))
+            return Failure{check.field, check.message, check.button};
     return std::nullopt;
 }

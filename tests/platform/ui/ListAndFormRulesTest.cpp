@@ -190,4 +190,39 @@ TEST(FormValidator, TheFirstFailingCheckInOrderGivesTheMessage)
     }
 }
 
+TEST(FormValidator, AConfirmationMustMatchItsFieldAndAFailureCarriesItsAlertButton)
+{
+    FormValidator validator;
+    validator
+        .check(QStringLiteral("again"), FormValidator::notEmpty(), QStringLiteral("请输入确认密码"),
+               QStringLiteral("确认"))
+        .check(QStringLiteral("again"), FormValidator::sameAs(QStringLiteral("pwd")),
+               QStringLiteral("两次密码输入不一致"));
+    struct Case
+    {
+        QString pwd, again;
+        QString message, button; // empty: passes
+    };
+    const QList<Case> cases{
+        {"123456", "", "请输入确认密码", "确认"},
+        {"123456", "12345", "两次密码输入不一致", "确定"},
+        {"123456", "1234567", "两次密码输入不一致", "确定"},
+        {"", "123456", "两次密码输入不一致", "确定"},
+        {"abcdef", "ABCDEF", "两次密码输入不一致", "确定"},
+        {"123456", "123456", "", ""},
+    };
+    for (const Case &c : cases) {
+        const auto failure =
+            validator.firstFailure({{QStringLiteral("pwd"), c.pwd}, {QStringLiteral("again"), c.again}});
+        if (c.message.isEmpty()) {
+            EXPECT_FALSE(failure.has_value()) << c.again.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(failure.has_value()) << c.message.toStdString();
+        EXPECT_EQ(failure->field, QStringLiteral("again"));
+        EXPECT_EQ(failure->message, c.message);
+        EXPECT_EQ(failure->button, c.button);
+    }
+}
+
 } // namespace
