@@ -7,7 +7,6 @@
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/Theme.h"
-#include "platform/ui/Toast.h"
 #include "platform/ui/ViewController.h"
 
 #include <QHBoxLayout>
@@ -110,20 +109,6 @@ QPushButton *AccountForm::filledButton(QWidget *parent, const QString &name, con
         Theme::filledButtonStyle(fill)
         + QStringLiteral(" QPushButton:disabled { background: %1; }").arg(Theme::css(Theme::disabledButtonColor())));
     return button;
-}
-
-void AccountForm::toastThenFocus(ViewController *screen, const QString &text, QLineEdit *field)
-{
-    screen->endEditing();
-    QWidget *over = screen->navigationController() ? static_cast<QWidget *>(screen->navigationController()) : screen;
-    Toast *toast = Toast::showDetail(over, text);
-    if (toast && field)
-        QObject::connect(toast, &QObject::destroyed, field, [field] { field->setFocus(Qt::OtherFocusReason); });
-}
-
-void AccountForm::alert(const QString &message, const QString &button)
-{
-    BaseViewController::appAlert(message, button);
 }
 
 void AccountForm::alertLater(ViewController *screen, const QString &message, bool backToRoot)

@@ -29,10 +29,6 @@ public:
     static bool isMobileNumber(const QString &text);
     // A filled button that turns grey while disabled.
     static QPushButton *filledButton(QWidget *parent, const QString &name, const QString &title, const QColor &fill);
-    // A text toast over the screen's stack; the field takes the focus once it has gone.
-    static void toastThenFocus(ViewController *screen, const QString &text, QLineEdit *field = nullptr);
-    // An alert titled with the app's name and one button.
-    static void alert(const QString &message, const QString &button = QStringLiteral("确定"));
     // The same alert a moment later, once the keyboard has gone; its button
     // returns the screen's stack to its root when asked.
     static void alertLater(ViewController *screen, const QString &message, bool backToRoot);

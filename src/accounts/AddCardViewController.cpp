@@ -1,6 +1,5 @@
 #include "accounts/AddCardViewController.h"
 
-#include "accounts/AccountForm.h"
 #include "accounts/ChooseCardRelationTypeViewController.h"
 #include "platform/json/ServiceValue.h"
 #include "common/CodeCountDown.h"
@@ -60,7 +59,7 @@ QWidget *addCardSeparator(QWidget *parent)
 
 } // namespace
 
-AddCardViewController::AddCardViewController(QWidget *parent) : BaseViewController(parent)
+AddCardViewController::AddCardViewController(QWidget *parent) : FormViewController(parent)
 {
     setObjectName(QStringLiteral("AddCardViewController"));
 }
@@ -72,12 +71,12 @@ bool AddCardViewController::bindsDevice()
 
 void AddCardViewController::viewDidLoad()
 {
-    BaseViewController::viewDidLoad();
+    FormViewController::viewDidLoad();
     Theme::fill(this, Theme::backgroundColor());
 
     auto *save = new BarButtonItem(QStringLiteral("保存"));
     save->setObjectName(QStringLiteral("btnSave"));
-    connect(save, &BarButtonItem::triggered, this, &AddCardViewController::submit);
+    connect(save, &BarButtonItem::triggered, this, &AddCardViewController::submitForm);
     navigationItem()->setRightBarButtonItem(save);
 
     // The hospital and type rows open the card-type chooser as one control.
@@ -122,6 +121,20 @@ void AddCardViewController::viewDidLoad()
         layout->addWidget(binding);
     }
     layout->addStretch(1);
+
+    // The hospital and the card type are chosen together.
+    addInputView(
+        QStringLiteral("cardType"), m_btnChooseCardType, [this] { return m_cardTypeLabel->text(); }, false);
+    addField(QStringLiteral("cardNumber"), m_textFieldCardNumber, 0, false);
+    if (m_txtVerifyCode)
+        addField(QStringLiteral("code"), m_txtVerifyCode, 0, false);
+    setFailuresAlerted(true);
+    validator()
+        .check(
+            QStringLiteral("cardType"), [](const QString &text) { return text != notChosenText(); },
+            QStringLiteral("请选择就诊卡类型"))
+        .check(QStringLiteral("cardNumber"), FormValidator::notEmpty(), QStringLiteral("请输入卡号"));
+    m_deviceBinding.check(QStringLiteral("code"), FormValidator::notEmpty(), QStringLiteral("请输入验证码"));
 }
 
 void AddCardViewController::buildDeviceBinding(QWidget *container)
@@ -166,7 +179,7 @@ void AddCardViewController::buildDeviceBinding(QWidget *container)
 
 void AddCardViewController::viewWillAppear(bool animated)
 {
-    BaseViewController::viewWillAppear(animated);
+    FormViewController::viewWillAppear(animated);
     setTitle(QStringLiteral("添加就诊卡"));
 }
 
@@ -199,14 +212,8 @@ QJsonObject AddCardViewController::cardArguments() const
 
 void AddCardViewController::VerifyCode()
 {
-    if (m_cardTypeLabel->text() == notChosenText()) {
-        AccountForm::alert(QStringLiteral("请选择就诊卡类型"));
+    if (!checkFields(validator()))
         return;
-    }
-    if (m_textFieldCardNumber->text().isEmpty()) {
-        AccountForm::alert(QStringLiteral("请输入卡号"));
-        return;
-    }
     m_btnVerifyCode->setEnabled(false);
     QJsonObject args = cardArguments();
     args.insert(QStringLiteral("telNumber"), Session::phone());
@@ -221,16 +228,8 @@ void AddCardViewController::VerifyCode()
         .failure([this](const QJsonValue &, const QString &) { m_btnVerifyCode->setEnabled(true); });
 }
 
-void AddCardViewController::submit()
+void AddCardViewController::submit(const QHash<QString, QString> &values)
 {
-    if (m_lblHosName->text() == notChosenText()) {
-        AccountForm::alert(QStringLiteral("请选择就诊卡类型"));
-        return;
-    }
-    if (m_textFieldCardNumber->text().isEmpty()) {
-        AccountForm::alert(QStringLiteral("请输入卡号"));
-        return;
-    }
     if (m_fromTag == 1) {
         finish();
         return;
@@ -241,11 +240,9 @@ void AddCardViewController::submit()
         addCardOnService();
         return;
     }
-    const QString code = m_txtVerifyCode ? m_txtVerifyCode->text() : QString();
-    if (code.isEmpty()) {
-        AccountForm::alert(QStringLiteral("请输入验证码"));
+    if (!checkFields(m_deviceBinding))
         return;
-    }
+    const QString code = values.value(QStringLiteral("code"));
     endEditing();
     QJsonObject args = cardArguments();
     args.insert(QStringLiteral("telNumber"), Session::phone());

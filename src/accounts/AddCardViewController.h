@@ -2,7 +2,7 @@
 
 #include "accounts/AddCardViewControllerDelegate.h"
 #include "accounts/ChooseCardViewControllerDelegate.h"
-#include "common/BaseViewController.h"
+#include "common/FormViewController.h"
 #include "platform/foundation/WeakDelegate.h"
 
 class QLabel;
@@ -13,7 +13,7 @@ class QPushButton;
 // chooser, the number typed. Where the chosen hospital binds devices
 // (IF_BIND_DEVICE 0, or no such parameter) an SMS code checks the device
 // first. With fromTag 1 nothing is sent: the card goes back to the delegate.
-class AddCardViewController : public BaseViewController,
+class AddCardViewController : public FormViewController,
                               public DelegateHolder<AddCardViewControllerDelegate>,
                               public ChooseCardViewControllerDelegate
 {
@@ -48,10 +48,12 @@ public:
     void updateCardType(const QString &cardType, const QString &name, const QString &hosName,
                         const QString &hosId) override;
     void VerifyCode();
-    void submit();
 
     // The chosen hospital asks for the SMS check before a card is added.
     static bool bindsDevice();
+
+protected:
+    void submit(const QHash<QString, QString> &values) override;
 
 private:
     void buildDeviceBinding(QWidget *container);
@@ -68,4 +70,6 @@ private:
     QPushButton *m_btnChooseCardType = nullptr;
     QLineEdit *m_txtVerifyCode = nullptr;
     QPushButton *m_btnVerifyCode = nullptr;
+    // The SMS code, checked only where the card binds the device.
+    FormValidator m_deviceBinding;
 };

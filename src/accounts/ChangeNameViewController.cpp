@@ -13,28 +13,30 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-ChangeNameViewController::ChangeNameViewController(QWidget *parent) : BaseViewController(parent)
+ChangeNameViewController::ChangeNameViewController(QWidget *parent) : FormViewController(parent)
 {
     setObjectName(QStringLiteral("ChangeNameViewController"));
 }
 
 void ChangeNameViewController::viewDidLoad()
 {
-    BaseViewController::viewDidLoad();
+    FormViewController::viewDidLoad();
     setTitle(QStringLiteral("编辑姓名"));
     Theme::fill(this, Theme::backgroundColor());
     auto *save = new BarButtonItem(QStringLiteral("保存"));
     save->setObjectName(QStringLiteral("btnSave"));
-    connect(save, &BarButtonItem::triggered, this, &ChangeNameViewController::saveChange);
+    connect(save, &BarButtonItem::triggered, this, &ChangeNameViewController::submitForm);
     navigationItem()->setRightBarButtonItem(save);
 
     m_textFieldName = AccountForm::textField(this, QStringLiteral("textFieldName"), Session::realName());
     connect(m_textFieldName, &QLineEdit::textEdited, this, &ChangeNameViewController::textFieldNameChanged);
-    connect(m_textFieldName, &QLineEdit::returnPressed, this, [this] { endEditing(); });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(15, 20, 15, 0);
     layout->addWidget(m_textFieldName);
     layout->addStretch(1);
+    addField(QStringLiteral("name"), m_textFieldName, 0, false);
+    setFailuresAlerted(true);
+    validator().check(QStringLiteral("name"), FormValidator::notEmpty(), QStringLiteral("输入姓名不能为空"));
 }
 
 void ChangeNameViewController::textFieldNameChanged()
@@ -44,13 +46,9 @@ void ChangeNameViewController::textFieldNameChanged()
         m_textFieldName->clear();
 }
 
-void ChangeNameViewController::saveChange()
+void ChangeNameViewController::submit(const QHash<QString, QString> &values)
 {
-    const QString name = m_textFieldName->text();
-    if (name.isEmpty()) {
-        AccountForm::alert(QStringLiteral("输入姓名不能为空"));
-        return;
-    }
+    const QString name = values.value(QStringLiteral("name"));
     endEditing();
     const QString idCard = Session::idCard();
     if (!idCard.isEmpty()) {
@@ -69,7 +67,7 @@ void ChangeNameViewController::saveChange()
         .success([this, name](const QJsonObject &user) {
             const QString loaded = ServiceValue::text(user.value(QStringLiteral("idCard")));
             if (loaded.isEmpty()) {
-                AccountForm::alert(QStringLiteral("未能获取身份证号，请稍后再试"));
+                alert(QStringLiteral("未能获取身份证号，请稍后再试"));
                 return;
             }
             sendName(name, loaded);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "common/BaseViewController.h"
+#include "common/FormViewController.h"
 
 class QLineEdit;
 
 // Changes the name of the signed-in person on the service (100204); on
 // success the new name is stored as UserRealName and the screen closes.
-class ChangeNameViewController : public BaseViewController
+class ChangeNameViewController : public FormViewController
 {
     Q_OBJECT
 public:
@@ -15,8 +15,10 @@ public:
     QLineEdit *textFieldName() const { return m_textFieldName; }
 
     void viewDidLoad() override;
-    void saveChange();
     void textFieldNameChanged();
+
+protected:
+    void submit(const QHash<QString, QString> &values) override;
 
 private:
     void sendName(const QString &name, const QString &idCard);

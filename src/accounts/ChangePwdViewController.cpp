@@ -11,19 +11,19 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-ChangePwdViewController::ChangePwdViewController(QWidget *parent) : BaseViewController(parent)
+ChangePwdViewController::ChangePwdViewController(QWidget *parent) : FormViewController(parent)
 {
     setObjectName(QStringLiteral("ChangePwdViewController"));
 }
 
 void ChangePwdViewController::viewDidLoad()
 {
-    BaseViewController::viewDidLoad();
+    FormViewController::viewDidLoad();
     setTitle(QStringLiteral("修改密码"));
     auto *save = new BarButtonItem(QStringLiteral("保存"), this);
     save->setObjectName(QStringLiteral("saveButton"));
     save->setStyle(BarButtonItem::Style::Done);
-    connect(save, &BarButtonItem::triggered, this, &ChangePwdViewController::saveAction);
+    connect(save, &BarButtonItem::triggered, this, &ChangePwdViewController::submitForm);
     navigationItem()->setRightBarButtonItem(save);
 
     m_txtOldPwd = AccountForm::textField(this, QStringLiteral("txtOldPwd"), QStringLiteral("旧密码"), true);
@@ -36,40 +36,27 @@ void ChangePwdViewController::viewDidLoad()
     form->addWidget(m_txtNewPwd);
     form->addWidget(m_txtCheckPwd);
     form->addStretch(1);
+
+    addField(QStringLiteral("old"), m_txtOldPwd, 0, false);
+    addField(QStringLiteral("new"), m_txtNewPwd, 0, false);
+    addField(QStringLiteral("again"), m_txtCheckPwd, 0, false);
+    setFailuresAlerted(true);
+    validator()
+        .check(QStringLiteral("old"), FormValidator::notEmpty(), QStringLiteral("请输入旧密码"))
+        .check(QStringLiteral("new"), FormValidator::lengthBetween(6, 12),
+               QStringLiteral("请输入6-12位字符，区分大小写"))
+        .check(QStringLiteral("again"), FormValidator::notEmpty(), QStringLiteral("请再次输入新密码"))
+        .check(QStringLiteral("again"), FormValidator::sameAs(QStringLiteral("new")),
+               QStringLiteral("新密码输入不一致"));
 }
 
-std::optional<QString> ChangePwdViewController::refusal(const QString &oldPassword, const QString &newPassword,
-                                                        const QString &again)
+void ChangePwdViewController::submit(const QHash<QString, QString> &values)
 {
-    if (oldPassword.isEmpty())
-        return QStringLiteral("请输入旧密码");
-    if (newPassword.size() < 6 || newPassword.size() > 12)
-        return QStringLiteral("请输入6-12位字符，区分大小写");
-    if (again.isEmpty())
-        return QStringLiteral("请再次输入新密码");
-    if (again != newPassword)
-        return QStringLiteral("新密码输入不一致");
-    return std::nullopt;
-}
-
-bool ChangePwdViewController::validateSubmit()
-{
-    if (const auto message = refusal(m_txtOldPwd->text(), m_txtNewPwd->text(), m_txtCheckPwd->text())) {
-        AccountForm::alert(*message);
-        return false;
-    }
-    return true;
-}
-
-void ChangePwdViewController::saveAction()
-{
-    if (!validateSubmit())
-        return;
     api()
         .call(QStringLiteral("100212"),
               {{QStringLiteral("psnId"), Session::psnId()},
-               {QStringLiteral("oldPassword"), Security::passwordDigest(m_txtOldPwd->text())},
-               {QStringLiteral("newPassword"), Security::passwordDigest(m_txtNewPwd->text())}},
+               {QStringLiteral("oldPassword"), Security::passwordDigest(values.value(QStringLiteral("old")))},
+               {QStringLiteral("newPassword"), Security::passwordDigest(values.value(QStringLiteral("new")))}},
               RequestScope::Errors::Alert)
         .busy()
         .userStarted()

@@ -1,27 +1,23 @@
 #pragma once
 
 #include "accounts/ChangePwdViewControllerDelegate.h"
-#include "common/BaseViewController.h"
+#include "common/FormViewController.h"
 #include "platform/foundation/WeakDelegate.h"
-
-#include <optional>
 
 class QLineEdit;
 
 // Changes the signed-in user's password (100212). Opened from the account
 // settings, which sign the user out once it has changed.
-class ChangePwdViewController : public BaseViewController, public DelegateHolder<ChangePwdViewControllerDelegate>
+class ChangePwdViewController : public FormViewController, public DelegateHolder<ChangePwdViewControllerDelegate>
 {
     Q_OBJECT
 public:
     explicit ChangePwdViewController(QWidget *parent = nullptr);
 
     void viewDidLoad() override;
-    void saveAction();
-    // Shows the first refusal; true when the form may be sent.
-    bool validateSubmit();
-    // The first refusal of the three fields, or nothing.
-    static std::optional<QString> refusal(const QString &oldPassword, const QString &newPassword, const QString &again);
+
+protected:
+    void submit(const QHash<QString, QString> &values) override;
 
 private:
     QLineEdit *m_txtOldPwd = nullptr;

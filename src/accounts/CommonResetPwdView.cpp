@@ -1,6 +1,7 @@
 #include "accounts/CommonResetPwdView.h"
 
 #include "accounts/AccountForm.h"
+#include "common/BaseViewController.h"
 #include "platform/ui/ScrollContent.h"
 #include "platform/ui/FormValidator.h"
 #include "platform/ui/Theme.h"
@@ -47,12 +48,12 @@ std::optional<QString> CommonResetPwdView::refusal(const QString &password, cons
 {
     FormValidator validator;
     const QString lengthMessage = QStringLiteral("请输入6-12位字符，区分大小写");
+    const QString mismatch = QStringLiteral("两次密码输入不一致");
     validator.check(QStringLiteral("password"), FormValidator::lengthBetween(6, 12), lengthMessage)
         .check(QStringLiteral("password"), FormValidator::matches(QStringLiteral("[A-Za-z0-9]*")),
                QStringLiteral("密码只能输入数字和字母"))
-        .check(
-            QStringLiteral("again"), [password](const QString &text) { return !text.isEmpty() && text == password; },
-            QStringLiteral("两次密码输入不一致"));
+        .check(QStringLiteral("again"), FormValidator::notEmpty(), mismatch)
+        .check(QStringLiteral("again"), FormValidator::sameAs(QStringLiteral("password")), mismatch);
     if (const auto failure =
             validator.firstFailure({{QStringLiteral("password"), password}, {QStringLiteral("again"), again}}))
         return failure->message;
@@ -64,7 +65,7 @@ void CommonResetPwdView::Finish()
     m_txtUserPwd->clearFocus();
     m_txtComfirmPwd->clearFocus();
     if (const auto message = refusal(m_txtUserPwd->text(), m_txtComfirmPwd->text())) {
-        AccountForm::alert(*message);
+        BaseViewController::appAlert(*message);
         return;
     }
     if (CommonResetPwdViewDelegate *d = m_delegate.get())

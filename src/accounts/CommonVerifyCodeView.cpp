@@ -1,6 +1,7 @@
 #include "accounts/CommonVerifyCodeView.h"
 
 #include "accounts/AccountForm.h"
+#include "common/BaseViewController.h"
 #include "platform/ui/ScrollContent.h"
 #include "platform/ui/Theme.h"
 
@@ -56,7 +57,7 @@ void CommonVerifyCodeView::textFieldChanged()
 void CommonVerifyCodeView::VerifyCode()
 {
     if (!AccountForm::isMobileNumber(m_txtUserPhone->text())) {
-        AccountForm::alert(QStringLiteral("请正确输入手机号码"));
+        BaseViewController::appAlert(QStringLiteral("请正确输入手机号码"));
         return;
     }
     if (CommonVerifyCodeViewDelegate *d = m_delegate.get())

@@ -1,6 +1,5 @@
 #include "accounts/GetVerifyCodeViewController.h"
 
-#include "accounts/AccountForm.h"
 #include "accounts/CommonVerifyCodeView.h"
 #include "common/RequestScope.h"
 #include "common/CodeCountDown.h"
@@ -15,14 +14,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-GetVerifyCodeViewController::GetVerifyCodeViewController(QWidget *parent) : BaseViewController(parent)
+GetVerifyCodeViewController::GetVerifyCodeViewController(QWidget *parent) : FormViewController(parent)
 {
     setObjectName(QStringLiteral("GetVerifyCodeViewController"));
 }
 
 void GetVerifyCodeViewController::viewDidLoad()
 {
-    BaseViewController::viewDidLoad();
+    FormViewController::viewDidLoad();
     setTitle(QStringLiteral("获取验证码"));
     m_verifyCodeView =
         new CommonVerifyCodeView(BundleInfo::displayName(), Theme::themeColor(), Theme::backgroundColor(), this);
@@ -31,11 +30,20 @@ void GetVerifyCodeViewController::viewDidLoad()
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 10, 0, 0);
     layout->addWidget(m_verifyCodeView);
+
+    // The view's own buttons ask this screen; its fields end editing on return.
+    addField(QStringLiteral("phone"), m_verifyCodeView->txtUserPhone(), 0, false);
+    addField(QStringLiteral("code"), m_verifyCodeView->txtUserVerifyCode(), 0, false);
+    setReturnEndsEditing(true);
+    setFailuresAlerted(true);
+    validator()
+        .check(QStringLiteral("phone"), FormValidator::notEmpty(), QStringLiteral("请输入手机号码"))
+        .check(QStringLiteral("code"), FormValidator::notEmpty(), QStringLiteral("请输入验证码"));
 }
 
 void GetVerifyCodeViewController::viewWillAppear(bool animated)
 {
-    BaseViewController::viewWillAppear(animated);
+    FormViewController::viewWillAppear(animated);
     if (NavigationController *nav = navigationController())
         nav->setNavigationBarHidden(false, animated);
 }
@@ -68,16 +76,13 @@ void GetVerifyCodeViewController::clickVerifyCode()
 
 void GetVerifyCodeViewController::clickNextStep()
 {
-    const QString phone = m_verifyCodeView->txtUserPhone()->text();
-    const QString code = m_verifyCodeView->txtUserVerifyCode()->text();
-    if (phone.isEmpty()) {
-        AccountForm::alert(QStringLiteral("请输入手机号码"));
-        return;
-    }
-    if (code.isEmpty()) {
-        AccountForm::alert(QStringLiteral("请输入验证码"));
-        return;
-    }
+    submitForm();
+}
+
+void GetVerifyCodeViewController::submit(const QHash<QString, QString> &values)
+{
+    const QString phone = values.value(QStringLiteral("phone"));
+    const QString code = values.value(QStringLiteral("code"));
     api()
         .call(QStringLiteral("100222"),
               {{QStringLiteral("phone"), phone},

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "accounts/CommonVerifyCodeViewDelegate.h"
-#include "common/BaseViewController.h"
+#include "common/FormViewController.h"
 
 #include <QString>
 
@@ -11,7 +11,7 @@ class CommonVerifyCodeView;
 // (10021301, then the set-password screen), 2 the signed-in user's change of
 // password (100211 to the user's own number, then the change-password
 // screen). The code is checked by the service (100222) before going on.
-class GetVerifyCodeViewController : public BaseViewController, public CommonVerifyCodeViewDelegate
+class GetVerifyCodeViewController : public FormViewController, public CommonVerifyCodeViewDelegate
 {
     Q_OBJECT
     Q_PROPERTY(int fromTag READ fromTag WRITE setFromTag)
@@ -34,6 +34,9 @@ public:
 
     void clickVerifyCode() override;
     void clickNextStep() override;
+
+protected:
+    void submit(const QHash<QString, QString> &values) override;
 
 private:
     int m_fromTag = 0;

@@ -6,7 +6,6 @@
 #include "common/core/Security.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenRegistry.h"
-#include "platform/ui/TextLengthLimit.h"
 #include "platform/ui/Theme.h"
 
 #include <QHBoxLayout>
@@ -15,22 +14,31 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
-NewForgetPswViewController::NewForgetPswViewController(QWidget *parent) : BaseViewController(parent)
+NewForgetPswViewController::NewForgetPswViewController(QWidget *parent) : FormViewController(parent)
 {
     setObjectName(QStringLiteral("NewForgetPswViewController"));
 }
 
 void NewForgetPswViewController::viewDidLoad()
 {
-    BaseViewController::viewDidLoad();
+    FormViewController::viewDidLoad();
     setTitle(QStringLiteral("获取验证码"));
     buildForm();
-    TextLengthLimit::apply(m_idNumberTextField, kIdNumberLength);
-    TextLengthLimit::apply(m_phoneNumberTextField, kPhoneLength);
-    for (QLineEdit *field : {m_idNumberTextField, m_phoneNumberTextField, m_verificationNumberTextField})
-        connect(field, &QLineEdit::textChanged, this, [this, field] { textEdited(field); });
+    addField(QStringLiteral("user"), m_idNumberTextField, kIdNumberLength);
+    addField(QStringLiteral("phone"), m_phoneNumberTextField, kPhoneLength);
+    addField(QStringLiteral("code"), m_verificationNumberTextField, 0, false);
+    // The button also waits for a code request or a typed code.
+    setSubmitButton(m_nextStepButton, false);
+    validator().check(QStringLiteral("code"), FormValidator::notEmpty(), QStringLiteral("请输入验证码"));
+    m_codeRequest.check(QStringLiteral("user"), FormValidator::notEmpty(), QStringLiteral("请输入身份证号"))
+        .check(QStringLiteral("phone"), FormValidator::notEmpty(), QStringLiteral("请输入手机号码"));
+    for (QLineEdit *field : {m_idNumberTextField, m_phoneNumberTextField})
+        connect(field, &QLineEdit::textChanged, this, &NewForgetPswViewController::updateNextStep);
+    connect(m_verificationNumberTextField, &QLineEdit::textChanged, this, [this](const QString &code) {
+        m_ifGetVer = !code.isEmpty();
+        updateNextStep();
+    });
     connect(m_getVerificationButton, &QPushButton::clicked, this, &NewForgetPswViewController::getVerificationAction);
-    connect(m_nextStepButton, &QPushButton::clicked, this, &NewForgetPswViewController::nextStepButtonAction);
     updateNextStep();
 }
 
@@ -67,43 +75,20 @@ void NewForgetPswViewController::buildForm()
 
 void NewForgetPswViewController::viewWillAppear(bool animated)
 {
-    BaseViewController::viewWillAppear(animated);
+    FormViewController::viewWillAppear(animated);
     if (NavigationController *nav = navigationController())
         nav->setNavigationBarHidden(false, animated);
 }
 
-void NewForgetPswViewController::textEdited(QLineEdit *field)
-{
-    const bool filled = !field->text().isEmpty();
-    if (field == m_idNumberTextField)
-        m_ifIdNumber = filled;
-    else if (field == m_phoneNumberTextField)
-        m_ifPhone = filled;
-    else
-        m_ifGetVer = filled;
-    updateNextStep();
-}
-
 void NewForgetPswViewController::updateNextStep()
 {
-    m_nextStepButton->setEnabled(m_ifGetVer && m_ifIdNumber && m_ifPhone);
-}
-
-void NewForgetPswViewController::toastThenFocus(const QString &text, QLineEdit *field)
-{
-    AccountForm::toastThenFocus(this, text, field);
+    m_nextStepButton->setEnabled(m_ifGetVer && isComplete());
 }
 
 void NewForgetPswViewController::getVerificationAction()
 {
-    if (m_idNumberTextField->text().isEmpty()) {
-        toastThenFocus(QStringLiteral("请输入身份证号"), m_idNumberTextField);
+    if (!checkFields(m_codeRequest))
         return;
-    }
-    if (m_phoneNumberTextField->text().isEmpty()) {
-        toastThenFocus(QStringLiteral("请输入手机号码"), m_phoneNumberTextField);
-        return;
-    }
     m_ifGetVer = true;
     updateNextStep();
     api()
@@ -119,15 +104,17 @@ void NewForgetPswViewController::getVerificationAction()
 
 void NewForgetPswViewController::nextStepButtonAction()
 {
-    if (m_verificationNumberTextField->text().isEmpty()) {
-        toastThenFocus(QStringLiteral("请输入验证码"), m_verificationNumberTextField);
-        return;
-    }
-    const QString user = m_idNumberTextField->text();
-    const QString code = m_verificationNumberTextField->text();
+    if (checkFields(validator()))
+        submit(formValues());
+}
+
+void NewForgetPswViewController::submit(const QHash<QString, QString> &values)
+{
+    const QString user = values.value(QStringLiteral("user"));
+    const QString code = values.value(QStringLiteral("code"));
     api()
         .call(QStringLiteral("100222"),
-              {{QStringLiteral("phone"), m_phoneNumberTextField->text()},
+              {{QStringLiteral("phone"), values.value(QStringLiteral("phone"))},
                {QStringLiteral("verifyCode"), Security::passwordDigest(code)},
                {QStringLiteral("codeType"), QStringLiteral("2")}},
               RequestScope::Errors::Toast)

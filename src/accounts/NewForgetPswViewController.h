@@ -1,13 +1,13 @@
 #pragma once
 
-#include "common/BaseViewController.h"
+#include "common/FormViewController.h"
 
 class QLineEdit;
 class QPushButton;
 
 // First step of a forgotten password: the ID-card and mobile numbers, an SMS
 // code (10021301) checked by the service (100222) before the reset screen.
-class NewForgetPswViewController : public BaseViewController
+class NewForgetPswViewController : public FormViewController
 {
     Q_OBJECT
 public:
@@ -20,22 +20,25 @@ public:
     void viewWillAppear(bool animated) override;
 
     void getVerificationAction();
+    // Checks and sends the code, whether or not the button is on.
     void nextStepButtonAction();
     // An ID-card number (15 or 18 characters) or a mobile number.
     static bool validateIdentityCard(const QString &text);
 
+protected:
+    void submit(const QHash<QString, QString> &values) override;
+
 private:
     void buildForm();
-    void textEdited(QLineEdit *field);
     void updateNextStep();
-    void toastThenFocus(const QString &text, QLineEdit *field);
 
     QLineEdit *m_idNumberTextField = nullptr;
     QLineEdit *m_phoneNumberTextField = nullptr;
     QLineEdit *m_verificationNumberTextField = nullptr;
     QPushButton *m_getVerificationButton = nullptr;
     QPushButton *m_nextStepButton = nullptr;
-    bool m_ifIdNumber = false;
-    bool m_ifPhone = false;
+    // What the code request needs.
+    FormValidator m_codeRequest;
+    // A code was asked for, or the code field holds one.
     bool m_ifGetVer = false;
 };

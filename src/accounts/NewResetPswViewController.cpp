@@ -10,14 +10,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-NewResetPswViewController::NewResetPswViewController(QWidget *parent) : BaseViewController(parent)
+NewResetPswViewController::NewResetPswViewController(QWidget *parent) : FormViewController(parent)
 {
     setObjectName(QStringLiteral("NewResetPswViewController"));
 }
 
 void NewResetPswViewController::viewDidLoad()
 {
-    BaseViewController::viewDidLoad();
+    FormViewController::viewDidLoad();
     setTitle(QStringLiteral("重置密码"));
     m_pswTextField =
         AccountForm::textField(this, QStringLiteral("pswTextField"), QStringLiteral("新密码（6-12位）"), true);
@@ -33,35 +33,29 @@ void NewResetPswViewController::viewDidLoad()
     form->addSpacing(16);
     form->addWidget(m_confirmButton);
     form->addStretch(1);
-    connect(m_confirmButton, &QPushButton::clicked, this, &NewResetPswViewController::confirmButtonaAction);
+    addField(QStringLiteral("password"), m_pswTextField, 0, false);
+    addField(QStringLiteral("again"), m_rePswTextField, 0, false);
+    setSubmitButton(m_confirmButton, false);
+    setFailuresAlerted(true);
+    validator()
+        .check(QStringLiteral("password"), FormValidator::notEmpty(), QStringLiteral("请输入密码"),
+               QStringLiteral("确认"))
+        .check(QStringLiteral("again"), FormValidator::notEmpty(), QStringLiteral("请输入确认密码"),
+               QStringLiteral("确认"))
+        .check(QStringLiteral("again"), FormValidator::sameAs(QStringLiteral("password")),
+               QStringLiteral("两次密码输入不一致"))
+        .check(QStringLiteral("password"), FormValidator::lengthBetween(6, 12),
+               QStringLiteral("请输入6-12位字符，区分大小写"));
 }
 
-std::optional<NewResetPswViewController::Refusal> NewResetPswViewController::check(const QString &password,
-                                                                                   const QString &again)
+void NewResetPswViewController::submit(const QHash<QString, QString> &values)
 {
-    if (password.isEmpty())
-        return Refusal{QStringLiteral("请输入密码"), QStringLiteral("确认")};
-    if (again.isEmpty())
-        return Refusal{QStringLiteral("请输入确认密码"), QStringLiteral("确认")};
-    if (password != again)
-        return Refusal{QStringLiteral("两次密码输入不一致"), QStringLiteral("确定")};
-    if (password.size() < 6 || password.size() > 12)
-        return Refusal{QStringLiteral("请输入6-12位字符，区分大小写"), QStringLiteral("确定")};
-    return std::nullopt;
-}
-
-void NewResetPswViewController::confirmButtonaAction()
-{
-    if (const auto refusal = check(m_pswTextField->text(), m_rePswTextField->text())) {
-        AccountForm::alert(refusal->message, refusal->button);
-        return;
-    }
     api()
         .call(QStringLiteral("100213"),
               {{QStringLiteral("user"), m_userName},
                {QStringLiteral("verifyCode"), Security::passwordDigest(m_verifyCode)},
                {QStringLiteral("userType"), QStringLiteral("1")},
-               {QStringLiteral("newPassword"), Security::passwordDigest(m_pswTextField->text())}},
+               {QStringLiteral("newPassword"), Security::passwordDigest(values.value(QStringLiteral("password")))}},
               RequestScope::Errors::Silent)
         .busy()
         .userStarted()

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "common/BaseViewController.h"
-
-#include <optional>
+#include "common/FormViewController.h"
 
 class QLineEdit;
 class QPushButton;
 
 // Second step of a forgotten password: the new password twice, sent with the
 // checked code (100213). Success returns to the sign-in screen.
-class NewResetPswViewController : public BaseViewController
+class NewResetPswViewController : public FormViewController
 {
     Q_OBJECT
     Q_PROPERTY(QString userName READ userName WRITE setUserName)
@@ -24,16 +22,9 @@ public:
     void setVerifyCode(const QString &verifyCode) { m_verifyCode = verifyCode; }
 
     void viewDidLoad() override;
-    void confirmButtonaAction();
 
-    // The first refusal of the two password fields as message and button
-    // title, or nothing when they may be sent.
-    struct Refusal
-    {
-        QString message;
-        QString button;
-    };
-    static std::optional<Refusal> check(const QString &password, const QString &again);
+protected:
+    void submit(const QHash<QString, QString> &values) override;
 
 private:
     QString m_userName;

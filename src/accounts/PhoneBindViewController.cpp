@@ -13,19 +13,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-PhoneBindViewController::PhoneBindViewController(QWidget *parent) : BaseViewController(parent)
+PhoneBindViewController::PhoneBindViewController(QWidget *parent) : FormViewController(parent)
 {
     setObjectName(QStringLiteral("PhoneBindViewController"));
 }
 
-bool PhoneBindViewController::validatePhoneNumer(const QString &text)
-{
-    return AccountForm::isMobileNumber(text);
-}
-
 void PhoneBindViewController::viewDidLoad()
 {
-    BaseViewController::viewDidLoad();
+    FormViewController::viewDidLoad();
     setTitle(QStringLiteral("手机绑定"));
     m_txtUserPhone = AccountForm::textField(this, QStringLiteral("txtUserPhone"), QStringLiteral("新手机号码"));
     m_txtUserPhone->setInputMethodHints(Qt::ImhDialableCharactersOnly);
@@ -54,32 +49,27 @@ void PhoneBindViewController::viewDidLoad()
     form->addWidget(m_btnNextStep);
     form->addStretch(1);
 
-    for (QLineEdit *field : {m_txtUserPhone, m_txtUserVerifyCode, m_txtPwd})
-        connect(field, &QLineEdit::returnPressed, this, &PhoneBindViewController::resignFields);
     // Only the code decides whether the binding can be completed.
-    connect(m_txtUserVerifyCode, &QLineEdit::textChanged, this, &PhoneBindViewController::textFieldChanged);
+    addField(QStringLiteral("phone"), m_txtUserPhone, 0, false);
+    addField(QStringLiteral("code"), m_txtUserVerifyCode);
+    addField(QStringLiteral("password"), m_txtPwd, 0, false);
+    setSubmitButton(m_btnNextStep);
+    setReturnEndsEditing(true);
+    setFailuresAlerted(true);
+    const QString wrongNumber = QStringLiteral("请输入正确的11位手机号");
+    validator()
+        .check(QStringLiteral("password"), FormValidator::notEmpty(), QStringLiteral("请输入正确密码"))
+        .check(QStringLiteral("phone"), AccountForm::isMobileNumber, wrongNumber)
+        .check(QStringLiteral("code"), FormValidator::notEmpty(), QStringLiteral("请输入验证码"));
+    m_codeRequest.check(QStringLiteral("phone"), AccountForm::isMobileNumber, wrongNumber);
     connect(m_btnVerifyCode, &QPushButton::clicked, this, &PhoneBindViewController::getVerifyCode);
-    connect(m_btnNextStep, &QPushButton::clicked, this, &PhoneBindViewController::completeAction);
-    textFieldChanged();
-}
-
-void PhoneBindViewController::textFieldChanged()
-{
-    m_btnNextStep->setEnabled(!m_txtUserVerifyCode->text().isEmpty());
-}
-
-void PhoneBindViewController::resignFields()
-{
-    endEditing();
 }
 
 void PhoneBindViewController::getVerifyCode()
 {
-    resignFields();
-    if (!validatePhoneNumer(m_txtUserPhone->text())) {
-        AccountForm::alert(QStringLiteral("请输入正确的11位手机号"));
+    endEditing();
+    if (!checkFields(m_codeRequest))
         return;
-    }
     api()
         .call(QStringLiteral("100220"),
               {{QStringLiteral("psnId"), Session::psnId()},
@@ -93,26 +83,20 @@ void PhoneBindViewController::getVerifyCode()
 
 void PhoneBindViewController::completeAction()
 {
-    if (m_txtPwd->text().isEmpty()) {
-        AccountForm::alert(QStringLiteral("请输入正确密码"));
-        return;
-    }
-    if (!validatePhoneNumer(m_txtUserPhone->text())) {
-        AccountForm::alert(QStringLiteral("请输入正确的11位手机号"));
-        return;
-    }
-    if (m_txtUserVerifyCode->text().isEmpty()) {
-        AccountForm::alert(QStringLiteral("请输入验证码"));
-        return;
-    }
-    const QString phone = m_txtUserPhone->text();
+    if (checkFields(validator()))
+        submit(formValues());
+}
+
+void PhoneBindViewController::submit(const QHash<QString, QString> &values)
+{
+    const QString phone = values.value(QStringLiteral("phone"));
     api()
         .call(QStringLiteral("100221"),
               {{QStringLiteral("psnId"), Session::psnId()},
-               {QStringLiteral("verifyCode"), Security::passwordDigest(m_txtUserVerifyCode->text())},
+               {QStringLiteral("verifyCode"), Security::passwordDigest(values.value(QStringLiteral("code")))},
                {QStringLiteral("phone"), phone},
                {QStringLiteral("userType"), QStringLiteral("1")},
-               {QStringLiteral("password"), Security::passwordDigest(m_txtPwd->text())}},
+               {QStringLiteral("password"), Security::passwordDigest(values.value(QStringLiteral("password")))}},
               RequestScope::Errors::Alert)
         .busy()
         .userStarted()

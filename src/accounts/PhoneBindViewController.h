@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/BaseViewController.h"
+#include "common/FormViewController.h"
 
 class QLineEdit;
 class QPushButton;
@@ -8,7 +8,7 @@ class QPushButton;
 // Binds a new mobile number to the signed-in account: an SMS code to the new
 // number (100220), then the code and the account password (100221). The new
 // number is stored once the service has taken it.
-class PhoneBindViewController : public BaseViewController
+class PhoneBindViewController : public FormViewController
 {
     Q_OBJECT
 public:
@@ -16,13 +16,15 @@ public:
 
     void viewDidLoad() override;
     void getVerifyCode();
+    // Checks and sends the binding, whether or not the button is on.
     void completeAction();
-    // A 1 followed by ten digits, nothing else.
-    static bool validatePhoneNumer(const QString &text);
+
+protected:
+    void submit(const QHash<QString, QString> &values) override;
 
 private:
-    void textFieldChanged();
-    void resignFields();
+    // What the code request needs.
+    FormValidator m_codeRequest;
 
     QLineEdit *m_txtUserPhone = nullptr;
     QLineEdit *m_txtUserVerifyCode = nullptr;

@@ -17,14 +17,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-RegisterViewController::RegisterViewController(QWidget *parent) : BaseViewController(parent)
+RegisterViewController::RegisterViewController(QWidget *parent) : FormViewController(parent)
 {
     setObjectName(QStringLiteral("RegisterViewController"));
 }
 
 void RegisterViewController::viewDidLoad()
 {
-    BaseViewController::viewDidLoad();
+    FormViewController::viewDidLoad();
     setTitle(QStringLiteral("注册"));
     Theme::fill(this, Theme::backgroundColor());
 
@@ -39,7 +39,6 @@ void RegisterViewController::viewDidLoad()
     m_btnVerifyCode->setFixedWidth(150);
     m_btnCommit =
         AccountForm::filledButton(content, QStringLiteral("btnCommit"), QStringLiteral("下一步"), Theme::themeColor());
-    m_btnCommit->setEnabled(false);
 
     m_choseButton = new QPushButton(content);
     m_choseButton->setObjectName(QStringLiteral("choseButton"));
@@ -69,24 +68,42 @@ void RegisterViewController::viewDidLoad()
     form->addWidget(AccountForm::inset(content, m_btnCommit));
     form->addStretch(1);
 
-    for (QLineEdit *field : {m_txtPhone, m_txtVerifyCode})
-        connect(field, &QLineEdit::returnPressed, this, &RegisterViewController::resignFields);
+    addField(QStringLiteral("phone"), m_txtPhone, 0, false);
+    addField(QStringLiteral("code"), m_txtVerifyCode, 0, false);
+    addInputView(
+        QStringLiteral("agreed"), m_choseButton, [this] { return m_isChosed ? QStringLiteral("1") : QString(); },
+        false);
+    // The button waits for a sent code.
+    setSubmitButton(m_btnCommit, false);
+    m_btnCommit->setEnabled(false);
+    setReturnEndsEditing(true);
+    setFailuresAlerted(true);
+    validator()
+        .check(
+            QStringLiteral("agreed"),
+            [](const QString &ticked) {
+                // Any stored value counts as an agreement already given.
+                return !ticked.isEmpty()
+                       || !UserDefaultsUtils::valueWithKey(QStringLiteral("protocolcontrol")).isUndefined();
+            },
+            QStringLiteral("请同意协议再继续"))
+        .check(
+            QStringLiteral("code"), [this](const QString &code) { return !code.isEmpty() && m_isGet; },
+            QStringLiteral("请获取验证码后填入验证码"))
+        .check(QStringLiteral("phone"), AccountForm::isMobileNumber,
+               QStringLiteral("请正确输入手机号并重新获取验证码"));
+    m_codeRequest.check(QStringLiteral("phone"), AccountForm::isMobileNumber,
+                        QStringLiteral("请正确填写手机号再获取验证码"));
     connect(m_btnVerifyCode, &QPushButton::clicked, this, &RegisterViewController::VerifyCode);
     connect(m_choseButton, &QPushButton::clicked, this, &RegisterViewController::Chose);
     connect(protocol, &QPushButton::clicked, this, &RegisterViewController::ReadProtocol);
-    connect(m_btnCommit, &QPushButton::clicked, this, &RegisterViewController::Commit);
 }
 
 void RegisterViewController::viewWillAppear(bool animated)
 {
-    BaseViewController::viewWillAppear(animated);
+    FormViewController::viewWillAppear(animated);
     if (NavigationController *nav = navigationController())
         nav->setNavigationBarHidden(false, animated);
-}
-
-void RegisterViewController::resignFields()
-{
-    endEditing();
 }
 
 void RegisterViewController::Chose()
@@ -104,11 +121,9 @@ void RegisterViewController::ReadProtocol()
 
 void RegisterViewController::VerifyCode()
 {
-    resignFields();
-    if (!AccountForm::isMobileNumber(m_txtPhone->text())) {
-        AccountForm::alert(QStringLiteral("请正确填写手机号再获取验证码"));
+    endEditing();
+    if (!checkFields(m_codeRequest))
         return;
-    }
     m_btnVerifyCode->setEnabled(false);
     api()
         .call(QStringLiteral("100202"),
@@ -130,22 +145,14 @@ void RegisterViewController::VerifyCode()
 
 void RegisterViewController::Commit()
 {
-    const QString phone = m_txtPhone->text();
-    const QString code = m_txtVerifyCode->text();
-    // Any stored value counts as an agreement already given.
-    if (!m_isChosed && UserDefaultsUtils::valueWithKey(QStringLiteral("protocolcontrol")).isUndefined()) {
-        AccountForm::alert(QStringLiteral("请同意协议再继续"));
-        return;
-    }
-    if (code.isEmpty() || !m_isGet) {
-        AccountForm::alert(QStringLiteral("请获取验证码后填入验证码"));
-        return;
-    }
-    if (!AccountForm::isMobileNumber(phone)) {
-        AccountForm::alert(QStringLiteral("请正确输入手机号并重新获取验证码"));
-        return;
-    }
-    const QString codeDigest = Security::passwordDigest(code);
+    if (checkFields(validator()))
+        submit(formValues());
+}
+
+void RegisterViewController::submit(const QHash<QString, QString> &values)
+{
+    const QString phone = values.value(QStringLiteral("phone"));
+    const QString codeDigest = Security::passwordDigest(values.value(QStringLiteral("code")));
     api()
         .call(QStringLiteral("100222"),
               {{QStringLiteral("phone"), phone},

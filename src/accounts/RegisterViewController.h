@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/BaseViewController.h"
+#include "common/FormViewController.h"
 
 class QLineEdit;
 class QPushButton;
@@ -8,7 +8,7 @@ class QPushButton;
 // The older first step of sign-up: a mobile number, its SMS code (100202),
 // the agreement tick, and the code checked (100222) before the set-password
 // screen signs the user up.
-class RegisterViewController : public BaseViewController
+class RegisterViewController : public FormViewController
 {
     Q_OBJECT
 public:
@@ -26,10 +26,15 @@ public:
     void VerifyCode();
     void Chose();
     void ReadProtocol();
+    // Checks and sends the code, whether or not the button is on.
     void Commit();
 
+protected:
+    void submit(const QHash<QString, QString> &values) override;
+
 private:
-    void resignFields();
+    // What the code request needs.
+    FormValidator m_codeRequest;
 
     QLineEdit *m_txtPhone = nullptr;
     QLineEdit *m_txtVerifyCode = nullptr;

@@ -225,10 +225,16 @@ INSTANTIATE_TEST_SUITE_P(
                       ResetRefusal{"abc12", "abc12", "请输入6-12位字符，区分大小写", "确定"},
                       ResetRefusal{"abcdefghijklm", "abcdefghijklm", "请输入6-12位字符，区分大小写", "确定"}));
 
-TEST(NewResetPswRules, TwelveLettersOrDigitsPass)
+TEST_F(ForgetPswTest, ResetPasswordsOfSixToTwelveLettersOrDigitsPass)
 {
-    for (const QString &valid : {QStringLiteral("abc123"), QStringLiteral("abcdefghijkl")})
-        EXPECT_FALSE(NewResetPswViewController::check(valid, valid)) << valid.toStdString();
+    login = NewLoginViewController::presentLogin(home, home.data());
+    auto *reset = new NewResetPswViewController;
+    presentedStack()->pushViewController(reset, false);
+    for (const QString &valid : {QStringLiteral("abc123"), QStringLiteral("abcdefghijkl")}) {
+        typeInto(reset, "pswTextField", valid);
+        typeInto(reset, "rePswTextField", valid);
+        EXPECT_TRUE(reset->passes()) << valid.toStdString();
+    }
 }
 
 TEST(NewForgetPswRules, IdentityCardOrMobileNumber)
