@@ -261,48 +261,49 @@ QList<QVariantMap> LocalDBManager::MedicationRemind()
     return rows(QStringLiteral("select * from MedicationRemind where psnId=? order by date desc"));
 }
 
-int LocalDBManager::unreadCount(const QString &sql)
+int LocalDBManager::unreadCount(std::initializer_list<const char *> tables)
 {
+    // One opening of the file for every table asked.
     int count = 0;
     run([&](SqliteDatabase &db) {
-        SqliteResultSet rs = db.executeQuery(sql, {signedInPerson()});
-        if (rs.next())
-            count = rs.intForColumnIndex(0);
+        for (const char *table : tables) {
+            SqliteResultSet rs = db.executeQuery(
+                QStringLiteral("select count(*) from %1 where read='0' and psnId=?").arg(QLatin1String(table)),
+                {signedInPerson()});
+            if (rs.next())
+                count += rs.intForColumnIndex(0);
+        }
     });
     return count;
 }
 
 QString LocalDBManager::getUnReadNumFromRegistrationRemind()
 {
-    return QString::number(
-        unreadCount(QStringLiteral("select count(*) from RegistrationRemind where read='0' and psnId=?")));
+    return QString::number(unreadCount({"RegistrationRemind"}));
 }
 
 QString LocalDBManager::getUnReadNumFromVisitDoc()
 {
-    return QString::number(unreadCount(QStringLiteral("select count(*) from VisitDoc where read='0' and psnId=?")));
+    return QString::number(unreadCount({"VisitDoc"}));
 }
 
 QString LocalDBManager::getUnReadNumFromFeedBack()
 {
-    return QString::number(unreadCount(QStringLiteral("select count(*) from FeedBack where read='0' and psnId=?")));
+    return QString::number(unreadCount({"FeedBack"}));
 }
 
 QString LocalDBManager::getUnReadNumFromLineNumber()
 {
-    return QString::number(unreadCount(QStringLiteral("select count(*) from LineNumber where read='0' and psnId=?")));
+    return QString::number(unreadCount({"LineNumber"}));
 }
 
 QString LocalDBManager::getUnReadNumFromMedicationRemind()
 {
-    return QString::number(
-        unreadCount(QStringLiteral("select count(*) from MedicationRemind where read='0' and psnId=?")));
+    return QString::number(unreadCount({"MedicationRemind"}));
 }
 
 QString LocalDBManager::getUnReadNum()
 {
-    const int total = getUnReadNumFromRegistrationRemind().toInt() + getUnReadNumFromVisitDoc().toInt()
-                      + getUnReadNumFromLineNumber().toInt() + getUnReadNumFromFeedBack().toInt()
-                      + getUnReadNumFromMedicationRemind().toInt();
-    return QString::number(total);
+    return QString::number(
+        unreadCount({"RegistrationRemind", "VisitDoc", "LineNumber", "FeedBack", "MedicationRemind"}));
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariantMap>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class SqliteDatabase;
@@ -67,7 +68,8 @@ private:
     void markRead(const QString &sql);
     void updateRegistrationRows(const QString &sql, const QJsonObject &registration);
     QList<QVariantMap> rows(const QString &sql);
-    int unreadCount(const QString &sql);
+    // Unread rows of the signed-in person over the given tables.
+    int unreadCount(std::initializer_list<const char *> tables);
 
     mutable QMutex m_mutex;
     std::unique_ptr<SqliteDatabase> m_db;

@@ -199,6 +199,43 @@ TEST_F(LocalDBManagerTest, UnreadTotalCountsFiveTablesOfThePersonOnly)
     EXPECT_EQ(store().FeedBack().size(), 1);
 }
 
+TEST_F(LocalDBManagerTest, UnreadTotalIsTheSumOfTheCategoriesAsRowsAreReadCategoryByCategory)
+{
+    // A different count in each table, so a table left out or counted twice shows.
+    for (int i = 0; i < 2; ++i)
+        store().insertRegistrationRemindWithDic(registration(QStringLiteral("R%1").arg(i)));
+    for (int i = 0; i < 3; ++i)
+        store().insertVisitDocWithDic(visit(QStringLiteral("V%1").arg(i)));
+    store().insertLineNumberWithDic(queueCall(QStringLiteral("q")));
+    for (int i = 0; i < 4; ++i)
+        store().insertFeedBackWithDic(feedBack());
+    for (int i = 0; i < 6; ++i)
+        store().insertMedicationRemindWithDic(medication());
+
+    const Count categories[] = {&LocalDBManager::getUnReadNumFromRegistrationRemind,
+                                &LocalDBManager::getUnReadNumFromVisitDoc, &LocalDBManager::getUnReadNumFromLineNumber,
+                                &LocalDBManager::getUnReadNumFromFeedBack,
+                                &LocalDBManager::getUnReadNumFromMedicationRemind};
+    const auto sum = [&] {
+        int total = 0;
+        for (Count count : categories)
+            total += (store().*count)().toInt();
+        return total;
+    };
+    EXPECT_EQ(sum(), 16);
+    EXPECT_EQ(store().getUnReadNum(), QString::number(sum()));
+
+    using Mark = void (LocalDBManager::*)();
+    const Mark marks[] = {&LocalDBManager::updateRegistrationRemind, &LocalDBManager::updateVisitDoc,
+                          &LocalDBManager::updateLineNumber, &LocalDBManager::updateFeedBack,
+                          &LocalDBManager::updateMedicationRemind};
+    for (Mark mark : marks) {
+        (store().*mark)();
+        EXPECT_EQ(store().getUnReadNum(), QString::number(sum()));
+    }
+    EXPECT_EQ(store().getUnReadNum(), QStringLiteral("0"));
+}
+
 TEST_F(LocalDBManagerTest, AQueueCallReplacesThePreviousOneOfAnyPerson)
 {
     store().insertLineNumberWithDic(queueCall(QStringLiteral("first")));
