@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QSvgRenderer>
+#include <utility>
 
 QPixmap SvgImage::pixmap(const QString &path, const QSize &size, const QColor &tint)
 {
@@ -25,7 +26,7 @@ QPixmap SvgImage::pixmap(const QString &path, const QSize &size, const QColor &t
             painter.fillRect(image.rect(), tint);
         }
     }
-    return QPixmap::fromImage(image);
+    return QPixmap::fromImage(std::move(image));
 }
 
 QIcon SvgImage::icon(const QString &path, const QSize &size, const QColor &tint)
