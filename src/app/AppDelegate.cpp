@@ -25,6 +25,7 @@
 #include "platform/foundation/AppLifecycle.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/Clock.h"
+#include "platform/foundation/LaunchGate.h"
 #include "platform/foundation/NotificationHub.h"
 #include "platform/notify/LocalNotificationCenter.h"
 #include "platform/ui/AlertView.h"
@@ -32,6 +33,7 @@
 #include "platform/ui/FindCurrentViewController.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/TabBar.h"
 #include "platform/ui/Theme.h"
 #include "platform/ui/UrlOpener.h"
 #include "service/HandlerBusiness.h"
@@ -88,6 +90,8 @@ AppDelegate::~AppDelegate()
     if (m_pushStarted)
         PushClient::shared().start(QString(), QString(), QString(), nullptr); // forget this delegate
     delete m_window.data();
+    // Whatever the launch still held goes now; the screens that asked are gone.
+    LaunchGate::shared().release();
 }
 
 AppDelegate *AppDelegate::shared()
@@ -128,6 +132,10 @@ bool AppDelegate::didFinishLaunchingWithOptions(const LaunchOptions &options)
     else
         root = new AreaTabBarController;
     m_rootViewController = root;
+    // The home's requests wait for the first frame of an ordinary launch, so
+    // it paints without them; the guide of a new version covers the home.
+    if (guideFlagIsSet())
+        LaunchGate::shared().holdUntilFirstPaint(root->tabBar());
     root->setAppName(BundleInfo::displayName());
     m_window->setRootViewController(root);
     m_window->makeKeyAndVisible();

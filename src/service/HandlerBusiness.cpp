@@ -2,6 +2,7 @@
 
 #include "common/core/Security.h"
 #include "platform/foundation/AppConfig.h"
+#include "platform/foundation/LaunchGate.h"
 #include "service/AnswerDecoder.h"
 #include "service/BaseHandler.h"
 #include "service/TokenRecord.h"
@@ -32,9 +33,19 @@ ServiceRequestPtr HandlerBusiness::start(const QString &funcode, const QJsonObje
                                          ServiceRequest::Callbacks callbacks)
 {
     ServiceRequestPtr request = ServiceRequest::create(funcode, std::move(callbacks));
+    // At launch the call waits for the first frame; one ended meanwhile never goes out.
+    LaunchGate::shared().whenOpen([request, parameters] {
+        if (!request->isFinished())
+            carry(request, parameters);
+    });
+    return request;
+}
+
+void HandlerBusiness::carry(const ServiceRequestPtr &request, const QJsonObject &parameters)
+{
     if (!TokenRecord::storedIsExpired()) {
         BaseHandler::dispatch(request, parameters);
-        return request;
+        return;
     }
 
     // Renew first. A failed renewal ends the caller's request: its callbacks
@@ -59,5 +70,4 @@ ServiceRequestPtr HandlerBusiness::start(const QString &funcode, const QJsonObje
             BaseHandler::dispatch(request, parameters);
         });
     request->carriedBy(client, id);
-    return request;
 }

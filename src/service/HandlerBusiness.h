@@ -20,4 +20,8 @@ public:
 
     // {"args": {"authCode": system code, "password": Base64 of the password digest}}
     static QJsonObject tokenRequestParameters();
+
+private:
+    // Sends the call now, renewing the token first when it has expired.
+    static void carry(const ServiceRequestPtr &request, const QJsonObject &parameters);
 };

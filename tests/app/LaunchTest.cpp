@@ -1,6 +1,7 @@
 #include "AppTestFixture.h"
 
 #include "app/AreaTabBarController.h"
+#include "app/RootTabBarController.h"
 #include "app/GvGuideViewController.h"
 #include "app/TabBarViewController.h"
 #include "common/core/UserDefaultsUtils.h"
@@ -15,6 +16,7 @@
 #include "platform/foundation/AppDirectories.h"
 #include "platform/foundation/AppLifecycle.h"
 #include "platform/foundation/BundleInfo.h"
+#include "platform/foundation/LaunchGate.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/PagingScrollView.h"
@@ -36,6 +38,23 @@ void writeFile(const QString &path)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("x");
 }
+
+// How many requests had gone out when the watched widget first painted.
+class FirstPaintProbe : public QObject
+{
+public:
+    FirstPaintProbe(QObject *watched, const FakeHttpClient &http) : m_http(http) { watched->installEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && sentAtPaint < 0)
+            sentAtPaint = m_http.requests().size();
+        return QObject::eventFilter(watched, event);
+    }
+    qsizetype sentAtPaint = -1;
+
+private:
+    const FakeHttpClient &m_http;
+};
 
 QPushButton *guideButton(const QString &name)
 {
@@ -170,6 +189,37 @@ TEST_F(AppTest, LaunchBuildsTheRegionRootTitledWithTheDisplayNameAndStartsTheCli
     AppLifecycle::instance().setApplicationState(Qt::ApplicationInactive);
     AppLifecycle::instance().setApplicationState(Qt::ApplicationActive);
     EXPECT_EQ(HotPatchClient::shared().syncCount(), syncsBefore + 2);
+}
+
+TEST_F(AppTest, AnOrdinaryLaunchSendsTheHomesRequestsOnlyAfterTheTabBarsFirstFrame)
+{
+    struct Case
+    {
+        const char *name;
+        bool guideSeen;
+        bool held;
+    };
+    const Case cases[] = {
+        {"the guide of a new version covers the home: nothing is held", false, false},
+        {"an ordinary launch holds the requests", true, true},
+    };
+    for (const Case &c : cases) {
+        quit();
+        http.clearRequests();
+        if (c.guideSeen)
+            setGuideSeen();
+        storeValidToken();
+        app = std::make_unique<AppDelegate>();
+        app->didFinishLaunchingWithOptions();
+        EXPECT_EQ(LaunchGate::shared().isHeld(), c.held) << c.name;
+        FirstPaintProbe probe(app->rootViewController()->tabBar(), http);
+        ASSERT_TRUE(waitUntil([&] { return !http.requests().isEmpty() && (!c.held || probe.sentAtPaint >= 0); }))
+            << c.name;
+        if (c.held) {
+            EXPECT_EQ(probe.sentAtPaint, 0) << c.name;
+        }
+        EXPECT_FALSE(LaunchGate::shared().isHeld()) << c.name;
+    }
 }
 
 // The web engine opens with the first page: a start to the home leaves it out of the process.

@@ -3,10 +3,13 @@
 #include "common/core/Security.h"
 #include "common/core/UserDefaultsUtils.h"
 #include "platform/foundation/Clock.h"
+#include "platform/foundation/LaunchGate.h"
 #include "service/BaseHandler.h"
 #include "service/HandlerBusiness.h"
 #include "service/TokenRecord.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <nettle/des.h>
@@ -315,4 +318,29 @@ TEST_F(ServiceTest, ACancelledCallRunsOnlyCompleteAndAnAbandonedOneNothing)
         EXPECT_EQ(other, (QStringList{"complete", "failure"})) << "another call runs on";
         http.clearRequests();
     }
+}
+
+TEST_F(ServiceTest, CallsStartedWhileTheLaunchGateIsHeldGoOutInOrderWhenItOpens)
+{
+    storeValidToken();
+    http.answerData(QStringLiteral("100203"), QJsonObject{});
+    http.answerData(QStringLiteral("100301"), QJsonObject{});
+    QObject home;
+    LaunchGate::shared().holdUntilFirstPaint(&home);
+    Calls first, cancelled, second;
+    call(QStringLiteral("100203"), {}, first);
+    call(QStringLiteral("100402"), {}, cancelled)->cancel();
+    call(QStringLiteral("100301"), {}, second);
+    settle();
+    EXPECT_TRUE(http.funcodes().isEmpty());
+    EXPECT_EQ(cancelled.order, QStringList{QStringLiteral("complete")});
+
+    QEvent paint(QEvent::Paint);
+    QCoreApplication::sendEvent(&home, &paint);
+    EXPECT_TRUE(http.funcodes().isEmpty()); // the frame is out on the next turn
+    waitFor(second);
+    EXPECT_FALSE(LaunchGate::shared().isHeld());
+    EXPECT_EQ(http.funcodes(), (QStringList{"100203", "100301"}));
+    EXPECT_EQ(first.order, (QStringList{"complete", "success"}));
+    EXPECT_EQ(second.order, (QStringList{"complete", "success"}));
 }
