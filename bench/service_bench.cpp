@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <ctime>
+#include <malloc.h>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -196,6 +197,10 @@ void stringFloor()
 
 int main(int argc, char **argv)
 {
+    // One allocator setting for both sides: freed blocks stay in the heap, so
+    // no round pays for touching pages the allocator handed back and takes again.
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
     QCoreApplication app(argc, argv);
     QTemporaryDir root;
     AppDirectories::setDataRootOverride(root.path());
