@@ -43,6 +43,7 @@
 #include <QApplication>
 #include <QJsonArray>
 #include <QTimer>
+#include <malloc.h>
 
 namespace {
 // Which of the delegate's alerts answered.
@@ -111,6 +112,10 @@ RootTabBarController *AppDelegate::rootViewController() const
 
 bool AppDelegate::didFinishLaunchingWithOptions(const LaunchOptions &options)
 {
+    // Large short-lived buffers (answers, decoded pictures) go back to the
+    // system when freed instead of staying resident at the heap's top.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+
     // A new version starts from an empty Documents folder (the message store is
     // made anew there); the medication store lives under Library and stays.
     if (!guideFlagIsSet())
