@@ -28,14 +28,18 @@
 
 #include <QEvent>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QJsonArray>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
+constexpr int kSegmentTop = 7;
+constexpr int kSegmentHeight = 25;
 constexpr int kSegmentBottom = 42;
 constexpr int kHeaderHeight = 64;
 
@@ -83,7 +87,7 @@ void MyHealthViewController::viewDidLoad()
 
     m_segControl = new SegmentedControl({QStringLiteral("健康概况"), QStringLiteral("时光轴")}, this);
     m_segControl->setObjectName(QStringLiteral("segControl"));
-    m_segControl->setMetrics(25, QMargins(), 13);
+    m_segControl->setMetrics(kSegmentHeight, QMargins(), 13);
     connect(m_segControl, &SegmentedControl::segmentTapped, this, &MyHealthViewController::selectSegment);
 
     m_healthGeneralTable = new TableView(this);
@@ -131,8 +135,28 @@ void MyHealthViewController::viewDidLoad()
     coverLabel->setObjectName(QStringLiteral("noDataLabel"));
     coverLabel->setAlignment(Qt::AlignCenter);
     coverLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::placeholderTextColor())));
-    coverLabel->setGeometry(0, 98, 2000, 21);
+    coverLabel->setFixedHeight(21);
+    auto *coverLayout = new QVBoxLayout(cover);
+    coverLayout->setContentsMargins(0, 98, 0, 0);
+    coverLayout->addWidget(coverLabel);
+    coverLayout->addStretch(1);
     m_noDateView = cover;
+
+    // The segments on top, the header under them while it is shown, and the
+    // tables with the cover over them in the rest.
+    auto *segmentRow = new QHBoxLayout;
+    segmentRow->setContentsMargins(10, kSegmentTop, 10, kSegmentBottom - kSegmentTop - kSegmentHeight);
+    segmentRow->addWidget(m_segControl);
+    auto *body = new QGridLayout;
+    body->addWidget(m_healthGeneralTable, 0, 0);
+    body->addWidget(m_timeLineTable, 0, 0);
+    body->addWidget(m_noDateView, 0, 0);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(segmentRow);
+    layout->addWidget(m_personInfo);
+    layout->addLayout(body, 1);
 
     connect(m_healthGeneralTable, &TableView::rowTapped, this, &MyHealthViewController::overviewRowTapped);
     connect(m_healthGeneralTable, &TableView::sectionHeaderTapped, this, [this](int section) {
@@ -151,25 +175,52 @@ void MyHealthViewController::buildHeader()
 {
     m_personInfo = new QWidget(this);
     m_personInfo->setObjectName(QStringLiteral("personInfo"));
+    m_personInfo->setFixedHeight(kHeaderHeight);
     m_banner = new PlainLabel(m_personInfo);
     m_banner->setScaledContents(true);
     m_banner->setPixmap(SvgImage::pixmap(QStringLiteral(":/images/DoctorBanner.svg"), QSize(640, 128)));
+    // The banner is stretched to the header; its picture asks for no room.
+    m_banner->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     m_headImg = new PlainLabel(m_personInfo);
     m_headImg->setObjectName(QStringLiteral("headImg"));
-    m_headImg->setGeometry(13, 7, 52, 52);
+    m_headImg->setFixedSize(52, 52);
     m_headImg->setAlignment(Qt::AlignCenter);
     const auto whiteLabel = [this](const char *name) {
         QLabel *label = new PlainLabel(m_personInfo);
         label->setObjectName(QLatin1String(name));
         label->setFont(Theme::systemFont(15, true));
         label->setStyleSheet(QStringLiteral("color: white;"));
+        label->setFixedHeight(21);
         return label;
     };
     m_labelName = whiteLabel("labelName");
     m_labelName->setWordWrap(true);
     m_labelOtherInfo = whiteLabel("labelOtherInfo");
+    m_labelOtherInfo->setFixedWidth(80);
     m_labelIDCard = whiteLabel("labelIDCard");
+    // A long number is cut at the header's edge, never widening the screen.
+    m_labelIDCard->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     m_personInfo->installEventFilter(this);
+
+    auto *nameRow = new QHBoxLayout;
+    nameRow->setSpacing(10);
+    nameRow->addWidget(m_labelName);
+    nameRow->addWidget(m_labelOtherInfo);
+    nameRow->addStretch(1);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(10);
+    texts->addLayout(nameRow);
+    texts->addWidget(m_labelIDCard);
+    texts->addStretch(1);
+    auto *content = new QHBoxLayout;
+    content->setContentsMargins(13, 7, 8, 0);
+    content->setSpacing(17);
+    content->addWidget(m_headImg, 0, Qt::AlignTop);
+    content->addLayout(texts, 1);
+    auto *header = new QGridLayout(m_personInfo);
+    header->setContentsMargins(0, 0, 0, 0);
+    header->addWidget(m_banner, 0, 0);
+    header->addLayout(content, 0, 0);
 }
 
 QPushButton *MyHealthViewController::segmentButton(int index) const
@@ -270,15 +321,12 @@ void MyHealthViewController::fillHeader()
 void MyHealthViewController::layoutHeader()
 {
     const int w = width();
-    m_personInfo->setGeometry(0, kSegmentBottom, w, kHeaderHeight);
-    m_banner->setGeometry(0, 0, w, kHeaderHeight);
     const QFontMetrics metrics(m_labelName->font());
     const int measured =
         metrics.boundingRect(QRect(0, 0, std::max(0, w - 82), 21), Qt::TextWordWrap, m_labelName->text()).width();
     const int nameWidth = std::max(63, std::min(measured + 1, w - 182));
-    m_labelName->setGeometry(82, 7, nameWidth, 21);
-    m_labelOtherInfo->setGeometry(82 + nameWidth + 10, 7, 80, 21);
-    m_labelIDCard->setGeometry(82, 38, std::max(0, w - 90), 21);
+    // The name gets the room its text takes, leaving the sex and age beside it.
+    m_labelName->setFixedWidth(nameWidth);
 }
 
 void MyHealthViewController::resizeEvent(QResizeEvent *event)
@@ -286,9 +334,7 @@ void MyHealthViewController::resizeEvent(QResizeEvent *event)
     BaseViewController::resizeEvent(event);
     if (!m_segControl)
         return;
-    m_segControl->setGeometry(10, 7, width() - 20, 25);
     layoutHeader();
-    showSegmentTables();
 }
 
 bool MyHealthViewController::eventFilter(QObject *watched, QEvent *event)
@@ -304,28 +350,17 @@ void MyHealthViewController::showSegmentTables()
 {
     const bool header = m_headerFilled && m_segment == 0;
     m_personInfo->setVisible(header);
-    const int top = header ? kSegmentBottom + kHeaderHeight : kSegmentBottom;
-    m_healthGeneralTable->setGeometry(0, top, width(), std::max(0, height() - top));
-    m_timeLineTable->setGeometry(0, kSegmentBottom, width(), std::max(0, height() - kSegmentBottom));
     m_healthGeneralTable->setVisible(m_segment == 0);
     if (m_segment != 1)
         m_timeLineTable->hide();
-    placeCover();
+    m_noDateView->raise();
 }
 
 void MyHealthViewController::setCoverShown(bool shown)
 {
+    // Over the tables only: the segments stay usable, and so does the header while it is shown.
     m_noDateView->setVisible(shown);
-    placeCover();
-}
-
-void MyHealthViewController::placeCover()
-{
-    // The segments stay usable, and so does the header while it is shown.
-    const int top = m_personInfo->isVisibleTo(this) ? kSegmentBottom + kHeaderHeight : kSegmentBottom;
-    m_noDateView->setGeometry(0, top, width(), std::max(0, height() - top));
     m_noDateView->raise();
-    m_noDateView->findChild<QLabel *>(QStringLiteral("noDataLabel"))->setGeometry(0, 98, width(), 21);
 }
 
 void MyHealthViewController::selectSegment(int index)

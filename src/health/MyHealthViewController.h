@@ -81,7 +81,6 @@ private:
     void showSignedOutHeader();
     void layoutHeader();
     void setCoverShown(bool shown);
-    void placeCover();
     void showSegmentTables();
     void reloadOverview();
     void reloadTimeline();
