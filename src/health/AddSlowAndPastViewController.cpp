@@ -17,6 +17,7 @@
 #include "platform/ui/Theme.h"
 #include "platform/ui/WheelPicker.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,9 +38,25 @@ QWidget *block(QWidget *parent, int height, QLabel **label)
     box->setFixedHeight(height);
     Theme::fill(box, Theme::cellColor());
     *label = new PlainLabel(box);
-    (*label)->setGeometry(10, 10, 75, 21);
+    (*label)->setFixedSize(75, 21);
     (*label)->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::themeColor())));
     return box;
+}
+
+// The field and its arrow in one line beside the block's label.
+void fieldRow(QWidget *box, QLabel *label, QWidget *field, QLabel *arrow)
+{
+    field->setFixedHeight(21);
+    arrow->setFixedSize(9, 15);
+    auto *row = new QHBoxLayout;
+    row->setSpacing(5);
+    row->addWidget(label);
+    row->addWidget(field, 1);
+    row->addWidget(arrow, 0, Qt::AlignVCenter);
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(10, 10, 6, 0);
+    layout->addLayout(row);
+    layout->addStretch(1);
 }
 } // namespace
 
@@ -92,22 +109,26 @@ void AddSlowAndPastViewController::viewDidLoad()
     m_description->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::themeColor())));
     m_description->installEventFilter(this);
 
+    fieldRow(dateBlock, m_dateLabel, m_dateField, dateArrow);
+    fieldRow(nameBlock, m_nameLabel, m_nameField, m_nameArrow);
+    // The label keeps the line of the other blocks; the text starts higher.
+    m_description->setFixedHeight(148);
+    auto *labelColumn = new QVBoxLayout;
+    labelColumn->setContentsMargins(0, 8, 0, 0);
+    labelColumn->addWidget(m_descriptionLabel);
+    labelColumn->addStretch(1);
+    auto *descriptionRow = new QHBoxLayout(descriptionBlock);
+    descriptionRow->setContentsMargins(10, 2, 10, 0);
+    descriptionRow->setSpacing(0);
+    descriptionRow->addLayout(labelColumn);
+    descriptionRow->addWidget(m_description, 1, Qt::AlignTop);
+
     layout->addWidget(dateBlock);
     layout->addSpacing(1);
     layout->addWidget(nameBlock);
     layout->addSpacing(1);
     layout->addWidget(descriptionBlock);
     layout->addStretch(1);
-    const auto place = [=, this] {
-        const int w = content->width();
-        m_dateField->setGeometry(90, 10, w - 110, 21);
-        dateArrow->setGeometry(w - 15, 13, 9, 15);
-        m_nameField->setGeometry(90, 10, w - 110, 21);
-        m_nameArrow->setGeometry(w - 15, 13, 9, 15);
-        m_description->setGeometry(85, 2, w - 95, 148);
-    };
-    content->installEventFilter(this);
-    m_placeFields = place;
 
     // The date: from 1970 to today; only a confirmed pick changes the field.
     DatePickerModel dateModel(DatePickerModel::Mode::Date);
@@ -138,8 +159,6 @@ bool AddSlowAndPastViewController::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    if (event->type() == QEvent::Resize && m_placeFields && watched != m_description)
-        m_placeFields();
     return BaseViewController::eventFilter(watched, event);
 }
 

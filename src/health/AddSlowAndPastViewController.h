@@ -63,7 +63,6 @@ private:
     QJsonObject m_historyDic;
     QString m_chosenCode;
     bool m_setUp = false;
-    std::function<void()> m_placeFields;
 
     QLabel *m_dateLabel = nullptr;
     QLabel *m_nameLabel = nullptr;
