@@ -18,6 +18,7 @@
 #include "service/KQConditions.h"
 #include "service/KQConfigure.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -64,7 +65,7 @@ void BaseHomeViewController::viewDidLoad()
 
     m_cycleBannerView = new BannerCarousel(m_viewContainBanner);
     m_cycleBannerView->setObjectName(QStringLiteral("cycleBannerView"));
-    m_cycleBannerView->setGeometry(0, 0, m_viewContainBanner->width(), kBannerHeight);
+    m_viewContainBanner->layout()->addWidget(m_cycleBannerView);
     m_cycleBannerView->setDataSource(this);
     m_cycleBannerView->setDelegate(this);
     m_cycleBannerView->setContinuous(true);
@@ -124,12 +125,22 @@ void BaseHomeViewController::buildView()
     m_scrollView->setObjectName(QStringLiteral("ScrollView"));
     m_scrollView->setFrameShape(QFrame::NoFrame);
     m_scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scrollView->setWidgetResizable(false);
+    // The content is as wide as the screen and keeps its own height.
+    m_scrollView->setWidgetResizable(true);
+    auto *rootLayout = new QVBoxLayout(root);
+    rootLayout->setContentsMargins(0, 0, 0, 0);
+    rootLayout->addWidget(m_scrollView);
     m_content = new QWidget;
+    m_content->setFixedHeight(kContentHeight);
     Theme::fill(m_content, m_background);
     m_viewContainBanner = new QWidget(m_content);
     m_viewContainBanner->setObjectName(QStringLiteral("viewContainBanner"));
-    buildTiles();
+    m_viewContainBanner->setFixedHeight(kBannerHeight);
+    auto *bannerLayout = new QVBoxLayout(m_viewContainBanner);
+    bannerLayout->setContentsMargins(0, 0, 0, 0);
+    auto *tiles = new QVBoxLayout;
+    tiles->setSpacing(0);
+    buildTiles(tiles);
 
     m_buttonRow = new QWidget(m_content);
     auto *buttons = new QHBoxLayout(m_buttonRow);
@@ -180,37 +191,26 @@ void BaseHomeViewController::buildView()
     failed->addStretch(1);
     m_loadFailedView->hide();
 
+    // The failure covers the tiles, between the banner and the shortcuts.
+    auto *middle = new QGridLayout;
+    middle->addLayout(tiles, 0, 0);
+    middle->addWidget(m_loadFailedView, 0, 0);
+    auto *column = new QVBoxLayout(m_content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_viewContainBanner);
+    column->addLayout(middle);
+    column->addWidget(m_buttonRow, 1);
+
     m_scrollView->setWidget(m_content);
     // Built while the screen is being shown: children added now must be shown too.
     m_content->show();
     m_scrollView->show();
-    layoutContent();
 }
 
 QPushButton *BaseHomeViewController::shortcutButton(int tag) const
 {
     return m_buttons.value(tag - 1);
-}
-
-void BaseHomeViewController::layoutContent()
-{
-    if (!m_scrollView)
-        return;
-    const int width = view()->width();
-    m_scrollView->setGeometry(view()->rect());
-    m_content->resize(width, kContentHeight);
-    m_viewContainBanner->setGeometry(0, 0, width, kBannerHeight);
-    if (m_cycleBannerView)
-        m_cycleBannerView->setGeometry(0, 0, width, kBannerHeight);
-    layoutBelowBanner(width);
-    // Over the tiles, between the banner and the shortcuts.
-    m_loadFailedView->setGeometry(0, kBannerHeight, width, std::max(0, m_buttonRow->y() - kBannerHeight));
-}
-
-void BaseHomeViewController::resizeEvent(QResizeEvent *event)
-{
-    BaseViewController::resizeEvent(event);
-    layoutContent();
 }
 
 void BaseHomeViewController::loadConditions()

@@ -17,6 +17,7 @@
 class BannerCarousel;
 class QPushButton;
 class QScrollArea;
+class QVBoxLayout;
 
 // What the two home screens share: the start (update check, parameter table,
 // condition lists, then the tiles and the consent check), the banner above
@@ -78,12 +79,9 @@ protected:
     BaseHomeViewController(FunctionTileTable::Screen tileScreen, TileTableStart tableStart, const QColor &background,
                            QWidget *parent);
 
-    void resizeEvent(QResizeEvent *event) override;
-
-    // The tiles' own widgets under m_content, built once with the view.
-    virtual void buildTiles() = 0;
-    // Places the tiles and what lies below them (the shortcut row) under the banner.
-    virtual void layoutBelowBanner(int width) = 0;
+    // The tiles' own widgets under m_content, built once with the view and
+    // put in column, between the banner and the shortcut row.
+    virtual void buildTiles(QVBoxLayout *column) = 0;
     // Shows m_collectionArray again.
     virtual void reloadCollectionView() = 0;
     // The condition lists are in; the home goes on with startHome().
@@ -91,7 +89,6 @@ protected:
     // A shortcut was tapped while nobody is signed in.
     virtual void signInForShortcut(int tag);
 
-    void layoutContent();
     // The start or the tile list did not arrive: says so over an empty grid.
     void loadFailed();
     // Follows app activations, loads the tiles and checks the consent of a signed-in user.

@@ -14,6 +14,7 @@
 
 #include <QGridLayout>
 #include <QJsonArray>
+#include <QVBoxLayout>
 #include <QJsonObject>
 
 HomeViewController::HomeViewController(QWidget *parent)
@@ -30,7 +31,7 @@ QList<SingleHospitalFunc> HomeViewController::moreServiceTiles(const QList<Singl
     return tiles.size() > kMaxCells ? tiles.mid(kMaxCells - 1) : QList<SingleHospitalFunc>();
 }
 
-void HomeViewController::buildTiles()
+void HomeViewController::buildTiles(QVBoxLayout *column)
 {
     m_collectionView = new QWidget(m_content);
     m_collectionView->setObjectName(QStringLiteral("CollectionView"));
@@ -38,14 +39,9 @@ void HomeViewController::buildTiles()
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
     m_tiles = new TileGrid(grid, m_collectionView, [this](int item) { collectionViewDidSelectItemAtIndexPath(item); });
-}
-
-void HomeViewController::layoutBelowBanner(int width)
-{
-    const int gridHeight = (kMaxCells / TileGrid::kColumns) * kCellHeight;
-    m_collectionView->setGeometry(0, kBannerHeight, width, gridHeight);
-    m_buttonRow->setGeometry(0, kBannerHeight + gridHeight + 10, width,
-                             kContentHeight - kBannerHeight - gridHeight - 10);
+    m_collectionView->setFixedHeight((kMaxCells / TileGrid::kColumns) * kCellHeight);
+    column->addWidget(m_collectionView);
+    column->addSpacing(10);
 }
 
 void HomeViewController::conditionsArrived()

@@ -36,8 +36,7 @@ public:
     static int numberOfItems(int tileCount) { return std::min(tileCount, int(kMaxCells)); }
 
 protected:
-    void buildTiles() override;
-    void layoutBelowBanner(int width) override;
+    void buildTiles(QVBoxLayout *column) override;
     void reloadCollectionView() override;
     void conditionsArrived() override;
     void signInForShortcut(int tag) override;

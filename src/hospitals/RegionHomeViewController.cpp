@@ -15,6 +15,7 @@
 
 #include <QGridLayout>
 #include <QMouseEvent>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -29,23 +30,21 @@ RegionHomeViewController::RegionHomeViewController(QWidget *parent)
 
 RegionHomeViewController::~RegionHomeViewController() = default;
 
-void RegionHomeViewController::buildTiles()
+void RegionHomeViewController::buildTiles(QVBoxLayout *column)
 {
     m_pageController = new PageControl(m_content);
     m_pageController->setObjectName(QStringLiteral("pageController"));
     m_pageController->setPageIndicatorTintColor(Theme::pageIndicatorColor());
     m_pageController->setCurrentPageIndicatorTintColor(Theme::themeColor());
+    m_pageController->setFixedHeight(kPageControlHeight);
+    // A single page shows no dots, and the shortcuts stay where they are.
+    QSizePolicy keepRoom = m_pageController->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    m_pageController->setSizePolicy(keepRoom);
     m_pageController->hide();
-}
-
-void RegionHomeViewController::layoutBelowBanner(int width)
-{
-    const int gridHeight = TilePageLayout::kRows * kCellHeight;
-    if (m_collectionView)
-        m_collectionView->setGeometry(0, kBannerHeight, width, gridHeight);
-    m_pageController->setGeometry(0, kBannerHeight + gridHeight, width, kPageControlHeight);
-    m_buttonRow->setGeometry(0, kBannerHeight + gridHeight + kPageControlHeight, width,
-                             kContentHeight - kBannerHeight - gridHeight - kPageControlHeight);
+    // The pages of tiles go above the dots; reloadCollectionView puts them there.
+    m_tilesColumn = column;
+    column->addWidget(m_pageController);
 }
 
 void RegionHomeViewController::viewWillAppear(bool animated)
@@ -91,12 +90,15 @@ void RegionHomeViewController::loadBanners()
 
 void RegionHomeViewController::reloadCollectionView()
 {
-    if (m_collectionView)
+    if (m_collectionView) {
+        m_collectionView->hide();
         m_collectionView->deleteLater();
+    }
     m_collectionView = new PagingScrollView(m_content);
     m_collectionView->setObjectName(QStringLiteral("CollectionView"));
     m_collectionView->installEventFilter(this);
-    layoutContent();
+    m_collectionView->setFixedHeight(TilePageLayout::kRows * kCellHeight);
+    m_tilesColumn->insertWidget(0, m_collectionView);
 
     const int sections = TilePageLayout::pageCount(int(m_collectionArray.size()));
     for (int section = 0; section < sections; ++section) {

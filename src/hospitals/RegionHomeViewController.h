@@ -39,14 +39,14 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void buildTiles() override;
-    void layoutBelowBanner(int width) override;
+    void buildTiles(QVBoxLayout *column) override;
     void reloadCollectionView() override;
 
 private:
     void loadBanners();
 
     QList<QList<SingleHospitalFunc>> m_twoDiArray;
+    QVBoxLayout *m_tilesColumn = nullptr;
     QPoint m_pressPos;
     PagingScrollView *m_collectionView = nullptr;
     PageControl *m_pageController = nullptr;
