@@ -5,8 +5,11 @@
 #include "platform/ui/Theme.h"
 #include "platform/ui/UrlOpener.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <QVariantAnimation>
 
 namespace {
@@ -34,6 +37,25 @@ QLabel *caption(const QString &text, QWidget *parent)
     label->setPalette(palette);
     return label;
 }
+
+// A caption over its number, both children of the block; the block is
+// hidden whole when there is no number.
+void layOutBlock(QWidget *block, QLabel *label, QPushButton *button)
+{
+    block->setFixedHeight(ContactServiceView::kBlockHeight);
+    label->setFixedHeight(kCaptionHeight);
+    button->setFixedHeight(kNumberHeight);
+    button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    auto *layout = new QVBoxLayout(block);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(label);
+    auto *numberRow = new QHBoxLayout;
+    numberRow->setContentsMargins(20, 0, 20, 0);
+    numberRow->addWidget(button);
+    layout->addLayout(numberRow);
+    layout->addStretch(1);
+}
 } // namespace
 
 ContactServiceView::ContactServiceView(QWidget *parent) : QWidget(parent)
@@ -54,16 +76,38 @@ ContactServiceView::ContactServiceView(QWidget *parent) : QWidget(parent)
     m_closeButton->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
     connect(m_closeButton, &QPushButton::clicked, this, &ContactServiceView::closeButton);
 
-    m_lblHosTelTitle = caption(QStringLiteral("医院电话"), this);
+    m_hosBlock = new QWidget(this);
+    m_lblHosTelTitle = caption(QStringLiteral("医院电话"), m_hosBlock);
     m_lblHosTelTitle->setObjectName(QStringLiteral("lblHosTelTitle"));
-    m_hospitalTel = numberButton(this);
+    m_hospitalTel = numberButton(m_hosBlock);
     m_hospitalTel->setObjectName(QStringLiteral("hospitalTel"));
     connect(m_hospitalTel, &QPushButton::clicked, this, &ContactServiceView::hosTel);
-    m_lblCompanyTitle = caption(QStringLiteral("客服电话"), this);
+    m_companyBlock = new QWidget(this);
+    m_lblCompanyTitle = caption(QStringLiteral("客服电话"), m_companyBlock);
     m_lblCompanyTitle->setObjectName(QStringLiteral("lblCompanyTitle"));
-    m_softWareTel = numberButton(this);
+    m_softWareTel = numberButton(m_companyBlock);
     m_softWareTel->setObjectName(QStringLiteral("softWareTel"));
     connect(m_softWareTel, &QPushButton::clicked, this, &ContactServiceView::sofTel);
+
+    m_titleLabel->setFixedHeight(kTitleHeight);
+    m_closeButton->setFixedSize(34, 34);
+    auto *closeRow = new QHBoxLayout;
+    closeRow->setContentsMargins(0, 6, 6, 0);
+    closeRow->addStretch(1);
+    closeRow->addWidget(m_closeButton, 0, Qt::AlignTop);
+    auto *title = new QGridLayout;
+    title->addWidget(m_titleLabel, 0, 0);
+    title->addLayout(closeRow, 0, 0);
+    layOutBlock(m_hosBlock, m_lblHosTelTitle, m_hospitalTel);
+    layOutBlock(m_companyBlock, m_lblCompanyTitle, m_softWareTel);
+    // The blocks stack under the title; an empty number's block takes no room.
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(title);
+    layout->addWidget(m_hosBlock);
+    layout->addWidget(m_companyBlock);
+    layout->addStretch(1);
     reloadView();
 }
 
@@ -97,32 +141,8 @@ void ContactServiceView::reloadView()
     m_hospitalTel->setText(m_hospTel);
     m_softWareTel->setFont(number);
     m_softWareTel->setText(m_companyTel);
-    layoutBlocks();
-}
-
-void ContactServiceView::layoutBlocks()
-{
-    m_titleLabel->setGeometry(0, 0, width(), kTitleHeight);
-    m_closeButton->setGeometry(width() - 40, 6, 34, 34);
-    // The blocks stack under the title; an empty number's block takes no room.
-    int y = kTitleHeight;
-    const auto place = [this, &y](QLabel *label, QPushButton *button, bool shown) {
-        label->setVisible(shown);
-        button->setVisible(shown);
-        if (!shown)
-            return;
-        label->setGeometry(0, y, width(), kCaptionHeight);
-        button->setGeometry(20, y + kCaptionHeight + 2, width() - 40, kNumberHeight);
-        y += kBlockHeight;
-    };
-    place(m_lblHosTelTitle, m_hospitalTel, !m_hospTel.isEmpty());
-    place(m_lblCompanyTitle, m_softWareTel, !m_companyTel.isEmpty());
-}
-
-void ContactServiceView::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    layoutBlocks();
+    m_hosBlock->setVisible(!m_hospTel.isEmpty());
+    m_companyBlock->setVisible(!m_companyTel.isEmpty());
 }
 
 void ContactServiceView::shakeToShow()

@@ -47,12 +47,7 @@ public:
     // "tel:" with the number's digits and +-*#,; only; empty when nothing is left to dial.
     static QUrl telAddress(const QString &number);
 
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
 private:
-    void layoutBlocks();
-
     QString m_hospTel;
     QString m_companyTel;
     QLabel *m_lblHosTelTitle = nullptr;
@@ -61,4 +56,6 @@ private:
     QPushButton *m_softWareTel = nullptr;
     QPushButton *m_closeButton = nullptr;
     QLabel *m_titleLabel = nullptr;
+    QWidget *m_hosBlock = nullptr;
+    QWidget *m_companyBlock = nullptr;
 };
