@@ -14,6 +14,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
 
+#include <QGridLayout>
 #include <QJsonArray>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -69,7 +70,7 @@ void TreatmentDetailViewController::viewDidLoad()
     head->setFixedHeight(80);
     Theme::fill(head, Theme::cellColor());
     QLabel *icon = new PlainLabel(head);
-    icon->setGeometry(10, 10, 25, 25);
+    icon->setFixedSize(25, 25);
     icon->setPixmap(SvgImage::pixmap(QStringLiteral(":/images/icon1.svg"), QSize(25, 25)));
     m_labelItem = new PlainLabel(head);
     m_labelItem->setObjectName(QStringLiteral("labelItem"));
@@ -81,10 +82,31 @@ void TreatmentDetailViewController::viewDidLoad()
     m_labelDate = new PlainLabel(head);
     m_labelDate->setObjectName(QStringLiteral("labelDate"));
     m_labelDate->setFont(Theme::systemFont(11));
-    m_headLine = new QWidget(head);
-    m_headLine->setObjectName(QStringLiteral("headLine"));
-    Theme::fill(m_headLine, Theme::separatorColor());
-    m_head = head;
+    auto *headLine = new QWidget(head);
+    headLine->setObjectName(QStringLiteral("headLine"));
+    Theme::fill(headLine, Theme::separatorColor());
+    for (QLabel *label : {m_labelItem, m_labelHos, m_labelDate}) {
+        label->setFixedHeight(21);
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    }
+    headLine->setFixedHeight(1);
+    // Rows and columns of the head in points; the date line overlaps the
+    // hospital line by 3 points, so the two labels share a row.
+    auto *grid = new QGridLayout(head);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    const int rows[] = {10, 6, 19, 2, 18, 3, 18, 3, 1};
+    for (int row = 0; row < int(std::size(rows)); ++row)
+        grid->setRowMinimumHeight(row, rows[row]);
+    const int columns[] = {10, 25, 5, 0, 10};
+    for (int column = 0; column < int(std::size(columns)); ++column)
+        grid->setColumnMinimumWidth(column, columns[column]);
+    grid->setColumnStretch(3, 1);
+    grid->addWidget(icon, 1, 1, 2, 1);
+    grid->addWidget(m_labelItem, 2, 3, 2, 1);
+    grid->addWidget(m_labelHos, 4, 1, 2, 3);
+    grid->addWidget(m_labelDate, 5, 1, 2, 3);
+    grid->addWidget(headLine, 8, 0, 1, 5);
 
     m_table = new TableView(this);
     m_table->setObjectName(QStringLiteral("detailTable"));
@@ -114,18 +136,6 @@ void TreatmentDetailViewController::viewDidLoad()
     connect(m_table, &TableView::rowTapped, this, &TreatmentDetailViewController::rowTapped);
 
     requestPrescriptions();
-}
-
-void TreatmentDetailViewController::resizeEvent(QResizeEvent *event)
-{
-    BaseViewController::resizeEvent(event);
-    if (!m_head)
-        return;
-    const int w = width();
-    m_labelItem->setGeometry(40, 16, w - 50, 21);
-    m_labelHos->setGeometry(10, 37, w - 20, 21);
-    m_labelDate->setGeometry(10, 55, w - 20, 21);
-    m_headLine->setGeometry(0, 79, w, 1);
 }
 
 QString TreatmentDetailViewController::cardNo() const

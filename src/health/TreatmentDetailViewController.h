@@ -44,9 +44,6 @@ public:
     QLabel *labelDate() const { return m_labelDate; }
     QStringList shownRowTexts() const;
 
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
 private:
     void requestPrescriptions();
     void requestLabReports();
@@ -70,6 +67,4 @@ private:
     QLabel *m_labelItem = nullptr;
     QLabel *m_labelHos = nullptr;
     QLabel *m_labelDate = nullptr;
-    QWidget *m_head = nullptr;
-    QWidget *m_headLine = nullptr;
 };
