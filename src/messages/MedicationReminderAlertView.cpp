@@ -5,8 +5,10 @@
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/Theme.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 const int kButtonStripHeight = 44;
@@ -87,6 +89,31 @@ void MedicationReminderAlertView::p_initView()
     m_hLine->setObjectName(QStringLiteral("hLine"));
     m_vLine = line(m_mainView);
     m_vLine->setObjectName(QStringLiteral("vLine"));
+    m_hLine->setFixedHeight(1);
+    m_vLine->setFixedWidth(1);
+
+    // The two buttons share the strip at the bottom, the lines drawn over their edges.
+    auto *strip = new QGridLayout;
+    strip->setSpacing(0);
+    strip->setColumnStretch(0, 1);
+    strip->setColumnStretch(1, 1);
+    for (QPushButton *button : {m_cancelButton, m_confirmButton}) {
+        button->setFixedHeight(kButtonStripHeight);
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    }
+    strip->addWidget(m_cancelButton, 0, 0);
+    strip->addWidget(m_confirmButton, 0, 1);
+    strip->addWidget(m_hLine, 0, 0, 1, 2, Qt::AlignTop);
+    strip->addWidget(m_vLine, 0, 1, Qt::AlignLeft);
+    auto *layout = new QVBoxLayout(m_mainView);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addSpacing(32);
+    layout->addWidget(m_titleLabel, 0, Qt::AlignHCenter);
+    layout->addSpacing(14);
+    layout->addWidget(m_promptLabel, 0, Qt::AlignHCenter);
+    layout->addStretch(1);
+    layout->addLayout(strip);
     p_layout();
 }
 
@@ -95,13 +122,6 @@ void MedicationReminderAlertView::p_layout()
     const QSize panel = panelSize();
     m_mainView->move((width() - panel.width()) / 2, (height() - panel.height()) / 2);
     m_iconImageView->move((width() - kIconSize) / 2, m_mainView->y() + kIconInPanel - kIconSize);
-    m_titleLabel->move((panel.width() - m_titleLabel->width()) / 2, 32);
-    m_promptLabel->move((panel.width() - m_promptLabel->width()) / 2, m_titleLabel->geometry().bottom() + 1 + 14);
-    const int stripTop = panel.height() - kButtonStripHeight;
-    m_cancelButton->setGeometry(0, stripTop, panel.width() / 2, kButtonStripHeight);
-    m_confirmButton->setGeometry(panel.width() / 2, stripTop, panel.width() - panel.width() / 2, kButtonStripHeight);
-    m_hLine->setGeometry(0, stripTop, panel.width(), 1);
-    m_vLine->setGeometry(panel.width() / 2, stripTop, 1, kButtonStripHeight);
     m_iconImageView->raise();
 }
 
