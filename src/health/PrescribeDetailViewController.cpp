@@ -73,6 +73,10 @@ void PrescribeDetailViewController::viewDidLoad()
     m_drugTable->setModel(&m_rows);
     Theme::fill(m_drugTable, Theme::cellColor());
     boxLayout->addWidget(m_drugTable);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(10, 10, 10, 10);
+    layout->addWidget(m_drugBox);
+    layout->addStretch(1);
 
     auto *head = new QWidget;
     head->setFixedHeight(70);
@@ -163,6 +167,5 @@ void PrescribeDetailViewController::placeTable()
     if (!m_drugTable)
         return;
     // A short prescription gets a short box; a long one scrolls inside the screen.
-    const int room = std::max(0, height() - 20);
-    m_drugBox->setGeometry(10, 10, std::max(0, width() - 20), PrescriptionText::tableHeight(int(m_drugs.size()), room));
+    m_drugBox->setFixedHeight(PrescriptionText::tableHeight(int(m_drugs.size()), std::max(0, height() - 20)));
 }
