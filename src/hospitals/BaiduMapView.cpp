@@ -11,6 +11,7 @@
 #include "platform/ui/WheelPicker.h"
 #include "platform/web/WebView.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -46,7 +47,7 @@ BaiduMapView::BaiduMapView(QWidget *parent) : QWidget(parent)
     m_state.keyword = MapSearchChoice::keyword();
     m_state.radius = MapSearchChoice::radius();
 
-    auto *layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout;
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     auto *controls = new QWidget(this);
@@ -127,7 +128,13 @@ BaiduMapView::BaiduMapView(QWidget *parent) : QWidget(parent)
     m_pView->setObjectName(QStringLiteral("pView"));
     m_pView->setRows(0, MapSearchChoice::radiusLabels());
     panel->addWidget(m_pView, 1);
+    m_viewContainPicker->setFixedHeight(kPanelHeight);
     m_viewContainPicker->hide();
+    // The radius panel rises over the bottom of the map.
+    auto *stack = new QGridLayout(this);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->addLayout(layout, 0, 0);
+    stack->addWidget(m_viewContainPicker, 0, 0, Qt::AlignBottom);
 
     showHud();
 }
@@ -153,12 +160,6 @@ QPushButton *BaiduMapView::button(int tag) const
         if (b->property("tag").toInt() == tag)
             return b;
     return nullptr;
-}
-
-void BaiduMapView::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    m_viewContainPicker->setGeometry(0, height() - kPanelHeight, width(), kPanelHeight);
 }
 
 LocationSource *BaiduMapView::locationSource() const

@@ -61,9 +61,6 @@ public:
     // Pages written so far, oldest first (the last is shown).
     int pagesWritten() const { return m_pagesWritten; }
 
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
 private:
     QPushButton *addButton(const QString &title, int tag, QWidget *row);
     void translateCoordinate(const QGeoCoordinate &position, int request);
