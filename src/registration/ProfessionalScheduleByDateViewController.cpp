@@ -9,6 +9,7 @@
 #include "registration/ProfessionalDoctorsTableViewCell.h"
 #include "registration/models/DocInfoModel.h"
 
+#include <QHBoxLayout>
 #include <QListView>
 #include <QMouseEvent>
 #include <QPropertyAnimation>
@@ -37,6 +38,11 @@ void ProfessionalScheduleByDateViewController::viewDidLoad()
     m_dayBar = new QWidget(this);
     m_dayBar->setObjectName(QStringLiteral("dayBar"));
     m_dayBar->setFixedHeight(kDayBarHeight);
+    // The days from the left, one fixed width each.
+    auto *days = new QHBoxLayout(m_dayBar);
+    days->setContentsMargins(0, 0, 0, 0);
+    days->setSpacing(0);
+    days->addStretch(1);
     Theme::fill(m_dayBar, Theme::cellColor());
     layout->addWidget(m_dayBar);
     m_tableView = new TableView(this);
@@ -79,7 +85,8 @@ void ProfessionalScheduleByDateViewController::showAnswer(const QJsonObject &ans
         auto *button =
             new QPushButton(ExpertSchedule::weekday(m_days.at(i).value(QStringLiteral("weekNum"))), m_dayBar);
         button->setObjectName(QStringLiteral("day%1").arg(i));
-        button->setGeometry(kDayWidth * i, 0, kDayWidth, kDayBarHeight);
+        button->setFixedSize(kDayWidth, kDayBarHeight);
+        static_cast<QHBoxLayout *>(m_dayBar->layout())->insertWidget(i, button);
         button->setFont(Theme::systemFont(14));
         button->setStyleSheet(Theme::plainButtonStyle(Theme::themeColor()));
         button->show();
