@@ -21,6 +21,7 @@
 
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPropertyAnimation>
@@ -107,18 +108,31 @@ void HospitalGuideViewController::viewDidLoad()
     m_panes->addWidget(m_middleView);
     m_panes->addWidget(m_rightView);
     m_panes->setCurrentWidget(m_leftView);
-    layout->addWidget(m_panes, 1);
+    // The registration bar lies over the bottom of the panes.
+    auto *body = new QGridLayout;
+    body->addWidget(m_panes, 0, 0);
+    layout->addLayout(body, 1);
 
     loadData();
-    if (m_isfromAreaHosGuidance != 1)
+    if (m_isfromAreaHosGuidance != 1) {
         buildRegistrationBar();
+        body->addWidget(m_goRegistratView, 0, 0, Qt::AlignBottom);
+    }
 }
 
 void HospitalGuideViewController::buildTabs(QWidget *strip)
 {
     const QStringList titles{QStringLiteral("医院介绍"), QStringLiteral("楼层导航"), QStringLiteral("地图导航")};
+    // Three equal columns over the indicator's 5 points; a rule starts the second and third.
+    auto *grid = new QGridLayout(strip);
+    grid->setContentsMargins(0, 10, 0, 5);
+    grid->setSpacing(0);
     for (int i = 0; i < titles.size(); ++i) {
         auto *button = new QPushButton(titles.at(i), strip);
+        button->setFixedHeight(25);
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        grid->setColumnStretch(i, 1);
+        grid->addWidget(button, 0, i);
         button->setObjectName(QStringLiteral("tab%1").arg(kGuideFirstTag + i));
         button->setFont(Theme::systemFont(15));
         button->setStyleSheet(Theme::plainButtonStyle(Theme::themeColor()));
@@ -132,6 +146,8 @@ void HospitalGuideViewController::buildTabs(QWidget *strip)
         rule->setObjectName(QStringLiteral("tabRule%1").arg(i));
         rule->setAutoFillBackground(true);
         Theme::fill(rule, Theme::guideRuleColor());
+        rule->setFixedWidth(1);
+        grid->addWidget(rule, 0, i, Qt::AlignLeft);
     }
     m_moveView = new QWidget(strip);
     m_moveView->setObjectName(QStringLiteral("moveView"));
@@ -236,8 +252,10 @@ QWidget *HospitalGuideViewController::buildFloors()
     m_planButton->setObjectName(QStringLiteral("planButton"));
     m_planButton->setFlat(true);
     m_planButton->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
-    m_planView->installEventFilter(this);
     connect(m_planButton, &QPushButton::clicked, this, &HospitalGuideViewController::floorImageTap);
+    auto *overPlan = new QVBoxLayout(m_planView);
+    overPlan->setContentsMargins(0, 0, 0, 0);
+    overPlan->addWidget(m_planButton);
     column->addWidget(planArea);
 
     auto *floorView = new QWidget(content);
@@ -289,7 +307,7 @@ void HospitalGuideViewController::buildRegistrationBar()
                               .arg(Theme::css(Theme::themeColor()), Theme::css(Theme::guideBarPressedColor())));
     layout->addWidget(button);
     connect(button, &QPushButton::clicked, this, &HospitalGuideViewController::goRegistratBtnPress);
-    m_goRegistratView->setGeometry(0, height() - kBarHeight, width(), kBarHeight);
+    m_goRegistratView->setFixedHeight(kBarHeight);
     m_goRegistratView->raise();
 }
 
@@ -298,19 +316,7 @@ void HospitalGuideViewController::resizeEvent(QResizeEvent *event)
     BaseViewController::resizeEvent(event);
     if (m_tabButtons.isEmpty())
         return;
-    const int third = width() / 3;
-    for (int i = 0; i < m_tabButtons.size(); ++i)
-        m_tabButtons.at(i)->setGeometry(i * third, 10, third, 25);
-    QWidget *strip = m_tabButtons.first()->parentWidget();
-    for (int i = 1; i <= 2; ++i)
-        if (auto *rule = strip->findChild<QWidget *>(QStringLiteral("tabRule%1").arg(i)))
-            rule->setGeometry(i * third, 10, 1, 25);
     placeIndicator(m_panes ? m_panes->currentIndex() : 0, false);
-    if (m_goRegistratView) {
-        m_goRegistratView->setGeometry(0, height() - kBarHeight, width(), kBarHeight);
-        m_goRegistratView->raise();
-    }
-    m_planButton->setGeometry(m_planView->rect());
 }
 
 bool HospitalGuideViewController::eventFilter(QObject *watched, QEvent *event)
@@ -319,8 +325,6 @@ bool HospitalGuideViewController::eventFilter(QObject *watched, QEvent *event)
         urlLabelTouch();
         return true;
     }
-    if (watched == m_planView && event->type() == QEvent::Resize)
-        m_planButton->setGeometry(m_planView->rect());
     return BaseViewController::eventFilter(watched, event);
 }
 
