@@ -1,5 +1,6 @@
 #include "reports/NewInputViewController.h"
 
+#include "common/FormRow.h"
 #include "common/RequestScope.h"
 #include "common/core/ChosenHospital.h"
 #include "common/core/Session.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/PickerSheet.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/ScrollContent.h"
@@ -26,37 +28,22 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QPropertyAnimation>
 
 namespace {
 
 const QString kChooseHospital = QStringLiteral("请选择医院");
 
-QLabel *rowTitle(QWidget *row, const QString &text)
+// The form's titles are a little wider than the common rows'.
+constexpr FormRow::Look kRowLook{44, 90, true};
+
+QWidget *textRow(QWidget *parent, const char *name, const QString &title)
 {
-    QLabel *label = new PlainLabel(text, row);
-    label->setFont(Theme::systemFont(15));
-    label->setFixedWidth(90);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::textColor())));
-    return label;
+    return FormRow::create(parent, QString::fromLatin1(name), title, kRowLook);
 }
 
-// A row of the form: a title on the left, the value after it.
-QWidget *formRow(QWidget *parent, const char *name, bool tappable)
+QWidget *tappableRow(QWidget *parent, const char *name, const QString &title)
 {
-    QWidget *row = tappable ? static_cast<QWidget *>(new QPushButton(parent)) : new QWidget(parent);
-    row->setObjectName(QString::fromLatin1(name));
-    row->setFixedHeight(44);
-    row->setAttribute(Qt::WA_StyledBackground);
-    row->setStyleSheet(QStringLiteral("#%1 { background: %2; border: none; text-align: left; }")
-                           .arg(QString::fromLatin1(name), Theme::css(Theme::cellColor())));
-    if (tappable)
-        static_cast<QPushButton *>(row)->setFocusPolicy(Qt::NoFocus);
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(15, 0, 15, 0);
-    layout->setSpacing(8);
-    return row;
+    return FormRow::createTappable(parent, QString::fromLatin1(name), title, kRowLook);
 }
 
 QLabel *valueLabel(QWidget *row, const char *name, const QString &text)
@@ -66,19 +53,8 @@ QLabel *valueLabel(QWidget *row, const char *name, const QString &text)
     label->setFont(Theme::systemFont(15));
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::textColor())));
+    FormRow::addValue(row, label);
     return label;
-}
-
-QLineEdit *valueField(QWidget *row, const char *name, const QString &placeholder)
-{
-    auto *field = new QLineEdit(row);
-    field->setObjectName(QString::fromLatin1(name));
-    field->setFont(Theme::systemFont(15));
-    field->setPlaceholderText(placeholder);
-    field->setFrame(false);
-    field->setStyleSheet(
-        QStringLiteral("QLineEdit { background: transparent; color: %1; }").arg(Theme::css(Theme::textColor())));
-    return field;
 }
 
 void setEditable(QLineEdit *field, bool editable)
@@ -89,25 +65,25 @@ void setEditable(QLineEdit *field, bool editable)
 
 } // namespace
 
-NewInputViewController::NewInputViewController(QWidget *parent) : BaseViewController(parent)
+NewInputViewController::NewInputViewController(QWidget *parent) : FormViewController(parent)
 {
     setObjectName(QStringLiteral("NewInputViewController"));
 }
 
 NewInputViewController::~NewInputViewController()
 {
-    // The open picker's layer lives in the window, not in the form.
-    delete m_backGroundButton;
+    // An open picker's sheet lives in the window, not in the form.
+    delete m_pickerSheet;
 }
 
 QWidget *NewInputViewController::backGroundButton() const
 {
-    return m_backGroundButton && m_backGroundButton->isVisible() ? m_backGroundButton.data() : nullptr;
+    return m_pickerSheet && !m_pickerSheet->isClosed() ? m_pickerSheet.data() : nullptr;
 }
 
 void NewInputViewController::viewDidLoad()
 {
-    BaseViewController::viewDidLoad();
+    FormViewController::viewDidLoad();
     // The region home forgets the hospital before its report button opens the
     // form: the form then offers the choice instead of a query that can never pass.
     m_mustChooseHospital = !ChosenHospital::isChosen();
@@ -126,48 +102,35 @@ void NewInputViewController::viewDidLoad()
     m_titleTipsLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
     column->addWidget(m_titleTipsLabel);
 
-    m_hospitalRow = formRow(content, "hospitalRow", true);
-    m_hospitalRow->layout()->addWidget(rowTitle(m_hospitalRow, QStringLiteral("就诊医院")));
+    m_hospitalRow = tappableRow(content, "hospitalRow", QStringLiteral("就诊医院"));
     m_hospitalLabel = valueLabel(m_hospitalRow, "hospitalLabel", kChooseHospital);
-    m_hospitalRow->layout()->addWidget(m_hospitalLabel);
     column->addWidget(m_hospitalRow);
 
-    QWidget *nameRow = formRow(content, "nameRow", false);
-    nameRow->layout()->addWidget(rowTitle(nameRow, QStringLiteral("姓名")));
-    m_userNameLabel = valueField(nameRow, "userNameLabel", QStringLiteral("请输入姓名"));
-    nameRow->layout()->addWidget(m_userNameLabel);
+    QWidget *nameRow = textRow(content, "nameRow", QStringLiteral("姓名"));
+    m_userNameLabel = FormRow::addField(nameRow, QStringLiteral("userNameLabel"), QStringLiteral("请输入姓名"));
     column->addWidget(nameRow);
 
-    QWidget *idRow = formRow(content, "idNumberRow", false);
-    idRow->layout()->addWidget(rowTitle(idRow, QStringLiteral("身份证号")));
-    m_idNumberLabel = valueField(idRow, "idNumberLabel", QStringLiteral("请输入身份证号"));
-    idRow->layout()->addWidget(m_idNumberLabel);
+    QWidget *idRow = textRow(content, "idNumberRow", QStringLiteral("身份证号"));
+    m_idNumberLabel = FormRow::addField(idRow, QStringLiteral("idNumberLabel"), QStringLiteral("请输入身份证号"));
     column->addWidget(idRow);
 
-    m_cardNumberRow = formRow(content, "cardNumberRow", false);
-    m_cardTitleLabel = rowTitle(m_cardNumberRow, QString());
+    m_cardNumberRow = textRow(content, "cardNumberRow", QString());
+    m_cardTitleLabel = FormRow::title(m_cardNumberRow);
     m_cardTitleLabel->setObjectName(QStringLiteral("cardTitleLabel"));
-    m_cardNumberRow->layout()->addWidget(m_cardTitleLabel);
-    m_cardNumberLabel = valueField(m_cardNumberRow, "cardNumberLabel", QString());
-    m_cardNumberRow->layout()->addWidget(m_cardNumberLabel);
+    m_cardNumberLabel = FormRow::addField(m_cardNumberRow, QStringLiteral("cardNumberLabel"), QString());
     column->addWidget(m_cardNumberRow);
 
-    m_reportNumberRow = formRow(content, "reportNumberRow", false);
-    m_reportNumberRow->layout()->addWidget(rowTitle(m_reportNumberRow, QStringLiteral("报告单号")));
-    m_reportNumberLabel = valueField(m_reportNumberRow, "reportNumberLabel", QStringLiteral("扫一扫或输入报告单号"));
-    m_reportNumberRow->layout()->addWidget(m_reportNumberLabel);
+    m_reportNumberRow = textRow(content, "reportNumberRow", QStringLiteral("报告单号"));
+    m_reportNumberLabel = FormRow::addField(m_reportNumberRow, QStringLiteral("reportNumberLabel"),
+                                            QStringLiteral("扫一扫或输入报告单号"));
     column->addWidget(m_reportNumberRow);
 
-    m_startTimeRow = formRow(content, "startTimeRow", true);
-    m_startTimeRow->layout()->addWidget(rowTitle(m_startTimeRow, QStringLiteral("开始日期")));
+    m_startTimeRow = tappableRow(content, "startTimeRow", QStringLiteral("开始日期"));
     m_startTimeLabel = valueLabel(m_startTimeRow, "startTimeLabel", QString());
-    m_startTimeRow->layout()->addWidget(m_startTimeLabel);
     column->addWidget(m_startTimeRow);
 
-    m_endTimeRow = formRow(content, "endTimeRow", true);
-    m_endTimeRow->layout()->addWidget(rowTitle(m_endTimeRow, QStringLiteral("结束日期")));
+    m_endTimeRow = tappableRow(content, "endTimeRow", QStringLiteral("结束日期"));
     m_endTimeLabel = valueLabel(m_endTimeRow, "endTimeLabel", QString());
-    m_endTimeRow->layout()->addWidget(m_endTimeLabel);
     column->addWidget(m_endTimeRow);
 
     column->addSpacing(30);
@@ -187,37 +150,38 @@ void NewInputViewController::viewDidLoad()
             &NewInputViewController::selectStartTime);
     connect(static_cast<QPushButton *>(m_endTimeRow), &QPushButton::clicked, this,
             &NewInputViewController::selectEndTime);
-    connect(m_checkButton, &QPushButton::clicked, this, &NewInputViewController::checkAction);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         // Focus leaving the form (to the bar, a picker, nowhere) keeps the last field.
         if (now && isAncestorOf(now))
             m_lastNumberField = now == m_cardNumberLabel ? 1 : now == m_reportNumberLabel ? 2 : 0;
     });
 
-    m_startTimePicker = new TimePicker;
+    // Kept by the form between openings: each opening lends one to a sheet.
+    m_startTimePicker = new TimePicker(this);
     m_startTimePicker->setIndex(3);
     m_startTimePicker->setDelegate(this);
     m_startTimePicker->loadDate(true);
-    m_endTimePicker = new TimePicker;
+    m_endTimePicker = new TimePicker(this);
     m_endTimePicker->setIndex(4);
     m_endTimePicker->setDelegate(this);
     m_endTimePicker->loadDate(false);
-
-    m_backGroundButton = new QPushButton;
-    m_backGroundButton->setObjectName(QStringLiteral("backGroundButton"));
-    m_backGroundButton->setFocusPolicy(Qt::NoFocus);
-    m_backGroundButton->setStyleSheet(
-        QStringLiteral("#backGroundButton { background: %1; border: none; }").arg(Theme::css(Theme::dimColor(77))));
-    m_startTimePicker->setParent(m_backGroundButton);
-    m_endTimePicker->setParent(m_backGroundButton);
     m_startTimePicker->hide();
     m_endTimePicker->hide();
-    connect(m_backGroundButton, &QPushButton::clicked, this, &NewInputViewController::close);
+
+    addField(QStringLiteral("name"), m_userNameLabel, 0, false);
+    addField(QStringLiteral("idNumber"), m_idNumberLabel, 0, false);
+    addField(QStringLiteral("cardNumber"), m_cardNumberLabel, 0, false);
+    addField(QStringLiteral("reportNumber"), m_reportNumberLabel, 0, false);
+    addInputView(
+        QStringLiteral("startDay"), m_startTimeRow, [this] { return m_startTimeLabel->text(); }, false);
+    addInputView(
+        QStringLiteral("endDay"), m_endTimeRow, [this] { return m_endTimeLabel->text(); }, false);
+    setSubmitButton(m_checkButton, false);
 }
 
 void NewInputViewController::viewWillAppear(bool animated)
 {
-    BaseViewController::viewWillAppear(animated);
+    FormViewController::viewWillAppear(animated);
     applyParameters();
     // One appearance takes one scan.
     NotificationHub::shared().removeObserver(this, NotificationName::CodeScanner);
@@ -311,38 +275,22 @@ void NewInputViewController::selectEndTime()
 void NewInputViewController::openPicker(TimePicker *picker)
 {
     endEditing();
-    QWidget *host = window();
-    m_backGroundButton->setParent(host);
-    m_backGroundButton->setGeometry(host->rect());
-    m_startTimePicker->setVisible(picker == m_startTimePicker);
-    m_endTimePicker->setVisible(picker == m_endTimePicker);
-    picker->move((host->width() - picker->width()) / 2, (host->height() - picker->height()) / 2);
-    m_backGroundButton->show();
-    m_backGroundButton->raise();
-    // The pop: a short swell before the picker settles at its size.
-    const QRect settled = picker->geometry();
-    auto swollen = [&](double scale) {
-        QRect r(0, 0, int(settled.width() * scale), int(settled.height() * scale));
-        r.moveCenter(settled.center());
-        return r;
+    auto *sheet = new PickerSheet(picker);
+    // The picker comes back to the form however the sheet closes.
+    const auto takeBack = [this, picker] {
+        picker->hide();
+        picker->setParent(this);
     };
-    auto *pop = new QPropertyAnimation(picker, "geometry", picker);
-    pop->setDuration(100);
-    pop->setKeyValueAt(0, swollen(1.1));
-    pop->setKeyValueAt(0.33, swollen(1.05));
-    pop->setKeyValueAt(0.66, settled);
-    pop->setKeyValueAt(1, settled);
-    pop->start(QAbstractAnimation::DeleteWhenStopped);
-}
-
-void NewInputViewController::close()
-{
-    m_backGroundButton->hide();
+    sheet->setHandlers(takeBack, takeBack);
+    m_pickerSheet = sheet;
+    picker->show();
+    sheet->showCentredFrom(this);
 }
 
 void NewInputViewController::closeViewWithSelectedDayStr(const QString &dayText, int index)
 {
-    close();
+    if (m_pickerSheet)
+        m_pickerSheet->confirm();
     if (m_settings.autoSetTimeTravel) {
         m_startTimeLabel->setText(dayText);
         const QDate start = ReportLookupRules::dayFromText(dayText);
@@ -389,21 +337,22 @@ void NewInputViewController::getCode(const QString &text)
 
 void NewInputViewController::checkAction()
 {
-    viewReport();
+    submitForm();
 }
 
 ReportLookupRules::Input NewInputViewController::input() const
 {
     ReportLookupRules::Input in;
     in.hospitalChosen = m_hospitalChosen;
-    in.startDay = m_startTimeLabel->text();
-    in.endDay = m_endTimeLabel->text();
-    in.cardNumber = m_cardNumberLabel->text();
-    in.reportNumber = m_reportNumberLabel->text();
+    const QHash<QString, QString> values = formValues();
+    in.startDay = values.value(QStringLiteral("startDay"));
+    in.endDay = values.value(QStringLiteral("endDay"));
+    in.cardNumber = values.value(QStringLiteral("cardNumber"));
+    in.reportNumber = values.value(QStringLiteral("reportNumber"));
     return in;
 }
 
-void NewInputViewController::viewReport()
+void NewInputViewController::submit(const QHash<QString, QString> &)
 {
     endEditing();
     if (m_userRealName.isNull()) {
@@ -437,8 +386,9 @@ void NewInputViewController::viewReport()
 void NewInputViewController::clickCheckDataInterface()
 {
     const ReportLookupRules::Query query = ReportLookupRules::query(m_settings, input());
-    const QString patName = m_userNameLabel->text();
-    const QString cardNo = m_idNumberLabel->text();
+    const QHash<QString, QString> values = formValues();
+    const QString patName = values.value(QStringLiteral("name"));
+    const QString cardNo = values.value(QStringLiteral("idNumber"));
     const ReportLookupRules::Settings settings = m_settings;
     api()
         .call<QJsonValue>(settings.funcode(),

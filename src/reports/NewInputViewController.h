@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/BaseViewController.h"
+#include "common/FormViewController.h"
 #include "reports/ReportLookupRules.h"
 #include "reports/TimePickerDelegate.h"
 
@@ -11,13 +11,14 @@
 class QLabel;
 class QLineEdit;
 #include <QPushButton>
+class PickerSheet;
 class TimePicker;
 
 // The report lookup form: hospital, name, ID number, card or report number
 // (typed or scanned) and a date range, shown and editable as the chosen
 // hospital's parameters say. The query is checked, sent once to the service,
 // and only an accepted query opens the report list.
-class NewInputViewController : public BaseViewController, public TimePickerDelegate
+class NewInputViewController : public FormViewController, public TimePickerDelegate
 {
     Q_OBJECT
     Q_PROPERTY(int singleHosOrArea READ singleHosOrArea WRITE setSingleHosOrArea)
@@ -50,7 +51,7 @@ public:
     BarButtonItem *scanItem() const { return m_scanItem; }
     TimePicker *startTimePicker() const { return m_startTimePicker; }
     TimePicker *endTimePicker() const { return m_endTimePicker; }
-    // The dimmed layer that carries an open picker, while one is open.
+    // The dimmed sheet that carries an open picker, while one is open.
     QWidget *backGroundButton() const;
 
     void viewDidLoad() override;
@@ -63,11 +64,13 @@ public:
     void scan();
     void closeViewWithSelectedDayStr(const QString &dayText, int index) override;
 
+protected:
+    // The hospital's own checks follow signing in, each with its alert button.
+    void submit(const QHash<QString, QString> &values) override;
+
 private:
     void applyParameters();
     void openPicker(TimePicker *picker);
-    void close();
-    void viewReport();
     void clickCheckDataInterface();
     void getCode(const QString &text);
     ReportLookupRules::Input input() const;
@@ -101,5 +104,5 @@ private:
     QPointer<BarButtonItem> m_scanItem;
     TimePicker *m_startTimePicker = nullptr;
     TimePicker *m_endTimePicker = nullptr;
-    QPointer<QPushButton> m_backGroundButton;
+    QPointer<PickerSheet> m_pickerSheet;
 };

@@ -18,7 +18,7 @@ TimePicker::TimePicker(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(
         QStringLiteral("#TimePicker { background: %1; border-radius: 10px; }").arg(Theme::css(Theme::cellColor())));
-    resize(280, 300);
+    resize(sizeHint());
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
     m_confirm = new QPushButton(QStringLiteral("确定"), this);

@@ -38,6 +38,9 @@ public:
     // The confirm button's action.
     void closeButton();
 
+    // The size it opens at, however a sheet stretched it last time.
+    QSize sizeHint() const override { return {280, 300}; }
+
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

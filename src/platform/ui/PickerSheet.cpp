@@ -7,6 +7,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPropertyAnimation>
 #include <QPushButton>
 
 namespace {
@@ -48,6 +49,31 @@ void PickerSheet::showFrom(QWidget *origin)
     openSheets().append(this);
 }
 
+void PickerSheet::showCentredFrom(QWidget *origin)
+{
+    m_centred = true;
+    const QSize size = m_picker->sizeHint();
+    m_input->cancelButton()->parentWidget()->hide();
+    // The picker paints its own (rounded) background.
+    m_input->setAutoFillBackground(false);
+    m_input->resize(size);
+    showFrom(origin);
+    // The pop: a short swell before the picker settles at its size.
+    const QRect settled = m_input->geometry();
+    auto swollen = [&](double scale) {
+        QRect r(0, 0, int(settled.width() * scale), int(settled.height() * scale));
+        r.moveCenter(settled.center());
+        return r;
+    };
+    auto *pop = new QPropertyAnimation(m_input, "geometry", m_input);
+    pop->setDuration(100);
+    pop->setKeyValueAt(0, swollen(1.1));
+    pop->setKeyValueAt(0.33, swollen(1.05));
+    pop->setKeyValueAt(0.66, settled);
+    pop->setKeyValueAt(1, settled);
+    pop->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
 QList<PickerSheet *> PickerSheet::visibleSheets()
 {
     QList<PickerSheet *> list;
@@ -65,6 +91,12 @@ QString PickerSheet::title() const
 
 void PickerSheet::placeInput()
 {
+    if (m_centred) {
+        QRect centred(QPoint(), m_input->size());
+        centred.moveCenter(rect().center());
+        m_input->setGeometry(centred);
+        return;
+    }
     const int height = 44 + 216;
     m_input->setGeometry(0, this->height() - height, width(), height);
 }

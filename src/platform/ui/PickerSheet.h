@@ -23,6 +23,12 @@ public:
     void setHandlers(std::function<void()> done, std::function<void()> cancelled = {});
     // Over the window that holds origin (the key app window when none).
     void showFrom(QWidget *origin);
+    // The picker alone, at its size hint in the middle of the window, with a
+    // short swell as it opens: a picker that carries its own confirm button
+    // and calls confirm().
+    void showCentredFrom(QWidget *origin);
+    // Closes the sheet as its confirm item does.
+    void confirm() { close(true); }
 
     QString title() const;
     PickerInputView *inputView() const { return m_input; }
@@ -45,4 +51,5 @@ private:
     std::function<void()> m_done;
     std::function<void()> m_cancelled;
     bool m_closed = false;
+    bool m_centred = false;
 };

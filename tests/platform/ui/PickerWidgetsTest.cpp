@@ -236,3 +236,36 @@ TEST(PickerSheetTest, ATimePanelTakesTheTimeOnlyOnDone)
         EXPECT_EQ(reminder, confirm ? QStringLiteral("09:30") : QStringLiteral("08:00"));
     }
 }
+
+// A picker that carries its own confirm button, like the report date picker.
+class ConfirmingPicker : public QPushButton
+{
+public:
+    ConfirmingPicker() : QPushButton(QStringLiteral("确定")) { }
+    QSize sizeHint() const override { return {280, 300}; }
+};
+
+TEST(PickerSheetTest, ACentredPickerOpensAtItsSizeAndClosesByItsOwnConfirmOrAnOutsideTap)
+{
+    QWidget window;
+    window.resize(375, 667);
+    window.show();
+    for (const bool confirm : {false, true}) {
+        auto *picker = new ConfirmingPicker;
+        QStringList ran;
+        auto *sheet = new PickerSheet(picker);
+        sheet->setHandlers([&ran] { ran << QStringLiteral("done"); }, [&ran] { ran << QStringLiteral("cancelled"); });
+        QObject::connect(picker, &QPushButton::clicked, sheet, &PickerSheet::confirm);
+        sheet->showCentredFrom(&window);
+        QTest::qWait(150); // the swell settles
+        EXPECT_EQ(sheet->inputView()->geometry(), QRect(QPoint(48, 184), QSize(280, 300)));
+        EXPECT_FALSE(sheet->inputView()->doneButton()->isVisible()) << "the picker carries its own confirm";
+        if (confirm)
+            QTest::mouseClick(picker, Qt::LeftButton);
+        else
+            QTest::mouseClick(sheet, Qt::LeftButton, {}, QPoint(5, 5));
+        EventLoopWaits::flushDeletes();
+        EXPECT_TRUE(PickerSheet::visibleSheets().isEmpty());
+        EXPECT_EQ(ran, QStringList{confirm ? QStringLiteral("done") : QStringLiteral("cancelled")});
+    }
+}
