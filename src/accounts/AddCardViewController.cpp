@@ -3,6 +3,7 @@
 #include "accounts/ChooseCardRelationTypeViewController.h"
 #include "platform/json/ServiceValue.h"
 #include "common/CodeCountDown.h"
+#include "common/FormRow.h"
 #include "common/RequestScope.h"
 #include "common/core/Session.h"
 #include "platform/foundation/AppConfig.h"
@@ -23,20 +24,12 @@
 
 namespace {
 
-QWidget *addCardRow(QWidget *parent, const QString &title, QWidget *value)
+// A row on the white strip or on the chooser button, which takes its taps.
+QWidget *addCardRow(QWidget *parent, const QString &name, const QString &title, QWidget *value)
 {
-    auto *row = new QWidget(parent);
-    row->setFixedHeight(48);
+    QWidget *row = FormRow::create(parent, name, title, {48, 80, false});
     row->setAttribute(Qt::WA_TransparentForMouseEvents, parent->inherits("QAbstractButton"));
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(15, 0, 15, 0);
-    QLabel *label = new PlainLabel(title, row);
-    label->setFont(Theme::systemFont(15));
-    label->setFixedWidth(80);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::textColor())));
-    layout->addWidget(label);
-    value->setParent(row);
-    layout->addWidget(value, 1);
+    FormRow::addValue(row, value);
     return row;
 }
 
@@ -90,9 +83,11 @@ void AddCardViewController::viewDidLoad()
     auto *chooseLayout = new QVBoxLayout(m_btnChooseCardType);
     chooseLayout->setContentsMargins(0, 0, 0, 0);
     chooseLayout->setSpacing(0);
-    chooseLayout->addWidget(addCardRow(m_btnChooseCardType, QStringLiteral("医院"), m_lblHosName));
+    chooseLayout->addWidget(
+        addCardRow(m_btnChooseCardType, QStringLiteral("hosRow"), QStringLiteral("医院"), m_lblHosName));
     chooseLayout->addWidget(addCardSeparator(m_btnChooseCardType));
-    chooseLayout->addWidget(addCardRow(m_btnChooseCardType, QStringLiteral("卡类型"), m_cardTypeLabel));
+    chooseLayout->addWidget(
+        addCardRow(m_btnChooseCardType, QStringLiteral("cardTypeRow"), QStringLiteral("卡类型"), m_cardTypeLabel));
     m_btnChooseCardType->setFixedHeight(97);
     connect(m_btnChooseCardType, &QPushButton::clicked, this, &AddCardViewController::chooseCardType);
 
@@ -105,7 +100,8 @@ void AddCardViewController::viewDidLoad()
     m_textFieldCardNumber->setFrame(false);
     auto *numberLayout = new QVBoxLayout(numberStrip);
     numberLayout->setContentsMargins(0, 0, 0, 0);
-    numberLayout->addWidget(addCardRow(numberStrip, QStringLiteral("卡号"), m_textFieldCardNumber));
+    numberLayout->addWidget(
+        addCardRow(numberStrip, QStringLiteral("cardNumberRow"), QStringLiteral("卡号"), m_textFieldCardNumber));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 10, 0, 0);

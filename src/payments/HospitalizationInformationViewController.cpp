@@ -1,5 +1,6 @@
 #include "payments/HospitalizationInformationViewController.h"
 
+#include "common/FormRow.h"
 #include "common/core/Session.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/json/IntegerValue.h"
@@ -19,46 +20,27 @@
 
 namespace {
 
-QWidget *formRow(QWidget *parent, const QString &name, const QString &title)
-{
-    auto *row = new QWidget(parent);
-    row->setObjectName(name);
-    row->setFixedHeight(44);
-    row->setAttribute(Qt::WA_StyledBackground);
-    row->setStyleSheet(QStringLiteral("#%1 { background: %2; }").arg(name, Theme::css(Theme::cellColor())));
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(15, 0, 15, 0);
-    layout->setSpacing(8);
-    QLabel *caption = new PlainLabel(title, row);
-    caption->setObjectName(name + QStringLiteral("Title"));
-    caption->setFont(Theme::systemFont(15));
-    caption->setFixedWidth(80);
-    caption->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::textColor())));
-    layout->addWidget(caption);
-    return row;
-}
-
 QLabel *valueLabel(QWidget *row, const QString &name)
 {
     QLabel *label = new PlainLabel(row);
     label->setObjectName(name);
     label->setFont(Theme::systemFont(15));
     label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
-    row->layout()->addWidget(label);
+    FormRow::addValue(row, label);
     return label;
 }
 
 } // namespace
 
 HospitalizationInformationViewController::HospitalizationInformationViewController(QWidget *parent)
-    : BaseViewController(parent)
+    : FormViewController(parent)
 {
     setObjectName(QStringLiteral("HospitalizationInformationViewController"));
 }
 
 void HospitalizationInformationViewController::viewDidLoad()
 {
-    BaseViewController::viewDidLoad();
+    FormViewController::viewDidLoad();
     setTitle(QStringLiteral("住院清单"));
     m_identifierName = KQConfigure::configure(QStringLiteral("QUERY_INHOSPITAL_ID_NAME"));
 
@@ -67,7 +49,7 @@ void HospitalizationInformationViewController::viewDidLoad()
     column->setContentsMargins(0, 10, 0, 20);
     column->setSpacing(1);
 
-    QWidget *hosRow = formRow(content, QStringLiteral("hosRow"), QStringLiteral("医院"));
+    QWidget *hosRow = FormRow::create(content, QStringLiteral("hosRow"), QStringLiteral("医院"));
     m_textFieldHos = new QPushButton(hosRow);
     m_textFieldHos->setObjectName(QStringLiteral("textFieldHos"));
     m_textFieldHos->setFocusPolicy(Qt::NoFocus);
@@ -75,28 +57,22 @@ void HospitalizationInformationViewController::viewDidLoad()
         QStringLiteral("QPushButton { border: none; background: transparent; text-align: left;"
                        " color: %1; font-size: 15px; }")
             .arg(Theme::css(Theme::textColor())));
-    hosRow->layout()->addWidget(m_textFieldHos);
+    FormRow::addValue(hosRow, m_textFieldHos);
     column->addWidget(hosRow);
     // The single-hospital build has its hospital: the row takes no room (hosHeight 0).
     hosRow->setVisible(IntegerValue::of(AppConfig::instance().value(QStringLiteral("appMode"))) != 1);
 
-    QWidget *nameRow = formRow(content, QStringLiteral("nameRow"), QStringLiteral("姓名"));
+    QWidget *nameRow = FormRow::create(content, QStringLiteral("nameRow"), QStringLiteral("姓名"));
     m_lblName = valueLabel(nameRow, QStringLiteral("lblName"));
     column->addWidget(nameRow);
-    QWidget *idRow = formRow(content, QStringLiteral("idCardRow"), QStringLiteral("身份证号"));
+    QWidget *idRow = FormRow::create(content, QStringLiteral("idCardRow"), QStringLiteral("身份证号"));
     m_lblIdCard = valueLabel(idRow, QStringLiteral("lblIdCard"));
     column->addWidget(idRow);
 
-    QWidget *numberRow = formRow(content, QStringLiteral("numberRow"), QString());
-    m_lblNumTitle = numberRow->findChild<QLabel *>(QStringLiteral("numberRowTitle"));
+    QWidget *numberRow = FormRow::create(content, QStringLiteral("numberRow"), QString());
+    m_lblNumTitle = FormRow::title(numberRow);
     m_lblNumTitle->setObjectName(QStringLiteral("lblNumTitle"));
-    m_textFieldHosNumber = new QLineEdit(numberRow);
-    m_textFieldHosNumber->setObjectName(QStringLiteral("textFieldHosNumber"));
-    m_textFieldHosNumber->setFrame(false);
-    m_textFieldHosNumber->setFont(Theme::systemFont(15));
-    m_textFieldHosNumber->setStyleSheet(
-        QStringLiteral("QLineEdit { background: transparent; color: %1; }").arg(Theme::css(Theme::textColor())));
-    numberRow->layout()->addWidget(m_textFieldHosNumber);
+    m_textFieldHosNumber = FormRow::addField(numberRow, QStringLiteral("textFieldHosNumber"), QString());
     column->addWidget(numberRow);
 
     m_lblNotice = new PlainLabel(content);
@@ -125,7 +101,11 @@ void HospitalizationInformationViewController::viewDidLoad()
     m_textFieldHosNumber->setPlaceholderText(QStringLiteral("请输入%1").arg(m_identifierName));
 
     connect(m_textFieldHos, &QPushButton::clicked, this, &HospitalizationInformationViewController::chooseHos);
-    connect(m_queryButton, &QPushButton::clicked, this, &HospitalizationInformationViewController::btnClick);
+    addField(QStringLiteral("number"), m_textFieldHosNumber, 0, false);
+    setSubmitButton(m_queryButton, false);
+    validator().check(QStringLiteral("number"), FormValidator::notEmpty(),
+                      QStringLiteral("请输入%1").arg(m_identifierName));
+    // The only field: return sends the query.
     connect(m_textFieldHosNumber, &QLineEdit::returnPressed, this, &HospitalizationInformationViewController::btnClick);
 }
 
@@ -148,10 +128,11 @@ void HospitalizationInformationViewController::chooseHospital(const SingleHospit
 
 void HospitalizationInformationViewController::btnClick()
 {
-    const QString number = m_textFieldHosNumber->text();
-    if (number.isEmpty()) {
-        showToast(QStringLiteral("请输入%1").arg(m_identifierName));
-        return;
-    }
+    submitForm();
+}
+
+void HospitalizationInformationViewController::submit(const QHash<QString, QString> &values)
+{
+    const QString number = values.value(QStringLiteral("number"));
     pushScreen(QStringLiteral("HospitalizationExpensesViewController"), {{QStringLiteral("cardNumber"), number}});
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/BaseViewController.h"
+#include "common/FormViewController.h"
 #include "hospitals/models/ChooseHospitalViewControllerDelegate.h"
 
 class QLabel;
@@ -10,7 +10,7 @@ class QPushButton;
 // The inpatient query form: the signed-in patient's name and ID number, the
 // hospital (region build only) and the inpatient identifier under the
 // hospital's own name for it; the query opens the expense list for that number.
-class HospitalizationInformationViewController : public BaseViewController, public ChooseHospitalViewControllerDelegate
+class HospitalizationInformationViewController : public FormViewController, public ChooseHospitalViewControllerDelegate
 {
     Q_OBJECT
 public:
@@ -30,6 +30,9 @@ public:
     void chooseHos();
     // The query button's action.
     void btnClick();
+
+protected:
+    void submit(const QHash<QString, QString> &values) override;
 
 private:
     QPushButton *m_textFieldHos = nullptr;

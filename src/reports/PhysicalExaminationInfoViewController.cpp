@@ -55,7 +55,7 @@ QLineEdit *infoField(QWidget *parent, const QString &name, const QString &placeh
 } // namespace
 
 PhysicalExaminationInfoViewController::PhysicalExaminationInfoViewController(QWidget *parent)
-    : BaseViewController(parent)
+    : FormViewController(parent)
 {
     setObjectName(QStringLiteral("PhysicalExaminationInfoViewController"));
 }
@@ -79,7 +79,7 @@ QList<QJsonObject> PhysicalExaminationInfoViewController::choosableTerms(const Q
 
 void PhysicalExaminationInfoViewController::viewDidLoad()
 {
-    BaseViewController::viewDidLoad();
+    FormViewController::viewDidLoad();
     QWidget *content = ScrollContent::fill(this);
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(15, 12, 15, 15);
@@ -123,13 +123,12 @@ void PhysicalExaminationInfoViewController::viewDidLoad()
     m_lblNotice->setFont(Theme::systemFont(13));
     layout->addWidget(m_lblNotice);
 
-    m_submitButton = new QPushButton(QStringLiteral("提交订单"), content);
-    m_submitButton->setObjectName(QStringLiteral("submitButton"));
-    m_submitButton->setMinimumHeight(42);
-    m_submitButton->setFont(Theme::systemFont(16));
-    m_submitButton->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor()));
-    connect(m_submitButton, &QPushButton::clicked, this, &PhysicalExaminationInfoViewController::submitOrder);
-    layout->addWidget(m_submitButton);
+    auto *submitButton = new QPushButton(QStringLiteral("提交订单"), content);
+    submitButton->setObjectName(QStringLiteral("submitButton"));
+    submitButton->setMinimumHeight(42);
+    submitButton->setFont(Theme::systemFont(16));
+    submitButton->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor()));
+    layout->addWidget(submitButton);
     layout->addStretch(1);
 
     m_pickerViewMarried = new WheelPicker(1);
@@ -138,6 +137,20 @@ void PhysicalExaminationInfoViewController::viewDidLoad()
     m_pickerViewPregnant = new WheelPicker(1);
     m_pregnantInput = setKeyBoardWithPickerView(m_pickerViewPregnant, m_textFieldPregnant);
     connect(m_pregnantInput, &PickerInputView::done, this, [this] { pickerDoneClicked(true); });
+
+    // A picker field counts once its choice was confirmed with "完成".
+    addInputView(
+        QStringLiteral("married"), m_textFieldMarried,
+        [this] { return m_marriedRow >= 0 ? m_textFieldMarried->text() : QString(); }, false);
+    addInputView(
+        QStringLiteral("pregnant"), m_textFieldPregnant,
+        [this] { return m_pregnantRow >= 0 ? m_textFieldPregnant->text() : QString(); }, false);
+    addField(QStringLiteral("orderTime"), m_textOrderTime, 0, false);
+    setSubmitButton(submitButton, false);
+    validator()
+        .check(QStringLiteral("married"), FormValidator::notEmpty(), QStringLiteral("请选择婚姻状态"))
+        .check(QStringLiteral("pregnant"), FormValidator::notEmpty(), QStringLiteral("请选择怀孕状态"))
+        .check(QStringLiteral("orderTime"), FormValidator::notEmpty(), QStringLiteral("请选择预约体检时间"));
 }
 
 PickerInputView *PhysicalExaminationInfoViewController::setKeyBoardWithPickerView(WheelPicker *picker, QLineEdit *field)
@@ -149,7 +162,7 @@ PickerInputView *PhysicalExaminationInfoViewController::setKeyBoardWithPickerVie
 
 void PhysicalExaminationInfoViewController::viewWillAppear(bool animated)
 {
-    BaseViewController::viewWillAppear(animated);
+    FormViewController::viewWillAppear(animated);
     setTitle(QStringLiteral("体检套餐订单"));
     m_lblPackageName->setText(infoText(m_dicDetail.value(QStringLiteral("packageName"))));
     const QJsonValue price = m_dicDetail.value(QStringLiteral("price"));
@@ -206,7 +219,7 @@ bool PhysicalExaminationInfoViewController::eventFilter(QObject *watched, QEvent
         chooseDate();
         return true;
     }
-    return BaseViewController::eventFilter(watched, event);
+    return FormViewController::eventFilter(watched, event);
 }
 
 void PhysicalExaminationInfoViewController::chooseDate()
@@ -250,20 +263,8 @@ QJsonObject PhysicalExaminationInfoViewController::orderArgs() const
     return args;
 }
 
-void PhysicalExaminationInfoViewController::submitOrder()
+void PhysicalExaminationInfoViewController::submit(const QHash<QString, QString> &)
 {
-    if (m_textFieldMarried->text().isEmpty() || m_marriedRow < 0) {
-        showToast(QStringLiteral("请选择婚姻状态"));
-        return;
-    }
-    if (m_textFieldPregnant->text().isEmpty() || m_pregnantRow < 0) {
-        showToast(QStringLiteral("请选择怀孕状态"));
-        return;
-    }
-    if (m_textOrderTime->text().isEmpty()) {
-        showToast(QStringLiteral("请选择预约体检时间"));
-        return;
-    }
     // The order needs the sex and birthday the ID number gives.
     if (!CheckupIdCard(Session::idCard()).isReadable()) {
         showToast(QStringLiteral("身份证号码有误，无法预约体检"));

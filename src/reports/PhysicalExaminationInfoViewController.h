@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/BaseViewController.h"
+#include "common/FormViewController.h"
 #include "reports/PhysicalExaminationChooseDateViewControllerDelegate.h"
 
 #include <QJsonObject>
@@ -17,7 +17,7 @@ class WheelPicker;
 // person (sex and birthday read from the stored ID number), a marital and a
 // pregnancy status from the condition lists and an examination date; the
 // new order opens in the checkup order detail.
-class PhysicalExaminationInfoViewController : public BaseViewController,
+class PhysicalExaminationInfoViewController : public FormViewController,
                                               public PhysicalExaminationChooseDateViewControllerDelegate
 {
     Q_OBJECT
@@ -46,17 +46,16 @@ public:
     PickerInputView *pregnantInput() const { return m_pregnantInput; }
     WheelPicker *pickerViewMarried() const { return m_pickerViewMarried; }
     WheelPicker *pickerViewPregnant() const { return m_pickerViewPregnant; }
-    QPushButton *submitButton() const { return m_submitButton; }
     QString orderDate() const { return m_orderDate; }
 
     // A condition list's terms without the first one whose code is empty.
     static QList<QJsonObject> choosableTerms(const QJsonValue &conditionList);
 
     void chooseDate();
-    void submitOrder();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void submit(const QHash<QString, QString> &values) override;
 
 private:
     PickerInputView *setKeyBoardWithPickerView(WheelPicker *picker, QLineEdit *field);
@@ -85,5 +84,4 @@ private:
     WheelPicker *m_pickerViewPregnant = nullptr;
     PickerInputView *m_marriedInput = nullptr;
     PickerInputView *m_pregnantInput = nullptr;
-    QPushButton *m_submitButton = nullptr;
 };
