@@ -1,19 +1,19 @@
 #pragma once
 
+#include "common/TabStrip.h"
 #include "platform/foundation/WeakDelegate.h"
-#include <QList>
-#include <QPointer>
-#include <QStringList>
-#include <QWidget>
 
-class QScrollArea;
+#include <QList>
+#include <QStringList>
+
 class SelectableButton;
 class TopButtonsViewClickDelegate;
 
-// A scrollable row of equal-width title buttons used as tabs. A tap while
-// any button is selected clears the selection; a tap while none is selected
-// selects the tapped one. The delegate hears of every tap.
-class TopButtonsView : public QWidget
+// A scrollable row of equal-width title buttons used as tabs, on the tab
+// strip without its mark. A tap while any button is selected clears the
+// selection; a tap while none is selected selects the tapped one. The
+// delegate hears of every tap.
+class TopButtonsView : public TabStrip
 {
     Q_OBJECT
 public:
@@ -25,15 +25,13 @@ public:
     // Every button whose title is oldTitle gets newTitle.
     void changeWithNewTitle(const QString &newTitle, const QString &oldTitle);
 
-    QList<SelectableButton *> buttons() const;
-    QScrollArea *scrollView() const { return m_scrollView; }
+    QScrollArea *scrollView() { return this; }
 
     // Not owned; a delegate that is also a QObject is forgotten when deleted.
     TopButtonsViewClickDelegate *delegate() const;
     void setDelegate(TopButtonsViewClickDelegate *delegate);
 
 private:
-    QList<QPointer<SelectableButton>> m_buttons;
-    QScrollArea *m_scrollView = nullptr;
+    QWidget *m_bottomLine = nullptr;
     WeakDelegate<TopButtonsViewClickDelegate> m_delegate;
 };

@@ -1,6 +1,8 @@
 #include "hospitals/HospitalGuideViewController.h"
 
 #include "common/RequestScope.h"
+#include "common/SelectableButton.h"
+#include "common/TabStrip.h"
 #include "common/core/ChosenHospital.h"
 #include "hospitals/BaiduMapView.h"
 #include "hospitals/FloorNavigationTableViewCell.h"
@@ -24,7 +26,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -84,13 +85,24 @@ void HospitalGuideViewController::viewDidLoad()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    auto *strip = new QWidget(this);
-    strip->setObjectName(QStringLiteral("topStrip"));
-    strip->setFixedHeight(kTabHeight);
-    strip->setAutoFillBackground(true);
-    Theme::fill(strip, Theme::cellColor());
-    buildTabs(strip);
-    layout->addWidget(strip);
+    TabStrip::Look look;
+    look.sizing = TabStrip::Sizing::ShareWidth;
+    look.height = kTabHeight;
+    look.background = Theme::cellColor();
+    look.title = Theme::themeColor();
+    look.chosenTitle = Theme::themeColor();
+    look.tabTop = 10;
+    look.tabHeight = 25;
+    look.markHeight = 5;
+    look.rule = Theme::guideRuleColor();
+    look.ruleTop = 10;
+    look.ruleBottom = 5;
+    m_tabs = new TabStrip(look, this);
+    m_tabs->setObjectName(QStringLiteral("topStrip"));
+    m_tabs->setTabs({QStringLiteral("医院介绍"), QStringLiteral("楼层导航"), QStringLiteral("地图导航")});
+    m_tabs->mark()->setObjectName(QStringLiteral("moveView"));
+    connect(m_tabs, &TabStrip::tabTapped, this, [this](int index) { topBtnClick(kGuideFirstTag + index); });
+    layout->addWidget(m_tabs);
 
     m_panes = new QStackedWidget(this);
     m_leftView = guidePane(m_panes, "leftView");
@@ -118,41 +130,6 @@ void HospitalGuideViewController::viewDidLoad()
         buildRegistrationBar();
         body->addWidget(m_goRegistratView, 0, 0, Qt::AlignBottom);
     }
-}
-
-void HospitalGuideViewController::buildTabs(QWidget *strip)
-{
-    const QStringList titles{QStringLiteral("医院介绍"), QStringLiteral("楼层导航"), QStringLiteral("地图导航")};
-    // Three equal columns over the indicator's 5 points; a rule starts the second and third.
-    auto *grid = new QGridLayout(strip);
-    grid->setContentsMargins(0, 10, 0, 5);
-    grid->setSpacing(0);
-    for (int i = 0; i < titles.size(); ++i) {
-        auto *button = new QPushButton(titles.at(i), strip);
-        button->setFixedHeight(25);
-        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        grid->setColumnStretch(i, 1);
-        grid->addWidget(button, 0, i);
-        button->setObjectName(QStringLiteral("tab%1").arg(kGuideFirstTag + i));
-        button->setFont(Theme::systemFont(15));
-        button->setStyleSheet(Theme::plainButtonStyle(Theme::themeColor()));
-        button->setCursor(Qt::PointingHandCursor);
-        const int tag = kGuideFirstTag + i;
-        connect(button, &QPushButton::clicked, this, [this, tag] { topBtnClick(tag); });
-        m_tabButtons << button;
-    }
-    for (int i = 1; i <= 2; ++i) {
-        auto *rule = new QWidget(strip);
-        rule->setObjectName(QStringLiteral("tabRule%1").arg(i));
-        rule->setAutoFillBackground(true);
-        Theme::fill(rule, Theme::guideRuleColor());
-        rule->setFixedWidth(1);
-        grid->addWidget(rule, 0, i, Qt::AlignLeft);
-    }
-    m_moveView = new QWidget(strip);
-    m_moveView->setObjectName(QStringLiteral("moveView"));
-    m_moveView->setAutoFillBackground(true);
-    Theme::fill(m_moveView, Theme::themeColor());
 }
 
 QWidget *HospitalGuideViewController::buildIntroduction()
@@ -311,14 +288,6 @@ void HospitalGuideViewController::buildRegistrationBar()
     m_goRegistratView->raise();
 }
 
-void HospitalGuideViewController::resizeEvent(QResizeEvent *event)
-{
-    BaseViewController::resizeEvent(event);
-    if (m_tabButtons.isEmpty())
-        return;
-    placeIndicator(m_panes ? m_panes->currentIndex() : 0, false);
-}
-
 bool HospitalGuideViewController::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_url && event->type() == QEvent::MouseButtonRelease) {
@@ -326,20 +295,6 @@ bool HospitalGuideViewController::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return BaseViewController::eventFilter(watched, event);
-}
-
-void HospitalGuideViewController::placeIndicator(int index, bool animated)
-{
-    const int third = width() / 3;
-    const QRect target(index * third, 35, third, 5);
-    if (!animated) {
-        m_moveView->setGeometry(target);
-        return;
-    }
-    auto *animation = new QPropertyAnimation(m_moveView, "geometry", m_moveView);
-    animation->setDuration(200);
-    animation->setEndValue(target);
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void HospitalGuideViewController::loadData()
@@ -394,7 +349,12 @@ void HospitalGuideViewController::showFloors(const QJsonObject &answer)
 
 QPushButton *HospitalGuideViewController::tabButton(int tag) const
 {
-    return m_tabButtons.value(tag - kGuideFirstTag);
+    return m_tabs ? m_tabs->button(tag - kGuideFirstTag) : nullptr;
+}
+
+QWidget *HospitalGuideViewController::moveView() const
+{
+    return m_tabs ? m_tabs->mark() : nullptr;
 }
 
 QWidget *HospitalGuideViewController::shownPane() const
@@ -416,7 +376,7 @@ void HospitalGuideViewController::topBtnClick(int tag)
         // The map opens all the same; routes need the position.
         alert(QStringLiteral("请确认是否已经开启定位服务"));
     }
-    placeIndicator(index, true);
+    m_tabs->setCurrentIndex(index, true);
     m_panes->setCurrentIndex(index);
     if (m_goRegistratView)
         m_goRegistratView->setVisible(index != 2);

@@ -14,6 +14,7 @@ class QPushButton;
 #include <QScrollArea>
 class QStackedWidget;
 class RemoteImageView;
+class TabStrip;
 class TableView;
 template <typename T>
 class TableModel;
@@ -46,7 +47,7 @@ public:
     void floorImageTap();
 
     QPushButton *tabButton(int tag) const;
-    QWidget *moveView() const { return m_moveView; }
+    QWidget *moveView() const;
     // The pane shown: leftView, middleView or rightView.
     QWidget *shownPane() const;
     QWidget *leftView() const { return m_leftView; }
@@ -63,23 +64,19 @@ public:
     FloorPlanFullScreenView *fullScreenPlan() const { return m_sv; }
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildTabs(QWidget *strip);
     QWidget *buildIntroduction();
     QWidget *buildFloors();
     void buildRegistrationBar();
     void showIntroduction(const QJsonObject &answer);
     void showFloors(const QJsonObject &answer);
-    void placeIndicator(int index, bool animated);
 
     int m_isfromAreaHosGuidance = 0;
     FloorGuide m_floorGuide;
 
-    QList<QPushButton *> m_tabButtons;
-    QWidget *m_moveView = nullptr;
+    TabStrip *m_tabs = nullptr;
     QStackedWidget *m_panes = nullptr;
     QScrollArea *m_leftView = nullptr;
     QScrollArea *m_middleView = nullptr;

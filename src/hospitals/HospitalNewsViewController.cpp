@@ -3,7 +3,8 @@
 #include "common/RequestScope.h"
 #include "hospitals/BulletinTableViewCell.h"
 #include "hospitals/NewsRequest.h"
-#include "hospitals/TypeTabStrip.h"
+#include "common/SelectableButton.h"
+#include "common/TabStrip.h"
 #include "hospitals/models/HospitalNews.h"
 #include "hospitals/models/HospitalTitle.h"
 #include "platform/json/IntegerValue.h"
@@ -38,10 +39,10 @@ void HospitalNewsViewController::viewDidLoad()
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_topView = new TypeTabStrip(TypeTabStrip::Sizing::Fixed, this);
+    m_topView = new TabStrip(TabStrip::typeTabs(TabStrip::Sizing::Fixed), this);
     m_topView->setObjectName(QStringLiteral("topView"));
     layout->addWidget(m_topView);
-    connect(m_topView, &TypeTabStrip::tabTapped, this, &HospitalNewsViewController::btnClick);
+    connect(m_topView, &TabStrip::tabTapped, this, &HospitalNewsViewController::btnClick);
 
     m_table = new TableView(this);
     m_table->setObjectName(QStringLiteral("table"));
@@ -85,7 +86,7 @@ void HospitalNewsViewController::loadData()
             m_topView->setTabs(titles);
             if (news->typeList.isEmpty())
                 return;
-            m_topView->setSelectedIndex(0, false);
+            m_topView->setCurrentIndex(0, false);
             m_currentChoosen = m_typeTags.first();
             m_chosenKey = news->typeList.first().typeId;
             loadTableData(m_chosenKey, hosId);
@@ -117,7 +118,7 @@ void HospitalNewsViewController::btnClick(int index)
         show(m_loadFlagDic.entry(m_chosenKey));
     else
         loadTableData(m_chosenKey, m_hosId);
-    m_topView->setSelectedIndex(index, true);
+    m_topView->setCurrentIndex(index, true);
 }
 
 void HospitalNewsViewController::show(const NewsTypeCache::Entry &entry)

@@ -12,7 +12,7 @@
 
 class BannerCarousel;
 class TableView;
-class TypeTabStrip;
+class TabStrip;
 
 // A hospital's news by information type (100401): a strip of type tabs and,
 // for the chosen type (100403), a banner of placed items over a list of
@@ -34,7 +34,7 @@ public:
     int currentChoosen() const { return m_currentChoosen; }
     QList<Bulletin> tableBannerData() const { return m_tableBannerData; }
     QList<Bulletin> tableCellData() const { return m_rows.rows(); }
-    TypeTabStrip *topView() const { return m_topView; }
+    TabStrip *topView() const { return m_topView; }
     TableView *table() const { return m_table; }
     BannerCarousel *banner() const { return m_banner; }
 
@@ -62,7 +62,7 @@ private:
     NewsTypeCache m_loadFlagDic;
     QList<Bulletin> m_tableBannerData;
     TableModel<Bulletin> m_rows;
-    TypeTabStrip *m_topView = nullptr;
+    TabStrip *m_topView = nullptr;
     TableView *m_table = nullptr;
     BannerCarousel *m_banner = nullptr;
 };

@@ -2,7 +2,8 @@
 
 #include "common/RequestScope.h"
 #include "hospitals/NewsRequest.h"
-#include "hospitals/TypeTabStrip.h"
+#include "common/SelectableButton.h"
+#include "common/TabStrip.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/ui/Toast.h"
 #include "platform/web/WebView.h"
@@ -26,10 +27,10 @@ void InformationTabsViewController::viewDidLoad()
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_topView = new TypeTabStrip(TypeTabStrip::Sizing::FitTitle, this);
+    m_topView = new TabStrip(TabStrip::typeTabs(TabStrip::Sizing::FitTitle), this);
     m_topView->setObjectName(QStringLiteral("topView"));
     layout->addWidget(m_topView);
-    connect(m_topView, &TypeTabStrip::tabTapped, this, &InformationTabsViewController::btnClick);
+    connect(m_topView, &TabStrip::tabTapped, this, &InformationTabsViewController::btnClick);
 
     // Service text: shown, never run; it fetches only its pictures and style sheets.
     m_webView = api().page(this, RequestScope::PageContent::HospitalText);
@@ -66,7 +67,7 @@ void InformationTabsViewController::btnClick(int index)
         return;
     const TypeList &type = m_model->typeList.at(index);
     m_currentChoosen = IntegerValue::of(type.typeId);
-    m_topView->setSelectedIndex(index, true);
+    m_topView->setCurrentIndex(index, true);
     m_topView->scrollToTab(index);
     m_webView->loadHTMLString(bodyOf(type));
 }

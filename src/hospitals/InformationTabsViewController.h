@@ -5,7 +5,7 @@
 
 #include <optional>
 
-class TypeTabStrip;
+class TabStrip;
 class WebView;
 
 // A hospital's fixed information pages by type (100401 under the screen's
@@ -15,7 +15,7 @@ class InformationTabsViewController : public BaseViewController
 {
     Q_OBJECT
 public:
-    TypeTabStrip *topView() const { return m_topView; }
+    TabStrip *topView() const { return m_topView; }
     WebView *webView() const { return m_webView; }
     const std::optional<HospitalNews> &model() const { return m_model; }
     int currentChoosen() const { return m_currentChoosen; }
@@ -35,6 +35,6 @@ private:
     QString m_parentTypeId;
     std::optional<HospitalNews> m_model;
     int m_currentChoosen = 0;
-    TypeTabStrip *m_topView = nullptr;
+    TabStrip *m_topView = nullptr;
     WebView *m_webView = nullptr;
 };

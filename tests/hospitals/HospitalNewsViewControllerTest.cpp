@@ -5,7 +5,8 @@
 #include "hospitals/FunctionTileTable.h"
 #include "hospitals/HospitalNewsViewController.h"
 #include "hospitals/TileOpener.h"
-#include "hospitals/TypeTabStrip.h"
+#include "common/SelectableButton.h"
+#include "common/TabStrip.h"
 #include "hospitals/models/SingleHospitalFunc.h"
 #include "platform/ui/BannerCarousel.h"
 #include "platform/ui/NavigationController.h"
@@ -87,7 +88,7 @@ TEST_F(HospitalNewsTest, AsksTypesThenTheFirstTypesBulletins)
 
     ASSERT_EQ(news->topView()->count(), 2);
     EXPECT_EQ(news->topView()->button(1)->text(), QStringLiteral("医院公告"));
-    EXPECT_EQ(news->topView()->selectedIndex(), 0);
+    EXPECT_EQ(news->topView()->currentIndex(), 0);
     EXPECT_EQ(news->currentChoosen(), 21);
     ASSERT_EQ(news->tableCellData().size(), 2);
     EXPECT_EQ(news->tableCellData().at(0).title, QStringLiteral("甲"));
@@ -123,8 +124,8 @@ TEST_F(HospitalNewsTest, TabTapsAskOnlyForTypesNotLoaded)
     EXPECT_EQ(http.count("100403"), 2) << "both types come from the cache";
     ASSERT_EQ(news->tableCellData().size(), 2);
     EXPECT_EQ(news->tableCellData().first().title, QStringLiteral("公告一"));
-    EXPECT_EQ(news->topView()->selectedIndex(), 1);
-    EXPECT_EQ(news->topView()->markRect().x(), TypeTabStrip::kFixedTabWidth);
+    EXPECT_EQ(news->topView()->currentIndex(), 1);
+    EXPECT_EQ(news->topView()->markRect().x(), TabStrip::kFixedTabWidth);
 }
 
 // An answer for a type the user has left is cached under its own type and

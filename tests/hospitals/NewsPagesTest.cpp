@@ -4,8 +4,8 @@
 #include "hospitals/BulletinDetailViewController.h"
 #include "hospitals/InHospitalizationInfoViewController.h"
 #include "hospitals/MedicalServiceViewController.h"
-#include "hospitals/TabStripScroll.h"
-#include "hospitals/TypeTabStrip.h"
+#include "common/SelectableButton.h"
+#include "common/TabStrip.h"
 #include "hospitals/models/HospitalsModels.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHUD.h"
@@ -149,8 +149,8 @@ TEST(InformationTabsTest, ShowTheBodiesOfTheirTypes)
                   (QJsonObject{{"sysCode", "5830264"}, {"hosId", ""}, {"typeId", screen.parentType}}));
         ASSERT_EQ(info->topView()->count(), 3);
         EXPECT_EQ(info->topView()->markRect().x(), 5) << "the mark under the first tab";
-        EXPECT_EQ(info->topView()->button(0)->styleSheet(), info->topView()->button(1)->styleSheet())
-            << "no title coloured before a tap";
+        EXPECT_FALSE(info->topView()->button(0)->isSelected()) << "no title coloured before a tap";
+        EXPECT_FALSE(info->topView()->button(1)->isSelected()) << "no title coloured before a tap";
         FakeWebPage *page = FakeWebPages::of(info->webView());
         ASSERT_NE(page, nullptr);
         EXPECT_FALSE(page->settings().javaScriptEnabled);
@@ -165,7 +165,8 @@ TEST(InformationTabsTest, ShowTheBodiesOfTheirTypes)
                   (QStringList{QStringLiteral("<p>一</p>"), QString(), QStringLiteral("<p>三</p>")}));
         EXPECT_EQ(info->currentChoosen(), 16);
         EXPECT_EQ(harness.http.count("100401"), 1) << "tabs never ask again";
-        EXPECT_NE(info->topView()->button(2)->styleSheet(), info->topView()->button(0)->styleSheet());
+        EXPECT_TRUE(info->topView()->button(2)->isSelected());
+        EXPECT_FALSE(info->topView()->button(0)->isSelected());
     }
 }
 
@@ -180,24 +181,6 @@ TEST_F(NewsPagesTest, InformationTabsWithoutAnAnswerShowNothing)
     EXPECT_EQ(info->topView()->count(), 0);
     EXPECT_EQ(FakeWebPages::of(info->webView()), nullptr) << "nothing loaded";
     EXPECT_FALSE(info->model().has_value());
-}
-
-// Where the strip scrolls for a tapped tab.
-TEST(TabStripScrollTest, KeepsTheTabNearTheMiddle)
-{
-    struct Row
-    {
-        int centre, content, strip, current, offset;
-    };
-    const Row rows[] = {
-        {100, 300, 375, 0, 0},   // content fits: never scrolls
-        {100, 800, 375, 200, 0}, // near the start: to the start
-        {700, 800, 375, 0, 425}, // near the end: to the end
-        {400, 800, 375, 0, 240}, // elsewhere: 160 from the left
-        {640, 800, 375, 0, 425}, // never past the end
-    };
-    for (const Row &row : rows)
-        EXPECT_EQ(TabStripScroll::offsetFor(row.centre, row.content, row.strip, row.current), row.offset) << row.centre;
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "hospitals/TabStripScroll.h"
+#include "common/TabStripScroll.h"
 
 #include <QtGlobal>
 
