@@ -4,8 +4,8 @@
 #include "common/core/ChosenHospital.h"
 #include "platform/ui/Theme.h"
 #include "registration/AreaChooseDoctorTableViewCell.h"
-#include "registration/SearchDocTableViewCell.h"
-#include "registration/SearchHistory.h"
+#include "common/SearchDocTableViewCell.h"
+#include "common/SearchHistory.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registration/TermHistorySearchViewController.h"
+#include "common/TermHistorySearchViewController.h"
 #include "common/ListPaging.h"
 #include "platform/ui/TableModel.h"
 #include "registration/AreaDoctorFinding.h"

@@ -49,8 +49,6 @@ set(KNOWN
   "registration/DoctorViewController.cpp -> accounts"
   "registration/InfoViewController.cpp -> accounts"
   "registration/InfoViewController.h -> accounts"
-  "reports/SearchPhysicalExaminationViewController.cpp -> registration"
-  "reports/SearchPhysicalExaminationViewController.h -> registration"
 )
 
 function(folder_of path out)

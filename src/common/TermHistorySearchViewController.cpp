@@ -1,6 +1,6 @@
-#include "registration/TermHistorySearchViewController.h"
+#include "common/TermHistorySearchViewController.h"
 
-#include "registration/SearchHistory.h"
+#include "common/SearchHistory.h"
 
 #include <QLineEdit>
 

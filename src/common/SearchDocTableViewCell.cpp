@@ -1,4 +1,4 @@
-#include "registration/SearchDocTableViewCell.h"
+#include "common/SearchDocTableViewCell.h"
 
 #include "platform/ui/Theme.h"
 

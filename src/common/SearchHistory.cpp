@@ -1,4 +1,4 @@
-#include "registration/SearchHistory.h"
+#include "common/SearchHistory.h"
 
 #include "common/core/UserDefaultsUtils.h"
 
