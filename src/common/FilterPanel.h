@@ -48,6 +48,9 @@ public:
 
     // Every section and the buttons at this width; the grid scrolls in less.
     int preferredHeight(int width) const;
+    // Dropped down under a filter bar, the panel asks for its preferred height.
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return preferredHeight(width); }
 
 signals:
     void confirmed();

@@ -6,6 +6,7 @@
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/Theme.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QTransform>
@@ -80,6 +81,56 @@ void RkDropDownListView::Click(SelectableButton *button)
         m_btn1->setSelected(false);
     if (RkDropDownListViewDelegate *target = delegate())
         target->RkDropDownListViewDidSelect(button);
+}
+
+void RkDropDownListView::setPanels(QWidget *first, QWidget *second)
+{
+    m_panels[0] = first;
+    m_panels[1] = second;
+    if (QWidget *screen = first ? first->parentWidget() : nullptr)
+        screen->installEventFilter(this);
+    layoutPanels();
+}
+
+void RkDropDownListView::layoutPanels()
+{
+    for (const QPointer<QWidget> &panel : m_panels) {
+        QWidget *screen = panel ? panel->parentWidget() : nullptr;
+        if (!screen)
+            continue;
+        const int top = barHeight();
+        const int room = std::max(0, screen->height() - top);
+        panel->setGeometry(0, top, screen->width(), std::min(room, panel->heightForWidth(screen->width())));
+    }
+}
+
+void RkDropDownListView::showPanels(bool first, bool second)
+{
+    layoutPanels();
+    const bool shown[] = {first, second};
+    for (int i = 0; i < 2; ++i) {
+        if (!m_panels[i])
+            continue;
+        m_panels[i]->setVisible(shown[i]);
+        if (shown[i])
+            m_panels[i]->raise();
+    }
+}
+
+void RkDropDownListView::closePanels()
+{
+    if (m_btn1)
+        m_btn1->setSelected(false);
+    if (m_btn2)
+        m_btn2->setSelected(false);
+    showPanels(false, false);
+}
+
+bool RkDropDownListView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize && m_panels[0] && watched == m_panels[0]->parentWidget())
+        layoutPanels();
+    return QWidget::eventFilter(watched, event);
 }
 
 void RkDropDownListView::paintEvent(QPaintEvent *)

@@ -8,9 +8,9 @@ class RkDropDownListViewDelegate;
 #include "common/SelectableButton.h"
 
 // The two-button bar above a filtered list. It keeps the buttons mutually
-// exclusive and reports each tap; the holding screen opens and closes its
-// own panels. btn1 has tag 0, btn2 tag 1. Its users place it at (0, 0),
-// full width, 42 points high.
+// exclusive and reports each tap; the holding screen decides which of the
+// panels the bar drops down to show. btn1 has tag 0, btn2 tag 1. Its users
+// place it at (0, 0), full width, 42 points high.
 class RkDropDownListView : public QWidget
 {
     Q_OBJECT
@@ -30,7 +30,19 @@ public:
     // then tells the delegate.
     void Click(SelectableButton *button);
 
+    // The panels under btn1 and btn2: widgets of the screen, laid out under
+    // the bar at the screen's width, each as high as its heightForWidth as
+    // far as the screen's foot, again whenever the screen is resized.
+    void setPanels(QWidget *first, QWidget *second);
+    void layoutPanels();
+    // Shows the chosen panel (at most one) over the list.
+    void showPanels(bool first, bool second);
+    // Both buttons unselected and both panels hidden.
+    void closePanels();
+
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -38,5 +50,6 @@ private:
 
     QPointer<SelectableButton> m_btn1;
     QPointer<SelectableButton> m_btn2;
+    QPointer<QWidget> m_panels[2];
     WeakDelegate<RkDropDownListViewDelegate> m_delegate;
 };

@@ -1,6 +1,7 @@
 #include "registration/AreaChooseDoctorViewController.h"
 
 #include "common/FilterPanel.h"
+#include "common/ListPairPanel.h"
 #include "common/RequestScope.h"
 #include "common/RkDropDownListView.h"
 #include "common/SelectableButton.h"
@@ -8,20 +9,14 @@
 #include "platform/location/LocationRequest.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationItem.h"
-#include "platform/ui/Theme.h"
+#include "platform/ui/TableView.h"
 #include "registration/AreaChooseDoctorTableViewCell.h"
 #include "registration/HospitalOffice1TableViewCell.h"
 #include "registration/ZubDetailTableViewCell.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QListView>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-constexpr int kHospitalPanelHeight = 320;
-} // namespace
 
 AreaChooseDoctorViewController::AreaChooseDoctorViewController(QWidget *parent)
     : BaseListViewController(parent), m_rows(&AreaChooseDoctorTableViewCell::rowData),
@@ -84,52 +79,44 @@ void AreaChooseDoctorViewController::viewDidLoad()
     tableView()->emptyView()->setObjectName(QStringLiteral("viewContainNoDoctor"));
 
     // The hospital panel: districts on the left, their hospitals on the right.
-    m_viewChooseHos = new QWidget(this);
+    m_viewChooseHos = new ListPairPanel(2, 5, this);
     m_viewChooseHos->setObjectName(QStringLiteral("viewChooseHos"));
-    Theme::fill(m_viewChooseHos, Theme::cellColor());
-    auto *hosLayout = new QHBoxLayout(m_viewChooseHos);
-    hosLayout->setContentsMargins(0, 0, 0, 0);
-    hosLayout->setSpacing(0);
-    m_tableviewArea = new TableView(m_viewChooseHos);
-    m_tableviewArea->setObjectName(QStringLiteral("tableviewArea"));
+    m_viewChooseHos->left()->setObjectName(QStringLiteral("tableviewArea"));
     auto *districtCell = new HospitalOffice1TableViewCell;
     districtCell->setRowHeight(44);
-    m_tableviewArea->setCellDelegate(districtCell);
-    m_tableviewArea->setModel(&m_areaRows);
-    m_tableviewHos = new TableView(m_viewChooseHos);
-    m_tableviewHos->setObjectName(QStringLiteral("tableviewHos"));
-    m_tableviewHos->setCellDelegate(new ZubDetailTableViewCell);
-    m_tableviewHos->setModel(&m_hosRows);
-    hosLayout->addWidget(m_tableviewArea, 2);
-    hosLayout->addWidget(m_tableviewHos, 5);
-    connect(m_tableviewArea, &TableView::rowTapped, this, [this](int, int row) { chooseDistrict(row); });
-    connect(m_tableviewHos, &TableView::rowTapped, this, [this](int, int row) { chooseHospital(row); });
+    m_viewChooseHos->left()->setCellDelegate(districtCell);
+    m_viewChooseHos->left()->setModel(&m_areaRows);
+    m_viewChooseHos->right()->setObjectName(QStringLiteral("tableviewHos"));
+    m_viewChooseHos->right()->setCellDelegate(new ZubDetailTableViewCell);
+    m_viewChooseHos->right()->setModel(&m_hosRows);
+    connect(m_viewChooseHos, &ListPairPanel::leftRowTapped, this, &AreaChooseDoctorViewController::chooseDistrict);
+    connect(m_viewChooseHos, &ListPairPanel::rightRowTapped, this, &AreaChooseDoctorViewController::chooseHospital);
 
     // The title and level panel: the grid and its confirm button.
     m_filterPanel = new FilterPanel(FilterPanel::Buttons::ConfirmOnly, this);
     m_filterPanel->setObjectName(QStringLiteral("viewDocTitleOrHosLevel"));
     connect(m_filterPanel, &FilterPanel::confirmed, this, &AreaChooseDoctorViewController::sureBtnClick);
+    m_listView->setPanels(m_viewChooseHos, m_filterPanel);
     rebuildGrid();
 
-    showPanels(false, false);
+    m_listView->showPanels(false, false);
     loadDocTitleAndHosLevel();
     startLocating();
 }
 
-void AreaChooseDoctorViewController::resizeEvent(QResizeEvent *event)
+QWidget *AreaChooseDoctorViewController::viewChooseHos() const
 {
-    BaseListViewController::resizeEvent(event);
-    layoutPanels();
+    return m_viewChooseHos;
 }
 
-void AreaChooseDoctorViewController::layoutPanels()
+TableView *AreaChooseDoctorViewController::tableviewArea() const
 {
-    if (!m_viewChooseHos)
-        return;
-    const int top = RkDropDownListView::barHeight();
-    const int room = std::max(0, height() - top);
-    m_viewChooseHos->setGeometry(0, top, width(), std::min(room, kHospitalPanelHeight));
-    m_filterPanel->setGeometry(0, top, width(), std::min(room, m_filterPanel->preferredHeight(width())));
+    return m_viewChooseHos ? m_viewChooseHos->left() : nullptr;
+}
+
+TableView *AreaChooseDoctorViewController::tableviewHos() const
+{
+    return m_viewChooseHos ? m_viewChooseHos->right() : nullptr;
 }
 
 // Position and hospitals ---------------------------------------------------
@@ -179,7 +166,7 @@ void AreaChooseDoctorViewController::chooseDistrict(int row)
         return;
     m_selectedDistrict = row;
     m_arrHos = AreaDoctorFinding::hospitals(m_arrArea.at(row));
-    m_tableviewArea->listView()->viewport()->update();
+    m_viewChooseHos->refreshLeft();
     m_hosRows.setRows(m_arrHos);
 }
 
@@ -187,9 +174,7 @@ void AreaChooseDoctorViewController::chooseHospital(int row)
 {
     if (row < 0 || row >= m_arrHos.size())
         return;
-    m_listView->btn1()->setSelected(false);
-    m_listView->btn2()->setSelected(false);
-    showPanels(false, false);
+    m_listView->closePanels();
     m_filters.hosId = AreaDoctorFinding::text(m_arrHos.at(row), "hosId");
     // The bar names the hospital the list is filtered by.
     const QString name = AreaDoctorFinding::text(m_arrHos.at(row), "hosName");
@@ -221,7 +206,7 @@ void AreaChooseDoctorViewController::rebuildGrid()
 {
     m_filterPanel->setSections({{QStringLiteral("医生职称"), AreaDoctorFinding::gridItems(m_arrDocTitle)},
                                 {QStringLiteral("医院等级"), AreaDoctorFinding::gridItems(m_arrHosLevel)}});
-    layoutPanels();
+    m_listView->layoutPanels();
 }
 
 QWidget *AreaChooseDoctorViewController::viewDocTitleOrHosLevel() const
@@ -252,9 +237,7 @@ void AreaChooseDoctorViewController::sureBtnClick()
     for (int section = 0; section < 2; ++section)
         if (const int chosen = m_filterPanel->selected(section); chosen >= 0)
             *values[section] = AreaDoctorFinding::gridCode(*terms[section], chosen);
-    m_listView->btn1()->setSelected(false);
-    m_listView->btn2()->setSelected(false);
-    showPanels(false, false);
+    m_listView->closePanels();
     reloadList();
 }
 
@@ -265,27 +248,16 @@ void AreaChooseDoctorViewController::RkDropDownListViewDidSelect(SelectableButto
     if (!button)
         return;
     if (button->tag() == 0) {
-        showPanels(button->isSelected(), false);
+        m_listView->showPanels(button->isSelected(), false);
         return;
     }
     if (button->isSelected()) {
-        showPanels(false, true);
+        m_listView->showPanels(false, true);
         return;
     }
     // Closed without confirming: the grid shows the filter in force again.
     reselectGridFromFilters();
-    showPanels(false, false);
-}
-
-void AreaChooseDoctorViewController::showPanels(bool hospitals, bool grid)
-{
-    layoutPanels();
-    m_viewChooseHos->setVisible(hospitals);
-    m_filterPanel->setVisible(grid);
-    if (hospitals)
-        m_viewChooseHos->raise();
-    if (grid)
-        m_filterPanel->raise();
+    m_listView->showPanels(false, false);
 }
 
 // Doctors ------------------------------------------------------------------

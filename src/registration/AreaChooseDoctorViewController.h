@@ -11,6 +11,7 @@
 
 class ChooseDocTitleOrHosLevelCollectionViewCell;
 class FilterPanel;
+class ListPairPanel;
 class LocationRequest;
 class LocationSource;
 class QPushButton;
@@ -45,10 +46,10 @@ public:
     QList<QJsonObject> arrHosLevel() const { return m_arrHosLevel; }
 
     RkDropDownListView *listView() const { return m_listView; }
-    QWidget *viewChooseHos() const { return m_viewChooseHos; }
+    QWidget *viewChooseHos() const;
     QWidget *viewDocTitleOrHosLevel() const;
-    TableView *tableviewArea() const { return m_tableviewArea; }
-    TableView *tableviewHos() const { return m_tableviewHos; }
+    TableView *tableviewArea() const;
+    TableView *tableviewHos() const;
     QPushButton *sureButton() const;
     // The grid's items of a section (0 titles, 1 levels), "不限" first.
     QList<ChooseDocTitleOrHosLevelCollectionViewCell *> gridItems(int section) const;
@@ -62,7 +63,6 @@ protected:
     bool loadsOnViewDidLoad() const override { return false; }
     void requestPage(const PageRequest &request) override;
     void didSelectRow(int section, int row) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void startLocating();
@@ -70,8 +70,6 @@ private:
     void loadDocTitleAndHosLevel();
     void rebuildGrid();
     void reselectGridFromFilters();
-    void showPanels(bool hospitals, bool grid);
-    void layoutPanels();
     QJsonValue deptId() const;
 
     int m_fromTag = 0;
@@ -87,9 +85,7 @@ private:
     LocationRequest *m_location = nullptr;
 
     RkDropDownListView *m_listView = nullptr;
-    QWidget *m_viewChooseHos = nullptr;
-    TableView *m_tableviewArea = nullptr;
-    TableView *m_tableviewHos = nullptr;
+    ListPairPanel *m_viewChooseHos = nullptr;
     FilterPanel *m_filterPanel = nullptr;
 
     TableModel<DoctorModel> m_rows;

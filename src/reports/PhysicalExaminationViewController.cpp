@@ -2,6 +2,7 @@
 
 #include "common/ChooseDocTitleOrHosLevelHeaderView.h"
 #include "common/FilterPanel.h"
+#include "common/ListPairPanel.h"
 #include "common/RequestScope.h"
 #include "common/RkDropDownListView.h"
 #include "common/SelectableButton.h"
@@ -9,21 +10,17 @@
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TableView.h"
-#include "platform/ui/Theme.h"
 #include "reports/PhysicalCategoryTableView1Cell.h"
 #include "reports/PhysicalCategoryTableView2Cell.h"
 #include "reports/PhysicalExaminationTableViewCell.h"
 #include "service/KQConditions.h"
 
-#include <QHBoxLayout>
 #include <QJsonArray>
 #include <QLabel>
-#include <QListView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kCategoryPanelHeight = 320;
 const char *const kFilterTitles[] = {"性别", "婚姻", "怀孕状况", "价格区间"};
 const char *const kFilterKeys[] = {"sex", "marriage", "pregnant", "priceRange"};
 const char *const kFilterCodes[] = {"COMBO_SEX_TYPE", "MARRIAGE_TYPE", "CONCEIVE_TYPE", "PRICERANGE_TYPE"};
@@ -107,24 +104,17 @@ void PhysicalExaminationViewController::viewDidLoad()
     layout->addWidget(m_phyExamTableview, 1);
 
     // The category panel: categories on the left, the chosen one's sub-categories on the right.
-    m_viewCategory = new QWidget(this);
+    m_viewCategory = new ListPairPanel(2, 3, this);
     m_viewCategory->setObjectName(QStringLiteral("viewCategory"));
-    Theme::fill(m_viewCategory, Theme::cellColor());
-    auto *categoryLayout = new QHBoxLayout(m_viewCategory);
-    categoryLayout->setContentsMargins(0, 0, 0, 0);
-    categoryLayout->setSpacing(0);
-    m_tableView1 = new TableView(m_viewCategory);
-    m_tableView1->setObjectName(QStringLiteral("tableView1"));
-    m_tableView1->setCellDelegate(new PhysicalCategoryTableView1Cell);
-    m_tableView1->setModel(&m_categoryRows);
-    m_tableView2 = new TableView(m_viewCategory);
-    m_tableView2->setObjectName(QStringLiteral("tableView2"));
-    m_tableView2->setCellDelegate(new PhysicalCategoryTableView2Cell);
-    m_tableView2->setModel(&m_childRows);
-    categoryLayout->addWidget(m_tableView1, 2);
-    categoryLayout->addWidget(m_tableView2, 3);
-    connect(m_tableView1, &TableView::rowTapped, this, [this](int, int row) { chooseCategory(row); });
-    connect(m_tableView2, &TableView::rowTapped, this, [this](int, int row) { chooseSubCategory(row); });
+    m_viewCategory->left()->setObjectName(QStringLiteral("tableView1"));
+    m_viewCategory->left()->setCellDelegate(new PhysicalCategoryTableView1Cell);
+    m_viewCategory->left()->setModel(&m_categoryRows);
+    m_viewCategory->right()->setObjectName(QStringLiteral("tableView2"));
+    m_viewCategory->right()->setCellDelegate(new PhysicalCategoryTableView2Cell);
+    m_viewCategory->right()->setModel(&m_childRows);
+    connect(m_viewCategory, &ListPairPanel::leftRowTapped, this, &PhysicalExaminationViewController::chooseCategory);
+    connect(m_viewCategory, &ListPairPanel::rightRowTapped, this,
+            &PhysicalExaminationViewController::chooseSubCategory);
 
     // The filter panel: the option grid with cancel and confirm below it.
     m_filterPanel = new FilterPanel(FilterPanel::Buttons::CancelAndConfirm, this);
@@ -132,26 +122,26 @@ void PhysicalExaminationViewController::viewDidLoad()
     connect(m_filterPanel, &FilterPanel::cancelled, this, &PhysicalExaminationViewController::cancelBtnClick);
     connect(m_filterPanel, &FilterPanel::confirmed, this, &PhysicalExaminationViewController::sureBtnClick);
 
+    m_listView->setPanels(m_viewCategory, m_filterPanel);
     loadCategory();
     loadCondition();
     m_paging->reload();
-    showPanels(false, false);
+    m_listView->showPanels(false, false);
 }
 
-void PhysicalExaminationViewController::resizeEvent(QResizeEvent *event)
+TableView *PhysicalExaminationViewController::tableView1() const
 {
-    BaseViewController::resizeEvent(event);
-    layoutPanels();
+    return m_viewCategory ? m_viewCategory->left() : nullptr;
 }
 
-void PhysicalExaminationViewController::layoutPanels()
+TableView *PhysicalExaminationViewController::tableView2() const
 {
-    if (!m_viewCategory)
-        return;
-    const int top = RkDropDownListView::barHeight();
-    const int room = std::max(0, height() - top);
-    m_viewCategory->setGeometry(0, top, width(), std::min(room, kCategoryPanelHeight));
-    m_filterPanel->setGeometry(0, top, width(), std::min(room, m_filterPanel->preferredHeight(width())));
+    return m_viewCategory ? m_viewCategory->right() : nullptr;
+}
+
+QWidget *PhysicalExaminationViewController::viewCategory() const
+{
+    return m_viewCategory;
 }
 
 // Packages -----------------------------------------------------------------
@@ -207,7 +197,7 @@ void PhysicalExaminationViewController::chooseCategory(int row)
         return;
     m_selectedCategory = row;
     m_selectedChild = -1;
-    m_tableView1->listView()->viewport()->update();
+    m_viewCategory->refreshLeft();
     m_childRows.setRows(children(row));
 }
 
@@ -217,9 +207,7 @@ void PhysicalExaminationViewController::chooseSubCategory(int row)
     if (row < 0 || row >= rows.size())
         return;
     m_selectedChild = row;
-    m_listView->btn1()->setSelected(false);
-    m_listView->btn2()->setSelected(false);
-    showPanels(false, false);
+    m_listView->closePanels();
     m_query.setValue(QStringLiteral("packageType"), termText(rows.at(row), "childCode"));
     m_query.restart();
     m_paging->reload();
@@ -241,7 +229,7 @@ void PhysicalExaminationViewController::loadCondition()
         sections.append({QString::fromUtf8(kFilterTitles[section]), options, true});
     }
     m_filterPanel->setSections(sections);
-    layoutPanels();
+    m_listView->layoutPanels();
 }
 
 QWidget *PhysicalExaminationViewController::viewCondition() const
@@ -288,9 +276,7 @@ void PhysicalExaminationViewController::sureBtnClick()
             m_query.setValue(QLatin1String(kFilterKeys[section]), termText(m_terms[section].at(chosen), "code"));
     }
     m_query.restart();
-    m_listView->btn1()->setSelected(false);
-    m_listView->btn2()->setSelected(false);
-    showPanels(false, false);
+    m_listView->closePanels();
     m_paging->reload();
 }
 
@@ -301,9 +287,9 @@ void PhysicalExaminationViewController::RkDropDownListViewDidSelect(SelectableBu
     if (!button)
         return;
     if (button->tag() == 0)
-        showPanels(button->isSelected(), false);
+        m_listView->showPanels(button->isSelected(), false);
     else
-        showPanels(false, button->isSelected());
+        m_listView->showPanels(false, button->isSelected());
     showAppliedQuery();
 }
 
@@ -321,8 +307,8 @@ void PhysicalExaminationViewController::showAppliedQuery()
                 m_selectedChild = j;
             }
         }
-        m_tableView1->listView()->viewport()->update();
-        m_tableView2->listView()->viewport()->update();
+        m_viewCategory->refreshLeft();
+        m_viewCategory->refreshRight();
     }
     // Choices not confirmed give way to the query in force.
     for (int section = 0; section < m_filterPanel->sectionCount(); ++section) {
@@ -335,17 +321,6 @@ void PhysicalExaminationViewController::showAppliedQuery()
             if (termText(m_terms[section].at(i), "code") == value)
                 selectOption(section, i);
     }
-}
-
-void PhysicalExaminationViewController::showPanels(bool category, bool condition)
-{
-    layoutPanels();
-    m_viewCategory->setVisible(category);
-    m_filterPanel->setVisible(condition);
-    if (category)
-        m_viewCategory->raise();
-    if (condition)
-        m_filterPanel->raise();
 }
 
 void PhysicalExaminationViewController::goSearchPhysicalExamination()

@@ -12,6 +12,7 @@
 class ChooseDocTitleOrHosLevelCollectionViewCell;
 class ChooseDocTitleOrHosLevelHeaderView;
 class FilterPanel;
+class ListPairPanel;
 class QPushButton;
 class RkDropDownListView;
 class TableView;
@@ -36,9 +37,9 @@ public:
 
     RkDropDownListView *listView() const { return m_listView; }
     TableView *phyExamTableview() const { return m_phyExamTableview; }
-    TableView *tableView1() const { return m_tableView1; }
-    TableView *tableView2() const { return m_tableView2; }
-    QWidget *viewCategory() const { return m_viewCategory; }
+    TableView *tableView1() const;
+    TableView *tableView2() const;
+    QWidget *viewCategory() const;
     QWidget *viewCondition() const;
     QPushButton *cancelButton() const;
     QPushButton *sureButton() const;
@@ -54,16 +55,11 @@ public:
     void sureBtnClick();
     void goSearchPhysicalExamination();
 
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
 private:
     void requestPage(const PageRequest &request);
     void loadCategory();
     void loadCondition();
-    void showPanels(bool category, bool condition);
     void showAppliedQuery();
-    void layoutPanels();
     QList<QJsonObject> children(int category) const;
 
     CheckupPackageQuery m_query;
@@ -78,8 +74,6 @@ private:
 
     RkDropDownListView *m_listView = nullptr;
     TableView *m_phyExamTableview = nullptr;
-    QWidget *m_viewCategory = nullptr;
-    TableView *m_tableView1 = nullptr;
-    TableView *m_tableView2 = nullptr;
+    ListPairPanel *m_viewCategory = nullptr;
     FilterPanel *m_filterPanel = nullptr;
 };

@@ -1,9 +1,11 @@
+#include "common/ListPairPanel.h"
 #include "common/RkCollectionViewLayout.h"
 #include "common/RkDropDownListView.h"
 #include "common/RkDropDownListViewDelegate.h"
 #include "common/SelectableButton.h"
 
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -95,6 +97,62 @@ TEST(RkDropDownListView, TogglesWithoutADelegateAndForgetsADeletedOne)
     EXPECT_EQ(bar.delegate(), nullptr);
     bar.Click(bar.btn1()); // must not reach the deleted holder
     EXPECT_FALSE(bar.btn1()->isSelected());
+}
+
+// A panel as high as its content asks at the screen's width.
+class ContentPanel : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return width; }
+};
+
+// The panels drop down under the bar across the screen, each as high as it
+// asks but never past the screen's foot, again after every resize; at most
+// one shows, on top, and closing unselects both buttons.
+TEST(RkDropDownListView, PlacesShowsAndClosesItsTwoPanels)
+{
+    QWidget screen;
+    screen.resize(375, 667);
+    auto *bar = new RkDropDownListView(&screen);
+    auto *pair = new ListPairPanel(2, 3, &screen);
+    auto *content = new ContentPanel(&screen);
+    bar->setPanels(pair, content);
+    screen.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+
+    struct Case
+    {
+        QSize screen;
+        QRect pair, content;
+    };
+    const Case cases[] = {
+        {{375, 667}, {0, 42, 375, ListPairPanel::kHeight}, {0, 42, 375, 375}},
+        {{320, 300}, {0, 42, 320, 258}, {0, 42, 320, 258}},
+        {{500, 900}, {0, 42, 500, ListPairPanel::kHeight}, {0, 42, 500, 500}},
+    };
+    for (const Case &c : cases) {
+        screen.resize(c.screen);
+        EXPECT_EQ(pair->geometry(), c.pair) << c.screen.width();
+        EXPECT_EQ(content->geometry(), c.content) << c.screen.width();
+    }
+    EXPECT_EQ(pair->left()->width() * 3, pair->right()->width() * 2) << "the lists share the width 2 : 3";
+
+    bar->Click(bar->btn1());
+    bar->showPanels(true, false);
+    EXPECT_TRUE(pair->isVisible());
+    EXPECT_FALSE(content->isVisible());
+    bar->Click(bar->btn2());
+    bar->showPanels(false, true);
+    EXPECT_FALSE(pair->isVisible());
+    EXPECT_TRUE(content->isVisible());
+    EXPECT_EQ(screen.childAt(10, 60), content) << "the shown panel lies over the list";
+    bar->closePanels();
+    EXPECT_FALSE(pair->isVisible());
+    EXPECT_FALSE(content->isVisible());
+    EXPECT_FALSE(bar->btn1()->isSelected());
+    EXPECT_FALSE(bar->btn2()->isSelected());
 }
 
 // A tag sized by the holding screen, as the grid's item size.
