@@ -31,6 +31,7 @@
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRect>
 #include <cstdlib>
 #include <functional>
 
