@@ -4,6 +4,8 @@
 
 #include <QJsonArray>
 
+#include <limits>
+
 bool InpatientTab::hasAllPages() const
 {
     if (m_withoutPager)
@@ -17,7 +19,11 @@ bool InpatientTab::hasAllPages() const
 
 int InpatientTab::nextPage() const
 {
-    return m_hasPager ? IntegerValue::of(m_pager.value(QStringLiteral("currentPage"))) + 1 : 1;
+    if (!m_hasPager)
+        return 1;
+    // A page below the first means none was read yet; the largest page has no next one to overflow into.
+    const int current = IntegerValue::of(m_pager.value(QStringLiteral("currentPage")));
+    return current < 1 ? 1 : (current == std::numeric_limits<int>::max() ? current : current + 1);
 }
 
 QString InpatientTab::lastDate() const

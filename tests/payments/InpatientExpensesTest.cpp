@@ -127,6 +127,9 @@ TEST(InpatientTabTest, PagesEndAtThePageCountAndZeroCountsAsOne)
         {QStringLiteral("2"), QStringLiteral("3"), false, 3},
         {QStringLiteral("1"), QStringLiteral("0"), true, 2},
         {QStringLiteral("3"), QStringLiteral("2"), true, 4},
+        {QStringLiteral("-1"), QStringLiteral("-1"), false, 1},
+        {QStringLiteral("0"), QStringLiteral("3"), false, 1},
+        {QStringLiteral("2147483647"), QStringLiteral("2147483647"), true, 2147483647},
     };
     for (const Case &c : cases) {
         InpatientTab tab;
