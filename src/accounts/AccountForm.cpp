@@ -5,15 +5,12 @@
 #include "platform/ui/AlertView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PlainLabel.h"
-#include "platform/ui/SvgImage.h"
 #include "platform/ui/Theme.h"
 #include "platform/ui/ViewController.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
@@ -33,20 +30,6 @@ QLineEdit *AccountForm::textField(QWidget *parent, const QString &name, const QS
         edit->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
     }
     return edit;
-}
-
-QPixmap AccountForm::roundPicture(const QString &path, int side, int radius)
-{
-    const QPixmap source = SvgImage::pixmap(path, QSize(side, side));
-    QPixmap round(side, side);
-    round.fill(Qt::transparent);
-    QPainter painter(&round);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath clip;
-    clip.addRoundedRect(0, 0, side, side, radius, radius);
-    painter.setClipPath(clip);
-    painter.drawPixmap(0, 0, source);
-    return round;
 }
 
 QLineEdit *AccountForm::rowField(QWidget *parent, const QString &name, const QString &placeholder, bool secret)

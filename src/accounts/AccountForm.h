@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QPixmap>
 #include <QString>
 
 class QLineEdit;
@@ -16,8 +15,6 @@ class AccountForm
 public:
     // A 44-point text field; a secret one hides what is typed.
     static QLineEdit *textField(QWidget *parent, const QString &name, const QString &placeholder, bool secret = false);
-    // A picture of the bundle cut to rounded corners (a circle at half the side).
-    static QPixmap roundPicture(const QString &path, int side, int radius);
     // A borderless field for a white panel row (the older forms).
     static QLineEdit *rowField(QWidget *parent, const QString &name, const QString &placeholder, bool secret = false);
     // A white row 45 points high: an optional label, the field, an optional

@@ -1,14 +1,15 @@
 #include "accounts/AccountSetViewController.h"
 
-#include "platform/json/ServiceValue.h"
-#include "accounts/SignOut.h"
 #include "common/core/Session.h"
+#include "common/core/SignOut.h"
+#include "common/RequestScope.h"
+#include "messages/stores/LocalNotificationHandler.h"
+#include "platform/json/ServiceValue.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/TableCellDelegate.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
-#include "common/RequestScope.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -124,7 +125,9 @@ void AccountSetViewController::didSelectRow(int, int row)
 
 void AccountSetViewController::userLogout()
 {
-    SignOut::signOutAndCancelNotifications();
+    SignOut::signOut();
+    // Reminders and every other scheduled notification were the person's.
+    LocalNotificationHandler::cancelAllLocalNotifications();
     const WeakDelegate<AccountSetViewControllerDelegate> delegate = m_delegate;
     if (NavigationController *nav = navigationController())
         nav->popToRootViewControllerAnimated(true);

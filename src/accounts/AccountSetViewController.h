@@ -1,10 +1,10 @@
 #pragma once
 
-#include "accounts/AccountSetViewControllerDelegate.h"
 #include "accounts/ChangePwdViewControllerDelegate.h"
-#include "platform/foundation/WeakDelegate.h"
 #include "accounts/models/UserInfo.h"
+#include "common/AccountSetViewControllerDelegate.h"
 #include "common/BaseViewController.h"
+#include "platform/foundation/WeakDelegate.h"
 #include "platform/ui/TableModel.h"
 
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "accounts/AddCardViewControllerDelegate.h"
-#include "accounts/ChooseCardViewControllerDelegate.h"
+#include "common/AddCardViewControllerDelegate.h"
+#include "common/ChooseCardViewControllerDelegate.h"
 #include "common/FormViewController.h"
 #include "platform/foundation/WeakDelegate.h"
 

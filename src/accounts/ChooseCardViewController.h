@@ -1,10 +1,10 @@
 #pragma once
 
-#include "accounts/ChooseCardViewControllerDelegate.h"
 #include "accounts/models/CardList.h"
 #include "common/BaseViewController.h"
-#include "platform/ui/TableModel.h"
+#include "common/ChooseCardViewControllerDelegate.h"
 #include "platform/foundation/WeakDelegate.h"
+#include "platform/ui/TableModel.h"
 
 class QLabel;
 class TableView;

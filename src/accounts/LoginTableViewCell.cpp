@@ -1,8 +1,8 @@
 #include "accounts/LoginTableViewCell.h"
 
-#include "accounts/AccountForm.h"
 #include "accounts/LoginPopTableViewCell.h"
 #include "platform/ui/SectionedListModel.h"
+#include "platform/ui/SvgImage.h"
 #include "platform/ui/Theme.h"
 
 #include <QIcon>
@@ -17,8 +17,8 @@ QVariant LoginTableViewCell::data(const QString &userId, int role)
 {
     if (role != Qt::DecorationRole)
         return LoginPopTableViewCell::data(userId, role);
-    static const QIcon picture(AccountForm::roundPicture(QStringLiteral(":/images/PlaceholderImage-head.svg"),
-                                                         2 * kPictureRadius, kPictureRadius));
+    static const QIcon picture(
+        SvgImage::rounded(QStringLiteral(":/images/PlaceholderImage-head.svg"), 2 * kPictureRadius, kPictureRadius));
     return picture;
 }
 

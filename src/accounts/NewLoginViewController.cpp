@@ -1,16 +1,15 @@
 #include "accounts/NewLoginViewController.h"
 
-#include "accounts/AccountForm.h"
 #include "accounts/LoginPopTableViewCell.h"
-#include "accounts/NewProtocolViewController.h"
-#include "platform/json/ServiceValue.h"
-#include "accounts/SignOut.h"
-#include "common/RequestScope.h"
 #include "common/core/Security.h"
 #include "common/core/Session.h"
+#include "common/core/SignOut.h"
 #include "common/core/UserDefaultsUtils.h"
+#include "common/RequestScope.h"
+#include "common/SignInGate.h"
 #include "platform/foundation/NotificationHub.h"
 #include "platform/json/IntegerValue.h"
+#include "platform/json/ServiceValue.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -47,23 +46,6 @@ QPushButton *formButton(const QString &title, QWidget *parent, const QString &st
 NewLoginViewController::NewLoginViewController(QWidget *parent) : FormViewController(parent)
 {
     setObjectName(QStringLiteral("NewLoginViewController"));
-}
-
-NewLoginViewController *NewLoginViewController::presentLogin(ViewController *presenter,
-                                                             NewLoginViewControllerDelegate *delegate)
-{
-    auto *login = new NewLoginViewController;
-    login->setDelegate(delegate);
-    presenter->presentViewController(new NavigationController(login), true);
-    return login;
-}
-
-bool NewLoginViewController::requireSignIn(ViewController *presenter, NewLoginViewControllerDelegate *delegate)
-{
-    if (Session::isSignedIn())
-        return true;
-    presentLogin(presenter, delegate);
-    return false;
 }
 
 void NewLoginViewController::viewDidLoad()
@@ -105,7 +87,7 @@ void NewLoginViewController::buildForm()
     m_logoImage = new PlainLabel(content);
     m_logoImage->setObjectName(QStringLiteral("logoImage"));
     m_logoImage->setFixedSize(100, 100);
-    m_logoImage->setPixmap(AccountForm::roundPicture(QStringLiteral(":/images/logo_icon.svg"), 100, 50));
+    m_logoImage->setPixmap(SvgImage::rounded(QStringLiteral(":/images/logo_icon.svg"), 100, 50));
 
     m_viewContainTxtField = new QFrame(content);
     m_viewContainTxtField->setObjectName(QStringLiteral("viewContainTxtField"));
@@ -350,7 +332,7 @@ void NewLoginViewController::consentChecked(const QJsonObject &answer)
         dismissViewControllerAnimated(true);
         return;
     }
-    NewProtocolViewController::presentConsent(this, this);
+    SignInGate::presentConsent(this, this);
 }
 
 void NewLoginViewController::newProtocolAgree()

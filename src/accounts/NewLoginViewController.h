@@ -2,11 +2,11 @@
 
 #include "accounts/LoginPopTableViewCell.h"
 #include "accounts/LoginPopTableViewCellDelegate.h"
-#include "accounts/NewLoginViewControllerDelegate.h"
-#include "accounts/NewProtocolViewControllerDelegate.h"
 #include "accounts/NewRegisterViewControllerDelegate.h"
-#include "platform/foundation/WeakDelegate.h"
 #include "common/FormViewController.h"
+#include "common/NewLoginViewControllerDelegate.h"
+#include "common/NewProtocolViewControllerDelegate.h"
+#include "platform/foundation/WeakDelegate.h"
 #include "platform/ui/TableModel.h"
 
 #include <QJsonObject>
@@ -23,7 +23,7 @@ class QToolButton;
 // The sign-in screen, the only place where a user becomes signed in. It
 // signs in (100301), stores the profile (100203), remembers the last five
 // user names and asks whether the current agreement still needs consent
-// (100228). Screens present it on demand with presentLogin().
+// (100228). Screens present it on demand through SignInGate.
 class NewLoginViewController : public FormViewController,
                                public DelegateHolder<NewLoginViewControllerDelegate>,
                                public NewRegisterViewControllerDelegate,
@@ -36,13 +36,6 @@ public:
     static constexpr int kRowHeight = 40;
 
     explicit NewLoginViewController(QWidget *parent = nullptr);
-
-    // Presents a new sign-in screen as the root of a plain navigation stack
-    // over presenter. With a delegate, it is told once the user is signed in.
-    static NewLoginViewController *presentLogin(ViewController *presenter,
-                                                NewLoginViewControllerDelegate *delegate = nullptr);
-    // True when a user is signed in; otherwise presents the sign-in screen and returns false.
-    static bool requireSignIn(ViewController *presenter, NewLoginViewControllerDelegate *delegate = nullptr);
 
     QStringList storedUserNameArray() const { return m_storedUserNameArray; }
     TableView *storeUserNameTableView() const { return m_storeUserNameTableView; }

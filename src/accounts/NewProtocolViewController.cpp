@@ -21,15 +21,6 @@ NewProtocolViewController::NewProtocolViewController(QWidget *parent) : BaseView
     setObjectName(QStringLiteral("NewProtocolViewController"));
 }
 
-NewProtocolViewController *NewProtocolViewController::presentConsent(ViewController *presenter,
-                                                                     NewProtocolViewControllerDelegate *delegate)
-{
-    auto *consent = new NewProtocolViewController;
-    consent->setDelegate(delegate);
-    presenter->presentViewController(new NavigationController(consent), true);
-    return consent;
-}
-
 QString NewProtocolViewController::signDateText(qint64 msecsSinceEpoch)
 {
     // The C locale keeps the digits ASCII whatever the user's locale.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "accounts/NewProtocolViewControllerDelegate.h"
-#include "platform/foundation/WeakDelegate.h"
 #include "common/BaseViewController.h"
+#include "common/NewProtocolViewControllerDelegate.h"
+#include "platform/foundation/WeakDelegate.h"
 
 #include <QJsonObject>
 
@@ -16,10 +16,6 @@ class NewProtocolViewController : public BaseViewController, public DelegateHold
     Q_OBJECT
 public:
     explicit NewProtocolViewController(QWidget *parent = nullptr);
-
-    // Presents a new consent screen as the root of a plain navigation stack over presenter.
-    static NewProtocolViewController *presentConsent(ViewController *presenter,
-                                                     NewProtocolViewControllerDelegate *delegate);
 
     WebView *webView() const { return m_webView; }
     QString protocolId() const { return m_protocolId; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/AddCardViewControllerDelegate.h"
+#include "common/AddCardViewControllerDelegate.h"
 #include "common/FormViewController.h"
 
 #include <QJsonArray>

@@ -1,19 +1,18 @@
 #include "health/MyHealthViewController.h"
 
-#include "accounts/AddCardViewController.h"
-#include "accounts/NewLoginViewController.h"
 #include "accounts/models/CardList.h"
+#include "common/core/Session.h"
 #include "common/RequestScope.h"
 #include "common/SegmentedControl.h"
-#include "common/core/Session.h"
+#include "common/SignInGate.h"
 #include "health/ChangeHealthBasicInfoViewController.h"
 #include "health/HealthHistoryViewController.h"
+#include "health/models/BasicIndicatorTable.h"
+#include "health/models/HealthIdentity.h"
 #include "health/MyHealthGeneralTableDelegate.h"
 #include "health/SingleHistoryViewController.h"
 #include "health/TimeLineTableViewCell.h"
 #include "health/TreatmentDetailViewController.h"
-#include "health/models/BasicIndicatorTable.h"
-#include "health/models/HealthIdentity.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/AppDirectories.h"
 #include "platform/foundation/Clock.h"
@@ -563,15 +562,17 @@ void MyHealthViewController::openReports(int selectedIndex)
 
 void MyHealthViewController::onLoginTap()
 {
-    NewLoginViewController::presentLogin(this, nullptr);
+    SignInGate::presentSignIn(this);
 }
 
 void MyHealthViewController::openAddCard()
 {
-    auto add = std::make_unique<AddCardViewController>();
+    std::unique_ptr<ViewController> add =
+        makeScreen(QStringLiteral("AddCardViewController"), {{QStringLiteral("fromTag"), 0}});
+    if (!add)
+        return;
     add->setTitle(QStringLiteral("选择绑定账号"));
-    add->setFromTag(0);
-    add->setDelegate(this);
+    setDelegateOf<AddCardViewControllerDelegate>(add.get(), this);
     push(std::move(add));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "accounts/AddCardViewControllerDelegate.h"
 #include "accounts/models/UserInfo.h"
+#include "common/AddCardViewControllerDelegate.h"
 #include "common/BaseViewController.h"
 #include "health/ChangeHealthBasicInfoViewControllerDelegate.h"
 #include "health/models/HealthOverview.h"

@@ -1,12 +1,11 @@
 #include "hospitals/BaseHomeViewController.h"
 
-#include "accounts/NewLoginViewController.h"
-#include "accounts/NewProtocolViewController.h"
-#include "accounts/SignOut.h"
 #include "common/AppUtils.h"
-#include "common/RequestScope.h"
 #include "common/core/Session.h"
+#include "common/core/SignOut.h"
 #include "common/core/UserDefaultsUtils.h"
+#include "common/RequestScope.h"
+#include "common/SignInGate.h"
 #include "hospitals/TileOpener.h"
 #include "platform/foundation/AppLifecycle.h"
 #include "platform/json/IntegerValue.h"
@@ -253,7 +252,7 @@ bool BaseHomeViewController::storeTiles(const QList<SingleHospitalFunc> &tiles)
 
 void BaseHomeViewController::signInForShortcut(int)
 {
-    NewLoginViewController::presentLogin(this, nullptr);
+    SignInGate::presentSignIn(this);
 }
 
 void BaseHomeViewController::openShortcut(int tag)
@@ -328,7 +327,7 @@ void BaseHomeViewController::loadUserProtocolDateInterface()
             else
                 m_ifUpdateVersionStr = QStringLiteral("0");
             if (IntegerValue::of(m_ifUpdateVersionStr) == 0)
-                NewProtocolViewController::presentConsent(this, this);
+                SignInGate::presentConsent(this, this);
         });
 }
 
@@ -340,7 +339,7 @@ void BaseHomeViewController::logout()
 void BaseHomeViewController::newProtocolDisagreeThenLogout()
 {
     logout();
-    NewLoginViewController::presentLogin(this, nullptr);
+    SignInGate::presentSignIn(this);
 }
 
 QStringList BaseHomeViewController::imageURLsForCarousel(BannerCarousel *)

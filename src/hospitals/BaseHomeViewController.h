@@ -1,7 +1,7 @@
 #pragma once
 
-#include "accounts/NewProtocolViewControllerDelegate.h"
 #include "common/BaseViewController.h"
+#include "common/NewProtocolViewControllerDelegate.h"
 #include "hospitals/FunctionTileTable.h"
 #include "hospitals/models/SingleAttachment.h"
 #include "hospitals/models/SingleHospitalFunc.h"

@@ -1,13 +1,13 @@
 #include "hospitals/HomeViewController.h"
 
-#include "accounts/NewLoginViewController.h"
-#include "common/RequestScope.h"
 #include "common/core/ChosenHospital.h"
 #include "common/core/Session.h"
+#include "common/RequestScope.h"
+#include "common/SignInGate.h"
 #include "hospitals/HomeCollectionViewCell.h"
+#include "hospitals/models/HospitalList.h"
 #include "hospitals/TileGrid.h"
 #include "hospitals/TileOpener.h"
-#include "hospitals/models/HospitalList.h"
 #include "platform/json/JsonModelMapper.h"
 #include "platform/ui/BannerCarousel.h"
 #include "platform/ui/Theme.h"
@@ -150,7 +150,7 @@ void HomeViewController::collectionViewDidSelectItemAtIndexPath(int item)
 void HomeViewController::signInForShortcut(int tag)
 {
     m_clickBtn = tag;
-    NewLoginViewController::presentLogin(this, this);
+    SignInGate::presentSignIn(this, this);
 }
 
 void HomeViewController::loginCompleteThenPushNextViewcontroller()

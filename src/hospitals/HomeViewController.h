@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/NewLoginViewControllerDelegate.h"
+#include "common/NewLoginViewControllerDelegate.h"
 #include "hospitals/BaseHomeViewController.h"
 
 #include <QList>

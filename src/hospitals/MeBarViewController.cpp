@@ -1,10 +1,10 @@
 #include "hospitals/MeBarViewController.h"
 
-#include "accounts/NewLoginViewController.h"
 #include "common/AppUtils.h"
-#include "common/RequestScope.h"
 #include "common/core/ChosenHospital.h"
 #include "common/core/Session.h"
+#include "common/RequestScope.h"
+#include "common/SignInGate.h"
 #include "hospitals/CommonTableViewCell.h"
 #include "hospitals/ContactServiceView.h"
 #include "hospitals/PersonTableViewCell.h"
@@ -177,7 +177,7 @@ ViewController *MeBarViewController::open(const QString &className, const QStrin
 
 void MeBarViewController::presentLogin(NewLoginViewControllerDelegate *delegate)
 {
-    NewLoginViewController::presentLogin(this, delegate);
+    SignInGate::presentSignIn(this, delegate);
 }
 
 void MeBarViewController::didSelectRow(int section, int row)

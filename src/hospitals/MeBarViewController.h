@@ -1,9 +1,9 @@
 #pragma once
 
-#include "accounts/AccountSetViewControllerDelegate.h"
-#include "accounts/NewLoginViewControllerDelegate.h"
 #include "accounts/models/UserInfo.h"
+#include "common/AccountSetViewControllerDelegate.h"
 #include "common/BaseViewController.h"
+#include "common/NewLoginViewControllerDelegate.h"
 #include "hospitals/ContactServiceView.h"
 #include "hospitals/MeItemList.h"
 #include "platform/ui/TableModel.h"

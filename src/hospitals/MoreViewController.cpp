@@ -1,6 +1,5 @@
 #include "hospitals/MoreViewController.h"
 
-#include "accounts/AccountForm.h"
 #include "platform/json/ServiceValue.h"
 #include "common/AppUtils.h"
 #include "common/RequestScope.h"
@@ -47,8 +46,7 @@ void MoreViewController::viewDidLoad()
     m_logoImage = new PlainLabel(header);
     m_logoImage->setObjectName(QStringLiteral("logoImage"));
     m_logoImage->setFixedSize(kLogoSize, kLogoSize);
-    m_logoImage->setPixmap(
-        AccountForm::roundPicture(QStringLiteral(":/images/logo_icon.svg"), kLogoSize, kLogoSize / 2));
+    m_logoImage->setPixmap(SvgImage::rounded(QStringLiteral(":/images/logo_icon.svg"), kLogoSize, kLogoSize / 2));
     m_lblVersion = new PlainLabel(QStringLiteral("当前版本:v%1").arg(BundleInfo::shortVersion()), header);
     m_lblVersion->setObjectName(QStringLiteral("lblVersion"));
     m_lblVersion->setAlignment(Qt::AlignCenter);

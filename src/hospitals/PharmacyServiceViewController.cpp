@@ -1,8 +1,7 @@
 #include "hospitals/PharmacyServiceViewController.h"
 
-#include "accounts/NewLoginViewController.h"
 #include "common/core/ChosenHospital.h"
-#include "common/core/Session.h"
+#include "common/SignInGate.h"
 #include "hospitals/TileOpener.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/WebAddress.h"
@@ -76,10 +75,8 @@ void PharmacyServiceViewController::didSelectRow(int, int row)
     }
     if (row != MedicationReminders)
         return;
-    if (!Session::isSignedIn()) {
-        NewLoginViewController::presentLogin(this, this);
+    if (!SignInGate::requireSignIn(this, this))
         return;
-    }
     action.kind = FunctionTileTable::Action::Kind::MedicationNoticeCheck;
     action.className = QStringLiteral("MedicationReminderListViewController");
     action.setsTitle = true;

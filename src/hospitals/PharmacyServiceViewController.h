@@ -1,7 +1,7 @@
 #pragma once
 
-#include "accounts/NewLoginViewControllerDelegate.h"
 #include "common/BaseViewController.h"
+#include "common/NewLoginViewControllerDelegate.h"
 #include "platform/ui/TableModel.h"
 
 #include <QUrl>

@@ -1,12 +1,12 @@
 #include "hospitals/TileOpener.h"
 
-#include "accounts/NewLoginViewController.h"
 #include "common/BaseViewController.h"
-#include "common/RequestScope.h"
 #include "common/core/ChosenHospital.h"
 #include "common/core/Session.h"
-#include "platform/json/IntegerValue.h"
+#include "common/RequestScope.h"
+#include "common/SignInGate.h"
 #include "platform/clients/StatisticsClient.h"
+#include "platform/json/IntegerValue.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/AutoHide.h"
 #include "platform/ui/NavigationController.h"
@@ -48,7 +48,7 @@ ViewController *TileOpener::perform(const FunctionTileTable::Action &action, Vie
         showNoData();
         return nullptr;
     case Kind::SignIn:
-        NewLoginViewController::presentLogin(from, loginDelegate);
+        SignInGate::presentSignIn(from, loginDelegate);
         return nullptr;
     case Kind::Open:
         break;

@@ -1,7 +1,6 @@
 #include "messages/LocalLineNumberViewController.h"
 
-#include "accounts/NewLoginViewController.h"
-#include "common/core/Session.h"
+#include "common/SignInGate.h"
 #include "messages/LocalMessageListViewController.h"
 #include "messages/MessageCategoryRules.h"
 #include "messages/MessageDates.h"
@@ -88,9 +87,7 @@ void LocalLineNumberViewController::fitContentView()
 
 void LocalLineNumberViewController::push()
 {
-    if (Session::isSignedIn())
+    if (SignInGate::requireSignIn(this))
         MessageScreenOpener::push(this, QStringLiteral("SingleHosMyLineNumberViewController"), {},
                                   QStringLiteral("我的叫号"));
-    else
-        NewLoginViewController::presentLogin(this, nullptr);
 }

@@ -1,9 +1,9 @@
 #include "registration/DoctorFavouriteButton.h"
 
-#include "accounts/NewLoginViewController.h"
 #include "common/BaseViewController.h"
-#include "common/RequestScope.h"
 #include "common/core/Session.h"
+#include "common/RequestScope.h"
+#include "common/SignInGate.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/Theme.h"
 #include "registration/models/DoctorInfoRules.h"
@@ -54,10 +54,8 @@ void DoctorFavouriteButton::takeIsCollect(const QString &isCollect)
 
 void DoctorFavouriteButton::addDoctor()
 {
-    if (!Session::isSignedIn()) {
-        NewLoginViewController::presentLogin(m_screen, nullptr);
+    if (!SignInGate::requireSignIn(m_screen))
         return;
-    }
     const QString docId = m_docId();
     if (docId.isEmpty()) {
         BaseViewController::appAlert(QStringLiteral("当前用户不能关注"));
@@ -72,10 +70,8 @@ void DoctorFavouriteButton::addDoctor()
 
 void DoctorFavouriteButton::removeDoctor()
 {
-    if (!Session::isSignedIn()) {
-        NewLoginViewController::presentLogin(m_screen, nullptr);
+    if (!SignInGate::requireSignIn(m_screen))
         return;
-    }
     m_screen->api()
         .call<QJsonValue>(QStringLiteral("100604"), DoctorInfoRules::removeArgs(Session::psnId(), m_docId()),
                           RequestScope::Errors::Silent)

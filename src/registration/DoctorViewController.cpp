@@ -1,10 +1,10 @@
 #include "registration/DoctorViewController.h"
 
-#include "accounts/NewLoginViewController.h"
-#include "common/RequestScope.h"
-#include "common/SegmentedControl.h"
 #include "common/core/ChosenHospital.h"
 #include "common/core/Session.h"
+#include "common/RequestScope.h"
+#include "common/SegmentedControl.h"
+#include "common/SignInGate.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PlainLabel.h"
@@ -17,10 +17,10 @@
 #include "registration/ChooseRegistrationTimeViewController.h"
 #include "registration/DoctorHeader.h"
 #include "registration/InfoViewController.h"
-#include "registration/SchTableViewCell.h"
 #include "registration/models/DocInfoModel.h"
 #include "registration/models/DoctorInfoRules.h"
 #include "registration/models/ScheduleRules.h"
+#include "registration/SchTableViewCell.h"
 #include "service/KQConfigure.h"
 
 #include <QHBoxLayout>
@@ -288,7 +288,7 @@ void DoctorViewController::schTableViewCellBtnClickWithIndexPath(int row)
     switch (ScheduleRules::afterScheduleTap(HospitalParameters(KQConfigure::parameters()), m_ghRegType,
                                             Session::isSignedIn())) {
     case ScheduleRules::Next::SignIn:
-        NewLoginViewController::presentLogin(this, nullptr);
+        SignInGate::presentSignIn(this);
         return;
     case ScheduleRules::Next::Nothing:
         return;

@@ -1,12 +1,12 @@
 #include "registration/InfoViewController.h"
 
-#include "accounts/ChooseCardViewController.h"
 #include "common/RequestScope.h"
 #include "common/core/ChosenHospital.h"
 #include "common/core/Session.h"
 #include "platform/clients/StatisticsClient.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/DeviceIdentifier.h"
+#include "platform/foundation/WeakDelegate.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/HtmlText.h"
@@ -468,9 +468,11 @@ void InfoViewController::openOrder(const QVariantMap &properties)
 
 void InfoViewController::openCards(bool asDelegate)
 {
-    auto cards = std::make_unique<ChooseCardViewController>();
+    std::unique_ptr<ViewController> cards = makeScreen(QStringLiteral("ChooseCardViewController"));
+    if (!cards)
+        return;
     if (asDelegate)
-        cards->setDelegate(this);
+        setDelegateOf<ChooseCardViewControllerDelegate>(cards.get(), this);
     push(std::move(cards));
 }
 

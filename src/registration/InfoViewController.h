@@ -1,7 +1,7 @@
 #pragma once
 
-#include "accounts/ChooseCardViewControllerDelegate.h"
 #include "common/BaseViewController.h"
+#include "common/ChooseCardViewControllerDelegate.h"
 #include "platform/ui/TableModel.h"
 #include "registration/models/RegistrationSubmission.h"
 #include "registration/models/SingleSch.h"

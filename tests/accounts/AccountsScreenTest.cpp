@@ -1,5 +1,9 @@
 #include "AccountsScreenTest.h"
 
+#include "accounts/AccountScreens.h"
+#include "accounts/NewLoginViewController.h"
+#include "accounts/NewProtocolViewController.h"
+#include "common/SignInGate.h"
 #include "platform/ui/AlertView.h"
 
 #include <QLineEdit>
@@ -7,6 +11,7 @@
 
 void AccountsScreenTest::SetUp()
 {
+    AccountScreens::registerAll();
     home = new AskingScreen;
     show(home);
 }
@@ -21,6 +26,16 @@ void AccountsScreenTest::TearDown()
 NavigationController *AccountsScreenTest::presentedStack() const
 {
     return home ? qobject_cast<NavigationController *>(home->presentedViewController()) : nullptr;
+}
+
+NewLoginViewController *AccountsScreenTest::presentLogin(NewLoginViewControllerDelegate *delegate)
+{
+    return qobject_cast<NewLoginViewController *>(SignInGate::presentSignIn(home, delegate));
+}
+
+NewProtocolViewController *AccountsScreenTest::presentConsent(NewProtocolViewControllerDelegate *delegate)
+{
+    return qobject_cast<NewProtocolViewController *>(SignInGate::presentConsent(home, delegate));
 }
 
 void AccountsScreenTest::answerSignIn(const QJsonValue &consentAnswer)

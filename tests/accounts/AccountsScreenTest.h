@@ -1,8 +1,8 @@
 #pragma once
 
-#include "accounts/AccountSetViewControllerDelegate.h"
-#include "accounts/NewLoginViewControllerDelegate.h"
-#include "accounts/NewProtocolViewControllerDelegate.h"
+#include "common/AccountSetViewControllerDelegate.h"
+#include "common/NewLoginViewControllerDelegate.h"
+#include "common/NewProtocolViewControllerDelegate.h"
 #include "platform/ui/ViewController.h"
 #include "support/FakeWebPage.h"
 #include "support/ScreenHarness.h"
@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 class NavigationController;
+class NewLoginViewController;
+class NewProtocolViewController;
 class QLineEdit;
 class QPushButton;
 
@@ -63,6 +65,9 @@ protected:
     template <typename T>
     T *presented() const;
     NavigationController *presentedStack() const;
+    // The sign-in and consent screens, presented over home through the gate.
+    NewLoginViewController *presentLogin(NewLoginViewControllerDelegate *delegate);
+    NewProtocolViewController *presentConsent(NewProtocolViewControllerDelegate *delegate);
 
     void answerSignIn(const QJsonValue &consentAnswer);
 

@@ -51,7 +51,7 @@ protected:
             http.answerData(QStringLiteral("10020101"),
                             QJsonObject{{QStringLiteral("registerFlag"), QStringLiteral("1")}});
             http.answerData(QStringLiteral("100202"), QJsonValue());
-            NewLoginViewController *login = NewLoginViewController::presentLogin(home, home.data());
+            NewLoginViewController *login = presentLogin(home.data());
             QTest::mouseClick(login->findChild<QPushButton *>(QStringLiteral("signUpButton")), Qt::LeftButton);
             flush();
             ViewController *screen = presentedStack()->topViewController();
@@ -61,7 +61,7 @@ protected:
         }
         case CodeScreen::ForgottenPassword: {
             http.answerData(QStringLiteral("10021301"), QJsonValue());
-            NewLoginViewController *login = NewLoginViewController::presentLogin(home, home.data());
+            NewLoginViewController *login = presentLogin(home.data());
             QTest::mouseClick(login->findChild<QPushButton *>(QStringLiteral("lostPswButton")), Qt::LeftButton);
             flush();
             ViewController *screen = presentedStack()->topViewController();

@@ -26,7 +26,7 @@ protected:
     // The sign-in screen's lost-password button opens the first screen.
     NewForgetPswViewController *openForget()
     {
-        login = NewLoginViewController::presentLogin(home, home.data());
+        login = presentLogin(home.data());
         QTest::mouseClick(login->findChild<QPushButton *>(QStringLiteral("lostPswButton")), Qt::LeftButton);
         forget = qobject_cast<NewForgetPswViewController *>(presentedStack()->topViewController());
         return forget;
@@ -184,7 +184,7 @@ TEST_F(ForgetPswTest, AFailedResetAlertsAndKeepsTheForm)
     auto *reset = new NewResetPswViewController;
     reset->setUserName(QStringLiteral("u"));
     reset->setVerifyCode(QStringLiteral("1"));
-    login = NewLoginViewController::presentLogin(home, home.data());
+    login = presentLogin(home.data());
     presentedStack()->pushViewController(reset, false);
     typeInto(reset, "pswTextField", QStringLiteral("new456"));
     typeInto(reset, "rePswTextField", QStringLiteral("new456"));
@@ -202,7 +202,7 @@ TEST_F(ForgetPswTest, AFailedResetAlertsAndKeepsTheForm)
 TEST_P(ResetRefusalTest, ShowsOneAlertAndSendsNothing)
 {
     const ResetRefusal &c = GetParam();
-    login = NewLoginViewController::presentLogin(home, home.data());
+    login = presentLogin(home.data());
     auto *reset = new NewResetPswViewController;
     presentedStack()->pushViewController(reset, false);
     typeInto(reset, "pswTextField", c.password);
@@ -227,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ForgetPswTest, ResetPasswordsOfSixToTwelveLettersOrDigitsPass)
 {
-    login = NewLoginViewController::presentLogin(home, home.data());
+    login = presentLogin(home.data());
     auto *reset = new NewResetPswViewController;
     presentedStack()->pushViewController(reset, false);
     for (const QString &valid : {QStringLiteral("abc123"), QStringLiteral("abcdefghijkl")}) {

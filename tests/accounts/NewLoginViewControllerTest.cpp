@@ -3,6 +3,7 @@
 #include "accounts/NewLoginViewController.h"
 #include "accounts/NewProtocolViewController.h"
 #include "common/core/UserDefaultsUtils.h"
+#include "common/SignInGate.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/UserSettings.h"
 #include "platform/ui/ProgressHUD.h"
@@ -51,7 +52,7 @@ class NewLoginTest : public AccountsScreenTest
 protected:
     NewLoginViewController *openLogin(bool withDelegate = true)
     {
-        login = NewLoginViewController::presentLogin(home, withDelegate ? home.data() : nullptr);
+        login = presentLogin(withDelegate ? home.data() : nullptr);
         return login;
     }
     template <typename T = QPushButton>
@@ -494,7 +495,7 @@ TEST_F(NewLoginTest, RequireSignInPresentsTheFormOnlyWithoutAPersonId)
     for (const Case &c :
          {Case{QStringLiteral("P1"), true}, Case{QString(""), false}, Case{QJsonValue(QJsonValue::Undefined), false}}) {
         UserDefaultsUtils::saveValue(c.psnId, QStringLiteral("psnId"));
-        EXPECT_EQ(NewLoginViewController::requireSignIn(home, home), c.signedIn);
+        EXPECT_EQ(SignInGate::requireSignIn(home, home), c.signedIn);
         auto *shown = presented<NewLoginViewController>();
         EXPECT_EQ(shown != nullptr, !c.signedIn);
         if (shown) {
@@ -508,7 +509,7 @@ TEST_F(NewLoginTest, ADelegateThatIsGoneIsNotCalled)
 {
     auto *other = new AskingScreen;
     answerSignIn(QJsonObject{{QStringLiteral("ifUpdateVersion"), QStringLiteral("1")}});
-    login = NewLoginViewController::presentLogin(home, other);
+    login = presentLogin(other);
     delete other;
     EXPECT_EQ(login->delegate(), nullptr);
     signIn(QStringLiteral("zhangsan"), QStringLiteral("123456"));

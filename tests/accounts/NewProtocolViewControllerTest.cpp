@@ -37,7 +37,7 @@ protected:
     }
     NewProtocolViewController *open()
     {
-        consent = NewProtocolViewController::presentConsent(home, home);
+        consent = presentConsent(home);
         return consent;
     }
     void click(const char *name)

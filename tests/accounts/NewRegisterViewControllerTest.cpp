@@ -44,7 +44,7 @@ protected:
     {
         if (!agreementAnswer.isUndefined())
             http.answerData(QStringLiteral("10021901"), agreementAnswer);
-        login = NewLoginViewController::presentLogin(home, home.data());
+        login = presentLogin(home.data());
         QTest::mouseClick(login->findChild<QPushButton *>(QStringLiteral("signUpButton")), Qt::LeftButton);
         screen = qobject_cast<NewRegisterViewController *>(presentedStack()->topViewController());
         if (screen && !agreementAnswer.isUndefined())

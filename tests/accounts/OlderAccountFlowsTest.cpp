@@ -27,7 +27,7 @@ protected:
         AccountsScreenTest::SetUp();
         AccountScreens::registerAll();
         UserDefaultsUtils::saveWithDic(QJsonObject{{QStringLiteral("psnId"), QStringLiteral("P1001")}});
-        login = NewLoginViewController::presentLogin(home, home.data());
+        login = presentLogin(home.data());
     }
     template <typename T>
     T *push(T *screen)

@@ -1,5 +1,6 @@
 #include "HealthTestData.h"
 
+#include "accounts/AccountScreens.h"
 #include "accounts/AddCardViewController.h"
 #include "accounts/NewLoginViewController.h"
 #include "health/ChangeHealthBasicInfoViewController.h"
@@ -13,8 +14,8 @@
 #include "platform/ui/ActionSheetStringPicker.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PickerInputView.h"
-#include "platform/ui/WheelPicker.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/WheelPicker.h"
 #include "support/ScreenHarness.h"
 
 #include <QFile>
@@ -31,7 +32,11 @@ namespace {
 class MyHealthViewControllerTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { registerModels(); }
+    void SetUp() override
+    {
+        registerModels();
+        AccountScreens::registerAll();
+    }
 
     // The tab shown at the root of its stack, after the chain's answers.
     MyHealthViewController *showTab(ScreenHarness &h)

@@ -5,6 +5,7 @@
 #include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/DeviceIdentifier.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/TableView.h"
 #include "registration/InfoViewController.h"
 
@@ -47,6 +48,7 @@ InfoViewController *openInfo(ScreenHarness &h, int ghRegType = 1, std::optional<
 {
     infoSignIn();
     ScreenHarness::chooseHospital();
+    ScreenRegistry::shared().registerClass<ChooseCardViewController>();
     auto *info = new InfoViewController;
     info->setSch(sch);
     info->setGhRegType(ghRegType);

@@ -25,6 +25,8 @@ NavigationController *openOverHome(ScreenHarness &h, ViewController *screen)
 {
     // The answers of the records, check-in and queue lists, the schedules and the doctors decode to their models.
     RegistrationModels::registerAll();
+    // Signing in is the accounts' screen; here only that it opens counts.
+    ScreenHarness::registerFakeScreen(QStringLiteral("NewLoginViewController"));
     auto *home = new ViewController;
     home->setObjectName(QStringLiteral("home"));
     NavigationController *stack = h.showInStack(home);

@@ -31,24 +31,6 @@ set(screen_allowed ${platform_all} common common/core service)
 set(subsystems accounts hospitals registration payments reports health messages)
 
 set(KNOWN
-  "health/MyHealthViewController.cpp -> accounts"
-  "health/MyHealthViewController.h -> accounts"
-  "hospitals/BaseHomeViewController.cpp -> accounts"
-  "hospitals/BaseHomeViewController.h -> accounts"
-  "hospitals/HomeViewController.cpp -> accounts"
-  "hospitals/HomeViewController.h -> accounts"
-  "hospitals/MeBarViewController.cpp -> accounts"
-  "hospitals/MeBarViewController.h -> accounts"
-  "hospitals/MoreServiceViewController.h -> accounts"
-  "hospitals/MoreViewController.cpp -> accounts"
-  "hospitals/PharmacyServiceViewController.cpp -> accounts"
-  "hospitals/PharmacyServiceViewController.h -> accounts"
-  "hospitals/TileOpener.cpp -> accounts"
-  "messages/LocalLineNumberViewController.cpp -> accounts"
-  "registration/DoctorFavouriteButton.cpp -> accounts"
-  "registration/DoctorViewController.cpp -> accounts"
-  "registration/InfoViewController.cpp -> accounts"
-  "registration/InfoViewController.h -> accounts"
 )
 
 function(folder_of path out)

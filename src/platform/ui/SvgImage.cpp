@@ -1,6 +1,7 @@
 #include "platform/ui/SvgImage.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QSvgRenderer>
 #include <utility>
 
@@ -33,4 +34,18 @@ QIcon SvgImage::icon(const QString &path, const QSize &size, const QColor &tint)
 {
     const QPixmap picture = pixmap(path, size, tint);
     return picture.isNull() ? QIcon() : QIcon(picture);
+}
+
+QPixmap SvgImage::rounded(const QString &path, int side, int radius)
+{
+    const QPixmap source = pixmap(path, QSize(side, side));
+    QPixmap round(side, side);
+    round.fill(Qt::transparent);
+    QPainter painter(&round);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath clip;
+    clip.addRoundedRect(0, 0, side, side, radius, radius);
+    painter.setClipPath(clip);
+    painter.drawPixmap(0, 0, source);
+    return round;
 }

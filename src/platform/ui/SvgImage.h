@@ -13,4 +13,6 @@ class SvgImage
 public:
     static QPixmap pixmap(const QString &path, const QSize &size, const QColor &tint = QColor());
     static QIcon icon(const QString &path, const QSize &size, const QColor &tint = QColor());
+    // The picture on a square of side points cut to rounded corners (a circle at half the side).
+    static QPixmap rounded(const QString &path, int side, int radius);
 };

@@ -1,8 +1,7 @@
-#include "accounts/SignOut.h"
+#include "common/core/SignOut.h"
 
 #include "common/core/Session.h"
 #include "common/core/UserDefaultsUtils.h"
-#include "messages/stores/LocalNotificationHandler.h"
 #include "platform/foundation/NotificationHub.h"
 
 QStringList SignOut::removedKeys()
@@ -22,10 +21,4 @@ void SignOut::signOut()
     UserDefaultsUtils::deleteFileWithFilename(headImageFileName());
     // The person's messages leave the centre and the badges at once.
     NotificationHub::shared().post(NotificationName::SignedInPersonChanged);
-}
-
-void SignOut::signOutAndCancelNotifications()
-{
-    signOut();
-    LocalNotificationHandler::cancelAllLocalNotifications();
 }

@@ -1,4 +1,4 @@
-#include "accounts/SignOut.h"
+#include "common/core/SignOut.h"
 #include "common/core/Session.h"
 #include "common/core/UserDefaultsUtils.h"
 #include "platform/foundation/AppDirectories.h"

@@ -10,8 +10,6 @@ class SignOut
 {
 public:
     static void signOut();
-    // Also cancels every scheduled local notification (medication reminders too).
-    static void signOutAndCancelNotifications();
 
     // The settings removed, in the order they are removed.
     static QStringList removedKeys();

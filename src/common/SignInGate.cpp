@@ -1,0 +1,45 @@
+#include "common/SignInGate.h"
+
+#include "common/NewLoginViewControllerDelegate.h"
+#include "common/NewProtocolViewControllerDelegate.h"
+#include "common/core/Session.h"
+#include "platform/foundation/WeakDelegate.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/Toast.h"
+#include "platform/ui/ViewController.h"
+
+namespace {
+
+template <typename Delegate>
+ViewController *presentByName(ViewController *presenter, const QString &className, Delegate *delegate)
+{
+    ViewController *screen = ScreenRegistry::shared().create(className);
+    if (!screen) {
+        Toast::showDetail(presenter, QStringLiteral("暂无数据"));
+        return nullptr;
+    }
+    setDelegateOf<Delegate>(screen, delegate);
+    presenter->presentViewController(new NavigationController(screen), true);
+    return screen;
+}
+
+} // namespace
+
+ViewController *SignInGate::presentSignIn(ViewController *presenter, NewLoginViewControllerDelegate *delegate)
+{
+    return presentByName(presenter, QStringLiteral("NewLoginViewController"), delegate);
+}
+
+bool SignInGate::requireSignIn(ViewController *presenter, NewLoginViewControllerDelegate *delegate)
+{
+    if (Session::isSignedIn())
+        return true;
+    presentSignIn(presenter, delegate);
+    return false;
+}
+
+ViewController *SignInGate::presentConsent(ViewController *presenter, NewProtocolViewControllerDelegate *delegate)
+{
+    return presentByName(presenter, QStringLiteral("NewProtocolViewController"), delegate);
+}
