@@ -219,8 +219,9 @@ TEST_P(NewRegisterAgreementTest, SignUpWaitsForTheAgreementAndItsTick)
     http.clearRequests();
     tapOn(screen, "confirmButton");
     flush();
-    if (!c.enabledTicked)
+    if (!c.enabledTicked) {
         EXPECT_EQ(http.count(QStringLiteral("10020102")), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

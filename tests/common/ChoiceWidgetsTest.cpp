@@ -74,8 +74,9 @@ TEST(TagView, ThreeTagsALineOnANarrowScreenAndTheLineUnderTheLast)
             EXPECT_EQ(buttons[i]->height(), 25);
         }
         EXPECT_EQ(rows, c.rows) << c.count << " tags";
-        if (c.count >= 3)
+        if (c.count >= 3) {
             EXPECT_NEAR(buttons[2]->geometry().x() + buttons[2]->width(), 270, 1);
+        }
         auto *line = view.findChild<QWidget *>(QStringLiteral("line"));
         ASSERT_NE(line, nullptr);
         EXPECT_EQ(line->y(), c.lineY) << c.count << " tags";

@@ -65,8 +65,9 @@ TEST(SignInGateTest, RequiresSignInOnlyOfASignedOutPersonAndHandsTheScreenItsDel
 
         auto *shown = dynamic_cast<SignInStandIn *>(h.presentedRoot());
         EXPECT_EQ(shown != nullptr, c.presented);
-        if (shown)
+        if (shown) {
             EXPECT_EQ(shown->delegate(), static_cast<NewLoginViewControllerDelegate *>(home));
+        }
         EXPECT_EQ(h.toasts(), c.toasts);
     }
 }

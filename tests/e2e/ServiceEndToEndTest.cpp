@@ -103,7 +103,8 @@ protected:
                 done = true;
             },
             [&] { out.order << "complete"; });
-        QTest::qWaitFor([&] { return done || (out.order == QStringList{"complete"} && !recorderPending()); }, 10000);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return done || (out.order == QStringList{"complete"} && !recorderPending()); }, 10000));
         QTest::qWait(20);
         return out;
     }
@@ -150,7 +151,7 @@ TEST_F(ServiceEndToEnd, AnExpiredTokenIsRenewedFirst)
                                                   TokenRecord::store(data.value<QJsonValue>());
                                                   done = true;
                                               });
-    QTest::qWaitFor([&] { return done; }, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
     EXPECT_EQ(recorder->funcodes(), (QStringList{"100102", "100102"}));
 
     record = TokenRecord::stored();

@@ -308,8 +308,9 @@ TEST_F(MyHealthViewControllerTest, RowsOpenTheirScreens)
         ASSERT_TRUE(top);
         EXPECT_EQ(QString::fromLatin1(top->metaObject()->className()), QString::fromLatin1(c.screen));
         EXPECT_EQ(top->title(), QString::fromUtf8(c.title));
-        if (auto *history = qobject_cast<HealthHistoryViewController *>(top); history && top->title() == "近期药物")
+        if (auto *history = qobject_cast<HealthHistoryViewController *>(top); history && top->title() == "近期药物") {
             EXPECT_EQ(history->entries().size(), 5);
+        }
     }
 
     ScreenHarness h;

@@ -204,8 +204,9 @@ TEST(FunctionTileTableTest, TapDispatch)
             EXPECT_EQ(action.className, QLatin1String(c.className)) << what;
             EXPECT_EQ(action.properties, c.properties) << what;
             EXPECT_EQ(action.setsTitle, c.setsTitle) << what;
-            if (c.setsTitle)
+            if (c.setsTitle) {
                 EXPECT_EQ(action.title, QStringLiteral("标题")) << what;
+            }
         }
     }
 }

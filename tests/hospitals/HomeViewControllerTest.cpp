@@ -67,8 +67,9 @@ protected:
     {
         home = new HomeViewController;
         showInStack(home);
-        if (waitForBanners)
+        if (waitForBanners) {
             EXPECT_TRUE(waitForRequest(QStringLiteral("100501")));
+        }
         flush();
         return home;
     }

@@ -221,8 +221,9 @@ TEST_P(GuideAddressTest, TheWebAddressOpensOnlyWhenItIsOne)
     flush();
     QTest::mouseClick(guide->label("url"), Qt::LeftButton);
     EXPECT_EQ(opened.size(), GetParam().opens ? 1 : 0);
-    if (GetParam().opens)
+    if (GetParam().opens) {
         EXPECT_EQ(opened.first(), QUrl(QString::fromUtf8(GetParam().hosUrl)));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Addresses, GuideAddressTest,

@@ -124,8 +124,9 @@ TEST_F(MapWebServicesFetchTest, HttpsOnlyAndBoundedBySizeAndDeadline)
         const std::optional<QByteArray> body = fetch(services, address(c.scheme, c.path), &answered);
         EXPECT_TRUE(answered) << c.path;
         EXPECT_EQ(body.has_value(), c.served) << c.scheme << c.path;
-        if (c.served)
+        if (c.served) {
             EXPECT_EQ(*body, QByteArray(R"({"status":0})"));
+        }
         EXPECT_EQ(requests - before, c.sent ? 1 : 0) << c.scheme << c.path;
         EXPECT_LT(clock.elapsed(), 5000) << c.path;
     }

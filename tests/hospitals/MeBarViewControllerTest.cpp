@@ -283,10 +283,12 @@ TEST_F(MeBarTest, SignedInRowsOpenTheirScreensByName)
         ViewController *opened = top();
         ASSERT_TRUE(opened) << row.opened;
         EXPECT_EQ(className(opened), QLatin1String(row.opened));
-        if (row.title)
+        if (row.title) {
             EXPECT_EQ(opened->title(), QString::fromUtf8(row.title)) << row.opened;
-        if (auto *settings = qobject_cast<AccountSetViewController *>(opened))
+        }
+        if (auto *settings = qobject_cast<AccountSetViewController *>(opened)) {
             EXPECT_EQ(settings->delegate(), static_cast<AccountSetViewControllerDelegate *>(me.data()));
+        }
         EXPECT_FALSE(presentedRoot()) << row.opened;
         stack->popToRootViewControllerAnimated(false);
         flush();

@@ -77,8 +77,9 @@ protected:
     {
         home = new RegionHomeViewController;
         showInStack(home);
-        if (waitForBanners)
+        if (waitForBanners) {
             EXPECT_TRUE(waitForRequest(QStringLiteral("300101")));
+        }
         flush();
         return home;
     }

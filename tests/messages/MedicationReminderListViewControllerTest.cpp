@@ -231,9 +231,10 @@ TEST(ReminderListTable, EmptyAndFailedLoads)
         MedicationReminderListViewController *list = t.openList();
         EXPECT_TRUE(list->data().isEmpty());
         EXPECT_EQ(list->tableView()->isEmptyStateShown(), c.emptyStateShown);
-        if (c.emptyStateShown)
+        if (c.emptyStateShown) {
             EXPECT_EQ(qobject_cast<QLabel *>(list->tableView()->emptyView())->text(),
                       QStringLiteral("暂无用药提醒信息"));
+        }
         EXPECT_TRUE(ScreenHarness::alerts().isEmpty());
         EXPECT_TRUE(t.toasts().isEmpty());
         EXPECT_FALSE(ScreenHarness::busy(list));

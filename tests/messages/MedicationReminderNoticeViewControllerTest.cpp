@@ -78,8 +78,9 @@ TEST(ReminderNoticeTable, ShowsTheNoticeAsTextOrAsAPage)
             EXPECT_FALSE(page->settings().remoteContentAllowed);
             EXPECT_TRUE(page->settings().webImagesAllowed) << "the text's own pictures show";
         }
-        if (page)
+        if (page) {
             EXPECT_TRUE(page->settings().scriptFunctions.isEmpty());
+        }
     }
 }
 

@@ -20,8 +20,9 @@ void fileMessagePush(int type, qint64 ms, const QJsonObject &data)
     const std::optional<QJsonObject> parsed =
         PushMessage::fromPayload(QJsonDocument(message).toJson(QJsonDocument::Compact));
     EXPECT_TRUE(parsed.has_value());
-    if (parsed)
+    if (parsed) {
         EXPECT_TRUE(PushMessage::file(*parsed, LocalDBManager::sharedManager()));
+    }
 }
 } // namespace
 

@@ -290,8 +290,9 @@ TEST_F(ByDateFlowTest, ChargeListShowsTheNoDataPictureWithItsText)
         flush();
         EXPECT_EQ(list->imgNoData()->isVisibleTo(list), step.empty) << step.name;
         EXPECT_EQ(list->lblNoData()->isVisibleTo(list), step.empty) << step.name;
-        if (step.empty)
+        if (step.empty) {
             EXPECT_EQ(list->lblNoData()->text(), step.text) << step.name;
+        }
     }
 }
 

@@ -116,12 +116,14 @@ TEST(PaymentOrderStateTest, RowVariantsByParametersAndRecord)
         EXPECT_EQ(titles(state.visitRows()), c.visitTitles) << c.name;
         EXPECT_EQ(titles(state.patientRows()), c.patientTitlesAfter) << c.name;
         for (const Row &row : state.visitRows())
-            if (row.isAmount)
+            if (row.isAmount) {
                 EXPECT_EQ(row.content, c.amount) << c.name;
+            }
         const bool treatmentRow =
             !c.parameters.contains(qMakePair(QStringLiteral("IF_TREATMENT_NO"), QStringLiteral("1")));
-        if (treatmentRow)
+        if (treatmentRow) {
             EXPECT_EQ(state.visitRows().last().content, QStringLiteral("N88")) << c.name;
+        }
     }
 }
 

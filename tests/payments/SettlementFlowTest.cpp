@@ -166,9 +166,10 @@ TEST(SettlementFormTest, OnlyAHospitalAskingForTheCardMakesTheCheckWaitForOne)
         EXPECT_TRUE(h.toasts().isEmpty());
         ASSERT_GE(h.http.count(QStringLiteral("102101")), 1);
         for (const FakeHttpClient::Request &sent : h.http.requests())
-            if (sent.funcode == QStringLiteral("102101"))
+            if (sent.funcode == QStringLiteral("102101")) {
                 EXPECT_EQ(sent.args().value("cardNumber"), QJsonValue(QString()))
                     << "a placeholder is never sent as a card number";
+            }
         EXPECT_NE(h.top<SettlementListViewController>(), nullptr);
     }
 }
@@ -209,8 +210,9 @@ TEST(SettlementFormTest, CheckStopsOrTurnsByTheChosenHospital)
         } else {
             EXPECT_EQ(h.topScreen(), form) << c.name;
         }
-        if (QLatin1String(c.name) == QLatin1String("refused"))
+        if (QLatin1String(c.name) == QLatin1String("refused")) {
             EXPECT_EQ(h.alerts(), QStringList{alertOf(QStringLiteral("查询失败"))});
+        }
     }
 }
 
@@ -308,11 +310,12 @@ TEST_P(DetailState, DetailOffersByPayState)
     tap(detail->payImmediaButton());
     flush();
     EXPECT_EQ(http.count(QStringLiteral("102105")), state == 1 ? 1 : 0) << "payable at once skips creating the payment";
-    if (state == 1)
+    if (state == 1) {
         EXPECT_EQ(http.last(QStringLiteral("102105")).args(), (QJsonObject{{"sysCode", "5830264"},
                                                                            {"hosId", "1001"},
                                                                            {"platOrderId", "S 1&x"},
                                                                            {"cardId", "110101199003071234"}}));
+    }
     auto *desk = top<PayDiagnosisViewController>();
     ASSERT_NE(desk, nullptr);
     EXPECT_EQ(desk->platOrderIdStr(), QStringLiteral("S 1&x"));

@@ -75,8 +75,9 @@ TEST(AreaDoctorFindingTest, GridItemsAndTheirFilterValues)
     };
     for (const Case &c : {Case{"", 0}, Case{"231", 1}, Case{"232", 2}, Case{"999", 0}}) {
         EXPECT_EQ(AreaDoctorFinding::gridItem(titleTerms(), c.code), c.item) << c.code.toStdString();
-        if (c.code != QStringLiteral("999"))
+        if (c.code != QStringLiteral("999")) {
             EXPECT_EQ(AreaDoctorFinding::gridCode(titleTerms(), c.item), c.code);
+        }
     }
     EXPECT_EQ(AreaDoctorFinding::gridCode(titleTerms(), 7), QString());
 }

@@ -131,8 +131,9 @@ TEST(ChooseDepartmentViewControllerTest, SearchesByNameOnlyOnTheNoticeFirstRoad)
         screen->searchTextChanged(QString::fromUtf8(c.text));
         EXPECT_EQ(ScreenHarness::rows(screen->searchResultsTable()), c.found) << c.text;
         EXPECT_EQ(screen->searchResultsTable()->isVisibleTo(screen), c.fromTag == 4) << c.text;
-        if (c.fromTag == 4 && c.found.isEmpty())
+        if (c.fromTag == 4 && c.found.isEmpty()) {
             EXPECT_TRUE(screen->searchResultsTable()->isEmptyStateShown());
+        }
     }
 
     // A result tapped is stored and opens the doctor list like the same department in the list.

@@ -538,7 +538,7 @@ TEST(InfoViewControllerTest, ASameDayPriceIsTheServicesRealCostWhereTheHospitalS
         InfoViewController *info = openInfo(h, c.ghRegType);
         h.flush();
         EXPECT_EQ(h.http.funcodes().contains(QStringLiteral("100727")), c.asks);
-        if (c.asks)
+        if (c.asks) {
             EXPECT_EQ(h.http.last(QStringLiteral("100727")).args(), (QJsonObject{{"sysCode", "5830264"},
                                                                                  {"hosId", "1001"},
                                                                                  {"schId", "P1"},
@@ -548,6 +548,7 @@ TEST(InfoViewControllerTest, ASameDayPriceIsTheServicesRealCostWhereTheHospitalS
                                                                                  {"resDate", "2016/05/12"},
                                                                                  {"startTime", ""},
                                                                                  {"endTime", ""}}));
+        }
         EXPECT_EQ(shownText(info->priceLabel()), QString::fromUtf8(c.price) + QStringLiteral("元"));
         EXPECT_EQ(info->argsDic().value("fee"), QJsonValue(QString::fromUtf8(c.price)));
         EXPECT_FALSE(ScreenHarness::busy(info));
@@ -646,7 +647,8 @@ TEST(InfoViewControllerTest, AChosenNumberIsShownAboveTheRowsWhereTheHospitalSho
             openInfo(h, 1, c.slot ? std::optional<QJsonObject>(QJsonObject{{"numId", "7"}}) : std::nullopt);
         h.flush();
         EXPECT_EQ(info->labelNumber()->isVisibleTo(info), c.shown) << c.sharing << c.showNumber << c.slot;
-        if (c.shown)
+        if (c.shown) {
             EXPECT_EQ(info->labelNumber()->text(), QStringLiteral("7"));
+        }
     }
 }

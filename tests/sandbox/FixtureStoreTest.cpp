@@ -61,8 +61,9 @@ TEST(FixtureStoreTest, AnswerIsChosenByTheRequestArguments)
     for (const Case &c : cases) {
         QJsonObject out;
         EXPECT_EQ(store.answer(QStringLiteral("900001"), c.args, 0, &out), c.lookup) << c.name;
-        if (c.lookup == FixtureStore::Lookup::Found)
+        if (c.lookup == FixtureStore::Lookup::Found) {
             EXPECT_EQ(out.value("data").toObject().value("list").toArray().first().toString(), c.first) << c.name;
+        }
     }
 }
 
@@ -222,8 +223,9 @@ TEST(FixtureStoreTest, AccountFixturesCheckTheDigestsTheyAreSent)
         QJsonObject out;
         ASSERT_EQ(store.answer(c.funcode, c.in, 0, &out), FixtureStore::Lookup::Found) << c.funcode.toStdString();
         EXPECT_EQ(out.value("code").toInt(-1), c.code) << c.funcode.toStdString();
-        if (!c.message.isEmpty())
+        if (!c.message.isEmpty()) {
             EXPECT_EQ(out.value("messageOut").toString(), c.message) << c.funcode.toStdString();
+        }
     }
     QJsonObject out;
     ASSERT_EQ(store.answer("10020101", args({{"idCard", "110101199003071234"}}), 0, &out), FixtureStore::Lookup::Found);

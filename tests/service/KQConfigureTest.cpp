@@ -88,7 +88,7 @@ TEST_F(ServiceTest, ConditionListsBeforeAndAfterALoad)
     http.answerData(QStringLiteral("100108"), lists);
     int completions = 0;
     conditions.loadConditions([&completions] { ++completions; });
-    QTest::qWaitFor([&] { return completions > 0; }, 1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return completions > 0; }, 1000));
     ASSERT_EQ(completions, 1);
     EXPECT_EQ(http.last(QStringLiteral("100108")).args(), (QJsonObject{{"code", "GLPT"}, {"sysCode", "5830264"}}));
     EXPECT_EQ(conditions.getConditionByCode(QStringLiteral("MARRIAGE_TYPE")), lists.at(0)) << "the first one wins";

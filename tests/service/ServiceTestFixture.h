@@ -32,9 +32,10 @@ protected:
     // Through the token gate; the call can be ended on its own.
     ServiceRequestPtr call(const QString &funcode, const QJsonObject &parameters, Calls &calls, bool withFailure = true,
                            bool withComplete = true);
-    void waitFor(const Calls &calls, int ms = 2000)
+    // Whether the call ended in time; callers check what it recorded.
+    bool waitFor(const Calls &calls, int ms = 2000)
     {
-        QTest::qWaitFor([&] { return calls.done; }, ms);
+        return QTest::qWaitFor([&] { return calls.done; }, ms);
     }
     // Until every answered request has been delivered and nothing follows.
     void settle()

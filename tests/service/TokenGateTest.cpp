@@ -137,7 +137,7 @@ TEST_F(ServiceTest, ExpiredTokenIsRenewedThenTheCallerIsSignedWithTheNewToken)
 
 TEST_F(ServiceTest, AnAbsurdTokenTimeIsRenewedOnceAndOnlyTheGateFieldsAreKept)
 {
-    for (const QJsonValue connTime : {QJsonValue(1e300), QJsonValue(QStringLiteral("99999999999999999999"))}) {
+    for (const QJsonValue &connTime : {QJsonValue(1e300), QJsonValue(QStringLiteral("99999999999999999999"))}) {
         http.clearRequests();
         UserDefaultsUtils::saveValue(record(connTime, 7200), QStringLiteral("token"));
         // The renewal answer carries more than the gate reads; a big extra must not be kept.

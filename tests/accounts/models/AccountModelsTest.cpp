@@ -91,8 +91,9 @@ TEST(AccountModelsTest, PhoneMasksNeverRevealMoreThanForElevenDigits)
         EXPECT_EQ(relation.phoneWithHide(), QString::fromUtf8(expected)) << phone;
         const QString shown = QString(user.phoneWithHide()).remove(u'*');
         EXPECT_LE(shown.size(), 7);
-        if (*phone)
+        if (*phone) {
             EXPECT_GE(user.phoneWithHide().count(u'*'), 4);
+        }
     }
     EXPECT_EQ(UserInfo().phoneWithHide(), QStringLiteral("未填"));
 }

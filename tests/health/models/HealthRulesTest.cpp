@@ -351,7 +351,8 @@ TEST(HistoryEntryFormTest, RecordedDayReadsTheFormsAListMaySend)
         const std::optional<QDate> day = HistoryEntryForm::recordedDay(c.value);
         SCOPED_TRACE(QJsonDocument(QJsonArray{c.value}).toJson(QJsonDocument::Compact).toStdString());
         EXPECT_EQ(day.has_value(), c.day.isValid());
-        if (day && c.day.isValid())
+        if (day && c.day.isValid()) {
             EXPECT_EQ(*day, c.day);
+        }
     }
 }

@@ -73,8 +73,9 @@ TEST(IntegerValueTest, OneRuleForTextsAndNumbers)
         EXPECT_EQ(IntegerValue::of(value), c.value) << c.json;
         EXPECT_EQ(IntegerValue::of64(value), c.value64) << c.json;
         EXPECT_EQ(IntegerValue::fits64(value), c.fits64) << c.json;
-        if (value.isString())
+        if (value.isString()) {
             EXPECT_EQ(IntegerValue::of(value.toString()), c.value) << c.json;
+        }
     }
     EXPECT_EQ(IntegerValue::of(QJsonValue(QJsonValue::Undefined)), 0);
 }

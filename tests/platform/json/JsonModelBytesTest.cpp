@@ -171,8 +171,9 @@ TEST(JsonReaderTest, StrictOnlyWhereTheDocumentParserAgrees)
                  {"", false}};
     for (const Case &c : cases) {
         EXPECT_EQ(JsonReader::isStrict(c.json), c.strict) << c.json;
-        if (c.strict)
+        if (c.strict) {
             EXPECT_FALSE(QJsonDocument::fromJson(c.json).isNull()) << c.json;
+        }
     }
     // Nesting deeper than the reader goes is left to the parser too.
     EXPECT_FALSE(JsonReader::isStrict(QByteArray(100, '[') + QByteArray(100, ']')));

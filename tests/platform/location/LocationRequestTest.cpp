@@ -79,8 +79,9 @@ TEST(LocationRequestTest, OneFixOrOneFailureThenTheSourceStops)
         EXPECT_EQ(outcome.failure, c.failure) << c.name;
         EXPECT_FALSE(source.isRunning()) << c.name;
         EXPECT_FALSE(request.isPending()) << c.name;
-        if (c.fixes)
+        if (c.fixes) {
             EXPECT_EQ(outcome.coordinate, hospital) << c.name;
+        }
     }
 }
 

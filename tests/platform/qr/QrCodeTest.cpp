@@ -191,8 +191,9 @@ TEST(CodeScanSessionTest, StillFramesAreReadInsideTheWindowOnlyAndOnce)
             EventLoopWaits::waitUntil([&] { return !source.isRunning() || source.delivered() == c.frames.size(); }));
         EXPECT_EQ(read, c.expected) << c.name;
         EXPECT_EQ(source.delivered(), c.framesRead) << c.name;
-        if (!c.expected.isEmpty())
+        if (!c.expected.isEmpty()) {
             EXPECT_FALSE(source.isRunning()) << c.name << ": the camera stops after the code";
+        }
     }
 }
 

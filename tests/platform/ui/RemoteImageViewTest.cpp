@@ -180,14 +180,16 @@ TEST_F(RemoteImageViewTest, ALargePictureIsKeptAtThePaintedSize)
         view.resize(c.view);
         QSignalSpy loaded(&view, &RemoteImageView::imageLoaded);
         view.setImageWithURL(server.address("/large.png"), placeholder());
-        if (!view.hasLoadedImage())
+        if (!view.hasLoadedImage()) {
             ASSERT_TRUE(loaded.wait(3000));
+        }
         const QImage shown = view.grab().toImage();
         EXPECT_EQ(view.keptPixelSize(), c.painted) << int(c.mode);
         EXPECT_EQ(shown.pixelColor(c.red), QColor(Qt::red)) << int(c.mode);
         EXPECT_EQ(shown.pixelColor(c.blue), QColor(Qt::blue)) << int(c.mode);
-        if (c.empty.x() >= 0)
+        if (c.empty.x() >= 0) {
             EXPECT_NE(shown.pixelColor(c.empty), QColor(Qt::red)) << int(c.mode);
+        }
         EXPECT_EQ(view.imageSize(), QSize(400, 300));
         EXPECT_EQ(view.image().size(), QSize(400, 300));
     }
