@@ -257,8 +257,10 @@ TEST(PickerSheetTest, ACentredPickerOpensAtItsSizeAndClosesByItsOwnConfirmOrAnOu
         sheet->setHandlers([&ran] { ran << QStringLiteral("done"); }, [&ran] { ran << QStringLiteral("cancelled"); });
         QObject::connect(picker, &QPushButton::clicked, sheet, &PickerSheet::confirm);
         sheet->showCentredFrom(&window);
-        QTest::qWait(150); // the swell settles
-        EXPECT_EQ(sheet->inputView()->geometry(), QRect(QPoint(48, 184), QSize(280, 300)));
+        // The swell settles at the picker's size, however late a loaded machine runs its last frame.
+        const QRect settled(QPoint(48, 184), QSize(280, 300));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return sheet->inputView()->geometry() == settled; }, 3000))
+            << "settled at " << sheet->inputView()->geometry().x() << "," << sheet->inputView()->geometry().y();
         EXPECT_FALSE(sheet->inputView()->doneButton()->isVisible()) << "the picker carries its own confirm";
         if (confirm)
             QTest::mouseClick(picker, Qt::LeftButton);
