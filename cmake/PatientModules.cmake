@@ -38,9 +38,11 @@ endfunction()
 # One library per source folder; every .cpp/.h in it belongs to the library,
 # except the files EXCLUDE names (base names without extension), which another
 # library of the folder owns: nothing is compiled twice.
+# A library links PUBLIC only what one of its headers includes; the rest is
+# PRIVATE, so whoever includes a header of a library links that library.
 # (UNITY is accepted for older calls; every library is a unity build.)
 function(pc_library name dir)
-  cmake_parse_arguments(ARG "GUI;UNITY" "" "DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;UNITY" "" "PUBLIC;PRIVATE;EXCLUDE" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h ${dir}/*.qrc)
   list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$")
   foreach(base ${ARG_EXCLUDE})
@@ -52,12 +54,12 @@ function(pc_library name dir)
     # A folder that holds nothing yet still links, so later folders can name it.
     add_library(${name} INTERFACE ${srcs})
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+    target_link_libraries(${name} INTERFACE ${ARG_PUBLIC} ${ARG_PRIVATE})
     return()
   endif()
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
   if(ARG_GUI)
     target_precompile_headers(${name} REUSE_FROM pc_pch_gui)
   else()
