@@ -17,27 +17,40 @@ void RootTabBarController::viewDidLoad()
     TabBarController::viewDidLoad();
 
     m_homeVC = createHomeViewController();
-    m_myMessageVC = new MyMessageViewController;
-    auto *health = new MyHealthViewController;
-    auto *me = new MeBarViewController;
 
+    // Only the home is made now; each other tab's screen is made when its tab
+    // is first shown or the screen is asked for, so the first frame waits
+    // for none of them.
     struct TabSpec
     {
-        ViewController *root;
+        std::function<ViewController *()> make;
         QString screenTitle;
         QString tabTitle;
         QString picture;
     };
     const QList<TabSpec> tabs{
-        {m_homeVC, m_appName, QStringLiteral("医疗服务"), QStringLiteral(":/images/TabIconRegistrate.svg")},
-        {m_myMessageVC, QStringLiteral("消息"), QStringLiteral("消息"), QStringLiteral(":/images/TabIconInfo.svg")},
-        {health, QStringLiteral("我的健康"), QStringLiteral("我的健康"), QStringLiteral(":/images/TabIconHealth.svg")},
-        {me, QStringLiteral("我"), QStringLiteral("我"), QStringLiteral(":/images/TabIconMe.svg")},
+        {nullptr, m_appName, QStringLiteral("医疗服务"), QStringLiteral(":/images/TabIconRegistrate.svg")},
+        {[this] { return makeMessageScreen(); }, QStringLiteral("消息"), QStringLiteral("消息"),
+         QStringLiteral(":/images/TabIconInfo.svg")},
+        {[] { return new MyHealthViewController; }, QStringLiteral("我的健康"), QStringLiteral("我的健康"),
+         QStringLiteral(":/images/TabIconHealth.svg")},
+        {[] { return new MeBarViewController; }, QStringLiteral("我"), QStringLiteral("我"),
+         QStringLiteral(":/images/TabIconMe.svg")},
     };
     QList<ViewController *> stacks;
     for (const TabSpec &tab : tabs) {
-        tab.root->setTitle(tab.screenTitle);
-        auto *nav = new BaseNavViewController(tab.root);
+        BaseNavViewController *nav = nullptr;
+        if (tab.make) {
+            nav = new BaseNavViewController;
+            nav->setRootFactory([make = tab.make, title = tab.screenTitle] {
+                ViewController *root = make();
+                root->setTitle(title);
+                return root;
+            });
+        } else {
+            m_homeVC->setTitle(tab.screenTitle);
+            nav = new BaseNavViewController(m_homeVC);
+        }
         nav->setTitle(tab.screenTitle);
         nav->tabBarItem()->setTitle(tab.tabTitle);
         nav->tabBarItem()->setImagePath(tab.picture);
@@ -49,6 +62,25 @@ void RootTabBarController::viewDidLoad()
     setTitle(initialTitle());
     setTintColor(Theme::themeColor());
     setSelectedIndex(HomeTab);
+}
+
+MyMessageViewController *RootTabBarController::makeMessageScreen()
+{
+    auto *messages = new MyMessageViewController;
+    m_myMessageVC = messages;
+    // The total the tab bar was last given, as the screen would have heard it.
+    if (!m_badge.isNull())
+        messages->setBadge(m_badge);
+    return messages;
+}
+
+MyMessageViewController *RootTabBarController::myMessageVC()
+{
+    if (!m_myMessageVC) {
+        if (BaseNavViewController *nav = m_controllerArray.value(MessageTab))
+            nav->rootViewController();
+    }
+    return m_myMessageVC;
 }
 
 void RootTabBarController::setAppName(const QString &appName)

@@ -9,7 +9,8 @@
 
 // What both root tab bars share: the four tabs, each in its own navigation
 // stack, the app name on the home tab, and the unread badge of the messages
-// tab. The home screen of tab 0 is the subclass's.
+// tab. The home screen of tab 0 is the subclass's and is made with the tab
+// bar; the other tabs' screens are made when first shown.
 class RootTabBarController : public TabBarController, public TabBarControllerDelegate
 {
     Q_OBJECT
@@ -30,7 +31,8 @@ public:
     // the message centre.
     void setBadge(const QString &badge);
 
-    MyMessageViewController *myMessageVC() const { return m_myMessageVC; }
+    // The message centre, made now if its tab was not shown yet.
+    MyMessageViewController *myMessageVC();
     QList<BaseNavViewController *> controllerArray() const { return m_controllerArray; }
 
     void tabBarController(TabBarController *tabBarController, ViewController *viewController) override;
@@ -41,6 +43,8 @@ protected:
     virtual QString initialTitle() const = 0;
 
 private:
+    MyMessageViewController *makeMessageScreen();
+
     QString m_appName;
     QString m_badge;
     QPointer<MyMessageViewController> m_myMessageVC;

@@ -516,5 +516,14 @@ TEST_F(AppTest, AfterARestartTheMessagesTabShowsTheStoredUnreadCountAtOnce)
     EXPECT_EQ(root->selectedIndex(), RootTabBarController::HomeTab);
     EXPECT_EQ(root->viewControllers().at(RootTabBarController::MessageTab)->tabBarItem()->badgeValue(), unread);
     EXPECT_EQ(AppIconBadge::shared().badgeNumber(), IntegerValue::of(unread));
+    // Counted without making the message centre, which comes with its tab.
+    auto *messages = qobject_cast<NavigationController *>(root->viewControllers().at(RootTabBarController::MessageTab));
+    ASSERT_NE(messages, nullptr);
+    EXPECT_TRUE(messages->viewControllers().isEmpty());
     settleHomeStart();
+    root->setSelectedIndex(RootTabBarController::MessageTab);
+    ASSERT_EQ(messages->viewControllers().size(), 1);
+    EXPECT_EQ(messages->topViewController(), root->myMessageVC());
+    EXPECT_EQ(root->myMessageVC()->badge(), unread);
+    EXPECT_EQ(root->viewControllers().at(RootTabBarController::MessageTab)->tabBarItem()->badgeValue(), unread);
 }

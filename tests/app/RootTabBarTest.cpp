@@ -17,12 +17,32 @@
 
 #include <QTest>
 
+namespace {
+
+// A tap on the tab, sent through the window as the user's arrives.
+void tapTab(RootTabBarController *root, int index)
+{
+    QWidget *window = root->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                      root->tabBar()->mapTo(window, root->tabBar()->itemRect(index).center()));
+}
+
+NavigationController *stackOf(RootTabBarController *root, int index)
+{
+    return qobject_cast<NavigationController *>(root->viewControllers().at(index));
+}
+
+} // namespace
+
 TEST_F(AppTest, TheFourTabsWithTheirStacksTitlesAndPictures)
 {
     setGuideSeen();
     launch();
     RootTabBarController *root = app->rootViewController();
     ASSERT_EQ(root->viewControllers().size(), 4);
+    // Each tab shown once, so that its screen is made.
+    for (int i : {1, 2, 3, 0})
+        tapTab(root, i);
     const QStringList tabTitles{QStringLiteral("医疗服务"), QStringLiteral("消息"), QStringLiteral("我的健康"),
                                 QStringLiteral("我")};
     const QStringList screenTitles{QStringLiteral("掌上医院"), QStringLiteral("消息"), QStringLiteral("我的健康"),
@@ -55,6 +75,68 @@ TEST_F(AppTest, TheFourTabsWithTheirStacksTitlesAndPictures)
     QTest::mouseClick(root->tabBar(), Qt::LeftButton, {}, root->tabBar()->itemRect(2).center());
     EXPECT_EQ(root->selectedIndex(), 2);
     EXPECT_EQ(root->title(), QStringLiteral("我的健康"));
+}
+
+TEST_F(AppTest, ATabsScreenIsMadeWhenItsTabIsFirstShownAndOnlyThen)
+{
+    setGuideSeen();
+    launch();
+    RootTabBarController *root = app->rootViewController();
+    EXPECT_EQ(stackOf(root, RootTabBarController::HomeTab)->viewControllers().size(), 1);
+    struct Case
+    {
+        RootTabBarController::Tab tab;
+        const QMetaObject *screen;
+    };
+    const QList<Case> cases{
+        {RootTabBarController::HealthTab, &MyHealthViewController::staticMetaObject},
+        {RootTabBarController::MeTab, &MeBarViewController::staticMetaObject},
+        {RootTabBarController::MessageTab, &MyMessageViewController::staticMetaObject},
+    };
+    QList<RootTabBarController::Tab> waiting{RootTabBarController::MessageTab, RootTabBarController::HealthTab,
+                                             RootTabBarController::MeTab};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.screen->className());
+        for (RootTabBarController::Tab tab : waiting)
+            EXPECT_TRUE(stackOf(root, tab)->viewControllers().isEmpty()) << tab;
+        tapTab(root, c.tab);
+        waiting.removeAll(c.tab);
+        const QList<ViewController *> made = stackOf(root, c.tab)->viewControllers();
+        ASSERT_EQ(made.size(), 1);
+        EXPECT_EQ(made.first()->metaObject(), c.screen);
+        EXPECT_TRUE(made.first()->isAppeared());
+        EXPECT_FALSE(made.first()->hidesBottomBarWhenPushed());
+        EXPECT_FALSE(root->isTabBarHidden());
+
+        // Away and back: the same screen, not a second one.
+        tapTab(root, RootTabBarController::HomeTab);
+        tapTab(root, c.tab);
+        EXPECT_EQ(stackOf(root, c.tab)->viewControllers(), made);
+        EXPECT_TRUE(made.first()->isAppeared());
+        tapTab(root, RootTabBarController::HomeTab);
+    }
+}
+
+TEST_F(AppTest, TheMessageCentreAskedForBeforeItsTabIsShownIsMadeOnceAndHearsTheBadge)
+{
+    setGuideSeen();
+    launch();
+    RootTabBarController *root = app->rootViewController();
+    root->setBadge(QStringLiteral("0"));
+    NavigationController *messages = stackOf(root, RootTabBarController::MessageTab);
+    ASSERT_TRUE(messages->viewControllers().isEmpty());
+
+    MyMessageViewController *centre = root->myMessageVC();
+    ASSERT_NE(centre, nullptr);
+    EXPECT_EQ(messages->viewControllers(), QList<ViewController *>{centre});
+    EXPECT_EQ(centre->badge(), QStringLiteral("0"));
+    EXPECT_EQ(root->selectedIndex(), RootTabBarController::HomeTab);
+    EXPECT_FALSE(centre->isViewLoaded());
+    EXPECT_EQ(root->myMessageVC(), centre);
+
+    tapTab(root, RootTabBarController::MessageTab);
+    EXPECT_EQ(messages->viewControllers(), QList<ViewController *>{centre});
+    EXPECT_TRUE(centre->isAppeared());
 }
 
 TEST_F(AppTest, SetBadgeShowsOnlyANonZeroTotal)
