@@ -4,10 +4,6 @@
 
 #include <QJsonArray>
 
-namespace {
-const QString kKey = QStringLiteral("arrSearchHistory");
-}
-
 QStringList SearchHistory::afterSearch(const QStringList &history, const QString &term)
 {
     QStringList out = history;
@@ -27,16 +23,16 @@ QStringList SearchHistory::afterTap(const QStringList &history, int index)
     return out;
 }
 
-QStringList SearchHistory::stored()
+QStringList SearchHistory::stored(const QString &key)
 {
     QStringList out;
-    for (const QJsonValue &entry : UserDefaultsUtils::valueWithKey(kKey).toArray())
+    for (const QJsonValue &entry : UserDefaultsUtils::valueWithKey(key).toArray())
         if (entry.isString())
             out.append(entry.toString());
     return out;
 }
 
-void SearchHistory::store(const QStringList &history)
+void SearchHistory::store(const QStringList &history, const QString &key)
 {
-    UserDefaultsUtils::saveValue(QJsonArray::fromStringList(history), kKey);
+    UserDefaultsUtils::saveValue(QJsonArray::fromStringList(history), key);
 }

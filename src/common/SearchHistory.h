@@ -3,9 +3,10 @@
 #include <QJsonValue>
 #include <QStringList>
 
-// The doctor search's history of terms: newest first, no term twice, at
-// most five. Kept in the stored setting "arrSearchHistory"; absent until
-// the first search, an empty list once cleared.
+// A search's history of terms: newest first, no term twice, at most five.
+// Each search keeps its own in a stored setting (the doctor search in
+// "arrSearchHistory"); absent until the first search, an empty list once
+// cleared.
 class SearchHistory
 {
 public:
@@ -16,6 +17,6 @@ public:
     // The history after tapping the entry at index: it moves to the front.
     static QStringList afterTap(const QStringList &history, int index);
 
-    static QStringList stored();
-    static void store(const QStringList &history);
+    static QStringList stored(const QString &key);
+    static void store(const QStringList &history, const QString &key);
 };

@@ -9,10 +9,16 @@ TermHistorySearchViewController::TermHistorySearchViewController(QWidget *parent
       m_historyRows([](const QString &term, int role) { return role == Qt::DisplayRole ? QVariant(term) : QVariant(); })
 { }
 
-void TermHistorySearchViewController::setHistory(const QStringList &history)
+void TermHistorySearchViewController::loadHistory(const QString &key)
 {
-    m_history = history;
+    m_historyKey = key;
+    m_history = SearchHistory::stored(key);
     m_historyRows.setRows(m_history);
+}
+
+void TermHistorySearchViewController::storeHistory()
+{
+    SearchHistory::store(m_history, m_historyKey);
 }
 
 void TermHistorySearchViewController::searchBarSearchButtonClicked()
@@ -22,7 +28,7 @@ void TermHistorySearchViewController::searchBarSearchButtonClicked()
     if (term.isEmpty())
         return;
     m_history = SearchHistory::afterSearch(m_history, term);
-    storeHistory(m_history);
+    storeHistory();
     startSearch(term);
 }
 
@@ -34,7 +40,7 @@ bool TermHistorySearchViewController::historyRowTapped(TableView *table, int row
         return true;
     const QString term = m_history.at(row);
     m_history = SearchHistory::afterTap(m_history, row);
-    storeHistory(m_history);
+    storeHistory();
     searchbar()->setText(term);
     startSearch(term);
     return true;
@@ -49,7 +55,7 @@ void TermHistorySearchViewController::searchBarTextDidBeginEditing()
 void TermHistorySearchViewController::removeHistory()
 {
     m_history.clear();
-    storeHistory(m_history);
+    storeHistory();
     m_historyRows.setRows(m_history);
 }
 

@@ -6,8 +6,8 @@
 #include <QStringList>
 
 // A search screen that keeps its last five terms: searching or tapping a kept
-// term moves it to the front and stores the list; "clear" empties it. The
-// screen stores the list where it likes and runs the search itself.
+// term moves it to the front and stores the list under the screen's own
+// setting; "clear" empties it. The screen runs the search itself.
 class TermHistorySearchViewController : public BaseSearchViewController
 {
     Q_OBJECT
@@ -21,18 +21,21 @@ public:
     QStringList history() const { return m_history; }
 
 protected:
-    // Shows the kept terms (call from viewDidLoad once the list is read).
-    void setHistory(const QStringList &history);
+    // Reads the terms kept under key and shows them (call from viewDidLoad);
+    // every change is stored back under it.
+    void loadHistory(const QString &key);
     // A tap on the history table searches that term; false for other tables.
     bool historyRowTapped(TableView *table, int row);
     // Shows the result table and hands the term to runSearch.
     void startSearch(const QString &term);
 
-    virtual void storeHistory(const QStringList &history) = 0;
     virtual void runSearch(const QString &term) = 0;
 
     TableModel<QString> m_historyRows;
 
 private:
+    void storeHistory();
+
+    QString m_historyKey;
     QStringList m_history;
 };

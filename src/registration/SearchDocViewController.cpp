@@ -5,7 +5,6 @@
 #include "platform/ui/Theme.h"
 #include "registration/AreaChooseDoctorTableViewCell.h"
 #include "common/SearchDocTableViewCell.h"
-#include "common/SearchHistory.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -21,7 +20,7 @@ void SearchDocViewController::viewDidLoad()
 {
     BaseSearchViewController::viewDidLoad();
 
-    setHistory(SearchHistory::stored());
+    loadHistory(QStringLiteral("arrSearchHistory"));
     tableViewSearchHistory()->setCellDelegate(new SearchDocTableViewCell);
     tableViewSearchHistory()->setModel(&m_historyRows);
 
@@ -50,11 +49,6 @@ void SearchDocViewController::didSelectRowAtIndexPath(TableView *table, int row)
     ChosenHospital::setHosId(doctor.hosId);
     pushScreen(QStringLiteral("ProfessionalDoctorInfoViewController"),
                AreaDoctorFinding::doctorInfoProperties(doctor, m_fromTag), doctor.docName);
-}
-
-void SearchDocViewController::storeHistory(const QStringList &history)
-{
-    SearchHistory::store(history);
 }
 
 void SearchDocViewController::runSearch(const QString &term)

@@ -32,7 +32,6 @@ public:
     void searchDoc();
 
 private:
-    void storeHistory(const QStringList &history) override;
     void runSearch(const QString &term) override;
     void requestPage(const PageRequest &request);
 

@@ -2,13 +2,11 @@
 
 #include "common/RequestScope.h"
 #include "common/core/ChosenHospital.h"
-#include "common/core/UserDefaultsUtils.h"
 #include "platform/ui/Theme.h"
 #include "common/SearchDocTableViewCell.h"
 #include "common/SearchHistory.h"
 #include "reports/PhysicalExaminationTableViewCell.h"
 
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -27,16 +25,7 @@ SearchPhysicalExaminationViewController::SearchPhysicalExaminationViewController
 
 QStringList SearchPhysicalExaminationViewController::storedHistory()
 {
-    QStringList out;
-    for (const QJsonValue &entry : UserDefaultsUtils::valueWithKey(kHistoryKey).toArray())
-        if (entry.isString())
-            out.append(entry.toString());
-    return out;
-}
-
-void SearchPhysicalExaminationViewController::storeHistory(const QStringList &history)
-{
-    UserDefaultsUtils::saveValue(QJsonArray::fromStringList(history), kHistoryKey);
+    return SearchHistory::stored(kHistoryKey);
 }
 
 void SearchPhysicalExaminationViewController::viewDidLoad()
@@ -44,7 +33,7 @@ void SearchPhysicalExaminationViewController::viewDidLoad()
     BaseSearchViewController::viewDidLoad();
     searchbar()->setPlaceholderText(QStringLiteral("请输入套餐名称关键词"));
 
-    setHistory(storedHistory());
+    loadHistory(kHistoryKey);
     tableViewSearchHistory()->setCellDelegate(new SearchDocTableViewCell);
     tableViewSearchHistory()->setModel(&m_historyRows);
 

@@ -29,7 +29,6 @@ public:
 
 private:
     void runSearch(const QString &term) override;
-    void storeHistory(const QStringList &history) override;
     void requestPage(const PageRequest &request);
 
     CheckupPackageQuery m_query;
