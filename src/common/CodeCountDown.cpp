@@ -44,7 +44,9 @@ CodeCountDown::CodeCountDown(QPushButton *button, const CodeCountDownRule::Style
 
 bool CodeCountDown::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_button || !m_rule.isRunning())
+    // Compared as the parent object: while the button is being destroyed it
+    // is no longer a QPushButton, and m_button would cast it as one.
+    if (watched != parent() || !m_rule.isRunning())
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
