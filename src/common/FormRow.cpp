@@ -62,6 +62,16 @@ void FormRow::addValue(QWidget *row, QWidget *value)
     static_cast<QHBoxLayout *>(row->layout())->addWidget(value, 1);
 }
 
+QLabel *FormRow::addDisclosure(QWidget *row)
+{
+    QLabel *mark = new PlainLabel(QStringLiteral("›"), row);
+    mark->setObjectName(row->objectName() + QStringLiteral("Disclosure"));
+    mark->setAttribute(Qt::WA_TransparentForMouseEvents);
+    mark->setStyleSheet(QStringLiteral("color: %1; font-size: 20px;").arg(Theme::css(Theme::disclosureColor())));
+    row->layout()->addWidget(mark);
+    return mark;
+}
+
 QLineEdit *FormRow::addField(QWidget *row, const QString &name, const QString &placeholder)
 {
     auto *field = new QLineEdit(row);

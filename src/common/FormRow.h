@@ -31,6 +31,8 @@ public:
     static QLabel *title(QWidget *row);
     // The value after the title, taking the rest of the row.
     static void addValue(QWidget *row, QWidget *value);
+    // The disclosure mark at the end of a tappable row.
+    static QLabel *addDisclosure(QWidget *row);
     // A frameless field on the row's colour, added as its value.
     static QLineEdit *addField(QWidget *row, const QString &name, const QString &placeholder);
 };

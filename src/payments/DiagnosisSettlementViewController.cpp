@@ -1,5 +1,6 @@
 #include "payments/DiagnosisSettlementViewController.h"
 
+#include "common/FormRow.h"
 #include "common/RequestScope.h"
 #include "common/core/ChosenHospital.h"
 #include "common/core/Session.h"
@@ -30,33 +31,20 @@ bool cardRowsHidden()
     return IntegerValue::of(KQConfigure::configure(QStringLiteral("IF_MEDI_CARD_SHOW"))) == 1;
 }
 
-// A caption and its value in one white row; tappable rows carry a disclosure mark.
-QWidget *formRow(QWidget *parent, const QString &caption, QLabel **value, bool tappable)
+constexpr FormRow::Look kRowLook{kFormRowHeight, 90, true};
+
+// A form row with its value; tappable rows are flat buttons with a disclosure mark.
+QWidget *formRow(QWidget *parent, const QString &name, const QString &caption, QLabel **value, bool tappable)
 {
-    QWidget *row = tappable ? static_cast<QWidget *>(new QPushButton(parent)) : new QWidget(parent);
-    row->setFixedHeight(kFormRowHeight);
-    row->setAutoFillBackground(true);
-    Theme::fill(row, Theme::cellColor());
-    if (tappable)
-        row->setStyleSheet(
-            QStringLiteral("QPushButton { border: none; background: %1; }").arg(Theme::css(Theme::cellColor())));
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(15, 0, 15, 0);
-    QLabel *title = new PlainLabel(caption, row);
-    title->setFixedWidth(90);
-    title->setFont(Theme::systemFont(15));
-    title->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::textColor())));
-    layout->addWidget(title);
+    QWidget *row = tappable ? FormRow::createTappable(parent, name, caption, kRowLook)
+                            : FormRow::create(parent, name, caption, kRowLook);
     *value = new PlainLabel(row);
-    (*value)->setTextFormat(Qt::PlainText);
     (*value)->setFont(Theme::systemFont(15));
+    (*value)->setAttribute(Qt::WA_TransparentForMouseEvents);
     (*value)->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
-    layout->addWidget(*value, 1);
-    if (tappable) {
-        QLabel *mark = new PlainLabel(QStringLiteral("›"), row);
-        mark->setStyleSheet(QStringLiteral("color: %1; font-size: 20px;").arg(Theme::css(Theme::disclosureColor())));
-        layout->addWidget(mark);
-    }
+    FormRow::addValue(row, *value);
+    if (tappable)
+        FormRow::addDisclosure(row);
     return row;
 }
 
@@ -76,8 +64,7 @@ void DiagnosisSettlementViewController::viewDidLoad()
     layout->setContentsMargins(0, 10, 0, 15);
     layout->setSpacing(1);
 
-    m_hospitalRow = formRow(content, QStringLiteral("医院"), &m_hospitalNameLabel, true);
-    m_hospitalRow->setObjectName(QStringLiteral("hospitalRow"));
+    m_hospitalRow = formRow(content, QStringLiteral("hospitalRow"), QStringLiteral("医院"), &m_hospitalNameLabel, true);
     m_hospitalNameLabel->setObjectName(QStringLiteral("hospitalNameLabel"));
     m_hospitalNameLabel->setText(QStringLiteral("请选择医院"));
     connect(static_cast<QPushButton *>(m_hospitalRow), &QPushButton::clicked, this,
@@ -85,21 +72,21 @@ void DiagnosisSettlementViewController::viewDidLoad()
     layout->addWidget(m_hospitalRow);
     layout->addSpacing(9);
 
-    QWidget *name = formRow(content, QStringLiteral("姓名"), &m_userNameLabel, false);
+    QWidget *name = formRow(content, QStringLiteral("nameRow"), QStringLiteral("姓名"), &m_userNameLabel, false);
     m_userNameLabel->setObjectName(QStringLiteral("userNameLabel"));
     layout->addWidget(name);
-    QWidget *id = formRow(content, QStringLiteral("身份证号"), &m_userIdNumberLabel, false);
+    QWidget *id =
+        formRow(content, QStringLiteral("idCardRow"), QStringLiteral("身份证号"), &m_userIdNumberLabel, false);
     m_userIdNumberLabel->setObjectName(QStringLiteral("userIdNumberLabel"));
     layout->addWidget(id);
 
-    m_cardTypeRow = formRow(content, QStringLiteral("卡类型"), &m_cardTypeLabel, true);
-    m_cardTypeRow->setObjectName(QStringLiteral("cardTypeRow"));
+    m_cardTypeRow = formRow(content, QStringLiteral("cardTypeRow"), QStringLiteral("卡类型"), &m_cardTypeLabel, true);
     m_cardTypeLabel->setObjectName(QStringLiteral("cardTypeLabel"));
     connect(static_cast<QPushButton *>(m_cardTypeRow), &QPushButton::clicked, this,
             &DiagnosisSettlementViewController::chooseCardTypeButtonAction);
     layout->addWidget(m_cardTypeRow);
-    m_cardNumberRow = formRow(content, QStringLiteral("卡号"), &m_cardNumberLabel, false);
-    m_cardNumberRow->setObjectName(QStringLiteral("cardNumberRow"));
+    m_cardNumberRow =
+        formRow(content, QStringLiteral("cardNumberRow"), QStringLiteral("卡号"), &m_cardNumberLabel, false);
     m_cardNumberLabel->setObjectName(QStringLiteral("cardNumberLabel"));
     layout->addWidget(m_cardNumberRow);
 
