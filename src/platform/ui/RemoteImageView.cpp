@@ -76,6 +76,21 @@ QImage decoded(const QByteArray &bytes, const QSize &scaled = QSize())
     return reader.read();
 }
 
+// The size of the picture in the bytes, from its header where the format
+// tells it (a drawing is measured, not drawn); invalid when the bytes are no
+// picture. The whole picture is decoded only to find a size the header lacks.
+QSize pictureSize(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    if (!reader.canRead())
+        return QSize();
+    const QSize size = reader.size();
+    return size.isValid() ? size : decoded(bytes).size();
+}
+
 void remember(const QString &address, const QImage &image)
 {
     memoryCache().insert(address, new QImage(image), int(std::min<qsizetype>(image.sizeInBytes(), kMemoryCacheBytes)));
@@ -98,13 +113,17 @@ Encoded storedPicture(const QString &address, QImage *image = nullptr)
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxDownloadBytes)
         return {};
     const QByteArray bytes = file.readAll();
-    const QImage picture = decoded(bytes);
-    if (picture.isNull())
+    QSize size;
+    if (image) {
+        *image = decoded(bytes);
+        size = image->size();
+    } else {
+        size = pictureSize(bytes);
+    }
+    if (size.isEmpty())
         return {};
-    rememberEncoded(address, bytes, picture.size());
-    if (image)
-        *image = picture;
-    return {bytes, picture.size()};
+    rememberEncoded(address, bytes, size);
+    return {bytes, size};
 }
 
 // The addresses being fetched for painted cells, each once.
@@ -231,14 +250,14 @@ void RemoteImageView::finished(QNetworkReply *reply, const QString &address)
     reply->deleteLater();
     if (m_reply == reply)
         m_reply = nullptr;
-    QImage image;
     const QByteArray bytes = reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
-    if (bytes.isEmpty() || !image.loadFromData(bytes)) {
+    const QSize size = bytes.isEmpty() ? QSize() : pictureSize(bytes);
+    if (size.isEmpty()) {
         if (address == m_address)
             emit imageFailed(address);
         return;
     }
-    rememberEncoded(address, bytes, image.size());
+    rememberEncoded(address, bytes, size);
     const QString path = cacheFilePath(address);
     AppDirectories::makePath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
@@ -249,7 +268,7 @@ void RemoteImageView::finished(QNetworkReply *reply, const QString &address)
         file.commit();
     }
     if (address == m_address)
-        show(bytes, image.size());
+        show(bytes, size);
 }
 
 void RemoteImageView::show(const QByteArray &bytes, QSize size)

@@ -195,3 +195,29 @@ TEST_F(RemoteImageViewTest, ALargePictureIsKeptAtThePaintedSize)
     }
     EXPECT_EQ(server.requests, 1);
 }
+
+// A drawing that states a size too large to decode whole is measured from its
+// text, not drawn at that size: it shows at the view's size, from the network
+// and again from disk.
+TEST_F(RemoteImageViewTest, ADrawingLargerThanCanBeDecodedWholeShowsAtTheViewsSize)
+{
+    server.body = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30000\" height=\"20000\" viewBox=\"0 0 3 2\">"
+                  "<rect width=\"3\" height=\"2\" fill=\"#ff0000\"/></svg>";
+    const QString address = server.address("/huge.svg");
+    for (const char *from : {"network", "disk"}) {
+        SCOPED_TRACE(from);
+        RemoteImageView::clearMemoryCache();
+        RemoteImageView view;
+        view.resize(30, 20);
+        QSignalSpy loaded(&view, &RemoteImageView::imageLoaded);
+        view.setImageWithURL(address, placeholder());
+        if (!view.hasLoadedImage()) {
+            ASSERT_TRUE(loaded.wait(3000));
+        }
+        EXPECT_EQ(view.imageSize(), QSize(30000, 20000));
+        const QImage shown = view.grab().toImage();
+        EXPECT_EQ(view.keptPixelSize(), QSize(30, 20));
+        EXPECT_EQ(shown.pixelColor(15, 10), QColor(Qt::red));
+    }
+    EXPECT_EQ(server.requests, 1);
+}
