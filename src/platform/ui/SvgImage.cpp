@@ -2,10 +2,26 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 #include <utility>
 
-QPixmap SvgImage::pixmap(const QString &path, const QSize &size, const QColor &tint)
+namespace {
+
+// The app's own pictures never change: each is drawn once per size and
+// tint, and shared (tab icons at every paint, a mark on every tile).
+QString cacheKey(const QString &path, const QSize &size, const QColor &tint)
+{
+    if (!path.startsWith(QLatin1String(":/")))
+        return QString();
+    return QStringLiteral("SvgImage|%1|%2x%3|%4")
+        .arg(path)
+        .arg(size.width())
+        .arg(size.height())
+        .arg(tint.isValid() ? tint.name(QColor::HexArgb) : QString());
+}
+
+QPixmap drawn(const QString &path, const QSize &size, const QColor &tint)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -28,6 +44,20 @@ QPixmap SvgImage::pixmap(const QString &path, const QSize &size, const QColor &t
         }
     }
     return QPixmap::fromImage(std::move(image));
+}
+
+} // namespace
+
+QPixmap SvgImage::pixmap(const QString &path, const QSize &size, const QColor &tint)
+{
+    const QString key = cacheKey(path, size, tint);
+    QPixmap picture;
+    if (!key.isEmpty() && QPixmapCache::find(key, &picture))
+        return picture;
+    picture = drawn(path, size, tint);
+    if (!key.isEmpty() && !picture.isNull())
+        QPixmapCache::insert(key, picture);
+    return picture;
 }
 
 QIcon SvgImage::icon(const QString &path, const QSize &size, const QColor &tint)

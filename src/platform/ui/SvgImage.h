@@ -8,6 +8,7 @@
 
 // Pictures drawn from SVG (or any image file Qt reads), optionally tinted:
 // a tint paints every opaque pixel in one colour, as bar icons are shown.
+// The app's own pictures (":/...") are drawn once per size and tint and shared.
 class SvgImage
 {
 public:
