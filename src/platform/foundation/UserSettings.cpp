@@ -100,17 +100,22 @@ void UserSettings::setValue(const QString &key, const QJsonValue &value)
 
 void UserSettings::remove(const QString &key)
 {
-    m_values.remove(key);
-    synchronize();
+    removeKeys({key});
 }
 
 void UserSettings::removeKeys(const QStringList &keys)
 {
-    if (keys.isEmpty())
-        return;
-    for (const QString &key : keys)
-        m_values.remove(key);
-    synchronize();
+    // Removing what is not there leaves the file as it is (the region home
+    // clears the chosen hospital every time it shows).
+    bool removed = false;
+    for (const QString &key : keys) {
+        if (m_values.contains(key)) {
+            m_values.remove(key);
+            removed = true;
+        }
+    }
+    if (removed)
+        synchronize();
 }
 
 void UserSettings::setValues(const QJsonObject &values)

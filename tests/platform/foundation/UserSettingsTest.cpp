@@ -47,10 +47,17 @@ TEST(UserSettingsTest, UtilsRemoveAndDefaults)
     EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("k2")), QStringLiteral("v"));
     EXPECT_TRUE(UserDefaultsUtils::stringWithKey(QStringLiteral("k1")).isNull());
 
-    // An empty list does not even save: the file is untouched.
+    // An empty list, or keys that are not there, do not even save: the file is untouched.
     QFile::remove(UserSettings::standard().filePath());
     UserDefaultsUtils::removeValueWithArray({});
+    UserDefaultsUtils::removeValueWithArray({QStringLiteral("k1"), QStringLiteral("absent")});
+    UserDefaultsUtils::removeValueWithKey(QStringLiteral("k3"));
     EXPECT_FALSE(QFileInfo::exists(UserSettings::standard().filePath()));
+    // A key that is there is removed from the file too.
+    UserDefaultsUtils::removeValueWithArray({QStringLiteral("absent"), QStringLiteral("k2")});
+    UserSettings::standard().reload();
+    EXPECT_TRUE(UserSettings::standard().all().isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(UserSettings::standard().filePath()));
 }
 
 TEST(UserSettingsTest, StoredNumbersReadAsTheirText)
