@@ -122,6 +122,9 @@ bool AppDelegate::didFinishLaunchingWithOptions(const LaunchOptions &options)
         AppDirectories::removeDocuments();
 
     startHotPatch();
+    // The style and palette before the first widget, so that the window is
+    // polished once rather than again when they change under it.
+    setAppearance();
 
     m_window = new AppWindow;
     m_window->setWindowTitle(BundleInfo::displayName());
@@ -165,7 +168,6 @@ bool AppDelegate::didFinishLaunchingWithOptions(const LaunchOptions &options)
 
     startPushClient();
     registerUserNotification();
-    setAppearance();
 
     // Messages kept from an earlier run count from the start, not from the
     // first visit of the messages tab. A new version starts with none.
