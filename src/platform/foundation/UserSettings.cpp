@@ -34,7 +34,10 @@ void removeLeftoverCopies(const QString &path)
     const QFileInfo settings(path);
     const QString prefix = settings.fileName() + u'.';
     const QDir folder = settings.absoluteDir();
-    for (const QString &name : folder.entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden)) {
+    // Names are compared by hand: a name filter would compile a pattern at every launch.
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden)) {
+        if (!name.startsWith(prefix) || name.size() != prefix.size() + 6)
+            continue;
         const QStringView suffix = QStringView(name).mid(prefix.size());
         const bool temporary = std::all_of(suffix.begin(), suffix.end(), [](QChar c) {
             return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
