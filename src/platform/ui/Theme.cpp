@@ -67,4 +67,10 @@ void Theme::applyAppearance(QApplication &app)
     palette.setColor(QPalette::Highlight, themeColor());
     palette.setColor(QPalette::HighlightedText, Qt::white);
     app.setPalette(palette);
+    // Chinese text needs no shaping: drawn straight from the font's tables it
+    // looks the same, without the font's layout tables loaded and kept
+    // (only kerning between Latin letters is left out).
+    QFont font = app.font();
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    QApplication::setFont(font);
 }

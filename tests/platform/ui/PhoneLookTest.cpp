@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QFileSystemModel>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QListWidget>
 #include <QPointer>
 #include <QScrollArea>
@@ -22,12 +24,31 @@ namespace {
 class AppLook
 {
 public:
-    AppLook() : m_styleName(QApplication::style()->name()) { Theme::applyAppearance(*qApp); }
-    ~AppLook() { QApplication::setStyle(QStyleFactory::create(m_styleName)); }
+    AppLook() : m_styleName(QApplication::style()->name()), m_font(QApplication::font())
+    {
+        Theme::applyAppearance(*qApp);
+    }
+    ~AppLook()
+    {
+        QApplication::setStyle(QStyleFactory::create(m_styleName));
+        QApplication::setFont(m_font);
+    }
 
 private:
     QString m_styleName;
+    QFont m_font;
 };
+
+QImage drawn(const QString &text, const QFont &font)
+{
+    QImage image(420, 40, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(4, 28, text);
+    return image;
+}
 
 struct Scroller
 {
@@ -99,4 +120,28 @@ TEST(QtTranslationsTest, QtsOwnTextsAreChinese)
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("取消"));
     QFileSystemModel files;
     EXPECT_EQ(files.headerData(0, Qt::Horizontal).toString(), QStringLiteral("名称"));
+}
+
+// The app's font skips shaping, and its Chinese texts, digits and
+// punctuation come out exactly as shaped ones would.
+TEST(AppLookTest, TheAppsTextIsDrawnUnshapedAndLooksTheSame)
+{
+    QApplication::setFont(QFont(QStringLiteral("Noto Sans CJK SC")));
+    AppLook look;
+    QFont font = QApplication::font();
+    EXPECT_TRUE(font.styleStrategy() & QFont::PreferNoShaping);
+    EXPECT_EQ(font.family(), QStringLiteral("Noto Sans CJK SC"));
+    QFont shaped = font;
+    shaped.setStyleStrategy(QFont::PreferDefault);
+    for (const QString &text :
+         {QStringLiteral("掌上医院 医疗服务 消息 我的健康"), QStringLiteral("加载失败，请检查网络后重试"),
+          QStringLiteral("2026年12月12日 10:00-10:30 ￥12.50"), QStringLiteral("《用户协议》“引号”（括号）、顿号。")}) {
+        for (bool bold : {false, true}) {
+            font.setBold(bold);
+            shaped.setBold(bold);
+            font.setPixelSize(15);
+            shaped.setPixelSize(15);
+            EXPECT_EQ(drawn(text, font), drawn(text, shaped)) << text.toStdString() << bold;
+        }
+    }
 }
