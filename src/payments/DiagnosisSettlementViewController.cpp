@@ -2,9 +2,9 @@
 
 #include "common/FormRow.h"
 #include "common/RequestScope.h"
+#include "common/core/ChargeCardChoice.h"
 #include "common/core/ChosenHospital.h"
 #include "common/core/Session.h"
-#include "common/core/UserDefaultsUtils.h"
 #include "payments/OutpatientChargeRules.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/ui/NavigationController.h"
@@ -21,9 +21,6 @@
 
 namespace {
 
-const QString kFormCardType = QStringLiteral("cardType");
-const QString kFormCardTypeName = QStringLiteral("cardTypeName");
-const QString kFormCardNumber = QStringLiteral("cardNumber");
 constexpr int kFormRowHeight = 44;
 
 bool cardRowsHidden()
@@ -140,10 +137,9 @@ void DiagnosisSettlementViewController::showDefaultCard(const CardList &cards)
 {
     m_cardListModel = cards;
     const QJsonObject card = m_cardListModel.callDefaultCard();
-    m_cardTypeLabel->setText(card.value(kFormCardTypeName).toString());
-    m_cardNumberLabel->setText(card.value(kFormCardNumber).toString());
-    for (const QString &key : {kFormCardTypeName, kFormCardType, kFormCardNumber})
-        UserDefaultsUtils::saveValue(card.value(key), key);
+    m_cardTypeLabel->setText(card.value(QStringLiteral("cardTypeName")).toString());
+    m_cardNumberLabel->setText(card.value(QStringLiteral("cardNumber")).toString());
+    ChargeCardChoice::remember(card);
 }
 
 void DiagnosisSettlementViewController::chooseHospitalButtonAction()
@@ -168,13 +164,12 @@ void DiagnosisSettlementViewController::checkButtonAction()
         showToast(QStringLiteral("您好，请选择医院！"));
         return;
     }
-    const QString cardNumber = UserDefaultsUtils::stringWithKey(kFormCardNumber);
+    const QString cardNumber = ChargeCardChoice::cardNumber();
     // Only a hospital that asks for the card (0) makes the user choose one; a
     // placeholder is no card there, and elsewhere it goes out as no number.
     const bool asksForCard = IntegerValue::of(KQConfigure::configure(QStringLiteral("IF_MEDI_CARD_SHOW"))) == 0;
     if (asksForCard
-        && (UserDefaultsUtils::valueWithKey(kFormCardTypeName).isUndefined()
-            || OutpatientChargeRules::isPlaceholderCardNumber(cardNumber))) {
+        && (!ChargeCardChoice::hasTypeName() || OutpatientChargeRules::isPlaceholderCardNumber(cardNumber))) {
         showToast(QStringLiteral("您好，请选择您的卡号！"));
         return;
     }
@@ -182,18 +177,18 @@ void DiagnosisSettlementViewController::checkButtonAction()
         pushScreen(QStringLiteral("InterDiagnosisPaymentViewController"));
         return;
     }
-    const QJsonObject args{
-        {QStringLiteral("psnId"), Session::psnId()},
-        {QStringLiteral("hosId"), OutpatientChargeRules::text(ChosenHospital::hosId())},
-        {QStringLiteral("idCard"), Session::idCard()},
-        {QStringLiteral("patName"), Session::realName()},
-        {kFormCardType, UserDefaultsUtils::stringWithKey(kFormCardType)},
-        {kFormCardTypeName, UserDefaultsUtils::stringWithKey(kFormCardTypeName)},
-        {kFormCardNumber, OutpatientChargeRules::isPlaceholderCardNumber(cardNumber) ? QString() : cardNumber},
-        {QStringLiteral("payState"), QStringLiteral("1")},
-        {QStringLiteral("currentPage"), QStringLiteral("1")},
-        {QStringLiteral("pageSize"), QStringLiteral("15")},
-        {QStringLiteral("lastDate"), QString()}};
+    const QJsonObject args{{QStringLiteral("psnId"), Session::psnId()},
+                           {QStringLiteral("hosId"), OutpatientChargeRules::text(ChosenHospital::hosId())},
+                           {QStringLiteral("idCard"), Session::idCard()},
+                           {QStringLiteral("patName"), Session::realName()},
+                           {QStringLiteral("cardType"), ChargeCardChoice::cardType()},
+                           {QStringLiteral("cardTypeName"), ChargeCardChoice::cardTypeName()},
+                           {QStringLiteral("cardNumber"),
+                            OutpatientChargeRules::isPlaceholderCardNumber(cardNumber) ? QString() : cardNumber},
+                           {QStringLiteral("payState"), QStringLiteral("1")},
+                           {QStringLiteral("currentPage"), QStringLiteral("1")},
+                           {QStringLiteral("pageSize"), QStringLiteral("15")},
+                           {QStringLiteral("lastDate"), QString()}};
     api()
         .call<QJsonValue>(QStringLiteral("102101"), args, RequestScope::Errors::Alert)
         .busy()

@@ -1,10 +1,10 @@
+#include "common/core/ChargeCardChoice.h"
 #include "common/core/ChosenHospital.h"
 #include "common/core/Session.h"
 #include "payments/PaidSegmentedControl.h"
 #include "payments/InterDiagnosisPaymentListViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
 #include "payments/OutpatientChargeRules.h"
 #include "payments/SettlementTableViewCell.h"
 #include "platform/json/IntegerValue.h"
@@ -88,7 +88,7 @@ void InterDiagnosisPaymentListViewController::loadCharges()
 {
     using R = OutpatientChargeRules;
     const bool noCard = IntegerValue::of(KQConfigure::configure(QStringLiteral("IF_MEDI_CARD_SHOW"))) == 1;
-    const QString cardNumber = UserDefaultsUtils::stringWithKey(QStringLiteral("cardNumber"));
+    const QString cardNumber = ChargeCardChoice::cardNumber();
     const QJsonObject args{
         {QStringLiteral("hosId"), ChosenHospital::hosId()},
         {QStringLiteral("appointmentNumber"), R::text(m_resDic.value(QStringLiteral("appointmentNumber")))},
@@ -100,8 +100,7 @@ void InterDiagnosisPaymentListViewController::loadCharges()
         {QStringLiteral("idCard"), Session::idCard()},
         {QStringLiteral("patName"), Session::realName()},
         {QStringLiteral("cardType"), noCard ? QString() : QStringLiteral("2")},
-        {QStringLiteral("cardTypeName"),
-         noCard ? QString() : UserDefaultsUtils::stringWithKey(QStringLiteral("cardTypeName"))},
+        {QStringLiteral("cardTypeName"), noCard ? QString() : ChargeCardChoice::cardTypeName()},
         // A placeholder is no card number.
         {QStringLiteral("cardNumber"), noCard || R::isPlaceholderCardNumber(cardNumber) ? QString() : cardNumber},
         {QStringLiteral("payState"), selectedSegment() == 0 ? QStringLiteral("1") : QStringLiteral("0")},

@@ -1,10 +1,10 @@
+#include "common/core/ChargeCardChoice.h"
 #include "common/core/ChosenHospital.h"
 #include "common/core/Session.h"
 #include "payments/PaidSegmentedControl.h"
 #include "payments/SettlementListViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
 #include "payments/OutpatientChargeRules.h"
 #include "payments/SettlementTableViewCell.h"
 #include "platform/foundation/AppConfig.h"
@@ -23,20 +23,6 @@
 #include <algorithm>
 
 namespace {
-const QString kListCardType = QStringLiteral("cardType");
-const QString kListCardTypeName = QStringLiteral("cardTypeName");
-const QString kListCardNumber = QStringLiteral("cardNumber");
-
-// A stored card value, or the default, which is stored when used.
-QString storedCardValueOr(const QString &key, const QString &fallback)
-{
-    const QJsonValue value = UserDefaultsUtils::valueWithKey(key);
-    if (!value.isUndefined() && !value.isNull())
-        return UserDefaultsUtils::stringWithKey(key);
-    UserDefaultsUtils::saveValue(fallback, key);
-    return fallback;
-}
-
 // The placeholders of "no default card" are no card number.
 QString sentCardNumber(const QString &number)
 {
@@ -109,15 +95,11 @@ QJsonObject SettlementListViewController::args(const QString &page, bool firstPa
         {QStringLiteral("idCard"), Session::idCard()},      {QStringLiteral("patName"), Session::realName()},
         {QStringLiteral("payState"), m_payStateStr},        {QStringLiteral("currentPage"), page},
         {QStringLiteral("pageSize"), QStringLiteral("15")}, {QStringLiteral("lastDate"), QString()}};
-    if (firstPage) {
-        args.insert(kListCardType, storedCardValueOr(kListCardType, QStringLiteral("10")));
-        args.insert(kListCardTypeName, storedCardValueOr(kListCardTypeName, QString()));
-        args.insert(kListCardNumber, sentCardNumber(storedCardValueOr(kListCardNumber, QString())));
-    } else {
-        args.insert(kListCardType, UserDefaultsUtils::stringWithKey(kListCardType));
-        args.insert(kListCardTypeName, UserDefaultsUtils::stringWithKey(kListCardTypeName));
-        args.insert(kListCardNumber, sentCardNumber(UserDefaultsUtils::stringWithKey(kListCardNumber)));
-    }
+    if (firstPage)
+        ChargeCardChoice::keepListDefaults();
+    args.insert(QStringLiteral("cardType"), ChargeCardChoice::cardType());
+    args.insert(QStringLiteral("cardTypeName"), ChargeCardChoice::cardTypeName());
+    args.insert(QStringLiteral("cardNumber"), sentCardNumber(ChargeCardChoice::cardNumber()));
     return args;
 }
 

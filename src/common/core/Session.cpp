@@ -1,12 +1,12 @@
 #include "common/core/Session.h"
 
+#include "common/core/ChargeCardChoice.h"
 #include "common/core/UserDefaultsUtils.h"
 #include "platform/foundation/UserSettings.h"
 
 namespace {
 const QString kPsnId = QStringLiteral("psnId");
 const QString kIdCard = QStringLiteral("idCard");
-const QString kCardNumber = QStringLiteral("cardNumber");
 const QString kUserRealName = QStringLiteral("UserRealName");
 const QString kUserPhone = QStringLiteral("userPhone");
 
@@ -77,12 +77,12 @@ void Session::clear()
 {
     UserDefaultsUtils::removeValueWithKey(kPsnId);
     UserDefaultsUtils::removeValueWithKey(kIdCard);
-    removeIfStored(kCardNumber);
+    removeIfStored(ChargeCardChoice::numberKey());
     removeIfStored(kUserRealName);
     removeIfStored(kUserPhone);
 }
 
 QStringList Session::keys()
 {
-    return {kPsnId, kIdCard, kCardNumber, kUserRealName, kUserPhone};
+    return {kPsnId, kIdCard, ChargeCardChoice::numberKey(), kUserRealName, kUserPhone};
 }
