@@ -3,8 +3,8 @@
 #include "accounts/LoginPopTableViewCell.h"
 #include "common/core/Security.h"
 #include "common/core/Session.h"
+#include "common/core/SignInMemory.h"
 #include "common/core/SignOut.h"
-#include "common/core/UserDefaultsUtils.h"
 #include "common/RequestScope.h"
 #include "common/SignInGate.h"
 #include "platform/foundation/NotificationHub.h"
@@ -19,7 +19,6 @@
 #include "platform/ui/Theme.h"
 
 #include <QFrame>
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,7 +28,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kStoredUserNameArray = QStringLiteral("storedUserNameArray");
 const QString kLoginDropdown = QStringLiteral("LoginDropdown");
 const QString kLoginDropup = QStringLiteral("LoginDropup");
 
@@ -60,13 +58,9 @@ void NewLoginViewController::viewDidLoad()
         .check(QStringLiteral("user"), FormValidator::notEmpty(), QStringLiteral("请输入用户名"))
         .check(QStringLiteral("password"), FormValidator::notEmpty(), QStringLiteral("请输入密码"));
 
-    const QJsonArray stored = UserDefaultsUtils::valueWithKey(kStoredUserNameArray).toArray();
-    m_storedUserNameArray.clear();
-    for (const QJsonValue &name : stored)
-        if (name.isString())
-            m_storedUserNameArray.append(name.toString());
+    m_storedUserNameArray = SignInMemory::userNames();
     if (m_storedUserNameArray.isEmpty())
-        UserDefaultsUtils::saveValue(QJsonArray(), kStoredUserNameArray);
+        SignInMemory::setUserNames({});
     reloadUserNames();
     if (!m_storedUserNameArray.isEmpty())
         m_userNameTextField->setText(m_storedUserNameArray.first());
@@ -236,7 +230,7 @@ void NewLoginViewController::loginPopTableViewCellDeleteItemAt(int index)
     if (index < 0 || index >= m_storedUserNameArray.size())
         return;
     m_storedUserNameArray.removeAt(index);
-    UserDefaultsUtils::saveValue(QJsonArray::fromStringList(m_storedUserNameArray), kStoredUserNameArray);
+    SignInMemory::setUserNames(m_storedUserNameArray);
     reloadUserNames();
     setListHeight(int(m_storedUserNameArray.size()) * kRowHeight);
 }
@@ -255,7 +249,7 @@ void NewLoginViewController::submit(const QHash<QString, QString> &values)
     const QJsonObject args{
         {QStringLiteral("user"), values.value(QStringLiteral("user"))},
         {QStringLiteral("password"), Security::passwordDigest(values.value(QStringLiteral("password")))},
-        {QStringLiteral("clientId"), UserDefaultsUtils::stringWithKey(QStringLiteral("pushClientId"))},
+        {QStringLiteral("clientId"), SignInMemory::pushClientId()},
         {QStringLiteral("userType"), QStringLiteral("1")},
         {QStringLiteral("source"), QStringLiteral("1")}};
     // The three steps run under one busy indicator: each starts the next from its success.
@@ -308,7 +302,7 @@ void NewLoginViewController::storeUserInfo(const QJsonObject &info)
     store("mobile", Session::setPhone, Session::removePhone);
 
     m_storedUserNameArray = rememberUserName(m_storedUserNameArray, m_userNameTextField->text());
-    UserDefaultsUtils::saveValue(QJsonArray::fromStringList(m_storedUserNameArray), kStoredUserNameArray);
+    SignInMemory::setUserNames(m_storedUserNameArray);
     reloadUserNames();
     if (m_storeUserNameTableView->height() != 0)
         setListHeight(int(m_storedUserNameArray.size()) * kRowHeight);

@@ -5,7 +5,7 @@
 #include "common/RequestScope.h"
 #include "common/CodeCountDown.h"
 #include "common/core/Security.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "common/core/SignInMemory.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -83,8 +83,7 @@ void RegisterViewController::viewDidLoad()
             QStringLiteral("agreed"),
             [](const QString &ticked) {
                 // Any stored value counts as an agreement already given.
-                return !ticked.isEmpty()
-                       || !UserDefaultsUtils::valueWithKey(QStringLiteral("protocolcontrol")).isUndefined();
+                return !ticked.isEmpty() || SignInMemory::hasAgreedToProtocol();
             },
             QStringLiteral("请同意协议再继续"))
         .check(

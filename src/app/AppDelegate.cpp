@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "common/core/Session.h"
+#include "common/core/SignInMemory.h"
 #include "platform/foundation/WebAddress.h"
 
 #include "app/AppMode.h"
@@ -10,7 +11,6 @@
 #include "app/TabBarViewController.h"
 #include "app/UpdateVersion.h"
 #include "common/BaseViewController.h"
-#include "common/core/UserDefaultsUtils.h"
 #include "messages/MedicationReminderAlertView.h"
 #include "messages/stores/LocalDBManager.h"
 #include "messages/stores/MedicineLocalDBManager.h"
@@ -58,11 +58,6 @@ AppDelegate *&currentDelegate()
 QString clientKey(const char *name)
 {
     return AppConfig::instance().object(QStringLiteral("clients")).value(QLatin1String(name)).toString();
-}
-
-bool guideFlagIsSet()
-{
-    return UserDefaultsUtils::boolValueWithKey(BundleInfo::shortVersion());
 }
 }
 
@@ -118,7 +113,7 @@ bool AppDelegate::didFinishLaunchingWithOptions(const LaunchOptions &options)
 
     // A new version starts from an empty Documents folder (the message store is
     // made anew there); the medication store lives under Library and stays.
-    if (!guideFlagIsSet())
+    if (!GvGuideViewController::wasLeft())
         AppDirectories::removeDocuments();
 
     startHotPatch();
@@ -142,7 +137,7 @@ bool AppDelegate::didFinishLaunchingWithOptions(const LaunchOptions &options)
     m_rootViewController = root;
     // The home's requests wait for the first frame of an ordinary launch, so
     // it paints without them; the guide of a new version covers the home.
-    if (guideFlagIsSet())
+    if (GvGuideViewController::wasLeft())
         LaunchGate::shared().holdUntilFirstPaint(root->tabBar());
     root->setAppName(BundleInfo::displayName());
     m_window->setRootViewController(root);
@@ -150,7 +145,7 @@ bool AppDelegate::didFinishLaunchingWithOptions(const LaunchOptions &options)
 
     installHotPatchLogger();
 
-    if (!guideFlagIsSet()) {
+    if (!GvGuideViewController::wasLeft()) {
         AppDirectories::removeDocuments();
         GvGuideViewController::show();
     }
@@ -171,7 +166,7 @@ bool AppDelegate::didFinishLaunchingWithOptions(const LaunchOptions &options)
 
     // Messages kept from an earlier run count from the start, not from the
     // first visit of the messages tab. A new version starts with none.
-    if (guideFlagIsSet())
+    if (GvGuideViewController::wasLeft())
         refreshBadge();
     // The badges and the centre follow the signed-in person; messages waiting
     // for a person arrive once someone is signed in.
@@ -355,7 +350,7 @@ void AppDelegate::didReceiveRemoteNotification(const QJsonObject &userInfo, cons
 
 void AppDelegate::didRegisterClient(const QString &clientId)
 {
-    UserDefaultsUtils::saveValue(clientId, QStringLiteral("pushClientId"));
+    SignInMemory::setPushClientId(clientId);
 }
 
 void AppDelegate::didReceivePayload(const QByteArray &payload, const QString &taskId, const QString &messageId,

@@ -183,6 +183,11 @@ void GvGuideViewController::hideGuide()
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
+bool GvGuideViewController::wasLeft()
+{
+    return UserDefaultsUtils::boolValueWithKey(BundleInfo::shortVersion());
+}
+
 void GvGuideViewController::pressEnterButton()
 {
     hideGuide();

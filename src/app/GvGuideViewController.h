@@ -22,6 +22,8 @@ public:
     // Back to the first page, then over the window.
     static void show();
     static void hide();
+    // Left once under this version: the flag is stored under the version number.
+    static bool wasLeft();
 
     void showGuide();
     void hideGuide();

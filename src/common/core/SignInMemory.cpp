@@ -1,0 +1,40 @@
+#include "common/core/SignInMemory.h"
+
+#include "common/core/UserDefaultsUtils.h"
+
+#include <QJsonArray>
+
+namespace {
+const QString kStoredUserNameArray = QStringLiteral("storedUserNameArray");
+const QString kPushClientId = QStringLiteral("pushClientId");
+const QString kProtocolControl = QStringLiteral("protocolcontrol");
+} // namespace
+
+QStringList SignInMemory::userNames()
+{
+    QStringList names;
+    for (const QJsonValue &name : UserDefaultsUtils::valueWithKey(kStoredUserNameArray).toArray())
+        if (name.isString())
+            names.append(name.toString());
+    return names;
+}
+
+void SignInMemory::setUserNames(const QStringList &names)
+{
+    UserDefaultsUtils::saveValue(QJsonArray::fromStringList(names), kStoredUserNameArray);
+}
+
+QString SignInMemory::pushClientId()
+{
+    return UserDefaultsUtils::stringWithKey(kPushClientId);
+}
+
+void SignInMemory::setPushClientId(const QString &clientId)
+{
+    UserDefaultsUtils::saveValue(clientId, kPushClientId);
+}
+
+bool SignInMemory::hasAgreedToProtocol()
+{
+    return !UserDefaultsUtils::valueWithKey(kProtocolControl).isUndefined();
+}
