@@ -1,13 +1,7 @@
 #include "common/PayAddress.h"
 
-#include "common/core/ChosenHospital.h"
-#include "common/core/UserDefaultsUtils.h"
 #include "platform/foundation/WebAddress.h"
-#include "platform/json/IntegerValue.h"
 #include "service/KQConfigure.h"
-
-#include <QJsonArray>
-#include <QJsonObject>
 
 namespace {
 const QString kPayBaseCode = QStringLiteral("KQVIA_PAYFOR_URL");
@@ -15,16 +9,6 @@ const QString kPayBaseCode = QStringLiteral("KQVIA_PAYFOR_URL");
 
 QString PayAddress::base()
 {
-    const QJsonValue table = UserDefaultsUtils::valueWithKey(QStringLiteral("HosConfigure"));
-    if (!table.isArray())
-        return QString();
-    const int chosen = IntegerValue::of(ChosenHospital::hosId());
-    for (const QJsonValue &entry : table.toArray()) {
-        const QJsonObject row = entry.toObject();
-        if (IntegerValue::of(row.value(QStringLiteral("hosId"))) == chosen
-            && row.value(QStringLiteral("paramCode")).toString() == kPayBaseCode)
-            return row.value(QStringLiteral("paramValue")).toString();
-    }
     return KQConfigure::configure(kPayBaseCode);
 }
 
