@@ -1,6 +1,8 @@
 // Cold start: from process start to the first painted tab bar of the app,
 // beside an empty widget window started the same way (offscreen, same
-// application font). Prints both medians and their ratio.
+// application font) and a window of that size whose first frame draws Chinese
+// text in the app's fonts: the floor that font loading sets before the app
+// does anything else. Prints the medians and their ratios, app / empty last.
 //
 //   bench_startup [--runs N]
 
@@ -9,6 +11,7 @@
 #include "common/core/UserDefaultsUtils.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/ui/TabBar.h"
+#include "platform/ui/Theme.h"
 
 #include "accounts/models/AccountsModels.h"
 #include "payments/models/PaymentsModels.h"
@@ -19,6 +22,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
+#include <QPainter>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -28,6 +32,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -60,6 +65,20 @@ private:
     bool m_seen = false;
 };
 
+// The text of the app's first frame: tab titles and the bar's title.
+class TextWindow : public QWidget
+{
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setFont(Theme::systemFont(10));
+        painter.drawText(QRect(0, 600, width(), 20), Qt::AlignCenter, QStringLiteral("医疗服务 消息 我的健康 我"));
+        painter.setFont(Theme::titleFont());
+        painter.drawText(QRect(0, 0, width(), 44), Qt::AlignCenter, QStringLiteral("掌上医院"));
+    }
+};
+
 int runChild(int argc, char **argv, const QString &kind)
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -67,11 +86,15 @@ int runChild(int argc, char **argv, const QString &kind)
     QApplication::setFont(QFont(QStringLiteral("Noto Sans CJK SC")));
     FirstPaint watcher;
 
-    if (kind == QLatin1String("empty")) {
-        QWidget window;
-        window.resize(375, 667);
-        window.installEventFilter(&watcher);
-        window.show();
+    if (kind == QLatin1String("empty") || kind == QLatin1String("text")) {
+        // The app's theme draws its text unshaped.
+        QFont font = QApplication::font();
+        font.setStyleStrategy(QFont::PreferNoShaping);
+        QApplication::setFont(font);
+        const std::unique_ptr<QWidget> window(kind == QLatin1String("text") ? new TextWindow : new QWidget);
+        window->resize(375, 667);
+        window->installEventFilter(&watcher);
+        window->show();
         return app.exec();
     }
 
@@ -142,28 +165,36 @@ int main(int argc, char **argv)
     prepare.start(self, {QStringLiteral("--child"), QStringLiteral("prepare")});
     prepare.waitForFinished(60000);
 
-    // One warm-up of each, so both start from the same file cache.
+    // One warm-up of each, so all start from the same file cache.
     timeOne(self, QStringLiteral("empty"), env);
+    timeOne(self, QStringLiteral("text"), env);
     timeOne(self, QStringLiteral("app"), env);
 
-    std::vector<qint64> empty, appTimes;
+    std::vector<qint64> empty, textTimes, appTimes;
     for (int i = 0; i < runs; ++i) {
         const qint64 e = timeOne(self, QStringLiteral("empty"), env);
+        const qint64 t = timeOne(self, QStringLiteral("text"), env);
         const qint64 a = timeOne(self, QStringLiteral("app"), env);
-        if (e < 0 || a < 0) {
+        if (e < 0 || t < 0 || a < 0) {
             std::fprintf(stderr, "bench_startup: a child did not paint\n");
             return 1;
         }
         empty.push_back(e);
+        textTimes.push_back(t);
         appTimes.push_back(a);
     }
     const double e = median(empty) / 1000.0;
+    const double t = median(textTimes) / 1000.0;
     const double a = median(appTimes) / 1000.0;
     // The fastest run is the least disturbed by other work on the machine.
     const double eMin = *std::min_element(empty.begin(), empty.end()) / 1000.0;
+    const double tMin = *std::min_element(textTimes.begin(), textTimes.end()) / 1000.0;
     const double aMin = *std::min_element(appTimes.begin(), appTimes.end()) / 1000.0;
     std::printf("empty window, first paint: %.1f ms median, %.1f ms fastest (%d runs)\n", e, eMin, runs);
+    std::printf("text window, first paint:  %.1f ms median, %.1f ms fastest (%d runs)\n", t, tMin, runs);
     std::printf("app, first tab bar paint:  %.1f ms median, %.1f ms fastest (%d runs)\n", a, aMin, runs);
+    std::printf("ratio text / empty: %.2fx median, %.2fx fastest\n", t / e, tMin / eMin);
+    std::printf("ratio app / text: %.2fx median, %.2fx fastest\n", a / t, aMin / tMin);
     std::printf("ratio app / empty: %.2fx median, %.2fx fastest\n", a / e, aMin / eMin);
     return 0;
 }
