@@ -25,11 +25,7 @@ QStringList SearchHistory::afterTap(const QStringList &history, int index)
 
 QStringList SearchHistory::stored(const QString &key)
 {
-    QStringList out;
-    for (const QJsonValue &entry : UserDefaultsUtils::valueWithKey(key).toArray())
-        if (entry.isString())
-            out.append(entry.toString());
-    return out;
+    return UserDefaultsUtils::textsWithKey(key);
 }
 
 void SearchHistory::store(const QStringList &history, const QString &key)

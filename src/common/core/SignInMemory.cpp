@@ -12,11 +12,7 @@ const QString kProtocolControl = QStringLiteral("protocolcontrol");
 
 QStringList SignInMemory::userNames()
 {
-    QStringList names;
-    for (const QJsonValue &name : UserDefaultsUtils::valueWithKey(kStoredUserNameArray).toArray())
-        if (name.isString())
-            names.append(name.toString());
-    return names;
+    return UserDefaultsUtils::textsWithKey(kStoredUserNameArray);
 }
 
 void SignInMemory::setUserNames(const QStringList &names)

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 
 void UserDefaultsUtils::saveValue(const QJsonValue &value, const QString &key)
 {
@@ -30,6 +31,15 @@ QString UserDefaultsUtils::stringWithKey(const QString &key)
     if (value.isBool())
         return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
     return value.toString();
+}
+
+QStringList UserDefaultsUtils::textsWithKey(const QString &key)
+{
+    QStringList texts;
+    for (const QJsonValue &entry : valueWithKey(key).toArray())
+        if (entry.isString())
+            texts.append(entry.toString());
+    return texts;
 }
 
 bool UserDefaultsUtils::boolValueWithKey(const QString &key)

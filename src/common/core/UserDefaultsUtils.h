@@ -13,6 +13,7 @@ public:
     static void saveValue(const QJsonValue &value, const QString &key); // Undefined/Null removes
     static QJsonValue valueWithKey(const QString &key);                 // Undefined when absent
     static QString stringWithKey(const QString &key);                   // null text when absent
+    static QStringList textsWithKey(const QString &key);                // a stored list's texts; other entries skipped
     static bool boolValueWithKey(const QString &key);
     static void saveBoolValue(bool value, const QString &key);
     static void removeValueWithKey(const QString &key);
