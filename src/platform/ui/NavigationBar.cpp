@@ -28,8 +28,8 @@ void styleButton(QToolButton *button)
 }
 
 NavigationBar::NavigationBar(QWidget *parent)
-    : QWidget(parent), m_title(new PlainLabel(this)), m_back(new QToolButton(this)), m_leftBox(new QWidget(this)),
-      m_rightBox(new QWidget(this)), m_left(new QHBoxLayout(m_leftBox)), m_right(new QHBoxLayout(m_rightBox))
+    : QWidget(parent), m_title(new PlainLabel(this)), m_leftBox(new QWidget(this)), m_rightBox(new QWidget(this)),
+      m_left(new QHBoxLayout(m_leftBox)), m_right(new QHBoxLayout(m_rightBox))
 {
     setObjectName(QStringLiteral("navigationBar"));
     setFixedHeight(barHeight());
@@ -42,12 +42,6 @@ NavigationBar::NavigationBar(QWidget *parent)
     titlePalette.setColor(QPalette::WindowText, Theme::barTextColor());
     m_title->setPalette(titlePalette);
 
-    m_back->setObjectName(QStringLiteral("navigationBackButton"));
-    styleButton(m_back);
-    m_back->setIcon(SvgImage::icon(backArrowPath(), kBarIconSize, Theme::barTextColor()));
-    m_back->hide();
-    connect(m_back, &QToolButton::clicked, this, &NavigationBar::backRequested);
-
     for (QHBoxLayout *side : {m_left, m_right}) {
         side->setContentsMargins(0, 0, 0, 0);
         side->setSpacing(4);
@@ -56,7 +50,6 @@ NavigationBar::NavigationBar(QWidget *parent)
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(6, 0, 6, 0);
     row->setSpacing(0);
-    row->addWidget(m_back);
     row->addWidget(m_leftBox);
     row->addStretch(1);
     row->addWidget(m_rightBox);
@@ -86,11 +79,30 @@ void NavigationBar::setItems(NavigationItem *top, NavigationItem *previous)
             text = back->title();
         else
             text = previous->title().isEmpty() ? defaultBackTitle() : previous->title();
-        m_back->setText(text);
-        m_back->setToolButtonStyle(text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+        QToolButton *back = backButton();
+        back->setText(text);
+        back->setToolButtonStyle(text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+        back->show();
+    } else if (m_back) {
+        m_back->hide();
     }
-    m_back->setVisible(showsBack);
     layoutTitle();
+}
+
+QToolButton *NavigationBar::backButton()
+{
+    // Made when first needed: a stack's root never shows it, and its style
+    // sheet and icon are not worth a launch's first frame.
+    if (!m_back) {
+        m_back = new QToolButton(this);
+        m_back->setObjectName(QStringLiteral("navigationBackButton"));
+        styleButton(m_back);
+        m_back->setIcon(SvgImage::icon(backArrowPath(), kBarIconSize, Theme::barTextColor()));
+        m_back->hide();
+        connect(m_back, &QToolButton::clicked, this, &NavigationBar::backRequested);
+        static_cast<QHBoxLayout *>(layout())->insertWidget(0, m_back);
+    }
+    return m_back;
 }
 
 QAbstractButton *NavigationBar::buttonForItem(const BarButtonItem *item) const
@@ -157,7 +169,7 @@ void NavigationBar::layoutTitle()
 {
     // Centred on the bar, clear of the widest side.
     const int sideWidth =
-        std::max(m_leftBox->sizeHint().width() + (m_back->isVisibleTo(this) ? m_back->sizeHint().width() : 0),
+        std::max(m_leftBox->sizeHint().width() + (m_back && m_back->isVisibleTo(this) ? m_back->sizeHint().width() : 0),
                  m_rightBox->sizeHint().width())
         + 10;
     const int width = std::max(0, this->width() - 2 * sideWidth);

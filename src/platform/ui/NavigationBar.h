@@ -29,7 +29,7 @@ public:
     void setItems(NavigationItem *top, NavigationItem *previous);
 
     QLabel *titleLabel() const { return m_title; }
-    QToolButton *backButton() const { return m_back; }
+    QToolButton *backButton();
     // The button shown for item, or nullptr when it is not shown (custom views have none).
     QAbstractButton *buttonForItem(const BarButtonItem *item) const;
 
@@ -46,7 +46,7 @@ private:
     void layoutTitle();
 
     QLabel *m_title;
-    QToolButton *m_back;
+    QToolButton *m_back = nullptr;
     QWidget *m_leftBox;
     QWidget *m_rightBox;
     QHBoxLayout *m_left;
