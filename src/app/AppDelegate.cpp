@@ -165,9 +165,13 @@ bool AppDelegate::didFinishLaunchingWithOptions(const LaunchOptions &options)
     registerUserNotification();
 
     // Messages kept from an earlier run count from the start, not from the
-    // first visit of the messages tab. A new version starts with none.
+    // first visit of the messages tab; the count waits for the first frame.
+    // A new version starts with none.
     if (GvGuideViewController::wasLeft())
-        refreshBadge();
+        LaunchGate::shared().whenOpen([guard = QPointer<AppDelegate>(this)] {
+            if (guard)
+                guard->refreshBadge();
+        });
     // The badges and the centre follow the signed-in person; messages waiting
     // for a person arrive once someone is signed in.
     NotificationHub::shared().observe(NotificationName::SignedInPersonChanged, this, [this](const QVariant &) {

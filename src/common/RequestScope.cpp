@@ -2,6 +2,7 @@
 
 #include "common/BaseViewController.h"
 #include "platform/foundation/AppConfig.h"
+#include "platform/foundation/LaunchGate.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/web/WebView.h"
 #include "service/HandlerBusiness.h"
@@ -160,8 +161,14 @@ void RequestScope::followPage(WebView *view)
 
 void RequestScope::beginBusy()
 {
-    if (m_busy++ == 0)
-        m_hud = ProgressHUD::showHUDAddedTo(m_screen);
+    if (m_busy++ != 0)
+        return;
+    // At launch the request waits for the first frame, and so does its indicator.
+    LaunchGate::shared().whenOpen([this, alive = std::weak_ptr<bool>(m_alive)] {
+        const std::shared_ptr<bool> live = alive.lock();
+        if (live && *live && m_busy > 0 && !m_hud)
+            m_hud = ProgressHUD::showHUDAddedTo(m_screen);
+    });
 }
 
 void RequestScope::endBusy()

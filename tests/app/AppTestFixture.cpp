@@ -9,6 +9,7 @@
 #include "platform/clients/PushClient.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/Clock.h"
+#include "platform/foundation/LaunchGate.h"
 #include "platform/notify/LocalNotificationCenter.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/UrlOpener.h"
@@ -44,6 +45,11 @@ AppDelegate &AppTest::launch(const AppDelegate::LaunchOptions &options)
     // The platform's answers to the notification registrations.
     QCoreApplication::processEvents();
     return *app;
+}
+
+void AppTest::waitForFirstFrame()
+{
+    ASSERT_TRUE(waitUntil([] { return !LaunchGate::shared().isHeld(); }));
 }
 
 void AppTest::quit()

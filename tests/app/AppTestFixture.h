@@ -24,6 +24,9 @@ protected:
     void TearDown() override;
 
     AppDelegate &launch(const AppDelegate::LaunchOptions &options = {});
+    // What an ordinary launch keeps from its first frame (the badge, the busy
+    // indicators, the requests) runs once the tab bar has painted.
+    void waitForFirstFrame();
     // Ends the running app as a quit would (the next launch starts a new one).
     void quit();
 

@@ -269,6 +269,7 @@ TEST_F(AppTest, LaunchFromANotificationOpensTheMessagesTabAndFilesOnlyAMedicatio
         notification.setFireDate(QDateTime::fromMSecsSinceEpoch(1765000000000LL));
         notification.setUserInfo(c.userInfo);
         launch({notification});
+        waitForFirstFrame();
         EXPECT_EQ(app->rootViewController()->selectedIndex(), 1);
         const QList<QVariantMap> rows = LocalDBManager::sharedManager().MedicationRemind();
         EXPECT_EQ(rows.size(), before + c.medicationRows);

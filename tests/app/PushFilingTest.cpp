@@ -512,6 +512,7 @@ TEST_F(AppTest, AfterARestartTheMessagesTabShowsTheStoredUnreadCountAtOnce)
     AppIconBadge::shared().setBadgeNumber(0);
 
     launch();
+    waitForFirstFrame();
     RootTabBarController *root = app->rootViewController();
     EXPECT_EQ(root->selectedIndex(), RootTabBarController::HomeTab);
     EXPECT_EQ(root->viewControllers().at(RootTabBarController::MessageTab)->tabBarItem()->badgeValue(), unread);

@@ -1,5 +1,6 @@
 #include "common/BaseViewController.h"
 #include "common/RequestScope.h"
+#include "platform/foundation/LaunchGate.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/web/WebView.h"
@@ -151,6 +152,37 @@ TEST(RequestScopeTest, OneBusyIndicatorWhileAnyBusyCallRuns)
     h.flush();
     EXPECT_EQ(h.http.requests().size(), sent.size()) << "nothing further is sent";
     EXPECT_EQ(h.http.pending(), 0);
+}
+
+TEST(RequestScopeTest, ABusyCallHeldAtLaunchShowsItsIndicatorWhenTheGateOpens)
+{
+    struct Case
+    {
+        const char *name;
+        bool cancelledWhileHeld;
+        bool shownAfter;
+    };
+    const Case cases[] = {
+        {"still running: shown once the frame is out", false, true},
+        {"cancelled while held: never shown", true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenHarness h;
+        auto *screen = new CallingScreen;
+        h.show(screen);
+        h.http.hang(QStringLiteral("100203"));
+        QWidget frame;
+        LaunchGate::shared().holdUntilFirstPaint(&frame);
+        screen->start(QStringLiteral("100203"), Errors::Silent);
+        EXPECT_TRUE(screen->api().isBusy());
+        EXPECT_EQ(ProgressHUD::HUDForView(screen), nullptr) << "nothing drawn before the first frame";
+        if (c.cancelledWhileHeld)
+            screen->api().cancelAll();
+        LaunchGate::shared().release();
+        EXPECT_EQ(ProgressHUD::HUDForView(screen) != nullptr, c.shownAfter);
+        EXPECT_EQ(h.busy(screen), c.shownAfter);
+    }
 }
 
 TEST(RequestScopeTest, AChainedCallKeepsTheIndicatorUp)

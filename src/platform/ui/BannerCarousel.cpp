@@ -1,5 +1,6 @@
 #include "platform/ui/BannerCarousel.h"
 
+#include "platform/foundation/LaunchGate.h"
 #include "platform/ui/BannerCarouselDataSource.h"
 #include "platform/ui/BannerCarouselDelegate.h"
 #include "platform/ui/PageControl.h"
@@ -7,6 +8,7 @@
 #include "platform/ui/RemoteImageView.h"
 
 #include <QMouseEvent>
+#include <QPointer>
 
 namespace {
 // A press that moves less than this is a tap, not a drag.
@@ -58,7 +60,12 @@ void BannerCarousel::reloadData()
         m_scroll->addPage(image);
         m_images.append(image);
     }
-    m_empty->setImage(m_dataSource ? m_dataSource->placeholderImageForEmptyCarousel(this) : QPixmap());
+    // The stand-in picture is drawn after a launch's first frame.
+    LaunchGate::shared().whenOpen([self = QPointer<BannerCarousel>(this)] {
+        if (self)
+            self->m_empty->setImage(self->m_dataSource ? self->m_dataSource->placeholderImageForEmptyCarousel(self)
+                                                       : QPixmap());
+    });
     m_empty->setVisible(m_images.isEmpty());
     m_scroll->setVisible(!m_images.isEmpty());
     m_pageControl->setNumberOfPages(int(m_images.size()));
