@@ -12,7 +12,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/RootTabBarController.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/ui/TabBar.h"
@@ -21,8 +21,8 @@
 #include "accounts/AccountScreens.h"
 #include "accounts/models/AccountsModels.h"
 #include "hospitals/HospitalScreens.h"
-#include "hospitals/RegionHomeViewController.h"
 #include "hospitals/models/HospitalsModels.h"
+#include "hospitals/RegionHomeViewController.h"
 #include "payments/models/PaymentsModels.h"
 #include "registration/models/RegistrationModels.h"
 #include "reports/models/ReportsModels.h"

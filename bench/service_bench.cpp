@@ -2,7 +2,7 @@
 // schedule answer beside a bare JSON parse of the same bytes. The decode is
 // what the app does with an answer: the client's check of the bytes, then the
 // decoder building the models straight from them.
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/AppDirectories.h"
 #include "platform/json/JsonReader.h"

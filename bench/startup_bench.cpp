@@ -8,7 +8,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/RootTabBarController.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/ui/TabBar.h"
 #include "platform/ui/Theme.h"

@@ -1,7 +1,7 @@
 // The two local stores on their own statements, beside the same statements
 // through the sqlite3 C API. Both sides keep the stores' contract: the file is
 // opened and closed around each operation, each write is one transaction.
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 #include "messages/stores/LocalDBManager.h"
 #include "messages/stores/MedicineLocalDBManager.h"
 #include "messages/stores/StoreSchema.h"

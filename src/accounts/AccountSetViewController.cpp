@@ -1,8 +1,8 @@
 #include "accounts/AccountSetViewController.h"
 
-#include "common/core/Session.h"
-#include "common/core/SignOut.h"
 #include "common/RequestScope.h"
+#include "core/Session.h"
+#include "core/SignOut.h"
 #include "messages/stores/LocalNotificationHandler.h"
 #include "platform/json/ServiceValue.h"
 #include "platform/ui/NavigationController.h"

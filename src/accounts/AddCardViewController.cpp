@@ -1,20 +1,20 @@
 #include "accounts/AddCardViewController.h"
 
 #include "accounts/ChooseCardRelationTypeViewController.h"
-#include "platform/json/ServiceValue.h"
 #include "common/CodeCountDown.h"
 #include "common/FormRow.h"
 #include "common/RequestScope.h"
-#include "common/core/Session.h"
+#include "core/KQConfigure.h"
+#include "core/Session.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/DeviceIdentifier.h"
 #include "platform/json/IntegerValue.h"
+#include "platform/json/ServiceValue.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/Theme.h"
-#include "service/KQConfigure.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

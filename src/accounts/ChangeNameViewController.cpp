@@ -1,10 +1,10 @@
 #include "accounts/ChangeNameViewController.h"
 
 #include "accounts/AccountForm.h"
-#include "platform/json/ServiceValue.h"
 #include "common/RequestScope.h"
-#include "common/core/Session.h"
+#include "core/Session.h"
 #include "platform/foundation/AppConfig.h"
+#include "platform/json/ServiceValue.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"

@@ -2,8 +2,8 @@
 
 #include "accounts/AccountForm.h"
 #include "common/RequestScope.h"
-#include "common/core/Security.h"
-#include "common/core/Session.h"
+#include "core/Security.h"
+#include "core/Session.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"

@@ -2,11 +2,11 @@
 
 #include "accounts/AddCardViewController.h"
 #include "accounts/ChooseCardTableViewCell.h"
-#include "platform/json/ServiceValue.h"
 #include "accounts/models/CardChoice.h"
 #include "common/RequestScope.h"
-#include "common/core/Session.h"
+#include "core/Session.h"
 #include "platform/foundation/AppConfig.h"
+#include "platform/json/ServiceValue.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"

@@ -5,12 +5,13 @@
 #include "accounts/InfoTxtTableViewCell.h"
 #include "accounts/MeHeadTableViewCell.h"
 #include "accounts/MyCardTableViewCell.h"
-#include "platform/json/ServiceValue.h"
 #include "common/RequestScope.h"
-#include "common/core/Session.h"
+#include "core/KQConfigure.h"
+#include "core/Session.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/json/IntegerValue.h"
+#include "platform/json/ServiceValue.h"
 #include "platform/ui/ActionSheet.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PhotoPicker.h"
@@ -19,7 +20,6 @@
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
-#include "service/KQConfigure.h"
 
 #include <QBuffer>
 #include <QListView>

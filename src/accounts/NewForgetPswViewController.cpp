@@ -1,9 +1,9 @@
 #include "accounts/NewForgetPswViewController.h"
 
 #include "accounts/AccountForm.h"
-#include "common/RequestScope.h"
 #include "common/CodeCountDown.h"
-#include "common/core/Security.h"
+#include "common/RequestScope.h"
+#include "core/Security.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/Theme.h"

@@ -1,13 +1,13 @@
 #include "accounts/NewProtocolViewController.h"
 
-#include "common/core/Session.h"
-#include "platform/json/ServiceValue.h"
-#include "platform/web/WebView.h"
+#include "common/RequestScope.h"
+#include "core/Session.h"
 #include "platform/foundation/Clock.h"
+#include "platform/json/ServiceValue.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Theme.h"
-#include "common/RequestScope.h"
+#include "platform/web/WebView.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>

@@ -3,16 +3,16 @@
 #include "platform/json/IntegerValue.h"
 
 #include "accounts/AccountForm.h"
-#include "platform/json/ServiceValue.h"
-#include "common/RequestScope.h"
 #include "common/CodeCountDown.h"
-#include "common/core/Security.h"
+#include "common/RequestScope.h"
+#include "core/KQConfigure.h"
+#include "core/Security.h"
+#include "platform/json/ServiceValue.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/ScrollContent.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/Theme.h"
-#include "service/KQConfigure.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

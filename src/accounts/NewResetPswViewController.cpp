@@ -2,7 +2,7 @@
 
 #include "accounts/AccountForm.h"
 #include "common/RequestScope.h"
-#include "common/core/Security.h"
+#include "core/Security.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Theme.h"
 

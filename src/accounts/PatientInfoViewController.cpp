@@ -1,11 +1,11 @@
 #include "accounts/PatientInfoViewController.h"
 
 #include "accounts/AddCardViewController.h"
-#include "platform/json/ServiceValue.h"
 #include "accounts/models/CardTypeTerms.h"
 #include "accounts/models/IdentityText.h"
 #include "common/RequestScope.h"
-#include "common/core/Session.h"
+#include "core/Session.h"
+#include "platform/json/ServiceValue.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"

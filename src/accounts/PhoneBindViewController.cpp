@@ -1,10 +1,10 @@
 #include "accounts/PhoneBindViewController.h"
 
 #include "accounts/AccountForm.h"
-#include "common/RequestScope.h"
 #include "common/CodeCountDown.h"
-#include "common/core/Security.h"
-#include "common/core/Session.h"
+#include "common/RequestScope.h"
+#include "core/Security.h"
+#include "core/Session.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Theme.h"
 

@@ -1,14 +1,14 @@
 #include "accounts/RegisterViewController.h"
 
 #include "accounts/AccountForm.h"
-#include "platform/ui/ScrollContent.h"
-#include "common/RequestScope.h"
 #include "common/CodeCountDown.h"
-#include "common/core/Security.h"
-#include "common/core/SignInMemory.h"
+#include "common/RequestScope.h"
+#include "core/Security.h"
+#include "core/SignInMemory.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/ScrollContent.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/Theme.h"
 

@@ -1,10 +1,10 @@
 #include "accounts/RelatedPatientViewController.h"
 
+#include "accounts/models/CardTypeTerms.h"
 #include "accounts/PatientInfoViewController.h"
 #include "accounts/PatientTableViewCell.h"
-#include "accounts/models/CardTypeTerms.h"
 #include "common/RequestScope.h"
-#include "common/core/Session.h"
+#include "core/Session.h"
 #include "platform/json/JsonModelMapper.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"

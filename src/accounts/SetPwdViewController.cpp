@@ -2,12 +2,12 @@
 
 #include "accounts/AccountForm.h"
 #include "accounts/CommonResetPwdView.h"
-#include "platform/json/ServiceValue.h"
-#include "common/core/Security.h"
 #include "common/RequestScope.h"
-#include "common/core/Session.h"
+#include "core/Security.h"
+#include "core/Session.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/Dispatch.h"
+#include "platform/json/ServiceValue.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Theme.h"
 

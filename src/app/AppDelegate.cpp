@@ -1,19 +1,19 @@
 #include "app/AppDelegate.h"
 
-#include "common/core/Session.h"
-#include "common/core/SignInMemory.h"
+#include "core/Session.h"
+#include "core/SignInMemory.h"
 #include "platform/foundation/WebAddress.h"
 
 #include "app/AppMode.h"
 #include "app/AreaTabBarController.h"
 #include "app/GvGuideViewController.h"
-#include "messages/stores/PushMessage.h"
 #include "app/TabBarViewController.h"
 #include "app/UpdateVersion.h"
 #include "common/BaseViewController.h"
 #include "messages/MedicationReminderAlertView.h"
 #include "messages/stores/LocalDBManager.h"
 #include "messages/stores/MedicineLocalDBManager.h"
+#include "messages/stores/PushMessage.h"
 #include "platform/clients/HotPatchClient.h"
 #include "platform/clients/LocalPushClient.h"
 #include "platform/clients/PushClient.h"
@@ -27,6 +27,7 @@
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/LaunchGate.h"
 #include "platform/foundation/NotificationHub.h"
+#include "platform/json/IntegerValue.h"
 #include "platform/notify/LocalNotificationCenter.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/AppWindow.h"
@@ -37,7 +38,6 @@
 #include "platform/ui/Theme.h"
 #include "platform/ui/UrlOpener.h"
 #include "service/HandlerBusiness.h"
-#include "platform/json/IntegerValue.h"
 #include "service/TokenRecord.h"
 
 #include <QApplication>

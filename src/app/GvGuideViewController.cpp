@@ -1,6 +1,6 @@
 #include "app/GvGuideViewController.h"
 
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/ui/AppWindow.h"
 #include "platform/ui/PageControl.h"

@@ -1,6 +1,6 @@
 #include "common/AppUtils.h"
 
-#include "common/core/Security.h"
+#include "core/Security.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/AppWindow.h"
 #include "platform/ui/BarButtonItem.h"

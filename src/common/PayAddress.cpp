@@ -1,7 +1,7 @@
 #include "common/PayAddress.h"
 
+#include "core/KQConfigure.h"
 #include "platform/foundation/WebAddress.h"
-#include "service/KQConfigure.h"
 
 namespace {
 const QString kPayBaseCode = QStringLiteral("KQVIA_PAYFOR_URL");

@@ -1,6 +1,6 @@
 #include "common/SearchHistory.h"
 
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 
 #include <QJsonArray>
 

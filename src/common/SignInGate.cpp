@@ -2,7 +2,7 @@
 
 #include "common/NewLoginViewControllerDelegate.h"
 #include "common/NewProtocolViewControllerDelegate.h"
-#include "common/core/Session.h"
+#include "core/Session.h"
 #include "platform/foundation/WeakDelegate.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenRegistry.h"

@@ -2,7 +2,7 @@
 
 #include "common/SelectableButton.h"
 #include "common/TopButtonsViewClickDelegate.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 #include "platform/ui/Theme.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "health/AddSlowAndPastViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/Session.h"
+#include "core/Session.h"
 #include "health/models/HistoryList.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/Clock.h"

@@ -1,7 +1,7 @@
 #include "health/ChangeHealthBasicInfoViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/Session.h"
+#include "core/Session.h"
 #include "health/models/BasicIndicatorTable.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/ui/ActionSheetStringPicker.h"

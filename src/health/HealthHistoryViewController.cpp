@@ -1,7 +1,7 @@
 #include "health/HealthHistoryViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/Session.h"
+#include "core/Session.h"
 #include "health/AddSlowAndPastViewController.h"
 #include "health/DiseaseDescriptionTableViewCell.h"
 #include "platform/foundation/AppConfig.h"

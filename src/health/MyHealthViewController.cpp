@@ -1,10 +1,10 @@
 #include "health/MyHealthViewController.h"
 
 #include "accounts/models/CardList.h"
-#include "common/core/Session.h"
 #include "common/RequestScope.h"
 #include "common/SegmentedControl.h"
 #include "common/SignInGate.h"
+#include "core/Session.h"
 #include "health/ChangeHealthBasicInfoViewController.h"
 #include "health/HealthHistoryViewController.h"
 #include "health/models/BasicIndicatorTable.h"

@@ -1,7 +1,7 @@
 #include "health/PrescribeDetailViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/Session.h"
+#include "core/Session.h"
 #include "health/PrescribeTableViewCell.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/ui/PlainLabel.h"

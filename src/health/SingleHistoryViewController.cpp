@@ -1,7 +1,7 @@
 #include "health/SingleHistoryViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/Session.h"
+#include "core/Session.h"
 #include "health/AddSlowAndPastViewController.h"
 #include "platform/foundation/AppConfig.h"
 

@@ -1,7 +1,7 @@
 #include "health/TreatmentDetailViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/Session.h"
+#include "core/Session.h"
 #include "health/PrescribeDetailViewController.h"
 #include "health/TreatmentDetailTableDelegate.h"
 #include "platform/foundation/AppConfig.h"

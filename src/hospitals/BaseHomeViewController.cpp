@@ -1,11 +1,12 @@
 #include "hospitals/BaseHomeViewController.h"
 
 #include "common/AppUtils.h"
-#include "common/core/Session.h"
-#include "common/core/SignOut.h"
-#include "common/core/UserDefaultsUtils.h"
 #include "common/RequestScope.h"
 #include "common/SignInGate.h"
+#include "core/KQConfigure.h"
+#include "core/Session.h"
+#include "core/SignOut.h"
+#include "core/UserDefaultsUtils.h"
 #include "hospitals/TileOpener.h"
 #include "platform/foundation/AppLifecycle.h"
 #include "platform/json/IntegerValue.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/Theme.h"
 #include "platform/ui/UrlOpener.h"
 #include "service/KQConditions.h"
-#include "service/KQConfigure.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,6 +1,7 @@
 #include "hospitals/ChooseHospitalViewController.h"
 
-#include "common/core/ChosenHospital.h"
+#include "common/RequestScope.h"
+#include "core/ChosenHospital.h"
 #include "hospitals/HospitalSearchTableViewCell.h"
 #include "hospitals/TileOpener.h"
 #include "platform/ui/BarButtonItem.h"
@@ -8,7 +9,6 @@
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/Theme.h"
-#include "common/RequestScope.h"
 
 #include <QJsonObject>
 #include <QLineEdit>

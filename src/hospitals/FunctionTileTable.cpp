@@ -3,7 +3,7 @@
 #include "platform/foundation/WebAddress.h"
 #include "platform/json/IntegerValue.h"
 
-#include "service/KQConfigure.h"
+#include "core/KQConfigure.h"
 
 #include <QUrl>
 

@@ -1,10 +1,10 @@
 #include "hospitals/GarageManageViewController.h"
 
-#include "platform/json/ServiceValue.h"
 #include "common/RequestScope.h"
-#include "common/core/ChosenHospital.h"
+#include "core/ChosenHospital.h"
 #include "hospitals/GarageManageTableViewCell.h"
 #include "platform/foundation/Clock.h"
+#include "platform/json/ServiceValue.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/ScreenRegistry.h"

@@ -1,9 +1,9 @@
 #include "hospitals/HomeViewController.h"
 
-#include "common/core/ChosenHospital.h"
-#include "common/core/Session.h"
 #include "common/RequestScope.h"
 #include "common/SignInGate.h"
+#include "core/ChosenHospital.h"
+#include "core/Session.h"
 #include "hospitals/HomeCollectionViewCell.h"
 #include "hospitals/models/HospitalList.h"
 #include "hospitals/TileGrid.h"

@@ -3,7 +3,7 @@
 #include "common/RequestScope.h"
 #include "common/SelectableButton.h"
 #include "common/TabStrip.h"
-#include "common/core/ChosenHospital.h"
+#include "core/ChosenHospital.h"
 #include "hospitals/BaiduMapView.h"
 #include "hospitals/FloorNavigationTableViewCell.h"
 #include "hospitals/FloorPlanFullScreenView.h"

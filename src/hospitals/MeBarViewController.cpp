@@ -1,10 +1,10 @@
 #include "hospitals/MeBarViewController.h"
 
 #include "common/AppUtils.h"
-#include "common/core/ChosenHospital.h"
-#include "common/core/Session.h"
 #include "common/RequestScope.h"
 #include "common/SignInGate.h"
+#include "core/ChosenHospital.h"
+#include "core/Session.h"
 #include "hospitals/CommonTableViewCell.h"
 #include "hospitals/ContactServiceView.h"
 #include "hospitals/PersonTableViewCell.h"

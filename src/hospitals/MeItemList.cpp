@@ -1,7 +1,7 @@
 #include "hospitals/MeItemList.h"
 
+#include "core/KQConfigure.h"
 #include "platform/json/IntegerValue.h"
-#include "service/KQConfigure.h"
 
 namespace {
 bool switchedOn(const char *code)

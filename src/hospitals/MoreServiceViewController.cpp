@@ -1,7 +1,7 @@
 #include "hospitals/MoreServiceViewController.h"
 
 #include "common/AppUtils.h"
-#include "common/core/Session.h"
+#include "core/Session.h"
 #include "hospitals/FunctionTileTable.h"
 #include "hospitals/HomeCollectionViewCell.h"
 #include "hospitals/TileGrid.h"

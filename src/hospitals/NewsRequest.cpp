@@ -1,6 +1,6 @@
 #include "hospitals/NewsRequest.h"
 
-#include "common/core/ChosenHospital.h"
+#include "core/ChosenHospital.h"
 
 QString NewsRequest::chosenHospitalId()
 {

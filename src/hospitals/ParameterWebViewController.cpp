@@ -1,6 +1,7 @@
 #include "hospitals/ParameterWebViewController.h"
 
 #include "common/RequestScope.h"
+#include "core/KQConfigure.h"
 #include "hospitals/WebBackKeys.h"
 #include "hospitals/WebPageBackRule.h"
 #include "platform/foundation/WebAddress.h"
@@ -8,7 +9,6 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/web/WebView.h"
-#include "service/KQConfigure.h"
 
 #include <QVBoxLayout>
 

@@ -1,7 +1,7 @@
 #include "hospitals/PharmacyServiceViewController.h"
 
-#include "common/core/ChosenHospital.h"
 #include "common/SignInGate.h"
+#include "core/ChosenHospital.h"
 #include "hospitals/TileOpener.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/WebAddress.h"

@@ -1,10 +1,10 @@
 #include "hospitals/TileOpener.h"
 
 #include "common/BaseViewController.h"
-#include "common/core/ChosenHospital.h"
-#include "common/core/Session.h"
 #include "common/RequestScope.h"
 #include "common/SignInGate.h"
+#include "core/ChosenHospital.h"
+#include "core/Session.h"
 #include "platform/clients/StatisticsClient.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/ui/AlertView.h"

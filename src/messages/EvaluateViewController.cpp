@@ -1,7 +1,8 @@
 #include "messages/EvaluateViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/Session.h"
+#include "core/KQConfigure.h"
+#include "core/Session.h"
 #include "messages/DiscontentTableViewCell.h"
 #include "messages/EvaluateTableViewCell.h"
 #include "platform/foundation/Dispatch.h"
@@ -10,11 +11,10 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/PlainLabel.h"
-#include "platform/ui/TableView.h"
 #include "platform/ui/ScrollContent.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
 #include "registration/models/RegistrationRecordRules.h"
-#include "service/KQConfigure.h"
 
 #include <QLabel>
 #include <QListView>

@@ -1,8 +1,8 @@
 #include "messages/FollowCenterDetailViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/ChosenHospital.h"
-#include "common/core/Session.h"
+#include "core/ChosenHospital.h"
+#include "core/Session.h"
 #include "messages/FollowCenterAnwserTableFooterView.h"
 #include "messages/FollowCenterAnwserTableHeaderView.h"
 #include "messages/FollowCenterAnwserTableViewCell.h"

@@ -1,7 +1,7 @@
 #include "messages/LeaveWordViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/Session.h"
+#include "core/Session.h"
 #include "messages/LeaveWordView.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/DeviceIdentifier.h"

@@ -1,7 +1,7 @@
 #include "messages/LocalMessageListViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/Session.h"
+#include "core/Session.h"
 #include "messages/MessageCategoryRules.h"
 #include "messages/MessageCellPainter.h"
 #include "messages/stores/LocalDBManager.h"

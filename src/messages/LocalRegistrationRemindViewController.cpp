@@ -1,8 +1,8 @@
 #include "messages/LocalRegistrationRemindViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/ChosenHospital.h"
-#include "common/core/Session.h"
+#include "core/ChosenHospital.h"
+#include "core/Session.h"
 #include "messages/LocalRegistrationRemindTableViewCell.h"
 #include "messages/MessageCategoryRules.h"
 #include "messages/MessageScreenOpener.h"

@@ -1,8 +1,8 @@
 #include "messages/MedicationReminderListViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/ChosenHospital.h"
-#include "common/core/Session.h"
+#include "core/ChosenHospital.h"
+#include "core/Session.h"
 #include "messages/MedicationReminderDetailViewController.h"
 #include "messages/MedicationReminderListTableViewCell.h"
 #include "messages/models/MedicationReminderRules.h"

@@ -1,7 +1,7 @@
 #include "messages/MedicationReminderNoticeViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/Session.h"
+#include "core/Session.h"
 #include "messages/MedicationReminderListViewController.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/Clock.h"

@@ -1,9 +1,9 @@
 #include "messages/MessageCategoryRules.h"
 
+#include "core/KQConfigure.h"
 #include "messages/MessageDates.h"
 #include "platform/json/IntegerValue.h"
 #include "registration/models/RegistrationRecordRules.h"
-#include "service/KQConfigure.h"
 
 QString MessageCategoryRules::registrationListFuncode(int appMode)
 {

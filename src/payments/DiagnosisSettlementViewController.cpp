@@ -2,9 +2,10 @@
 
 #include "common/FormRow.h"
 #include "common/RequestScope.h"
-#include "common/core/ChargeCardChoice.h"
-#include "common/core/ChosenHospital.h"
-#include "common/core/Session.h"
+#include "core/ChargeCardChoice.h"
+#include "core/ChosenHospital.h"
+#include "core/KQConfigure.h"
+#include "core/Session.h"
 #include "payments/OutpatientChargeRules.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/ui/NavigationController.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/ScrollContent.h"
 #include "platform/ui/Theme.h"
-#include "service/KQConfigure.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

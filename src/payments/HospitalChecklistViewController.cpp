@@ -1,7 +1,7 @@
 #include "payments/HospitalChecklistViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/Session.h"
+#include "core/Session.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/WebAddress.h"
 #include "platform/ui/BarButtonItem.h"

@@ -1,8 +1,8 @@
 #include "payments/HospitalizationExpensesDetailViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/ChosenHospital.h"
-#include "common/core/Session.h"
+#include "core/ChosenHospital.h"
+#include "core/Session.h"
 #include "payments/ExpensesDetailFooterView.h"
 #include "payments/ExpensesDetailHeaderView.h"
 #include "payments/ExpensesSubCostListFooterView.h"

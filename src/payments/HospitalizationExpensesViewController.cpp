@@ -2,8 +2,9 @@
 
 #include "common/RequestScope.h"
 #include "common/SegmentedControl.h"
-#include "common/core/ChosenHospital.h"
-#include "common/core/Session.h"
+#include "core/ChosenHospital.h"
+#include "core/KQConfigure.h"
+#include "core/Session.h"
 #include "payments/ExpensesHeaderView.h"
 #include "payments/ExpensesTableViewCell.h"
 #include "payments/models/MoneyText.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
-#include "service/KQConfigure.h"
 
 #include <QJsonArray>
 #include <QLabel>

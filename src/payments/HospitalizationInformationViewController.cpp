@@ -1,16 +1,16 @@
 #include "payments/HospitalizationInformationViewController.h"
 
 #include "common/FormRow.h"
-#include "common/core/Session.h"
+#include "core/KQConfigure.h"
+#include "core/Session.h"
 #include "platform/foundation/AppConfig.h"
+#include "platform/foundation/WeakDelegate.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/ScrollContent.h"
 #include "platform/ui/Theme.h"
-#include "platform/foundation/WeakDelegate.h"
-#include "service/KQConfigure.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

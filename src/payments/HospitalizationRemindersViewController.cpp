@@ -1,8 +1,8 @@
 #include "payments/HospitalizationRemindersViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/ChosenHospital.h"
-#include "common/core/Session.h"
+#include "core/ChosenHospital.h"
+#include "core/Session.h"
 #include "payments/DashedRule.h"
 #include "payments/models/RemindersModel.h"
 #include "platform/ui/PlainLabel.h"

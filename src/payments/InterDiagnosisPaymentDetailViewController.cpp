@@ -1,8 +1,9 @@
 #include "payments/InterDiagnosisPaymentDetailViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/ChosenHospital.h"
-#include "common/core/Session.h"
+#include "core/ChosenHospital.h"
+#include "core/KQConfigure.h"
+#include "core/Session.h"
 #include "payments/ChinaBankWebViewController.h"
 #include "payments/MedicalTableViewCell.h"
 #include "payments/OutpatientChargeRules.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
-#include "service/KQConfigure.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,10 +1,11 @@
-#include "common/core/ChargeCardChoice.h"
-#include "common/core/ChosenHospital.h"
-#include "common/core/Session.h"
-#include "payments/PaidSegmentedControl.h"
+#include "core/ChargeCardChoice.h"
+#include "core/ChosenHospital.h"
+#include "core/Session.h"
 #include "payments/InterDiagnosisPaymentListViewController.h"
+#include "payments/PaidSegmentedControl.h"
 
 #include "common/RequestScope.h"
+#include "core/KQConfigure.h"
 #include "payments/OutpatientChargeRules.h"
 #include "payments/SettlementTableViewCell.h"
 #include "platform/json/IntegerValue.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
-#include "service/KQConfigure.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>

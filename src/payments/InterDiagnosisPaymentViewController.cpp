@@ -1,8 +1,8 @@
 #include "payments/InterDiagnosisPaymentViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/ChosenHospital.h"
-#include "common/core/Session.h"
+#include "core/ChosenHospital.h"
+#include "core/Session.h"
 #include "payments/InterDiagnosisPaymentTableViewCell.h"
 #include "payments/OutpatientChargeRules.h"
 #include "platform/foundation/AppConfig.h"

@@ -1,7 +1,7 @@
 #include "payments/PayDeskQuery.h"
 
-#include "common/core/ChosenHospital.h"
-#include "common/core/Session.h"
+#include "core/ChosenHospital.h"
+#include "core/Session.h"
 #include "platform/json/IntegerValue.h"
 
 namespace {

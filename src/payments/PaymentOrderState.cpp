@@ -1,10 +1,10 @@
 #include "payments/PaymentOrderState.h"
 
-#include "common/core/ChosenHospital.h"
-#include "common/core/Session.h"
+#include "core/ChosenHospital.h"
+#include "core/KQConfigure.h"
+#include "core/Session.h"
 #include "platform/json/IntegerValue.h"
 #include "registration/models/RegistrationRecordRules.h"
-#include "service/KQConfigure.h"
 
 #include <cstdlib>
 

@@ -4,7 +4,8 @@
 #include "common/PaymentCountDown.h"
 #include "common/PaymentWindowLabel.h"
 #include "common/RequestScope.h"
-#include "common/core/Session.h"
+#include "core/KQConfigure.h"
+#include "core/Session.h"
 #include "payments/ChinaBankWebViewController.h"
 #include "payments/OrderDetailRow.h"
 #include "payments/QRcodeViewController.h"
@@ -25,7 +26,6 @@
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/Theme.h"
 #include "platform/ui/Toast.h"
-#include "service/KQConfigure.h"
 
 #include <QEvent>
 #include <QFontMetrics>

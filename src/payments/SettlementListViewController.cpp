@@ -1,6 +1,6 @@
-#include "common/core/ChargeCardChoice.h"
-#include "common/core/ChosenHospital.h"
-#include "common/core/Session.h"
+#include "core/ChargeCardChoice.h"
+#include "core/ChosenHospital.h"
+#include "core/Session.h"
 #include "payments/PaidSegmentedControl.h"
 #include "payments/SettlementListViewController.h"
 

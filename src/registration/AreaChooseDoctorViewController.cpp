@@ -5,7 +5,7 @@
 #include "common/RequestScope.h"
 #include "common/RkDropDownListView.h"
 #include "common/SelectableButton.h"
-#include "common/core/ChosenHospital.h"
+#include "core/ChosenHospital.h"
 #include "platform/location/LocationRequest.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationItem.h"

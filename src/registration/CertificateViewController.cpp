@@ -1,7 +1,7 @@
 #include "registration/CertificateViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/Session.h"
+#include "core/Session.h"
 #include "platform/qr/QrCodeImage.h"
 #include "platform/ui/HtmlText.h"
 #include "platform/ui/PlainLabel.h"

@@ -1,8 +1,8 @@
 #include "registration/CheckInRules.h"
 
+#include "core/KQConfigure.h"
 #include "platform/json/IntegerValue.h"
 #include "registration/models/HalfDay.h"
-#include "service/KQConfigure.h"
 
 #include <QRegularExpression>
 

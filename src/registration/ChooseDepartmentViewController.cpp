@@ -1,7 +1,8 @@
 #include "registration/ChooseDepartmentViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/ChosenHospital.h"
+#include "core/ChosenHospital.h"
+#include "core/KQConfigure.h"
 #include "platform/foundation/DeviceIdentifier.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/ui/BarButtonItem.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/Theme.h"
-#include "service/KQConfigure.h"
 
 #include <QLabel>
 #include <QLineEdit>

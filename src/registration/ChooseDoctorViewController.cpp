@@ -1,12 +1,12 @@
 #include "registration/ChooseDoctorViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/ChosenHospital.h"
+#include "core/ChosenHospital.h"
+#include "core/KQConfigure.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "registration/ChooseDoctorTableViewCell.h"
 #include "registration/DoctorList.h"
-#include "service/KQConfigure.h"
 
 ChooseDoctorViewController::ChooseDoctorViewController(QWidget *parent) : BaseListViewController(parent)
 {

@@ -1,11 +1,11 @@
 #include "registration/ChooseRegistrationNumViewController.h"
 
+#include "core/KQConfigure.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/Theme.h"
 #include "registration/ChooseNumberCollectionViewCell.h"
 #include "registration/models/ScheduleRules.h"
 #include "registration/models/SlotList.h"
-#include "service/KQConfigure.h"
 
 #include <QHBoxLayout>
 #include <QJsonArray>

@@ -1,12 +1,12 @@
 #include "registration/ChooseRegistrationTimeViewController.h"
 
 #include "common/AttributeText.h"
+#include "core/KQConfigure.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
-#include "registration/RegistrationTimeTableViewCell.h"
 #include "registration/models/SlotList.h"
-#include "service/KQConfigure.h"
+#include "registration/RegistrationTimeTableViewCell.h"
 
 #include <QJsonArray>
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "common/AttributeText.h"
 #include "common/RequestScope.h"
-#include "common/core/ChosenHospital.h"
+#include "core/ChosenHospital.h"
 #include "platform/foundation/DeviceIdentifier.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PlainLabel.h"

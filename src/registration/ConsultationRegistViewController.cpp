@@ -1,7 +1,7 @@
 #include "registration/ConsultationRegistViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/Session.h"
+#include "core/Session.h"
 #include "platform/foundation/GroupBy.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/location/LocationRequest.h"

@@ -1,6 +1,6 @@
 #include "registration/DepartmentChoiceViewController.h"
 
-#include "common/core/ChosenHospital.h"
+#include "core/ChosenHospital.h"
 #include "platform/clients/StatisticsClient.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"

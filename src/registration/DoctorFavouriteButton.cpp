@@ -1,9 +1,9 @@
 #include "registration/DoctorFavouriteButton.h"
 
 #include "common/BaseViewController.h"
-#include "common/core/Session.h"
 #include "common/RequestScope.h"
 #include "common/SignInGate.h"
+#include "core/Session.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/Theme.h"
 #include "registration/models/DoctorInfoRules.h"

@@ -1,10 +1,11 @@
 #include "registration/DoctorViewController.h"
 
-#include "common/core/ChosenHospital.h"
-#include "common/core/Session.h"
 #include "common/RequestScope.h"
 #include "common/SegmentedControl.h"
 #include "common/SignInGate.h"
+#include "core/ChosenHospital.h"
+#include "core/KQConfigure.h"
+#include "core/Session.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PlainLabel.h"
@@ -21,7 +22,6 @@
 #include "registration/models/DoctorInfoRules.h"
 #include "registration/models/ScheduleRules.h"
 #include "registration/SchTableViewCell.h"
-#include "service/KQConfigure.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

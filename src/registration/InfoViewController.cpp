@@ -1,8 +1,9 @@
 #include "registration/InfoViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/ChosenHospital.h"
-#include "common/core/Session.h"
+#include "core/ChosenHospital.h"
+#include "core/KQConfigure.h"
+#include "core/Session.h"
 #include "platform/clients/StatisticsClient.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/DeviceIdentifier.h"
@@ -22,7 +23,6 @@
 #include "registration/InfoTableViewCell.h"
 #include "registration/models/DecimalText.h"
 #include "registration/models/ScheduleRules.h"
-#include "service/KQConfigure.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>

@@ -1,13 +1,13 @@
 #include "registration/MyDoctorViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/ChosenHospital.h"
-#include "common/core/Session.h"
+#include "core/ChosenHospital.h"
+#include "core/Session.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
+#include "registration/models/DoctorInfoRules.h"
 #include "registration/MyDoctorCell.h"
 #include "registration/RegistrationNoteViewController.h"
-#include "registration/models/DoctorInfoRules.h"
 
 #include <QJsonArray>
 #include <QListView>

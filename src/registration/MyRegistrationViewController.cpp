@@ -1,6 +1,6 @@
 #include "registration/MyRegistrationViewController.h"
 
-#include "common/core/Session.h"
+#include "core/Session.h"
 #include "platform/foundation/DeviceIdentifier.h"
 #include "platform/ui/NavigationController.h"
 

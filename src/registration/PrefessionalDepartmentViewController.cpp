@@ -1,7 +1,7 @@
 #include "registration/PrefessionalDepartmentViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/ChosenHospital.h"
+#include "core/ChosenHospital.h"
 #include "platform/foundation/DeviceIdentifier.h"
 #include "platform/json/JsonModelMapper.h"
 #include "platform/ui/BarButtonItem.h"
@@ -10,8 +10,8 @@
 #include "platform/ui/TableView.h"
 #include "registration/DepartmentList.h"
 #include "registration/DoctorList.h"
-#include "registration/ProfessionalDoctorTableViewCell.h"
 #include "registration/models/DocInfoModel.h"
+#include "registration/ProfessionalDoctorTableViewCell.h"
 
 #include <QJsonArray>
 #include <QLineEdit>

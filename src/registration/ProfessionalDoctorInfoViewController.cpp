@@ -1,8 +1,9 @@
 #include "registration/ProfessionalDoctorInfoViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/ChosenHospital.h"
-#include "common/core/Session.h"
+#include "core/ChosenHospital.h"
+#include "core/KQConfigure.h"
+#include "core/Session.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/RemoteImageView.h"
@@ -10,9 +11,8 @@
 #include "platform/ui/Theme.h"
 #include "platform/web/WebView.h"
 #include "registration/DoctorHeader.h"
-#include "registration/RegistrationNoteViewController.h"
 #include "registration/models/DoctorInfoRules.h"
-#include "service/KQConfigure.h"
+#include "registration/RegistrationNoteViewController.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>

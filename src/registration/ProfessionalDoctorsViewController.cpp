@@ -1,14 +1,14 @@
 #include "registration/ProfessionalDoctorsViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/ChosenHospital.h"
+#include "core/ChosenHospital.h"
 #include "platform/json/JsonModelMapper.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
 #include "registration/DoctorList.h"
-#include "registration/ProfessionalDoctorTableViewCell.h"
 #include "registration/models/DocInfoModel.h"
+#include "registration/ProfessionalDoctorTableViewCell.h"
 
 #include <QJsonArray>
 #include <QLabel>

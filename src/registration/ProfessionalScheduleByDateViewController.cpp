@@ -1,13 +1,13 @@
 #include "registration/ProfessionalScheduleByDateViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/ChosenHospital.h"
+#include "core/ChosenHospital.h"
 #include "platform/json/JsonModelMapper.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
 #include "registration/ExpertSchedule.h"
-#include "registration/ProfessionalDoctorsTableViewCell.h"
 #include "registration/models/DocInfoModel.h"
+#include "registration/ProfessionalDoctorsTableViewCell.h"
 
 #include <QHBoxLayout>
 #include <QListView>

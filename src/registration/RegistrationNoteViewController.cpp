@@ -1,7 +1,8 @@
 #include "registration/RegistrationNoteViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/ChosenHospital.h"
+#include "core/ChosenHospital.h"
+#include "core/KQConfigure.h"
 #include "platform/clients/StatisticsClient.h"
 #include "platform/ui/HtmlText.h"
 #include "platform/ui/NavigationController.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/Theme.h"
 #include "registration/RegistrationTypeButtons.h"
-#include "service/KQConfigure.h"
 
 #include <QLabel>
 #include <QPushButton>

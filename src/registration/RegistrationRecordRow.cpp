@@ -1,7 +1,7 @@
 #include "registration/RegistrationRecordRow.h"
 
+#include "core/KQConfigure.h"
 #include "platform/json/IntegerValue.h"
-#include "service/KQConfigure.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "registration/SearchDocViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/ChosenHospital.h"
+#include "common/SearchDocTableViewCell.h"
+#include "core/ChosenHospital.h"
 #include "platform/ui/Theme.h"
 #include "registration/AreaChooseDoctorTableViewCell.h"
-#include "common/SearchDocTableViewCell.h"
 
 #include <QLabel>
 #include <QLineEdit>

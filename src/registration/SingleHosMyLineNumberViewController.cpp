@@ -2,15 +2,15 @@
 
 #include "common/RequestScope.h"
 #include "common/SegmentedControl.h"
-#include "common/core/ChosenHospital.h"
-#include "common/core/Session.h"
+#include "core/ChosenHospital.h"
+#include "core/KQConfigure.h"
+#include "core/Session.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
 #include "registration/LineNumberRules.h"
 #include "registration/MyLineNumberTableViewCell.h"
-#include "service/KQConfigure.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

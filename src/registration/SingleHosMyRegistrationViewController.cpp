@@ -1,7 +1,7 @@
 #include "registration/SingleHosMyRegistrationViewController.h"
 
-#include "common/core/ChosenHospital.h"
-#include "common/core/Session.h"
+#include "core/ChosenHospital.h"
+#include "core/Session.h"
 #include "platform/ui/NavigationController.h"
 
 SingleHosMyRegistrationViewController::SingleHosMyRegistrationViewController(QWidget *parent)

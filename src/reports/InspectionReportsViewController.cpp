@@ -1,7 +1,7 @@
 #include "reports/InspectionReportsViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 #include "platform/foundation/DeviceIdentifier.h"
 #include "platform/ui/HtmlText.h"
 #include "platform/ui/PlainLabel.h"

@@ -2,7 +2,9 @@
 
 #include "common/RequestScope.h"
 #include "common/SegmentedControl.h"
+#include "core/KQConfigure.h"
 #include "platform/json/IntegerValue.h"
+#include "platform/json/JsonModelMapper.h"
 #include "platform/ui/AppWindow.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PlainLabel.h"
@@ -10,13 +12,11 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
 #include "reports/InspectionReportsViewController.h"
+#include "reports/models/CheckReportModel.h"
 #include "reports/MyReportsTableViewCell.h"
 #include "reports/ReportDayGroups.h"
 #include "reports/ReportRequests.h"
 #include "reports/TestReportsViewController.h"
-#include "reports/models/CheckReportModel.h"
-#include "platform/json/JsonModelMapper.h"
-#include "service/KQConfigure.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>

@@ -2,8 +2,9 @@
 
 #include "common/FormRow.h"
 #include "common/RequestScope.h"
-#include "common/core/ChosenHospital.h"
-#include "common/core/Session.h"
+#include "core/ChosenHospital.h"
+#include "core/KQConfigure.h"
+#include "core/Session.h"
 #include "platform/foundation/NotificationHub.h"
 #include "platform/foundation/ServiceCalendar.h"
 #include "platform/ui/AlertView.h"
@@ -20,7 +21,6 @@
 #include "reports/MyReportsViewController.h"
 #include "reports/ReportRequests.h"
 #include "reports/TimePicker.h"
-#include "service/KQConfigure.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

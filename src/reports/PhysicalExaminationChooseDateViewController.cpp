@@ -1,7 +1,7 @@
 #include "reports/PhysicalExaminationChooseDateViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/ChosenHospital.h"
+#include "core/ChosenHospital.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "reports/PhysicalExaminationChooseDateTableViewCell.h"

@@ -1,7 +1,7 @@
 #include "reports/PhysicalExaminationDetailViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/ChosenHospital.h"
+#include "core/ChosenHospital.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/ScrollContent.h"
 #include "platform/ui/TableView.h"

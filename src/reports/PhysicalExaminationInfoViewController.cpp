@@ -1,8 +1,9 @@
 #include "reports/PhysicalExaminationInfoViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/ChosenHospital.h"
-#include "common/core/Session.h"
+#include "core/ChosenHospital.h"
+#include "core/ConditionLists.h"
+#include "core/Session.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PickerInputView.h"
 #include "platform/ui/PlainLabel.h"
@@ -12,7 +13,6 @@
 #include "reports/CheckupIdCard.h"
 #include "reports/PhysicalExaminationChooseDateTableViewCell.h"
 #include "reports/PhysicalExaminationChooseDateViewController.h"
-#include "service/KQConditions.h"
 
 #include <QEvent>
 #include <QFormLayout>
@@ -177,8 +177,8 @@ void PhysicalExaminationInfoViewController::viewWillAppear(bool animated)
     m_lblMobile->setText(Session::phone());
     m_lblNotice->setText(infoText(m_dicDetail.value(QStringLiteral("notice"))));
 
-    m_arrMarried = choosableTerms(KQConditions::sharedManager().getConditionByCode(QStringLiteral("MARRIAGE_TYPE")));
-    m_arrPregnant = choosableTerms(KQConditions::sharedManager().getConditionByCode(QStringLiteral("CONCEIVE_TYPE")));
+    m_arrMarried = choosableTerms(ConditionLists::byCode(QStringLiteral("MARRIAGE_TYPE")));
+    m_arrPregnant = choosableTerms(ConditionLists::byCode(QStringLiteral("CONCEIVE_TYPE")));
     auto meanings = [](const QList<QJsonObject> &terms) {
         QStringList out;
         for (const QJsonObject &term : terms)

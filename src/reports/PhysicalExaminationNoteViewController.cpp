@@ -1,7 +1,7 @@
 #include "reports/PhysicalExaminationNoteViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/ChosenHospital.h"
+#include "core/ChosenHospital.h"
 #include "platform/ui/Theme.h"
 
 #include <QPushButton>

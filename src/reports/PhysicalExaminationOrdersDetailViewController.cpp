@@ -1,10 +1,12 @@
 #include "reports/PhysicalExaminationOrdersDetailViewController.h"
 
+#include "common/PayAddress.h"
 #include "common/PaymentCountDown.h"
 #include "common/PaymentWindowLabel.h"
 #include "common/RequestScope.h"
-#include "common/PayAddress.h"
-#include "common/core/ChosenHospital.h"
+#include "core/ChosenHospital.h"
+#include "core/ConditionLists.h"
+#include "core/KQConfigure.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/CountDownOverlay.h"
@@ -17,8 +19,6 @@
 #include "reports/CheckupOrderState.h"
 #include "reports/PhysicalExaminationOrdersTableViewCell.h"
 #include "reports/PhysicalExaminationOrdersViewController.h"
-#include "service/KQConditions.h"
-#include "service/KQConfigure.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -51,7 +51,7 @@ QLabel *orderLabel(QWidget *parent, const QString &name)
 QString meaningOf(const QString &conditionCode, const QString &code)
 {
     QString out;
-    const QJsonValue list = KQConditions::sharedManager().getConditionByCode(conditionCode);
+    const QJsonValue list = ConditionLists::byCode(conditionCode);
     for (const QJsonValue &term : list.toObject().value(QStringLiteral("terms")).toArray())
         if (orderDetailText(term.toObject().value(QStringLiteral("code"))) == code)
             out += orderDetailText(term.toObject().value(QStringLiteral("meaning")));

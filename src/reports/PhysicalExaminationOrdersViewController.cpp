@@ -1,8 +1,8 @@
 #include "reports/PhysicalExaminationOrdersViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/ChosenHospital.h"
-#include "common/core/Session.h"
+#include "core/ChosenHospital.h"
+#include "core/Session.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"

@@ -2,7 +2,7 @@
 
 #include "common/RequestScope.h"
 #include "common/SegmentedControl.h"
-#include "common/core/ChosenHospital.h"
+#include "core/ChosenHospital.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/TableView.h"

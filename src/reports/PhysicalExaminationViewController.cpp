@@ -6,14 +6,14 @@
 #include "common/RequestScope.h"
 #include "common/RkDropDownListView.h"
 #include "common/SelectableButton.h"
-#include "common/core/ChosenHospital.h"
+#include "core/ChosenHospital.h"
+#include "core/ConditionLists.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TableView.h"
 #include "reports/PhysicalCategoryTableView1Cell.h"
 #include "reports/PhysicalCategoryTableView2Cell.h"
 #include "reports/PhysicalExaminationTableViewCell.h"
-#include "service/KQConditions.h"
 
 #include <QJsonArray>
 #include <QLabel>
@@ -218,7 +218,7 @@ void PhysicalExaminationViewController::chooseSubCategory(int row)
 void PhysicalExaminationViewController::loadCondition()
 {
     for (int section = 0; section < kFilterSections; ++section) {
-        const QJsonValue list = KQConditions::sharedManager().getConditionByCode(QLatin1String(kFilterCodes[section]));
+        const QJsonValue list = ConditionLists::byCode(QLatin1String(kFilterCodes[section]));
         m_terms[section] = objects(list.toObject().value(QStringLiteral("terms")));
     }
     QList<FilterPanel::Section> sections;

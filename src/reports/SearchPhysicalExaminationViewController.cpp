@@ -1,10 +1,10 @@
 #include "reports/SearchPhysicalExaminationViewController.h"
 
 #include "common/RequestScope.h"
-#include "common/core/ChosenHospital.h"
-#include "platform/ui/Theme.h"
 #include "common/SearchDocTableViewCell.h"
 #include "common/SearchHistory.h"
+#include "core/ChosenHospital.h"
+#include "platform/ui/Theme.h"
 #include "reports/PhysicalExaminationTableViewCell.h"
 
 #include <QLabel>

@@ -1,11 +1,11 @@
 #include "reports/TimePicker.h"
 
+#include "core/KQConfigure.h"
 #include "platform/foundation/ServiceCalendar.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/ui/Theme.h"
 #include "platform/ui/YearMonthDayWheel.h"
 #include "reports/ReportLookupRules.h"
-#include "service/KQConfigure.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>

@@ -1,6 +1,6 @@
 #include "service/BaseHandler.h"
 
-#include "common/core/Security.h"
+#include "core/Security.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/Clock.h"
 #include "service/TokenRecord.h"

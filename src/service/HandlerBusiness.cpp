@@ -1,6 +1,6 @@
 #include "service/HandlerBusiness.h"
 
-#include "common/core/Security.h"
+#include "core/Security.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/LaunchGate.h"
 #include "service/AnswerDecoder.h"

@@ -1,5 +1,6 @@
 #include "service/KQConditions.h"
 
+#include "core/ConditionLists.h"
 #include "platform/foundation/AppConfig.h"
 #include "service/HandlerBusiness.h"
 
@@ -18,7 +19,7 @@ QJsonObject KQConditions::requestArguments()
 
 void KQConditions::takeConditions(const QJsonValue &data)
 {
-    arrConditions = data.toArray();
+    ConditionLists::take(data);
 }
 
 void KQConditions::loadConditions(std::function<void()> completion, ServiceFailure failure, ServiceComplete ended)
@@ -37,10 +38,10 @@ void KQConditions::loadConditions(std::function<void()> completion, ServiceFailu
 
 QJsonValue KQConditions::getConditionByCode(const QString &code) const
 {
-    for (const QJsonValue &list : arrConditions) {
-        const QJsonValue listCode = list.toObject().value(QStringLiteral("code"));
-        if (listCode.isString() && listCode.toString() == code)
-            return list;
-    }
-    return QJsonValue(QJsonValue::Undefined);
+    return ConditionLists::byCode(code);
+}
+
+QJsonArray KQConditions::arrConditions() const
+{
+    return ConditionLists::all();
 }

@@ -7,7 +7,8 @@
 #include <QString>
 #include <functional>
 
-// The service's condition lists (100108), kept in memory for the process.
+// Loads the service's condition lists (100108) into ConditionLists, where
+// they stay for the process.
 class KQConditions
 {
 public:
@@ -25,8 +26,7 @@ public:
     void takeConditions(const QJsonValue &data);
     // The first list with exactly this code; Undefined when there is none.
     QJsonValue getConditionByCode(const QString &code) const;
-
-    QJsonArray arrConditions;
+    QJsonArray arrConditions() const;
 
 private:
     KQConditions() = default;

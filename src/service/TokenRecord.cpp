@@ -1,6 +1,6 @@
 #include "service/TokenRecord.h"
 
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 #include "platform/foundation/Clock.h"
 #include "platform/json/IntegerValue.h"
 

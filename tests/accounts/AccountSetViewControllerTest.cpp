@@ -1,7 +1,7 @@
 #include "AccountsScreenTest.h"
 
 #include "accounts/AccountSetViewController.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 #include "platform/foundation/AppDirectories.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/UserSettings.h"

@@ -3,7 +3,7 @@
 #include "accounts/ChooseCardTableViewCell.h"
 #include "accounts/ChooseCardViewController.h"
 #include "accounts/models/AccountsModels.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/Clock.h"
 #include "platform/ui/BarButtonItem.h"

@@ -4,7 +4,7 @@
 #include "accounts/AccountSetViewController.h"
 #include "accounts/ChangePwdViewController.h"
 #include "accounts/InfoTxtTableViewCell.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 #include "platform/foundation/UserSettings.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/BarButtonItem.h"

@@ -2,10 +2,10 @@
 
 #include "accounts/AccountScreens.h"
 #include "accounts/AddCardViewController.h"
+#include "accounts/models/AccountsModels.h"
 #include "accounts/NewLoginViewController.h"
 #include "accounts/PhoneBindViewController.h"
-#include "accounts/models/AccountsModels.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 #include "platform/foundation/Clock.h"
 #include "platform/ui/NavigationController.h"
 

@@ -2,8 +2,8 @@
 
 #include "accounts/NewLoginViewController.h"
 #include "accounts/NewProtocolViewController.h"
-#include "common/core/UserDefaultsUtils.h"
 #include "common/SignInGate.h"
+#include "core/UserDefaultsUtils.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/UserSettings.h"
 #include "platform/ui/ProgressHUD.h"

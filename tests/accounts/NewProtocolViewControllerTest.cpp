@@ -1,12 +1,12 @@
 #include "AccountsScreenTest.h"
 
 #include "accounts/NewProtocolViewController.h"
-#include "platform/web/WebView.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/Theme.h"
+#include "platform/web/WebView.h"
 
 #include <QLabel>
 #include <QPushButton>

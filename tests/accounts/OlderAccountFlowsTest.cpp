@@ -7,7 +7,7 @@
 #include "accounts/NewLoginViewController.h"
 #include "accounts/RegisterViewController.h"
 #include "accounts/SetPwdViewController.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 #include "platform/foundation/Clock.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/NavigationController.h"

@@ -2,7 +2,7 @@
 
 #include "accounts/AccountScreens.h"
 #include "accounts/PhoneBindViewController.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 #include "platform/foundation/Clock.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/NavigationController.h"

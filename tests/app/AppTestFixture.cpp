@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 #include "messages/MedicationReminderAlertView.h"
 #include "platform/clients/AppIconBadge.h"
 #include "platform/clients/LocalPushClient.h"

@@ -1,10 +1,10 @@
 #include "AppTestFixture.h"
 
 #include "app/AreaTabBarController.h"
-#include "app/RootTabBarController.h"
 #include "app/GvGuideViewController.h"
+#include "app/RootTabBarController.h"
 #include "app/TabBarViewController.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 #include "messages/stores/LocalDBManager.h"
 #include "messages/stores/MedicineLocalDBManager.h"
 #include "platform/clients/HotPatchClient.h"

@@ -2,8 +2,8 @@
 
 #include "app/BaseNavViewController.h"
 #include "common/BaseViewController.h"
-#include "common/core/SignOut.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "core/SignOut.h"
+#include "core/UserDefaultsUtils.h"
 #include "messages/MedicationReminderAlertView.h"
 #include "messages/stores/LocalDBManager.h"
 #include "messages/stores/MedicineLocalDBManager.h"

@@ -1,6 +1,6 @@
 // The real service client (gate, envelope, decoder, pinned HTTPS client)
 // against the loopback sandbox service.
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/Clock.h"
 #include "platform/net/QtHttpClient.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "accounts/models/AccountsModels.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 #include "health/models/HealthModels.h"
 #include "platform/ui/SectionedListModel.h"
 #include "platform/ui/TableView.h"

@@ -1,6 +1,6 @@
 #include "HospitalsScreenTest.h"
 
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 #include "hospitals/BaiduMapView.h"
 #include "hospitals/HospitalGuideViewController.h"
 #include "hospitals/MapSearchChoice.h"

@@ -1,6 +1,6 @@
 #include "HospitalsScreenTest.h"
 
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 #include "hospitals/ChooseHospitalViewController.h"
 #include "hospitals/HospitalSearchTableViewCell.h"
 #include "platform/foundation/BundleInfo.h"

@@ -1,5 +1,5 @@
-#include "common/core/UserDefaultsUtils.h"
 #include "accounts/AccountScreens.h"
+#include "core/UserDefaultsUtils.h"
 #include "hospitals/FunctionTileTable.h"
 #include "hospitals/HospitalScreens.h"
 #include "platform/ui/ScreenRegistry.h"

@@ -1,6 +1,6 @@
 #include "HospitalsScreenTest.h"
 
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 #include "hospitals/ContentImageViewController.h"
 #include "hospitals/GarageManageTableViewCell.h"
 #include "hospitals/GarageManageViewController.h"

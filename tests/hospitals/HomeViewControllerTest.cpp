@@ -2,7 +2,7 @@
 
 #include "accounts/NewLoginViewController.h"
 #include "accounts/NewProtocolViewController.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 #include "hospitals/HomeCollectionViewCell.h"
 #include "hospitals/HomeViewController.h"
 #include "hospitals/MoreServiceViewController.h"

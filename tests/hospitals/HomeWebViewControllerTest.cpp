@@ -1,6 +1,6 @@
 #include "HospitalsScreenTest.h"
 
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 #include "hospitals/HomeWebViewController.h"
 #include "hospitals/VolunteerClinicViewController.h"
 #include "hospitals/WebPageBackRule.h"

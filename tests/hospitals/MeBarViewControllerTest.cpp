@@ -2,7 +2,7 @@
 
 #include "accounts/AccountSetViewController.h"
 #include "accounts/NewLoginViewController.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 #include "hospitals/ContactServiceView.h"
 #include "hospitals/MeBarViewController.h"
 #include "hospitals/MeItemList.h"

@@ -1,7 +1,7 @@
 #include "HospitalsScreenTest.h"
 
 #include "accounts/NewLoginViewController.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 #include "hospitals/PharmacyServiceViewController.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"

@@ -2,12 +2,13 @@
 
 #include "accounts/NewLoginViewController.h"
 #include "accounts/NewProtocolViewController.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "core/KQConfigure.h"
+#include "core/UserDefaultsUtils.h"
 #include "hospitals/ChooseHospitalViewController.h"
 #include "hospitals/FunctionTileTable.h"
 #include "hospitals/HomeCollectionViewCell.h"
-#include "hospitals/RegionHomeViewController.h"
 #include "hospitals/models/SingleHospitalFunc.h"
+#include "hospitals/RegionHomeViewController.h"
 #include "platform/clients/StatisticsClient.h"
 #include "platform/foundation/AppLifecycle.h"
 #include "platform/foundation/BundleInfo.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/Toast.h"
 #include "platform/ui/UrlOpener.h"
-#include "service/KQConfigure.h"
 
 #include <QJsonDocument>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "messages/EvaluateViewController.h"
 #include "messages/EvaluationForm.h"
 
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"

@@ -3,7 +3,7 @@
 #include "messages/FollowCenterViewController.h"
 #include "messages/SurveyForm.h"
 
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"

@@ -1,7 +1,7 @@
 #include "messages/LeaveWordView.h"
 #include "messages/LeaveWordViewController.h"
 
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/DeviceIdentifier.h"
 #include "platform/ui/AlertView.h"

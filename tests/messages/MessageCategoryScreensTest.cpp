@@ -1,7 +1,7 @@
 #include "MessageTestWorld.h"
 
 #include "accounts/NewLoginViewController.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 #include "messages/FeedBackDetailViewController.h"
 #include "messages/FeedBackTableViewCell.h"
 #include "messages/LocalFeedBackViewController.h"
@@ -13,8 +13,8 @@
 #include "messages/MessageCellPainter.h"
 #include "messages/stores/LocalDBManager.h"
 #include "platform/foundation/AppConfig.h"
-#include "platform/foundation/Clock.h"
 #include "platform/foundation/BundleInfo.h"
+#include "platform/foundation/Clock.h"
 #include "platform/foundation/DeviceIdentifier.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"

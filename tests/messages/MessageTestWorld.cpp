@@ -1,7 +1,7 @@
 #include "MessageTestWorld.h"
 
 #include "accounts/AccountScreens.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 #include "messages/MessageScreens.h"
 #include "messages/stores/LocalDBManager.h"
 #include "messages/stores/PushMessage.h"

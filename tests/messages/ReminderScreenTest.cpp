@@ -1,6 +1,6 @@
 #include "ReminderScreenTest.h"
 
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 #include "messages/stores/LocalNotificationHandler.h"
 #include "messages/stores/MedicineLocalDBManager.h"
 #include "platform/db/SqliteDatabase.h"

@@ -1,6 +1,6 @@
 #include "PaymentsTestSupport.h"
 
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 #include "payments/ChinaBankWebViewController.h"
 #include "payments/InterDiagnosisPaymentDetailViewController.h"
 #include "payments/InterDiagnosisPaymentListViewController.h"

@@ -1,6 +1,6 @@
 #include "PaymentsTestSupport.h"
 
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 #include "payments/HospitalChecklistViewController.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/ui/BarButtonItem.h"

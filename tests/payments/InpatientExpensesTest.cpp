@@ -1,7 +1,7 @@
 #include "PaymentsTestSupport.h"
 
 #include "common/SegmentedControl.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 #include "payments/ExpensesTableViewCell.h"
 #include "payments/HospitalizationExpensesViewController.h"
 #include "payments/HospitalizationInformationViewController.h"

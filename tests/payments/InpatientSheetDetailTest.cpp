@@ -1,6 +1,6 @@
 #include "PaymentsTestSupport.h"
 
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 #include "payments/ExpensesDetailFooterView.h"
 #include "payments/ExpensesDetailHeaderView.h"
 #include "payments/HospitalizationExpensesDetailViewController.h"

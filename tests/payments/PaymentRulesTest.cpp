@@ -1,7 +1,7 @@
 #include "PaymentsTestSupport.h"
 
-#include "common/core/UserDefaultsUtils.h"
 #include "common/PayAddress.h"
+#include "core/UserDefaultsUtils.h"
 #include "payments/PayDeskQuery.h"
 #include "payments/RegistrationRefundRule.h"
 #include "platform/json/JsonModelMapper.h"

@@ -2,7 +2,7 @@
 
 #include "common/PaymentCountDown.h"
 #include "common/PaymentWindowLabel.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 #include "payments/ChinaBankWebViewController.h"
 #include "payments/OrderDetailRow.h"
 #include "payments/PaymentScreens.h"

@@ -1,15 +1,15 @@
 #include "RegistrationScreenTest.h"
 
+#include "common/ChooseDocTitleOrHosLevelCollectionViewCell.h"
 #include "common/RkDropDownListView.h"
 #include "common/SelectableButton.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 #include "platform/foundation/BundleInfo.h"
+#include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
-#include "platform/ui/BarButtonItem.h"
 #include "platform/ui/TableView.h"
 #include "registration/AreaChooseDoctorViewController.h"
-#include "common/ChooseDocTitleOrHosLevelCollectionViewCell.h"
 #include "registration/models/DocInfoModel.h"
 #include "support/FakeLocationSource.h"
 

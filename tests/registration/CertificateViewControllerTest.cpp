@@ -1,6 +1,6 @@
 #include "RegistrationScreenTest.h"
 
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 #include "platform/qr/CodeReader.h"
 #include "registration/CertificateViewController.h"
 

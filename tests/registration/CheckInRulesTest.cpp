@@ -1,4 +1,4 @@
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 #include "registration/CheckInRules.h"
 #include "support/TestEnvironment.h"
 

@@ -1,6 +1,6 @@
 #include "RegistrationScreenTest.h"
 
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/RemoteImageView.h"
@@ -10,8 +10,8 @@
 #include "registration/ChooseRegistrationTimeViewController.h"
 #include "registration/DoctorViewController.h"
 #include "registration/InfoViewController.h"
-#include "registration/SchTableViewCell.h"
 #include "registration/models/ScheduleRules.h"
+#include "registration/SchTableViewCell.h"
 #include "support/FakeWebPage.h"
 
 #include <QAbstractButton>

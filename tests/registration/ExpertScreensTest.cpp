@@ -1,17 +1,17 @@
 #include "RegistrationScreenTest.h"
 
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/DeviceIdentifier.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "registration/ExpertSchedule.h"
+#include "registration/models/DocInfoModel.h"
 #include "registration/PrefessionalDepartmentViewController.h"
-#include "registration/ProfessionalDoctorTableViewCell.h"
 #include "registration/ProfessionalDoctorsViewController.h"
+#include "registration/ProfessionalDoctorTableViewCell.h"
 #include "registration/ProfessionalScheduleByDateViewController.h"
 #include "registration/ProfessionalViewController.h"
-#include "registration/models/DocInfoModel.h"
 
 #include <QLabel>
 #include <QLineEdit>

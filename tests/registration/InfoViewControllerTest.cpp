@@ -1,7 +1,7 @@
 #include "RegistrationScreenTest.h"
 
 #include "accounts/ChooseCardViewController.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/DeviceIdentifier.h"
 #include "platform/ui/NavigationController.h"

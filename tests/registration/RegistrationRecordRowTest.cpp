@@ -1,4 +1,4 @@
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 #include "registration/RegistrationRecordRow.h"
 #include "support/TestEnvironment.h"
 

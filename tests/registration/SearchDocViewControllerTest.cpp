@@ -1,10 +1,10 @@
 #include "RegistrationScreenTest.h"
 
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/ui/TableView.h"
-#include "registration/SearchDocViewController.h"
 #include "registration/models/DocInfoModel.h"
+#include "registration/SearchDocViewController.h"
 
 #include <QJsonArray>
 #include <QLineEdit>

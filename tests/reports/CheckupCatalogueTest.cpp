@@ -1,23 +1,23 @@
 #include "ReportsScreenTest.h"
 
+#include "common/ChooseDocTitleOrHosLevelCollectionViewCell.h"
+#include "common/ChooseDocTitleOrHosLevelHeaderView.h"
 #include "common/RkDropDownListView.h"
 #include "common/SelectableButton.h"
+#include "core/ConditionLists.h"
+#include "core/UserDefaultsUtils.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PickerInputView.h"
 #include "platform/ui/ScrollContent.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/WheelPicker.h"
-#include "common/ChooseDocTitleOrHosLevelCollectionViewCell.h"
-#include "common/ChooseDocTitleOrHosLevelHeaderView.h"
 #include "reports/PhysicalExaminationChooseDateViewController.h"
 #include "reports/PhysicalExaminationDetailViewController.h"
 #include "reports/PhysicalExaminationInfoViewController.h"
 #include "reports/PhysicalExaminationNoteViewController.h"
 #include "reports/PhysicalExaminationViewController.h"
 #include "reports/ReportsScreens.h"
-#include "common/core/UserDefaultsUtils.h"
-#include "service/KQConditions.h"
 #include "support/FakeWebPage.h"
 
 #include <QLabel>
@@ -38,7 +38,7 @@ QJsonObject term(const char *code, const char *meaning)
 
 void setConditions()
 {
-    KQConditions::sharedManager().arrConditions =
+    ConditionLists::take(
         QJsonArray{QJsonObject{{"code", "COMBO_SEX_TYPE"},
                                {"terms", QJsonArray{term("", "不限"), term("1", "男"), term("2", "女")}}},
                    QJsonObject{{"code", "MARRIAGE_TYPE"},
@@ -46,7 +46,7 @@ void setConditions()
                    QJsonObject{{"code", "CONCEIVE_TYPE"},
                                {"terms", QJsonArray{term("", "不限"), term("1", "未孕"), term("2", "孕期")}}},
                    QJsonObject{{"code", "PRICERANGE_TYPE"},
-                               {"terms", QJsonArray{term("0-500", "500元以下"), term("500-", "500元以上")}}}};
+                               {"terms", QJsonArray{term("0-500", "500元以下"), term("500-", "500元以上")}}}});
 }
 
 QJsonObject package(const QString &code, const QString &name)
@@ -76,7 +76,7 @@ struct CheckupSetup
         setConditions();
         ReportsScreens::registerAll();
     }
-    ~CheckupSetup() { KQConditions::sharedManager().arrConditions = {}; }
+    ~CheckupSetup() { ConditionLists::take(QJsonArray()); }
 };
 
 TEST(CheckupNotice, AgreementGatesTheCatalogue)

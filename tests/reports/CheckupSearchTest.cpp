@@ -1,6 +1,6 @@
 #include "ReportsScreenTest.h"
 
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 #include "platform/ui/TableView.h"
 #include "reports/ReportsScreens.h"
 #include "reports/SearchPhysicalExaminationViewController.h"

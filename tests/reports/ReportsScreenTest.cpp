@@ -1,6 +1,6 @@
 #include "ReportsScreenTest.h"
 
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/SectionedListModel.h"
 #include "platform/ui/TableView.h"

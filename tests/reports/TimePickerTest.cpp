@@ -1,4 +1,4 @@
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 #include "platform/foundation/Clock.h"
 #include "platform/ui/YearMonthDayWheel.h"
 #include "reports/TimePicker.h"

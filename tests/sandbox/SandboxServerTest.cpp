@@ -1,4 +1,4 @@
-#include "common/core/Security.h"
+#include "core/Security.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/Clock.h"
 #include "platform/net/QtHttpClient.h"

@@ -1,28 +1,29 @@
 #include "ServiceTestFixture.h"
 
-#include "common/core/UserDefaultsUtils.h"
+#include "core/ConditionLists.h"
+#include "core/KQConfigure.h"
+#include "core/UserDefaultsUtils.h"
 #include "service/KQConditions.h"
-#include "service/KQConfigure.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 
-namespace {
-
-struct LookupCase
+    namespace
 {
-    const char *name;
-    const char *table;    // JSON rows of HosConfigure, or "" for no table
-    const char *chosen;   // selectHosId, nullptr for none
-    const char *byHosId;  // nullptr: configure(code); else configure(code, id)
-    const char *expected; // nullptr: no value at all
-};
+    struct LookupCase
+    {
+        const char *name;
+        const char *table;    // JSON rows of HosConfigure, or "" for no table
+        const char *chosen;   // selectHosId, nullptr for none
+        const char *byHosId;  // nullptr: configure(code); else configure(code, id)
+        const char *expected; // nullptr: no value at all
+    };
 
-class KQConfigureLookup : public ::testing::TestWithParam<LookupCase>
-{
-protected:
-    TestEnvironment env;
-};
+    class KQConfigureLookup : public ::testing::TestWithParam<LookupCase>
+    {
+    protected:
+        TestEnvironment env;
+    };
 
 } // namespace
 
@@ -77,7 +78,7 @@ TEST_F(ServiceTest, ConditionListsBeforeAndAfterALoad)
 {
     storeValidToken();
     KQConditions &conditions = KQConditions::sharedManager();
-    conditions.arrConditions = {};
+    ConditionLists::take(QJsonArray());
     EXPECT_TRUE(conditions.getConditionByCode(QStringLiteral("MARRIAGE_TYPE")).isUndefined());
 
     const QJsonArray lists = QJsonDocument::fromJson(R"([

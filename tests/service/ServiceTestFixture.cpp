@@ -1,6 +1,6 @@
 #include "ServiceTestFixture.h"
 
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 #include "platform/foundation/Clock.h"
 #include "service/HandlerBusiness.h"
 #include "service/VantorAPIClient.h"

@@ -1,7 +1,7 @@
 #include "ServiceTestFixture.h"
 
-#include "common/core/Security.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "core/Security.h"
+#include "core/UserDefaultsUtils.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/LaunchGate.h"
 #include "service/BaseHandler.h"

@@ -1,9 +1,9 @@
 #include "support/ScreenHarness.h"
 
+#include "core/UserDefaultsUtils.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHUD.h"
-#include "common/core/UserDefaultsUtils.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/SectionedListModel.h"
 #include "platform/ui/TableView.h"

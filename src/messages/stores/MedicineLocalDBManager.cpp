@@ -1,6 +1,6 @@
 #include "messages/stores/MedicineLocalDBManager.h"
 
-#include "common/core/Session.h"
+#include "core/Session.h"
 #include "messages/stores/StoreSchema.h"
 #include "platform/db/SqliteDatabase.h"
 #include "platform/foundation/AppDirectories.h"

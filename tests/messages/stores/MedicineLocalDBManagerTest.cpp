@@ -1,4 +1,4 @@
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 #include "messages/stores/MedicineLocalDBManager.h"
 #include "messages/stores/StoreSchema.h"
 #include "platform/db/SqliteDatabase.h"

@@ -1,4 +1,4 @@
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 
 #include "platform/foundation/AppDirectories.h"
 #include "platform/foundation/UserSettings.h"

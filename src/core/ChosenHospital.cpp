@@ -1,6 +1,6 @@
-#include "common/core/ChosenHospital.h"
+#include "core/ChosenHospital.h"
 
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 
 #include <QJsonObject>
 

@@ -1,4 +1,4 @@
-#include "common/core/Security.h"
+#include "core/Security.h"
 
 #include <QCryptographicHash>
 #include <nettle/des.h>

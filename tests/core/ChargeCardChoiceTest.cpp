@@ -1,5 +1,5 @@
-#include "common/core/ChargeCardChoice.h"
-#include "common/core/Session.h"
+#include "core/ChargeCardChoice.h"
+#include "core/Session.h"
 #include "platform/foundation/UserSettings.h"
 #include "support/TestEnvironment.h"
 

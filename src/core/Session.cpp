@@ -1,7 +1,7 @@
-#include "common/core/Session.h"
+#include "core/Session.h"
 
-#include "common/core/ChargeCardChoice.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "core/ChargeCardChoice.h"
+#include "core/UserDefaultsUtils.h"
 #include "platform/foundation/UserSettings.h"
 
 namespace {

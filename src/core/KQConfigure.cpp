@@ -1,7 +1,7 @@
-#include "service/KQConfigure.h"
+#include "core/KQConfigure.h"
 
-#include "common/core/ChosenHospital.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "core/ChosenHospital.h"
+#include "core/UserDefaultsUtils.h"
 #include "platform/json/IntegerValue.h"
 
 #include <QJsonObject>

@@ -1,7 +1,7 @@
-#include "common/core/SignOut.h"
+#include "core/SignOut.h"
 
-#include "common/core/Session.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "core/Session.h"
+#include "core/UserDefaultsUtils.h"
 #include "platform/foundation/NotificationHub.h"
 
 QStringList SignOut::removedKeys()

@@ -1,6 +1,6 @@
-#include "common/core/ChosenHospital.h"
-#include "common/core/Session.h"
-#include "common/core/UserDefaultsUtils.h"
+#include "core/ChosenHospital.h"
+#include "core/Session.h"
+#include "core/UserDefaultsUtils.h"
 #include "platform/foundation/UserSettings.h"
 #include "support/TestEnvironment.h"
 

@@ -1,4 +1,4 @@
-#include "common/core/ChosenHospital.h"
+#include "core/ChosenHospital.h"
 #include "platform/foundation/UserSettings.h"
 #include "support/TestEnvironment.h"
 

@@ -1,6 +1,6 @@
-#include "common/core/SignInMemory.h"
+#include "core/SignInMemory.h"
 
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 
 #include <QJsonArray>
 

@@ -1,5 +1,5 @@
-#include "common/core/SignInMemory.h"
-#include "common/core/SignOut.h"
+#include "core/SignInMemory.h"
+#include "core/SignOut.h"
 #include "platform/foundation/UserSettings.h"
 #include "support/TestEnvironment.h"
 

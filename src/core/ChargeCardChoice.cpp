@@ -1,6 +1,6 @@
-#include "common/core/ChargeCardChoice.h"
+#include "core/ChargeCardChoice.h"
 
-#include "common/core/UserDefaultsUtils.h"
+#include "core/UserDefaultsUtils.h"
 
 namespace {
 const QString kCardType = QStringLiteral("cardType");

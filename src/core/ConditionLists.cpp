@@ -1,0 +1,33 @@
+#include "core/ConditionLists.h"
+
+#include <QJsonObject>
+
+namespace {
+
+QJsonArray &lists()
+{
+    static QJsonArray stored;
+    return stored;
+}
+
+} // namespace
+
+void ConditionLists::take(const QJsonValue &lists_)
+{
+    lists() = lists_.toArray();
+}
+
+QJsonArray ConditionLists::all()
+{
+    return lists();
+}
+
+QJsonValue ConditionLists::byCode(const QString &code)
+{
+    for (const QJsonValue &list : lists()) {
+        const QJsonValue listCode = list.toObject().value(QStringLiteral("code"));
+        if (listCode.isString() && listCode.toString() == code)
+            return list;
+    }
+    return QJsonValue(QJsonValue::Undefined);
+}

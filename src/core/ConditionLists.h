@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonValue>
+#include <QString>
+
+// The service's condition lists (100108) as the last load left them, kept in
+// memory for the process. KQConditions loads them; screens read them here.
+class ConditionLists
+{
+public:
+    // Replaces the lists; anything but an array leaves none.
+    static void take(const QJsonValue &lists);
+    static QJsonArray all();
+    // The first list with exactly this code; Undefined when there is none.
+    static QJsonValue byCode(const QString &code);
+};
