@@ -24,6 +24,11 @@ QString RequestScope::transportFailureText()
     return QStringLiteral("无法连接到服务器");
 }
 
+QString RequestScope::unreadableAnswerText()
+{
+    return QStringLiteral("加载失败，请稍后重试");
+}
+
 int RequestScope::pendingCount() const
 {
     int count = 0;
@@ -46,7 +51,7 @@ void RequestScope::screenDidDisappear()
 }
 
 ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, const Options &options,
-                                     ServiceSuccess success, ServiceFailure failure, ServiceComplete complete)
+                                     ReadingSuccess success, ServiceFailure failure, ServiceComplete complete)
 {
     const QString sysCode = QStringLiteral("sysCode");
     if (options.systemCode && !args.contains(sysCode))
@@ -57,20 +62,26 @@ ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, c
     const std::weak_ptr<bool> alive = m_alive;
     ServiceRequest::Callbacks callbacks;
     callbacks.complete = std::move(complete);
-    callbacks.success = [alive, success = std::move(success)](const QVariant &data, const QString &message) {
-        if (alive.lock() && success)
-            success(data, message);
-    };
-    callbacks.failure = [this, alive, options, failure = std::move(failure)](const QJsonValue &code,
-                                                                             const QString &message) {
+    auto sharedFailure = std::make_shared<ServiceFailure>(std::move(failure));
+    callbacks.failure = [this, alive, options, sharedFailure](const QJsonValue &code, const QString &message) {
         if (!alive.lock())
             return;
         showFailure(options, message);
-        if (failure)
-            failure(code, message);
+        if (*sharedFailure)
+            (*sharedFailure)(code, message);
+    };
+    // An answer that is not what the call asked for is not believed: it ends
+    // as a failure without a code, and success never runs.
+    auto unreadable = std::make_shared<bool>(false);
+    callbacks.success = [alive, unreadable, fail = callbacks.failure,
+                         success = std::move(success)](const QVariant &data, const QString &message) {
+        if (!alive.lock() || !success || success(data, message))
+            return;
+        *unreadable = true;
+        fail(QJsonValue(), unreadableAnswerText());
     };
     auto self = std::make_shared<std::weak_ptr<ServiceRequest>>();
-    callbacks.ended = [this, alive, options, self](ServiceRequest::Outcome outcome) {
+    callbacks.ended = [this, alive, options, self, unreadable](ServiceRequest::Outcome outcome) {
         if (!alive.lock())
             return;
         if (outcome == ServiceRequest::Outcome::Transport && options.userStarted)
@@ -81,7 +92,7 @@ ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, c
             endBusy();
         const bool unsuccessful = outcome == ServiceRequest::Outcome::Failure
                                   || outcome == ServiceRequest::Outcome::Quiet
-                                  || outcome == ServiceRequest::Outcome::Transport;
+                                  || outcome == ServiceRequest::Outcome::Transport || *unreadable;
         if (unsuccessful && options.unsuccessful)
             options.unsuccessful();
     };

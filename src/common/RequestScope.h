@@ -45,8 +45,12 @@ public:
     RequestScope(const RequestScope &) = delete;
     RequestScope &operator=(const RequestScope &) = delete;
 
-    // T is what success receives: the model class the function code's answer
-    // decodes to, std::optional of it, or the raw QJsonValue/QJsonObject/QJsonArray.
+    // T is what success receives: a value type with a reader (`static T
+    // from(const QJsonValue &answer)`, or one returning std::optional<T> that
+    // refuses an answer of the wrong kind), the model class the model table
+    // names for the function code (std::optional of it where "no model" is an
+    // answer too), or the raw QJsonValue/QJsonObject/QJsonArray. An answer that
+    // is not a T runs the call's failure path, never success (see read()).
     template <typename T = QJsonValue>
     Call<T> call(const QString &funcode, const QJsonObject &args, Errors errors)
     {
@@ -82,10 +86,12 @@ public:
 
     // What a transport error of an action the user started shows.
     static QString transportFailureText();
+    // What an answer that is not the type asked for shows, by the call's policy.
+    static QString unreadableAnswerText();
 
-    // The decoded answer as T (see call()).
+    // The decoded answer as T (see call()); nothing when it is not one.
     template <typename T>
-    static T resultAs(const QVariant &data);
+    static std::optional<T> read(const QVariant &data);
 
 private:
     struct Options
@@ -98,7 +104,9 @@ private:
         QJsonObject besideArgs;
         std::function<void()> unsuccessful;
     };
-    ServiceRequestPtr send(const QString &funcode, QJsonObject args, const Options &options, ServiceSuccess success,
+    // success answers whether the data was the type its call asked for.
+    using ReadingSuccess = std::function<bool(const QVariant &data, const QString &messageOut)>;
+    ServiceRequestPtr send(const QString &funcode, QJsonObject args, const Options &options, ReadingSuccess success,
                            ServiceFailure failure, ServiceComplete complete);
     void showFailure(const Options &options, const QString &message);
     void beginBusy();
@@ -123,10 +131,16 @@ template <typename T>
 struct IsOptional<std::optional<T>> : std::true_type
 {
 };
+// A value type read from the raw answer by its own reader.
+template <typename T>
+concept ReadsAnswer = requires(const QJsonValue &answer)
+{
+    T::from(answer);
+};
 } // namespace RequestScopeDetail
 
 template <typename T>
-T RequestScope::resultAs(const QVariant &data)
+std::optional<T> RequestScope::read(const QVariant &data)
 {
     if constexpr (std::is_same_v<T, QVariant>) {
         return data;
@@ -136,16 +150,21 @@ T RequestScope::resultAs(const QVariant &data)
         return data.value<QJsonValue>().toObject();
     } else if constexpr (std::is_same_v<T, QJsonArray>) {
         return data.value<QJsonValue>().toArray();
+    } else if constexpr (RequestScopeDetail::ReadsAnswer<T>) {
+        // The reader decides what it takes; an optional it returns empty refuses the answer.
+        return T::from(data.value<QJsonValue>());
     } else if constexpr (RequestScopeDetail::IsOptional<T>::value) {
         using Model = typename T::value_type;
         if (data.metaType() == QMetaType::fromType<Model>())
-            return data.value<Model>();
+            return T(data.value<Model>());
+        // No model (nothing decoded) is an answer; data of another type is not.
+        if (!data.isValid())
+            return T(std::nullopt);
         return std::nullopt;
     } else {
-        // An answer that did not decode to the model reads as an empty one.
         if (data.metaType() == QMetaType::fromType<T>())
             return data.value<T>();
-        return T{};
+        return std::nullopt;
     }
 }
 
@@ -204,12 +223,16 @@ public:
     Call &success(F f)
     {
         m_success = [f = std::move(f)](const QVariant &data, const QString &messageOut) {
+            std::optional<T> value = RequestScope::read<T>(data);
+            if (!value)
+                return false;
             if constexpr (std::is_invocable_v<F &, const T &, const QString &>)
-                f(RequestScope::resultAs<T>(data), messageOut);
+                f(*value, messageOut);
             else if constexpr (std::is_invocable_v<F &, const T &>)
-                f(RequestScope::resultAs<T>(data));
+                f(*value);
             else
                 f();
+            return true;
         };
         return *this;
     }
@@ -249,7 +272,7 @@ private:
     QString m_funcode;
     QJsonObject m_args;
     Options m_options;
-    ServiceSuccess m_success;
+    ReadingSuccess m_success;
     ServiceFailure m_failure;
     ServiceComplete m_complete;
     ServiceRequestPtr m_sent;

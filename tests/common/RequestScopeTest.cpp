@@ -1,5 +1,6 @@
 #include "common/BaseViewController.h"
 #include "common/RequestScope.h"
+#include "platform/json/ModelRegistry.h"
 #include "platform/foundation/LaunchGate.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHUD.h"
@@ -240,19 +241,148 @@ TEST(RequestScopeTest, CallsEndWithTheScreen)
     }
 }
 
+// A value type read from a raw answer; anything but an object is refused.
+struct Greeting
+{
+    QString text;
+    static std::optional<Greeting> from(const QJsonValue &answer)
+    {
+        if (!answer.isObject())
+            return std::nullopt;
+        return Greeting{answer.toObject().value(QStringLiteral("text")).toString()};
+    }
+    bool operator==(const Greeting &) const = default;
+};
+
+// A model the registry builds in place of the card list of 100207: its number is required.
+class TestCard
+{
+    Q_GADGET
+    Q_PROPERTY(QString number MEMBER number)
+public:
+    QString number;
+};
+
+// A reader that takes any answer.
+struct Echo
+{
+    QJsonValue value;
+    static Echo from(const QJsonValue &answer) { return Echo{answer}; }
+};
+
 TEST(RequestScopeTest, ResultsAreTypedByWhatTheFunctionCodeCarries)
 {
     const QVariant raw = QVariant::fromValue(QJsonValue(QJsonObject{{QStringLiteral("a"), 1}}));
     const QVariant list = QVariant::fromValue(QJsonValue(QJsonArray{1, 2}));
     const QVariant model = QVariant::fromValue(QPoint(3, 4));
-    EXPECT_EQ(RequestScope::resultAs<QJsonObject>(raw).value(QStringLiteral("a")).toInt(), 1);
-    EXPECT_EQ(RequestScope::resultAs<QJsonArray>(list).size(), 2);
-    EXPECT_TRUE(RequestScope::resultAs<QJsonObject>(list).isEmpty());
-    EXPECT_TRUE(RequestScope::resultAs<QJsonValue>(QVariant()).isNull());
-    EXPECT_EQ(RequestScope::resultAs<QPoint>(model), QPoint(3, 4));
-    EXPECT_EQ(RequestScope::resultAs<QPoint>(raw), QPoint()) << "an answer that is not the model reads as an empty one";
-    EXPECT_EQ(RequestScope::resultAs<std::optional<QPoint>>(model), std::optional<QPoint>(QPoint(3, 4)));
-    EXPECT_EQ(RequestScope::resultAs<std::optional<QPoint>>(raw), std::nullopt);
+    EXPECT_EQ(RequestScope::read<QJsonObject>(raw)->value(QStringLiteral("a")).toInt(), 1);
+    EXPECT_EQ(RequestScope::read<QJsonArray>(list)->size(), 2);
+    EXPECT_TRUE(RequestScope::read<QJsonObject>(list)->isEmpty()) << "raw JSON is the caller's to read";
+    EXPECT_TRUE(RequestScope::read<QJsonValue>(QVariant())->isNull());
+    EXPECT_EQ(RequestScope::read<QPoint>(model), QPoint(3, 4));
+    EXPECT_EQ(RequestScope::read<QPoint>(raw), std::nullopt) << "an answer that is not the model is none";
+    EXPECT_EQ(RequestScope::read<QPoint>(QVariant()), std::nullopt) << "no model is none";
+    EXPECT_EQ(RequestScope::read<std::optional<QPoint>>(model), std::optional<QPoint>(QPoint(3, 4)));
+    EXPECT_EQ(RequestScope::read<std::optional<QPoint>>(QVariant()),
+              std::optional<std::optional<QPoint>>(std::optional<QPoint>()))
+        << "where the call asks for an optional model, no model is an answer";
+    EXPECT_EQ(RequestScope::read<std::optional<QPoint>>(raw), std::nullopt);
+    const QVariant greeting =
+        QVariant::fromValue(QJsonValue(QJsonObject{{QStringLiteral("text"), QStringLiteral("您好")}}));
+    EXPECT_EQ(RequestScope::read<Greeting>(greeting), Greeting{QStringLiteral("您好")});
+    EXPECT_EQ(RequestScope::read<Greeting>(list), std::nullopt);
+    EXPECT_EQ(RequestScope::read<Echo>(list)->value, QJsonValue(QJsonArray{1, 2}));
+}
+
+TEST(RequestScopeTest, AnAnswerThatIsNotTheTypeAskedForEndsAsAFailure)
+{
+    const QString unreadable = RequestScope::unreadableAnswerText();
+    struct Case
+    {
+        const char *name;
+        const char *funcode;
+        QJsonValue data;
+        Errors errors;
+        // What the call hears, in order; success:… when the answer is believed.
+        QStringList heard;
+        QStringList toasts, alerts;
+    };
+    ModelRegistry::instance().add<TestCard>(QStringLiteral("CardList"));
+    const Case cases[] = {
+        {"a model the answer does not decode to",
+         "100207",
+         QJsonValue(QStringLiteral("卡")),
+         Errors::Toast,
+         {"complete", "failure:", "unsuccessful"},
+         {"加载失败，请稍后重试"},
+         {}},
+        {"no model where the model is asked for",
+         "100207",
+         QJsonValue(),
+         Errors::Alert,
+         {"complete", "failure:", "unsuccessful"},
+         {},
+         {"掌上医院|加载失败，请稍后重试"}},
+        {"a reader refusing the answer's kind",
+         "100203",
+         QJsonValue(QJsonArray{1}),
+         Errors::Silent,
+         {"complete", "failure:", "unsuccessful"},
+         {},
+         {}},
+        {"a model the answer decodes to",
+         "100207",
+         QJsonObject{{"number", "1"}},
+         Errors::Toast,
+         {"complete", "success:"},
+         {},
+         {}},
+        {"a reader taking the answer",
+         "100203",
+         QJsonObject{{"text", "您好"}},
+         Errors::Toast,
+         {"complete", "success:您好"},
+         {},
+         {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenHarness h;
+        auto *screen = new CallingScreen;
+        h.show(screen);
+        QStringList heard;
+        const auto track = [&heard](const char *what) { return [&heard, what] { heard << QLatin1String(what); }; };
+        const auto failed = [&heard](const QJsonValue &code, const QString &message) {
+            heard << QStringLiteral("failure:") + code.toVariant().toString();
+            EXPECT_EQ(message, RequestScope::unreadableAnswerText());
+        };
+        const QString funcode = QLatin1String(c.funcode);
+        h.http.answerData(funcode, c.data);
+        if (funcode == QLatin1String("100207")) {
+            screen->api()
+                .call<TestCard>(funcode, {}, c.errors)
+                .busy()
+                .complete(track("complete"))
+                .success([&heard] { heard << QStringLiteral("success:"); })
+                .failure(failed)
+                .unsuccessful(track("unsuccessful"));
+        } else {
+            screen->api()
+                .call<Greeting>(funcode, {}, c.errors)
+                .busy()
+                .complete(track("complete"))
+                .success([&heard](const Greeting &g) { heard << QStringLiteral("success:") + g.text; })
+                .failure(failed)
+                .unsuccessful(track("unsuccessful"));
+        }
+        h.flush();
+        EXPECT_EQ(heard, c.heard);
+        EXPECT_EQ(h.toasts(), c.toasts);
+        EXPECT_EQ(h.alerts(), c.alerts);
+        EXPECT_FALSE(h.busy(screen));
+    }
+    ModelRegistry::instance().remove(QStringLiteral("CardList"));
+    EXPECT_EQ(unreadable, QStringLiteral("加载失败，请稍后重试"));
 }
 
 TEST(RequestScopeTest, APageIsSetForWhatItShowsAndKeepsTheIndicatorUntilItsLastLoadEnds)
