@@ -1,14 +1,13 @@
 #include "hospitals/AboutUsViewController.h"
 
-#include "platform/json/ServiceValue.h"
 #include "common/RequestScope.h"
+#include "hospitals/models/HospitalText.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/WebAddress.h"
 #include "platform/ui/Toast.h"
 #include "platform/ui/UrlOpener.h"
 #include "platform/web/WebView.h"
 
-#include <QJsonObject>
 #include <QVBoxLayout>
 
 AboutUsViewController::AboutUsViewController(QWidget *parent) : BaseViewController(parent)
@@ -42,12 +41,10 @@ void AboutUsViewController::loadData()
 {
     // The platform's own text: no hospital.
     api()
-        .call<QJsonObject>(
+        .call<HospitalText>(
             QStringLiteral("10040401"),
             {{QStringLiteral("hosId"), QStringLiteral("")}, {QStringLiteral("typeFlag"), QStringLiteral("1")}},
             RequestScope::Errors::Silent)
         .busy()
-        .success([this](const QJsonObject &answer) {
-            m_webView->loadHTMLString(ServiceValue::text(answer.value(QStringLiteral("content"))));
-        });
+        .success([this](const HospitalText &text) { m_webView->loadHTMLString(text.content); });
 }

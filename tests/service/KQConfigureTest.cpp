@@ -8,22 +8,21 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
-    namespace
+namespace {
+struct LookupCase
 {
-    struct LookupCase
-    {
-        const char *name;
-        const char *table;    // JSON rows of HosConfigure, or "" for no table
-        const char *chosen;   // selectHosId, nullptr for none
-        const char *byHosId;  // nullptr: configure(code); else configure(code, id)
-        const char *expected; // nullptr: no value at all
-    };
+    const char *name;
+    const char *table;    // JSON rows of HosConfigure, or "" for no table
+    const char *chosen;   // selectHosId, nullptr for none
+    const char *byHosId;  // nullptr: configure(code); else configure(code, id)
+    const char *expected; // nullptr: no value at all
+};
 
-    class KQConfigureLookup : public ::testing::TestWithParam<LookupCase>
-    {
-    protected:
-        TestEnvironment env;
-    };
+class KQConfigureLookup : public ::testing::TestWithParam<LookupCase>
+{
+protected:
+    TestEnvironment env;
+};
 
 } // namespace
 

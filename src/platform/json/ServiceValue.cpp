@@ -13,3 +13,17 @@ QString ServiceValue::text(const QJsonValue &value)
     }
     return QString();
 }
+
+std::optional<QJsonObject> ServiceValue::object(const QJsonValue &answer)
+{
+    if (answer.isObject() || answer.isNull() || answer.isUndefined())
+        return answer.toObject();
+    return std::nullopt;
+}
+
+std::optional<QJsonArray> ServiceValue::array(const QJsonValue &answer)
+{
+    if (answer.isArray() || answer.isNull() || answer.isUndefined())
+        return answer.toArray();
+    return std::nullopt;
+}

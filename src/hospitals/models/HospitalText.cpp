@@ -1,0 +1,18 @@
+#include "hospitals/models/HospitalText.h"
+
+#include "platform/json/IntegerValue.h"
+#include "platform/json/ServiceValue.h"
+
+bool HospitalText::mustSign() const
+{
+    return IntegerValue::of(ifSign) == 1;
+}
+
+std::optional<HospitalText> HospitalText::from(const QJsonValue &answer)
+{
+    const std::optional<QJsonObject> object = ServiceValue::object(answer);
+    if (!object)
+        return std::nullopt;
+    return HospitalText{ServiceValue::text(object->value(u"content")), ServiceValue::text(object->value(u"mimeType")),
+                        ServiceValue::text(object->value(u"ifSign"))};
+}
