@@ -173,7 +173,7 @@ bool AppDelegate::didFinishLaunchingWithOptions(const LaunchOptions &options)
                 guard->refreshBadge();
         });
     // The badges and the centre follow the signed-in person; messages waiting
-    // for a person arrive once someone is signed in.
+    // for a person arrive once that person is signed in.
     NotificationHub::shared().observe(NotificationName::SignedInPersonChanged, this, [this](const QVariant &) {
         refreshBadge();
         deliverWaitingPushes();
@@ -296,8 +296,9 @@ void AppDelegate::deliverWaitingPushes()
 {
     if (!Session::isSignedIn())
         return;
+    // Messages wait for the person they name, not for whoever signs in first.
     if (auto *local = dynamic_cast<LocalPushClient *>(&PushClient::shared()))
-        local->deliverWaiting();
+        local->deliverWaiting(Session::psnId());
 }
 
 void AppDelegate::setAppearance()

@@ -17,6 +17,7 @@
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/TabBarItem.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -448,7 +449,7 @@ TEST_F(AppTest, ReminderAlertPushesNothingWithoutAStackOrAListScreen)
 
 #include "PushFilingTest.moc"
 
-TEST_F(AppTest, TheBadgesFollowTheSignedInPersonAndWaitingPushesArriveOnceSomeoneSignsIn)
+TEST_F(AppTest, TheBadgesFollowTheSignedInPersonAndWaitingPushesArriveOnceTheirPersonSignsIn)
 {
     setGuideSeen();
     launch();
@@ -463,8 +464,10 @@ TEST_F(AppTest, TheBadgesFollowTheSignedInPersonAndWaitingPushesArriveOnceSomeon
                 {{QStringLiteral("message"), QStringLiteral("叫号")},
                  {QStringLiteral("queuingBean"), queuingBean(QStringLiteral("9"))}}),
     };
+    // Both wait for the person P1001.
+    ASSERT_TRUE(QDir(waiting.path()).mkpath(QStringLiteral("P1001")));
     for (int i = 0; i < payloads.size(); ++i) {
-        QFile file(waiting.filePath(QStringLiteral("%1.json").arg(i)));
+        QFile file(waiting.filePath(QStringLiteral("P1001/%1.json").arg(i)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(json(payloads.at(i)));
     }
@@ -474,6 +477,15 @@ TEST_F(AppTest, TheBadgesFollowTheSignedInPersonAndWaitingPushesArriveOnceSomeon
     // Nobody to deliver to before a sign-in.
     NotificationHub::shared().post(NotificationName::SignedInPersonChanged);
     EXPECT_EQ(LocalDBManager::sharedManager().getUnReadNum(), QStringLiteral("0"));
+
+    // Someone else signing in first on this data root gets none of them.
+    UserDefaultsUtils::saveValue(QStringLiteral("P2002"), QStringLiteral("psnId"));
+    NotificationHub::shared().post(NotificationName::SignedInPersonChanged);
+    EXPECT_EQ(root->badge(), QStringLiteral("0"));
+    root->setSelectedIndex(RootTabBarController::MessageTab);
+    flush();
+    EXPECT_TRUE(root->myMessageVC()->entries().isEmpty());
+    SignOut::signOut();
 
     // As the sign-in screen does once the person is known.
     UserDefaultsUtils::saveValue(QStringLiteral("P1001"), QStringLiteral("psnId"));

@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSaveFile>
+#include <algorithm>
 
 namespace {
 // A sample payload is a small JSON text; anything larger is not one.
@@ -92,22 +93,32 @@ void LocalPushClient::recordDelivered(const QStringList &files)
     file.commit();
 }
 
-int LocalPushClient::deliverWaiting()
+bool LocalPushClient::isPlainPersonId(const QString &personId)
 {
-    if (!m_started || !m_delegate.get() || m_waitingFolder.isEmpty())
+    // The id names a folder: nothing that could climb out of the waiting folder.
+    return !personId.isEmpty() && personId.size() <= 64 && std::all_of(personId.cbegin(), personId.cend(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'-'
+               || c == u'_';
+    });
+}
+
+int LocalPushClient::deliverWaiting(const QString &personId)
+{
+    if (!m_started || !m_delegate.get() || m_waitingFolder.isEmpty() || !isPlainPersonId(personId))
         return 0;
-    const QDir folder(m_waitingFolder);
+    const QDir folder(QDir(m_waitingFolder).filePath(personId));
     QStringList delivered = deliveredFiles();
     int count = 0;
     for (const QString &name : folder.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
-        if (delivered.contains(name))
+        const QString entry = personId + QLatin1Char('/') + name;
+        if (delivered.contains(entry))
             continue;
         QFile file(folder.filePath(name));
         if (!file.open(QIODevice::ReadOnly) || file.size() > kWaitingPayloadLimit)
             continue;
         const QByteArray payload = file.readAll().trimmed();
         // Recorded first: a payload the app cannot take is not offered again either.
-        delivered.append(name);
+        delivered.append(entry);
         recordDelivered(delivered);
         deliverPayload(payload, QString(), name, true);
         ++count;

@@ -10,9 +10,11 @@
 // The push client on a machine without a push service: it accepts every call
 // and stays idle, so no client id and no payload ever arrive on their own.
 // Tests (and a demo) hand it a client id or a payload to deliver, exactly as
-// a service would. A demo can also leave messages waiting at the "service":
-// the payload files of a folder (PATIENT_CLIENT_PUSH_SAMPLES, read at start),
-// delivered as offline messages when the app asks, each file once per data root.
+// a service would. A demo can also leave messages waiting at the "service"
+// for a person: the payload files of the folder named by the person's id in a
+// folder of waiting messages (PATIENT_CLIENT_PUSH_SAMPLES, read at start),
+// delivered as offline messages when that person is signed in and the app
+// asks, each file once per data root.
 class LocalPushClient : public PushClient
 {
 public:
@@ -32,12 +34,16 @@ public:
     bool deliverPayload(const QByteArray &payload, const QString &taskId = QString(),
                         const QString &messageId = QString(), bool offline = false);
 
-    // The folder of waiting payloads ("*.json", one payload per file); empty for none.
+    // The folder of waiting payloads: one folder per person id, each holding
+    // that person's payloads ("*.json", one payload per file); empty for none.
     void setWaitingFolder(const QString &folder) { m_waitingFolder = folder; }
     QString waitingFolder() const { return m_waitingFolder; }
-    // Delivers, in file name order, the waiting payloads not delivered before
-    // under this data root; how many were delivered (0 while not started).
-    int deliverWaiting();
+    // Delivers, in file name order, the payloads waiting for this person that
+    // were not delivered before under this data root; how many were delivered
+    // (0 while not started, or for an id that is not a plain name).
+    int deliverWaiting(const QString &personId);
+    // Whether an id can name a person's folder: letters, digits, "-" and "_" only.
+    static bool isPlainPersonId(const QString &personId);
 
 private:
     static QString deliveredRecordPath();

@@ -2,6 +2,7 @@
 #include "platform/clients/PushClientDelegate.h"
 #include "support/TestEnvironment.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -99,24 +100,33 @@ void writePushSample(const QString &path, const QByteArray &text)
     file.write(text);
 }
 
-TEST(LocalPushClient, WaitingPayloadsArriveInNameOrderOnlyOncePerDataRootAndOnlyWhileStarted)
+TEST(LocalPushClient, WaitingPayloadsArriveForTheirPersonInNameOrderOncePerDataRootAndOnlyWhileStarted)
 {
     TestEnvironment env;
     QTemporaryDir samples;
-    writePushSample(samples.filePath(QStringLiteral("2-feedback.json")), R"({"messageType":2})");
-    writePushSample(samples.filePath(QStringLiteral("1-queue.json")), "{\"messageType\":3}\n");
-    writePushSample(samples.filePath(QStringLiteral("notes.txt")), "not a payload");
+    ASSERT_TRUE(QDir(samples.path()).mkpath(QStringLiteral("P1001")));
+    ASSERT_TRUE(QDir(samples.path()).mkpath(QStringLiteral("P2002")));
+    writePushSample(samples.filePath(QStringLiteral("P1001/2-feedback.json")), R"({"messageType":2})");
+    writePushSample(samples.filePath(QStringLiteral("P1001/1-queue.json")), "{\"messageType\":3}\n");
+    writePushSample(samples.filePath(QStringLiteral("P1001/notes.txt")), "not a payload");
+    writePushSample(samples.filePath(QStringLiteral("P2002/1-visit.json")), R"({"messageType":4,"for":"P2002"})");
+    writePushSample(samples.filePath(QStringLiteral("0-nobody.json")), R"({"messageType":1})");
 
     RecordingDelegate delegate;
     LocalPushClient client;
     client.setWaitingFolder(samples.path());
-    EXPECT_EQ(client.deliverWaiting(), 0) << "nothing before the client is started";
+    EXPECT_EQ(client.deliverWaiting(QStringLiteral("P1001")), 0) << "nothing before the client is started";
 
     client.start(QStringLiteral("app"), QString(), QString(), &delegate);
-    EXPECT_EQ(client.deliverWaiting(), 2);
+    EXPECT_EQ(client.deliverWaiting(QStringLiteral("P3003")), 0) << "nothing waits for this person";
+    EXPECT_TRUE(delegate.payloads.isEmpty()) << "a payload naming no person reaches nobody";
+    EXPECT_EQ(client.deliverWaiting(QStringLiteral("P1001")), 2);
     EXPECT_EQ(delegate.payloads, (QList<QByteArray>{R"({"messageType":3})", R"({"messageType":2})"}));
     EXPECT_TRUE(delegate.lastOffline);
-    EXPECT_EQ(client.deliverWaiting(), 0);
+    EXPECT_EQ(client.deliverWaiting(QStringLiteral("P1001")), 0);
+    // Another person's messages are theirs, even on a data root the first one used.
+    EXPECT_EQ(client.deliverWaiting(QStringLiteral("P2002")), 1);
+    EXPECT_EQ(delegate.payloads.last(), QByteArray(R"({"messageType":4,"for":"P2002"})"));
     // The record of what arrived is the owner's alone, like every file of the app.
     const QString record = env.root() + QStringLiteral("/Library/LocalPushDelivered.json");
     ASSERT_TRUE(QFile::exists(record));
@@ -128,9 +138,38 @@ TEST(LocalPushClient, WaitingPayloadsArriveInNameOrderOnlyOncePerDataRootAndOnly
     LocalPushClient relaunched;
     relaunched.setWaitingFolder(samples.path());
     relaunched.start(QStringLiteral("app"), QString(), QString(), &delegate);
-    writePushSample(samples.filePath(QStringLiteral("3-visit.json")), R"({"messageType":4})");
-    EXPECT_EQ(relaunched.deliverWaiting(), 1);
+    writePushSample(samples.filePath(QStringLiteral("P1001/3-visit.json")), R"({"messageType":4})");
+    EXPECT_EQ(relaunched.deliverWaiting(QStringLiteral("P2002")), 0);
+    EXPECT_EQ(relaunched.deliverWaiting(QStringLiteral("P1001")), 1);
     EXPECT_EQ(delegate.payloads.last(), QByteArray(R"({"messageType":4})"));
+}
+
+// The person's id names a folder: an id that is not a plain name reaches no
+// folder, inside or outside the waiting one.
+TEST(LocalPushClient, AnIdThatIsNoPlainNameReachesNoFolder)
+{
+    TestEnvironment env;
+    QTemporaryDir root;
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("waiting/P1001")));
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("elsewhere")));
+    writePushSample(root.filePath(QStringLiteral("waiting/P1001/1.json")), R"({"messageType":1})");
+    writePushSample(root.filePath(QStringLiteral("waiting/1.json")), R"({"messageType":1})");
+    writePushSample(root.filePath(QStringLiteral("elsewhere/1.json")), R"({"messageType":1})");
+
+    for (const QString &id : {QString(), QStringLiteral("."), QStringLiteral(".."), QStringLiteral("../elsewhere"),
+                              QStringLiteral("P1001/.."), QStringLiteral("P1001/../P1001"), QStringLiteral("P1001/"),
+                              root.filePath(QStringLiteral("waiting/P1001")), QStringLiteral("P 1001"),
+                              QStringLiteral("P1001\\"), QStringLiteral("*")}) {
+        RecordingDelegate delegate;
+        LocalPushClient client;
+        client.setWaitingFolder(root.filePath(QStringLiteral("waiting")));
+        client.start(QStringLiteral("app"), QString(), QString(), &delegate);
+        EXPECT_FALSE(LocalPushClient::isPlainPersonId(id)) << id.toStdString();
+        EXPECT_EQ(client.deliverWaiting(id), 0) << id.toStdString();
+        EXPECT_TRUE(delegate.payloads.isEmpty()) << id.toStdString();
+    }
+    for (const QString &id : {QStringLiteral("880001"), QStringLiteral("P-1_a")})
+        EXPECT_TRUE(LocalPushClient::isPlainPersonId(id)) << id.toStdString();
 }
 
 } // namespace
