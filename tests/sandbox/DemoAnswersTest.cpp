@@ -242,3 +242,48 @@ TEST(DemoAnswersTest, EveryHospitalOfTheRegionHasDepartmentQueues)
         }
     }
 }
+
+// The card a record or a charge was made with is one of the patient's cards
+// at that record's hospital, under the name the card list gives its type.
+TEST(DemoAnswersTest, RecordsAndChargesCarryThePatientsOwnCards)
+{
+    QHash<QString, QString> cardTypeOf; // number -> type name
+    QHash<QString, QString> cardAt;     // hospital -> number
+    for (const QJsonValue &card :
+         demoAnswer("100207", {{"psnId", "880001"}}).value("data").toObject().value("cardList").toArray()) {
+        cardTypeOf.insert(card.toObject().value("cardNumber").toString(),
+                          card.toObject().value("cardTypeName").toString());
+        cardAt.insert(card.toObject().value("hosId").toString(), card.toObject().value("cardNumber").toString());
+    }
+    ASSERT_GE(cardTypeOf.size(), 2);
+
+    int records = 0;
+    for (const QJsonValue &value :
+         demoAnswer("100901", {{"psnId", "880001"}}).value("data").toObject().value("list").toArray()) {
+        const QJsonObject record = value.toObject();
+        const QString orderId = record.value("orderId").toString();
+        EXPECT_EQ(record.value("medicalCard").toString(), cardAt.value(record.value("hosId").toString()))
+            << orderId.toStdString();
+        const QJsonObject order = demoAnswer("100903", {{"orderId", orderId}}).value("data").toObject();
+        if (order.value("orderId").toString() != orderId)
+            continue;
+        EXPECT_EQ(order.value("medicalCard").toString(), record.value("medicalCard").toString())
+            << orderId.toStdString();
+        EXPECT_EQ(order.value("medicalCardType").toString(), cardTypeOf.value(order.value("medicalCard").toString()))
+            << orderId.toStdString();
+        ++records;
+    }
+    EXPECT_GE(records, 5);
+
+    // The settlement charges (S…) and the by-date ones (D…).
+    int charges = 0;
+    for (const char *platOrderId : {"S202612100001", "S202612100002", "S202612090003", "S202612020005", "S202612010004",
+                                    "D202612110001", "D202612110002", "D202612110003", "D202612050004"}) {
+        const QJsonObject charge = demoAnswer("102102", {{"platOrderId", platOrderId}}).value("data").toObject();
+        const QString number = charge.value("cardNumber").toString();
+        EXPECT_TRUE(cardTypeOf.contains(number)) << platOrderId << ": " << number.toStdString();
+        EXPECT_EQ(charge.value("cardTypeName").toString(), cardTypeOf.value(number)) << platOrderId;
+        ++charges;
+    }
+    EXPECT_EQ(charges, 9);
+}

@@ -1,5 +1,7 @@
 #include "sandbox-service/SandboxAccountBook.h"
 
+#include <QJsonArray>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -214,4 +216,64 @@ TEST(SandboxAccountBookTest, AStoreFileKeepsTheBookAcrossRestarts)
 
     SandboxAccountBook inMemory;
     EXPECT_EQ(signedInAs(inMemory, "13700137000", "P1"), QStringLiteral("fixture"));
+}
+
+namespace {
+
+QStringList namesIn(const QJsonObject &answer, const char *key)
+{
+    const QJsonObject data = answer.value("data").toObject();
+    if (!data.contains("list"))
+        return {data.value(QLatin1String(key)).toString()};
+    QStringList names;
+    for (const QJsonValue &entry : data.value("list").toArray())
+        names << entry.toObject().value(QLatin1String(key)).toString();
+    return names;
+}
+
+} // namespace
+
+// After a rename every answer that names the patient names the new name:
+// the records, the visits of the day (the certificate) and the charges.
+TEST(SandboxAccountBookTest, AnswersThatNameTheRenamedPatientNameTheNewName)
+{
+    SandboxAccountBook book;
+    book.know("880001", {{"name", "张三"}, {"idCard", "110101199003071234"}, {"mobile", "13800138000"}});
+    book.know("880002", {{"name", "李四"}, {"idCard", "110101199505052345"}, {"mobile", "13900139000"}});
+    struct Case
+    {
+        const char *funcode;
+        const char *key;
+        QJsonObject data;
+    };
+    const auto listOf = [](const char *key, const QStringList &names) {
+        QJsonArray list;
+        for (const QString &name : names)
+            list.append(QJsonObject{{QLatin1String(key), name}});
+        return QJsonObject{{"list", list}};
+    };
+    const Case cases[] = {
+        {"100901", "name", listOf("name", {"张三", "李四", "张三"})},
+        {"100902", "name", listOf("name", {"张三"})},
+        {"100903", "name", {{"name", "张三"}, {"orderId", "GH1"}}},
+        {"101301", "patName", listOf("patName", {"张三", "李四"})},
+        {"102102", "patName", {{"patName", "张三"}, {"payState", "1"}}},
+    };
+    const QJsonObject mine{{"psnId", "880001"}};
+    for (const Case &c : cases) {
+        const QJsonObject answer{{"code", 0}, {"data", c.data}};
+        EXPECT_EQ(book.apply(c.funcode, mine, answer), answer) << c.funcode << ": nobody renamed yet";
+    }
+    book.record("100204", {{"psnId", "880001"}, {"name", "张三丰"}});
+    for (const Case &c : cases) {
+        const QJsonObject answer{{"code", 0}, {"data", c.data}};
+        QStringList expected = namesIn(answer, c.key);
+        expected.replaceInStrings(QRegularExpression(QStringLiteral("^张三$")), QStringLiteral("张三丰"));
+        EXPECT_EQ(namesIn(book.apply(c.funcode, mine, answer), c.key), expected) << c.funcode;
+        const QJsonObject refused{{"code", 1}, {"messageOut", "no"}};
+        EXPECT_EQ(book.apply(c.funcode, mine, refused), refused);
+    }
+    // Answers that do not name the patient keep their names.
+    const QJsonObject doctor{{"code", 0}, {"data", QJsonObject{{"name", "张三"}}}};
+    EXPECT_EQ(book.apply("100507", mine, doctor), doctor);
 }

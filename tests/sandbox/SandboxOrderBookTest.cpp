@@ -1,6 +1,7 @@
 #include "sandbox-service/SandboxOrderBook.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <gtest/gtest.h>
 
 namespace {
@@ -190,6 +191,127 @@ TEST(SandboxOrderBookTest, ACheckupOrderCarriesWhatWasSubmitted)
     };
     EXPECT_EQ(listed("110101200001011238"), (QStringList{id, "F1"}));
     EXPECT_EQ(listed("110101199003071234"), QStringList{"F1"});
+}
+
+} // namespace
+
+namespace {
+
+QStringList orderIds(const QJsonObject &answer)
+{
+    QStringList ids;
+    for (const QJsonValue &entry : answer.value("data").toObject().value("list").toArray())
+        ids << entry.toObject().value("orderId").toString();
+    return ids;
+}
+
+// The list of one hospital holds its records, the session's bookings among
+// them; asked without a hospital, as the region's shortcut asks, it holds all.
+TEST(SandboxOrderBookTest, TheListOfOneHospitalHoldsItsRecordsAndWithoutOneAllOfThem)
+{
+    SandboxOrderBook book;
+    const auto nobodyPaid = [](const QString &) { return false; };
+    for (const char *hosId : {"1001", "1002"})
+        book.record("100710", {{"psnId", "880001"}, {"hosId", hosId}},
+                    orderAnswer({{"orderId", QStringLiteral("GH-%1").arg(QLatin1String(hosId))}}), 1797040800000);
+    const QJsonObject fixture = orderAnswer(
+        {{"list", QJsonArray{QJsonObject{{"orderId", "F1"}, {"hosId", "1001"}},
+                             QJsonObject{{"orderId", "F2"}, {"hosId", "1002"}}, QJsonObject{{"orderId", "F3"}}}}});
+    struct Case
+    {
+        const char *funcode;
+        QJsonObject args;
+        QStringList listed;
+    };
+    const Case cases[] = {
+        {"100902", {{"psnId", "880001"}}, {"GH-1002", "GH-1001", "F1", "F2", "F3"}},
+        {"100902", {{"psnId", "880001"}, {"hosId", ""}}, {"GH-1002", "GH-1001", "F1", "F2", "F3"}},
+        {"100902", {{"psnId", "880001"}, {"hosId", "1001"}}, {"GH-1001", "F1", "F3"}},
+        {"100902", {{"psnId", "880001"}, {"hosId", "1002"}}, {"GH-1002", "F2", "F3"}},
+        {"100901", {{"psnId", "880001"}, {"hosId", "1001"}}, {"GH-1002", "GH-1001", "F1", "F2", "F3"}},
+        {"100902", {{"psnId", "880002"}}, {"F1", "F2", "F3"}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(orderIds(book.apply(c.funcode, c.args, fixture, nobodyPaid)), c.listed)
+            << c.funcode << " " << QJsonDocument(c.args).toJson(QJsonDocument::Compact).toStdString();
+}
+
+// An evaluated visit reads evaluated in every order answer of the person who
+// evaluated it, and its evaluation answers with what was sent.
+TEST(SandboxOrderBookTest, AnEvaluatedVisitReadsEvaluatedAndAnswersWithItsEvaluation)
+{
+    SandboxOrderBook book;
+    const auto nobodyPaid = [](const QString &) { return false; };
+    const QJsonArray reasons{QJsonObject{{"rateUnsatisfy", "6"}}, QJsonObject{{"rateUnsatisfy", "8"}}};
+    book.record("101801", {{"psnId", "880001"},
+                           {"hosId", "1001"},
+                           {"numId", "GH1"},
+                           {"rateVisit", ""},
+                           {"rateInfoList", reasons},
+                           {"otherSuggestions", "候诊太久"},
+                           {"satisfyDoc", ""},
+                           {"unsatisfyDoc", "王医生"}});
+    // A hospital that numbers visits with its own order id.
+    book.record("101801", {{"psnId", "880001"}, {"numId", "H3"}, {"rateVisit", "1"}, {"rateInfoList", QJsonArray()}});
+
+    const QJsonObject fixture =
+        orderAnswer({{"list", QJsonArray{QJsonObject{{"orderId", "GH1"}, {"ifAlreadyEvaluate", "0"}},
+                                         QJsonObject{{"orderId", "GH2"}, {"ifAlreadyEvaluate", "0"}},
+                                         QJsonObject{{"orderId", "GH3"}, {"hosOrderId", "H3"}}}}});
+    const auto flags = [&](const char *funcode, const QJsonObject &args) {
+        QStringList shown;
+        for (const QJsonValue &entry :
+             book.apply(funcode, args, fixture, nobodyPaid).value("data").toObject().value("list").toArray())
+            shown << entry.toObject().value("ifAlreadyEvaluate").toString();
+        return shown;
+    };
+    EXPECT_EQ(flags("100901", {{"psnId", "880001"}}), (QStringList{"1", "0", "1"}));
+    EXPECT_EQ(flags("100902", {{"psnId", "880001"}, {"hosId", "1001"}}), (QStringList{"1", "0", "1"}));
+    EXPECT_EQ(flags("100901", {{"psnId", "880002"}}), (QStringList{"0", "0", ""})) << "another person's visits";
+    EXPECT_EQ(book.apply("100903", {{"orderId", "GH1"}, {"psnId", "880001"}},
+                         orderAnswer({{"orderId", "GH1"}, {"ifAlreadyEvaluate", "0"}}), nobodyPaid)
+                  .value("data")
+                  .toObject()
+                  .value("ifAlreadyEvaluate")
+                  .toString(),
+              QStringLiteral("1"));
+
+    const QJsonObject stored = book.apply("101802", {{"psnId", "880001"}, {"numId", "GH1"}, {"hosId", "1001"}},
+                                          orderAnswer(QJsonObject()), nobodyPaid)
+                                   .value("data")
+                                   .toObject();
+    EXPECT_EQ(stored.value("rateVisit").toString(), QString(""));
+    EXPECT_TRUE(stored.value("rateVisit").isString());
+    EXPECT_EQ(stored.value("rateInfoList").toArray(), reasons);
+    EXPECT_EQ(stored.value("otherSuggestions").toString(), QStringLiteral("候诊太久"));
+    EXPECT_EQ(stored.value("unsatisfyDoc").toString(), QStringLiteral("王医生"));
+    const QJsonObject fixed = orderAnswer({{"rateVisit", "2"}});
+    EXPECT_EQ(book.apply("101802", {{"psnId", "880001"}, {"numId", "GH2"}}, fixed, nobodyPaid), fixed);
+    EXPECT_EQ(book.apply("101802", {{"psnId", "880002"}, {"numId", "GH1"}}, fixed, nobodyPaid), fixed);
+}
+
+} // namespace
+
+namespace {
+
+// A charge paid on the page has the code the hospital reads, as the charges
+// the fixtures give as paid have; an unpaid one has none.
+TEST(SandboxOrderBookTest, AChargePaidOnThePageCarriesItsCode)
+{
+    SandboxOrderBook book;
+    const auto paid = [](const QString &id) { return id == QStringLiteral("D1"); };
+    const auto codeOf = [&](const char *platOrderId, const QJsonObject &charge) {
+        return book.apply("102102", {{"platOrderId", platOrderId}}, orderAnswer(charge), paid)
+            .value("data")
+            .toObject()
+            .value("qrValue")
+            .toString();
+    };
+    EXPECT_EQ(codeOf("D1", {{"payState", "1"}, {"totalCost", "86.40"}}), QStringLiteral("MZJF|D1|86.40"));
+    EXPECT_EQ(codeOf("D1", {{"payState", "3"}, {"totalCost", 120}}), QStringLiteral("MZJF|D1|120"));
+    EXPECT_EQ(codeOf("D2", {{"payState", "1"}, {"totalCost", "35.00"}}), QString()) << "not paid";
+    EXPECT_EQ(codeOf("D1", {{"payState", "2"}, {"totalCost", "35.00"}}), QString()) << "a failed payment";
+    EXPECT_EQ(codeOf("D1", {{"payState", "0"}, {"qrValue", "MZJF|D1|1.00"}}), QStringLiteral("MZJF|D1|1.00"));
 }
 
 } // namespace

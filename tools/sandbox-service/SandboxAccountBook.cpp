@@ -290,7 +290,7 @@ QJsonObject SandboxAccountBook::apply(const QString &funcode, const QJsonObject 
         return out;
     }
     if (funcode != QLatin1String("100207") && funcode != QLatin1String("100203"))
-        return answer;
+        return withCurrentNames(funcode, answer);
     const QString psnId = arg(args, "psnId");
     if (!m_changes.contains(psnId) && !m_people.contains(psnId))
         return answer;
@@ -307,6 +307,48 @@ QJsonObject SandboxAccountBook::apply(const QString &funcode, const QJsonObject 
         if (person.pictureVersion > 0 && !m_uploadsBase.isEmpty())
             data.insert(QStringLiteral("picture"),
                         QStringLiteral("%1/%2HeadImg.jpg?v=%3").arg(m_uploadsBase, psnId).arg(person.pictureVersion));
+    }
+    QJsonObject out = answer;
+    out.insert(QStringLiteral("data"), data);
+    return out;
+}
+
+QJsonObject SandboxAccountBook::withCurrentNames(const QString &funcode, const QJsonObject &answer) const
+{
+    // Where each answer names the patient: in its data, or in each entry of its list.
+    static const QHash<QString, std::pair<bool, QString>> named{
+        {QStringLiteral("100901"), {true, QStringLiteral("name")}},
+        {QStringLiteral("100902"), {true, QStringLiteral("name")}},
+        {QStringLiteral("100903"), {false, QStringLiteral("name")}},
+        {QStringLiteral("101301"), {true, QStringLiteral("patName")}},
+        {QStringLiteral("102102"), {false, QStringLiteral("patName")}}};
+    const auto where = named.constFind(funcode);
+    if (where == named.constEnd() || answer.value(QStringLiteral("code")).toInt(-1) != 0)
+        return answer;
+    // The fixtures name their people by the names they had before a change.
+    QHash<QString, QString> renamed;
+    for (auto it = m_changes.constBegin(); it != m_changes.constEnd(); ++it) {
+        const QString former = m_people.value(it.key()).name;
+        if (!it->name.isEmpty() && !former.isEmpty())
+            renamed.insert(former, it->name);
+    }
+    if (renamed.isEmpty())
+        return answer;
+    const QString &key = where->second;
+    const auto rename = [&renamed, &key](QJsonObject entry) {
+        const QString name = accountBookText(entry.value(key));
+        if (renamed.contains(name))
+            entry.insert(key, renamed.value(name));
+        return entry;
+    };
+    QJsonObject data = answer.value(QStringLiteral("data")).toObject();
+    if (where->first) {
+        QJsonArray list;
+        for (const QJsonValue &entry : data.value(QStringLiteral("list")).toArray())
+            list.append(entry.isObject() ? QJsonValue(rename(entry.toObject())) : entry);
+        data.insert(QStringLiteral("list"), list);
+    } else {
+        data = rename(data);
     }
     QJsonObject out = answer;
     out.insert(QStringLiteral("data"), data);

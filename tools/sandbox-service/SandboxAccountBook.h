@@ -16,8 +16,11 @@
 // uploaded (100205), the name (100204), and the cards added (100206),
 // deleted (100208) and made the default one (10020601). Sign-in (100301),
 // the user's record (100203) and the card list (100207) answer with these,
-// so the demo sees its own changes. Only requests the fixtures (or the book
-// itself) accepted count. With a store file the book is kept across restarts.
+// so the demo sees its own changes; the answers that name the patient (the
+// registration records 100901, 100902 and 100903, the visits of the day
+// 101301, the charge 102102) name a renamed person by the new name. Only
+// requests the fixtures (or the book itself) accepted count. With a store
+// file the book is kept across restarts.
 class SandboxAccountBook
 {
 public:
@@ -66,6 +69,8 @@ private:
     QString psnIdOf(const QString &user) const;
     QJsonArray cardsOf(const QString &psnId, const QJsonArray &fixtureCards) const;
     QJsonObject ownRecord(const QString &psnId) const;
+    // The answer with every patient name a person was renamed from replaced.
+    QJsonObject withCurrentNames(const QString &funcode, const QJsonObject &answer) const;
     void save() const;
     void load();
 

@@ -83,6 +83,17 @@ void SandboxOrderBook::record(const QString &funcode, const QJsonObject &args, c
         m_lastCheckup.insert(orderText(args.value(QStringLiteral("psnId"))), id);
         return;
     }
+    if (funcode == QLatin1String("101801")) {
+        QJsonObject evaluation;
+        for (const char *key : {"rateVisit", "otherSuggestions", "satisfyDoc", "unsatisfyDoc"})
+            evaluation.insert(QString::fromLatin1(key), orderText(args.value(QString::fromLatin1(key))));
+        evaluation.insert(QStringLiteral("rateInfoList"), args.value(QStringLiteral("rateInfoList")).toArray());
+        const QString key = orderText(args.value(QStringLiteral("psnId"))) + QLatin1Char('/')
+                            + orderText(args.value(QStringLiteral("numId")));
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_evaluations.insert(key, evaluation);
+        return;
+    }
     if (funcode == QLatin1String("101701")) {
         const QString key = orderText(args.value(QStringLiteral("psnId"))) + QLatin1Char('/')
                             + orderText(args.value(QStringLiteral("numId")));
@@ -109,7 +120,18 @@ void SandboxOrderBook::record(const QString &funcode, const QJsonObject &args, c
         m_status.insert(orderId, QStringLiteral("40"));
 }
 
-QJsonObject SandboxOrderBook::applyToOrder(QJsonObject order, const PaidCheck &isPaid) const
+bool SandboxOrderBook::isEvaluated(const QString &psnId, const QJsonObject &order) const
+{
+    // The evaluation names the visit by the platform's or the hospital's order id.
+    for (const char *key : {"orderId", "hosOrderId"}) {
+        const QString numId = orderText(order.value(QString::fromLatin1(key)));
+        if (!numId.isEmpty() && m_evaluations.contains(psnId + QLatin1Char('/') + numId))
+            return true;
+    }
+    return false;
+}
+
+QJsonObject SandboxOrderBook::applyToOrder(QJsonObject order, const PaidCheck &isPaid, const QString &psnId) const
 {
     const QString orderId = orderText(order.value(QStringLiteral("orderId")));
     if (orderId.isEmpty())
@@ -125,6 +147,9 @@ QJsonObject SandboxOrderBook::applyToOrder(QJsonObject order, const PaidCheck &i
                 order.insert(it.key(), it.value());
             break;
         }
+        // "1": evaluated, as the records show it.
+        if (isEvaluated(psnId, order))
+            order.insert(QStringLiteral("ifAlreadyEvaluate"), QStringLiteral("1"));
     }
     if (!status.isEmpty())
         order.insert(QStringLiteral("orderStatus"), status);
@@ -167,33 +192,44 @@ QJsonObject SandboxOrderBook::apply(const QString &funcode, const QJsonObject &a
         return answer;
     QJsonObject result = answer;
     QJsonObject data = answer.value(QStringLiteral("data")).toObject();
+    const QString psnId = orderText(args.value(QStringLiteral("psnId")));
     if (funcode == QLatin1String("100903")) {
         if (orderText(data.value(QStringLiteral("orderId"))).isEmpty())
             data.insert(QStringLiteral("orderId"), orderText(args.value(QStringLiteral("orderId"))));
-        result.insert(QStringLiteral("data"), applyToOrder(data, isPaid));
+        result.insert(QStringLiteral("data"), applyToOrder(data, isPaid, psnId));
     } else if (funcode == QLatin1String("100901") || funcode == QLatin1String("100902")) {
-        QJsonArray list;
+        // The list of one hospital holds that hospital's records; asked for
+        // none, it holds all of them.
+        const QString hosId =
+            funcode == QLatin1String("100902") ? orderText(args.value(QStringLiteral("hosId"))) : QString();
+        const auto ofThisHospital = [&hosId](const QJsonObject &order) {
+            const QString own = orderText(order.value(QStringLiteral("hosId")));
+            return hosId.isEmpty() || own.isEmpty() || own == hosId;
+        };
+        QJsonArray booked;
         {
-            // The demo's own bookings first, at the hospital asked for when the list is of one.
-            const QString psnId = orderText(args.value(QStringLiteral("psnId")));
-            const QString hosId = orderText(args.value(QStringLiteral("hosId")));
+            // The demo's own bookings first.
             std::lock_guard<std::mutex> lock(m_mutex);
-            for (const QJsonObject &booked : m_booked) {
-                if (orderText(booked.value(QStringLiteral("psnId"))) != psnId)
-                    continue;
-                if (funcode == QLatin1String("100902") && orderText(booked.value(QStringLiteral("hosId"))) != hosId)
-                    continue;
-                list.append(booked);
-            }
+            for (const QJsonObject &order : m_booked)
+                if (orderText(order.value(QStringLiteral("psnId"))) == psnId && ofThisHospital(order))
+                    booked.append(order);
         }
-        const QJsonArray booked = list;
-        list = {};
+        QJsonArray list;
         for (const QJsonValue &entry : booked)
-            list.append(applyToOrder(entry.toObject(), isPaid));
-        for (const QJsonValue &entry : data.value(QStringLiteral("list")).toArray())
-            list.append(entry.isObject() ? QJsonValue(applyToOrder(entry.toObject(), isPaid)) : entry);
+            list.append(applyToOrder(entry.toObject(), isPaid, psnId));
+        for (const QJsonValue &entry : data.value(QStringLiteral("list")).toArray()) {
+            if (!entry.isObject())
+                list.append(entry);
+            else if (ofThisHospital(entry.toObject()))
+                list.append(applyToOrder(entry.toObject(), isPaid, psnId));
+        }
         data.insert(QStringLiteral("list"), list);
         result.insert(QStringLiteral("data"), data);
+    } else if (funcode == QLatin1String("101802")) {
+        const QString key = psnId + QLatin1Char('/') + orderText(args.value(QStringLiteral("numId")));
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_evaluations.contains(key))
+            result.insert(QStringLiteral("data"), m_evaluations.value(key));
     } else if (funcode == QLatin1String("102404")) {
         std::lock_guard<std::mutex> lock(m_mutex);
         const QString id = m_lastCheckup.value(orderText(args.value(QStringLiteral("psnId"))));
@@ -232,8 +268,14 @@ QJsonObject SandboxOrderBook::apply(const QString &funcode, const QJsonObject &a
     } else if (funcode == QLatin1String("102102")) {
         // An outpatient charge paid on the stand-in page reads paid from then on.
         const int state = orderText(data.value(QStringLiteral("payState"))).toInt();
-        if (isPaid && (state == 1 || state == 3) && isPaid(orderText(args.value(QStringLiteral("platOrderId"))))) {
+        const QString platOrderId = orderText(args.value(QStringLiteral("platOrderId")));
+        if (isPaid && (state == 1 || state == 3) && isPaid(platOrderId)) {
             data.insert(QStringLiteral("payState"), QStringLiteral("0"));
+            // A paid charge is shown at the hospital by its code, as the paid ones of the fixtures are.
+            if (orderText(data.value(QStringLiteral("qrValue"))).isEmpty())
+                data.insert(
+                    QStringLiteral("qrValue"),
+                    QStringLiteral("MZJF|%1|%2").arg(platOrderId, orderText(data.value(QStringLiteral("totalCost")))));
             result.insert(QStringLiteral("data"), data);
         }
     } else if (funcode == QLatin1String("101702")) {

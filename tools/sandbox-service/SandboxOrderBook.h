@@ -10,12 +10,14 @@
 
 // What became of the demo's registration and checkup orders since the sandbox
 // started: booked (100710, checkups 102404), paid on the stand-in payment page, cancelled
-// (100712, 102406) or refunded (100728, 102409), and the words left for the
-// doctor (101701). The order answers (100903, the record lists 100901 and
-// 100902, the checkup answers 102408 and 102407, the outpatient charges
-// 102101 and 102102, the words 101702) are given with these over the
-// fixtures, so the demo sees the order it booked, paid or gave back. Only
-// requests the fixtures accepted count.
+// (100712, 102406) or refunded (100728, 102409), the words left for the
+// doctor (101701) and the visits evaluated (101801). The order answers
+// (100903, the record lists 100901 and 100902, the checkup answers 102408 and
+// 102407, the outpatient charges 102101 and 102102, the words 101702, the
+// evaluation 101802) are given with these over the fixtures, so the demo sees
+// the order it booked, paid, gave back or evaluated. The list of one hospital
+// (100902) leaves out the records of other hospitals, and without a hospital
+// lists them all. Only requests the fixtures accepted count.
 class SandboxOrderBook
 {
 public:
@@ -32,7 +34,8 @@ public:
                       const PaidCheck &isPaid) const;
 
 private:
-    QJsonObject applyToOrder(QJsonObject order, const PaidCheck &isPaid) const;
+    QJsonObject applyToOrder(QJsonObject order, const PaidCheck &isPaid, const QString &psnId) const;
+    bool isEvaluated(const QString &psnId, const QJsonObject &order) const;
     QJsonObject applyToCheckup(QJsonObject order, const PaidCheck &isPaid) const;
     std::optional<QJsonObject> ownCheckup(const QString &checkupId) const;
 
@@ -43,6 +46,7 @@ private:
     QList<QJsonObject> m_checkups;           // the demo's own checkup orders (102404), newest first
     QHash<QString, QString> m_lastCheckup;   // psnId -> the checkup order it made last
     int m_nextCheckup = 9001;
-    QHash<QString, QJsonArray> m_leaveWords; // psnId + order id -> the answers left (101701)
+    QHash<QString, QJsonArray> m_leaveWords;   // psnId + order id -> the answers left (101701)
+    QHash<QString, QJsonObject> m_evaluations; // psnId + numId -> the evaluation sent (101801)
     UnpaidCharges m_unpaidCharges;
 };

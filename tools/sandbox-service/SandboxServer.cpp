@@ -369,6 +369,8 @@ QJsonObject SandboxServer::answerSigned(const QString &funcode, const QJsonObjec
         }
         m_orders.record(funcode, recorded, fixture, now);
     }
-    return m_orders.apply(funcode, args, m_account.apply(funcode, args, answered),
-                          [this](const QString &orderId) { return m_pages.isPaid(orderId); });
+    // The person's own details over everything, the session's bookings included.
+    return m_account.apply(funcode, args, m_orders.apply(funcode, args, answered, [this](const QString &orderId) {
+        return m_pages.isPaid(orderId);
+    }));
 }
