@@ -618,6 +618,127 @@ TEST_F(SandboxTest, RemembersWhatThePatientDid)
     EXPECT_TRUE(paidList.contains("S202612010004")) << "the paid charges of the fixtures stay";
 }
 
+QJsonObject recordIn(const QJsonObject &list, const QString &orderId)
+{
+    for (const QJsonValue &record : list.value("data").toObject().value("list").toArray())
+        if (record.toObject().value("orderId").toString() == orderId)
+            return record.toObject();
+    return {};
+}
+
+// What the patient did shows everywhere the demo shows it: an evaluation on
+// the record, a booking in the list asked without a hospital, a new name on
+// the charge and the certificate, a paid charge's code; and the demo's
+// searches and doctors answer as the rest of the demo does.
+TEST_F(SandboxTest, TheDemoAgreesWithItself)
+{
+    QString error;
+    ASSERT_TRUE(SelfSignedCertificate::write(server.settings().certificatePath, server.settings().privateKeyPath,
+                                             SelfSignedCertificate::KeyType::EcP256, &error))
+        << error.toStdString();
+    ASSERT_TRUE(server.start(&error)) << error.toStdString();
+    const QJsonObject me{{"psnId", "880001"}};
+
+    // An evaluated visit.
+    const QString visit = QStringLiteral("GH202612050003");
+    EXPECT_EQ(recordIn(ask("100901", me), visit).value("ifAlreadyEvaluate").toString(), QStringLiteral("0"));
+    ASSERT_EQ(ask("101801", {{"psnId", "880001"},
+                             {"hosId", "1001"},
+                             {"numId", visit},
+                             {"rateVisit", "1"},
+                             {"rateInfoList", QJsonArray()},
+                             {"otherSuggestions", "很好"},
+                             {"satisfyDoc", "黄磊"},
+                             {"unsatisfyDoc", ""}})
+                  .value("code")
+                  .toInt(-1),
+              0);
+    for (const char *funcode : {"100901", "100902"})
+        EXPECT_EQ(recordIn(ask(funcode, me), visit).value("ifAlreadyEvaluate").toString(), QStringLiteral("1"))
+            << funcode;
+    const QJsonObject evaluation =
+        ask("101802", {{"psnId", "880001"}, {"numId", visit}, {"hosId", "1001"}}).value("data").toObject();
+    EXPECT_EQ(evaluation.value("rateVisit").toString(), QStringLiteral("1"));
+    EXPECT_EQ(evaluation.value("satisfyDoc").toString(), QStringLiteral("黄磊"));
+
+    // A booking made now is in the list of its hospital and in the one asked without a hospital.
+    const QString booked = ask("100710", {{"psnId", "880001"},
+                                          {"hosId", "1001"},
+                                          {"hosName", "示范市第一人民医院"},
+                                          {"deptName", "心血管内科"},
+                                          {"docName", "王建国"},
+                                          {"schId", "PD100111-book-1"},
+                                          {"resDate", "20261214"},
+                                          {"ampm", "1"}})
+                               .value("data")
+                               .toObject()
+                               .value("orderId")
+                               .toString();
+    ASSERT_FALSE(booked.isEmpty());
+    EXPECT_FALSE(recordIn(ask("100902", me), booked).isEmpty());
+    EXPECT_FALSE(recordIn(ask("100902", {{"psnId", "880001"}, {"hosId", "1001"}}), booked).isEmpty());
+    EXPECT_TRUE(recordIn(ask("100902", {{"psnId", "880001"}, {"hosId", "1002"}}), booked).isEmpty());
+
+    // A new name on the charge and on the visits of the day.
+    ASSERT_EQ(
+        ask("100204", {{"psnId", "880001"}, {"name", "张三丰"}, {"idCard", "110101199003071234"}, {"userType", "1"}})
+            .value("code")
+            .toInt(-1),
+        0);
+    EXPECT_EQ(ask("102102", {{"hosId", "1001"}, {"platOrderId", "S202612100001"}})
+                  .value("data")
+                  .toObject()
+                  .value("patName")
+                  .toString(),
+              QStringLiteral("张三丰"));
+    for (const QJsonValue &today : ask("101301", me).value("data").toObject().value("list").toArray())
+        EXPECT_EQ(today.toObject().value("patName").toString(), QStringLiteral("张三丰"));
+    EXPECT_EQ(recordIn(ask("100901", me), visit).value("name").toString(), QStringLiteral("张三丰"));
+
+    // A charge paid on the page has its code.
+    httplib::Client client("127.0.0.1", server.imagePort());
+    client.set_connection_timeout(5);
+    client.set_read_timeout(5);
+    ASSERT_TRUE(client.Post("/pages/pay/paid", "orderId=D202612110001", "application/x-www-form-urlencoded"));
+    const QJsonObject charge =
+        ask("102102", {{"hosId", "1002"}, {"platOrderId", "D202612110001"}}).value("data").toObject();
+    EXPECT_EQ(charge.value("payState").toString(), QStringLiteral("0"));
+    EXPECT_EQ(charge.value("qrValue").toString(), QStringLiteral("MZJF|D202612110001|86.40"));
+
+    // The package search finds every package whose name holds the term.
+    const auto packages = [&](const char *term, const char *page) {
+        QStringList names;
+        for (const QJsonValue &package :
+             ask("102413", {{"hosId", "1001"}, {"packageName", term}, {"currentPage", page}, {"pageSize", "15"}})
+                 .value("data")
+                 .toObject()
+                 .value("packageList")
+                 .toArray())
+            names << package.toObject().value("packageName").toString();
+        return names;
+    };
+    EXPECT_EQ(packages("口腔", "1"), QStringList{"口腔健康套餐"});
+    EXPECT_EQ(packages("体检", "1"), (QStringList{"健康体检A套餐", "健康体检B套餐"}));
+    EXPECT_EQ(packages("套餐", "1").size(), 15);
+    EXPECT_EQ(packages("套餐", "2").size(), 5);
+    EXPECT_TRUE(packages("不存在", "1").isEmpty());
+
+    // An area doctor has schedules of the doctor's own at the doctor's hospital.
+    const QJsonArray schedules = ask("10070201", {{"docId", "A100112"}, {"deptId", "100601"}, {"hosId", "1006"}})
+                                     .value("data")
+                                     .toObject()
+                                     .value("dataList")
+                                     .toArray();
+    ASSERT_FALSE(schedules.isEmpty());
+    for (const QJsonValue &schedule : schedules) {
+        EXPECT_EQ(schedule.toObject().value("docName").toString(), QStringLiteral("孙丽"));
+        EXPECT_EQ(schedule.toObject().value("hosId").toString(), QStringLiteral("1006"));
+        EXPECT_TRUE(schedule.toObject().value("schId").toString().startsWith(QStringLiteral("PA100112-")));
+    }
+    EXPECT_EQ(ask("100507", {{"docId", "A100112"}, {"hosId", "1006"}}).value("data").toObject().value("docName"),
+              QStringLiteral("孙丽"));
+}
+
 // The demo's pay base is the HTTPS listener, which serves the pay pages and
 // the map vendor's web services as the plain one does.
 TEST_F(SandboxTest, PayPagesAndMapServicesAnswerOverHttps)

@@ -4,6 +4,8 @@
 
 #include "platform/foundation/Clock.h"
 #include "sandbox-service/RequestSignature.h"
+#include "sandbox-service/SandboxAreaDoctors.h"
+#include "sandbox-service/SandboxPackageSearch.h"
 
 #include <QCryptographicHash>
 #include <QJsonDocument>
@@ -249,6 +251,37 @@ void SandboxServer::stop()
     m_pictureServer.reset();
 }
 
+QJsonObject SandboxServer::areaDoctor(const QString &docId, qint64 nowMSecs) const
+{
+    for (const QJsonObject &list : m_fixtures.answers(QStringLiteral("100511"), nowMSecs))
+        for (const QJsonValue &doctor :
+             list.value(QStringLiteral("data")).toObject().value(QStringLiteral("docList")).toArray())
+            if (text(doctor.toObject().value(QStringLiteral("docId"))) == docId)
+                return doctor.toObject();
+    return {};
+}
+
+QJsonArray SandboxServer::packageCatalogue(const QJsonObject &args, qint64 nowMSecs) const
+{
+    // The catalogue unfiltered, every page of it.
+    QJsonArray packages;
+    for (int page = 1; page <= 20; ++page) {
+        QJsonObject catalogueArgs{{QStringLiteral("hosId"), args.value(QStringLiteral("hosId"))},
+                                  {QStringLiteral("currentPage"), QString::number(page)}};
+        for (const char *filter : {"sex", "marriage", "pregnant", "priceRange", "packageType", "packageName"})
+            catalogueArgs.insert(QString::fromLatin1(filter), QString());
+        QJsonObject list;
+        if (m_fixtures.answer(QStringLiteral("102402"), catalogueArgs, nowMSecs, &list) != FixtureStore::Lookup::Found)
+            break;
+        const QJsonObject data = list.value(QStringLiteral("data")).toObject();
+        for (const QJsonValue &package : data.value(QStringLiteral("packageList")).toArray())
+            packages.append(package);
+        if (text(data.value(QStringLiteral("pager")).toObject().value(QStringLiteral("totalPages"))).toInt() <= page)
+            break;
+    }
+    return packages;
+}
+
 QJsonObject SandboxServer::refusal(const QString &message)
 {
     return QJsonObject{{QStringLiteral("code"), 1}, {QStringLiteral("messageOut"), message}};
@@ -332,6 +365,13 @@ QJsonObject SandboxServer::answerSigned(const QString &funcode, const QJsonObjec
         m_account.record(funcode, args,
                          types.value(QStringLiteral("data")).toObject().value(QStringLiteral("hosCardList")).toArray());
     }
+    if (SandboxAreaDoctors::isDoctorCode(funcode)) {
+        const QString docId = text(args.value(QStringLiteral("docId")));
+        if (docId.startsWith(QLatin1Char('A')))
+            fixture = SandboxAreaDoctors::apply(funcode, fixture, areaDoctor(docId, now));
+    }
+    if (funcode == QLatin1String("102413"))
+        fixture = SandboxPackageSearch::answer(args, fixture, packageCatalogue(args, now));
     if (SandboxHealthBook::isChange(funcode) && fixture.value(QStringLiteral("code")).toInt(-1) == 0)
         m_health.record(funcode, args);
     const QJsonObject answered = m_health.apply(funcode, args, fixture, [this, &args, now](const QString &listCode) {

@@ -9,6 +9,7 @@
 #include "sandbox-service/TokenRegistry.h"
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QUrl>
 #include <functional>
@@ -93,6 +94,10 @@ private:
     QJsonObject issueToken(const QJsonObject &request);
     QJsonObject answerSigned(const QString &funcode, const QJsonObject &request);
     static QJsonObject refusal(const QString &message);
+    // The doctor of the area doctor list (100511) with this id; empty when none.
+    QJsonObject areaDoctor(const QString &docId, qint64 nowMSecs) const;
+    // Every package of the checkup catalogue (102402) of the hospital asked for.
+    QJsonArray packageCatalogue(const QJsonObject &args, qint64 nowMSecs) const;
 
     SandboxSettings m_settings;
     FixtureStore m_fixtures;
