@@ -256,6 +256,32 @@ TEST_F(WebViewEngineTest, PaymentPageMarksTheOrderPaidThenCallsBack)
     EXPECT_FALSE(sandbox->isPaid(QStringLiteral("R2026002")));
 }
 
+// The payment stand-in offers its own back button only where it can act: in
+// a desk with the bridge it closes the desk; the settlement's desk has none,
+// so the page leaves the way back to the desk's own arrow.
+TEST_F(WebViewEngineTest, PaymentPageOffersItsOwnBackOnlyWhereItCanAct)
+{
+    QUrl pay = sandbox->pagesBase();
+    pay.setPath(QStringLiteral("/pages/pay/clinicalPay.do"));
+    pay.setQuery(QStringLiteral("orderId=S202612100001&joinType=1"));
+    const QString backShown =
+        QStringLiteral("var b = document.getElementById('back'); !b.hidden && getComputedStyle(b).display !== 'none'");
+
+    auto bridgeless = makeView();
+    ASSERT_TRUE(loaded(*bridgeless, [&] { bridgeless->loadRequest(pay); }));
+    EXPECT_EQ(evaluate(*bridgeless, QStringLiteral("history.length")).toInt(), 1);
+    EXPECT_FALSE(evaluate(*bridgeless, backShown).toBool());
+    EXPECT_TRUE(evaluate(*bridgeless, QStringLiteral("!document.getElementById('pay').hidden")).toBool());
+
+    auto withBridge = makeView({QStringLiteral("iosBack")});
+    ASSERT_TRUE(loaded(*withBridge, [&] { withBridge->loadRequest(pay); }));
+    EXPECT_TRUE(evaluate(*withBridge, backShown).toBool());
+    evaluate(*withBridge, QStringLiteral("document.getElementById('back').click(); 1"));
+    ASSERT_TRUE(waitForCalls(1));
+    EXPECT_EQ(calls[0].name, QStringLiteral("iosBack"));
+    EXPECT_FALSE(sandbox->isPaid(QStringLiteral("S202612100001")));
+}
+
 // A link that leads to a page of another origin leaves the bridge behind:
 // that page's calls are ignored; back on the loaded origin, calls arrive.
 TEST_F(WebViewEngineTest, PagesOfAnotherOriginCannotCallTheScreen)
