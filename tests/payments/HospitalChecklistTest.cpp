@@ -7,14 +7,11 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/web/WebView.h"
-#include "sandbox-service/SandboxServer.h"
-#include "sandbox-service/SelfSignedCertificate.h"
 #include "support/FakeWebPage.h"
+#include "support/HttpsSandbox.h"
 #include "support/ScreenHarness.h"
 #include "support/TestEnvironment.h"
 
-#include <QJsonArray>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace PaymentsTest;
@@ -150,22 +147,13 @@ TEST(HospitalChecklistEngineTest, BackStepsThroughTwoLoadedPagesThenCloses)
     ScreenHarness::signIn(QStringLiteral("880001"), QStringLiteral("张三"), {});
     ScreenHarness::chooseHospital();
     UserDefaultsUtils::saveValue(kIdCard, QStringLiteral("idCard"));
-    QTemporaryDir dir;
-    SandboxSettings settings;
-    settings.systemCode = QStringLiteral("5830264");
-    settings.signingKey = QStringLiteral("Kq5830Vt");
-    settings.tokenPassword = QStringLiteral("Vt5830264Q");
-    settings.certificatePath = dir.filePath(QStringLiteral("server.crt"));
-    settings.privateKeyPath = dir.filePath(QStringLiteral("server.key"));
+    HttpsSandbox sandbox;
     QString error;
-    ASSERT_TRUE(SelfSignedCertificate::write(settings.certificatePath, settings.privateKeyPath,
-                                             SelfSignedCertificate::KeyType::EcP256, &error))
-        << error.toStdString();
-    SandboxServer server(settings);
-    ASSERT_TRUE(server.start(&error)) << error.toStdString();
+    ASSERT_TRUE(sandbox.start(&error)) << error.toStdString();
+    SandboxServer &server = sandbox.server();
     QUrl host = server.serviceRoot();
     host.setPath(QString());
-    configureHost(host.toString(), {{QStringLiteral("pinnedCertificates"), QJsonArray{settings.certificatePath}}});
+    configureHost(host.toString(), {{QStringLiteral("pinnedCertificates"), sandbox.pins()}});
 
     NavigationController *stack = h.showInStack(new ViewController);
     auto *screen = new HospitalChecklistViewController;

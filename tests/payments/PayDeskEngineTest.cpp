@@ -5,13 +5,10 @@
 #include "platform/foundation/AppConfig.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/web/WebView.h"
-#include "sandbox-service/SandboxServer.h"
-#include "sandbox-service/SelfSignedCertificate.h"
+#include "support/HttpsSandbox.h"
 #include "support/ScreenHarness.h"
 #include "support/TestEnvironment.h"
 
-#include <QJsonArray>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,23 +18,14 @@ namespace {
 TEST(PayDeskEngineTest, StandInPagePaysAndClosesThePayDesk)
 {
     ScreenHarness h;
-    QTemporaryDir dir;
-    SandboxSettings settings;
-    settings.systemCode = QStringLiteral("5830264");
-    settings.signingKey = QStringLiteral("Kq5830Vt");
-    settings.tokenPassword = QStringLiteral("Vt5830264Q");
-    settings.certificatePath = dir.filePath(QStringLiteral("server.crt"));
-    settings.privateKeyPath = dir.filePath(QStringLiteral("server.key"));
-    SandboxServer server(settings);
+    HttpsSandbox sandbox;
     QString error;
-    ASSERT_TRUE(SelfSignedCertificate::write(settings.certificatePath, settings.privateKeyPath,
-                                             SelfSignedCertificate::KeyType::EcP256, &error))
-        << error.toStdString();
-    ASSERT_TRUE(server.start(&error)) << error.toStdString();
+    ASSERT_TRUE(sandbox.start(&error)) << error.toStdString();
+    SandboxServer &server = sandbox.server();
 
     // The pay page comes over https, from the sandbox's own pinned certificate.
     QJsonObject config = TestEnvironment::testConfig();
-    config.insert(QStringLiteral("pinnedCertificates"), QJsonArray{settings.certificatePath});
+    config.insert(QStringLiteral("pinnedCertificates"), sandbox.pins());
     AppConfig::instance().setOverrides(config);
 
     auto *opener = new ViewController;

@@ -5,12 +5,8 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/web/WebView.h"
 #include "registration/TriageViewController.h"
-#include "sandbox-service/SandboxServer.h"
-#include "sandbox-service/SelfSignedCertificate.h"
+#include "support/HttpsSandbox.h"
 #include "support/TestEnvironment.h"
-
-#include <QJsonArray>
-#include <QTemporaryDir>
 
 using namespace RegistrationTest;
 
@@ -19,22 +15,13 @@ using namespace RegistrationTest;
 TEST(TriageEngineTest, StandInPageReturnsADepartment)
 {
     ScreenHarness h;
-    QTemporaryDir dir;
-    SandboxSettings settings;
-    settings.systemCode = QStringLiteral("5830264");
-    settings.signingKey = QStringLiteral("Kq5830Vt");
-    settings.tokenPassword = QStringLiteral("Vt5830264Q");
-    settings.certificatePath = dir.filePath(QStringLiteral("server.crt"));
-    settings.privateKeyPath = dir.filePath(QStringLiteral("server.key"));
+    HttpsSandbox sandbox;
     QString error;
-    ASSERT_TRUE(SelfSignedCertificate::write(settings.certificatePath, settings.privateKeyPath,
-                                             SelfSignedCertificate::KeyType::EcP256, &error))
-        << error.toStdString();
-    SandboxServer server(settings);
-    ASSERT_TRUE(server.start(&error)) << error.toStdString();
+    ASSERT_TRUE(sandbox.start(&error)) << error.toStdString();
+    SandboxServer &server = sandbox.server();
     QJsonObject config = TestEnvironment::testConfig();
     config.insert(QStringLiteral("serviceRoot"), server.serviceRoot().toString());
-    config.insert(QStringLiteral("pinnedCertificates"), QJsonArray{settings.certificatePath});
+    config.insert(QStringLiteral("pinnedCertificates"), sandbox.pins());
     AppConfig::instance().setOverrides(config);
     ScreenHarness::registerFakeScreen(QStringLiteral("AreaChooseDoctorViewController"), {QStringLiteral("fromTag")});
 
