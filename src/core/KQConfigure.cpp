@@ -3,10 +3,10 @@
 #include "core/ChosenHospital.h"
 #include "core/UserDefaultsUtils.h"
 #include "platform/json/IntegerValue.h"
+#include "platform/json/ServiceValue.h"
 
 #include <QJsonObject>
 #include <QSet>
-#include <cmath>
 
 namespace {
 
@@ -23,16 +23,9 @@ QJsonArray storedRows()
 QString valueText(const QJsonObject &row)
 {
     const QJsonValue value = row.value(kParamValue);
-    if (value.isUndefined() || value.isNull())
-        return QString();
-    if (value.isDouble()) {
-        const double d = value.toDouble();
-        // Whole numbers within the exact range of a double print as integers.
-        return d == std::floor(d) && std::fabs(d) < 9.0e15 ? QString::number(qint64(d)) : QString::number(d);
-    }
     if (value.isBool())
         return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
-    return value.toString();
+    return ServiceValue::text(value);
 }
 
 bool isDefaultRow(const QJsonObject &row)

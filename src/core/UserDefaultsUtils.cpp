@@ -2,7 +2,7 @@
 
 #include "platform/foundation/AppDirectories.h"
 #include "platform/foundation/UserSettings.h"
-#include "platform/json/IntegerValue.h"
+#include "platform/json/ServiceValue.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -21,16 +21,9 @@ QJsonValue UserDefaultsUtils::valueWithKey(const QString &key)
 QString UserDefaultsUtils::stringWithKey(const QString &key)
 {
     const QJsonValue value = valueWithKey(key);
-    if (value.isUndefined() || value.isNull())
-        return QString();
-    if (value.isDouble()) {
-        const double d = value.toDouble();
-        const qint64 whole = IntegerValue::fromDouble64(d);
-        return double(whole) == d ? QString::number(whole) : QString::number(d);
-    }
     if (value.isBool())
         return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
-    return value.toString();
+    return ServiceValue::text(value);
 }
 
 QStringList UserDefaultsUtils::textsWithKey(const QString &key)

@@ -88,6 +88,8 @@ qint64 IntegerValue::of64(const QJsonValue &value)
     case QJsonValue::String:
         return of64(value.toString());
     case QJsonValue::Double:
+        if (const std::optional<qint64> number = whole(value))
+            return *number;
         return fromDouble64(value.toDouble());
     case QJsonValue::Bool:
         return value.toBool() ? 1 : 0;
@@ -101,8 +103,20 @@ int IntegerValue::of(const QJsonValue &value)
     return narrow(of64(value));
 }
 
+std::optional<qint64> IntegerValue::whole(const QJsonValue &value)
+{
+    // toInteger answers its default for fractions and numbers beyond 64 bits;
+    // two defaults tell those from a number equal to one of them.
+    const qint64 number = value.toInteger(0);
+    if (!value.isDouble() || number != value.toInteger(1))
+        return std::nullopt;
+    return number;
+}
+
 bool IntegerValue::fits64(const QJsonValue &value)
 {
+    if (whole(value))
+        return true;
     if (value.isDouble()) {
         const double number = value.toDouble();
         return std::isfinite(number) && number < 9223372036854775808.0 && number >= -9223372036854775808.0;

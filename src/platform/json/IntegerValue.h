@@ -3,6 +3,7 @@
 #include <QJsonValue>
 #include <QStringView>
 #include <QtGlobal>
+#include <optional>
 
 // The integer value of a text, one rule for the whole app: leading blanks are
 // skipped, then an optional sign and the leading decimal digits count; a text
@@ -25,6 +26,11 @@ public:
     // Truncated toward zero and clamped; NaN reads 0.
     static int fromDouble(double number);
     static qint64 fromDouble64(double number);
+
+    // A number that is whole and within 64 bits, exactly: an integer the
+    // parser kept as one is never taken through a double. Nothing for
+    // fractions, numbers beyond 64 bits and anything that is no number.
+    static std::optional<qint64> whole(const QJsonValue &value);
 
     // Whether the value is a number or a text whose integer value fits in 64
     // bits without clamping (leading blanks, sign and digits, nothing else

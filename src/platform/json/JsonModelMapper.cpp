@@ -3,6 +3,7 @@
 #include "platform/json/IntegerValue.h"
 #include "platform/json/JsonReader.h"
 #include "platform/json/ModelRegistry.h"
+#include "platform/json/ServiceValue.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -173,13 +174,6 @@ const Plan &planFor(const QMetaObject &meta)
     return *plans.insert(&meta, std::move(plan));
 }
 
-QString numberText(double value)
-{
-    if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 9.0e15)
-        return QString::number(qint64(value));
-    return QString::number(value, 'g', 15);
-}
-
 bool convert(const Field &field, const QJsonValue &value, QVariant &out)
 {
     switch (field.kind) {
@@ -187,7 +181,7 @@ bool convert(const Field &field, const QJsonValue &value, QVariant &out)
         if (value.isString())
             out = value.toString();
         else if (value.isDouble())
-            out = numberText(value.toDouble());
+            out = ServiceValue::numberText(value);
         else if (value.isBool())
             out = value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
         else
@@ -196,30 +190,35 @@ bool convert(const Field &field, const QJsonValue &value, QVariant &out)
     case Kind::Int:
     case Kind::Int64:
     case Kind::Double: {
-        double number = 0;
-        if (value.isDouble()) {
-            number = value.toDouble();
-        } else if (value.isString()) {
+        // The number, or the number a text holds: a whole one within 64 bits exactly.
+        QJsonValue number = value;
+        if (value.isString()) {
+            const QString text = value.toString().trimmed();
             bool ok = false;
-            number = value.toString().trimmed().toDouble(&ok);
-            if (!ok)
-                return false;
+            const qint64 whole = text.toLongLong(&ok);
+            if (ok) {
+                number = QJsonValue(whole);
+            } else {
+                number = QJsonValue(text.toDouble(&ok));
+                if (!ok)
+                    return false;
+            }
         } else if (value.isBool()) {
-            number = value.toBool() ? 1 : 0;
-        } else {
+            number = QJsonValue(value.toBool() ? 1 : 0);
+        } else if (!value.isDouble()) {
             return false;
         }
         if (field.kind == Kind::Double) {
-            out = number;
+            out = number.toDouble();
             return true;
         }
         // "nan" and "inf" texts are no integers; huge numbers are clamped.
-        if (!std::isfinite(number))
+        if (!std::isfinite(number.toDouble()))
             return false;
         if (field.kind == Kind::Int)
-            out = IntegerValue::fromDouble(number);
+            out = IntegerValue::of(number);
         else
-            out = IntegerValue::fromDouble64(number);
+            out = IntegerValue::of64(number);
         return true;
     }
     case Kind::Bool:
@@ -251,7 +250,7 @@ bool convert(const Field &field, const QJsonValue &value, QVariant &out)
             return false;
         QStringList list;
         for (const QJsonValue &element : value.toArray())
-            list << (element.isDouble() ? numberText(element.toDouble()) : element.toString());
+            list << ServiceValue::text(element);
         out = list;
         return true;
     }
@@ -506,7 +505,7 @@ Read fillFrom(const Plan &plan, void *gadget, JsonReader &reader)
                 return Read::Unsure;
             value = text;
         } else if (scalarKind && token == Token::Number) {
-            double number = 0;
+            QJsonValue number;
             if (!reader.readNumber(number))
                 return Read::Unsure;
             value = number;

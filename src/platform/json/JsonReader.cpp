@@ -381,7 +381,7 @@ bool JsonReader::scanNumber(const char *&end, bool &integral)
     return true;
 }
 
-bool JsonReader::readNumber(double &out)
+bool JsonReader::readNumber(QJsonValue &out)
 {
     if (peek() != Token::Number)
         return fail();
@@ -394,14 +394,16 @@ bool JsonReader::readNumber(double &out)
         qint64 whole = 0;
         const auto [ptr, ec] = std::from_chars(m_at, end, whole);
         if (ec == std::errc() && ptr == end) {
-            out = double(whole);
+            out = QJsonValue(whole);
             m_at = end;
             return true;
         }
     }
-    const auto [ptr, ec] = std::from_chars(m_at, end, out);
+    double number = 0;
+    const auto [ptr, ec] = std::from_chars(m_at, end, number);
     if (ec != std::errc() || ptr != end)
         return fail();
+    out = QJsonValue(number);
     m_at = end;
     return true;
 }
@@ -450,7 +452,7 @@ bool JsonReader::skipValue(QByteArrayView *span)
         break;
     case Token::Number: {
         // Converted too: a number out of range is the document parser's to judge.
-        double number = 0;
+        QJsonValue number;
         ok = readNumber(number);
         break;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QJsonValue>
 #include <QString>
 
 // A pull reader over JSON bytes, for decoding answers without building a
@@ -38,7 +39,8 @@ public:
     bool nextElement();
 
     bool readString(QString &out);
-    bool readNumber(double &out);
+    // An integer within 64 bits stays an integer, as the document parser keeps it.
+    bool readNumber(QJsonValue &out);
     bool readLiteral(); // true, false or null
     // Skips one value of any kind, checking it; its bytes are left in span.
     bool skipValue(QByteArrayView *span = nullptr);

@@ -1,17 +1,26 @@
 #include "platform/json/ServiceValue.h"
 
+#include "platform/json/IntegerValue.h"
+
+#include <QLocale>
 #include <cmath>
 
 QString ServiceValue::text(const QJsonValue &value)
 {
     if (value.isString())
         return value.toString();
-    if (value.isDouble()) {
-        const double d = value.toDouble();
-        // Whole numbers within the exact range of a double print as integers.
-        return d == std::floor(d) && std::fabs(d) < 9.0e15 ? QString::number(qint64(d)) : QString::number(d);
-    }
-    return QString();
+    return numberText(value);
+}
+
+QString ServiceValue::numberText(const QJsonValue &value)
+{
+    if (!value.isDouble())
+        return QString();
+    if (const std::optional<qint64> whole = IntegerValue::whole(value))
+        return QString::number(*whole);
+    const double number = value.toDouble();
+    const bool digits = std::isfinite(number) && number == std::floor(number) && std::fabs(number) < 1e21;
+    return QString::number(number, digits ? 'f' : 'g', QLocale::FloatingPointShortest);
 }
 
 std::optional<QJsonObject> ServiceValue::object(const QJsonValue &answer)

@@ -11,8 +11,14 @@
 class ServiceValue
 {
 public:
-    // Text as sent, a number as its decimal text, anything else empty.
+    // Text as sent, a number as numberText gives it, anything else empty.
     static QString text(const QJsonValue &value);
+
+    // The one text of a number, exact at every length: a whole number within
+    // 64 bits as its digits (ids, phones and cards of 11 to 19 digits keep every
+    // one), a larger whole number below 1e21 as digits too, and the rest in the
+    // shortest form that reads back as the same number. Empty for no number.
+    static QString numberText(const QJsonValue &value);
 
     // An answer's data read as an object: null or absent data (no data) is the
     // empty object; data of any other kind is no object answer.

@@ -58,6 +58,11 @@ TEST(IntegerValueTest, OneRuleForTextsAndNumbers)
         {"12.9", 12, 12, true}, // numbers truncate toward zero
         {"-12.9", -12, -12, true},
         {"4294967296", kMax, 4294967296, true},
+        {"110101199003074519", kMax, 110101199003074519LL, true}, // every digit, not a double's nearest
+        {"-110101199003074519", kMin, -110101199003074519LL, true},
+        {"9223372036854775807", kMax, kMax64, true},
+        {"-9223372036854775808", kMin, kMin64, true},
+        {"9223372036854775808", kMax, kMax64, false},
         {"1e19", kMax, kMax64, false},
         {"-1e300", kMin, kMin64, false},
         {"1e300", kMax, kMax64, false},

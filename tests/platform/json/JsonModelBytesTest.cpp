@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <gtest/gtest.h>
+#include <limits>
 #include <optional>
 
 // Decoding from the bytes must give what decoding from the parsed document
@@ -147,6 +148,50 @@ INSTANTIATE_TEST_SUITE_P(
         BytesCase{"notAnObject", R"([{"id":"1"}])", false}, BytesCase{"empty", "", false},
         BytesCase{"truncated", R"({"id":"1","planTitle":"t","doses":[{"name":"a")", false}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A long number in a text or integer field keeps every digit on both roads:
+// from the parsed document and straight from the bytes.
+TEST(JsonModelBytesTest, LongNumbersKeepEveryDigit)
+{
+    registerBytesModels();
+    constexpr qint64 kMax64 = std::numeric_limits<qint64>::max();
+    struct Case
+    {
+        const char *json;
+        const char *text;
+        qint64 stamp;
+    } cases[] = {
+        {"13800138000", "13800138000", 13800138000LL},
+        {"6222021234567891", "6222021234567891", 6222021234567891LL},
+        {"62220212345678901", "62220212345678901", 62220212345678901LL},
+        {"110101199003074519", "110101199003074519", 110101199003074519LL},
+        {"-110101199003074519", "-110101199003074519", -110101199003074519LL},
+        {"9223372036854775807", "9223372036854775807", kMax64},
+        {"1380013800.5", "1380013800.5", 1380013800LL},
+        {"-0.25", "-0.25", 0},
+        {"0", "0", 0},
+        {"1e21", "1e+21", kMax64},
+    };
+    for (const Case &c : cases) {
+        const QByteArray bytes = QByteArray(R"({"id":)") + c.json + R"(,"planTitle":"t","doses":[],"tags":[)" + c.json
+                                 + R"(],"stamp":)" + c.json + "}";
+        const std::optional<BytesPlan> read[] = {fromDocument(bytes), fromBytes(bytes)};
+        for (const std::optional<BytesPlan> &plan : read) {
+            ASSERT_TRUE(plan.has_value()) << bytes.constData();
+            EXPECT_EQ(plan->planId, QString::fromLatin1(c.text)) << bytes.constData();
+            EXPECT_EQ(plan->tags, QStringList{QString::fromLatin1(c.text)}) << bytes.constData();
+            EXPECT_EQ(plan->stamp, c.stamp) << bytes.constData();
+        }
+        // Whole digits sent as text read as the same integer.
+        if (QByteArray(c.json).contains('e') || QByteArray(c.json).contains('.'))
+            continue;
+        const QByteArray quoted = QByteArray(R"({"id":"1","planTitle":"t","doses":[],"stamp":")") + c.json + "\"}";
+        for (const std::optional<BytesPlan> &plan : {fromDocument(quoted), fromBytes(quoted)}) {
+            ASSERT_TRUE(plan.has_value()) << quoted.constData();
+            EXPECT_EQ(plan->stamp, c.stamp) << quoted.constData();
+        }
+    }
+}
 
 // Strict JSON is what both readers accept alike; the rest is left to the
 // document parser, never read differently.

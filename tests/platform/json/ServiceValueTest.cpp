@@ -1,0 +1,73 @@
+#include "platform/json/ServiceValue.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A value as an answer carries it: parsed from JSON text.
+QJsonValue answerValue(const char *json)
+{
+    return QJsonDocument::fromJson(QByteArray("[") + json + "]").array().at(0);
+}
+
+} // namespace
+
+// Phones, cards, ids and order numbers come as JSON numbers from some service
+// versions: every digit is shown and sent on, whatever the length.
+TEST(ServiceValueTest, NumbersReadAsTheirExactText)
+{
+    struct Case
+    {
+        const char *json;
+        const char *text;
+    } cases[] = {
+        {"13800138000", "13800138000"},                     // a phone, 11 digits
+        {"6222021234567891", "6222021234567891"},           // a card, 16 digits
+        {"62220212345678901", "62220212345678901"},         // 17 digits: beyond a double's exact range
+        {"110101199003074519", "110101199003074519"},       // an ID number, 18 digits
+        {"-110101199003074519", "-110101199003074519"},     //
+        {"9223372036854775807", "9223372036854775807"},     // the largest 64-bit integer
+        {"-9223372036854775808", "-9223372036854775808"},   //
+        {"9223372036854775808", "9223372036854776000"},     // beyond 64 bits: the double's shortest digits
+        {"123456789012345678901", "123456789012345680000"}, //
+        {"1e20", "100000000000000000000"},                  // whole numbers below 1e21 stay digits
+        {"1e21", "1e+21"},                                  //
+        {"-13800138000", "-13800138000"},                   //
+        {"13800138000.0", "13800138000"},                   //
+        {"1.5e17", "150000000000000000"},                   //
+        {"12.5", "12.5"},                                   //
+        {"-0.25", "-0.25"},                                 //
+        {"0.1", "0.1"},                                     // shortest, never 0.10000000000000001
+        {"3.14159265358979", "3.14159265358979"},           // never six digits
+        {"1380013800.5", "1380013800.5"},                   //
+        {"1e-7", "1e-07"},                                  //
+        {"0", "0"},                                         //
+        {"-0", "0"},                                        //
+        {R"("13800138000")", "13800138000"},                // text as sent
+        {R"(" 007 ")", " 007 "},                            //
+        {R"("")", ""},                                      //
+        {"true", ""},                                       // anything else is empty
+        {"null", ""},                                       //
+        {"[1]", ""},                                        //
+        {R"({"a":1})", ""},                                 //
+    };
+    for (const Case &c : cases) {
+        const QJsonValue value = answerValue(c.json);
+        ASSERT_FALSE(value.isUndefined()) << c.json;
+        EXPECT_EQ(ServiceValue::text(value), QString::fromLatin1(c.text)) << c.json;
+        EXPECT_EQ(ServiceValue::numberText(value), value.isString() ? QString() : QString::fromLatin1(c.text))
+            << c.json;
+    }
+}
+
+// Values made in the app rather than parsed follow the same rule.
+TEST(ServiceValueTest, BuiltValuesFollowTheSameRule)
+{
+    EXPECT_EQ(ServiceValue::text(QJsonValue(qint64(110101199003074519))), QStringLiteral("110101199003074519"));
+    EXPECT_EQ(ServiceValue::text(QJsonValue(13800138000.0)), QStringLiteral("13800138000"));
+    EXPECT_EQ(ServiceValue::text(QJsonValue(0.5)), QStringLiteral("0.5"));
+    EXPECT_EQ(ServiceValue::text(QJsonValue(QJsonValue::Undefined)), QString());
+}
