@@ -1,7 +1,8 @@
-// Costs on the request path: signing one envelope, and decoding a large
-// schedule answer beside a bare JSON parse of the same bytes. The decode is
-// what the app does with an answer: the client's check of the bytes, then the
-// decoder building the models straight from them.
+// Costs on the request path: signing one envelope, and decoding schedule
+// answers of 10, 50 and 5,000 records beside a bare JSON parse of the same
+// bytes by Qt and, as a second yardstick, by RapidJSON. The decode is what the
+// app does with an answer: the client's check of the bytes, then the decoder
+// building the models straight from them. The worst ratio is printed last.
 #include "core/UserDefaultsUtils.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/AppDirectories.h"
@@ -15,13 +16,17 @@
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMap>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <rapidjson/document.h>
 #include <chrono>
 #include <ctime>
 #include <malloc.h>
 #include <algorithm>
+#include <functional>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -52,10 +57,15 @@ QByteArray scheduleAnswer(int count)
         .toJson(QJsonDocument::Compact);
 }
 
+// The answer measured now; the google benchmarks run on the largest.
+int recordCount = 5000;
+
 const QByteArray &answerBytes()
 {
-    static const QByteArray bytes = scheduleAnswer(5000);
-    return bytes;
+    static QMap<int, QByteArray> answers;
+    if (!answers.contains(recordCount))
+        answers.insert(recordCount, scheduleAnswer(recordCount));
+    return answers[recordCount];
 }
 
 void BM_SignedEnvelope(benchmark::State &state)
@@ -129,7 +139,7 @@ double threadCpuMs()
 }
 
 // Wall time, and this thread's CPU time, which other work on a shared machine does not stretch.
-double elapsedMs(void (*work)(), std::vector<double> *cpu = nullptr)
+double elapsedMs(const std::function<void()> &work, std::vector<double> *cpu = nullptr)
 {
     const double cpuStart = threadCpuMs();
     const auto start = std::chrono::steady_clock::now();
@@ -143,6 +153,15 @@ double elapsedMs(void (*work)(), std::vector<double> *cpu = nullptr)
 void bareParse()
 {
     benchmark::DoNotOptimize(QJsonDocument::fromJson(answerBytes()));
+}
+
+void rapidJsonParse()
+{
+    rapidjson::Document document;
+    document.Parse(answerBytes().constData(), size_t(answerBytes().size()));
+    if (document.HasParseError())
+        std::abort();
+    benchmark::DoNotOptimize(document);
 }
 
 // What the app does with an answer: the client checks it, the decoder builds the models.
@@ -212,31 +231,61 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    // Side by side: each round parses, then decodes, so both see the same machine.
-    std::vector<double> parses;
-    std::vector<double> decodes;
-    std::vector<double> documentDecodes;
-    std::vector<double> floors;
-    std::vector<double> parseCpu;
-    std::vector<double> decodeCpu;
-    for (int round = 0; round < 31; ++round) {
-        parses.push_back(elapsedMs(bareParse, &parseCpu));
-        decodes.push_back(elapsedMs(parseAndDecode, &decodeCpu));
-        documentDecodes.push_back(elapsedMs(parseThenDecode));
-        floors.push_back(elapsedMs(stringFloor));
+    // Side by side, size by size: each round parses, then decodes, so both
+    // see the same machine. A round repeats the small answers so that every
+    // sample covers as many records as one of the largest.
+    double worst = 0;
+    int worstCount = 0;
+    std::vector<QString> ratioLines;
+    for (const int count : {10, 50, 5000}) {
+        recordCount = count;
+        const int repeats = std::max(1, 5000 / count);
+        std::vector<double> parses, decodes, documentDecodes, floors, rapid;
+        std::vector<double> parseCpu, decodeCpu, rapidCpu;
+        const auto batch = [repeats](void (*work)()) {
+            return [work, repeats] {
+                for (int i = 0; i < repeats; ++i)
+                    work();
+            };
+        };
+        (void)answerBytes();
+        for (int round = 0; round < 31; ++round) {
+            parses.push_back(elapsedMs(batch(bareParse), &parseCpu));
+            rapid.push_back(elapsedMs(batch(rapidJsonParse), &rapidCpu));
+            decodes.push_back(elapsedMs(batch(parseAndDecode), &decodeCpu));
+            documentDecodes.push_back(elapsedMs(batch(parseThenDecode)));
+            floors.push_back(elapsedMs(batch(stringFloor)));
+        }
+        const double per = 1.0 / repeats;
+        const double parse = median(parses) * per;
+        const double decode = median(decodes) * per;
+        std::printf("\nschedule answer of %d records, %.1f KB; per answer, medians of %zu side-by-side rounds "
+                    "of %d answers:\n",
+                    count, answerBytes().size() / 1024.0, parses.size(), repeats);
+        std::printf("  bare parse: Qt %.4f ms, RapidJSON %.4f ms (Qt / RapidJSON %.2fx)\n", parse, median(rapid) * per,
+                    median(parseCpu) / median(rapidCpu));
+        std::printf("  through a document then the models %.4f ms (%.2fx)\n", median(documentDecodes) * per,
+                    median(documentDecodes) / median(parses));
+        std::printf("  floor: one QString per value read from the bytes %.4f ms (%.2fx)\n", median(floors) * per,
+                    median(floors) / median(parses));
+        std::printf("  check + decode from the bytes into SchJsonModel %.4f ms (wall-time ratio %.2fx)\n", decode,
+                    decode / parse);
+        const double ratio = median(decodeCpu) / median(parseCpu);
+        std::printf("  thread CPU time: Qt parse %.4f ms, RapidJSON parse %.4f ms, check + decode %.4f ms; "
+                    "decode / RapidJSON parse %.2fx\n",
+                    median(parseCpu) * per, median(rapidCpu) * per, median(decodeCpu) * per,
+                    median(decodeCpu) / median(rapidCpu));
+        ratioLines.push_back(QStringLiteral("decode ratio at %1 records: %2x in CPU time against Qt's parse")
+                                 .arg(count)
+                                 .arg(ratio, 0, 'f', 2));
+        if (ratio > worst) {
+            worst = ratio;
+            worstCount = count;
+        }
     }
-    const double parse = median(parses);
-    const double decode = median(decodes);
-    const double documentDecode = median(documentDecodes);
-    const double floor = median(floors);
-    std::printf("schedule answer: %.1f KB, %d records; medians of %zu side-by-side rounds\n",
-                answerBytes().size() / 1024.0, 5000, parses.size());
-    std::printf("bare parse %.2f ms; through a document then the models %.2f ms (%.2fx)\n", parse, documentDecode,
-                documentDecode / parse);
-    std::printf("floor: one QString per value read from the bytes %.2f ms (%.2fx)\n", floor, floor / parse);
-    std::printf("check + decode from the bytes into SchJsonModel %.2f ms\n", decode);
-    std::printf("wall-time decode ratio %.2fx\n", decode / parse);
-    std::printf("thread CPU time: bare parse %.2f ms, check + decode %.2f ms\n", median(parseCpu), median(decodeCpu));
-    std::printf("decode ratio %.2fx in CPU time (aim <= 1.5x)\n", median(decodeCpu) / median(parseCpu));
+    std::printf("\n");
+    for (const QString &line : ratioLines)
+        std::printf("%s\n", qPrintable(line));
+    std::printf("worst decode ratio %.2fx, at %d records (aim <= 1.5x at every size)\n", worst, worstCount);
     return 0;
 }

@@ -1,152 +1,76 @@
-// Cold start: from process start to the first painted tab bar of the app,
-// beside an empty widget window started the same way (offscreen, same
-// application font) and a window of that size whose first frame draws Chinese
-// text in the app's fonts: the floor that font loading sets before the app
-// does anything else. Prints the medians and their ratios, app / empty last.
+// Cold start of the app as its program starts it (AppMain::run, the body of
+// main), against yardsticks: the text window from this same binary (every
+// library the app links, none of its work) and the empty and text windows of
+// a Qt-only binary. Times run from starting the process to the app's first
+// frame (the tab bar's first paint) and to its completed home (the frame after
+// the work the launch holds until that first frame). The app talks to the
+// loopback sandbox as in the demo. Runs offscreen and, when DISPLAY names a
+// display (e.g. under xvfb-run), on it too, where the shared OpenGL context
+// the web engine needs is timed on a line of its own. Ratios are printed last.
 //
-//   bench_startup [--runs N]
+//   bench_startup [--runs N]     N launches of each kind per platform (15)
 
-#include "app/AppDelegate.h"
-#include "app/RootTabBarController.h"
+#include "AppLaunchProbe.h"
+#include "BenchSandbox.h"
+#include "ChildRuns.h"
+#include "FrameProbe.h"
+#include "TextWindow.h"
+
 #include "core/UserDefaultsUtils.h"
 #include "platform/foundation/BundleInfo.h"
-#include "platform/ui/TabBar.h"
-#include "platform/ui/Theme.h"
-
-#include "accounts/models/AccountsModels.h"
-#include "payments/models/PaymentsModels.h"
-#include "registration/models/RegistrationModels.h"
-#include "reports/models/ReportsModels.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QEvent>
-#include <QFont>
-#include <QPainter>
-#include <QProcess>
-#include <QStringList>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QWidget>
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
 
-qint64 nowMicros()
+int runChild(int argc, char **argv, const QByteArray &kind)
 {
-    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
-
-// Reports the moment the watched widget has painted once, then leaves at once.
-class FirstPaint : public QObject
-{
-public:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && !m_seen) {
-            m_seen = true;
-            // The paint itself runs after this filter; report on the next turn.
-            QTimer::singleShot(0, [] {
-                std::printf("painted %lld\n", static_cast<long long>(nowMicros()));
-                std::fflush(stdout);
-                std::_Exit(0);
-            });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool m_seen = false;
-};
-
-// The text of the app's first frame: tab titles and the bar's title.
-class TextWindow : public QWidget
-{
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setFont(Theme::systemFont(10));
-        painter.drawText(QRect(0, 600, width(), 20), Qt::AlignCenter, QStringLiteral("医疗服务 消息 我的健康 我"));
-        painter.setFont(Theme::titleFont());
-        painter.drawText(QRect(0, 0, width(), 44), Qt::AlignCenter, QStringLiteral("掌上医院"));
-    }
-};
-
-int runChild(int argc, char **argv, const QString &kind)
-{
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    QApplication::setFont(QFont(QStringLiteral("Noto Sans CJK SC")));
-    FirstPaint watcher;
-
-    if (kind == QLatin1String("empty") || kind == QLatin1String("text")) {
-        // The app's theme draws its text unshaped.
-        QFont font = QApplication::font();
-        font.setStyleStrategy(QFont::PreferNoShaping);
-        QApplication::setFont(font);
-        const std::unique_ptr<QWidget> window(kind == QLatin1String("text") ? new TextWindow : new QWidget);
-        window->resize(375, 667);
-        window->installEventFilter(&watcher);
-        window->show();
-        return app.exec();
-    }
-
-    AccountsModels::registerAll();
-    RegistrationModels::registerAll();
-    PaymentsModels::registerAll();
-    ReportsModels::registerAll();
-    AppDelegate delegate;
-    if (kind == QLatin1String("prepare")) {
-        // Later runs are ordinary launches of a version whose guide was seen.
+    if (kind == "app")
+        return AppLaunchProbe::run(argv[0], -1);
+    if (kind == "prepare") {
+        // Measured launches are ordinary ones of a version whose guide was seen.
+        QCoreApplication app(argc, argv);
         UserDefaultsUtils::saveBoolValue(true, BundleInfo::shortVersion());
         return 0;
     }
-    delegate.didFinishLaunchingWithOptions();
-    delegate.rootViewController()->tabBar()->installEventFilter(&watcher);
+    QApplication app(argc, argv);
+    TextWindow::useAppFont();
+    TextWindow window;
+    window.resize(375, 667);
+    FrameProbe probe([&window](QObject *widget) { return widget == &window; }, {}, -1);
+    probe.watchApplication();
+    window.show();
     return app.exec();
 }
 
-// Microseconds from starting the child to its first paint; -1 on failure.
-qint64 timeOne(const QString &program, const QString &kind, const QProcessEnvironment &env)
+struct Kind
 {
-    QProcess child;
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::SeparateChannels);
-    const qint64 start = nowMicros();
-    child.start(program, {QStringLiteral("--child"), kind});
-    if (!child.waitForFinished(60000))
-        return -1;
-    const QString out = QString::fromUtf8(child.readAllStandardOutput());
-    for (const QString &line : out.split(u'\n')) {
-        if (line.startsWith(QLatin1String("painted ")))
-            return line.mid(8).toLongLong() - start;
-    }
-    return -1;
-}
+    const char *name;
+    QString program;
+    QStringList arguments;
+};
 
-double median(std::vector<qint64> values)
+struct Times
 {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? double(values[n / 2]) : (values[n / 2 - 1] + values[n / 2]) / 2.0;
-}
+    std::vector<double> first;
+    std::vector<double> completed;
+    QByteArray mapped;
+};
 
-}
+} // namespace
 
 int main(int argc, char **argv)
 {
     for (int i = 1; i + 1 < argc; ++i)
-        if (QByteArray(argv[i]) == "--child") {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-            return runChild(argc, argv, QString::fromLocal8Bit(argv[i + 1]));
-        }
+        if (QByteArray(argv[i]) == "--child")
+            return runChild(argc, argv, QByteArray(argv[i + 1]));
 
     QCoreApplication app(argc, argv);
     int runs = 15;
@@ -154,47 +78,96 @@ int main(int argc, char **argv)
         if (QByteArray(argv[i]) == "--runs")
             runs = std::max(1, QByteArray(argv[i + 1]).toInt());
 
+    BenchSandbox sandbox;
+    QString error;
+    if (!sandbox.start(&error)) {
+        std::fprintf(stderr, "bench_startup: %s\n", qPrintable(error));
+        return 1;
+    }
     QTemporaryDir root;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("PATIENT_CLIENT_DATA_ROOT"), root.path());
+    env.insert(QStringLiteral("PATIENT_CLIENT_CONFIG"), sandbox.appConfigPath());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     const QString self = QCoreApplication::applicationFilePath();
-
     QProcess prepare;
     prepare.setProcessEnvironment(env);
     prepare.start(self, {QStringLiteral("--child"), QStringLiteral("prepare")});
     prepare.waitForFinished(60000);
 
-    // One warm-up of each, so all start from the same file cache.
-    timeOne(self, QStringLiteral("empty"), env);
-    timeOne(self, QStringLiteral("text"), env);
-    timeOne(self, QStringLiteral("app"), env);
+    const QString qtOnly = QStringLiteral(PC_QT_WINDOW_BENCH);
+    const bool display = !qEnvironmentVariableIsEmpty("DISPLAY");
+    std::vector<const char *> platforms{"offscreen"};
+    if (display)
+        platforms.push_back("display");
 
-    std::vector<qint64> empty, textTimes, appTimes;
-    for (int i = 0; i < runs; ++i) {
-        const qint64 e = timeOne(self, QStringLiteral("empty"), env);
-        const qint64 t = timeOne(self, QStringLiteral("text"), env);
-        const qint64 a = timeOne(self, QStringLiteral("app"), env);
-        if (e < 0 || t < 0 || a < 0) {
-            std::fprintf(stderr, "bench_startup: a child did not paint\n");
-            return 1;
+    std::map<std::string, std::map<std::string, Times>> results;
+    for (const char *platform : platforms) {
+        QProcessEnvironment platformEnv = env;
+        // Offscreen with a display named would still make its OpenGL on it.
+        if (QByteArray(platform) == "display")
+            platformEnv.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        else
+            platformEnv.remove(QStringLiteral("DISPLAY"));
+        std::vector<Kind> kinds{
+            {"Qt-only empty window", qtOnly, {QStringLiteral("empty")}},
+            {"Qt-only text window", qtOnly, {QStringLiteral("text")}},
+            {"app binary's text window", self, {QStringLiteral("--child"), QStringLiteral("text")}},
+            {"app", self, {QStringLiteral("--child"), QStringLiteral("app")}},
+        };
+        if (QByteArray(platform) == "display")
+            kinds.push_back(
+                {"Qt-only empty window with the shared OpenGL context", qtOnly, {QStringLiteral("empty-gl")}});
+        // One warm-up of each, so all start from the same file cache.
+        for (const Kind &kind : kinds)
+            ChildRuns::run(kind.program, kind.arguments, platformEnv);
+        for (int i = 0; i < runs; ++i) {
+            // Side by side, so all see the same machine.
+            for (const Kind &kind : kinds) {
+                const ChildRuns::Report report = ChildRuns::run(kind.program, kind.arguments, platformEnv);
+                if (!report.ok()) {
+                    std::fprintf(stderr, "bench_startup: %s (%s) did not paint\n", kind.name, platform);
+                    return 1;
+                }
+                Times &times = results[platform][kind.name];
+                times.first.push_back(report.firstMs);
+                times.completed.push_back(report.completedMs);
+                times.mapped = report.mapped;
+            }
         }
-        empty.push_back(e);
-        textTimes.push_back(t);
-        appTimes.push_back(a);
     }
-    const double e = median(empty) / 1000.0;
-    const double t = median(textTimes) / 1000.0;
-    const double a = median(appTimes) / 1000.0;
-    // The fastest run is the least disturbed by other work on the machine.
-    const double eMin = *std::min_element(empty.begin(), empty.end()) / 1000.0;
-    const double tMin = *std::min_element(textTimes.begin(), textTimes.end()) / 1000.0;
-    const double aMin = *std::min_element(appTimes.begin(), appTimes.end()) / 1000.0;
-    std::printf("empty window, first paint: %.1f ms median, %.1f ms fastest (%d runs)\n", e, eMin, runs);
-    std::printf("text window, first paint:  %.1f ms median, %.1f ms fastest (%d runs)\n", t, tMin, runs);
-    std::printf("app, first tab bar paint:  %.1f ms median, %.1f ms fastest (%d runs)\n", a, aMin, runs);
-    std::printf("ratio text / empty: %.2fx median, %.2fx fastest\n", t / e, tMin / eMin);
-    std::printf("ratio app / text: %.2fx median, %.2fx fastest\n", a / t, aMin / tMin);
-    std::printf("ratio app / empty: %.2fx median, %.2fx fastest\n", a / e, aMin / eMin);
+
+    std::printf("medians (fastest) of %d launches each; load average %s at the end\n", runs,
+                ChildRuns::loadAverage().constData());
+    for (const char *platform : platforms) {
+        std::map<std::string, Times> &r = results[platform];
+        for (const auto &[name, times] : r)
+            std::printf("%s, %s: first frame %.1f ms (%.1f); optional libraries loaded: %s\n", platform, name.c_str(),
+                        ChildRuns::median(times.first), ChildRuns::fastest(times.first), times.mapped.constData());
+        const Times &appTimes = r["app"];
+        std::printf("%s, app: completed home %.1f ms (%.1f)\n", platform, ChildRuns::median(appTimes.completed),
+                    ChildRuns::fastest(appTimes.completed));
+        if (QByteArray(platform) == "display") {
+            const double withContext =
+                ChildRuns::median(r["Qt-only empty window with the shared OpenGL context"].first);
+            const double without = ChildRuns::median(r["Qt-only empty window"].first);
+            std::printf("display, the shared OpenGL context at start: %+.1f ms (%.1f with it, %.1f without)\n",
+                        withContext - without, withContext, without);
+        }
+    }
+    for (const char *platform : platforms) {
+        std::map<std::string, Times> &r = results[platform];
+        const double text = ChildRuns::median(r["app binary's text window"].first);
+        const double qtText = ChildRuns::median(r["Qt-only text window"].first);
+        const double qtEmpty = ChildRuns::median(r["Qt-only empty window"].first);
+        std::printf("%s ratio text window, app binary / Qt-only binary: %.2fx (aim <= 1.15x)\n", platform,
+                    text / qtText);
+        std::printf("%s ratio app first frame / Qt-only empty window: %.2fx\n", platform,
+                    ChildRuns::median(r["app"].first) / qtEmpty);
+        std::printf("%s ratio completed home / text window: %.2fx (aim <= 1.5x)\n", platform,
+                    ChildRuns::median(r["app"].completed) / text);
+        std::printf("%s ratio app first frame / text window: %.2fx (aim <= 1.10x)\n", platform,
+                    ChildRuns::median(r["app"].first) / text);
+    }
     return 0;
 }

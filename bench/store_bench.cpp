@@ -1,6 +1,8 @@
 // The two local stores on their own statements, beside the same statements
 // through the sqlite3 C API. Both sides keep the stores' contract: the file is
 // opened and closed around each operation, each write is one transaction.
+// Runs on disk (beside the program) and on a memory file system (/dev/shm),
+// where the file system's own cost is gone; the ratios are printed last.
 #include "core/UserDefaultsUtils.h"
 #include "messages/stores/LocalDBManager.h"
 #include "messages/stores/MedicineLocalDBManager.h"
@@ -10,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -17,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <utility>
 #include <sqlite3.h>
 #include <vector>
 
@@ -268,17 +272,20 @@ void bareReminders(const QByteArray &path)
     }
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+struct Result
 {
-    QCoreApplication app(argc, argv);
-    QTemporaryDir root;
+    double store = 0;
+    double bare = 0;
+    int rounds = 0;
+};
+
+// Side by side, each round on new files under base, so both see the same machine.
+Result runRounds(const QString &base)
+{
     std::vector<double> stores;
     std::vector<double> bares;
-    // Side by side, each round on new files, so both see the same machine.
     for (int round = 0; round < 9; ++round) {
-        const QString dir = root.path() + QStringLiteral("/round%1").arg(round);
+        const QString dir = base + QStringLiteral("/round%1").arg(round);
         AppDirectories::setDataRootOverride(dir + QStringLiteral("/store"));
         UserDefaultsUtils::saveValue(QString::fromLatin1(kPerson), QStringLiteral("psnId"));
         // The stores make their files on first use: not part of what is measured.
@@ -294,18 +301,41 @@ int main(int argc, char **argv)
         const QString medicine = dir + QStringLiteral("/bare/temp.db");
         if (!SqliteDatabase::createFromSchema(messages, StoreSchema::messageStore())
             || !SqliteDatabase::createFromSchema(medicine, StoreSchema::medicationStore()))
-            return 1;
+            std::abort();
         bares.push_back(elapsedMs([&] {
             bareMessages(messages.toUtf8());
             bareReminders(medicine.toUtf8());
         }));
     }
-    const double store = median(stores);
-    const double bare = median(bares);
+    return {median(stores), median(bares), int(stores.size())};
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
     std::printf("%d messages inserted, listed, marked read; %d reminders added, listed, each updated; "
-                "medians of %zu side-by-side rounds\n",
-                kMessages, kReminders, stores.size());
-    std::printf("sqlite3 C API %.2f ms, the stores %.2f ms\n", bare, store);
-    std::printf("store ratio %.2fx (aim <= 1.2x)\n", store / bare);
+                "medians of side-by-side rounds\n",
+                kMessages, kReminders);
+    std::vector<std::pair<const char *, Result>> results;
+    {
+        QTemporaryDir disk(QCoreApplication::applicationDirPath() + QStringLiteral("/store-bench-XXXXXX"));
+        if (!disk.isValid())
+            return 1;
+        results.emplace_back("on disk", runRounds(disk.path()));
+    }
+    if (QFileInfo(QStringLiteral("/dev/shm")).isWritable()) {
+        QTemporaryDir memory(QStringLiteral("/dev/shm/store-bench-XXXXXX"));
+        if (!memory.isValid())
+            return 1;
+        results.emplace_back("on a memory file system (/dev/shm)", runRounds(memory.path()));
+    } else {
+        std::printf("no memory file system at /dev/shm: measured on disk only\n");
+    }
+    for (const auto &[where, r] : results)
+        std::printf("%s, %d rounds: sqlite3 C API %.2f ms, the stores %.2f ms\n", where, r.rounds, r.bare, r.store);
+    for (const auto &[where, r] : results)
+        std::printf("store ratio %s %.2fx (aim <= 1.2x)\n", where, r.store / r.bare);
     return 0;
 }

@@ -1,0 +1,10 @@
+#pragma once
+
+// The app's entry: what main() runs, kept here so a benchmark can start the
+// app exactly as the program does.
+class AppMain
+{
+public:
+    // Makes the application, launches it and runs it until it quits.
+    static int run(int argc, char **argv);
+};
