@@ -39,6 +39,16 @@ ViewController *BaseViewController::pushOwned(std::unique_ptr<ViewController> sc
     return pushed;
 }
 
+ViewController *BaseViewController::presentOwned(ViewController *presenter, std::unique_ptr<ViewController> screen,
+                                                 bool animated)
+{
+    if (!screen || !presenter)
+        return nullptr;
+    ViewController *presented = screen.release();
+    presenter->presentViewController(new NavigationController(presented), animated);
+    return presented;
+}
+
 std::unique_ptr<ViewController> BaseViewController::makeScreen(const QString &className, const QVariantMap &properties)
 {
     std::unique_ptr<ViewController> screen(ScreenRegistry::shared().create(className, properties));

@@ -55,6 +55,18 @@ public:
     ViewController *pushScreen(const QString &className, const QVariantMap &properties = {},
                                const QString &title = QString());
 
+    // Presents a screen made here as the root of a plain navigation stack
+    // over this screen; the presentation then owns it. The presented screen
+    // or nullptr.
+    template <typename T>
+    T *present(std::unique_ptr<T> screen, bool animated = true)
+    {
+        return static_cast<T *>(presentOwned(this, std::unique_ptr<ViewController>(std::move(screen)), animated));
+    }
+    // The same over any screen, for code that is given one (the sign-in gate).
+    static ViewController *presentOwned(ViewController *presenter, std::unique_ptr<ViewController> screen,
+                                        bool animated = true);
+
     void viewDidLoad() override;
     void viewDidDisappear(bool animated) override;
 

@@ -1,10 +1,10 @@
 #include "common/SignInGate.h"
 
+#include "common/BaseViewController.h"
 #include "common/NewLoginViewControllerDelegate.h"
 #include "common/NewProtocolViewControllerDelegate.h"
 #include "core/Session.h"
 #include "platform/foundation/WeakDelegate.h"
-#include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/Toast.h"
 #include "platform/ui/ViewController.h"
@@ -14,14 +14,13 @@ namespace {
 template <typename Delegate>
 ViewController *presentByName(ViewController *presenter, const QString &className, Delegate *delegate)
 {
-    ViewController *screen = ScreenRegistry::shared().create(className);
+    std::unique_ptr<ViewController> screen(ScreenRegistry::shared().create(className));
     if (!screen) {
         Toast::showDetail(presenter, QStringLiteral("暂无数据"));
         return nullptr;
     }
-    setDelegateOf<Delegate>(screen, delegate);
-    presenter->presentViewController(new NavigationController(screen), true);
-    return screen;
+    setDelegateOf<Delegate>(screen.get(), delegate);
+    return BaseViewController::presentOwned(presenter, std::move(screen));
 }
 
 } // namespace

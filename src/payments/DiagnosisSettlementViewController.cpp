@@ -8,9 +8,7 @@
 #include "core/Session.h"
 #include "payments/OutpatientChargeRules.h"
 #include "platform/json/IntegerValue.h"
-#include "platform/ui/NavigationController.h"
 #include "platform/ui/PlainLabel.h"
-#include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/ScrollContent.h"
 #include "platform/ui/Theme.h"
 
@@ -144,13 +142,7 @@ void DiagnosisSettlementViewController::showDefaultCard(const CardList &cards)
 
 void DiagnosisSettlementViewController::chooseHospitalButtonAction()
 {
-    ViewController *chooser = ScreenRegistry::shared().create(QStringLiteral("ChooseHospitalViewController"),
-                                                              {{QStringLiteral("fromTag"), 4}});
-    if (!chooser) {
-        showToast(QStringLiteral("暂无数据"));
-        return;
-    }
-    presentViewController(new NavigationController(chooser), true);
+    present(makeScreen(QStringLiteral("ChooseHospitalViewController"), {{QStringLiteral("fromTag"), 4}}));
 }
 
 void DiagnosisSettlementViewController::chooseCardTypeButtonAction()

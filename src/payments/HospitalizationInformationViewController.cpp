@@ -6,9 +6,7 @@
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/WeakDelegate.h"
 #include "platform/json/IntegerValue.h"
-#include "platform/ui/NavigationController.h"
 #include "platform/ui/PlainLabel.h"
-#include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/ScrollContent.h"
 #include "platform/ui/Theme.h"
 
@@ -111,14 +109,12 @@ void HospitalizationInformationViewController::viewDidLoad()
 
 void HospitalizationInformationViewController::chooseHos()
 {
-    ViewController *chooser = ScreenRegistry::shared().create(QStringLiteral("ChooseHospitalViewController"),
-                                                              {{QStringLiteral("fromTag"), 4}});
-    if (!chooser) {
-        showToast(QStringLiteral("暂无数据"));
+    std::unique_ptr<ViewController> chooser =
+        makeScreen(QStringLiteral("ChooseHospitalViewController"), {{QStringLiteral("fromTag"), 4}});
+    if (!chooser)
         return;
-    }
-    setDelegateOf<ChooseHospitalViewControllerDelegate>(chooser, this);
-    presentViewController(new NavigationController(chooser), true);
+    setDelegateOf<ChooseHospitalViewControllerDelegate>(chooser.get(), this);
+    present(std::move(chooser));
 }
 
 void HospitalizationInformationViewController::chooseHospital(const SingleHospital &hospital)

@@ -249,10 +249,7 @@ void NewInputViewController::applyParameters()
 
 void NewInputViewController::chooseHostitalAction()
 {
-    ViewController *chooser = ScreenRegistry::shared().create(QStringLiteral("ChooseHospitalViewController"),
-                                                              {{QStringLiteral("fromTag"), 3}});
-    if (chooser)
-        presentViewController(new NavigationController(chooser), true);
+    present(makeScreen(QStringLiteral("ChooseHospitalViewController"), {{QStringLiteral("fromTag"), 3}}));
 }
 
 void NewInputViewController::selectStartTime()

@@ -152,6 +152,24 @@ TEST(BaseViewControllerPush, ByRegisteredName)
     }
 }
 
+TEST(BaseViewControllerPresent, InItsOwnStackOwnedByThePresentation)
+{
+    ScreenHarness h;
+    auto *root = new PlainScreen;
+    h.showInStack(root);
+    QPointer<PlainScreen> presented = root->present(std::make_unique<PlainScreen>(), false);
+    h.flush();
+    ASSERT_FALSE(presented.isNull());
+    EXPECT_EQ(h.presentedRoot(), presented.data());
+    ASSERT_NE(presented->navigationController(), nullptr) << "the root of a plain stack of its own";
+    EXPECT_EQ(presented->navigationController()->viewControllers(), QList<ViewController *>{presented.data()});
+    presented->dismissViewControllerAnimated(false);
+    h.flush();
+    EXPECT_TRUE(presented.isNull()) << "a dismissed screen is deleted by its presentation";
+    EXPECT_EQ(root->present(std::unique_ptr<PlainScreen>()), nullptr);
+    EXPECT_EQ(h.presentedRoot(), nullptr);
+}
+
 TEST(BaseViewControllerPush, MakeScreenToastsWhenTheClassMakesNothing)
 {
     ScreenHarness h;
