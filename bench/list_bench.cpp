@@ -1,11 +1,13 @@
 // First paint of a list screen holding 50 rows and the same screen holding
 // 5,000, side by side in one run; the ratio of their medians is printed last.
-// The screen is the list base with the hospital choice's painted cells
-// (picture, name, grade badge), answered at once.
+// The screen is a list as every list is made (a table paged by ListPaging)
+// with the hospital choice's painted cells (picture, name, grade badge),
+// answered at once.
 //
 //   bench_list [benchmark flags]
 
-#include "common/BaseListViewController.h"
+#include "common/BaseViewController.h"
+#include "common/ListPaging.h"
 #include "hospitals/HospitalSearchTableViewCell.h"
 #include "platform/ui/TableView.h"
 
@@ -13,6 +15,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QListView>
+#include <QVBoxLayout>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -38,28 +41,38 @@ QVariant hospitalRow(const SingleHospital &hospital, int role)
     return HospitalSearchTableViewCell::data(hospital, false, role);
 }
 
-class HospitalListScreen : public BaseListViewController
+class HospitalListScreen : public BaseViewController
 {
 public:
     explicit HospitalListScreen(QList<SingleHospital> answer) : m_answer(std::move(answer)) { }
 
+    TableView *tableView() const { return m_table; }
+
     void viewDidLoad() override
     {
-        BaseListViewController::viewDidLoad();
-        tableView()->setCellDelegate(new HospitalSearchTableViewCell);
-        tableView()->setModel(&m_rows);
-    }
-
-protected:
-    void requestPage(const PageRequest &request) override
-    {
-        pageComplete(request)();
-        showPage(request, m_rows, m_answer);
+        BaseViewController::viewDidLoad();
+        m_table = new TableView(this);
+        m_table->setCellDelegate(new HospitalSearchTableViewCell);
+        m_table->setModel(&m_rows);
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(m_table);
+        m_paging = new ListPaging(
+            m_table, ListPaging::Mode::Pages, [this](const PageRequest &request) { requestPage(request); }, this);
+        m_paging->reload();
     }
 
 private:
+    void requestPage(const PageRequest &request)
+    {
+        m_paging->complete(request)();
+        m_paging->show(request, m_rows, m_answer);
+    }
+
     QList<SingleHospital> m_answer;
     TableModel<SingleHospital> m_rows{hospitalRow};
+    TableView *m_table = nullptr;
+    ListPaging *m_paging = nullptr;
 };
 
 class PaintSeen : public QObject

@@ -61,28 +61,23 @@ void BaseSearchViewController::viewDidLoad()
     m_tableViewSearchHistory->setTableFooterView(m_tableFooterView);
 
     m_tableViewSearchResult = makeTable(QStringLiteral("tableViewSearchResult"));
+    m_tableViewSearchResult->emptyLabel()->setObjectName(QStringLiteral("viewContainNoSearch"));
 
-    m_viewContainNoSearch = new QWidget;
-    m_viewContainNoSearch->setObjectName(QStringLiteral("viewContainNoSearch"));
-    m_viewContainNoSearch->hide();
-
-    // The three views lie over each other; which one shows is the subclass's choice.
+    // The tables lie over each other; which one shows is the subclass's choice.
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_tableViewSearchResult, 0, 0);
     layout->addWidget(m_tableViewSearchHistory, 0, 0);
-    layout->addWidget(m_viewContainNoSearch, 0, 0);
+}
+
+QWidget *BaseSearchViewController::viewContainNoSearch() const
+{
+    return m_tableViewSearchResult ? m_tableViewSearchResult->emptyView() : nullptr;
 }
 
 void BaseSearchViewController::setNoSearchText(const QString &text)
 {
-    auto *noSearch = new QVBoxLayout(viewContainNoSearch());
-    QLabel *label = new PlainLabel(text, viewContainNoSearch());
-    label->setObjectName(QStringLiteral("noSearchLabel"));
-    label->setAlignment(Qt::AlignCenter);
-    label->setFont(Theme::systemFont(15));
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::placeholderTextColor())));
-    noSearch->addWidget(label);
+    m_tableViewSearchResult->setEmptyText(text);
 }
 
 void BaseSearchViewController::setRemoveBtn(QPushButton *button)

@@ -10,7 +10,8 @@ class QLineEdit;
 
 // Base of the search screens: a search field in the navigation bar, "取消"
 // on the right, a history table (with a header and a clear-history footer)
-// and a result table over each other, and a no-result view. Subclasses give
+// and a result table over each other, the result table's empty state being
+// the no-result view. Subclasses give
 // each table its rows (a model) and cells (a delegate; rows are 44 points
 // unless the cells say otherwise), run the search and keep their own history.
 class BaseSearchViewController : public BaseViewController
@@ -24,14 +25,15 @@ public:
     QLineEdit *searchbar() const { return m_searchbar; }
     TableView *tableViewSearchHistory() const { return m_tableViewSearchHistory; }
     TableView *tableViewSearchResult() const { return m_tableViewSearchResult; }
-    QWidget *viewContainNoSearch() const { return m_viewContainNoSearch; }
+    // The result table's empty state, shown once its list's answer is in and empty.
+    QWidget *viewContainNoSearch() const;
     QWidget *tableHeaderView() const { return m_tableHeaderView; }
     QWidget *tableFooterView() const { return m_tableFooterView; }
     QPushButton *removeBtn() const { return m_removeBtn; }
     // Keeps the button and gives it the rounded theme-coloured border.
     void setRemoveBtn(QPushButton *button);
 
-    // Puts the grey centred "nothing found" text into the no-result view.
+    // The text of the no-result view.
     void setNoSearchText(const QString &text);
 
     // Shows or hides a table (the history table with its header and footer).
@@ -54,7 +56,6 @@ private:
     QLineEdit *m_searchbar = nullptr;
     QPointer<TableView> m_tableViewSearchHistory;
     QPointer<TableView> m_tableViewSearchResult;
-    QPointer<QWidget> m_viewContainNoSearch;
     QWidget *m_tableHeaderView = nullptr;
     QWidget *m_tableFooterView = nullptr;
     QPointer<QPushButton> m_removeBtn;

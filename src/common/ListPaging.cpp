@@ -61,16 +61,22 @@ void ListPaging::loadMore()
     m_request(next(nextPage()));
 }
 
+void ListPaging::end(const PageRequest &request, Ending ending)
+{
+    if (!isCurrent(request) || !m_table)
+        return;
+    m_table->endRefreshing();
+    m_table->endLoadingMore();
+    if (ending == Ending::Answered || (ending == Ending::Refused && !m_emptyWaitsForAnswer))
+        m_table->setEmptyStateEnabled(true);
+}
+
 std::function<void()> ListPaging::complete(const PageRequest &request)
 {
     QPointer<ListPaging> self = this;
     return [self, request] {
-        if (!self || !self->isCurrent(request) || !self->m_table)
-            return;
-        self->m_table->endRefreshing();
-        self->m_table->endLoadingMore();
-        if (self->m_enablesEmptyState)
-            self->m_table->setEmptyStateEnabled(true);
+        if (self)
+            self->end(request, Ending::Answered);
     };
 }
 

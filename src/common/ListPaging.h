@@ -10,20 +10,26 @@
 
 #include <functional>
 
-// Loads a table's rows through the screen's request: the first page on
-// reload() (pull-to-refresh too), the next one on loadMore() (pull-up).
+// The one road of a list: it loads a table's rows through the screen's
+// request, the first page on reload() (pull-to-refresh too), the next one
+// on loadMore() (pull-up), and keeps the table's empty state.
 // Every request carries a ticket; a new request makes every earlier ticket
 // stale, so an answer to a list that was reloaded, refiltered or switched
 // meanwhile ends nothing and shows nothing.
 //
 //     void requestPage(const PageRequest &request)
 //     {
-//         api().call<DoctorList>(QStringLiteral("100511"), args(request.page), RequestScope::Errors::Toast)
-//             .complete(m_paging->complete(request))
-//             .success([this, request](const DoctorList &list) {
-//                 m_paging->show(request, m_rows, list.doctors, list.totalPages);
+//         api().call<QJsonObject>(QStringLiteral("100511"), args(request.page), RequestScope::Errors::Alert)
+//             .busy()
+//             .page(m_paging, request)
+//             .success([this, request](const QJsonObject &answer) {
+//                 m_paging->show(request, m_rows, doctors(answer), totalPages(answer));
 //             });
 //     }
+//
+// The call's page(paging, request) ends the page however the call ends:
+// the refresh and load-more controls stop and an answer lets the empty
+// state show while the list has no rows.
 //
 // Pages: the next page and whether one exists come from pager() (a
 // ListPager), or from the screen's own counter (setPageCounter) where its
@@ -34,6 +40,8 @@ class ListPaging : public QObject
     Q_OBJECT
 public:
     enum class Mode { Pages, RefreshOnly };
+    // How a page's call ended: answered, or refused, cancelled or not carried.
+    enum class Ending { Answered, Refused };
     using Request = std::function<void(const PageRequest &)>;
 
     ListPaging(TableView *table, Mode mode, Request request, QObject *parent);
@@ -49,13 +57,16 @@ public:
     void loadMore();
     // Drops every answer on its way without asking again.
     void dropPending();
-    // Whether a current request's ending enables the table's empty state.
-    void setEnablesEmptyState(bool enables) { m_enablesEmptyState = enables; }
+    // Whether only an answer lets the empty state show: a refused or
+    // cancelled page then leaves it as it was (by default every ending does).
+    void setEmptyStateWaitsForAnswer(bool waits) { m_emptyWaitsForAnswer = waits; }
 
     bool isCurrent(const PageRequest &request) const { return request.ticket == m_ticket; }
-    // The complete step of a request's call: it runs on every ending (answer,
-    // refusal, transport error, cancel) and ends the table's refresh and
-    // load-more, unless the request is stale.
+    // Ends a page: the table's refresh and load-more stop and its empty
+    // state follows the ending, unless the request is stale.
+    void end(const PageRequest &request, Ending ending);
+    // The ending of a page found without asking the service (or a complete
+    // step that runs on every ending): as an answer.
     std::function<void()> complete(const PageRequest &request);
 
     // Shows an arrived page: the first page (or any, refresh-only) replaces
@@ -89,5 +100,5 @@ private:
     std::function<int()> m_nextPage;
     std::function<bool()> m_hasMore;
     int m_ticket = 0;
-    bool m_enablesEmptyState = false;
+    bool m_emptyWaitsForAnswer = false;
 };

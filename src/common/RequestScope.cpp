@@ -1,6 +1,7 @@
 #include "common/RequestScope.h"
 
 #include "common/BaseViewController.h"
+#include "common/ListPaging.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/LaunchGate.h"
 #include "platform/ui/ProgressHUD.h"
@@ -95,6 +96,8 @@ ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, c
                                   || outcome == ServiceRequest::Outcome::Transport || *unreadable;
         if (unsuccessful && options.unsuccessful)
             options.unsuccessful();
+        if (options.ended)
+            options.ended(*unreadable ? ServiceRequest::Outcome::Failure : outcome);
     };
 
     if (options.busy)
@@ -106,6 +109,16 @@ ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, c
     *self = request;
     m_requests.append(request);
     return request;
+}
+
+std::function<void(ServiceOutcome)> RequestScope::endsPage(ListPaging *paging, const PageRequest &request)
+{
+    QPointer<ListPaging> list = paging;
+    return [list, request](ServiceOutcome outcome) {
+        if (list)
+            list->end(request,
+                      outcome == ServiceOutcome::Success ? ListPaging::Ending::Answered : ListPaging::Ending::Refused);
+    };
 }
 
 void RequestScope::showFailure(const Options &options, const QString &message)

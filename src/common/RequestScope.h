@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/PageRequest.h"
 #include "service/ServiceRequest.h"
 
 #include <QJsonArray>
@@ -15,6 +16,7 @@
 #include <type_traits>
 
 class BaseViewController;
+class ListPaging;
 class ProgressHUD;
 class QWidget;
 class WebView;
@@ -103,7 +105,9 @@ private:
         QString fallbackText;
         QJsonObject besideArgs;
         std::function<void()> unsuccessful;
+        std::function<void(ServiceOutcome)> ended;
     };
+    static std::function<void(ServiceOutcome)> endsPage(ListPaging *paging, const PageRequest &request);
     // success answers whether the data was the type its call asked for.
     using ReadingSuccess = std::function<bool(const QVariant &data, const QString &messageOut)>;
     ServiceRequestPtr send(const QString &funcode, QJsonObject args, const Options &options, ReadingSuccess success,
@@ -253,6 +257,13 @@ public:
     Call &complete(ServiceComplete f)
     {
         m_complete = std::move(f);
+        return *this;
+    }
+    // The call asks for a page of paging's list: last of all, however it
+    // ends, the page ends (ListPaging::end).
+    Call &page(ListPaging *paging, const PageRequest &request)
+    {
+        m_options.ended = RequestScope::endsPage(paging, request);
         return *this;
     }
 

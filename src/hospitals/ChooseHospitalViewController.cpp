@@ -14,7 +14,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-ChooseHospitalViewController::ChooseHospitalViewController(QWidget *parent) : BaseListViewController(parent)
+ChooseHospitalViewController::ChooseHospitalViewController(QWidget *parent) : BaseViewController(parent)
 { }
 
 QString ChooseHospitalViewController::listTitle()
@@ -31,7 +31,7 @@ void ChooseHospitalViewController::viewDidLoad()
         connect(back, &BarButtonItem::triggered, this, &ChooseHospitalViewController::backBtnDismiss);
         navigationItem()->setLeftBarButtonItem(back);
     }
-    BaseListViewController::viewDidLoad();
+    BaseViewController::viewDidLoad();
 
     m_searchBar = new QLineEdit(this);
     m_searchBar->setObjectName(QStringLiteral("searchBar"));
@@ -40,9 +40,10 @@ void ChooseHospitalViewController::viewDidLoad()
     m_searchBar->setStyleSheet(QStringLiteral("QLineEdit { margin: 6px 8px; padding: 4px 8px; border: 1px solid %1; "
                                               "border-radius: 14px; background: %2; }")
                                    .arg(Theme::css(Theme::fieldBorderColor()), Theme::css(Theme::cellColor())));
-    tableHospital()->setCellDelegate(new HospitalSearchTableViewCell);
-    tableHospital()->setModel(&m_hospitalRows);
-    tableHospital()->setObjectName(QStringLiteral("tableHospital"));
+    m_tableHospital = new TableView(this);
+    m_tableHospital->setObjectName(QStringLiteral("tableHospital"));
+    m_tableHospital->setCellDelegate(new HospitalSearchTableViewCell);
+    m_tableHospital->setModel(&m_hospitalRows);
 
     m_searchResultsTable = new TableView(this);
     m_searchResultsTable->setObjectName(QStringLiteral("searchResultsTable"));
@@ -51,12 +52,21 @@ void ChooseHospitalViewController::viewDidLoad()
     // A search that finds nothing says so instead of showing a blank page.
     m_searchResultsTable->setEmptyStateEnabled(true);
     m_searchResultsTable->hide();
-    contentLayout()->insertWidget(0, m_searchBar);
-    contentLayout()->addWidget(m_searchResultsTable, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_searchBar);
+    layout->addWidget(m_tableHospital, 1);
+    layout->addWidget(m_searchResultsTable, 1);
 
     connect(m_searchBar, &QLineEdit::textChanged, this, &ChooseHospitalViewController::searchTextChanged);
+    connect(m_tableHospital, &TableView::rowTapped, this,
+            [this](int, int row) { tableViewDidSelectRow(m_tableHospital, row); });
     connect(m_searchResultsTable, &TableView::rowTapped, this,
             [this](int, int row) { tableViewDidSelectRow(m_searchResultsTable, row); });
+    m_paging = new ListPaging(
+        m_tableHospital, ListPaging::Mode::Pages, [this](const PageRequest &request) { requestPage(request); }, this);
+    loadData();
 }
 
 QVariant ChooseHospitalViewController::rowData(const SingleHospital &hospital, int role) const
@@ -87,7 +97,7 @@ QList<SingleHospital> ChooseHospitalViewController::searchHospitals(const QList<
 
 void ChooseHospitalViewController::loadData()
 {
-    reloadList();
+    m_paging->reload();
 }
 
 void ChooseHospitalViewController::requestPage(const PageRequest &request)
@@ -103,11 +113,11 @@ void ChooseHospitalViewController::requestPage(const PageRequest &request)
     api()
         .call<std::optional<HospitalList>>(QStringLiteral("300105"), args, RequestScope::Errors::Alert)
         .busy()
-        .complete(pageComplete(request))
+        .page(m_paging, request)
         .success([this, request](const std::optional<HospitalList> &list) {
             m_hosModel = list;
             m_hosArray = list ? listedHospitals(list->hosList, m_fromTag) : QList<SingleHospital>();
-            showPage(request, m_hospitalRows, m_hosArray);
+            m_paging->show(request, m_hospitalRows, m_hosArray);
             if (!m_searchBar->text().isEmpty())
                 searchTextChanged(m_searchBar->text());
         })
@@ -116,11 +126,6 @@ void ChooseHospitalViewController::requestPage(const PageRequest &request)
             m_hosArray.clear();
             m_hospitalRows.clear();
         });
-}
-
-void ChooseHospitalViewController::didSelectRow(int, int row)
-{
-    tableViewDidSelectRow(tableHospital(), row);
 }
 
 void ChooseHospitalViewController::searchTextChanged(const QString &text)

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "common/BaseListViewController.h"
+#include "common/BaseViewController.h"
+#include "common/ListPaging.h"
 #include "platform/foundation/WeakDelegate.h"
+#include "platform/ui/TableModel.h"
 #include "hospitals/models/ChooseHospitalViewControllerDelegate.h"
 #include "hospitals/models/HospitalList.h"
 
@@ -12,7 +14,7 @@ class QLineEdit;
 
 // The region's hospitals (300105), searchable by name. The choice becomes
 // the app-wide chosen hospital; fromTag says where the screen goes next.
-class ChooseHospitalViewController : public BaseListViewController,
+class ChooseHospitalViewController : public BaseViewController,
                                      public DelegateHolder<ChooseHospitalViewControllerDelegate>
 {
     Q_OBJECT
@@ -30,7 +32,7 @@ public:
     QList<SingleHospital> hosArray() const { return m_hosArray; }
     QList<SingleHospital> resultList() const { return m_resultList; }
 
-    TableView *tableHospital() const { return tableView(); }
+    TableView *tableHospital() const { return m_tableHospital; }
     TableView *searchResultsTable() const { return m_searchResultsTable; }
     QLineEdit *searchBar() const { return m_searchBar; }
 
@@ -49,11 +51,8 @@ public:
     // The region-wide title of the screen.
     static QString listTitle();
 
-protected:
-    void requestPage(const PageRequest &request) override;
-    void didSelectRow(int section, int row) override;
-
 private:
+    void requestPage(const PageRequest &request);
     QVariant rowData(const SingleHospital &hospital, int role) const;
     void choose(const SingleHospital &hospital);
     void goOn(const SingleHospital &hospital);
@@ -65,6 +64,8 @@ private:
     QList<SingleHospital> m_hosArray;
     QList<SingleHospital> m_resultList;
     QLineEdit *m_searchBar = nullptr;
+    TableView *m_tableHospital = nullptr;
+    ListPaging *m_paging = nullptr;
     TableModel<SingleHospital> m_hospitalRows{[this](const SingleHospital &h, int role) { return rowData(h, role); }};
     TableModel<SingleHospital> m_resultRows{[this](const SingleHospital &h, int role) { return rowData(h, role); }};
     TableView *m_searchResultsTable = nullptr;

@@ -14,11 +14,11 @@ TableCellDelegate *LocalFeedBackViewController::makeCell() const
     return new FeedBackTableViewCell;
 }
 
-void LocalFeedBackViewController::loadMessages(const PageRequest &)
+void LocalFeedBackViewController::loadMessages(const PageRequest &request)
 {
     LocalDBManager &store = LocalDBManager::sharedManager();
     store.updateFeedBack();
-    showRows(store.FeedBack());
+    showRows(request, store.FeedBack());
     sendUnreadReport();
 }
 

@@ -15,11 +15,11 @@ TableCellDelegate *LocalMedicationRemindViewController::makeCell() const
     return new LocalMedicationRemindTableViewCell;
 }
 
-void LocalMedicationRemindViewController::loadMessages(const PageRequest &)
+void LocalMedicationRemindViewController::loadMessages(const PageRequest &request)
 {
     LocalDBManager &store = LocalDBManager::sharedManager();
     store.updateMedicationRemind();
-    showRows(store.MedicationRemind());
+    showRows(request, store.MedicationRemind());
     sendUnreadReport();
 }
 

@@ -7,29 +7,38 @@
 #include "messages/stores/LocalDBManager.h"
 #include "platform/foundation/Clock.h"
 
+#include <QVBoxLayout>
+
 LocalMessageListViewController::LocalMessageListViewController(QWidget *parent)
-    : BaseListViewController(parent),
+    : BaseViewController(parent),
       m_rows([](const QVariantMap &row, int role) { return MessageCellPainter::data(row, role); })
 { }
 
 void LocalMessageListViewController::viewDidLoad()
 {
-    BaseListViewController::viewDidLoad();
-    tableView()->setCellDelegate(makeCell());
-    tableView()->setModel(&m_rows);
-    reloadList();
+    BaseViewController::viewDidLoad();
+    m_tableView = new TableView(this);
+    m_tableView->setObjectName(QStringLiteral("tableView"));
+    m_tableView->setCellDelegate(makeCell());
+    m_tableView->setModel(&m_rows);
+    connect(m_tableView, &TableView::rowTapped, this, &LocalMessageListViewController::didSelectRow);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_tableView);
+    m_paging = new ListPaging(
+        m_tableView, ListPaging::Mode::Pages, [this](const PageRequest &request) { loadMessages(request); }, this);
+    m_paging->reload();
 }
 
-void LocalMessageListViewController::requestPage(const PageRequest &request)
-{
-    loadMessages(request);
-}
+void LocalMessageListViewController::didSelectRow(int, int)
+{ }
 
-void LocalMessageListViewController::showRows(const QList<QVariantMap> &rows)
+void LocalMessageListViewController::showRows(const PageRequest &request, const QList<QVariantMap> &rows)
 {
+    if (!m_paging->show(request, m_rows, rows))
+        return;
     m_arr = rows;
-    m_rows.setRows(rows);
-    tableView()->setEmptyStateEnabled(true);
+    m_paging->complete(request)();
 }
 
 void LocalMessageListViewController::sendUnreadReport(RequestScope &api)

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "common/BaseListViewController.h"
+#include "common/BaseViewController.h"
+#include "common/ListPaging.h"
+#include "platform/ui/TableModel.h"
 
 #include <QList>
 #include <QVariantMap>
@@ -11,7 +13,7 @@ class TableCellDelegate;
 // Base of the message category lists: the category's stored rows of the
 // signed-in person, read once when the screen loads, and the unread report
 // (101601) sent once they are marked read.
-class LocalMessageListViewController : public BaseListViewController
+class LocalMessageListViewController : public BaseViewController
 {
     Q_OBJECT
 public:
@@ -21,25 +23,26 @@ public:
 
     // The rows shown, newest first.
     QList<QVariantMap> arr() const { return m_arr; }
+    TableView *tableView() const { return m_tableView; }
+
+    // Tells the service the unread total read now; the screen's busy indicator shows until it ends.
+    static void sendUnreadReport(RequestScope &api);
 
 protected:
     // The row cells of the category.
     virtual TableCellDelegate *makeCell() const = 0;
     // Marks the category read and shows its rows (loading runs it once).
     virtual void loadMessages(const PageRequest &request) = 0;
+    virtual void didSelectRow(int section, int row);
 
-    void showRows(const QList<QVariantMap> &rows);
+    ListPaging *paging() const { return m_paging; }
+    // The category's rows, read from the store: the whole list.
+    void showRows(const PageRequest &request, const QList<QVariantMap> &rows);
     void sendUnreadReport() { sendUnreadReport(api()); }
-
-public:
-    // Tells the service the unread total read now; the screen's busy indicator shows until it ends.
-    static void sendUnreadReport(RequestScope &api);
-
-protected:
-    void requestPage(const PageRequest &request) override;
-    bool loadsOnViewDidLoad() const override { return false; }
 
 private:
     QList<QVariantMap> m_arr;
     TableModel<QVariantMap> m_rows;
+    TableView *m_tableView = nullptr;
+    ListPaging *m_paging = nullptr;
 };

@@ -63,13 +63,14 @@ void LocalRegistrationRemindViewController::loadMessages(const PageRequest &requ
         .call<std::optional<RegistrationModel>>(MessageCategoryRules::registrationListFuncode(appMode), args,
                                                 RequestScope::Errors::Silent)
         .busy()
-        .complete(pageComplete(request))
-        .success([this](const std::optional<RegistrationModel> &answer) {
-            showRegistrations(answer.value_or(RegistrationModel{}));
+        .page(paging(), request)
+        .success([this, request](const std::optional<RegistrationModel> &answer) {
+            showRegistrations(request, answer.value_or(RegistrationModel{}));
         });
 }
 
-void LocalRegistrationRemindViewController::showRegistrations(const RegistrationModel &registrations)
+void LocalRegistrationRemindViewController::showRegistrations(const PageRequest &request,
+                                                              const RegistrationModel &registrations)
 {
     m_arrMyRegistration = registrations;
     LocalDBManager &store = LocalDBManager::sharedManager();
@@ -80,7 +81,7 @@ void LocalRegistrationRemindViewController::showRegistrations(const Registration
         updateStore(store, MessageCategoryRules::storeRecord(registration));
     }
     markAllRead(store);
-    showRows(storedRows(store));
+    showRows(request, storedRows(store));
     sendUnreadReport();
 }
 

@@ -35,7 +35,7 @@ protected:
     void didSelectRow(int section, int row) override;
 
 private:
-    void showRegistrations(const RegistrationModel &registrations);
+    void showRegistrations(const PageRequest &request, const RegistrationModel &registrations);
 
     RegistrationModel m_arrMyRegistration;
 };

@@ -21,6 +21,7 @@
 #include <QLoggingCategory>
 #include <QPromise>
 #include <QThreadPool>
+#include <QVBoxLayout>
 #include <memory>
 
 Q_LOGGING_CATEGORY(lcReminderList, "pc.messages.reminderlist", QtInfoMsg)
@@ -41,8 +42,7 @@ void logPendingReminderCount()
 
 } // namespace
 
-MedicationReminderListViewController::MedicationReminderListViewController(QWidget *parent)
-    : BaseListViewController(parent)
+MedicationReminderListViewController::MedicationReminderListViewController(QWidget *parent) : BaseViewController(parent)
 {
     setObjectName(QStringLiteral("MedicationReminderListViewController"));
 }
@@ -55,26 +55,37 @@ void MedicationReminderListViewController::viewDidLoad()
     navigationItem()->setLeftBarButtonItem(back);
     Theme::fill(this, Theme::backgroundColor());
 
-    BaseListViewController::viewDidLoad();
-    tableView()->setCellDelegate(new MedicationReminderListTableViewCell);
-    tableView()->setModel(&m_rows);
-    tableView()->setEmptyText(noDataText());
-    connect(tableView(), &TableView::accessoryTapped, this, [this](int, int row) {
+    BaseViewController::viewDidLoad();
+    m_tableView = new TableView(this);
+    m_tableView->setObjectName(QStringLiteral("tableView"));
+    m_tableView->setCellDelegate(new MedicationReminderListTableViewCell);
+    m_tableView->setModel(&m_rows);
+    m_tableView->setEmptyText(noDataText());
+    connect(m_tableView, &TableView::rowTapped, this, &MedicationReminderListViewController::didSelectRow);
+    connect(m_tableView, &TableView::accessoryTapped, this, [this](int, int row) {
         const MedicationReminderModel &model = m_rows.at(0, row);
         const bool shown = m_savingSwitches.value(model.medicationId(), model.isOpenReminder());
         switchValueChanged(row, !shown);
     });
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_tableView);
+    m_paging = new ListPaging(
+        m_tableView, ListPaging::Mode::Pages, [this](const PageRequest &request) { requestPage(request); }, this);
+    // A refused load leaves the list empty and says nothing.
+    m_paging->setEmptyStateWaitsForAnswer(true);
+    m_paging->reload();
 }
 
 void MedicationReminderListViewController::viewWillAppear(bool animated)
 {
-    BaseListViewController::viewWillAppear(animated);
+    BaseViewController::viewWillAppear(animated);
     // An edited time from the detail takes its place in the order here.
     if (!m_rows.sections().isEmpty())
         sortData();
 }
 
-void MedicationReminderListViewController::requestPage(const PageRequest &)
+void MedicationReminderListViewController::requestPage(const PageRequest &request)
 {
     const QJsonObject args{{QStringLiteral("hosId"), ChosenHospital::hosId()},
                            {QStringLiteral("psnId"), Session::psnId()},
@@ -83,6 +94,7 @@ void MedicationReminderListViewController::requestPage(const PageRequest &)
     api()
         .call<QJsonObject>(QStringLiteral("102301"), args, RequestScope::Errors::Silent)
         .busy()
+        .page(m_paging, request)
         .success([this](const QJsonObject &answer) {
             const QString hospitalName = ChosenHospital::hosName();
             QList<MedicationReminderModel> models;
@@ -93,7 +105,6 @@ void MedicationReminderListViewController::requestPage(const PageRequest &)
             showStoredReminders();
             LocalNotificationHandler::handleMedicationReminderNotification();
             logPendingReminderCount();
-            tableView()->setEmptyStateEnabled(true);
         });
 }
 
@@ -148,7 +159,7 @@ void MedicationReminderListViewController::switchValueChanged(int row, bool isOn
     if (m_savingSwitches.contains(id))
         return;
     m_savingSwitches.insert(id, isOn);
-    tableView()->listView()->viewport()->update();
+    m_tableView->listView()->viewport()->update();
 
     // The store is written off the main thread; the store keeps its
     // operations apart. The answer comes back to this screen only while it lives.
@@ -173,7 +184,7 @@ void MedicationReminderListViewController::switchSaved(const QString &medication
     m_savingSwitches.remove(medicationId);
     if (!ok) {
         // The switch goes back to what is stored; nothing is scheduled.
-        tableView()->listView()->viewport()->update();
+        m_tableView->listView()->viewport()->update();
         alert(failedSwitchMessage());
         return;
     }

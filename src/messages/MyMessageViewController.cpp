@@ -8,12 +8,14 @@
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/TabBarItem.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
 
 #include <QLabel>
+#include <QVBoxLayout>
 
 MyMessageViewController::MyMessageViewController(QWidget *parent)
-    : BaseListViewController(parent),
+    : BaseViewController(parent),
       m_rows([](const MessageCentreRules::Entry &entry, int role) { return MessageTableViewCell::data(entry, role); })
 {
     setTitle(QStringLiteral("消息"));
@@ -21,36 +23,36 @@ MyMessageViewController::MyMessageViewController(QWidget *parent)
 
 void MyMessageViewController::viewDidLoad()
 {
-    BaseListViewController::viewDidLoad();
-    TableView *table = tableView();
+    BaseViewController::viewDidLoad();
+    auto *table = new TableView(this);
+    m_tableView = table;
     table->setObjectName(QStringLiteral("messageTableView"));
     table->setCellDelegate(new MessageTableViewCell);
     table->setModel(&m_rows);
+    connect(table, &TableView::rowTapped, this, &MyMessageViewController::didSelectRow);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(table);
     m_noInfoLabel = new PlainLabel(QStringLiteral("暂无消息"));
     m_noInfoLabel->setObjectName(QStringLiteral("noInfoLabel"));
     m_noInfoLabel->setAlignment(Qt::AlignCenter);
     m_noInfoLabel->setFont(Theme::systemFont(15));
     m_noInfoLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::placeholderTextColor())));
     table->setEmptyView(m_noInfoLabel);
+    // The store answers at once: an empty one is known to be empty.
     table->setEmptyStateEnabled(true);
     loadLocalDB();
 }
 
 void MyMessageViewController::viewWillAppear(bool animated)
 {
-    BaseListViewController::viewWillAppear(animated);
+    BaseViewController::viewWillAppear(animated);
     loadLocalDB();
 }
 
 void MyMessageViewController::setBadge(const QString &badge)
 {
     m_badge = badge;
-    loadLocalDB();
-}
-
-void MyMessageViewController::requestPage(const PageRequest &)
-{
-    // Nothing to ask the service: the rows live on the device.
     loadLocalDB();
 }
 

@@ -113,6 +113,7 @@ void HospitalizationExpensesViewController::viewDidLoad()
     noData->addStretch(2);
     layout->addWidget(m_viewNoData, 1);
     m_viewNoData->hide();
+    m_tableView->setEmptyView(m_viewNoData, TableView::EmptyViewPlace::InsteadOfTable);
 
     connect(m_segments, &SegmentedControl::segmentTapped, this,
             &HospitalizationExpensesViewController::didSelectSegmentedControl);
@@ -123,10 +124,13 @@ void HospitalizationExpensesViewController::viewDidLoad()
                              [this] { return m_selected < m_sheets.size() && !m_tabs[m_selected].hasAllPages(); });
     connect(m_tableView, &TableView::rowTapped, this, &HospitalizationExpensesViewController::openDay);
 
-    if (!m_sheets.isEmpty())
+    if (!m_sheets.isEmpty()) {
         m_paging->reload();
-    else
+    } else {
+        // No sheet is offered: there is nothing to ask for.
         showSelectedTab();
+        m_tableView->setEmptyStateEnabled(true);
+    }
 }
 
 void HospitalizationExpensesViewController::loadData()
@@ -156,16 +160,12 @@ void HospitalizationExpensesViewController::requestPage(const PageRequest &reque
     api()
         .call<QJsonObject>(QStringLiteral("102201"), InpatientSheets::listArgs(query), RequestScope::Errors::Silent)
         .busy()
-        .complete(m_paging->complete(request))
+        .page(m_paging, request)
         .success([this, request, position](const QJsonObject &data) {
             if (!m_paging->isCurrent(request))
                 return;
             m_tabs[position].absorb(data);
             if (position == m_selected)
-                showSelectedTab();
-        })
-        .failure([this, request, position](const QJsonValue &, const QString &) {
-            if (m_paging->isCurrent(request) && position == m_selected)
                 showSelectedTab();
         });
 }
@@ -194,9 +194,6 @@ void HospitalizationExpensesViewController::showSelectedTab()
         sections.append({textOf(month.value(QStringLiteral("month"))), rows, QString()});
     }
     m_rows.setSections(sections);
-    const bool empty = tab.months().isEmpty();
-    m_viewNoData->setVisible(empty);
-    m_tableView->setVisible(!empty);
     m_tableView->setHasMore(!tab.hasAllPages());
 }
 

@@ -68,8 +68,6 @@ void SettlementListViewController::viewDidLoad()
     m_tableView->setCellDelegate(new SettlementTableViewCell(m_isSingleHos ? 43 : 72));
     m_tableView->setModel(&m_rows);
     m_tableView->setLoadMoreEnabled(true);
-    m_paging = new ListPaging(
-        m_tableView, ListPaging::Mode::Pages, [this](const PageRequest &request) { requestPage(request); }, this);
     connect(m_tableView, &TableView::rowTapped, this, &SettlementListViewController::didSelectRow);
     layout->addWidget(m_tableView, 1);
 
@@ -80,6 +78,12 @@ void SettlementListViewController::viewDidLoad()
         QStringLiteral("color: %1; font-size: 15px;").arg(Theme::css(Theme::placeholderTextColor())));
     m_noDataLabel->hide();
     layout->addWidget(m_noDataLabel, 1);
+    m_tableView->setEmptyView(m_noDataLabel, TableView::EmptyViewPlace::InsteadOfTable);
+
+    m_paging = new ListPaging(
+        m_tableView, ListPaging::Mode::Pages, [this](const PageRequest &request) { requestPage(request); }, this);
+    // Only an answer tells whether there is anything to pay: a failed page changes nothing.
+    m_paging->setEmptyStateWaitsForAnswer(true);
 }
 
 void SettlementListViewController::viewWillAppear(bool animated)
@@ -122,7 +126,7 @@ void SettlementListViewController::requestPage(const PageRequest &request)
                            RequestScope::Errors::Silent)
         .busy()
         // A failed page ends the loading state too, so the user can pull again.
-        .complete(m_paging->complete(request))
+        .page(m_paging, request)
         .success([this, request](const QJsonObject &answer) {
             if (!m_paging->isCurrent(request))
                 return;
@@ -159,9 +163,6 @@ void SettlementListViewController::showGroups()
         sections.append(section);
     }
     m_rows.setSections(sections);
-    const bool empty = sections.isEmpty();
-    m_tableView->setVisible(!empty);
-    m_noDataLabel->setVisible(empty);
 }
 
 void SettlementListViewController::segmentChanged(int index)

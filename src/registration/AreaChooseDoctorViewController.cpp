@@ -19,7 +19,7 @@
 #include <QVBoxLayout>
 
 AreaChooseDoctorViewController::AreaChooseDoctorViewController(QWidget *parent)
-    : BaseListViewController(parent), m_rows(&AreaChooseDoctorTableViewCell::rowData),
+    : BaseViewController(parent), m_rows(&AreaChooseDoctorTableViewCell::rowData),
       m_areaRows([this](const QJsonObject &district, int role) -> QVariant {
           if (role == Qt::DisplayRole)
               return AreaDoctorFinding::text(district, "districtName");
@@ -57,7 +57,7 @@ QJsonValue AreaChooseDoctorViewController::deptId() const
 
 void AreaChooseDoctorViewController::viewDidLoad()
 {
-    BaseListViewController::viewDidLoad();
+    BaseViewController::viewDidLoad();
     setTitle(QStringLiteral("相关医生"));
 
     BarButtonItem *search = BarButtonItem::withImage(QStringLiteral(":/images/icon-search.svg"));
@@ -70,13 +70,24 @@ void AreaChooseDoctorViewController::viewDidLoad()
     m_listView->btn2()->setText(QStringLiteral("职称/等级"));
     m_listView->setFixedHeight(RkDropDownListView::barHeight());
     m_listView->setDelegate(this);
-    contentLayout()->insertWidget(0, m_listView);
 
-    tableView()->setCellDelegate(new AreaChooseDoctorTableViewCell);
-    tableView()->setModel(&m_rows);
-    tableView()->setLoadMoreEnabled(true);
-    tableView()->setEmptyText(QStringLiteral("暂无相关医生"));
-    tableView()->emptyView()->setObjectName(QStringLiteral("viewContainNoDoctor"));
+    m_tableView = new TableView(this);
+    m_tableView->setObjectName(QStringLiteral("tableView"));
+    m_tableView->setCellDelegate(new AreaChooseDoctorTableViewCell);
+    m_tableView->setModel(&m_rows);
+    m_tableView->setLoadMoreEnabled(true);
+    m_tableView->setEmptyText(QStringLiteral("暂无相关医生"));
+    m_tableView->emptyView()->setObjectName(QStringLiteral("viewContainNoDoctor"));
+    connect(m_tableView, &TableView::rowTapped, this, &AreaChooseDoctorViewController::didSelectRow);
+    // The first page waits for the hospitals (see startLocating).
+    m_paging = new ListPaging(
+        m_tableView, ListPaging::Mode::Pages, [this](const PageRequest &request) { requestPage(request); }, this);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_listView);
+    layout->addWidget(m_tableView, 1);
 
     // The hospital panel: districts on the left, their hospitals on the right.
     m_viewChooseHos = new ListPairPanel(2, 5, this);
@@ -150,7 +161,7 @@ void AreaChooseDoctorViewController::loadHospitals(bool hasPosition, double lati
                            AreaDoctorFinding::hospitalsArgs(deptId(), hasPosition, latitude, longitude),
                            RequestScope::Errors::Silent)
         .busy()
-        .complete([this] { reloadList(); })
+        .complete([this] { m_paging->reload(); })
         .success([this](const QJsonObject &answer) {
             m_arrArea = AreaDoctorFinding::districts(answer);
             m_selectedDistrict = 0;
@@ -179,7 +190,7 @@ void AreaChooseDoctorViewController::chooseHospital(int row)
     // The bar names the hospital the list is filtered by.
     const QString name = AreaDoctorFinding::text(m_arrHos.at(row), "hosName");
     m_listView->btn1()->setText(name.isEmpty() ? QStringLiteral("全部医院") : name);
-    reloadList();
+    m_paging->reload();
 }
 
 // Title and level grid -----------------------------------------------------
@@ -238,7 +249,7 @@ void AreaChooseDoctorViewController::sureBtnClick()
         if (const int chosen = m_filterPanel->selected(section); chosen >= 0)
             *values[section] = AreaDoctorFinding::gridCode(*terms[section], chosen);
     m_listView->closePanels();
-    reloadList();
+    m_paging->reload();
 }
 
 // Filter bar ---------------------------------------------------------------
@@ -267,17 +278,22 @@ void AreaChooseDoctorViewController::requestPage(const PageRequest &request)
     if (request.isFirstPage()) {
         // The list never shows doctors of an earlier filter while the new one loads.
         m_rows.setRows({});
-        tableView()->setEmptyStateEnabled(false);
+        m_tableView->setEmptyStateEnabled(false);
     }
     api()
         .call<QJsonObject>(QStringLiteral("100511"),
                            AreaDoctorFinding::doctorListArgs(m_filters, request.page, deptId()),
                            RequestScope::Errors::Alert)
         .busy()
-        .complete(pageComplete(request))
+        .page(m_paging, request)
         .success([this, request](const QJsonObject &answer) {
-            showPage(request, m_rows, AreaDoctorFinding::doctors(answer), AreaDoctorFinding::totalPages(answer));
+            m_paging->show(request, m_rows, AreaDoctorFinding::doctors(answer), AreaDoctorFinding::totalPages(answer));
         });
+}
+
+void AreaChooseDoctorViewController::loadMore()
+{
+    m_paging->loadMore();
 }
 
 void AreaChooseDoctorViewController::didSelectRow(int section, int row)

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "common/BaseListViewController.h"
+#include "common/BaseViewController.h"
+#include "common/ListPaging.h"
 #include "common/RkDropDownListViewDelegate.h"
 #include "registration/AreaDoctorFinding.h"
+#include "platform/ui/TableModel.h"
 #include "registration/models/DoctorModel.h"
 
 #include <QJsonObject>
@@ -22,7 +24,7 @@ class RkDropDownListView;
 // the user) and by doctor title and hospital level. The first page follows
 // the hospitals' answer, which follows the first position or its failure.
 // fromTag 1: the triage page opened the list.
-class AreaChooseDoctorViewController : public BaseListViewController, public RkDropDownListViewDelegate
+class AreaChooseDoctorViewController : public BaseViewController, public RkDropDownListViewDelegate
 {
     Q_OBJECT
     Q_PROPERTY(int fromTag READ fromTag WRITE setFromTag)
@@ -45,6 +47,7 @@ public:
     QList<QJsonObject> arrDocTitle() const { return m_arrDocTitle; }
     QList<QJsonObject> arrHosLevel() const { return m_arrHosLevel; }
 
+    TableView *tableView() const { return m_tableView; }
     RkDropDownListView *listView() const { return m_listView; }
     QWidget *viewChooseHos() const;
     QWidget *viewDocTitleOrHosLevel() const;
@@ -58,13 +61,12 @@ public:
     void chooseHospital(int row);
     void sureBtnClick();
     void goSearchDoctor();
-
-protected:
-    bool loadsOnViewDidLoad() const override { return false; }
-    void requestPage(const PageRequest &request) override;
-    void didSelectRow(int section, int row) override;
+    // The next page of doctors (also the pull-up).
+    void loadMore();
 
 private:
+    void requestPage(const PageRequest &request);
+    void didSelectRow(int section, int row);
     void startLocating();
     void loadHospitals(bool hasPosition, double latitude, double longitude);
     void loadDocTitleAndHosLevel();
@@ -84,6 +86,8 @@ private:
     std::unique_ptr<LocationSource> m_ownSource;
     LocationRequest *m_location = nullptr;
 
+    TableView *m_tableView = nullptr;
+    ListPaging *m_paging = nullptr;
     RkDropDownListView *m_listView = nullptr;
     ListPairPanel *m_viewChooseHos = nullptr;
     FilterPanel *m_filterPanel = nullptr;

@@ -8,7 +8,9 @@
 #include "registration/ChooseDoctorTableViewCell.h"
 #include "registration/DoctorList.h"
 
-ChooseDoctorViewController::ChooseDoctorViewController(QWidget *parent) : BaseListViewController(parent)
+#include <QVBoxLayout>
+
+ChooseDoctorViewController::ChooseDoctorViewController(QWidget *parent) : BaseViewController(parent)
 {
     setObjectName(QStringLiteral("ChooseDoctorViewController"));
 }
@@ -19,9 +21,23 @@ void ChooseDoctorViewController::viewDidLoad()
     // Requests of this list still running when it goes (the doctor screen
     // pushed over it, or the list popped) end with their complete step only.
     api().setEndsOnDisappear(true);
-    BaseListViewController::viewDidLoad();
-    tableView()->setCellDelegate(new ChooseDoctorTableViewCell(DoctorList::showsDates(m_ghRegType)));
-    tableView()->setModel(&m_rows);
+    BaseViewController::viewDidLoad();
+    m_tableView = new TableView(this);
+    m_tableView->setObjectName(QStringLiteral("tableView"));
+    m_tableView->setCellDelegate(new ChooseDoctorTableViewCell(DoctorList::showsDates(m_ghRegType)));
+    m_tableView->setModel(&m_rows);
+    connect(m_tableView, &TableView::rowTapped, this, &ChooseDoctorViewController::Registrate);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_tableView);
+    m_paging = new ListPaging(
+        m_tableView, ListPaging::Mode::Pages, [this](const PageRequest &request) { requestPage(request); }, this);
+    reloadList();
+}
+
+void ChooseDoctorViewController::reloadList()
+{
+    m_paging->reload();
 }
 
 QVariant ChooseDoctorViewController::rowData(const QJsonObject &row, int role) const
@@ -51,7 +67,7 @@ void ChooseDoctorViewController::requestPage(const PageRequest &request)
     const QString funcode = DoctorList::funcode(m_ghRegType);
     if (funcode.isEmpty()) {
         // No function code serves this type: nothing is asked, the list says it is empty.
-        pageComplete(request)();
+        m_paging->complete(request)();
         return;
     }
     const QJsonObject args{{QStringLiteral("deptId"), ChosenHospital::deptId()},
@@ -59,7 +75,7 @@ void ChooseDoctorViewController::requestPage(const PageRequest &request)
     api()
         .call<QJsonObject>(funcode, args, RequestScope::Errors::Silent)
         .busy()
-        .complete(pageComplete(request))
+        .page(m_paging, request)
         .success([this](const QJsonObject &answer, const QString &messageOut) {
             m_docList = answer.value(QStringLiteral("dataList")).toArray();
             QList<TableModel<QJsonObject>::Section> sections;
@@ -70,11 +86,6 @@ void ChooseDoctorViewController::requestPage(const PageRequest &request)
                 alert(messageOut);
         })
         .failure([this](const QJsonValue &, const QString &) { alert(DoctorList::noScheduleMessage()); });
-}
-
-void ChooseDoctorViewController::didSelectRow(int section, int row)
-{
-    Registrate(section, row);
 }
 
 void ChooseDoctorViewController::Registrate(int section, int row)

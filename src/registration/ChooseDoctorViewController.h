@@ -1,6 +1,8 @@
 #pragma once
 
-#include "common/BaseListViewController.h"
+#include "common/BaseViewController.h"
+#include "common/ListPaging.h"
+#include "platform/ui/TableModel.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -10,7 +12,7 @@
 // registration type, grouped by registration category. A tapped doctor (or
 // its booking button) opens the doctor screen. Leaving the list ends its own
 // requests still running; only their complete step runs.
-class ChooseDoctorViewController : public BaseListViewController
+class ChooseDoctorViewController : public BaseViewController
 {
     Q_OBJECT
     Q_PROPERTY(int ghRegType READ ghRegType WRITE setGhRegType)
@@ -21,19 +23,21 @@ public:
     void setGhRegType(int type) { m_ghRegType = type; }
 
     QJsonArray docList() const { return m_docList; }
+    TableView *tableView() const { return m_tableView; }
 
     void viewDidLoad() override;
+    // Asks for the doctors again.
+    void reloadList();
     // The row's booking button: the same as a tap on the row.
     void Registrate(int section, int row);
 
-protected:
-    void requestPage(const PageRequest &request) override;
-    void didSelectRow(int section, int row) override;
-
 private:
+    void requestPage(const PageRequest &request);
     QVariant rowData(const QJsonObject &row, int role) const;
 
     int m_ghRegType = 0;
+    TableView *m_tableView = nullptr;
+    ListPaging *m_paging = nullptr;
     QJsonArray m_docList;
     TableModel<QJsonObject> m_rows{[this](const QJsonObject &row, int role) { return rowData(row, role); }};
 };

@@ -30,6 +30,8 @@ void SearchDocViewController::viewDidLoad()
     m_paging = new ListPaging(
         tableViewSearchResult(), ListPaging::Mode::Pages, [this](const PageRequest &request) { requestPage(request); },
         this);
+    // A refused search leaves the result view as it was.
+    m_paging->setEmptyStateWaitsForAnswer(true);
     m_paging->pager() = ListPager(AreaDoctorFinding::kPageSize);
 
     setNoSearchText(QStringLiteral("暂无相关医生"));
@@ -67,19 +69,16 @@ void SearchDocViewController::requestPage(const PageRequest &request)
 {
     if (request.isFirstPage()) {
         m_results.setRows({});
-        viewContainNoSearch()->hide();
+        tableViewSearchResult()->setEmptyStateEnabled(false);
     }
     api()
         .call<QJsonObject>(QStringLiteral("100511"),
                            AreaDoctorFinding::doctorListArgs(m_filters, request.page, ChosenHospital::deptId()),
                            RequestScope::Errors::Alert)
         .busy()
-        .complete(m_paging->complete(request))
+        .page(m_paging, request)
         .success([this, request](const QJsonObject &answer) {
-            if (!m_paging->show(request, m_results, AreaDoctorFinding::doctors(answer),
-                                AreaDoctorFinding::totalPages(answer)))
-                return;
-            viewContainNoSearch()->setVisible(m_results.rows().isEmpty() && !isTableHidden(tableViewSearchResult()));
-            viewContainNoSearch()->raise();
+            m_paging->show(request, m_results, AreaDoctorFinding::doctors(answer),
+                           AreaDoctorFinding::totalPages(answer));
         });
 }

@@ -79,22 +79,28 @@ void SingleHosMyLineNumberViewController::viewDidLoad()
     m_tableView->setCellDelegate(new MyLineNumberTableViewCell(LineNumberRules::isSingleHospitalBuild()));
     m_tableView->setModel(&m_rows);
     m_tableView->setRefreshEnabled(true);
+    m_tableView->setEmptyView(m_labelNoMyNumbers, TableView::EmptyViewPlace::Beside);
+    layout->addWidget(m_tableView, 1);
     // A pull asks again for the segment shown; one answer holds the whole list.
     m_paging = new ListPaging(
         m_tableView, ListPaging::Mode::RefreshOnly, [this](const PageRequest &request) { requestList(request); }, this);
-    layout->addWidget(m_tableView, 1);
+    // A refusal keeps the list and what it says quietly.
+    m_paging->setEmptyStateWaitsForAnswer(true);
+    m_paging->reload();
+}
 
+void SingleHosMyLineNumberViewController::startLoading(const PageRequest &request)
+{
     if (IntegerValue::of(KQConfigure::configure(QStringLiteral("IF_SHOW_QUEUING"))) == 1) {
         m_segmentBar->hide();
-        loadMyLineNumberWithSuccess([this] {
-            m_labelNoMyNumbers->setVisible(entries(m_arrMyLineNumber).isEmpty());
+        loadMyLineNumberWithSuccess(request, [this] {
             setSelectedSegmentIndex(1);
             segmentedControlValueChange();
         });
     } else {
         // The patient's numbers are fetched after the department's, whatever
         // their outcome, and shown when their segment is chosen.
-        loadDeptLineNumberWithSuccess([this] { loadMyLineNumberWithSuccess({}); });
+        loadDeptLineNumberWithSuccess(request, [this] { loadMyLineNumberWithSuccess(std::nullopt, {}); });
     }
 }
 
@@ -105,28 +111,30 @@ QJsonObject SingleHosMyLineNumberViewController::deptArgs(bool *hasHospital) con
     return {{QStringLiteral("type"), QStringLiteral("")}, {QStringLiteral("hosId"), hosId}};
 }
 
-void SingleHosMyLineNumberViewController::loadMyLineNumberWithSuccess(std::function<void()> success)
+void SingleHosMyLineNumberViewController::loadMyLineNumberWithSuccess(std::optional<PageRequest> page,
+                                                                      std::function<void()> success)
 {
-    api()
-        .call<std::optional<LineNumberModel>>(QStringLiteral("100801"), {{QStringLiteral("psnId"), Session::psnId()}},
-                                              RequestScope::Errors::Silent)
-        .busy()
-        .success([this, success](const std::optional<LineNumberModel> &model) {
-            m_arrMyLineNumber = model.value_or(LineNumberModel{});
-            if (success)
-                success();
-        });
+    auto call = api().call<std::optional<LineNumberModel>>(
+        QStringLiteral("100801"), {{QStringLiteral("psnId"), Session::psnId()}}, RequestScope::Errors::Silent);
+    call.busy().success([this, success](const std::optional<LineNumberModel> &model) {
+        m_arrMyLineNumber = model.value_or(LineNumberModel{});
+        if (success)
+            success();
+    });
+    if (page)
+        call.page(m_paging, *page);
 }
 
-void SingleHosMyLineNumberViewController::loadDeptLineNumberWithSuccess(std::function<void()> success)
+void SingleHosMyLineNumberViewController::loadDeptLineNumberWithSuccess(const PageRequest &page,
+                                                                        std::function<void()> success)
 {
     bool hasHospital = false;
     const QJsonObject args = deptArgs(&hasHospital);
     if (!hasHospital) {
         // No hospital chosen (the region home clears the choice): there is no
-        // department queue to ask for.
+        // department queue to ask for, and the list is known to be empty.
         m_arrDeptLineNumber = LineNumberModel{};
-        m_labelNoMyNumbers->show();
+        m_paging->complete(page)();
         if (success)
             success();
         return;
@@ -138,10 +146,9 @@ void SingleHosMyLineNumberViewController::loadDeptLineNumberWithSuccess(std::fun
             if (success)
                 success();
         })
+        .page(m_paging, page)
         .success([this](const std::optional<LineNumberModel> &model) {
             m_arrDeptLineNumber = model.value_or(LineNumberModel{});
-            const QList<SingleLineNumber> list = entries(m_arrDeptLineNumber);
-            m_labelNoMyNumbers->setVisible(list.isEmpty());
             m_rows.setRows(shownList());
         });
 }
@@ -153,6 +160,12 @@ void SingleHosMyLineNumberViewController::refreshing()
 
 void SingleHosMyLineNumberViewController::requestList(const PageRequest &request)
 {
+    // The first load asks for both lists in turn.
+    if (!m_started) {
+        m_started = true;
+        startLoading(request);
+        return;
+    }
     const bool dept = selectedSegmentIndex() == 0;
     bool hasHospital = true;
     const QJsonObject args = dept ? deptArgs(&hasHospital) : QJsonObject{{QStringLiteral("psnId"), Session::psnId()}};
@@ -164,7 +177,7 @@ void SingleHosMyLineNumberViewController::requestList(const PageRequest &request
         .call<std::optional<LineNumberModel>>(dept ? QStringLiteral("100802") : QStringLiteral("100801"), args,
                                               RequestScope::Errors::Silent)
         .busy()
-        .complete(m_paging->complete(request))
+        .page(m_paging, request)
         .success([this, request, dept](const std::optional<LineNumberModel> &model) {
             if (!m_paging->isCurrent(request))
                 return;
@@ -186,5 +199,6 @@ QList<SingleLineNumber> SingleHosMyLineNumberViewController::shownList() const
 void SingleHosMyLineNumberViewController::showList(const QList<SingleLineNumber> &list)
 {
     m_rows.setRows(list);
-    m_labelNoMyNumbers->setVisible(list.isEmpty());
+    // A segment shown says whether its list is empty, answered or not.
+    m_tableView->setEmptyStateEnabled(true);
 }

@@ -33,12 +33,15 @@ public:
     void setSelectedSegmentIndex(int index);
     QLabel *labelNoMyNumbers() const { return m_labelNoMyNumbers; }
 
-    void loadMyLineNumberWithSuccess(std::function<void()> success);
-    void loadDeptLineNumberWithSuccess(std::function<void()> success);
+    // The patient's numbers; with page, their answer ends that page of the list.
+    void loadMyLineNumberWithSuccess(std::optional<PageRequest> page, std::function<void()> success);
+    // The chosen hospital's department numbers, whose answer ends the page.
+    void loadDeptLineNumberWithSuccess(const PageRequest &page, std::function<void()> success);
     void refreshing();
     void segmentedControlValueChange();
 
 private:
+    void startLoading(const PageRequest &request);
     void requestList(const PageRequest &request);
     QList<SingleLineNumber> shownList() const;
     void showList(const QList<SingleLineNumber> &list);
@@ -57,4 +60,5 @@ private:
     TableView *m_tableView = nullptr;
     QLabel *m_labelNoMyNumbers = nullptr;
     ListPaging *m_paging = nullptr;
+    bool m_started = false;
 };

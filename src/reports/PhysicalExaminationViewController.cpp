@@ -90,6 +90,8 @@ void PhysicalExaminationViewController::viewDidLoad()
     m_phyExamTableview->setCellDelegate(new PhysicalExaminationTableViewCell);
     m_phyExamTableview->setModel(&m_packages);
     m_phyExamTableview->setLoadMoreEnabled(true);
+    // The catalogue has no empty-list view: an empty catalogue is an empty table.
+    m_phyExamTableview->setEmptyText(QString());
     m_paging = new ListPaging(
         m_phyExamTableview, ListPaging::Mode::Pages, [this](const PageRequest &request) { requestPage(request); },
         this);
@@ -159,7 +161,7 @@ void PhysicalExaminationViewController::requestPage(const PageRequest &request)
     api()
         .call<QJsonObject>(QStringLiteral("102402"), m_query.args(ChosenHospital::hosId()), RequestScope::Errors::Alert)
         .busy()
-        .complete(m_paging->complete(request))
+        .page(m_paging, request)
         .success([this, request](const QJsonObject &data) {
             if (!m_paging->isCurrent(request))
                 return;

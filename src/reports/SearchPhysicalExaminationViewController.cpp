@@ -43,6 +43,8 @@ void SearchPhysicalExaminationViewController::viewDidLoad()
     m_paging = new ListPaging(
         tableViewSearchResult(), ListPaging::Mode::Pages, [this](const PageRequest &request) { requestPage(request); },
         this);
+    // A refused search leaves the result view as it was.
+    m_paging->setEmptyStateWaitsForAnswer(true);
     m_paging->setPageCounter([this] { return m_query.currentPage(); }, [this] { return m_query.hasNextPage(); });
 
     setNoSearchText(QStringLiteral("暂无相关套餐"));
@@ -81,18 +83,16 @@ void SearchPhysicalExaminationViewController::requestPage(const PageRequest &req
 {
     if (request.isFirstPage()) {
         m_results.setRows({});
-        viewContainNoSearch()->hide();
+        tableViewSearchResult()->setEmptyStateEnabled(false);
     }
     api()
         .call<QJsonObject>(QStringLiteral("102413"), m_query.args(ChosenHospital::hosId()), RequestScope::Errors::Alert)
         .busy()
-        .complete(m_paging->complete(request))
+        .page(m_paging, request)
         .success([this, request](const QJsonObject &data) {
             if (!m_paging->isCurrent(request))
                 return;
             m_query.pageArrived(data);
             m_paging->show(request, m_results, CheckupPackageQuery::packages(data));
-            viewContainNoSearch()->setVisible(m_results.rows().isEmpty() && !isTableHidden(tableViewSearchResult()));
-            viewContainNoSearch()->raise();
         });
 }

@@ -144,17 +144,28 @@ void TableView::setEmptyText(const QString &text)
     m_emptyLabel->setText(text);
 }
 
-void TableView::setEmptyView(QWidget *view)
+void TableView::setEmptyView(QWidget *view, EmptyViewPlace place)
 {
-    if (m_emptyView == (view ? view : m_emptyLabel))
+    if (!view)
+        place = EmptyViewPlace::OverRows;
+    if (m_emptyView == (view ? view : m_emptyLabel) && m_emptyPlace == place)
         return;
     QWidget *old = m_emptyView;
+    const EmptyViewPlace oldPlace = m_emptyPlace;
     m_emptyView = view ? view : m_emptyLabel;
-    m_emptyView->setAttribute(Qt::WA_TransparentForMouseEvents);
-    old->hide();
-    if (old != m_emptyLabel)
-        old->deleteLater();
-    m_rowsGrid->addWidget(m_emptyView, 0, 0);
+    m_emptyPlace = place;
+    if (old != m_emptyView) {
+        old->hide();
+        // A view laid out beside the table stays the screen's.
+        if (old != m_emptyLabel && oldPlace == EmptyViewPlace::OverRows)
+            old->deleteLater();
+    }
+    if (oldPlace == EmptyViewPlace::InsteadOfTable)
+        show();
+    if (place == EmptyViewPlace::OverRows) {
+        m_emptyView->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_rowsGrid->addWidget(m_emptyView, 0, 0);
+    }
     updateEmptyState();
 }
 
@@ -166,7 +177,7 @@ void TableView::setEmptyStateEnabled(bool enabled)
 
 bool TableView::isEmptyStateShown() const
 {
-    return m_emptyView->isVisibleTo(this);
+    return !m_emptyView->isHidden();
 }
 
 void TableView::updateEmptyState()
@@ -175,7 +186,9 @@ void TableView::updateEmptyState()
         return;
     const bool empty = m_emptyEnabled && (!m_model || m_model->itemCount() == 0);
     m_emptyView->setVisible(empty);
-    if (empty)
+    if (m_emptyPlace == EmptyViewPlace::InsteadOfTable)
+        setVisible(!empty);
+    if (empty && m_emptyPlace == EmptyViewPlace::OverRows)
         m_emptyView->raise();
 }
 

@@ -51,11 +51,17 @@ public:
     QWidget *tableFooterView() const { return m_footerView; }
 
     // The empty state: "暂无数据" unless the screen gives its own text or view.
-    // It shows only while enabled and the list has no rows; screens enable it
-    // once the list's first answer is in.
+    // It shows only while enabled and the list has no rows; the list's paging
+    // enables it once the list's first answer is in.
     void setEmptyText(const QString &text);
-    void setEmptyView(QWidget *view);
+    // Where a screen's own empty view lies: over the rows (then the table owns
+    // it), laid out by the screen beside the table, or laid out in the table's
+    // place, the table hiding while the view shows.
+    enum class EmptyViewPlace { OverRows, Beside, InsteadOfTable };
+    void setEmptyView(QWidget *view, EmptyViewPlace place = EmptyViewPlace::OverRows);
     QWidget *emptyView() const { return m_emptyView; }
+    // The label of the text empty state (the empty view unless a screen gave its own).
+    QLabel *emptyLabel() const { return m_emptyLabel; }
     void setEmptyStateEnabled(bool enabled);
     bool isEmptyStateShown() const;
 
@@ -128,6 +134,7 @@ private:
     QWidget *m_headerView = nullptr;
     QWidget *m_footerView = nullptr;
     QWidget *m_emptyView = nullptr;
+    EmptyViewPlace m_emptyPlace = EmptyViewPlace::OverRows;
     QLabel *m_emptyLabel = nullptr;
     QList<QMetaObject::Connection> m_modelConnections;
 

@@ -3,10 +3,12 @@
 #include "platform/ui/TableView.h"
 
 #include <QAbstractItemModelTester>
+#include <QLabel>
 #include <QListView>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -183,6 +185,45 @@ TEST(TableView, EmptyStateShowsOnlyOnceEnabledAndWhileNoRows)
     EXPECT_EQ(qobject_cast<QLabel *>(t.view.emptyView())->text(), QStringLiteral("没有找到相关医院"));
     t.model.appendRows({"b"});
     EXPECT_FALSE(t.view.isEmptyStateShown());
+}
+
+TEST(TableView, AnEmptyViewLaidOutByTheScreenFollowsTheRows)
+{
+    struct Case
+    {
+        const char *name;
+        TableView::EmptyViewPlace place;
+        bool tableHidesWhileEmpty;
+    };
+    const Case cases[] = {
+        {"beside the table", TableView::EmptyViewPlace::Beside, false},
+        {"instead of the table", TableView::EmptyViewPlace::InsteadOfTable, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget screen;
+        auto *layout = new QVBoxLayout(&screen);
+        auto *label = new QLabel(QStringLiteral("暂无叫号信息"));
+        Model model{show};
+        auto *table = new TableView;
+        table->setModel(&model);
+        layout->addWidget(label);
+        layout->addWidget(table);
+        table->setEmptyView(label, c.place);
+        screen.show();
+        EXPECT_TRUE(label->isHidden()) << "nothing known yet";
+        EXPECT_TRUE(table->isVisible());
+
+        table->setEmptyStateEnabled(true);
+        EXPECT_TRUE(table->isEmptyStateShown());
+        EXPECT_TRUE(label->isVisible());
+        EXPECT_EQ(label->parentWidget(), &screen) << "where the screen put it";
+        EXPECT_EQ(table->isHidden(), c.tableHidesWhileEmpty);
+
+        model.setRows({"a"});
+        EXPECT_TRUE(label->isHidden());
+        EXPECT_TRUE(table->isVisible());
+    }
 }
 
 TEST(TableView, SwipedRowsPressTheirButtonsAndOnlyAllowedRowsSwipe)

@@ -1,4 +1,5 @@
-#include "common/BaseListViewController.h"
+#include "common/BaseViewController.h"
+#include "common/ListPaging.h"
 #include "common/RequestScope.h"
 #include "platform/ui/AppWindow.h"
 #include "platform/ui/NavigationController.h"
@@ -10,14 +11,43 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
 
+// A screen whose list is paged: its table and its paging, as every list has them.
+class PagedScreen : public BaseViewController
+{
+public:
+    TableView *tableView() const { return m_table; }
+    ListPager &pager() { return m_paging->pager(); }
+    void reloadList() { m_paging->reload(); }
+    void loadMore() { m_paging->loadMore(); }
+
+protected:
+    void viewDidLoad() override
+    {
+        BaseViewController::viewDidLoad();
+        m_table = new TableView(this);
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(m_table);
+        m_paging = new ListPaging(
+            m_table, ListPaging::Mode::Pages, [this](const PageRequest &request) { requestPage(request); }, this);
+        connect(m_table, &TableView::rowTapped, this, [this](int section, int row) { didSelectRow(section, row); });
+    }
+    virtual void requestPage(const PageRequest &request) = 0;
+    virtual void didSelectRow(int, int) { }
+
+    TableView *m_table = nullptr;
+    ListPaging *m_paging = nullptr;
+};
+
 // A list whose page requests the test ends by hand, step by step and in any
 // order: each request keeps its PageRequest, and the test runs its complete
 // step and its success step when it likes.
-class NumberList : public BaseListViewController
+class NumberList : public PagedScreen
 {
 public:
     QList<PageRequest> requests;
@@ -25,11 +55,12 @@ public:
 
     void viewDidLoad() override
     {
-        BaseListViewController::viewDidLoad();
+        PagedScreen::viewDidLoad();
         pager() = ListPager(20);
         tableView()->setModel(&rows);
         tableView()->setRefreshEnabled(true);
         tableView()->setLoadMoreEnabled(true);
+        reloadList();
     }
     QList<int> pagesAsked() const
     {
@@ -38,14 +69,14 @@ public:
             pages << r.page;
         return pages;
     }
-    void complete(int request) { pageComplete(requests.at(request))(); }
+    void complete(int request) { m_paging->complete(requests.at(request))(); }
     void succeed(int request, int rowCount, int totalPages = -1)
     {
         const PageRequest r = requests.at(request);
         QList<int> page;
         for (int i = 0; i < rowCount; ++i)
             page << (r.page - 1) * 20 + i;
-        showPage(r, rows, page, totalPages);
+        m_paging->show(r, rows, page, totalPages);
     }
     // Ends a request as the request scope does: complete first, then success or nothing.
     void answer(int request, std::optional<int> rowCount, int totalPages = -1)
@@ -61,7 +92,7 @@ protected:
     void didSelectRow(int, int row) override { tapped << row; }
 };
 
-class BaseListViewControllerTest : public ::testing::Test
+class PagedListTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -83,7 +114,7 @@ protected:
     QPointer<NumberList> list = new NumberList;
 };
 
-TEST_F(BaseListViewControllerTest, PagesAppendUntilTheLastAndTheEmptyStateWaitsForTheFirstAnswer)
+TEST_F(PagedListTest, PagesAppendUntilTheLastAndTheEmptyStateWaitsForTheFirstAnswer)
 {
     EXPECT_EQ(list->pagesAsked(), QList<int>{1}) << "the first page is asked when the view loads";
     EXPECT_FALSE(table()->isEmptyStateShown()) << "nothing known yet";
@@ -112,7 +143,7 @@ TEST_F(BaseListViewControllerTest, PagesAppendUntilTheLastAndTheEmptyStateWaitsF
     EXPECT_EQ(list->tapped, QList<int>{43});
 }
 
-TEST_F(BaseListViewControllerTest, EveryEndingOfARequestEndsItsControls)
+TEST_F(PagedListTest, EveryEndingOfARequestEndsItsControls)
 {
     list->answer(0, 20, 5);
     struct Case
@@ -145,7 +176,7 @@ struct ArrivalCase
     const char *order;
 };
 
-class ArrivalOrder : public BaseListViewControllerTest, public ::testing::WithParamInterface<ArrivalCase>
+class ArrivalOrder : public PagedListTest, public ::testing::WithParamInterface<ArrivalCase>
 {
 };
 
@@ -197,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(Orders, ArrivalOrder,
 
 // The same through the request scope and the scripted service: requests hang
 // and their answers arrive in the case's order.
-class ServiceList : public BaseListViewController
+class ServiceList : public PagedScreen
 {
 public:
     TableModel<QString> rows{
@@ -206,22 +237,23 @@ public:
 protected:
     void viewDidLoad() override
     {
-        BaseListViewController::viewDidLoad();
+        PagedScreen::viewDidLoad();
         tableView()->setModel(&rows);
         tableView()->setRefreshEnabled(true);
         tableView()->setLoadMoreEnabled(true);
+        reloadList();
     }
     void requestPage(const PageRequest &request) override
     {
         api()
             .call<QJsonObject>(QStringLiteral("100511"), {{QStringLiteral("page"), QString::number(request.page)}},
                                RequestScope::Errors::Silent)
-            .complete(pageComplete(request))
+            .page(m_paging, request)
             .success([this, request](const QJsonObject &answer) {
                 QList<QString> page;
                 for (const QJsonValue &name : answer.value(QStringLiteral("names")).toArray())
                     page << name.toString();
-                showPage(request, rows, page, answer.value(QStringLiteral("totalPages")).toInt());
+                m_paging->show(request, rows, page, answer.value(QStringLiteral("totalPages")).toInt());
             });
     }
 };
