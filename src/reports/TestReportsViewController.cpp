@@ -3,6 +3,7 @@
 #include "common/RequestScope.h"
 #include "platform/ui/AppWindow.h"
 #include "platform/ui/HtmlText.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
 #include "reports/HeadView.h"
@@ -68,7 +69,7 @@ void TestReportsViewController::viewDidLoad()
     headerColumn->addWidget(m_sectionHeadView);
     m_tableView->setTableHeaderView(header);
 
-    m_declareLabel = new QLabel;
+    m_declareLabel = new PlainLabel;
     m_declareLabel->setObjectName(QStringLiteral("declareLabel"));
     m_declareLabel->setWordWrap(true);
     m_declareLabel->setFont(Theme::systemFont(12));

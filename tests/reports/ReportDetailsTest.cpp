@@ -9,6 +9,7 @@
 #include "reports/TestReportsTableViewCell.h"
 #include "reports/TestReportsViewController.h"
 #include "reports/models/ReportsModels.h"
+#include "support/FileOpenProbe.h"
 
 #include <QLabel>
 
@@ -174,6 +175,40 @@ TEST_F(ReportDetails, LabReportRefusalSaysNoData)
         << "the service's own words are not shown";
     EXPECT_EQ(screen->tableView()->model()->rowCount(), 0);
     EXPECT_FALSE(ScreenHarness::busy(screen));
+}
+
+// A note that quotes markup as entities reads as markup once its HTML is
+// taken apart; the label must still show it as characters.
+template <typename Screen>
+void expectNoteShownAsText()
+{
+    ScreenHarness h;
+    ScreenHarness::signIn();
+    ScreenHarness::chooseHospital();
+    FileOpenProbe probe;
+    h.http.answerData("10040401", QJsonObject{{"content", probe.escapedMarkup() + "<p>仅供参考</p>"}});
+    h.http.answerData("101004", labAnswer());
+    h.http.answerData("101002", QJsonObject{{"repId", "I1"}});
+    auto *screen = new Screen;
+    openOverHome(h, screen);
+    ASSERT_TRUE(h.waitForRequest("10040401"));
+    h.flush();
+    h.window.grab();
+    EXPECT_EQ(screen->declareLabel()->text(), probe.markup() + "\n仅供参考");
+    EXPECT_EQ(screen->declareLabel()->textFormat(), Qt::PlainText);
+    EXPECT_FALSE(probe.opened());
+}
+
+TEST(ReportNotes, LabReportNoteShowsQuotedMarkupAsCharactersAndOpensNoFile)
+{
+    ReportsModels::registerAll();
+    expectNoteShownAsText<TestReportsViewController>();
+}
+
+TEST(ReportNotes, InspectionReportNoteShowsQuotedMarkupAsCharactersAndOpensNoFile)
+{
+    ReportsModels::registerAll();
+    expectNoteShownAsText<InspectionReportsViewController>();
 }
 
 } // namespace

@@ -81,9 +81,15 @@ HttpResult FakeHttpClient::answered(const QJsonValue &json)
     return result;
 }
 
-FakeHttpClient::Reply FakeHttpClient::next(const QString &funcode)
+FakeHttpClient::Reply FakeHttpClient::next(const Request &request)
 {
+    const QString &funcode = request.funcode;
     auto it = m_script.find(funcode);
+    if ((it == m_script.end() || it->isEmpty()) && m_others) {
+        Reply other;
+        other.json = m_others(request);
+        return other;
+    }
     if (it == m_script.end() || it->isEmpty()) {
         Reply missing;
         missing.json = QJsonObject{{QStringLiteral("code"), 5},
@@ -99,7 +105,7 @@ HttpClient::RequestId FakeHttpClient::postJson(const QUrl &url, const QJsonObjec
     const quint64 id = m_nextId++;
     m_requests.append(Request{url, funcode, body, id});
     m_pending.insert(id, std::move(done));
-    const Reply reply = next(funcode);
+    const Reply reply = next(m_requests.last());
     if (reply.mode == Reply::Mode::Hang)
         return id;
     HttpResult result;

@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QQueue>
 #include <QUrl>
+#include <functional>
 
 // Scripted stand-in for the HTTP client. Records every request with its
 // function code (the last path segment) and body, and answers from a script
@@ -43,6 +44,9 @@ public:
     void fail(const QString &funcode, int errorCode = 0, HttpResult::Failure failure = HttpResult::Failure::Network);
     void hang(const QString &funcode);
     void clearScript() { m_script.clear(); }
+    // Answers each request of a function code the script does not name (such
+    // a request is otherwise refused).
+    void answerOthersWith(std::function<QJsonValue(const Request &)> responder) { m_others = std::move(responder); }
 
     // A fresh token record valid for a long time; with it no renewal is sent.
     void answerTokenRequests(qint64 connTimeMs, int timeoutSeconds, const QString &token = QStringLiteral("T0KEN"));
@@ -74,12 +78,13 @@ public:
     QList<RequestId> cancelled() const { return m_cancelled; }
 
 private:
-    Reply next(const QString &funcode);
+    Reply next(const Request &request);
     static HttpResult answered(const QJsonValue &json);
     void deliver(quint64 id, const HttpResult &result);
     void deliverLater(quint64 id, const HttpResult &result, int delayMs);
 
     QMap<QString, QQueue<Reply>> m_script;
+    std::function<QJsonValue(const Request &)> m_others;
     QList<Request> m_requests;
     QMap<quint64, Done> m_pending;
     QList<RequestId> m_cancelled;

@@ -36,6 +36,16 @@ QString FileOpenProbe::picture() const
     return QStringLiteral("<img src=\"%1\">").arg(m_path);
 }
 
+QString FileOpenProbe::markup() const
+{
+    return linkedStyleSheet() + importedStyleSheet() + picture();
+}
+
+QString FileOpenProbe::escapedMarkup() const
+{
+    return markup().toHtmlEscaped();
+}
+
 bool FileOpenProbe::opened()
 {
     if (m_watch < 0)

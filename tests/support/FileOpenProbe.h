@@ -18,6 +18,10 @@ public:
     QString linkedStyleSheet() const;
     QString importedStyleSheet() const;
     QString picture() const;
+    // All three as markup, and as a text holding HTML quotes them: entities,
+    // which an HTML reader turns back into markup.
+    QString markup() const;
+    QString escapedMarkup() const;
     bool opened();
 
 private:

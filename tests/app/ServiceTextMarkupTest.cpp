@@ -1,0 +1,244 @@
+// Whatever the service sends as text is shown as characters: markup in an
+// answer or a refusal, raw or quoted as entities (which an HTML reader turns
+// back into markup), is never read, so no file it names is opened. Every
+// screen opened by name, and those their subsystem pushes, is shown over the
+// sandbox's answers with the markup put before each text a person reads, and
+// so is the screen its first row opens.
+#include "accounts/AccountScreens.h"
+#include "accounts/models/AccountsModels.h"
+#include "health/AddSlowAndPastViewController.h"
+#include "health/ChangeHealthBasicInfoViewController.h"
+#include "health/HealthHistoryViewController.h"
+#include "health/MyHealthViewController.h"
+#include "health/PrescribeDetailViewController.h"
+#include "health/SingleHistoryViewController.h"
+#include "health/TreatmentDetailViewController.h"
+#include "health/models/HealthModels.h"
+#include "hospitals/HomeViewController.h"
+#include "hospitals/HospitalScreens.h"
+#include "hospitals/MeBarViewController.h"
+#include "hospitals/RegionHomeViewController.h"
+#include "hospitals/models/HospitalsModels.h"
+#include "messages/MedicationReminderDetailViewController.h"
+#include "messages/MessageScreens.h"
+#include "messages/MyMessageViewController.h"
+#include "payments/PaymentScreens.h"
+#include "payments/models/PaymentsModels.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/SectionedListModel.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/UrlOpener.h"
+#include "platform/ui/ViewController.h"
+#include "registration/CertificateViewController.h"
+#include "registration/ChooseRegistrationNumViewController.h"
+#include "registration/ChooseRegistrationTimeViewController.h"
+#include "registration/InfoViewController.h"
+#include "registration/RegistrationScreens.h"
+#include "registration/models/RegistrationModels.h"
+#include "reports/PhysicalExaminationChooseDateViewController.h"
+#include "reports/ReportsScreens.h"
+#include "reports/models/ReportsModels.h"
+#include "sandbox-service/FixtureStore.h"
+#include "sandbox-service/SandboxSettings.h"
+#include "support/FakeWebPage.h"
+#include "support/FileOpenProbe.h"
+#include "support/ScreenHarness.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QJsonArray>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Screen
+{
+    QString name;
+    std::function<ViewController *()> make;
+};
+
+template <typename T>
+Screen pushed()
+{
+    return {QString::fromLatin1(T::staticMetaObject.className()), [] { return new T; }};
+}
+
+// Every screen opened by name, and those their own subsystem pushes.
+std::vector<Screen> screens()
+{
+    AccountsModels::registerAll();
+    RegistrationModels::registerAll();
+    PaymentsModels::registerAll();
+    ReportsModels::registerAll();
+    HospitalsModels::registerAll();
+    HealthModels::registerAll();
+    HospitalScreens::registerAll();
+    AccountScreens::registerAll();
+    MessageScreens::registerAll();
+    RegistrationScreens::registerAll();
+    PaymentScreens::registerAll();
+    ReportsScreens::registerAll();
+    QStringList names = ScreenRegistry::shared().classNames();
+    names.sort();
+    std::vector<Screen> out;
+    for (const QString &name : names)
+        out.push_back({name, [name] { return ScreenRegistry::shared().create(name); }});
+    out.push_back(pushed<HomeViewController>());
+    out.push_back(pushed<RegionHomeViewController>());
+    out.push_back(pushed<MeBarViewController>());
+    out.push_back(pushed<MyHealthViewController>());
+    out.push_back(pushed<HealthHistoryViewController>());
+    out.push_back(pushed<SingleHistoryViewController>());
+    out.push_back(pushed<TreatmentDetailViewController>());
+    out.push_back(pushed<PrescribeDetailViewController>());
+    out.push_back(pushed<ChangeHealthBasicInfoViewController>());
+    out.push_back(pushed<AddSlowAndPastViewController>());
+    out.push_back(pushed<MyMessageViewController>());
+    out.push_back(pushed<MedicationReminderDetailViewController>());
+    out.push_back(pushed<CertificateViewController>());
+    out.push_back(pushed<InfoViewController>());
+    out.push_back(pushed<ChooseRegistrationNumViewController>());
+    out.push_back(pushed<ChooseRegistrationTimeViewController>());
+    out.push_back(pushed<PhysicalExaminationChooseDateViewController>());
+    return out;
+}
+
+// A text with Chinese in it is one a person reads; codes, ids, dates and
+// flags are left as they are so the screens still find their way.
+bool isReadText(const QString &text)
+{
+    for (QChar c : text)
+        if (c.unicode() >= 0x3000)
+            return true;
+    return false;
+}
+
+QJsonValue withMarkup(const QJsonValue &value, const QString &markup)
+{
+    if (value.isString())
+        return isReadText(value.toString()) ? QJsonValue(markup + value.toString()) : value;
+    if (value.isArray()) {
+        QJsonArray out;
+        for (const QJsonValue &item : value.toArray())
+            out.append(withMarkup(item, markup));
+        return out;
+    }
+    if (value.isObject()) {
+        QJsonObject out = value.toObject();
+        for (auto it = out.begin(); it != out.end(); ++it)
+            it.value() = withMarkup(it.value(), markup);
+        return out;
+    }
+    return value;
+}
+
+// The label would hand its text to the rich-text reader, which loads what markup names.
+bool readsMarkup(const QLabel *label)
+{
+    return label->textFormat() == Qt::RichText
+           || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+}
+
+// One way the service's texts reach the screen: in answers or in the
+// messages of refusals, with the markup as it is or quoted as entities.
+struct Delivery
+{
+    bool refused;
+    bool quoted;
+};
+
+class ServiceTextMarkupTest : public ::testing::TestWithParam<Screen>
+{
+protected:
+    // Shows the screen over answers whose read texts start with the markup.
+    void showScreen(ScreenHarness &h, FileOpenProbe &probe, const Delivery &delivery)
+    {
+        const QString markup = delivery.quoted ? probe.escapedMarkup() : probe.markup();
+        h.http.answerOthersWith([this, delivery, markup](const FakeHttpClient::Request &request) -> QJsonValue {
+            const QJsonObject refusal{{QStringLiteral("code"), 1},
+                                      {QStringLiteral("messageOut"), markup + QStringLiteral("暂停服务")}};
+            QJsonObject answer;
+            if (delivery.refused
+                || fixtures.answer(request.funcode, request.args(), QDateTime::currentMSecsSinceEpoch(), &answer)
+                       != FixtureStore::Lookup::Found)
+                return refusal;
+            return withMarkup(answer, markup);
+        });
+        ScreenHarness::signIn();
+        ScreenHarness::chooseHospital();
+        ViewController *screen = GetParam().make();
+        ASSERT_TRUE(screen);
+        h.showInStack(screen);
+        h.flush();
+        paint(h);
+    }
+
+    static void paint(ScreenHarness &h)
+    {
+        h.window.grab();
+        for (AlertView *alert : AlertView::visibleAlerts())
+            alert->grab();
+    }
+
+    // Goes one screen further: the first row of the screen's first list.
+    static void openFirstRow(ScreenHarness &h)
+    {
+        ScreenHarness::closeAlerts();
+        h.flush();
+        ViewController *top = h.topScreen();
+        if (!top)
+            return;
+        for (TableView *table : top->findChildren<TableView *>()) {
+            if (!table->isVisible() || !table->model())
+                continue;
+            for (int section = 0; section < table->model()->sectionCount(); ++section) {
+                if (table->model()->rowsInSection(section) == 0)
+                    continue;
+                ScreenHarness::tapRow(table, section, 0);
+                h.flush();
+                paint(h);
+                return;
+            }
+        }
+    }
+
+    // Every label that shows the markup shows it as characters.
+    void expectShownAsText(FileOpenProbe &probe, const Delivery &delivery)
+    {
+        for (QWidget *widget : QApplication::allWidgets()) {
+            const auto *label = qobject_cast<const QLabel *>(widget);
+            if (!label || !label->text().contains(probe.path()) || !readsMarkup(label))
+                continue;
+            for (const char *tag : {"<link", "<img", "<style"})
+                EXPECT_FALSE(label->text().contains(QLatin1String(tag)))
+                    << label->objectName().toStdString() << " reads " << label->text().toStdString();
+        }
+        EXPECT_FALSE(probe.opened()) << (delivery.refused ? "refused, " : "answered, ")
+                                     << (delivery.quoted ? "quoted" : "as it is");
+    }
+
+    FixtureStore fixtures{SandboxSettings::defaultFixturesDir()};
+};
+
+TEST_P(ServiceTextMarkupTest, MarkupTheServiceSendsIsShownAsTextAndOpensNoFile)
+{
+    for (const Delivery &delivery :
+         {Delivery{false, true}, Delivery{false, false}, Delivery{true, true}, Delivery{true, false}}) {
+        ScreenHarness h;
+        FakeWebPages pages;
+        FileOpenProbe probe;
+        UrlOpener::setHandlerForTesting([](const QUrl &) { return true; });
+        showScreen(h, probe, delivery);
+        expectShownAsText(probe, delivery);
+        openFirstRow(h);
+        expectShownAsText(probe, delivery);
+        UrlOpener::setHandlerForTesting({});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, ServiceTextMarkupTest, ::testing::ValuesIn(screens()),
+                         [](const ::testing::TestParamInfo<Screen> &info) { return info.param.name.toStdString(); });
+
+} // namespace
