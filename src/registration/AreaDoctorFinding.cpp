@@ -2,6 +2,7 @@
 
 #include "platform/json/IntegerValue.h"
 #include "platform/json/JsonModelMapper.h"
+#include "platform/json/ServiceValue.h"
 
 namespace {
 
@@ -24,12 +25,7 @@ QString coordinateText(double value)
 
 QString AreaDoctorFinding::text(const QJsonObject &entry, const char *key)
 {
-    const QJsonValue value = entry.value(QLatin1String(key));
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'g', 15);
-    return QString();
+    return ServiceValue::text(entry.value(QLatin1String(key)));
 }
 
 QJsonObject AreaDoctorFinding::doctorListArgs(const Filters &filters, int page, const QJsonValue &deptId)

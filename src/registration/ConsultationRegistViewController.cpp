@@ -4,6 +4,7 @@
 #include "core/Session.h"
 #include "platform/foundation/GroupBy.h"
 #include "platform/json/IntegerValue.h"
+#include "platform/json/ServiceValue.h"
 #include "platform/location/LocationRequest.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -16,19 +17,6 @@
 
 #include <QListView>
 #include <QVBoxLayout>
-
-namespace {
-
-QString answerText(const QJsonValue &value)
-{
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble());
-    return QString();
-}
-
-} // namespace
 
 ConsultationRegistViewController::ConsultationRegistViewController(QWidget *parent) : BaseViewController(parent)
 {
@@ -100,7 +88,7 @@ void ConsultationRegistViewController::viewDidLoad()
                             {QStringLiteral("psnId"), Session::psnId()}},
                            RequestScope::Errors::Silent)
         .success([this](const QJsonObject &answer) {
-            m_notice->loadHTMLString(answerText(answer.value(QStringLiteral("content"))));
+            m_notice->loadHTMLString(ServiceValue::text(answer.value(QStringLiteral("content"))));
         });
 }
 
@@ -235,7 +223,7 @@ void ConsultationRegistViewController::buttonClick(int section, int row)
                         done.reportFlag = QStringLiteral("0");
                         m_rows.replaceRow(s, r, done);
                     }
-            m_messages.insert(visitId, answerText(answer.value(QStringLiteral("resultMessage"))));
+            m_messages.insert(visitId, ServiceValue::text(answer.value(QStringLiteral("resultMessage"))));
             m_rows.setSections(m_rows.sections());
             loadList([this, visitId, visit] {
                 // The certificate of the visit checked in, as the new list has it.

@@ -1,5 +1,7 @@
 #include "registration/DepartmentList.h"
 
+#include "platform/json/ServiceValue.h"
+
 #include <QJsonArray>
 
 namespace {
@@ -11,15 +13,6 @@ QList<QJsonObject> departmentListObjects(const QJsonValue &value)
         if (entry.isObject())
             objects.append(entry.toObject());
     return objects;
-}
-
-QString departmentListText(const QJsonValue &value)
-{
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'g', 17);
-    return QString();
 }
 
 } // namespace
@@ -53,10 +46,10 @@ QList<QJsonObject> DepartmentList::search(const QList<QJsonObject> &all, const Q
 
 QString DepartmentList::name(const QJsonObject &entry)
 {
-    return departmentListText(entry.value(QStringLiteral("deptName")));
+    return ServiceValue::text(entry.value(QStringLiteral("deptName")));
 }
 
 QString DepartmentList::id(const QJsonObject &entry)
 {
-    return departmentListText(entry.value(QStringLiteral("deptId")));
+    return ServiceValue::text(entry.value(QStringLiteral("deptId")));
 }

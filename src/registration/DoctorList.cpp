@@ -1,6 +1,7 @@
 #include "registration/DoctorList.h"
 
 #include "platform/json/IntegerValue.h"
+#include "platform/json/ServiceValue.h"
 
 #include <QJsonArray>
 
@@ -39,12 +40,7 @@ QList<DoctorList::Group> DoctorList::groups(const QJsonObject &answer)
 
 QString DoctorList::text(const QJsonObject &row, const char *key)
 {
-    const QJsonValue value = row.value(QLatin1String(key));
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'g', 17);
-    return QString();
+    return ServiceValue::text(row.value(QLatin1String(key)));
 }
 
 QString DoctorList::datesText(const QJsonObject &row)

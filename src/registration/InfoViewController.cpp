@@ -9,6 +9,7 @@
 #include "platform/foundation/DeviceIdentifier.h"
 #include "platform/foundation/WeakDelegate.h"
 #include "platform/json/IntegerValue.h"
+#include "platform/json/ServiceValue.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/HtmlText.h"
 #include "platform/ui/NavigationController.h"
@@ -340,7 +341,7 @@ void InfoViewController::getRegistration()
         m_timeSharingType == 2 && m_numberDic
         && IntegerValue::of(QStringView(KQConfigure::configure(QStringLiteral("IF_SHOW_GH_NUMBER")))) == 0;
     if (showsNumber)
-        m_labelNumber->setText(m_numberDic->value(QStringLiteral("numId")).toVariant().toString());
+        m_labelNumber->setText(ServiceValue::text(m_numberDic->value(QStringLiteral("numId"))));
     m_labelNumber->setVisible(showsNumber);
     const QString previousFee = m_argsDic.value(QStringLiteral("fee")).toString();
     RegistrationSubmission::writeArgs(bookingContext(), m_argsDic, m_sch, m_ghRegType, m_person, m_timeSharingType,
@@ -369,7 +370,7 @@ void InfoViewController::askRealCost()
         })
         .failure([this](const QJsonValue &code, const QString &message) {
             // The network's own message is not for the user.
-            if (!message.isEmpty() && code.toVariant().toString() != QStringLiteral("9999"))
+            if (!message.isEmpty() && ServiceValue::text(code) != QStringLiteral("9999"))
                 showPriceFailure(message);
         })
         .complete([this] {
@@ -451,7 +452,7 @@ void InfoViewController::registrateNow()
         .success([this](const QJsonObject &data) {
             if (data.contains(QStringLiteral("unPayforExist"))) {
                 const QJsonValue unpaid = data.value(QStringLiteral("unPayforExist"));
-                m_unPayOrderId = unpaid.isDouble() ? QString::number(unpaid.toDouble(), 'f', -1) : unpaid.toString();
+                m_unPayOrderId = ServiceValue::text(unpaid);
                 alert(data.value(QStringLiteral("messageOut")).toString(), QStringLiteral("确定"),
                       [this] { openUnpaidOrder(); });
                 return;

@@ -1,13 +1,8 @@
 #include "reports/CheckupReportLayout.h"
 
-#include <QJsonArray>
+#include "platform/json/ServiceValue.h"
 
-QString CheckupReportLayout::text(const QJsonValue &value)
-{
-    if (value.isDouble())
-        return QString::number(value.toDouble());
-    return value.toString();
-}
+#include <QJsonArray>
 
 QString CheckupReportLayout::nullable(const QJsonValue &value)
 {
@@ -36,7 +31,7 @@ CheckupReportLayout::Row doctorRow(const QJsonValue &value)
 {
     CheckupReportLayout::Row row;
     row.kind = CheckupReportLayout::Kind::Doctor;
-    row.text = CheckupReportLayout::text(value);
+    row.text = ServiceValue::text(value);
     return row;
 }
 
@@ -54,20 +49,20 @@ QList<CheckupReportLayout::Section> CheckupReportLayout::measuredResults(const Q
                                                     {QStringLiteral("收缩压"), QStringLiteral("SBP")},
                                                     {QStringLiteral("舒张压"), QStringLiteral("DBP")}};
     for (const auto &indicator : indicators)
-        tiles.tiles << indicator.first + QLatin1Char('|') + text(c.value(indicator.second));
+        tiles.tiles << indicator.first + QLatin1Char('|') + ServiceValue::text(c.value(indicator.second));
     basic.rows << tiles << summaryRow(QStringLiteral("小结："), c.value(QStringLiteral("summary")))
                << doctorRow(c.value(QStringLiteral("doctor")));
     out << basic;
 
     for (const QJsonValue &entry : report.value(QStringLiteral("aList")).toArray()) {
         const QJsonObject project = entry.toObject();
-        Section section{text(project.value(QStringLiteral("projectName"))), {}};
+        Section section{ServiceValue::text(project.value(QStringLiteral("projectName"))), {}};
         section.rows << Row{Kind::ExamHead, {}, {}, {}, {}, {}, {}};
         for (const QJsonValue &itemValue : project.value(QStringLiteral("itemList")).toArray()) {
             const QJsonObject item = itemValue.toObject();
             section.rows << Row{Kind::ExamItem,
-                                text(item.value(QStringLiteral("item"))),
-                                text(item.value(QStringLiteral("result"))),
+                                ServiceValue::text(item.value(QStringLiteral("item"))),
+                                ServiceValue::text(item.value(QStringLiteral("result"))),
                                 {},
                                 {},
                                 {},
@@ -80,16 +75,16 @@ QList<CheckupReportLayout::Section> CheckupReportLayout::measuredResults(const Q
 
     for (const QJsonValue &entry : report.value(QStringLiteral("bList")).toArray()) {
         const QJsonObject project = entry.toObject();
-        Section section{text(project.value(QStringLiteral("projectName"))), {}};
+        Section section{ServiceValue::text(project.value(QStringLiteral("projectName"))), {}};
         section.rows << Row{Kind::LabHead, {}, {}, {}, {}, {}, {}};
         for (const QJsonValue &labValue : project.value(QStringLiteral("list")).toArray()) {
             const QJsonObject lab = labValue.toObject();
             section.rows << Row{Kind::LabItem,
-                                text(lab.value(QStringLiteral("itemName"))),
-                                text(lab.value(QStringLiteral("itemVal"))),
-                                text(lab.value(QStringLiteral("normalVal"))),
-                                text(lab.value(QStringLiteral("itemUnits"))),
-                                text(lab.value(QStringLiteral("flag"))),
+                                ServiceValue::text(lab.value(QStringLiteral("itemName"))),
+                                ServiceValue::text(lab.value(QStringLiteral("itemVal"))),
+                                ServiceValue::text(lab.value(QStringLiteral("normalVal"))),
+                                ServiceValue::text(lab.value(QStringLiteral("itemUnits"))),
+                                ServiceValue::text(lab.value(QStringLiteral("flag"))),
                                 {}};
         }
         section.rows << doctorRow(project.value(QStringLiteral("doctor")));

@@ -38,8 +38,6 @@ public:
     static QList<Section> conclusion(const QJsonObject &report);
     // "无" for anything that is not a non-empty text.
     static QString nullable(const QJsonValue &value);
-    // "%@" of a value as the service sends it.
-    static QString text(const QJsonValue &value);
     // yyyy/MM/dd of a date written yyyy-MM-dd (a time may follow); empty below 10 characters.
     static QString examinationDate(const QString &checkupDate);
 };

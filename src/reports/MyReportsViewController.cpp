@@ -5,6 +5,7 @@
 #include "core/KQConfigure.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/json/JsonModelMapper.h"
+#include "platform/json/ServiceValue.h"
 #include "platform/ui/AppWindow.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PlainLabel.h"
@@ -152,7 +153,7 @@ void MyReportsViewController::openReport(int section, int row)
     if (isLab(m_shownKind)) {
         auto detail = std::make_unique<TestReportsViewController>();
         detail->setInfoDic(report);
-        detail->setRepId(ReportRequests::textOf(report.value(QStringLiteral("repId"))));
+        detail->setRepId(ServiceValue::text(report.value(QStringLiteral("repId"))));
         detail->setBarCode(m_barCode.isNull() ? QString(QLatin1String("")) : m_barCode);
         detail->setCardNo(m_cardNo.isNull() ? QString(QLatin1String("")) : m_cardNo);
         push(std::move(detail));

@@ -1,5 +1,6 @@
 #include "reports/PhysicalExaminationContentTableViewCell.h"
 
+#include "platform/json/ServiceValue.h"
 #include "platform/ui/Theme.h"
 
 #include <QPainter>
@@ -8,13 +9,6 @@
 namespace {
 constexpr qreal kClinicalWidth = 140.5;
 constexpr int kNumWidth = 40;
-
-QString itemText(const QJsonValue &value)
-{
-    if (value.isDouble())
-        return QString::number(value.toDouble());
-    return value.toString();
-}
 
 void dashedRule(QPainter *painter, QPointF from, QPointF to)
 {
@@ -36,11 +30,11 @@ QVariant PhysicalExaminationContentTableViewCell::data(const QJsonObject &item, 
 {
     switch (role) {
     case Qt::DisplayRole:
-        return itemText(item.value(QStringLiteral("num")));
+        return ServiceValue::text(item.value(QStringLiteral("num")));
     case NameRole:
-        return itemText(item.value(QStringLiteral("itemName")));
+        return ServiceValue::text(item.value(QStringLiteral("itemName")));
     case ClinicalRole:
-        return itemText(item.value(QStringLiteral("clinical")));
+        return ServiceValue::text(item.value(QStringLiteral("clinical")));
     default:
         return QVariant();
     }

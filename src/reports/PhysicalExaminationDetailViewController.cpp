@@ -2,6 +2,7 @@
 
 #include "common/RequestScope.h"
 #include "core/ChosenHospital.h"
+#include "platform/json/ServiceValue.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/ScrollContent.h"
 #include "platform/ui/TableView.h"
@@ -15,13 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString detailText(const QJsonValue &value)
-{
-    if (value.isDouble())
-        return QString::number(value.toDouble());
-    return value.toString();
-}
 
 double detailNumber(const QJsonValue &value)
 {
@@ -144,12 +138,12 @@ void PhysicalExaminationDetailViewController::loadData()
 void PhysicalExaminationDetailViewController::showDetail(const QJsonObject &data)
 {
     m_dicDetail = data;
-    m_lblPackageName->setText(detailText(data.value(QStringLiteral("packageName"))));
+    m_lblPackageName->setText(ServiceValue::text(data.value(QStringLiteral("packageName"))));
     m_lblPrice->setText(QString::number(detailNumber(data.value(QStringLiteral("price"))), 'f', 2));
-    m_lblFitPeople->setText(detailText(data.value(QStringLiteral("fitPeople"))));
-    m_lblIntroduce->setText(detailText(data.value(QStringLiteral("introduce"))));
-    m_lblNotice->setText(detailText(data.value(QStringLiteral("notice"))));
-    m_lblAfterSaleService->setText(detailText(data.value(QStringLiteral("afterSaleService"))));
+    m_lblFitPeople->setText(ServiceValue::text(data.value(QStringLiteral("fitPeople"))));
+    m_lblIntroduce->setText(ServiceValue::text(data.value(QStringLiteral("introduce"))));
+    m_lblNotice->setText(ServiceValue::text(data.value(QStringLiteral("notice"))));
+    m_lblAfterSaleService->setText(ServiceValue::text(data.value(QStringLiteral("afterSaleService"))));
     m_headerView->show();
     m_footerView->show();
     QList<QJsonObject> items;

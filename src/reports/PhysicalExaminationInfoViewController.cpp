@@ -4,6 +4,7 @@
 #include "core/ChosenHospital.h"
 #include "core/ConditionLists.h"
 #include "core/Session.h"
+#include "platform/json/ServiceValue.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PickerInputView.h"
 #include "platform/ui/PlainLabel.h"
@@ -23,13 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString infoText(const QJsonValue &value)
-{
-    if (value.isDouble())
-        return QString::number(value.toDouble());
-    return value.toString();
-}
 
 QLabel *infoLabel(QWidget *parent, const QString &name)
 {
@@ -68,7 +62,7 @@ QList<QJsonObject> PhysicalExaminationInfoViewController::choosableTerms(const Q
         if (!entry.isObject())
             continue;
         const QJsonObject term = entry.toObject();
-        if (!removed && infoText(term.value(QStringLiteral("code"))).isEmpty()) {
+        if (!removed && ServiceValue::text(term.value(QStringLiteral("code"))).isEmpty()) {
             removed = true;
             continue;
         }
@@ -164,7 +158,7 @@ void PhysicalExaminationInfoViewController::viewWillAppear(bool animated)
 {
     FormViewController::viewWillAppear(animated);
     setTitle(QStringLiteral("体检套餐订单"));
-    m_lblPackageName->setText(infoText(m_dicDetail.value(QStringLiteral("packageName"))));
+    m_lblPackageName->setText(ServiceValue::text(m_dicDetail.value(QStringLiteral("packageName"))));
     const QJsonValue price = m_dicDetail.value(QStringLiteral("price"));
     m_lblPrice->setText(
         QStringLiteral("%1元").arg(price.isString() ? price.toString().toDouble() : price.toDouble(), 0, 'f', 2));
@@ -175,14 +169,14 @@ void PhysicalExaminationInfoViewController::viewWillAppear(bool animated)
     if (card.isReadable())
         m_lblSex->setText(card.sexText());
     m_lblMobile->setText(Session::phone());
-    m_lblNotice->setText(infoText(m_dicDetail.value(QStringLiteral("notice"))));
+    m_lblNotice->setText(ServiceValue::text(m_dicDetail.value(QStringLiteral("notice"))));
 
     m_arrMarried = choosableTerms(ConditionLists::byCode(QStringLiteral("MARRIAGE_TYPE")));
     m_arrPregnant = choosableTerms(ConditionLists::byCode(QStringLiteral("CONCEIVE_TYPE")));
     auto meanings = [](const QList<QJsonObject> &terms) {
         QStringList out;
         for (const QJsonObject &term : terms)
-            out << infoText(term.value(QStringLiteral("meaning")));
+            out << ServiceValue::text(term.value(QStringLiteral("meaning")));
         return out;
     };
     // A rebuilt list keeps the rows the patient confirmed where they still exist.
@@ -210,7 +204,7 @@ void PhysicalExaminationInfoViewController::pickerDoneClicked(bool pregnant)
         return;
     (pregnant ? m_pregnantRow : m_marriedRow) = row;
     (pregnant ? m_textFieldPregnant : m_textFieldMarried)
-        ->setText(infoText(terms.at(row).value(QStringLiteral("meaning"))));
+        ->setText(ServiceValue::text(terms.at(row).value(QStringLiteral("meaning"))));
 }
 
 bool PhysicalExaminationInfoViewController::eventFilter(QObject *watched, QEvent *event)
@@ -226,16 +220,17 @@ void PhysicalExaminationInfoViewController::chooseDate()
 {
     auto list = std::make_unique<PhysicalExaminationChooseDateViewController>();
     list->setDelegate(this);
-    list->setPackageCode(infoText(m_dicDetail.value(QStringLiteral("packageCode"))));
+    list->setPackageCode(ServiceValue::text(m_dicDetail.value(QStringLiteral("packageCode"))));
     push(std::move(list));
 }
 
 void PhysicalExaminationInfoViewController::physicalExaminationChooseDateViewControllerChooseDate(
     const QJsonObject &schedule)
 {
-    const QString schDate = infoText(schedule.value(QStringLiteral("schDate")));
-    m_textOrderTime->setText(QStringLiteral("%1 %2").arg(PhysicalExaminationChooseDateTableViewCell::dateText(schDate),
-                                                         infoText(schedule.value(QStringLiteral("ampmName")))));
+    const QString schDate = ServiceValue::text(schedule.value(QStringLiteral("schDate")));
+    m_textOrderTime->setText(
+        QStringLiteral("%1 %2").arg(PhysicalExaminationChooseDateTableViewCell::dateText(schDate),
+                                    ServiceValue::text(schedule.value(QStringLiteral("ampmName")))));
     m_orderDate = schDate;
 }
 
@@ -252,8 +247,8 @@ QJsonObject PhysicalExaminationInfoViewController::orderArgs() const
         {QStringLiteral("packageCode"), m_dicDetail.value(QStringLiteral("packageCode"))},
         {QStringLiteral("packageName"), m_dicDetail.value(QStringLiteral("packageName"))},
         {QStringLiteral("price"), m_dicDetail.value(QStringLiteral("price"))},
-        {QStringLiteral("marriage"), infoText(m_arrMarried.at(m_marriedRow).value(QStringLiteral("code")))},
-        {QStringLiteral("pregnant"), infoText(m_arrPregnant.at(m_pregnantRow).value(QStringLiteral("code")))},
+        {QStringLiteral("marriage"), ServiceValue::text(m_arrMarried.at(m_marriedRow).value(QStringLiteral("code")))},
+        {QStringLiteral("pregnant"), ServiceValue::text(m_arrPregnant.at(m_pregnantRow).value(QStringLiteral("code")))},
         {QStringLiteral("resDate"), m_orderDate},
         {QStringLiteral("source"), QStringLiteral("1")}};
     for (const char *key : {"disNo", "timePoint", "schemeId", "orderTime", "ampm", "totalFee", "categor"})
@@ -275,7 +270,8 @@ void PhysicalExaminationInfoViewController::submit(const QHash<QString, QString>
         .busy()
         .userStarted()
         .success([this](const QJsonObject &data) {
-            pushScreen(QStringLiteral("PhysicalExaminationOrdersDetailViewController"),
-                       {{QStringLiteral("platCheckupId"), infoText(data.value(QStringLiteral("platCheckupId")))}});
+            pushScreen(
+                QStringLiteral("PhysicalExaminationOrdersDetailViewController"),
+                {{QStringLiteral("platCheckupId"), ServiceValue::text(data.value(QStringLiteral("platCheckupId")))}});
         });
 }

@@ -8,6 +8,7 @@
 #include "core/ConditionLists.h"
 #include "core/KQConfigure.h"
 #include "platform/json/IntegerValue.h"
+#include "platform/json/ServiceValue.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/CountDownOverlay.h"
 #include "platform/ui/NavigationController.h"
@@ -29,13 +30,6 @@
 
 namespace {
 
-QString orderDetailText(const QJsonValue &value)
-{
-    if (value.isDouble())
-        return QString::number(value.toDouble());
-    return value.toString();
-}
-
 QLabel *orderLabel(QWidget *parent, const QString &name)
 {
     QLabel *label = new PlainLabel(parent);
@@ -53,8 +47,8 @@ QString meaningOf(const QString &conditionCode, const QString &code)
     QString out;
     const QJsonValue list = ConditionLists::byCode(conditionCode);
     for (const QJsonValue &term : list.toObject().value(QStringLiteral("terms")).toArray())
-        if (orderDetailText(term.toObject().value(QStringLiteral("code"))) == code)
-            out += orderDetailText(term.toObject().value(QStringLiteral("meaning")));
+        if (ServiceValue::text(term.toObject().value(QStringLiteral("code"))) == code)
+            out += ServiceValue::text(term.toObject().value(QStringLiteral("meaning")));
     return out;
 }
 
@@ -187,7 +181,7 @@ void PhysicalExaminationOrdersDetailViewController::updateTimeInterval()
         .busy()
         .success([this](const QJsonObject &data) {
             m_dicOrder = data.value(QStringLiteral("order")).toObject();
-            m_countDown->resync(orderDetailText(m_dicOrder.value(QStringLiteral("serverTime"))));
+            m_countDown->resync(ServiceValue::text(m_dicOrder.value(QStringLiteral("serverTime"))));
         });
 }
 
@@ -204,26 +198,26 @@ void PhysicalExaminationOrdersDetailViewController::showOrder(const QJsonObject 
     const QJsonObject &o = m_dicOrder;
     const QString state = CheckupOrderState::label(o.value(QStringLiteral("orderStatus")));
     m_lblState->setText(state);
-    m_lblPackageName->setText(orderDetailText(o.value(QStringLiteral("packageName"))));
+    m_lblPackageName->setText(ServiceValue::text(o.value(QStringLiteral("packageName"))));
     const QJsonValue price = o.value(QStringLiteral("allprice"));
     m_lblAllPrice->setText(
         QString::number(price.isString() ? price.toString().toFloat() : float(price.toDouble()), 'f', 2));
     // The day as the orders list shows it; a day that does not read as yyyyMMdd as received.
-    const QString resDate = orderDetailText(o.value(QStringLiteral("resDate")));
+    const QString resDate = ServiceValue::text(o.value(QStringLiteral("resDate")));
     const QString day = PhysicalExaminationOrdersTableViewCell::resDateText(resDate);
     m_lblTime->setText(QStringLiteral("%1 %2").arg(day.isEmpty() ? resDate : day,
-                                                   orderDetailText(o.value(QStringLiteral("orderTime")))));
-    m_lblName->setText(orderDetailText(o.value(QStringLiteral("patName"))));
+                                                   ServiceValue::text(o.value(QStringLiteral("orderTime")))));
+    m_lblName->setText(ServiceValue::text(o.value(QStringLiteral("patName"))));
     m_lblSex->setText(IntegerValue::of(o.value(QStringLiteral("sex"))) == 1 ? QStringLiteral("男")
                                                                             : QStringLiteral("女"));
-    m_lblIdCard->setText(orderDetailText(o.value(QStringLiteral("cardId"))));
-    m_lblMobile->setText(orderDetailText(o.value(QStringLiteral("phone"))));
+    m_lblIdCard->setText(ServiceValue::text(o.value(QStringLiteral("cardId"))));
+    m_lblMobile->setText(ServiceValue::text(o.value(QStringLiteral("phone"))));
     const QString marriage =
-        meaningOf(QStringLiteral("MARRIAGE_TYPE"), orderDetailText(o.value(QStringLiteral("marriage"))));
+        meaningOf(QStringLiteral("MARRIAGE_TYPE"), ServiceValue::text(o.value(QStringLiteral("marriage"))));
     if (!marriage.isEmpty())
         m_lblMarriage->setText(marriage);
     const QString pregnant =
-        meaningOf(QStringLiteral("CONCEIVE_TYPE"), orderDetailText(o.value(QStringLiteral("pregnant"))));
+        meaningOf(QStringLiteral("CONCEIVE_TYPE"), ServiceValue::text(o.value(QStringLiteral("pregnant"))));
     if (!pregnant.isEmpty())
         m_lblPregnant->setText(pregnant);
     m_lblNotice->clear();
@@ -232,8 +226,8 @@ void PhysicalExaminationOrdersDetailViewController::showOrder(const QJsonObject 
         m_payOrCancelBtn->setText(CheckupCancelRule::payTitle());
         setButtons(95);
         m_warningLabel->show();
-        m_countDown->start(orderDetailText(data.value(QStringLiteral("createTime"))),
-                           orderDetailText(o.value(QStringLiteral("serverTime"))));
+        m_countDown->start(ServiceValue::text(data.value(QStringLiteral("createTime"))),
+                           ServiceValue::text(o.value(QStringLiteral("serverTime"))));
         return;
     }
     m_countDown->stop();

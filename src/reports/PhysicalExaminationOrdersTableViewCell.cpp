@@ -1,5 +1,6 @@
 #include "reports/PhysicalExaminationOrdersTableViewCell.h"
 
+#include "platform/json/ServiceValue.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/Theme.h"
 #include "reports/CheckupOrderState.h"
@@ -10,12 +11,6 @@
 namespace {
 const QSize kStampSize(64, 64);
 
-QString orderText(const QJsonValue &value)
-{
-    if (value.isDouble())
-        return QString::number(value.toDouble());
-    return value.toString();
-}
 } // namespace
 
 PhysicalExaminationOrdersTableViewCell::PhysicalExaminationOrdersTableViewCell(QObject *parent)
@@ -34,11 +29,11 @@ QVariant PhysicalExaminationOrdersTableViewCell::data(const QJsonObject &order, 
 {
     switch (role) {
     case Qt::DisplayRole:
-        return orderText(order.value(QStringLiteral("packageName")));
+        return ServiceValue::text(order.value(QStringLiteral("packageName")));
     case ResDateRole:
-        return resDateText(orderText(order.value(QStringLiteral("resDate"))));
+        return resDateText(ServiceValue::text(order.value(QStringLiteral("resDate"))));
     case AllPriceRole:
-        return orderText(order.value(QStringLiteral("allprice")));
+        return ServiceValue::text(order.value(QStringLiteral("allprice")));
     case StampRole:
         return CheckupOrderState::stamp(order.value(QStringLiteral("orderStatus")));
     default:

@@ -3,6 +3,7 @@
 #include "common/RequestScope.h"
 #include "core/ChosenHospital.h"
 #include "core/Session.h"
+#include "platform/json/ServiceValue.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
@@ -36,7 +37,7 @@ void PhysicalExaminationOrdersViewController::viewDidLoad()
             return;
         pushScreen(QStringLiteral("PhysicalExaminationOrdersDetailViewController"),
                    {{QStringLiteral("platCheckupId"),
-                     rows.at(row).value(QStringLiteral("platCheckupId")).toVariant().toString()}});
+                     ServiceValue::text(rows.at(row).value(QStringLiteral("platCheckupId")))}});
     });
 
     BarButtonItem *back = BarButtonItem::withImage(QStringLiteral(":/images/back-arrow.svg"));

@@ -3,6 +3,7 @@
 #include "common/RequestScope.h"
 #include "core/ChosenHospital.h"
 #include "core/Session.h"
+#include "platform/json/ServiceValue.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/TableView.h"
@@ -16,7 +17,7 @@
 PhysicalExaminationReportListViewController::PhysicalExaminationReportListViewController(QWidget *parent)
     : BaseViewController(parent), m_reports([](const QJsonObject &report, int role) -> QVariant {
           if (role == Qt::DisplayRole)
-              return CheckupReportLayout::text(report.value(QStringLiteral("packageName")));
+              return ServiceValue::text(report.value(QStringLiteral("packageName")));
           if (role == Qt::DecorationRole)
               return SvgImage::icon(QStringLiteral(":/images/MyReport.svg"), QSize(24, 24));
           if (role == SectionedListModel::AccessoryRole)
@@ -50,7 +51,7 @@ void PhysicalExaminationReportListViewController::viewDidLoad()
             return;
         pushScreen(QStringLiteral("PhysicalExaminationReportDetailViewController"),
                    {{QStringLiteral("reportIdStr"),
-                     CheckupReportLayout::text(sections.at(section).rows.first().value(QStringLiteral("reportId")))}});
+                     ServiceValue::text(sections.at(section).rows.first().value(QStringLiteral("reportId")))}});
     });
 
     api()
@@ -64,7 +65,7 @@ void PhysicalExaminationReportListViewController::viewDidLoad()
             for (const QJsonValue &entry : data.value(QStringLiteral("reportList")).toArray()) {
                 const QJsonObject report = entry.toObject();
                 const QString date = CheckupReportLayout::examinationDate(
-                    CheckupReportLayout::text(report.value(QStringLiteral("checkupDate"))));
+                    ServiceValue::text(report.value(QStringLiteral("checkupDate"))));
                 sections.append({QStringLiteral("  ") + date, {report}, QString()});
             }
             m_reports.setSections(sections);

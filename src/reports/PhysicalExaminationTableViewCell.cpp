@@ -1,5 +1,6 @@
 #include "reports/PhysicalExaminationTableViewCell.h"
 
+#include "platform/json/ServiceValue.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/Theme.h"
 
@@ -9,14 +10,6 @@ namespace {
 constexpr int kPackageMargin = 12;
 const QSize kPackagePictureSize(80, 80);
 
-QString packageText(const QJsonValue &value)
-{
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble());
-    return QString();
-}
 } // namespace
 
 PhysicalExaminationTableViewCell::PhysicalExaminationTableViewCell(QObject *parent) : TableCellDelegate(parent)
@@ -28,15 +21,15 @@ QVariant PhysicalExaminationTableViewCell::data(const QJsonObject &package, int 
 {
     switch (role) {
     case Qt::DisplayRole:
-        return packageText(package.value(QStringLiteral("packageName")));
+        return ServiceValue::text(package.value(QStringLiteral("packageName")));
     case SexRole:
-        return QStringLiteral("适用对象：%1").arg(packageText(package.value(QStringLiteral("fitPeople"))));
+        return QStringLiteral("适用对象：%1").arg(ServiceValue::text(package.value(QStringLiteral("fitPeople"))));
     case PriceRole: {
         const QJsonValue price = package.value(QStringLiteral("price"));
         return priceText(price.isString() ? price.toString().toDouble() : price.toDouble());
     }
     case TipRole:
-        return QStringLiteral("健康导语：%1").arg(packageText(package.value(QStringLiteral("introduce"))));
+        return QStringLiteral("健康导语：%1").arg(ServiceValue::text(package.value(QStringLiteral("introduce"))));
     default:
         return QVariant();
     }

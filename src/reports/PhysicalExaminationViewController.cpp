@@ -8,6 +8,7 @@
 #include "common/SelectableButton.h"
 #include "core/ChosenHospital.h"
 #include "core/ConditionLists.h"
+#include "platform/json/ServiceValue.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TableView.h"
@@ -27,10 +28,7 @@ const char *const kFilterCodes[] = {"COMBO_SEX_TYPE", "MARRIAGE_TYPE", "CONCEIVE
 
 QString termText(const QJsonObject &term, const char *key)
 {
-    const QJsonValue value = term.value(QLatin1String(key));
-    if (value.isDouble())
-        return QString::number(value.toDouble());
-    return value.toString();
+    return ServiceValue::text(term.value(QLatin1String(key)));
 }
 
 QList<QJsonObject> objects(const QJsonValue &value)

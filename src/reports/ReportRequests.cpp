@@ -3,7 +3,6 @@
 #include "core/ChosenHospital.h"
 #include "core/Session.h"
 #include "platform/foundation/DeviceIdentifier.h"
-#include "platform/json/IntegerValue.h"
 
 namespace ReportRequests {
 
@@ -16,18 +15,6 @@ QString orEmpty(const QString &text)
     return text.isNull() ? QStringLiteral("") : text;
 }
 } // namespace
-
-QString textOf(const QJsonValue &value)
-{
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble()) {
-        const double d = value.toDouble();
-        const qint64 whole = IntegerValue::fromDouble64(d);
-        return double(whole) == d ? QString::number(whole) : QString::number(d, 'f', -1);
-    }
-    return QString();
-}
 
 QJsonObject listArgs(const QString &startDate, const QString &endDate, const QString &barCode, const QString &patName,
                      const QString &cardNo)

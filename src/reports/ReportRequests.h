@@ -14,7 +14,4 @@ QJsonObject detailArgs(const QString &repId, const QString &actNumber, const QSt
 // 10040401: the hospital's note of one kind.
 QJsonObject noteArgs(const QString &typeFlag);
 
-// A service value as text: numbers as written, anything but a text or number empty.
-QString textOf(const QJsonValue &value);
-
 } // namespace ReportRequests

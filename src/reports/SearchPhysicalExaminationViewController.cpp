@@ -4,6 +4,7 @@
 #include "common/SearchDocTableViewCell.h"
 #include "common/SearchHistory.h"
 #include "core/ChosenHospital.h"
+#include "platform/json/ServiceValue.h"
 #include "platform/ui/Theme.h"
 #include "reports/PhysicalExaminationTableViewCell.h"
 
@@ -63,7 +64,7 @@ void SearchPhysicalExaminationViewController::didSelectRowAtIndexPath(TableView 
         return;
     pushScreen(
         QStringLiteral("PhysicalExaminationDetailViewController"),
-        {{QStringLiteral("packageCode"), rows.at(row).value(QStringLiteral("packageCode")).toVariant().toString()}});
+        {{QStringLiteral("packageCode"), ServiceValue::text(rows.at(row).value(QStringLiteral("packageCode")))}});
 }
 
 void SearchPhysicalExaminationViewController::runSearch(const QString &term)

@@ -1,6 +1,7 @@
 #include "reports/TestReportsViewController.h"
 
 #include "common/RequestScope.h"
+#include "platform/json/ServiceValue.h"
 #include "platform/ui/AppWindow.h"
 #include "platform/ui/HtmlText.h"
 #include "platform/ui/PlainLabel.h"
@@ -87,8 +88,8 @@ void TestReportsViewController::viewDidLoad()
     api()
         .call<std::optional<TestReportModel>>(
             QStringLiteral("101004"),
-            ReportRequests::detailArgs(ReportRequests::textOf(m_infoDic.value(QStringLiteral("repId"))),
-                                       ReportRequests::textOf(m_infoDic.value(QStringLiteral("actNumber"))), m_barCode,
+            ReportRequests::detailArgs(ServiceValue::text(m_infoDic.value(QStringLiteral("repId"))),
+                                       ServiceValue::text(m_infoDic.value(QStringLiteral("actNumber"))), m_barCode,
                                        m_cardNo),
             RequestScope::Errors::Silent)
         .busy()
@@ -104,7 +105,7 @@ QString TestReportsViewController::dateOf(const QString &key) const
     const QJsonValue value = m_infoDic.value(key);
     if (value.isUndefined() || value.isNull())
         return QStringLiteral("暂无数据");
-    return handleTimeFormat(ReportRequests::textOf(value));
+    return handleTimeFormat(ServiceValue::text(value));
 }
 
 void TestReportsViewController::showAnswer(const std::optional<TestReportModel> &answer)

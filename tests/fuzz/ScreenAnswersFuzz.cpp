@@ -194,7 +194,7 @@ void checkups(const QJsonValue &data)
         for (const CheckupReportLayout::Section &section : sections)
             for (const CheckupReportLayout::Row &row : section.rows)
                 require(row.kind != CheckupReportLayout::Kind::Tiles || row.tiles.size() == 4);
-    (void)CheckupReportLayout::examinationDate(CheckupReportLayout::text(answer.value(QLatin1String("checkupDate"))));
+    (void)CheckupReportLayout::examinationDate(ServiceValue::text(answer.value(QLatin1String("checkupDate"))));
 }
 
 void reports(const QJsonValue &data)
@@ -211,7 +211,7 @@ void reports(const QJsonValue &data)
         for (const QJsonObject &report : group) {
             (void)ReportDayGroups::rowName(report, true);
             (void)ReportDayGroups::rowName(report, false);
-            (void)ReportRequests::textOf(report.value(QLatin1String("repId")));
+            (void)ServiceValue::text(report.value(QLatin1String("repId")));
             (void)ServiceValue::text(report.value(QLatin1String("repName")));
         }
     }

@@ -169,3 +169,23 @@ TEST(ChooseRegistrationSlotsTest, ATappedSlotOpensTheConfirmScreenWithTheWholeSl
         EXPECT_EQ(*info->numberDic(), expected);
     }
 }
+
+// Numbers and counts some service versions send as JSON numbers show with every digit.
+TEST(ChooseRegistrationSlotsTest, NumbersSentAsJsonNumbersShowWhole)
+{
+    const QJsonArray numbered{
+        QJsonObject{{"numId", qint64(20160512001)}, {"startTime", "08:00"}, {"endTime", "08:15"}, {"disNo", 1234567}},
+        QJsonObject{{"numId", 7}, {"startTime", "08:15"}, {"endTime", "08:30"}, {"disNo", 0}}};
+    ScreenHarness gridHarness;
+    gridHarness.http.answerData(QStringLiteral("100708"), QJsonObject{{"dataList", numbered}});
+    auto *grid = openSlots<ChooseRegistrationNumViewController>(gridHarness, slotSchedule());
+    gridHarness.flush();
+    EXPECT_EQ(gridItems(grid), (QStringList{"7|08:15~08:30", "20160512001|08:00~08:15"}));
+
+    ScreenHarness listHarness;
+    listHarness.http.answerData(QStringLiteral("100708"), QJsonObject{{"dataList", numbered}});
+    auto *list = openSlots<ChooseRegistrationTimeViewController>(listHarness, slotSchedule());
+    listHarness.flush();
+    EXPECT_EQ(list->tableView()->model()->indexOf(0, 0).data(RegistrationTimeTableViewCell::NumRemainRole).toString(),
+              QStringLiteral("1234567"));
+}

@@ -228,6 +228,36 @@ TEST(ConsultationRegistViewControllerTest, CheckInShowsItsMessageAndTheCertifica
     EXPECT_TRUE(ScreenHarness::alerts().isEmpty());
 }
 
+// Ids, dates and codes some service versions send as JSON numbers are checked
+// in and shown with every digit.
+TEST(ConsultationRegistViewControllerTest, NumbersSentAsJsonNumbersTravelWhole)
+{
+    ScreenHarness h;
+    setRadius("1001", "500");
+    const QJsonObject numbers{{"visitId", qint64(20261212000000789)},
+                              {"hosId", 1001},
+                              {"visitDate", 20261212},
+                              {"ampm", 1},
+                              {"qrValue", qint64(110101199003074519)}};
+    h.http.answerData(QStringLiteral("101301"), visits({visit("", "", "甲医院", "1", numbers)}));
+    h.http.answerData(QStringLiteral("101302"), QJsonObject{{"resultMessage", "报到成功"}});
+    h.http.answerData(QStringLiteral("101301"), visits({visit("", "", "甲医院", "0", numbers)}));
+    Opened o = open(h);
+    o.location->distance = 12.0;
+    locateAndList(h, o);
+    tapButton(o.screen->tableView(), 0, 0);
+    h.flush();
+    EXPECT_EQ(h.http.last(QStringLiteral("101302")).args(), (QJsonObject{{"visitId", "20261212000000789"},
+                                                                         {"psnId", "880001"},
+                                                                         {"hosId", "1001"},
+                                                                         {"visitDate", "20261212"},
+                                                                         {"ampm", "1"},
+                                                                         {"sysCode", "5830264"}}));
+    auto *certificate = h.top<CertificateViewController>();
+    ASSERT_NE(certificate, nullptr);
+    EXPECT_EQ(certificate->model().qrValue, QStringLiteral("110101199003074519"));
+}
+
 TEST(ConsultationRegistViewControllerTest, FailuresTellTheServiceMessageAndKeepTheRows)
 {
     enum class Failing { CheckIn, ListAfterCheckIn, List };

@@ -501,6 +501,51 @@ TEST(InfoViewControllerTest, AnUnpaidOrderIsToldThenOpenedOrTheRecordsShown)
     }
 }
 
+// Phones, ID and card numbers, time points and order ids some service versions
+// send as JSON numbers are shown and sent on with every digit.
+TEST(InfoViewControllerTest, NumbersSentAsJsonNumbersAreShownAndSentWhole)
+{
+    const QJsonObject user{
+        {"name", "张三"},
+        {"idCard", qint64(110101199003074519)},
+        {"mobile", qint64(13800138000)},
+        {"cardList", QJsonArray{QJsonObject{
+                         {"cardType", 1}, {"cardTypeName", "诊疗卡"}, {"cardNumber", qint64(62220212345678901)}}}}};
+    const QJsonObject slot{
+        {"numId", 7}, {"startTime", "08:00"}, {"endTime", "08:15"}, {"timePoint", qint64(20160512080015)}};
+    for (bool unpaid : {false, true}) {
+        ScreenHarness h;
+        ScreenHarness::registerFakeScreen(QStringLiteral("PaymentViewController"), kOrderProperties);
+        ScreenHarness::setHospitalParameters(
+            {{"HOS_MUST_CARD", "2"}, {"HOS_GH_TIME_SHARING_TYPE", "3"}, {"NEED_TO_PAY_ORDERS", "1"}});
+        answerInfo(h, user);
+        const qint64 orderId = 2016051200000001234;
+        h.http.answerData(QStringLiteral("100710"),
+                          unpaid ? QJsonObject{{"unPayforExist", orderId}, {"messageOut", "您有未支付的订单"}}
+                                 : QJsonObject{{"orderId", orderId}});
+        InfoViewController *info = openInfo(h, 1, slot);
+        h.flush();
+        EXPECT_EQ(rowTexts(info->personRows()),
+                  (QStringList{"患者姓名=张三", "身份证号=110101199003074519", "手机号码=13800138000"}));
+        ScreenHarness::tap(info->btn());
+        ScreenHarness::closeAlerts(1);
+        h.flush();
+        const QJsonObject args = h.http.last(QStringLiteral("100710")).args();
+        EXPECT_EQ(args.value("idCard"), QJsonValue("110101199003074519"));
+        EXPECT_EQ(args.value("phone"), QJsonValue("13800138000"));
+        EXPECT_EQ(args.value("cardType"), QJsonValue("1"));
+        EXPECT_EQ(args.value("cardNumber"), QJsonValue("62220212345678901"));
+        EXPECT_EQ(args.value("numNo"), QJsonValue("7"));
+        EXPECT_EQ(args.value("appointmentNumber"), QJsonValue("20160512080015"));
+        if (unpaid) {
+            ScreenHarness::closeAlerts(0);
+            h.flush();
+        }
+        ASSERT_EQ(h.topScreen()->objectName(), QStringLiteral("PaymentViewController")) << unpaid;
+        EXPECT_EQ(h.topScreen()->property("orderId").toString(), QStringLiteral("2016051200000001234")) << unpaid;
+    }
+}
+
 TEST(InfoViewControllerTest, AFailedUserInformationLeavesTheButtonDisabled)
 {
     ScreenHarness h;

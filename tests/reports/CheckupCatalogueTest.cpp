@@ -434,6 +434,50 @@ TEST(CheckupBookingForm, MessagesInOrderThenTheOrder)
     EXPECT_EQ(s.h.topScreen()->property("platCheckupId").toString(), "C900");
 }
 
+// A package code the service sends as a JSON number travels with every digit
+// from the catalogue to the booking, and so does the order id it answers.
+TEST(CheckupBookingForm, ALongPackageCodeSentAsANumberTravelsWhole)
+{
+    CheckupSetup s;
+    constexpr qint64 kCode = 20161212000000123;
+    QJsonObject listed = package(QString(), QStringLiteral("入职套餐"));
+    listed.insert("packageCode", kCode);
+    s.h.http.answerData("102401", QJsonObject{{"packageTypeList", QJsonArray{}}});
+    s.h.http.answerData("102402",
+                        QJsonObject{{"packageList", QJsonArray{listed}}, {"pager", QJsonObject{{"totalPages", 1}}}});
+    auto *catalogue = new PhysicalExaminationViewController;
+    openOverHome(s.h, catalogue);
+    s.h.flush();
+    s.h.http.answerData("102403", QJsonObject{{"packageCode", kCode}, {"packageName", "入职套餐"}, {"price", 88}});
+    ScreenHarness::tapRow(catalogue->phyExamTableview(), 0, 0);
+    s.h.flush();
+    EXPECT_EQ(s.h.http.last("102403").args().value("packageCode"), QJsonValue("20161212000000123"));
+    auto *detail = s.h.top<PhysicalExaminationDetailViewController>();
+    ASSERT_TRUE(detail);
+    ScreenHarness::tap(detail->buyButton());
+    s.h.flush();
+    auto *form = s.h.top<PhysicalExaminationInfoViewController>();
+    ASSERT_TRUE(form);
+    s.h.http.answerData("102412", QJsonObject{{"schemeList", QJsonArray{}}});
+    form->chooseDate();
+    s.h.flush();
+    EXPECT_EQ(s.h.http.last("102412").args().value("packageCode"), QJsonValue("20161212000000123"));
+    s.h.topScreen()->navigationController()->popViewControllerAnimated(false);
+    s.h.flush();
+
+    pick(form->marriedInput(), form->pickerViewMarried(), 0, true);
+    pick(form->pregnantInput(), form->pickerViewPregnant(), 0, true);
+    form->physicalExaminationChooseDateViewControllerChooseDate(
+        QJsonObject{{"schDate", "20261220"}, {"ampmName", "上午"}});
+    ScreenHarness::registerFakeScreen("PhysicalExaminationOrdersDetailViewController", {"platCheckupId"});
+    s.h.http.answerData("102404", QJsonObject{{"platCheckupId", qint64(20261220000000456)}});
+    ScreenHarness::tap(form->submitButton());
+    s.h.flush();
+    EXPECT_EQ(s.h.http.last("102404").args().value("packageCode"), QJsonValue(kCode)) << "sent on as it came";
+    ASSERT_TRUE(s.h.topScreen());
+    EXPECT_EQ(s.h.topScreen()->property("platCheckupId").toString(), "20261220000000456");
+}
+
 TEST(CheckupBookingForm, UnreadableIdNumberSendsNothing)
 {
     CheckupSetup s;

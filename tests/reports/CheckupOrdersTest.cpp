@@ -94,6 +94,34 @@ PhysicalExaminationOrdersDetailViewController *openDetail(OrdersSetup &s, const 
     return detail;
 }
 
+// Some service versions send ids and phones as JSON numbers: every digit is
+// shown and sent on.
+TEST(CheckupOrderDetail, LongNumbersShowAndTravelWhole)
+{
+    OrdersSetup s;
+    s.h.http.answerData("102407",
+                        QJsonObject{{"orderList", QJsonArray{QJsonObject{{"platCheckupId", qint64(20261212000000123)},
+                                                                         {"packageName", "入职"},
+                                                                         {"resDate", "20261220"},
+                                                                         {"allprice", 12.5}}}}});
+    auto *list = new PhysicalExaminationOrdersViewController;
+    openOverHome(s.h, list);
+    s.h.flush();
+    QJsonObject answer = orderAnswer(50, QString(), QString());
+    QJsonObject order = answer.value("order").toObject();
+    order.insert("cardId", qint64(110101199003074519));
+    order.insert("phone", qint64(13800138000));
+    answer.insert("order", order);
+    s.h.http.answerData("102408", answer);
+    ScreenHarness::tapRow(list->tableview(), 0, 0);
+    s.h.flush();
+    auto *detail = s.h.top<PhysicalExaminationOrdersDetailViewController>();
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(s.h.http.last("102408").args(), (QJsonObject{{"platCheckupId", "20261212000000123"}}));
+    EXPECT_EQ(detail->findChild<QLabel *>("lblIdCard")->text(), "110101199003074519");
+    EXPECT_EQ(detail->findChild<QLabel *>("lblMobile")->text(), "13800138000");
+}
+
 struct WindowCase
 {
     int elapsedSeconds;

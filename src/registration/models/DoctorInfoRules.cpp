@@ -2,6 +2,7 @@
 
 #include "platform/foundation/WebAddress.h"
 #include "platform/json/IntegerValue.h"
+#include "platform/json/ServiceValue.h"
 
 namespace {
 
@@ -59,12 +60,7 @@ QUrl DoctorInfoRules::introAddress(const HospitalParameters &parameters, const Q
 
 QString DoctorInfoRules::entryText(const QJsonObject &entry, const char *key)
 {
-    const QJsonValue value = entry.value(QString::fromUtf8(key));
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'f', -1);
-    return QString();
+    return ServiceValue::text(entry.value(QString::fromUtf8(key)));
 }
 
 QString DoctorInfoRules::goodAtText(const QJsonObject &entry)

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/ServiceCalendar.h"
 #include "platform/json/IntegerValue.h"
+#include "platform/json/ServiceValue.h"
 #include "registration/models/DecimalText.h"
 #include "registration/models/ScheduleRules.h"
 
@@ -16,12 +17,7 @@ QString submissionOrEmpty(const QString &text)
 
 QString submissionText(const QJsonObject &object, const char *key)
 {
-    const QJsonValue value = object.value(QString::fromUtf8(key));
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'f', -1);
-    return QStringLiteral("");
+    return submissionOrEmpty(ServiceValue::text(object.value(QString::fromUtf8(key))));
 }
 
 bool isReservation(const RegistrationSubmission::Context &context, int ghRegType)

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/ServiceCalendar.h"
 #include "platform/json/IntegerValue.h"
+#include "platform/json/ServiceValue.h"
 #include "registration/models/DecimalText.h"
 #include "registration/models/ScheduleRules.h"
 
@@ -43,12 +44,7 @@ QList<QJsonObject> SlotList::byNumber(const QJsonArray &dataList)
 
 QString SlotList::text(const QJsonObject &slot, const char *key)
 {
-    const QJsonValue value = slot.value(QString::fromUtf8(key));
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble());
-    return QString();
+    return ServiceValue::text(slot.value(QString::fromUtf8(key)));
 }
 
 QString SlotList::gridTimeText(const QJsonObject &slot)

@@ -69,5 +69,9 @@ TEST(ServiceValueTest, BuiltValuesFollowTheSameRule)
     EXPECT_EQ(ServiceValue::text(QJsonValue(qint64(110101199003074519))), QStringLiteral("110101199003074519"));
     EXPECT_EQ(ServiceValue::text(QJsonValue(13800138000.0)), QStringLiteral("13800138000"));
     EXPECT_EQ(ServiceValue::text(QJsonValue(0.5)), QStringLiteral("0.5"));
+    EXPECT_EQ(ServiceValue::text(QJsonValue(-2147483649.0)), QStringLiteral("-2147483649"));
+    // Beyond any integer: never a clamped or wrapped one.
+    EXPECT_EQ(ServiceValue::text(QJsonValue(1e300)), QStringLiteral("1e+300"));
+    EXPECT_EQ(ServiceValue::text(QJsonValue(QJsonObject())), QString());
     EXPECT_EQ(ServiceValue::text(QJsonValue(QJsonValue::Undefined)), QString());
 }
