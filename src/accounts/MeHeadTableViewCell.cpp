@@ -7,7 +7,7 @@ MeHeadTableViewCell::MeHeadTableViewCell(QObject *parent) : HeadPictureTableView
 
 QVariant MeHeadTableViewCell::data(const QString &title, const QPixmap &picture, int role)
 {
-    return rowData(title, picture, 15, role);
+    return rowData(title, picture, TextStyle::Body, role);
 }
 
 void MeHeadTableViewCell::paintRow(QPainter *painter, const QRect &rect, const QModelIndex &index) const

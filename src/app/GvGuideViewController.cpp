@@ -95,7 +95,7 @@ QPushButton *GvGuideViewController::makeSkipButton(QWidget *page)
     skip->setObjectName(QStringLiteral("skipButton"));
     skip->setFlat(true);
     skip->setCursor(Qt::PointingHandCursor);
-    skip->setStyleSheet(QStringLiteral("QPushButton { color: white; border: none; background: transparent; }"));
+    Theme::setButtonStyle(skip, ButtonStyle::Plain, Qt::white);
     const QSize text = QFontMetrics(skip->font()).size(Qt::TextSingleLine, skip->text());
     skip->setGeometry(page->width() - 50, page->height() - 45, text.width() + 4, text.height() + 4);
     connect(skip, &QPushButton::clicked, this, &GvGuideViewController::pressEnterButton);
@@ -108,8 +108,8 @@ QPushButton *GvGuideViewController::makeEnterButton(QWidget *page, bool shortScr
     enter->setObjectName(QStringLiteral("enterButton"));
     enter->setCursor(Qt::PointingHandCursor);
     const int height = shortScreen ? 25 : 40;
-    enter->setFont(Theme::systemFont(shortScreen ? 15 : 20));
-    enter->setStyleSheet(Theme::borderedButtonStyle(Theme::alertAccentColor(), 5, Qt::transparent));
+    Theme::setButtonStyle(enter, ButtonStyle::Outline, shortScreen ? TextStyle::Body : TextStyle::ScreenTitle,
+                          Theme::alertAccentColor());
     // Its centre lies 30 points plus its own height above the bottom.
     const int centreY = page->height() - (height + 30);
     enter->setGeometry((page->width() - 150) / 2, centreY - height / 2, 150, height);

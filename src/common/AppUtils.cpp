@@ -51,8 +51,7 @@ QLabel *AppUtils::tableViewsHeaderLabelWithMessage(const QString &text)
 {
     QLabel *label = new PlainLabel(text);
     label->setGeometry(0, 50, 320, 20);
-    label->setFont(Theme::systemFont(15, true));
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::captionTextColor())));
+    Theme::setTextStyle(label, TextStyle::Heading, Theme::captionTextColor());
     label->setAlignment(Qt::AlignCenter);
     return label;
 }

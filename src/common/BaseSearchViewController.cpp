@@ -43,7 +43,7 @@ void BaseSearchViewController::viewDidLoad()
     m_tableHeaderView = new PlainLabel(QStringLiteral("搜索历史"));
     m_tableHeaderView->setObjectName(QStringLiteral("tableHeaderView"));
     m_tableHeaderView->setContentsMargins(15, 10, 15, 6);
-    m_tableHeaderView->setFont(Theme::systemFont(14));
+    m_tableHeaderView->setFont(Theme::font(TextStyle::Caption));
 
     m_tableFooterView = new QWidget;
     m_tableFooterView->setObjectName(QStringLiteral("tableFooterView"));

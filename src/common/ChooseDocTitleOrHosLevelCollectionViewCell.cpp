@@ -10,7 +10,7 @@ ChooseDocTitleOrHosLevelCollectionViewCell::ChooseDocTitleOrHosLevelCollectionVi
     : SelectableButton(text, parent)
 {
     setObjectName(QStringLiteral("item"));
-    setFont(Theme::systemFont(14));
+    setFont(Theme::font(TextStyle::Caption));
     setFocusPolicy(Qt::NoFocus);
     setStyleSheet(QStringLiteral("QPushButton { border: none; border-radius: 3px; background: %1; color: %2; "
                                  "padding: 0; }"
@@ -21,6 +21,6 @@ ChooseDocTitleOrHosLevelCollectionViewCell::ChooseDocTitleOrHosLevelCollectionVi
 
 QSize ChooseDocTitleOrHosLevelCollectionViewCell::itemSize(const QString &text)
 {
-    const qreal width = QFontMetricsF(Theme::systemFont(14)).horizontalAdvance(text) + 22.5;
+    const qreal width = QFontMetricsF(Theme::font(TextStyle::Caption)).horizontalAdvance(text) + 22.5;
     return QSize(int(std::ceil(width)), 37);
 }

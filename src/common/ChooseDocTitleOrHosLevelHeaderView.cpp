@@ -14,12 +14,10 @@ ChooseDocTitleOrHosLevelHeaderView::ChooseDocTitleOrHosLevelHeaderView(QWidget *
     row->setSpacing(10);
     m_lblTitle = new PlainLabel(this);
     m_lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    m_lblTitle->setFont(Theme::systemFont(15));
-    m_lblTitle->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::textColor())));
+    Theme::setTextStyle(m_lblTitle, TextStyle::Body, Theme::textColor());
     m_lblSelectTitle = new PlainLabel(this);
     m_lblSelectTitle->setObjectName(QStringLiteral("lblSelectTitle"));
-    m_lblSelectTitle->setFont(Theme::systemFont(14));
-    m_lblSelectTitle->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::themeColor())));
+    Theme::setTextStyle(m_lblSelectTitle, TextStyle::Caption, Theme::themeColor());
     row->addWidget(m_lblTitle);
     row->addWidget(m_lblSelectTitle);
     row->addStretch(1);

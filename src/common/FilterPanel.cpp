@@ -38,16 +38,14 @@ FilterPanel::FilterPanel(Buttons buttons, QWidget *parent) : QWidget(parent)
     if (buttons == Buttons::CancelAndConfirm) {
         m_cancelButton = new QPushButton(QStringLiteral("取消"), area);
         m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
-        m_cancelButton->setStyleSheet(Theme::borderedButtonStyle(Theme::themeColor()));
-        m_cancelButton->setFont(Theme::systemFont(16));
+        Theme::setButtonStyle(m_cancelButton, ButtonStyle::Bordered, TextStyle::Lead);
         m_cancelButton->setMinimumHeight(40);
         row->addWidget(m_cancelButton);
         connect(m_cancelButton, &QPushButton::clicked, this, &FilterPanel::cancelled);
     }
     m_confirmButton = new QPushButton(QStringLiteral("确定"), area);
     m_confirmButton->setObjectName(QStringLiteral("sureButton"));
-    m_confirmButton->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor()));
-    m_confirmButton->setFont(Theme::systemFont(16));
+    Theme::setButtonStyle(m_confirmButton, ButtonStyle::Filled, TextStyle::Lead);
     m_confirmButton->setMinimumHeight(40);
     row->addWidget(m_confirmButton);
     connect(m_confirmButton, &QPushButton::clicked, this, &FilterPanel::confirmed);

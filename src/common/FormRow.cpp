@@ -24,11 +24,10 @@ void buildRow(QWidget *row, const QString &name, const QString &title, FormRow::
     layout->setSpacing(8);
     QLabel *caption = new PlainLabel(title, row);
     caption->setObjectName(name + QStringLiteral("Title"));
-    caption->setFont(Theme::systemFont(15));
+    Theme::setTextStyle(caption, TextStyle::Body, Theme::textColor());
     caption->setFixedWidth(look.titleWidth);
     // A tap on a tappable row's title is the row's.
     caption->setAttribute(Qt::WA_TransparentForMouseEvents);
-    caption->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::textColor())));
     layout->addWidget(caption);
 }
 
@@ -76,7 +75,7 @@ QLineEdit *FormRow::addField(QWidget *row, const QString &name, const QString &p
 {
     auto *field = new QLineEdit(row);
     field->setObjectName(name);
-    field->setFont(Theme::systemFont(15));
+    field->setFont(Theme::font(TextStyle::Body));
     field->setPlaceholderText(placeholder);
     field->setFrame(false);
     field->setStyleSheet(

@@ -11,7 +11,7 @@ HeadPictureTableViewCell::HeadPictureTableViewCell(QObject *parent) : TableCellD
     setRowHeight(kRowHeight);
 }
 
-QVariant HeadPictureTableViewCell::rowData(const QString &title, const QPixmap &picture, int fontSize, int role)
+QVariant HeadPictureTableViewCell::rowData(const QString &title, const QPixmap &picture, TextStyle style, int role)
 {
     switch (role) {
     case Qt::DisplayRole:
@@ -21,7 +21,7 @@ QVariant HeadPictureTableViewCell::rowData(const QString &title, const QPixmap &
     case SectionedListModel::AccessoryRole:
         return int(SectionedListModel::Accessory::Disclosure);
     case Qt::FontRole:
-        return Theme::systemFont(fontSize);
+        return Theme::font(style);
     default:
         return QVariant();
     }

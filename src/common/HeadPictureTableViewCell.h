@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/TableCellDelegate.h"
+#include "platform/ui/Theme.h"
 
 #include <QPixmap>
 #include <QString>
@@ -18,8 +19,8 @@ public:
 
     explicit HeadPictureTableViewCell(QObject *parent = nullptr);
 
-    // The row's data for role; the title in the system font of fontSize.
-    static QVariant rowData(const QString &title, const QPixmap &picture, int fontSize, int role);
+    // The row's data for role; the title in the given text style.
+    static QVariant rowData(const QString &title, const QPixmap &picture, TextStyle style, int role);
 
 protected:
     // The picture's square, kPictureSize wide, left inset from the row and centred in its height.

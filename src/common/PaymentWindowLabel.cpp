@@ -20,10 +20,10 @@ PaymentWindowLabel::PaymentWindowLabel(QWidget *parent) : PlainLabel(parent)
 void PaymentWindowLabel::showTick(const PaymentWindowRule::Tick &tick)
 {
     if (tick.timedOut) {
-        setFont(Theme::systemFont(12));
+        setFont(Theme::font(TextStyle::Footnote));
         setText(colouredSpan(tick.text, Theme::systemRedColor()));
     } else {
-        setFont(Theme::systemFont(14));
+        setFont(Theme::font(TextStyle::Caption));
         setText(colouredSpan(tick.text.left(tick.highlighted), Theme::systemRedColor())
                 + colouredSpan(tick.text.mid(tick.highlighted), Theme::textColor()));
     }

@@ -57,7 +57,7 @@ void PopOverContentViewController::reloadData()
         auto *item = new QListWidgetItem(type, m_tableView);
         item->setTextAlignment(Qt::AlignCenter);
         item->setForeground(Qt::black);
-        item->setFont(Theme::systemFont(15));
+        item->setFont(Theme::font(TextStyle::Body));
         item->setSizeHint(QSize(preferredContentSize().width(), rowHeight()));
     }
 }

@@ -46,8 +46,7 @@ void PopOverViewController::viewDidLoad()
     m_titleButton->setFlat(true);
     m_titleButton->setFocusPolicy(Qt::NoFocus);
     m_titleButton->setFont(Theme::titleFont());
-    m_titleButton->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: %1; }")
-                                     .arg(Theme::barTextColor().name()));
+    Theme::setButtonStyle(m_titleButton, ButtonStyle::Plain, Theme::barTextColor());
     // The arrow sits right of the title.
     m_titleButton->setLayoutDirection(Qt::RightToLeft);
     m_titleButton->setIconSize(popOverArrowSize);

@@ -48,7 +48,7 @@ SelectableButton *RkDropDownListView::makeButton(const QString &name, int tag)
     auto *button = new SelectableButton(this);
     button->setObjectName(name);
     button->setTag(tag);
-    button->setFont(Theme::systemFont(15));
+    button->setFont(Theme::font(TextStyle::Body));
     button->setIcon(dropDownBarArrowIcon());
     button->setIconSize(QSize(12, 8));
     // The arrow sits right of the title.

@@ -12,7 +12,7 @@ SearchDocTableViewCell::SearchDocTableViewCell(QObject *parent) : TableCellDeleg
 void SearchDocTableViewCell::paintRow(QPainter *painter, const QRect &rect, const QModelIndex &index) const
 {
     painter->fillRect(rect, Theme::cellColor());
-    painter->setFont(Theme::systemFont(15));
+    painter->setFont(Theme::font(TextStyle::Body));
     painter->setPen(Theme::secondaryTextColor());
     const QRect text = rect.adjusted(15, 0, -15, 0);
     painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter,

@@ -10,7 +10,6 @@
 #include <QScrollBar>
 
 namespace {
-constexpr int kTabFontPoints = 15;
 constexpr int kFitTitleMargin = 5;
 constexpr int kFitTitlePadding = 10;
 // The least room beside a title when tabs share a strip they overfill by a little.
@@ -125,7 +124,7 @@ void TabStrip::setTabs(const QStringList &titles)
     qDeleteAll(m_rules);
     m_rules.clear();
     m_current = -1;
-    const QFont font = Theme::systemFont(kTabFontPoints);
+    const QFont font = Theme::font(TextStyle::Body);
     m_padding = kFitTitlePadding;
     if (m_look.sizing == Sizing::FitTitle && !titles.isEmpty()) {
         const QFontMetrics metrics(font);
@@ -172,7 +171,7 @@ void TabStrip::placeTabs()
 {
     const int count = int(m_buttons.size());
     const int tabHeight = m_look.tabHeight > 0 ? m_look.tabHeight : m_look.height;
-    const QFontMetrics metrics(Theme::systemFont(kTabFontPoints));
+    const QFontMetrics metrics(Theme::font(TextStyle::Body));
     int x = m_look.sizing == Sizing::FitTitle ? kFitTitleMargin : 0;
     for (int i = 0; i < count; ++i) {
         SelectableButton *button = m_buttons.at(i);

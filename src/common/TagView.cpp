@@ -43,13 +43,12 @@ void TagView::configWithTitle(const QString &title, const QList<Item> &items)
 
     m_titleLabel = new PlainLabel(title, this);
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
-    m_titleLabel->setFont(Theme::systemFont(13));
+    m_titleLabel->setFont(Theme::font(TextStyle::Note));
     m_titleLabel->setGeometry(10, 0, 60, 30);
 
     m_tagLabel = new PlainLabel(this);
     m_tagLabel->setObjectName(QStringLiteral("tagLabel"));
-    m_tagLabel->setFont(Theme::systemFont(13));
-    m_tagLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::themeColor().name()));
+    Theme::setTextStyle(m_tagLabel, TextStyle::Note, Theme::themeColor());
     m_tagLabel->setGeometry(70, 0, std::max(0, int(W) - 70), 30);
 
     const qreal w = (W - 20 - 80) / 3;
@@ -61,7 +60,7 @@ void TagView::configWithTitle(const QString &title, const QList<Item> &items)
         auto *button = new SelectableButton(item.name, this);
         button->setObjectName(QStringLiteral("tag%1").arg(i));
         button->setTag(1000 + i);
-        button->setFont(Theme::systemFont(13));
+        button->setFont(Theme::font(TextStyle::Note));
         button->setGeometry(QRectF(x, y, w, h).toRect());
         button->setStyleSheet(QStringLiteral("QPushButton { border: none; color: black; background: %1; }"
                                              "QPushButton:checked { color: white; background: %2; }")

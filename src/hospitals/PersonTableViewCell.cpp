@@ -7,7 +7,7 @@ PersonTableViewCell::PersonTableViewCell(QObject *parent) : HeadPictureTableView
 
 QVariant PersonTableViewCell::data(const QString &userName, const QPixmap &headImage, int role)
 {
-    return rowData(userName, headImage, 17, role);
+    return rowData(userName, headImage, TextStyle::Prominent, role);
 }
 
 void PersonTableViewCell::paintRow(QPainter *painter, const QRect &rect, const QModelIndex &index) const

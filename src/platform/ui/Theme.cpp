@@ -2,8 +2,11 @@
 
 #include "platform/ui/PhoneStyle.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPalette>
+#include <QToolButton>
 #include <QWidget>
 
 QFont Theme::systemFont(int points, bool bold)
@@ -12,6 +15,154 @@ QFont Theme::systemFont(int points, bool bold)
     font.setPixelSize(points);
     font.setBold(bold);
     return font;
+}
+
+QFont Theme::font(TextStyle style)
+{
+    switch (style) {
+    case TextStyle::Mark:
+        return systemFont(11);
+    case TextStyle::Footnote:
+        return systemFont(12);
+    case TextStyle::Note:
+        return systemFont(13);
+    case TextStyle::Caption:
+        return systemFont(14);
+    case TextStyle::Body:
+        return systemFont(15);
+    case TextStyle::Heading:
+        return systemFont(15, true);
+    case TextStyle::Lead:
+        return systemFont(16);
+    case TextStyle::RowTitle:
+        return systemFont(16, true);
+    case TextStyle::Prominent:
+        return systemFont(17);
+    case TextStyle::Title:
+        return systemFont(17, true);
+    case TextStyle::Figure:
+        return systemFont(18, true);
+    case TextStyle::ScreenTitle:
+        return systemFont(20);
+    case TextStyle::Headline:
+        return systemFont(20, true);
+    case TextStyle::Amount:
+        return systemFont(22, true);
+    case TextStyle::Display:
+        return systemFont(40, true);
+    }
+    return systemFont(15);
+}
+
+void Theme::setTextStyle(QWidget *widget, TextStyle style, const QColor &color)
+{
+    widget->setFont(font(style));
+    setTextColor(widget, color);
+}
+
+void Theme::setTextColor(QWidget *widget, const QColor &color)
+{
+    widget->setStyleSheet(QStringLiteral("color: %1;").arg(css(color)));
+}
+
+void Theme::setButtonStyle(QAbstractButton *button, ButtonStyle style, const QColor &tint)
+{
+    QString sheet;
+    switch (style) {
+    case ButtonStyle::Filled:
+        sheet = filledButtonStyle(tint);
+        break;
+    case ButtonStyle::Submit:
+        sheet = filledButtonStyle(tint)
+                + QStringLiteral(" QPushButton:disabled { background: %1; }").arg(css(disabledButtonColor()));
+        break;
+    case ButtonStyle::Docked:
+        sheet = filledButtonStyle(tint, 0);
+        break;
+    case ButtonStyle::Shortcut:
+        sheet = filledButtonStyle(tint, 6);
+        break;
+    case ButtonStyle::Bordered:
+        sheet = borderedButtonStyle(tint);
+        break;
+    case ButtonStyle::Outline:
+        sheet = borderedButtonStyle(tint, cornerRadius(), Qt::transparent);
+        break;
+    case ButtonStyle::Plain:
+        sheet = plainButtonStyle(tint);
+        break;
+    case ButtonStyle::Link:
+        sheet = plainButtonStyle(tint) + QStringLiteral(" QPushButton { text-decoration: underline; }");
+        break;
+    case ButtonStyle::Toolbar:
+        sheet = plainButtonStyle(tint)
+                + QStringLiteral(" QPushButton:pressed { color: %1; }").arg(css(guideBarPressedColor()));
+        break;
+    case ButtonStyle::Bare:
+        sheet = QStringLiteral("%1 { border: none; background: transparent; }")
+                    .arg(qobject_cast<QToolButton *>(button) ? QStringLiteral("QToolButton")
+                                                             : QStringLiteral("QPushButton"));
+        break;
+    case ButtonStyle::Row:
+        sheet = QStringLiteral("QPushButton { background: %1; border: none; }").arg(css(cellColor()));
+        break;
+    }
+    button->setStyleSheet(sheet);
+}
+
+void Theme::setButtonStyle(QAbstractButton *button, ButtonStyle style, TextStyle text, const QColor &tint)
+{
+    button->setFont(font(text));
+    setButtonStyle(button, style, tint);
+}
+
+void Theme::setFieldStyle(QLineEdit *field, FieldStyle style)
+{
+    switch (style) {
+    case FieldStyle::Boxed:
+        field->setStyleSheet(
+            QStringLiteral("QLineEdit { background: %1; border: 1px solid %2; border-radius: %3px; padding: 0 10px; }")
+                .arg(css(cellColor()), css(fieldBorderColor()))
+                .arg(cornerRadius()));
+        break;
+    case FieldStyle::Search:
+        field->setStyleSheet(QStringLiteral("QLineEdit { margin: 6px 8px; padding: 4px 8px; border: 1px solid %1; "
+                                            "border-radius: 14px; background: %2; }")
+                                 .arg(css(fieldBorderColor()), css(cellColor())));
+        break;
+    }
+}
+
+namespace {
+
+QString boxSelector(QWidget *box)
+{
+    if (box->objectName().isEmpty())
+        box->setObjectName(QStringLiteral("box"));
+    return QLatin1Char('#') + box->objectName();
+}
+
+} // namespace
+
+void Theme::setBoxStyle(QWidget *box, const QColor &fill, const QColor &frame, int radius)
+{
+    QString rule = boxSelector(box) + QStringLiteral(" {");
+    if (fill.isValid())
+        rule += QStringLiteral(" background: %1;").arg(css(fill));
+    if (frame.isValid())
+        rule += QStringLiteral(" border: 1px solid %1;").arg(css(frame));
+    if (radius > 0)
+        rule += QStringLiteral(" border-radius: %1px;").arg(radius);
+    box->setStyleSheet(rule + QStringLiteral(" }"));
+}
+
+void Theme::setStripStyle(QWidget *strip, const QColor &fill, const QColor &lines)
+{
+    QString rule = boxSelector(strip) + QStringLiteral(" {");
+    if (fill.isValid())
+        rule += QStringLiteral(" background: %1;").arg(css(fill));
+    strip->setStyleSheet(rule
+                         + QStringLiteral(" border-top: 1px solid %1; border-bottom: 1px solid %1; }").arg(css(lines)));
 }
 
 QString Theme::css(const QColor &color)

@@ -2,13 +2,58 @@
 
 #include <QColor>
 #include <QFont>
+#include <QMargins>
 #include <QString>
 
+class QAbstractButton;
 class QApplication;
+class QLineEdit;
 class QWidget;
 
-// The app's look in one place: named colour roles, fonts and button styles.
-// Screens take their colours from here, never from inline values.
+// What a text is for. Each style is one size and weight; its colour is a
+// colour role of its own.
+enum class TextStyle {
+    Mark,        // a badge or a time inside a row
+    Footnote,    // dates and counts beside a row's text, a report's declaration
+    Note,        // a note under a form, a row's further lines
+    Caption,     // a caption beside its value, a row's second line, a small button
+    Body,        // labels, fields and a row's text
+    Heading,     // a heading inside a screen
+    Lead,        // a row's title, a message's text, the action buttons at a screen's foot
+    RowTitle,    // the name that heads a row (a doctor, a card, an order)
+    Prominent,   // a form's main button, a dialog's title and buttons, a price
+    Title,       // a notice's title, the person on a card row
+    Figure,      // a number read at a glance (a number to take, a total)
+    ScreenTitle, // a navigation bar's title, the guide's way in
+    Headline,    // an order's state, a queue number
+    Amount,      // an amount paid or to pay
+    Display,     // the number a booking got
+};
+
+// What a button is for; its tint is a colour role.
+enum class ButtonStyle {
+    Filled,   // white title on the tint: a screen's action
+    Submit,   // Filled, grey while the form it sends is incomplete
+    Docked,   // Filled with square corners, against a field or a screen's edge
+    Shortcut, // Filled with rounder corners: the home's shortcuts
+    Bordered, // the tint's title and frame on white: the action beside a filled one
+    Outline,  // the tint's title and frame over a picture
+    Plain,    // the tint's title alone
+    Link,     // Plain, underlined
+    Toolbar,  // the tint's title on the bar at a screen's foot, darker while pressed
+    Bare,     // no frame and no fill: a picture, or a title in the palette's colour
+    Row,      // a row on the cell colour that opens a chooser
+};
+
+// How a text field is framed.
+enum class FieldStyle {
+    Boxed,  // a white box with a frame and rounded corners
+    Search, // the rounded search field over a list
+};
+
+// The app's look in one place, its style file: colour roles, text styles,
+// button, field and box styles, and the distances that recur. Screens name
+// what a text, a button or a distance is for; the values live here.
 class Theme
 {
 public:
@@ -136,9 +181,37 @@ public:
     static QColor openCategoryColor() { return QColor(245, 245, 245); }
 
     // Sizes are in points; one point is one pixel of the phone-sized window.
+    static QFont font(TextStyle style);
+    // A computed size (a text shrunk to fit); fixed sizes are text styles.
     static QFont systemFont(int points, bool bold = false);
-    static QFont titleFont() { return systemFont(20); }
+    static QFont titleFont() { return font(TextStyle::ScreenTitle); }
     static QFont barButtonFont() { return systemFont(16); }
+
+    // A label's (or field's) font and text colour.
+    static void setTextStyle(QWidget *widget, TextStyle style, const QColor &color);
+    // Only the text colour, for a text whose colour follows a state.
+    static void setTextColor(QWidget *widget, const QColor &color);
+
+    // A button's look by role; with a text style, its title's font too.
+    static void setButtonStyle(QAbstractButton *button, ButtonStyle style, const QColor &tint = themeColor());
+    static void setButtonStyle(QAbstractButton *button, ButtonStyle style, TextStyle text,
+                               const QColor &tint = themeColor());
+    static void setFieldStyle(QLineEdit *field, FieldStyle style);
+    // A box on a fill (none when invalid) framed by a one-point line (none
+    // when invalid), with rounded corners. Names the box if it has no name:
+    // the style sheet must not reach its children.
+    static void setBoxStyle(QWidget *box, const QColor &fill, const QColor &frame = QColor(), int radius = 0);
+    // A strip between a line above and a line below, on a fill (none when invalid).
+    static void setStripStyle(QWidget *strip, const QColor &fill, const QColor &lines);
+
+    // Distances that recur, in points.
+    static constexpr int rowHeight() { return 44; }    // a list or form row, a field, a full-width button
+    static constexpr int buttonHeight() { return 42; } // the action buttons at a screen's foot
+    static constexpr int sideMargin() { return 15; }   // content from a screen's sides
+    static constexpr int blockGap() { return 10; }     // between a screen's blocks, and under its bar
+    static constexpr int cornerRadius() { return 5; }  // buttons, fields and boxes
+    static constexpr int popupRadius() { return 10; }  // a panel over the dimmed screen
+    static QMargins sideMargins(int top = 0, int bottom = 0) { return {sideMargin(), top, sideMargin(), bottom}; }
 
     // Button styles: a filled button, a bordered one and a plain text one.
     static QString filledButtonStyle(const QColor &fill, int radius = 5);
