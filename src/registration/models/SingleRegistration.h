@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QJsonValue>
 #include <QMetaType>
 #include <QString>
+#include <optional>
 
 // One registration order of the signed-in user, as the service sends it.
 // The service sends both "syscode" and "sysCode"; they are kept apart.
@@ -57,6 +59,10 @@ class SingleRegistration
     Q_PROPERTY(QString serverTime MEMBER serverTime)
 public:
     bool operator==(const SingleRegistration &) const = default;
+
+    // One order as the order answer (100903) sends it: no data is an empty
+    // record; an answer that is no object is refused.
+    static std::optional<SingleRegistration> from(const QJsonValue &answer);
 
     QString ampm;
     QString appointmentChannel;
