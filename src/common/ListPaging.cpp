@@ -9,6 +9,7 @@ ListPaging::ListPaging(TableView *table, Mode mode, Request request, QObject *pa
     }
     connect(m_table, &TableView::refreshRequested, this, &ListPaging::reload);
     connect(m_table, &TableView::loadMoreRequested, this, &ListPaging::loadMore);
+    connect(m_table, &TableView::reloadTapped, this, &ListPaging::reload);
 }
 
 void ListPaging::setPageCounter(std::function<int()> nextPage, std::function<bool()> hasMore)
@@ -42,8 +43,14 @@ void ListPaging::dropPending()
 void ListPaging::reload()
 {
     m_pager.reset();
-    if (m_table)
+    if (m_table) {
         m_table->endLoadingMore();
+        // The failure gives way to the new load: nothing is known until it ends.
+        if (m_table->isLoadFailed()) {
+            m_table->setLoadFailed(false);
+            m_table->setEmptyStateEnabled(false);
+        }
+    }
     m_request(next(1));
 }
 
@@ -67,6 +74,7 @@ void ListPaging::end(const PageRequest &request, Ending ending)
         return;
     m_table->endRefreshing();
     m_table->endLoadingMore();
+    m_table->setLoadFailed(ending == Ending::Unreached);
     if (ending == Ending::Answered || (ending == Ending::Refused && !m_emptyWaitsForAnswer))
         m_table->setEmptyStateEnabled(true);
 }

@@ -11,8 +11,8 @@
 #include <functional>
 
 // The one road of a list: it loads a table's rows through the screen's
-// request, the first page on reload() (pull-to-refresh too), the next one
-// on loadMore() (pull-up), and keeps the table's empty state.
+// request, the first page on reload() (pull-to-refresh and "重新加载" too),
+// the next one on loadMore() (pull-up), and keeps the table's empty state.
 // Every request carries a ticket; a new request makes every earlier ticket
 // stale, so an answer to a list that was reloaded, refiltered or switched
 // meanwhile ends nothing and shows nothing.
@@ -28,8 +28,9 @@
 //     }
 //
 // The call's page(paging, request) ends the page however the call ends:
-// the refresh and load-more controls stop and an answer lets the empty
-// state show while the list has no rows.
+// the refresh and load-more controls stop, an answer lets the empty state
+// show while the list has no rows, and a call that reached no service says
+// so in the table instead, with "重新加载".
 //
 // Pages: the next page and whether one exists come from pager() (a
 // ListPager), or from the screen's own counter (setPageCounter) where its
@@ -40,8 +41,9 @@ class ListPaging : public QObject
     Q_OBJECT
 public:
     enum class Mode { Pages, RefreshOnly };
-    // How a page's call ended: answered, or refused, cancelled or not carried.
-    enum class Ending { Answered, Refused };
+    // How a page's call ended: answered; refused or cancelled; or without
+    // reaching the service.
+    enum class Ending { Answered, Refused, Unreached };
     using Request = std::function<void(const PageRequest &)>;
 
     ListPaging(TableView *table, Mode mode, Request request, QObject *parent);

@@ -64,7 +64,12 @@ ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, c
     ServiceRequest::Callbacks callbacks;
     callbacks.complete = std::move(complete);
     auto sharedFailure = std::make_shared<ServiceFailure>(std::move(failure));
-    callbacks.failure = [this, alive, options, sharedFailure](const QJsonValue &code, const QString &message) {
+    // The client's own transport error arrives as a failure with the code "9999": no answer came.
+    auto unreached = std::make_shared<bool>(false);
+    callbacks.failure = [this, alive, options, sharedFailure, unreached](const QJsonValue &code,
+                                                                         const QString &message) {
+        if (code == QJsonValue(QStringLiteral("9999")))
+            *unreached = true;
         if (!alive.lock())
             return;
         showFailure(options, message);
@@ -82,7 +87,7 @@ ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, c
         fail(QJsonValue(), unreadableAnswerText());
     };
     auto self = std::make_shared<std::weak_ptr<ServiceRequest>>();
-    callbacks.ended = [this, alive, options, self, unreadable](ServiceRequest::Outcome outcome) {
+    callbacks.ended = [this, alive, options, self, unreadable, unreached](ServiceRequest::Outcome outcome) {
         if (!alive.lock())
             return;
         if (outcome == ServiceRequest::Outcome::Transport && options.userStarted)
@@ -97,7 +102,9 @@ ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, c
         if (unsuccessful && options.unsuccessful)
             options.unsuccessful();
         if (options.ended)
-            options.ended(*unreadable ? ServiceRequest::Outcome::Failure : outcome);
+            options.ended(*unreadable  ? ServiceRequest::Outcome::Failure
+                          : *unreached ? ServiceRequest::Outcome::Transport
+                                       : outcome);
     };
 
     if (options.busy)
@@ -115,9 +122,19 @@ std::function<void(ServiceOutcome)> RequestScope::endsPage(ListPaging *paging, c
 {
     QPointer<ListPaging> list = paging;
     return [list, request](ServiceOutcome outcome) {
-        if (list)
-            list->end(request,
-                      outcome == ServiceOutcome::Success ? ListPaging::Ending::Answered : ListPaging::Ending::Refused);
+        if (!list)
+            return;
+        switch (outcome) {
+        case ServiceOutcome::Success:
+            list->end(request, ListPaging::Ending::Answered);
+            break;
+        case ServiceOutcome::Transport:
+            list->end(request, ListPaging::Ending::Unreached);
+            break;
+        default:
+            list->end(request, ListPaging::Ending::Refused);
+            break;
+        }
     };
 }
 

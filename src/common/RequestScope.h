@@ -260,7 +260,8 @@ public:
         return *this;
     }
     // The call asks for a page of paging's list: last of all, however it
-    // ends, the page ends (ListPaging::end).
+    // ends, the page ends (ListPaging::end), as unreached when no answer
+    // came (a transport error).
     Call &page(ListPaging *paging, const PageRequest &request)
     {
         m_options.ended = RequestScope::endsPage(paging, request);

@@ -12,7 +12,7 @@
 #include "platform/json/IntegerValue.h"
 #include "platform/ui/BannerCarousel.h"
 #include "platform/ui/NavigationItem.h"
-#include "platform/ui/PlainLabel.h"
+#include "platform/ui/LoadFailedView.h"
 #include "platform/ui/Theme.h"
 #include "platform/ui/UrlOpener.h"
 #include "service/KQConditions.h"
@@ -166,28 +166,10 @@ void BaseHomeViewController::buildView()
         m_buttons << button;
     }
 
-    m_loadFailedView = new QWidget(m_content);
-    m_loadFailedView->setObjectName(QStringLiteral("loadFailedView"));
+    m_loadFailedView = new LoadFailedView(m_content);
     Theme::fill(m_loadFailedView, m_background);
-    auto *failed = new QVBoxLayout(m_loadFailedView);
-    failed->setContentsMargins(24, 0, 24, 0);
-    failed->setSpacing(12);
-    failed->addStretch(1);
-    auto *failedText = new PlainLabel(QStringLiteral("加载失败，请检查网络后重试"), m_loadFailedView);
-    failedText->setObjectName(QStringLiteral("loadFailedLabel"));
-    failedText->setAlignment(Qt::AlignCenter);
-    failedText->setWordWrap(true);
-    failedText->setFont(Theme::systemFont(15));
-    failedText->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
-    failed->addWidget(failedText);
-    m_reloadButton = new QPushButton(QStringLiteral("重新加载"), m_loadFailedView);
-    m_reloadButton->setObjectName(QStringLiteral("reloadButton"));
-    m_reloadButton->setMinimumSize(120, 36);
-    m_reloadButton->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor(), 6));
-    m_reloadButton->setFont(Theme::systemFont(15));
-    connect(m_reloadButton, &QPushButton::clicked, this, &BaseHomeViewController::retryLoading);
-    failed->addWidget(m_reloadButton, 0, Qt::AlignHCenter);
-    failed->addStretch(1);
+    m_reloadButton = m_loadFailedView->reloadButton();
+    connect(m_loadFailedView, &LoadFailedView::reloadTapped, this, &BaseHomeViewController::retryLoading);
     m_loadFailedView->hide();
 
     // The failure covers the tiles, between the banner and the shortcuts.

@@ -7,6 +7,7 @@
 #include "hospitals/models/SingleHospitalFunc.h"
 #include "platform/ui/BannerCarouselDataSource.h"
 #include "platform/ui/BannerCarouselDelegate.h"
+#include "platform/ui/LoadFailedView.h"
 
 #include <QColor>
 #include <QList>
@@ -120,6 +121,6 @@ private:
     bool m_refreshRegistered = false;
     bool m_started = false;
     QList<QPushButton *> m_buttons;
-    QWidget *m_loadFailedView = nullptr;
+    LoadFailedView *m_loadFailedView = nullptr;
     QPushButton *m_reloadButton = nullptr;
 };

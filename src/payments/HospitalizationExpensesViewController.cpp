@@ -180,6 +180,9 @@ void HospitalizationExpensesViewController::didSelectSegmentedControl(int index)
     showSelectedTab();
     if (m_tabs[index].months().isEmpty() && !m_tabs[index].hasAllPages())
         m_paging->reload();
+    else
+        // This tab's own answer is in: another tab's failed load is not its.
+        m_tableView->setLoadFailed(false);
 }
 
 void HospitalizationExpensesViewController::showSelectedTab()

@@ -199,6 +199,8 @@ QList<SingleLineNumber> SingleHosMyLineNumberViewController::shownList() const
 void SingleHosMyLineNumberViewController::showList(const QList<SingleLineNumber> &list)
 {
     m_rows.setRows(list);
-    // A segment shown says whether its list is empty, answered or not.
+    // A segment shown says whether its list is empty, answered or not; the
+    // other segment's failed load is not its.
+    m_tableView->setLoadFailed(false);
     m_tableView->setEmptyStateEnabled(true);
 }

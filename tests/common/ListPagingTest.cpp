@@ -1,6 +1,7 @@
 #include "common/BaseViewController.h"
 #include "common/ListPaging.h"
 #include "common/RequestScope.h"
+#include "platform/ui/LoadFailedView.h"
 #include "platform/ui/AppWindow.h"
 #include "platform/ui/NavigationController.h"
 #include "support/ScreenHarness.h"
@@ -231,6 +232,7 @@ INSTANTIATE_TEST_SUITE_P(Orders, ArrivalOrder,
 class ServiceList : public PagedScreen
 {
 public:
+    bool waitsForAnswer = false;
     TableModel<QString> rows{
         [](const QString &row, int role) { return role == Qt::DisplayRole ? QVariant(row) : QVariant(); }};
 
@@ -241,6 +243,7 @@ protected:
         tableView()->setModel(&rows);
         tableView()->setRefreshEnabled(true);
         tableView()->setLoadMoreEnabled(true);
+        m_paging->setEmptyStateWaitsForAnswer(waitsForAnswer);
         reloadList();
     }
     void requestPage(const PageRequest &request) override
@@ -332,6 +335,69 @@ INSTANTIATE_TEST_SUITE_P(Orders, ServiceArrival,
                                            ServiceCase{"stale page fails first", true, true},
                                            ServiceCase{"stale page fails last", false, true}),
                          [](const ::testing::TestParamInfo<ServiceCase> &info) { return std::to_string(info.index); });
+
+// However a page's call ends, the list says what is known: an answer (empty
+// or refused) shows the empty state; no answer at all says the connection
+// failed and offers to load again, whether or not the list waits for answers.
+TEST(ListPagingEndings, AListThatGotNoAnswerSaysSoAndLoadsAgain)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(FakeHttpClient &)> script;
+        bool waitsForAnswer;
+        bool emptyShown;
+        bool failedShown;
+    };
+    const auto emptyAnswer = [](FakeHttpClient &http) { http.answer(QStringLiteral("100511"), namesPage("a", 0, 1)); };
+    const auto refusal = [](FakeHttpClient &http) {
+        http.answer(QStringLiteral("100511"), QJsonObject{{"code", 1}, {"messageOut", "查询失败"}});
+    };
+    const auto unreachable = [](FakeHttpClient &http) { http.fail(QStringLiteral("100511")); };
+    const auto clientError = [](FakeHttpClient &http) { http.fail(QStringLiteral("100511"), 9999); };
+    const Case cases[] = {
+        {"an empty answer", emptyAnswer, false, true, false},
+        {"a refusal", refusal, false, true, false},
+        {"a refusal, waiting for answers", refusal, true, false, false},
+        {"no service", unreachable, false, false, true},
+        {"no service, waiting for answers", unreachable, true, false, true},
+        {"the client's own transport error", clientError, false, false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenHarness h;
+        c.script(h.http);
+        auto *list = new ServiceList;
+        list->waitsForAnswer = c.waitsForAnswer;
+        h.showInStack(list);
+        h.flush();
+        TableView *table = list->tableView();
+        EXPECT_EQ(table->isEmptyStateShown(), c.emptyShown);
+        EXPECT_EQ(table->isLoadFailedShown(), c.failedShown);
+        if (!c.failedShown)
+            continue;
+
+        h.http.clearScript();
+        h.http.hang(QStringLiteral("100511"));
+        ScreenHarness::tapInWindow(table->loadFailedView()->reloadButton());
+        EXPECT_EQ(h.http.count(QStringLiteral("100511")), 2) << "the first page again";
+        EXPECT_EQ(h.http.last(QStringLiteral("100511")).args().value("page").toString(), QStringLiteral("1"));
+        EXPECT_FALSE(table->isLoadFailedShown());
+        EXPECT_FALSE(table->isEmptyStateShown()) << "nothing is known while the list loads";
+        h.http.releaseHanging(namesPage("b", 2, 1));
+        h.flush();
+        EXPECT_EQ(list->rows.rows(), (QList<QString>{QStringLiteral("b0"), QStringLiteral("b1")}));
+        EXPECT_FALSE(table->isLoadFailedShown());
+
+        // Rows already shown stay when a later load gets no answer.
+        h.http.clearScript();
+        h.http.fail(QStringLiteral("100511"));
+        emit table->refreshRequested();
+        h.flush();
+        EXPECT_EQ(list->rows.rows().size(), 2);
+        EXPECT_FALSE(table->isLoadFailedShown());
+    }
+}
 
 TEST(ListPagingTest, ARefreshOnlyListReplacesItsRowsAndNeverLoadsMore)
 {

@@ -5,6 +5,8 @@
 #include "hospitals/HospitalSearchTableViewCell.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/net/QtHttpClient.h"
+#include "platform/ui/LoadFailedView.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/TableView.h"
@@ -256,4 +258,61 @@ TEST_F(ChooseHospitalViewControllerTest, TitleAndFailure)
     EXPECT_EQ(choose->tableHospital()->model()->rowCount(), 0);
     EXPECT_TRUE(choose->tableHospital()->isEmptyStateShown());
     EXPECT_FALSE(choose->hosModel().has_value());
+}
+
+// With the service gone the list says the connection failed, not that there
+// are no hospitals, and "重新加载" asks again; an answer without hospitals
+// still says "暂无数据".
+TEST_F(ChooseHospitalViewControllerTest, AListThatGotNoAnswerOffersToLoadAgain)
+{
+    struct Case
+    {
+        const char *name;
+        int errorCode; // of the transport failure; 0: an answer without hospitals
+    };
+    const Case cases[] = {{"the service cannot be reached", QtHttpClient::CannotConnectCode},
+                          {"the client's own transport error", 9999},
+                          {"an answer without hospitals", 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        window.setRootViewController(nullptr);
+        flushDeletes();
+        ScreenHarness::closeAlerts();
+        http.clearScript();
+        http.clearRequests();
+        if (c.errorCode)
+            http.fail(QStringLiteral("300105"), c.errorCode);
+        else
+            http.answerData(QStringLiteral("300105"), QJsonObject{{QStringLiteral("hosList"), QJsonArray{}}});
+        ChooseHospitalViewController *choose = open(0);
+        TableView *list = choose->tableHospital();
+        EXPECT_EQ(list->isLoadFailedShown(), c.errorCode != 0);
+        EXPECT_EQ(list->isEmptyStateShown(), c.errorCode == 0);
+        if (c.errorCode == 0) {
+            EXPECT_EQ(qobject_cast<QLabel *>(list->emptyView())->text(), QStringLiteral("暂无数据"));
+            continue;
+        }
+        EXPECT_EQ(list->loadFailedView()->label()->text(), QStringLiteral("加载失败，请检查网络后重试"));
+        EXPECT_FALSE(busy(choose));
+        // The client's own error carries a message, which the list's alert shows first.
+        EXPECT_EQ(alerts().size(), c.errorCode == 9999 ? 1 : 0);
+        ScreenHarness::closeAlerts();
+        flush();
+
+        // The service is back: the tap asks for the list again, which replaces the failure.
+        http.clearScript();
+        http.hang(QStringLiteral("300105"));
+        ScreenHarness::tapInWindow(list->loadFailedView()->reloadButton());
+        EXPECT_EQ(http.count(QStringLiteral("300105")), 2);
+        EXPECT_FALSE(list->isLoadFailedShown());
+        EXPECT_FALSE(list->isEmptyStateShown()) << "nothing is known while the list loads";
+        const QJsonObject oneHospital{
+            {QStringLiteral("rowCount"), QStringLiteral("1")},
+            {QStringLiteral("hosList"), QJsonArray{hospital("1", "Alpha 医院", "0", nullptr, "甲")}}};
+        http.releaseHanging(QJsonObject{{QStringLiteral("code"), 0}, {QStringLiteral("data"), oneHospital}});
+        flush();
+        EXPECT_EQ(rows(list), QStringList{QStringLiteral("Alpha 医院")});
+        EXPECT_FALSE(list->isLoadFailedShown());
+        EXPECT_FALSE(list->isEmptyStateShown());
+    }
 }

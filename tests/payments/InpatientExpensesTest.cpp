@@ -248,7 +248,7 @@ TEST_F(InpatientExpensesTest, ThreeTabsPageByLastDateAndKeepTheirMonths)
     EXPECT_FALSE(list->rows().data(list->rows().indexOf(0, 0), ExpensesTableViewCell::BadgeRole).toBool());
 }
 
-TEST_F(InpatientExpensesTest, FailedTabShowsItsEmptyTextAndAsksAgainOnTheNextSelection)
+TEST_F(InpatientExpensesTest, AFailedTabSaysTheConnectionFailedAndAsksAgainOnTheNextSelection)
 {
     http.answerData(QStringLiteral("102201"),
                     page({month(QStringLiteral("2026年12月"), {day(QStringLiteral("2026-12-02"), 1)})},
@@ -258,11 +258,13 @@ TEST_F(InpatientExpensesTest, FailedTabShowsItsEmptyTextAndAsksAgainOnTheNextSel
     EXPECT_EQ(args.value(QStringLiteral("cardType")).toString(), QStringLiteral("11"));
     EXPECT_EQ(args.value(QStringLiteral("cardNumber")).toString(), QStringLiteral("ZY001"));
 
+    // A tab that got no answer says the connection failed, not that it has no sheet.
     http.clearScript();
     http.fail(QStringLiteral("102201"));
     tap(list->segmentButton(1));
     flush();
-    EXPECT_TRUE(list->viewNoData()->isVisibleTo(list));
+    EXPECT_FALSE(list->viewNoData()->isVisibleTo(list));
+    EXPECT_TRUE(list->tableview()->isLoadFailedShown());
     EXPECT_EQ(list->lblNoData()->text(), QStringLiteral("您暂无总计清单信息！"));
     EXPECT_TRUE(toasts().isEmpty());
     EXPECT_TRUE(alerts().isEmpty());
@@ -271,6 +273,7 @@ TEST_F(InpatientExpensesTest, FailedTabShowsItsEmptyTextAndAsksAgainOnTheNextSel
     tap(list->segmentButton(0));
     flush();
     EXPECT_FALSE(list->viewNoData()->isVisibleTo(list));
+    EXPECT_FALSE(list->tableview()->isLoadFailedShown());
     tap(list->segmentButton(1));
     flush();
     EXPECT_EQ(http.count(QStringLiteral("102201")), 3);
@@ -285,12 +288,25 @@ TEST_F(InpatientExpensesTest, FailedTabShowsItsEmptyTextAndAsksAgainOnTheNextSel
     flush();
     EXPECT_EQ(list->lblNoData()->text(), QStringLiteral("您暂无催款单信息！"));
     EXPECT_TRUE(list->viewNoData()->isVisibleTo(list));
+    EXPECT_FALSE(list->tableview()->isLoadFailedShown());
     const int asked = http.count(QStringLiteral("102201"));
     emit list->tableview()->loadMoreRequested();
     tap(list->segmentButton(0));
     tap(list->segmentButton(2));
     flush();
     EXPECT_EQ(http.count(QStringLiteral("102201")), asked);
+
+    // Back from the tab whose load failed again, the answered tab says it has no sheet.
+    http.clearScript();
+    http.fail(QStringLiteral("102201"));
+    tap(list->segmentButton(1));
+    flush();
+    EXPECT_TRUE(list->tableview()->isLoadFailedShown());
+    tap(list->segmentButton(2));
+    flush();
+    EXPECT_EQ(http.count(QStringLiteral("102201")), asked + 1) << "only the tab without an answer asks again";
+    EXPECT_TRUE(list->viewNoData()->isVisibleTo(list)) << "the failure of another tab is not this one's";
+    EXPECT_FALSE(list->tableview()->isLoadFailedShown());
 }
 
 TEST_F(InpatientExpensesTest, OneSheetHidesTheSelector)

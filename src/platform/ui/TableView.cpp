@@ -1,5 +1,6 @@
 #include "platform/ui/TableView.h"
 
+#include "platform/ui/LoadFailedView.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/SectionedListModel.h"
 #include "platform/ui/TableCellDelegate.h"
@@ -74,6 +75,10 @@ TableView::TableView(QWidget *parent) : QWidget(parent)
     m_rowsGrid->setContentsMargins(0, 0, 0, 0);
     m_rowsGrid->addWidget(m_list, 0, 0);
     m_rowsGrid->addWidget(m_emptyView, 0, 0);
+    m_loadFailedView = new LoadFailedView;
+    m_loadFailedView->hide();
+    connect(m_loadFailedView, &LoadFailedView::reloadTapped, this, &TableView::reloadTapped);
+    m_rowsGrid->addWidget(m_loadFailedView, 0, 0);
 
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
@@ -180,14 +185,30 @@ bool TableView::isEmptyStateShown() const
     return !m_emptyView->isHidden();
 }
 
+void TableView::setLoadFailed(bool failed)
+{
+    m_loadFailed = failed;
+    updateEmptyState();
+}
+
+bool TableView::isLoadFailedShown() const
+{
+    return m_loadFailedView->isVisibleTo(this);
+}
+
 void TableView::updateEmptyState()
 {
-    if (!m_emptyView)
+    if (!m_emptyView || !m_loadFailedView)
         return;
-    const bool empty = m_emptyEnabled && (!m_model || m_model->itemCount() == 0);
+    const bool noRows = !m_model || m_model->itemCount() == 0;
+    const bool failed = m_loadFailed && noRows;
+    const bool empty = !failed && m_emptyEnabled && noRows;
+    m_loadFailedView->setVisible(failed);
     m_emptyView->setVisible(empty);
     if (m_emptyPlace == EmptyViewPlace::InsteadOfTable)
         setVisible(!empty);
+    if (failed)
+        m_loadFailedView->raise();
     if (empty && m_emptyPlace == EmptyViewPlace::OverRows)
         m_emptyView->raise();
 }

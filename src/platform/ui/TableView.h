@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <functional>
 
+class LoadFailedView;
 class QGridLayout;
 class QLabel;
 class QListView;
@@ -65,6 +66,14 @@ public:
     void setEmptyStateEnabled(bool enabled);
     bool isEmptyStateShown() const;
 
+    // The list's last load got no answer: while it has no rows it says the
+    // connection failed, in place of the empty state, with "重新加载"
+    // (reloadTapped).
+    void setLoadFailed(bool failed);
+    bool isLoadFailed() const { return m_loadFailed; }
+    bool isLoadFailedShown() const;
+    LoadFailedView *loadFailedView() const { return m_loadFailedView; }
+
     // Pull-to-refresh: pulling the top of the list down (or scrolling up past
     // it) begins refreshing and asks for a refresh; the screen ends it.
     void setRefreshEnabled(bool enabled) { m_refreshEnabled = enabled; }
@@ -109,6 +118,7 @@ signals:
     void sectionHeaderTapped(int section);
     void refreshRequested();
     void loadMoreRequested();
+    void reloadTapped();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -136,9 +146,11 @@ private:
     QWidget *m_emptyView = nullptr;
     EmptyViewPlace m_emptyPlace = EmptyViewPlace::OverRows;
     QLabel *m_emptyLabel = nullptr;
+    LoadFailedView *m_loadFailedView = nullptr;
     QList<QMetaObject::Connection> m_modelConnections;
 
     bool m_emptyEnabled = false;
+    bool m_loadFailed = false;
     bool m_refreshEnabled = false;
     bool m_refreshing = false;
     bool m_loadMoreEnabled = false;

@@ -1,3 +1,4 @@
+#include "platform/ui/LoadFailedView.h"
 #include "platform/ui/TableCellDelegate.h"
 #include "platform/ui/TableModel.h"
 #include "platform/ui/TableView.h"
@@ -5,6 +6,7 @@
 #include <QAbstractItemModelTester>
 #include <QLabel>
 #include <QListView>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -187,6 +189,32 @@ TEST(TableView, EmptyStateShowsOnlyOnceEnabledAndWhileNoRows)
     EXPECT_FALSE(t.view.isEmptyStateShown());
 }
 
+TEST(TableView, AFailedLoadTakesThePlaceOfTheEmptyStateWhileThereAreNoRows)
+{
+    Table t;
+    QSignalSpy reloads(&t.view, &TableView::reloadTapped);
+    t.view.setEmptyStateEnabled(true);
+    t.view.setLoadFailed(true);
+    EXPECT_TRUE(t.view.isLoadFailedShown());
+    EXPECT_FALSE(t.view.isEmptyStateShown()) << "not both at once";
+    EXPECT_EQ(t.view.loadFailedView()->label()->text(), QStringLiteral("加载失败，请检查网络后重试"));
+
+    QPushButton *reload = t.view.loadFailedView()->reloadButton();
+    EXPECT_EQ(reload->text(), QStringLiteral("重新加载"));
+    // Through the window, as a finger arrives: nothing lying over the button takes the tap.
+    QTest::mouseClick(t.view.windowHandle(), Qt::LeftButton, {}, reload->mapTo(&t.view, reload->rect().center()));
+    EXPECT_EQ(reloads.size(), 1);
+
+    t.model.setRows({"a"});
+    EXPECT_FALSE(t.view.isLoadFailedShown()) << "rows kept from before stay shown";
+    EXPECT_FALSE(t.view.isEmptyStateShown());
+    t.model.setRows({});
+    EXPECT_TRUE(t.view.isLoadFailedShown());
+    t.view.setLoadFailed(false);
+    EXPECT_FALSE(t.view.isLoadFailedShown());
+    EXPECT_TRUE(t.view.isEmptyStateShown());
+}
+
 TEST(TableView, AnEmptyViewLaidOutByTheScreenFollowsTheRows)
 {
     struct Case
@@ -223,6 +251,13 @@ TEST(TableView, AnEmptyViewLaidOutByTheScreenFollowsTheRows)
         model.setRows({"a"});
         EXPECT_TRUE(label->isHidden());
         EXPECT_TRUE(table->isVisible());
+
+        // A failed load is told in the table, which then shows whatever the place.
+        model.setRows({});
+        table->setLoadFailed(true);
+        EXPECT_TRUE(label->isHidden());
+        EXPECT_TRUE(table->isVisible());
+        EXPECT_TRUE(table->isLoadFailedShown());
     }
 }
 

@@ -1,0 +1,31 @@
+#include "platform/ui/LoadFailedView.h"
+
+#include "platform/ui/PlainLabel.h"
+#include "platform/ui/Theme.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+LoadFailedView::LoadFailedView(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("loadFailedView"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 0, 24, 0);
+    layout->setSpacing(12);
+    layout->addStretch(1);
+    m_label = new PlainLabel(QStringLiteral("加载失败，请检查网络后重试"), this);
+    m_label->setObjectName(QStringLiteral("loadFailedLabel"));
+    m_label->setAlignment(Qt::AlignCenter);
+    m_label->setWordWrap(true);
+    m_label->setFont(Theme::systemFont(15));
+    m_label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
+    layout->addWidget(m_label);
+    m_reloadButton = new QPushButton(QStringLiteral("重新加载"), this);
+    m_reloadButton->setObjectName(QStringLiteral("reloadButton"));
+    m_reloadButton->setMinimumSize(120, 36);
+    m_reloadButton->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor(), 6));
+    m_reloadButton->setFont(Theme::systemFont(15));
+    connect(m_reloadButton, &QPushButton::clicked, this, &LoadFailedView::reloadTapped);
+    layout->addWidget(m_reloadButton, 0, Qt::AlignHCenter);
+    layout->addStretch(1);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+// Shown in place of what a load would have filled when no answer arrived:
+// "加载失败，请检查网络后重试" and "重新加载", which asks for the load again.
+class LoadFailedView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit LoadFailedView(QWidget *parent = nullptr);
+
+    QLabel *label() const { return m_label; }
+    QPushButton *reloadButton() const { return m_reloadButton; }
+
+signals:
+    void reloadTapped();
+
+private:
+    QLabel *m_label = nullptr;
+    QPushButton *m_reloadButton = nullptr;
+};
