@@ -254,9 +254,12 @@ void AddCardViewController::addCardOnService()
     QJsonObject args = cardArguments();
     args.insert(QStringLiteral("defaultFlag"), QStringLiteral("0"));
     args.insert(QStringLiteral("hosId"), m_hosId);
-    api().call(QStringLiteral("100206"), args, RequestScope::Errors::Alert).busy().userStarted().success([this] {
-        finish();
-    });
+    api()
+        .call(QStringLiteral("100206"), args, RequestScope::Errors::Alert)
+        .busy()
+        .userStarted()
+        .submits()
+        .success([this] { finish(); });
 }
 
 void AddCardViewController::finish()

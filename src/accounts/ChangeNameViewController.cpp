@@ -86,6 +86,7 @@ void ChangeNameViewController::sendName(const QString &name, const QString &idCa
               RequestScope::Errors::Alert)
         .busy()
         .userStarted()
+        .submits()
         .success([this, name] {
             Session::setRealName(name);
             if (NavigationController *nav = navigationController(); nav && nav->topViewController() == this)

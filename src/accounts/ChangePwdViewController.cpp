@@ -60,6 +60,7 @@ void ChangePwdViewController::submit(const QHash<QString, QString> &values)
               RequestScope::Errors::Alert)
         .busy()
         .userStarted()
+        .submits()
         .success([this] {
             NavigationController *nav = navigationController();
             // The delegate signs out and may close this screen's stack; the

@@ -263,6 +263,7 @@ void NewRegisterViewController::submit(const QHash<QString, QString> &values)
         .call(QStringLiteral("10020102"), args, RequestScope::Errors::Toast)
         .busy()
         .userStarted()
+        .submits()
         .success([this, user, password] {
             NavigationController *nav = navigationController();
             // The sign-in screen below signs in with these at once.

@@ -59,6 +59,7 @@ void NewResetPswViewController::submit(const QHash<QString, QString> &values)
               RequestScope::Errors::Silent)
         .busy()
         .userStarted()
+        .submits()
         .success(
             [this](const QJsonValue &, const QString &messageOut) { AccountForm::alertLater(this, messageOut, true); })
         .failure([this](const QJsonValue &, const QString &messageOut) {

@@ -204,7 +204,7 @@ void PatientInfoViewController::submit(const QHash<QString, QString> &values)
     const bool adding = m_fromTag == 1;
     auto call = api().call(adding ? QStringLiteral("100217") : QStringLiteral("10021701"), m_relation,
                            RequestScope::Errors::Alert);
-    call.withoutSystemCode().busy().userStarted().success([this] {
+    call.withoutSystemCode().busy().userStarted().submits().success([this] {
         if (NavigationController *nav = navigationController(); nav && nav->topViewController() == this)
             nav->popViewControllerAnimated(true);
     });

@@ -100,6 +100,7 @@ void PhoneBindViewController::submit(const QHash<QString, QString> &values)
               RequestScope::Errors::Alert)
         .busy()
         .userStarted()
+        .submits()
         .success([this, phone] {
             Session::setPhone(phone);
             if (NavigationController *nav = navigationController())

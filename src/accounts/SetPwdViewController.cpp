@@ -49,6 +49,7 @@ void SetPwdViewController::signUp()
         .withoutSystemCode()
         .busy()
         .userStarted()
+        .submits()
         .success([this](const QJsonObject &answer) { signedUp(answer); });
 }
 
@@ -86,6 +87,7 @@ void SetPwdViewController::reset()
               RequestScope::Errors::Alert)
         .busy()
         .userStarted()
+        .submits()
         .success([this] {
             // Back beneath the code screen; a shorter stack ends at its root.
             if (NavigationController *nav = navigationController())

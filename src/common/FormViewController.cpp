@@ -1,5 +1,6 @@
 #include "common/FormViewController.h"
 
+#include "common/RequestScope.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextLengthLimit.h"
 #include "platform/ui/Toast.h"
@@ -9,7 +10,9 @@
 #include <QLineEdit>
 
 FormViewController::FormViewController(QWidget *parent) : BaseViewController(parent)
-{ }
+{
+    api().setSubmissionObserver([this] { updateSubmit(); });
+}
 
 void FormViewController::addField(const QString &name, QLineEdit *field, int maxLength, bool required)
 {
@@ -73,7 +76,19 @@ QWidget *FormViewController::fieldView(const QString &name) const
 
 void FormViewController::updateSubmit()
 {
-    if (m_submit && m_disabledUntilComplete)
+    if (!m_submit)
+        return;
+    const bool sending = api().submission() != RequestScope::Submission::Open;
+    if (sending != m_sending) {
+        m_sending = sending;
+        if (sending)
+            m_submitEnabledBeforeSending = m_submit->isEnabled();
+        else if (!m_disabledUntilComplete)
+            m_submit->setEnabled(m_submitEnabledBeforeSending);
+    }
+    if (sending)
+        m_submit->setEnabled(false);
+    else if (m_disabledUntilComplete)
         m_submit->setEnabled(isComplete());
 }
 
@@ -99,6 +114,8 @@ void FormViewController::focusNext(QWidget *from)
 
 void FormViewController::submitForm()
 {
+    if (api().submission() != RequestScope::Submission::Open)
+        return;
     if (m_submit && !m_submit->isEnabled())
         return;
     if (checkFields(m_validator))

@@ -17,7 +17,9 @@ class QLineEdit;
 // submit button. The return key moves to the next field; the last one ends
 // editing. Submitting shows the first failing check's message (a toast after
 // which its field takes the focus, or an alert) and sends nothing, or hands
-// the values to submit().
+// the values to submit(). A form sends once: while the call submit() marks
+// submits() runs, and after it succeeded, submitting does nothing and the
+// submit button is off; a call that did not succeed lets the user try again.
 class FormViewController : public BaseViewController
 {
     Q_OBJECT
@@ -33,7 +35,7 @@ public:
 
     // The submit button runs submitForm(). While disabledUntilComplete, it is
     // enabled only once every required field holds a value; otherwise the
-    // screen keeps its state.
+    // screen keeps its state, except that it is off while the form is sent.
     void setSubmitButton(QAbstractButton *button, bool disabledUntilComplete = true);
     QAbstractButton *submitButton() const { return m_submit; }
 
@@ -44,7 +46,8 @@ public:
     bool passes() const;
     QWidget *fieldView(const QString &name) const;
 
-    // Checks the form and submits it when every check passes.
+    // Checks the form and submits it when every check passes; nothing while
+    // the form is being sent or has been sent.
     void submitForm();
     // True when every one of these checks passes on the fields (the form's
     // own, or those a step such as a code request needs); otherwise shows
@@ -83,4 +86,7 @@ private:
     bool m_disabledUntilComplete = true;
     bool m_failuresAlerted = false;
     bool m_returnEndsEditing = false;
+    // What the screen had set on the submit button before the form was sent.
+    bool m_submitEnabledBeforeSending = true;
+    bool m_sending = false;
 };

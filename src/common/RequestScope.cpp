@@ -54,6 +54,11 @@ void RequestScope::screenDidDisappear()
 ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, const Options &options,
                                      ReadingSuccess success, ServiceFailure failure, ServiceComplete complete)
 {
+    if (options.submits) {
+        if (m_submission != Submission::Open)
+            return nullptr;
+        setSubmission(Submission::Sending);
+    }
     const QString sysCode = QStringLiteral("sysCode");
     if (options.systemCode && !args.contains(sysCode))
         args.insert(sysCode, AppConfig::instance().string(QStringLiteral("systemCode")));
@@ -79,9 +84,14 @@ ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, c
     // An answer that is not what the call asked for is not believed: it ends
     // as a failure without a code, and success never runs.
     auto unreadable = std::make_shared<bool>(false);
-    callbacks.success = [alive, unreadable, fail = callbacks.failure,
+    callbacks.success = [this, alive, unreadable, submits = options.submits, fail = callbacks.failure,
                          success = std::move(success)](const QVariant &data, const QString &message) {
-        if (!alive.lock() || !success || success(data, message))
+        if (!alive.lock())
+            return;
+        // Sent before the screen hears it, so nothing its answer sets off sends it again.
+        if (submits)
+            setSubmission(Submission::Sent);
+        if (!success || success(data, message))
             return;
         *unreadable = true;
         fail(QJsonValue(), unreadableAnswerText());
@@ -96,6 +106,8 @@ ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, c
             m_requests.removeAll(request);
         if (options.busy)
             endBusy();
+        if (options.submits && (outcome != ServiceRequest::Outcome::Success || *unreadable))
+            setSubmission(Submission::Open);
         const bool unsuccessful = outcome == ServiceRequest::Outcome::Failure
                                   || outcome == ServiceRequest::Outcome::Quiet
                                   || outcome == ServiceRequest::Outcome::Transport || *unreadable;
@@ -153,6 +165,15 @@ void RequestScope::showFailure(const Options &options, const QString &message)
             m_screen->alert(text);
         break;
     }
+}
+
+void RequestScope::setSubmission(Submission submission)
+{
+    if (submission == m_submission)
+        return;
+    m_submission = submission;
+    if (m_submissionObserver)
+        m_submissionObserver();
 }
 
 void RequestScope::setPageLoading(bool loading)

@@ -86,6 +86,14 @@ public:
     void followPage(WebView *view);
     int pageLoadsInFlight() const { return m_pageLoads; }
 
+    // The screen's submission (calls marked submits()): open to be sent,
+    // being sent, or sent. Once one succeeded the screen has sent what it
+    // writes; one that did not succeed opens it again for another try.
+    enum class Submission { Open, Sending, Sent };
+    Submission submission() const { return m_submission; }
+    // Told each time the submission changes (a form updates its button).
+    void setSubmissionObserver(std::function<void()> observer) { m_submissionObserver = std::move(observer); }
+
     // What a transport error of an action the user started shows.
     static QString transportFailureText();
     // What an answer that is not the type asked for shows, by the call's policy.
@@ -101,6 +109,7 @@ private:
         bool busy = false;
         bool userStarted = false;
         bool systemCode = true;
+        bool submits = false;
         Errors errors = Errors::Silent;
         QString fallbackText;
         QJsonObject besideArgs;
@@ -113,6 +122,7 @@ private:
     ServiceRequestPtr send(const QString &funcode, QJsonObject args, const Options &options, ReadingSuccess success,
                            ServiceFailure failure, ServiceComplete complete);
     void showFailure(const Options &options, const QString &message);
+    void setSubmission(Submission submission);
     void beginBusy();
     void endBusy();
 
@@ -124,6 +134,8 @@ private:
     QPointer<ProgressHUD> m_hud;
     bool m_endsOnDisappear = false;
     bool m_pageLoading = false;
+    Submission m_submission = Submission::Open;
+    std::function<void()> m_submissionObserver;
 };
 
 namespace RequestScopeDetail {
@@ -203,6 +215,13 @@ public:
         m_options.userStarted = started;
         return *this;
     }
+    // The screen's submission: it is not sent while another runs or after
+    // one succeeded, so a second tap or key sends nothing twice.
+    Call &submits()
+    {
+        m_options.submits = true;
+        return *this;
+    }
     // Shown for a refusal that carries no message.
     Call &fallbackText(const QString &text)
     {
@@ -268,7 +287,8 @@ public:
         return *this;
     }
 
-    // Sends now; later calls send nothing.
+    // Sends now; later calls send nothing. A submission that may not go now
+    // is not sent at all (nullptr) and none of its callbacks runs.
     ServiceRequestPtr send()
     {
         RequestScope *scope = std::exchange(m_scope, nullptr);

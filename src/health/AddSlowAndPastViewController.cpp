@@ -255,7 +255,7 @@ void AddSlowAndPastViewController::saveButton()
     const HistoryEntryForm::Request request =
         HistoryEntryForm::request(m_fromTag, m_editTag, Session::psnId(), current, m_historyDic);
     auto call = api().call(request.funcode, request.args, RequestScope::Errors::Alert);
-    call.withoutSystemCode().busy().userStarted().success([this] {
+    call.withoutSystemCode().busy().userStarted().submits().success([this] {
         if (NavigationController *nav = navigationController(); nav && nav->topViewController() == this)
             nav->popViewControllerAnimated(true);
     });

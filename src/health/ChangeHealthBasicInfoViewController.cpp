@@ -90,6 +90,7 @@ void ChangeHealthBasicInfoViewController::changeHealthInfo()
         .besideArgs({{QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))}})
         .busy()
         .userStarted()
+        .submits()
         .success([this, sent] {
             if (ChangeHealthBasicInfoViewControllerDelegate *d = delegate())
                 d->healthBasicInfoSaved(sent);

@@ -265,8 +265,11 @@ void EvaluateViewController::submit()
               RequestScope::Errors::Alert)
         .busy()
         .userStarted()
+        .submits()
         .success([this] {
+            // Read-only at once: nothing is left to send while the thanks wait.
             setEditable(false);
+            navigationItem()->setRightBarButtonItem(nullptr);
             Dispatch::after(kSuccessDelayMs, this, [this] { alertThenClose(QStringLiteral("评价成功")); });
         });
 }

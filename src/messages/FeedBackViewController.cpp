@@ -114,7 +114,11 @@ void FeedBackViewController::submit()
               RequestScope::Errors::Silent)
         .busy()
         .userStarted()
-        .success([this](const QJsonValue &, const QString &messageOut) { sent(messageOut); })
+        .submits()
+        .success([this](const QJsonValue &, const QString &messageOut) {
+            m_submitButton->setEnabled(false);
+            sent(messageOut);
+        })
         .failure([this](const QJsonValue &, const QString &messageOut) {
             Dispatch::after(kMessageDelayMs, this, [this, messageOut] { alert(messageOut); });
         });

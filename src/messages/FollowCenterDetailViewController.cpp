@@ -163,5 +163,11 @@ void FollowCenterDetailViewController::submit()
               RequestScope::Errors::Alert)
         .busy()
         .userStarted()
-        .success([this](const QJsonValue &, const QString &messageOut) { alert(messageOut); });
+        .submits()
+        .success([this](const QJsonValue &, const QString &messageOut) {
+            // The answers stay in view; they have been sent.
+            m_submitItem->setEnabled(false);
+            navigationItem()->setRightBarButtonItem(nullptr);
+            alert(messageOut);
+        });
 }

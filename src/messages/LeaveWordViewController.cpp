@@ -128,5 +128,6 @@ void LeaveWordViewController::submit()
               RequestScope::Errors::Alert)
         .busy()
         .userStarted()
+        .submits()
         .success([this] { alertThenClose(QStringLiteral("提交成功")); });
 }

@@ -1,4 +1,8 @@
 #include "common/FormViewController.h"
+#include "common/RequestScope.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/NavigationBar.h"
+#include "platform/ui/NavigationItem.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/ui/AppWindow.h"
 #include "platform/ui/NavigationController.h"
@@ -6,7 +10,9 @@
 #include "support/ScreenHarness.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -56,6 +62,45 @@ protected:
         messages << failure.message;
         FormViewController::showValidationMessage(failure);
     }
+};
+
+// A form the service is sent, from its own button or from the bar's "保存".
+class SendingForm : public FormViewController
+{
+public:
+    explicit SendingForm(bool disabledUntilComplete) : m_disabledUntilComplete(disabledUntilComplete) { }
+    QLineEdit *name = nullptr;
+    QPushButton *send = nullptr;
+    BarButtonItem *save = nullptr;
+
+    void viewDidLoad() override
+    {
+        FormViewController::viewDidLoad();
+        name = new QLineEdit(this);
+        send = new QPushButton(QStringLiteral("提交"), this);
+        auto *layout = new QVBoxLayout(this);
+        layout->addWidget(name);
+        layout->addWidget(send);
+        layout->addStretch(1);
+        addField(QStringLiteral("name"), name);
+        setSubmitButton(send, m_disabledUntilComplete);
+        save = new BarButtonItem(QStringLiteral("保存"), this);
+        connect(save, &BarButtonItem::triggered, this, &FormViewController::submitForm);
+        navigationItem()->setRightBarButtonItem(save);
+    }
+
+protected:
+    void submit(const QHash<QString, QString> &values) override
+    {
+        api()
+            .call(QStringLiteral("100204"), {{QStringLiteral("name"), values.value(QStringLiteral("name"))}},
+                  RequestScope::Errors::Alert)
+            .busy()
+            .submits();
+    }
+
+private:
+    bool m_disabledUntilComplete;
 };
 
 class FormViewControllerTest : public ::testing::Test
@@ -202,6 +247,59 @@ TEST_F(FormViewControllerTest, ReturnMayEndEditingInEveryField)
             EXPECT_FALSE(other->hasFocus()) << "nothing else takes the focus";
     }
     EXPECT_TRUE(form->submitted.isEmpty());
+}
+
+TEST(FormSubmission, AFormIsSentOnceUnlessSendingItFails)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(FakeHttpClient &)> ending;
+        bool mayResend;
+    };
+    const Case cases[] = {
+        {"answered",
+         [](FakeHttpClient &http) {
+             http.releaseHanging(QJsonObject{{QStringLiteral("code"), 0}});
+         },
+         false},
+        {"refused",
+         [](FakeHttpClient &http) {
+             http.releaseHanging(QJsonObject{{QStringLiteral("code"), 5},
+                                             {QStringLiteral("messageOut"), QStringLiteral("姓名不合规")}});
+         },
+         true},
+        {"not carried", [](FakeHttpClient &http) { http.failHanging(http.last(QStringLiteral("100204")).id); }, true},
+    };
+    for (const Case &c : cases) {
+        for (const bool disabledUntilComplete : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (disabledUntilComplete ? ", button follows the fields" : ""));
+            ScreenHarness h;
+            auto *form = new SendingForm(disabledUntilComplete);
+            NavigationController *stack = h.showInStack(form);
+            h.flush();
+            ScreenHarness::type(form->name, QStringLiteral("张三"));
+            QAbstractButton *save = stack->navigationBar()->buttonForItem(form->save);
+            ASSERT_NE(save, nullptr);
+            h.http.hang(QStringLiteral("100204"));
+            ScreenHarness::tapInWindow(form->send);
+            ASSERT_TRUE(h.waitForRequest(QStringLiteral("100204")));
+            EXPECT_FALSE(form->send->isEnabled()) << "off while it is sent";
+            // The busy indicator covers the form, not the bar above it.
+            ScreenHarness::tapInWindow(save);
+            h.flush();
+            EXPECT_EQ(h.http.count(QStringLiteral("100204")), 1) << "a second tap while it is sent sends nothing";
+
+            c.ending(h.http);
+            h.flush();
+            ScreenHarness::closeAlerts();
+            EXPECT_EQ(form->send->isEnabled(), c.mayResend);
+            h.http.answerData(QStringLiteral("100204"), QJsonValue());
+            ScreenHarness::tapInWindow(save);
+            h.flush();
+            EXPECT_EQ(h.http.count(QStringLiteral("100204")), c.mayResend ? 2 : 1);
+        }
+    }
 }
 
 } // namespace

@@ -458,6 +458,67 @@ TEST(RequestScopeTest, APageMadeElsewhereIsFollowedAndOutlivingItsScreenIsHarmle
     h.flush();
 }
 
+TEST(RequestScopeTest, ASubmissionGoesOnceWhileItRunsAndOnceItSucceeded)
+{
+    using Submission = RequestScope::Submission;
+    struct Case
+    {
+        const char *name;
+        std::function<void(FakeHttpClient &)> script;
+        bool cancelled;
+        Submission after;
+    };
+    const Case cases[] = {
+        {"answered", [](FakeHttpClient &http) { http.answerData(QStringLiteral("101401"), QJsonValue()); }, false,
+         Submission::Sent},
+        {"refused", [](FakeHttpClient &http) { http.answer(QStringLiteral("101401"), kRefusedWithMessage); }, false,
+         Submission::Open},
+        {"refused without a message",
+         [](FakeHttpClient &http) { http.answer(QStringLiteral("101401"), kRefusedWithout); }, false, Submission::Open},
+        {"not carried", [](FakeHttpClient &http) { http.fail(QStringLiteral("101401")); }, false, Submission::Open},
+        {"cancelled", [](FakeHttpClient &http) { http.hang(QStringLiteral("101401")); }, true, Submission::Open},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenHarness h;
+        auto *screen = new CallingScreen;
+        h.show(screen);
+        int changes = 0;
+        screen->api().setSubmissionObserver([&changes] { ++changes; });
+        c.script(h.http);
+        h.http.answerData(QStringLiteral("100203"), QJsonValue());
+        QStringList heard;
+        const auto submit = [&] {
+            return screen->api()
+                .call(QStringLiteral("101401"), {}, Errors::Silent)
+                .submits()
+                .complete([&heard] { heard << QStringLiteral("complete"); })
+                .success([&heard, screen] {
+                    heard << QStringLiteral("success");
+                    EXPECT_EQ(screen->api().submission(), Submission::Sent) << "sent before its answer is heard";
+                })
+                .send();
+        };
+        EXPECT_TRUE(submit());
+        EXPECT_EQ(screen->api().submission(), Submission::Sending);
+        EXPECT_FALSE(submit()) << "not sent while the first runs";
+        screen->api().call(QStringLiteral("100203"), {}, Errors::Silent);
+        if (c.cancelled)
+            screen->api().cancelAll();
+        h.flush();
+        EXPECT_EQ(h.http.funcodes(), (QStringList{"101401", "100203"})) << "other calls go as ever";
+        EXPECT_EQ(heard.count(QStringLiteral("complete")), 1) << "the refused one hears nothing";
+        EXPECT_EQ(screen->api().submission(), c.after);
+        EXPECT_EQ(changes, 2);
+
+        h.http.answerData(QStringLiteral("101401"), QJsonValue());
+        const bool again = bool(submit());
+        h.flush();
+        EXPECT_EQ(again, c.after == Submission::Open) << "only an unsuccessful submission may be sent again";
+        EXPECT_EQ(h.http.count(QStringLiteral("101401")), again ? 2 : 1);
+    }
+}
+
 } // namespace
 
 #include "RequestScopeTest.moc"
