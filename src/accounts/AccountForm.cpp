@@ -20,11 +20,9 @@ QLineEdit *AccountForm::textField(QWidget *parent, const QString &name, const QS
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(name);
     edit->setPlaceholderText(placeholder);
-    edit->setFixedHeight(44);
-    edit->setFont(Theme::systemFont(15));
-    edit->setStyleSheet(
-        QStringLiteral("QLineEdit { background: %1; border: 1px solid %2; border-radius: 5px; padding: 0 10px; }")
-            .arg(Theme::css(Theme::cellColor()), Theme::css(Theme::fieldBorderColor())));
+    edit->setFixedHeight(Theme::rowHeight());
+    edit->setFont(Theme::font(TextStyle::Body));
+    Theme::setFieldStyle(edit, FieldStyle::Boxed);
     if (secret) {
         edit->setEchoMode(QLineEdit::Password);
         edit->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
@@ -35,7 +33,7 @@ QLineEdit *AccountForm::textField(QWidget *parent, const QString &name, const QS
 QLineEdit *AccountForm::rowField(QWidget *parent, const QString &name, const QString &placeholder, bool secret)
 {
     QLineEdit *edit = textField(parent, name, placeholder, secret);
-    edit->setFont(Theme::systemFont(16));
+    edit->setFont(Theme::font(TextStyle::Lead));
     edit->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0 4px; }"));
     return edit;
 }
@@ -50,7 +48,7 @@ QWidget *AccountForm::panelRow(QWidget *parent, const QString &label, QLineEdit 
     layout->setSpacing(8);
     if (!label.isEmpty()) {
         QLabel *text = new PlainLabel(label, row);
-        text->setFont(Theme::systemFont(16));
+        text->setFont(Theme::font(TextStyle::Lead));
         text->setFixedWidth(72);
         layout->addWidget(text);
     }
@@ -75,6 +73,14 @@ QWidget *AccountForm::inset(QWidget *parent, QWidget *widget)
     return box;
 }
 
+QVBoxLayout *AccountForm::column(QWidget *form)
+{
+    auto *layout = new QVBoxLayout(form);
+    layout->setContentsMargins(16, 16, 16, 20);
+    layout->setSpacing(8);
+    return layout;
+}
+
 bool AccountForm::isMobileNumber(const QString &text)
 {
     // The whole text: "$" alone would also pass a number followed by a line break.
@@ -86,11 +92,8 @@ QPushButton *AccountForm::filledButton(QWidget *parent, const QString &name, con
 {
     auto *button = new QPushButton(title, parent);
     button->setObjectName(name);
-    button->setFixedHeight(44);
-    button->setFont(Theme::systemFont(17));
-    button->setStyleSheet(
-        Theme::filledButtonStyle(fill)
-        + QStringLiteral(" QPushButton:disabled { background: %1; }").arg(Theme::css(Theme::disabledButtonColor())));
+    button->setFixedHeight(Theme::rowHeight());
+    Theme::setButtonStyle(button, ButtonStyle::Submit, TextStyle::Prominent, fill);
     return button;
 }
 

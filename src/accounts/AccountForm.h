@@ -5,6 +5,7 @@
 
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 class QWidget;
 class ViewController;
 
@@ -20,6 +21,8 @@ public:
     // A white row 45 points high: an optional label, the field, an optional
     // widget at its right end.
     static QWidget *panelRow(QWidget *parent, const QString &label, QLineEdit *field, QWidget *trailing = nullptr);
+    // The column of a code or password form: 16 points around it, 20 under it, 8 between fields.
+    static QVBoxLayout *column(QWidget *form);
     // The widget with 20 points on each side.
     static QWidget *inset(QWidget *parent, QWidget *widget);
     // A 1 followed by ten digits, nothing else.

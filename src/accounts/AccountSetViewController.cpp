@@ -34,16 +34,15 @@ void AccountSetViewController::viewDidLoad()
 
     m_btnLogout = new QPushButton(QStringLiteral("退出登录"), this);
     m_btnLogout->setObjectName(QStringLiteral("btnLogout"));
-    m_btnLogout->setFixedHeight(44);
-    m_btnLogout->setFont(Theme::systemFont(17));
-    m_btnLogout->setStyleSheet(Theme::filledButtonStyle(Theme::destructiveColor()));
+    m_btnLogout->setFixedHeight(Theme::rowHeight());
+    Theme::setButtonStyle(m_btnLogout, ButtonStyle::Filled, TextStyle::Prominent, Theme::destructiveColor());
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 15, 0, 0);
     layout->setSpacing(30);
     layout->addWidget(m_tableAccount);
     auto *buttonRow = new QVBoxLayout;
-    buttonRow->setContentsMargins(15, 0, 15, 0);
+    buttonRow->setContentsMargins(Theme::sideMargins());
     buttonRow->addWidget(m_btnLogout);
     layout->addLayout(buttonRow);
     layout->addStretch(1);

@@ -37,8 +37,7 @@ QLabel *addCardValueLabel(const QString &name)
 {
     QLabel *label = new PlainLabel(AddCardViewController::notChosenText());
     label->setObjectName(name);
-    label->setFont(Theme::systemFont(15));
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
+    Theme::setTextStyle(label, TextStyle::Body, Theme::secondaryTextColor());
     return label;
 }
 
@@ -76,8 +75,7 @@ void AddCardViewController::viewDidLoad()
     m_btnChooseCardType = new QPushButton(this);
     m_btnChooseCardType->setObjectName(QStringLiteral("btnChooseCardType"));
     m_btnChooseCardType->setFlat(true);
-    m_btnChooseCardType->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; border: none; }").arg(Theme::css(Theme::cellColor())));
+    Theme::setButtonStyle(m_btnChooseCardType, ButtonStyle::Row);
     m_lblHosName = addCardValueLabel(QStringLiteral("lblHosName"));
     m_cardTypeLabel = addCardValueLabel(QStringLiteral("cardTypeLabel"));
     auto *chooseLayout = new QVBoxLayout(m_btnChooseCardType);
@@ -96,7 +94,7 @@ void AddCardViewController::viewDidLoad()
     m_textFieldCardNumber = new QLineEdit;
     m_textFieldCardNumber->setObjectName(QStringLiteral("textFieldCardNumber"));
     m_textFieldCardNumber->setPlaceholderText(QStringLiteral("请输入卡号"));
-    m_textFieldCardNumber->setFont(Theme::systemFont(15));
+    m_textFieldCardNumber->setFont(Theme::font(TextStyle::Body));
     m_textFieldCardNumber->setFrame(false);
     auto *numberLayout = new QVBoxLayout(numberStrip);
     numberLayout->setContentsMargins(0, 0, 0, 0);
@@ -104,7 +102,7 @@ void AddCardViewController::viewDidLoad()
         addCardRow(numberStrip, QStringLiteral("cardNumberRow"), QStringLiteral("卡号"), m_textFieldCardNumber));
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 10, 0, 0);
+    layout->setContentsMargins(0, Theme::blockGap(), 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_btnChooseCardType);
     layout->addWidget(addCardSeparator(this));
@@ -136,8 +134,7 @@ void AddCardViewController::viewDidLoad()
 void AddCardViewController::buildDeviceBinding(QWidget *container)
 {
     QLabel *title = new PlainLabel(QStringLiteral("设备绑定"), container);
-    title->setFont(Theme::systemFont(14));
-    title->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::mutedTextColor())));
+    Theme::setTextStyle(title, TextStyle::Caption, Theme::mutedTextColor());
 
     auto *strip = new QWidget(container);
     strip->setFixedHeight(45);
@@ -145,7 +142,7 @@ void AddCardViewController::buildDeviceBinding(QWidget *container)
     m_txtVerifyCode = new QLineEdit(strip);
     m_txtVerifyCode->setObjectName(QStringLiteral("txtVerifyCode"));
     m_txtVerifyCode->setPlaceholderText(QStringLiteral("请输入验证码"));
-    m_txtVerifyCode->setFont(Theme::systemFont(15));
+    m_txtVerifyCode->setFont(Theme::font(TextStyle::Body));
     m_txtVerifyCode->setFrame(false);
     m_txtVerifyCode->setInputMethodHints(Qt::ImhDigitsOnly);
     auto *stripLayout = new QHBoxLayout(strip);
@@ -155,8 +152,7 @@ void AddCardViewController::buildDeviceBinding(QWidget *container)
     m_btnVerifyCode = new QPushButton(QStringLiteral("    获取验证码    "), container);
     m_btnVerifyCode->setObjectName(QStringLiteral("btnVerifyCode"));
     m_btnVerifyCode->setFixedSize(150, 45);
-    m_btnVerifyCode->setFont(Theme::systemFont(15));
-    m_btnVerifyCode->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor(), 0));
+    Theme::setButtonStyle(m_btnVerifyCode, ButtonStyle::Docked, TextStyle::Body);
     connect(m_btnVerifyCode, &QPushButton::clicked, this, &AddCardViewController::VerifyCode);
 
     auto *row = new QHBoxLayout;

@@ -9,7 +9,7 @@
 CardTypeTableViewCell::CardTypeTableViewCell(QObject *parent) : TableCellDelegate(parent)
 {
     setObjectName(reuseIdentifier());
-    setRowHeight(44);
+    setRowHeight(Theme::rowHeight());
     setContentInset(25);
 }
 
@@ -21,7 +21,7 @@ QVariant CardTypeTableViewCell::data(const CardType &type, int role)
     case Qt::DecorationRole:
         return SvgImage::icon(QStringLiteral(":/images/icon_card.svg"), QSize(24, 24));
     case Qt::FontRole:
-        return Theme::systemFont(15);
+        return Theme::font(TextStyle::Body);
     default:
         return QVariant();
     }
@@ -39,7 +39,7 @@ void CardTypeTableViewCell::paintHeader(QPainter *painter, const QRect &rect, co
 {
     painter->fillRect(rect, Theme::cellColor());
     painter->setPen(Theme::captionTextColor());
-    painter->setFont(Theme::systemFont(15));
+    painter->setFont(Theme::font(TextStyle::Body));
     const QRect text = rect.adjusted(10, 0, -40, 0);
     painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
                       painter->fontMetrics().elidedText(index.data().toString(), Qt::ElideRight, text.width()));

@@ -31,7 +31,7 @@ void ChangeNameViewController::viewDidLoad()
     m_textFieldName = AccountForm::textField(this, QStringLiteral("textFieldName"), Session::realName());
     connect(m_textFieldName, &QLineEdit::textEdited, this, &ChangeNameViewController::textFieldNameChanged);
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(15, 20, 15, 0);
+    layout->setContentsMargins(Theme::sideMargins(20, 0));
     layout->addWidget(m_textFieldName);
     layout->addStretch(1);
     addField(QStringLiteral("name"), m_textFieldName, 0, false);

@@ -29,9 +29,7 @@ void ChangePwdViewController::viewDidLoad()
     m_txtOldPwd = AccountForm::textField(this, QStringLiteral("txtOldPwd"), QStringLiteral("旧密码"), true);
     m_txtNewPwd = AccountForm::textField(this, QStringLiteral("txtNewPwd"), QStringLiteral("新密码（6-12位）"), true);
     m_txtCheckPwd = AccountForm::textField(this, QStringLiteral("txtCheckPwd"), QStringLiteral("再次输入新密码"), true);
-    auto *form = new QVBoxLayout(this);
-    form->setContentsMargins(16, 16, 16, 20);
-    form->setSpacing(8);
+    auto *form = AccountForm::column(this);
     form->addWidget(m_txtOldPwd);
     form->addWidget(m_txtNewPwd);
     form->addWidget(m_txtCheckPwd);

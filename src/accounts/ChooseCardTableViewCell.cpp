@@ -42,16 +42,16 @@ void ChooseCardTableViewCell::paintRow(QPainter *painter, const QRect &rect, con
 
     const QRect text = card.adjusted(16, 10, -56, -10);
     painter->setPen(Theme::barTextColor());
-    painter->setFont(Theme::systemFont(17, true));
+    painter->setFont(Theme::font(TextStyle::Title));
     const QRect top(text.left(), text.top(), text.width(), 26);
     painter->drawText(top, Qt::AlignLeft | Qt::AlignVCenter,
                       painter->fontMetrics().elidedText(index.data().toString(), Qt::ElideRight, top.width()));
-    painter->setFont(Theme::systemFont(14));
+    painter->setFont(Theme::font(TextStyle::Caption));
     const QRect middle(text.left(), top.bottom() + 4, text.width(), 20);
     painter->drawText(
         middle, Qt::AlignLeft | Qt::AlignVCenter,
         painter->fontMetrics().elidedText(index.data(CardHospitalNameRole).toString(), Qt::ElideRight, middle.width()));
-    painter->setFont(Theme::systemFont(16));
+    painter->setFont(Theme::font(TextStyle::Lead));
     const QRect bottom(text.left(), middle.bottom() + 4, text.width(), 22);
     painter->drawText(bottom, Qt::AlignLeft | Qt::AlignVCenter, index.data(CardNumberRole).toString());
 

@@ -40,8 +40,7 @@ void ChooseCardViewController::viewDidLoad()
     QLabel *noCard = new PlainLabel(QStringLiteral("您还没有就诊卡\n点击右上角“添加”绑定就诊卡"));
     noCard->setObjectName(QStringLiteral("viewNoCard"));
     noCard->setAlignment(Qt::AlignCenter);
-    noCard->setFont(Theme::systemFont(15));
-    noCard->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
+    Theme::setTextStyle(noCard, TextStyle::Body, Theme::secondaryTextColor());
     m_viewNoCard = noCard;
     m_tableCards->setEmptyView(noCard);
 

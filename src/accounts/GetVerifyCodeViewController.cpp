@@ -28,7 +28,7 @@ void GetVerifyCodeViewController::viewDidLoad()
     m_verifyCodeView->setDelegate(this);
     Theme::fill(this, Theme::backgroundColor());
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 10, 0, 0);
+    layout->setContentsMargins(0, Theme::blockGap(), 0, 0);
     layout->addWidget(m_verifyCodeView);
 
     // The view's own buttons ask this screen; its fields end editing on return.

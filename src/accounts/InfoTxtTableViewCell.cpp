@@ -18,7 +18,7 @@ QVariant InfoTxtTableViewCell::data(const Row &row, int role)
     case SectionedListModel::DetailRole:
         return row.text;
     case Qt::FontRole:
-        return Theme::systemFont(15);
+        return Theme::font(TextStyle::Body);
     default:
         return QVariant();
     }

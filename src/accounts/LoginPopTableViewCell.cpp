@@ -16,7 +16,7 @@ QVariant LoginPopTableViewCell::data(const QString &userName, int role)
     case Qt::DisplayRole:
         return userName;
     case Qt::FontRole:
-        return Theme::systemFont(15);
+        return Theme::font(TextStyle::Body);
     case SectionedListModel::AccessoryRole:
         return int(SectionedListModel::Accessory::DeleteButton);
     default:

@@ -54,16 +54,16 @@ void MyCardTableViewCell::paintRow(QPainter *painter, const QRect &rect, const Q
     const int left = icon.right() + 14;
     const int width = mark.left() - left - 4;
     painter->setPen(Theme::textColor());
-    painter->setFont(Theme::systemFont(16, true));
+    painter->setFont(Theme::font(TextStyle::RowTitle));
     const QRect type(left, rect.top() + 14, width, 24);
     painter->drawText(
         type, Qt::AlignLeft | Qt::AlignVCenter,
         painter->fontMetrics().elidedText(index.data(LabelCardTypeRole).toString(), Qt::ElideRight, width));
-    painter->setFont(Theme::systemFont(15));
+    painter->setFont(Theme::font(TextStyle::Body));
     const QRect number(left, type.bottom() + 6, width, 22);
     painter->drawText(number, Qt::AlignLeft | Qt::AlignVCenter, index.data(LabelCardNumberRole).toString());
     painter->setPen(Theme::secondaryTextColor());
-    painter->setFont(Theme::systemFont(14));
+    painter->setFont(Theme::font(TextStyle::Caption));
     const QRect hospital(left, number.bottom() + 6, width, 22);
     painter->drawText(
         hospital, Qt::AlignLeft | Qt::AlignVCenter,

@@ -54,13 +54,11 @@ void NewForgetPswViewController::buildForm()
     m_getVerificationButton = AccountForm::filledButton(this, QStringLiteral("getVerificationButton"),
                                                         QStringLiteral("获取验证码"), Theme::signInTintColor());
     m_getVerificationButton->setFixedWidth(120);
-    m_getVerificationButton->setFont(Theme::systemFont(14));
+    m_getVerificationButton->setFont(Theme::font(TextStyle::Caption));
     m_nextStepButton = AccountForm::filledButton(this, QStringLiteral("nextStepButton"), QStringLiteral("下一步"),
                                                  Theme::signInTintColor());
 
-    auto *form = new QVBoxLayout(this);
-    form->setContentsMargins(16, 16, 16, 20);
-    form->setSpacing(8);
+    auto *form = AccountForm::column(this);
     form->addWidget(m_idNumberTextField);
     form->addWidget(m_phoneNumberTextField);
     auto *codeRow = new QHBoxLayout;

@@ -31,12 +31,11 @@ namespace {
 const QString kLoginDropdown = QStringLiteral("LoginDropdown");
 const QString kLoginDropup = QStringLiteral("LoginDropup");
 
-QPushButton *formButton(const QString &title, QWidget *parent, const QString &style)
+QPushButton *formButton(const QString &title, QWidget *parent, ButtonStyle style, const QColor &tint)
 {
     auto *button = new QPushButton(title, parent);
     button->setCursor(Qt::PointingHandCursor);
-    button->setFont(Theme::systemFont(17));
-    button->setStyleSheet(style);
+    Theme::setButtonStyle(button, style, TextStyle::Prominent, tint);
     return button;
 }
 } // namespace
@@ -74,7 +73,7 @@ void NewLoginViewController::buildForm()
     content->setObjectName(QStringLiteral("scrollContent"));
     m_scrollView1 = ScrollContent::areaOf(content);
 
-    m_cancelButton = formButton(QStringLiteral("取消"), content, Theme::plainButtonStyle(Theme::signInTintColor()));
+    m_cancelButton = formButton(QStringLiteral("取消"), content, ButtonStyle::Plain, Theme::signInTintColor());
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     m_cancelButton->setFixedSize(60, 32);
 
@@ -86,9 +85,7 @@ void NewLoginViewController::buildForm()
     m_viewContainTxtField = new QFrame(content);
     m_viewContainTxtField->setObjectName(QStringLiteral("viewContainTxtField"));
     m_viewContainTxtField->setFixedHeight(81);
-    m_viewContainTxtField->setStyleSheet(
-        QStringLiteral("#viewContainTxtField { background: %1; border: 1px solid %2; border-radius: 5px; }")
-            .arg(Theme::css(Theme::cellColor()), Theme::css(Theme::signInBorderColor())));
+    Theme::setBoxStyle(m_viewContainTxtField, Theme::cellColor(), Theme::signInBorderColor(), Theme::cornerRadius());
 
     const QString fieldStyle =
         QStringLiteral("QLineEdit { border: none; background: transparent; padding-left: 10px; }");
@@ -105,7 +102,7 @@ void NewLoginViewController::buildForm()
     m_dropDownButton->setFixedSize(40, 39);
     m_dropDownButton->setCursor(Qt::PointingHandCursor);
     // Only the arrow: no frame when the pointer is over it.
-    m_dropDownButton->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
+    Theme::setButtonStyle(m_dropDownButton, ButtonStyle::Bare);
     m_dropDownImage = kLoginDropdown;
     m_dropDownButton->setIcon(SvgImage::icon(QStringLiteral(":/images/%1.svg").arg(m_dropDownImage), QSize(16, 16)));
 
@@ -132,18 +129,18 @@ void NewLoginViewController::buildForm()
     fields->addWidget(separator);
     fields->addWidget(m_pwdTextField);
 
-    m_loginButton = formButton(QStringLiteral("登录"), content, Theme::filledButtonStyle(Theme::signInTintColor()));
+    m_loginButton = formButton(QStringLiteral("登录"), content, ButtonStyle::Filled, Theme::signInTintColor());
     m_loginButton->setObjectName(QStringLiteral("loginButton"));
-    m_loginButton->setFixedHeight(44);
+    m_loginButton->setFixedHeight(Theme::rowHeight());
 
-    m_signUpButton = formButton(QStringLiteral("注册"), content, Theme::borderedButtonStyle(Theme::signInTintColor()));
+    m_signUpButton = formButton(QStringLiteral("注册"), content, ButtonStyle::Bordered, Theme::signInTintColor());
     m_signUpButton->setObjectName(QStringLiteral("signUpButton"));
-    m_signUpButton->setFixedHeight(44);
+    m_signUpButton->setFixedHeight(Theme::rowHeight());
 
     m_lostPswButton =
-        formButton(QStringLiteral("忘记密码？"), content, Theme::plainButtonStyle(Theme::secondaryTextColor()));
+        formButton(QStringLiteral("忘记密码？"), content, ButtonStyle::Plain, Theme::secondaryTextColor());
     m_lostPswButton->setObjectName(QStringLiteral("lostPswButton"));
-    m_lostPswButton->setFont(Theme::systemFont(14));
+    m_lostPswButton->setFont(Theme::font(TextStyle::Caption));
     m_lostPswButton->setFixedSize(100, 30);
 
     // The remembered names open under the user-name box and push the
@@ -153,9 +150,7 @@ void NewLoginViewController::buildForm()
     m_storeUserNameTableView->setCellDelegate(new LoginPopTableViewCell);
     m_storeUserNameTableView->setModel(&m_userNameRows);
     m_storeUserNameTableView->listView()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_storeUserNameTableView->setStyleSheet(
-        QStringLiteral("#storeUserNameTableView { background: %1; border: 1px solid %2; border-radius: 5px; }")
-            .arg(Theme::css(Theme::cellColor()), Theme::css(Theme::signInBorderColor())));
+    Theme::setBoxStyle(m_storeUserNameTableView, Theme::cellColor(), Theme::signInBorderColor(), Theme::cornerRadius());
     m_storeUserNameTableView->setAttribute(Qt::WA_StyledBackground);
     m_storeUserNameTableView->setFixedHeight(0);
     m_storeUserNameTableView->hide();

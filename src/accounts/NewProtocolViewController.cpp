@@ -36,18 +36,18 @@ void NewProtocolViewController::viewDidLoad()
     m_webView->setObjectName(QStringLiteral("webView"));
     m_disagreeButton = new QPushButton(QStringLiteral("不同意"), this);
     m_disagreeButton->setObjectName(QStringLiteral("disagreeButton"));
-    m_disagreeButton->setStyleSheet(Theme::borderedButtonStyle(Theme::signInTintColor()));
+    Theme::setButtonStyle(m_disagreeButton, ButtonStyle::Bordered, Theme::signInTintColor());
     m_agreeButton = new QPushButton(QStringLiteral("同意"), this);
     m_agreeButton->setObjectName(QStringLiteral("agreeButton"));
-    m_agreeButton->setStyleSheet(Theme::filledButtonStyle(Theme::signInTintColor()));
+    Theme::setButtonStyle(m_agreeButton, ButtonStyle::Filled, Theme::signInTintColor());
     for (QPushButton *button : {m_disagreeButton, m_agreeButton}) {
-        button->setFixedHeight(44);
-        button->setFont(Theme::systemFont(17));
+        button->setFixedHeight(Theme::rowHeight());
+        button->setFont(Theme::font(TextStyle::Prominent));
         button->setCursor(Qt::PointingHandCursor);
     }
 
     auto *buttons = new QHBoxLayout;
-    buttons->setContentsMargins(15, 10, 15, 10);
+    buttons->setContentsMargins(Theme::sideMargins(10, 10));
     buttons->setSpacing(15);
     buttons->addWidget(m_disagreeButton);
     buttons->addWidget(m_agreeButton);
@@ -67,7 +67,7 @@ void NewProtocolViewController::viewWillAppear(bool animated)
 {
     BaseViewController::viewWillAppear(animated);
     if (NavigationController *nav = navigationController())
-        nav->navigationBar()->titleLabel()->setFont(Theme::systemFont(17));
+        nav->navigationBar()->titleLabel()->setFont(Theme::font(TextStyle::Prominent));
 }
 
 void NewProtocolViewController::viewWillDisappear(bool animated)

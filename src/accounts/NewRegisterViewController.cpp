@@ -70,9 +70,7 @@ void NewRegisterViewController::buildForm()
     QWidget *content = ScrollContent::fill(this);
     content->setObjectName(QStringLiteral("registerForm"));
 
-    auto *form = new QVBoxLayout(content);
-    form->setContentsMargins(16, 16, 16, 20);
-    form->setSpacing(8);
+    auto *form = AccountForm::column(content);
     const auto field = [content](const QString &name, const QString &placeholder, bool secret = false) {
         return AccountForm::textField(content, name, placeholder, secret);
     };
@@ -89,8 +87,7 @@ void NewRegisterViewController::buildForm()
     m_getVerifitionBtn = new QPushButton(QStringLiteral("点击获取验证码"), content);
     m_getVerifitionBtn->setObjectName(QStringLiteral("GetVerifitionBtn"));
     m_getVerifitionBtn->setFixedSize(120, 44);
-    m_getVerifitionBtn->setFont(Theme::systemFont(14));
-    m_getVerifitionBtn->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor()));
+    Theme::setButtonStyle(m_getVerifitionBtn, ButtonStyle::Filled, TextStyle::Caption);
 
     m_confirmButton = AccountForm::filledButton(content, QStringLiteral("confirmButton"), QStringLiteral("注册"),
                                                 Theme::themeColor());
@@ -102,8 +99,7 @@ void NewRegisterViewController::buildForm()
     m_ifAgreeButton->setIcon(SvgImage::icon(QStringLiteral(":/images/ICON_Chose.svg"), QSize(18, 18)));
     m_protocalBtn = new QPushButton(QStringLiteral("我已阅读并同意《用户协议》"), content);
     m_protocalBtn->setObjectName(QStringLiteral("protocalBtn"));
-    m_protocalBtn->setFont(Theme::systemFont(13));
-    m_protocalBtn->setStyleSheet(Theme::plainButtonStyle(Theme::themeColor()));
+    Theme::setButtonStyle(m_protocalBtn, ButtonStyle::Plain, TextStyle::Note);
 
     form->addWidget(m_cell0);
     form->addWidget(m_cell1);

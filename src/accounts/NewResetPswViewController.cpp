@@ -25,9 +25,7 @@ void NewResetPswViewController::viewDidLoad()
         AccountForm::textField(this, QStringLiteral("rePswTextField"), QStringLiteral("确认新密码"), true);
     m_confirmButton = AccountForm::filledButton(this, QStringLiteral("confirmButton"), QStringLiteral("确定"),
                                                 Theme::signInTintColor());
-    auto *form = new QVBoxLayout(this);
-    form->setContentsMargins(16, 16, 16, 20);
-    form->setSpacing(8);
+    auto *form = AccountForm::column(this);
     form->addWidget(m_pswTextField);
     form->addWidget(m_rePswTextField);
     form->addSpacing(16);

@@ -27,9 +27,8 @@ const QString kPatientNoCardText = QStringLiteral("请选择就诊卡");
 QLabel *patientRowTitle(const QString &text, QWidget *parent)
 {
     QLabel *label = new PlainLabel(text, parent);
-    label->setFont(Theme::systemFont(15));
+    Theme::setTextStyle(label, TextStyle::Body, Theme::textColor());
     label->setFixedWidth(80);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::textColor())));
     return label;
 }
 } // namespace
@@ -49,9 +48,9 @@ QLineEdit *PatientInfoViewController::makeField(const QString &name, const QStri
     auto *field = new QLineEdit(this);
     field->setObjectName(name);
     field->setPlaceholderText(placeholder);
-    field->setFont(Theme::systemFont(15));
+    field->setFont(Theme::font(TextStyle::Body));
     field->setFrame(false);
-    field->setFixedHeight(44);
+    field->setFixedHeight(Theme::rowHeight());
     return field;
 }
 
@@ -72,13 +71,13 @@ void PatientInfoViewController::viewDidLoad()
     m_txtPhone->setInputMethodHints(Qt::ImhDialableCharactersOnly);
     m_labelSex = new PlainLabel(QStringLiteral("必填"), this);
     m_labelSex->setObjectName(QStringLiteral("labelSex"));
-    m_labelSex->setFont(Theme::systemFont(15));
-    m_labelSex->setFixedHeight(44);
+    m_labelSex->setFont(Theme::font(TextStyle::Body));
+    m_labelSex->setFixedHeight(Theme::rowHeight());
 
     auto *info = new QWidget(this);
     Theme::fill(info, Theme::cellColor());
     auto *grid = new QGridLayout(info);
-    grid->setContentsMargins(15, 0, 15, 0);
+    grid->setContentsMargins(Theme::sideMargins());
     grid->setVerticalSpacing(0);
     const QList<std::pair<QString, QWidget *>> rows{{QStringLiteral("姓名"), m_txtName},
                                                     {QStringLiteral("身份证"), m_txtIdCard},
@@ -92,24 +91,23 @@ void PatientInfoViewController::viewDidLoad()
     m_btnCard = new QPushButton(this);
     m_btnCard->setObjectName(QStringLiteral("btnCard"));
     m_btnCard->setFixedHeight(88);
-    m_btnCard->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; border: none; }").arg(Theme::css(Theme::cellColor())));
+    Theme::setButtonStyle(m_btnCard, ButtonStyle::Row);
     m_labelCardType = new PlainLabel(m_btnCard);
     m_labelCardType->setObjectName(QStringLiteral("labelCardType"));
-    m_labelCardType->setFont(Theme::systemFont(16, true));
+    m_labelCardType->setFont(Theme::font(TextStyle::RowTitle));
     m_labelCardNumber = new PlainLabel(m_btnCard);
     m_labelCardNumber->setObjectName(QStringLiteral("labelCardNumber"));
-    m_labelCardNumber->setFont(Theme::systemFont(15));
+    m_labelCardNumber->setFont(Theme::font(TextStyle::Body));
     for (QLabel *label : {m_labelCardType, m_labelCardNumber})
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto *cardLayout = new QVBoxLayout(m_btnCard);
-    cardLayout->setContentsMargins(15, 12, 15, 12);
+    cardLayout->setContentsMargins(Theme::sideMargins(12, 12));
     cardLayout->addWidget(m_labelCardType);
     cardLayout->addWidget(m_labelCardNumber);
     connect(m_btnCard, &QPushButton::clicked, this, &PatientInfoViewController::chooseCard);
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 10, 0, 0);
+    layout->setContentsMargins(0, Theme::blockGap(), 0, 0);
     layout->setSpacing(10);
     layout->addWidget(info);
     layout->addWidget(m_btnCard);
@@ -132,9 +130,7 @@ void PatientInfoViewController::viewDidLoad()
     // The sex is read from the ID-card number; the hint shows until one is typed.
     const auto showSex = [this](const QString &idCard) {
         m_labelSex->setText(idCard.isEmpty() ? QStringLiteral("必填") : getSexByIdCard(idCard));
-        m_labelSex->setStyleSheet(
-            QStringLiteral("color: %1;")
-                .arg(Theme::css(idCard.isEmpty() ? Theme::placeholderTextColor() : Theme::textColor())));
+        Theme::setTextColor(m_labelSex, idCard.isEmpty() ? Theme::placeholderTextColor() : Theme::textColor());
     };
     connect(m_txtIdCard, &QLineEdit::textChanged, this, showSex);
     showSex(QString());

@@ -34,11 +34,11 @@ void PatientTableViewCell::paintRow(QPainter *painter, const QRect &rect, const 
 {
     const QRect content = rect.adjusted(15, 12, -15, -12);
     painter->setPen(Theme::textColor());
-    painter->setFont(Theme::systemFont(17, true));
+    painter->setFont(Theme::font(TextStyle::Title));
     const QRect name(content.left(), content.top(), content.width() - 60, 24);
     painter->drawText(name, Qt::AlignLeft | Qt::AlignVCenter,
                       painter->fontMetrics().elidedText(index.data().toString(), Qt::ElideRight, name.width()));
-    painter->setFont(Theme::systemFont(15));
+    painter->setFont(Theme::font(TextStyle::Body));
     painter->setPen(Theme::secondaryTextColor());
     painter->drawText(QRect(content.right() - 60, content.top(), 60, 24), Qt::AlignRight | Qt::AlignVCenter,
                       index.data(LabelSexRole).toString());
@@ -47,7 +47,7 @@ void PatientTableViewCell::paintRow(QPainter *painter, const QRect &rect, const 
                                                {QStringLiteral("手机号码"), LabelPhoneRole},
                                                {index.data(LabelCardTypeRole).toString(), LabelCardNumberRole}};
     int top = name.bottom() + 8;
-    painter->setFont(Theme::systemFont(14));
+    painter->setFont(Theme::font(TextStyle::Caption));
     for (const auto &[title, role] : lines) {
         const QRect line(content.left(), top, content.width(), 22);
         painter->setPen(Theme::mutedTextColor());

@@ -31,13 +31,11 @@ void PhoneBindViewController::viewDidLoad()
     m_btnVerifyCode = AccountForm::filledButton(this, QStringLiteral("btnVerifyCode"), QStringLiteral("获取验证码"),
                                                 Theme::themeColor());
     m_btnVerifyCode->setFixedWidth(130);
-    m_btnVerifyCode->setFont(Theme::systemFont(14));
+    m_btnVerifyCode->setFont(Theme::font(TextStyle::Caption));
     m_btnNextStep =
         AccountForm::filledButton(this, QStringLiteral("btnNextStep"), QStringLiteral("完成"), Theme::themeColor());
 
-    auto *form = new QVBoxLayout(this);
-    form->setContentsMargins(16, 16, 16, 20);
-    form->setSpacing(8);
+    auto *form = AccountForm::column(this);
     form->addWidget(m_txtUserPhone);
     auto *codeRow = new QHBoxLayout;
     codeRow->setSpacing(8);

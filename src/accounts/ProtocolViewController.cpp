@@ -36,7 +36,7 @@ void ProtocolViewController::viewWillAppear(bool animated)
 {
     BaseViewController::viewWillAppear(animated);
     if (NavigationController *nav = navigationController())
-        nav->navigationBar()->titleLabel()->setFont(Theme::systemFont(17));
+        nav->navigationBar()->titleLabel()->setFont(Theme::font(TextStyle::Prominent));
 }
 
 void ProtocolViewController::viewWillDisappear(bool animated)

@@ -47,9 +47,7 @@ void RegisterViewController::viewDidLoad()
     m_choseButton->setIcon(SvgImage::icon(QStringLiteral(":/images/ICON_Chose.svg"), QSize(18, 18)));
     auto *protocol = new QPushButton(QStringLiteral("我已阅读并同意《用户服务协议》"), content);
     protocol->setObjectName(QStringLiteral("protocolButton"));
-    protocol->setFont(Theme::systemFont(14));
-    protocol->setStyleSheet(Theme::plainButtonStyle(Theme::themeColor())
-                            + QStringLiteral(" QPushButton { text-decoration: underline; }"));
+    Theme::setButtonStyle(protocol, ButtonStyle::Link, TextStyle::Caption);
 
     auto *form = new QVBoxLayout(content);
     form->setContentsMargins(0, 10, 0, 20);

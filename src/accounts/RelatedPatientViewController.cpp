@@ -53,8 +53,7 @@ void RelatedPatientViewController::viewDidLoad()
     m_footerLabel->setObjectName(QStringLiteral("labelFooter"));
     m_footerLabel->setFixedHeight(30);
     m_footerLabel->setAlignment(Qt::AlignCenter);
-    m_footerLabel->setFont(Theme::systemFont(14));
-    m_footerLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::placeholderTextColor())));
+    Theme::setTextStyle(m_footerLabel, TextStyle::Caption, Theme::placeholderTextColor());
     m_tablePatient->setTableFooterView(m_footerLabel);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
