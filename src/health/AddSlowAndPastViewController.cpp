@@ -5,6 +5,7 @@
 #include "health/models/HistoryList.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/Clock.h"
+#include "platform/json/ServiceValue.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/DatePickerWheel.h"
 #include "platform/ui/DependentWheel.h"
@@ -210,8 +211,9 @@ void AddSlowAndPastViewController::setUpForKind()
     if (m_editTag == 3)
         m_nameField->setText(m_slowName);
     if (edit) {
-        m_nameField->setText(HistoryList::text(m_historyDic.value(HistoryEntryForm::nameKey(m_fromTag))));
-        m_description->setPlainText(HistoryList::text(m_historyDic.value(HistoryEntryForm::descriptionKey(m_fromTag))));
+        m_nameField->setText(ServiceValue::text(m_historyDic.value(HistoryEntryForm::nameKey(m_fromTag))));
+        m_description->setPlainText(
+            ServiceValue::text(m_historyDic.value(HistoryEntryForm::descriptionKey(m_fromTag))));
         // An edit keeps the entry's own day unless another is picked, always sent in the add form.
         if (const auto day = HistoryEntryForm::recordedDay(m_historyDic.value(HistoryEntryForm::dateKey(m_fromTag)))) {
             m_dateField->setText(day->toString(kDateFormat));

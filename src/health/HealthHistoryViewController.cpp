@@ -6,6 +6,7 @@
 #include "health/DiseaseDescriptionTableViewCell.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/DeviceIdentifier.h"
+#include "platform/json/ServiceValue.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
@@ -20,7 +21,7 @@ HealthHistoryViewController::HealthHistoryViewController(QWidget *parent)
           const HistoryList::Kind k = kind();
           switch (role) {
           case Qt::DisplayRole:
-              return k == HistoryList::Kind::Drug ? HistoryList::text(entry.value(QStringLiteral("drugName")))
+              return k == HistoryList::Kind::Drug ? ServiceValue::text(entry.value(QStringLiteral("drugName")))
                                                   : HistoryList::descriptionText(entry, k);
           case DiseaseDescriptionTableViewCell::PlainRowRole:
               return k == HistoryList::Kind::Drug;

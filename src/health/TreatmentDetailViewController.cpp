@@ -7,6 +7,7 @@
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/DeviceIdentifier.h"
+#include "platform/json/ServiceValue.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/SectionedListModel.h"
@@ -124,8 +125,8 @@ void TreatmentDetailViewController::viewDidLoad()
 
     // The visit's kind in the visit colour, the diagnosis in black; both are
     // service texts, so they are escaped before they become rich text.
-    const QString type = VisitRecords::text(m_basicDic.value(QStringLiteral("encountTypeName")));
-    const QString diagnosis = VisitRecords::text(m_basicDic.value(QStringLiteral("diagnosisName")));
+    const QString type = ServiceValue::text(m_basicDic.value(QStringLiteral("encountTypeName")));
+    const QString diagnosis = ServiceValue::text(m_basicDic.value(QStringLiteral("diagnosisName")));
     m_labelItem->setText(
         QStringLiteral("<span style=\"color:%1\">%2</span><span style=\"color:black\">&nbsp;&nbsp;%3</span>")
             .arg(Theme::css(Theme::visitTypeColor()), type.toHtmlEscaped(), diagnosis.toHtmlEscaped()));
@@ -177,7 +178,7 @@ void TreatmentDetailViewController::requestPrescriptions()
         .busy()
         .success([this](const QJsonValue &data) {
             m_myPrescribe = VisitRecords::forVisit(data.toArray(),
-                                                   VisitRecords::text(m_basicDic.value(QStringLiteral("actNumber"))),
+                                                   ServiceValue::text(m_basicDic.value(QStringLiteral("actNumber"))),
                                                    VisitRecords::Kind::Prescription);
             requestLabReports();
         })
@@ -197,7 +198,7 @@ void TreatmentDetailViewController::requestLabReports()
         .busy()
         .success([this](const QJsonValue &data) {
             m_myInspect = VisitRecords::forVisit(data.toObject().value(QStringLiteral("list")).toArray(),
-                                                 VisitRecords::text(m_basicDic.value(QStringLiteral("actNumber"))),
+                                                 ServiceValue::text(m_basicDic.value(QStringLiteral("actNumber"))),
                                                  VisitRecords::Kind::Lab);
             requestInspectionReports();
         })
@@ -216,7 +217,7 @@ void TreatmentDetailViewController::requestInspectionReports()
         .busy()
         .success([this](const QJsonValue &data) {
             m_myCheck = VisitRecords::forVisit(data.toObject().value(QStringLiteral("list")).toArray(),
-                                               VisitRecords::text(m_basicDic.value(QStringLiteral("actNumber"))),
+                                               ServiceValue::text(m_basicDic.value(QStringLiteral("actNumber"))),
                                                VisitRecords::Kind::Inspection);
             reloadTable();
         })
@@ -273,8 +274,8 @@ void TreatmentDetailViewController::rowTapped(int section, int row)
         return;
     const QJsonObject entry = m_myPrescribe.at(tapped.index);
     auto detail = std::make_unique<PrescribeDetailViewController>();
-    detail->setPrescNo(VisitRecords::text(entry.value(QStringLiteral("prescNo"))));
-    detail->setActNumber(VisitRecords::text(entry.value(QStringLiteral("actNumber"))));
+    detail->setPrescNo(ServiceValue::text(entry.value(QStringLiteral("prescNo"))));
+    detail->setActNumber(ServiceValue::text(entry.value(QStringLiteral("actNumber"))));
     detail->setBasicDic(m_basicDic);
     push(std::move(detail));
 }

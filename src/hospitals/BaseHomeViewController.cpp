@@ -10,6 +10,7 @@
 #include "hospitals/TileOpener.h"
 #include "platform/foundation/AppLifecycle.h"
 #include "platform/json/IntegerValue.h"
+#include "platform/json/ServiceValue.h"
 #include "platform/ui/BannerCarousel.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/LoadFailedView.h"
@@ -302,11 +303,9 @@ void BaseHomeViewController::loadUserProtocolDateInterface()
                            RequestScope::Errors::Alert)
         .success([this](const QJsonObject &answer) {
             const QJsonValue value = answer.value(QStringLiteral("ifUpdateVersion"));
-            if (value.isString())
-                m_ifUpdateVersionStr = value.toString();
-            else if (value.isDouble())
-                m_ifUpdateVersionStr = QString::number(value.toInteger());
-            else
+            m_ifUpdateVersionStr = ServiceValue::text(value);
+            // Anything that is no text or number reads as not yet agreed.
+            if (!value.isString() && m_ifUpdateVersionStr.isEmpty())
                 m_ifUpdateVersionStr = QStringLiteral("0");
             if (IntegerValue::of(m_ifUpdateVersionStr) == 0)
                 SignInGate::presentConsent(this, this);

@@ -4,6 +4,7 @@
 #include "hospitals/NewsRequest.h"
 #include "hospitals/models/NewsText.h"
 #include "platform/json/IntegerValue.h"
+#include "platform/json/ServiceValue.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/RemoteImageView.h"
 #include "platform/ui/Theme.h"
@@ -15,19 +16,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-namespace {
-
-QString bulletinDetailText(const QJsonValue &value)
-{
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(IntegerValue::of64(value));
-    return QString();
-}
-
-} // namespace
-
 BulletinDetailViewController::BulletinDetailViewController(QWidget *parent) : BaseViewController(parent)
 {
     setObjectName(QStringLiteral("BulletinDetailViewController"));
@@ -35,7 +23,7 @@ BulletinDetailViewController::BulletinDetailViewController(QWidget *parent) : Ba
 
 QString BulletinDetailViewController::getDataFromDic(const QJsonObject &dic, const QString &key)
 {
-    return dic.contains(key) ? bulletinDetailText(dic.value(key)) : QStringLiteral("未知");
+    return dic.contains(key) ? ServiceValue::text(dic.value(key)) : QStringLiteral("未知");
 }
 
 QString BulletinDetailViewController::jsonDateStringToDateString(const QJsonValue &milliseconds)
@@ -77,7 +65,7 @@ void BulletinDetailViewController::layOut(const QJsonObject &data)
     column->setContentsMargins(0, 10, 0, 10);
     column->setSpacing(0);
 
-    m_headline = new PlainLabel(bulletinDetailText(data.value(QStringLiteral("title"))));
+    m_headline = new PlainLabel(ServiceValue::text(data.value(QStringLiteral("title"))));
     m_headline->setObjectName(QStringLiteral("headline"));
     m_headline->setFont(Theme::systemFont(16));
     m_headline->setWordWrap(true);
@@ -116,7 +104,7 @@ void BulletinDetailViewController::layOut(const QJsonObject &data)
         if (!image.isNull() && image.width() > 0)
             m_picture->setFixedHeight(qRound(double(width()) * image.height() / image.width()));
     });
-    m_picture->setImageWithURL(bulletinDetailText(data.value(QStringLiteral("titleImg"))));
+    m_picture->setImageWithURL(ServiceValue::text(data.value(QStringLiteral("titleImg"))));
     column->addWidget(m_picture);
 
     m_webView = new WebView;
@@ -131,7 +119,7 @@ void BulletinDetailViewController::layOut(const QJsonObject &data)
     column->addStretch(1);
 
     m_scroll->setWidget(page);
-    m_webView->loadHTMLString(bulletinDetailText(data.value(QStringLiteral("content"))));
+    m_webView->loadHTMLString(ServiceValue::text(data.value(QStringLiteral("content"))));
 }
 
 void BulletinDetailViewController::webViewDidFinishLoad()

@@ -1,19 +1,14 @@
 #include "hospitals/HospitalIntroduction.h"
 
-#include <cmath>
+#include "platform/json/ServiceValue.h"
 
 HospitalIntroduction::HospitalIntroduction(const QJsonObject &answer) : m_answer(answer)
 { }
 
 QString HospitalIntroduction::value(const char *key) const
 {
-    const QJsonValue v = m_answer.value(QLatin1String(key));
-    if (v.isString())
-        return v.toString();
-    // Positions may come as numbers: keep every digit the service sent.
-    if (v.isDouble() && std::isfinite(v.toDouble()))
-        return QString::number(v.toDouble(), 'g', 15);
-    return QString();
+    // Positions may come as numbers: every digit the service sent is kept.
+    return ServiceValue::text(m_answer.value(QLatin1String(key)));
 }
 
 QString HospitalIntroduction::name() const

@@ -7,6 +7,7 @@
 #include "core/Session.h"
 #include "platform/clients/StatisticsClient.h"
 #include "platform/json/IntegerValue.h"
+#include "platform/json/ServiceValue.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/AutoHide.h"
 #include "platform/ui/NavigationController.h"
@@ -80,10 +81,7 @@ void TileOpener::checkMedicationNotice(const FunctionTileTable::Action &action, 
             FunctionTileTable::Action open = action;
             open.kind = FunctionTileTable::Action::Kind::Open;
             if (IntegerValue::of(answer.value(QStringLiteral("ifSign"))) == 1) {
-                auto text = [&answer](const char *key) {
-                    const QJsonValue value = answer.value(QLatin1String(key));
-                    return value.isDouble() ? QString::number(value.toDouble(), 'g', 16) : value.toString();
-                };
+                auto text = [&answer](const char *key) { return ServiceValue::text(answer.value(QLatin1String(key))); };
                 open.className = QStringLiteral("MedicationReminderNoticeViewController");
                 open.setsTitle = false;
                 open.properties = {{QStringLiteral("content"), text("content")},

@@ -1,17 +1,9 @@
 #include "messages/SurveyForm.h"
 
 #include "platform/json/IntegerValue.h"
+#include "platform/json/ServiceValue.h"
 
 namespace {
-
-QString surveyText(const QJsonValue &value)
-{
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(IntegerValue::fromDouble64(value.toDouble()));
-    return QString();
-}
 
 QJsonObject surveyValues(const QJsonObject &question)
 {
@@ -89,15 +81,15 @@ QString SurveyForm::freeTextLabel(const QJsonObject &question)
 QList<int> SurveyForm::earlierRows(const QJsonObject &question)
 {
     const QJsonObject values = surveyValues(question);
-    const QString given = isMultiple(question) ? surveyText(values.value(QStringLiteral("choice_ids")))
-                                               : surveyText(values.value(QStringLiteral("choice_id")));
+    const QString given = isMultiple(question) ? ServiceValue::text(values.value(QStringLiteral("choice_ids")))
+                                               : ServiceValue::text(values.value(QStringLiteral("choice_id")));
     QStringList ids;
     for (const QString &id : given.split(u',', Qt::SkipEmptyParts))
         ids << id.trimmed();
     QList<int> rows;
     const QJsonArray options = rowOptions(question);
     for (int row = 0; row < options.size(); ++row)
-        if (ids.contains(surveyText(options.at(row).toObject().value(QStringLiteral("answerId")))))
+        if (ids.contains(ServiceValue::text(options.at(row).toObject().value(QStringLiteral("answerId")))))
             rows << row;
     return rows;
 }
@@ -119,7 +111,7 @@ QJsonObject SurveyForm::record(const QJsonObject &question, const QList<int> &se
     QStringList chosenIds;
     for (int row : selectedRows)
         if (row >= 0 && row < options.size())
-            chosenIds << surveyText(options.at(row).toObject().value(QStringLiteral("answerId")));
+            chosenIds << ServiceValue::text(options.at(row).toObject().value(QStringLiteral("answerId")));
 
     QJsonObject record{
         {QStringLiteral("psnId"), person.psnId},
@@ -127,12 +119,12 @@ QJsonObject SurveyForm::record(const QJsonObject &question, const QList<int> &se
         {QStringLiteral("clinicType"), person.displayType},
         {QStringLiteral("questionId"), question.value(QStringLiteral("questionId"))},
         {QStringLiteral("questionType"), question.value(QStringLiteral("type"))},
-        {QStringLiteral("answerOtherIds"), surveyText(values.value(QStringLiteral("other_id")))},
-        {QStringLiteral("answerOtherValues"), surveyText(values.value(QStringLiteral("other_value")))},
+        {QStringLiteral("answerOtherIds"), ServiceValue::text(values.value(QStringLiteral("other_id")))},
+        {QStringLiteral("answerOtherValues"), ServiceValue::text(values.value(QStringLiteral("other_value")))},
         {QStringLiteral("answerTime"), now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
         {QStringLiteral("isSatisfiedQuestion"), question.value(QStringLiteral("isSatisfiedQuestion"))},
-        {QStringLiteral("answerChoiceValue"), surveyText(values.value(QStringLiteral("choice_value")))},
-        {QStringLiteral("answerChoiceValues"), surveyText(values.value(QStringLiteral("choice_values")))}};
+        {QStringLiteral("answerChoiceValue"), ServiceValue::text(values.value(QStringLiteral("choice_value")))},
+        {QStringLiteral("answerChoiceValues"), ServiceValue::text(values.value(QStringLiteral("choice_values")))}};
     if (t == Single || t == SingleWithText) {
         // Nothing chosen sends no key at all.
         if (!chosenIds.isEmpty())

@@ -8,6 +8,7 @@
 #include "core/Session.h"
 #include "payments/OutpatientChargeRules.h"
 #include "platform/json/IntegerValue.h"
+#include "platform/json/ServiceValue.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/ScrollContent.h"
 #include "platform/ui/Theme.h"
@@ -170,7 +171,7 @@ void DiagnosisSettlementViewController::checkButtonAction()
         return;
     }
     const QJsonObject args{{QStringLiteral("psnId"), Session::psnId()},
-                           {QStringLiteral("hosId"), OutpatientChargeRules::text(ChosenHospital::hosId())},
+                           {QStringLiteral("hosId"), ServiceValue::text(ChosenHospital::hosId())},
                            {QStringLiteral("idCard"), Session::idCard()},
                            {QStringLiteral("patName"), Session::realName()},
                            {QStringLiteral("cardType"), ChargeCardChoice::cardType()},

@@ -10,6 +10,7 @@
 #include "payments/models/MoneyText.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/json/IntegerValue.h"
+#include "platform/json/ServiceValue.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
@@ -21,13 +22,11 @@
 
 namespace {
 
+// Never null: a month without a name still heads its section.
 QString textOf(const QJsonValue &value)
 {
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return value.toVariant().toString();
-    return QString(QLatin1String(""));
+    const QString text = ServiceValue::text(value);
+    return text.isNull() ? QString(QLatin1String("")) : text;
 }
 
 } // namespace

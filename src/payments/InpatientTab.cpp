@@ -1,6 +1,7 @@
 #include "payments/InpatientTab.h"
 
 #include "platform/json/IntegerValue.h"
+#include "platform/json/ServiceValue.h"
 
 #include <QJsonArray>
 
@@ -28,10 +29,9 @@ int InpatientTab::nextPage() const
 
 QString InpatientTab::lastDate() const
 {
-    const QJsonValue value = m_result.value(QStringLiteral("lastDate"));
-    if (!m_hasResult || value.isUndefined() || value.isNull())
-        return QString(QLatin1String(""));
-    return value.isString() ? value.toString() : value.toVariant().toString();
+    // Sent back as it came; never null, so it goes as an empty text.
+    const QString text = m_hasResult ? ServiceValue::text(m_result.value(QStringLiteral("lastDate"))) : QString();
+    return text.isNull() ? QString(QLatin1String("")) : text;
 }
 
 void InpatientTab::absorb(const QJsonObject &data)

@@ -9,6 +9,7 @@
 #include "payments/OutpatientChargeRules.h"
 #include "payments/QRcodeViewController.h"
 #include "platform/json/IntegerValue.h"
+#include "platform/json/ServiceValue.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/HtmlText.h"
 #include "platform/ui/NavigationController.h"
@@ -51,11 +52,11 @@ InterDiagnosisPaymentDetailViewController::InterDiagnosisPaymentDetailViewContro
     : OutpatientChargeDetailViewController(parent), m_arrMedical([](const QJsonObject &item, int role) -> QVariant {
           switch (role) {
           case Qt::DisplayRole:
-              return OutpatientChargeRules::text(item.value(QStringLiteral("subCostTypeName")));
+              return ServiceValue::text(item.value(QStringLiteral("subCostTypeName")));
           case MedicalTableViewCell::UnitRole:
-              return OutpatientChargeRules::text(item.value(QStringLiteral("units")));
+              return ServiceValue::text(item.value(QStringLiteral("units")));
           case MedicalTableViewCell::NumberRole:
-              return OutpatientChargeRules::text(item.value(QStringLiteral("amount")));
+              return ServiceValue::text(item.value(QStringLiteral("amount")));
           case MedicalTableViewCell::FeeRole:
               return OutpatientChargeRules::money(item.value(QStringLiteral("subCost")), true);
           default:
@@ -138,13 +139,13 @@ void InterDiagnosisPaymentDetailViewController::viewDidLoad()
     m_qrItem->setObjectName(QStringLiteral("qrItem"));
     connect(m_qrItem, &BarButtonItem::triggered, this, &InterDiagnosisPaymentDetailViewController::pushQRcode);
 
-    m_lblCostName->setText(OutpatientChargeRules::text(m_costDic.value(QStringLiteral("costTypeName"))));
+    m_lblCostName->setText(ServiceValue::text(m_costDic.value(QStringLiteral("costTypeName"))));
 }
 
 void InterDiagnosisPaymentDetailViewController::viewWillAppear(bool animated)
 {
     BaseViewController::viewWillAppear(animated);
-    m_lblCostName->setText(OutpatientChargeRules::text(m_costDic.value(QStringLiteral("costTypeName"))));
+    m_lblCostName->setText(ServiceValue::text(m_costDic.value(QStringLiteral("costTypeName"))));
     api()
         .call<QJsonObject>(QStringLiteral("10040401"),
                            {{QStringLiteral("hosId"), ChosenHospital::hosId()},
@@ -153,8 +154,7 @@ void InterDiagnosisPaymentDetailViewController::viewWillAppear(bool animated)
                            RequestScope::Errors::Silent)
         .busy()
         .success([this](const QJsonObject &answer) {
-            m_lblDisclaimer->setText(
-                HtmlText::plainText(OutpatientChargeRules::text(answer.value(QStringLiteral("content")))));
+            m_lblDisclaimer->setText(HtmlText::plainText(ServiceValue::text(answer.value(QStringLiteral("content")))));
         })
         // The charge is asked for after the disclaimer, whatever became of it.
         .complete([this] { loadDetail(); });
@@ -185,26 +185,26 @@ void InterDiagnosisPaymentDetailViewController::showDetail(const QJsonObject &an
     m_tableview->setFixedHeight(qMax(44, height + 2));
 
     m_lblTotalFee->setText(R::money(answer.value(QStringLiteral("totalCost")), false));
-    m_lblPatName->setText(R::text(answer.value(QStringLiteral("patName"))));
+    m_lblPatName->setText(ServiceValue::text(answer.value(QStringLiteral("patName"))));
     m_lblIdCard->setText(Session::idCard());
     m_lblHosName->setText(ChosenHospital::hosName());
-    const QString cardNumber = R::text(answer.value(QStringLiteral("cardNumber")));
+    const QString cardNumber = ServiceValue::text(answer.value(QStringLiteral("cardNumber")));
     m_lblCardNumber->setText(
-        QStringLiteral("%1(%2)").arg(cardNumber, R::text(answer.value(QStringLiteral("cardTypeName")))));
+        QStringLiteral("%1(%2)").arg(cardNumber, ServiceValue::text(answer.value(QStringLiteral("cardTypeName")))));
     m_cardRow->setVisible(!cardNumber.isEmpty());
-    const QString contract = R::text(answer.value(QStringLiteral("transactNo")));
+    const QString contract = ServiceValue::text(answer.value(QStringLiteral("transactNo")));
     m_lblContract->setText(contract);
     m_contractRow->setVisible(!contract.isEmpty());
-    const QString invoice = R::text(answer.value(QStringLiteral("invoiceNum")));
+    const QString invoice = ServiceValue::text(answer.value(QStringLiteral("invoiceNum")));
     m_lblInvoice->setText(invoice);
     m_invoiceRow->setVisible(!invoice.isEmpty());
-    const QString age = R::text(answer.value(QStringLiteral("age")));
+    const QString age = ServiceValue::text(answer.value(QStringLiteral("age")));
     const bool ageHidden =
         age.isEmpty()
         || IntegerValue::of(KQConfigure::configure(QStringLiteral("IF_SHOWCLINIC_AGE"), ChosenHospital::hosId())) == 1;
     m_lblAge->setText(ageHidden ? QString() : age);
     m_ageRow->setVisible(!ageHidden);
-    m_lblCreateTime->setText(R::createTimeText(R::text(answer.value(QStringLiteral("createTime")))));
+    m_lblCreateTime->setText(R::createTimeText(ServiceValue::text(answer.value(QStringLiteral("createTime")))));
 
     const R::StateView state = R::byDateState(IntegerValue::of(answer.value(QStringLiteral("payState"))));
     if (!state.known)
@@ -225,7 +225,7 @@ void InterDiagnosisPaymentDetailViewController::payNow()
     if (!m_answered)
         return;
     payByState(IntegerValue::of(m_dicDetail.value(QStringLiteral("payState"))),
-               OutpatientChargeRules::text(m_costDic.value(QStringLiteral("platOrderId"))),
+               ServiceValue::text(m_costDic.value(QStringLiteral("platOrderId"))),
                OutpatientChargeRules::byDatePayArgs(m_costDic, ChosenHospital::hosId(), Session::idCard(),
                                                     m_lblTotalFee->text(),
                                                     m_dicDetail.value(QStringLiteral("extend"))));
@@ -233,18 +233,17 @@ void InterDiagnosisPaymentDetailViewController::payNow()
 
 void InterDiagnosisPaymentDetailViewController::openPayDesk()
 {
-    pushPayDesk(OutpatientChargeRules::text(m_costDic.value(QStringLiteral("platOrderId"))),
-                [this](const QString &page) {
-                    auto *desk = new ChinaBankWebViewController;
-                    desk->setCostDic(m_costDic.toVariantMap());
-                    desk->setUrlStr(page);
-                    return desk;
-                });
+    pushPayDesk(ServiceValue::text(m_costDic.value(QStringLiteral("platOrderId"))), [this](const QString &page) {
+        auto *desk = new ChinaBankWebViewController;
+        desk->setCostDic(m_costDic.toVariantMap());
+        desk->setUrlStr(page);
+        return desk;
+    });
 }
 
 void InterDiagnosisPaymentDetailViewController::pushQRcode()
 {
-    const QString value = OutpatientChargeRules::text(m_dicDetail.value(QStringLiteral("qrValue")));
+    const QString value = ServiceValue::text(m_dicDetail.value(QStringLiteral("qrValue")));
     NavigationController *nav = navigationController();
     if (!m_answered || value.isEmpty() || !nav)
         return;

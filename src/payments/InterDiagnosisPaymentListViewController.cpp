@@ -9,6 +9,7 @@
 #include "payments/OutpatientChargeRules.h"
 #include "payments/SettlementTableViewCell.h"
 #include "platform/json/IntegerValue.h"
+#include "platform/json/ServiceValue.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/SectionedListModel.h"
 #include "platform/ui/SvgImage.h"
@@ -24,7 +25,7 @@
 InterDiagnosisPaymentListViewController::InterDiagnosisPaymentListViewController(QWidget *parent)
     : BaseViewController(parent), m_rows([](const QJsonObject &charge, int role) -> QVariant {
           if (role == Qt::DisplayRole)
-              return OutpatientChargeRules::text(charge.value(QStringLiteral("costTypeName")));
+              return ServiceValue::text(charge.value(QStringLiteral("costTypeName")));
           if (role == SectionedListModel::DetailRole)
               return OutpatientChargeRules::money(charge.value(QStringLiteral("totalCost")), false);
           return {};
@@ -91,10 +92,10 @@ void InterDiagnosisPaymentListViewController::loadCharges()
     const QString cardNumber = ChargeCardChoice::cardNumber();
     const QJsonObject args{
         {QStringLiteral("hosId"), ChosenHospital::hosId()},
-        {QStringLiteral("appointmentNumber"), R::text(m_resDic.value(QStringLiteral("appointmentNumber")))},
-        {QStringLiteral("resDate"), R::eightDigitDate(R::text(m_resDic.value(QStringLiteral("resDate"))))},
-        {QStringLiteral("transactNo"), R::text(m_resDic.value(QStringLiteral("transactNo")))},
-        {QStringLiteral("hosPatientId"), R::text(m_resDic.value(QStringLiteral("patientId")))},
+        {QStringLiteral("appointmentNumber"), ServiceValue::text(m_resDic.value(QStringLiteral("appointmentNumber")))},
+        {QStringLiteral("resDate"), R::eightDigitDate(ServiceValue::text(m_resDic.value(QStringLiteral("resDate"))))},
+        {QStringLiteral("transactNo"), ServiceValue::text(m_resDic.value(QStringLiteral("transactNo")))},
+        {QStringLiteral("hosPatientId"), ServiceValue::text(m_resDic.value(QStringLiteral("patientId")))},
         {QStringLiteral("source"), QStringLiteral("1")},
         {QStringLiteral("psnId"), Session::psnId()},
         {QStringLiteral("idCard"), Session::idCard()},

@@ -7,6 +7,7 @@
 #include "payments/OutpatientChargeRules.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/json/IntegerValue.h"
+#include "platform/json/ServiceValue.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
@@ -17,9 +18,9 @@
 InterDiagnosisPaymentViewController::InterDiagnosisPaymentViewController(QWidget *parent)
     : BaseViewController(parent), m_rows([](const QJsonObject &visit, int role) -> QVariant {
           if (role == Qt::DisplayRole)
-              return OutpatientChargeRules::text(visit.value(QStringLiteral("deptName")));
+              return ServiceValue::text(visit.value(QStringLiteral("deptName")));
           if (role == InterDiagnosisPaymentTableViewCell::DoctorRole)
-              return OutpatientChargeRules::text(visit.value(QStringLiteral("docName")));
+              return ServiceValue::text(visit.value(QStringLiteral("docName")));
           return {};
       })
 {
@@ -70,8 +71,8 @@ void InterDiagnosisPaymentViewController::showVisits()
         const QJsonObject group = entry.toObject();
         TableModel<QJsonObject>::Section section;
         section.header =
-            OutpatientChargeRules::dateWithWeekday(OutpatientChargeRules::text(group.value(QStringLiteral("resDate"))))
-            + QLatin1Char('\n') + OutpatientChargeRules::text(group.value(QStringLiteral("hosName")));
+            OutpatientChargeRules::dateWithWeekday(ServiceValue::text(group.value(QStringLiteral("resDate"))))
+            + QLatin1Char('\n') + ServiceValue::text(group.value(QStringLiteral("hosName")));
         for (const QJsonValue &visit : group.value(QStringLiteral("resList")).toArray())
             section.rows.append(OutpatientChargeRules::visitRecord(group, visit.toObject()));
         sections.append(section);

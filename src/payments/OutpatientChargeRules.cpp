@@ -1,6 +1,7 @@
 #include "payments/OutpatientChargeRules.h"
 
 #include "platform/json/IntegerValue.h"
+#include "platform/json/ServiceValue.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -11,15 +12,6 @@ const QString kDashedDate = QStringLiteral("yyyy-MM-dd");
 const QString kEightDigitDate = QStringLiteral("yyyyMMdd");
 } // namespace
 
-QString OutpatientChargeRules::text(const QJsonValue &value)
-{
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'g', 17);
-    return QString();
-}
-
 bool OutpatientChargeRules::isPlaceholderCardNumber(const QString &number)
 {
     return number == u"未设置默认卡" || number == u"请选择诊疗卡";
@@ -27,7 +19,7 @@ bool OutpatientChargeRules::isPlaceholderCardNumber(const QString &number)
 
 QString OutpatientChargeRules::money(const QJsonValue &value, bool singlePrecision)
 {
-    const double number = value.isDouble() ? value.toDouble() : text(value).trimmed().toDouble();
+    const double number = ServiceValue::text(value).trimmed().toDouble();
     if (singlePrecision)
         return QString::asprintf("%.2f", double(float(number)));
     return QString::asprintf("%.2f", number);
@@ -109,37 +101,41 @@ QJsonObject OutpatientChargeRules::visitRecord(const QJsonObject &group, const Q
 QJsonObject OutpatientChargeRules::chargeRecord(const QJsonObject &visit, const QJsonObject &charge, int segment)
 {
     QJsonObject record = charge;
-    record.insert(QStringLiteral("appointmentNumber"), text(visit.value(QStringLiteral("appointmentNumber"))));
-    record.insert(QStringLiteral("resDate"), eightDigitDate(text(visit.value(QStringLiteral("resDate")))));
-    record.insert(QStringLiteral("transactNo"), text(visit.value(QStringLiteral("transactNo"))));
-    record.insert(QStringLiteral("patientId"), text(visit.value(QStringLiteral("patientId"))));
+    record.insert(QStringLiteral("appointmentNumber"),
+                  ServiceValue::text(visit.value(QStringLiteral("appointmentNumber"))));
+    record.insert(QStringLiteral("resDate"),
+                  eightDigitDate(ServiceValue::text(visit.value(QStringLiteral("resDate")))));
+    record.insert(QStringLiteral("transactNo"), ServiceValue::text(visit.value(QStringLiteral("transactNo"))));
+    record.insert(QStringLiteral("patientId"), ServiceValue::text(visit.value(QStringLiteral("patientId"))));
     record.insert(QStringLiteral("payState"), segment == 0 ? QStringLiteral("1") : QStringLiteral("0"));
     return record;
 }
 
 QJsonObject OutpatientChargeRules::byDateDetailArgs(const QJsonObject &charge, const QString &hosId)
 {
-    return {{QStringLiteral("hosId"), hosId},
-            {QStringLiteral("appointmentNumber"), text(charge.value(QStringLiteral("appointmentNumber")))},
-            {QStringLiteral("resDate"), text(charge.value(QStringLiteral("resDate")))},
-            {QStringLiteral("transactNo"), text(charge.value(QStringLiteral("transactNo")))},
-            {QStringLiteral("hosPatientId"), text(charge.value(QStringLiteral("patientId")))},
-            {QStringLiteral("payState"), text(charge.value(QStringLiteral("payState")))},
-            {QStringLiteral("platOrderId"), text(charge.value(QStringLiteral("platOrderId")))}};
+    return {
+        {QStringLiteral("hosId"), hosId},
+        {QStringLiteral("appointmentNumber"), ServiceValue::text(charge.value(QStringLiteral("appointmentNumber")))},
+        {QStringLiteral("resDate"), ServiceValue::text(charge.value(QStringLiteral("resDate")))},
+        {QStringLiteral("transactNo"), ServiceValue::text(charge.value(QStringLiteral("transactNo")))},
+        {QStringLiteral("hosPatientId"), ServiceValue::text(charge.value(QStringLiteral("patientId")))},
+        {QStringLiteral("payState"), ServiceValue::text(charge.value(QStringLiteral("payState")))},
+        {QStringLiteral("platOrderId"), ServiceValue::text(charge.value(QStringLiteral("platOrderId")))}};
 }
 
 QJsonObject OutpatientChargeRules::byDatePayArgs(const QJsonObject &charge, const QString &hosId, const QString &idCard,
                                                  const QString &total, const QJsonValue &extend)
 {
-    return {{QStringLiteral("hosId"), hosId},
-            {QStringLiteral("cardId"), idCard},
-            {QStringLiteral("appointmentNumber"), text(charge.value(QStringLiteral("appointmentNumber")))},
-            {QStringLiteral("resDate"), text(charge.value(QStringLiteral("resDate")))},
-            {QStringLiteral("transactNo"), text(charge.value(QStringLiteral("transactNo")))},
-            {QStringLiteral("hosPatientId"), text(charge.value(QStringLiteral("patientId")))},
-            {QStringLiteral("visitNo"), text(charge.value(QStringLiteral("visitNo")))},
-            {QStringLiteral("platOrderId"), text(charge.value(QStringLiteral("platOrderId")))},
-            {QStringLiteral("paySeq"), text(charge.value(QStringLiteral("paySeq")))},
-            {QStringLiteral("totalCost"), total},
-            {QStringLiteral("extend"), extend.isArray() ? extend.toArray() : QJsonArray()}};
+    return {
+        {QStringLiteral("hosId"), hosId},
+        {QStringLiteral("cardId"), idCard},
+        {QStringLiteral("appointmentNumber"), ServiceValue::text(charge.value(QStringLiteral("appointmentNumber")))},
+        {QStringLiteral("resDate"), ServiceValue::text(charge.value(QStringLiteral("resDate")))},
+        {QStringLiteral("transactNo"), ServiceValue::text(charge.value(QStringLiteral("transactNo")))},
+        {QStringLiteral("hosPatientId"), ServiceValue::text(charge.value(QStringLiteral("patientId")))},
+        {QStringLiteral("visitNo"), ServiceValue::text(charge.value(QStringLiteral("visitNo")))},
+        {QStringLiteral("platOrderId"), ServiceValue::text(charge.value(QStringLiteral("platOrderId")))},
+        {QStringLiteral("paySeq"), ServiceValue::text(charge.value(QStringLiteral("paySeq")))},
+        {QStringLiteral("totalCost"), total},
+        {QStringLiteral("extend"), extend.isArray() ? extend.toArray() : QJsonArray()}};
 }

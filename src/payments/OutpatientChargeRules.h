@@ -11,8 +11,6 @@
 class OutpatientChargeRules
 {
 public:
-    // A service value as text: texts as they are, numbers without exponent, else empty.
-    static QString text(const QJsonValue &value);
     // A stored card number that only says no card is chosen ("未设置默认卡", "请选择诊疗卡").
     static bool isPlaceholderCardNumber(const QString &number);
     // "%.2f" of the value read as single precision (settlement flow) or double.

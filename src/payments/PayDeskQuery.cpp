@@ -3,17 +3,7 @@
 #include "core/ChosenHospital.h"
 #include "core/Session.h"
 #include "platform/json/IntegerValue.h"
-
-namespace {
-QString payDeskText(const QJsonValue &value)
-{
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'g', 17);
-    return QString();
-}
-} // namespace
+#include "platform/json/ServiceValue.h"
 
 PayDeskQuery::Kind PayDeskQuery::kindOf(const Order &order, bool settlementDesk)
 {
@@ -44,7 +34,7 @@ QString PayDeskQuery::hospital(const Order &order)
 {
     if (!order.hosId.isEmpty())
         return order.hosId;
-    return payDeskText(ChosenHospital::hosId());
+    return ServiceValue::text(ChosenHospital::hosId());
 }
 
 QJsonObject PayDeskQuery::args(Kind kind, const Order &order)

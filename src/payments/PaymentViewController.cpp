@@ -15,6 +15,7 @@
 #include "platform/foundation/DeviceIdentifier.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/json/JsonModelMapper.h"
+#include "platform/json/ServiceValue.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/CountDownOverlay.h"
 #include "platform/ui/HtmlText.h"
@@ -37,15 +38,6 @@
 namespace {
 
 constexpr int kDetailSectionGap = 13;
-
-QString detailText(const QJsonValue &value)
-{
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'g', 17);
-    return QString();
-}
 
 int detailParameter(const char *code)
 {
@@ -236,7 +228,7 @@ void PaymentViewController::loadNotice()
                            RequestScope::Errors::Silent)
         .success([this](const QJsonObject &answer) {
             m_yyNoticeLabel->setText(
-                HtmlText::plainText(detailText(answer.value(QStringLiteral("content")))).trimmed());
+                HtmlText::plainText(ServiceValue::text(answer.value(QStringLiteral("content")))).trimmed());
         });
 }
 
@@ -246,7 +238,7 @@ void PaymentViewController::updateTimeInterval()
         .call<QJsonObject>(QStringLiteral("100903"), orderArgs(), RequestScope::Errors::Silent)
         .busy()
         .success([this](const QJsonObject &answer) {
-            m_countDown->resync(detailText(answer.value(QStringLiteral("serverTime"))));
+            m_countDown->resync(ServiceValue::text(answer.value(QStringLiteral("serverTime"))));
         });
 }
 

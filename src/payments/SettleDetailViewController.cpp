@@ -6,6 +6,7 @@
 #include "payments/OutpatientChargeRules.h"
 #include "payments/PayDiagnosisViewController.h"
 #include "platform/json/IntegerValue.h"
+#include "platform/json/ServiceValue.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/SectionedListModel.h"
 #include "platform/ui/TableCellDelegate.h"
@@ -56,7 +57,7 @@ protected:
 SettleDetailViewController::SettleDetailViewController(QWidget *parent)
     : OutpatientChargeDetailViewController(parent), m_items([](const QJsonObject &item, int role) -> QVariant {
           if (role == Qt::DisplayRole)
-              return OutpatientChargeRules::text(item.value(QStringLiteral("subCostTypeName")));
+              return ServiceValue::text(item.value(QStringLiteral("subCostTypeName")));
           if (role == SectionedListModel::DetailRole)
               return OutpatientChargeRules::money(item.value(QStringLiteral("subCost")), true) + QStringLiteral("元");
           return {};
@@ -157,14 +158,15 @@ void SettleDetailViewController::showDetail(const QJsonObject &answer)
     using R = OutpatientChargeRules;
     m_settlementDetailDictionary = answer;
     m_totalCostLabel->setText(R::money(answer.value(QStringLiteral("totalCost")), true));
-    m_patNameLabel->setText(R::text(answer.value(QStringLiteral("patName"))));
+    m_patNameLabel->setText(ServiceValue::text(answer.value(QStringLiteral("patName"))));
     m_idNumberLabel->setText(Session::idCard());
     m_hosNameLabel->setText(m_hosNameStr);
-    m_cardNumberLabel->setText(QStringLiteral("%1(%2)").arg(R::text(answer.value(QStringLiteral("cardNumber"))),
-                                                            R::text(answer.value(QStringLiteral("cardTypeName")))));
-    m_creatTimeLabel->setText(R::createTimeText(R::text(answer.value(QStringLiteral("createTime")))));
+    m_cardNumberLabel->setText(
+        QStringLiteral("%1(%2)").arg(ServiceValue::text(answer.value(QStringLiteral("cardNumber"))),
+                                     ServiceValue::text(answer.value(QStringLiteral("cardTypeName")))));
+    m_creatTimeLabel->setText(R::createTimeText(ServiceValue::text(answer.value(QStringLiteral("createTime")))));
 
-    m_payStateString = R::text(answer.value(QStringLiteral("payState")));
+    m_payStateString = ServiceValue::text(answer.value(QStringLiteral("payState")));
     const R::StateView state = R::settlementState(IntegerValue::of(m_payStateString));
     if (state.known) {
         m_payStatusLabel->setText(state.text);

@@ -9,6 +9,7 @@
 #include "payments/SettlementTableViewCell.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/json/IntegerValue.h"
+#include "platform/json/ServiceValue.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/SectionedListModel.h"
 #include "platform/ui/TableView.h"
@@ -33,7 +34,7 @@ QString sentCardNumber(const QString &number)
 SettlementListViewController::SettlementListViewController(QWidget *parent)
     : BaseViewController(parent), m_rows([](const QJsonObject &charge, int role) -> QVariant {
           if (role == Qt::DisplayRole)
-              return OutpatientChargeRules::text(charge.value(QStringLiteral("deptName")));
+              return ServiceValue::text(charge.value(QStringLiteral("deptName")));
           if (role == SectionedListModel::DetailRole)
               return OutpatientChargeRules::money(charge.value(QStringLiteral("totalCost")), true);
           return {};
@@ -151,10 +152,10 @@ void SettlementListViewController::showGroups()
     for (const QJsonValue &entry : m_sumSettlementListArray) {
         const QJsonObject group = entry.toObject();
         TableModel<QJsonObject>::Section section;
-        const QString time = OutpatientChargeRules::text(group.value(QStringLiteral("visitDate"))) + QLatin1Char(' ')
+        const QString time = ServiceValue::text(group.value(QStringLiteral("visitDate"))) + QLatin1Char(' ')
                              + OutpatientChargeRules::weekdayName(group.value(QStringLiteral("weekday")));
         section.header = SettlementTableViewCell::headerText(
-            time, m_isSingleHos ? QString() : OutpatientChargeRules::text(group.value(QStringLiteral("hosName"))));
+            time, m_isSingleHos ? QString() : ServiceValue::text(group.value(QStringLiteral("hosName"))));
         for (const QJsonValue &charge : group.value(QStringLiteral("difDeptList")).toArray()) {
             QJsonObject row = charge.toObject();
             row.insert(QStringLiteral("hosName"), group.value(QStringLiteral("hosName")));
@@ -177,8 +178,7 @@ void SettlementListViewController::didSelectRow(int section, int row)
         || row >= m_rows.sections().at(section).rows.size())
         return;
     const QJsonObject charge = m_rows.at(section, row);
-    pushScreen(
-        QStringLiteral("SettleDetailViewController"),
-        {{QStringLiteral("hosNameStr"), OutpatientChargeRules::text(charge.value(QStringLiteral("hosName")))},
-         {QStringLiteral("platOrderIdStr"), OutpatientChargeRules::text(charge.value(QStringLiteral("platOrderId")))}});
+    pushScreen(QStringLiteral("SettleDetailViewController"),
+               {{QStringLiteral("hosNameStr"), ServiceValue::text(charge.value(QStringLiteral("hosName")))},
+                {QStringLiteral("platOrderIdStr"), ServiceValue::text(charge.value(QStringLiteral("platOrderId")))}});
 }

@@ -9,7 +9,6 @@
 namespace {
 constexpr int kPackageMargin = 12;
 const QSize kPackagePictureSize(80, 80);
-
 } // namespace
 
 PhysicalExaminationTableViewCell::PhysicalExaminationTableViewCell(QObject *parent) : TableCellDelegate(parent)

@@ -3,6 +3,7 @@
 #include "platform/json/IntegerValue.h"
 #include "platform/json/JsonReader.h"
 #include "platform/json/ModelRegistry.h"
+#include "platform/json/ServiceValue.h"
 #include "service/VantorAPIClient.h"
 
 #include <QJsonArray>
@@ -23,9 +24,10 @@ QString messageText(const QJsonValue &message, bool *present)
     *present = !message.isNull() && !message.isUndefined();
     if (!*present)
         return QString();
-    if (message.isString())
-        return message.toString();
-    return message.toVariant().toString();
+    // A flag reads as its word; numbers as the one number rule gives them.
+    if (message.isBool())
+        return message.toVariant().toString();
+    return ServiceValue::text(message);
 }
 
 // The value of strict JSON bytes as the document parser reads it.

@@ -3,6 +3,7 @@
 #include "core/Security.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/Clock.h"
+#include "platform/json/ServiceValue.h"
 #include "service/TokenRecord.h"
 #include "service/VantorAPIClient.h"
 
@@ -41,7 +42,7 @@ QJsonObject BaseHandler::envelope(const QString &funcode, const QJsonObject &par
     if (funcode != kTokenFuncode) {
         const quint64 ms = quint64(Clock::nowSeconds() * 1000.0);
         const QString msText = QString::number(ms);
-        const QString token = TokenRecord::stored().value(QStringLiteral("token")).toVariant().toString();
+        const QString token = ServiceValue::text(TokenRecord::stored().value(QStringLiteral("token")));
         body.insert(QStringLiteral("sign"), signature(token, msText));
         body.insert(QStringLiteral("captcha"), token);
     }

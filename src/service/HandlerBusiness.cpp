@@ -3,6 +3,7 @@
 #include "core/Security.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/LaunchGate.h"
+#include "platform/json/ServiceValue.h"
 #include "service/AnswerDecoder.h"
 #include "service/BaseHandler.h"
 #include "service/TokenRecord.h"
@@ -62,7 +63,7 @@ void HandlerBusiness::carry(const ServiceRequestPtr &request, const QJsonObject 
             const QJsonValue record = result.json().toObject().value(QStringLiteral("data"));
             // An answer without a token cannot sign anything: the call ends
             // here rather than going out with an empty captcha.
-            if (record.toObject().value(QStringLiteral("token")).toVariant().toString().isEmpty()) {
+            if (ServiceValue::text(record.toObject().value(QStringLiteral("token"))).isEmpty()) {
                 request->finishQuietly(ServiceRequest::Outcome::Quiet);
                 return;
             }

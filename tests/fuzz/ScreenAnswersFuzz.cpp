@@ -159,7 +159,7 @@ void charges(const QJsonValue &data)
         for (const QJsonValue &visit : group.toObject().value(QLatin1String("list")).toArray()) {
             const QJsonObject record = OutpatientChargeRules::visitRecord(group.toObject(), visit.toObject());
             (void)OutpatientChargeRules::chargeRecord(record, visit.toObject(), 0);
-            const QString resDate = OutpatientChargeRules::text(record.value(QLatin1String("resDate")));
+            const QString resDate = ServiceValue::text(record.value(QLatin1String("resDate")));
             (void)OutpatientChargeRules::dateWithWeekday(resDate);
             (void)OutpatientChargeRules::eightDigitDate(resDate);
         }
@@ -167,7 +167,7 @@ void charges(const QJsonValue &data)
         (void)OutpatientChargeRules::money(entry.value(QLatin1String("totalFee")), true);
         (void)OutpatientChargeRules::money(entry.value(QLatin1String("totalFee")), false);
         (void)OutpatientChargeRules::weekdayName(entry.value(QLatin1String("weekDay")));
-        const QString createTime = OutpatientChargeRules::text(entry.value(QLatin1String("createTime")));
+        const QString createTime = ServiceValue::text(entry.value(QLatin1String("createTime")));
         (void)OutpatientChargeRules::createTimeText(createTime);
         (void)OutpatientChargeRules::byDateDetailArgs(entry, QStringLiteral("1"));
     }
@@ -259,7 +259,7 @@ void visits(const QJsonValue &data)
             for (auto kind :
                  {VisitRecords::Kind::Prescription, VisitRecords::Kind::Lab, VisitRecords::Kind::Inspection})
                 for (const QJsonObject &entry :
-                     VisitRecords::forVisit(entries, HistoryList::text(visit.value(QLatin1String("actNumber"))), kind))
+                     VisitRecords::forVisit(entries, ServiceValue::text(visit.value(QLatin1String("actNumber"))), kind))
                     (void)VisitRecords::rowText(kind, entry);
         }
     }

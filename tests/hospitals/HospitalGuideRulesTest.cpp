@@ -46,6 +46,16 @@ TEST(HospitalIntroductionTest, LinesKeepTheirPrefixesAndPositionsKeepTheirDigits
     EXPECT_EQ(intro.webAddress(), QString());
 }
 
+// A phone or a position sent as a JSON number keeps every digit it was sent with.
+TEST(HospitalIntroductionTest, NumbersKeepEveryDigit)
+{
+    const HospitalIntroduction intro(
+        QJsonObject{{"hosTel", qint64(13800138000)}, {"longitude", 120.16234567890123}, {"latitude", 30}});
+    EXPECT_EQ(intro.phone(), QStringLiteral("13800138000"));
+    EXPECT_EQ(intro.longitude(), QStringLiteral("120.16234567890123"));
+    EXPECT_EQ(intro.latitude(), QStringLiteral("30"));
+}
+
 QJsonObject floorEntry(const char *number, const char *url, const char *layer = "")
 {
     return QJsonObject{{"floorNum", number},

@@ -151,23 +151,27 @@ TEST(SurveyRules, EarlierAnswersMatchWholeIds)
             << QJsonDocument(c.values).toJson().toStdString();
 }
 
-// Numbers beyond 64 bits are clamped by the integer rule, never converted blindly.
-TEST(SurveyRules, NumbersInAnswersReadByTheIntegerRule)
+// Numbers in the answers are copied as the one number rule writes them: every
+// digit of a long id, never converted blindly to an integer.
+TEST(SurveyRules, NumbersInAnswersAreCopiedWhole)
 {
     const SurveyForm::Person person{QStringLiteral("880001"), QStringLiteral("张三"), QStringLiteral("2")};
     struct Case
     {
-        double number;
+        QJsonValue number;
         const char *text;
     };
-    const Case cases[] = {
-        {1e300, "9223372036854775807"}, {-1e300, "-9223372036854775808"}, {-2147483649.0, "-2147483649"}, {7.9, "7"}};
+    const Case cases[] = {{1e300, "1e+300"},
+                          {-1e300, "-1e+300"},
+                          {-2147483649.0, "-2147483649"},
+                          {7.9, "7.9"},
+                          {qint64(110101199003074519), "110101199003074519"}};
     for (const Case &c : cases) {
         const QJsonObject record = SurveyForm::record(
             surveyQuestion("q", 0, "?", {}, false, {{"other_id", c.number}, {"choice_value", c.number}}), {}, person,
             {});
-        EXPECT_EQ(record.value(QStringLiteral("answerOtherIds")).toString(), QLatin1String(c.text)) << c.number;
-        EXPECT_EQ(record.value(QStringLiteral("answerChoiceValue")).toString(), QLatin1String(c.text)) << c.number;
+        EXPECT_EQ(record.value(QStringLiteral("answerOtherIds")).toString(), QLatin1String(c.text)) << c.text;
+        EXPECT_EQ(record.value(QStringLiteral("answerChoiceValue")).toString(), QLatin1String(c.text)) << c.text;
     }
 }
 

@@ -40,6 +40,24 @@ TEST(OutpatientChargeRulesTest, AmountsAndPlaceholders)
     EXPECT_FALSE(OutpatientChargeRules::isPlaceholderCardNumber(QStringLiteral("0012345678")));
 }
 
+// Patient ids, contract and order numbers sent as long JSON numbers go on to
+// the detail with every digit.
+TEST(OutpatientChargeRulesTest, LongNumbersTravelWhole)
+{
+    const QJsonObject group{{"resDate", 20261205}, {"patientId", qint64(110101199003074519)}, {"hosName", "乙医院"}};
+    const QJsonObject visit{{"appointmentNumber", 8}, {"transactNo", qint64(20261205000000123)}};
+    const QJsonObject costDic = OutpatientChargeRules::chargeRecord(OutpatientChargeRules::visitRecord(group, visit),
+                                                                    {{"platOrderId", qint64(9007199254740993)}}, 1);
+    EXPECT_EQ(OutpatientChargeRules::byDateDetailArgs(costDic, "1002"),
+              (QJsonObject{{"hosId", "1002"},
+                           {"appointmentNumber", "8"},
+                           {"resDate", "20261205"},
+                           {"transactNo", "20261205000000123"},
+                           {"hosPatientId", "110101199003074519"},
+                           {"payState", "0"},
+                           {"platOrderId", "9007199254740993"}}));
+}
+
 TEST(OutpatientChargeRulesTest, ByDateRecordsCarryTheVisitToThePayment)
 {
     const QJsonObject group{{"resDate", "2026-12-05"}, {"patientId", "P9"}, {"hosName", "乙医院"}};

@@ -2,19 +2,9 @@
 
 #include "platform/json/IntegerValue.h"
 #include "platform/json/JsonModelMapper.h"
+#include "platform/json/ServiceValue.h"
 
 #include <algorithm>
-
-namespace {
-QString overviewText(const QJsonValue &value)
-{
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'g', 15);
-    return QString();
-}
-} // namespace
 
 QStringList HealthOverview::sectionTitles()
 {
@@ -28,7 +18,7 @@ HealthOverview::HealthOverview(const QJsonObject &data)
     m_past = sortedByIdDescending(data.value(QStringLiteral("pastHistoryList")).toArray());
     // One row per disease; an entry without a name has nothing to show.
     for (const QJsonValue &entry : data.value(QStringLiteral("slowHistoryList")).toArray()) {
-        const QString name = overviewText(entry.toObject().value(QStringLiteral("slowHistoryName")));
+        const QString name = ServiceValue::text(entry.toObject().value(QStringLiteral("slowHistoryName")));
         if (!name.isEmpty() && !m_chronicNames.contains(name))
             m_chronicNames << name;
     }
@@ -79,13 +69,13 @@ QString HealthOverview::rowText(const QString &title, int row) const
             return QStringLiteral("暂无过敏史记录");
         QStringList names;
         for (int i = 0; i < std::min<qsizetype>(m_allergies.size(), 3); ++i)
-            names << overviewText(m_allergies.at(i).toObject().value(QStringLiteral("anaphylactogenName")));
+            names << ServiceValue::text(m_allergies.at(i).toObject().value(QStringLiteral("anaphylactogenName")));
         return QStringLiteral("过敏源 : ") + names.join(u',');
     }
     if (title == pastTitle()) {
         if (m_past.isEmpty())
             return QStringLiteral("暂无既往史记录");
-        return overviewText(m_past.first().toObject().value(QStringLiteral("pastHistoryName")));
+        return ServiceValue::text(m_past.first().toObject().value(QStringLiteral("pastHistoryName")));
     }
     if (title == chronicTitle()) {
         if (m_chronicNames.isEmpty())
@@ -95,7 +85,7 @@ QString HealthOverview::rowText(const QString &title, int row) const
     if (title == drugTitle()) {
         if (m_drugs.isEmpty())
             return QStringLiteral("暂无近期药物记录");
-        return overviewText(m_drugs.at(row - 1).toObject().value(QStringLiteral("drugName")));
+        return ServiceValue::text(m_drugs.at(row - 1).toObject().value(QStringLiteral("drugName")));
     }
     return QString();
 }

@@ -1,19 +1,9 @@
 #include "health/models/HealthTimeline.h"
 
 #include "platform/foundation/GroupBy.h"
+#include "platform/json/ServiceValue.h"
 
 #include <algorithm>
-
-namespace {
-QString timelineText(const QJsonValue &value)
-{
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'g', 15);
-    return QString();
-}
-} // namespace
 
 HealthTimeline::HealthTimeline(const QJsonArray &visits)
 {
@@ -21,7 +11,7 @@ HealthTimeline::HealthTimeline(const QJsonArray &visits)
     for (const QJsonValue &value : visits)
         list << value.toObject();
     const auto groups = groupBy(
-        list, [](const QJsonObject &visit) { return timelineText(visit.value(QStringLiteral("encountDate"))); });
+        list, [](const QJsonObject &visit) { return ServiceValue::text(visit.value(QStringLiteral("encountDate"))); });
     for (const auto &group : groups)
         m_days.append({group.first, group.second});
     std::stable_sort(m_days.begin(), m_days.end(), [](const Day &a, const Day &b) { return a.key > b.key; });
@@ -55,7 +45,7 @@ QString HealthTimeline::dayTitle(const QString &key)
 QString HealthTimeline::placeText(const QJsonObject &visit)
 {
     return QStringLiteral("%1-%2-%3")
-        .arg(timelineText(visit.value(QStringLiteral("visitOrgName"))),
-             timelineText(visit.value(QStringLiteral("deptName"))),
-             timelineText(visit.value(QStringLiteral("doctorName"))));
+        .arg(ServiceValue::text(visit.value(QStringLiteral("visitOrgName"))),
+             ServiceValue::text(visit.value(QStringLiteral("deptName"))),
+             ServiceValue::text(visit.value(QStringLiteral("doctorName"))));
 }

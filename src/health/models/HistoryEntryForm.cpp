@@ -1,6 +1,7 @@
 #include "health/models/HistoryEntryForm.h"
 
 #include "health/models/HistoryList.h"
+#include "platform/json/ServiceValue.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -95,8 +96,7 @@ QString HistoryEntryForm::dateKey(int fromTag)
 
 std::optional<QDate> HistoryEntryForm::recordedDay(const QJsonValue &value)
 {
-    const QString text =
-        value.isDouble() ? QString::number(static_cast<qint64>(value.toDouble())) : HistoryList::text(value).trimmed();
+    const QString text = ServiceValue::text(value).trimmed();
     static const QRegularExpression separated(
         QStringLiteral("^([0-9]{4})\\s*[-/.年]\\s*([0-9]{1,2})\\s*[-/.月]\\s*([0-9]{1,2})(?![0-9])"));
     static const QRegularExpression compact(QStringLiteral("^([0-9]{4})([0-9]{2})([0-9]{2})(?:[0-9]{6})?$"));
@@ -131,11 +131,11 @@ HistoryEntryForm::Request HistoryEntryForm::request(int fromTag, int editTag, co
     if (edit)
         out.args.insert(QStringLiteral("id"), entry.value(QStringLiteral("id")));
     // A kept name keeps the entry's own code (none when it has none).
-    const bool nameKept = edit && values.name == HistoryList::text(entry.value(nameKey(fromTag)));
+    const bool nameKept = edit && values.name == ServiceValue::text(entry.value(nameKey(fromTag)));
     const auto entryCode = [&entry](const QString &key) -> std::optional<QString> {
         if (!entry.contains(key))
             return std::nullopt;
-        return HistoryList::text(entry.value(key));
+        return ServiceValue::text(entry.value(key));
     };
     std::optional<QString> code;
     switch (fromTag) {

@@ -1,17 +1,9 @@
 #include "health/models/HistoryList.h"
 
 #include "platform/json/IntegerValue.h"
+#include "platform/json/ServiceValue.h"
 
 #include <algorithm>
-
-QString HistoryList::text(const QJsonValue &value)
-{
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'g', 15);
-    return QString();
-}
 
 HistoryList::Kind HistoryList::kindOf(const QString &title)
 {
@@ -104,8 +96,8 @@ QList<QJsonObject> HistoryList::sorted(const QJsonArray &entries, Kind kind)
         out << value.toObject();
     const QString key = dateKey(kind);
     std::stable_sort(out.begin(), out.end(), [&key](const QJsonObject &a, const QJsonObject &b) {
-        const QString da = text(a.value(key));
-        const QString db = text(b.value(key));
+        const QString da = ServiceValue::text(a.value(key));
+        const QString db = ServiceValue::text(b.value(key));
         if (da != db)
             return da > db;
         return IntegerValue::of64(a.value(QStringLiteral("id"))) > IntegerValue::of64(b.value(QStringLiteral("id")));
@@ -117,7 +109,7 @@ QList<QJsonObject> HistoryList::ofDisease(const QJsonArray &entries, const QStri
 {
     QList<QJsonObject> out;
     for (const QJsonObject &entry : sorted(entries, Kind::Chronic)) {
-        if (text(entry.value(QStringLiteral("diseaseName"))) == diseaseName)
+        if (ServiceValue::text(entry.value(QStringLiteral("diseaseName"))) == diseaseName)
             out << entry;
     }
     return out;
@@ -125,28 +117,28 @@ QList<QJsonObject> HistoryList::ofDisease(const QJsonArray &entries, const QStri
 
 QString HistoryList::dateText(const QJsonObject &entry, Kind kind)
 {
-    const QString value = text(entry.value(dateKey(kind)));
+    const QString value = ServiceValue::text(entry.value(dateKey(kind)));
     return value.isEmpty() ? QStringLiteral("暂无时间") : value;
 }
 
 QString HistoryList::nameText(const QJsonObject &entry, Kind kind)
 {
-    return text(entry.value(nameKey(kind)));
+    return ServiceValue::text(entry.value(nameKey(kind)));
 }
 
 QString HistoryList::sourceText(const QJsonObject &entry)
 {
-    const QString value = text(entry.value(QStringLiteral("recordSource")));
+    const QString value = ServiceValue::text(entry.value(QStringLiteral("recordSource")));
     return value.isEmpty() ? QStringLiteral("暂无来源信息") : value;
 }
 
 QString HistoryList::descriptionText(const QJsonObject &entry, Kind kind)
 {
-    const QString value = text(entry.value(descriptionKey(kind)));
+    const QString value = ServiceValue::text(entry.value(descriptionKey(kind)));
     return value.isEmpty() ? QStringLiteral("暂无描述") : value;
 }
 
 bool HistoryList::maySwipe(const QJsonObject &entry)
 {
-    return text(entry.value(QStringLiteral("recordSource"))) == QStringLiteral("个人");
+    return ServiceValue::text(entry.value(QStringLiteral("recordSource"))) == QStringLiteral("个人");
 }

@@ -34,6 +34,4 @@ public:
     static QString descriptionText(const QJsonObject &entry, Kind kind); // or "暂无描述"
     // Only the patient's own entries ("个人") may be edited or deleted.
     static bool maySwipe(const QJsonObject &entry);
-
-    static QString text(const QJsonValue &value);
 };

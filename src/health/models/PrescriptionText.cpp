@@ -1,24 +1,17 @@
 #include "health/models/PrescriptionText.h"
 
 #include "platform/json/IntegerValue.h"
+#include "platform/json/ServiceValue.h"
 
 #include <algorithm>
 
 namespace {
-QString drugText(const QJsonValue &value)
-{
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'g', 15);
-    return QString();
-}
 
 QJsonValue firstOf(const QJsonArray &drugs, const char *key)
 {
     for (const QJsonValue &drug : drugs) {
         const QJsonValue value = drug.toObject().value(QLatin1String(key));
-        if (!value.isUndefined() && !value.isNull() && !drugText(value).isEmpty())
+        if (!value.isUndefined() && !value.isNull() && !ServiceValue::text(value).isEmpty())
             return value;
     }
     return QJsonValue();
@@ -33,14 +26,14 @@ QJsonArray PrescriptionText::drugs(const QJsonValue &data)
 PrescriptionText::Drug PrescriptionText::drug(const QJsonObject &entry)
 {
     Drug out;
-    out.labelName = drugText(entry.value(QStringLiteral("drugName")));
-    out.labelAmount = drugText(entry.value(QStringLiteral("drugSpec"))) + QString(10, u' ')
+    out.labelName = ServiceValue::text(entry.value(QStringLiteral("drugName")));
+    out.labelAmount = ServiceValue::text(entry.value(QStringLiteral("drugSpec"))) + QString(10, u' ')
                       + QString::number(IntegerValue::of(entry.value(QStringLiteral("amount"))))
-                      + drugText(entry.value(QStringLiteral("units")));
-    out.labelTimes = drugText(entry.value(QStringLiteral("administration"))) + QStringLiteral(",  ")
-                     + drugText(entry.value(QStringLiteral("frequency"))) + QStringLiteral(",  ")
-                     + drugText(entry.value(QStringLiteral("dosage")))
-                     + drugText(entry.value(QStringLiteral("grugUnits"))) + QStringLiteral("/次");
+                      + ServiceValue::text(entry.value(QStringLiteral("units")));
+    out.labelTimes = ServiceValue::text(entry.value(QStringLiteral("administration"))) + QStringLiteral(",  ")
+                     + ServiceValue::text(entry.value(QStringLiteral("frequency"))) + QStringLiteral(",  ")
+                     + ServiceValue::text(entry.value(QStringLiteral("dosage")))
+                     + ServiceValue::text(entry.value(QStringLiteral("grugUnits"))) + QStringLiteral("/次");
     return out;
 }
 
@@ -59,10 +52,10 @@ PrescriptionText::Head PrescriptionText::emptyHead()
 
 PrescriptionText::Head PrescriptionText::head(const QJsonArray &drugs)
 {
-    const auto field = [&drugs](const char *key) { return drugText(firstOf(drugs, key)); };
+    const auto field = [&drugs](const char *key) { return ServiceValue::text(firstOf(drugs, key)); };
     const QStringList place{field("prescHospital"), field("prescDept")};
     const QJsonValue amount = firstOf(drugs, "prescAmount");
-    const double fee = amount.isDouble() ? amount.toDouble() : drugText(amount).toDouble();
+    const double fee = ServiceValue::text(amount).toDouble();
     Head out;
     out.number = QStringLiteral("NO.") + field("prescNo");
     out.type = field("prescTypeName");

@@ -1,5 +1,7 @@
 #include "health/models/VisitRecords.h"
 
+#include "platform/json/ServiceValue.h"
+
 #include <QDate>
 
 #include <algorithm>
@@ -23,15 +25,6 @@ QString visitStartDate()
     return QDateTime::fromMSecsSinceEpoch(0).toLocalTime().toString(QStringLiteral("yyyy/MM/dd"));
 }
 } // namespace
-
-QString VisitRecords::text(const QJsonValue &value)
-{
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'g', 15);
-    return QString();
-}
 
 QString VisitRecords::sectionTitle(Kind kind)
 {
@@ -59,12 +52,12 @@ QList<QJsonObject> VisitRecords::forVisit(const QJsonArray &entries, const QStri
         return out;
     for (const QJsonValue &value : entries) {
         const QJsonObject entry = value.toObject();
-        if (text(entry.value(QStringLiteral("actNumber"))) == actNumber)
+        if (ServiceValue::text(entry.value(QStringLiteral("actNumber"))) == actNumber)
             out << entry;
     }
     const QString key = sortKey(kind);
     std::stable_sort(out.begin(), out.end(), [&key](const QJsonObject &a, const QJsonObject &b) {
-        return text(a.value(key)) > text(b.value(key));
+        return ServiceValue::text(a.value(key)) > ServiceValue::text(b.value(key));
     });
     return out;
 }
@@ -84,16 +77,16 @@ QString VisitRecords::rowText(Kind kind, const QJsonObject &entry)
 {
     switch (kind) {
     case Kind::Prescription:
-        return text(entry.value(QStringLiteral("prescNo"))) + QStringLiteral("  ")
-               + prescriptionTypeName(text(entry.value(QStringLiteral("prescTypeCode"))));
+        return ServiceValue::text(entry.value(QStringLiteral("prescNo"))) + QStringLiteral("  ")
+               + prescriptionTypeName(ServiceValue::text(entry.value(QStringLiteral("prescTypeCode"))));
     case Kind::Lab:
-        return text(entry.value(QStringLiteral("repId"))) + QStringLiteral("  ")
-               + text(entry.value(QStringLiteral("specimen")));
+        return ServiceValue::text(entry.value(QStringLiteral("repId"))) + QStringLiteral("  ")
+               + ServiceValue::text(entry.value(QStringLiteral("specimen")));
     case Kind::Inspection:
         break;
     }
-    return text(entry.value(QStringLiteral("repId"))) + QStringLiteral("  ")
-           + text(entry.value(QStringLiteral("repName")));
+    return ServiceValue::text(entry.value(QStringLiteral("repId"))) + QStringLiteral("  ")
+           + ServiceValue::text(entry.value(QStringLiteral("repName")));
 }
 
 int VisitRecords::shownRows(int entries, bool open)
@@ -105,21 +98,22 @@ int VisitRecords::shownRows(int entries, bool open)
 
 QString VisitRecords::itemText(const QJsonObject &visit)
 {
-    return text(visit.value(QStringLiteral("encountTypeName"))) + QStringLiteral("  ")
-           + text(visit.value(QStringLiteral("diagnosisName")));
+    return ServiceValue::text(visit.value(QStringLiteral("encountTypeName"))) + QStringLiteral("  ")
+           + ServiceValue::text(visit.value(QStringLiteral("diagnosisName")));
 }
 
 QString VisitRecords::placeText(const QJsonObject &visit)
 {
-    return QStringList{text(visit.value(QStringLiteral("visitOrgName"))), text(visit.value(QStringLiteral("deptName"))),
-                       text(visit.value(QStringLiteral("doctorName")))}
+    return QStringList{ServiceValue::text(visit.value(QStringLiteral("visitOrgName"))),
+                       ServiceValue::text(visit.value(QStringLiteral("deptName"))),
+                       ServiceValue::text(visit.value(QStringLiteral("doctorName")))}
         .join(QStringLiteral(" - "));
 }
 
 QString VisitRecords::dateText(const QJsonObject &visit)
 {
     // The service writes the day as yyyyMMdd; the screen shows it as the timeline does.
-    const QString date = text(visit.value(QStringLiteral("encountDate")));
+    const QString date = ServiceValue::text(visit.value(QStringLiteral("encountDate")));
     const QDate day = QDate::fromString(date.left(8), QStringLiteral("yyyyMMdd"));
     return QStringLiteral("就诊日期 : ") + (day.isValid() ? day.toString(QStringLiteral("yyyy/MM/dd")) : date);
 }

@@ -34,6 +34,4 @@ public:
     static QJsonObject prescriptionArguments(const QString &psnId, const QString &appImei, const QDateTime &now);
     static QJsonObject reportArguments(const QString &psnId, const QString &appImei, const QString &cardNo,
                                        const QString &systemCode, const QDateTime &now);
-
-    static QString text(const QJsonValue &value);
 };

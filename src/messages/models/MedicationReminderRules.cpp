@@ -1,5 +1,7 @@
 #include "messages/models/MedicationReminderRules.h"
 
+#include "platform/json/ServiceValue.h"
+
 #include <QJsonArray>
 #include <QTime>
 #include <QTimeZone>
@@ -10,15 +12,6 @@ namespace {
 
 const QString kDay = QStringLiteral("yyyy/MM/dd");
 const QString kTime = QStringLiteral("HH:mm");
-
-QString text(const QJsonValue &value)
-{
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'g', 16);
-    return QString();
-}
 
 bool readable(double frequency)
 {
@@ -39,21 +32,23 @@ MedicationReminderModel MedicationReminderRules::fromReminderEntry(const QJsonOb
                                                                    const QString &selectedHospitalName)
 {
     MedicationReminderModel model;
-    model.setMedicationId(text(entry.value(QStringLiteral("drugReminderId"))));
-    model.setMedicationName(text(entry.value(QStringLiteral("drugName"))));
+    model.setMedicationId(ServiceValue::text(entry.value(QStringLiteral("drugReminderId"))));
+    model.setMedicationName(ServiceValue::text(entry.value(QStringLiteral("drugName"))));
     model.setMedicationHospitalName(entry.contains(QStringLiteral("hosName"))
-                                        ? text(entry.value(QStringLiteral("hosName")))
+                                        ? ServiceValue::text(entry.value(QStringLiteral("hosName")))
                                         : selectedHospitalName);
-    model.setMedicationOfficeName(text(entry.value(QStringLiteral("deptName"))));
-    model.setMedicationStyleUsed(text(entry.value(QStringLiteral("usage"))));
-    model.setMedicationUsageFrequency(frequencyOf(text(entry.value(QStringLiteral("frequency")))));
-    model.setMedicationAmountUsed(text(entry.value(QStringLiteral("dosage"))));
-    const QString start = text(entry.value(QStringLiteral("startDate")));
+    model.setMedicationOfficeName(ServiceValue::text(entry.value(QStringLiteral("deptName"))));
+    model.setMedicationStyleUsed(ServiceValue::text(entry.value(QStringLiteral("usage"))));
+    model.setMedicationUsageFrequency(frequencyOf(ServiceValue::text(entry.value(QStringLiteral("frequency")))));
+    model.setMedicationAmountUsed(ServiceValue::text(entry.value(QStringLiteral("dosage"))));
+    const QString start = ServiceValue::text(entry.value(QStringLiteral("startDate")));
     model.setMedicationUseStartDate(start);
-    model.setMedicationUseDuration(courseDays(start, text(entry.value(QStringLiteral("endDate")))));
-    model.setMedicationRemark(text(entry.value(QStringLiteral("memo"))));
+    model.setMedicationUseDuration(courseDays(start, ServiceValue::text(entry.value(QStringLiteral("endDate")))));
+    model.setMedicationRemark(ServiceValue::text(entry.value(QStringLiteral("memo"))));
     const QJsonArray times = entry.value(QStringLiteral("drugTimeList")).toArray();
-    const auto timeAt = [&](int i) { return text(times.at(i).toObject().value(QStringLiteral("drugTime"))); };
+    const auto timeAt = [&](int i) {
+        return ServiceValue::text(times.at(i).toObject().value(QStringLiteral("drugTime")));
+    };
     model.setReminderTimeFirst(timeAt(0));
     model.setReminderTimeSecond(timeAt(1));
     model.setReminderTimeThird(timeAt(2));

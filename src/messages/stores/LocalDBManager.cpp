@@ -4,10 +4,10 @@
 #include "messages/stores/StoreSchema.h"
 #include "platform/db/SqliteDatabase.h"
 #include "platform/foundation/AppDirectories.h"
+#include "platform/json/IntegerValue.h"
 
 #include <QDate>
 #include <QJsonDocument>
-#include <cmath>
 
 namespace {
 
@@ -23,12 +23,10 @@ QVariant bindable(const QJsonValue &value)
     switch (value.type()) {
     case QJsonValue::String:
         return value.toString();
-    case QJsonValue::Double: {
-        const double d = value.toDouble();
-        if (std::trunc(d) == d && std::abs(d) < 9.0e15)
-            return qint64(d);
-        return d;
-    }
+    case QJsonValue::Double:
+        if (const std::optional<qint64> whole = IntegerValue::whole(value))
+            return *whole;
+        return value.toDouble();
     case QJsonValue::Bool:
         return value.toBool();
     case QJsonValue::Object:

@@ -2,6 +2,7 @@
 
 #include "messages/stores/MedicineLocalDBManager.h"
 #include "platform/foundation/Clock.h"
+#include "platform/json/ServiceValue.h"
 #include "platform/notify/LocalNotificationCenter.h"
 
 #include <QJsonArray>
@@ -38,7 +39,7 @@ QStringList idsOf(const LocalNotification &notification)
 {
     QStringList ids;
     for (const QJsonValue &id : notification.userInfo().value(QStringLiteral("ids")).toArray())
-        ids.append(id.isString() ? id.toString() : QString::number(id.toDouble(), 'g', 16));
+        ids.append(ServiceValue::text(id));
     return ids;
 }
 

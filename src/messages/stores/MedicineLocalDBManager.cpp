@@ -5,6 +5,7 @@
 #include "platform/db/SqliteDatabase.h"
 #include "platform/foundation/AppDirectories.h"
 #include "platform/foundation/Clock.h"
+#include "platform/json/ServiceValue.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -12,7 +13,6 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSet>
-#include <cmath>
 
 // Debug lines only when asked for through QT_LOGGING_RULES.
 Q_LOGGING_CATEGORY(lcMedicineStore, "pc.messages.medicinestore", QtInfoMsg)
@@ -53,16 +53,6 @@ QList<MedicationReminderModel> models(SqliteResultSet rs)
 }
 
 // An id as text, whether the service sent it as a number or as text.
-QString idText(const QJsonValue &id)
-{
-    if (id.isString())
-        return id.toString();
-    if (id.isDouble()) {
-        const double d = id.toDouble();
-        return std::trunc(d) == d && std::abs(d) < 9.0e15 ? QString::number(qint64(d)) : QString::number(d);
-    }
-    return QString();
-}
 
 // One reminder by id on an open database; the last matching row wins.
 MedicationReminderModel lookUp(SqliteDatabase &db, const QString &medicationId)
@@ -244,7 +234,7 @@ bool MedicineLocalDBManager::insertMedicationReminderHistory(const QJsonArray &i
 {
     QStringList texts;
     for (const QJsonValue &id : ids)
-        texts.append(idText(id));
+        texts.append(ServiceValue::text(id));
     const QString now =
         QDateTime::fromMSecsSinceEpoch(Clock::nowMSecs()).toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
     QMutexLocker lock(&m_mutex);

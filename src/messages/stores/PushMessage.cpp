@@ -1,11 +1,12 @@
 #include "messages/stores/PushMessage.h"
 
 #include "messages/stores/LocalDBManager.h"
+#include "platform/json/IntegerValue.h"
+#include "platform/json/ServiceValue.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QStringDecoder>
-#include <cmath>
 #include <limits>
 
 namespace {
@@ -29,12 +30,10 @@ bool scalarKeys(const QJsonObject &object, std::initializer_list<const char *> k
 std::optional<int> PushMessage::messageType(const QJsonObject &message)
 {
     const QJsonValue type = message.value(QStringLiteral("messageType"));
-    if (type.isDouble()) {
-        const double d = type.toDouble();
-        if (!std::isfinite(d) || std::trunc(d) != d || d < std::numeric_limits<int>::min()
-            || d > std::numeric_limits<int>::max())
+    if (const std::optional<qint64> whole = IntegerValue::whole(type)) {
+        if (*whole < std::numeric_limits<int>::min() || *whole > std::numeric_limits<int>::max())
             return std::nullopt;
-        return int(d);
+        return int(*whole);
     }
     if (type.isString()) {
         bool ok = false;
@@ -95,11 +94,7 @@ std::optional<QJsonObject> PushMessage::fromPayload(const QByteArray &payload)
 QString PushMessage::notificationText(const QJsonObject &message)
 {
     const QJsonValue text = message.value(QStringLiteral("data")).toObject().value(QStringLiteral("message"));
-    if (text.isString())
-        return text.toString();
-    if (text.isDouble())
-        return text.toVariant().toString();
-    return QString();
+    return ServiceValue::text(text);
 }
 
 bool PushMessage::file(const QJsonObject &message, LocalDBManager &store)

@@ -49,6 +49,15 @@ TEST(BasicIndicatorTableTest, RowsPickersAndSentValues)
               QStringLiteral(R"({"bloodType":"","bloodTypeRH":"","height":"","psnId":"880001","weight":""})"));
 }
 
+// A visit number or report id sent as a long JSON number matches and shows whole.
+TEST(VisitRecordsTest, LongNumbersMatchAndShowWhole)
+{
+    const QJsonObject lab{
+        {"actNumber", qint64(202501010000001234)}, {"repId", qint64(110101199003074519)}, {"specimen", "血清"}};
+    EXPECT_EQ(VisitRecords::forVisit(QJsonArray{lab}, "202501010000001234", VisitRecords::Kind::Lab).size(), 1);
+    EXPECT_EQ(VisitRecords::rowText(VisitRecords::Kind::Lab, lab), QStringLiteral("110101199003074519  血清"));
+}
+
 TEST(VisitRecordsTest, KeepsTheVisitsEntriesLatestFirstAndNamesThem)
 {
     const QJsonArray prescriptions{

@@ -95,6 +95,14 @@ TEST(MedicationReminderRulesTest, AServiceEntryBecomesAModel)
     EXPECT_EQ(MedicationReminderRules::courseDays("2026/10/30", "坏的"), 0);
 }
 
+// A reminder id sent as a long JSON number keeps every digit, so the stored
+// reminder is found again by it.
+TEST(MedicationReminderRulesTest, ALongIdKeepsEveryDigit)
+{
+    const QJsonObject entry{{"drugReminderId", qint64(20261030000000123)}, {"drugName", "阿莫西林"}};
+    EXPECT_EQ(MedicationReminderRules::fromReminderEntry(entry, QString()).medicationId(), "20261030000000123");
+}
+
 TEST(MedicationReminderRulesTest, EndedCoursesLeaveAndTheRestAreOrdered)
 {
     const QDate today(2026, 3, 12);

@@ -344,6 +344,19 @@ TEST_F(LocalDBManagerTest, RowsComeNewestFirstByTheirDateDigits)
     EXPECT_EQ(dates, (QStringList{"1462060900000.000000", "1462060800000.000000", "1462060700000.000000"}));
 }
 
+// An order id or time the push carries as a long JSON number is stored digit for digit.
+TEST_F(LocalDBManagerTest, LongNumbersInAPayloadAreStoredWhole)
+{
+    QJsonObject message = registration(QString(), qint64(1765000000000123));
+    QJsonObject data = message.value(QStringLiteral("data")).toObject();
+    data.insert(QStringLiteral("orderId"), qint64(20261205000000123));
+    message.insert(QStringLiteral("data"), data);
+    store().insertRegistrationRemindWithDic(message);
+    const QVariantMap row = store().RegistrationRemind().value(0);
+    EXPECT_EQ(row.value(QStringLiteral("orderId")).toString(), QStringLiteral("20261205000000123"));
+    EXPECT_EQ(row.value(QStringLiteral("date")).toString(), QStringLiteral("1765000000000123"));
+}
+
 TEST_F(LocalDBManagerTest, TextsWithQuotesAndSemicolonsAreStoredVerbatim)
 {
     const QString hostile = QStringLiteral("x'); DROP TABLE FeedBack; --\"");
