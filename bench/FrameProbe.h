@@ -41,14 +41,16 @@ public:
             .count();
     }
 
-    // The libraries a start should not need; the GL ones come with an OpenGL context.
+    // The libraries a start should not need. The OpenGL driver (Mesa's, with
+    // LLVM for software rendering) comes with the first OpenGL context; the
+    // GL dispatch libraries Qt GUI links are always there.
     static QByteArray mappedOptionalLibraries()
     {
         QFile maps(QStringLiteral("/proc/self/maps"));
         const QByteArray text = maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
         QByteArray names;
-        for (const char *name : {"libQt6WebEngineCore", "libQt6Multimedia", "libZXing", "libQt6Positioning", "libGLX",
-                                 "libEGL", "libgallium", "libLLVM"}) {
+        for (const char *name : {"libQt6WebEngineCore", "libQt6Multimedia", "libZXing", "libQt6Positioning",
+                                 "libGLX_mesa", "libEGL_mesa", "_dri.so", "libLLVM"}) {
             if (text.contains(name))
                 names += (names.isEmpty() ? "" : ",") + QByteArray(name);
         }

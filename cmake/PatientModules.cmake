@@ -107,3 +107,16 @@ function(pc_test name dir)
                          PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()
 endfunction()
+
+# A library of our own that the app opens the first time it is needed
+# (OnDemandLibrary) instead of linking it: its sources, what it links that the
+# app must not, and the app library that opens it, which depends on it so the
+# two are built together. It shares no code with the app but header-only
+# interfaces (and what SOURCES names).
+function(pc_module name)
+  cmake_parse_arguments(ARG "" "OPENED_BY" "SOURCES;LINKS" ${ARGN})
+  add_library(${name} MODULE ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS})
+  add_dependencies(${ARG_OPENED_BY} ${name})
+endfunction()

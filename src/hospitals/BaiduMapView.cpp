@@ -295,7 +295,7 @@ void BaiduMapView::startLoaction()
     if (!m_request)
         m_request = std::make_unique<LocationRequest>(source);
     m_request->start(
-        [this](const QGeoCoordinate &coordinate) {
+        [this](const GeoCoordinate &coordinate) {
             if (!m_isLocation)
                 return;
             m_isLocation = false;
@@ -304,7 +304,7 @@ void BaiduMapView::startLoaction()
         [this](LocationSource::Failure) { hideHud(); });
 }
 
-void BaiduMapView::translateCoordinate(const QGeoCoordinate &position, int request)
+void BaiduMapView::translateCoordinate(const GeoCoordinate &position, int request)
 {
     const QUrl url =
         MapWebServices::conversionUrl(MapWebServices::configuredHost(), position, MapWebServices::configuredKey());
@@ -312,7 +312,7 @@ void BaiduMapView::translateCoordinate(const QGeoCoordinate &position, int reque
     m_services->fetch(url, [self, request](const std::optional<QByteArray> &body) {
         if (!self || request != self->m_routeRequest)
             return;
-        const std::optional<QGeoCoordinate> converted = body ? MapWebServices::parseConversion(*body) : std::nullopt;
+        const std::optional<GeoCoordinate> converted = body ? MapWebServices::parseConversion(*body) : std::nullopt;
         if (!converted) {
             self->showAlert(QStringLiteral("定位坐标转换失败，请重试"));
             return;
@@ -326,7 +326,7 @@ void BaiduMapView::translateCoordinate(const QGeoCoordinate &position, int reque
     });
 }
 
-void BaiduMapView::calculateDistance(const QGeoCoordinate &position, int request)
+void BaiduMapView::calculateDistance(const GeoCoordinate &position, int request)
 {
     const QUrl url = MapWebServices::routeMatrixUrl(MapWebServices::configuredHost(), position, m_kEndPtLatStr,
                                                     m_kEndPtLngStr, MapWebServices::configuredKey());

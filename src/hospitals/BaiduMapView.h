@@ -1,8 +1,8 @@
 #pragma once
 
 #include "hospitals/MapPage.h"
+#include "platform/location/GeoCoordinate.h"
 
-#include <QGeoCoordinate>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -63,8 +63,8 @@ public:
 
 private:
     QPushButton *addButton(const QString &title, int tag, QWidget *row);
-    void translateCoordinate(const QGeoCoordinate &position, int request);
-    void calculateDistance(const QGeoCoordinate &position, int request);
+    void translateCoordinate(const GeoCoordinate &position, int request);
+    void calculateDistance(const GeoCoordinate &position, int request);
     void showAlert(const QString &message);
     void showHud();
     LocationSource *locationSource() const;

@@ -61,7 +61,7 @@ QString MapWebServices::configuredKey()
     return AppConfig::instance().object(QStringLiteral("mapKeys")).value(QStringLiteral("webService")).toString();
 }
 
-QUrl MapWebServices::conversionUrl(const QUrl &host, const QGeoCoordinate &position, const QString &key)
+QUrl MapWebServices::conversionUrl(const QUrl &host, const GeoCoordinate &position, const QString &key)
 {
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("coords"),
@@ -71,7 +71,7 @@ QUrl MapWebServices::conversionUrl(const QUrl &host, const QGeoCoordinate &posit
     return mapServiceUrl(host, QStringLiteral("/geoconv/v1/"), query);
 }
 
-QUrl MapWebServices::routeMatrixUrl(const QUrl &host, const QGeoCoordinate &origin, const QString &endLatitude,
+QUrl MapWebServices::routeMatrixUrl(const QUrl &host, const GeoCoordinate &origin, const QString &endLatitude,
                                     const QString &endLongitude, const QString &key)
 {
     QUrlQuery query;
@@ -83,7 +83,7 @@ QUrl MapWebServices::routeMatrixUrl(const QUrl &host, const QGeoCoordinate &orig
     return mapServiceUrl(host, QStringLiteral("/direction/v1/routematrix"), query);
 }
 
-std::optional<QGeoCoordinate> MapWebServices::parseConversion(const QByteArray &body)
+std::optional<GeoCoordinate> MapWebServices::parseConversion(const QByteArray &body)
 {
     const QJsonObject answer = QJsonDocument::fromJson(body).object();
     const QJsonValue status = answer.value(QStringLiteral("status"));
@@ -95,7 +95,7 @@ std::optional<QGeoCoordinate> MapWebServices::parseConversion(const QByteArray &
     if (!x.isDouble() || !y.isDouble())
         return std::nullopt;
     // The vendor's numbers are read in single precision.
-    const QGeoCoordinate converted(double(float(y.toDouble())), double(float(x.toDouble())));
+    const GeoCoordinate converted(double(float(y.toDouble())), double(float(x.toDouble())));
     if (!converted.isValid())
         return std::nullopt;
     return converted;

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/location/GeoCoordinate.h"
+
 #include <QByteArray>
-#include <QGeoCoordinate>
 #include <QObject>
 #include <QUrl>
 #include <chrono>
@@ -29,11 +30,11 @@ public:
     static QUrl configuredHost();
     static QString configuredKey();
 
-    static QUrl conversionUrl(const QUrl &host, const QGeoCoordinate &position, const QString &key);
-    static QUrl routeMatrixUrl(const QUrl &host, const QGeoCoordinate &origin, const QString &endLatitude,
+    static QUrl conversionUrl(const QUrl &host, const GeoCoordinate &position, const QString &key);
+    static QUrl routeMatrixUrl(const QUrl &host, const GeoCoordinate &origin, const QString &endLatitude,
                                const QString &endLongitude, const QString &key);
     // x (longitude) and y (latitude) of the first result when status is 0.
-    static std::optional<QGeoCoordinate> parseConversion(const QByteArray &body);
+    static std::optional<GeoCoordinate> parseConversion(const QByteArray &body);
     // The first element's distance in metres when status is 0.
     static std::optional<float> parseRouteDistance(const QByteArray &body);
     // More than 5 km is too far to walk; exactly 5 km is not.

@@ -142,7 +142,7 @@ void AreaChooseDoctorViewController::startLocating()
     // The wait for a position shows the indicator like a running call.
     api().setPageLoading(true);
     m_location->start(
-        [this](const QGeoCoordinate &coordinate) {
+        [this](const GeoCoordinate &coordinate) {
             api().setPageLoading(false);
             loadHospitals(true, coordinate.latitude(), coordinate.longitude());
         },

@@ -17,11 +17,11 @@ double CheckInRules::leadingNumber(const QString &text)
     return ok ? value : 0.0;
 }
 
-QGeoCoordinate CheckInRules::hospitalPoint(const SingleRegist &visit)
+GeoCoordinate CheckInRules::hospitalPoint(const SingleRegist &visit)
 {
     const float latitude = float(leadingNumber(visit.hosGisLat));
     const float longitude = float(leadingNumber(visit.hosGisLng));
-    return QGeoCoordinate(latitude, longitude);
+    return GeoCoordinate(latitude, longitude);
 }
 
 double CheckInRules::radius(const QJsonValue &hosId)

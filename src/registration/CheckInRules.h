@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/location/GeoCoordinate.h"
 #include "registration/models/SingleRegist.h"
 
-#include <QGeoCoordinate>
 #include <QJsonValue>
 #include <QString>
 
@@ -13,7 +13,7 @@ class CheckInRules
 public:
     // The hospital's point from hosGisLat / hosGisLng, each read as a 32-bit
     // number from its leading digits (unset or not a number: 0).
-    static QGeoCoordinate hospitalPoint(const SingleRegist &visit);
+    static GeoCoordinate hospitalPoint(const SingleRegist &visit);
     // OUTPATIENT_REPORT_DISTANCE of the visit's hospital in metres; 0 when missing.
     static double radius(const QJsonValue &hosId);
     // Within the radius, its edge included. An unknown distance (negative:

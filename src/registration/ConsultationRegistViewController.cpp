@@ -114,7 +114,7 @@ void ConsultationRegistViewController::startLocating()
 {
     m_locating = true;
     m_location->start(
-        [this](const QGeoCoordinate &coordinate) {
+        [this](const GeoCoordinate &coordinate) {
             m_coordinate = coordinate;
             loadList();
         },

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "common/BaseViewController.h"
+#include "platform/location/GeoCoordinate.h"
 #include "platform/ui/TableModel.h"
 #include "registration/models/ConsulationRegistModel.h"
 
-#include <QGeoCoordinate>
 #include <QHash>
 #include <memory>
 #include <optional>
@@ -37,7 +37,7 @@ public:
 
     TableView *tableView() const { return m_tableView; }
     WebView *noticeView() const { return m_notice; }
-    QGeoCoordinate coordinate() const { return m_coordinate; }
+    GeoCoordinate coordinate() const { return m_coordinate; }
     QString resultMessage(const QString &visitId) const { return m_messages.value(visitId); }
 
     // The check-in button of the visit at this position.
@@ -57,7 +57,7 @@ private:
     LocationRequest *m_location = nullptr;
     bool m_locating = false;
     bool m_askedSignIn = false;
-    QGeoCoordinate m_coordinate{0.0, 0.0};
+    GeoCoordinate m_coordinate{0.0, 0.0};
     std::optional<ConsulationRegistModel> m_model;
     QHash<QString, QString> m_messages; // by visitId
     TableModel<SingleRegist> m_rows{[this](const SingleRegist &visit, int role) { return rowData(visit, role); }};

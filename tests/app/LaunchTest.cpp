@@ -22,9 +22,13 @@
 #include "platform/ui/PagingScrollView.h"
 #include "platform/ui/TabBar.h"
 #include "platform/web/WebEngineLoader.h"
+#include "platform/camera/CameraFrameSource.h"
+#include "platform/location/PositioningLoader.h"
+#include "platform/qr/CodeEngineLoader.h"
 
 #include <QDir>
 #include <QFile>
+#include <QOpenGLContext>
 #include <QJsonArray>
 #include <QPushButton>
 #include <QTest>
@@ -232,6 +236,25 @@ TEST_F(AppTest, AStartThatShowsNoPageLeavesTheWebEngineUnloaded)
     QFile maps(QStringLiteral("/proc/self/maps"));
     ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
     EXPECT_FALSE(maps.readAll().contains("libQt6WebEngineCore"));
+}
+
+// Nor the camera, the bar code library, positioning or OpenGL: each opens
+// when a screen first needs it.
+TEST_F(AppTest, AStartToTheHomeLoadsNoCameraCodesPositioningOrOpenGL)
+{
+    setGuideSeen();
+    launch();
+    settleHomeStart();
+    EXPECT_FALSE(CameraFrameSource::isLoaded());
+    EXPECT_FALSE(CodeEngineLoader::isLoaded());
+    EXPECT_FALSE(PositioningLoader::isLoaded());
+    EXPECT_EQ(QOpenGLContext::globalShareContext(), nullptr);
+    EXPECT_FALSE(QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts));
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    for (const char *library : {"libQt6Multimedia", "libZXing", "libQt6Positioning"})
+        EXPECT_FALSE(mapped.contains(library)) << library;
 }
 
 TEST_F(AppTest, SingleHospitalModeUsesTheSingleHospitalRoot)

@@ -166,8 +166,8 @@ TEST_F(BaiduMapViewTest, DrivingAsksTheConversionAndDrawsFromTheConvertedPositio
     EXPECT_FALSE(map->state().isPOI);
     EXPECT_EQ(map->pagesWritten(), pagesBefore) << "the page keeps what it showed until the route is drawn";
     EXPECT_EQ(location.starts, 1);
-    location.deliver(QGeoCoordinate(30.2741, 120.1551));
-    location.deliver(QGeoCoordinate(31, 121));
+    location.deliver(GeoCoordinate(30.2741, 120.1551));
+    location.deliver(GeoCoordinate(31, 121));
     ASSERT_EQ(fetches.size(), 1) << "one position, one conversion";
     EXPECT_EQ(fetches.at(0).url.toString(),
               QStringLiteral("https://maps.example/geoconv/v1/?coords=120.155100,30.274100&ak=WEBKEY&output=json"));
@@ -205,7 +205,7 @@ TEST_P(BaiduMapWalkTest, WalkingIsMeasuredFirstAndRefusedBeyondFiveKilometres)
     const QString before = lastPage(map);
     tap(map->button(3002));
     EXPECT_TRUE(map->button(3002)->isChecked());
-    location.deliver(QGeoCoordinate(30.2741, 120.1551));
+    location.deliver(GeoCoordinate(30.2741, 120.1551));
     answerFetch(0, c.conversion);
     if (c.matrix) {
         ASSERT_EQ(fetches.size(), 2);
@@ -243,7 +243,7 @@ TEST_F(BaiduMapViewTest, ARefusedWalkClearsItsModeStartAndButton)
     BaiduMapView *map = makeMap();
     map->setLngStr(QStringLiteral("120.1623"), QStringLiteral("30.2783"));
     tap(map->button(3002));
-    location.deliver(QGeoCoordinate(30.2741, 120.1551));
+    location.deliver(GeoCoordinate(30.2741, 120.1551));
     answerFetch(0, kConverted);
     answerFetch(1, R"({"status":0,"result":{"elements":[{"distance":{"value":8000}}]}})");
     EXPECT_FALSE(map->state().isWalkingRoute);
@@ -257,9 +257,9 @@ TEST_F(BaiduMapViewTest, TheLastRouteRequestWins)
     BaiduMapView *map = makeMap();
     map->setLngStr(QStringLiteral("120.1623"), QStringLiteral("30.2783"));
     tap(map->button(3002));
-    location.deliver(QGeoCoordinate(30.2741, 120.1551));
+    location.deliver(GeoCoordinate(30.2741, 120.1551));
     tap(map->button(3001));
-    location.deliver(QGeoCoordinate(30.2741, 120.1551));
+    location.deliver(GeoCoordinate(30.2741, 120.1551));
     ASSERT_EQ(fetches.size(), 2);
     answerFetch(1, kConverted);
     const QString driving = expected(mode(false, true, false, false), QLatin1String(kStartText));

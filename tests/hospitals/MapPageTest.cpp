@@ -138,7 +138,7 @@ TEST(MapSearchChoiceTest, KeywordsByTagAndRadiusByRow)
 TEST(MapWebServicesTest, RequestsCarryThePositionWithSixDecimals)
 {
     const QUrl host(QStringLiteral("https://api.map.example"));
-    const QGeoCoordinate position(30.2741, 120.1551);
+    const GeoCoordinate position(30.2741, 120.1551);
     EXPECT_EQ(MapWebServices::conversionUrl(host, position, QStringLiteral("WEBKEY")).toString(),
               QStringLiteral("https://api.map.example/geoconv/v1/?coords=120.155100,30.274100&ak=WEBKEY&output=json"));
     EXPECT_EQ(MapWebServices::routeMatrixUrl(host, position, QStringLiteral("30.2783"), QStringLiteral("120.1623"),

@@ -98,7 +98,7 @@ struct AreaDoctors
     // The first position arrives and the hospitals and the first page with it.
     void locate()
     {
-        location.deliver(QGeoCoordinate(30.25, 120.5));
+        location.deliver(GeoCoordinate(30.25, 120.5));
         h.flush();
     }
 
@@ -141,7 +141,7 @@ TEST(AreaChooseDoctorViewControllerTest, FirstPageFollowsTheHospitalsWhichFollow
     EXPECT_EQ(t.h.http.count("100511"), 1) << "a district alone asks nothing";
 
     // A later position is not heard.
-    t.location.deliver(QGeoCoordinate(31, 121));
+    t.location.deliver(GeoCoordinate(31, 121));
     t.h.flush();
     EXPECT_EQ(t.h.http.count("300107"), 1);
 }

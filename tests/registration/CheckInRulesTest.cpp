@@ -21,11 +21,11 @@ TEST(CheckInRulesTest, HospitalPointRadiusAndItsEdge)
     SingleRegist visit;
     visit.hosGisLat = QStringLiteral("30.2745");
     visit.hosGisLng = QStringLiteral("120.1556");
-    const QGeoCoordinate point = CheckInRules::hospitalPoint(visit);
+    const GeoCoordinate point = CheckInRules::hospitalPoint(visit);
     // Read as 32-bit numbers.
     EXPECT_DOUBLE_EQ(point.latitude(), double(30.2745f));
     EXPECT_DOUBLE_EQ(point.longitude(), double(120.1556f));
-    EXPECT_EQ(CheckInRules::hospitalPoint(SingleRegist{}), QGeoCoordinate(0.0, 0.0));
+    EXPECT_EQ(CheckInRules::hospitalPoint(SingleRegist{}), GeoCoordinate(0.0, 0.0));
 
     UserDefaultsUtils::saveValue(
         QJsonArray{QJsonObject{{"hosId", "1001"}, {"paramCode", "OUTPATIENT_REPORT_DISTANCE"}, {"paramValue", "500"}}},

@@ -19,7 +19,7 @@ using namespace RegistrationTest;
 
 namespace {
 
-const QGeoCoordinate kDevice(30.2741, 120.1551);
+const GeoCoordinate kDevice(30.2741, 120.1551);
 
 QJsonObject visit(const char *visitId, const char *hosId, const char *hosName, const char *flag, QJsonObject extra = {})
 {

@@ -3,6 +3,7 @@
 #include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/NotificationHub.h"
+#include "platform/camera/CameraFrameSource.h"
 #include "platform/qr/QrCodeImage.h"
 #include "platform/qr/StillImageFrameSource.h"
 #include "platform/ui/NavigationController.h"
@@ -166,6 +167,27 @@ TEST_F(CodeScannerTest, WithoutACameraItSaysHowToAllowOne)
     EXPECT_TRUE(scanner->overLayerView()->isVisible());
     EXPECT_EQ(scanner->tipLabel()->text(), "请将诊疗卡/病历ID/报告单号上的条形码放入框内，即可自动扫描。");
     EXPECT_TRUE(posted.isEmpty());
+}
+
+// Without a stand-in the scanner asks the machine's camera, whose library it
+// opens then; this machine has none, so it takes the road of a denied camera.
+TEST_F(CodeScannerTest, TheMachinesCameraIsOpenedThroughItsLibrary)
+{
+    auto *home = new ViewController;
+    stack = h.showInStack(home);
+    QPointer<CodeScannerViewController> scanner = new CodeScannerViewController;
+    stack->pushViewController(scanner, false);
+    h.flush();
+    EXPECT_TRUE(CameraFrameSource::isLoaded());
+    if (!CameraFrameSource::hasCamera()) {
+        EXPECT_EQ(ScreenHarness::alertsWithButtons(),
+                  QStringList{BundleInfo::displayName() + "|请在本机的“设置-隐私-相机”选项中，允许"
+                              + BundleInfo::displayName() + "访问你的相机|确定"});
+    }
+    ScreenHarness::closeAlerts();
+    stack->popViewControllerAnimated(false);
+    h.flush();
+    EXPECT_FALSE(scanner);
 }
 
 TEST_F(CodeScannerTest, TheLineSweepsTheWindowDownAndUp)

@@ -24,14 +24,14 @@ public:
     bool isRunning() const override { return m_running; }
     bool servicesEnabled() const override { return enabled; }
     // The distance the test sets, whatever the positions; the real one when unset.
-    double distanceMetres(const QGeoCoordinate &from, const QGeoCoordinate &to) const override
+    double distanceMetres(const GeoCoordinate &from, const GeoCoordinate &to) const override
     {
         ++distanceQuestions;
         return distance ? *distance : LocationSource::distanceMetres(from, to);
     }
 
     // Delivered only while running, as a real source would.
-    void deliver(const QGeoCoordinate &coordinate)
+    void deliver(const GeoCoordinate &coordinate)
     {
         if (m_running && m_onUpdate)
             m_onUpdate(coordinate);

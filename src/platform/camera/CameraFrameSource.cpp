@@ -1,64 +1,61 @@
 #include "platform/camera/CameraFrameSource.h"
 
-#include <QCamera>
-#include <QMediaCaptureSession>
-#include <QMediaDevices>
-#include <QVideoFrame>
-#include <QVideoSink>
+#include "platform/camera/CameraEngine.h"
+#include "platform/foundation/OnDemandLibrary.h"
+
+#include <QtDebug>
+
+namespace {
+
+OnDemandLibrary &library()
+{
+    static OnDemandLibrary camera(QStringLiteral("libpc_camera_engine.so"));
+    return camera;
+}
+
+template <typename Function>
+Function entry(const char *symbol)
+{
+    QString error;
+    const auto function = reinterpret_cast<Function>(library().resolve(symbol, &error));
+    if (!function)
+        qWarning("camera unavailable: %s", qPrintable(error));
+    return function;
+}
+
+} // namespace
 
 CameraFrameSource::CameraFrameSource() = default;
 
-CameraFrameSource::~CameraFrameSource()
-{
-    stop();
-}
+CameraFrameSource::~CameraFrameSource() = default;
 
 bool CameraFrameSource::hasCamera()
 {
-    return !QMediaDevices::videoInputs().isEmpty();
+    const auto has = entry<HasCameraFunction>(PC_HAS_CAMERA_SYMBOL);
+    return has && has();
+}
+
+bool CameraFrameSource::isLoaded()
+{
+    return library().isLoaded();
 }
 
 bool CameraFrameSource::start(FrameHandler onFrame)
 {
-    stop();
-    const QCameraDevice device = QMediaDevices::defaultVideoInput();
-    if (device.isNull())
-        return false;
-    m_onFrame = std::move(onFrame);
-    m_session = std::make_unique<QMediaCaptureSession>();
-    m_camera = std::make_unique<QCamera>(device);
-    m_sink = std::make_unique<QVideoSink>();
-    m_session->setCamera(m_camera.get());
-    m_session->setVideoSink(m_sink.get());
-    QObject::connect(
-        m_sink.get(), &QVideoSink::videoFrameChanged, m_sink.get(),
-        [this](const QVideoFrame &frame) {
-            if (!m_onFrame || !frame.isValid())
-                return;
-            const QImage image = frame.toImage();
-            if (!image.isNull())
-                m_onFrame(image);
-        },
-        Qt::QueuedConnection);
-    m_camera->start();
-    return true;
+    if (!m_camera) {
+        if (const auto create = entry<CameraFrameSourceFunction>(PC_CAMERA_FRAME_SOURCE_SYMBOL))
+            m_camera.reset(create());
+    }
+    return m_camera && m_camera->start(std::move(onFrame));
 }
 
 void CameraFrameSource::stop()
 {
-    m_onFrame = nullptr;
     if (m_camera)
         m_camera->stop();
-    // Stopping may happen inside a frame's delivery: let the objects go later.
-    if (m_sink)
-        m_sink.release()->deleteLater();
-    if (m_camera)
-        m_camera.release()->deleteLater();
-    if (m_session)
-        m_session.release()->deleteLater();
 }
 
 bool CameraFrameSource::isRunning() const
 {
-    return m_camera != nullptr;
+    return m_camera && m_camera->isRunning();
 }

@@ -4,12 +4,9 @@
 
 #include <memory>
 
-class QCamera;
-class QMediaCaptureSession;
-class QVideoSink;
-
-// Frames of the default video camera (Qt Multimedia), converted to pictures on
-// the main thread. On a machine without a camera start() says so.
+// Frames of the default video camera. The camera itself is opened through its
+// own library the first time a scan starts; without that library, or on a
+// machine without a camera, start() says there is none.
 class CameraFrameSource : public FrameSource
 {
 public:
@@ -17,14 +14,13 @@ public:
     ~CameraFrameSource() override;
 
     static bool hasCamera();
+    // Whether the camera's library has been opened in this process.
+    static bool isLoaded();
 
     bool start(FrameHandler onFrame) override;
     void stop() override;
     bool isRunning() const override;
 
 private:
-    std::unique_ptr<QMediaCaptureSession> m_session;
-    std::unique_ptr<QCamera> m_camera;
-    std::unique_ptr<QVideoSink> m_sink;
-    FrameHandler m_onFrame;
+    std::unique_ptr<FrameSource> m_camera;
 };

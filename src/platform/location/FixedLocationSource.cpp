@@ -2,10 +2,10 @@
 
 #include <QTimer>
 
-FixedLocationSource::FixedLocationSource(const QGeoCoordinate &coordinate) : m_coordinate(coordinate)
+FixedLocationSource::FixedLocationSource(const GeoCoordinate &coordinate) : m_coordinate(coordinate)
 { }
 
-QGeoCoordinate FixedLocationSource::parse(const QString &text)
+GeoCoordinate FixedLocationSource::parse(const QString &text)
 {
     const QStringList parts = text.split(QLatin1Char(','));
     if (parts.size() != 2)
@@ -14,11 +14,11 @@ QGeoCoordinate FixedLocationSource::parse(const QString &text)
     bool lonOk = false;
     const double latitude = parts.at(0).trimmed().toDouble(&latOk);
     const double longitude = parts.at(1).trimmed().toDouble(&lonOk);
-    const QGeoCoordinate coordinate(latitude, longitude);
-    return latOk && lonOk && coordinate.isValid() ? coordinate : QGeoCoordinate();
+    const GeoCoordinate coordinate(latitude, longitude);
+    return latOk && lonOk && coordinate.isValid() ? coordinate : GeoCoordinate();
 }
 
-QGeoCoordinate FixedLocationSource::fromEnvironment()
+GeoCoordinate FixedLocationSource::fromEnvironment()
 {
     return parse(qEnvironmentVariable(environmentVariable()));
 }

@@ -11,19 +11,19 @@
 class FixedLocationSource : public LocationSource
 {
 public:
-    explicit FixedLocationSource(const QGeoCoordinate &coordinate);
+    explicit FixedLocationSource(const GeoCoordinate &coordinate);
 
     static const char *environmentVariable() { return "PATIENT_CLIENT_POSITION"; }
     // The position the environment names; invalid when unset or unreadable.
-    static QGeoCoordinate fromEnvironment();
-    static QGeoCoordinate parse(const QString &text);
+    static GeoCoordinate fromEnvironment();
+    static GeoCoordinate parse(const QString &text);
 
     void start(UpdateHandler onUpdate, FailureHandler onFailure) override;
     void stop() override;
     bool isRunning() const override { return m_running; }
 
 private:
-    QGeoCoordinate m_coordinate;
+    GeoCoordinate m_coordinate;
     QObject m_context;
     bool m_running = false;
     quint64 m_run = 0;

@@ -1,7 +1,7 @@
 #include "platform/location/LocationRequest.h"
 
 #include "platform/location/FixedLocationSource.h"
-#include "platform/location/QtLocationSource.h"
+#include "platform/location/PositioningLoader.h"
 
 LocationRequest::LocationRequest(LocationSource *source, QObject *parent) : QObject(parent), m_source(source)
 {
@@ -35,7 +35,7 @@ void LocationRequest::start(FixHandler onFix, FailureHandler onFailure)
     }
     m_timeout.start(m_timeoutMSecs, false);
     m_source->start(
-        [this](const QGeoCoordinate &coordinate) {
+        [this](const GeoCoordinate &coordinate) {
             if (!m_pending)
                 return;
             const FixHandler onFix = m_onFix;
@@ -71,8 +71,8 @@ void LocationRequest::finish()
 
 std::unique_ptr<LocationSource> LocationRequest::createDefaultSource()
 {
-    const QGeoCoordinate fixed = FixedLocationSource::fromEnvironment();
+    const GeoCoordinate fixed = FixedLocationSource::fromEnvironment();
     if (fixed.isValid())
         return std::make_unique<FixedLocationSource>(fixed);
-    return std::make_unique<QtLocationSource>();
+    return PositioningLoader::createSource();
 }

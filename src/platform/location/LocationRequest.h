@@ -14,7 +14,7 @@ class LocationRequest : public QObject
 {
     Q_OBJECT
 public:
-    using FixHandler = std::function<void(const QGeoCoordinate &coordinate)>;
+    using FixHandler = std::function<void(const GeoCoordinate &coordinate)>;
     using FailureHandler = std::function<void(LocationSource::Failure failure)>;
 
     explicit LocationRequest(LocationSource *source, QObject *parent = nullptr);
@@ -26,7 +26,8 @@ public:
     bool isPending() const { return m_pending; }
 
     // The source the app uses: the fixed position the environment names, else
-    // the platform's positioning.
+    // the platform's positioning, whose library this opens; none when that
+    // library cannot be opened (a request without a source fails as Unavailable).
     static std::unique_ptr<LocationSource> createDefaultSource();
 
 private:

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/location/GeoCoordinate.h"
 #include "platform/location/GeoDistance.h"
 
-#include <QGeoCoordinate>
 #include <functional>
 
 // Positions of the device, on the main thread. Implementations: the platform's
@@ -11,7 +11,7 @@ class LocationSource
 {
 public:
     enum class Failure { Unavailable, Refused, TimedOut };
-    using UpdateHandler = std::function<void(const QGeoCoordinate &coordinate)>;
+    using UpdateHandler = std::function<void(const GeoCoordinate &coordinate)>;
     using FailureHandler = std::function<void(Failure failure)>;
 
     virtual ~LocationSource() = default;
@@ -26,7 +26,7 @@ public:
 
     // Metres between two positions in this source's coordinate system; -1
     // when either is invalid.
-    virtual double distanceMetres(const QGeoCoordinate &from, const QGeoCoordinate &to) const
+    virtual double distanceMetres(const GeoCoordinate &from, const GeoCoordinate &to) const
     {
         return GeoDistance::metres(from, to);
     }

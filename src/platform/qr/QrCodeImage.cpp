@@ -1,44 +1,16 @@
 #include "platform/qr/QrCodeImage.h"
 
-#include <ZXing/BitMatrix.h>
-#include <ZXing/MultiFormatWriter.h>
+#include "platform/qr/CodeEngine.h"
+#include "platform/qr/CodeEngineLoader.h"
 
 #include <QPainter>
-#include <string>
-
-namespace {
-constexpr int eccLevelM = 4; // ZXing's 0-8 scale: 4 is level M
-constexpr int quietZone = 4;
-}
 
 QImage QrCodeImage::modules(const QString &text)
 {
     if (text.isEmpty())
         return {};
-    // The code holds the text's UTF-8 bytes. Plain ASCII needs no marker; any
-    // other text is marked as UTF-8 (ECI), so readers do not take the bytes
-    // for another character set.
-    bool ascii = true;
-    for (QChar c : text)
-        ascii = ascii && c.unicode() < 0x80;
-    const std::wstring contents = text.toStdWString();
-    try {
-        const ZXing::BitMatrix matrix =
-            ZXing::MultiFormatWriter(ZXing::BarcodeFormat::QRCode)
-                .setEncoding(ascii ? ZXing::CharacterSet::ISO8859_1 : ZXing::CharacterSet::UTF8)
-                .setEccLevel(eccLevelM)
-                .setMargin(quietZone)
-                .encode(contents, 0, 0);
-        QImage image(matrix.width(), matrix.height(), QImage::Format_Grayscale8);
-        for (int y = 0; y < matrix.height(); ++y) {
-            uchar *line = image.scanLine(y);
-            for (int x = 0; x < matrix.width(); ++x)
-                line[x] = matrix.get(x, y) ? 0 : 255;
-        }
-        return image;
-    } catch (const std::exception &) {
-        return {};
-    }
+    const CodeEngine *engine = CodeEngineLoader::engine();
+    return engine ? engine->qrModules(text) : QImage();
 }
 
 QImage QrCodeImage::create(const QString &text, int side)

@@ -1,15 +1,23 @@
 #include "platform/web/WebEngineLoader.h"
 
+#include "platform/foundation/OnDemandLibrary.h"
+
 #include <QCoreApplication>
-#include <QFileInfo>
-#include <QLibrary>
 #include <QOpenGLContext>
+#include <QSurfaceFormat>
 #include <unistd.h>
+
+// Qt's global share context, as the engine itself sets it when it is started
+// after the application.
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
+QT_END_NAMESPACE
 
 namespace {
 
 struct Loaded
 {
+    OnDemandLibrary library{QStringLiteral("libpc_web_engine.so")};
     bool tried = false;
     WebPageFactoryFunction factory = nullptr;
     QString error;
@@ -21,13 +29,40 @@ Loaded &loaded()
     return state;
 }
 
-const char kLibraryName[] = "libpc_web_engine.so";
+QOpenGLContext *sharedContext = nullptr;
+
+void deleteSharedContext()
+{
+    if (QOpenGLContext::globalShareContext() == sharedContext)
+        qt_gl_set_global_share_context(nullptr);
+    delete sharedContext;
+    sharedContext = nullptr;
+}
+
+// The engine's contexts share with one global context, which Qt makes at the
+// start when asked (Qt::AA_ShareOpenGLContexts). On a display that costs
+// every start tens of milliseconds and tens of megabytes of OpenGL, for the
+// engine alone: it is made here, with the first page, instead. The page's
+// window then draws through a context that shares with it. Where there is no
+// OpenGL (offscreen) the context stays invalid and the engine draws in software,
+// as with the attribute.
+void makeSharedContext()
+{
+    if (QOpenGLContext::globalShareContext())
+        return;
+    sharedContext = new QOpenGLContext;
+    sharedContext->setFormat(QSurfaceFormat::defaultFormat());
+    sharedContext->create();
+    qt_gl_set_global_share_context(sharedContext);
+    qAddPostRoutine(deleteSharedContext);
+    // Widgets that draw through OpenGL ask for the attribute.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
 
 } // namespace
 
 void WebEngineLoader::prepareApplication()
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // Qt Quick's OpenGL back end, as the engine's views are drawn through it;
     // the same as QQuickWindow::setGraphicsApi(OpenGLRhi) without linking Qt Quick here.
     qputenv("QSG_RHI_BACKEND", "opengl");
@@ -44,10 +79,7 @@ void WebEngineLoader::prepareApplication()
 
 QStringList WebEngineLoader::libraryCandidates()
 {
-    const QString appDir = QCoreApplication::applicationDirPath();
-    return {appDir + u'/' + QLatin1String(kLibraryName),
-            appDir + QLatin1String("/../lib/patient-client/") + QLatin1String(kLibraryName),
-            QStringLiteral(PC_WEB_ENGINE_BUILD_DIR "/") + QLatin1String(kLibraryName)};
+    return loaded().library.candidates();
 }
 
 bool WebEngineLoader::isLoaded()
@@ -60,34 +92,10 @@ WebPageFactoryFunction WebEngineLoader::factory(QString *error)
     Loaded &state = loaded();
     if (!state.tried) {
         state.tried = true;
-        // Without these the engine aborts the whole app instead of failing.
-        if (!QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts) || !QOpenGLContext::globalShareContext()) {
-            state.error =
-                QStringLiteral("no shared OpenGL context: prepareApplication() was not called before the application");
-        } else {
-            QString path;
-            for (const QString &candidate : libraryCandidates()) {
-                if (QFileInfo::exists(candidate)) {
-                    path = candidate;
-                    break;
-                }
-            }
-            if (path.isEmpty()) {
-                state.error = QStringLiteral("%1 not found").arg(QLatin1String(kLibraryName));
-            } else {
-                // Kept open for the life of the process: pages come and go.
-                auto *library = new QLibrary(path);
-                library->setLoadHints(QLibrary::PreventUnloadHint);
-                if (!library->load()) {
-                    state.error = library->errorString();
-                } else {
-                    state.factory =
-                        reinterpret_cast<WebPageFactoryFunction>(library->resolve(PC_WEB_PAGE_FACTORY_SYMBOL));
-                    if (!state.factory)
-                        state.error = library->errorString();
-                }
-            }
-        }
+        // Before the engine's library: without it the engine aborts the whole app instead of failing.
+        makeSharedContext();
+        state.factory =
+            reinterpret_cast<WebPageFactoryFunction>(state.library.resolve(PC_WEB_PAGE_FACTORY_SYMBOL, &state.error));
     }
     if (error)
         *error = state.error;

@@ -2,11 +2,14 @@
 #include "platform/location/FixedLocationSource.h"
 #include "platform/location/GeoDistance.h"
 #include "platform/location/LocationRequest.h"
+#include "platform/location/PositioningLoader.h"
 #include "support/EventLoopWaits.h"
 #include "support/FakeLocationSource.h"
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
+#include <QGeoCoordinate>
+#include <QGeoPositionInfoSource>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -16,14 +19,14 @@ struct Outcome
 {
     int fixes = 0;
     int failures = 0;
-    QGeoCoordinate coordinate;
+    GeoCoordinate coordinate;
     std::optional<LocationSource::Failure> failure;
 };
 
 void startRecording(LocationRequest &request, Outcome &outcome)
 {
     request.start(
-        [&outcome](const QGeoCoordinate &c) {
+        [&outcome](const GeoCoordinate &c) {
             ++outcome.fixes;
             outcome.coordinate = c;
         },
@@ -33,7 +36,7 @@ void startRecording(LocationRequest &request, Outcome &outcome)
         });
 }
 
-const QGeoCoordinate hospital(30.2741, 120.1551);
+const GeoCoordinate hospital(30.2741, 120.1551);
 
 } // namespace
 
@@ -51,7 +54,7 @@ TEST(LocationRequestTest, OneFixOrOneFailureThenTheSourceStops)
         {"first position wins, later ones are ignored",
          [](FakeLocationSource &s) {
              s.deliver(hospital);
-             s.deliver(QGeoCoordinate(0, 0));
+             s.deliver(GeoCoordinate(0, 0));
          },
          1, std::nullopt},
         {"refused", [](FakeLocationSource &s) { s.fail(LocationSource::Failure::Refused); }, 0,
@@ -126,20 +129,84 @@ TEST(LocationRequestTest, FixedPositionFromTheEnvironmentAndNoSourceIsAFailure)
     EXPECT_EQ(missing.failure, LocationSource::Failure::Unavailable);
 }
 
+GeoCoordinate ours(const QGeoCoordinate &position)
+{
+    return GeoCoordinate(position.latitude(), position.longitude());
+}
+
 TEST(GeoDistanceTest, MetresBetweenPositions)
 {
+    const QGeoCoordinate platformHospital(30.2741, 120.1551);
     const struct
     {
-        QGeoCoordinate from;
-        QGeoCoordinate to;
+        GeoCoordinate from;
+        GeoCoordinate to;
         double metres;
         double tolerance;
     } cases[] = {
         {hospital, hospital, 0.0, 1e-6},
-        {QGeoCoordinate(0, 0), QGeoCoordinate(0, 1), 111195.0, 200.0}, // one degree on the equator
-        {hospital, hospital.atDistanceAndAzimuth(499.9, 45), 499.9, 0.05},
-        {hospital, QGeoCoordinate(), -1.0, 0.0},
+        {GeoCoordinate(0, 0), GeoCoordinate(0, 1), 111195.0, 200.0}, // one degree on the equator
+        {hospital, ours(platformHospital.atDistanceAndAzimuth(499.9, 45)), 499.9, 0.05},
+        {hospital, GeoCoordinate(), -1.0, 0.0},
     };
     for (const auto &c : cases)
         EXPECT_NEAR(GeoDistance::metres(c.from, c.to), c.metres, c.tolerance);
+}
+
+// The app reckons distances itself, so it needs no positioning library for
+// them: the same metres as the platform's, near and far, across the date line
+// and the poles.
+TEST(GeoDistanceTest, TheSameMetresAsThePlatformsPositioning)
+{
+    const QGeoCoordinate pairs[][2] = {
+        {{30.2741, 120.1551}, {30.2783, 120.1623}},
+        {{30.2741, 120.1551}, {30.2741, 120.1552}},
+        {{39.9042, 116.4074}, {31.2304, 121.4737}},
+        {{-33.8688, 151.2093}, {51.5074, -0.1278}},
+        {{0, 179.9}, {0, -179.9}},
+        {{89.9, 0}, {-89.9, 180}},
+        {{90, 0}, {-90, 0}},
+    };
+    for (const auto &pair : pairs) {
+        const double platform = pair[0].distanceTo(pair[1]);
+        EXPECT_NEAR(GeoDistance::metres(ours(pair[0]), ours(pair[1])), platform, platform * 1e-12 + 1e-9)
+            << pair[0].toString().toStdString() << " to " << pair[1].toString().toStdString();
+    }
+}
+
+TEST(GeoCoordinateTest, OutOfRangeOrMissingNumbersAreInvalid)
+{
+    const struct
+    {
+        double latitude;
+        double longitude;
+        bool valid;
+    } cases[] = {
+        {30.2741, 120.1551, true}, {90, 180, true},     {-90, -180, true},  {90.0001, 0, false},
+        {0, -180.0001, false},     {qQNaN(), 0, false}, {0, qInf(), false},
+    };
+    for (const auto &c : cases) {
+        const GeoCoordinate position(c.latitude, c.longitude);
+        EXPECT_EQ(position.isValid(), c.valid) << c.latitude << "," << c.longitude;
+        EXPECT_EQ(position.isValid(), QGeoCoordinate(c.latitude, c.longitude).isValid())
+            << c.latitude << "," << c.longitude;
+        if (!c.valid) {
+            EXPECT_EQ(position, GeoCoordinate()) << "every invalid position is the same";
+        }
+    }
+    EXPECT_NE(hospital, GeoCoordinate());
+    EXPECT_NE(hospital, GeoCoordinate(30.2741, 120.1552));
+}
+
+// Without a fixed position the default source is the platform's positioning,
+// from the library opened for it: it tells whether the platform has any.
+TEST(LocationRequestTest, WithoutAFixedPositionThePlatformsPositioningIsOpened)
+{
+    TestEnvironment env;
+    qunsetenv(FixedLocationSource::environmentVariable());
+    const std::unique_ptr<LocationSource> source = LocationRequest::createDefaultSource();
+    ASSERT_TRUE(source);
+    EXPECT_TRUE(PositioningLoader::isLoaded());
+    EXPECT_EQ(source->servicesEnabled(), !QGeoPositionInfoSource::availableSources().isEmpty());
+    EXPECT_FALSE(source->isRunning());
 }

@@ -1,3 +1,4 @@
+#include "platform/qr/CodeEngineLoader.h"
 #include "platform/qr/CodeReader.h"
 #include "platform/qr/CodeScanSession.h"
 #include "platform/qr/QrCodeImage.h"
@@ -209,5 +210,22 @@ TEST(CodeScanSessionTest, NoCameraIsTheDeniedPath)
         CodeScanSession real(&camera);
         EXPECT_FALSE(real.start([&](const QString &) { called = true; }));
     }
+    // Asking for the camera opened its library.
+    EXPECT_TRUE(CameraFrameSource::isLoaded());
     EXPECT_FALSE(called);
+}
+
+// The bar code library is linked by no program of the app: it is opened with
+// the first code drawn or read, and both go through it.
+TEST(CodeEngineTest, TheFirstCodeOpensTheCodeLibrary)
+{
+    const QImage image = QrCodeImage::create(QStringLiteral("G20260301000123"));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_TRUE(CodeEngineLoader::isLoaded());
+    QString error;
+    EXPECT_NE(CodeEngineLoader::engine(&error), nullptr);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    CodeReader::Code code;
+    ASSERT_TRUE(CodeReader({CodeReader::Symbology::Qr}).read(image, QRect(), &code));
+    EXPECT_EQ(code.text, QStringLiteral("G20260301000123"));
 }

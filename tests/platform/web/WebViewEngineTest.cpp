@@ -9,6 +9,7 @@
 #include "support/TestEnvironment.h"
 #include "SchemeRecorder.h"
 
+#include <QOpenGLContext>
 #include <QBuffer>
 #include <QDesktopServices>
 #include <QFile>
@@ -165,6 +166,9 @@ TEST_F(WebViewEngineTest, PageCallsTheNativeFunctionsAfterAReload)
     auto view = makeView({QStringLiteral("iosBack"), QStringLiteral("returnDept")});
     ASSERT_TRUE(loaded(*view, [&] { view->loadRequest(triageUrl()); }));
     EXPECT_TRUE(WebEngineLoader::isLoaded());
+    // The engine's shared OpenGL context is made with the first page, not at the start.
+    EXPECT_NE(QOpenGLContext::globalShareContext(), nullptr);
+    EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts));
     EXPECT_EQ(evaluate(*view, QStringLiteral("document.documentElement.lang")).toString(), QStringLiteral("zh-CN"));
     ASSERT_TRUE(loaded(*view, [&] { view->reload(); }));
 

@@ -6,8 +6,8 @@
 
 #include <QGeoPositionInfoSource>
 
-// The platform's default positioning source; none on this machine is a
-// failure (Unavailable).
+// The platform's default positioning source (Qt Positioning); none on this
+// machine is a failure (Unavailable). The positioning library's source.
 class QtLocationSource : public LocationSource
 {
 public:

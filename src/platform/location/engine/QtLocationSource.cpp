@@ -1,4 +1,6 @@
-#include "platform/location/QtLocationSource.h"
+#include "platform/location/engine/QtLocationSource.h"
+
+#include "platform/location/PositioningEngine.h"
 
 #include <QGeoPositionInfoSource>
 
@@ -25,7 +27,7 @@ void QtLocationSource::start(UpdateHandler onUpdate, FailureHandler onFailure)
     QObject::connect(m_source, &QGeoPositionInfoSource::positionUpdated, m_source,
                      [this, onUpdate](const QGeoPositionInfo &info) {
                          if (m_running && onUpdate && info.coordinate().isValid())
-                             onUpdate(info.coordinate());
+                             onUpdate(GeoCoordinate(info.coordinate().latitude(), info.coordinate().longitude()));
                      });
     QObject::connect(m_source, &QGeoPositionInfoSource::errorOccurred, m_source,
                      [this, onFailure](QGeoPositionInfoSource::Error error) {
@@ -53,4 +55,9 @@ void QtLocationSource::stop()
     m_running = false;
     QObject::disconnect(m_source, nullptr, nullptr, nullptr);
     m_source->stopUpdates();
+}
+
+extern "C" Q_DECL_EXPORT LocationSource *pcCreatePositioningSource()
+{
+    return new QtLocationSource;
 }

@@ -1,0 +1,55 @@
+#include "platform/foundation/OnDemandLibrary.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibrary>
+#include <memory>
+
+OnDemandLibrary::OnDemandLibrary(const QString &fileName) : m_fileName(fileName)
+{ }
+
+// The library stays loaded (PreventUnloadHint): objects it made may outlive this.
+OnDemandLibrary::~OnDemandLibrary()
+{
+    delete m_library;
+}
+
+QStringList OnDemandLibrary::candidates() const
+{
+    const QString appDir = QCoreApplication::applicationDirPath();
+    return {appDir + u'/' + m_fileName, appDir + QLatin1String("/../lib/patient-client/") + m_fileName,
+            QStringLiteral(PC_MODULE_BUILD_DIR "/") + m_fileName};
+}
+
+bool OnDemandLibrary::isLoaded() const
+{
+    return m_library && m_library->isLoaded();
+}
+
+QFunctionPointer OnDemandLibrary::resolve(const char *symbol, QString *error)
+{
+    if (!m_tried) {
+        m_tried = true;
+        QString path;
+        for (const QString &candidate : candidates()) {
+            if (QFileInfo::exists(candidate)) {
+                path = candidate;
+                break;
+            }
+        }
+        if (path.isEmpty()) {
+            m_error = QStringLiteral("%1 not found").arg(m_fileName);
+        } else {
+            auto library = std::make_unique<QLibrary>(path);
+            library->setLoadHints(QLibrary::PreventUnloadHint);
+            if (library->load())
+                m_library = library.release();
+            else
+                m_error = library->errorString();
+        }
+    }
+    QFunctionPointer function = m_library ? m_library->resolve(symbol) : nullptr;
+    if (error)
+        *error = function ? QString() : m_library ? m_library->errorString() : m_error;
+    return function;
+}
