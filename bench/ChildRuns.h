@@ -60,6 +60,22 @@ inline Report run(const QString &program, const QStringList &arguments, const QP
     return report;
 }
 
+// A launch that did not report (a child the loaded machine let down) is
+// tried again, up to three times in all; retries counts the extra tries.
+inline Report runRetried(const QString &program, const QStringList &arguments, const QProcessEnvironment &env,
+                         int *retries, bool needsRss = false)
+{
+    Report report;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (attempt > 0)
+            ++*retries;
+        report = run(program, arguments, env);
+        if (report.ok() && (!needsRss || report.rssKb > 0))
+            break;
+    }
+    return report;
+}
+
 inline double median(std::vector<double> values)
 {
     if (values.empty())

@@ -94,13 +94,17 @@ int main(int argc, char **argv)
 
     std::vector<double> qtEmpty, oldFloor, home;
     QByteArray loaded;
+    int retries = 0;
     for (int i = 0; i < runs; ++i) {
-        const ChildRuns::Report q = ChildRuns::run(
-            QStringLiteral(PC_QT_WINDOW_BENCH), {QStringLiteral("empty"), QStringLiteral("--settle-ms"), settle}, env);
-        const ChildRuns::Report f = ChildRuns::run(
-            self, {QStringLiteral("--child"), QStringLiteral("floor"), QStringLiteral("--settle-ms"), settle}, env);
-        const ChildRuns::Report h = ChildRuns::run(
-            self, {QStringLiteral("--child"), QStringLiteral("home"), QStringLiteral("--settle-ms"), settle}, env);
+        const ChildRuns::Report q = ChildRuns::runRetried(
+            QStringLiteral(PC_QT_WINDOW_BENCH), {QStringLiteral("empty"), QStringLiteral("--settle-ms"), settle}, env,
+            &retries, true);
+        const ChildRuns::Report f = ChildRuns::runRetried(
+            self, {QStringLiteral("--child"), QStringLiteral("floor"), QStringLiteral("--settle-ms"), settle}, env,
+            &retries, true);
+        const ChildRuns::Report h = ChildRuns::runRetried(
+            self, {QStringLiteral("--child"), QStringLiteral("home"), QStringLiteral("--settle-ms"), settle}, env,
+            &retries, true);
         if (q.rssKb <= 0 || f.rssKb <= 0 || h.rssKb <= 0) {
             std::fprintf(stderr, "bench_memory: a child did not report\n");
             return 1;
@@ -120,6 +124,7 @@ int main(int argc, char **argv)
     std::printf("medians of %d runs: Qt-only empty window %.1f MB; old floor (an empty window with the shared "
                 "OpenGL context, app binary) %.1f MB; app at its painted home %.1f MB\n",
                 runs, q, f, h);
+    std::printf("launches tried again: %d\n", retries);
     std::printf("optional libraries (web engine, camera, codes, positioning, OpenGL) loaded at the home: %s\n",
                 loaded.constData());
     std::printf("app's increment over the Qt-only empty window: %+.1f MB\n", h - q);

@@ -102,6 +102,7 @@ int main(int argc, char **argv)
         platforms.push_back("display");
 
     std::map<std::string, std::map<std::string, Times>> results;
+    int retries = 0;
     for (const char *platform : platforms) {
         QProcessEnvironment platformEnv = env;
         // Offscreen with a display named would still make its OpenGL on it.
@@ -124,7 +125,8 @@ int main(int argc, char **argv)
         for (int i = 0; i < runs; ++i) {
             // Side by side, so all see the same machine.
             for (const Kind &kind : kinds) {
-                const ChildRuns::Report report = ChildRuns::run(kind.program, kind.arguments, platformEnv);
+                const ChildRuns::Report report =
+                    ChildRuns::runRetried(kind.program, kind.arguments, platformEnv, &retries);
                 if (!report.ok()) {
                     std::fprintf(stderr, "bench_startup: %s (%s) did not paint\n", kind.name, platform);
                     return 1;
@@ -137,8 +139,8 @@ int main(int argc, char **argv)
         }
     }
 
-    std::printf("medians (fastest) of %d launches each; load average %s at the end\n", runs,
-                ChildRuns::loadAverage().constData());
+    std::printf("medians (fastest) of %d launches each; %d launches tried again; load average %s at the end\n", runs,
+                retries, ChildRuns::loadAverage().constData());
     for (const char *platform : platforms) {
         std::map<std::string, Times> &r = results[platform];
         for (const auto &[name, times] : r)
