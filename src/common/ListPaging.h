@@ -17,13 +17,18 @@
 // stale, so an answer to a list that was reloaded, refiltered or switched
 // meanwhile ends nothing and shows nothing.
 //
-//     void requestPage(const PageRequest &request)
+//     // AreaChooseDoctorViewController: the doctors of a filter, page by page.
+//     void AreaChooseDoctorViewController::requestPage(const PageRequest &request)
 //     {
-//         api().call<QJsonObject>(QStringLiteral("100511"), args(request.page), RequestScope::Errors::Alert)
+//         api()
+//             .call<QJsonObject>(QStringLiteral("100511"),
+//                                AreaDoctorFinding::doctorListArgs(m_filters, request.page, deptId()),
+//                                RequestScope::Errors::Alert)
 //             .busy()
 //             .page(m_paging, request)
 //             .success([this, request](const QJsonObject &answer) {
-//                 m_paging->show(request, m_rows, doctors(answer), totalPages(answer));
+//                 m_paging->show(request, m_rows, AreaDoctorFinding::doctors(answer),
+//                                AreaDoctorFinding::totalPages(answer));
 //             });
 //     }
 //

@@ -69,8 +69,9 @@ public:
     int pendingCount() const;
     // True while a call that shows the busy indicator runs (or a page loads).
     bool isBusy() const { return m_busy > 0; }
-    // A page the screen shows is loading: counts as one busy call while it
-    // lasts. Saying so twice counts once.
+    // A wait the screen shows as busy, one that is not a call: counts as one
+    // busy call while it lasts (the loads of a followed page say so too).
+    // Saying so twice counts once.
     void setPageLoading(bool loading);
 
     // What a page shows decides what it may do: an address keeps the view's

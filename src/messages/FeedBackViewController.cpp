@@ -1,13 +1,13 @@
 #include "messages/FeedBackViewController.h"
 
 #include "common/RequestScope.h"
+#include "common/SignInGate.h"
 #include "core/Session.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/AutoHide.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PlainLabel.h"
-#include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/TextLengthLimit.h"
 #include "platform/ui/Theme.h"
 
@@ -94,13 +94,10 @@ void FeedBackViewController::textViewDidChange()
 void FeedBackViewController::submit()
 {
     endEditing();
-    const QString psnId = Session::psnId();
-    if (psnId.isEmpty()) {
-        // Back on the form after signing in, the user sends again.
-        if (ViewController *login = ScreenRegistry::shared().create(QStringLiteral("NewLoginViewController")))
-            presentViewController(new NavigationController(login), true);
+    // Back on the form after signing in, the user sends again.
+    if (!SignInGate::requireSignIn(this))
         return;
-    }
+    const QString psnId = Session::psnId();
     const QString content = m_txtFeedBack->toPlainText();
     if (content.isEmpty()) {
         alert(QStringLiteral("请输入反馈内容"));

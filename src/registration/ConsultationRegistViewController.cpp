@@ -1,13 +1,12 @@
 #include "registration/ConsultationRegistViewController.h"
 
 #include "common/RequestScope.h"
+#include "common/SignInGate.h"
 #include "core/Session.h"
 #include "platform/foundation/GroupBy.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/json/ServiceValue.h"
 #include "platform/location/LocationRequest.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
 #include "platform/web/WebView.h"
@@ -102,8 +101,7 @@ void ConsultationRegistViewController::viewWillAppear(bool animated)
         // once), then the screen locates when it shows again.
         if (!m_askedSignIn) {
             m_askedSignIn = true;
-            if (ViewController *login = ScreenRegistry::shared().create(QStringLiteral("NewLoginViewController")))
-                presentViewController(new NavigationController(login), true);
+            SignInGate::presentSignIn(this);
         }
         return;
     }

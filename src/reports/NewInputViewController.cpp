@@ -2,6 +2,7 @@
 
 #include "common/FormRow.h"
 #include "common/RequestScope.h"
+#include "common/SignInGate.h"
 #include "core/ChosenHospital.h"
 #include "core/KQConfigure.h"
 #include "core/Session.h"
@@ -10,11 +11,9 @@
 #include "platform/ui/AlertView.h"
 #include "platform/ui/AutoHide.h"
 #include "platform/ui/BarButtonItem.h"
-#include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/PickerSheet.h"
 #include "platform/ui/PlainLabel.h"
-#include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/ScrollContent.h"
 #include "platform/ui/Theme.h"
 #include "reports/CodeScannerViewController.h"
@@ -353,10 +352,8 @@ void NewInputViewController::submit(const QHash<QString, QString> &)
 {
     endEditing();
     if (m_userRealName.isNull()) {
-        confirm(QStringLiteral("您尚未登录，是否登录？"), QStringLiteral("取消"), QStringLiteral("确认"), [this] {
-            if (ViewController *login = ScreenRegistry::shared().create(QStringLiteral("NewLoginViewController")))
-                presentViewController(new NavigationController(login), true);
-        });
+        confirm(QStringLiteral("您尚未登录，是否登录？"), QStringLiteral("取消"), QStringLiteral("确认"),
+                [this] { SignInGate::presentSignIn(this); });
         return;
     }
     const ReportLookupRules::Problem problem = ReportLookupRules::firstProblem(m_settings, input());

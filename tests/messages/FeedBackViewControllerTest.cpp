@@ -108,6 +108,18 @@ TEST_F(FeedBackTest, NothingIsSentWithoutTextOrWithoutASignedInUser)
     EXPECT_EQ(text()->toPlainText(), QStringLiteral("挂号很方便"));
 }
 
+TEST_F(FeedBackTest, SignInGoesThroughTheGateWhichSaysSoWhenTheBuildHasNone)
+{
+    UserDefaultsUtils::removeValueWithKey(QStringLiteral("psnId"));
+    switchOff(QStringLiteral("NewLoginViewController"));
+    enter(QStringLiteral("挂号很方便"));
+    tapInWindow(form->findChild<QPushButton *>(QStringLiteral("submitButton")));
+    flush();
+    EXPECT_EQ(presentedRoot(), nullptr);
+    EXPECT_EQ(toasts(), QStringList{QStringLiteral("暂无数据")});
+    EXPECT_TRUE(http.requests().isEmpty());
+}
+
 TEST_F(FeedBackTest, ASentOpinionThanksThenClosesTheForm)
 {
     enter(QStringLiteral("  ")); // two blanks are a text like any other

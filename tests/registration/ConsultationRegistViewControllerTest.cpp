@@ -143,6 +143,34 @@ TEST(ConsultationRegistViewControllerTest, LocatesOnceThenListsTheVisitsByHospit
     EXPECT_EQ(o.screen->noticeView()->height(), 240);
 }
 
+TEST(ConsultationRegistViewControllerTest, WithoutASignedInUserSignInIsAskedOnceThroughTheGate)
+{
+    for (const bool buildHasSignIn : {true, false}) {
+        SCOPED_TRACE(buildHasSignIn ? "sign-in in the build" : "no sign-in in the build");
+        ScreenHarness h;
+        auto source = std::make_unique<FakeLocationSource>();
+        FakeLocationSource *location = source.get();
+        auto *screen = new ConsultationRegistViewController;
+        screen->setLocationSource(std::move(source));
+        if (!buildHasSignIn)
+            ScreenHarness::switchOff(QStringLiteral("NewLoginViewController"));
+        NavigationController *stack = openOverHome(h, screen);
+        h.flush();
+        if (buildHasSignIn) {
+            ASSERT_TRUE(h.presentedRoot());
+            EXPECT_EQ(h.presentedRoot()->objectName(), QStringLiteral("NewLoginViewController"));
+            // Closed without signing in: the screen shows again and does not ask again.
+            stack->dismissViewControllerAnimated(false);
+            h.flush();
+        } else {
+            EXPECT_EQ(h.toasts(), QStringList{QStringLiteral("暂无数据")});
+        }
+        EXPECT_FALSE(h.presentedRoot());
+        EXPECT_FALSE(location->isRunning());
+        EXPECT_FALSE(h.http.funcodes().contains(QStringLiteral("101301"))) << "no visits without a person";
+    }
+}
+
 TEST(ConsultationRegistViewControllerTest, ChecksInOnlyWithinTheRadius)
 {
     struct Case

@@ -171,6 +171,20 @@ TEST_F(NewInputTest, WithoutSignInTheQueryOffersSignIn)
     EXPECT_TRUE(h.http.funcodes().isEmpty());
 }
 
+TEST_F(NewInputTest, SignInGoesThroughTheGateWhichSaysSoWhenTheBuildHasNone)
+{
+    ScreenHarness::chooseHospital(QStringLiteral("1001"), QStringLiteral("市一医院"));
+    ScreenHarness::switchOff(QStringLiteral("NewLoginViewController"));
+    open();
+    ScreenHarness::tapInWindow(form->checkButton());
+    h.flush();
+    ScreenHarness::closeAlerts(1);
+    h.flush();
+    EXPECT_FALSE(h.presentedRoot());
+    EXPECT_EQ(h.toasts(), QStringList{QStringLiteral("暂无数据")});
+    EXPECT_TRUE(h.http.funcodes().isEmpty());
+}
+
 TEST_F(NewInputTest, TheHospitalIsChosenInAPresentedChooser)
 {
     ScreenHarness::signIn(QStringLiteral("P001"), QStringLiteral("张三"), QStringLiteral("110101199001011234"));
