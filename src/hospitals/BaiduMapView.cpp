@@ -103,7 +103,7 @@ BaiduMapView::BaiduMapView(QWidget *parent) : QWidget(parent)
     panel->setContentsMargins(0, 0, 0, 0);
     panel->setSpacing(0);
     auto *bar = new QWidget(m_viewContainPicker);
-    bar->setFixedHeight(44);
+    bar->setFixedHeight(Theme::rowHeight());
     bar->setObjectName(QStringLiteral("pickerBar"));
     bar->setStyleSheet(QStringLiteral("#pickerBar { background: %1; border: 0.5px solid %2; }")
                            .arg(Theme::css(Theme::tabBarColor()), Theme::css(Theme::tabBarBorderColor())));
@@ -115,8 +115,7 @@ BaiduMapView::BaiduMapView(QWidget *parent) : QWidget(parent)
     sureButton->setObjectName(QStringLiteral("sureButton"));
     for (QPushButton *b : {cancelButton, sureButton}) {
         b->setFixedSize(60, 44);
-        b->setFont(Theme::systemFont(16));
-        b->setStyleSheet(Theme::plainButtonStyle(Theme::pickerBarButtonColor()));
+        Theme::setButtonStyle(b, ButtonStyle::Plain, TextStyle::Lead, Theme::pickerBarButtonColor());
     }
     barRow->addWidget(cancelButton);
     barRow->addStretch(1);
@@ -147,7 +146,7 @@ QPushButton *BaiduMapView::addButton(const QString &title, int tag, QWidget *row
     if (tag != 0)
         button->setObjectName(QStringLiteral("mapButton%1").arg(tag));
     button->setProperty("tag", tag);
-    button->setFont(Theme::systemFont(14));
+    button->setFont(Theme::font(TextStyle::Caption));
     button->setFixedHeight(30);
     button->setStyleSheet(mapButtonStyle());
     m_buttons << button;

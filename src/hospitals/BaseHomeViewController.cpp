@@ -160,8 +160,7 @@ void BaseHomeViewController::buildView()
         auto *button = new QPushButton(QString::fromUtf8(shortcut.text), m_buttonRow);
         button->setObjectName(QLatin1String(shortcut.name));
         button->setMinimumHeight(38);
-        button->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor(), 6));
-        button->setFont(Theme::systemFont(15));
+        Theme::setButtonStyle(button, ButtonStyle::Shortcut, TextStyle::Body);
         connect(button, &QPushButton::clicked, this, shortcut.action);
         buttons->addWidget(button);
         m_buttons << button;

@@ -67,7 +67,7 @@ void BulletinDetailViewController::layOut(const QJsonObject &data)
 
     m_headline = new PlainLabel(ServiceValue::text(data.value(QStringLiteral("title"))));
     m_headline->setObjectName(QStringLiteral("headline"));
-    m_headline->setFont(Theme::systemFont(16));
+    m_headline->setFont(Theme::font(TextStyle::Lead));
     m_headline->setWordWrap(true);
     m_headline->setTextFormat(Qt::PlainText);
     m_headline->setContentsMargins(10, 0, 10, 0);
@@ -82,10 +82,9 @@ void BulletinDetailViewController::layOut(const QJsonObject &data)
     m_source = new PlainLabel(QStringLiteral("来源:") + getDataFromDic(data, QStringLiteral("source")));
     m_source->setObjectName(QStringLiteral("source"));
     for (QLabel *label : {m_date, m_source}) {
-        label->setFont(Theme::systemFont(13));
+        Theme::setTextStyle(label, TextStyle::Note, Theme::secondaryTextColor());
         label->setTextFormat(Qt::PlainText);
         label->setFixedHeight(20);
-        label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
     }
     m_source->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     line->addWidget(m_date);

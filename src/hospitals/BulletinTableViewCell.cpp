@@ -62,18 +62,18 @@ void BulletinTableViewCell::paintRow(QPainter *painter, const QRect &rect, const
     const int width = rect.right() - kBulletinCellMargin - left;
     // Title and summary wrap anywhere, as Chinese text does; what does not fit the row is cut.
     const QRect titleRect(left, rect.top() + 6, width, 22);
-    painter->setFont(Theme::systemFont(15));
+    painter->setFont(Theme::font(TextStyle::Body));
     painter->setPen(Theme::textColor());
     painter->drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter,
                       painter->fontMetrics().elidedText(index.data().toString(), Qt::ElideRight, width));
     const QRect summaryRect(left, titleRect.bottom() + 1, width, 20);
-    painter->setFont(Theme::systemFont(13));
+    painter->setFont(Theme::font(TextStyle::Note));
     painter->setPen(Theme::secondaryTextColor());
     // The summary is already short; a narrow window still must not cut it mid-character.
     painter->drawText(summaryRect, Qt::AlignLeft | Qt::AlignVCenter,
                       painter->fontMetrics().elidedText(index.data(SummaryRole).toString(), Qt::ElideRight, width));
     const QRect dayRect(left, summaryRect.bottom() + 1, width, 16);
-    painter->setFont(Theme::systemFont(12));
+    painter->setFont(Theme::font(TextStyle::Footnote));
     painter->setPen(Theme::detailTextColor());
     painter->drawText(dayRect, Qt::AlignRight | Qt::AlignVCenter, index.data(DayRole).toString());
     painter->restore();

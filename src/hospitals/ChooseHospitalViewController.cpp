@@ -37,9 +37,7 @@ void ChooseHospitalViewController::viewDidLoad()
     m_searchBar->setObjectName(QStringLiteral("searchBar"));
     m_searchBar->setPlaceholderText(QStringLiteral("搜索"));
     m_searchBar->setClearButtonEnabled(true);
-    m_searchBar->setStyleSheet(QStringLiteral("QLineEdit { margin: 6px 8px; padding: 4px 8px; border: 1px solid %1; "
-                                              "border-radius: 14px; background: %2; }")
-                                   .arg(Theme::css(Theme::fieldBorderColor()), Theme::css(Theme::cellColor())));
+    Theme::setFieldStyle(m_searchBar, FieldStyle::Search);
     m_tableHospital = new TableView(this);
     m_tableHospital->setObjectName(QStringLiteral("tableHospital"));
     m_tableHospital->setCellDelegate(new HospitalSearchTableViewCell);

@@ -22,8 +22,7 @@ QPushButton *numberButton(QWidget *parent)
     auto *button = new QPushButton(parent);
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: %1; }")
-                              .arg(Theme::css(Theme::themeColor())));
+    Theme::setButtonStyle(button, ButtonStyle::Plain);
     return button;
 }
 
@@ -31,7 +30,7 @@ QLabel *caption(const QString &text, QWidget *parent)
 {
     QLabel *label = new PlainLabel(text, parent);
     label->setAlignment(Qt::AlignCenter);
-    label->setFont(Theme::systemFont(14));
+    label->setFont(Theme::font(TextStyle::Caption));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Theme::secondaryTextColor());
     label->setPalette(palette);
@@ -66,14 +65,14 @@ ContactServiceView::ContactServiceView(QWidget *parent) : QWidget(parent)
 
     m_titleLabel = new PlainLabel(QStringLiteral("联系客服"), this);
     m_titleLabel->setAlignment(Qt::AlignCenter);
-    m_titleLabel->setFont(Theme::systemFont(17));
+    m_titleLabel->setFont(Theme::font(TextStyle::Prominent));
     m_closeButton = new QPushButton(this);
     m_closeButton->setObjectName(QStringLiteral("closeButton"));
     m_closeButton->setFlat(true);
     m_closeButton->setCursor(Qt::PointingHandCursor);
     m_closeButton->setIcon(SvgImage::icon(QStringLiteral(":/images/icon-close.svg"), QSize(18, 18)));
     m_closeButton->setIconSize(QSize(18, 18));
-    m_closeButton->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
+    Theme::setButtonStyle(m_closeButton, ButtonStyle::Bare);
     connect(m_closeButton, &QPushButton::clicked, this, &ContactServiceView::closeButton);
 
     m_hosBlock = new QWidget(this);
@@ -133,8 +132,7 @@ void ContactServiceView::setCompanyTel(const QString &tel)
 
 void ContactServiceView::reloadView()
 {
-    setStyleSheet(QStringLiteral("#ContactServiceView { background: %1; border-radius: 10px; }")
-                      .arg(Theme::css(Theme::cellColor())));
+    Theme::setBoxStyle(this, Theme::cellColor(), QColor(), Theme::popupRadius());
     QFont number = Theme::systemFont(18);
     number.setUnderline(true);
     m_hospitalTel->setFont(number);

@@ -19,7 +19,7 @@ int FloorNavigationTableViewCell::rowHeightFor(const QString &layerInfo, int wid
     const QString text = FloorGuide::layerText(layerInfo);
     if (text.isEmpty())
         return 0;
-    const QFontMetrics metrics(Theme::systemFont(13));
+    const QFontMetrics metrics(Theme::font(TextStyle::Note));
     const QRect bounds = metrics.boundingRect(QRect(0, 0, qMax(1, width - 2 * kTextInset), 100000),
                                               Qt::TextWordWrap | Qt::AlignLeft, text);
     return bounds.height() > 0 ? bounds.height() + 15 : 0;
@@ -47,7 +47,7 @@ QSize FloorNavigationTableViewCell::sizeHint(const QStyleOptionViewItem &option,
 void FloorNavigationTableViewCell::paintRow(QPainter *painter, const QRect &rect, const QModelIndex &index) const
 {
     painter->setPen(Theme::secondaryTextColor());
-    painter->setFont(Theme::systemFont(13));
+    painter->setFont(Theme::font(TextStyle::Note));
     painter->drawText(rect.adjusted(kTextInset, 7, -kTextInset, 0), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
                       FloorGuide::layerText(index.data().toString()));
 }
@@ -59,12 +59,12 @@ void FloorNavigationTableViewCell::paintHeader(QPainter *painter, const QRect &r
     const FloorGuide::Floor floor = m_floors.value(section);
     const QRect text = rect.adjusted(kTextInset, 4, -(kTextInset + 24), -4);
     painter->setPen(Theme::themeColor());
-    painter->setFont(Theme::systemFont(15, true));
+    painter->setFont(Theme::font(TextStyle::Heading));
     const int titleWidth = qMin(text.width() / 3, QFontMetrics(painter->font()).horizontalAdvance(floor.title) + 12);
     painter->drawText(QRect(text.left(), text.top(), titleWidth, text.height()), Qt::AlignLeft | Qt::AlignVCenter,
                       floor.title);
     painter->setPen(Theme::captionTextColor());
-    painter->setFont(Theme::systemFont(13));
+    painter->setFont(Theme::font(TextStyle::Note));
     const QRect info = text.adjusted(titleWidth, 0, 0, 0);
     painter->drawText(info, Qt::AlignLeft | Qt::AlignVCenter,
                       QFontMetrics(painter->font()).elidedText(floor.info, Qt::ElideRight, info.width()));

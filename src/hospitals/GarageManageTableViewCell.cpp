@@ -20,20 +20,20 @@ void GarageManageTableViewCell::paintRow(QPainter *painter, const QRect &rect, c
     const QRect text(mark.right() + 12, rect.top() + 10, rect.width() / 2, rect.height() - 20);
     // The floor's name is the row's title: as strong as the count beside it.
     painter->setPen(Theme::textColor());
-    painter->setFont(Theme::systemFont(18, true));
+    painter->setFont(Theme::font(TextStyle::Figure));
     painter->drawText(text, Qt::AlignLeft | Qt::AlignTop, index.data(Qt::DisplayRole).toString());
     painter->setPen(Theme::detailTextColor());
-    painter->setFont(Theme::systemFont(12));
+    painter->setFont(Theme::font(TextStyle::Footnote));
     painter->drawText(text, Qt::AlignLeft | Qt::AlignBottom,
                       QStringLiteral("更新于%1").arg(index.data(UpdateTimeRole).toString()));
 
     const QRect count(rect.right() - 150, rect.top(), 135, rect.height());
-    painter->setFont(Theme::systemFont(13));
+    painter->setFont(Theme::font(TextStyle::Note));
     painter->setPen(Theme::secondaryTextColor());
     const QString suffix = QStringLiteral(" 个空位");
     const int suffixWidth = painter->fontMetrics().horizontalAdvance(suffix);
     painter->drawText(count, Qt::AlignRight | Qt::AlignVCenter, suffix);
-    painter->setFont(Theme::systemFont(22, true));
+    painter->setFont(Theme::font(TextStyle::Amount));
     painter->setPen(Theme::themeColor());
     painter->drawText(count.adjusted(0, 0, -suffixWidth, 0), Qt::AlignRight | Qt::AlignVCenter,
                       index.data(LeftNumRole).toString());

@@ -68,8 +68,7 @@ void GarageManageViewController::viewDidLoad()
     QLabel *notice = new PlainLabel(noticeText(), footer);
     notice->setObjectName(QStringLiteral("noticeLabel"));
     notice->setWordWrap(true);
-    notice->setFont(Theme::systemFont(14));
-    notice->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::parkingNoticeColor())));
+    Theme::setTextStyle(notice, TextStyle::Caption, Theme::parkingNoticeColor());
     notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     notice->setContentsMargins(17, 14, 17, 15);
     footerLayout->addWidget(notice, 1);

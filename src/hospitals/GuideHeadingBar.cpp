@@ -17,7 +17,7 @@ void GuideHeadingBar::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), Theme::cellColor());
     painter.fillRect(QRect(0, 0, width(), 1), Theme::panelLineColor());
     painter.fillRect(QRect(0, kHeight - 1, width(), 1), Theme::answerBorderColor());
-    const QFont font = Theme::systemFont(15);
+    const QFont font = Theme::font(TextStyle::Body);
     const QFontMetrics metrics(font);
     const QRect title(10, 9, metrics.horizontalAdvance(m_title), metrics.height());
     painter.setFont(font);

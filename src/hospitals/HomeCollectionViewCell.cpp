@@ -23,7 +23,7 @@ HomeCollectionViewCell::HomeCollectionViewCell(QWidget *parent)
     QFont font = m_labelTitle->font();
     font.setPixelSize(13);
     m_labelTitle->setFont(font);
-    m_labelTitle->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::captionTextColor())));
+    Theme::setTextColor(m_labelTitle, Theme::captionTextColor());
 
     m_imageViewOpenFlag->setFixedSize(kOpenFlagWidth, kOpenFlagHeight);
     m_imageViewOpenFlag->setPixmap(

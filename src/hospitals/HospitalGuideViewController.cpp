@@ -42,12 +42,11 @@ QSize guideScreenSize()
     return AppWindow::phoneSize();
 }
 
-QLabel *guideLabel(QWidget *parent, const char *name, int points, const QColor &color, bool wraps)
+QLabel *guideLabel(QWidget *parent, const char *name, TextStyle style, const QColor &color, bool wraps)
 {
     QLabel *label = new PlainLabel(parent);
     label->setObjectName(QLatin1String(name));
-    label->setFont(Theme::systemFont(points));
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Theme::css(color)));
+    Theme::setTextStyle(label, style, color);
     label->setWordWrap(wraps);
     label->setTextFormat(Qt::PlainText);
     return label;
@@ -60,7 +59,7 @@ QScrollArea *guidePane(QWidget *parent, const char *name)
     pane->setFrameShape(QFrame::NoFrame);
     pane->setWidgetResizable(true);
     pane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    pane->setStyleSheet(QStringLiteral("QScrollArea { background: white; }"));
+    Theme::setBoxStyle(pane, Theme::cellColor());
     return pane;
 }
 
@@ -152,23 +151,23 @@ QWidget *HospitalGuideViewController::buildIntroduction()
     lines->setSpacing(0);
 
     auto *nameRow = new QHBoxLayout;
-    m_name = guideLabel(text, "name", 15, Theme::themeColor(), true);
-    m_level = guideLabel(text, "level", 13, Theme::hospitalLevelColor(), false);
+    m_name = guideLabel(text, "name", TextStyle::Body, Theme::themeColor(), true);
+    m_level = guideLabel(text, "level", TextStyle::Note, Theme::hospitalLevelColor(), false);
     m_level->setAlignment(Qt::AlignRight | Qt::AlignTop);
     nameRow->addWidget(m_name, 1, Qt::AlignTop);
     nameRow->addWidget(m_level, 0, Qt::AlignTop);
     lines->addLayout(nameRow);
     lines->addSpacing(10);
 
-    m_address = guideLabel(text, "address", 13, Theme::textColor(), true);
+    m_address = guideLabel(text, "address", TextStyle::Note, Theme::textColor(), true);
     lines->addWidget(m_address);
     lines->addSpacing(5);
 
     auto *urlRow = new QHBoxLayout;
     urlRow->setSpacing(5);
-    auto *urlTitle = guideLabel(text, "urlTitle", 13, Theme::textColor(), false);
+    auto *urlTitle = guideLabel(text, "urlTitle", TextStyle::Note, Theme::textColor(), false);
     urlTitle->setText(QStringLiteral("网址:"));
-    m_url = guideLabel(text, "url", 13, Theme::themeColor(), false);
+    m_url = guideLabel(text, "url", TextStyle::Note, Theme::themeColor(), false);
     m_url->setCursor(Qt::PointingHandCursor);
     m_url->installEventFilter(this);
     urlRow->addWidget(urlTitle);
@@ -176,15 +175,15 @@ QWidget *HospitalGuideViewController::buildIntroduction()
     lines->addLayout(urlRow);
     lines->addSpacing(5);
 
-    m_takeAddress = guideLabel(text, "takeAddress", 13, Theme::textColor(), true);
+    m_takeAddress = guideLabel(text, "takeAddress", TextStyle::Note, Theme::textColor(), true);
     lines->addWidget(m_takeAddress);
     lines->addSpacing(5);
 
     auto *telRow = new QHBoxLayout;
     telRow->setSpacing(5);
-    auto *telTitle = guideLabel(text, "telTitle", 13, Theme::textColor(), false);
+    auto *telTitle = guideLabel(text, "telTitle", TextStyle::Note, Theme::textColor(), false);
     telTitle->setText(QStringLiteral("联系方式:"));
-    m_tel = guideLabel(text, "tel", 13, Theme::themeColor(), false);
+    m_tel = guideLabel(text, "tel", TextStyle::Note, Theme::themeColor(), false);
     telRow->addWidget(telTitle);
     telRow->addWidget(m_tel, 1);
     lines->addLayout(telRow);
@@ -197,7 +196,7 @@ QWidget *HospitalGuideViewController::buildIntroduction()
     lines->addWidget(rule);
     lines->addSpacing(5);
 
-    m_introduction = guideLabel(text, "introduction", 13, Theme::textColor(), true);
+    m_introduction = guideLabel(text, "introduction", TextStyle::Note, Theme::textColor(), true);
     lines->addWidget(m_introduction);
     lines->addStretch(1);
     column->addWidget(text, 1);
@@ -228,7 +227,7 @@ QWidget *HospitalGuideViewController::buildFloors()
     m_planButton = new QPushButton(m_planView);
     m_planButton->setObjectName(QStringLiteral("planButton"));
     m_planButton->setFlat(true);
-    m_planButton->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
+    Theme::setButtonStyle(m_planButton, ButtonStyle::Bare);
     connect(m_planButton, &QPushButton::clicked, this, &HospitalGuideViewController::floorImageTap);
     auto *overPlan = new QVBoxLayout(m_planView);
     overPlan->setContentsMargins(0, 0, 0, 0);
@@ -276,12 +275,9 @@ void HospitalGuideViewController::buildRegistrationBar()
     layout->setContentsMargins(0, 0, 0, 0);
     auto *button = new QPushButton(QStringLiteral("  挂号"), m_goRegistratView);
     button->setObjectName(QStringLiteral("goRegistratButton"));
-    button->setFont(Theme::systemFont(15));
     button->setIcon(SvgImage::icon(QStringLiteral(":/images/HospitalIntroduceGoRegistrat.svg"), QSize(22, 22)));
     button->setIconSize(QSize(22, 22));
-    button->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: white; border: none; }"
-                                         "QPushButton:pressed { color: %2; }")
-                              .arg(Theme::css(Theme::themeColor()), Theme::css(Theme::guideBarPressedColor())));
+    Theme::setButtonStyle(button, ButtonStyle::Toolbar, TextStyle::Body);
     layout->addWidget(button);
     connect(button, &QPushButton::clicked, this, &HospitalGuideViewController::goRegistratBtnPress);
     m_goRegistratView->setFixedHeight(kBarHeight);

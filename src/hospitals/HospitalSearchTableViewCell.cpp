@@ -58,7 +58,7 @@ void HospitalSearchTableViewCell::paintRow(QPainter *painter, const QRect &rect,
     const int textLeft = photo.right() + 1 + kMargin;
     const QRect textArea(textLeft, rect.top() + kMargin, rect.right() - kMargin - textLeft,
                          rect.height() - 2 * kMargin);
-    painter->setFont(Theme::systemFont(16));
+    painter->setFont(Theme::font(TextStyle::Lead));
     painter->setPen(Theme::textColor());
     const QRect nameBounds =
         painter->boundingRect(textArea, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, index.data().toString());
@@ -66,7 +66,7 @@ void HospitalSearchTableViewCell::paintRow(QPainter *painter, const QRect &rect,
 
     const QString level = index.data(LevelRole).toString();
     if (!level.isEmpty()) {
-        const QFont badgeFont = Theme::systemFont(12);
+        const QFont badgeFont = Theme::font(TextStyle::Footnote);
         painter->setFont(badgeFont);
         const QFontMetrics metrics(badgeFont);
         const QRect badge(textLeft, std::min(nameBounds.bottom(), textArea.bottom() - 20) + 6,

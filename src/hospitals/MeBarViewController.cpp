@@ -233,8 +233,7 @@ void MeBarViewController::showContactView()
     m_backGroundView = new QWidget(host);
     m_backGroundView->setObjectName(QStringLiteral("backGroundView"));
     m_backGroundView->setAttribute(Qt::WA_StyledBackground);
-    m_backGroundView->setStyleSheet(
-        QStringLiteral("#backGroundView { background: %1; }").arg(Theme::css(Theme::dimColor(77))));
+    Theme::setBoxStyle(m_backGroundView, Theme::dimColor(77));
     m_backGroundView->setGeometry(host->rect());
 
     m_contactView = new ContactServiceView(m_backGroundView);

@@ -17,7 +17,7 @@ QVariant MoreTableViewCell::data(const QString &title, int role)
     case SectionedListModel::AccessoryRole:
         return int(SectionedListModel::Accessory::Disclosure);
     case Qt::FontRole:
-        return Theme::systemFont(16);
+        return Theme::font(TextStyle::Lead);
     default:
         return QVariant();
     }

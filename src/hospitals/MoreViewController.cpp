@@ -50,7 +50,7 @@ void MoreViewController::viewDidLoad()
     m_lblVersion = new PlainLabel(QStringLiteral("当前版本:v%1").arg(BundleInfo::shortVersion()), header);
     m_lblVersion->setObjectName(QStringLiteral("lblVersion"));
     m_lblVersion->setAlignment(Qt::AlignCenter);
-    m_lblVersion->setFont(Theme::systemFont(14));
+    m_lblVersion->setFont(Theme::font(TextStyle::Caption));
     headerLayout->addWidget(m_logoImage, 0, Qt::AlignHCenter);
     headerLayout->addWidget(m_lblVersion);
 

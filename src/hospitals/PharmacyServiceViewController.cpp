@@ -45,7 +45,7 @@ void PharmacyServiceViewController::viewDidLoad()
     m_tableview->setModel(&m_rows);
     Theme::fill(m_tableview, Theme::backgroundColor());
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 10, 0, 0);
+    layout->setContentsMargins(0, Theme::blockGap(), 0, 0);
     layout->addWidget(m_tableview);
     connect(m_tableview, &TableView::rowTapped, this, &PharmacyServiceViewController::didSelectRow);
     m_rows.setRows({DrugCatalogue, MedicationReminders});

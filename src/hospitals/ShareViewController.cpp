@@ -34,10 +34,10 @@ QWidget *target(QWidget *parent, const QString &picture, const QString &caption,
     (*button)->setFixedSize(kTargetSide, kTargetSide);
     (*button)->setIcon(SvgImage::icon(picture, QSize(kTargetSide, kTargetSide)));
     (*button)->setIconSize(QSize(kTargetSide, kTargetSide));
-    (*button)->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
+    Theme::setButtonStyle(*button, ButtonStyle::Bare);
     *label = new PlainLabel(caption, box);
     (*label)->setAlignment(Qt::AlignCenter);
-    (*label)->setFont(Theme::systemFont(13));
+    (*label)->setFont(Theme::font(TextStyle::Note));
     layout->addWidget(*button, 0, Qt::AlignHCenter);
     layout->addWidget(*label);
     return box;
@@ -60,7 +60,7 @@ void ShareViewController::viewDidLoad()
     m_qrCodeImageView->setFixedSize(kQrSide, kQrSide);
     QLabel *hint = new PlainLabel(QStringLiteral("扫描二维码，下载掌上医院"), this);
     hint->setAlignment(Qt::AlignCenter);
-    hint->setFont(Theme::systemFont(14));
+    hint->setFont(Theme::font(TextStyle::Caption));
 
     m_viewContainBtns = new QWidget(this);
     m_viewContainBtns->setObjectName(QStringLiteral("viewContainBtns"));
