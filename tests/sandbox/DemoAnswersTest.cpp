@@ -287,3 +287,32 @@ TEST(DemoAnswersTest, RecordsAndChargesCarryThePatientsOwnCards)
     }
     EXPECT_EQ(charges, 9);
 }
+
+// The visits open to check-in today are the records of today: the same
+// hospital, department, doctor and half-day, and the certificate's code is
+// the order's.
+TEST(DemoAnswersTest, TheVisitsOfTheDayAreTheRecordsOfTheDay)
+{
+    const QJsonArray records =
+        demoAnswer("100901", {{"psnId", "880001"}}).value("data").toObject().value("list").toArray();
+    const QJsonArray visits =
+        demoAnswer("101301", {{"psnId", "880001"}}).value("data").toObject().value("list").toArray();
+    ASSERT_GE(visits.size(), 2);
+    for (const QJsonValue &value : visits) {
+        const QJsonObject visit = value.toObject();
+        QJsonObject match;
+        for (const QJsonValue &record : records) {
+            const QJsonObject r = record.toObject();
+            if (r.value("appointmentDate") == visit.value("visitDate") && r.value("hosId") == visit.value("hosId")
+                && r.value("deptName") == visit.value("deptName") && r.value("docName") == visit.value("docName")
+                && r.value("ampm") == visit.value("ampm"))
+                match = r;
+        }
+        ASSERT_FALSE(match.isEmpty()) << visit.value("deptName").toString().toStdString() << " "
+                                      << visit.value("docName").toString().toStdString();
+        const QJsonObject order = demoAnswer("100903", {{"orderId", match.value("orderId")}}).value("data").toObject();
+        EXPECT_EQ(visit.value("qrValue"), order.value("qrValue"));
+        EXPECT_EQ(visit.value("fee"), order.value("fee"));
+        EXPECT_EQ(visit.value("categorName"), order.value("categorName"));
+    }
+}

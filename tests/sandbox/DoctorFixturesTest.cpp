@@ -10,7 +10,7 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
-// The demo's hospital doctors are people: one name, sex and title wherever a
+// The demo's hospital doctors are people: one name, sex, title and speciality wherever a
 // doctor appears, each department with doctors of its own, and the records
 // naming doctors of their department.
 
@@ -52,6 +52,8 @@ void collectDoctors(const QJsonValue &value, const QString &file, QHash<QString,
             (*seen)[docId].insert(QStringLiteral("sex:") + object.value("docSex").toString());
         if (!title.isEmpty())
             (*seen)[docId].insert(QStringLiteral("title:") + title);
+        if (!object.value("goodat").toString().isEmpty())
+            (*seen)[docId].insert(QStringLiteral("goodat:") + object.value("goodat").toString());
     }
     for (const QJsonValue &entry : object)
         collectDoctors(entry, file, seen);
@@ -98,11 +100,12 @@ TEST(DoctorFixturesTest, EachDoctorIsOnePersonInEveryAnswer)
     }
     ASSERT_GE(seen.size(), 40);
     for (auto it = seen.cbegin(); it != seen.cend(); ++it) {
-        int names = 0, sexes = 0, titles = 0;
+        int names = 0, sexes = 0, titles = 0, specialities = 0;
         for (const QString &fact : it.value()) {
             names += fact.startsWith(QStringLiteral("name:"));
             sexes += fact.startsWith(QStringLiteral("sex:"));
             titles += fact.startsWith(QStringLiteral("title:"));
+            specialities += fact.startsWith(QStringLiteral("goodat:"));
         }
         EXPECT_EQ(names, 1) << it.key().toStdString() << ": "
                             << QStringList(it.value().values()).join(' ').toStdString();
@@ -110,6 +113,8 @@ TEST(DoctorFixturesTest, EachDoctorIsOnePersonInEveryAnswer)
                             << QStringList(it.value().values()).join(' ').toStdString();
         EXPECT_LE(titles, 1) << it.key().toStdString() << ": "
                              << QStringList(it.value().values()).join(' ').toStdString();
+        EXPECT_LE(specialities, 1) << it.key().toStdString() << ": "
+                                   << QStringList(it.value().values()).join(' ').toStdString();
     }
 }
 
