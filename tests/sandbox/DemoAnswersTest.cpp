@@ -316,3 +316,41 @@ TEST(DemoAnswersTest, TheVisitsOfTheDayAreTheRecordsOfTheDay)
         EXPECT_EQ(visit.value("categorName"), order.value("categorName"));
     }
 }
+
+// A doctor of any hospital of the region can be booked: the hospital has a
+// booking notice, a schedule's tap leads on (a time-sharing type the booking
+// knows) and the confirmation submits (a card rule it knows), by its own
+// parameter rows or the table's default ones.
+TEST(DemoAnswersTest, EveryHospitalOfTheRegionCanBeBooked)
+{
+    const QJsonArray rows = demoAnswer("10010701", {}).value("data").toObject().value("list").toArray();
+    const auto parameter = [&rows](const QString &hosId, const char *code) {
+        QString fallback;
+        for (const QJsonValue &row : rows) {
+            const QJsonObject r = row.toObject();
+            if (r.value("paramCode").toString() != QLatin1String(code))
+                continue;
+            if (r.value("hosId").toString() == hosId)
+                return r.value("paramValue").toString();
+            if (r.value("hosId").toString().isEmpty())
+                fallback = r.value("paramValue").toString();
+        }
+        return fallback;
+    };
+    const QJsonArray hospitals =
+        demoAnswer("300105", {{"page", "1"}}).value("data").toObject().value("hosList").toArray();
+    ASSERT_GE(hospitals.size(), 6);
+    for (const QJsonValue &hospital : hospitals) {
+        const QString hosId = hospital.toObject().value("hosId").toString();
+        EXPECT_FALSE(demoAnswer("100501", {{"hosId", hosId}})
+                         .value("data")
+                         .toObject()
+                         .value("orderProtocl")
+                         .toString()
+                         .isEmpty())
+            << hosId.toStdString();
+        EXPECT_TRUE(QStringList({"1", "2", "3"}).contains(parameter(hosId, "HOS_GH_TIME_SHARING_TYPE")))
+            << hosId.toStdString();
+        EXPECT_TRUE(QStringList({"1", "2", "3"}).contains(parameter(hosId, "HOS_MUST_CARD"))) << hosId.toStdString();
+    }
+}
