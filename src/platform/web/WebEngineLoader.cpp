@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QOpenGLContext>
 #include <QSurfaceFormat>
+#include <algorithm>
 #include <unistd.h>
 
 // Qt's global share context, as the engine itself sets it when it is started
@@ -68,13 +69,30 @@ void WebEngineLoader::prepareApplication()
     qputenv("QSG_RHI_BACKEND", "opengl");
     if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", chromiumFlags(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS")));
+}
+
+QByteArray WebEngineLoader::chromiumFlags(const QByteArray &given)
+{
+    QList<QByteArray> flags = given.split(' ');
+    flags.removeAll(QByteArray());
     // No update checks or other traffic of the engine's own.
-    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     for (const char *flag : {"--disable-background-networking", "--disable-component-update", "--no-first-run"}) {
         if (!flags.contains(flag))
-            flags += (flags.isEmpty() ? "" : " ") + QByteArray(flag);
+            flags << flag;
     }
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+    // Pages scroll as the app's screens do: a thin bar over the content,
+    // shown while scrolling, no arrows. The engine reads one feature list,
+    // so the feature joins a list already given.
+    const QByteArray features = "--enable-features=";
+    const QByteArray overlay = "OverlayScrollbar";
+    auto list =
+        std::find_if(flags.begin(), flags.end(), [&](const QByteArray &flag) { return flag.startsWith(features); });
+    if (list == flags.end())
+        flags << features + overlay;
+    else if (!list->mid(features.size()).split(',').contains(overlay))
+        *list += (list->size() > features.size() ? "," : "") + overlay;
+    return flags.join(' ');
 }
 
 QStringList WebEngineLoader::libraryCandidates()

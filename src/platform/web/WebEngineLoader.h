@@ -2,6 +2,7 @@
 
 #include "platform/web/WebPage.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,9 @@ public:
     // machine) the engine cannot use its own sandbox and would refuse to
     // start; it is switched off there.
     static void prepareApplication();
+    // The engine's command-line flags: those given (QTWEBENGINE_CHROMIUM_FLAGS)
+    // with ours added, each once.
+    static QByteArray chromiumFlags(const QByteArray &given);
 
     // The engine's page factory, opening its library the first time (and
     // before it the shared OpenGL context the engine draws with); nullptr,

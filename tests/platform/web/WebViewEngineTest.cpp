@@ -542,4 +542,46 @@ TEST_F(WebViewEngineTest, DocumentScriptsReadAPageWhoseScriptsAreOff)
     EXPECT_FALSE(evaluate(*view, QStringLiteral("document.body.scrollHeight")).isValid());
 }
 
+// Pages scroll as the app's screens do: the bars lie over the content and
+// take no width from it, in the page itself and in a list inside it, for a
+// text with its scripts off and for an address whose scripts call back.
+TEST_F(WebViewEngineTest, ScrollBarsLieOverThePageAndTakeNoWidth)
+{
+    const QString body =
+        QStringLiteral("<body style=\"margin:0\"><div id=\"list\" style=\"height:120px;overflow:auto\">"
+                       "<div style=\"height:900px\">周边</div></div>"
+                       "<div style=\"height:3000px\">须知</div></body>");
+    // How much width the page's and the list's scroll bars take.
+    const QString taken = QStringLiteral("[window.innerWidth - document.documentElement.clientWidth,"
+                                         " document.getElementById('list').offsetWidth"
+                                         " - document.getElementById('list').clientWidth].join(',')");
+
+    auto text = makeView();
+    text->setJavaScriptEnabled(false);
+    text->setRemoteContentAllowed(false);
+    ASSERT_TRUE(loaded(*text, [&] { text->loadHTMLString(QStringLiteral("<html>%1</html>").arg(body)); }));
+    EXPECT_EQ(evaluateDocument(*text, taken).toString(), QStringLiteral("0,0"));
+
+    httplib::Server pages;
+    pages.Get("/long", [&](const httplib::Request &, httplib::Response &response) {
+        response.set_content(
+            QStringLiteral("<html>%1<script>iosBack('loaded');</script></html>").arg(body).toStdString(),
+            "text/html; charset=utf-8");
+    });
+    const int port = pages.bind_to_any_port("127.0.0.1");
+    ASSERT_GT(port, 0);
+    std::thread serving([&] { pages.listen_after_bind(); });
+    auto page = makeView({QStringLiteral("iosBack")});
+    const bool ok =
+        loaded(*page, [&] { page->loadRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/long").arg(port))); });
+    const bool called = ok && waitForCalls(1);
+    const QString pageTaken = evaluate(*page, taken).toString();
+    pages.stop();
+    serving.join();
+
+    ASSERT_TRUE(ok);
+    EXPECT_TRUE(called) << "the page's own script still reaches the screen";
+    EXPECT_EQ(pageTaken, QStringLiteral("0,0"));
+}
+
 } // namespace
