@@ -1,6 +1,7 @@
 #include "common/TabStrip.h"
 
 #include "common/SelectableButton.h"
+#include "common/TabStripFit.h"
 #include "common/TabStripScroll.h"
 #include "platform/ui/Theme.h"
 
@@ -10,10 +11,7 @@
 #include <QScrollBar>
 
 namespace {
-constexpr int kFitTitleMargin = 5;
-constexpr int kFitTitlePadding = 10;
-// The least room beside a title when tabs share a strip they overfill by a little.
-constexpr int kFitTitleMinPadding = 4;
+constexpr int kFitTitleMargin = TabStripFit::kMargin;
 constexpr int kMarkAnimationMs = 200;
 // A press that moves further than this drags the strip instead of tapping a tab.
 constexpr int kDragThreshold = 8;
@@ -125,18 +123,13 @@ void TabStrip::setTabs(const QStringList &titles)
     m_rules.clear();
     m_current = -1;
     const QFont font = Theme::font(TextStyle::Body);
-    m_padding = kFitTitlePadding;
-    if (m_look.sizing == Sizing::FitTitle && !titles.isEmpty()) {
+    m_padding = TabStripFit::kPadding;
+    if (m_look.sizing == Sizing::FitTitle) {
         const QFontMetrics metrics(font);
-        int text = 0;
+        QList<int> widths;
         for (const QString &title : titles)
-            text += metrics.horizontalAdvance(title);
-        const int strip = viewport()->width();
-        const int natural = text + int(titles.size()) * kFitTitlePadding + 2 * kFitTitleMargin;
-        const int room = strip - 2 * kFitTitleMargin - text;
-        // Tabs a little too wide for the strip share what room there is, so none is cut at its edge.
-        if (natural > strip && room >= int(titles.size()) * kFitTitleMinPadding)
-            m_padding = room / int(titles.size());
+            widths << metrics.horizontalAdvance(title);
+        m_padding = TabStripFit::padding(widths, viewport()->width());
     }
     const QString style = tabStyleSheet();
     for (int i = 0; i < titles.size(); ++i) {

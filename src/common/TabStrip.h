@@ -14,7 +14,9 @@ class SelectableButton;
 // A row of tabs over a screen's panes: one button per title, the current tab
 // marked by a theme-coloured bar at the strip's foot and its title in the
 // chosen colour (the button's selected state). A strip wider than its window
-// scrolls, by a drag too; the end of a drag taps nothing.
+// scrolls, by a drag too; the end of a drag taps nothing. Tabs as wide as
+// their titles leave a tab cut by the window's edge, so the strip is seen to
+// go on (TabStripFit).
 class TabStrip : public QScrollArea
 {
     Q_OBJECT

@@ -5,9 +5,13 @@
 #include "common/SelectableButton.h"
 #include "common/TabStrip.h"
 #include "platform/json/IntegerValue.h"
+#include "platform/ui/PlainLabel.h"
+#include "platform/ui/Theme.h"
 #include "platform/ui/Toast.h"
 #include "platform/web/WebView.h"
 
+#include <QGridLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 InformationTabsViewController::InformationTabsViewController(const QString &title, const QString &parentTypeId,
@@ -35,7 +39,17 @@ void InformationTabsViewController::viewDidLoad()
     // Service text: shown, never run; it fetches only its pictures and style sheets.
     m_webView = api().page(this, RequestScope::PageContent::HospitalText);
     m_webView->setObjectName(QStringLiteral("WebView"));
-    layout->addWidget(m_webView, 1);
+    // A type without a body says so over the blank page.
+    m_emptyLabel = new PlainLabel(QStringLiteral("暂无数据"), this);
+    m_emptyLabel->setObjectName(QStringLiteral("emptyLabel"));
+    m_emptyLabel->setAlignment(Qt::AlignCenter);
+    Theme::setTextStyle(m_emptyLabel, TextStyle::Body, Theme::placeholderTextColor());
+    m_emptyLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_emptyLabel->hide();
+    auto *pane = new QGridLayout;
+    pane->addWidget(m_webView, 0, 0);
+    pane->addWidget(m_emptyLabel, 0, 0);
+    layout->addLayout(pane, 1);
     connect(m_webView, &WebView::didFailLoad, this,
             [this] { Toast::showLabel(this, QStringLiteral("无法连接到服务器"), 2000); });
     loadData();
@@ -57,7 +71,7 @@ void InformationTabsViewController::loadData()
             // The mark stands under the first tab; no title is coloured before a tap.
             m_topView->setTabs(titles);
             if (!news->typeList.isEmpty())
-                m_webView->loadHTMLString(bodyOf(news->typeList.first()));
+                showBody(bodyOf(news->typeList.first()));
         });
 }
 
@@ -69,5 +83,12 @@ void InformationTabsViewController::btnClick(int index)
     m_currentChoosen = IntegerValue::of(type.typeId);
     m_topView->setCurrentIndex(index, true);
     m_topView->scrollToTab(index);
-    m_webView->loadHTMLString(bodyOf(type));
+    showBody(bodyOf(type));
+}
+
+void InformationTabsViewController::showBody(const QString &body)
+{
+    m_webView->loadHTMLString(body);
+    m_emptyLabel->setVisible(body.trimmed().isEmpty());
+    m_emptyLabel->raise();
 }

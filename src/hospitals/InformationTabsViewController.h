@@ -5,6 +5,7 @@
 
 #include <optional>
 
+class QLabel;
 class TabStrip;
 class WebView;
 
@@ -17,6 +18,8 @@ class InformationTabsViewController : public BaseViewController
 public:
     TabStrip *topView() const { return m_topView; }
     WebView *webView() const { return m_webView; }
+    // "暂无数据" over the page, shown for a type without a body.
+    QLabel *emptyLabel() const { return m_emptyLabel; }
     const std::optional<HospitalNews> &model() const { return m_model; }
     int currentChoosen() const { return m_currentChoosen; }
 
@@ -31,10 +34,13 @@ protected:
     InformationTabsViewController(const QString &title, const QString &parentTypeId, QWidget *parent);
 
 private:
+    void showBody(const QString &body);
+
     QString m_fixedTitle;
     QString m_parentTypeId;
     std::optional<HospitalNews> m_model;
     int m_currentChoosen = 0;
     TabStrip *m_topView = nullptr;
     WebView *m_webView = nullptr;
+    QLabel *m_emptyLabel = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "common/SelectableButton.h"
 #include "common/TabStrip.h"
+#include "common/TabStripFit.h"
 #include "common/TabStripScroll.h"
 
 #include <QScrollBar>
@@ -165,6 +166,52 @@ TEST(TabStripTest, TabsThatNearlyFitAreAllShownWhole)
     QPushButton *last = f.strip->button(3);
     EXPECT_LE(last->geometry().right(), f.strip->viewport()->width());
     EXPECT_GE(last->width(), last->fontMetrics().horizontalAdvance(last->text()));
+}
+
+// Five information tabs overflow the window: the window's edge cuts one of
+// them, so the strip is seen to go on; none ends at the edge with the next
+// wholly out of sight.
+TEST(TabStripTest, TabsThatOverflowShowATabCutByTheEdge)
+{
+    StripWindow f(TabStrip::typeTabs(TabStrip::Sizing::FitTitle));
+    ASSERT_TRUE(f.exposed);
+    f.strip->setTabs(kInformationTitles + QStringList{QStringLiteral("便民服务")});
+    const int edge = f.strip->viewport()->width();
+    ASSERT_GT(f.strip->contentWidth(), edge);
+    int cut = -1;
+    for (int i = 0; i < f.strip->count(); ++i) {
+        const QRect tab = f.strip->button(i)->geometry();
+        if (tab.left() < edge && tab.left() + tab.width() > edge)
+            cut = i;
+    }
+    ASSERT_GE(cut, 0) << "a tab ends at the edge";
+    const QRect tab = f.strip->button(cut)->geometry();
+    EXPECT_GE(edge - tab.left(), TabStripFit::kPeek) << "enough of it shows";
+    EXPECT_GE(tab.left() + tab.width() - edge, TabStripFit::kPeek) << "enough of it is hidden";
+}
+
+// The room beside each title: the natural room when the tabs fit, a share of
+// the room when they nearly do, and otherwise the least added room that has
+// the edge cut a tab clearly.
+TEST(TabStripFitTest, SharesTheRoomOrCutsATabAtTheEdge)
+{
+    struct Row
+    {
+        const char *name;
+        QList<int> widths;
+        int strip, padding;
+    };
+    const Row rows[] = {
+        {"fits", {90, 90}, 375, 10},
+        {"none", {}, 375, 10},
+        {"nearly fits: shares", {90, 90, 90, 60}, 375, 8},
+        {"the edge falls between two tabs", {90, 90, 90, 60, 60}, 375, 16},
+        {"the edge cuts a tab too near its end", {120, 120, 120, 120}, 375, 12},
+        {"the edge already cuts a tab well", {100, 100, 100, 100}, 375, 10},
+        {"tabs too narrow to be cut well", QList<int>(40, 10), 375, 10},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(TabStripFit::padding(row.widths, row.strip), row.padding) << row.name;
 }
 
 // Where the strip scrolls for a tapped tab.

@@ -170,6 +170,33 @@ TEST(InformationTabsTest, ShowTheBodiesOfTheirTypes)
     }
 }
 
+// A type without a body says "暂无数据" over its blank page, from the first
+// load and after a tap through the window; a type with a body hides it.
+TEST_F(NewsPagesTest, InformationTabsSayATypeHasNoBody)
+{
+    http.answerData("100401",
+                    QJsonObject{{"typeList", QJsonArray{infoType("14", "门诊流程", {}),
+                                                        infoType("15", "收费标准", {infoBulletin("<p>一</p>")}),
+                                                        infoType("16", "便民服务", {infoBulletin(" ")})}}});
+    auto *info = push(new MedicalServiceViewController);
+    ASSERT_TRUE(waitForRequest("100401"));
+    flush();
+    ASSERT_EQ(info->topView()->count(), 3);
+    FakeWebPage *page = FakeWebPages::of(info->webView());
+    ASSERT_NE(page, nullptr);
+    page->finishLoad();
+    EXPECT_TRUE(info->emptyLabel()->isVisible()) << "the first type has no bulletin";
+    EXPECT_EQ(info->emptyLabel()->text(), QStringLiteral("暂无数据"));
+
+    tapInWindow(info->topView()->button(1));
+    page->finishLoad();
+    EXPECT_FALSE(info->emptyLabel()->isVisible());
+    tapInWindow(info->topView()->button(2));
+    page->finishLoad();
+    EXPECT_TRUE(info->emptyLabel()->isVisible()) << "a body of blanks shows nothing";
+    EXPECT_EQ(page->htmlLoads(), (QStringList{QString(), QStringLiteral("<p>一</p>"), QStringLiteral(" ")}));
+}
+
 TEST_F(NewsPagesTest, InformationTabsWithoutAnAnswerShowNothing)
 {
     QJsonObject broken = infoBulletin("<p>x</p>");
