@@ -15,6 +15,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
 
+#include <QListView>
 #include <QVBoxLayout>
 #include <optional>
 
@@ -126,6 +127,8 @@ void HospitalNewsViewController::show(const NewsTypeCache::Entry &entry)
     m_tableBannerData = entry.banner;
     m_rows.setRows(entry.list);
     m_banner->reloadData();
+    // Another type's bulletins start at their top, not where the last list was left.
+    m_table->listView()->scrollToTop();
 }
 
 QStringList HospitalNewsViewController::imageURLsForCarousel(BannerCarousel *)

@@ -15,7 +15,9 @@
 #include "platform/ui/TableView.h"
 #include "platform/web/WebPage.h"
 
+#include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace {
 
@@ -126,6 +128,36 @@ TEST_F(HospitalNewsTest, TabTapsAskOnlyForTypesNotLoaded)
     EXPECT_EQ(news->tableCellData().first().title, QStringLiteral("公告一"));
     EXPECT_EQ(news->topView()->currentIndex(), 1);
     EXPECT_EQ(news->topView()->markRect().x(), TabStrip::kFixedTabWidth);
+}
+
+// Each type's list starts at its top, whether it is asked for or shown from
+// the cache, wherever the list of the last type was left.
+TEST_F(HospitalNewsTest, EachTypeStartsAtTheTopOfItsList)
+{
+    auto many = [](const char *firstId) {
+        QJsonArray items;
+        for (int i = 0; i < 30; ++i)
+            items.append(newsItem(firstId, 1, "标题"));
+        return newsTitles(items);
+    };
+    http.answerData("100401", newsTypes({{"21", "医院动态"}, {"22", "医院公告"}}));
+    http.answerData("100403", many("7"));
+    http.answerData("100403", many("9"));
+    HospitalNewsViewController *news = open();
+    ASSERT_TRUE(waitForRequest("100403"));
+    flush();
+    QScrollBar *bar = news->table()->listView()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the list is longer than the window";
+
+    for (int tab : {1, 0, 1}) {
+        SCOPED_TRACE(tab);
+        bar->setValue(bar->maximum());
+        tapInWindow(news->topView()->button(tab));
+        flush();
+        EXPECT_EQ(news->topView()->currentIndex(), tab);
+        EXPECT_EQ(bar->value(), 0);
+    }
+    EXPECT_EQ(http.count("100403"), 2);
 }
 
 // An answer for a type the user has left is cached under its own type and
