@@ -44,6 +44,7 @@
 #include <QJsonArray>
 #include <QTimer>
 #include <malloc.h>
+#include <memory>
 
 namespace {
 // Which of the delegate's alerts answered.
@@ -405,9 +406,15 @@ void AppDelegate::didReceiveLocalNotification(const LocalNotification &notificat
             stack = current->navigationController();
         if (!stack)
             return;
-        if (ViewController *list =
-                ScreenRegistry::shared().create(QStringLiteral("MedicationReminderListViewController")))
-            stack->pushViewController(list, true);
+        std::unique_ptr<ViewController> list(
+            ScreenRegistry::shared().create(QStringLiteral("MedicationReminderListViewController")));
+        if (!list)
+            return;
+        // The list already in sight is the one to look at; a second would only stack on it.
+        ViewController *top = stack->topViewController();
+        if (top && top->metaObject() == list->metaObject())
+            return;
+        stack->pushViewController(list.release(), true);
     });
     alert->show();
 }

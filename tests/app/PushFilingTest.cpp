@@ -402,6 +402,35 @@ TEST_F(AppTest, AFiredMedicationReminderIsFiledAndOfferedWithAnAlert)
     EXPECT_EQ(app->window()->findChildren<MedicationReminderAlertView *>().size(), rows.size() - 2);
 }
 
+// With the reminder list already in sight, "去查看" leaves it there: no second
+// list is stacked on it.
+TEST_F(AppTest, ReminderAlertOverTheListStacksNoSecondList)
+{
+    setGuideSeen();
+    signIn(QStringLiteral("P1001"), {}, {});
+    ScreenRegistry::shared().registerScreen(QStringLiteral("MedicationReminderListViewController"),
+                                            [] { return new MedicationListScreen; });
+    launch();
+    auto *home = qobject_cast<NavigationController *>(app->rootViewController()->selectedViewController());
+    ASSERT_NE(home, nullptr);
+    LocalNotification reminder;
+    reminder.setAlertBody(QStringLiteral("该吃药了"));
+    reminder.setFireDate(QDateTime::fromMSecsSinceEpoch(Clock::nowMSecs()));
+    reminder.setUserInfo({{QStringLiteral("ids"), QJsonArray{1}}});
+
+    for (int alert = 0; alert < 2; ++alert) {
+        SCOPED_TRACE(alert);
+        app->didReceiveLocalNotification(reminder);
+        auto *shown = app->window()->findChildren<MedicationReminderAlertView *>().value(0);
+        ASSERT_NE(shown, nullptr);
+        tapInWindow(shown->confirmButton());
+        flushDeletes();
+        EXPECT_EQ(home->viewControllers().size(), 2);
+        EXPECT_TRUE(qobject_cast<MedicationListScreen *>(home->topViewController()));
+        EXPECT_TRUE(app->window()->findChildren<MedicationReminderAlertView *>().isEmpty());
+    }
+}
+
 TEST_F(AppTest, ReminderAlertPushesNothingWithoutAStackOrAListScreen)
 {
     setGuideSeen();
