@@ -98,10 +98,11 @@ void TableCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     case SectionedListModel::Kind::Row: {
         const int offset = m_view ? m_view->swipeOffset(index.row()) : 0;
         if (offset > 0) {
-            // The utility buttons lie under the row, revealed from the right.
+            // The utility buttons slide in from the right over the row's end;
+            // the row stays where it is, so its text keeps its start.
             const QList<TableView::UtilityButton> buttons = m_view->utilityButtons();
             const int width = m_view->utilityButtonWidth();
-            int x = rect.right() + 1 - width * int(buttons.size());
+            int x = rect.right() + 1 - offset;
             painter->setFont(Theme::systemFont(15));
             for (const TableView::UtilityButton &button : buttons) {
                 const QRect area(x, rect.top(), width, rect.height());
@@ -111,13 +112,13 @@ void TableCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
                 x += width;
             }
         }
-        const QRect moved = rect.translated(-offset, 0);
-        painter->fillRect(moved, Theme::cellColor());
-        painter->setClipRect(moved.intersected(rect));
-        paintRow(painter, moved, index);
+        const QRect shown = rect.adjusted(0, 0, -offset, 0);
+        painter->fillRect(shown, Theme::cellColor());
+        painter->setClipRect(shown);
+        paintRow(painter, rect, index);
         if (m_separators) {
             painter->setPen(Theme::separatorColor());
-            painter->drawLine(moved.left(), moved.bottom(), moved.right(), moved.bottom());
+            painter->drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
         }
         break;
     }

@@ -4,6 +4,7 @@
 #include "platform/ui/TableView.h"
 
 #include <QAbstractItemModelTester>
+#include <QImage>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -286,6 +287,27 @@ TEST(TableView, SwipedRowsPressTheirButtonsAndOnlyAllowedRowsSwipe)
     EXPECT_TRUE(rows.isEmpty()) << "and is no row tap";
     t.tap(t.view.rowRect(0, 1));
     EXPECT_EQ(rows.size(), 1);
+}
+
+// A swiped row keeps its text where it was: the buttons slide in over the
+// row's end, and the rest of the row looks as before.
+TEST(TableView, ASwipedRowKeepsItsTextInPlace)
+{
+    Table t;
+    t.model.setRows({QStringLiteral("皮疹"), QStringLiteral("r1")});
+    t.view.setUtilityButtons({{QStringLiteral("编辑"), Qt::gray}, {QStringLiteral("删除"), Qt::red}});
+    QWidget *viewport = t.view.listView()->viewport();
+    const QRect row = t.view.rowRect(0, 0);
+    const QRect kept(row.left(), row.top(), row.width() - 140, row.height());
+    const QImage before = viewport->grab(kept).toImage();
+
+    t.drag(0, 0, -150);
+    ASSERT_EQ(t.view.swipeOffset(0), 140);
+    const QImage after = viewport->grab(kept).toImage();
+    EXPECT_TRUE(before == after) << "the text left its place";
+    const QImage buttons = viewport->grab(QRect(row.right() - 139, row.top(), 140, row.height())).toImage();
+    EXPECT_EQ(buttons.pixelColor(buttons.width() - 5, 3), QColor(Qt::red));
+    EXPECT_EQ(buttons.pixelColor(5, 3), QColor(Qt::gray));
 }
 
 TEST(TableView, PullToRefreshAndLoadMoreBeginOnceUntilEnded)
