@@ -59,6 +59,11 @@ PickerInputView::PickerInputView(QWidget *content, const QString &doneTitle, QWi
     hide();
 }
 
+PickerInputView::~PickerInputView()
+{
+    delete m_dim;
+}
+
 void PickerInputView::attachTo(QLineEdit *field)
 {
     if (m_field)
@@ -86,10 +91,32 @@ void PickerInputView::showForField()
         return;
     if (parentWidget() != window)
         setParent(window);
+    // One field is edited at a time: its picker takes the place of another field's.
+    for (PickerInputView *other : window->findChildren<PickerInputView *>(Qt::FindDirectChildrenOnly)) {
+        if (other != this)
+            other->hide();
+    }
     const int height = qMax(sizeHint().height(), 44 + 150);
+    if (!m_dim || m_dim->parentWidget() != window) {
+        delete m_dim;
+        m_dim = new QWidget(window);
+        m_dim->setObjectName(QStringLiteral("pickerDimmedCover"));
+        m_dim->setAttribute(Qt::WA_TransparentForMouseEvents);
+        Theme::fill(m_dim, Theme::dimColor(77));
+    }
+    m_dim->setGeometry(0, 0, window->width(), window->height() - height);
+    m_dim->show();
+    m_dim->raise();
     setGeometry(0, window->height() - height, window->width(), height);
     show();
     raise();
+}
+
+void PickerInputView::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (m_dim)
+        m_dim->hide();
 }
 
 void PickerInputView::endEditing()

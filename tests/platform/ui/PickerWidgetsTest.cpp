@@ -7,6 +7,7 @@
 #include "platform/ui/YearMonthDayWheel.h"
 #include "support/EventLoopWaits.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -46,6 +47,79 @@ TEST(PickerInputViewTest, CancelLeavesTheFieldAndTheValueToSendAndDoneTakesTheCh
         EXPECT_EQ(toSend, confirm ? QStringLiteral("2") : QStringLiteral("1"));
     }
     EXPECT_TRUE(field->isReadOnly());
+}
+
+// While a field's picker is up, the form above it is dimmed, as under the
+// app's other pickers; taps still reach the form; the dim goes with the picker.
+TEST(PickerInputViewTest, DimsTheFormAboveWhileShown)
+{
+    QWidget window;
+    window.resize(375, 667);
+    auto *field = new QLineEdit(&window);
+    field->setGeometry(10, 10, 200, 30);
+    auto *other = new QPushButton(QStringLiteral("其他"), &window);
+    other->setGeometry(10, 60, 200, 40);
+    int pressed = 0;
+    QObject::connect(other, &QPushButton::clicked, [&] { ++pressed; });
+    auto *wheel = new DependentWheel(DependentPickerModel({{QStringLiteral("药物"), {QStringLiteral("青霉素")}}}));
+    auto *input = new PickerInputView(wheel, QStringLiteral("确定"), &window);
+    input->attachTo(field);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    for (QPushButton *closer : {input->cancelButton(), input->doneButton()}) {
+        field->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(input->isVisible());
+        QWidget *dim = input->dimmedCover();
+        ASSERT_NE(dim, nullptr);
+        EXPECT_TRUE(dim->isVisible());
+        EXPECT_EQ(dim->geometry(), QRect(0, 0, 375, input->geometry().top()));
+        const QImage shot = window.grab(QRect(300, 300, 1, 1)).toImage();
+        EXPECT_LT(shot.pixelColor(0, 0).lightness(), window.palette().color(QPalette::Window).lightness())
+            << "the form is dimmed";
+
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, other->geometry().center());
+        EXPECT_EQ(pressed, closer == input->cancelButton() ? 1 : 2) << "a tap under the dim still arrives";
+
+        QTest::mouseClick(closer, Qt::LeftButton);
+        EXPECT_FALSE(input->isVisible());
+        EXPECT_FALSE(dim->isVisible());
+    }
+}
+
+// A second field's picker takes the place of the first one's: one picker and
+// one dim at a time.
+TEST(PickerInputViewTest, OnePickerAtATime)
+{
+    QWidget window;
+    window.resize(375, 667);
+    QList<QLineEdit *> fields;
+    QList<PickerInputView *> inputs;
+    for (int i = 0; i < 2; ++i) {
+        auto *field = new QLineEdit(&window);
+        field->setGeometry(10, 10 + 50 * i, 200, 30);
+        auto *wheel = new WheelPicker(1);
+        wheel->setRows(0, {QStringLiteral("甲"), QStringLiteral("乙")});
+        auto *input = new PickerInputView(wheel, QStringLiteral("确定"), &window);
+        input->attachTo(field);
+        fields << field;
+        inputs << input;
+    }
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    for (int i : {0, 1, 0}) {
+        SCOPED_TRACE(i);
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, fields[i]->geometry().center());
+        EXPECT_TRUE(inputs[i]->isVisible());
+        EXPECT_FALSE(inputs[1 - i]->isVisible());
+        ASSERT_NE(inputs[i]->dimmedCover(), nullptr);
+        EXPECT_TRUE(inputs[i]->dimmedCover()->isVisible());
+        if (QWidget *dim = inputs[1 - i]->dimmedCover()) {
+            EXPECT_FALSE(dim->isVisible());
+        }
+    }
 }
 
 TEST(ActionSheetStringPickerTest, DoneHandsOverTheRowAndCancelNothing)
