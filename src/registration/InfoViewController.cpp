@@ -162,7 +162,6 @@ void InfoViewController::viewDidLoad()
     priceLayout->addWidget(pricePicture);
     priceLayout->addWidget(m_priceLabel);
     priceLayout->addStretch(1);
-    m_tableview->setTableHeaderView(priceHeader);
 
     // The registration notes under the rows.
     auto *notes = new QWidget;
@@ -191,6 +190,9 @@ void InfoViewController::viewDidLoad()
     m_labelNumber->setFixedHeight(125);
     m_labelNumber->hide();
     layout->addWidget(m_labelNumber);
+    // The price stays in sight under the number while the rows scroll, as a table's section header does.
+    priceHeader->setObjectName(QStringLiteral("priceHeader"));
+    layout->addWidget(priceHeader);
     // The rows, the price and the notes scroll together above the button bar.
     auto *scrollHolder = new QWidget(this);
     QWidget *content = ScrollContent::fill(scrollHolder, QStringLiteral("infoScroll"));

@@ -11,6 +11,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QWindow>
 #include <functional>
@@ -696,4 +698,29 @@ TEST(InfoViewControllerTest, AChosenNumberIsShownAboveTheRowsWhereTheHospitalSho
             EXPECT_EQ(info->labelNumber()->text(), QStringLiteral("7"));
         }
     }
+}
+
+// The price stays in sight under the chosen number while the rows and the
+// notes scroll beneath them.
+TEST(InfoViewControllerTest, ThePriceStaysUnderTheNumberWhileTheRowsScroll)
+{
+    ScreenHarness h;
+    ScreenHarness::setHospitalParameters({{"HOS_GH_TIME_SHARING_TYPE", "2"}, {"IF_SHOW_GH_NUMBER", "0"}});
+    h.http.answerData(QStringLiteral("100203"), infoUser());
+    h.http.answerData(QStringLiteral("10040401"), QJsonObject{{"content", QStringLiteral("须知").repeated(400)}});
+    InfoViewController *info = openInfo(h, 1, QJsonObject{{"numId", "7"}});
+    h.flush();
+    ASSERT_TRUE(info->labelNumber()->isVisible());
+    auto *scroll = info->findChild<QScrollArea *>(QStringLiteral("infoScroll"));
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0) << "the rows and notes are longer than the window";
+    QWidget *window = info->window();
+    const QPoint before = info->priceLabel()->mapTo(window, QPoint());
+
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(info->priceLabel()->mapTo(window, QPoint()), before);
+    EXPECT_GE(before.y(), info->labelNumber()->mapTo(window, QPoint()).y() + info->labelNumber()->height());
+    const QPoint centre = info->priceLabel()->mapTo(window, info->priceLabel()->rect().center());
+    EXPECT_EQ(window->childAt(centre), info->priceLabel()) << "nothing covers the price";
 }
