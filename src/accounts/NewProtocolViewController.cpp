@@ -4,7 +4,6 @@
 #include "core/Session.h"
 #include "platform/foundation/Clock.h"
 #include "platform/json/ServiceValue.h"
-#include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Theme.h"
 #include "platform/web/WebView.h"
@@ -61,20 +60,6 @@ void NewProtocolViewController::viewDidLoad()
     connect(m_disagreeButton, &QPushButton::clicked, this, &NewProtocolViewController::disagreeButtonAction);
 
     loadAgreement({});
-}
-
-void NewProtocolViewController::viewWillAppear(bool animated)
-{
-    BaseViewController::viewWillAppear(animated);
-    if (NavigationController *nav = navigationController())
-        nav->navigationBar()->titleLabel()->setFont(Theme::font(TextStyle::Prominent));
-}
-
-void NewProtocolViewController::viewWillDisappear(bool animated)
-{
-    BaseViewController::viewWillDisappear(animated);
-    if (NavigationController *nav = navigationController())
-        nav->navigationBar()->titleLabel()->setFont(Theme::titleFont());
 }
 
 void NewProtocolViewController::loadAgreement(std::function<void()> after)

@@ -27,8 +27,6 @@ public:
     void disagreeButtonAction();
 
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
-    void viewWillDisappear(bool animated) override;
 
     // "yyyy/MM/dd HH:mm:ss" in the device's time zone, Gregorian calendar.
     static QString signDateText(qint64 msecsSinceEpoch);

@@ -2,9 +2,7 @@
 
 #include "platform/json/ServiceValue.h"
 #include "platform/web/WebView.h"
-#include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/Theme.h"
 #include "common/RequestScope.h"
 
 #include <QLabel>
@@ -30,20 +28,6 @@ void ProtocolViewController::viewDidLoad()
             setTitle(ServiceValue::text(info.value(QStringLiteral("title"))));
             m_webView->loadRequest(QUrl(ServiceValue::text(info.value(QStringLiteral("protocol"))), QUrl::StrictMode));
         });
-}
-
-void ProtocolViewController::viewWillAppear(bool animated)
-{
-    BaseViewController::viewWillAppear(animated);
-    if (NavigationController *nav = navigationController())
-        nav->navigationBar()->titleLabel()->setFont(Theme::font(TextStyle::Prominent));
-}
-
-void ProtocolViewController::viewWillDisappear(bool animated)
-{
-    BaseViewController::viewWillDisappear(animated);
-    if (NavigationController *nav = navigationController())
-        nav->navigationBar()->titleLabel()->setFont(Theme::titleFont());
 }
 
 void ProtocolViewController::popToView()

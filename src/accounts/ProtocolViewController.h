@@ -17,8 +17,6 @@ public:
     void dismissToView();
 
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
-    void viewWillDisappear(bool animated) override;
 
 private:
     WebView *m_webView = nullptr;

@@ -255,15 +255,16 @@ TEST_F(NewProtocolTest, RefusingClosesWithoutARequestThenTellsTheDelegate)
     EXPECT_TRUE(http.requests().isEmpty());
 }
 
-TEST_F(NewProtocolTest, TitleIsSmallerWhileShownAndBackToTwentyAfter)
+// The agreement's title is as large as every other title, while shown and after.
+TEST_F(NewProtocolTest, TitleIsTheAppsTitleWhileShownAndAfter)
 {
     http.answerData(QStringLiteral("10021901"), agreementInfo());
     open();
     QLabel *title = consent->navigationController()->navigationBar()->titleLabel();
-    title->setFont(Theme::systemFont(25)); // whatever it was before
+    EXPECT_EQ(title->font().pixelSize(), Theme::titleFont().pixelSize());
     consent->navigationController()->pushViewController(new ViewController, false);
     consent->navigationController()->popViewControllerAnimated(false);
-    EXPECT_EQ(title->font().pixelSize(), 17);
+    EXPECT_EQ(title->font().pixelSize(), 20);
     consent->navigationController()->pushViewController(new ViewController, false);
     EXPECT_EQ(title->font().pixelSize(), 20);
 }

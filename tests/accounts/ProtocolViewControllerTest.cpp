@@ -28,7 +28,7 @@ TEST_F(ProtocolPageTest, OpenedByNameLoadsTheAgreementPage)
     home->presentViewController(stack, false);
     stack->pushViewController(page, false);
     EXPECT_EQ(ProgressHUD::HUDForView(page), nullptr) << "this page loads without an indicator";
-    EXPECT_EQ(stack->navigationBar()->titleLabel()->font().pixelSize(), 17);
+    EXPECT_EQ(stack->navigationBar()->titleLabel()->font().pixelSize(), 20) << "as large as every other title";
     ASSERT_TRUE(waitUntil([&] { return page->webView()->hasEngine(); }));
     EXPECT_EQ(page->title(), QStringLiteral("隐私政策"));
     EXPECT_EQ(page->webView()->requestedUrl(), QUrl(QStringLiteral("http://127.0.0.1:9/privacy.html")));
