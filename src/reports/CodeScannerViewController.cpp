@@ -138,9 +138,11 @@ void CodeScannerViewController::setUpCamera()
     m_session->setWindow(size(), scanWindow(width()));
     m_session->setFrameObserver([this] { showFrame(); });
     if (!m_session->start([this](const QString &text) { read(text); })) {
-        // No camera that may be used: say how to allow one on this machine; the mask and line stay.
+        // No camera to use: say that there is none, or how to allow the one refused; the mask and line stay.
         const QString message =
-            QStringLiteral("请在本机的“设置-隐私-相机”选项中，允许%1访问你的相机").arg(BundleInfo::displayName());
+            m_source->hasCamera()
+                ? QStringLiteral("请在本机的“设置-隐私-相机”选项中，允许%1访问你的相机").arg(BundleInfo::displayName())
+                : QStringLiteral("本机没有相机，无法扫描");
         alert(message);
     }
 }

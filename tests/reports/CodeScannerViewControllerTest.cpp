@@ -68,11 +68,14 @@ class CodeScannerTest : public ::testing::Test
 protected:
     void TearDown() override { CodeScannerViewController::setFrameSourceFactory({}); }
 
-    // Opens the scanner over a home; its camera shows the given pictures.
-    QPointer<CodeScannerViewController> open(std::function<QList<QImage>(const QSize &)> pictures)
+    // Opens the scanner over a home; its camera shows the given pictures, or
+    // is refused to the app.
+    QPointer<CodeScannerViewController> open(std::function<QList<QImage>(const QSize &)> pictures, bool refused = false)
     {
-        CodeScannerViewController::setFrameSourceFactory([this, pictures]() -> std::unique_ptr<FrameSource> {
-            return std::make_unique<RecordingSource>(pictures(viewSize), stopped);
+        CodeScannerViewController::setFrameSourceFactory([this, pictures, refused]() -> std::unique_ptr<FrameSource> {
+            auto source = std::make_unique<RecordingSource>(pictures(viewSize), stopped);
+            source->setRefused(refused);
+            return source;
         });
         NotificationHub::shared().observe(NotificationName::CodeScanner, &context,
                                           [this](const QVariant &object) { posted << object.toString(); });
@@ -156,12 +159,27 @@ TEST_F(CodeScannerTest, ACodeOutsideTheWindowIsNotRead)
     EXPECT_TRUE(posted.isEmpty());
 }
 
-TEST_F(CodeScannerTest, WithoutACameraItSaysHowToAllowOne)
+// Without a camera it says there is none; with one it may not use, how to
+// allow it. Either way the screen stays with its mask and tip.
+struct NoCameraCase
 {
-    QPointer<CodeScannerViewController> scanner = open([](const QSize &) { return QList<QImage>(); });
-    EXPECT_EQ(ScreenHarness::alertsWithButtons(),
-              QStringList{BundleInfo::displayName() + "|请在本机的“设置-隐私-相机”选项中，允许"
-                          + BundleInfo::displayName() + "访问你的相机|确定"});
+    const char *name;
+    bool refused;
+    const char *message; // %1: the app's name
+};
+
+class CodeScannerNoCameraTest : public CodeScannerTest, public ::testing::WithParamInterface<NoCameraCase>
+{
+};
+
+TEST_P(CodeScannerNoCameraTest, ItSaysWhyThereIsNoPicture)
+{
+    const NoCameraCase &c = GetParam();
+    QPointer<CodeScannerViewController> scanner = open([](const QSize &) { return QList<QImage>(); }, c.refused);
+    QString message = QString::fromUtf8(c.message);
+    if (message.contains(QLatin1String("%1")))
+        message = message.arg(BundleInfo::displayName());
+    EXPECT_EQ(ScreenHarness::alertsWithButtons(), QStringList{BundleInfo::displayName() + "|" + message + "|确定"});
     ScreenHarness::closeAlerts();
     EXPECT_EQ(h.topScreen(), scanner.data());
     EXPECT_TRUE(scanner->overLayerView()->isVisible());
@@ -169,8 +187,14 @@ TEST_F(CodeScannerTest, WithoutACameraItSaysHowToAllowOne)
     EXPECT_TRUE(posted.isEmpty());
 }
 
+INSTANTIATE_TEST_SUITE_P(Cameras, CodeScannerNoCameraTest,
+                         ::testing::Values(NoCameraCase{"NoCameraAtAll", false, "本机没有相机，无法扫描"},
+                                           NoCameraCase{"ACameraRefused", true,
+                                                        "请在本机的“设置-隐私-相机”选项中，允许%1访问你的相机"}),
+                         [](const ::testing::TestParamInfo<NoCameraCase> &info) { return info.param.name; });
+
 // Without a stand-in the scanner asks the machine's camera, whose library it
-// opens then; this machine has none, so it takes the road of a denied camera.
+// opens then; this machine has none, and the scanner says so.
 TEST_F(CodeScannerTest, TheMachinesCameraIsOpenedThroughItsLibrary)
 {
     auto *home = new ViewController;
@@ -179,10 +203,9 @@ TEST_F(CodeScannerTest, TheMachinesCameraIsOpenedThroughItsLibrary)
     stack->pushViewController(scanner, false);
     h.flush();
     EXPECT_TRUE(CameraFrameSource::isLoaded());
-    if (!CameraFrameSource::hasCamera()) {
+    if (!CameraFrameSource::machineHasCamera()) {
         EXPECT_EQ(ScreenHarness::alertsWithButtons(),
-                  QStringList{BundleInfo::displayName() + "|请在本机的“设置-隐私-相机”选项中，允许"
-                              + BundleInfo::displayName() + "访问你的相机|确定"});
+                  QStringList{BundleInfo::displayName() + "|本机没有相机，无法扫描|确定"});
     }
     ScreenHarness::closeAlerts();
     stack->popViewControllerAnimated(false);

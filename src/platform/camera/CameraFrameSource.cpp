@@ -29,7 +29,7 @@ CameraFrameSource::CameraFrameSource() = default;
 
 CameraFrameSource::~CameraFrameSource() = default;
 
-bool CameraFrameSource::hasCamera()
+bool CameraFrameSource::machineHasCamera()
 {
     const auto has = entry<HasCameraFunction>(PC_HAS_CAMERA_SYMBOL);
     return has && has();

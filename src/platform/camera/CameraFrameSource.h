@@ -13,11 +13,12 @@ public:
     CameraFrameSource();
     ~CameraFrameSource() override;
 
-    static bool hasCamera();
+    static bool machineHasCamera();
     // Whether the camera's library has been opened in this process.
     static bool isLoaded();
 
     bool start(FrameHandler onFrame) override;
+    bool hasCamera() const override { return machineHasCamera(); }
     void stop() override;
     bool isRunning() const override;
 

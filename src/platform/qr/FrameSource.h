@@ -13,9 +13,11 @@ public:
 
     virtual ~FrameSource() = default;
 
-    // False when there is no camera to use (the scanner's denied path); no
-    // frame then ever arrives.
+    // False when there is no camera to use; no frame then ever arrives.
     virtual bool start(FrameHandler onFrame) = 0;
+    // Whether the machine has a camera at all: a start() that fails with one
+    // was refused its use (the scanner's denied path).
+    virtual bool hasCamera() const = 0;
     virtual void stop() = 0;
     virtual bool isRunning() const = 0;
 };

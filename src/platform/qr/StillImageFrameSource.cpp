@@ -7,7 +7,7 @@ StillImageFrameSource::StillImageFrameSource(QList<QImage> frames) : m_frames(st
 
 bool StillImageFrameSource::start(FrameHandler onFrame)
 {
-    if (m_frames.isEmpty())
+    if (m_refused || m_frames.isEmpty())
         return false;
     m_onFrame = std::move(onFrame);
     m_running = true;

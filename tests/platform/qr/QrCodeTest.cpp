@@ -205,7 +205,7 @@ TEST(CodeScanSessionTest, NoCameraIsTheDeniedPath)
     bool called = false;
     EXPECT_FALSE(session.start([&](const QString &) { called = true; }));
     EXPECT_FALSE(session.isRunning());
-    if (!CameraFrameSource::hasCamera()) {
+    if (!CameraFrameSource::machineHasCamera()) {
         CameraFrameSource camera;
         CodeScanSession real(&camera);
         EXPECT_FALSE(real.start([&](const QString &) { called = true; }));

@@ -13,7 +13,7 @@ MultimediaFrameSource::~MultimediaFrameSource()
     stop();
 }
 
-bool MultimediaFrameSource::hasCamera()
+bool MultimediaFrameSource::machineHasCamera()
 {
     return !QMediaDevices::videoInputs().isEmpty();
 }
@@ -65,7 +65,7 @@ bool MultimediaFrameSource::isRunning() const
 
 extern "C" Q_DECL_EXPORT bool pcHasCamera()
 {
-    return MultimediaFrameSource::hasCamera();
+    return MultimediaFrameSource::machineHasCamera();
 }
 
 extern "C" Q_DECL_EXPORT FrameSource *pcCreateCameraFrameSource()

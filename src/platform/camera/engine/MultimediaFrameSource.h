@@ -17,9 +17,10 @@ public:
     MultimediaFrameSource();
     ~MultimediaFrameSource() override;
 
-    static bool hasCamera();
+    static bool machineHasCamera();
 
     bool start(FrameHandler onFrame) override;
+    bool hasCamera() const override { return machineHasCamera(); }
     void stop() override;
     bool isRunning() const override;
 
