@@ -63,6 +63,12 @@ void NewLoginViewController::viewDidLoad()
     reloadUserNames();
     if (!m_storedUserNameArray.isEmpty())
         m_userNameTextField->setText(m_storedUserNameArray.first());
+    // Back from a password reset, the form offers the account just reset, without the old password.
+    NotificationHub::shared().observe(NotificationName::PasswordReset, this, [this](const QVariant &account) {
+        m_userNameTextField->setText(account.toString());
+        m_pwdTextField->clear();
+        setListHeight(0);
+    });
 }
 
 void NewLoginViewController::buildForm()

@@ -3,6 +3,7 @@
 #include "accounts/AccountForm.h"
 #include "common/RequestScope.h"
 #include "core/Security.h"
+#include "platform/foundation/NotificationHub.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Theme.h"
 
@@ -58,8 +59,11 @@ void NewResetPswViewController::submit(const QHash<QString, QString> &values)
         .busy()
         .userStarted()
         .submits()
-        .success(
-            [this](const QJsonValue &, const QString &messageOut) { AccountForm::alertLater(this, messageOut, true); })
+        .success([this](const QJsonValue &, const QString &messageOut) {
+            // The sign-in form below offers the account just reset.
+            NotificationHub::shared().post(NotificationName::PasswordReset, m_userName);
+            AccountForm::alertLater(this, messageOut, true);
+        })
         .failure([this](const QJsonValue &, const QString &messageOut) {
             if (!messageOut.isEmpty())
                 AccountForm::alertLater(this, messageOut, false);

@@ -4,6 +4,7 @@
 #include "accounts/NewForgetPswViewController.h"
 #include "accounts/NewLoginViewController.h"
 #include "accounts/NewResetPswViewController.h"
+#include "core/SignInMemory.h"
 #include "platform/foundation/Clock.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/NavigationController.h"
@@ -177,6 +178,47 @@ TEST_F(ForgetPswTest, ACheckedCodeLeadsToTheResetWhoseSuccessReturnsToSignIn)
     AlertView::visibleAlerts().constFirst()->clickButton(0);
     flushDeletes();
     EXPECT_EQ(presentedStack()->viewControllers(), (QList<ViewController *>{login.data()}));
+}
+
+// Back from a reset, the sign-in form offers the account just reset and no
+// password; a refused reset leaves the form as it was.
+TEST_F(ForgetPswTest, AfterAResetTheSignInFormOffersTheAccountJustReset)
+{
+    SignInMemory::setUserNames({QStringLiteral("13800138000")});
+    login = presentLogin(home.data());
+    ASSERT_EQ(field(login, "userNameTextField")->text(), QStringLiteral("13800138000"));
+    typeInto(login, "pwdTextField", QStringLiteral("old123"));
+    auto *reset = new NewResetPswViewController;
+    reset->setUserName(QStringLiteral("110101199505052345"));
+    reset->setVerifyCode(QStringLiteral("123456"));
+    presentedStack()->pushViewController(reset, false);
+    typeInto(reset, "pswTextField", QStringLiteral("new456"));
+    typeInto(reset, "rePswTextField", QStringLiteral("new456"));
+
+    http.answer(QStringLiteral("100213"),
+                QJsonObject{{QStringLiteral("code"), 1}, {QStringLiteral("messageOut"), QStringLiteral("验证码错误")}});
+    tapOn(reset, "confirmButton");
+    ASSERT_TRUE(waitUntil([] { return !AlertView::visibleAlerts().isEmpty(); }));
+    AlertView::visibleAlerts().constFirst()->clickButton(0);
+    flushDeletes();
+    EXPECT_EQ(field(login, "userNameTextField")->text(), QStringLiteral("13800138000"));
+    EXPECT_EQ(field(login, "pwdTextField")->text(), QStringLiteral("old123"));
+
+    http.clearScript();
+    http.answer(QStringLiteral("100213"), QJsonObject{{QStringLiteral("code"), 0},
+                                                      {QStringLiteral("messageOut"), QStringLiteral("密码重置成功")}});
+    tapOn(reset, "confirmButton");
+    ASSERT_TRUE(waitUntil([] {
+        return !AlertView::visibleAlerts().isEmpty()
+               && AlertView::visibleAlerts().constLast()->message() == QStringLiteral("密码重置成功");
+    }));
+    AlertView::visibleAlerts().constLast()->clickButton(0);
+    flushDeletes();
+    ASSERT_EQ(presentedStack()->viewControllers(), (QList<ViewController *>{login.data()}));
+    EXPECT_EQ(field(login, "userNameTextField")->text(), QStringLiteral("110101199505052345"));
+    EXPECT_TRUE(field(login, "pwdTextField")->text().isEmpty());
+    EXPECT_EQ(SignInMemory::userNames(), QStringList{QStringLiteral("13800138000")})
+        << "only a sign-in remembers a name";
 }
 
 TEST_F(ForgetPswTest, AFailedResetAlertsAndKeepsTheForm)

@@ -7,6 +7,7 @@
 enum class NotificationName {
     CodeScanner,           // object: the text the code scanner read (QString)
     SignedInPersonChanged, // no object: someone signed in or out (read psnId)
+    PasswordReset,         // object: the account whose password was just reset (QString)
 };
 
 inline QLatin1String notificationNameText(NotificationName name)
@@ -16,6 +17,8 @@ inline QLatin1String notificationNameText(NotificationName name)
         return QLatin1String("CodeScanner");
     case NotificationName::SignedInPersonChanged:
         return QLatin1String("SignedInPersonChanged");
+    case NotificationName::PasswordReset:
+        return QLatin1String("PasswordReset");
     }
     return QLatin1String();
 }
