@@ -18,8 +18,11 @@ Function entry(const char *symbol)
 {
     QString error;
     const auto function = reinterpret_cast<Function>(library().resolve(symbol, &error));
-    if (!function)
+    // Said once, however often a scanner asks.
+    static bool warned = false;
+    if (!function && !warned)
         qWarning("camera unavailable: %s", qPrintable(error));
+    warned = warned || !function;
     return function;
 }
 

@@ -49,7 +49,11 @@ QFunctionPointer OnDemandLibrary::resolve(const char *symbol, QString *error)
         }
     }
     QFunctionPointer function = m_library ? m_library->resolve(symbol) : nullptr;
-    if (error)
-        *error = function ? QString() : m_library ? m_library->errorString() : m_error;
+    if (error) {
+        // QLibrary names no reason for a missing function.
+        *error = function    ? QString()
+                 : m_library ? QStringLiteral("%1 has no %2").arg(m_fileName, QLatin1String(symbol))
+                             : m_error;
+    }
     return function;
 }

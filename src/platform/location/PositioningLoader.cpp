@@ -21,7 +21,11 @@ std::unique_ptr<LocationSource> PositioningLoader::createSource()
     const auto create =
         reinterpret_cast<PositioningSourceFunction>(library().resolve(PC_POSITIONING_SOURCE_SYMBOL, &error));
     if (!create) {
-        qWarning("positioning unavailable: %s", qPrintable(error));
+        // A screen may ask again and again (the map, whenever it locates): said once.
+        static bool warned = false;
+        if (!warned)
+            qWarning("positioning unavailable: %s", qPrintable(error));
+        warned = true;
         return nullptr;
     }
     return std::unique_ptr<LocationSource>(create());
