@@ -2,6 +2,7 @@
 
 #include "common/RequestScope.h"
 #include "core/ChosenHospital.h"
+#include "hospitals/HospitalGuideViewController.h"
 #include "hospitals/HospitalSearchTableViewCell.h"
 #include "hospitals/TileOpener.h"
 #include "platform/ui/BarButtonItem.h"
@@ -26,7 +27,9 @@ QString ChooseHospitalViewController::listTitle()
 void ChooseHospitalViewController::viewDidLoad()
 {
     setTitle(listTitle());
-    if (m_fromTag == 1 || m_fromTag == 3 || m_fromTag == 4) {
+    using FromTag = HospitalChoice::FromTag;
+    if (m_fromTag == FromTag::RegistrationWithBackArrow || m_fromTag == FromTag::ReportLookup
+        || m_fromTag == FromTag::OutpatientPayment) {
         BarButtonItem *back = BarButtonItem::withImage(QStringLiteral(":/images/back-arrow.svg"));
         connect(back, &BarButtonItem::triggered, this, &ChooseHospitalViewController::backBtnDismiss);
         navigationItem()->setLeftBarButtonItem(back);
@@ -69,12 +72,14 @@ void ChooseHospitalViewController::viewDidLoad()
 
 QVariant ChooseHospitalViewController::rowData(const SingleHospital &hospital, int role) const
 {
-    return HospitalSearchTableViewCell::data(hospital, m_fromTag != 5 && hospital.isDimmed(), role);
+    return HospitalSearchTableViewCell::data(
+        hospital, m_fromTag != HospitalChoice::FromTag::HospitalGuide && hospital.isDimmed(), role);
 }
 
-QList<SingleHospital> ChooseHospitalViewController::listedHospitals(const QList<SingleHospital> &all, int fromTag)
+QList<SingleHospital> ChooseHospitalViewController::listedHospitals(const QList<SingleHospital> &all,
+                                                                    HospitalChoice::FromTag fromTag)
 {
-    if (fromTag == 5)
+    if (fromTag == HospitalChoice::FromTag::HospitalGuide)
         return all;
     QList<SingleHospital> listed;
     for (const SingleHospital &hospital : all)
@@ -141,7 +146,7 @@ void ChooseHospitalViewController::tableViewDidSelectRow(TableView *table, int r
     if (row < 0 || row >= hospitals.size())
         return;
     const SingleHospital hospital = hospitals.at(row);
-    if (hospital.isClickBlocked() && m_fromTag != 5)
+    if (hospital.isClickBlocked() && m_fromTag != HospitalChoice::FromTag::HospitalGuide)
         return;
     if (ChooseHospitalViewControllerDelegate *told = delegate())
         told->chooseHospital(hospital);
@@ -162,19 +167,18 @@ void ChooseHospitalViewController::choose(const SingleHospital &hospital)
 void ChooseHospitalViewController::goOn(const SingleHospital &hospital)
 {
     switch (m_fromTag) {
-    case 3:
-    case 4:
+    case HospitalChoice::FromTag::ReportLookup:
+    case HospitalChoice::FromTag::OutpatientPayment:
         dismissViewControllerAnimated(true);
         return;
-    case 5: {
-        std::unique_ptr<ViewController> guide(ScreenRegistry::shared().create(
-            QStringLiteral("HospitalGuideViewController"), {{QStringLiteral("isfromAreaHosGuidance"), true}}));
-        if (guide)
-            guide->setTitle(hospital.hosName);
+    case HospitalChoice::FromTag::HospitalGuide: {
+        auto guide = std::make_unique<HospitalGuideViewController>();
+        guide->setIsfromAreaHosGuidance(1);
+        guide->setTitle(hospital.hosName);
         open(std::move(guide));
         return;
     }
-    case 6: {
+    case HospitalChoice::FromTag::FollowUp: {
         std::unique_ptr<ViewController> follow(
             ScreenRegistry::shared().create(QStringLiteral("FollowCenterViewController")));
         if (follow)

@@ -5,6 +5,7 @@
 #include "platform/foundation/WeakDelegate.h"
 #include "platform/ui/TableModel.h"
 #include "hospitals/models/ChooseHospitalViewControllerDelegate.h"
+#include "hospitals/models/HospitalChoice.h"
 #include "hospitals/models/HospitalList.h"
 
 #include <QList>
@@ -18,12 +19,12 @@ class ChooseHospitalViewController : public BaseViewController,
                                      public DelegateHolder<ChooseHospitalViewControllerDelegate>
 {
     Q_OBJECT
-    Q_PROPERTY(int fromTag READ fromTag WRITE setFromTag)
+    Q_PROPERTY(HospitalChoice::FromTag fromTag READ fromTag WRITE setFromTag)
 public:
     explicit ChooseHospitalViewController(QWidget *parent = nullptr);
 
-    int fromTag() const { return m_fromTag; }
-    void setFromTag(int fromTag) { m_fromTag = fromTag; }
+    HospitalChoice::FromTag fromTag() const { return m_fromTag; }
+    void setFromTag(HospitalChoice::FromTag fromTag) { m_fromTag = fromTag; }
 
     ChooseHospitalViewControllerDelegate *deleagte() const { return delegate(); }
     void setDeleagte(ChooseHospitalViewControllerDelegate *delegate) { setDelegate(delegate); }
@@ -45,7 +46,7 @@ public:
     void backBtnDismiss();
 
     // The hospitals of an answer that the screen lists for fromTag.
-    static QList<SingleHospital> listedHospitals(const QList<SingleHospital> &all, int fromTag);
+    static QList<SingleHospital> listedHospitals(const QList<SingleHospital> &all, HospitalChoice::FromTag fromTag);
     // The listed hospitals whose name contains text, ignoring case, in list order.
     static QList<SingleHospital> searchHospitals(const QList<SingleHospital> &listed, const QString &text);
     // The region-wide title of the screen.
@@ -59,7 +60,7 @@ private:
     // Pushes the screen; a screen that could not be made says there is no data.
     void open(std::unique_ptr<ViewController> screen);
 
-    int m_fromTag = 0;
+    HospitalChoice::FromTag m_fromTag = HospitalChoice::FromTag::Registration;
     std::optional<HospitalList> m_hosModel;
     QList<SingleHospital> m_hosArray;
     QList<SingleHospital> m_resultList;

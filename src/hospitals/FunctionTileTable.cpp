@@ -1,5 +1,6 @@
 #include "hospitals/FunctionTileTable.h"
 
+#include "hospitals/models/HospitalChoice.h"
 #include "platform/foundation/WebAddress.h"
 #include "platform/json/IntegerValue.h"
 
@@ -188,7 +189,10 @@ FunctionTileTable::Action FunctionTileTable::target(const SingleHospitalFunc &ti
         action.className = kChooseHospital;
         action.setsTitle = false;
         action.title.clear();
-        action.properties.insert(QStringLiteral("fromTag"), code == QLatin1String("IOSXT003") ? 5 : 6);
+        action.properties.insert(QStringLiteral("fromTag"),
+                                 QVariant::fromValue(code == QLatin1String("IOSXT003")
+                                                         ? HospitalChoice::FromTag::HospitalGuide
+                                                         : HospitalChoice::FromTag::FollowUp));
         return action;
     }
     if (region && action.className == kNewInput)

@@ -6,6 +6,7 @@
 #include "core/ChosenHospital.h"
 #include "core/KQConfigure.h"
 #include "core/Session.h"
+#include "hospitals/models/HospitalChoice.h"
 #include "payments/OutpatientChargeRules.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/json/ServiceValue.h"
@@ -143,7 +144,8 @@ void DiagnosisSettlementViewController::showDefaultCard(const CardList &cards)
 
 void DiagnosisSettlementViewController::chooseHospitalButtonAction()
 {
-    present(makeScreen(QStringLiteral("ChooseHospitalViewController"), {{QStringLiteral("fromTag"), 4}}));
+    present(makeScreen(QStringLiteral("ChooseHospitalViewController"),
+                       {{QStringLiteral("fromTag"), QVariant::fromValue(HospitalChoice::FromTag::OutpatientPayment)}}));
 }
 
 void DiagnosisSettlementViewController::chooseCardTypeButtonAction()

@@ -3,6 +3,7 @@
 #include "common/FormRow.h"
 #include "core/KQConfigure.h"
 #include "core/Session.h"
+#include "hospitals/models/HospitalChoice.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/WeakDelegate.h"
 #include "platform/json/IntegerValue.h"
@@ -110,7 +111,8 @@ void HospitalizationInformationViewController::viewDidLoad()
 void HospitalizationInformationViewController::chooseHos()
 {
     std::unique_ptr<ViewController> chooser =
-        makeScreen(QStringLiteral("ChooseHospitalViewController"), {{QStringLiteral("fromTag"), 4}});
+        makeScreen(QStringLiteral("ChooseHospitalViewController"),
+                   {{QStringLiteral("fromTag"), QVariant::fromValue(HospitalChoice::FromTag::OutpatientPayment)}});
     if (!chooser)
         return;
     setDelegateOf<ChooseHospitalViewControllerDelegate>(chooser.get(), this);

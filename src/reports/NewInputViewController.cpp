@@ -6,6 +6,7 @@
 #include "core/ChosenHospital.h"
 #include "core/KQConfigure.h"
 #include "core/Session.h"
+#include "hospitals/models/HospitalChoice.h"
 #include "platform/foundation/NotificationHub.h"
 #include "platform/foundation/ServiceCalendar.h"
 #include "platform/ui/AlertView.h"
@@ -248,7 +249,8 @@ void NewInputViewController::applyParameters()
 
 void NewInputViewController::chooseHostitalAction()
 {
-    present(makeScreen(QStringLiteral("ChooseHospitalViewController"), {{QStringLiteral("fromTag"), 3}}));
+    present(makeScreen(QStringLiteral("ChooseHospitalViewController"),
+                       {{QStringLiteral("fromTag"), QVariant::fromValue(HospitalChoice::FromTag::ReportLookup)}}));
 }
 
 void NewInputViewController::selectStartTime()

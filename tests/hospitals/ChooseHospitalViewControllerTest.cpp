@@ -51,7 +51,7 @@ protected:
         home->setObjectName(QStringLiteral("home"));
         showInStack(home);
         auto *choose = new ChooseHospitalViewController;
-        choose->setFromTag(fromTag);
+        choose->setFromTag(HospitalChoice::FromTag(fromTag));
         choose->setTitle(QStringLiteral("手机挂号"));
         if (presented)
             home->presentViewController(new NavigationController(choose), false);

@@ -1,6 +1,7 @@
 #include "accounts/AccountScreens.h"
 #include "core/UserDefaultsUtils.h"
 #include "hospitals/FunctionTileTable.h"
+#include "hospitals/models/HospitalChoice.h"
 #include "hospitals/HospitalScreens.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "sandbox-service/FixtureStore.h"
@@ -74,8 +75,24 @@ TEST(FunctionTileTableTest, TapDispatch)
         {R, "IOSXT024", "1", "0", true, Kind::Open, "MyRegistrationViewController", none},
         {M, "IOSXT024", "1", "0", true, Kind::Open, "SingleHosMyRegistrationViewController", none},
         // Region passes the hospital choice with its own title.
-        {R, "IOSXT003", "1", "0", false, Kind::Open, "ChooseHospitalViewController", {{"fromTag", 5}}, false},
-        {R, "IOSXT015", "1", "0", true, Kind::Open, "ChooseHospitalViewController", {{"fromTag", 6}}, false},
+        {R,
+         "IOSXT003",
+         "1",
+         "0",
+         false,
+         Kind::Open,
+         "ChooseHospitalViewController",
+         {{"fromTag", QVariant::fromValue(HospitalChoice::FromTag::HospitalGuide)}},
+         false},
+        {R,
+         "IOSXT015",
+         "1",
+         "0",
+         true,
+         Kind::Open,
+         "ChooseHospitalViewController",
+         {{"fromTag", QVariant::fromValue(HospitalChoice::FromTag::FollowUp)}},
+         false},
         {S, "IOSXT015", "1", "0", true, Kind::Open, "FollowCenterViewController", none},
         // News with its code.
         {R, "IOSXT004", "1", "0", false, Kind::Open, "HospitalNewsViewController", {{"fuctionCode", "IOSXT004"}}},

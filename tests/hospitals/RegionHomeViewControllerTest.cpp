@@ -301,7 +301,7 @@ TEST_F(RegionHomeViewControllerTest, TappedTilesOpenThroughTheRegionTable)
     tapCell(0, 0); // hospital guide through the hospital choice, with its own title
     ASSERT_TRUE(waitUntil([&] { return qobject_cast<ChooseHospitalViewController *>(top()); }));
     auto *choose = qobject_cast<ChooseHospitalViewController *>(top());
-    EXPECT_EQ(choose->fromTag(), 5);
+    EXPECT_EQ(choose->fromTag(), HospitalChoice::FromTag::HospitalGuide);
     EXPECT_EQ(choose->title(), QStringLiteral("示范市"));
     stack->popViewControllerAnimated(false);
     flush();
