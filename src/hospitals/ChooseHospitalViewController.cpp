@@ -9,6 +9,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "registration/models/DepartmentChoice.h"
 #include "platform/ui/Theme.h"
 
 #include <QJsonObject>
@@ -188,7 +189,8 @@ void ChooseHospitalViewController::goOn(const SingleHospital &hospital)
     }
     default: {
         open(std::unique_ptr<ViewController>(ScreenRegistry::shared().create(
-            QStringLiteral("ChooseDepartmentViewController"), {{QStringLiteral("fromTag"), 2}})));
+            QStringLiteral("ChooseDepartmentViewController"),
+            {{QStringLiteral("fromTag"), QVariant::fromValue(DepartmentChoice::FromTag::HospitalChoice)}})));
         return;
     }
     }

@@ -12,6 +12,7 @@
 #include "platform/ui/TableView.h"
 #include "registration/AreaChooseDoctorTableViewCell.h"
 #include "registration/HospitalOffice1TableViewCell.h"
+#include "registration/SearchDocViewController.h"
 #include "registration/ZubDetailTableViewCell.h"
 
 #include <QLabel>
@@ -308,5 +309,7 @@ void AreaChooseDoctorViewController::didSelectRow(int section, int row)
 
 void AreaChooseDoctorViewController::goSearchDoctor()
 {
-    pushScreen(QStringLiteral("SearchDocViewController"), {{QStringLiteral("fromTag"), m_fromTag}});
+    auto search = std::make_unique<SearchDocViewController>();
+    search->setFromTag(m_fromTag);
+    push(std::move(search));
 }

@@ -23,17 +23,17 @@ class RkDropDownListView;
 // hospitals, 15 a page, narrowed by a hospital (districts and hospitals near
 // the user) and by doctor title and hospital level. The first page follows
 // the hospitals' answer, which follows the first position or its failure.
-// fromTag 1: the triage page opened the list.
+// fromTag: whether the triage page opened the list.
 class AreaChooseDoctorViewController : public BaseViewController, public RkDropDownListViewDelegate
 {
     Q_OBJECT
-    Q_PROPERTY(int fromTag READ fromTag WRITE setFromTag)
+    Q_PROPERTY(AreaDoctorList::FromTag fromTag READ fromTag WRITE setFromTag)
 public:
     explicit AreaChooseDoctorViewController(QWidget *parent = nullptr);
     ~AreaChooseDoctorViewController() override;
 
-    int fromTag() const { return m_fromTag; }
-    void setFromTag(int fromTag) { m_fromTag = fromTag; }
+    AreaDoctorList::FromTag fromTag() const { return m_fromTag; }
+    void setFromTag(AreaDoctorList::FromTag fromTag) { m_fromTag = fromTag; }
     // The position source to ask (not owned); the device's when none is set before the view loads.
     void setLocationSource(LocationSource *source) { m_source = source; }
 
@@ -74,7 +74,7 @@ private:
     void reselectGridFromFilters();
     QJsonValue deptId() const;
 
-    int m_fromTag = 0;
+    AreaDoctorList::FromTag m_fromTag = AreaDoctorList::FromTag::AreaDepartment;
     AreaDoctorFinding::Filters m_filters;
     QList<QJsonObject> m_arrDocTitle;
     QList<QJsonObject> m_arrHosLevel;

@@ -134,10 +134,10 @@ DocInfoModel AreaDoctorFinding::docInfo(const DoctorModel &doctor)
     return JsonModelMapper::fromJson<DocInfoModel>(JsonModelMapper::toJson(doctor)).value_or(DocInfoModel());
 }
 
-QVariantMap AreaDoctorFinding::doctorInfoProperties(const DoctorModel &doctor, int fromTag)
+QVariantMap AreaDoctorFinding::doctorInfoProperties(const DoctorModel &doctor, AreaDoctorList::FromTag fromTag)
 {
     QVariantMap properties{{QStringLiteral("doctor"), QVariant::fromValue(docInfo(doctor))}};
-    if (fromTag != 1)
+    if (fromTag != AreaDoctorList::FromTag::Triage)
         properties.insert(QStringLiteral("fromAreaDocIntro"), 1);
     return properties;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "registration/models/AreaDoctorList.h"
 #include "registration/models/DocInfoModel.h"
 #include "registration/models/DoctorModel.h"
 
@@ -57,7 +58,7 @@ public:
     // The properties the doctor information screen is opened with (its title
     // is the doctor's name); the area road marks it unless the triage page
     // began the road (fromTag 1).
-    static QVariantMap doctorInfoProperties(const DoctorModel &doctor, int fromTag);
+    static QVariantMap doctorInfoProperties(const DoctorModel &doctor, AreaDoctorList::FromTag fromTag);
 
     static QString text(const QJsonObject &entry, const char *key);
 };

@@ -10,6 +10,7 @@
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/Theme.h"
+#include "registration/models/RegistrationNote.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -24,7 +25,7 @@ void ChooseDepartmentViewController::viewDidLoad()
 {
     DepartmentChoiceViewController::viewDidLoad();
     setTitle(QStringLiteral("选择科室"));
-    if (m_fromTag == 1) {
+    if (m_fromTag == DepartmentChoice::FromTag::Presented) {
         BarButtonItem *back = BarButtonItem::withImage(QStringLiteral(":/images/back-arrow.svg"));
         connect(back, &BarButtonItem::triggered, this, &ChooseDepartmentViewController::cancelAction);
         navigationItem()->setLeftBarButtonItem(back);
@@ -44,7 +45,7 @@ void ChooseDepartmentViewController::viewDidLoad()
     layout->addWidget(m_labelNowHospital);
 
     addSearchBar(layout, QStringLiteral("搜索科室"));
-    searchBar()->setVisible(m_fromTag == 4);
+    searchBar()->setVisible(m_fromTag == DepartmentChoice::FromTag::Notice);
     addLists(layout);
     addNameSearch(layout);
     loadData();
@@ -67,20 +68,21 @@ void ChooseDepartmentViewController::selectDepartment(const QJsonObject &departm
     rememberDepartment(department);
     QString className;
     QVariantMap properties;
-    if (m_fromTag == 4) {
+    if (m_fromTag == DepartmentChoice::FromTag::Notice) {
         className = QStringLiteral("ChooseDoctorViewController");
         properties.insert(QStringLiteral("ghRegType"), m_ghRegType);
     } else {
         className = QStringLiteral("RegistrationNoteViewController");
         properties.insert(QStringLiteral("fromSingleHosOrArea"), 1);
-        if (m_fromTag == 3)
-            properties.insert(QStringLiteral("fromTag"), 3);
+        if (m_fromTag == DepartmentChoice::FromTag::NoticeRoadThree)
+            properties.insert(QStringLiteral("fromTag"),
+                              QVariant::fromValue(RegistrationNote::FromTag::DepartmentRoadThree));
     }
     pushScreen(className, properties);
 }
 
 void ChooseDepartmentViewController::cancelAction()
 {
-    if (m_fromTag == 1)
+    if (m_fromTag == DepartmentChoice::FromTag::Presented)
         dismissViewControllerAnimated(true);
 }

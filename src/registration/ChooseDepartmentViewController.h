@@ -1,23 +1,24 @@
 #pragma once
 
 #include "registration/DepartmentChoiceViewController.h"
+#include "registration/models/DepartmentChoice.h"
 
 class QLabel;
 
 // The departments of the chosen hospital (100505) in two lists: groups, and
 // the departments of the chosen group. A tapped department becomes the
-// chosen department; fromTag says where the booking goes on. Only under
-// fromTag 4 (opened by the notice page) can departments be searched by name.
+// chosen department; fromTag says where the booking goes on. Only when the
+// notice page opened it can departments be searched by name.
 class ChooseDepartmentViewController : public DepartmentChoiceViewController
 {
     Q_OBJECT
-    Q_PROPERTY(int fromTag READ fromTag WRITE setFromTag)
+    Q_PROPERTY(DepartmentChoice::FromTag fromTag READ fromTag WRITE setFromTag)
     Q_PROPERTY(int ghRegType READ ghRegType WRITE setGhRegType)
 public:
     explicit ChooseDepartmentViewController(QWidget *parent = nullptr);
 
-    int fromTag() const { return m_fromTag; }
-    void setFromTag(int fromTag) { m_fromTag = fromTag; }
+    DepartmentChoice::FromTag fromTag() const { return m_fromTag; }
+    void setFromTag(DepartmentChoice::FromTag fromTag) { m_fromTag = fromTag; }
     int ghRegType() const { return m_ghRegType; }
     void setGhRegType(int type) { m_ghRegType = type; }
 
@@ -30,10 +31,10 @@ public:
 
 protected:
     void departmentTapped(const QJsonObject &department) override { selectDepartment(department); }
-    bool searchesByName() const override { return m_fromTag == 4; }
+    bool searchesByName() const override { return m_fromTag == DepartmentChoice::FromTag::Notice; }
 
 private:
-    int m_fromTag = 0;
+    DepartmentChoice::FromTag m_fromTag = DepartmentChoice::FromTag::Unset;
     int m_ghRegType = 0;
     QLabel *m_labelNowHospital = nullptr;
 };

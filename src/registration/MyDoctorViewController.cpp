@@ -92,6 +92,6 @@ void MyDoctorViewController::bookDoctor(int row)
     auto note = std::make_unique<RegistrationNoteViewController>();
     note->setDocId(DoctorInfoRules::entryText(entry, "docId"));
     note->setDeptId(DoctorInfoRules::entryText(entry, "deptId"));
-    note->setFromTag(6);
+    note->setFromTag(RegistrationNote::FromTag::FavouriteDoctor);
     push(std::move(note));
 }

@@ -12,6 +12,7 @@
 #include "registration/DoctorList.h"
 #include "registration/models/DocInfoModel.h"
 #include "registration/ProfessionalDoctorTableViewCell.h"
+#include "registration/ProfessionalDoctorsViewController.h"
 
 #include <QJsonArray>
 #include <QLineEdit>
@@ -75,7 +76,9 @@ void PrefessionalDepartmentViewController::viewDidLoad()
 void PrefessionalDepartmentViewController::departmentTapped(const QJsonObject &department)
 {
     rememberDepartment(department);
-    pushScreen(QStringLiteral("ProfessionalDoctorsViewController"), {}, DepartmentList::name(department));
+    auto doctors = std::make_unique<ProfessionalDoctorsViewController>();
+    doctors->setTitle(DepartmentList::name(department));
+    push(std::move(doctors));
 }
 
 void PrefessionalDepartmentViewController::searchBarSearchButtonClicked()

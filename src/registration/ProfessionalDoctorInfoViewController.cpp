@@ -149,6 +149,6 @@ void ProfessionalDoctorInfoViewController::goRegistratBtnPress()
     note->setDocId(m_doctor.docId);
     note->setDocName(m_doctor.docName);
     note->setDeptId(m_doctor.deptId);
-    note->setFromTag(6);
+    note->setFromTag(RegistrationNote::FromTag::FavouriteDoctor);
     push(std::move(note));
 }

@@ -1,6 +1,8 @@
 #include "registration/ProfessionalViewController.h"
 
 #include "platform/ui/TableView.h"
+#include "registration/PrefessionalDepartmentViewController.h"
+#include "registration/ProfessionalScheduleByDateViewController.h"
 
 #include <QVBoxLayout>
 
@@ -33,8 +35,13 @@ void ProfessionalViewController::viewDidLoad()
 
 void ProfessionalViewController::didSelectRow(int row)
 {
-    if (row == 0)
-        pushScreen(QStringLiteral("PrefessionalDepartmentViewController"), {}, QStringLiteral("选择科室"));
-    else if (row == 1)
-        pushScreen(QStringLiteral("ProfessionalScheduleByDateViewController"), {}, QStringLiteral("专家排班"));
+    std::unique_ptr<ViewController> next;
+    if (row == 0) {
+        next = std::make_unique<PrefessionalDepartmentViewController>();
+        next->setTitle(QStringLiteral("选择科室"));
+    } else if (row == 1) {
+        next = std::make_unique<ProfessionalScheduleByDateViewController>();
+        next->setTitle(QStringLiteral("专家排班"));
+    }
+    push(std::move(next));
 }

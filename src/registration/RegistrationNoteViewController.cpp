@@ -10,6 +10,7 @@
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/Theme.h"
 #include "registration/RegistrationTypeButtons.h"
+#include "registration/models/DepartmentChoice.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -134,7 +135,7 @@ void RegistrationNoteViewController::appointmentButtonAction(int tag)
         break;
     case RegistrationTypeButtons::Next::DepartmentChoice:
         className = QStringLiteral("ChooseDepartmentViewController");
-        properties = {{QStringLiteral("fromTag"), 4}};
+        properties = {{QStringLiteral("fromTag"), QVariant::fromValue(DepartmentChoice::FromTag::Notice)}};
         break;
     case RegistrationTypeButtons::Next::DoctorList:
         className = QStringLiteral("ChooseDoctorViewController");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/AgreeNoticeViewController.h"
+#include "registration/models/RegistrationNote.h"
 
 #include <QList>
 
@@ -15,7 +16,7 @@ class QPushButton;
 class RegistrationNoteViewController : public AgreeNoticeViewController
 {
     Q_OBJECT
-    Q_PROPERTY(int fromTag READ fromTag WRITE setFromTag)
+    Q_PROPERTY(RegistrationNote::FromTag fromTag READ fromTag WRITE setFromTag)
     Q_PROPERTY(int fromSingleHosOrArea READ fromSingleHosOrArea WRITE setFromSingleHosOrArea)
     Q_PROPERTY(QString docId READ docId WRITE setDocId)
     Q_PROPERTY(QString deptId READ deptId WRITE setDeptId)
@@ -23,8 +24,8 @@ class RegistrationNoteViewController : public AgreeNoticeViewController
 public:
     explicit RegistrationNoteViewController(QWidget *parent = nullptr);
 
-    int fromTag() const { return m_fromTag; }
-    void setFromTag(int fromTag) { m_fromTag = fromTag; }
+    RegistrationNote::FromTag fromTag() const { return m_fromTag; }
+    void setFromTag(RegistrationNote::FromTag fromTag) { m_fromTag = fromTag; }
     int fromSingleHosOrArea() const { return m_fromSingleHosOrArea; }
     void setFromSingleHosOrArea(int from) { m_fromSingleHosOrArea = from; }
     QString docId() const { return m_docId; }
@@ -47,7 +48,7 @@ public:
     void appointmentButtonAction(int tag);
 
 private:
-    int m_fromTag = 0;
+    RegistrationNote::FromTag m_fromTag = RegistrationNote::FromTag::Unset;
     int m_fromSingleHosOrArea = 0;
     QString m_docId;
     QString m_deptId;

@@ -48,9 +48,9 @@ QString RegistrationTypeButtons::protocolHtml(const QString &orderProtocl)
     return html.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
 }
 
-RegistrationTypeButtons::Next RegistrationTypeButtons::next(int fromTag, int fromSingleHosOrArea)
+RegistrationTypeButtons::Next RegistrationTypeButtons::next(RegistrationNote::FromTag fromTag, int fromSingleHosOrArea)
 {
-    if (fromTag == 5 || fromTag == 6)
+    if (fromTag == RegistrationNote::FromTag::Doctor || fromTag == RegistrationNote::FromTag::FavouriteDoctor)
         return Next::DoctorScreen;
     if (fromSingleHosOrArea == 0)
         return Next::DepartmentChoice;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "registration/models/RegistrationNote.h"
+
 #include <QList>
 #include <QString>
 
@@ -33,7 +35,7 @@ public:
     static QString noticeTitle(const QString &payMode);
     // The booking protocol for the page: CR LF pairs become HTML line breaks.
     static QString protocolHtml(const QString &orderProtocl);
-    static Next next(int fromTag, int fromSingleHosOrArea);
+    static Next next(RegistrationNote::FromTag fromTag, int fromSingleHosOrArea);
     // The alert of a type button pressed before the agree control is ticked.
     static QString agreeFirstMessage();
 };

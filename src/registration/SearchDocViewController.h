@@ -15,12 +15,12 @@
 class SearchDocViewController : public TermHistorySearchViewController
 {
     Q_OBJECT
-    Q_PROPERTY(int fromTag READ fromTag WRITE setFromTag)
+    Q_PROPERTY(AreaDoctorList::FromTag fromTag READ fromTag WRITE setFromTag)
 public:
     explicit SearchDocViewController(QWidget *parent = nullptr);
 
-    int fromTag() const { return m_fromTag; }
-    void setFromTag(int fromTag) { m_fromTag = fromTag; }
+    AreaDoctorList::FromTag fromTag() const { return m_fromTag; }
+    void setFromTag(AreaDoctorList::FromTag fromTag) { m_fromTag = fromTag; }
 
     void viewDidLoad() override;
     void didSelectRowAtIndexPath(TableView *table, int row) override;
@@ -35,7 +35,7 @@ private:
     void runSearch(const QString &term) override;
     void requestPage(const PageRequest &request);
 
-    int m_fromTag = 0;
+    AreaDoctorList::FromTag m_fromTag = AreaDoctorList::FromTag::AreaDepartment;
     AreaDoctorFinding::Filters m_filters;
     ListPaging *m_paging = nullptr;
     TableModel<DoctorModel> m_results;

@@ -8,6 +8,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Theme.h"
 #include "platform/web/WebView.h"
+#include "registration/models/AreaDoctorList.h"
 
 #include <QVBoxLayout>
 
@@ -115,5 +116,6 @@ void TriageViewController::returnDept(const QVariantList &arguments)
         return;
     }
     ChosenHospital::chooseDepartment(deptId, deptName);
-    pushScreen(QStringLiteral("AreaChooseDoctorViewController"), {{QStringLiteral("fromTag"), 1}});
+    pushScreen(QStringLiteral("AreaChooseDoctorViewController"),
+               {{QStringLiteral("fromTag"), QVariant::fromValue(AreaDoctorList::FromTag::Triage)}});
 }

@@ -83,7 +83,7 @@ void areaDoctors(const QJsonValue &data)
     require(AreaDoctorFinding::totalPages(answer) >= 1);
     for (const DoctorModel &doctor : AreaDoctorFinding::doctors(answer)) {
         (void)AreaDoctorFinding::docInfo(doctor);
-        (void)AreaDoctorFinding::doctorInfoProperties(doctor, 1);
+        (void)AreaDoctorFinding::doctorInfoProperties(doctor, AreaDoctorList::FromTag::Triage);
     }
     for (const QJsonObject &district : AreaDoctorFinding::districts(answer))
         for (const QJsonObject &hospital : AreaDoctorFinding::hospitals(district))

@@ -89,7 +89,7 @@ struct AreaDoctors
                                           {QStringLiteral("doctor"), QStringLiteral("fromAreaDocIntro")});
         ScreenHarness::registerFakeScreen(QStringLiteral("SearchDocViewController"), {QStringLiteral("fromTag")});
         screen = new AreaChooseDoctorViewController;
-        screen->setFromTag(fromTag);
+        screen->setFromTag(AreaDoctorList::FromTag(fromTag));
         screen->setLocationSource(&location);
         openOverHome(h, screen);
         h.checkModel(screen->tableView());
@@ -313,7 +313,7 @@ TEST(AreaChooseDoctorViewControllerTest, ADoctorOpensItsInformationInItsOwnHospi
         t.screen->goSearchDoctor();
         t.h.flush();
         ASSERT_EQ(t.h.topScreen()->objectName(), QStringLiteral("SearchDocViewController"));
-        EXPECT_EQ(t.h.topScreen()->property("fromTag"), QVariant(c.fromTag));
+        EXPECT_EQ(t.h.topScreen()->property("fromTag"), QVariant::fromValue(AreaDoctorList::FromTag(c.fromTag)));
     }
 }
 

@@ -102,10 +102,11 @@ TEST(AreaDoctorFindingTest, DoctorInformationCarriesTheSharedFieldsAndTheAreaMar
     EXPECT_EQ(info.goodat, QStringLiteral("冠心病"));
     EXPECT_TRUE(info.deptId.isNull());
 
-    const QVariantMap area = AreaDoctorFinding::doctorInfoProperties(doctor, 0);
+    const QVariantMap area = AreaDoctorFinding::doctorInfoProperties(doctor, AreaDoctorList::FromTag::AreaDepartment);
     EXPECT_EQ(area.value("fromAreaDocIntro"), QVariant(1));
     EXPECT_EQ(area.value("doctor").value<DocInfoModel>(), info);
-    EXPECT_FALSE(AreaDoctorFinding::doctorInfoProperties(doctor, 1).contains("fromAreaDocIntro"));
+    EXPECT_FALSE(
+        AreaDoctorFinding::doctorInfoProperties(doctor, AreaDoctorList::FromTag::Triage).contains("fromAreaDocIntro"));
 }
 
 TEST(ZubDetailTableViewCellTest, AnIntroductionGrowsTheRowOnlyPastItsOwnHeight)

@@ -7,6 +7,7 @@
 #include "platform/ui/TableView.h"
 #include "registration/ChooseDepartmentViewController.h"
 #include "registration/HospitalOffice1TableViewCell.h"
+#include "registration/models/RegistrationNote.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -28,7 +29,7 @@ void registerDepartmentNextScreens()
 ChooseDepartmentViewController *openDepartments(ScreenHarness &h, int fromTag, int ghRegType = 0)
 {
     auto *screen = new ChooseDepartmentViewController;
-    screen->setFromTag(fromTag);
+    screen->setFromTag(DepartmentChoice::FromTag(fromTag));
     screen->setGhRegType(ghRegType);
     openOverHome(h, screen);
     EXPECT_TRUE(h.waitForRequest(QStringLiteral("100505")));
@@ -84,7 +85,11 @@ TEST(ChooseDepartmentViewControllerTest, ADepartmentIsStoredAndLeadsOnByFromTag)
     const Case cases[] = {
         {0, 0, "RegistrationNoteViewController", {{"fromSingleHosOrArea", 1}}},
         {2, 0, "RegistrationNoteViewController", {{"fromSingleHosOrArea", 1}}},
-        {3, 0, "RegistrationNoteViewController", {{"fromTag", 3}, {"fromSingleHosOrArea", 1}}},
+        {3,
+         0,
+         "RegistrationNoteViewController",
+         {{"fromTag", QVariant::fromValue(RegistrationNote::FromTag::DepartmentRoadThree)},
+          {"fromSingleHosOrArea", 1}}},
         {4, 2, "ChooseDoctorViewController", {{"ghRegType", 2}}},
         {4, 4, "ChooseDoctorViewController", {{"ghRegType", 4}}},
         {7, 0, "RegistrationNoteViewController", {{"fromSingleHosOrArea", 1}}},

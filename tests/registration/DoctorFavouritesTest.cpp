@@ -178,7 +178,7 @@ TEST(DoctorFavouritesTest, TheRegistrationBarStartsTheBookingForTheDoctor)
     EXPECT_EQ(note->docId(), QStringLiteral("D9"));
     EXPECT_EQ(note->docName(), QStringLiteral("李梅"));
     EXPECT_EQ(note->deptId(), QStringLiteral("20011"));
-    EXPECT_EQ(note->fromTag(), 6);
+    EXPECT_EQ(note->fromTag(), RegistrationNote::FromTag::FavouriteDoctor);
     EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId")), QStringLiteral("1001"));
 
     // Opened from the area-wide lists: no bar.
@@ -254,7 +254,7 @@ TEST(DoctorFavouritesTest, BookingAFavouriteChoosesItsHospitalAndOpensTheNoticeP
     EXPECT_EQ(note->docId(), QStringLiteral("D11"));
     EXPECT_EQ(note->deptId(), QStringLiteral("D-D11"));
     EXPECT_TRUE(note->docName().isNull());
-    EXPECT_EQ(note->fromTag(), 6);
+    EXPECT_EQ(note->fromTag(), RegistrationNote::FromTag::FavouriteDoctor);
     EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId")), QStringLiteral("1002"));
     EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosName")), QStringLiteral("市中医院"));
     EXPECT_TRUE(UserDefaultsUtils::valueWithKey(QStringLiteral("selectDeptId")).isUndefined());

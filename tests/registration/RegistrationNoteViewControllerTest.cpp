@@ -5,6 +5,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/web/WebView.h"
 #include "registration/RegistrationNoteViewController.h"
+#include "registration/models/DepartmentChoice.h"
 #include "support/FakeWebPage.h"
 
 #include <QLabel>
@@ -30,7 +31,7 @@ void registerNoteNextScreens()
 RegistrationNoteViewController *openNote(ScreenHarness &h, int fromTag = 0, int fromSingleHosOrArea = 0)
 {
     auto *note = new RegistrationNoteViewController;
-    note->setFromTag(fromTag);
+    note->setFromTag(RegistrationNote::FromTag(fromTag));
     note->setFromSingleHosOrArea(fromSingleHosOrArea);
     note->setTitle(QStringLiteral("预约挂号")); // a tile's title, replaced by the page's own
     openOverHome(h, note);
@@ -208,8 +209,16 @@ TEST(RegistrationNoteViewControllerTest, WhereATypeLeadsFollowsWhatTheOpenerSet)
     };
     const Case cases[] = {
         // Tile and hospital guide: department choice first, then the doctor list.
-        {0, 0, "currentDayRegisterButton", "ChooseDepartmentViewController", {{"fromTag", 4}, {"ghRegType", 2}}},
-        {3, 0, "appointmentRegisterButton", "ChooseDepartmentViewController", {{"fromTag", 4}, {"ghRegType", 1}}},
+        {0,
+         0,
+         "currentDayRegisterButton",
+         "ChooseDepartmentViewController",
+         {{"fromTag", QVariant::fromValue(DepartmentChoice::FromTag::Notice)}, {"ghRegType", 2}}},
+        {3,
+         0,
+         "appointmentRegisterButton",
+         "ChooseDepartmentViewController",
+         {{"fromTag", QVariant::fromValue(DepartmentChoice::FromTag::Notice)}, {"ghRegType", 1}}},
         // The department is chosen already.
         {0, 1, "appointmentButton", "ChooseDoctorViewController", {{"ghRegType", 4}}},
         {3, 1, "appointmentRegisterButton", "ChooseDoctorViewController", {{"ghRegType", 1}}},

@@ -33,7 +33,7 @@ SearchDocViewController *openSearch(ScreenHarness &h, int fromTag = 0)
     ScreenHarness::registerFakeScreen(QStringLiteral("ProfessionalDoctorInfoViewController"),
                                       {QStringLiteral("doctor"), QStringLiteral("fromAreaDocIntro")});
     auto *screen = new SearchDocViewController;
-    screen->setFromTag(fromTag);
+    screen->setFromTag(AreaDoctorList::FromTag(fromTag));
     openOverHome(h, screen);
     h.checkModel(screen->tableViewSearchResult());
     h.flush();

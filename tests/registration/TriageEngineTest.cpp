@@ -5,6 +5,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/web/WebView.h"
 #include "registration/TriageViewController.h"
+#include "registration/models/AreaDoctorList.h"
 #include "support/HttpsSandbox.h"
 #include "support/TestEnvironment.h"
 
@@ -42,7 +43,7 @@ TEST(TriageEngineTest, StandInPageReturnsADepartment)
         30000));
     ASSERT_TRUE(ScreenHarness::waitUntil(
         [&] { return h.topScreen()->objectName() == QStringLiteral("AreaChooseDoctorViewController"); }, 30000));
-    EXPECT_EQ(h.topScreen()->property("fromTag"), QVariant(1));
+    EXPECT_EQ(h.topScreen()->property("fromTag"), QVariant::fromValue(AreaDoctorList::FromTag::Triage));
     EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("selectDeptId")), QStringLiteral("1003"));
     EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("selectDeptName")), QStringLiteral("骨科"));
     server.stop();

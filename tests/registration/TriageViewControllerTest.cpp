@@ -5,6 +5,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/web/WebView.h"
 #include "registration/TriageViewController.h"
+#include "registration/models/AreaDoctorList.h"
 #include "support/FakeWebPage.h"
 #include "support/TestEnvironment.h"
 
@@ -82,7 +83,10 @@ TEST(TriageViewControllerTest, TheDepartmentOfThePageLeadsOnByBuild)
         EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("selectDeptId")), QStringLiteral("12"));
         EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("selectDeptName")), QStringLiteral("呼吸内科"));
         ASSERT_EQ(h.topScreen()->objectName(), QString::fromUtf8(c.next)) << c.appMode;
-        EXPECT_EQ(h.topScreen()->property(c.property), QVariant(1));
+        // The area list is told it came from the triage page; the notice that its department is chosen.
+        EXPECT_EQ(h.topScreen()->property(c.property), QLatin1String(c.property) == QLatin1String("fromTag")
+                                                           ? QVariant::fromValue(AreaDoctorList::FromTag::Triage)
+                                                           : QVariant(1));
         EXPECT_FALSE(stack->isNavigationBarHidden()) << "the next screen has its bar";
         EXPECT_FALSE(triage->viewStatus()->isVisibleTo(triage));
         EXPECT_TRUE(h.http.requests().isEmpty());
