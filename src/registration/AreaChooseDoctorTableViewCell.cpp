@@ -77,19 +77,22 @@ void AreaChooseDoctorTableViewCell::paintRow(QPainter *painter, const QRect &rec
                           painter->fontMetrics().elidedText(text, Qt::ElideRight, box.width() * lines - 24));
     };
 
-    const QFont nameFont = Theme::systemFont(16, true);
+    const QFont nameFont = Theme::font(TextStyle::RowTitle);
     const QString name = index.data().toString();
     const int nameWidth = std::min(QFontMetrics(nameFont).horizontalAdvance(name), width);
     line(rect.top() + 10, 24, nameFont, Theme::textColor(), name);
     const QString title = index.data(TitleRole).toString();
     if (width - nameWidth - 10 > 0) {
-        painter->setFont(Theme::systemFont(13));
+        painter->setFont(Theme::font(TextStyle::Note));
         painter->setPen(Theme::secondaryTextColor());
         const QRect titleBox(left + nameWidth + 10, rect.top() + 10, width - nameWidth - 10, 24);
         painter->drawText(titleBox, Qt::AlignLeft | Qt::AlignVCenter,
                           painter->fontMetrics().elidedText(title, Qt::ElideRight, titleBox.width()));
     }
-    line(rect.top() + 36, 20, Theme::systemFont(13), Theme::secondaryTextColor(), index.data(HosNameRole).toString());
-    line(rect.top() + 56, 20, Theme::systemFont(13), Theme::secondaryTextColor(), index.data(DeptNameRole).toString());
-    line(rect.top() + 80, 38, Theme::systemFont(13), Theme::mutedTextColor(), index.data(IntroRole).toString(), 2);
+    line(rect.top() + 36, 20, Theme::font(TextStyle::Note), Theme::secondaryTextColor(),
+         index.data(HosNameRole).toString());
+    line(rect.top() + 56, 20, Theme::font(TextStyle::Note), Theme::secondaryTextColor(),
+         index.data(DeptNameRole).toString());
+    line(rect.top() + 80, 38, Theme::font(TextStyle::Note), Theme::mutedTextColor(), index.data(IntroRole).toString(),
+         2);
 }

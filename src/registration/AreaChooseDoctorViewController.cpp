@@ -10,6 +10,7 @@
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/Theme.h"
 #include "registration/AreaChooseDoctorTableViewCell.h"
 #include "registration/HospitalOffice1TableViewCell.h"
 #include "registration/SearchDocViewController.h"
@@ -95,7 +96,7 @@ void AreaChooseDoctorViewController::viewDidLoad()
     m_viewChooseHos->setObjectName(QStringLiteral("viewChooseHos"));
     m_viewChooseHos->left()->setObjectName(QStringLiteral("tableviewArea"));
     auto *districtCell = new HospitalOffice1TableViewCell;
-    districtCell->setRowHeight(44);
+    districtCell->setRowHeight(Theme::rowHeight());
     m_viewChooseHos->left()->setCellDelegate(districtCell);
     m_viewChooseHos->left()->setModel(&m_areaRows);
     m_viewChooseHos->right()->setObjectName(QStringLiteral("tableviewHos"));

@@ -28,14 +28,14 @@ void BookingCellDelegate::paintDoctorPhoto(QPainter *painter, const QRect &photo
 void BookingCellDelegate::paintNameAndTitle(QPainter *painter, const QRect &nameLine, const QString &name,
                                             const QString &title)
 {
-    const QFont nameFont = Theme::systemFont(16, true);
+    const QFont nameFont = Theme::font(TextStyle::RowTitle);
     painter->setFont(nameFont);
     painter->setPen(Theme::textColor());
     const int nameWidth = std::min(QFontMetrics(nameFont).horizontalAdvance(name), nameLine.width());
     painter->drawText(nameLine, Qt::AlignLeft | Qt::AlignVCenter,
                       QFontMetrics(nameFont).elidedText(name, Qt::ElideRight, nameLine.width()));
     const QRect titleLine = nameLine.adjusted(nameWidth + 10, 0, 0, 0);
-    painter->setFont(Theme::systemFont(13));
+    painter->setFont(Theme::font(TextStyle::Note));
     painter->setPen(Theme::secondaryTextColor());
     if (titleLine.width() > 0)
         painter->drawText(titleLine, Qt::AlignLeft | Qt::AlignVCenter,
@@ -44,7 +44,7 @@ void BookingCellDelegate::paintNameAndTitle(QPainter *painter, const QRect &name
 
 void BookingCellDelegate::paintGoodAt(QPainter *painter, const QRect &rect, const QString &text)
 {
-    painter->setFont(Theme::systemFont(13));
+    painter->setFont(Theme::font(TextStyle::Note));
     painter->setPen(Theme::mutedTextColor());
     painter->drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                       painter->fontMetrics().elidedText(text, Qt::ElideRight, rect.width() * 2 - 20));
@@ -55,7 +55,7 @@ void BookingCellDelegate::paintButton(QPainter *painter, const QRect &button, co
     QPainterPath path;
     path.addRoundedRect(button, 4, 4);
     painter->fillPath(path, fill);
-    painter->setFont(Theme::systemFont(14));
+    painter->setFont(Theme::font(TextStyle::Caption));
     painter->setPen(Qt::white);
     painter->drawText(button, Qt::AlignCenter, title);
 }
@@ -65,7 +65,7 @@ void BookingCellDelegate::paintSectionHeader(QPainter *painter, const QRect &rec
     painter->fillRect(rect, Theme::cellColor());
     painter->fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), Theme::separatorColor());
     painter->fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), Theme::separatorColor());
-    const QFont font = Theme::systemFont(15);
+    const QFont font = Theme::font(TextStyle::Body);
     painter->setFont(font);
     painter->setPen(Theme::doctorSectionTextColor());
     const int width = QFontMetrics(font).horizontalAdvance(name);

@@ -59,7 +59,7 @@ void CertificateViewController::viewDidLoad()
     qrValue->setObjectName(QStringLiteral("lblQrValue"));
     qrValue->setAlignment(Qt::AlignCenter);
     qrValue->setWordWrap(true);
-    qrValue->setFont(Theme::systemFont(14));
+    qrValue->setFont(Theme::font(TextStyle::Caption));
     layout->addWidget(qrValue);
     layout->addSpacing(10);
 
@@ -77,8 +77,7 @@ void CertificateViewController::viewDidLoad()
     m_lblNotice = new PlainLabel(content);
     m_lblNotice->setObjectName(QStringLiteral("lblNotice"));
     m_lblNotice->setWordWrap(true);
-    m_lblNotice->setFont(Theme::systemFont(13));
-    m_lblNotice->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::noteTextColor())));
+    Theme::setTextStyle(m_lblNotice, TextStyle::Note, Theme::noteTextColor());
     layout->addWidget(m_lblNotice);
     layout->addStretch(1);
 
@@ -100,14 +99,12 @@ QLabel *CertificateViewController::addRow(QWidget *content, const QString &capti
     auto *rowLayout = new QHBoxLayout(row);
     rowLayout->setContentsMargins(0, 0, 0, 0);
     QLabel *captionLabel = new PlainLabel(caption, row);
-    captionLabel->setFont(Theme::systemFont(15));
+    Theme::setTextStyle(captionLabel, TextStyle::Body, Theme::secondaryTextColor());
     captionLabel->setFixedWidth(80);
-    captionLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
     QLabel *valueLabel = new PlainLabel(value, row);
     valueLabel->setObjectName(name);
-    valueLabel->setFont(Theme::systemFont(15));
+    Theme::setTextStyle(valueLabel, TextStyle::Body, Theme::textColor());
     valueLabel->setWordWrap(true);
-    valueLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::textColor())));
     rowLayout->addWidget(captionLabel);
     rowLayout->addWidget(valueLabel, 1);
     static_cast<QVBoxLayout *>(content->layout())->addWidget(row);

@@ -37,9 +37,8 @@ void ChooseDepartmentViewController::viewDidLoad()
 
     m_labelNowHospital = new PlainLabel(QStringLiteral("当前医院：%1").arg(ChosenHospital::hosName()), this);
     m_labelNowHospital->setObjectName(QStringLiteral("labelNowHospital"));
-    m_labelNowHospital->setFont(Theme::systemFont(14));
-    m_labelNowHospital->setContentsMargins(15, 10, 15, 10);
-    m_labelNowHospital->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
+    Theme::setTextStyle(m_labelNowHospital, TextStyle::Caption, Theme::secondaryTextColor());
+    m_labelNowHospital->setContentsMargins(Theme::sideMargins(10, 10));
     // A hospital with speed dial gives the lists the whole height.
     m_labelNowHospital->setVisible(IntegerValue::of(KQConfigure::configure(QStringLiteral("IF_SPEED_DIAL"))) != 1);
     layout->addWidget(m_labelNowHospital);

@@ -55,7 +55,7 @@ void ChooseDoctorTableViewCell::paintRow(QPainter *painter, const QRect &rect, c
                           Theme::separatorColor());
         const QRect dates(rect.left() + kDoctorCellMargin, top, button.left() - rect.left() - 2 * kDoctorCellMargin,
                           kDatesBlockHeight);
-        painter->setFont(Theme::systemFont(13));
+        painter->setFont(Theme::font(TextStyle::Note));
         painter->setPen(Theme::secondaryTextColor());
         painter->drawText(
             dates, Qt::AlignLeft | Qt::AlignVCenter,

@@ -26,11 +26,11 @@ void ChooseNumberCollectionViewCell::paint(QPainter *painter, const QStyleOption
     painter->setPen(QPen(Theme::themeColor(), 1));
     painter->drawPath(path);
     const QRect number(box.left(), box.top() + 4, box.width(), box.height() / 2);
-    painter->setFont(Theme::systemFont(18, true));
+    painter->setFont(Theme::font(TextStyle::Figure));
     painter->setPen(Theme::themeColor());
     painter->drawText(number, Qt::AlignCenter, index.data().toString());
     const QRect time(box.left() + 2, number.bottom(), box.width() - 4, box.bottom() - number.bottom() - 2);
-    painter->setFont(Theme::systemFont(12));
+    painter->setFont(Theme::font(TextStyle::Footnote));
     painter->setPen(Theme::secondaryTextColor());
     painter->drawText(time, Qt::AlignCenter,
                       painter->fontMetrics().elidedText(index.data(TimeRole).toString(), Qt::ElideRight, time.width()));

@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 ChooseRegistrationNumViewController::ChooseRegistrationNumViewController(QWidget *parent)
-    : ChooseSlotViewController(QStringLiteral("labelHosName"), 13, parent)
+    : ChooseSlotViewController(QStringLiteral("labelHosName"), TextStyle::Note, parent)
 {
     setObjectName(QStringLiteral("ChooseRegistrationNumViewController"));
 }
@@ -35,11 +35,11 @@ void ChooseRegistrationNumViewController::viewDidLoad()
     m_labelRegTitle->setObjectName(QStringLiteral("labelRegTitle"));
     m_labelRegfee = new PlainLabel(QString::number(SlotList::fee(sch()), 'f', 2), head);
     m_labelRegfee->setObjectName(QStringLiteral("labelRegfee"));
-    m_labelRegfee->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::feeAmountColor())));
+    Theme::setTextColor(m_labelRegfee, Theme::feeAmountColor());
     QLabel *labelUnit = new PlainLabel(QStringLiteral("元"), head);
     for (QLabel *label : {m_labelDate, m_labelAmpm, m_labelRegTitle, m_labelRegfee, labelUnit}) {
         label->setTextFormat(Qt::PlainText);
-        label->setFont(Theme::systemFont(14));
+        label->setFont(Theme::font(TextStyle::Caption));
     }
     line->addWidget(m_labelDate);
     line->addWidget(m_labelAmpm);

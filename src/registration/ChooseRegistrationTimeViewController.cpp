@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 ChooseRegistrationTimeViewController::ChooseRegistrationTimeViewController(QWidget *parent)
-    : ChooseSlotViewController(QStringLiteral("labelDeptAndDoc"), 14, parent)
+    : ChooseSlotViewController(QStringLiteral("labelDeptAndDoc"), TextStyle::Caption, parent)
 {
     setObjectName(QStringLiteral("ChooseRegistrationTimeViewController"));
 }
@@ -38,7 +38,7 @@ void ChooseRegistrationTimeViewController::viewDidLoad()
     m_labelDate = new PlainLabel(SlotList::listDate(sch()), head);
     m_labelDate->setObjectName(QStringLiteral("labelDate"));
     m_labelDate->setTextFormat(Qt::PlainText);
-    m_labelDate->setFont(Theme::systemFont(14));
+    m_labelDate->setFont(Theme::font(TextStyle::Caption));
     headLayout()->addWidget(m_labelDate);
 
     m_labelFee = new PlainLabel(head);
@@ -47,7 +47,8 @@ void ChooseRegistrationTimeViewController::viewDidLoad()
         SlotList::listFeeLine(KQConfigure::configure(QStringLiteral("REGISTER_AMOUNT_DISP_CONTENT")), sch());
     AttributeText::setAttributedTextWithText(
         m_labelFee, fee, {0, 6, int(fee.size()) - 1},
-        {Theme::emphasisTextColor(), Theme::feeAmountColor(), Theme::emphasisTextColor()}, Theme::systemFont(14));
+        {Theme::emphasisTextColor(), Theme::feeAmountColor(), Theme::emphasisTextColor()},
+        Theme::font(TextStyle::Caption));
     headLayout()->addWidget(m_labelFee);
 
     m_tableView = new TableView(this);

@@ -13,8 +13,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-ChooseSlotViewController::ChooseSlotViewController(const QString &headlineName, int headlinePoints, QWidget *parent)
-    : BaseViewController(parent), m_headlineName(headlineName), m_headlinePoints(headlinePoints)
+ChooseSlotViewController::ChooseSlotViewController(const QString &headlineName, TextStyle headlineStyle,
+                                                   QWidget *parent)
+    : BaseViewController(parent), m_headlineName(headlineName), m_headlineStyle(headlineStyle)
 { }
 
 void ChooseSlotViewController::viewDidLoad()
@@ -30,7 +31,7 @@ void ChooseSlotViewController::viewDidLoad()
     m_head->setAutoFillBackground(true);
     Theme::fill(m_head, Theme::cellColor());
     m_headLayout = new QVBoxLayout(m_head);
-    m_headLayout->setContentsMargins(15, 10, 15, 10);
+    m_headLayout->setContentsMargins(Theme::sideMargins(10, 10));
     m_headLayout->setSpacing(6);
     m_headline = new PlainLabel(m_head);
     m_headline->setObjectName(m_headlineName);
@@ -38,8 +39,7 @@ void ChooseSlotViewController::viewDidLoad()
     const QString header = SlotList::header(m_sch, ChosenHospital::deptName(), &doctorStart);
     AttributeText::setAttributedTextWithText(
         m_headline, header, {0, doctorStart - 3, doctorStart},
-        {Theme::emphasisTextColor(), Theme::themeColor(), Theme::emphasisTextColor()},
-        Theme::systemFont(m_headlinePoints));
+        {Theme::emphasisTextColor(), Theme::themeColor(), Theme::emphasisTextColor()}, Theme::font(m_headlineStyle));
     m_headLayout->addWidget(m_headline);
     m_layout->addWidget(m_head);
 }

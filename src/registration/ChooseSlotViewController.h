@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/BaseViewController.h"
+#include "platform/ui/Theme.h"
 #include "registration/models/SingleSch.h"
 
 #include <QJsonArray>
@@ -31,7 +32,7 @@ public:
     void viewDidLoad() override;
 
 protected:
-    ChooseSlotViewController(const QString &headlineName, int headlinePoints, QWidget *parent);
+    ChooseSlotViewController(const QString &headlineName, TextStyle headlineStyle, QWidget *parent);
 
     QVBoxLayout *screenLayout() const { return m_layout; }
     QWidget *head() const { return m_head; }
@@ -47,7 +48,7 @@ private:
     SingleSch m_sch;
     int m_ghRegType = 0;
     QString m_headlineName;
-    int m_headlinePoints;
+    TextStyle m_headlineStyle;
     QVBoxLayout *m_layout = nullptr;
     QWidget *m_head = nullptr;
     QVBoxLayout *m_headLayout = nullptr;

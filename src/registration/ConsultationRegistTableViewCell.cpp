@@ -16,7 +16,7 @@ constexpr int kVisitMessageGap = 8;
 
 QFont messageFont()
 {
-    return Theme::systemFont(15);
+    return Theme::font(TextStyle::Body);
 }
 
 } // namespace
@@ -73,7 +73,7 @@ QSize ConsultationRegistTableViewCell::sizeHint(const QStyleOptionViewItem &opti
 void ConsultationRegistTableViewCell::paintHeader(QPainter *painter, const QRect &rect, const QModelIndex &index) const
 {
     painter->fillRect(rect, Theme::backgroundColor());
-    painter->setFont(Theme::systemFont(12));
+    painter->setFont(Theme::font(TextStyle::Footnote));
     painter->setPen(Theme::themeColor());
     painter->drawText(rect.adjusted(kVisitMargin, 0, -kVisitMargin, -1), Qt::AlignLeft | Qt::AlignVCenter,
                       index.data().toString());
@@ -87,11 +87,11 @@ void ConsultationRegistTableViewCell::paintRow(QPainter *painter, const QRect &r
     const QRect button = btnRegistRect(rect);
     const QRect text(rect.left() + kVisitMargin, rect.top(), button.left() - rect.left() - 2 * kVisitMargin,
                      baseHeight);
-    painter->setFont(Theme::systemFont(16));
+    painter->setFont(Theme::font(TextStyle::Lead));
     painter->setPen(Theme::textColor());
     painter->drawText(text.adjusted(0, 8, 0, -baseHeight / 2), Qt::AlignLeft | Qt::AlignVCenter,
                       painter->fontMetrics().elidedText(index.data().toString(), Qt::ElideRight, text.width()));
-    painter->setFont(Theme::systemFont(13));
+    painter->setFont(Theme::font(TextStyle::Note));
     painter->setPen(Theme::secondaryTextColor());
     painter->drawText(
         text.adjusted(0, baseHeight / 2, 0, -8), Qt::AlignLeft | Qt::AlignVCenter,
@@ -106,7 +106,7 @@ void ConsultationRegistTableViewCell::paintRow(QPainter *painter, const QRect &r
     QPainterPath path;
     path.addRoundedRect(button, 4, 4);
     painter->fillPath(path, fill);
-    painter->setFont(Theme::systemFont(14));
+    painter->setFont(Theme::font(TextStyle::Caption));
     painter->setPen(Qt::white);
     painter->drawText(button, Qt::AlignCenter, buttonTitle(look));
 

@@ -35,9 +35,7 @@ void DepartmentChoiceViewController::addSearchBar(QBoxLayout *layout, const QStr
     m_searchBar->setObjectName(QStringLiteral("searchBar"));
     m_searchBar->setPlaceholderText(placeholder);
     m_searchBar->setClearButtonEnabled(true);
-    m_searchBar->setStyleSheet(QStringLiteral("QLineEdit { margin: 6px 8px; padding: 4px 8px; border: 1px solid %1; "
-                                              "border-radius: 14px; background: %2; }")
-                                   .arg(Theme::css(Theme::fieldBorderColor()), Theme::css(Theme::cellColor())));
+    Theme::setFieldStyle(m_searchBar, FieldStyle::Search);
     layout->addWidget(m_searchBar);
 }
 

@@ -20,7 +20,7 @@ DoctorFavouriteButton::DoctorFavouriteButton(BaseViewController *screen, std::fu
     setFixedSize(44, 44);
     setIconSize(kCollectIcon);
     setIcon(SvgImage::icon(QStringLiteral(":/images/CollectBtn.svg"), kCollectIcon));
-    setStyleSheet(Theme::plainButtonStyle(Qt::white));
+    Theme::setButtonStyle(this, ButtonStyle::Plain, Qt::white);
     setCursor(Qt::PointingHandCursor);
     connect(this, &QPushButton::clicked, this, [this] {
         if (m_action == Action::Add)

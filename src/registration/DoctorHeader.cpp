@@ -37,12 +37,11 @@ QPixmap DoctorHeader::noPhoto()
     return SvgImage::pixmap(QStringLiteral(":/images/NoPhoto.svg"), kDoctorPhoto);
 }
 
-QLabel *DoctorHeader::label(QWidget *header, const char *name, int points, bool bold)
+QLabel *DoctorHeader::label(QWidget *header, const char *name, TextStyle style)
 {
     QLabel *label = new PlainLabel(header);
     label->setObjectName(QString::fromUtf8(name));
     label->setTextFormat(Qt::PlainText);
-    label->setFont(Theme::systemFont(points, bold));
-    label->setStyleSheet(QStringLiteral("color: white;"));
+    Theme::setTextStyle(label, style, Qt::white);
     return label;
 }

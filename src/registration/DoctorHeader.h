@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/Theme.h"
+
 #include <QPixmap>
 
 class QHBoxLayout;
@@ -17,5 +19,6 @@ public:
     // The 70-point photo, "NoPhoto" until a picture is set.
     static RemoteImageView *photoView(QWidget *header);
     static QPixmap noPhoto();
-    static QLabel *label(QWidget *header, const char *name, int points, bool bold = false);
+    // A white label on the header.
+    static QLabel *label(QWidget *header, const char *name, TextStyle style);
 };

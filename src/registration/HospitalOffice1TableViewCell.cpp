@@ -21,7 +21,7 @@ void HospitalOffice1TableViewCell::paintRow(QPainter *painter, const QRect &rect
     if (selected)
         painter->fillRect(QRect(rect.left(), rect.top() + 10, kOffice1MarkWidth, rect.height() - 20),
                           Theme::themeColor());
-    painter->setFont(Theme::systemFont(15));
+    painter->setFont(Theme::font(TextStyle::Body));
     painter->setPen(selected ? Theme::chosenGroupTextColor() : Theme::departmentGroupTextColor());
     const QRect text = rect.adjusted(kOffice1Inset, 0, -6, 0);
     painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter,

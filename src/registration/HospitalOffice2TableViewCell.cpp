@@ -12,7 +12,7 @@ HospitalOffice2TableViewCell::HospitalOffice2TableViewCell(QObject *parent) : Ta
 void HospitalOffice2TableViewCell::paintRow(QPainter *painter, const QRect &rect, const QModelIndex &index) const
 {
     painter->fillRect(rect, Theme::cellColor());
-    painter->setFont(Theme::systemFont(15));
+    painter->setFont(Theme::font(TextStyle::Body));
     painter->setPen(Theme::textColor());
     const QRect text = rect.adjusted(15, 0, -10, 0);
     painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter,

@@ -12,7 +12,7 @@ constexpr int kInfoTitleWidth = 80;
 
 InfoTableViewCell::InfoTableViewCell(QObject *parent) : TableCellDelegate(parent)
 {
-    setRowHeight(44);
+    setRowHeight(Theme::rowHeight());
 }
 
 void InfoTableViewCell::paintRow(QPainter *painter, const QRect &rect, const QModelIndex &index) const
@@ -21,7 +21,7 @@ void InfoTableViewCell::paintRow(QPainter *painter, const QRect &rect, const QMo
     const bool disclosure = SectionedListModel::Accessory(index.data(SectionedListModel::AccessoryRole).toInt())
                             == SectionedListModel::Accessory::Disclosure;
     const QRect title(rect.left() + 15, rect.top(), kInfoTitleWidth, rect.height());
-    painter->setFont(Theme::systemFont(15));
+    painter->setFont(Theme::font(TextStyle::Body));
     painter->setPen(Theme::secondaryTextColor());
     painter->drawText(title, Qt::AlignLeft | Qt::AlignVCenter, index.data().toString());
     const int right = rect.right() - (disclosure ? 32 : 15);

@@ -68,12 +68,12 @@ QWidget *titledStrip(const QString &title, QWidget *parent)
     strip->setStyleSheet(QStringLiteral("border-top: 1px solid %1; border-bottom: 1px solid %1;")
                              .arg(Theme::css(Theme::separatorColor())));
     auto *layout = new QHBoxLayout(strip);
-    layout->setContentsMargins(15, 0, 15, 0);
+    layout->setContentsMargins(Theme::sideMargins());
     auto *column = new QVBoxLayout;
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QLabel *label = new PlainLabel(title, strip);
-    label->setFont(Theme::systemFont(15));
+    label->setFont(Theme::font(TextStyle::Body));
     label->setStyleSheet(QStringLiteral("color: %1; border: none;").arg(Theme::css(Theme::doctorSectionTextColor())));
     column->addWidget(label, 1);
     auto *bar = new QWidget(strip);
@@ -145,18 +145,18 @@ void InfoViewController::viewDidLoad()
     auto *priceHeader = new QWidget;
     priceHeader->setFixedHeight(50);
     auto *priceLayout = new QHBoxLayout(priceHeader);
-    priceLayout->setContentsMargins(15, 0, 15, 0);
+    priceLayout->setContentsMargins(Theme::sideMargins());
     priceLayout->setSpacing(6);
     QLabel *priceTitle =
         new PlainLabel(KQConfigure::configure(QStringLiteral("REGISTER_AMOUNT_DISP_CONTENT")), priceHeader);
     priceTitle->setObjectName(QStringLiteral("priceTitle"));
     priceTitle->setTextFormat(Qt::PlainText);
-    priceTitle->setFont(Theme::systemFont(17));
+    priceTitle->setFont(Theme::font(TextStyle::Prominent));
     QLabel *pricePicture = new PlainLabel(priceHeader);
     pricePicture->setPixmap(SvgImage::pixmap(QStringLiteral(":/images/price.svg"), QSize(20, 20)));
     m_priceLabel = new QLabel(priceHeader);
     m_priceLabel->setObjectName(QStringLiteral("priceLabel"));
-    m_priceLabel->setFont(Theme::systemFont(17));
+    m_priceLabel->setFont(Theme::font(TextStyle::Prominent));
     m_priceLabel->setTextFormat(Qt::RichText);
     priceLayout->addWidget(priceTitle);
     priceLayout->addWidget(pricePicture);
@@ -175,9 +175,8 @@ void InfoViewController::viewDidLoad()
     m_noticeLabel->setObjectName(QStringLiteral("noticeLabel"));
     m_noticeLabel->setTextFormat(Qt::PlainText);
     m_noticeLabel->setWordWrap(true);
-    m_noticeLabel->setFont(Theme::systemFont(15));
-    m_noticeLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::bookingNoteColor())));
-    m_noticeLabel->setContentsMargins(15, 0, 15, 0);
+    Theme::setTextStyle(m_noticeLabel, TextStyle::Body, Theme::bookingNoteColor());
+    m_noticeLabel->setContentsMargins(Theme::sideMargins());
     notesLayout->addWidget(m_noticeLabel);
     m_tableview->setTableFooterView(notes);
     // The chosen number, shown once the time-sharing type is known to be numbers.
@@ -185,8 +184,7 @@ void InfoViewController::viewDidLoad()
     m_labelNumber->setObjectName(QStringLiteral("labelNumber"));
     m_labelNumber->setAlignment(Qt::AlignCenter);
     m_labelNumber->setTextFormat(Qt::PlainText);
-    m_labelNumber->setFont(Theme::systemFont(40, true));
-    m_labelNumber->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::themeColor())));
+    Theme::setTextStyle(m_labelNumber, TextStyle::Display, Theme::themeColor());
     m_labelNumber->setFixedHeight(125);
     m_labelNumber->hide();
     layout->addWidget(m_labelNumber);
@@ -214,7 +212,7 @@ void InfoViewController::viewDidLoad()
     shadow->setColor(Theme::dimColor(50));
     viewContainBtn->setGraphicsEffect(shadow);
     auto *barLayout = new QVBoxLayout(viewContainBtn);
-    barLayout->setContentsMargins(15, 8, 15, 8);
+    barLayout->setContentsMargins(Theme::sideMargins(8, 8));
     m_priceFailure = new QWidget(viewContainBtn);
     m_priceFailure->setObjectName(QStringLiteral("priceFailure"));
     auto *failureLayout = new QHBoxLayout(m_priceFailure);
@@ -223,13 +221,11 @@ void InfoViewController::viewDidLoad()
     m_priceFailureLabel->setObjectName(QStringLiteral("priceFailureLabel"));
     m_priceFailureLabel->setTextFormat(Qt::PlainText);
     m_priceFailureLabel->setWordWrap(true);
-    m_priceFailureLabel->setFont(Theme::systemFont(14));
-    m_priceFailureLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::bookingNoteColor())));
+    Theme::setTextStyle(m_priceFailureLabel, TextStyle::Caption, Theme::bookingNoteColor());
     m_priceRetry = new QPushButton(QStringLiteral("重新获取"), m_priceFailure);
     m_priceRetry->setObjectName(QStringLiteral("priceRetry"));
-    m_priceRetry->setFont(Theme::systemFont(14));
     m_priceRetry->setMinimumHeight(30);
-    m_priceRetry->setStyleSheet(Theme::borderedButtonStyle(Theme::themeColor()));
+    Theme::setButtonStyle(m_priceRetry, ButtonStyle::Bordered, TextStyle::Caption);
     connect(m_priceRetry, &QPushButton::clicked, this, &InfoViewController::askRealCost);
     failureLayout->addWidget(m_priceFailureLabel, 1);
     failureLayout->addWidget(m_priceRetry);
@@ -237,11 +233,8 @@ void InfoViewController::viewDidLoad()
     barLayout->addWidget(m_priceFailure);
     m_btn = new QPushButton(RegistrationSubmission::submitTitle(bookingContext(), m_ghRegType), viewContainBtn);
     m_btn->setObjectName(QStringLiteral("btn"));
-    m_btn->setMinimumHeight(42);
-    m_btn->setFont(Theme::systemFont(17));
-    m_btn->setStyleSheet(
-        Theme::filledButtonStyle(Theme::themeColor())
-        + QStringLiteral("QPushButton:disabled { background: %1; }").arg(Theme::css(Theme::disabledButtonColor())));
+    m_btn->setMinimumHeight(Theme::buttonHeight());
+    Theme::setButtonStyle(m_btn, ButtonStyle::Submit, TextStyle::Prominent);
     // Nothing is sent before the arguments have been built from the person.
     m_btn->setEnabled(false);
     connect(m_btn, &QPushButton::clicked, this, &InfoViewController::btnClick);

@@ -40,11 +40,11 @@ void MyLineNumberTableViewCell::paintRow(QPainter *painter, const QRect &rect, c
         if (number.isEmpty())
             return; // collapsed
         const QRect line(rect.left() + kLineMargin, top, width, kLineNumberLine);
-        painter->setFont(Theme::systemFont(15));
+        painter->setFont(Theme::font(TextStyle::Body));
         painter->setPen(Theme::secondaryTextColor());
         painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter, caption);
         const int captionWidth = painter->fontMetrics().horizontalAdvance(caption);
-        painter->setFont(Theme::systemFont(20, true));
+        painter->setFont(Theme::font(TextStyle::Headline));
         painter->setPen(numberColor);
         painter->drawText(line.adjusted(captionWidth, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, number);
         top += kLineNumberLine;
@@ -52,8 +52,8 @@ void MyLineNumberTableViewCell::paintRow(QPainter *painter, const QRect &rect, c
     numberLine(QStringLiteral("当前叫号："), LineNumberRules::curNo(entry), Theme::themeColor());
     numberLine(QStringLiteral("我的号码："), LineNumberRules::no(entry), Theme::checkedInColor());
 
-    auto textLine = [&](int height, const QString &text, const QColor &color, int points) {
-        painter->setFont(Theme::systemFont(points));
+    auto textLine = [&](int height, const QString &text, const QColor &color, TextStyle style) {
+        painter->setFont(Theme::font(style));
         painter->setPen(color);
         const QRect line(rect.left() + kLineMargin, top, width, height);
         painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
@@ -62,10 +62,10 @@ void MyLineNumberTableViewCell::paintRow(QPainter *painter, const QRect &rect, c
     };
     const QString doctor = LineNumberRules::docName(entry);
     textLine(kLineTextLine, doctor.isEmpty() ? entry.deptName : entry.deptName + QStringLiteral("  ") + doctor,
-             Theme::textColor(), 15);
-    textLine(kLineTextLine, LineNumberRules::lineNumberTime(entry), Theme::secondaryTextColor(), 13);
+             Theme::textColor(), TextStyle::Body);
+    textLine(kLineTextLine, LineNumberRules::lineNumberTime(entry), Theme::secondaryTextColor(), TextStyle::Note);
     if (LineNumberRules::showsHospital(entry, m_singleHospitalBuild))
-        textLine(kLineNumberLine, LineNumberRules::hosName(entry), Theme::secondaryTextColor(), 13);
-    textLine(kLineTextLine, LineNumberRules::updateTime(entry), Theme::detailTextColor(), 12);
+        textLine(kLineNumberLine, LineNumberRules::hosName(entry), Theme::secondaryTextColor(), TextStyle::Note);
+    textLine(kLineTextLine, LineNumberRules::updateTime(entry), Theme::detailTextColor(), TextStyle::Footnote);
     painter->fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), Theme::separatorColor());
 }

@@ -60,19 +60,19 @@ void MyRegistrationTableViewCell::paintRow(QPainter *painter, const QRect &rect,
     const int textLeft = box.left() + kRecordMargin;
     const int textWidth = box.width() - 2 * kRecordMargin - kRecordStampSide + 10;
     // Registration type in the theme colour, then the doctor.
-    QFont typeFont = Theme::systemFont(15);
+    QFont typeFont = Theme::font(TextStyle::Body);
     painter->setFont(typeFont);
     painter->setPen(Theme::themeColor());
     const QRect firstLine(textLeft, box.top() + 8, textWidth, 24);
     painter->drawText(firstLine, Qt::AlignLeft | Qt::AlignVCenter, row.typeText);
     const int typeWidth = QFontMetrics(typeFont).horizontalAdvance(row.typeText) + 6;
-    painter->setFont(Theme::systemFont(16, true));
+    painter->setFont(Theme::font(TextStyle::RowTitle));
     painter->setPen(Theme::textColor());
     const QRect doctor = firstLine.adjusted(typeWidth, 0, 0, 0);
     painter->drawText(doctor, Qt::AlignLeft | Qt::AlignVCenter,
                       painter->fontMetrics().elidedText(row.docName, Qt::ElideRight, doctor.width()));
 
-    painter->setFont(Theme::systemFont(13));
+    painter->setFont(Theme::font(TextStyle::Note));
     const QFontMetrics metrics = painter->fontMetrics();
     auto line = [&](int top, const QString &text, const QColor &color, int width) {
         painter->setPen(color);
@@ -99,7 +99,7 @@ void MyRegistrationTableViewCell::paintRow(QPainter *painter, const QRect &rect,
     const QRectF button = QRectF(evaluateBtnRect(rect)).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath path;
     path.addRoundedRect(button, 9, 9);
-    painter->setFont(Theme::systemFont(14));
+    painter->setFont(Theme::font(TextStyle::Caption));
     if (row.evaluateFilled()) {
         painter->fillPath(path, Theme::themeColor());
         painter->setPen(Qt::white);

@@ -14,7 +14,7 @@ void ProfessionalByDatesTableHeaderView::paint(QPainter *painter, const QRect &r
 {
     painter->fillRect(rect, Theme::cellColor());
     painter->fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), Theme::separatorColor());
-    painter->setFont(Theme::systemFont(15));
+    painter->setFont(Theme::font(TextStyle::Body));
     painter->setPen(open ? Theme::themeColor() : Theme::textColor());
     const QRect text = rect.adjusted(15, 0, -40, 0);
     painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter,

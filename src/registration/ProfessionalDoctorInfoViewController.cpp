@@ -54,11 +54,11 @@ void ProfessionalDoctorInfoViewController::viewDidLoad()
     texts->setSpacing(4);
     auto *nameLine = new QHBoxLayout;
     nameLine->setSpacing(8);
-    m_labelDocName = DoctorHeader::label(header, "labelDocName", 18, true);
+    m_labelDocName = DoctorHeader::label(header, "labelDocName", TextStyle::Figure);
     m_labelDocName->setText(m_doctor.docName);
-    m_labelDocTitle = DoctorHeader::label(header, "labelDocTitle", 14);
+    m_labelDocTitle = DoctorHeader::label(header, "labelDocTitle", TextStyle::Caption);
     m_labelDocTitle->setText(DoctorInfoRules::docTitleName(m_doctor));
-    m_labelSex = DoctorHeader::label(header, "labelSex", 14);
+    m_labelSex = DoctorHeader::label(header, "labelSex", TextStyle::Caption);
     m_labelSex->setText(DoctorInfoRules::docSex(m_doctor));
     nameLine->addWidget(m_labelDocName);
     nameLine->addWidget(m_labelDocTitle);
@@ -66,10 +66,10 @@ void ProfessionalDoctorInfoViewController::viewDidLoad()
     nameLine->addStretch(1);
     texts->addLayout(nameLine);
     // The chosen department, not the doctor's own.
-    m_labelDeptName = DoctorHeader::label(header, "labelDeptName", 14);
+    m_labelDeptName = DoctorHeader::label(header, "labelDeptName", TextStyle::Caption);
     m_labelDeptName->setText(ChosenHospital::deptName());
     texts->addWidget(m_labelDeptName);
-    m_labelHosName = DoctorHeader::label(header, "labelHosName", 14);
+    m_labelHosName = DoctorHeader::label(header, "labelHosName", TextStyle::Caption);
     texts->addWidget(m_labelHosName);
     row->addLayout(texts, 1);
 
@@ -107,15 +107,11 @@ void ProfessionalDoctorInfoViewController::viewDidLoad()
     barLayout->setContentsMargins(0, 0, 0, 0);
     m_goRegistratButton = new QPushButton(QStringLiteral("  挂号"), m_goRegistratView);
     m_goRegistratButton->setObjectName(QStringLiteral("goRegistratButton"));
-    m_goRegistratButton->setFont(Theme::systemFont(15));
     m_goRegistratButton->setIcon(
         SvgImage::icon(QStringLiteral(":/images/HospitalIntroduceGoRegistrat.svg"), QSize(22, 22)));
     m_goRegistratButton->setIconSize(QSize(22, 22));
     m_goRegistratButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_goRegistratButton->setStyleSheet(
-        QStringLiteral("QPushButton { border: none; background: transparent; color: %1; }"
-                       "QPushButton:pressed { color: %2; }")
-            .arg(Theme::css(Theme::themeColor()), Theme::css(Theme::guideBarPressedColor())));
+    Theme::setButtonStyle(m_goRegistratButton, ButtonStyle::Toolbar, TextStyle::Body);
     connect(m_goRegistratButton, &QPushButton::clicked, this,
             &ProfessionalDoctorInfoViewController::goRegistratBtnPress);
     barLayout->addWidget(m_goRegistratButton);

@@ -42,14 +42,14 @@ void ProfessionalDoctorTableViewCell::paintRow(QPainter *painter, const QRect &r
 
     const int left = photo.right() + 13;
     const int width = rect.right() - 12 - left;
-    const QFont nameFont = Theme::systemFont(16, true);
+    const QFont nameFont = Theme::font(TextStyle::RowTitle);
     const QString name = index.data().toString();
     const int nameWidth = std::min(QFontMetrics(nameFont).horizontalAdvance(name), width);
     painter->setFont(nameFont);
     painter->setPen(Theme::textColor());
     painter->drawText(QRect(left, rect.top() + 12, width, 24), Qt::AlignLeft | Qt::AlignVCenter,
                       painter->fontMetrics().elidedText(name, Qt::ElideRight, width));
-    painter->setFont(Theme::systemFont(13));
+    painter->setFont(Theme::font(TextStyle::Note));
     painter->setPen(Theme::secondaryTextColor());
     const QRect job(left + nameWidth + 10, rect.top() + 12, std::max(0, width - nameWidth - 10), 24);
     painter->drawText(job, Qt::AlignLeft | Qt::AlignVCenter,

@@ -24,13 +24,13 @@ void ProfessionalDoctorView::paint(QPainter *painter, const QRect &frame, const 
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(photo.adjusted(0, 0, -1, -1));
 
-    painter->setFont(Theme::systemFont(14));
+    painter->setFont(Theme::font(TextStyle::Caption));
     painter->setPen(Theme::textColor());
     const QRect name(frame.left() + 2, photo.bottom() + 5, frame.width() - 4, 20);
     painter->drawText(name, Qt::AlignCenter,
                       painter->fontMetrics().elidedText(entry.value(QStringLiteral("docName")).toString(),
                                                         Qt::ElideRight, name.width()));
-    painter->setFont(Theme::systemFont(12));
+    painter->setFont(Theme::font(TextStyle::Footnote));
     painter->setPen(Theme::secondaryTextColor());
     painter->drawText(QRect(frame.left(), name.bottom() + 1, frame.width(), 18), Qt::AlignCenter, halfDayText(entry));
 }

@@ -45,8 +45,7 @@ void ProfessionalDoctorsViewController::viewDidLoad()
     m_noDocLabel = new PlainLabel(QStringLiteral("该科室暂无专家"));
     m_noDocLabel->setObjectName(QStringLiteral("noDocLabel"));
     m_noDocLabel->setAlignment(Qt::AlignCenter);
-    m_noDocLabel->setFont(Theme::systemFont(15));
-    m_noDocLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::placeholderTextColor())));
+    Theme::setTextStyle(m_noDocLabel, TextStyle::Body, Theme::placeholderTextColor());
     m_tableView->setEmptyView(m_noDocLabel);
     layout->addWidget(m_tableView);
     connect(m_tableView, &TableView::rowTapped, this, [this](int, int row) { didSelectRow(row); });

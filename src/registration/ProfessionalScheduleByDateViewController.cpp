@@ -87,8 +87,7 @@ void ProfessionalScheduleByDateViewController::showAnswer(const QJsonObject &ans
         button->setObjectName(QStringLiteral("day%1").arg(i));
         button->setFixedSize(kDayWidth, kDayBarHeight);
         static_cast<QHBoxLayout *>(m_dayBar->layout())->insertWidget(i, button);
-        button->setFont(Theme::systemFont(14));
-        button->setStyleSheet(Theme::plainButtonStyle(Theme::themeColor()));
+        Theme::setButtonStyle(button, ButtonStyle::Plain, TextStyle::Caption);
         button->show();
         connect(button, &QPushButton::clicked, this, [this, i] { btnClicked(i); });
         m_dayButtons.append(button);

@@ -45,7 +45,7 @@ void RegistrationNoteViewController::viewDidLoad()
     m_noticeTitleLabel =
         new PlainLabel(RegistrationTypeButtons::noticeTitle(KQConfigure::configure(QStringLiteral("PAY_MODE"))), this);
     m_noticeTitleLabel->setObjectName(QStringLiteral("noticeTitleLabel"));
-    m_noticeTitleLabel->setFont(Theme::systemFont(17, true));
+    m_noticeTitleLabel->setFont(Theme::font(TextStyle::Title));
     m_noticeTitleLabel->setAlignment(Qt::AlignHCenter);
     layout->insertWidget(0, m_noticeTitleLabel);
 
@@ -53,8 +53,7 @@ void RegistrationNoteViewController::viewDidLoad()
     m_warmTipsLabel->setObjectName(QStringLiteral("warmTipsLabel"));
     m_warmTipsLabel->setWordWrap(true);
     m_warmTipsLabel->setTextFormat(Qt::PlainText);
-    m_warmTipsLabel->setFont(Theme::systemFont(14));
-    m_warmTipsLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::alertAccentColor())));
+    Theme::setTextStyle(m_warmTipsLabel, TextStyle::Caption, Theme::alertAccentColor());
     layout->insertWidget(1, m_warmTipsLabel);
 
     const QString reservationType = KQConfigure::configure(QStringLiteral("HOS_RESERVATION_TYPE"));
@@ -62,9 +61,8 @@ void RegistrationNoteViewController::viewDidLoad()
         auto *button = new QPushButton(type.title, this);
         button->setObjectName(type.objectName);
         button->setProperty("tag", type.tag);
-        button->setMinimumHeight(42);
-        button->setFont(Theme::systemFont(16));
-        button->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor()));
+        button->setMinimumHeight(Theme::buttonHeight());
+        Theme::setButtonStyle(button, ButtonStyle::Filled, TextStyle::Lead);
         // A type the hospital does not allow takes no room at all.
         button->setVisible(RegistrationTypeButtons::isOffered(reservationType, type));
         const int tag = type.tag;

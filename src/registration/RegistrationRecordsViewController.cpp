@@ -31,9 +31,8 @@ void RegistrationRecordsViewController::viewDidLoad()
     m_emptyLabel = new PlainLabel(QStringLiteral("暂无挂号记录"), this);
     m_emptyLabel->setObjectName(QStringLiteral("emptyStateLabel"));
     m_emptyLabel->setAlignment(Qt::AlignCenter);
-    m_emptyLabel->setFont(Theme::systemFont(15));
+    Theme::setTextStyle(m_emptyLabel, TextStyle::Body, Theme::placeholderTextColor());
     m_emptyLabel->setContentsMargins(0, 30, 0, 30);
-    m_emptyLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::placeholderTextColor())));
     m_emptyLabel->hide();
     layout->addWidget(m_emptyLabel);
 

@@ -13,10 +13,10 @@ void RegistrationTimeTableViewCell::paintRow(QPainter *painter, const QRect &rec
 {
     painter->fillRect(rect, Theme::cellColor());
     const QRect inner = rect.adjusted(15, 0, -15, 0);
-    painter->setFont(Theme::systemFont(15));
+    painter->setFont(Theme::font(TextStyle::Body));
     painter->setPen(Theme::emphasisTextColor());
     painter->drawText(inner, Qt::AlignLeft | Qt::AlignVCenter, index.data().toString());
-    painter->setFont(Theme::systemFont(14));
+    painter->setFont(Theme::font(TextStyle::Caption));
     painter->setPen(Theme::secondaryTextColor());
     painter->drawText(inner, Qt::AlignRight | Qt::AlignVCenter, index.data(NumRemainRole).toString());
 }

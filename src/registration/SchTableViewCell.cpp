@@ -29,7 +29,7 @@ void SchTableViewCell::paintRow(QPainter *painter, const QRect &rect, const QMod
     const QRect button = btnRect(rect);
     const QRect date(rect.left() + kSchCellMargin, rect.top(), button.left() - rect.left() - 2 * kSchCellMargin,
                      rect.height());
-    painter->setFont(Theme::systemFont(15));
+    painter->setFont(Theme::font(TextStyle::Body));
     painter->setPen(Theme::emphasisTextColor());
     painter->drawText(date, Qt::AlignLeft | Qt::AlignVCenter,
                       painter->fontMetrics().elidedText(index.data().toString(), Qt::ElideRight, date.width()));

@@ -69,8 +69,7 @@ void SingleHosMyLineNumberViewController::viewDidLoad()
     m_labelNoMyNumbers->setObjectName(QStringLiteral("labelNoMyNumbers"));
     m_labelNoMyNumbers->setAlignment(Qt::AlignCenter);
     m_labelNoMyNumbers->setContentsMargins(0, 30, 0, 30);
-    m_labelNoMyNumbers->setFont(Theme::systemFont(15));
-    m_labelNoMyNumbers->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::placeholderTextColor())));
+    Theme::setTextStyle(m_labelNoMyNumbers, TextStyle::Body, Theme::placeholderTextColor());
     m_labelNoMyNumbers->hide();
     layout->addWidget(m_labelNoMyNumbers);
 

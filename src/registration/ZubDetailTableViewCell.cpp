@@ -20,13 +20,13 @@ QRect ZubDetailTableViewCell::levelBadgeRect(const QRect &row, const QString &le
 {
     if (level.isEmpty())
         return QRect();
-    const int width = QFontMetrics(Theme::systemFont(11)).horizontalAdvance(level) + 10;
+    const int width = QFontMetrics(Theme::font(TextStyle::Mark)).horizontalAdvance(level) + 10;
     return QRect(row.left() + kZubInset, row.top() + 32, width, 18);
 }
 
 int ZubDetailTableViewCell::introductionHeight(const QString &text, int rowWidth, int rowHeight)
 {
-    const QRect bounds = QFontMetrics(Theme::systemFont(15))
+    const QRect bounds = QFontMetrics(Theme::font(TextStyle::Body))
                              .boundingRect(QRect(0, 0, std::max(1, rowWidth - 2 * kZubInset), 100000),
                                            Qt::AlignLeft | Qt::TextWordWrap, text);
     const int grown = bounds.height() + 10;
@@ -47,7 +47,7 @@ void ZubDetailTableViewCell::paintRow(QPainter *painter, const QRect &rect, cons
     painter->fillRect(rect, Theme::cellColor());
     const QString introduction = index.data(IntroductionRole).toString();
     if (!introduction.isEmpty()) {
-        painter->setFont(Theme::systemFont(15));
+        painter->setFont(Theme::font(TextStyle::Body));
         painter->setPen(Theme::textColor());
         painter->drawText(rect.adjusted(kZubInset, 5, -kZubInset, -5),
                           Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, introduction);
@@ -59,12 +59,12 @@ void ZubDetailTableViewCell::paintRow(QPainter *painter, const QRect &rect, cons
     // A hospital without a level has its name across the row's middle.
     const QRect name(rect.left() + kZubInset, level.isEmpty() ? rect.top() : rect.top() + 6,
                      right - rect.left() - kZubInset, level.isEmpty() ? rect.height() : 24);
-    painter->setFont(Theme::systemFont(15));
+    painter->setFont(Theme::font(TextStyle::Body));
     painter->setPen(Theme::textColor());
     painter->drawText(name, Qt::AlignLeft | Qt::AlignVCenter,
                       painter->fontMetrics().elidedText(index.data().toString(), Qt::ElideRight, name.width()));
     if (!distance.isEmpty()) {
-        painter->setFont(Theme::systemFont(13));
+        painter->setFont(Theme::font(TextStyle::Note));
         painter->setPen(Theme::detailTextColor());
         painter->drawText(
             QRect(rect.right() - kZubInset - kZubDistanceWidth, rect.top(), kZubDistanceWidth, rect.height()),
@@ -76,7 +76,7 @@ void ZubDetailTableViewCell::paintRow(QPainter *painter, const QRect &rect, cons
     QPainterPath path;
     path.addRoundedRect(badge, 3, 3);
     painter->fillPath(path, Theme::themeColor());
-    painter->setFont(Theme::systemFont(11));
+    painter->setFont(Theme::font(TextStyle::Mark));
     painter->setPen(Qt::white);
     painter->drawText(badge, Qt::AlignCenter, level);
 }
