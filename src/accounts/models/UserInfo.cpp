@@ -2,10 +2,20 @@
 
 #include "accounts/models/IdentityText.h"
 #include "platform/json/JsonModelMapper.h"
+#include "platform/json/ServiceValue.h"
+
+std::optional<UserInfo> UserInfo::from(const QJsonValue &answer)
+{
+    const std::optional<QJsonObject> object = ServiceValue::object(answer);
+    if (!object)
+        return std::nullopt;
+    // Every field is optional, so the mapper never refuses an object.
+    return JsonModelMapper::fromJson<UserInfo>(*object).value_or(UserInfo());
+}
 
 UserInfo UserInfo::fromJson(const QJsonValue &data)
 {
-    return JsonModelMapper::fromJson<UserInfo>(data).value_or(UserInfo());
+    return from(data).value_or(UserInfo());
 }
 
 QJsonObject UserInfo::callDefaultCard() const

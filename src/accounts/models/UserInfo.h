@@ -4,9 +4,11 @@
 #include "accounts/models/SingleRelation.h"
 
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QList>
+#include <optional>
 
-// The signed-in user (the data of 100203, built by the screen that asked).
+// The signed-in user (100203).
 class UserInfo
 {
     Q_GADGET
@@ -31,6 +33,10 @@ public:
     QList<SingleCard> cardList;
     QList<SingleRelation> relationList;
 
+    // No data is an empty user; an answer that is no object is refused.
+    // Fields of another kind than their own are left empty.
+    static std::optional<UserInfo> from(const QJsonValue &answer);
+    // The same, with a refused answer read as an empty user.
     static UserInfo fromJson(const QJsonValue &data);
 
     // Summary of the default card: cardNumber, cardType (the type's name), hosName.
