@@ -1,8 +1,5 @@
 #include "payments/PaymentOrderState.h"
 
-#include "core/ChosenHospital.h"
-#include "core/KQConfigure.h"
-#include "core/Session.h"
 #include "platform/json/IntegerValue.h"
 #include "registration/models/RegistrationRecordRules.h"
 
@@ -19,7 +16,8 @@ constexpr int kButtonsAreaHeight = 55;
 
 } // namespace
 
-PaymentOrderState::PaymentOrderState(const Opener &opener, int appMode) : m_opener(opener), m_appMode(appMode)
+PaymentOrderState::PaymentOrderState(const Opener &opener, int appMode, const Context &context)
+    : m_opener(opener), m_appMode(appMode), m_context(context)
 {
     m_countDownHeight = opener.ifPay ? countDownRowHeight : 0;
     m_showsNumber = parameter("IF_SHOW_GH_NUMBER") != 1;
@@ -33,9 +31,9 @@ PaymentOrderState::PaymentOrderState(const Opener &opener, int appMode) : m_open
     buildRows();
 }
 
-int PaymentOrderState::parameter(const char *code)
+int PaymentOrderState::parameter(const char *code) const
 {
-    return IntegerValue::of(KQConfigure::configure(QString::fromLatin1(code)));
+    return m_context.parameters.number(QString::fromLatin1(code));
 }
 
 QString PaymentOrderState::titleOf(Action action)
@@ -61,8 +59,7 @@ void PaymentOrderState::offer(Action action)
 
 QString PaymentOrderState::statusName() const
 {
-    return m_record ? RegistrationRecordRules::orderStatusName(*m_record, HospitalParameters(KQConfigure::parameters()))
-                    : QString();
+    return m_record ? RegistrationRecordRules::orderStatusName(*m_record, m_context.parameters) : QString();
 }
 
 QString PaymentOrderState::amountText(const QString &fee)
@@ -85,16 +82,14 @@ void PaymentOrderState::buildRows()
     m_visitRows.append({QStringLiteral("门诊时间"), r ? RegistrationRecordRules::appointmentDateTime(*r) : QString(),
                         r ? RegistrationRecordRules::clinicNotice(*r) : QString()});
     m_visitRows.append({QStringLiteral("门诊类型"), r ? RegistrationRecordRules::categoryName(*r) : QString()});
-    const QString feeTitle =
-        KQConfigure::configure(QStringLiteral("REGISTER_AMOUNT_DISP_CONTENT"), ChosenHospital::hosId());
-    m_visitRows.append({feeTitle, r ? amountText(r->fee) : QString(), QString(), true});
+    m_visitRows.append({m_context.feeTitle, r ? amountText(r->fee) : QString(), QString(), true});
     if (parameter("IF_TREATMENT_NO") == 0)
-        m_visitRows.append({KQConfigure::configure(QStringLiteral("TREATMENT_CONTENT")),
+        m_visitRows.append({m_context.parameters.text(QStringLiteral("TREATMENT_CONTENT")),
                             r ? RegistrationRecordRules::numNo(*r) : QString()});
 
     m_patientRows.clear();
     m_patientRows.append(
-        {QStringLiteral("患者姓名"), r ? RegistrationRecordRules::name(*r, Session::realName()) : QString()});
+        {QStringLiteral("患者姓名"), r ? RegistrationRecordRules::name(*r, m_context.realName) : QString()});
     const bool cardRow = r ? !r->medicalCardType.isEmpty() : parameter("HOS_MUST_CARD") != 2;
     if (cardRow)
         m_patientRows.append(
@@ -103,8 +98,9 @@ void PaymentOrderState::buildRows()
     m_patientRows.append({QStringLiteral("手机号码"), r ? RegistrationRecordRules::phone(*r) : QString()});
 }
 
-bool PaymentOrderState::apply(const SingleRegistration &record)
+bool PaymentOrderState::apply(const SingleRegistration &record, const Context &context)
 {
+    m_context = context;
     m_record = record;
     const QString status = statusName();
     const int payMode = parameter("PAY_MODE");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "registration/models/HospitalParameters.h"
 #include "registration/models/SingleRegistration.h"
 
 #include <QList>
@@ -8,7 +9,8 @@
 
 // What the order detail shows, derived from the opener's properties, the
 // last order answer and the hospital's parameters of that moment. It knows
-// no widget: the screen only copies these values onto its own.
+// no widget and reads no setting: the screen hands in what it read and only
+// copies these values onto its own.
 class PaymentOrderState
 {
 public:
@@ -18,6 +20,14 @@ public:
         QString hosId;
         QString appointmentNumber;
         bool ifPay = false;
+    };
+
+    // What the screen reads of the chosen hospital and the signed-in person.
+    struct Context
+    {
+        HospitalParameters parameters; // the chosen hospital's
+        QString feeTitle;              // REGISTER_AMOUNT_DISP_CONTENT by the chosen hospital's id
+        QString realName;
     };
 
     struct Row
@@ -43,11 +53,11 @@ public:
 
     // The state of a freshly loaded screen: rows without a record, the
     // opener's sequence number, the count-down row as the opener asked.
-    PaymentOrderState(const Opener &opener, int appMode);
+    PaymentOrderState(const Opener &opener, int appMode, const Context &context);
 
-    // Applies an answer of the appearing request; true when the payment
-    // count-down is to start for it.
-    bool apply(const SingleRegistration &record);
+    // Applies an answer of the appearing request with what the screen read
+    // then; true when the payment count-down is to start for it.
+    bool apply(const SingleRegistration &record, const Context &context);
     // The window has ended: no button is left.
     void timedOut();
     // After a successful refund or cancellation, until the next answer.
@@ -89,10 +99,11 @@ private:
     void buildRows();
     void collapseWhenEmpty();
     void offer(Action action);
-    static int parameter(const char *code);
+    int parameter(const char *code) const;
 
     Opener m_opener;
     int m_appMode = 2;
+    Context m_context;
     std::optional<SingleRegistration> m_record;
     QString m_statusText;
     QList<Row> m_visitRows;

@@ -4,8 +4,10 @@
 #include "common/PaymentCountDown.h"
 #include "common/PaymentWindowLabel.h"
 #include "common/RequestScope.h"
+#include "core/ChosenHospital.h"
 #include "core/KQConfigure.h"
 #include "core/Session.h"
+#include "hospitals/models/HospitalText.h"
 #include "payments/ChinaBankWebViewController.h"
 #include "payments/OrderDetailRow.h"
 #include "payments/QRcodeViewController.h"
@@ -14,8 +16,6 @@
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/DeviceIdentifier.h"
 #include "platform/json/IntegerValue.h"
-#include "platform/json/JsonModelMapper.h"
-#include "platform/json/ServiceValue.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/CountDownOverlay.h"
 #include "platform/ui/HtmlText.h"
@@ -62,7 +62,7 @@ void PaymentViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
     m_state = std::make_unique<PaymentOrderState>(
-        m_opener, IntegerValue::of(AppConfig::instance().value(QStringLiteral("appMode"))));
+        m_opener, IntegerValue::of(AppConfig::instance().value(QStringLiteral("appMode"))), orderContext());
 
     // Owned by the screen: it stops when the screen goes, and asks for the
     // service's time again whenever the app becomes active.
@@ -201,6 +201,13 @@ void PaymentViewController::viewDidDisappear(bool animated)
     StatisticsClient::shared().endLogPageView(pageName());
 }
 
+PaymentOrderState::Context PaymentViewController::orderContext()
+{
+    return {HospitalParameters(KQConfigure::parameters()),
+            KQConfigure::configure(QStringLiteral("REGISTER_AMOUNT_DISP_CONTENT"), ChosenHospital::hosId()),
+            Session::realName()};
+}
+
 QJsonObject PaymentViewController::orderArgs() const
 {
     return {{QStringLiteral("orderId"), m_opener.orderId},
@@ -211,42 +218,37 @@ QJsonObject PaymentViewController::orderArgs() const
 void PaymentViewController::loadOrder()
 {
     api()
-        .call<QJsonObject>(QStringLiteral("100903"), orderArgs(), RequestScope::Errors::Silent)
+        .call<SingleRegistration>(QStringLiteral("100903"), orderArgs(), RequestScope::Errors::Silent)
         .busy()
         .complete([this] { loadNotice(); })
-        .success([this](const QJsonObject &answer) { applyAnswer(answer); });
+        .success([this](const SingleRegistration &record) { applyAnswer(record); });
 }
 
 void PaymentViewController::loadNotice()
 {
     // The order's own hospital: a reminder opens this screen with no hospital chosen.
     api()
-        .call<QJsonObject>(QStringLiteral("10040401"),
-                           {{QStringLiteral("hosId"), m_opener.hosId},
-                            {QStringLiteral("typeFlag"), QStringLiteral("4")},
-                            {QStringLiteral("psnId"), Session::psnId()}},
-                           RequestScope::Errors::Silent)
-        .success([this](const QJsonObject &answer) {
-            m_yyNoticeLabel->setText(
-                HtmlText::plainText(ServiceValue::text(answer.value(QStringLiteral("content")))).trimmed());
+        .call<HospitalText>(QStringLiteral("10040401"),
+                            {{QStringLiteral("hosId"), m_opener.hosId},
+                             {QStringLiteral("typeFlag"), QStringLiteral("4")},
+                             {QStringLiteral("psnId"), Session::psnId()}},
+                            RequestScope::Errors::Silent)
+        .success([this](const HospitalText &notice) {
+            m_yyNoticeLabel->setText(HtmlText::plainText(notice.content).trimmed());
         });
 }
 
 void PaymentViewController::updateTimeInterval()
 {
     api()
-        .call<QJsonObject>(QStringLiteral("100903"), orderArgs(), RequestScope::Errors::Silent)
+        .call<SingleRegistration>(QStringLiteral("100903"), orderArgs(), RequestScope::Errors::Silent)
         .busy()
-        .success([this](const QJsonObject &answer) {
-            m_countDown->resync(ServiceValue::text(answer.value(QStringLiteral("serverTime"))));
-        });
+        .success([this](const SingleRegistration &record) { m_countDown->resync(record.serverTime); });
 }
 
-void PaymentViewController::applyAnswer(const QJsonObject &answer)
+void PaymentViewController::applyAnswer(const SingleRegistration &record)
 {
-    const SingleRegistration record =
-        JsonModelMapper::fromJson<SingleRegistration>(answer).value_or(SingleRegistration());
-    const bool startsCountDown = m_state->apply(record);
+    const bool startsCountDown = m_state->apply(record, orderContext());
     // An answer that arrives after the screen was left starts nothing: the
     // window runs only while the order is on screen, and coming back asks again.
     if (startsCountDown && m_ifAlert)
@@ -414,12 +416,10 @@ void PaymentViewController::startCancellation()
 void PaymentViewController::getServerTime(std::function<void(const QString &, const QString &)> completion)
 {
     api()
-        .call<QJsonObject>(QStringLiteral("100903"), orderArgs(), RequestScope::Errors::Silent)
+        .call<SingleRegistration>(QStringLiteral("100903"), orderArgs(), RequestScope::Errors::Silent)
         .busy()
         .userStarted()
-        .success([this, completion = std::move(completion)](const QJsonObject &answer) {
-            const SingleRegistration fresh =
-                JsonModelMapper::fromJson<SingleRegistration>(answer).value_or(SingleRegistration());
+        .success([this, completion = std::move(completion)](const SingleRegistration &fresh) {
             m_countDown->resync(fresh.serverTime);
             const QString deadline = RegistrationRefundRule::deadline(
                 fresh.appointmentDate, KQConfigure::configure(QStringLiteral("BACK_ORDER_DEADLINE"), m_opener.hosId));

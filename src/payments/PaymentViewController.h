@@ -79,12 +79,14 @@ public:
     void popToRootVC();
 
 private:
+    // What the order's rules take of the chosen hospital and the person, read now.
+    static PaymentOrderState::Context orderContext();
     // The order's own call ("100903") is asked with these.
     QJsonObject orderArgs() const;
     void loadOrder();
     void loadNotice();
     void updateTimeInterval();
-    void applyAnswer(const QJsonObject &answer);
+    void applyAnswer(const SingleRegistration &record);
     void render();
     void renderRows();
     void orderTimedOut();

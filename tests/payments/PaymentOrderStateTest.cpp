@@ -3,7 +3,6 @@
 #include "common/PaymentWindowRule.h"
 #include "payments/PaymentOrderState.h"
 #include "platform/json/JsonModelMapper.h"
-#include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +17,17 @@ SingleRegistration record(const QJsonObject &fields = {})
     return JsonModelMapper::fromJson<SingleRegistration>(orderAnswer(fields)).value();
 }
 
+// What the screen reads when it builds or applies: the chosen hospital's
+// parameters, the fee row's title among them, and the signed-in person's name.
+PaymentOrderState::Context context(const QList<QPair<QString, QString>> &parameters)
+{
+    QHash<QString, QString> texts;
+    for (const auto &[code, value] : parameters)
+        texts.insert(code, value);
+    return {HospitalParameters(texts), texts.value(QStringLiteral("REGISTER_AMOUNT_DISP_CONTENT")),
+            QStringLiteral("张三")};
+}
+
 PaymentOrderState::Opener opener(const QString &number = QString(), bool ifPay = false)
 {
     return {QStringLiteral("GH1"), QStringLiteral("1001"), number, ifPay};
@@ -27,17 +37,15 @@ PaymentOrderState::Opener opener(const QString &number = QString(), bool ifPay =
 
 TEST(PaymentOrderStateTest, RowsBeforeAndAfterTheAnswer)
 {
-    TestEnvironment env;
-    ScreenHarness::signIn(QStringLiteral("880001"), QStringLiteral("张三"), {});
-    ScreenHarness::chooseHospital();
-    ScreenHarness::setHospitalParameters({{"REGISTER_AMOUNT_DISP_CONTENT", "挂号费"}, {"IF_TREATMENT_NO", "1"}});
-    PaymentOrderState state(opener(), 2);
+    const PaymentOrderState::Context hospital =
+        context({{"REGISTER_AMOUNT_DISP_CONTENT", "挂号费"}, {"IF_TREATMENT_NO", "1"}});
+    PaymentOrderState state(opener(), 2, hospital);
     const QList<Row> empty{{"预约医院", ""}, {"预约科室", ""}, {"预约医生", ""},
                            {"门诊时间", ""}, {"门诊类型", ""}, {"挂号费", "", "", true}};
     EXPECT_EQ(state.visitRows(), empty);
     EXPECT_EQ(state.patientRows(), (QList<Row>{{"患者姓名", ""}, {"卡号", ""}, {"身份证号", ""}, {"手机号码", ""}}));
 
-    state.apply(record({{"hisResult", "请提前30分钟到院"}}));
+    state.apply(record({{"hisResult", "请提前30分钟到院"}}), hospital);
     EXPECT_EQ(state.visitRows(), (QList<Row>{{"预约医院", "甲医院"},
                                              {"预约科室", "心血管内科"},
                                              {"预约医生", "王建国"},
@@ -100,11 +108,8 @@ TEST(PaymentOrderStateTest, RowVariantsByParametersAndRecord)
          "7.01元"},
     };
     for (const Case &c : cases) {
-        TestEnvironment env;
-        ScreenHarness::signIn(QStringLiteral("880001"), QStringLiteral("张三"), {});
-        ScreenHarness::chooseHospital();
-        ScreenHarness::setHospitalParameters(c.parameters);
-        PaymentOrderState state(opener(), c.appMode);
+        const PaymentOrderState::Context hospital = context(c.parameters);
+        PaymentOrderState state(opener(), c.appMode, hospital);
         auto titles = [](const QList<Row> &rows) {
             QStringList out;
             for (const Row &row : rows)
@@ -112,7 +117,7 @@ TEST(PaymentOrderStateTest, RowVariantsByParametersAndRecord)
             return out;
         };
         EXPECT_EQ(titles(state.patientRows()), c.patientTitlesBefore) << c.name;
-        state.apply(record(c.fields));
+        state.apply(record(c.fields), hospital);
         EXPECT_EQ(titles(state.visitRows()), c.visitTitles) << c.name;
         EXPECT_EQ(titles(state.patientRows()), c.patientTitlesAfter) << c.name;
         for (const Row &row : state.visitRows())
@@ -165,13 +170,11 @@ TEST(PaymentOrderStateTest, WhatEachStatusShows)
         {"99", "1", "1", "0", "未知", none, {false, "我要留言"}, 0, 0, false, false},
     };
     for (const Case &c : cases) {
-        TestEnvironment env;
-        ScreenHarness::signIn(QStringLiteral("880001"), QStringLiteral("张三"), {});
-        ScreenHarness::chooseHospital();
-        ScreenHarness::setHospitalParameters(
-            {{"PAY_MODE", c.payMode}, {"IF_LEAVE_COMMENTS_OPEN", c.leaveCommentsOpen}, {"HOS_PAYOR", "1"}});
-        PaymentOrderState state(opener({}, true), 2);
-        const bool starts = state.apply(record({{"orderStatus", c.orderStatus}, {"registerType", c.registerType}}));
+        const PaymentOrderState::Context hospital =
+            context({{"PAY_MODE", c.payMode}, {"IF_LEAVE_COMMENTS_OPEN", c.leaveCommentsOpen}, {"HOS_PAYOR", "1"}});
+        PaymentOrderState state(opener({}, true), 2, hospital);
+        const bool starts =
+            state.apply(record({{"orderStatus", c.orderStatus}, {"registerType", c.registerType}}), hospital);
         const std::string row = std::string(c.orderStatus) + "/" + c.registerType + "/" + c.payMode;
         EXPECT_EQ(state.statusText(), c.status) << row;
         EXPECT_EQ(state.payOrCancelButton(), c.pay) << row;
@@ -185,12 +188,9 @@ TEST(PaymentOrderStateTest, WhatEachStatusShows)
 
 TEST(PaymentOrderStateTest, BookedSameDayLeavesOnlyTheLeaveWordButton)
 {
-    TestEnvironment env;
-    ScreenHarness::signIn(QStringLiteral("880001"), QStringLiteral("张三"), {});
-    ScreenHarness::chooseHospital();
-    ScreenHarness::setHospitalParameters({{"HOS_PAYOR", "2"}});
-    PaymentOrderState state(opener(), 2);
-    state.apply(record({{"orderStatus", "0"}, {"registerType", "2"}}));
+    const PaymentOrderState::Context hospital = context({{"HOS_PAYOR", "2"}});
+    PaymentOrderState state(opener(), 2, hospital);
+    state.apply(record({{"orderStatus", "0"}, {"registerType", "2"}}), hospital);
     EXPECT_EQ(state.statusText(), QStringLiteral("已预约"));
     EXPECT_FALSE(state.payOrCancelButton().visible);
     EXPECT_EQ(state.leaveWordButton(), (Button{true, "我要留言"}));
@@ -213,14 +213,11 @@ TEST(PaymentOrderStateTest, SequenceNumberFollowsTheParameter)
         {"1", "7", "15", false, false, "7"}, {"2", "7", "15", true, true, "7"},
     };
     for (const Case &c : cases) {
-        TestEnvironment env;
-        ScreenHarness::signIn(QStringLiteral("880001"), QStringLiteral("张三"), {});
-        ScreenHarness::chooseHospital();
-        ScreenHarness::setHospitalParameters({{"IF_SHOW_GH_NUMBER", c.showNumber}});
-        PaymentOrderState state(opener(c.openerNumber), 2);
+        const PaymentOrderState::Context hospital = context({{"IF_SHOW_GH_NUMBER", c.showNumber}});
+        PaymentOrderState state(opener(c.openerNumber), 2, hospital);
         EXPECT_EQ(state.showsNumber(), c.shownAtLoad) << c.showNumber;
         EXPECT_EQ(state.numberText(), QString::fromUtf8(c.openerNumber));
-        state.apply(record({{"appointmentNumber", c.recordNumber}}));
+        state.apply(record({{"appointmentNumber", c.recordNumber}}), hospital);
         EXPECT_EQ(state.showsNumber(), c.shownAfter) << c.showNumber << "/" << c.recordNumber;
         EXPECT_EQ(state.numberText(), QString::fromUtf8(c.textAfter)) << c.showNumber;
     }
@@ -228,15 +225,13 @@ TEST(PaymentOrderStateTest, SequenceNumberFollowsTheParameter)
 
 TEST(PaymentOrderStateTest, CountDownRowFromTheOpenerUntilTheAnswer)
 {
-    TestEnvironment env;
-    ScreenHarness::signIn(QStringLiteral("880001"), QStringLiteral("张三"), {});
-    ScreenHarness::chooseHospital();
-    EXPECT_EQ(PaymentOrderState(opener({}, true), 2).countDownHeight(), 27);
-    PaymentOrderState plain(opener({}, false), 2);
+    const PaymentOrderState::Context hospital = context({});
+    EXPECT_EQ(PaymentOrderState(opener({}, true), 2, hospital).countDownHeight(), 27);
+    PaymentOrderState plain(opener({}, false), 2, hospital);
     EXPECT_EQ(plain.countDownHeight(), 0);
     EXPECT_FALSE(plain.payOrCancelButton().visible) << "nothing to pay before the order is known";
     EXPECT_EQ(plain.buttonsAreaHeight(), 0);
-    EXPECT_TRUE(plain.apply(record()));
+    EXPECT_TRUE(plain.apply(record(), hospital));
     EXPECT_EQ(plain.countDownHeight(), 27);
 }
 
@@ -256,12 +251,9 @@ TEST(PaymentOrderStateTest, RefundAndCancellationOutcomes)
         {"0", "1", false, "已退号"},
     };
     for (const Case &c : cases) {
-        TestEnvironment env;
-        ScreenHarness::signIn(QStringLiteral("880001"), QStringLiteral("张三"), {});
-        ScreenHarness::chooseHospital();
-        ScreenHarness::setHospitalParameters({{"IF_LEAVE_COMMENTS_OPEN", "1"}, {"HOS_PAYOR", "1"}});
-        PaymentOrderState state(opener({}, true), 2);
-        state.apply(record({{"orderStatus", c.orderStatus}, {"registerType", c.registerType}}));
+        const PaymentOrderState::Context hospital = context({{"IF_LEAVE_COMMENTS_OPEN", "1"}, {"HOS_PAYOR", "1"}});
+        PaymentOrderState state(opener({}, true), 2, hospital);
+        state.apply(record({{"orderStatus", c.orderStatus}, {"registerType", c.registerType}}), hospital);
         if (c.refund) {
             state.refunded();
             EXPECT_EQ(state.buttonsAreaHeight(), 55) << "kept until the notice is dismissed";
@@ -287,12 +279,9 @@ TEST(PaymentOrderStateTest, PrePaymentOnlyWhereTheHospitalTakesPayments)
         bool needs;
     };
     for (const Case &c : {Case{"2", "1", true}, Case{"2", "2", false}, Case{"1", "1", false}, Case{"", "3", false}}) {
-        TestEnvironment env;
-        ScreenHarness::signIn(QStringLiteral("880001"), QStringLiteral("张三"), {});
-        ScreenHarness::chooseHospital();
-        ScreenHarness::setHospitalParameters({{"PAY_MODE", c.payMode}});
-        PaymentOrderState state(opener(), 2);
-        state.apply(record({{"registerType", c.registerType}}));
+        const PaymentOrderState::Context hospital = context({{"PAY_MODE", c.payMode}});
+        PaymentOrderState state(opener(), 2, hospital);
+        state.apply(record({{"registerType", c.registerType}}), hospital);
         EXPECT_EQ(state.needsPrePayment(), c.needs) << c.payMode << "/" << c.registerType;
     }
 }
@@ -346,13 +335,10 @@ TEST(PaymentOrderStateTest, TheButtonsActionFollowsTheOrder)
         {"99", "1", "1", Action::None},
     };
     for (const Case &c : cases) {
-        TestEnvironment env;
-        ScreenHarness::signIn(QStringLiteral("880001"), QStringLiteral("张三"), {});
-        ScreenHarness::chooseHospital();
-        ScreenHarness::setHospitalParameters({{"PAY_MODE", c.payMode}, {"HOS_PAYOR", "1"}});
-        PaymentOrderState state(opener({}, true), 2);
+        const PaymentOrderState::Context hospital = context({{"PAY_MODE", c.payMode}, {"HOS_PAYOR", "1"}});
+        PaymentOrderState state(opener({}, true), 2, hospital);
         EXPECT_EQ(state.payOrCancelAction(), Action::None) << "nothing before the order is known";
-        state.apply(record({{"orderStatus", c.orderStatus}, {"registerType", c.registerType}}));
+        state.apply(record({{"orderStatus", c.orderStatus}, {"registerType", c.registerType}}), hospital);
         const std::string row = std::string(c.orderStatus) + "/" + c.registerType + "/" + c.payMode;
         EXPECT_EQ(state.payOrCancelAction(), c.action) << row;
         EXPECT_EQ(state.payOrCancelButton(), (Button{c.action != Action::None, PaymentOrderState::titleOf(c.action)}))
@@ -363,15 +349,12 @@ TEST(PaymentOrderStateTest, TheButtonsActionFollowsTheOrder)
 TEST(PaymentOrderStateTest, AHiddenButtonKeepsItsActionUntilTheNextAnswer)
 {
     using Action = PaymentOrderState::Action;
-    TestEnvironment env;
-    ScreenHarness::signIn(QStringLiteral("880001"), QStringLiteral("张三"), {});
-    ScreenHarness::chooseHospital();
-    ScreenHarness::setHospitalParameters({{"PAY_MODE", "1"}, {"HOS_PAYOR", "1"}});
-    PaymentOrderState state(opener({}, true), 2);
-    state.apply(record({{"orderStatus", "10"}, {"registerType", "1"}}));
+    const PaymentOrderState::Context hospital = context({{"PAY_MODE", "1"}, {"HOS_PAYOR", "1"}});
+    PaymentOrderState state(opener({}, true), 2, hospital);
+    state.apply(record({{"orderStatus", "10"}, {"registerType", "1"}}), hospital);
     state.timedOut();
     EXPECT_FALSE(state.payOrCancelButton().visible);
     EXPECT_EQ(state.payOrCancelAction(), Action::Pay);
-    state.apply(record({{"orderStatus", "70"}, {"registerType", "1"}}));
+    state.apply(record({{"orderStatus", "70"}, {"registerType", "1"}}), hospital);
     EXPECT_EQ(state.payOrCancelAction(), Action::None);
 }
