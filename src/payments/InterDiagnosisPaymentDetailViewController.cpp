@@ -4,6 +4,7 @@
 #include "core/ChosenHospital.h"
 #include "core/KQConfigure.h"
 #include "core/Session.h"
+#include "hospitals/models/HospitalText.h"
 #include "payments/ChinaBankWebViewController.h"
 #include "payments/MedicalTableViewCell.h"
 #include "payments/OutpatientChargeRules.h"
@@ -49,20 +50,7 @@ QWidget *detailLine(QWidget *parent, const QString &caption, QLabel **value, con
 } // namespace
 
 InterDiagnosisPaymentDetailViewController::InterDiagnosisPaymentDetailViewController(QWidget *parent)
-    : OutpatientChargeDetailViewController(parent), m_arrMedical([](const QJsonObject &item, int role) -> QVariant {
-          switch (role) {
-          case Qt::DisplayRole:
-              return ServiceValue::text(item.value(QStringLiteral("subCostTypeName")));
-          case MedicalTableViewCell::UnitRole:
-              return ServiceValue::text(item.value(QStringLiteral("units")));
-          case MedicalTableViewCell::NumberRole:
-              return ServiceValue::text(item.value(QStringLiteral("amount")));
-          case MedicalTableViewCell::FeeRole:
-              return OutpatientChargeRules::money(item.value(QStringLiteral("subCost")), true);
-          default:
-              return {};
-          }
-      })
+    : OutpatientChargeDetailViewController(parent), m_arrMedical(&MedicalTableViewCell::rowData)
 {
     setObjectName(QStringLiteral("InterDiagnosisPaymentDetailViewController"));
 }
@@ -147,14 +135,14 @@ void InterDiagnosisPaymentDetailViewController::viewWillAppear(bool animated)
     BaseViewController::viewWillAppear(animated);
     m_lblCostName->setText(ServiceValue::text(m_costDic.value(QStringLiteral("costTypeName"))));
     api()
-        .call<QJsonObject>(QStringLiteral("10040401"),
-                           {{QStringLiteral("hosId"), ChosenHospital::hosId()},
-                            {QStringLiteral("typeFlag"), QStringLiteral("0")},
-                            {QStringLiteral("psnId"), Session::psnId()}},
-                           RequestScope::Errors::Silent)
+        .call<HospitalText>(QStringLiteral("10040401"),
+                            {{QStringLiteral("hosId"), ChosenHospital::hosId()},
+                             {QStringLiteral("typeFlag"), QStringLiteral("0")},
+                             {QStringLiteral("psnId"), Session::psnId()}},
+                            RequestScope::Errors::Silent)
         .busy()
-        .success([this](const QJsonObject &answer) {
-            m_lblDisclaimer->setText(HtmlText::plainText(ServiceValue::text(answer.value(QStringLiteral("content")))));
+        .success([this](const HospitalText &disclaimer) {
+            m_lblDisclaimer->setText(HtmlText::plainText(disclaimer.content));
         })
         // The charge is asked for after the disclaimer, whatever became of it.
         .complete([this] { loadDetail(); });
@@ -163,50 +151,42 @@ void InterDiagnosisPaymentDetailViewController::viewWillAppear(bool animated)
 void InterDiagnosisPaymentDetailViewController::loadDetail()
 {
     api()
-        .call<QJsonObject>(QStringLiteral("102102"),
-                           OutpatientChargeRules::byDateDetailArgs(m_costDic, ChosenHospital::hosId()),
-                           RequestScope::Errors::Silent)
+        .call<ChargeDetail>(QStringLiteral("102102"),
+                            OutpatientChargeRules::byDateDetailArgs(m_costDic, ChosenHospital::hosId()),
+                            RequestScope::Errors::Silent)
         .busy()
-        .success([this](const QJsonObject &answer) { showDetail(answer); });
+        .success([this](const ChargeDetail &detail) { showDetail(detail); });
 }
 
-void InterDiagnosisPaymentDetailViewController::showDetail(const QJsonObject &answer)
+void InterDiagnosisPaymentDetailViewController::showDetail(const ChargeDetail &detail)
 {
     using R = OutpatientChargeRules;
-    m_dicDetail = answer;
+    m_dicDetail = detail;
     m_answered = true;
-    QList<QJsonObject> items;
-    for (const QJsonValue &item : answer.value(QStringLiteral("costList")).toArray())
-        items.append(item.toObject());
-    m_arrMedical.setRows(items);
+    m_arrMedical.setRows(detail.costList);
     int height = 0;
-    for (int i = 0; i < items.size(); ++i)
+    for (int i = 0; i < detail.costList.size(); ++i)
         height += m_tableview->cellDelegate()->heightForRow(m_arrMedical.index(m_arrMedical.flatRow(0, i)));
     m_tableview->setFixedHeight(qMax(44, height + 2));
 
-    m_lblTotalFee->setText(R::money(answer.value(QStringLiteral("totalCost")), false));
-    m_lblPatName->setText(ServiceValue::text(answer.value(QStringLiteral("patName"))));
+    m_lblTotalFee->setText(R::money(detail.totalCost, false));
+    m_lblPatName->setText(detail.patName);
     m_lblIdCard->setText(Session::idCard());
     m_lblHosName->setText(ChosenHospital::hosName());
-    const QString cardNumber = ServiceValue::text(answer.value(QStringLiteral("cardNumber")));
-    m_lblCardNumber->setText(
-        QStringLiteral("%1(%2)").arg(cardNumber, ServiceValue::text(answer.value(QStringLiteral("cardTypeName")))));
-    m_cardRow->setVisible(!cardNumber.isEmpty());
-    const QString contract = ServiceValue::text(answer.value(QStringLiteral("transactNo")));
-    m_lblContract->setText(contract);
-    m_contractRow->setVisible(!contract.isEmpty());
-    const QString invoice = ServiceValue::text(answer.value(QStringLiteral("invoiceNum")));
-    m_lblInvoice->setText(invoice);
-    m_invoiceRow->setVisible(!invoice.isEmpty());
-    const QString age = ServiceValue::text(answer.value(QStringLiteral("age")));
+    m_lblCardNumber->setText(QStringLiteral("%1(%2)").arg(detail.cardNumber, detail.cardTypeName));
+    m_cardRow->setVisible(!detail.cardNumber.isEmpty());
+    m_lblContract->setText(detail.transactNo);
+    m_contractRow->setVisible(!detail.transactNo.isEmpty());
+    m_lblInvoice->setText(detail.invoiceNum);
+    m_invoiceRow->setVisible(!detail.invoiceNum.isEmpty());
     const bool ageHidden =
-        age.isEmpty()
+        detail.age.isEmpty()
         || IntegerValue::of(KQConfigure::configure(QStringLiteral("IF_SHOWCLINIC_AGE"), ChosenHospital::hosId())) == 1;
-    m_lblAge->setText(ageHidden ? QString() : age);
+    m_lblAge->setText(ageHidden ? QString() : detail.age);
     m_ageRow->setVisible(!ageHidden);
-    m_lblCreateTime->setText(R::createTimeText(ServiceValue::text(answer.value(QStringLiteral("createTime")))));
+    m_lblCreateTime->setText(R::createTimeText(detail.createTime));
 
-    const R::StateView state = R::byDateState(IntegerValue::of(answer.value(QStringLiteral("payState"))));
+    const R::StateView state = R::byDateState(IntegerValue::of(detail.payState));
     if (!state.known)
         return;
     m_lblPayStat->setText(state.text);
@@ -224,11 +204,10 @@ void InterDiagnosisPaymentDetailViewController::payNow()
 {
     if (!m_answered)
         return;
-    payByState(IntegerValue::of(m_dicDetail.value(QStringLiteral("payState"))),
+    payByState(IntegerValue::of(m_dicDetail.payState),
                ServiceValue::text(m_costDic.value(QStringLiteral("platOrderId"))),
                OutpatientChargeRules::byDatePayArgs(m_costDic, ChosenHospital::hosId(), Session::idCard(),
-                                                    m_lblTotalFee->text(),
-                                                    m_dicDetail.value(QStringLiteral("extend"))));
+                                                    m_lblTotalFee->text(), m_dicDetail.extend));
 }
 
 void InterDiagnosisPaymentDetailViewController::openPayDesk()
@@ -243,7 +222,7 @@ void InterDiagnosisPaymentDetailViewController::openPayDesk()
 
 void InterDiagnosisPaymentDetailViewController::pushQRcode()
 {
-    const QString value = ServiceValue::text(m_dicDetail.value(QStringLiteral("qrValue")));
+    const QString value = m_dicDetail.qrValue;
     NavigationController *nav = navigationController();
     if (!m_answered || value.isEmpty() || !nav)
         return;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "payments/OutpatientChargeDetailViewController.h"
+#include "payments/models/ChargeDetail.h"
 #include "platform/ui/TableModel.h"
 
-#include <QJsonArray>
 #include <QJsonObject>
 #include <QVariantMap>
 
@@ -54,13 +54,13 @@ public:
 
 private:
     void loadDetail();
-    void showDetail(const QJsonObject &answer);
+    void showDetail(const ChargeDetail &detail);
     void openPayDesk() override;
 
     QJsonObject m_costDic;
-    QJsonObject m_dicDetail;
+    ChargeDetail m_dicDetail;
     bool m_answered = false;
-    TableModel<QJsonObject> m_arrMedical;
+    TableModel<ChargeItem> m_arrMedical;
     QLabel *m_lblCostName = nullptr;
     QLabel *m_lblTotalFee = nullptr;
     QLabel *m_lblPatName = nullptr;

@@ -1,5 +1,6 @@
 #include "payments/MedicalTableViewCell.h"
 
+#include "payments/OutpatientChargeRules.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
 
@@ -14,6 +15,22 @@ constexpr int kMedicalBottom = 14;
 MedicalTableViewCell::MedicalTableViewCell(QObject *parent) : TableCellDelegate(parent)
 {
     setSeparatorsShown(true);
+}
+
+QVariant MedicalTableViewCell::rowData(const ChargeItem &item, int role)
+{
+    switch (role) {
+    case Qt::DisplayRole:
+        return item.subCostTypeName;
+    case UnitRole:
+        return item.units;
+    case NumberRole:
+        return item.amount;
+    case FeeRole:
+        return OutpatientChargeRules::money(item.subCost, true);
+    default:
+        return {};
+    }
 }
 
 QRect MedicalTableViewCell::nameRect(int width) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "payments/models/ChargeItem.h"
 #include "platform/ui/TableCellDelegate.h"
 
 // One cost item of an outpatient charge: name (wrapping), unit, quantity and amount.
@@ -10,6 +11,9 @@ public:
     explicit MedicalTableViewCell(QObject *parent = nullptr);
 
     enum Role { UnitRole = Qt::UserRole + 1, NumberRole, FeeRole };
+
+    // What an item's row shows under each role.
+    static QVariant rowData(const ChargeItem &item, int role);
 
     int heightForRow(const QModelIndex &index) const override;
     bool rowsHaveOneHeight() const override { return false; }

@@ -6,7 +6,6 @@
 #include "payments/OutpatientChargeRules.h"
 #include "payments/PayDiagnosisViewController.h"
 #include "platform/json/IntegerValue.h"
-#include "platform/json/ServiceValue.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/SectionedListModel.h"
 #include "platform/ui/TableCellDelegate.h"
@@ -15,7 +14,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -55,15 +53,18 @@ protected:
 } // namespace
 
 SettleDetailViewController::SettleDetailViewController(QWidget *parent)
-    : OutpatientChargeDetailViewController(parent), m_items([](const QJsonObject &item, int role) -> QVariant {
-          if (role == Qt::DisplayRole)
-              return ServiceValue::text(item.value(QStringLiteral("subCostTypeName")));
-          if (role == SectionedListModel::DetailRole)
-              return OutpatientChargeRules::money(item.value(QStringLiteral("subCost")), true) + QStringLiteral("元");
-          return {};
-      })
+    : OutpatientChargeDetailViewController(parent), m_items(&SettleDetailViewController::itemData)
 {
     setObjectName(QStringLiteral("SettleDetailViewController"));
+}
+
+QVariant SettleDetailViewController::itemData(const ChargeItem &item, int role)
+{
+    if (role == Qt::DisplayRole)
+        return item.subCostTypeName;
+    if (role == SectionedListModel::DetailRole)
+        return OutpatientChargeRules::money(item.subCost, true) + QStringLiteral("元");
+    return {};
 }
 
 void SettleDetailViewController::viewDidLoad()
@@ -145,28 +146,26 @@ void SettleDetailViewController::viewWillAppear(bool animated)
 {
     BaseViewController::viewWillAppear(animated);
     api()
-        .call<QJsonObject>(
+        .call<ChargeDetail>(
             QStringLiteral("102102"),
             {{QStringLiteral("hosId"), ChosenHospital::hosId()}, {QStringLiteral("platOrderId"), m_platOrderIdStr}},
             RequestScope::Errors::Silent)
         .busy()
-        .success([this](const QJsonObject &answer) { showDetail(answer); });
+        .success([this](const ChargeDetail &detail) { showDetail(detail); });
 }
 
-void SettleDetailViewController::showDetail(const QJsonObject &answer)
+void SettleDetailViewController::showDetail(const ChargeDetail &detail)
 {
     using R = OutpatientChargeRules;
-    m_settlementDetailDictionary = answer;
-    m_totalCostLabel->setText(R::money(answer.value(QStringLiteral("totalCost")), true));
-    m_patNameLabel->setText(ServiceValue::text(answer.value(QStringLiteral("patName"))));
+    m_settlementDetail = detail;
+    m_totalCostLabel->setText(R::money(detail.totalCost, true));
+    m_patNameLabel->setText(detail.patName);
     m_idNumberLabel->setText(Session::idCard());
     m_hosNameLabel->setText(m_hosNameStr);
-    m_cardNumberLabel->setText(
-        QStringLiteral("%1(%2)").arg(ServiceValue::text(answer.value(QStringLiteral("cardNumber"))),
-                                     ServiceValue::text(answer.value(QStringLiteral("cardTypeName")))));
-    m_creatTimeLabel->setText(R::createTimeText(ServiceValue::text(answer.value(QStringLiteral("createTime")))));
+    m_cardNumberLabel->setText(QStringLiteral("%1(%2)").arg(detail.cardNumber, detail.cardTypeName));
+    m_creatTimeLabel->setText(R::createTimeText(detail.createTime));
 
-    m_payStateString = ServiceValue::text(answer.value(QStringLiteral("payState")));
+    m_payStateString = detail.payState;
     const R::StateView state = R::settlementState(IntegerValue::of(m_payStateString));
     if (state.known) {
         m_payStatusLabel->setText(state.text);
@@ -175,11 +174,8 @@ void SettleDetailViewController::showDetail(const QJsonObject &answer)
         m_payImmediaButton->setVisible(state.payButton);
     }
 
-    QList<QJsonObject> items;
-    for (const QJsonValue &item : answer.value(QStringLiteral("costList")).toArray())
-        items.append(item.toObject());
-    m_items.setRows(items);
-    m_tableView->setFixedHeight(kSettleItemRowHeight * int(items.size()) + 5);
+    m_items.setRows(detail.costList);
+    m_tableView->setFixedHeight(kSettleItemRowHeight * int(detail.costList.size()) + 5);
 }
 
 void SettleDetailViewController::payButtonAction()

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "payments/OutpatientChargeDetailViewController.h"
+#include "payments/models/ChargeDetail.h"
 #include "platform/ui/TableModel.h"
-
-#include <QJsonObject>
 
 class QLabel;
 class QPushButton;
@@ -43,15 +42,18 @@ public:
 
     void payButtonAction();
 
+    // What a cost item's row shows: its name and its amount with the unit.
+    static QVariant itemData(const ChargeItem &item, int role);
+
 private:
-    void showDetail(const QJsonObject &answer);
+    void showDetail(const ChargeDetail &detail);
     void openPayDesk() override;
 
     QString m_platOrderIdStr;
     QString m_hosNameStr;
-    QJsonObject m_settlementDetailDictionary;
+    ChargeDetail m_settlementDetail;
     QString m_payStateString;
-    TableModel<QJsonObject> m_items;
+    TableModel<ChargeItem> m_items;
     QLabel *m_totalCostLabel = nullptr;
     QLabel *m_patNameLabel = nullptr;
     QLabel *m_idNumberLabel = nullptr;

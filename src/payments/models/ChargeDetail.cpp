@@ -1,0 +1,26 @@
+#include "payments/models/ChargeDetail.h"
+
+#include "platform/json/ServiceValue.h"
+
+std::optional<ChargeDetail> ChargeDetail::from(const QJsonValue &answer)
+{
+    const std::optional<QJsonObject> object = ServiceValue::object(answer);
+    if (!object)
+        return std::nullopt;
+    auto text = [&object](const char16_t *key) { return ServiceValue::text(object->value(QStringView(key))); };
+    ChargeDetail detail;
+    detail.payState = text(u"payState");
+    detail.totalCost = text(u"totalCost");
+    detail.patName = text(u"patName");
+    detail.cardNumber = text(u"cardNumber");
+    detail.cardTypeName = text(u"cardTypeName");
+    detail.createTime = text(u"createTime");
+    for (const QJsonValue &item : object->value(u"costList").toArray())
+        detail.costList.append(ChargeItem::from(item));
+    detail.transactNo = text(u"transactNo");
+    detail.invoiceNum = text(u"invoiceNum");
+    detail.age = text(u"age");
+    detail.qrValue = text(u"qrValue");
+    detail.extend = object->value(u"extend").toArray();
+    return detail;
+}

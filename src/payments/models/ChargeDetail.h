@@ -1,0 +1,32 @@
+#pragma once
+
+#include "payments/models/ChargeItem.h"
+
+#include <QJsonArray>
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+#include <optional>
+
+// One outpatient charge and its payment state (102102), as both charge
+// details and the pay desks read it.
+struct ChargeDetail
+{
+    QString payState;  // 0 paid, 1 unpaid, 2 failed, 3 payable at once; as sent
+    QString totalCost; // as sent
+    QString patName;
+    QString cardNumber;
+    QString cardTypeName;
+    QString createTime; // "yyyy/MM/dd HH:mm:ss"
+    QList<ChargeItem> costList;
+    QString transactNo;
+    QString invoiceNum;
+    QString age;
+    QString qrValue;
+    QJsonArray extend; // handed back unread with the payment
+
+    // No data is an empty charge; an answer that is no object is refused.
+    static std::optional<ChargeDetail> from(const QJsonValue &answer);
+
+    bool operator==(const ChargeDetail &) const = default;
+};

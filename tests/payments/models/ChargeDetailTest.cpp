@@ -1,0 +1,102 @@
+#include "payments/models/ChargeDetail.h"
+#include "ReaderAnswers.h"
+#include "platform/json/ServiceValue.h"
+#include "support/SandboxFixtureData.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ChargeDetailTest, ReadsEveryChargeTheDemoSends)
+{
+    auto text = [](const QJsonObject &object, const char *key) { return ServiceValue::text(object.value(key)); };
+    bool extendSeen = false;
+    for (const char *platOrderId : {"S202612100001", "S202612100002", "S202612090003", "S202612020005", "S202612010004",
+                                    "D202612110001", "D202612110002", "D202612110003", "D202612050004"}) {
+        SCOPED_TRACE(platOrderId);
+        const QJsonObject demo = SandboxFixtureData::data("102102", {{"platOrderId", platOrderId}}).toObject();
+        const std::optional<ChargeDetail> charge = ChargeDetail::from(demo);
+        ASSERT_TRUE(charge);
+        EXPECT_FALSE(charge->payState.isEmpty());
+        EXPECT_EQ(charge->payState, text(demo, "payState"));
+        EXPECT_EQ(charge->totalCost, text(demo, "totalCost"));
+        EXPECT_EQ(charge->patName, text(demo, "patName"));
+        EXPECT_EQ(charge->cardNumber, text(demo, "cardNumber"));
+        EXPECT_EQ(charge->cardTypeName, text(demo, "cardTypeName"));
+        EXPECT_EQ(charge->createTime, text(demo, "createTime"));
+        EXPECT_EQ(charge->transactNo, text(demo, "transactNo"));
+        EXPECT_EQ(charge->invoiceNum, text(demo, "invoiceNum"));
+        EXPECT_EQ(charge->age, text(demo, "age"));
+        EXPECT_EQ(charge->qrValue, text(demo, "qrValue"));
+        EXPECT_EQ(charge->extend, demo.value("extend").toArray());
+        extendSeen |= !charge->extend.isEmpty();
+        const QJsonArray items = demo.value("costList").toArray();
+        ASSERT_EQ(charge->costList.size(), items.size());
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            const QJsonObject item = items.at(i).toObject();
+            EXPECT_EQ(charge->costList.at(i), (ChargeItem{text(item, "subCostTypeName"), text(item, "subCost"),
+                                                          text(item, "units"), text(item, "amount")}));
+        }
+    }
+    EXPECT_TRUE(extendSeen) << "a charge whose payment hands extend back";
+}
+
+TEST(ChargeDetailTest, ReadsTextsOrNumbersAndRefusesWhatIsNoCharge)
+{
+    ChargeDetail full;
+    full.payState = QStringLiteral("1");
+    full.totalCost = QStringLiteral("86.40");
+    full.patName = QStringLiteral("张三");
+    full.cardNumber = QStringLiteral("0012345678");
+    full.cardTypeName = QStringLiteral("就诊卡");
+    full.createTime = QStringLiteral("2026/12/11 10:05:00");
+    full.costList = {
+        {QStringLiteral("阿莫西林胶囊"), QStringLiteral("46.4"), QStringLiteral("盒"), QStringLiteral("2")}};
+    full.transactNo = QStringLiteral("T1");
+    full.invoiceNum = QStringLiteral("F1");
+    full.age = QStringLiteral("36");
+    full.qrValue = QStringLiteral("QR-D1");
+    full.extend = QJsonArray{QJsonObject{{QStringLiteral("k"), 1}}};
+    ChargeDetail numbers;
+    numbers.payState = QStringLiteral("0");
+    numbers.totalCost = QStringLiteral("86.4");
+    numbers.cardNumber = QStringLiteral("330100198800001234");
+    numbers.transactNo = QStringLiteral("20261211000000001");
+    numbers.invoiceNum = QStringLiteral("88000123456");
+    numbers.age = QStringLiteral("36");
+    numbers.costList = {{QString(), QStringLiteral("46"), QString(), QStringLiteral("2")}};
+    ChargeDetail oddItems;
+    oddItems.costList = {ChargeItem(), {QStringLiteral("药"), QString(), QString(), QString()}};
+    struct Case
+    {
+        const char *name;
+        const char *answer;
+        std::optional<ChargeDetail> read;
+    };
+    const Case cases[] = {
+        {"every field",
+         R"({"payState":"1","totalCost":"86.40","patName":"张三","cardNumber":"0012345678","cardTypeName":"就诊卡",
+             "createTime":"2026/12/11 10:05:00","transactNo":"T1","invoiceNum":"F1","age":"36","qrValue":"QR-D1",
+             "costList":[{"subCostTypeName":"阿莫西林胶囊","subCost":"46.4","units":"盒","amount":"2"}],
+             "extend":[{"k":1}]})",
+         full},
+        {"absent fields", "{}", ChargeDetail{}},
+        {"no data", "null", ChargeDetail{}},
+        {"numbers for texts, long ones whole",
+         R"({"payState":0,"totalCost":86.4,"cardNumber":330100198800001234,"transactNo":20261211000000001,
+             "invoiceNum":88000123456,"age":36,"costList":[{"subCost":46,"amount":2}]})",
+         numbers},
+        {"kinds that are no text or list",
+         R"({"payState":true,"patName":{"a":1},"costList":{"subCost":"1"},"extend":"x","qrValue":[1]})",
+         ChargeDetail{}},
+        {"items that are no item read empty", R"({"costList":[7,{"subCostTypeName":"药"}]})", oddItems},
+        {"a list", R"([{"payState":"1"}])", std::nullopt},
+        {"a text", R"("1")", std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ChargeDetail::from(ReaderAnswers::json(c.answer)), c.read);
+    }
+}
+
+} // namespace
