@@ -27,7 +27,7 @@ InterDiagnosisPaymentListViewController::InterDiagnosisPaymentListViewController
           if (role == Qt::DisplayRole)
               return ServiceValue::text(charge.value(QStringLiteral("costTypeName")));
           if (role == SectionedListModel::DetailRole)
-              return OutpatientChargeRules::money(charge.value(QStringLiteral("totalCost")), false);
+              return OutpatientChargeRules::money(ServiceValue::text(charge.value(QStringLiteral("totalCost"))), false);
           return {};
       })
 {

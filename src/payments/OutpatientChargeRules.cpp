@@ -10,6 +10,18 @@
 namespace {
 const QString kDashedDate = QStringLiteral("yyyy-MM-dd");
 const QString kEightDigitDate = QStringLiteral("yyyyMMdd");
+
+// 1 (Sunday) to 7 as "星期日" … "星期六".
+QString dayName(int day)
+{
+    static const QStringList names{QStringLiteral("日"), QStringLiteral("一"), QStringLiteral("二"),
+                                   QStringLiteral("三"), QStringLiteral("四"), QStringLiteral("五"),
+                                   QStringLiteral("六")};
+    if (day < 1 || day > 7)
+        return QString();
+    return QStringLiteral("星期") + names.at(day - 1);
+}
+
 } // namespace
 
 bool OutpatientChargeRules::isPlaceholderCardNumber(const QString &number)
@@ -17,23 +29,17 @@ bool OutpatientChargeRules::isPlaceholderCardNumber(const QString &number)
     return number == u"未设置默认卡" || number == u"请选择诊疗卡";
 }
 
-QString OutpatientChargeRules::money(const QJsonValue &value, bool singlePrecision)
+QString OutpatientChargeRules::money(const QString &amount, bool singlePrecision)
 {
-    const double number = ServiceValue::text(value).trimmed().toDouble();
+    const double number = amount.trimmed().toDouble();
     if (singlePrecision)
         return QString::asprintf("%.2f", double(float(number)));
     return QString::asprintf("%.2f", number);
 }
 
-QString OutpatientChargeRules::weekdayName(const QJsonValue &weekday)
+QString OutpatientChargeRules::weekdayName(const QString &weekday)
 {
-    static const QStringList names{QStringLiteral("日"), QStringLiteral("一"), QStringLiteral("二"),
-                                   QStringLiteral("三"), QStringLiteral("四"), QStringLiteral("五"),
-                                   QStringLiteral("六")};
-    const int day = IntegerValue::of(weekday);
-    if (day < 1 || day > 7)
-        return QString();
-    return QStringLiteral("星期") + names.at(day - 1);
+    return dayName(IntegerValue::of(weekday));
 }
 
 QString OutpatientChargeRules::dateWithWeekday(const QString &resDate)
@@ -44,7 +50,7 @@ QString OutpatientChargeRules::dateWithWeekday(const QString &resDate)
     if (!date.isValid())
         return resDate;
     // Qt counts Monday 1 … Sunday 7; the names count Sunday 1.
-    return date.toString(kDashedDate) + QLatin1Char(' ') + weekdayName(date.dayOfWeek() % 7 + 1);
+    return date.toString(kDashedDate) + QLatin1Char(' ') + dayName(date.dayOfWeek() % 7 + 1);
 }
 
 QString OutpatientChargeRules::eightDigitDate(const QString &resDate)

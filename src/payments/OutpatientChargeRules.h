@@ -13,11 +13,11 @@ class OutpatientChargeRules
 public:
     // A stored card number that only says no card is chosen ("未设置默认卡", "请选择诊疗卡").
     static bool isPlaceholderCardNumber(const QString &number);
-    // "%.2f" of the value read as single precision (settlement flow) or double.
-    static QString money(const QJsonValue &value, bool singlePrecision);
+    // "%.2f" of an amount as sent, read as single precision (settlement flow) or double.
+    static QString money(const QString &amount, bool singlePrecision);
 
     // Weekday 1 (Sunday) to 7 as "星期日" … "星期六"; nothing for other values.
-    static QString weekdayName(const QJsonValue &weekday);
+    static QString weekdayName(const QString &weekday);
     // A visit date ("yyyyMMdd" or "yyyy-MM-dd") as "yyyy-MM-dd 星期X"; an unreadable date as it came.
     static QString dateWithWeekday(const QString &resDate);
     // "yyyy-MM-dd" rewritten as "yyyyMMdd"; anything else unchanged.

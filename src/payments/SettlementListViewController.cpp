@@ -9,9 +9,7 @@
 #include "payments/SettlementTableViewCell.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/json/IntegerValue.h"
-#include "platform/json/ServiceValue.h"
 #include "platform/ui/PlainLabel.h"
-#include "platform/ui/SectionedListModel.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
 
@@ -32,13 +30,7 @@ QString sentCardNumber(const QString &number)
 } // namespace
 
 SettlementListViewController::SettlementListViewController(QWidget *parent)
-    : BaseViewController(parent), m_rows([](const QJsonObject &charge, int role) -> QVariant {
-          if (role == Qt::DisplayRole)
-              return ServiceValue::text(charge.value(QStringLiteral("deptName")));
-          if (role == SectionedListModel::DetailRole)
-              return OutpatientChargeRules::money(charge.value(QStringLiteral("totalCost")), true);
-          return {};
-      })
+    : BaseViewController(parent), m_rows(&SettlementTableViewCell::rowData)
 {
     setObjectName(QStringLiteral("SettlementListViewController"));
 }
@@ -123,45 +115,30 @@ void SettlementListViewController::footerRereshing()
 void SettlementListViewController::requestPage(const PageRequest &request)
 {
     api()
-        .call<QJsonObject>(QStringLiteral("102101"), args(QString::number(request.page), request.isFirstPage()),
-                           RequestScope::Errors::Silent)
+        .call<ChargeList>(QStringLiteral("102101"), args(QString::number(request.page), request.isFirstPage()),
+                          RequestScope::Errors::Silent)
         .busy()
         // A failed page ends the loading state too, so the user can pull again.
         .page(m_paging, request)
-        .success([this, request](const QJsonObject &answer) {
+        .success([this, request](const ChargeList &page) {
             if (!m_paging->isCurrent(request))
                 return;
-            const QJsonArray groups =
-                answer.value(QStringLiteral("result")).toObject().value(QStringLiteral("medicalCostList")).toArray();
             if (request.isFirstPage())
-                m_sumSettlementListArray = groups;
+                m_sumSettlementListArray = page.medicalCostList;
             else
-                for (const QJsonValue &group : groups)
-                    m_sumSettlementListArray.append(group);
+                m_sumSettlementListArray.append(page.medicalCostList);
             showGroups();
-            m_paging->pageShown(
-                int(groups.size()),
-                std::max(0, IntegerValue::of(
-                                answer.value(QStringLiteral("pager")).toObject().value(QStringLiteral("totalPages")))));
+            m_paging->pageShown(int(page.medicalCostList.size()), std::max(0, page.totalPages));
         });
 }
 
 void SettlementListViewController::showGroups()
 {
-    QList<TableModel<QJsonObject>::Section> sections;
-    for (const QJsonValue &entry : m_sumSettlementListArray) {
-        const QJsonObject group = entry.toObject();
-        TableModel<QJsonObject>::Section section;
-        const QString time = ServiceValue::text(group.value(QStringLiteral("visitDate"))) + QLatin1Char(' ')
-                             + OutpatientChargeRules::weekdayName(group.value(QStringLiteral("weekday")));
-        section.header = SettlementTableViewCell::headerText(
-            time, m_isSingleHos ? QString() : ServiceValue::text(group.value(QStringLiteral("hosName"))));
-        for (const QJsonValue &charge : group.value(QStringLiteral("difDeptList")).toArray()) {
-            QJsonObject row = charge.toObject();
-            row.insert(QStringLiteral("hosName"), group.value(QStringLiteral("hosName")));
-            section.rows.append(row);
-        }
-        sections.append(section);
+    QList<TableModel<ChargeRow>::Section> sections;
+    for (const ChargeGroup &group : std::as_const(m_sumSettlementListArray)) {
+        const QString time = group.visitDate + QLatin1Char(' ') + OutpatientChargeRules::weekdayName(group.weekday);
+        sections.append({SettlementTableViewCell::headerText(time, m_isSingleHos ? QString() : group.hosName),
+                         group.difDeptList, QString()});
     }
     m_rows.setSections(sections);
 }
@@ -177,8 +154,8 @@ void SettlementListViewController::didSelectRow(int section, int row)
     if (section < 0 || section >= m_rows.sections().size() || row < 0
         || row >= m_rows.sections().at(section).rows.size())
         return;
-    const QJsonObject charge = m_rows.at(section, row);
+    // The sections are the groups, in the same order.
     pushScreen(QStringLiteral("SettleDetailViewController"),
-               {{QStringLiteral("hosNameStr"), ServiceValue::text(charge.value(QStringLiteral("hosName")))},
-                {QStringLiteral("platOrderIdStr"), ServiceValue::text(charge.value(QStringLiteral("platOrderId")))}});
+               {{QStringLiteral("hosNameStr"), m_sumSettlementListArray.at(section).hosName},
+                {QStringLiteral("platOrderIdStr"), m_rows.at(section, row).platOrderId}});
 }

@@ -2,9 +2,9 @@
 
 #include "common/BaseViewController.h"
 #include "common/ListPaging.h"
+#include "payments/models/ChargeList.h"
 #include "platform/ui/TableModel.h"
 
-#include <QJsonArray>
 #include <QJsonObject>
 
 class QButtonGroup;
@@ -30,7 +30,7 @@ public:
     QPushButton *segmentButton(int index) const;
     // The page the next pull-up asks for.
     int currentPage() const { return m_paging->pager().page(); }
-    const QJsonArray &groups() const { return m_sumSettlementListArray; }
+    const QList<ChargeGroup> &groups() const { return m_sumSettlementListArray; }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -46,10 +46,10 @@ private:
     void didSelectRow(int section, int row);
 
     QString m_payStateStr;
-    QJsonArray m_sumSettlementListArray;
+    QList<ChargeGroup> m_sumSettlementListArray;
     bool m_isSingleHos = false;
     ListPaging *m_paging = nullptr;
-    TableModel<QJsonObject> m_rows;
+    TableModel<ChargeRow> m_rows;
     TableView *m_tableView = nullptr;
     QButtonGroup *m_segments = nullptr;
     QLabel *m_noDataLabel = nullptr;

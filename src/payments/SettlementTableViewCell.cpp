@@ -1,5 +1,6 @@
 #include "payments/SettlementTableViewCell.h"
 
+#include "payments/OutpatientChargeRules.h"
 #include "platform/ui/SectionedListModel.h"
 #include "platform/ui/Theme.h"
 
@@ -13,6 +14,24 @@ SettlementTableViewCell::SettlementTableViewCell(int headerHeight, QObject *pare
 QString SettlementTableViewCell::headerText(const QString &time, const QString &hosName)
 {
     return time + QLatin1Char('\n') + hosName;
+}
+
+QVariant SettlementTableViewCell::rowData(const ChargeRow &charge, int role)
+{
+    if (role == Qt::DisplayRole)
+        return charge.deptName;
+    if (role == SectionedListModel::DetailRole)
+        return OutpatientChargeRules::money(charge.totalCost, true);
+    return {};
+}
+
+QVariant SettlementTableViewCell::visitRowData(const ChargeRow &charge, int role)
+{
+    if (role == Qt::DisplayRole)
+        return charge.costTypeName;
+    if (role == SectionedListModel::DetailRole)
+        return OutpatientChargeRules::money(charge.totalCost, false);
+    return {};
 }
 
 void SettlementTableViewCell::paintHeader(QPainter *painter, const QRect &rect, const QModelIndex &index) const

@@ -164,9 +164,9 @@ void charges(const QJsonValue &data)
             (void)OutpatientChargeRules::eightDigitDate(resDate);
         }
         const QJsonObject entry = group.toObject();
-        (void)OutpatientChargeRules::money(entry.value(QLatin1String("totalFee")), true);
-        (void)OutpatientChargeRules::money(entry.value(QLatin1String("totalFee")), false);
-        (void)OutpatientChargeRules::weekdayName(entry.value(QLatin1String("weekDay")));
+        (void)OutpatientChargeRules::money(ServiceValue::text(entry.value(QLatin1String("totalFee"))), true);
+        (void)OutpatientChargeRules::money(ServiceValue::text(entry.value(QLatin1String("totalFee"))), false);
+        (void)OutpatientChargeRules::weekdayName(ServiceValue::text(entry.value(QLatin1String("weekDay"))));
         const QString createTime = ServiceValue::text(entry.value(QLatin1String("createTime")));
         (void)OutpatientChargeRules::createTimeText(createTime);
         (void)OutpatientChargeRules::byDateDetailArgs(entry, QStringLiteral("1"));

@@ -22,9 +22,9 @@ TEST(OutpatientChargeRulesTest, DatesAndTimesAsTheListsShowThem)
         EXPECT_EQ(OutpatientChargeRules::dateWithWeekday(c.in), c.withWeekday) << c.in.toStdString();
         EXPECT_EQ(OutpatientChargeRules::eightDigitDate(c.in), c.eightDigits) << c.in.toStdString();
     }
-    EXPECT_EQ(OutpatientChargeRules::weekdayName(QJsonValue(1)), QStringLiteral("星期日"));
-    EXPECT_EQ(OutpatientChargeRules::weekdayName(QJsonValue("7")), QStringLiteral("星期六"));
-    EXPECT_EQ(OutpatientChargeRules::weekdayName(QJsonValue(8)), QString());
+    EXPECT_EQ(OutpatientChargeRules::weekdayName(QStringLiteral("1")), QStringLiteral("星期日"));
+    EXPECT_EQ(OutpatientChargeRules::weekdayName(QStringLiteral("7")), QStringLiteral("星期六"));
+    EXPECT_EQ(OutpatientChargeRules::weekdayName(QStringLiteral("8")), QString());
     EXPECT_EQ(OutpatientChargeRules::createTimeText(QStringLiteral("2026/12/10 09:32:15")),
               QStringLiteral("2026-12-10 09:32"));
     EXPECT_EQ(OutpatientChargeRules::createTimeText(QStringLiteral("昨天")), QStringLiteral("昨天"));
@@ -32,9 +32,9 @@ TEST(OutpatientChargeRulesTest, DatesAndTimesAsTheListsShowThem)
 
 TEST(OutpatientChargeRulesTest, AmountsAndPlaceholders)
 {
-    EXPECT_EQ(OutpatientChargeRules::money(QJsonValue("12.5"), true), QStringLiteral("12.50"));
-    EXPECT_EQ(OutpatientChargeRules::money(QJsonValue(0.125), false), QStringLiteral("0.13"));
-    EXPECT_EQ(OutpatientChargeRules::money(QJsonValue(), false), QStringLiteral("0.00"));
+    EXPECT_EQ(OutpatientChargeRules::money(QStringLiteral("12.5"), true), QStringLiteral("12.50"));
+    EXPECT_EQ(OutpatientChargeRules::money(QStringLiteral("0.125"), false), QStringLiteral("0.13"));
+    EXPECT_EQ(OutpatientChargeRules::money(QString(), false), QStringLiteral("0.00"));
     EXPECT_TRUE(OutpatientChargeRules::isPlaceholderCardNumber(QStringLiteral("未设置默认卡")));
     EXPECT_TRUE(OutpatientChargeRules::isPlaceholderCardNumber(QStringLiteral("请选择诊疗卡")));
     EXPECT_FALSE(OutpatientChargeRules::isPlaceholderCardNumber(QStringLiteral("0012345678")));

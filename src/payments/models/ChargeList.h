@@ -1,0 +1,19 @@
+#pragma once
+
+#include "payments/models/ChargeGroup.h"
+
+#include <QJsonValue>
+#include <QList>
+#include <optional>
+
+// One page of outpatient charges, grouped by visit (102101).
+struct ChargeList
+{
+    QList<ChargeGroup> medicalCostList; // of the answer's result
+    int totalPages = 0;                 // of the answer's pager
+
+    // No data is an empty page; an answer that is no object is refused.
+    static std::optional<ChargeList> from(const QJsonValue &answer);
+
+    bool operator==(const ChargeList &) const = default;
+};
