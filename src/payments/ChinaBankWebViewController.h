@@ -1,9 +1,7 @@
 #pragma once
 
 #include "payments/PayDeskViewController.h"
-
-#include <QJsonObject>
-#include <QVariantMap>
+#include "payments/models/ChargeRecord.h"
 
 // The pay desk of a registration order, a by-date outpatient charge or a
 // checkup order, by what the opener set. The page may close it by calling
@@ -14,7 +12,7 @@ class ChinaBankWebViewController : public PayDeskViewController
     Q_PROPERTY(QString urlStr READ urlStr WRITE setUrlStr)
     Q_PROPERTY(QString orderId READ orderId WRITE setOrderId)
     Q_PROPERTY(QString platCheckupId READ platCheckupId WRITE setPlatCheckupId)
-    Q_PROPERTY(QVariantMap costDic READ costDic WRITE setCostDic)
+    Q_PROPERTY(ChargeRecord costDic READ costDic WRITE setCostDic)
     Q_PROPERTY(QString hosId READ hosId WRITE setHosId)
 public:
     explicit ChinaBankWebViewController(QWidget *parent = nullptr);
@@ -25,8 +23,8 @@ public:
     void setOrderId(const QString &orderId) { m_orderId = orderId; }
     QString platCheckupId() const { return m_platCheckupId; }
     void setPlatCheckupId(const QString &id) { m_platCheckupId = id; }
-    QVariantMap costDic() const { return m_costDic.toVariantMap(); }
-    void setCostDic(const QVariantMap &costDic) { m_costDic = QJsonObject::fromVariantMap(costDic); }
+    ChargeRecord costDic() const { return m_costDic; }
+    void setCostDic(const ChargeRecord &costDic) { m_costDic = costDic; }
     // The order's own hospital, for the state query.
     QString hosId() const { return m_hosId; }
     void setHosId(const QString &hosId) { m_hosId = hosId; }
@@ -42,6 +40,6 @@ private:
     QString m_urlStr;
     QString m_orderId;
     QString m_platCheckupId;
-    QJsonObject m_costDic;
+    ChargeRecord m_costDic;
     QString m_hosId;
 };

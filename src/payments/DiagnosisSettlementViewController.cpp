@@ -9,7 +9,6 @@
 #include "hospitals/models/HospitalChoice.h"
 #include "payments/OutpatientChargeRules.h"
 #include "platform/json/IntegerValue.h"
-#include "platform/json/ServiceValue.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/ScrollContent.h"
 #include "platform/ui/Theme.h"
@@ -173,7 +172,7 @@ void DiagnosisSettlementViewController::checkButtonAction()
         return;
     }
     const QJsonObject args{{QStringLiteral("psnId"), Session::psnId()},
-                           {QStringLiteral("hosId"), ServiceValue::text(ChosenHospital::hosId())},
+                           {QStringLiteral("hosId"), ChosenHospital::hosId()},
                            {QStringLiteral("idCard"), Session::idCard()},
                            {QStringLiteral("patName"), Session::realName()},
                            {QStringLiteral("cardType"), ChargeCardChoice::cardType()},

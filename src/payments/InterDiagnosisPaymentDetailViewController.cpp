@@ -10,7 +10,6 @@
 #include "payments/OutpatientChargeRules.h"
 #include "payments/QRcodeViewController.h"
 #include "platform/json/IntegerValue.h"
-#include "platform/json/ServiceValue.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/HtmlText.h"
 #include "platform/ui/NavigationController.h"
@@ -127,13 +126,13 @@ void InterDiagnosisPaymentDetailViewController::viewDidLoad()
     m_qrItem->setObjectName(QStringLiteral("qrItem"));
     connect(m_qrItem, &BarButtonItem::triggered, this, &InterDiagnosisPaymentDetailViewController::pushQRcode);
 
-    m_lblCostName->setText(ServiceValue::text(m_costDic.value(QStringLiteral("costTypeName"))));
+    m_lblCostName->setText(m_costDic.charge.costTypeName);
 }
 
 void InterDiagnosisPaymentDetailViewController::viewWillAppear(bool animated)
 {
     BaseViewController::viewWillAppear(animated);
-    m_lblCostName->setText(ServiceValue::text(m_costDic.value(QStringLiteral("costTypeName"))));
+    m_lblCostName->setText(m_costDic.charge.costTypeName);
     api()
         .call<HospitalText>(QStringLiteral("10040401"),
                             {{QStringLiteral("hosId"), ChosenHospital::hosId()},
@@ -204,17 +203,16 @@ void InterDiagnosisPaymentDetailViewController::payNow()
 {
     if (!m_answered)
         return;
-    payByState(IntegerValue::of(m_dicDetail.payState),
-               ServiceValue::text(m_costDic.value(QStringLiteral("platOrderId"))),
+    payByState(IntegerValue::of(m_dicDetail.payState), m_costDic.charge.platOrderId,
                OutpatientChargeRules::byDatePayArgs(m_costDic, ChosenHospital::hosId(), Session::idCard(),
                                                     m_lblTotalFee->text(), m_dicDetail.extend));
 }
 
 void InterDiagnosisPaymentDetailViewController::openPayDesk()
 {
-    pushPayDesk(ServiceValue::text(m_costDic.value(QStringLiteral("platOrderId"))), [this](const QString &page) {
+    pushPayDesk(m_costDic.charge.platOrderId, [this](const QString &page) {
         auto *desk = new ChinaBankWebViewController;
-        desk->setCostDic(m_costDic.toVariantMap());
+        desk->setCostDic(m_costDic);
         desk->setUrlStr(page);
         return desk;
     });

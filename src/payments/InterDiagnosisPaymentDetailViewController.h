@@ -2,10 +2,8 @@
 
 #include "payments/OutpatientChargeDetailViewController.h"
 #include "payments/models/ChargeDetail.h"
+#include "payments/models/ChargeRecord.h"
 #include "platform/ui/TableModel.h"
-
-#include <QJsonObject>
-#include <QVariantMap>
 
 class BarButtonItem;
 class QLabel;
@@ -19,12 +17,12 @@ class TableView;
 class InterDiagnosisPaymentDetailViewController : public OutpatientChargeDetailViewController
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantMap costDic READ costDic WRITE setCostDic)
+    Q_PROPERTY(ChargeRecord costDic READ costDic WRITE setCostDic)
 public:
     explicit InterDiagnosisPaymentDetailViewController(QWidget *parent = nullptr);
 
-    QVariantMap costDic() const { return m_costDic.toVariantMap(); }
-    void setCostDic(const QVariantMap &charge) { m_costDic = QJsonObject::fromVariantMap(charge); }
+    ChargeRecord costDic() const { return m_costDic; }
+    void setCostDic(const ChargeRecord &charge) { m_costDic = charge; }
 
     QLabel *lblCostName() const { return m_lblCostName; }
     QLabel *lblTotalFee() const { return m_lblTotalFee; }
@@ -57,7 +55,7 @@ private:
     void showDetail(const ChargeDetail &detail);
     void openPayDesk() override;
 
-    QJsonObject m_costDic;
+    ChargeRecord m_costDic;
     ChargeDetail m_dicDetail;
     bool m_answered = false;
     TableModel<ChargeItem> m_arrMedical;

@@ -1,6 +1,7 @@
 #include "core/ChargeCardChoice.h"
 #include "core/ChosenHospital.h"
 #include "core/Session.h"
+#include "payments/InterDiagnosisPaymentDetailViewController.h"
 #include "payments/InterDiagnosisPaymentListViewController.h"
 #include "payments/PaidSegmentedControl.h"
 
@@ -9,9 +10,7 @@
 #include "payments/OutpatientChargeRules.h"
 #include "payments/SettlementTableViewCell.h"
 #include "platform/json/IntegerValue.h"
-#include "platform/json/ServiceValue.h"
 #include "platform/ui/PlainLabel.h"
-#include "platform/ui/SectionedListModel.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
@@ -23,13 +22,7 @@
 #include <QVBoxLayout>
 
 InterDiagnosisPaymentListViewController::InterDiagnosisPaymentListViewController(QWidget *parent)
-    : BaseViewController(parent), m_rows([](const QJsonObject &charge, int role) -> QVariant {
-          if (role == Qt::DisplayRole)
-              return ServiceValue::text(charge.value(QStringLiteral("costTypeName")));
-          if (role == SectionedListModel::DetailRole)
-              return OutpatientChargeRules::money(ServiceValue::text(charge.value(QStringLiteral("totalCost"))), false);
-          return {};
-      })
+    : BaseViewController(parent), m_rows(&SettlementTableViewCell::visitRowData)
 {
     setObjectName(QStringLiteral("InterDiagnosisPaymentListViewController"));
 }
@@ -92,10 +85,10 @@ void InterDiagnosisPaymentListViewController::loadCharges()
     const QString cardNumber = ChargeCardChoice::cardNumber();
     const QJsonObject args{
         {QStringLiteral("hosId"), ChosenHospital::hosId()},
-        {QStringLiteral("appointmentNumber"), ServiceValue::text(m_resDic.value(QStringLiteral("appointmentNumber")))},
-        {QStringLiteral("resDate"), R::eightDigitDate(ServiceValue::text(m_resDic.value(QStringLiteral("resDate"))))},
-        {QStringLiteral("transactNo"), ServiceValue::text(m_resDic.value(QStringLiteral("transactNo")))},
-        {QStringLiteral("hosPatientId"), ServiceValue::text(m_resDic.value(QStringLiteral("patientId")))},
+        {QStringLiteral("appointmentNumber"), m_resDic.appointmentNumber},
+        {QStringLiteral("resDate"), R::eightDigitDate(m_resDic.resDate)},
+        {QStringLiteral("transactNo"), m_resDic.transactNo},
+        {QStringLiteral("hosPatientId"), m_resDic.patientId},
         {QStringLiteral("source"), QStringLiteral("1")},
         {QStringLiteral("psnId"), Session::psnId()},
         {QStringLiteral("idCard"), Session::idCard()},
@@ -109,18 +102,13 @@ void InterDiagnosisPaymentListViewController::loadCharges()
         {QStringLiteral("pageSize"), QStringLiteral("10000")},
         {QStringLiteral("lastDate"), QString()}};
     api()
-        .call<QJsonObject>(QStringLiteral("102101"), args, RequestScope::Errors::Silent)
+        .call<ChargeList>(QStringLiteral("102101"), args, RequestScope::Errors::Silent)
         .busy()
-        .success([this](const QJsonObject &answer) {
-            m_arr =
-                answer.value(QStringLiteral("result")).toObject().value(QStringLiteral("medicalCostList")).toArray();
-            QList<TableModel<QJsonObject>::Section> sections;
-            for (const QJsonValue &entry : m_arr) {
-                TableModel<QJsonObject>::Section section;
-                for (const QJsonValue &charge : entry.toObject().value(QStringLiteral("difDeptList")).toArray())
-                    section.rows.append(charge.toObject());
-                sections.append(section);
-            }
+        .success([this](const ChargeList &charges) {
+            m_arr = charges.medicalCostList;
+            QList<TableModel<ChargeRow>::Section> sections;
+            for (const ChargeGroup &entry : std::as_const(m_arr))
+                sections.append({QString(), entry.difDeptList, QString()});
             m_rows.setSections(sections);
             showEmptyState(m_arr.isEmpty());
         })
@@ -140,8 +128,7 @@ void InterDiagnosisPaymentListViewController::didSelectRow(int section, int row)
     if (section < 0 || section >= m_rows.sections().size() || row < 0
         || row >= m_rows.sections().at(section).rows.size())
         return;
-    const QJsonObject costDic =
-        OutpatientChargeRules::chargeRecord(m_resDic, m_rows.at(section, row), selectedSegment());
-    pushScreen(QStringLiteral("InterDiagnosisPaymentDetailViewController"),
-               {{QStringLiteral("costDic"), costDic.toVariantMap()}});
+    auto detail = std::make_unique<InterDiagnosisPaymentDetailViewController>();
+    detail->setCostDic(OutpatientChargeRules::chargeRecord(m_resDic, m_rows.at(section, row), selectedSegment()));
+    push(std::move(detail));
 }

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "common/BaseViewController.h"
+#include "payments/models/ChargeList.h"
+#include "payments/models/VisitRecord.h"
 #include "platform/ui/TableModel.h"
-
-#include <QJsonArray>
-#include <QJsonObject>
-#include <QVariantMap>
 
 class QButtonGroup;
 class QLabel;
@@ -17,12 +15,12 @@ class TableView;
 class InterDiagnosisPaymentListViewController : public BaseViewController
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantMap resDic READ resDic WRITE setResDic)
+    Q_PROPERTY(VisitRecord resDic READ resDic WRITE setResDic)
 public:
     explicit InterDiagnosisPaymentListViewController(QWidget *parent = nullptr);
 
-    QVariantMap resDic() const { return m_resDic.toVariantMap(); }
-    void setResDic(const QVariantMap &visit) { m_resDic = QJsonObject::fromVariantMap(visit); }
+    VisitRecord resDic() const { return m_resDic; }
+    void setResDic(const VisitRecord &visit) { m_resDic = visit; }
 
     TableView *tableview() const { return m_tableview; }
     QLabel *imgNoData() const { return m_imgNoData; }
@@ -38,9 +36,9 @@ private:
     void showEmptyState(bool shown);
     void didSelectRow(int section, int row);
 
-    QJsonObject m_resDic;
-    QJsonArray m_arr;
-    TableModel<QJsonObject> m_rows;
+    VisitRecord m_resDic;
+    QList<ChargeGroup> m_arr;
+    TableModel<ChargeRow> m_rows;
     TableView *m_tableview = nullptr;
     QButtonGroup *m_segementControl = nullptr;
     QLabel *m_imgNoData = nullptr;

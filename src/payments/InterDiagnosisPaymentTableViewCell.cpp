@@ -11,6 +11,15 @@ InterDiagnosisPaymentTableViewCell::InterDiagnosisPaymentTableViewCell(int heade
     : OutpatientListTableViewCell(headerHeight, 44, parent), m_firstRowRounded(firstRowRounded)
 { }
 
+QVariant InterDiagnosisPaymentTableViewCell::rowData(const VisitRecord &visit, int role)
+{
+    if (role == Qt::DisplayRole)
+        return visit.deptName;
+    if (role == DoctorRole)
+        return visit.docName;
+    return {};
+}
+
 void InterDiagnosisPaymentTableViewCell::paintHeader(QPainter *painter, const QRect &rect,
                                                      const QModelIndex &index) const
 {

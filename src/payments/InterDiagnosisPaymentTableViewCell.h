@@ -1,6 +1,7 @@
 #pragma once
 
 #include "payments/OutpatientListTableViewCell.h"
+#include "payments/models/VisitRecord.h"
 
 // Rows of the outpatient visits: department and doctor, the visits of one
 // date as one white card whose first and last rows draw its curved ends.
@@ -14,6 +15,9 @@ public:
     InterDiagnosisPaymentTableViewCell(int headerHeight, bool firstRowRounded, QObject *parent = nullptr);
 
     enum Role { DoctorRole = Qt::UserRole + 1 };
+
+    // What a visit's row shows: its department and its doctor.
+    static QVariant rowData(const VisitRecord &visit, int role);
 
 protected:
     void paintRow(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;

@@ -3,11 +3,11 @@
 #include "common/RequestScope.h"
 #include "core/ChosenHospital.h"
 #include "core/Session.h"
+#include "payments/InterDiagnosisPaymentListViewController.h"
 #include "payments/InterDiagnosisPaymentTableViewCell.h"
 #include "payments/OutpatientChargeRules.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/json/IntegerValue.h"
-#include "platform/json/ServiceValue.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
@@ -16,13 +16,7 @@
 #include <QVBoxLayout>
 
 InterDiagnosisPaymentViewController::InterDiagnosisPaymentViewController(QWidget *parent)
-    : BaseViewController(parent), m_rows([](const QJsonObject &visit, int role) -> QVariant {
-          if (role == Qt::DisplayRole)
-              return ServiceValue::text(visit.value(QStringLiteral("deptName")));
-          if (role == InterDiagnosisPaymentTableViewCell::DoctorRole)
-              return ServiceValue::text(visit.value(QStringLiteral("docName")));
-          return {};
-      })
+    : BaseViewController(parent), m_rows(&InterDiagnosisPaymentTableViewCell::rowData)
 {
     setObjectName(QStringLiteral("InterDiagnosisPaymentViewController"));
 }
@@ -49,32 +43,29 @@ void InterDiagnosisPaymentViewController::viewDidLoad()
     layout->addWidget(m_viewNoData, 1);
 
     api()
-        .call<QJsonObject>(
+        .call<VisitList>(
             QStringLiteral("102106"),
             {{QStringLiteral("hosId"), ChosenHospital::hosId()}, {QStringLiteral("idCard"), Session::idCard()}},
             RequestScope::Errors::Silent)
         .busy()
-        .success([this](const QJsonObject &answer) {
-            m_arr = answer.value(QStringLiteral("dateList")).toArray();
+        .success([this](const VisitList &visits) {
+            m_arr = visits.dateList;
             showVisits();
         })
         .failure([this](const QJsonValue &, const QString &) {
-            m_arr = QJsonArray();
+            m_arr.clear();
             showVisits();
         });
 }
 
 void InterDiagnosisPaymentViewController::showVisits()
 {
-    QList<TableModel<QJsonObject>::Section> sections;
-    for (const QJsonValue &entry : m_arr) {
-        const QJsonObject group = entry.toObject();
-        TableModel<QJsonObject>::Section section;
-        section.header =
-            OutpatientChargeRules::dateWithWeekday(ServiceValue::text(group.value(QStringLiteral("resDate"))))
-            + QLatin1Char('\n') + ServiceValue::text(group.value(QStringLiteral("hosName")));
-        for (const QJsonValue &visit : group.value(QStringLiteral("resList")).toArray())
-            section.rows.append(OutpatientChargeRules::visitRecord(group, visit.toObject()));
+    QList<TableModel<VisitRecord>::Section> sections;
+    for (const VisitDateGroup &group : std::as_const(m_arr)) {
+        TableModel<VisitRecord>::Section section;
+        section.header = OutpatientChargeRules::dateWithWeekday(group.resDate) + QLatin1Char('\n') + group.hosName;
+        for (const VisitRow &visit : group.resList)
+            section.rows.append(OutpatientChargeRules::visitRecord(group, visit));
         sections.append(section);
     }
     m_rows.setSections(sections);
@@ -87,6 +78,7 @@ void InterDiagnosisPaymentViewController::didSelectRow(int section, int row)
     if (section < 0 || section >= m_rows.sections().size() || row < 0
         || row >= m_rows.sections().at(section).rows.size())
         return;
-    pushScreen(QStringLiteral("InterDiagnosisPaymentListViewController"),
-               {{QStringLiteral("resDic"), m_rows.at(section, row).toVariantMap()}});
+    auto charges = std::make_unique<InterDiagnosisPaymentListViewController>();
+    charges->setResDic(m_rows.at(section, row));
+    push(std::move(charges));
 }

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "common/BaseViewController.h"
+#include "payments/models/VisitList.h"
+#include "payments/models/VisitRecord.h"
 #include "platform/ui/TableModel.h"
-
-#include <QJsonArray>
-#include <QJsonObject>
 
 class QLabel;
 class TableView;
@@ -19,7 +18,7 @@ public:
 
     TableView *tableview() const { return m_tableview; }
     QLabel *viewNoData() const { return m_viewNoData; }
-    const QJsonArray &arr() const { return m_arr; }
+    const QList<VisitDateGroup> &arr() const { return m_arr; }
 
     void viewDidLoad() override;
 
@@ -27,8 +26,8 @@ private:
     void showVisits();
     void didSelectRow(int section, int row);
 
-    QJsonArray m_arr;
-    TableModel<QJsonObject> m_rows;
+    QList<VisitDateGroup> m_arr;
+    TableModel<VisitRecord> m_rows;
     TableView *m_tableview = nullptr;
     QLabel *m_viewNoData = nullptr;
 };

@@ -1,11 +1,9 @@
 #include "payments/OutpatientChargeRules.h"
 
 #include "platform/json/IntegerValue.h"
-#include "platform/json/ServiceValue.h"
 
 #include <QDate>
 #include <QDateTime>
-#include <QJsonArray>
 
 namespace {
 const QString kDashedDate = QStringLiteral("yyyy-MM-dd");
@@ -95,53 +93,40 @@ OutpatientChargeRules::StateView OutpatientChargeRules::byDateState(int payState
     }
 }
 
-QJsonObject OutpatientChargeRules::visitRecord(const QJsonObject &group, const QJsonObject &visit)
+VisitRecord OutpatientChargeRules::visitRecord(const VisitDateGroup &group, const VisitRow &visit)
 {
-    QJsonObject record = visit;
-    record.insert(QStringLiteral("resDate"), group.value(QStringLiteral("resDate")));
-    record.insert(QStringLiteral("patientId"), group.value(QStringLiteral("patientId")));
-    record.insert(QStringLiteral("appointmentNumber"), visit.value(QStringLiteral("appointmentNumber")));
-    return record;
+    return {visit.deptName, visit.docName, visit.appointmentNumber, visit.transactNo, group.resDate, group.patientId};
 }
 
-QJsonObject OutpatientChargeRules::chargeRecord(const QJsonObject &visit, const QJsonObject &charge, int segment)
+ChargeRecord OutpatientChargeRules::chargeRecord(const VisitRecord &visit, const ChargeRow &charge, int segment)
 {
-    QJsonObject record = charge;
-    record.insert(QStringLiteral("appointmentNumber"),
-                  ServiceValue::text(visit.value(QStringLiteral("appointmentNumber"))));
-    record.insert(QStringLiteral("resDate"),
-                  eightDigitDate(ServiceValue::text(visit.value(QStringLiteral("resDate")))));
-    record.insert(QStringLiteral("transactNo"), ServiceValue::text(visit.value(QStringLiteral("transactNo"))));
-    record.insert(QStringLiteral("patientId"), ServiceValue::text(visit.value(QStringLiteral("patientId"))));
-    record.insert(QStringLiteral("payState"), segment == 0 ? QStringLiteral("1") : QStringLiteral("0"));
-    return record;
+    return {charge,           visit.appointmentNumber, eightDigitDate(visit.resDate),
+            visit.transactNo, visit.patientId,         segment == 0 ? QStringLiteral("1") : QStringLiteral("0")};
 }
 
-QJsonObject OutpatientChargeRules::byDateDetailArgs(const QJsonObject &charge, const QString &hosId)
+QJsonObject OutpatientChargeRules::byDateDetailArgs(const ChargeRecord &charge, const QString &hosId)
 {
-    return {
-        {QStringLiteral("hosId"), hosId},
-        {QStringLiteral("appointmentNumber"), ServiceValue::text(charge.value(QStringLiteral("appointmentNumber")))},
-        {QStringLiteral("resDate"), ServiceValue::text(charge.value(QStringLiteral("resDate")))},
-        {QStringLiteral("transactNo"), ServiceValue::text(charge.value(QStringLiteral("transactNo")))},
-        {QStringLiteral("hosPatientId"), ServiceValue::text(charge.value(QStringLiteral("patientId")))},
-        {QStringLiteral("payState"), ServiceValue::text(charge.value(QStringLiteral("payState")))},
-        {QStringLiteral("platOrderId"), ServiceValue::text(charge.value(QStringLiteral("platOrderId")))}};
+    return {{QStringLiteral("hosId"), hosId},
+            {QStringLiteral("appointmentNumber"), charge.appointmentNumber},
+            {QStringLiteral("resDate"), charge.resDate},
+            {QStringLiteral("transactNo"), charge.transactNo},
+            {QStringLiteral("hosPatientId"), charge.patientId},
+            {QStringLiteral("payState"), charge.payState},
+            {QStringLiteral("platOrderId"), charge.charge.platOrderId}};
 }
 
-QJsonObject OutpatientChargeRules::byDatePayArgs(const QJsonObject &charge, const QString &hosId, const QString &idCard,
-                                                 const QString &total, const QJsonValue &extend)
+QJsonObject OutpatientChargeRules::byDatePayArgs(const ChargeRecord &charge, const QString &hosId,
+                                                 const QString &idCard, const QString &total, const QJsonArray &extend)
 {
-    return {
-        {QStringLiteral("hosId"), hosId},
-        {QStringLiteral("cardId"), idCard},
-        {QStringLiteral("appointmentNumber"), ServiceValue::text(charge.value(QStringLiteral("appointmentNumber")))},
-        {QStringLiteral("resDate"), ServiceValue::text(charge.value(QStringLiteral("resDate")))},
-        {QStringLiteral("transactNo"), ServiceValue::text(charge.value(QStringLiteral("transactNo")))},
-        {QStringLiteral("hosPatientId"), ServiceValue::text(charge.value(QStringLiteral("patientId")))},
-        {QStringLiteral("visitNo"), ServiceValue::text(charge.value(QStringLiteral("visitNo")))},
-        {QStringLiteral("platOrderId"), ServiceValue::text(charge.value(QStringLiteral("platOrderId")))},
-        {QStringLiteral("paySeq"), ServiceValue::text(charge.value(QStringLiteral("paySeq")))},
-        {QStringLiteral("totalCost"), total},
-        {QStringLiteral("extend"), extend.isArray() ? extend.toArray() : QJsonArray()}};
+    return {{QStringLiteral("hosId"), hosId},
+            {QStringLiteral("cardId"), idCard},
+            {QStringLiteral("appointmentNumber"), charge.appointmentNumber},
+            {QStringLiteral("resDate"), charge.resDate},
+            {QStringLiteral("transactNo"), charge.transactNo},
+            {QStringLiteral("hosPatientId"), charge.patientId},
+            {QStringLiteral("visitNo"), charge.charge.visitNo},
+            {QStringLiteral("platOrderId"), charge.charge.platOrderId},
+            {QStringLiteral("paySeq"), charge.charge.paySeq},
+            {QStringLiteral("totalCost"), total},
+            {QStringLiteral("extend"), extend}};
 }

@@ -1,8 +1,11 @@
 #pragma once
 
-#include <QColor>
+#include "payments/models/ChargeRecord.h"
+#include "payments/models/VisitDateGroup.h"
+#include "payments/models/VisitRecord.h"
+
+#include <QJsonArray>
 #include <QJsonObject>
-#include <QJsonValue>
 #include <QString>
 
 // What the outpatient charge screens show and send, apart from any widget:
@@ -40,12 +43,12 @@ public:
     static QString timeoutMessage() { return QStringLiteral("支付超时，请重新支付"); }
 
     // By-date flow: the visit handed to the charge list (the visit with its group's date and patient).
-    static QJsonObject visitRecord(const QJsonObject &group, const QJsonObject &visit);
+    static VisitRecord visitRecord(const VisitDateGroup &group, const VisitRow &visit);
     // The charge handed to the detail; segment 0 is the unpaid list.
-    static QJsonObject chargeRecord(const QJsonObject &visit, const QJsonObject &charge, int segment);
+    static ChargeRecord chargeRecord(const VisitRecord &visit, const ChargeRow &charge, int segment);
     // 102102 of a by-date charge.
-    static QJsonObject byDateDetailArgs(const QJsonObject &charge, const QString &hosId);
+    static QJsonObject byDateDetailArgs(const ChargeRecord &charge, const QString &hosId);
     // 102105 of a by-date charge; total as the detail shows it, extend as the detail's answer gave it.
-    static QJsonObject byDatePayArgs(const QJsonObject &charge, const QString &hosId, const QString &idCard,
-                                     const QString &total, const QJsonValue &extend);
+    static QJsonObject byDatePayArgs(const ChargeRecord &charge, const QString &hosId, const QString &idCard,
+                                     const QString &total, const QJsonArray &extend);
 };

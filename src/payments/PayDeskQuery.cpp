@@ -47,14 +47,14 @@ QJsonObject PayDeskQuery::args(Kind kind, const Order &order)
     case Kind::Checkup:
         return {{QStringLiteral("platCheckupId"), order.platCheckupId}};
     case Kind::Charge: {
-        const QJsonObject &cost = order.costDic;
+        const ChargeRecord &cost = order.costDic;
         return {{QStringLiteral("hosId"), hospital(order)},
-                {QStringLiteral("appointmentNumber"), cost.value(QStringLiteral("appointmentNumber"))},
-                {QStringLiteral("resDate"), cost.value(QStringLiteral("resDate"))},
-                {QStringLiteral("transactNo"), cost.value(QStringLiteral("transactNo"))},
-                {QStringLiteral("hosPatientId"), cost.value(QStringLiteral("patientId"))},
-                {QStringLiteral("payState"), cost.value(QStringLiteral("payState"))},
-                {QStringLiteral("platOrderId"), cost.value(QStringLiteral("platOrderId"))}};
+                {QStringLiteral("appointmentNumber"), cost.appointmentNumber},
+                {QStringLiteral("resDate"), cost.resDate},
+                {QStringLiteral("transactNo"), cost.transactNo},
+                {QStringLiteral("hosPatientId"), cost.patientId},
+                {QStringLiteral("payState"), cost.payState},
+                {QStringLiteral("platOrderId"), cost.charge.platOrderId}};
     }
     case Kind::Settlement:
         return {{QStringLiteral("hosId"), hospital(order)},

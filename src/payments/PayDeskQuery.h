@@ -1,5 +1,7 @@
 #pragma once
 
+#include "payments/models/ChargeRecord.h"
+
 #include <QJsonObject>
 #include <QString>
 
@@ -20,7 +22,7 @@ public:
     {
         QString orderId;       // registration
         QString platCheckupId; // checkup
-        QJsonObject costDic;   // by-date charge
+        ChargeRecord costDic;  // by-date charge
         QString platOrderId;   // settlement
         QString hosId;         // the order's hospital, when known
     };

@@ -18,6 +18,9 @@
 #include "payments/InpatientTab.h"
 #include "payments/OutpatientChargeRules.h"
 #include "payments/PayDeskQuery.h"
+#include "payments/models/ChargeDetail.h"
+#include "payments/models/ChargeList.h"
+#include "payments/models/VisitList.h"
 #include "registration/AreaDoctorFinding.h"
 #include "registration/DepartmentList.h"
 #include "registration/DoctorList.h"
@@ -155,21 +158,31 @@ void survey(const QJsonValue &data)
 void charges(const QJsonValue &data)
 {
     const QJsonObject answer = data.toObject();
-    for (const QJsonValue &group : arrayOf(data)) {
-        for (const QJsonValue &visit : group.toObject().value(QLatin1String("list")).toArray()) {
-            const QJsonObject record = OutpatientChargeRules::visitRecord(group.toObject(), visit.toObject());
-            (void)OutpatientChargeRules::chargeRecord(record, visit.toObject(), 0);
-            const QString resDate = ServiceValue::text(record.value(QLatin1String("resDate")));
-            (void)OutpatientChargeRules::dateWithWeekday(resDate);
-            (void)OutpatientChargeRules::eightDigitDate(resDate);
+    if (const std::optional<VisitList> visits = VisitList::from(data)) {
+        for (const VisitDateGroup &group : visits->dateList) {
+            (void)OutpatientChargeRules::dateWithWeekday(group.resDate);
+            for (const VisitRow &visit : group.resList) {
+                const VisitRecord record = OutpatientChargeRules::visitRecord(group, visit);
+                const ChargeRecord charge = OutpatientChargeRules::chargeRecord(record, ChargeRow(), 0);
+                require(charge.resDate == OutpatientChargeRules::eightDigitDate(record.resDate));
+                (void)OutpatientChargeRules::byDateDetailArgs(charge, QStringLiteral("1"));
+            }
         }
-        const QJsonObject entry = group.toObject();
-        (void)OutpatientChargeRules::money(ServiceValue::text(entry.value(QLatin1String("totalFee"))), true);
-        (void)OutpatientChargeRules::money(ServiceValue::text(entry.value(QLatin1String("totalFee"))), false);
-        (void)OutpatientChargeRules::weekdayName(ServiceValue::text(entry.value(QLatin1String("weekDay"))));
-        const QString createTime = ServiceValue::text(entry.value(QLatin1String("createTime")));
-        (void)OutpatientChargeRules::createTimeText(createTime);
-        (void)OutpatientChargeRules::byDateDetailArgs(entry, QStringLiteral("1"));
+    }
+    if (const std::optional<ChargeList> list = ChargeList::from(data)) {
+        for (const ChargeGroup &group : list->medicalCostList) {
+            (void)OutpatientChargeRules::weekdayName(group.weekday);
+            for (const ChargeRow &charge : group.difDeptList) {
+                (void)OutpatientChargeRules::money(charge.totalCost, true);
+                (void)OutpatientChargeRules::money(charge.totalCost, false);
+            }
+        }
+    }
+    if (const std::optional<ChargeDetail> detail = ChargeDetail::from(data)) {
+        (void)OutpatientChargeRules::createTimeText(detail->createTime);
+        (void)OutpatientChargeRules::money(detail->totalCost, false);
+        for (const ChargeItem &item : detail->costList)
+            (void)OutpatientChargeRules::money(item.subCost, true);
     }
     InpatientTab tab;
     tab.absorb(answer);

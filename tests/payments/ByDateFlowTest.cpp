@@ -74,14 +74,16 @@ public:
     {
         http.answerData(QStringLiteral("102102"), answer);
         auto *detail = new InterDiagnosisPaymentDetailViewController;
-        detail->setCostDic({{"costTypeName", "西药费"},
-                            {"appointmentNumber", "8"},
-                            {"resDate", "20261211"},
-                            {"transactNo", "T1"},
-                            {"patientId", "P9"},
-                            {"payState", "1"},
-                            {"platOrderId", "D1"},
-                            {"visitNo", "V1"}});
+        ChargeRecord charge;
+        charge.charge.costTypeName = QStringLiteral("西药费");
+        charge.charge.platOrderId = QStringLiteral("D1");
+        charge.charge.visitNo = QStringLiteral("V1");
+        charge.appointmentNumber = QStringLiteral("8");
+        charge.resDate = QStringLiteral("20261211");
+        charge.transactNo = QStringLiteral("T1");
+        charge.patientId = QStringLiteral("P9");
+        charge.payState = QStringLiteral("1");
+        detail->setCostDic(charge);
         stack = showInStack(new ViewController);
         stack->pushViewController(detail, false);
         flush();
@@ -260,7 +262,11 @@ TEST_F(ByDateFlowTest, ChargeListShowsTheNoDataPictureWithItsText)
                           {"difDeptList", QJsonArray{QJsonObject{{"costTypeName", "西药费"}, {"totalCost", 1}}}}}}}}}};
     const QJsonObject noCharges{{"result", QJsonObject{{"medicalCostList", QJsonArray{}}}}};
     auto *list = new InterDiagnosisPaymentListViewController;
-    list->setResDic({{"appointmentNumber", "8"}, {"resDate", "2026-12-12"}, {"patientId", "P9"}});
+    VisitRecord visit;
+    visit.appointmentNumber = QStringLiteral("8");
+    visit.resDate = QStringLiteral("2026-12-12");
+    visit.patientId = QStringLiteral("P9");
+    list->setResDic(visit);
     http.answerData(QStringLiteral("102101"), noCharges);
     stack = showInStack(new ViewController);
     stack->pushViewController(list, false);

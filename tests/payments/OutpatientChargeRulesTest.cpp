@@ -46,8 +46,9 @@ TEST(OutpatientChargeRulesTest, LongNumbersTravelWhole)
 {
     const QJsonObject group{{"resDate", 20261205}, {"patientId", qint64(110101199003074519)}, {"hosName", "乙医院"}};
     const QJsonObject visit{{"appointmentNumber", 8}, {"transactNo", qint64(20261205000000123)}};
-    const QJsonObject costDic = OutpatientChargeRules::chargeRecord(OutpatientChargeRules::visitRecord(group, visit),
-                                                                    {{"platOrderId", qint64(9007199254740993)}}, 1);
+    const ChargeRecord costDic = OutpatientChargeRules::chargeRecord(
+        OutpatientChargeRules::visitRecord(VisitDateGroup::from(group), VisitRow::from(visit)),
+        ChargeRow::from(QJsonObject{{"platOrderId", qint64(9007199254740993)}}), 1);
     EXPECT_EQ(OutpatientChargeRules::byDateDetailArgs(costDic, "1002"),
               (QJsonObject{{"hosId", "1002"},
                            {"appointmentNumber", "8"},
@@ -60,14 +61,16 @@ TEST(OutpatientChargeRulesTest, LongNumbersTravelWhole)
 
 TEST(OutpatientChargeRulesTest, ByDateRecordsCarryTheVisitToThePayment)
 {
-    const QJsonObject group{{"resDate", "2026-12-05"}, {"patientId", "P9"}, {"hosName", "乙医院"}};
-    const QJsonObject visit{{"deptName", "内科"}, {"appointmentNumber", "8"}, {"transactNo", "T1"}};
-    const QJsonObject resDic = OutpatientChargeRules::visitRecord(group, visit);
-    EXPECT_EQ(resDic.value("patientId"), QJsonValue("P9"));
-    const QJsonObject costDic =
-        OutpatientChargeRules::chargeRecord(resDic, {{"costTypeName", "西药费"}, {"visitNo", "V1"}}, 1);
-    EXPECT_EQ(costDic.value("resDate"), QJsonValue("20261205"));
-    EXPECT_EQ(costDic.value("payState"), QJsonValue("0"));
+    const VisitDateGroup group{QStringLiteral("2026-12-05"), QStringLiteral("乙医院"), QStringLiteral("P9"), {}};
+    const VisitRow visit{QStringLiteral("内科"), QString(), QStringLiteral("8"), QStringLiteral("T1")};
+    const VisitRecord resDic = OutpatientChargeRules::visitRecord(group, visit);
+    EXPECT_EQ(resDic.patientId, QStringLiteral("P9"));
+    ChargeRow charge;
+    charge.costTypeName = QStringLiteral("西药费");
+    charge.visitNo = QStringLiteral("V1");
+    const ChargeRecord costDic = OutpatientChargeRules::chargeRecord(resDic, charge, 1);
+    EXPECT_EQ(costDic.resDate, QStringLiteral("20261205"));
+    EXPECT_EQ(costDic.payState, QStringLiteral("0"));
     EXPECT_EQ(OutpatientChargeRules::byDateDetailArgs(costDic, "1002"), (QJsonObject{{"hosId", "1002"},
                                                                                      {"appointmentNumber", "8"},
                                                                                      {"resDate", "20261205"},
@@ -75,7 +78,7 @@ TEST(OutpatientChargeRulesTest, ByDateRecordsCarryTheVisitToThePayment)
                                                                                      {"hosPatientId", "P9"},
                                                                                      {"payState", "0"},
                                                                                      {"platOrderId", ""}}));
-    const QJsonObject pay = OutpatientChargeRules::byDatePayArgs(costDic, "1002", "ID", "86.40", QJsonValue());
+    const QJsonObject pay = OutpatientChargeRules::byDatePayArgs(costDic, "1002", "ID", "86.40", QJsonArray());
     EXPECT_EQ(pay.value("paySeq"), QJsonValue(""));
     EXPECT_EQ(pay.value("extend"), QJsonValue(QJsonArray()));
     EXPECT_EQ(pay.value("totalCost"), QJsonValue("86.40"));

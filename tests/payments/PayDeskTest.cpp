@@ -176,12 +176,14 @@ TEST_F(PayDeskTest, PaidChargeLandsBelowTheChargeDetail)
     for (const Case &c : {Case{{{"payState", "0"}}, true}, Case{{{"payState", "1"}}, false}}) {
         auto *desk = new ChinaBankWebViewController;
         desk->setUrlStr(QStringLiteral("https://127.0.0.1:9/pages/pay/clinicalPay.do?orderId=P1&joinType=1"));
-        desk->setCostDic({{"appointmentNumber", "A1"},
-                          {"resDate", "20261212"},
-                          {"transactNo", "T1"},
-                          {"patientId", "P9"},
-                          {"payState", "1"},
-                          {"platOrderId", "P1"}});
+        ChargeRecord charge;
+        charge.charge.platOrderId = QStringLiteral("P1");
+        charge.appointmentNumber = QStringLiteral("A1");
+        charge.resDate = QStringLiteral("20261212");
+        charge.transactNo = QStringLiteral("T1");
+        charge.patientId = QStringLiteral("P9");
+        charge.payState = QStringLiteral("1");
+        desk->setCostDic(charge);
         push(desk);
         http.clearScript();
         http.answerData(QStringLiteral("102102"), c.answer);

@@ -184,8 +184,12 @@ TEST(PayDeskQueryTest, ArgumentsByKindWithTheOrdersOwnHospital)
     EXPECT_EQ(PayDeskQuery::funcode(PayDeskQuery::Kind::Checkup), QStringLiteral("102408"));
 
     PayDeskQuery::Order charge;
-    charge.costDic = {{"appointmentNumber", "A1"}, {"resDate", "20261212"}, {"transactNo", "T1"},
-                      {"patientId", "P9"},         {"payState", "1"},       {"platOrderId", "PO1"}};
+    charge.costDic.charge.platOrderId = "PO1";
+    charge.costDic.appointmentNumber = "A1";
+    charge.costDic.resDate = "20261212";
+    charge.costDic.transactNo = "T1";
+    charge.costDic.patientId = "P9";
+    charge.costDic.payState = "1";
     charge.hosId = "1001";
     EXPECT_EQ(PayDeskQuery::kindOf(charge, false), PayDeskQuery::Kind::Charge);
     EXPECT_EQ(PayDeskQuery::args(PayDeskQuery::Kind::Charge, charge), (QJsonObject{{"hosId", "1001"},
