@@ -1,14 +1,19 @@
 #include "payments/PayDeskViewController.h"
 
 #include "common/RequestScope.h"
+#include "core/ChosenHospital.h"
+#include "core/Session.h"
+#include "payments/models/ChargeDetail.h"
 #include "platform/clients/StatisticsClient.h"
 #include "platform/foundation/WebAddress.h"
 #include "platform/json/IntegerValue.h"
+#include "platform/json/ServiceValue.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/CountDownOverlay.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/web/WebView.h"
+#include "registration/models/SingleRegistration.h"
 
 #include <QTimer>
 #include <QVBoxLayout>
@@ -64,10 +69,29 @@ void PayDeskViewController::popToRootVC()
 
 void PayDeskViewController::sendStateQuery()
 {
-    const PayDeskQuery::Kind queryKind = kind();
     m_answered = false;
-    auto call = api().call<QJsonObject>(PayDeskQuery::funcode(queryKind), PayDeskQuery::args(queryKind, order()),
-                                        RequestScope::Errors::Silent);
+    switch (kind()) {
+    case PayDeskQuery::Kind::Registration:
+        askState<SingleRegistration>([](const SingleRegistration &order) { return order.orderStatus; });
+        return;
+    case PayDeskQuery::Kind::Checkup:
+        askState<QJsonObject>(
+            [](const QJsonObject &order) { return ServiceValue::text(order.value(QStringLiteral("orderStatus"))); });
+        return;
+    case PayDeskQuery::Kind::Charge:
+    case PayDeskQuery::Kind::Settlement:
+        askState<ChargeDetail>([](const ChargeDetail &charge) { return charge.payState; });
+        return;
+    }
+}
+
+template <typename Answer>
+void PayDeskViewController::askState(QString (*stateOf)(const Answer &))
+{
+    const PayDeskQuery::Kind queryKind = kind();
+    const PayDeskQuery::Stored stored{ChosenHospital::hosId(), Session::psnId(), Session::idCard()};
+    auto call = api().call<Answer>(PayDeskQuery::funcode(queryKind), PayDeskQuery::args(queryKind, order(), stored),
+                                   RequestScope::Errors::Silent);
     if (!PayDeskQuery::sendsSystemCode(queryKind))
         call.withoutSystemCode();
     call.busy()
@@ -79,16 +103,19 @@ void PayDeskViewController::sendStateQuery()
                     close();
             });
         })
-        .success([this, queryKind](const QJsonObject &answer) {
-            m_answered = true;
-            if (queryKind == PayDeskQuery::Kind::Registration || queryKind == PayDeskQuery::Kind::Checkup)
-                m_orderStatus = QString::number(IntegerValue::of(answer.value(QStringLiteral("orderStatus"))));
-            const PayDeskQuery::Landing landing = PayDeskQuery::landing(queryKind, answer);
-            if (queryKind == PayDeskQuery::Kind::Registration && landing == PayDeskQuery::Landing::Opener)
-                StatisticsClient::shared().endEvent(QStringLiteral("registrUntilPayComplete"),
-                                                    QStringLiteral("从挂号到支付完成(event)"));
-            land(landing);
-        });
+        .success([this, queryKind, stateOf](const Answer &answer) { answered(queryKind, stateOf(answer)); });
+}
+
+void PayDeskViewController::answered(PayDeskQuery::Kind queryKind, const QString &state)
+{
+    m_answered = true;
+    if (queryKind == PayDeskQuery::Kind::Registration || queryKind == PayDeskQuery::Kind::Checkup)
+        m_orderStatus = QString::number(IntegerValue::of(state));
+    const PayDeskQuery::Landing landing = PayDeskQuery::landing(queryKind, state);
+    if (queryKind == PayDeskQuery::Kind::Registration && landing == PayDeskQuery::Landing::Opener)
+        StatisticsClient::shared().endEvent(QStringLiteral("registrUntilPayComplete"),
+                                            QStringLiteral("从挂号到支付完成(event)"));
+    land(landing);
 }
 
 void PayDeskViewController::land(PayDeskQuery::Landing landing)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/BaseViewController.h"
-#include "payments/PayDeskQuery.h"
+#include "payments/models/PayDeskQuery.h"
 
 #include <QPointer>
 
@@ -40,6 +40,10 @@ protected:
 
 private:
     void sendStateQuery();
+    // Asks the query of the desk's kind; stateOf reads the state from its answer.
+    template <typename Answer>
+    void askState(QString (*stateOf)(const Answer &));
+    void answered(PayDeskQuery::Kind kind, const QString &state);
     void land(PayDeskQuery::Landing landing);
 
     WebView *m_webView = nullptr;

@@ -17,9 +17,9 @@
 #include "messages/SurveyForm.h"
 #include "payments/InpatientTab.h"
 #include "payments/OutpatientChargeRules.h"
-#include "payments/PayDeskQuery.h"
 #include "payments/models/ChargeDetail.h"
 #include "payments/models/ChargeList.h"
+#include "payments/models/PayDeskQuery.h"
 #include "payments/models/VisitList.h"
 #include "registration/AreaDoctorFinding.h"
 #include "registration/DepartmentList.h"
@@ -183,15 +183,15 @@ void charges(const QJsonValue &data)
         (void)OutpatientChargeRules::money(detail->totalCost, false);
         for (const ChargeItem &item : detail->costList)
             (void)OutpatientChargeRules::money(item.subCost, true);
+        for (auto kind : {PayDeskQuery::Kind::Registration, PayDeskQuery::Kind::Checkup, PayDeskQuery::Kind::Charge,
+                          PayDeskQuery::Kind::Settlement})
+            (void)PayDeskQuery::landing(kind, detail->payState);
     }
     InpatientTab tab;
     tab.absorb(answer);
     require(tab.nextPage() >= 1);
     (void)tab.hasAllPages();
     (void)tab.lastDate();
-    for (auto kind : {PayDeskQuery::Kind::Registration, PayDeskQuery::Kind::Checkup, PayDeskQuery::Kind::Charge,
-                      PayDeskQuery::Kind::Settlement})
-        (void)PayDeskQuery::landing(kind, answer);
 }
 
 void checkups(const QJsonValue &data)

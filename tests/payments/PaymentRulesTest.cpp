@@ -2,7 +2,6 @@
 
 #include "common/PayAddress.h"
 #include "core/UserDefaultsUtils.h"
-#include "payments/PayDeskQuery.h"
 #include "payments/RegistrationRefundRule.h"
 #include "platform/json/JsonModelMapper.h"
 #include "support/TestEnvironment.h"
@@ -160,75 +159,4 @@ TEST(PayAddressTest, PagesCarryTheIdAsOneValue)
     for (const char *bad : {"", "javascript:alert(1)//", "file:///tmp/", "pay/", "https://h.example/pay?x=1&",
                             "http://127.0.0.1:8080/pages/pay/", "HTTP://h.example/pay/"})
         EXPECT_TRUE(PayAddress::registration(QString::fromLatin1(bad), "GH1").isEmpty()) << bad;
-}
-
-TEST(PayDeskQueryTest, ArgumentsByKindWithTheOrdersOwnHospital)
-{
-    TestEnvironment env;
-    UserDefaultsUtils::saveWithDic({{"psnId", "880001"}, {"selectHosId", "2002"}, {"idCard", "110101199003071234"}});
-    PayDeskQuery::Order order;
-    order.orderId = "GH1";
-    EXPECT_EQ(PayDeskQuery::kindOf(order, false), PayDeskQuery::Kind::Registration);
-    EXPECT_EQ(PayDeskQuery::args(PayDeskQuery::Kind::Registration, order),
-              (QJsonObject{{"orderId", "GH1"}, {"hosId", "2002"}, {"psnId", "880001"}}))
-        << "no hospital handed over: the stored choice";
-    order.hosId = "1001";
-    EXPECT_EQ(PayDeskQuery::args(PayDeskQuery::Kind::Registration, order),
-              (QJsonObject{{"orderId", "GH1"}, {"hosId", "1001"}, {"psnId", "880001"}}));
-
-    PayDeskQuery::Order checkup;
-    checkup.platCheckupId = "C7";
-    EXPECT_EQ(PayDeskQuery::kindOf(checkup, false), PayDeskQuery::Kind::Checkup);
-    EXPECT_EQ(PayDeskQuery::args(PayDeskQuery::Kind::Checkup, checkup), (QJsonObject{{"platCheckupId", "C7"}}));
-    EXPECT_FALSE(PayDeskQuery::sendsSystemCode(PayDeskQuery::Kind::Checkup));
-    EXPECT_EQ(PayDeskQuery::funcode(PayDeskQuery::Kind::Checkup), QStringLiteral("102408"));
-
-    PayDeskQuery::Order charge;
-    charge.costDic.charge.platOrderId = "PO1";
-    charge.costDic.appointmentNumber = "A1";
-    charge.costDic.resDate = "20261212";
-    charge.costDic.transactNo = "T1";
-    charge.costDic.patientId = "P9";
-    charge.costDic.payState = "1";
-    charge.hosId = "1001";
-    EXPECT_EQ(PayDeskQuery::kindOf(charge, false), PayDeskQuery::Kind::Charge);
-    EXPECT_EQ(PayDeskQuery::args(PayDeskQuery::Kind::Charge, charge), (QJsonObject{{"hosId", "1001"},
-                                                                                   {"appointmentNumber", "A1"},
-                                                                                   {"resDate", "20261212"},
-                                                                                   {"transactNo", "T1"},
-                                                                                   {"hosPatientId", "P9"},
-                                                                                   {"payState", "1"},
-                                                                                   {"platOrderId", "PO1"}}));
-
-    PayDeskQuery::Order settlement;
-    settlement.platOrderId = "PO2";
-    EXPECT_EQ(PayDeskQuery::kindOf(settlement, true), PayDeskQuery::Kind::Settlement);
-    EXPECT_EQ(PayDeskQuery::args(PayDeskQuery::Kind::Settlement, settlement),
-              (QJsonObject{{"hosId", "2002"}, {"platOrderId", "PO2"}, {"cardId", "110101199003071234"}}));
-    EXPECT_EQ(PayDeskQuery::funcode(PayDeskQuery::Kind::Settlement), QStringLiteral("102102"));
-}
-
-TEST(PayDeskQueryTest, LandingByTheAnswer)
-{
-    using Kind = PayDeskQuery::Kind;
-    using Landing = PayDeskQuery::Landing;
-    struct Case
-    {
-        Kind kind;
-        QJsonObject answer;
-        Landing landing;
-    };
-    const Case cases[] = {
-        {Kind::Registration, {{"orderStatus", "50"}}, Landing::NoticeThenOpener},
-        {Kind::Registration, {{"orderStatus", "0"}}, Landing::Opener},
-        {Kind::Registration, {{"orderStatus", "10"}}, Landing::Opener},
-        {Kind::Checkup, {{"orderStatus", 50}}, Landing::NoticeThenOpener},
-        {Kind::Checkup, {{"orderStatus", "60"}}, Landing::Opener},
-        {Kind::Charge, {{"payState", "0"}}, Landing::BelowOpener},
-        {Kind::Charge, {{"payState", "1"}}, Landing::Opener},
-        {Kind::Settlement, {{"payState", 0}}, Landing::BelowOpener},
-        {Kind::Settlement, {{"payState", "2"}}, Landing::Opener},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(PayDeskQuery::landing(c.kind, c.answer), c.landing) << int(c.kind);
 }

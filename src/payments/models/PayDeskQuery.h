@@ -7,7 +7,7 @@
 
 // The one state query a pay desk sends after back was pressed, and where the
 // patient lands after its answer. The hospital is the order's own when the
-// opener handed it over, else the stored choice.
+// opener handed it over, else the chosen one the screen read.
 class PayDeskQuery
 {
 public:
@@ -27,17 +27,27 @@ public:
         QString hosId;         // the order's hospital, when known
     };
 
+    // What the screen reads of the settings when it asks.
+    struct Stored
+    {
+        QString hosId; // the chosen hospital
+        QString psnId;
+        QString idCard;
+    };
+
     // By what the opener set: order id, else checkup id, else the charge record.
     static Kind kindOf(const Order &order, bool settlementDesk);
 
     static QString funcode(Kind kind);
     // Without "sysCode": the request scope adds it, except for the checkup query.
-    static QJsonObject args(Kind kind, const Order &order);
+    static QJsonObject args(Kind kind, const Order &order, const Stored &stored);
     static bool sendsSystemCode(Kind kind) { return kind != Kind::Checkup; }
 
-    static Landing landing(Kind kind, const QJsonObject &answer);
+    // state: the answer's orderStatus (registration, checkup) or payState
+    // (charges), as sent.
+    static Landing landing(Kind kind, const QString &state);
     static QString processingText() { return QStringLiteral("状态处理中，请稍后查询"); }
 
 private:
-    static QString hospital(const Order &order);
+    static QString hospital(const Order &order, const Stored &stored);
 };

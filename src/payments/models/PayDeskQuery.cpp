@@ -1,9 +1,6 @@
-#include "payments/PayDeskQuery.h"
+#include "payments/models/PayDeskQuery.h"
 
-#include "core/ChosenHospital.h"
-#include "core/Session.h"
 #include "platform/json/IntegerValue.h"
-#include "platform/json/ServiceValue.h"
 
 PayDeskQuery::Kind PayDeskQuery::kindOf(const Order &order, bool settlementDesk)
 {
@@ -30,25 +27,25 @@ QString PayDeskQuery::funcode(Kind kind)
     return QStringLiteral("102102");
 }
 
-QString PayDeskQuery::hospital(const Order &order)
+QString PayDeskQuery::hospital(const Order &order, const Stored &stored)
 {
     if (!order.hosId.isEmpty())
         return order.hosId;
-    return ServiceValue::text(ChosenHospital::hosId());
+    return stored.hosId;
 }
 
-QJsonObject PayDeskQuery::args(Kind kind, const Order &order)
+QJsonObject PayDeskQuery::args(Kind kind, const Order &order, const Stored &stored)
 {
     switch (kind) {
     case Kind::Registration:
         return {{QStringLiteral("orderId"), order.orderId},
-                {QStringLiteral("hosId"), hospital(order)},
-                {QStringLiteral("psnId"), Session::psnId()}};
+                {QStringLiteral("hosId"), hospital(order, stored)},
+                {QStringLiteral("psnId"), stored.psnId}};
     case Kind::Checkup:
         return {{QStringLiteral("platCheckupId"), order.platCheckupId}};
     case Kind::Charge: {
         const ChargeRecord &cost = order.costDic;
-        return {{QStringLiteral("hosId"), hospital(order)},
+        return {{QStringLiteral("hosId"), hospital(order, stored)},
                 {QStringLiteral("appointmentNumber"), cost.appointmentNumber},
                 {QStringLiteral("resDate"), cost.resDate},
                 {QStringLiteral("transactNo"), cost.transactNo},
@@ -57,23 +54,22 @@ QJsonObject PayDeskQuery::args(Kind kind, const Order &order)
                 {QStringLiteral("platOrderId"), cost.charge.platOrderId}};
     }
     case Kind::Settlement:
-        return {{QStringLiteral("hosId"), hospital(order)},
+        return {{QStringLiteral("hosId"), hospital(order, stored)},
                 {QStringLiteral("platOrderId"), order.platOrderId},
-                {QStringLiteral("cardId"), Session::idCard()}};
+                {QStringLiteral("cardId"), stored.idCard}};
     }
     return {};
 }
 
-PayDeskQuery::Landing PayDeskQuery::landing(Kind kind, const QJsonObject &answer)
+PayDeskQuery::Landing PayDeskQuery::landing(Kind kind, const QString &state)
 {
     switch (kind) {
     case Kind::Registration:
     case Kind::Checkup:
-        return IntegerValue::of(answer.value(QStringLiteral("orderStatus"))) == 50 ? Landing::NoticeThenOpener
-                                                                                   : Landing::Opener;
+        return IntegerValue::of(state) == 50 ? Landing::NoticeThenOpener : Landing::Opener;
     case Kind::Charge:
     case Kind::Settlement:
         break;
     }
-    return IntegerValue::of(answer.value(QStringLiteral("payState"))) == 0 ? Landing::BelowOpener : Landing::Opener;
+    return IntegerValue::of(state) == 0 ? Landing::BelowOpener : Landing::Opener;
 }
