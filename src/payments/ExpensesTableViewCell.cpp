@@ -1,6 +1,7 @@
 #include "payments/ExpensesTableViewCell.h"
 
 #include "payments/ExpensesHeaderView.h"
+#include "payments/models/MoneyText.h"
 #include "platform/ui/SectionedListModel.h"
 #include "platform/ui/Theme.h"
 
@@ -11,6 +12,24 @@ ExpensesTableViewCell::ExpensesTableViewCell(QObject *parent) : TableCellDelegat
 {
     setRowHeight(kRowHeight);
     setSeparatorsShown(false);
+}
+
+QVariant ExpensesTableViewCell::rowData(const Row &row, int role)
+{
+    switch (role) {
+    case Qt::DisplayRole:
+        return row.day.day;
+    case CostRole:
+        return MoneyText::twoDecimals(row.day.cost);
+    case IsFirstCellRole:
+        return row.first;
+    case IsLastCellRole:
+        return row.last;
+    case BadgeRole:
+        return row.badge;
+    default:
+        return QVariant();
+    }
 }
 
 QSize ExpensesTableViewCell::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "payments/models/ExpenseDay.h"
 #include "platform/ui/TableCellDelegate.h"
 
 #include <functional>
@@ -19,6 +20,16 @@ public:
         BadgeRole,                   // viewBadge shown
     };
     static constexpr int kRowHeight = 56;
+
+    // A day as its list shows it.
+    struct Row
+    {
+        ExpenseDay day;
+        bool first = false; // the month's first row where the first row draws the card's top end
+        bool last = false;
+        bool badge = false; // a dunning notice
+    };
+    static QVariant rowData(const Row &row, int role);
 
     explicit ExpensesTableViewCell(QObject *parent = nullptr);
 

@@ -55,13 +55,11 @@ void HospitalizationExpensesDetailViewController::viewDidLoad()
             m_headers.at(section)->click();
     });
 
-    QJsonObject args{{QStringLiteral("hosId"), ChosenHospital::hosId()},
-                     {QStringLiteral("idCard"), Session::idCard()},
-                     {QStringLiteral("patName"), Session::realName()},
-                     {QStringLiteral("costDay"), m_dic.value(QStringLiteral("day"))},
-                     {QStringLiteral("pageSize"), QStringLiteral("10000")},
-                     {QStringLiteral("currentPage"), QStringLiteral("1")},
-                     {QStringLiteral("lastDate"), QStringLiteral("")}};
+    QJsonObject args{
+        {QStringLiteral("hosId"), ChosenHospital::hosId()},    {QStringLiteral("idCard"), Session::idCard()},
+        {QStringLiteral("patName"), Session::realName()},      {QStringLiteral("costDay"), m_dic.day},
+        {QStringLiteral("pageSize"), QStringLiteral("10000")}, {QStringLiteral("currentPage"), QStringLiteral("1")},
+        {QStringLiteral("lastDate"), QStringLiteral("")}};
     if (!m_cardNumber.isEmpty())
         args.insert(QStringLiteral("hospitalId"), m_cardNumber);
     api()

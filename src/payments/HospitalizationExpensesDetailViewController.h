@@ -4,10 +4,10 @@
 #include "payments/ExpensesSubCostListHeaderView.h"
 #include "payments/ExpensesSubCostListHeaderViewDelegate.h"
 #include "payments/ExpensesSubCostListTableViewCell.h"
+#include "payments/models/ExpenseDay.h"
 #include "payments/models/ExpensesModel.h"
 #include "platform/ui/TableModel.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <memory>
 
@@ -22,7 +22,7 @@ class HospitalizationExpensesDetailViewController : public BaseViewController,
                                                     public ExpensesSubCostListHeaderViewDelegate
 {
     Q_OBJECT
-    Q_PROPERTY(QJsonObject dic MEMBER m_dic)
+    Q_PROPERTY(ExpenseDay dic MEMBER m_dic)
     Q_PROPERTY(QString cardNumber MEMBER m_cardNumber)
     Q_PROPERTY(QString title READ title WRITE setTitle)
 public:
@@ -38,7 +38,7 @@ public:
     explicit HospitalizationExpensesDetailViewController(QWidget *parent = nullptr);
     ~HospitalizationExpensesDetailViewController() override;
 
-    void setDic(const QJsonObject &dic) { m_dic = dic; }
+    void setDic(const ExpenseDay &dic) { m_dic = dic; }
     void setCardNumber(const QString &number) { m_cardNumber = number; }
 
     TableView *tableview() const { return m_tableView; }
@@ -56,7 +56,7 @@ private:
     void show(const ExpensesModel &model);
     void reloadTable();
 
-    QJsonObject m_dic;
+    ExpenseDay m_dic;
     QString m_cardNumber;
     ExpensesModel m_model;
     QList<Category> m_categories;

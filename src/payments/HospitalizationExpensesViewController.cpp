@@ -6,48 +6,18 @@
 #include "core/KQConfigure.h"
 #include "core/Session.h"
 #include "payments/ExpensesHeaderView.h"
-#include "payments/ExpensesTableViewCell.h"
-#include "payments/models/MoneyText.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/json/IntegerValue.h"
-#include "platform/json/ServiceValue.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
 
-#include <QJsonArray>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-// Never null: a month without a name still heads its section.
-QString textOf(const QJsonValue &value)
-{
-    const QString text = ServiceValue::text(value);
-    return text.isNull() ? QString(QLatin1String("")) : text;
-}
-
-} // namespace
-
 HospitalizationExpensesViewController::HospitalizationExpensesViewController(QWidget *parent)
-    : BaseViewController(parent), m_rows([this](const DayRow &day, int role) -> QVariant {
-          switch (role) {
-          case Qt::DisplayRole:
-              return textOf(day.entry.value(QStringLiteral("day")));
-          case ExpensesTableViewCell::CostRole:
-              return MoneyText::twoDecimals(day.entry.value(QStringLiteral("cost")));
-          case ExpensesTableViewCell::IsFirstCellRole:
-              return day.first;
-          case ExpensesTableViewCell::IsLastCellRole:
-              return day.last;
-          case ExpensesTableViewCell::BadgeRole:
-              return m_selected < m_sheets.size() && m_sheets.at(m_selected).isDunning();
-          default:
-              return QVariant();
-          }
-      })
+    : BaseViewController(parent), m_rows(&ExpensesTableViewCell::rowData)
 {
     setObjectName(QStringLiteral("HospitalizationExpensesViewController"));
 }
@@ -89,9 +59,8 @@ void HospitalizationExpensesViewController::viewDidLoad()
     cell->setHeaderHeight(singleHospital() ? ExpensesHeaderView::kSingleHospitalHeight
                                            : ExpensesHeaderView::kRegionHeight);
     cell->setHospitalOfSection([this](int section) {
-        const QList<QJsonObject> &months = m_tabs[m_selected].months();
-        return section >= 0 && section < months.size() ? textOf(months.at(section).value(QStringLiteral("hosName")))
-                                                       : QString();
+        const QList<ExpenseMonth> &months = m_tabs[m_selected].months();
+        return section >= 0 && section < months.size() ? months.at(section).hosName : QString();
     });
     m_tableView->setCellDelegate(cell);
     m_tableView->setModel(&m_rows);
@@ -157,13 +126,14 @@ void HospitalizationExpensesViewController::requestPage(const PageRequest &reque
     query.lastDate = tab.lastDate();
 
     api()
-        .call<QJsonObject>(QStringLiteral("102201"), InpatientSheets::listArgs(query), RequestScope::Errors::Silent)
+        .call<ExpenseSheetPage>(QStringLiteral("102201"), InpatientSheets::listArgs(query),
+                                RequestScope::Errors::Silent)
         .busy()
         .page(m_paging, request)
-        .success([this, request, position](const QJsonObject &data) {
+        .success([this, request, position](const ExpenseSheetPage &page) {
             if (!m_paging->isCurrent(request))
                 return;
-            m_tabs[position].absorb(data);
+            m_tabs[position].absorb(page);
             if (position == m_selected)
                 showSelectedTab();
         });
@@ -187,13 +157,14 @@ void HospitalizationExpensesViewController::didSelectSegmentedControl(int index)
 void HospitalizationExpensesViewController::showSelectedTab()
 {
     const InpatientTab &tab = m_tabs[m_selected];
-    QList<TableModel<DayRow>::Section> sections;
-    for (const QJsonObject &month : tab.months()) {
-        const QJsonArray days = month.value(QStringLiteral("dayList")).toArray();
-        QList<DayRow> rows;
-        for (int i = 0; i < days.size(); ++i)
-            rows.append({days.at(i).toObject(), i == 0 && singleHospital(), i == days.size() - 1});
-        sections.append({textOf(month.value(QStringLiteral("month"))), rows, QString()});
+    const bool dunning = m_selected < m_sheets.size() && m_sheets.at(m_selected).isDunning();
+    QList<TableModel<ExpensesTableViewCell::Row>::Section> sections;
+    for (const ExpenseMonth &month : tab.months()) {
+        QList<ExpensesTableViewCell::Row> rows;
+        for (int i = 0; i < month.dayList.size(); ++i)
+            rows.append({month.dayList.at(i), i == 0 && singleHospital(), i == month.dayList.size() - 1, dunning});
+        // A header row needs a text that is not null.
+        sections.append({month.month.isNull() ? QString(QLatin1String("")) : month.month, rows, QString()});
     }
     m_rows.setSections(sections);
     m_tableView->setHasMore(!tab.hasAllPages());
@@ -205,7 +176,7 @@ void HospitalizationExpensesViewController::openDay(int section, int row)
         || row >= m_rows.rowsInSection(section))
         return;
     const InpatientSheets::Sheet &sheet = m_sheets.at(m_selected);
-    QVariantMap properties{{QStringLiteral("dic"), QVariant::fromValue(m_rows.at(section, row).entry)}};
+    QVariantMap properties{{QStringLiteral("dic"), QVariant::fromValue(m_rows.at(section, row).day)}};
     if (!m_cardNumber.isEmpty())
         properties.insert(QStringLiteral("cardNumber"), m_cardNumber);
     if (sheet.isDunning()) {

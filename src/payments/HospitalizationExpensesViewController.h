@@ -3,10 +3,10 @@
 #include "common/BaseViewController.h"
 #include "common/ListPaging.h"
 #include "payments/InpatientSheets.h"
+#include "payments/ExpensesTableViewCell.h"
 #include "payments/InpatientTab.h"
 #include "platform/ui/TableModel.h"
 
-#include <QJsonObject>
 #include <QList>
 
 class QLabel;
@@ -22,13 +22,6 @@ class HospitalizationExpensesViewController : public BaseViewController
     Q_OBJECT
     Q_PROPERTY(QString cardNumber READ cardNumber WRITE setCardNumber)
 public:
-    struct DayRow
-    {
-        QJsonObject entry;
-        bool first = false;
-        bool last = false;
-    };
-
     explicit HospitalizationExpensesViewController(QWidget *parent = nullptr);
 
     QString cardNumber() const { return m_cardNumber; }
@@ -42,7 +35,7 @@ public:
     TableView *tableview() const { return m_tableView; }
     QWidget *viewNoData() const { return m_viewNoData; }
     QLabel *lblNoData() const { return m_lblNoData; }
-    const TableModel<DayRow> &rows() const { return m_rows; }
+    const TableModel<ExpensesTableViewCell::Row> &rows() const { return m_rows; }
 
     void viewDidLoad() override;
     // The tab selector's value-changed action.
@@ -64,6 +57,6 @@ private:
     TableView *m_tableView = nullptr;
     QWidget *m_viewNoData = nullptr;
     QLabel *m_lblNoData = nullptr;
-    TableModel<DayRow> m_rows;
+    TableModel<ExpensesTableViewCell::Row> m_rows;
     ListPaging *m_paging = nullptr;
 };

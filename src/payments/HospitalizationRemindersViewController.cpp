@@ -119,7 +119,7 @@ void HospitalizationRemindersViewController::viewDidLoad()
     column->addStretch(1);
 
     QJsonObject args{{QStringLiteral("hosId"), ChosenHospital::hosId()},
-                     {QStringLiteral("costDay"), m_dic.value(QStringLiteral("day"))},
+                     {QStringLiteral("costDay"), m_dic.day},
                      {QStringLiteral("idCard"), Session::idCard()},
                      {QStringLiteral("patName"), Session::realName()}};
     if (!m_cardNumber.isEmpty())

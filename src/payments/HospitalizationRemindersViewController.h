@@ -1,8 +1,7 @@
 #pragma once
 
 #include "common/BaseViewController.h"
-
-#include <QJsonObject>
+#include "payments/models/ExpenseDay.h"
 
 class QLabel;
 
@@ -11,12 +10,12 @@ class QLabel;
 class HospitalizationRemindersViewController : public BaseViewController
 {
     Q_OBJECT
-    Q_PROPERTY(QJsonObject dic MEMBER m_dic)
+    Q_PROPERTY(ExpenseDay dic MEMBER m_dic)
     Q_PROPERTY(QString cardNumber MEMBER m_cardNumber)
 public:
     explicit HospitalizationRemindersViewController(QWidget *parent = nullptr);
 
-    void setDic(const QJsonObject &dic) { m_dic = dic; }
+    void setDic(const ExpenseDay &dic) { m_dic = dic; }
     void setCardNumber(const QString &number) { m_cardNumber = number; }
 
     // The notice's labels by their names (lblTemporaryPay, lblDeadline, ...).
@@ -26,7 +25,7 @@ public:
     void viewDidLoad() override;
 
 private:
-    QJsonObject m_dic;
+    ExpenseDay m_dic;
     QString m_cardNumber;
     QWidget *m_viewTotalFee = nullptr;
 };

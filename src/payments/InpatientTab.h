@@ -1,7 +1,9 @@
 #pragma once
 
-#include <QJsonObject>
+#include "payments/models/ExpenseSheetPage.h"
+
 #include <QList>
+#include <optional>
 
 // What the expense list keeps for one tab position: the last answer's result
 // and paging block, and every page's month groups in arrival order (groups of
@@ -16,18 +18,17 @@ public:
     int nextPage() const;
     QString lastDate() const;
 
-    // An answer's data: its result and pager replace the stored ones, its
-    // months are appended.
-    void absorb(const QJsonObject &data);
+    // An answer: its result and pager replace the stored ones, its months
+    // are appended.
+    void absorb(const ExpenseSheetPage &page);
 
-    const QList<QJsonObject> &months() const { return m_months; }
-    bool hasPager() const { return m_hasPager; }
+    const QList<ExpenseMonth> &months() const { return m_months; }
+    bool hasPager() const { return m_pager.has_value(); }
 
 private:
-    QJsonObject m_result;
     bool m_hasResult = false;
-    QJsonObject m_pager;
-    bool m_hasPager = false;
+    QString m_lastDate;
+    std::optional<Pager> m_pager;
     bool m_withoutPager = false;
-    QList<QJsonObject> m_months;
+    QList<ExpenseMonth> m_months;
 };

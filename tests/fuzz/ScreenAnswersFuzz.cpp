@@ -157,7 +157,6 @@ void survey(const QJsonValue &data)
 
 void charges(const QJsonValue &data)
 {
-    const QJsonObject answer = data.toObject();
     if (const std::optional<VisitList> visits = VisitList::from(data)) {
         for (const VisitDateGroup &group : visits->dateList) {
             (void)OutpatientChargeRules::dateWithWeekday(group.resDate);
@@ -187,11 +186,13 @@ void charges(const QJsonValue &data)
                           PayDeskQuery::Kind::Settlement})
             (void)PayDeskQuery::landing(kind, detail->payState);
     }
-    InpatientTab tab;
-    tab.absorb(answer);
-    require(tab.nextPage() >= 1);
-    (void)tab.hasAllPages();
-    (void)tab.lastDate();
+    if (const std::optional<ExpenseSheetPage> page = ExpenseSheetPage::from(data)) {
+        InpatientTab tab;
+        tab.absorb(*page);
+        require(tab.nextPage() >= 1);
+        (void)tab.hasAllPages();
+        (void)tab.lastDate();
+    }
 }
 
 void checkups(const QJsonValue &data)

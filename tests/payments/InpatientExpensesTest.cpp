@@ -136,13 +136,13 @@ TEST(InpatientTabTest, PagesEndAtThePageCountAndZeroCountsAsOne)
         EXPECT_FALSE(tab.hasAllPages());
         EXPECT_EQ(tab.nextPage(), 1);
         EXPECT_EQ(tab.lastDate(), QString());
-        tab.absorb(page({}, QStringLiteral("2026-11-20"), c.current, c.total));
+        tab.absorb(*ExpenseSheetPage::from(page({}, QStringLiteral("2026-11-20"), c.current, c.total)));
         EXPECT_EQ(tab.hasAllPages(), c.all) << c.current.toStdString() << "/" << c.total.toStdString();
         EXPECT_EQ(tab.nextPage(), c.next);
         EXPECT_EQ(tab.lastDate(), QStringLiteral("2026-11-20"));
     }
     InpatientTab withoutPager;
-    withoutPager.absorb(QJsonObject{{QStringLiteral("result"), QJsonObject{}}});
+    withoutPager.absorb(*ExpenseSheetPage::from(QJsonObject{{QStringLiteral("result"), QJsonObject{}}}));
     EXPECT_TRUE(withoutPager.hasAllPages()) << "an answer that cannot say what follows is the last";
 }
 
@@ -331,8 +331,7 @@ TEST_F(InpatientExpensesTest, DaysOpenTheirSheetOrDunningNotice)
     ASSERT_EQ(topScreen()->objectName(), QStringLiteral("HospitalizationExpensesDetailViewController"));
     EXPECT_EQ(topScreen()->property("title").toString(), QStringLiteral("日费用单明细"));
     EXPECT_EQ(topScreen()->property("cardNumber").toString(), QStringLiteral("ZY001"));
-    EXPECT_EQ(topScreen()->property("dic").toJsonObject().value(QStringLiteral("day")).toString(),
-              QStringLiteral("2026-12-02"));
+    EXPECT_EQ(topScreen()->property("dic").value<ExpenseDay>().day, QStringLiteral("2026-12-02"));
     stack()->popViewControllerAnimated(false);
     flush();
 
@@ -341,8 +340,7 @@ TEST_F(InpatientExpensesTest, DaysOpenTheirSheetOrDunningNotice)
     tapRow(list->tableview(), 0, 0);
     flush();
     ASSERT_EQ(topScreen()->objectName(), QStringLiteral("HospitalizationRemindersViewController"));
-    EXPECT_EQ(topScreen()->property("dic").toJsonObject().value(QStringLiteral("day")).toString(),
-              QStringLiteral("2026-12-02"));
+    EXPECT_EQ(topScreen()->property("dic").value<ExpenseDay>().day, QStringLiteral("2026-12-02"));
 }
 
 TEST_F(InpatientExpensesTest, FormAsksForTheNumberThenOpensTheList)

@@ -60,7 +60,7 @@ public:
     template <typename Screen>
     Screen *open(Screen *screen, const QString &cardNumber)
     {
-        screen->setDic(QJsonObject{{"day", "2026-12-02"}, {"cost", "12"}});
+        screen->setDic(ExpenseDay{"2026-12-02", "12"});
         if (!cardNumber.isNull())
             screen->setCardNumber(cardNumber);
         showInStack(new ViewController)->pushViewController(screen, false);
