@@ -1,5 +1,7 @@
 #include "payments/models/MoneyText.h"
 
+#include "platform/json/ServiceValue.h"
+
 #include <QRegularExpression>
 
 #include <cstdio>
@@ -15,15 +17,16 @@ float MoneyText::leadingFloat(const QString &text)
     return ok ? value : 0.0f;
 }
 
-QString MoneyText::twoDecimals(const QJsonValue &value)
+QString MoneyText::twoDecimals(const QString &amount)
 {
-    float number = 0.0f;
-    if (value.isDouble())
-        number = float(value.toDouble());
-    else if (value.isString())
-        number = leadingFloat(value.toString());
+    const float number = leadingFloat(amount);
     // The C library's "%.2f" (a tie of the binary value rounds to even, as on the phone).
     char text[64];
     std::snprintf(text, sizeof text, "%.2f", double(number));
     return QString::fromLatin1(text);
+}
+
+QString MoneyText::twoDecimals(const QJsonValue &value)
+{
+    return twoDecimals(ServiceValue::text(value));
 }
