@@ -1,13 +1,14 @@
 #include "reports/InspectionReportsViewController.h"
 
 #include "common/RequestScope.h"
-#include "core/UserDefaultsUtils.h"
+#include "core/ChosenHospital.h"
+#include "core/Session.h"
 #include "platform/foundation/DeviceIdentifier.h"
 #include "platform/ui/HtmlText.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/ScrollContent.h"
 #include "platform/ui/Theme.h"
-#include "reports/ReportRequests.h"
+#include "reports/models/ReportRequests.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -110,16 +111,18 @@ void InspectionReportsViewController::viewDidLoad()
     column->addWidget(m_declareLabel);
     column->addStretch(1);
 
+    const ReportRequests requests = ReportRequests(ChosenHospital::hosId(), Session::psnId(), Session::realName(),
+                                                   DeviceIdentifier::withoutHyphens());
     api()
         .call<std::optional<CheckReportModel>>(
-            QStringLiteral("101002"), ReportRequests::detailArgs(m_shown.repId, m_shown.actNumber, m_barCode, m_cardNo),
+            QStringLiteral("101002"), requests.detailArgs(m_shown.repId, m_shown.actNumber, m_barCode, m_cardNo),
             RequestScope::Errors::Silent)
         .busy()
         .success(
             [this](const std::optional<CheckReportModel> &report) { showReport(report.value_or(CheckReportModel())); });
 
     api()
-        .call<QJsonValue>(QStringLiteral("10040401"), ReportRequests::noteArgs(QStringLiteral("6")),
+        .call<QJsonValue>(QStringLiteral("10040401"), requests.noteArgs(QStringLiteral("6")),
                           RequestScope::Errors::Silent)
         .success([this](const QJsonValue &answer) {
             m_declareLabel->setText(HtmlText::plainText(answer.toObject().value(QStringLiteral("content")).toString()));

@@ -2,7 +2,10 @@
 
 #include "common/RequestScope.h"
 #include "common/SegmentedControl.h"
+#include "core/ChosenHospital.h"
 #include "core/KQConfigure.h"
+#include "core/Session.h"
+#include "platform/foundation/DeviceIdentifier.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/json/JsonModelMapper.h"
 #include "platform/json/ServiceValue.h"
@@ -14,9 +17,9 @@
 #include "platform/ui/Theme.h"
 #include "reports/InspectionReportsViewController.h"
 #include "reports/models/CheckReportModel.h"
+#include "reports/models/ReportRequests.h"
 #include "reports/MyReportsTableViewCell.h"
 #include "reports/ReportDayGroups.h"
-#include "reports/ReportRequests.h"
 #include "reports/TestReportsViewController.h"
 
 #include <QButtonGroup>
@@ -107,9 +110,11 @@ void MyReportsViewController::topSegmentedControlAction(int index)
 void MyReportsViewController::loadKind(int kind)
 {
     const bool lab = isLab(kind);
+    const ReportRequests requests = ReportRequests(ChosenHospital::hosId(), Session::psnId(), Session::realName(),
+                                                   DeviceIdentifier::withoutHyphens());
     api()
         .call<QJsonObject>(lab ? QStringLiteral("101003") : QStringLiteral("101001"),
-                           ReportRequests::listArgs(m_startDateStr, m_endDateStr, m_barCode, m_patName, m_cardNo),
+                           requests.listArgs(m_startDateStr, m_endDateStr, m_barCode, m_patName, m_cardNo),
                            RequestScope::Errors::Silent)
         .busy()
         .success([this, kind, lab](const QJsonObject &answer) {

@@ -7,6 +7,7 @@
 #include "core/KQConfigure.h"
 #include "core/Session.h"
 #include "hospitals/models/HospitalChoice.h"
+#include "platform/foundation/DeviceIdentifier.h"
 #include "platform/foundation/NotificationHub.h"
 #include "platform/foundation/ServiceCalendar.h"
 #include "platform/ui/AlertView.h"
@@ -19,7 +20,7 @@
 #include "platform/ui/Theme.h"
 #include "reports/CodeScannerViewController.h"
 #include "reports/MyReportsViewController.h"
-#include "reports/ReportRequests.h"
+#include "reports/models/ReportRequests.h"
 #include "reports/TimePicker.h"
 
 #include <QApplication>
@@ -160,11 +161,9 @@ void NewInputViewController::viewDidLoad()
     m_startTimePicker = new TimePicker(this);
     m_startTimePicker->setIndex(3);
     m_startTimePicker->setDelegate(this);
-    m_startTimePicker->loadDate(true);
     m_endTimePicker = new TimePicker(this);
     m_endTimePicker->setIndex(4);
     m_endTimePicker->setDelegate(this);
-    m_endTimePicker->loadDate(false);
     m_startTimePicker->hide();
     m_endTimePicker->hide();
 
@@ -202,8 +201,8 @@ void NewInputViewController::applyParameters()
 
     // The pickers follow the hospital chosen now, which may have changed since the form was made.
     const QDate today = ServiceCalendar::today();
-    m_startTimePicker->loadDate(true);
-    m_endTimePicker->loadDate(false);
+    m_startTimePicker->loadDate(true, m_settings.daysNumber);
+    m_endTimePicker->loadDate(false, m_settings.daysNumber);
     const QString start = ReportLookupRules::dayText(today.addDays(-m_settings.timeTravelDay));
     const QString end = ReportLookupRules::dayText(today);
     m_startTimeLabel->setText(start);
@@ -386,9 +385,11 @@ void NewInputViewController::clickCheckDataInterface()
     const QString patName = values.value(QStringLiteral("name"));
     const QString cardNo = values.value(QStringLiteral("idNumber"));
     const ReportLookupRules::Settings settings = m_settings;
+    const ReportRequests requests = ReportRequests(ChosenHospital::hosId(), Session::psnId(), Session::realName(),
+                                                   DeviceIdentifier::withoutHyphens());
     api()
         .call<QJsonValue>(settings.funcode(),
-                          ReportRequests::listArgs(query.startDate, query.endDate, query.barCode, patName, cardNo),
+                          requests.listArgs(query.startDate, query.endDate, query.barCode, patName, cardNo),
                           RequestScope::Errors::Silent)
         .busy()
         .failure([](const QJsonValue &, const QString &message) {

@@ -21,6 +21,7 @@ ReportLookupRules::Settings ReportLookupRules::settings(const Parameter &paramet
     s.tips = tips.isNull() ? QString(QLatin1String("")) : tips;
 
     const int days = int(IntegerValue::of(parameter(QStringLiteral("HOS_CARD_DAYS_NUM"))));
+    s.daysNumber = days;
     s.autoSetTimeTravel = days != 0;
     s.timeTravelDay = days != 0 ? days : 29;
 

@@ -18,6 +18,7 @@ public:
     {
         QString tips;                   // the tip band's text
         bool tipsCollapsed = false;     // the row holds no value: the band takes no room
+        int daysNumber = 0;             // HOS_CARD_DAYS_NUM, 0 without one
         int timeTravelDay = 29;         // days between the default start and today
         bool autoSetTimeTravel = false; // the end follows the start by timeTravelDay
         bool showTime = false;

@@ -1,6 +1,9 @@
 #include "reports/TestReportsViewController.h"
 
 #include "common/RequestScope.h"
+#include "core/ChosenHospital.h"
+#include "core/Session.h"
+#include "platform/foundation/DeviceIdentifier.h"
 #include "platform/json/ServiceValue.h"
 #include "platform/ui/AppWindow.h"
 #include "platform/ui/HtmlText.h"
@@ -9,9 +12,9 @@
 #include "platform/ui/Theme.h"
 #include "reports/HeadView.h"
 #include "reports/ReportDayGroups.h"
-#include "reports/ReportRequests.h"
 #include "reports/SectionHeadView.h"
 #include "reports/TestReportsTableViewCell.h"
+#include "reports/models/ReportRequests.h"
 #include "reports/models/TestReportModel.h"
 
 #include <QLabel>
@@ -78,8 +81,10 @@ void TestReportsViewController::viewDidLoad()
     m_declareLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::noteTextColor())));
     m_tableView->setTableFooterView(m_declareLabel);
 
+    const ReportRequests requests = ReportRequests(ChosenHospital::hosId(), Session::psnId(), Session::realName(),
+                                                   DeviceIdentifier::withoutHyphens());
     api()
-        .call<QJsonValue>(QStringLiteral("10040401"), ReportRequests::noteArgs(QStringLiteral("7")),
+        .call<QJsonValue>(QStringLiteral("10040401"), requests.noteArgs(QStringLiteral("7")),
                           RequestScope::Errors::Silent)
         .success([this](const QJsonValue &answer) {
             m_declareLabel->setText(HtmlText::plainText(answer.toObject().value(QStringLiteral("content")).toString()));
@@ -88,9 +93,8 @@ void TestReportsViewController::viewDidLoad()
     api()
         .call<std::optional<TestReportModel>>(
             QStringLiteral("101004"),
-            ReportRequests::detailArgs(ServiceValue::text(m_infoDic.value(QStringLiteral("repId"))),
-                                       ServiceValue::text(m_infoDic.value(QStringLiteral("actNumber"))), m_barCode,
-                                       m_cardNo),
+            requests.detailArgs(ServiceValue::text(m_infoDic.value(QStringLiteral("repId"))),
+                                ServiceValue::text(m_infoDic.value(QStringLiteral("actNumber"))), m_barCode, m_cardNo),
             RequestScope::Errors::Silent)
         .busy()
         .failure([this](const QJsonValue &, const QString &) {

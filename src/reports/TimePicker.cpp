@@ -1,8 +1,6 @@
 #include "reports/TimePicker.h"
 
-#include "core/KQConfigure.h"
 #include "platform/foundation/ServiceCalendar.h"
-#include "platform/json/IntegerValue.h"
 #include "platform/ui/Theme.h"
 #include "platform/ui/YearMonthDayWheel.h"
 #include "reports/ReportLookupRules.h"
@@ -30,10 +28,9 @@ TimePicker::TimePicker(QWidget *parent) : QWidget(parent)
     setLatestDay(ServiceCalendar::today());
 }
 
-void TimePicker::loadDate(bool startPicker)
+void TimePicker::loadDate(bool startPicker, int daysNumber)
 {
-    const int days = IntegerValue::of(KQConfigure::configure(QStringLiteral("HOS_CARD_DAYS_NUM")));
-    setLatestDay(ReportLookupRules::latestDay(startPicker, days, ServiceCalendar::today()));
+    setLatestDay(ReportLookupRules::latestDay(startPicker, daysNumber, ServiceCalendar::today()));
 }
 
 void TimePicker::setLatestDay(const QDate &latest)

@@ -21,9 +21,9 @@ public:
     int index() const { return m_index; }
     void setIndex(int index) { m_index = index; }
 
-    // Latest day from the chosen hospital's HOS_CARD_DAYS_NUM: before today
-    // for a start picker, today for an end picker.
-    void loadDate(bool startPicker);
+    // Latest day for the hospital's HOS_CARD_DAYS_NUM (0 without one): before
+    // today for a start picker, today for an end picker.
+    void loadDate(bool startPicker, int daysNumber);
     // The same with the latest day given.
     void setLatestDay(const QDate &latest);
     QDate latestDay() const;

@@ -29,7 +29,7 @@
 #include "reports/CheckupPackageQuery.h"
 #include "reports/CheckupReportLayout.h"
 #include "reports/ReportDayGroups.h"
-#include "reports/ReportRequests.h"
+#include "reports/models/ReportRequests.h"
 
 #include <QDateTime>
 #include <QJsonArray>

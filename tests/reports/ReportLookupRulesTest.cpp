@@ -68,6 +68,7 @@ TEST(ReportLookupRules, TextsDaysAndKindFromTheParameters)
                                                              {"IF_SHOW_EXAMING", "1"}}));
     EXPECT_EQ(full.tips, "请输入本人就诊卡号");
     EXPECT_FALSE(full.tipsCollapsed);
+    EXPECT_EQ(full.daysNumber, 7);
     EXPECT_EQ(full.timeTravelDay, 7);
     EXPECT_TRUE(full.autoSetTimeTravel);
     EXPECT_EQ(full.cardName, "就诊卡号");
@@ -80,6 +81,7 @@ TEST(ReportLookupRules, TextsDaysAndKindFromTheParameters)
     const Settings none = ReportLookupRules::settings(table({}));
     EXPECT_EQ(none.tips, "");
     EXPECT_FALSE(none.tipsCollapsed) << "a missing parameter keeps the band";
+    EXPECT_EQ(none.daysNumber, 0) << "the pickers reckon without a window";
     EXPECT_EQ(none.timeTravelDay, 29);
     EXPECT_FALSE(none.autoSetTimeTravel);
     EXPECT_TRUE(none.confirmation.isEmpty());

@@ -1,11 +1,8 @@
-#include "core/UserDefaultsUtils.h"
 #include "platform/foundation/Clock.h"
 #include "platform/ui/YearMonthDayWheel.h"
 #include "reports/TimePicker.h"
 #include "support/TestEnvironment.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -66,14 +63,13 @@ TEST(TimePicker, LatestDayFromTheHospitalsWindow)
 {
     TestEnvironment env; // today is 2025-12-06 in Shanghai
     TimePicker picker;
-    picker.loadDate(false);
+    picker.loadDate(false, 0);
     EXPECT_EQ(picker.latestDay(), QDate(2025, 12, 6));
-    picker.loadDate(true);
+    picker.loadDate(true, 0);
     EXPECT_EQ(picker.latestDay(), QDate(2025, 11, 7)) << "29 days before today without the parameter";
-    UserDefaultsUtils::saveValue(
-        QJsonArray{QJsonObject{{"hosId", ""}, {"paramCode", "HOS_CARD_DAYS_NUM"}, {"paramValue", "7"}}},
-        QStringLiteral("HosConfigure"));
-    picker.loadDate(true);
+    picker.loadDate(false, 7);
+    EXPECT_EQ(picker.latestDay(), QDate(2025, 12, 6));
+    picker.loadDate(true, 7);
     EXPECT_EQ(picker.latestDay(), QDate(2025, 11, 30)) << "6 days before today for a seven-day window";
 }
 
