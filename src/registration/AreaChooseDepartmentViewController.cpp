@@ -23,13 +23,13 @@ void AreaChooseDepartmentViewController::viewDidLoad()
     addNameSearch(layout);
 
     api()
-        .call<QJsonObject>(QStringLiteral("100510"), {{QStringLiteral("hosId"), QString()}},
-                           RequestScope::Errors::Alert)
+        .call<DepartmentList>(QStringLiteral("100510"), {{QStringLiteral("hosId"), QString()}},
+                              RequestScope::Errors::Alert)
         .busy()
-        .success([this](const QJsonObject &answer) { showGroups(answer); });
+        .success([this](const DepartmentList &answer) { showGroups(answer); });
 }
 
-void AreaChooseDepartmentViewController::selectDepartment(const QJsonObject &department)
+void AreaChooseDepartmentViewController::selectDepartment(const Department &department)
 {
     rememberDepartment(department);
     pushScreen(QStringLiteral("AreaChooseDoctorViewController"));

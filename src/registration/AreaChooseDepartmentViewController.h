@@ -12,8 +12,8 @@ public:
     explicit AreaChooseDepartmentViewController(QWidget *parent = nullptr);
 
     void viewDidLoad() override;
-    void selectDepartment(const QJsonObject &department);
+    void selectDepartment(const Department &department);
 
 protected:
-    void departmentTapped(const QJsonObject &department) override { selectDepartment(department); }
+    void departmentTapped(const Department &department) override { selectDepartment(department); }
 };

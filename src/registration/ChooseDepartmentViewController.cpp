@@ -57,12 +57,12 @@ void ChooseDepartmentViewController::loadData()
     if (!imei.isEmpty())
         args.insert(QStringLiteral("appImei"), imei);
     api()
-        .call<QJsonObject>(QStringLiteral("100505"), args, RequestScope::Errors::Alert)
+        .call<DepartmentList>(QStringLiteral("100505"), args, RequestScope::Errors::Alert)
         .busy()
-        .success([this](const QJsonObject &answer) { showGroups(answer); });
+        .success([this](const DepartmentList &answer) { showGroups(answer); });
 }
 
-void ChooseDepartmentViewController::selectDepartment(const QJsonObject &department)
+void ChooseDepartmentViewController::selectDepartment(const Department &department)
 {
     rememberDepartment(department);
     QString className;

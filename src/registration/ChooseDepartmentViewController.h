@@ -26,11 +26,11 @@ public:
 
     void viewDidLoad() override;
     void loadData();
-    void selectDepartment(const QJsonObject &department);
+    void selectDepartment(const Department &department);
     void cancelAction();
 
 protected:
-    void departmentTapped(const QJsonObject &department) override { selectDepartment(department); }
+    void departmentTapped(const Department &department) override { selectDepartment(department); }
     bool searchesByName() const override { return m_fromTag == DepartmentChoice::FromTag::Notice; }
 
 private:

@@ -4,7 +4,6 @@
 #include "platform/clients/StatisticsClient.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
-#include "registration/DepartmentList.h"
 #include "registration/HospitalOffice1TableViewCell.h"
 #include "registration/HospitalOffice2TableViewCell.h"
 
@@ -14,20 +13,16 @@
 #include <QListView>
 
 DepartmentChoiceViewController::DepartmentChoiceViewController(QWidget *parent)
-    : BaseViewController(parent), m_groupRows([this](const QJsonObject &group, int role) -> QVariant {
-          if (role == Qt::DisplayRole)
-              return DepartmentList::name(group);
-          if (role == HospitalOffice1TableViewCell::SelectedRole)
-              return m_groups.indexOf(group) == m_selectedGroup;
-          return QVariant();
-      }),
-      m_departmentRows([](const QJsonObject &department, int role) -> QVariant {
-          return role == Qt::DisplayRole ? QVariant(DepartmentList::name(department)) : QVariant();
-      }),
-      m_nameResultRows([](const QJsonObject &department, int role) -> QVariant {
-          return role == Qt::DisplayRole ? QVariant(DepartmentList::name(department)) : QVariant();
+    : BaseViewController(parent), m_groupRows([this](const DepartmentList::Group &group, int role) {
+          return HospitalOffice1TableViewCell::rowData(group.deptName, m_groups.indexOf(group) == m_selectedGroup,
+                                                       role);
       })
 { }
+
+QVariant DepartmentChoiceViewController::departmentRow(const Department &department, int role)
+{
+    return role == Qt::DisplayRole ? QVariant(department.deptName) : QVariant();
+}
 
 void DepartmentChoiceViewController::addSearchBar(QBoxLayout *layout, const QString &placeholder)
 {
@@ -103,13 +98,13 @@ bool DepartmentChoiceViewController::eventFilter(QObject *watched, QEvent *event
     return BaseViewController::eventFilter(watched, event);
 }
 
-void DepartmentChoiceViewController::showGroups(const QJsonObject &answer)
+void DepartmentChoiceViewController::showGroups(const DepartmentList &answer)
 {
-    m_groups = DepartmentList::groups(answer);
+    m_groups = answer.dataList;
     m_selectedGroup = 0;
-    m_departments = m_groups.isEmpty() ? QList<QJsonObject>() : DepartmentList::departments(m_groups.first());
+    m_departments = m_groups.isEmpty() ? QList<Department>() : m_groups.first().deptlist;
     if (m_nameSearch && searchesByName()) {
-        m_officesAllArray = DepartmentList::allDepartments(m_groups);
+        m_officesAllArray = answer.allDepartments();
         m_resultList.clear();
     }
     m_groupRows.setRows(m_groups);
@@ -126,7 +121,7 @@ void DepartmentChoiceViewController::selectGroup(int row)
     if (row < 0 || row >= m_groups.size())
         return;
     m_selectedGroup = row;
-    m_departments = DepartmentList::departments(m_groups.at(row));
+    m_departments = m_groups.at(row).deptlist;
     m_tableView1->listView()->viewport()->update();
     m_departmentRows.setRows(m_departments);
 }
@@ -146,7 +141,7 @@ void DepartmentChoiceViewController::showResults(bool shown)
     m_lists->setVisible(!shown);
 }
 
-void DepartmentChoiceViewController::rememberDepartment(const QJsonObject &department)
+void DepartmentChoiceViewController::rememberDepartment(const Department &department)
 {
-    ChosenHospital::chooseDepartment(DepartmentList::id(department), DepartmentList::name(department));
+    ChosenHospital::chooseDepartment(department.deptId, department.deptName);
 }

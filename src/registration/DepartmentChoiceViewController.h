@@ -2,8 +2,8 @@
 
 #include "common/BaseViewController.h"
 #include "platform/ui/TableModel.h"
+#include "registration/models/DepartmentList.h"
 
-#include <QJsonObject>
 #include <QList>
 
 class QBoxLayout;
@@ -20,10 +20,10 @@ class DepartmentChoiceViewController : public BaseViewController
 {
     Q_OBJECT
 public:
-    QList<QJsonObject> groups() const { return m_groups; }
-    QList<QJsonObject> departments() const { return m_departments; }
-    QList<QJsonObject> officesAllArray() const { return m_officesAllArray; }
-    QList<QJsonObject> resultList() const { return m_resultList; }
+    QList<DepartmentList::Group> groups() const { return m_groups; }
+    QList<Department> departments() const { return m_departments; }
+    QList<Department> officesAllArray() const { return m_officesAllArray; }
+    QList<Department> resultList() const { return m_resultList; }
     int selectedGroup() const { return m_selectedGroup; }
 
     TableView *tableView1() const { return m_tableView1; }
@@ -50,32 +50,35 @@ protected:
 
     // The answer's groups, the first one chosen. With the search by name,
     // every department too, and a search already typed is run again.
-    void showGroups(const QJsonObject &answer);
+    void showGroups(const DepartmentList &answer);
     // The results table in place of the lists, or the lists back.
     void showResults(bool shown);
     // Stores the department as the chosen one (selectDeptId / selectDeptName).
-    static void rememberDepartment(const QJsonObject &department);
+    static void rememberDepartment(const Department &department);
 
     // A department tapped in the lists or found by name.
-    virtual void departmentTapped(const QJsonObject &department) = 0;
+    virtual void departmentTapped(const Department &department) = 0;
     // Whether the search bar searches departments by name.
     virtual bool searchesByName() const { return true; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // What a department's row shows, in the lists and among the results.
+    static QVariant departmentRow(const Department &department, int role);
+
     bool m_nameSearch = false;
     int m_selectedGroup = 0;
-    QList<QJsonObject> m_groups;
-    QList<QJsonObject> m_departments;
-    QList<QJsonObject> m_officesAllArray;
-    QList<QJsonObject> m_resultList;
+    QList<DepartmentList::Group> m_groups;
+    QList<Department> m_departments;
+    QList<Department> m_officesAllArray;
+    QList<Department> m_resultList;
     QLineEdit *m_searchBar = nullptr;
     QWidget *m_lists = nullptr;
     TableView *m_tableView1 = nullptr;
     TableView *m_tableView2 = nullptr;
     TableView *m_searchResultsTable = nullptr;
-    TableModel<QJsonObject> m_groupRows;
-    TableModel<QJsonObject> m_departmentRows;
-    TableModel<QJsonObject> m_nameResultRows;
+    TableModel<DepartmentList::Group> m_groupRows;
+    TableModel<Department> m_departmentRows{&DepartmentChoiceViewController::departmentRow};
+    TableModel<Department> m_nameResultRows{&DepartmentChoiceViewController::departmentRow};
 };

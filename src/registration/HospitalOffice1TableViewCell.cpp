@@ -14,6 +14,15 @@ HospitalOffice1TableViewCell::HospitalOffice1TableViewCell(QObject *parent) : Ta
     setRowHeight(48);
 }
 
+QVariant HospitalOffice1TableViewCell::rowData(const QString &name, bool selected, int role)
+{
+    if (role == Qt::DisplayRole)
+        return name;
+    if (role == SelectedRole)
+        return selected;
+    return QVariant();
+}
+
 void HospitalOffice1TableViewCell::paintRow(QPainter *painter, const QRect &rect, const QModelIndex &index) const
 {
     const bool selected = index.data(SelectedRole).toBool();

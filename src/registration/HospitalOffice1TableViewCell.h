@@ -12,6 +12,9 @@ public:
 
     explicit HospitalOffice1TableViewCell(QObject *parent = nullptr);
 
+    // What a group's row shows: its name, and whether it is the chosen group.
+    static QVariant rowData(const QString &name, bool selected, int role);
+
 protected:
     void paintRow(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
 };

@@ -8,7 +8,6 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TableView.h"
-#include "registration/DepartmentList.h"
 #include "registration/DoctorList.h"
 #include "registration/models/DocInfoModel.h"
 #include "registration/ProfessionalDoctorTableViewCell.h"
@@ -68,16 +67,16 @@ void PrefessionalDepartmentViewController::viewDidLoad()
     if (!imei.isEmpty())
         args.insert(QStringLiteral("appImei"), imei);
     api()
-        .call<QJsonObject>(QStringLiteral("100505"), args, RequestScope::Errors::Alert)
+        .call<DepartmentList>(QStringLiteral("100505"), args, RequestScope::Errors::Alert)
         .busy()
-        .success([this](const QJsonObject &answer) { showGroups(answer); });
+        .success([this](const DepartmentList &answer) { showGroups(answer); });
 }
 
-void PrefessionalDepartmentViewController::departmentTapped(const QJsonObject &department)
+void PrefessionalDepartmentViewController::departmentTapped(const Department &department)
 {
     rememberDepartment(department);
     auto doctors = std::make_unique<ProfessionalDoctorsViewController>();
-    doctors->setTitle(DepartmentList::name(department));
+    doctors->setTitle(department.deptName);
     push(std::move(doctors));
 }
 

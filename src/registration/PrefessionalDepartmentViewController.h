@@ -20,7 +20,7 @@ public:
     void cancelAction();
 
 protected:
-    void departmentTapped(const QJsonObject &department) override;
+    void departmentTapped(const Department &department) override;
 
 private:
     void searchDoctors(const QString &text);

@@ -22,9 +22,9 @@
 #include "payments/models/PayDeskQuery.h"
 #include "payments/models/VisitList.h"
 #include "registration/AreaDoctorFinding.h"
-#include "registration/DepartmentList.h"
 #include "registration/DoctorList.h"
 #include "registration/ExpertSchedule.h"
+#include "registration/models/DepartmentList.h"
 #include "reports/CheckupOrderState.h"
 #include "reports/CheckupPackageQuery.h"
 #include "reports/CheckupReportLayout.h"
@@ -69,14 +69,12 @@ void hospitalGuide(const QJsonValue &data)
 
 void departments(const QJsonValue &data)
 {
-    const QList<QJsonObject> groups = DepartmentList::groups(data.toObject());
-    const QList<QJsonObject> all = DepartmentList::allDepartments(groups);
-    for (const QJsonObject &entry : all) {
-        const QString name = DepartmentList::name(entry);
-        (void)DepartmentList::id(entry);
-        if (!name.isEmpty())
-            require(!DepartmentList::search(all, name.left(1)).isEmpty());
-    }
+    const std::optional<DepartmentList> list = DepartmentList::from(data);
+    require(list.has_value() == (data.isObject() || data.isNull() || data.isUndefined()));
+    const QList<Department> all = list.value_or(DepartmentList()).allDepartments();
+    for (const Department &entry : all)
+        if (!entry.deptName.isEmpty())
+            require(!DepartmentList::search(all, entry.deptName.left(1)).isEmpty());
     require(DepartmentList::search(all, QString()).size() <= all.size());
 }
 
