@@ -1,6 +1,9 @@
 #include "accounts/NewLoginViewController.h"
 
 #include "accounts/LoginPopTableViewCell.h"
+#include "accounts/models/ConsentStatus.h"
+#include "accounts/models/SignedInPerson.h"
+#include "accounts/models/UserInfo.h"
 #include "common/RequestScope.h"
 #include "common/SignInGate.h"
 #include "core/Security.h"
@@ -8,8 +11,6 @@
 #include "core/SignInMemory.h"
 #include "core/SignOut.h"
 #include "platform/foundation/NotificationHub.h"
-#include "platform/json/IntegerValue.h"
-#include "platform/json/ServiceValue.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -255,15 +256,16 @@ void NewLoginViewController::submit(const QHash<QString, QString> &values)
         {QStringLiteral("source"), QStringLiteral("1")}};
     // The three steps run under one busy indicator: each starts the next from its success.
     api()
-        .call<QJsonObject>(QStringLiteral("100301"), args, RequestScope::Errors::Toast)
+        .call<SignedInPerson>(QStringLiteral("100301"), args, RequestScope::Errors::Toast)
         .busy()
         .userStarted()
-        .success([this](const QJsonObject &answer, const QString &messageOut) { loginSucceeded(answer, messageOut); });
+        .success([this](const SignedInPerson &person, const QString &messageOut) {
+            loginSucceeded(person.psnId, messageOut);
+        });
 }
 
-void NewLoginViewController::loginSucceeded(const QJsonObject &answer, const QString &messageOut)
+void NewLoginViewController::loginSucceeded(const QString &psnId, const QString &messageOut)
 {
-    const QString psnId = ServiceValue::text(answer.value(QStringLiteral("psnId")));
     if (psnId.isEmpty()) {
         // Without a person id nothing after this can work: nobody is signed in.
         showToast(messageOut.isEmpty() ? QStringLiteral("登录失败，请稍后重试") : messageOut);
@@ -278,29 +280,28 @@ void NewLoginViewController::loadUserInfo(const QString &psnId)
 {
     // On a refusal the person id stays: the user is signed in without a profile.
     api()
-        .call<QJsonObject>(QStringLiteral("100203"), {{QStringLiteral("psnId"), psnId}}, RequestScope::Errors::Toast)
+        .call<UserInfo>(QStringLiteral("100203"), {{QStringLiteral("psnId"), psnId}}, RequestScope::Errors::Toast)
         .busy()
         .userStarted()
         .fallbackText(QStringLiteral("获取用户信息失败，请稍后重试"))
-        .success([this](const QJsonObject &info) {
+        .success([this](const UserInfo &info) {
             storeUserInfo(info);
             checkConsent();
         });
 }
 
-void NewLoginViewController::storeUserInfo(const QJsonObject &info)
+void NewLoginViewController::storeUserInfo(const UserInfo &info)
 {
     // A field the answer lacks (or holds as no text) leaves no stale value behind.
-    const auto store = [&info](const char *jsonKey, void (*save)(const QString &), void (*remove)()) {
-        const QJsonValue value = info.value(QString::fromLatin1(jsonKey));
-        if (value.isString() || value.isDouble())
-            save(ServiceValue::text(value));
-        else
+    const auto store = [](const QString &value, void (*save)(const QString &), void (*remove)()) {
+        if (value.isNull())
             remove();
+        else
+            save(value);
     };
-    store("name", Session::setRealName, Session::removeRealName);
-    store("idCard", Session::setIdCard, Session::removeIdCard);
-    store("mobile", Session::setPhone, Session::removePhone);
+    store(info.name, Session::setRealName, Session::removeRealName);
+    store(info.idCard, Session::setIdCard, Session::removeIdCard);
+    store(info.mobile, Session::setPhone, Session::removePhone);
 
     m_storedUserNameArray = rememberUserName(m_storedUserNameArray, m_userNameTextField->text());
     SignInMemory::setUserNames(m_storedUserNameArray);
@@ -312,16 +313,16 @@ void NewLoginViewController::storeUserInfo(const QJsonObject &info)
 void NewLoginViewController::checkConsent()
 {
     api()
-        .call<QJsonObject>(QStringLiteral("100228"), {{QStringLiteral("psnId"), Session::psnId()}},
-                           RequestScope::Errors::Toast)
+        .call<ConsentStatus>(QStringLiteral("100228"), {{QStringLiteral("psnId"), Session::psnId()}},
+                             RequestScope::Errors::Toast)
         .busy()
         .userStarted()
-        .success([this](const QJsonObject &answer) { consentChecked(answer); });
+        .success([this](const ConsentStatus &status) { consentChecked(status); });
 }
 
-void NewLoginViewController::consentChecked(const QJsonObject &answer)
+void NewLoginViewController::consentChecked(const ConsentStatus &status)
 {
-    if (IntegerValue::of(answer.value(QStringLiteral("ifUpdateVersion"))) != 0) {
+    if (!status.mustConsent()) {
         if (NewLoginViewControllerDelegate *d = m_delegate.get())
             d->loginCompleteThenPushNextViewcontroller();
         dismissViewControllerAnimated(true);

@@ -9,7 +9,6 @@
 #include "platform/foundation/WeakDelegate.h"
 #include "platform/ui/TableModel.h"
 
-#include <QJsonObject>
 #include <QStringList>
 
 class QFrame;
@@ -17,8 +16,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
-class TableView;
 class QToolButton;
+class TableView;
+class UserInfo;
+struct ConsentStatus;
 
 // The sign-in screen, the only place where a user becomes signed in. It
 // signs in (100301), stores the profile (100203), remembers the last five
@@ -69,11 +70,11 @@ private:
     void buildForm();
     void reloadUserNames();
     void setListHeight(int height);
-    void loginSucceeded(const QJsonObject &answer, const QString &messageOut);
+    void loginSucceeded(const QString &psnId, const QString &messageOut);
     void loadUserInfo(const QString &psnId);
-    void storeUserInfo(const QJsonObject &info);
+    void storeUserInfo(const UserInfo &info);
     void checkConsent();
-    void consentChecked(const QJsonObject &answer);
+    void consentChecked(const ConsentStatus &status);
 
     QStringList m_storedUserNameArray;
     QString m_dropDownImage;

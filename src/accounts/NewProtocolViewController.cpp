@@ -3,7 +3,6 @@
 #include "common/RequestScope.h"
 #include "core/Session.h"
 #include "platform/foundation/Clock.h"
-#include "platform/json/ServiceValue.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Theme.h"
 #include "platform/web/WebView.h"
@@ -66,33 +65,29 @@ void NewProtocolViewController::loadAgreement(std::function<void()> after)
 {
     // Loading on its own says nothing on a refusal; loading for a tap does.
     api()
-        .call<QJsonObject>(QStringLiteral("10021901"), {},
-                           after ? RequestScope::Errors::Toast : RequestScope::Errors::Silent)
+        .call<AgreementInfo>(QStringLiteral("10021901"), {},
+                             after ? RequestScope::Errors::Toast : RequestScope::Errors::Silent)
         .busy()
         .userStarted(bool(after))
         .fallbackText(QStringLiteral("协议信息获取失败，请稍后重试"))
-        .success([this, after](const QJsonObject &info) {
+        .success([this, after](const AgreementInfo &info) {
             takeAgreement(info);
             if (after)
                 after();
         });
 }
 
-void NewProtocolViewController::takeAgreement(const QJsonObject &info)
+void NewProtocolViewController::takeAgreement(const AgreementInfo &info)
 {
-    setTitle(ServiceValue::text(info.value(QStringLiteral("title"))));
-    m_webView->loadRequest(QUrl(ServiceValue::text(info.value(QStringLiteral("protocol"))), QUrl::StrictMode));
-    m_protocolId = ServiceValue::text(info.value(QStringLiteral("proId")));
-    m_consentCodeStr = ServiceValue::text(info.value(QStringLiteral("consentCode")));
-    m_consentVersionStr = ServiceValue::text(info.value(QStringLiteral("consentVersion")));
-    m_appNameStr = ServiceValue::text(info.value(QStringLiteral("appName")));
+    setTitle(info.title);
+    m_webView->loadRequest(QUrl(info.protocol, QUrl::StrictMode));
     // The service's answer is the agreement, even with empty values.
-    m_agreementLoaded = true;
+    m_agreement = info;
 }
 
 void NewProtocolViewController::agreeButtonAction()
 {
-    if (m_agreementLoaded) {
+    if (m_agreement) {
         signConsent();
         return;
     }
@@ -104,8 +99,8 @@ void NewProtocolViewController::signConsent()
 {
     const QString signDate = signDateText(Clock::nowMSecs());
     const QJsonObject args{
-        {QStringLiteral("psnId"), Session::psnId()},           {QStringLiteral("appName"), m_appNameStr},
-        {QStringLiteral("consentCode"), m_consentCodeStr},     {QStringLiteral("consentVersion"), m_consentVersionStr},
+        {QStringLiteral("psnId"), Session::psnId()},           {QStringLiteral("appName"), appNameStr()},
+        {QStringLiteral("consentCode"), consentCodeStr()},     {QStringLiteral("consentVersion"), consentVersionStr()},
         {QStringLiteral("signLocation"), QStringLiteral("1")}, {QStringLiteral("signDate"), signDate}};
     api().call(QStringLiteral("100229"), args, RequestScope::Errors::Toast).busy().userStarted().success([this] {
         const WeakDelegate<NewProtocolViewControllerDelegate> delegate = m_delegate;

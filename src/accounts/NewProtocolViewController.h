@@ -1,10 +1,11 @@
 #pragma once
 
+#include "accounts/models/AgreementInfo.h"
 #include "common/BaseViewController.h"
 #include "common/NewProtocolViewControllerDelegate.h"
 #include "platform/foundation/WeakDelegate.h"
 
-#include <QJsonObject>
+#include <optional>
 
 class QPushButton;
 class WebView;
@@ -18,10 +19,10 @@ public:
     explicit NewProtocolViewController(QWidget *parent = nullptr);
 
     WebView *webView() const { return m_webView; }
-    QString protocolId() const { return m_protocolId; }
-    QString consentCodeStr() const { return m_consentCodeStr; }
-    QString consentVersionStr() const { return m_consentVersionStr; }
-    QString appNameStr() const { return m_appNameStr; }
+    QString protocolId() const { return agreement().proId; }
+    QString consentCodeStr() const { return agreement().consentCode; }
+    QString consentVersionStr() const { return agreement().consentVersion; }
+    QString appNameStr() const { return agreement().appName; }
 
     void agreeButtonAction();
     void disagreeButtonAction();
@@ -34,14 +35,12 @@ public:
 private:
     // Asks for the agreement; then runs after once it has arrived.
     void loadAgreement(std::function<void()> after);
-    void takeAgreement(const QJsonObject &info);
+    void takeAgreement(const AgreementInfo &info);
+    // The agreement as it came, empty until it has.
+    AgreementInfo agreement() const { return m_agreement.value_or(AgreementInfo()); }
     void signConsent();
 
-    QString m_protocolId;
-    QString m_consentCodeStr;
-    QString m_consentVersionStr;
-    QString m_appNameStr;
-    bool m_agreementLoaded = false;
+    std::optional<AgreementInfo> m_agreement;
     WebView *m_webView = nullptr;
     QPushButton *m_disagreeButton = nullptr;
     QPushButton *m_agreeButton = nullptr;

@@ -1,13 +1,11 @@
 #include "accounts/NewRegisterViewController.h"
 
-#include "platform/json/IntegerValue.h"
-
 #include "accounts/AccountForm.h"
+#include "accounts/models/SignUpCheck.h"
 #include "common/CodeCountDown.h"
 #include "common/RequestScope.h"
 #include "core/KQConfigure.h"
 #include "core/Security.h"
-#include "platform/json/ServiceValue.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/ScrollContent.h"
@@ -138,24 +136,17 @@ void NewRegisterViewController::viewWillAppear(bool animated)
 void NewRegisterViewController::loadProtocolInterfaceData()
 {
     api()
-        .call<QJsonObject>(QStringLiteral("10021901"), {}, RequestScope::Errors::Alert)
+        .call<AgreementInfo>(QStringLiteral("10021901"), {}, RequestScope::Errors::Alert)
         .busy()
         .complete([this] {
             // Until an answer has come the link asks again; an answer (which comes next) names the agreement.
-            if (!m_protocolLoaded)
+            if (!m_agreement)
                 m_protocalBtn->setText(QStringLiteral("协议信息获取失败，点击重新获取"));
         })
-        .success([this](const QJsonObject &info) {
-            m_protocolId = ServiceValue::text(info.value(QStringLiteral("proId")));
-            m_consentCodeStr = ServiceValue::text(info.value(QStringLiteral("consentCode")));
-            m_consentVersionStr = ServiceValue::text(info.value(QStringLiteral("consentVersion")));
-            m_appNameStr = ServiceValue::text(info.value(QStringLiteral("appName")));
-            // A missing value counts as 0: the tick is then required.
-            m_isControl = IntegerValue::of(info.value(QStringLiteral("isControl"))) == 0;
+        .success([this](const AgreementInfo &info) {
             // The answer is the agreement, even with empty values.
-            m_protocolLoaded = true;
-            m_protocalBtn->setText(
-                QStringLiteral("我已阅读并同意《%1》").arg(ServiceValue::text(info.value(QStringLiteral("title")))));
+            m_agreement = info;
+            m_protocalBtn->setText(QStringLiteral("我已阅读并同意《%1》").arg(info.title));
             updateConfirmButton();
         });
 }
@@ -165,7 +156,7 @@ bool NewRegisterViewController::canSignUp() const
     for (QLineEdit *field : {m_cell0, m_cell1, m_cell2, m_cell3, m_cell4, m_cell5})
         if (field->text().isEmpty())
             return false;
-    return m_ifGetVerifition && m_protocolLoaded && (!m_isControl || m_ifAgree);
+    return m_ifGetVerifition && m_agreement && (!m_agreement->mustTick() || m_ifAgree);
 }
 
 void NewRegisterViewController::updateConfirmButton()
@@ -184,7 +175,7 @@ void NewRegisterViewController::ifAgreeButtonAction()
 
 void NewRegisterViewController::readProtocal()
 {
-    if (!m_protocolLoaded) {
+    if (!m_agreement) {
         loadProtocolInterfaceData();
         return;
     }
@@ -202,13 +193,13 @@ void NewRegisterViewController::getVerificationButton()
         return;
     }
     api()
-        .call<QJsonObject>(QStringLiteral("10020101"), {{QStringLiteral("idCard"), m_cell0->text()}},
+        .call<SignUpCheck>(QStringLiteral("10020101"), {{QStringLiteral("idCard"), m_cell0->text()}},
                            RequestScope::Errors::Toast)
         .withoutSystemCode()
         .busy()
         .userStarted()
-        .success([this](const QJsonObject &answer, const QString &messageOut) {
-            if (IntegerValue::of(answer.value(QStringLiteral("registerFlag"))) == 0) {
+        .success([this](const SignUpCheck &check, const QString &messageOut) {
+            if (!check.maySignUp()) {
                 AccountForm::alertLater(this, messageOut, true);
                 return;
             }
@@ -241,6 +232,7 @@ void NewRegisterViewController::submit(const QHash<QString, QString> &values)
     const QString user = values.value(QStringLiteral("idCard"));
     const QString password = values.value(QStringLiteral("password"));
     const QString invitation = values.value(QStringLiteral("zctjr"));
+    const AgreementInfo &agreement = *m_agreement;
     const QJsonObject args{
         {QStringLiteral("phone"), values.value(QStringLiteral("phone"))},
         {QStringLiteral("user"), user},
@@ -250,11 +242,11 @@ void NewRegisterViewController::submit(const QHash<QString, QString> &values)
         {QStringLiteral("idCard"), user},
         {QStringLiteral("name"), values.value(QStringLiteral("name"))},
         {QStringLiteral("fromProduct"), QStringLiteral("1")},
-        {QStringLiteral("registerProtocol"), m_protocolId},
+        {QStringLiteral("registerProtocol"), agreement.proId},
         {QStringLiteral("zctjr"), invitation},
         {QStringLiteral("invitationCode"), invitation},
-        {QStringLiteral("consentCode"), m_consentCodeStr},
-        {QStringLiteral("consentVersion"), m_consentVersionStr}};
+        {QStringLiteral("consentCode"), agreement.consentCode},
+        {QStringLiteral("consentVersion"), agreement.consentVersion}};
     api()
         .call(QStringLiteral("10020102"), args, RequestScope::Errors::Toast)
         .busy()

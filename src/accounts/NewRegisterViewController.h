@@ -1,10 +1,11 @@
 #pragma once
 
 #include "accounts/NewRegisterViewControllerDelegate.h"
+#include "accounts/models/AgreementInfo.h"
 #include "common/FormViewController.h"
 #include "platform/foundation/WeakDelegate.h"
 
-#include <QJsonObject>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -62,11 +63,6 @@ private:
 
     bool m_ifGetVerifition = false;
     bool m_ifAgree = false;
-    bool m_isControl = false;
     // Sign-up waits for the agreement answer: its values are sent with it.
-    bool m_protocolLoaded = false;
-    QString m_protocolId;
-    QString m_consentCodeStr;
-    QString m_consentVersionStr;
-    QString m_appNameStr;
+    std::optional<AgreementInfo> m_agreement;
 };

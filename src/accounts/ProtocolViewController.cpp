@@ -1,6 +1,6 @@
 #include "accounts/ProtocolViewController.h"
 
-#include "platform/json/ServiceValue.h"
+#include "accounts/models/AgreementInfo.h"
 #include "platform/web/WebView.h"
 #include "platform/ui/NavigationController.h"
 #include "common/RequestScope.h"
@@ -23,10 +23,10 @@ void ProtocolViewController::viewDidLoad()
     layout->addWidget(m_webView);
 
     api()
-        .call<QJsonObject>(QStringLiteral("10021901"), {}, RequestScope::Errors::Silent)
-        .success([this](const QJsonObject &info) {
-            setTitle(ServiceValue::text(info.value(QStringLiteral("title"))));
-            m_webView->loadRequest(QUrl(ServiceValue::text(info.value(QStringLiteral("protocol"))), QUrl::StrictMode));
+        .call<AgreementInfo>(QStringLiteral("10021901"), {}, RequestScope::Errors::Silent)
+        .success([this](const AgreementInfo &info) {
+            setTitle(info.title);
+            m_webView->loadRequest(QUrl(info.protocol, QUrl::StrictMode));
         });
 }
 

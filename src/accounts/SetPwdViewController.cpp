@@ -7,7 +7,6 @@
 #include "core/Session.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/Dispatch.h"
-#include "platform/json/ServiceValue.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Theme.h"
 
@@ -45,18 +44,18 @@ void SetPwdViewController::signUp()
     m_args.insert(QStringLiteral("args"), serviceArgs);
     // The opener's arguments are sent as they are, with or without a system code.
     api()
-        .call<QJsonObject>(QStringLiteral("100201"), serviceArgs, RequestScope::Errors::Alert)
+        .call<SignedUpUser>(QStringLiteral("100201"), serviceArgs, RequestScope::Errors::Alert)
         .withoutSystemCode()
         .busy()
         .userStarted()
         .submits()
-        .success([this](const QJsonObject &answer) { signedUp(answer); });
+        .success([this](const SignedUpUser &user) { signedUp(user); });
 }
 
-void SetPwdViewController::signedUp(const QJsonObject &answer)
+void SetPwdViewController::signedUp(const SignedUpUser &user)
 {
-    Session::setPsnId(ServiceValue::text(answer.value(QStringLiteral("psnId"))));
-    m_args = answer;
+    Session::setPsnId(user.psnId);
+    m_signedUp = user;
     Dispatch::after(600, this, [this] {
         confirm(QStringLiteral("注册成功\n立即完善实名资料，便于挂号和提问"), QStringLiteral("以后再说"),
                 QStringLiteral("立即填写"), {}, [this] { signInLater(); });
@@ -70,9 +69,8 @@ void SetPwdViewController::signInLater()
         return;
     // The sign-in screen at the root signs the new user in.
     setDelegate(dynamic_cast<SetPwdViewControllerDelegate *>(nav->viewControllers().first()));
-    const QString phone = ServiceValue::text(m_args.value(QStringLiteral("phone")));
     if (SetPwdViewControllerDelegate *d = m_delegate.get())
-        d->loginAfterRegisterWithUser(phone, m_txtpwd);
+        d->loginAfterRegisterWithUser(m_signedUp.phone, m_txtpwd);
     nav->popToRootViewControllerAnimated(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "accounts/CommonResetPwdViewDelegate.h"
 #include "accounts/SetPwdViewControllerDelegate.h"
+#include "accounts/models/SignedUpUser.h"
 #include "common/BaseViewController.h"
 #include "platform/foundation/WeakDelegate.h"
 
@@ -47,11 +48,13 @@ public:
 private:
     void signUp();
     void reset();
-    void signedUp(const QJsonObject &answer);
+    void signedUp(const SignedUpUser &user);
     void signInLater();
 
     int m_fromTag = 0;
     QJsonObject m_args;
+    // Who the sign-up made: the number signs in when the user goes on.
+    SignedUpUser m_signedUp;
     QString m_userName;
     QString m_verifyCode;
     // Kept in memory only, for the sign-in that follows a sign-up.

@@ -1,6 +1,6 @@
 #include "accounts/StatementViewController.h"
 
-#include "platform/json/ServiceValue.h"
+#include "accounts/models/StatementText.h"
 #include "platform/web/WebView.h"
 #include "platform/ui/Toast.h"
 #include "common/RequestScope.h"
@@ -30,10 +30,8 @@ void StatementViewController::viewDidLoad()
 void StatementViewController::loadData()
 {
     api()
-        .call<QJsonObject>(QStringLiteral("100404"), {{QStringLiteral("typeFlag"), QStringLiteral("0")}},
-                           RequestScope::Errors::Silent)
+        .call<StatementText>(QStringLiteral("100404"), {{QStringLiteral("typeFlag"), QStringLiteral("0")}},
+                             RequestScope::Errors::Silent)
         .busy()
-        .success([this](const QJsonObject &answer) {
-            m_webView->loadHTMLString(ServiceValue::text(answer.value(QStringLiteral("content"))));
-        });
+        .success([this](const StatementText &text) { m_webView->loadHTMLString(text.content); });
 }

@@ -1,0 +1,43 @@
+#include "accounts/models/StatementText.h"
+#include "support/SandboxFixtureData.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+QJsonValue statementAnswer(const char *text)
+{
+    return QJsonDocument::fromJson(QByteArray("[") + text + "]").array().at(0);
+}
+
+} // namespace
+
+TEST(StatementTextTest, ReadsTheDemoTextAndRefusesWhatIsNoObject)
+{
+    const std::optional<StatementText> demo =
+        StatementText::from(SandboxFixtureData::data("100404", {{"typeFlag", "0"}}));
+    ASSERT_TRUE(demo);
+    EXPECT_TRUE(demo->content.contains(QStringLiteral("<h3>用户服务协议</h3>")));
+
+    struct Case
+    {
+        const char *name;
+        const char *answer;
+        std::optional<StatementText> read;
+    };
+    const Case cases[] = {
+        {"the text", R"({"content":"<p>协议</p>"})", StatementText{"<p>协议</p>"}},
+        {"absent", R"({})", StatementText{}},
+        {"no data", "null", StatementText{}},
+        {"a number for the text", R"({"content":20260101})", StatementText{"20260101"}},
+        {"a kind that is no text", R"({"content":{"p":1}})", StatementText{}},
+        {"a list", R"([{"content":"x"}])", std::nullopt},
+        {"a text", R"("<p>协议</p>")", std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(StatementText::from(statementAnswer(c.answer)), c.read);
+    }
+}
