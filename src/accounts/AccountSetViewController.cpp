@@ -4,7 +4,6 @@
 #include "core/Session.h"
 #include "core/SignOut.h"
 #include "messages/stores/LocalNotificationHandler.h"
-#include "platform/json/ServiceValue.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/TableCellDelegate.h"
@@ -61,11 +60,11 @@ void AccountSetViewController::viewWillAppear(bool animated)
 void AccountSetViewController::loadUserInfo()
 {
     api()
-        .call<QJsonObject>(QStringLiteral("100203"), {{QStringLiteral("psnId"), Session::psnId()}},
-                           RequestScope::Errors::Alert)
+        .call<UserInfo>(QStringLiteral("100203"), {{QStringLiteral("psnId"), Session::psnId()}},
+                        RequestScope::Errors::Alert)
         .busy()
-        .success([this](const QJsonObject &info) {
-            m_userModel = UserInfo::fromJson(info);
+        .success([this](const UserInfo &info) {
+            m_userModel = info;
             m_userLoaded = true;
             reloadRows();
         });

@@ -1,10 +1,10 @@
 #include "accounts/ChangeNameViewController.h"
 
 #include "accounts/AccountForm.h"
+#include "accounts/models/UserInfo.h"
 #include "common/RequestScope.h"
 #include "core/Session.h"
 #include "platform/foundation/AppConfig.h"
-#include "platform/json/ServiceValue.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
@@ -58,14 +58,14 @@ void ChangeNameViewController::submit(const QHash<QString, QString> &values)
     // The update replaces the ID number too: without the stored one, the
     // service's own is asked for first rather than sending an empty one.
     api()
-        .call<QJsonObject>(QStringLiteral("100203"),
-                           {{QStringLiteral("psnId"), Session::psnId()},
-                            {QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))}},
-                           RequestScope::Errors::Alert)
+        .call<UserInfo>(QStringLiteral("100203"),
+                        {{QStringLiteral("psnId"), Session::psnId()},
+                         {QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))}},
+                        RequestScope::Errors::Alert)
         .busy()
         .userStarted()
-        .success([this, name](const QJsonObject &user) {
-            const QString loaded = ServiceValue::text(user.value(QStringLiteral("idCard")));
+        .success([this, name](const UserInfo &user) {
+            const QString loaded = user.idCard;
             if (loaded.isEmpty()) {
                 alert(QStringLiteral("未能获取身份证号，请稍后再试"));
                 return;

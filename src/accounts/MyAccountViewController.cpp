@@ -11,7 +11,6 @@
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/json/IntegerValue.h"
-#include "platform/json/ServiceValue.h"
 #include "platform/ui/ActionSheet.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PhotoPicker.h"
@@ -94,13 +93,13 @@ void MyAccountViewController::viewWillAppear(bool animated)
 void MyAccountViewController::loadUser()
 {
     api()
-        .call<QJsonObject>(QStringLiteral("100203"),
-                           {{QStringLiteral("psnId"), Session::psnId()},
-                            {QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))}},
-                           RequestScope::Errors::Alert)
+        .call<UserInfo>(QStringLiteral("100203"),
+                        {{QStringLiteral("psnId"), Session::psnId()},
+                         {QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))}},
+                        RequestScope::Errors::Alert)
         .busy()
-        .success([this](const QJsonObject &data) {
-            m_userModel = UserInfo::fromJson(data);
+        .success([this](const UserInfo &user) {
+            m_userModel = user;
             m_userLoaded = true;
             m_headImageView->setImageWithURL(m_userModel.picture, accountHeadPlaceholder());
             if (!showsCards()) {
