@@ -13,7 +13,7 @@ CardTypeTableViewCell::CardTypeTableViewCell(QObject *parent) : TableCellDelegat
     setContentInset(25);
 }
 
-QVariant CardTypeTableViewCell::data(const CardType &type, int role)
+QVariant CardTypeTableViewCell::data(const CardTypeRow &type, int role)
 {
     switch (role) {
     case Qt::DisplayRole:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounts/models/CardTypeRow.h"
 #include "platform/ui/TableCellDelegate.h"
 
 #include <QString>
@@ -13,17 +14,9 @@ public:
     static constexpr int kHeaderHeight = 44;
     static QString reuseIdentifier() { return QStringLiteral("CardTypeTableViewCell"); }
 
-    struct CardType
-    {
-        QString cardType;
-        QString cardTypeName;
-        QString hosName;
-        QString hosId;
-    };
-
     explicit CardTypeTableViewCell(QObject *parent = nullptr);
 
-    static QVariant data(const CardType &type, int role);
+    static QVariant data(const CardTypeRow &type, int role);
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 protected:

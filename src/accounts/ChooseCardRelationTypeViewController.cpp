@@ -1,44 +1,28 @@
 #include "accounts/ChooseCardRelationTypeViewController.h"
 
 #include "accounts/SearchCardViewController.h"
-#include "platform/json/ServiceValue.h"
 #include "common/RequestScope.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
 
-#include <QJsonObject>
 #include <QVBoxLayout>
 
 ChooseCardRelationTypeViewController::ChooseCardRelationTypeViewController(QWidget *parent)
-    : BaseViewController(parent), m_rows([](const CardTypeTableViewCell::CardType &type, int role) {
-          return CardTypeTableViewCell::data(type, role);
-      })
+    : BaseViewController(parent), m_rows(&CardTypeTableViewCell::data)
 {
     setObjectName(QStringLiteral("ChooseCardRelationTypeViewController"));
 }
 
-QList<TableModel<CardTypeTableViewCell::CardType>::Section>
-ChooseCardRelationTypeViewController::sectionsOf(const QJsonArray &hospitals)
+QList<TableModel<CardTypeRow>::Section>
+ChooseCardRelationTypeViewController::sectionsOf(const QList<HospitalCardTypes> &hospitals)
 {
-    QList<TableModel<CardTypeTableViewCell::CardType>::Section> sections;
-    for (const QJsonValue &hospital : hospitals) {
-        const QJsonObject entry = hospital.toObject();
-        TableModel<CardTypeTableViewCell::CardType>::Section section;
-        // A header needs text to exist: a hospital without a name still gets one.
-        section.header = ServiceValue::text(entry.value(QStringLiteral("hosName")));
-        if (section.header.isNull())
-            section.header = QStringLiteral("");
-        for (const QJsonValue &value : entry.value(QStringLiteral("cardList")).toArray()) {
-            const QJsonObject type = value.toObject();
-            section.rows.append({ServiceValue::text(type.value(QStringLiteral("cardType"))),
-                                 ServiceValue::text(type.value(QStringLiteral("cardTypeName"))),
-                                 ServiceValue::text(type.value(QStringLiteral("hosName"))),
-                                 ServiceValue::text(type.value(QStringLiteral("hosId")))});
-        }
-        sections.append(section);
-    }
+    QList<TableModel<CardTypeRow>::Section> sections;
+    // A header needs text to exist: a hospital without a name still gets one.
+    for (const HospitalCardTypes &hospital : hospitals)
+        sections.append(
+            {hospital.hosName.isNull() ? QStringLiteral("") : hospital.hosName, hospital.cardList, QString()});
     return sections;
 }
 
@@ -62,12 +46,13 @@ void ChooseCardRelationTypeViewController::viewDidLoad()
 void ChooseCardRelationTypeViewController::loadCardTypes()
 {
     api()
-        .call<QJsonObject>(QStringLiteral("10020701"),
-                           {{QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))}},
-                           RequestScope::Errors::Alert)
+        .call<HospitalCardTypeList>(
+            QStringLiteral("10020701"),
+            {{QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))}},
+            RequestScope::Errors::Alert)
         .busy()
-        .success([this](const QJsonObject &data) {
-            m_hospitalArray = data.value(QStringLiteral("hosCardList")).toArray();
+        .success([this](const HospitalCardTypeList &list) {
+            m_hospitalArray = list.hosCardList;
             m_rows.setSections(sectionsOf(m_hospitalArray));
             // Every hospital starts closed.
             for (int section = 0; section < m_rows.sectionCount(); ++section)
@@ -90,7 +75,7 @@ void ChooseCardRelationTypeViewController::didSelectRow(int section, int row)
 {
     if (section < 0 || section >= m_rows.sectionCount() || row < 0 || row >= m_rows.rowsInSection(section))
         return;
-    const CardTypeTableViewCell::CardType type = m_rows.at(section, row);
+    const CardTypeRow type = m_rows.at(section, row);
     if (ChooseCardViewControllerDelegate *d = delegate())
         d->updateCardType(type.cardType, type.cardTypeName, type.hosName, type.hosId);
     if (NavigationController *nav = navigationController(); nav && nav->topViewController() == this)

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "accounts/CardTypeTableViewCell.h"
+#include "accounts/models/HospitalCardTypeList.h"
 #include "common/BaseViewController.h"
 #include "common/ChooseCardViewControllerDelegate.h"
 #include "platform/foundation/WeakDelegate.h"
 #include "platform/ui/TableModel.h"
-
-#include <QJsonArray>
 
 class TableView;
 
@@ -21,7 +20,7 @@ public:
 
     TableView *tableView() const { return m_tableView; }
     // The hospitals of the answer, in order.
-    QJsonArray hospitalArray() const { return m_hospitalArray; }
+    QList<HospitalCardTypes> hospitalArray() const { return m_hospitalArray; }
     bool isExpanded(int section) const;
 
     void viewDidLoad() override;
@@ -30,12 +29,12 @@ public:
     void goToSearchViewController();
 
     // The sections of a 10020701 answer: one per hospital, its card types as rows.
-    static QList<TableModel<CardTypeTableViewCell::CardType>::Section> sectionsOf(const QJsonArray &hospitals);
+    static QList<TableModel<CardTypeRow>::Section> sectionsOf(const QList<HospitalCardTypes> &hospitals);
 
 private:
     void loadCardTypes();
 
-    QJsonArray m_hospitalArray;
-    TableModel<CardTypeTableViewCell::CardType> m_rows;
+    QList<HospitalCardTypes> m_hospitalArray;
+    TableModel<CardTypeRow> m_rows;
     TableView *m_tableView = nullptr;
 };

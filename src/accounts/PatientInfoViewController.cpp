@@ -1,11 +1,10 @@
 #include "accounts/PatientInfoViewController.h"
 
 #include "accounts/AddCardViewController.h"
-#include "accounts/models/CardTypeTerms.h"
 #include "accounts/models/IdentityText.h"
 #include "common/RequestScope.h"
 #include "core/Session.h"
-#include "platform/json/ServiceValue.h"
+#include "platform/json/JsonModelMapper.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
@@ -24,6 +23,12 @@ const QString kPatientIdPattern18 =
     QStringLiteral("^[1-9]\\d{5}[1-9]\\d{3}((0\\d)|(1[0-2]))(([0|1|2]\\d)|3[0-1])\\d{3}([0-9]|[xX])$");
 const QString kPatientNoCardText = QStringLiteral("请选择就诊卡");
 
+// A value the relation sends even when it came without one.
+QString sentText(const QString &text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 QLabel *patientRowTitle(const QString &text, QWidget *parent)
 {
     QLabel *label = new PlainLabel(text, parent);
@@ -36,6 +41,17 @@ QLabel *patientRowTitle(const QString &text, QWidget *parent)
 PatientInfoViewController::PatientInfoViewController(QWidget *parent) : FormViewController(parent)
 {
     setObjectName(QStringLiteral("PatientInfoViewController"));
+}
+
+void PatientInfoViewController::setDicRelation(const QVariantMap &relation)
+{
+    m_relation =
+        JsonModelMapper::fromJson<SingleRelation>(QJsonObject::fromVariantMap(relation)).value_or(SingleRelation());
+}
+
+QJsonObject PatientInfoViewController::relation() const
+{
+    return JsonModelMapper::toJson(m_relation);
 }
 
 QString PatientInfoViewController::getSexByIdCard(const QString &idCard)
@@ -136,18 +152,18 @@ void PatientInfoViewController::viewDidLoad()
     showSex(QString());
 
     if (m_fromTag == 2) {
-        m_txtName->setText(ServiceValue::text(m_relation.value(QStringLiteral("name"))));
-        m_txtIdCard->setText(ServiceValue::text(m_relation.value(QStringLiteral("idCard"))));
-        m_txtPhone->setText(ServiceValue::text(m_relation.value(QStringLiteral("phone"))));
+        m_txtName->setText(m_relation.name);
+        m_txtIdCard->setText(m_relation.idCard);
+        m_txtPhone->setText(m_relation.phone);
         if (m_cardType.isEmpty())
-            m_cardType = ServiceValue::text(m_relation.value(QStringLiteral("cardType")));
+            m_cardType = m_relation.cardType;
         api()
-            .call<QJsonObject>(QStringLiteral("100103"), {{QStringLiteral("code"), QStringLiteral("CARD_TYPE")}},
-                               RequestScope::Errors::Silent)
+            .call<CardTypeTerms>(QStringLiteral("100103"), {{QStringLiteral("code"), QStringLiteral("CARD_TYPE")}},
+                                 RequestScope::Errors::Silent)
             .withoutSystemCode()
             .busy()
-            .success([this](const QJsonObject &data) {
-                m_arrayCardType = data.value(QStringLiteral("terms")).toArray();
+            .success([this](const CardTypeTerms &terms) {
+                m_arrayCardType = terms;
                 showCard();
             });
     }
@@ -156,9 +172,9 @@ void PatientInfoViewController::viewDidLoad()
 
 void PatientInfoViewController::showCard()
 {
-    const QString number = ServiceValue::text(m_relation.value(QStringLiteral("cardNumber")));
+    const QString number = m_relation.cardNumber;
     if (m_cardTypeName.isEmpty() && !m_cardType.isEmpty())
-        m_cardTypeName = CardTypeTerms::meaning(m_arrayCardType, m_cardType, QString());
+        m_cardTypeName = m_arrayCardType.meaning(m_cardType, QString());
     m_labelCardType->setText(number.isEmpty() ? kPatientNoCardText
                                               : (m_cardTypeName.isEmpty() ? QStringLiteral("就诊卡") : m_cardTypeName));
     m_labelCardNumber->setText(number);
@@ -176,8 +192,8 @@ void PatientInfoViewController::changeCardType(const QString &cardType, const QS
 {
     m_cardType = cardType;
     m_cardTypeName = name;
-    m_relation.insert(QStringLiteral("cardType"), cardType);
-    m_relation.insert(QStringLiteral("cardNumber"), number);
+    m_relation.cardType = sentText(cardType);
+    m_relation.cardNumber = sentText(number);
     showCard();
 }
 
@@ -191,19 +207,22 @@ void PatientInfoViewController::saveAction()
 void PatientInfoViewController::submit(const QHash<QString, QString> &values)
 {
     endEditing();
-    for (const QString &key : {QStringLiteral("name"), QStringLiteral("idCard"), QStringLiteral("phone")})
-        m_relation.insert(key, values.value(key));
+    const std::pair<QString, QString SingleRelation::*> typed[] = {{QStringLiteral("name"), &SingleRelation::name},
+                                                                   {QStringLiteral("idCard"), &SingleRelation::idCard},
+                                                                   {QStringLiteral("phone"), &SingleRelation::phone}};
+    for (const auto &[key, field] : typed)
+        m_relation.*field = sentText(values.value(key));
     if (!m_cardType.isEmpty())
-        m_relation.insert(QStringLiteral("cardType"), m_cardType);
-    if (m_fromTag == 1 && !m_relation.contains(QStringLiteral("psnId")))
-        m_relation.insert(QStringLiteral("psnId"), Session::psnId());
+        m_relation.cardType = m_cardType;
+    if (m_fromTag == 1 && m_relation.psnId.isNull())
+        m_relation.psnId = sentText(Session::psnId());
     const bool adding = m_fromTag == 1;
-    auto call = api().call(adding ? QStringLiteral("100217") : QStringLiteral("10021701"), m_relation,
+    auto call = api().call(adding ? QStringLiteral("100217") : QStringLiteral("10021701"), relation(),
                            RequestScope::Errors::Alert);
     call.withoutSystemCode().busy().userStarted().submits().success([this] {
         if (NavigationController *nav = navigationController(); nav && nav->topViewController() == this)
             nav->popViewControllerAnimated(true);
     });
     if (!adding)
-        call.besideArgs({{QStringLiteral("patienId"), m_relation.value(QStringLiteral("patienId"))}});
+        call.besideArgs({{QStringLiteral("patienId"), m_relation.patienId}});
 }

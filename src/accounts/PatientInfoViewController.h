@@ -1,9 +1,10 @@
 #pragma once
 
+#include "accounts/models/CardTypeTerms.h"
+#include "accounts/models/SingleRelation.h"
 #include "common/AddCardViewControllerDelegate.h"
 #include "common/FormViewController.h"
 
-#include <QJsonArray>
 #include <QJsonObject>
 #include <QVariantMap>
 
@@ -25,11 +26,11 @@ public:
 
     int fromTag() const { return m_fromTag; }
     void setFromTag(int tag) { m_fromTag = tag; }
-    QVariantMap dicRelation() const { return m_relation.toVariantMap(); }
-    void setDicRelation(const QVariantMap &relation) { m_relation = QJsonObject::fromVariantMap(relation); }
-    // The relation's fields under the keys of a related patient.
-    QJsonObject relation() const { return m_relation; }
-    void setRelation(const QJsonObject &relation) { m_relation = relation; }
+    QVariantMap dicRelation() const { return relation().toVariantMap(); }
+    void setDicRelation(const QVariantMap &relation);
+    // The relation's dictionary form: what is sent.
+    QJsonObject relation() const;
+    void setRelation(const SingleRelation &relation) { m_relation = relation; }
     QString cardType() const { return m_cardType; }
     void setCardType(const QString &type) { m_cardType = type; }
 
@@ -56,10 +57,10 @@ private:
     void showCard();
 
     int m_fromTag = 0;
-    QJsonObject m_relation;
+    SingleRelation m_relation;
     QString m_cardType;
     QString m_cardTypeName;
-    QJsonArray m_arrayCardType;
+    CardTypeTerms m_arrayCardType;
     QLineEdit *m_txtName = nullptr;
     QLineEdit *m_txtIdCard = nullptr;
     QLineEdit *m_txtPhone = nullptr;

@@ -1,18 +1,15 @@
 #include "accounts/RelatedPatientViewController.h"
 
-#include "accounts/models/CardTypeTerms.h"
 #include "accounts/PatientInfoViewController.h"
 #include "accounts/PatientTableViewCell.h"
 #include "common/RequestScope.h"
 #include "core/Session.h"
-#include "platform/json/JsonModelMapper.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
 
-#include <QJsonObject>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -23,10 +20,10 @@ const QString kRelatedCardTypeText = QStringLiteral("就诊卡");
 
 RelatedPatientViewController::RelatedPatientViewController(QWidget *parent)
     : BaseViewController(parent), m_rows([this](const SingleRelation &relation, int role) {
-          return PatientTableViewCell::data(
-              {relation.name, relation.getSex(), relation.idCardWithHide(), relation.phoneWithHide(),
-               relation.cardNumber, CardTypeTerms::meaning(m_arrayCardType, relation.cardType, kRelatedCardTypeText)},
-              role);
+          return PatientTableViewCell::data({relation.name, relation.getSex(), relation.idCardWithHide(),
+                                             relation.phoneWithHide(), relation.cardNumber,
+                                             m_arrayCardType.meaning(relation.cardType, kRelatedCardTypeText)},
+                                            role);
       })
 {
     setObjectName(QStringLiteral("RelatedPatientViewController"));
@@ -63,11 +60,11 @@ void RelatedPatientViewController::viewDidLoad()
             [this](int section, int, int) { deletePatient(section); });
 
     api()
-        .call<QJsonObject>(QStringLiteral("100103"), {{QStringLiteral("code"), QStringLiteral("CARD_TYPE")}},
-                           RequestScope::Errors::Silent)
+        .call<CardTypeTerms>(QStringLiteral("100103"), {{QStringLiteral("code"), QStringLiteral("CARD_TYPE")}},
+                             RequestScope::Errors::Silent)
         .withoutSystemCode()
-        .success([this](const QJsonObject &data) {
-            m_arrayCardType = data.value(QStringLiteral("terms")).toArray();
+        .success([this](const CardTypeTerms &terms) {
+            m_arrayCardType = terms;
             // The rows name their card types as soon as the terms are known.
             m_tablePatient->listView()->viewport()->update();
         });
@@ -124,7 +121,7 @@ void RelatedPatientViewController::openPatient(int section)
         return;
     auto form = std::make_unique<PatientInfoViewController>();
     form->setFromTag(2);
-    form->setRelation(JsonModelMapper::toJson(m_rows.at(section, 0)));
+    form->setRelation(m_rows.at(section, 0));
     form->setTitle(QStringLiteral("就诊人信息"));
     push(std::move(form));
 }

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "accounts/models/CardTypeTerms.h"
 #include "accounts/models/RelationList.h"
 #include "common/BaseViewController.h"
 #include "platform/ui/TableModel.h"
-
-#include <QJsonArray>
 
 class QLabel;
 class TableView;
@@ -35,7 +34,7 @@ private:
     void reloadTable();
 
     RelationList m_relationModel;
-    QJsonArray m_arrayCardType;
+    CardTypeTerms m_arrayCardType;
     TableModel<SingleRelation> m_rows;
     TableView *m_tablePatient = nullptr;
     QLabel *m_footerLabel = nullptr;

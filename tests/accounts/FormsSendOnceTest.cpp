@@ -87,13 +87,15 @@ const AccountFormCase kAccountForms[] = {
                                                  {QStringLiteral("meaning"), QStringLiteral("医保卡")}}}}});
          auto *form = new PatientInfoViewController;
          form->setFromTag(2);
-         form->setRelation(QJsonObject{{QStringLiteral("psnId"), QStringLiteral("880001")},
-                                       {QStringLiteral("cardType"), QStringLiteral("2")},
-                                       {QStringLiteral("phone"), QStringLiteral("13700137000")},
-                                       {QStringLiteral("idCard"), QStringLiteral("110101196505054321")},
-                                       {QStringLiteral("cardNumber"), QStringLiteral("C-001")},
-                                       {QStringLiteral("name"), QStringLiteral("丙")},
-                                       {QStringLiteral("patienId"), QStringLiteral("7003")}});
+         SingleRelation relation;
+         relation.psnId = QStringLiteral("880001");
+         relation.cardType = QStringLiteral("2");
+         relation.phone = QStringLiteral("13700137000");
+         relation.idCard = QStringLiteral("110101196505054321");
+         relation.cardNumber = QStringLiteral("C-001");
+         relation.name = QStringLiteral("丙");
+         relation.patienId = QStringLiteral("7003");
+         form->setRelation(relation);
          return pushOverAccount(h, form);
      },
      accountBarButton},

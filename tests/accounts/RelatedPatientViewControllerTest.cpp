@@ -4,6 +4,7 @@
 #include "accounts/PatientTableViewCell.h"
 #include "accounts/RelatedPatientViewController.h"
 #include "core/UserDefaultsUtils.h"
+#include "platform/json/JsonModelMapper.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
@@ -197,7 +198,7 @@ TEST_F(RelatedPatientTest, EditSendsThePatientIdInsideAndBesideArgs)
     NavigationController *nav = h.showInStack(new ViewController);
     auto *form = new PatientInfoViewController;
     form->setFromTag(2);
-    form->setRelation(relatedPatient("7003", "丙"));
+    form->setRelation(JsonModelMapper::fromJson<SingleRelation>(relatedPatient("7003", "丙")).value());
     nav->pushViewController(form, false);
     EXPECT_TRUE(ScreenHarness::busy(form));
     h.flush();

@@ -2,15 +2,25 @@
 
 #include "platform/json/ServiceValue.h"
 
-#include <QJsonObject>
+#include <QJsonArray>
 
-QString CardTypeTerms::meaning(const QJsonArray &terms, const QString &cardType, const QString &fallback)
+QString CardTypeTerms::meaning(const QString &cardType, const QString &fallback) const
 {
     QString meaning = fallback;
-    for (const QJsonValue &term : terms) {
-        const QJsonObject entry = term.toObject();
-        if (ServiceValue::text(entry.value(QStringLiteral("code"))) == cardType)
-            meaning = ServiceValue::text(entry.value(QStringLiteral("meaning")));
-    }
+    for (const CardTypeTerm &term : terms)
+        if (term.code == cardType)
+            meaning = term.meaning;
     return meaning;
+}
+
+std::optional<CardTypeTerms> CardTypeTerms::from(const QJsonValue &answer)
+{
+    const std::optional<QJsonObject> object = ServiceValue::object(answer);
+    if (!object)
+        return std::nullopt;
+    CardTypeTerms read;
+    // An entry that is no object is a term without code or name.
+    for (const QJsonValue &term : object->value(u"terms").toArray())
+        read.terms.append(CardTypeTerm::from(term.toObject()));
+    return read;
 }

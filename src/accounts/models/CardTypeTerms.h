@@ -1,13 +1,23 @@
 #pragma once
 
-#include <QJsonArray>
-#include <QString>
+#include "accounts/models/CardTypeTerm.h"
 
-// The "CARD_TYPE" terms of the parameter table.
-class CardTypeTerms
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+#include <optional>
+
+// The "CARD_TYPE" terms (100103): the names of the card types.
+struct CardTypeTerms
 {
-public:
+    QList<CardTypeTerm> terms;
+
     // The name of a card type among the terms (the last match), or the
     // fallback when none matches.
-    static QString meaning(const QJsonArray &terms, const QString &cardType, const QString &fallback);
+    QString meaning(const QString &cardType, const QString &fallback) const;
+
+    // No data is no terms; an answer that is no object is refused.
+    static std::optional<CardTypeTerms> from(const QJsonValue &answer);
+
+    bool operator==(const CardTypeTerms &) const = default;
 };
