@@ -35,9 +35,8 @@ QWidget *formRow(QWidget *parent, const QString &name, const QString &caption, Q
     QWidget *row = tappable ? FormRow::createTappable(parent, name, caption, kRowLook)
                             : FormRow::create(parent, name, caption, kRowLook);
     *value = new PlainLabel(row);
-    (*value)->setFont(Theme::systemFont(15));
+    Theme::setTextStyle(*value, TextStyle::Body, Theme::secondaryTextColor());
     (*value)->setAttribute(Qt::WA_TransparentForMouseEvents);
-    (*value)->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
     FormRow::addValue(row, *value);
     if (tappable)
         FormRow::addDisclosure(row);
@@ -89,19 +88,17 @@ void DiagnosisSettlementViewController::viewDidLoad()
     m_lblNotice = new PlainLabel(QStringLiteral("温馨提示：查询使用您的默认诊疗卡，点击卡类型可更换默认卡。"), content);
     m_lblNotice->setObjectName(QStringLiteral("lblNotice"));
     m_lblNotice->setWordWrap(true);
-    m_lblNotice->setContentsMargins(15, 8, 15, 0);
-    m_lblNotice->setFont(Theme::systemFont(13));
-    m_lblNotice->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::noteTextColor())));
+    m_lblNotice->setContentsMargins(Theme::sideMargins(8, 0));
+    Theme::setTextStyle(m_lblNotice, TextStyle::Note, Theme::noteTextColor());
     layout->addWidget(m_lblNotice);
 
     m_checkButton = new QPushButton(QStringLiteral("查询"), content);
     m_checkButton->setObjectName(QStringLiteral("checkButton"));
-    m_checkButton->setMinimumHeight(42);
-    m_checkButton->setFont(Theme::systemFont(16));
-    m_checkButton->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor()));
+    m_checkButton->setMinimumHeight(Theme::buttonHeight());
+    Theme::setButtonStyle(m_checkButton, ButtonStyle::Filled, TextStyle::Lead);
     connect(m_checkButton, &QPushButton::clicked, this, &DiagnosisSettlementViewController::checkButtonAction);
     auto *buttonRow = new QHBoxLayout;
-    buttonRow->setContentsMargins(15, 25, 15, 0);
+    buttonRow->setContentsMargins(Theme::sideMargins(25, 0));
     buttonRow->addWidget(m_checkButton);
     layout->addLayout(buttonRow);
     layout->addStretch(1);

@@ -13,7 +13,7 @@ ExpensesDetailFooterView::ExpensesDetailFooterView(QWidget *parent) : QWidget(pa
     setAttribute(Qt::WA_StyledBackground);
     Theme::fill(this, Theme::cellColor());
     auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(15, 15, 15, 15);
+    grid->setContentsMargins(Theme::sideMargins(15, 15));
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(0);
     const char *names[9] = {"lblHosName",   "lblHosNumber", "lblName",           "lblDeptName", "lblHosDate",
@@ -23,14 +23,12 @@ ExpensesDetailFooterView::ExpensesDetailFooterView(QWidget *parent) : QWidget(pa
                                  QStringLiteral("费别"), QStringLiteral("预交金"),   QStringLiteral("余额")};
     for (int i = 0; i < 9; ++i) {
         QLabel *caption = new PlainLabel(captions[i], this);
-        caption->setFont(Theme::systemFont(14));
-        caption->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
+        Theme::setTextStyle(caption, TextStyle::Caption, Theme::secondaryTextColor());
         grid->addWidget(caption, i, 0);
         m_labels[i] = new PlainLabel(this);
         m_labels[i]->setObjectName(QString::fromLatin1(names[i]));
-        m_labels[i]->setFont(Theme::systemFont(14));
+        Theme::setTextStyle(m_labels[i], TextStyle::Caption, Theme::textColor());
         m_labels[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_labels[i]->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::textColor())));
         grid->addWidget(m_labels[i], i, 1);
     }
     grid->setColumnStretch(1, 1);

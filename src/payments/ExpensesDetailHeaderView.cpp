@@ -15,16 +15,14 @@ ExpensesDetailHeaderView::ExpensesDetailHeaderView(QWidget *parent) : QWidget(pa
     setAttribute(Qt::WA_StyledBackground);
     Theme::fill(this, Theme::cellColor());
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(15, 0, 15, 1);
+    row->setContentsMargins(Theme::sideMargins(0, 1));
     QLabel *caption = new PlainLabel(QStringLiteral("费用总额（元）"), this);
-    caption->setFont(Theme::systemFont(15));
-    caption->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
+    Theme::setTextStyle(caption, TextStyle::Body, Theme::secondaryTextColor());
     row->addWidget(caption);
     row->addStretch(1);
     m_lblTotalFee = new PlainLabel(this);
     m_lblTotalFee->setObjectName(QStringLiteral("lblTotalFee"));
-    m_lblTotalFee->setFont(Theme::systemFont(22, true));
-    m_lblTotalFee->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::feeAmountColor())));
+    Theme::setTextStyle(m_lblTotalFee, TextStyle::Amount, Theme::feeAmountColor());
     row->addWidget(m_lblTotalFee);
 }
 

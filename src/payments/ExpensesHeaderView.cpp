@@ -21,21 +21,21 @@ void ExpensesHeaderView::paint(QPainter *painter, const QRect &rect, const QStri
                             rect.bottom() - monthLine.center().y() - dot / 2 + 1),
                       Theme::separatorColor());
 
-    painter->setFont(Theme::systemFont(16, true));
+    painter->setFont(Theme::font(TextStyle::RowTitle));
     painter->setPen(Theme::textColor());
     const int textLeft = rect.left() + kLineX + 16;
     const QRect monthText(textLeft, monthLine.top(), monthLine.width() - textLeft - 12, monthLine.height());
     painter->drawText(monthText, Qt::AlignLeft | Qt::AlignVCenter, month);
 
     // viewContainHos: the hospital in a box with corners of 5.
-    painter->setFont(Theme::systemFont(14));
+    painter->setFont(Theme::font(TextStyle::Caption));
     const QFontMetrics metrics(painter->font());
     QRect box;
     if (tall) {
         box = QRect(textLeft, monthLine.bottom() + 4, rect.right() - 12 - textLeft,
                     rect.bottom() - monthLine.bottom() - 10);
     } else {
-        const int monthWidth = QFontMetrics(Theme::systemFont(16, true)).horizontalAdvance(month);
+        const int monthWidth = QFontMetrics(Theme::font(TextStyle::RowTitle)).horizontalAdvance(month);
         const int left = textLeft + monthWidth + 12;
         box = QRect(left, rect.top() + 9, rect.right() - 12 - left, rect.height() - 18);
     }

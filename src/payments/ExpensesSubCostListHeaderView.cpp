@@ -22,7 +22,7 @@ void ExpensesSubCostListHeaderView::paint(QPainter *painter, const QRect &rect) 
     painter->drawPixmap(markRect, SvgImage::pixmap(m_isSpread ? QStringLiteral(":/images/展开.svg")
                                                               : QStringLiteral(":/images/展开2.svg"),
                                                    mark));
-    painter->setFont(Theme::systemFont(15));
+    painter->setFont(Theme::font(TextStyle::Body));
     painter->setPen(Theme::textColor());
     const int left = markRect.right() + 10;
     const QRect feeRect(rect.center().x(), rect.top(), rect.right() - 15 - rect.center().x(), rect.height());

@@ -70,7 +70,7 @@ void ExpensesSubCostListTableViewCell::paintRow(QPainter *painter, const QRect &
     const int half = inner.height() / 2;
     const QRect top(inner.left(), inner.top(), inner.width(), half);
     const QRect bottom(inner.left(), inner.top() + half, inner.width(), inner.height() - half);
-    painter->setFont(Theme::systemFont(15));
+    painter->setFont(Theme::font(TextStyle::Body));
     painter->setPen(Theme::textColor());
     const QString amount = index.data(AmountRole).toString();
     const int amountWidth = painter->fontMetrics().horizontalAdvance(amount) + 10;
@@ -79,7 +79,7 @@ void ExpensesSubCostListTableViewCell::paintRow(QPainter *painter, const QRect &
         painter->fontMetrics().elidedText(index.data().toString(), Qt::ElideRight, top.width() - amountWidth));
     painter->setPen(Theme::feeAmountColor());
     painter->drawText(top, Qt::AlignRight | Qt::AlignVCenter, amount);
-    painter->setFont(Theme::systemFont(13));
+    painter->setFont(Theme::font(TextStyle::Note));
     painter->setPen(Theme::secondaryTextColor());
     const int third = bottom.width() / 3;
     painter->drawText(QRect(bottom.left(), bottom.top(), third, bottom.height()), Qt::AlignLeft | Qt::AlignVCenter,

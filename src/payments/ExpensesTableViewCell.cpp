@@ -86,12 +86,12 @@ void ExpensesTableViewCell::paintRow(QPainter *painter, const QRect &rect, const
         QPainterPath mark;
         mark.addRoundedRect(badge, 3, 3);
         painter->fillPath(mark, Theme::destructiveColor());
-        painter->setFont(Theme::systemFont(11));
+        painter->setFont(Theme::font(TextStyle::Mark));
         painter->setPen(Qt::white);
         painter->drawText(badge, Qt::AlignCenter, QStringLiteral("催"));
         textLeft = badge.right() + 8;
     }
-    painter->setFont(Theme::systemFont(15));
+    painter->setFont(Theme::font(TextStyle::Body));
     painter->setPen(Theme::textColor());
     const QRect costRect(box.center().x(), box.top(), box.right() - 12 - box.center().x(), box.height());
     painter->drawText(QRect(textLeft, box.top(), costRect.left() - textLeft, box.height()),

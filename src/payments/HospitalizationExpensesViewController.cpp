@@ -74,8 +74,7 @@ void HospitalizationExpensesViewController::viewDidLoad()
     m_lblNoData->setObjectName(QStringLiteral("lblNoData"));
     m_lblNoData->setAlignment(Qt::AlignCenter);
     m_lblNoData->setWordWrap(true);
-    m_lblNoData->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 16px;").arg(Theme::css(Theme::secondaryTextColor())));
+    Theme::setTextStyle(m_lblNoData, TextStyle::Lead, Theme::secondaryTextColor());
     noData->addStretch(1);
     noData->addWidget(m_lblNoData);
     noData->addStretch(2);

@@ -23,8 +23,7 @@ QLabel *valueLabel(QWidget *row, const QString &name)
 {
     QLabel *label = new PlainLabel(row);
     label->setObjectName(name);
-    label->setFont(Theme::systemFont(15));
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
+    Theme::setTextStyle(label, TextStyle::Body, Theme::secondaryTextColor());
     FormRow::addValue(row, label);
     return label;
 }
@@ -77,18 +76,17 @@ void HospitalizationInformationViewController::viewDidLoad()
     m_lblNotice = new PlainLabel(content);
     m_lblNotice->setObjectName(QStringLiteral("lblNotice"));
     m_lblNotice->setWordWrap(true);
-    m_lblNotice->setFont(Theme::systemFont(13));
-    m_lblNotice->setContentsMargins(15, 8, 15, 8);
-    m_lblNotice->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::noteTextColor())));
+    Theme::setTextStyle(m_lblNotice, TextStyle::Note, Theme::noteTextColor());
+    m_lblNotice->setContentsMargins(Theme::sideMargins(8, 8));
     column->addWidget(m_lblNotice);
 
     column->addSpacing(20);
     m_queryButton = new QPushButton(QStringLiteral("查询"), content);
     m_queryButton->setObjectName(QStringLiteral("queryButton"));
-    m_queryButton->setFixedHeight(44);
-    m_queryButton->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor()));
+    m_queryButton->setFixedHeight(Theme::rowHeight());
+    Theme::setButtonStyle(m_queryButton, ButtonStyle::Filled);
     auto *buttonRow = new QHBoxLayout;
-    buttonRow->setContentsMargins(15, 0, 15, 0);
+    buttonRow->setContentsMargins(Theme::sideMargins());
     buttonRow->addWidget(m_queryButton);
     column->addLayout(buttonRow);
     column->addStretch(1);

@@ -21,15 +21,14 @@ QWidget *block(QWidget *parent, const QString &name)
     auto *widget = new QWidget(parent);
     widget->setObjectName(name);
     widget->setAttribute(Qt::WA_StyledBackground);
-    widget->setStyleSheet(QStringLiteral("#%1 { background: %2; }").arg(name, Theme::css(Theme::cellColor())));
+    Theme::setBoxStyle(widget, Theme::cellColor());
     return widget;
 }
 
 QLabel *captionLabel(QWidget *parent, const QString &text)
 {
     QLabel *label = new PlainLabel(text, parent);
-    label->setFont(Theme::systemFont(14));
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
+    Theme::setTextStyle(label, TextStyle::Caption, Theme::secondaryTextColor());
     return label;
 }
 
@@ -56,11 +55,10 @@ void HospitalizationRemindersViewController::viewDidLoad()
     column->setContentsMargins(0, 10, 0, 20);
     column->setSpacing(10);
 
-    auto valueLabel = [](QWidget *parent, const char *name, int points, const QColor &color) {
+    auto valueLabel = [](QWidget *parent, const char *name, TextStyle style, const QColor &color) {
         QLabel *label = new PlainLabel(parent);
         label->setObjectName(QString::fromLatin1(name));
-        label->setFont(Theme::systemFont(points, points > 16));
-        label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(color)));
+        Theme::setTextStyle(label, style, color);
         return label;
     };
 
@@ -72,18 +70,18 @@ void HospitalizationRemindersViewController::viewDidLoad()
     auto *top = new QWidget(m_viewTotalFee);
     top->setFixedHeight(57);
     auto *topRow = new QHBoxLayout(top);
-    topRow->setContentsMargins(15, 0, 15, 0);
+    topRow->setContentsMargins(Theme::sideMargins());
     topRow->addWidget(captionLabel(top, QStringLiteral("需补缴金额（元）")));
     topRow->addStretch(1);
-    topRow->addWidget(valueLabel(top, "lblTemporaryPay", 22, Theme::feeAmountColor()));
+    topRow->addWidget(valueLabel(top, "lblTemporaryPay", TextStyle::Amount, Theme::feeAmountColor()));
     feeColumn->addWidget(top);
     feeColumn->addWidget(new DashedRule(m_viewTotalFee));
-    auto *deadline = valueLabel(m_viewTotalFee, "lblDeadline", 14, Theme::textColor());
-    deadline->setContentsMargins(15, 10, 15, 4);
+    auto *deadline = valueLabel(m_viewTotalFee, "lblDeadline", TextStyle::Caption, Theme::textColor());
+    deadline->setContentsMargins(Theme::sideMargins(10, 4));
     deadline->setWordWrap(true);
     feeColumn->addWidget(deadline);
     auto *costs = new QGridLayout;
-    costs->setContentsMargins(15, 0, 15, 0);
+    costs->setContentsMargins(Theme::sideMargins());
     costs->setVerticalSpacing(8);
     const QPair<const char *, QString> costRows[] = {{"lblTotalCost", QStringLiteral("总费用")},
                                                      {"lblMedicareCost", QStringLiteral("医保费用")},
@@ -92,7 +90,7 @@ void HospitalizationRemindersViewController::viewDidLoad()
     int row = 0;
     for (const auto &cost : costRows) {
         costs->addWidget(captionLabel(m_viewTotalFee, cost.second), row, 0);
-        QLabel *value = valueLabel(m_viewTotalFee, cost.first, 14, Theme::textColor());
+        QLabel *value = valueLabel(m_viewTotalFee, cost.first, TextStyle::Caption, Theme::textColor());
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         costs->addWidget(value, row++, 1);
     }
@@ -101,7 +99,7 @@ void HospitalizationRemindersViewController::viewDidLoad()
 
     QWidget *patient = block(content, QStringLiteral("viewPatient"));
     auto *grid = new QGridLayout(patient);
-    grid->setContentsMargins(15, 12, 15, 12);
+    grid->setContentsMargins(Theme::sideMargins(12, 12));
     grid->setVerticalSpacing(10);
     const QPair<const char *, QString> patientRows[] = {
         {"lblPatName", QStringLiteral("姓名")},       {"lblHosName", QStringLiteral("医院")},
@@ -111,7 +109,7 @@ void HospitalizationRemindersViewController::viewDidLoad()
     row = 0;
     for (const auto &entry : patientRows) {
         grid->addWidget(captionLabel(patient, entry.second), row, 0);
-        QLabel *value = valueLabel(patient, entry.first, 14, Theme::textColor());
+        QLabel *value = valueLabel(patient, entry.first, TextStyle::Caption, Theme::textColor());
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(value, row++, 1);
     }

@@ -30,18 +30,16 @@ QWidget *detailLine(QWidget *parent, const QString &caption, QLabel **value, con
 {
     auto *row = new QWidget(parent);
     auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(15, 4, 15, 4);
+    layout->setContentsMargins(Theme::sideMargins(4, 4));
     QLabel *title = new PlainLabel(caption, row);
     title->setFixedWidth(80);
-    title->setFont(Theme::systemFont(14));
-    title->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
+    Theme::setTextStyle(title, TextStyle::Caption, Theme::secondaryTextColor());
     layout->addWidget(title);
     *value = new PlainLabel(row);
     (*value)->setObjectName(name);
     (*value)->setTextFormat(Qt::PlainText);
     (*value)->setWordWrap(true);
-    (*value)->setFont(Theme::systemFont(14));
-    (*value)->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::emphasisTextColor())));
+    Theme::setTextStyle(*value, TextStyle::Caption, Theme::emphasisTextColor());
     layout->addWidget(*value, 1);
     return row;
 }
@@ -64,15 +62,14 @@ void InterDiagnosisPaymentDetailViewController::viewDidLoad()
     header->setAutoFillBackground(true);
     Theme::fill(header, Theme::cellColor());
     auto *headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(15, 12, 15, 12);
+    headerRow->setContentsMargins(Theme::sideMargins(12, 12));
     m_lblCostName = new PlainLabel(header);
     m_lblCostName->setObjectName(QStringLiteral("lblCostName"));
-    m_lblCostName->setFont(Theme::systemFont(16, true));
+    m_lblCostName->setFont(Theme::font(TextStyle::RowTitle));
     headerRow->addWidget(m_lblCostName, 1);
     m_lblTotalFee = new PlainLabel(header);
     m_lblTotalFee->setObjectName(QStringLiteral("lblTotalFee"));
-    m_lblTotalFee->setFont(Theme::systemFont(18, true));
-    m_lblTotalFee->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::unpaidTextColor())));
+    Theme::setTextStyle(m_lblTotalFee, TextStyle::Figure, Theme::unpaidTextColor());
     headerRow->addWidget(m_lblTotalFee);
     layout->addWidget(header);
 
@@ -80,7 +77,7 @@ void InterDiagnosisPaymentDetailViewController::viewDidLoad()
     m_tableview->setObjectName(QStringLiteral("tableview"));
     m_tableview->setCellDelegate(new MedicalTableViewCell);
     m_tableview->setModel(&m_arrMedical);
-    m_tableview->setMinimumHeight(44);
+    m_tableview->setMinimumHeight(Theme::rowHeight());
     layout->addWidget(m_tableview);
     layout->addSpacing(10);
 
@@ -108,7 +105,7 @@ void InterDiagnosisPaymentDetailViewController::viewDidLoad()
 
     m_payButton = newPayButton(content, QStringLiteral("payButton"), [this] { payNow(); });
     auto *payRow = new QHBoxLayout;
-    payRow->setContentsMargins(15, 13, 15, 13);
+    payRow->setContentsMargins(Theme::sideMargins(13, 13));
     payRow->addWidget(m_payButton);
     layout->addLayout(payRow);
 
@@ -116,9 +113,8 @@ void InterDiagnosisPaymentDetailViewController::viewDidLoad()
     m_lblDisclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
     m_lblDisclaimer->setTextFormat(Qt::PlainText);
     m_lblDisclaimer->setWordWrap(true);
-    m_lblDisclaimer->setContentsMargins(15, 8, 15, 0);
-    m_lblDisclaimer->setFont(Theme::systemFont(13));
-    m_lblDisclaimer->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::noteTextColor())));
+    m_lblDisclaimer->setContentsMargins(Theme::sideMargins(8, 0));
+    Theme::setTextStyle(m_lblDisclaimer, TextStyle::Note, Theme::noteTextColor());
     layout->addWidget(m_lblDisclaimer);
     layout->addStretch(1);
 
@@ -189,9 +185,7 @@ void InterDiagnosisPaymentDetailViewController::showDetail(const ChargeDetail &d
     if (!state.known)
         return;
     m_lblPayStat->setText(state.text);
-    m_lblPayStat->setStyleSheet(
-        QStringLiteral("color: %1;")
-            .arg(Theme::css(state.unpaid ? Theme::unpaidTextColor() : Theme::emphasisTextColor())));
+    Theme::setTextColor(m_lblPayStat, state.unpaid ? Theme::unpaidTextColor() : Theme::emphasisTextColor());
     m_payButton->setVisible(state.payButton);
     if (state.qrItem)
         navigationItem()->setRightBarButtonItem(m_qrItem);

@@ -42,7 +42,7 @@ void InterDiagnosisPaymentListViewController::viewDidLoad()
     BaseViewController::viewDidLoad();
     setTitle(QStringLiteral("门诊缴费"));
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 10, 0, 0);
+    layout->setContentsMargins(0, Theme::blockGap(), 0, 0);
     layout->setSpacing(8);
     auto *segments = new PaidSegmentedControl(this);
     segments->setObjectName(QStringLiteral("segementControl"));
@@ -66,8 +66,7 @@ void InterDiagnosisPaymentListViewController::viewDidLoad()
     m_lblNoData = new PlainLabel(this);
     m_lblNoData->setObjectName(QStringLiteral("lblNoData"));
     m_lblNoData->setAlignment(Qt::AlignCenter);
-    m_lblNoData->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 15px;").arg(Theme::css(Theme::placeholderTextColor())));
+    Theme::setTextStyle(m_lblNoData, TextStyle::Body, Theme::placeholderTextColor());
     m_lblNoData->hide();
     layout->addWidget(m_lblNoData);
 }

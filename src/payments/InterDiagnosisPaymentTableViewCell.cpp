@@ -42,7 +42,7 @@ void InterDiagnosisPaymentTableViewCell::paintRow(QPainter *painter, const QRect
     painter->setClipping(false);
     if (!last)
         painter->fillRect(QRect(card.left() + 12, card.bottom(), card.width() - 24, 1), Theme::separatorColor());
-    painter->setFont(Theme::systemFont(15));
+    painter->setFont(Theme::font(TextStyle::Body));
     painter->setPen(Theme::textColor());
     painter->drawText(card.adjusted(12, 0, -140, 0), Qt::AlignLeft | Qt::AlignVCenter, index.data().toString());
     painter->setPen(Theme::secondaryTextColor());

@@ -37,8 +37,7 @@ void InterDiagnosisPaymentViewController::viewDidLoad()
     m_viewNoData = new PlainLabel(QStringLiteral("暂无就诊记录"), this);
     m_viewNoData->setObjectName(QStringLiteral("viewNoData"));
     m_viewNoData->setAlignment(Qt::AlignCenter);
-    m_viewNoData->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 15px;").arg(Theme::css(Theme::placeholderTextColor())));
+    Theme::setTextStyle(m_viewNoData, TextStyle::Body, Theme::placeholderTextColor());
     m_viewNoData->hide();
     layout->addWidget(m_viewNoData, 1);
 

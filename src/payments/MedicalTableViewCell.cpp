@@ -42,7 +42,7 @@ QRect MedicalTableViewCell::nameRect(int width) const
 int MedicalTableViewCell::heightForRow(const QModelIndex &index) const
 {
     const int width = tableView() ? tableView()->width() : 355;
-    const QFontMetrics metrics(Theme::systemFont(14));
+    const QFontMetrics metrics(Theme::font(TextStyle::Caption));
     const QRect used = metrics.boundingRect(nameRect(width), Qt::TextWordWrap, index.data().toString());
     return qMax(44, kMedicalTop + used.height() + kMedicalBottom);
 }
@@ -50,7 +50,7 @@ int MedicalTableViewCell::heightForRow(const QModelIndex &index) const
 void MedicalTableViewCell::paintRow(QPainter *painter, const QRect &rect, const QModelIndex &index) const
 {
     painter->fillRect(rect, Theme::cellColor());
-    painter->setFont(Theme::systemFont(14));
+    painter->setFont(Theme::font(TextStyle::Caption));
     painter->setPen(Theme::textColor());
     const QRect name = nameRect(rect.width()).translated(rect.topLeft()).adjusted(0, 0, 0, rect.height() - 10000);
     painter->drawText(name, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, index.data().toString());

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kRowHeight = 44;
 constexpr int kTitleWidth = 80;
 constexpr int kNoticeWidth = 210;
 
@@ -20,13 +19,12 @@ QString colouredSpan(const QString &text, const QColor &color)
 
 } // namespace
 
-QLabel *OrderDetailRow::label(QWidget *parent, const QString &name, int points, const QColor &color)
+QLabel *OrderDetailRow::label(QWidget *parent, const QString &name, TextStyle style, const QColor &color)
 {
     QLabel *label = new PlainLabel(parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
-    label->setFont(Theme::systemFont(points));
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(color)));
+    Theme::setTextStyle(label, style, color);
     return label;
 }
 
@@ -36,20 +34,20 @@ OrderDetailRow::OrderDetailRow(QWidget *parent) : QWidget(parent)
     setAutoFillBackground(true);
     Theme::fill(this, Theme::cellColor());
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(15, 0, 15, 0);
+    column->setContentsMargins(Theme::sideMargins());
     column->setSpacing(0);
     auto *lineWidget = new QWidget(this);
-    lineWidget->setFixedHeight(kRowHeight);
+    lineWidget->setFixedHeight(Theme::rowHeight());
     auto *line = new QHBoxLayout(lineWidget);
     line->setContentsMargins(0, 0, 0, 0);
-    m_title = label(lineWidget, QStringLiteral("title"), 15, Theme::secondaryTextColor());
+    m_title = label(lineWidget, QStringLiteral("title"), TextStyle::Body, Theme::secondaryTextColor());
     m_title->setFixedWidth(kTitleWidth);
     line->addWidget(m_title);
-    m_content = label(lineWidget, QStringLiteral("content"), 15, Theme::textColor());
+    m_content = label(lineWidget, QStringLiteral("content"), TextStyle::Body, Theme::textColor());
     m_content->setWordWrap(true);
     line->addWidget(m_content, 1);
     column->addWidget(lineWidget);
-    m_notice = label(this, QStringLiteral("lblNotice"), 13, Theme::alertAccentColor());
+    m_notice = label(this, QStringLiteral("lblNotice"), TextStyle::Note, Theme::alertAccentColor());
     m_notice->setWordWrap(true);
     m_notice->setMaximumWidth(kNoticeWidth + kTitleWidth);
     m_notice->setContentsMargins(kTitleWidth, 0, 0, 8);

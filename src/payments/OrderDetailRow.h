@@ -1,6 +1,7 @@
 #pragma once
 
 #include "payments/PaymentOrderState.h"
+#include "platform/ui/Theme.h"
 
 #include <QWidget>
 
@@ -18,7 +19,7 @@ public:
     explicit OrderDetailRow(QWidget *parent = nullptr);
 
     // A plain-text label of the detail's look, shared with the screen's head.
-    static QLabel *label(QWidget *parent, const QString &name, int points, const QColor &color);
+    static QLabel *label(QWidget *parent, const QString &name, TextStyle style, const QColor &color);
 
     void setRow(const PaymentOrderState::Row &row);
     const PaymentOrderState::Row &row() const { return m_row; }

@@ -29,9 +29,8 @@ QPushButton *OutpatientChargeDetailViewController::newPayButton(QWidget *parent,
 {
     auto *button = new QPushButton(QStringLiteral("立即支付"), parent);
     button->setObjectName(name);
-    button->setFixedHeight(44);
-    button->setFont(Theme::systemFont(16));
-    button->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor()));
+    button->setFixedHeight(Theme::rowHeight());
+    Theme::setButtonStyle(button, ButtonStyle::Filled, TextStyle::Lead);
     button->hide();
     connect(button, &QPushButton::clicked, this, pressed);
     return button;

@@ -26,7 +26,7 @@ void OutpatientListTableViewCell::paintDateHeader(QPainter *painter, const QRect
     painter->fillRect(rect, Theme::backgroundColor());
     const QStringList parts = index.data().toString().split(QLatin1Char('\n'));
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->setFont(Theme::systemFont(13));
+    painter->setFont(Theme::font(TextStyle::Note));
     const QString date = parts.value(0);
     const int width = painter->fontMetrics().horizontalAdvance(date) + 30;
     const QRect tag(rect.left() + (rect.width() - width) / 2, rect.top() + tagTop, width, tagHeight);
@@ -47,7 +47,7 @@ void OutpatientListTableViewCell::paintDateHeader(QPainter *painter, const QRect
     if (hospitalRule)
         painter->fillRect(QRect(bar.left() + 12, bar.bottom(), bar.width() - 24, 1), Theme::separatorColor());
     painter->setPen(Theme::themeColor());
-    painter->setFont(Theme::systemFont(15));
+    painter->setFont(Theme::font(TextStyle::Body));
     painter->drawText(bar.adjusted(12, 0, -12, 0), Qt::AlignLeft | Qt::AlignVCenter, hosName);
 }
 

@@ -38,6 +38,8 @@
 namespace {
 
 constexpr int kDetailSectionGap = 13;
+// The order number's size before it shrinks to fit its row.
+constexpr int kNumberPoints = 30;
 
 int detailParameter(const char *code)
 {
@@ -83,20 +85,21 @@ void PaymentViewController::viewDidLoad()
     header->setAutoFillBackground(true);
     Theme::fill(header, Theme::themeColor());
     auto *headerLayout = new QVBoxLayout(header);
-    headerLayout->setContentsMargins(15, 12, 15, 12);
+    headerLayout->setContentsMargins(Theme::sideMargins(12, 12));
     m_haveNumberView = new QWidget(header);
     m_haveNumberView->setObjectName(QStringLiteral("haveNumberView"));
     auto *numberRow = new QHBoxLayout(m_haveNumberView);
     numberRow->setContentsMargins(0, 0, 0, 0);
-    m_numberLabel = OrderDetailRow::label(m_haveNumberView, QStringLiteral("numberLabel"), 30, Theme::barTextColor());
-    m_numberLabel->setFont(Theme::systemFont(30, true));
+    m_numberLabel = OrderDetailRow::label(m_haveNumberView, QStringLiteral("numberLabel"), TextStyle::Display,
+                                          Theme::barTextColor());
+    m_numberLabel->setFont(Theme::systemFont(kNumberPoints, true));
     m_numberLabel->setMinimumWidth(40);
     // Its width comes from the row, not from the text: the font follows the width.
     m_numberLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_numberLabel->installEventFilter(this);
     numberRow->addWidget(m_numberLabel, 1);
-    m_orderStatusLabel =
-        OrderDetailRow::label(m_haveNumberView, QStringLiteral("orderStatusLabel"), 15, Theme::barTextColor());
+    m_orderStatusLabel = OrderDetailRow::label(m_haveNumberView, QStringLiteral("orderStatusLabel"), TextStyle::Body,
+                                               Theme::barTextColor());
     m_orderStatusLabel->setAlignment(Qt::AlignCenter);
     m_orderStatusLabel->setMinimumWidth(80);
     m_orderStatusLabel->setStyleSheet(
@@ -107,9 +110,8 @@ void PaymentViewController::viewDidLoad()
     m_noNumberView->setObjectName(QStringLiteral("noNumberView"));
     auto *noNumberRow = new QHBoxLayout(m_noNumberView);
     noNumberRow->setContentsMargins(0, 0, 0, 0);
-    m_noNumOrderStatusLabel =
-        OrderDetailRow::label(m_noNumberView, QStringLiteral("noNumOrderStatusLabel"), 20, Theme::barTextColor());
-    m_noNumOrderStatusLabel->setFont(Theme::systemFont(20, true));
+    m_noNumOrderStatusLabel = OrderDetailRow::label(m_noNumberView, QStringLiteral("noNumOrderStatusLabel"),
+                                                    TextStyle::Headline, Theme::barTextColor());
     m_noNumOrderStatusLabel->setAlignment(Qt::AlignCenter);
     noNumberRow->addWidget(m_noNumOrderStatusLabel);
     headerLayout->addWidget(m_noNumberView);
@@ -123,7 +125,7 @@ void PaymentViewController::viewDidLoad()
     m_infoTableView = new QWidget(content);
     m_infoTableView->setObjectName(QStringLiteral("infoTableView"));
     auto *infoLayout = new QVBoxLayout(m_infoTableView);
-    infoLayout->setContentsMargins(0, 10, 0, 0);
+    infoLayout->setContentsMargins(0, Theme::blockGap(), 0, 0);
     infoLayout->setSpacing(kDetailSectionGap);
     for (QWidget **section : {&m_visitSection, &m_patientSection}) {
         *section = new QWidget(m_infoTableView);
@@ -134,9 +136,10 @@ void PaymentViewController::viewDidLoad()
     }
     layout->addWidget(m_infoTableView);
 
-    m_yyNoticeLabel = OrderDetailRow::label(content, QStringLiteral("yyNoticeLabel"), 13, Theme::secondaryTextColor());
+    m_yyNoticeLabel =
+        OrderDetailRow::label(content, QStringLiteral("yyNoticeLabel"), TextStyle::Note, Theme::secondaryTextColor());
     m_yyNoticeLabel->setWordWrap(true);
-    m_yyNoticeLabel->setContentsMargins(15, 10, 15, 0);
+    m_yyNoticeLabel->setContentsMargins(Theme::sideMargins(10, 0));
     layout->addWidget(m_yyNoticeLabel);
 
     // The buttons stay at the bottom of the screen while the details scroll.
@@ -145,20 +148,18 @@ void PaymentViewController::viewDidLoad()
     m_btnsView->setAutoFillBackground(true);
     Theme::fill(m_btnsView, Theme::cellColor());
     auto *buttons = new QHBoxLayout(m_btnsView);
-    buttons->setContentsMargins(15, 6, 15, 0);
+    buttons->setContentsMargins(Theme::sideMargins(6, 0));
     buttons->setSpacing(12);
     m_payOrCancelBtn = new QPushButton(m_btnsView);
     m_payOrCancelBtn->setObjectName(QStringLiteral("payOrCancelBtn"));
-    m_payOrCancelBtn->setMinimumHeight(42);
-    m_payOrCancelBtn->setFont(Theme::systemFont(16));
-    m_payOrCancelBtn->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor()));
+    m_payOrCancelBtn->setMinimumHeight(Theme::buttonHeight());
+    Theme::setButtonStyle(m_payOrCancelBtn, ButtonStyle::Filled, TextStyle::Lead);
     connect(m_payOrCancelBtn, &QPushButton::clicked, this, &PaymentViewController::payOrCancelBtnClick);
     buttons->addWidget(m_payOrCancelBtn, 1, Qt::AlignTop);
     m_leaveWordBtn = new QPushButton(m_btnsView);
     m_leaveWordBtn->setObjectName(QStringLiteral("leaveWordBtn"));
-    m_leaveWordBtn->setMinimumHeight(42);
-    m_leaveWordBtn->setFont(Theme::systemFont(16));
-    m_leaveWordBtn->setStyleSheet(Theme::borderedButtonStyle(Theme::themeColor()));
+    m_leaveWordBtn->setMinimumHeight(Theme::buttonHeight());
+    Theme::setButtonStyle(m_leaveWordBtn, ButtonStyle::Bordered, TextStyle::Lead);
     connect(m_leaveWordBtn, &QPushButton::clicked, this, &PaymentViewController::pushLeaveWordVC);
     buttons->addWidget(m_leaveWordBtn, 1, Qt::AlignTop);
     layout->addStretch(1);
@@ -269,7 +270,7 @@ void PaymentViewController::fitNumber()
 {
     // A long sequence number gets a smaller font rather than a cut.
     const int room = m_numberLabel->width();
-    int points = 30;
+    int points = kNumberPoints;
     for (; points > 12; --points) {
         if (QFontMetrics(Theme::systemFont(points, true)).horizontalAdvance(m_numberLabel->text()) <= room)
             break;

@@ -19,7 +19,7 @@ void QRcodeViewController::viewDidLoad()
     BaseViewController::viewDidLoad();
     QWidget *content = ScrollContent::fill(this);
     auto *outer = new QVBoxLayout(content);
-    outer->setContentsMargins(15, 20, 15, 20);
+    outer->setContentsMargins(Theme::sideMargins(20, 20));
 
     m_viewContain = new QWidget(content);
     m_viewContain->setObjectName(QStringLiteral("viewContain"));
@@ -28,7 +28,7 @@ void QRcodeViewController::viewDidLoad()
         QStringLiteral("#viewContain { background: %1; border: 0.5px solid %2; border-radius: 4px; }")
             .arg(Theme::css(Theme::cellColor()), Theme::css(Theme::separatorColor())));
     auto *card = new QVBoxLayout(m_viewContain);
-    card->setContentsMargins(15, 20, 15, 20);
+    card->setContentsMargins(Theme::sideMargins(20, 20));
     card->setSpacing(12);
 
     m_qrCodeImageView = new PlainLabel(m_viewContain);
@@ -40,7 +40,7 @@ void QRcodeViewController::viewDidLoad()
         // A faint edge in place of the phone's one-point shadow: a widget
         // effect here repaints the screens below it.
         m_qrCodeImageView->setFixedSize(code.size() + QSize(2, 2));
-        m_qrCodeImageView->setStyleSheet(QStringLiteral("border: 1px solid %1;").arg(Theme::css(Theme::dimColor(77))));
+        Theme::setBoxStyle(m_qrCodeImageView, QColor(), Theme::dimColor(77));
     }
     card->addWidget(m_qrCodeImageView, 0, Qt::AlignHCenter);
 
@@ -49,7 +49,7 @@ void QRcodeViewController::viewDidLoad()
     m_lblQrValue->setTextFormat(Qt::PlainText);
     m_lblQrValue->setAlignment(Qt::AlignCenter);
     m_lblQrValue->setWordWrap(true);
-    m_lblQrValue->setFont(Theme::systemFont(16));
+    m_lblQrValue->setFont(Theme::font(TextStyle::Lead));
     card->addWidget(m_lblQrValue);
 
     m_lblPrint = new PlainLabel(m_strPrint, m_viewContain);
@@ -57,8 +57,7 @@ void QRcodeViewController::viewDidLoad()
     m_lblPrint->setTextFormat(Qt::PlainText);
     m_lblPrint->setWordWrap(true);
     m_lblPrint->setAlignment(Qt::AlignCenter);
-    m_lblPrint->setFont(Theme::systemFont(13));
-    m_lblPrint->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::detailTextColor())));
+    Theme::setTextStyle(m_lblPrint, TextStyle::Note, Theme::detailTextColor());
     // No note: the note area takes no room.
     m_lblPrint->setVisible(!m_strPrint.isEmpty());
     card->addWidget(m_lblPrint);

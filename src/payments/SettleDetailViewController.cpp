@@ -28,8 +28,7 @@ QLabel *settleValueLabel(QWidget *parent, const QString &name)
     QLabel *label = new PlainLabel(parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
-    label->setFont(Theme::systemFont(14));
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::emphasisTextColor())));
+    Theme::setTextStyle(label, TextStyle::Caption, Theme::emphasisTextColor());
     return label;
 }
 
@@ -78,15 +77,14 @@ void SettleDetailViewController::viewDidLoad()
     topView->setAutoFillBackground(true);
     Theme::fill(topView, Theme::cellColor());
     auto *top = new QVBoxLayout(topView);
-    top->setContentsMargins(15, 12, 15, 12);
+    top->setContentsMargins(Theme::sideMargins(12, 12));
     top->setSpacing(8);
     auto *totalRow = new QHBoxLayout;
     QLabel *totalCaption = new PlainLabel(QStringLiteral("合计金额（元）"), topView);
-    totalCaption->setFont(Theme::systemFont(14));
+    totalCaption->setFont(Theme::font(TextStyle::Caption));
     totalRow->addWidget(totalCaption);
     m_totalCostLabel = settleValueLabel(topView, QStringLiteral("totalCostLabel"));
-    m_totalCostLabel->setFont(Theme::systemFont(22, true));
-    m_totalCostLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::unpaidTextColor())));
+    Theme::setTextStyle(m_totalCostLabel, TextStyle::Amount, Theme::unpaidTextColor());
     totalRow->addWidget(m_totalCostLabel, 1, Qt::AlignRight);
     top->addLayout(totalRow);
     top->addWidget(new SettleDashedRule(topView));
@@ -106,7 +104,7 @@ void SettleDetailViewController::viewDidLoad()
     info->setAutoFillBackground(true);
     Theme::fill(info, Theme::cellColor());
     auto *grid = new QGridLayout(info);
-    grid->setContentsMargins(15, 10, 15, 10);
+    grid->setContentsMargins(Theme::sideMargins(10, 10));
     grid->setVerticalSpacing(10);
     const QList<QPair<QString, QLabel **>> rows{
         {QStringLiteral("就诊人"), &m_patNameLabel},     {QStringLiteral("身份证号"), &m_idNumberLabel},
@@ -117,8 +115,7 @@ void SettleDetailViewController::viewDidLoad()
                             QStringLiteral("payStatusLabel"), QStringLiteral("creatTimeLabel")};
     for (int i = 0; i < rows.size(); ++i) {
         QLabel *caption = new PlainLabel(rows.at(i).first, info);
-        caption->setFont(Theme::systemFont(14));
-        caption->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
+        Theme::setTextStyle(caption, TextStyle::Caption, Theme::secondaryTextColor());
         grid->addWidget(caption, i, 0);
         *rows.at(i).second = settleValueLabel(info, names.at(i));
         grid->addWidget(*rows.at(i).second, i, 1);
@@ -136,8 +133,7 @@ void SettleDetailViewController::viewDidLoad()
     m_declareLabel->setObjectName(QStringLiteral("declareLabel"));
     m_declareLabel->setWordWrap(true);
     m_declareLabel->setContentsMargins(5, 12, 5, 0);
-    m_declareLabel->setFont(Theme::systemFont(13));
-    m_declareLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::noteTextColor())));
+    Theme::setTextStyle(m_declareLabel, TextStyle::Note, Theme::noteTextColor());
     layout->addWidget(m_declareLabel);
     layout->addStretch(1);
 }
@@ -169,8 +165,7 @@ void SettleDetailViewController::showDetail(const ChargeDetail &detail)
     const R::StateView state = R::settlementState(IntegerValue::of(m_payStateString));
     if (state.known) {
         m_payStatusLabel->setText(state.text);
-        m_payStatusLabel->setStyleSheet(
-            QStringLiteral("color: %1;").arg(Theme::css(state.unpaid ? Theme::unpaidTextColor() : QColor(Qt::black))));
+        Theme::setTextColor(m_payStatusLabel, state.unpaid ? Theme::unpaidTextColor() : QColor(Qt::black));
         m_payImmediaButton->setVisible(state.payButton);
     }
 

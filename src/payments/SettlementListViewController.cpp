@@ -46,7 +46,7 @@ void SettlementListViewController::viewDidLoad()
     setTitle(QStringLiteral("门诊缴费"));
     m_isSingleHos = IntegerValue::of(AppConfig::instance().value(QStringLiteral("appMode"))) == 1;
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 10, 0, 0);
+    layout->setContentsMargins(0, Theme::blockGap(), 0, 0);
     layout->setSpacing(8);
 
     auto *segments = new PaidSegmentedControl(this);
@@ -67,8 +67,7 @@ void SettlementListViewController::viewDidLoad()
     m_noDataLabel = new PlainLabel(QStringLiteral("暂无缴费信息"), this);
     m_noDataLabel->setObjectName(QStringLiteral("noDataLabel"));
     m_noDataLabel->setAlignment(Qt::AlignCenter);
-    m_noDataLabel->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 15px;").arg(Theme::css(Theme::placeholderTextColor())));
+    Theme::setTextStyle(m_noDataLabel, TextStyle::Body, Theme::placeholderTextColor());
     m_noDataLabel->hide();
     layout->addWidget(m_noDataLabel, 1);
     m_tableView->setEmptyView(m_noDataLabel, TableView::EmptyViewPlace::InsteadOfTable);

@@ -58,7 +58,7 @@ void SettlementTableViewCell::paintRow(QPainter *painter, const QRect &rect, con
         painter->fillRect(card, Theme::cellColor());
         painter->fillRect(QRect(card.left() + 12, card.bottom(), card.width() - 24, 1), Theme::separatorColor());
     }
-    painter->setFont(Theme::systemFont(15));
+    painter->setFont(Theme::font(TextStyle::Body));
     painter->setPen(Theme::textColor());
     painter->drawText(card.adjusted(12, 0, -110, 0), Qt::AlignLeft | Qt::AlignVCenter, index.data().toString());
     painter->setPen(Theme::unpaidTextColor());
