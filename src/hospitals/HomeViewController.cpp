@@ -5,10 +5,10 @@
 #include "core/ChosenHospital.h"
 #include "core/Session.h"
 #include "hospitals/HomeCollectionViewCell.h"
+#include "hospitals/models/HospitalInformation.h"
 #include "hospitals/models/HospitalList.h"
 #include "hospitals/TileGrid.h"
 #include "hospitals/TileOpener.h"
-#include "platform/json/JsonModelMapper.h"
 #include "platform/ui/BannerCarousel.h"
 #include "platform/ui/Theme.h"
 
@@ -84,16 +84,12 @@ void HomeViewController::loadData()
 void HomeViewController::loadBanners()
 {
     api()
-        .call<QJsonObject>(
+        .call<HospitalInformation>(
             QStringLiteral("100501"),
             {{QStringLiteral("hosId"), ChosenHospital::hosId()}, {QStringLiteral("mapType"), QStringLiteral("2")}},
             RequestScope::Errors::Silent)
-        .success([this](const QJsonObject &data) {
-            QList<SingleAttachment> banners;
-            for (const QJsonValue &record : data.value(QStringLiteral("list")).toArray())
-                if (const std::optional<SingleAttachment> banner = JsonModelMapper::fromJson<SingleAttachment>(record))
-                    banners << *banner;
-            m_arrayBanners = banners;
+        .success([this](const HospitalInformation &information) {
+            m_arrayBanners = information.list;
             m_cycleBannerView->reloadData();
         });
 }

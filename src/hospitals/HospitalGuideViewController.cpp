@@ -296,13 +296,13 @@ bool HospitalGuideViewController::eventFilter(QObject *watched, QEvent *event)
 void HospitalGuideViewController::loadData()
 {
     api()
-        .call<QJsonObject>(
+        .call<HospitalInformation>(
             QStringLiteral("100501"),
             {{QStringLiteral("hosId"), ChosenHospital::hosId()}, {QStringLiteral("mapType"), QStringLiteral("1")}},
             RequestScope::Errors::Silent)
         .busy()
         .complete([this] { loadFloorData(); })
-        .success([this](const QJsonObject &answer) { showIntroduction(answer); });
+        .success([this](const HospitalInformation &information) { showIntroduction(information); });
 }
 
 void HospitalGuideViewController::loadFloorData()
@@ -314,9 +314,9 @@ void HospitalGuideViewController::loadFloorData()
         .success([this](const QJsonObject &answer) { showFloors(answer); });
 }
 
-void HospitalGuideViewController::showIntroduction(const QJsonObject &answer)
+void HospitalGuideViewController::showIntroduction(const HospitalInformation &information)
 {
-    const HospitalIntroduction intro(answer);
+    const HospitalIntroduction intro(information);
     m_baiduMapView->setLngStr(intro.longitude(), intro.latitude());
     m_bannerView->setImageWithURL(intro.photoAddress());
     m_name->setText(intro.name());

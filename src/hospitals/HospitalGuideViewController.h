@@ -2,6 +2,7 @@
 
 #include "common/BaseViewController.h"
 #include "hospitals/FloorGuide.h"
+#include "hospitals/models/HospitalInformation.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -70,7 +71,7 @@ private:
     QWidget *buildIntroduction();
     QWidget *buildFloors();
     void buildRegistrationBar();
-    void showIntroduction(const QJsonObject &answer);
+    void showIntroduction(const HospitalInformation &information);
     void showFloors(const QJsonObject &answer);
 
     int m_isfromAreaHosGuidance = 0;

@@ -1,66 +1,58 @@
 #include "hospitals/HospitalIntroduction.h"
 
-#include "platform/json/ServiceValue.h"
-
-HospitalIntroduction::HospitalIntroduction(const QJsonObject &answer) : m_answer(answer)
+HospitalIntroduction::HospitalIntroduction(const HospitalInformation &information) : m_information(information)
 { }
-
-QString HospitalIntroduction::value(const char *key) const
-{
-    // Positions may come as numbers: every digit the service sent is kept.
-    return ServiceValue::text(m_answer.value(QLatin1String(key)));
-}
 
 QString HospitalIntroduction::name() const
 {
-    return value("hosName");
+    return m_information.hosName;
 }
 
 QString HospitalIntroduction::levelText() const
 {
-    if (!m_answer.contains(QLatin1String("hosLevelName")))
+    if (!m_information.hosLevelName)
         return QStringLiteral("等级:暂无");
-    return QStringLiteral("等级:%1").arg(value("hosLevelName"));
+    return QStringLiteral("等级:%1").arg(*m_information.hosLevelName);
 }
 
 QString HospitalIntroduction::addressText() const
 {
-    return QStringLiteral("地址:%1").arg(value("hosAddr"));
+    return QStringLiteral("地址:%1").arg(m_information.hosAddr);
 }
 
 QString HospitalIntroduction::webAddress() const
 {
-    return value("hosUrl");
+    return m_information.hosUrl;
 }
 
 QString HospitalIntroduction::takeAddressText() const
 {
-    return QStringLiteral("取号地点：%1").arg(value("takeAddr"));
+    return QStringLiteral("取号地点：%1").arg(m_information.takeAddr);
 }
 
 QString HospitalIntroduction::phone() const
 {
-    return value("hosTel");
+    return m_information.hosTel;
 }
 
 QString HospitalIntroduction::introductionText() const
 {
-    return replaceEntities(QStringLiteral("简介：%1").arg(value("hosIntro")));
+    return replaceEntities(QStringLiteral("简介：%1").arg(m_information.hosIntro));
 }
 
 QString HospitalIntroduction::photoAddress() const
 {
-    return value("hosPhoto");
+    return m_information.hosPhoto;
 }
 
 QString HospitalIntroduction::longitude() const
 {
-    return value("longitude");
+    return m_information.longitude;
 }
 
 QString HospitalIntroduction::latitude() const
 {
-    return value("latitude");
+    return m_information.latitude;
 }
 
 QString HospitalIntroduction::replaceEntities(const QString &text)

@@ -1,17 +1,18 @@
 #pragma once
 
-#include <QJsonObject>
+#include "hospitals/models/HospitalInformation.h"
+
 #include <QString>
 
-// The texts of the guide's introduction pane, from the answer of the hospital
-// information (100501, mapType "1"); every key may be absent.
+// The texts of the guide's introduction pane, from the hospital information
+// (100501, mapType "1").
 class HospitalIntroduction
 {
 public:
-    explicit HospitalIntroduction(const QJsonObject &answer = {});
+    explicit HospitalIntroduction(const HospitalInformation &information = {});
 
     QString name() const;
-    // "等级:" with the level, or "暂无" when the key is absent.
+    // "等级:" with the level, or "暂无" when the answer had none.
     QString levelText() const;
     QString addressText() const;
     QString webAddress() const;
@@ -28,7 +29,5 @@ public:
     static QString replaceEntities(const QString &text);
 
 private:
-    QString value(const char *key) const;
-
-    QJsonObject m_answer;
+    HospitalInformation m_information;
 };

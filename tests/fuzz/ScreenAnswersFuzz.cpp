@@ -53,7 +53,7 @@ QJsonArray arrayOf(const QJsonValue &data)
 
 void hospitalGuide(const QJsonValue &data)
 {
-    const HospitalIntroduction introduction(data.toObject());
+    const HospitalIntroduction introduction(HospitalInformation::from(data).value_or(HospitalInformation()));
     for (const QString &text :
          {introduction.name(), introduction.levelText(), introduction.addressText(), introduction.webAddress(),
           introduction.takeAddressText(), introduction.phone(), introduction.introductionText(),

@@ -7,6 +7,12 @@
 
 namespace {
 
+// The introduction of an answer as the guide reads it.
+HospitalIntroduction introductionOf(const QJsonObject &answer)
+{
+    return HospitalIntroduction(HospitalInformation::from(answer).value());
+}
+
 struct IntroCase
 {
     const char *hosIntro;
@@ -21,22 +27,21 @@ TEST(HospitalIntroductionTest, IntroductionReplacesOnlyItsFourEntities)
         {"&amp;mdash;", "简介：&amp;mdash;"},           {"", "简介："},
     };
     for (const IntroCase &c : cases) {
-        const HospitalIntroduction intro(QJsonObject{{"hosIntro", QString::fromUtf8(c.hosIntro)}});
+        const HospitalIntroduction intro = introductionOf(QJsonObject{{"hosIntro", QString::fromUtf8(c.hosIntro)}});
         EXPECT_EQ(intro.introductionText(), QString::fromUtf8(c.shown)) << c.hosIntro;
     }
 }
 
 TEST(HospitalIntroductionTest, LevelSaysNoneOnlyWhenTheKeyIsAbsent)
 {
-    EXPECT_EQ(HospitalIntroduction(QJsonObject{}).levelText(), QStringLiteral("等级:暂无"));
-    EXPECT_EQ(HospitalIntroduction(QJsonObject{{"hosLevelName", ""}}).levelText(), QStringLiteral("等级:"));
-    EXPECT_EQ(HospitalIntroduction(QJsonObject{{"hosLevelName", "三级甲等"}}).levelText(),
-              QStringLiteral("等级:三级甲等"));
+    EXPECT_EQ(introductionOf(QJsonObject{}).levelText(), QStringLiteral("等级:暂无"));
+    EXPECT_EQ(introductionOf(QJsonObject{{"hosLevelName", ""}}).levelText(), QStringLiteral("等级:"));
+    EXPECT_EQ(introductionOf(QJsonObject{{"hosLevelName", "三级甲等"}}).levelText(), QStringLiteral("等级:三级甲等"));
 }
 
 TEST(HospitalIntroductionTest, LinesKeepTheirPrefixesAndPositionsKeepTheirDigits)
 {
-    const HospitalIntroduction intro(QJsonObject{
+    const HospitalIntroduction intro = introductionOf(QJsonObject{
         {"hosAddr", "解放路 1 号"}, {"takeAddr", "一楼大厅"}, {"longitude", 120.1623456789}, {"latitude", "30.2783"}});
     EXPECT_EQ(intro.addressText(), QStringLiteral("地址:解放路 1 号"));
     EXPECT_EQ(intro.takeAddressText(), QStringLiteral("取号地点：一楼大厅"));
@@ -49,7 +54,7 @@ TEST(HospitalIntroductionTest, LinesKeepTheirPrefixesAndPositionsKeepTheirDigits
 // A phone or a position sent as a JSON number keeps every digit it was sent with.
 TEST(HospitalIntroductionTest, NumbersKeepEveryDigit)
 {
-    const HospitalIntroduction intro(
+    const HospitalIntroduction intro = introductionOf(
         QJsonObject{{"hosTel", qint64(13800138000)}, {"longitude", 120.16234567890123}, {"latitude", 30}});
     EXPECT_EQ(intro.phone(), QStringLiteral("13800138000"));
     EXPECT_EQ(intro.longitude(), QStringLiteral("120.16234567890123"));

@@ -1,18 +1,8 @@
 #include "hospitals/models/HospitalText.h"
+#include "ReaderAnswers.h"
 #include "support/SandboxFixtureData.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <gtest/gtest.h>
-
-namespace {
-
-QJsonValue json(const char *text)
-{
-    return QJsonDocument::fromJson(QByteArray("[") + text + "]").array().at(0);
-}
-
-} // namespace
 
 TEST(HospitalTextTest, ReadsEachKindTheDemoSends)
 {
@@ -53,7 +43,7 @@ TEST(HospitalTextTest, ReadsTextsOrNumbersAndRefusesWhatIsNoText)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(HospitalText::from(json(c.answer)), c.read);
+        EXPECT_EQ(HospitalText::from(ReaderAnswers::json(c.answer)), c.read);
     }
 }
 
