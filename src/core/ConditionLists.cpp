@@ -31,3 +31,12 @@ QJsonValue ConditionLists::byCode(const QString &code)
     }
     return QJsonValue(QJsonValue::Undefined);
 }
+
+QList<ConditionTerm> ConditionLists::terms(const QString &code)
+{
+    QList<ConditionTerm> out;
+    for (const QJsonValue &term : byCode(code).toObject().value(QStringLiteral("terms")).toArray())
+        if (term.isObject())
+            out << ConditionTerm::from(term.toObject());
+    return out;
+}
