@@ -4,6 +4,7 @@
 #include "core/ChosenHospital.h"
 #include "core/Session.h"
 #include "platform/foundation/DeviceIdentifier.h"
+#include "hospitals/models/HospitalText.h"
 #include "platform/ui/HtmlText.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/ScrollContent.h"
@@ -122,11 +123,9 @@ void InspectionReportsViewController::viewDidLoad()
             [this](const std::optional<CheckReportModel> &report) { showReport(report.value_or(CheckReportModel())); });
 
     api()
-        .call<QJsonValue>(QStringLiteral("10040401"), requests.noteArgs(QStringLiteral("6")),
-                          RequestScope::Errors::Silent)
-        .success([this](const QJsonValue &answer) {
-            m_declareLabel->setText(HtmlText::plainText(answer.toObject().value(QStringLiteral("content")).toString()));
-        });
+        .call<HospitalText>(QStringLiteral("10040401"), requests.noteArgs(QStringLiteral("6")),
+                            RequestScope::Errors::Silent)
+        .success([this](const HospitalText &note) { m_declareLabel->setText(HtmlText::plainText(note.content)); });
 }
 
 void InspectionReportsViewController::showReport(const CheckReportModel &report)

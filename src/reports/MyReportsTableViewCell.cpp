@@ -1,12 +1,29 @@
 #include "reports/MyReportsTableViewCell.h"
 
 #include "platform/ui/SectionedListModel.h"
+#include "platform/ui/SvgImage.h"
 #include "platform/ui/Theme.h"
+#include "reports/ReportDayGroups.h"
 
 #include <QPainter>
 
 MyReportsTableViewCell::MyReportsTableViewCell(QObject *parent) : TableCellDelegate(parent)
 { }
+
+QVariant MyReportsTableViewCell::rowData(const ReportListRow &report, bool lab, int role)
+{
+    switch (role) {
+    case Qt::DisplayRole:
+        return ReportDayGroups::rowName(report, lab);
+    case Qt::DecorationRole:
+        return SvgImage::icon(
+            lab ? QStringLiteral(":/images/MyTestReport.svg") : QStringLiteral(":/images/MyReport.svg"), QSize(28, 28));
+    case SectionedListModel::AccessoryRole:
+        return int(SectionedListModel::Accessory::Disclosure);
+    default:
+        return QVariant();
+    }
+}
 
 QSize MyReportsTableViewCell::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {

@@ -7,8 +7,6 @@
 #include "core/Session.h"
 #include "platform/foundation/DeviceIdentifier.h"
 #include "platform/json/IntegerValue.h"
-#include "platform/json/JsonModelMapper.h"
-#include "platform/json/ServiceValue.h"
 #include "platform/ui/AppWindow.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PlainLabel.h"
@@ -16,7 +14,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
 #include "reports/InspectionReportsViewController.h"
-#include "reports/models/CheckReportModel.h"
+#include "reports/models/ReportList.h"
 #include "reports/models/ReportRequests.h"
 #include "reports/MyReportsTableViewCell.h"
 #include "reports/ReportDayGroups.h"
@@ -24,26 +22,13 @@
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 MyReportsViewController::MyReportsViewController(QWidget *parent)
-    : BaseViewController(parent), m_rows([this](const QJsonObject &report, int role) -> QVariant {
-          const bool lab = isLab(m_shownKind);
-          switch (role) {
-          case Qt::DisplayRole:
-              return ReportDayGroups::rowName(report, lab);
-          case Qt::DecorationRole:
-              return SvgImage::icon(lab ? QStringLiteral(":/images/MyTestReport.svg")
-                                        : QStringLiteral(":/images/MyReport.svg"),
-                                    QSize(28, 28));
-          case SectionedListModel::AccessoryRole:
-              return int(SectionedListModel::Accessory::Disclosure);
-          default:
-              return QVariant();
-          }
+    : BaseViewController(parent), m_rows([this](const ReportListRow &report, int role) {
+          return MyReportsTableViewCell::rowData(report, isLab(m_shownKind), role);
       })
 {
     setObjectName(QStringLiteral("MyReportsViewController"));
@@ -113,15 +98,12 @@ void MyReportsViewController::loadKind(int kind)
     const ReportRequests requests = ReportRequests(ChosenHospital::hosId(), Session::psnId(), Session::realName(),
                                                    DeviceIdentifier::withoutHyphens());
     api()
-        .call<QJsonObject>(lab ? QStringLiteral("101003") : QStringLiteral("101001"),
-                           requests.listArgs(m_startDateStr, m_endDateStr, m_barCode, m_patName, m_cardNo),
-                           RequestScope::Errors::Silent)
+        .call<ReportList>(lab ? QStringLiteral("101003") : QStringLiteral("101001"),
+                          requests.listArgs(m_startDateStr, m_endDateStr, m_barCode, m_patName, m_cardNo),
+                          RequestScope::Errors::Silent)
         .busy()
-        .success([this, kind, lab](const QJsonObject &answer) {
-            QList<QJsonObject> reports;
-            for (const QJsonValue &entry : answer.value(QStringLiteral("list")).toArray())
-                reports << entry.toObject();
-            (lab ? m_testReportArray : m_inspectionReportArray) = ReportDayGroups::group(reports);
+        .success([this, kind, lab](const ReportList &answer) {
+            (lab ? m_testReportArray : m_inspectionReportArray) = ReportDayGroups::group(answer.list);
             // An answer for a kind the user has left since is kept but not shown.
             if (isLab(m_selectedSegmentNumber) == lab)
                 showKind(kind);
@@ -131,10 +113,10 @@ void MyReportsViewController::loadKind(int kind)
 void MyReportsViewController::showKind(int kind)
 {
     const bool lab = isLab(kind);
-    const QList<QList<QJsonObject>> &groups = lab ? m_testReportArray : m_inspectionReportArray;
+    const QList<QList<ReportListRow>> &groups = lab ? m_testReportArray : m_inspectionReportArray;
     m_shownKind = lab ? 1 : 0;
-    QList<TableModel<QJsonObject>::Section> sections;
-    for (const QList<QJsonObject> &group : groups)
+    QList<TableModel<ReportListRow>::Section> sections;
+    for (const QList<ReportListRow> &group : groups)
         sections.append({ReportDayGroups::headerText(group), group, QString(QLatin1String(""))});
     m_rows.setSections(sections);
     const bool empty = groups.isEmpty();
@@ -154,17 +136,17 @@ void MyReportsViewController::openReport(int section, int row)
     // The rows shown are the ones opened, whatever kind has been asked for since.
     if (section < 0 || section >= m_rows.sectionCount() || row < 0 || row >= m_rows.rowsInSection(section))
         return;
-    const QJsonObject report = m_rows.at(section, row);
+    const ReportListRow report = m_rows.at(section, row);
     if (isLab(m_shownKind)) {
         auto detail = std::make_unique<TestReportsViewController>();
         detail->setInfoDic(report);
-        detail->setRepId(ServiceValue::text(report.value(QStringLiteral("repId"))));
+        detail->setRepId(report.repId);
         detail->setBarCode(m_barCode.isNull() ? QString(QLatin1String("")) : m_barCode);
         detail->setCardNo(m_cardNo.isNull() ? QString(QLatin1String("")) : m_cardNo);
         push(std::move(detail));
     } else {
         auto detail = std::make_unique<InspectionReportsViewController>();
-        detail->setModel(JsonModelMapper::fromJson<CheckReportModel>(report).value_or(CheckReportModel()));
+        detail->setModel(report.report);
         detail->setBarCode(m_barCode.isNull() ? QString(QLatin1String("")) : m_barCode);
         detail->setCardNo(m_cardNo.isNull() ? QString(QLatin1String("")) : m_cardNo);
         push(std::move(detail));

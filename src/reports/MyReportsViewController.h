@@ -2,8 +2,8 @@
 
 #include "common/BaseViewController.h"
 #include "platform/ui/TableModel.h"
+#include "reports/models/ReportListRow.h"
 
-#include <QJsonObject>
 #include <QList>
 
 class QButtonGroup;
@@ -28,8 +28,8 @@ public:
     explicit MyReportsViewController(QWidget *parent = nullptr);
 
     int selectedSegmentNumber() const { return m_selectedSegmentNumber; }
-    QList<QList<QJsonObject>> inspectionReportArray() const { return m_inspectionReportArray; }
-    QList<QList<QJsonObject>> testReportArray() const { return m_testReportArray; }
+    QList<QList<ReportListRow>> inspectionReportArray() const { return m_inspectionReportArray; }
+    QList<QList<ReportListRow>> testReportArray() const { return m_testReportArray; }
 
     QWidget *topSegmentedControl() const { return m_segments; }
     QPushButton *segmentButton(int index) const;
@@ -55,11 +55,11 @@ private:
 
     int m_selectedSegmentNumber = 0;
     int m_shownKind = -1; // the kind whose rows the table holds
-    QList<QList<QJsonObject>> m_inspectionReportArray;
-    QList<QList<QJsonObject>> m_testReportArray;
+    QList<QList<ReportListRow>> m_inspectionReportArray;
+    QList<QList<ReportListRow>> m_testReportArray;
     QWidget *m_segments = nullptr;
     QButtonGroup *m_segmentGroup = nullptr;
     TableView *m_tableView = nullptr;
     QLabel *m_noDataImageView = nullptr;
-    TableModel<QJsonObject> m_rows;
+    TableModel<ReportListRow> m_rows;
 };

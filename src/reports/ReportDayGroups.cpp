@@ -2,7 +2,6 @@
 
 #include "platform/foundation/GroupBy.h"
 
-#include <QJsonArray>
 #include <algorithm>
 
 namespace {
@@ -29,25 +28,24 @@ bool greater(const QString &a, const QString &b)
 
 } // namespace
 
-QString ReportDayGroups::repTime(const QJsonObject &report)
+QString ReportDayGroups::repTime(const ReportListRow &report)
 {
-    const QJsonValue value = report.value(QStringLiteral("repTime"));
-    return value.isString() ? value.toString() : QString();
+    return report.repTimeIsText ? report.repTime.value_or(QString()) : QString();
 }
 
-QList<QList<QJsonObject>> ReportDayGroups::group(const QList<QJsonObject> &reports)
+QList<QList<ReportListRow>> ReportDayGroups::group(const QList<ReportListRow> &reports)
 {
     // The undated group's key cannot be a day: days are the first eight characters.
     const QString undated = QStringLiteral("\x01undated");
-    auto groups = groupBy(reports, [&](const QJsonObject &report) {
+    auto groups = groupBy(reports, [&](const ReportListRow &report) {
         const QString time = repTime(report);
         return time.isEmpty() ? undated : time.left(8);
     });
-    QList<QList<QJsonObject>> out;
-    QList<QJsonObject> last;
-    QList<QList<QJsonObject>> dated;
+    QList<QList<ReportListRow>> out;
+    QList<ReportListRow> last;
+    QList<QList<ReportListRow>> dated;
     for (auto &entry : groups) {
-        std::stable_sort(entry.second.begin(), entry.second.end(), [](const QJsonObject &a, const QJsonObject &b) {
+        std::stable_sort(entry.second.begin(), entry.second.end(), [](const ReportListRow &a, const ReportListRow &b) {
             return greater(leadingNumber(QStringView(repTime(a)).mid(8)),
                            leadingNumber(QStringView(repTime(b)).mid(8)));
         });
@@ -58,7 +56,7 @@ QList<QList<QJsonObject>> ReportDayGroups::group(const QList<QJsonObject> &repor
     }
     // Days compare by the day itself, so a report time with more or fewer
     // digits than its neighbours cannot move its day out of order.
-    std::stable_sort(dated.begin(), dated.end(), [](const QList<QJsonObject> &a, const QList<QJsonObject> &b) {
+    std::stable_sort(dated.begin(), dated.end(), [](const QList<ReportListRow> &a, const QList<ReportListRow> &b) {
         const QString dayA = leadingNumber(QStringView(repTime(a.first())).left(8));
         const QString dayB = leadingNumber(QStringView(repTime(b.first())).left(8));
         if (dayA != dayB)
@@ -78,16 +76,13 @@ QString ReportDayGroups::handleTimeFormat(const QString &text)
     return text.left(4) + u'/' + text.mid(4, 2) + u'/' + text.mid(6, 2);
 }
 
-QString ReportDayGroups::headerText(const QList<QJsonObject> &group)
+QString ReportDayGroups::headerText(const QList<ReportListRow> &group)
 {
     const QString day = group.isEmpty() ? QString() : handleTimeFormat(repTime(group.first()));
     return QStringLiteral("  %1").arg(day.isEmpty() ? QStringLiteral("未知") : day);
 }
 
-QString ReportDayGroups::rowName(const QJsonObject &report, bool lab)
+QString ReportDayGroups::rowName(const ReportListRow &report, bool lab)
 {
-    if (!lab)
-        return report.value(QStringLiteral("repName")).toString();
-    const QJsonArray list = report.value(QStringLiteral("list")).toArray();
-    return list.isEmpty() ? QString() : list.first().toObject().value(QStringLiteral("repName")).toString();
+    return lab ? report.labName : report.repName;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QJsonObject>
+#include "reports/models/ReportListRow.h"
+
 #include <QList>
 #include <QString>
 
@@ -9,15 +10,16 @@
 class ReportDayGroups
 {
 public:
-    static QList<QList<QJsonObject>> group(const QList<QJsonObject> &reports);
+    static QList<QList<ReportListRow>> group(const QList<ReportListRow> &reports);
 
     // The report day of a row as yyyy/MM/dd; empty for an undated row or one
     // of fewer than eight characters.
     static QString handleTimeFormat(const QString &text);
     // "  2016/05/12", or "  未知" for the undated group.
-    static QString headerText(const QList<QJsonObject> &group);
+    static QString headerText(const QList<ReportListRow> &group);
     // The name a row shows: an inspection's repName, a lab row's first report's.
-    static QString rowName(const QJsonObject &report, bool lab);
+    static QString rowName(const ReportListRow &report, bool lab);
 
-    static QString repTime(const QJsonObject &report); // empty when not a text
+    // The time that dates a row: empty unless sent as a text.
+    static QString repTime(const ReportListRow &report);
 };

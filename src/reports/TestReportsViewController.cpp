@@ -4,13 +4,13 @@
 #include "core/ChosenHospital.h"
 #include "core/Session.h"
 #include "platform/foundation/DeviceIdentifier.h"
-#include "platform/json/ServiceValue.h"
 #include "platform/ui/AppWindow.h"
 #include "platform/ui/HtmlText.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
 #include "reports/HeadView.h"
+#include "hospitals/models/HospitalText.h"
 #include "reports/ReportDayGroups.h"
 #include "reports/SectionHeadView.h"
 #include "reports/TestReportsTableViewCell.h"
@@ -84,17 +84,13 @@ void TestReportsViewController::viewDidLoad()
     const ReportRequests requests = ReportRequests(ChosenHospital::hosId(), Session::psnId(), Session::realName(),
                                                    DeviceIdentifier::withoutHyphens());
     api()
-        .call<QJsonValue>(QStringLiteral("10040401"), requests.noteArgs(QStringLiteral("7")),
-                          RequestScope::Errors::Silent)
-        .success([this](const QJsonValue &answer) {
-            m_declareLabel->setText(HtmlText::plainText(answer.toObject().value(QStringLiteral("content")).toString()));
-        });
+        .call<HospitalText>(QStringLiteral("10040401"), requests.noteArgs(QStringLiteral("7")),
+                            RequestScope::Errors::Silent)
+        .success([this](const HospitalText &note) { m_declareLabel->setText(HtmlText::plainText(note.content)); });
 
     api()
         .call<std::optional<TestReportModel>>(
-            QStringLiteral("101004"),
-            requests.detailArgs(ServiceValue::text(m_infoDic.value(QStringLiteral("repId"))),
-                                ServiceValue::text(m_infoDic.value(QStringLiteral("actNumber"))), m_barCode, m_cardNo),
+            QStringLiteral("101004"), requests.detailArgs(m_infoDic.repId, m_infoDic.actNumber, m_barCode, m_cardNo),
             RequestScope::Errors::Silent)
         .busy()
         .failure([this](const QJsonValue &, const QString &) {
@@ -104,12 +100,11 @@ void TestReportsViewController::viewDidLoad()
         .success([this](const std::optional<TestReportModel> &answer) { showAnswer(answer); });
 }
 
-QString TestReportsViewController::dateOf(const QString &key) const
+QString TestReportsViewController::dateOf(const std::optional<QString> &date)
 {
-    const QJsonValue value = m_infoDic.value(key);
-    if (value.isUndefined() || value.isNull())
+    if (!date)
         return QStringLiteral("暂无数据");
-    return handleTimeFormat(ServiceValue::text(value));
+    return handleTimeFormat(*date);
 }
 
 void TestReportsViewController::showAnswer(const std::optional<TestReportModel> &answer)
@@ -120,7 +115,7 @@ void TestReportsViewController::showAnswer(const std::optional<TestReportModel> 
     const QString name = m_model && !m_model->repName.isEmpty() ? m_model->repName : QStringLiteral("暂无数据");
     m_headView->reportNameLabel()->setText(name);
     m_headView->reportNumberLabel()->setText(m_repId);
-    m_headView->reportTimeinLabel()->setText(dateOf(QStringLiteral("regTime")));
-    m_headView->reportTimeoutLabel()->setText(dateOf(QStringLiteral("repTime")));
+    m_headView->reportTimeinLabel()->setText(dateOf(m_infoDic.regTime));
+    m_headView->reportTimeoutLabel()->setText(dateOf(m_infoDic.repTime));
     m_rows.setRows(m_model ? m_model->list : QList<ReportIndex>());
 }

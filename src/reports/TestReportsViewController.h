@@ -2,9 +2,9 @@
 
 #include "common/BaseViewController.h"
 #include "platform/ui/TableModel.h"
+#include "reports/models/ReportListRow.h"
 #include "reports/models/TestReportModel.h"
 
-#include <QJsonObject>
 #include <optional>
 
 class HeadView;
@@ -18,14 +18,15 @@ class TestReportsViewController : public BaseViewController
 {
     Q_OBJECT
     Q_PROPERTY(QString repId MEMBER m_repId)
-    Q_PROPERTY(QJsonObject infoDic MEMBER m_infoDic)
     Q_PROPERTY(QString cardNo MEMBER m_cardNo)
     Q_PROPERTY(QString barCode MEMBER m_barCode)
 public:
     explicit TestReportsViewController(QWidget *parent = nullptr);
 
     void setRepId(const QString &repId) { m_repId = repId; }
-    void setInfoDic(const QJsonObject &info) { m_infoDic = info; }
+    // The tapped row of the lab list: the report to ask for and its dates.
+    ReportListRow infoDic() const { return m_infoDic; }
+    void setInfoDic(const ReportListRow &info) { m_infoDic = info; }
     void setCardNo(const QString &cardNo) { m_cardNo = cardNo; }
     void setBarCode(const QString &barCode) { m_barCode = barCode; }
 
@@ -43,10 +44,10 @@ public:
 
 private:
     void showAnswer(const std::optional<TestReportModel> &answer);
-    QString dateOf(const QString &key) const;
+    static QString dateOf(const std::optional<QString> &date);
 
     QString m_repId;
-    QJsonObject m_infoDic;
+    ReportListRow m_infoDic;
     QString m_cardNo;
     QString m_barCode;
     std::optional<Report> m_model;

@@ -29,6 +29,7 @@
 #include "reports/CheckupPackageQuery.h"
 #include "reports/CheckupReportLayout.h"
 #include "reports/ReportDayGroups.h"
+#include "reports/models/ReportList.h"
 #include "reports/models/ReportRequests.h"
 
 #include <QDateTime>
@@ -211,20 +212,18 @@ void checkups(const QJsonValue &data)
 
 void reports(const QJsonValue &data)
 {
-    QList<QJsonObject> rows;
-    for (const QJsonValue &row : arrayOf(data))
-        rows << row.toObject();
-    const QList<QList<QJsonObject>> groups = ReportDayGroups::group(rows);
+    const std::optional<ReportList> answer = ReportList::from(data);
+    require(answer.has_value() == (data.isObject() || data.isNull() || data.isUndefined()));
+    const QList<ReportListRow> rows = answer ? answer->list : QList<ReportListRow>();
+    const QList<QList<ReportListRow>> groups = ReportDayGroups::group(rows);
     qsizetype grouped = 0;
-    for (const QList<QJsonObject> &group : groups) {
+    for (const QList<ReportListRow> &group : groups) {
         require(!group.isEmpty());
         grouped += group.size();
         (void)ReportDayGroups::headerText(group);
-        for (const QJsonObject &report : group) {
+        for (const ReportListRow &report : group) {
             (void)ReportDayGroups::rowName(report, true);
             (void)ReportDayGroups::rowName(report, false);
-            (void)ServiceValue::text(report.value(QLatin1String("repId")));
-            (void)ServiceValue::text(report.value(QLatin1String("repName")));
         }
     }
     require(grouped == rows.size());

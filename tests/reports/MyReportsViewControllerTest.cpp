@@ -126,7 +126,7 @@ TEST(MyReportsViewController, LabOnlyHospitalsHideTheSegments)
     auto *detail = h.top<TestReportsViewController>();
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->property("repId").toString(), "L1");
-    EXPECT_EQ(detail->property("infoDic").toJsonObject().value("repId"), "L1");
+    EXPECT_EQ(detail->infoDic().repId, "L1");
     EXPECT_EQ(detail->property("barCode").toString(), "") << "a missing bar code goes on as empty text";
 }
 

@@ -7,21 +7,21 @@
 
 namespace {
 
-QJsonObject report(const char *name, const QJsonValue &repTime)
+ReportListRow report(const char *name, const QJsonValue &repTime)
 {
     QJsonObject row{{QStringLiteral("repName"), QString::fromUtf8(name)}};
     if (!repTime.isUndefined())
         row.insert(QStringLiteral("repTime"), repTime);
-    return row;
+    return ReportListRow::from(row);
 }
 
-QList<QStringList> names(const QList<QList<QJsonObject>> &groups)
+QList<QStringList> names(const QList<QList<ReportListRow>> &groups)
 {
     QList<QStringList> out;
     for (const auto &group : groups) {
         QStringList n;
-        for (const QJsonObject &row : group)
-            n << row.value(QStringLiteral("repName")).toString();
+        for (const ReportListRow &row : group)
+            n << row.repName;
         out << n;
     }
     return out;
@@ -29,15 +29,15 @@ QList<QStringList> names(const QList<QList<QJsonObject>> &groups)
 
 TEST(ReportDayGroups, NewestDayFirstLatestReportFirstUndatedLast)
 {
-    const QList<QJsonObject> reports{report("无日期A", QJsonValue::Undefined),
-                                     report("1日早", "20160301083000"),
-                                     report("2日", "20160302090000"),
-                                     report("1日晚", "20160301203000"),
-                                     report("空日期", ""),
-                                     report("1日午", "20160301120000"),
-                                     report("非文本", 20160305),
-                                     report("空值", QJsonValue::Null),
-                                     report("上月", "20160229235959")};
+    const QList<ReportListRow> reports{report("无日期A", QJsonValue::Undefined),
+                                       report("1日早", "20160301083000"),
+                                       report("2日", "20160302090000"),
+                                       report("1日晚", "20160301203000"),
+                                       report("空日期", ""),
+                                       report("1日午", "20160301120000"),
+                                       report("非文本", 20160305),
+                                       report("空值", QJsonValue::Null),
+                                       report("上月", "20160229235959")};
     const auto groups = ReportDayGroups::group(reports);
     EXPECT_EQ(
         names(groups),
@@ -63,9 +63,9 @@ TEST(ReportDayGroups, RowNamesOfBothKinds)
 {
     const QJsonObject lab{{"repName", "外层"},
                           {"list", QJsonArray{QJsonObject{{"repName", "血常规"}}, QJsonObject{{"repName", "尿常规"}}}}};
-    EXPECT_EQ(ReportDayGroups::rowName(lab, false), "外层");
-    EXPECT_EQ(ReportDayGroups::rowName(lab, true), "血常规");
-    EXPECT_EQ(ReportDayGroups::rowName(QJsonObject{{"repName", "x"}}, true), "");
+    EXPECT_EQ(ReportDayGroups::rowName(ReportListRow::from(lab), false), "外层");
+    EXPECT_EQ(ReportDayGroups::rowName(ReportListRow::from(lab), true), "血常规");
+    EXPECT_EQ(ReportDayGroups::rowName(ReportListRow::from(QJsonObject{{"repName", "x"}}), true), "");
 }
 
 struct FormatCase

@@ -108,7 +108,8 @@ TEST_F(ReportDetails, LabReportShowsTheFirstReportsRowsWithTheirFlags)
     h.http.answerData("10040401", QJsonObject{{"content", "<p>检验结果仅供参考。</p>"}});
     h.http.answerData("101004", labAnswer());
     auto *screen = new TestReportsViewController;
-    screen->setInfoDic(QJsonObject{{"repId", "L1"}, {"regTime", "20251204080000"}, {"repTime", "2025120"}});
+    screen->setInfoDic(
+        ReportListRow::from(QJsonObject{{"repId", "L1"}, {"regTime", "20251204080000"}, {"repTime", "2025120"}}));
     screen->setRepId("L1");
     screen->setBarCode("");
     screen->setCardNo("6222001");
