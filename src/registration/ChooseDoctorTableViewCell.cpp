@@ -1,7 +1,6 @@
 #include "registration/ChooseDoctorTableViewCell.h"
 
 #include "platform/ui/Theme.h"
-#include "registration/DoctorList.h"
 
 #include <QPainter>
 
@@ -17,6 +16,28 @@ ChooseDoctorTableViewCell::ChooseDoctorTableViewCell(bool showsDates, QObject *p
     : BookingCellDelegate(parent), m_showsDates(showsDates)
 {
     setRowHeight(showsDates ? kDoctorBlockHeight + kDatesBlockHeight : kDoctorBlockHeight);
+}
+
+QVariant ChooseDoctorTableViewCell::rowData(const DoctorListRow &row, int role)
+{
+    switch (role) {
+    case Qt::DisplayRole:
+        return row.docName;
+    case TitleRole:
+        return row.docTitleName;
+    case GoodAtRole:
+        return row.goodAtText();
+    case PhotoRole:
+        return row.docPhoto;
+    case DatesRole:
+        return row.datesText();
+    case ButtonTitleRole:
+        return row.schStateName;
+    case ButtonLookRole:
+        return int(row.buttonLook());
+    default:
+        return QVariant();
+    }
 }
 
 QRect ChooseDoctorTableViewCell::appointmentBtnRect(const QRect &row) const
@@ -62,13 +83,13 @@ void ChooseDoctorTableViewCell::paintRow(QPainter *painter, const QRect &rect, c
             painter->fontMetrics().elidedText(index.data(DatesRole).toString(), Qt::ElideRight, dates.width()));
     }
 
-    const auto look = DoctorList::ButtonLook(index.data(ButtonLookRole).toInt());
-    if (look == DoctorList::ButtonLook::Hidden)
+    const auto look = DoctorListRow::ButtonLook(index.data(ButtonLookRole).toInt());
+    if (look == DoctorListRow::ButtonLook::Hidden)
         return;
     QColor fill = Theme::bookButtonColor();
-    if (look == DoctorList::ButtonLook::Full)
+    if (look == DoctorListRow::ButtonLook::Full)
         fill = Theme::bookButtonFullColor();
-    else if (look == DoctorList::ButtonLook::Waiting)
+    else if (look == DoctorListRow::ButtonLook::Waiting)
         fill = Theme::bookButtonWaitingColor();
     paintButton(painter, button, fill, index.data(ButtonTitleRole).toString());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "registration/BookingCellDelegate.h"
+#include "registration/models/DoctorListRow.h"
 
 // A doctor of the doctor list, painted: picture, name and title, speciality,
 // and (except for same-day registration) the open dates with the booking
@@ -14,6 +15,9 @@ public:
     enum Role { TitleRole = Qt::UserRole + 1, GoodAtRole, PhotoRole, DatesRole, ButtonTitleRole, ButtonLookRole };
 
     explicit ChooseDoctorTableViewCell(bool showsDates, QObject *parent = nullptr);
+
+    // What a doctor's row shows under each role, for the list's model.
+    static QVariant rowData(const DoctorListRow &row, int role);
 
     bool showsDates() const { return m_showsDates; }
     // Where a row's booking button lies inside the row's rectangle.

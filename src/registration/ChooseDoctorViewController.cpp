@@ -5,8 +5,6 @@
 #include "core/KQConfigure.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenRegistry.h"
-#include "registration/ChooseDoctorTableViewCell.h"
-#include "registration/DoctorList.h"
 
 #include <QVBoxLayout>
 
@@ -40,28 +38,6 @@ void ChooseDoctorViewController::reloadList()
     m_paging->reload();
 }
 
-QVariant ChooseDoctorViewController::rowData(const QJsonObject &row, int role) const
-{
-    switch (role) {
-    case Qt::DisplayRole:
-        return DoctorList::text(row, "docName");
-    case ChooseDoctorTableViewCell::TitleRole:
-        return DoctorList::titleText(row);
-    case ChooseDoctorTableViewCell::GoodAtRole:
-        return DoctorList::goodAtText(row);
-    case ChooseDoctorTableViewCell::PhotoRole:
-        return DoctorList::text(row, "docPhoto");
-    case ChooseDoctorTableViewCell::DatesRole:
-        return DoctorList::datesText(row);
-    case ChooseDoctorTableViewCell::ButtonTitleRole:
-        return DoctorList::text(row, "schStateName");
-    case ChooseDoctorTableViewCell::ButtonLookRole:
-        return int(DoctorList::buttonLook(row));
-    default:
-        return QVariant();
-    }
-}
-
 void ChooseDoctorViewController::requestPage(const PageRequest &request)
 {
     const QString funcode = DoctorList::funcode(m_ghRegType);
@@ -73,16 +49,16 @@ void ChooseDoctorViewController::requestPage(const PageRequest &request)
     const QJsonObject args{{QStringLiteral("deptId"), ChosenHospital::deptId()},
                            {QStringLiteral("hosId"), ChosenHospital::hosId()}};
     api()
-        .call<QJsonObject>(funcode, args, RequestScope::Errors::Silent)
+        .call<DoctorList>(funcode, args, RequestScope::Errors::Silent)
         .busy()
         .page(m_paging, request)
-        .success([this](const QJsonObject &answer, const QString &messageOut) {
-            m_docList = answer.value(QStringLiteral("dataList")).toArray();
-            QList<TableModel<QJsonObject>::Section> sections;
-            for (const DoctorList::Group &group : DoctorList::groups(answer))
-                sections.append({group.categorName, group.rows, QString()});
+        .success([this](const DoctorList &answer, const QString &messageOut) {
+            m_docList = answer;
+            QList<TableModel<DoctorListRow>::Section> sections;
+            for (const DoctorList::Group &group : answer.dataList)
+                sections.append({group.categorName, group.schemeList, QString()});
             m_rows.setSections(sections);
-            if (m_docList.isEmpty())
+            if (answer.dataList.isEmpty())
                 alert(messageOut);
         })
         .failure([this](const QJsonValue &, const QString &) { alert(DoctorList::noScheduleMessage()); });
@@ -92,7 +68,8 @@ void ChooseDoctorViewController::Registrate(int section, int row)
 {
     if (section < 0 || section >= m_rows.sectionCount() || row < 0 || row >= m_rows.rowsInSection(section))
         return;
-    const QVariantMap properties = DoctorList::doctorScreenProperties(
-        m_rows.at(section, row), m_ghRegType, KQConfigure::configure(QStringLiteral("HOS_DISPLAY_BY_GROUP")));
+    const QVariantMap properties =
+        m_rows.at(section, row)
+            .doctorScreenProperties(m_ghRegType, KQConfigure::configure(QStringLiteral("HOS_DISPLAY_BY_GROUP")));
     pushScreen(QStringLiteral("DoctorViewController"), properties);
 }

@@ -3,10 +3,8 @@
 #include "common/BaseViewController.h"
 #include "common/ListPaging.h"
 #include "platform/ui/TableModel.h"
-
-#include <QJsonArray>
-#include <QJsonObject>
-#include <QList>
+#include "registration/ChooseDoctorTableViewCell.h"
+#include "registration/models/DoctorList.h"
 
 // The doctors of the chosen department with their open schedules for one
 // registration type, grouped by registration category. A tapped doctor (or
@@ -22,7 +20,7 @@ public:
     int ghRegType() const { return m_ghRegType; }
     void setGhRegType(int type) { m_ghRegType = type; }
 
-    QJsonArray docList() const { return m_docList; }
+    const DoctorList &docList() const { return m_docList; }
     TableView *tableView() const { return m_tableView; }
 
     void viewDidLoad() override;
@@ -33,11 +31,10 @@ public:
 
 private:
     void requestPage(const PageRequest &request);
-    QVariant rowData(const QJsonObject &row, int role) const;
 
     int m_ghRegType = 0;
     TableView *m_tableView = nullptr;
     ListPaging *m_paging = nullptr;
-    QJsonArray m_docList;
-    TableModel<QJsonObject> m_rows{[this](const QJsonObject &row, int role) { return rowData(row, role); }};
+    DoctorList m_docList;
+    TableModel<DoctorListRow> m_rows{&ChooseDoctorTableViewCell::rowData};
 };

@@ -1,6 +1,7 @@
 #include "registration/MyDoctorCell.h"
 
 #include "platform/ui/Theme.h"
+#include "registration/models/DoctorInfoRules.h"
 
 #include <QPainter>
 
@@ -13,6 +14,22 @@ const QSize kMyDoctorButton(60, 28);
 MyDoctorCell::MyDoctorCell(QObject *parent) : BookingCellDelegate(parent)
 {
     setRowHeight(90);
+}
+
+QVariant MyDoctorCell::rowData(const FavouriteDoctor &doctor, int role)
+{
+    switch (role) {
+    case Qt::DisplayRole:
+        return doctor.docName;
+    case RankRole:
+        return doctor.docTitle;
+    case SkillRole:
+        return DoctorInfoRules::goodAtText(doctor.goodat);
+    case PhotoRole:
+        return doctor.docPhoto;
+    default:
+        return QVariant();
+    }
 }
 
 QRect MyDoctorCell::bookButtonRect(const QRect &row)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "registration/BookingCellDelegate.h"
+#include "registration/models/FavouriteDoctor.h"
 
 // A favourite doctor, painted: photo, name with the title beside it, what the
 // doctor is good at, and the booking button on the right.
@@ -11,6 +12,9 @@ public:
     enum Role { RankRole = Qt::UserRole + 1, SkillRole, PhotoRole };
 
     explicit MyDoctorCell(QObject *parent = nullptr);
+
+    // What a favourite's row shows under each role, for the list's model.
+    static QVariant rowData(const FavouriteDoctor &doctor, int role);
 
     // Where a row's booking button lies inside the row's rectangle.
     static QRect bookButtonRect(const QRect &row);

@@ -6,10 +6,9 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "registration/models/DoctorInfoRules.h"
-#include "registration/MyDoctorCell.h"
+#include "registration/models/FavouriteDoctorList.h"
 #include "registration/RegistrationNoteViewController.h"
 
-#include <QJsonArray>
 #include <QListView>
 #include <QMouseEvent>
 #include <QVBoxLayout>
@@ -17,22 +16,6 @@
 MyDoctorViewController::MyDoctorViewController(QWidget *parent) : BaseViewController(parent)
 {
     setObjectName(QStringLiteral("MyDoctorViewController"));
-}
-
-QVariant MyDoctorViewController::rowData(const QJsonObject &entry, int role)
-{
-    switch (role) {
-    case Qt::DisplayRole:
-        return DoctorInfoRules::entryText(entry, "docName");
-    case MyDoctorCell::RankRole:
-        return DoctorInfoRules::entryText(entry, "docTitle");
-    case MyDoctorCell::SkillRole:
-        return DoctorInfoRules::goodAtText(entry);
-    case MyDoctorCell::PhotoRole:
-        return DoctorInfoRules::entryText(entry, "docPhoto");
-    default:
-        return QVariant();
-    }
 }
 
 void MyDoctorViewController::viewDidLoad()
@@ -54,14 +37,11 @@ void MyDoctorViewController::viewWillAppear(bool animated)
 {
     BaseViewController::viewWillAppear(animated);
     api()
-        .call<QJsonObject>(QStringLiteral("100602"), DoctorInfoRules::listArgs(Session::psnId()),
-                           RequestScope::Errors::Silent)
+        .call<FavouriteDoctorList>(QStringLiteral("100602"), DoctorInfoRules::listArgs(Session::psnId()),
+                                   RequestScope::Errors::Silent)
         .busy()
-        .success([this](const QJsonObject &answer) {
-            QList<QJsonObject> entries;
-            for (const QJsonValue &entry : answer.value(QStringLiteral("doctorList")).toArray())
-                entries.append(entry.toObject());
-            m_rows.setRows(entries);
+        .success([this](const FavouriteDoctorList &answer) {
+            m_rows.setRows(answer.doctorList);
             m_tableView->setEmptyStateEnabled(true);
         });
 }
@@ -83,15 +63,15 @@ void MyDoctorViewController::rowTapped(int row)
 
 void MyDoctorViewController::bookDoctor(int row)
 {
-    const QList<QJsonObject> entries = m_rows.rows();
-    if (row < 0 || row >= entries.size())
+    const QList<FavouriteDoctor> doctors = m_rows.rows();
+    if (row < 0 || row >= doctors.size())
         return;
-    const QJsonObject &entry = entries.at(row);
-    ChosenHospital::choose(DoctorInfoRules::entryText(entry, "hosId"), DoctorInfoRules::entryText(entry, "hosName"));
+    const FavouriteDoctor &doctor = doctors.at(row);
+    ChosenHospital::choose(doctor.hosId, doctor.hosName);
     ChosenHospital::clearDepartment();
     auto note = std::make_unique<RegistrationNoteViewController>();
-    note->setDocId(DoctorInfoRules::entryText(entry, "docId"));
-    note->setDeptId(DoctorInfoRules::entryText(entry, "deptId"));
+    note->setDocId(doctor.docId);
+    note->setDeptId(doctor.deptId);
     note->setFromTag(RegistrationNote::FromTag::FavouriteDoctor);
     push(std::move(note));
 }

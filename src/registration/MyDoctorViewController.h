@@ -2,8 +2,8 @@
 
 #include "common/BaseViewController.h"
 #include "platform/ui/TableModel.h"
+#include "registration/MyDoctorCell.h"
 
-#include <QJsonObject>
 #include <QPoint>
 
 class TableView;
@@ -17,7 +17,7 @@ class MyDoctorViewController : public BaseViewController
 public:
     explicit MyDoctorViewController(QWidget *parent = nullptr);
 
-    QList<QJsonObject> myDoctorList() const { return m_rows.rows(); }
+    QList<FavouriteDoctor> myDoctorList() const { return m_rows.rows(); }
     TableView *tableView() const { return m_tableView; }
 
     void viewDidLoad() override;
@@ -29,10 +29,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    static QVariant rowData(const QJsonObject &entry, int role);
     void rowTapped(int row);
 
     TableView *m_tableView = nullptr;
     QPoint m_lastPress;
-    TableModel<QJsonObject> m_rows{[](const QJsonObject &entry, int role) { return rowData(entry, role); }};
+    TableModel<FavouriteDoctor> m_rows{&MyDoctorCell::rowData};
 };

@@ -3,38 +3,18 @@
 #include "common/RequestScope.h"
 #include "core/ChosenHospital.h"
 #include "platform/foundation/DeviceIdentifier.h"
-#include "platform/json/JsonModelMapper.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TableView.h"
-#include "registration/DoctorList.h"
-#include "registration/models/DocInfoModel.h"
-#include "registration/ProfessionalDoctorTableViewCell.h"
 #include "registration/ProfessionalDoctorsViewController.h"
+#include "registration/models/ExpertSearchResult.h"
 
-#include <QJsonArray>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
 PrefessionalDepartmentViewController::PrefessionalDepartmentViewController(QWidget *parent)
-    : DepartmentChoiceViewController(parent), m_resultRows([](const QJsonObject &entry, int role) -> QVariant {
-          // The blank row of a search without results has no texts at all.
-          if (entry.isEmpty())
-              return QVariant();
-          switch (role) {
-          case Qt::DisplayRole:
-              return DoctorList::text(entry, "docName");
-          case ProfessionalDoctorTableViewCell::JobRole:
-              return DoctorList::text(entry, "docTitleName");
-          case ProfessionalDoctorTableViewCell::IntroRole:
-              return DoctorList::goodAtText(entry);
-          case ProfessionalDoctorTableViewCell::PhotoRole:
-              return DoctorList::text(entry, "docPhoto");
-          default:
-              return QVariant();
-          }
-      })
+    : DepartmentChoiceViewController(parent)
 {
     setObjectName(QStringLiteral("PrefessionalDepartmentViewController"));
 }
@@ -93,14 +73,12 @@ void PrefessionalDepartmentViewController::searchDoctors(const QString &text)
                            {QStringLiteral("page"), QStringLiteral("1")},
                            {QStringLiteral("pageSize"), QStringLiteral("1000")}};
     api()
-        .call<QJsonObject>(QStringLiteral("100508"), args, RequestScope::Errors::Alert)
+        .call<ExpertSearchResult>(QStringLiteral("100508"), args, RequestScope::Errors::Alert)
         .busy()
-        .success([this](const QJsonObject &answer) {
-            m_arrDoctors.clear();
-            for (const QJsonValue &entry : answer.value(QStringLiteral("list")).toArray())
-                m_arrDoctors.append(entry.toObject());
+        .success([this](const ExpertSearchResult &answer) {
+            m_arrDoctors = answer.list;
             // No result shows one blank row that leads nowhere.
-            m_resultRows.setRows(m_arrDoctors.isEmpty() ? QList<QJsonObject>{QJsonObject()} : m_arrDoctors);
+            m_resultRows.setRows(m_arrDoctors.isEmpty() ? QList<DocInfoModel>{DocInfoModel()} : m_arrDoctors);
         });
 }
 
@@ -108,9 +86,8 @@ void PrefessionalDepartmentViewController::selectResult(int row)
 {
     if (row < 0 || row >= m_arrDoctors.size())
         return;
-    const DocInfoModel doctor = JsonModelMapper::fromJson<DocInfoModel>(m_arrDoctors.at(row)).value_or(DocInfoModel());
     pushScreen(QStringLiteral("ProfessionalDoctorInfoViewController"),
-               {{QStringLiteral("doctor"), QVariant::fromValue(doctor)}});
+               {{QStringLiteral("doctor"), QVariant::fromValue(m_arrDoctors.at(row))}});
 }
 
 void PrefessionalDepartmentViewController::cancelAction()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "registration/DepartmentChoiceViewController.h"
+#include "registration/ProfessionalDoctorTableViewCell.h"
 
 // The chosen hospital's departments (100505) in two lists, leading to the
 // department's expert doctors, and a search of doctors by text (100508)
@@ -13,7 +14,7 @@ public:
 
     void viewDidLoad() override;
 
-    QList<QJsonObject> arrDoctors() const { return m_arrDoctors; }
+    QList<DocInfoModel> arrDoctors() const { return m_arrDoctors; }
 
     void searchBarSearchButtonClicked();
     void selectResult(int row);
@@ -25,6 +26,6 @@ protected:
 private:
     void searchDoctors(const QString &text);
 
-    QList<QJsonObject> m_arrDoctors;
-    TableModel<QJsonObject> m_resultRows;
+    QList<DocInfoModel> m_arrDoctors;
+    TableModel<DocInfoModel> m_resultRows{&ProfessionalDoctorTableViewCell::searchResultRow};
 };

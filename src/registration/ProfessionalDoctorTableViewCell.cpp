@@ -3,6 +3,7 @@
 #include "platform/ui/RemoteImageView.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/Theme.h"
+#include "registration/models/DoctorInfoRules.h"
 
 #include <QPainter>
 #include <QPointer>
@@ -14,6 +15,38 @@ const QSize kExpertPhotoSize(60, 66);
 ProfessionalDoctorTableViewCell::ProfessionalDoctorTableViewCell(QObject *parent) : TableCellDelegate(parent)
 {
     setRowHeight(90);
+}
+
+namespace {
+
+QVariant expertRowData(const DocInfoModel &doctor, const QString &job, int role)
+{
+    switch (role) {
+    case Qt::DisplayRole:
+        return doctor.docName;
+    case ProfessionalDoctorTableViewCell::JobRole:
+        return job;
+    case ProfessionalDoctorTableViewCell::IntroRole:
+        return DoctorInfoRules::goodAtText(doctor.goodat);
+    case ProfessionalDoctorTableViewCell::PhotoRole:
+        return doctor.docPhoto;
+    default:
+        return QVariant();
+    }
+}
+
+} // namespace
+
+QVariant ProfessionalDoctorTableViewCell::expertRow(const DocInfoModel &doctor, int role)
+{
+    return expertRowData(doctor, doctor.docTitle, role);
+}
+
+QVariant ProfessionalDoctorTableViewCell::searchResultRow(const DocInfoModel &doctor, int role)
+{
+    if (doctor == DocInfoModel())
+        return QVariant();
+    return expertRowData(doctor, doctor.docTitleName, role);
 }
 
 int ProfessionalDoctorTableViewCell::heightForRow(const QModelIndex &index) const

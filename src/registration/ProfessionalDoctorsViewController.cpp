@@ -2,33 +2,15 @@
 
 #include "common/RequestScope.h"
 #include "core/ChosenHospital.h"
-#include "platform/json/JsonModelMapper.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
-#include "registration/DoctorList.h"
-#include "registration/models/DocInfoModel.h"
-#include "registration/ProfessionalDoctorTableViewCell.h"
+#include "registration/models/ExpertDoctorList.h"
 
-#include <QJsonArray>
 #include <QLabel>
 #include <QVBoxLayout>
 
-ProfessionalDoctorsViewController::ProfessionalDoctorsViewController(QWidget *parent)
-    : BaseViewController(parent), m_rows([](const QJsonObject &entry, int role) -> QVariant {
-          switch (role) {
-          case Qt::DisplayRole:
-              return DoctorList::text(entry, "docName");
-          case ProfessionalDoctorTableViewCell::JobRole:
-              return DoctorList::text(entry, "docTitle");
-          case ProfessionalDoctorTableViewCell::IntroRole:
-              return DoctorList::goodAtText(entry);
-          case ProfessionalDoctorTableViewCell::PhotoRole:
-              return DoctorList::text(entry, "docPhoto");
-          default:
-              return QVariant();
-          }
-      })
+ProfessionalDoctorsViewController::ProfessionalDoctorsViewController(QWidget *parent) : BaseViewController(parent)
 {
     setObjectName(QStringLiteral("ProfessionalDoctorsViewController"));
 }
@@ -53,24 +35,18 @@ void ProfessionalDoctorsViewController::viewDidLoad()
     const QJsonObject args{{QStringLiteral("deptId"), ChosenHospital::deptId()},
                            {QStringLiteral("hosId"), ChosenHospital::hosId()}};
     api()
-        .call<QJsonObject>(QStringLiteral("100503"), args, RequestScope::Errors::Silent)
+        .call<ExpertDoctorList>(QStringLiteral("100503"), args, RequestScope::Errors::Silent)
         .withoutSystemCode()
         .busy()
         .complete([this] { m_tableView->setEmptyStateEnabled(true); })
-        .success([this](const QJsonObject &answer) {
-            QList<QJsonObject> doctors;
-            for (const QJsonValue &entry : answer.value(QStringLiteral("docList")).toArray())
-                doctors.append(entry.toObject());
-            m_rows.setRows(doctors);
-        });
+        .success([this](const ExpertDoctorList &answer) { m_rows.setRows(answer.docList); });
 }
 
 void ProfessionalDoctorsViewController::didSelectRow(int row)
 {
-    const QList<QJsonObject> doctors = m_rows.rows();
+    const QList<DocInfoModel> doctors = m_rows.rows();
     if (row < 0 || row >= doctors.size())
         return;
-    const DocInfoModel doctor = JsonModelMapper::fromJson<DocInfoModel>(doctors.at(row)).value_or(DocInfoModel());
     pushScreen(QStringLiteral("ProfessionalDoctorInfoViewController"),
-               {{QStringLiteral("doctor"), QVariant::fromValue(doctor)}});
+               {{QStringLiteral("doctor"), QVariant::fromValue(doctors.at(row))}});
 }

@@ -2,8 +2,8 @@
 
 #include "common/BaseViewController.h"
 #include "platform/ui/TableModel.h"
+#include "registration/ProfessionalDoctorTableViewCell.h"
 
-#include <QJsonObject>
 #include <QList>
 
 class QLabel;
@@ -18,7 +18,7 @@ public:
     explicit ProfessionalDoctorsViewController(QWidget *parent = nullptr);
 
     void viewDidLoad() override;
-    QList<QJsonObject> docList() const { return m_rows.rows(); }
+    QList<DocInfoModel> docList() const { return m_rows.rows(); }
     TableView *tableView() const { return m_tableView; }
     QLabel *noDocLabel() const { return m_noDocLabel; }
     void didSelectRow(int row);
@@ -26,5 +26,5 @@ public:
 private:
     TableView *m_tableView = nullptr;
     QLabel *m_noDocLabel = nullptr;
-    TableModel<QJsonObject> m_rows;
+    TableModel<DocInfoModel> m_rows{&ProfessionalDoctorTableViewCell::expertRow};
 };

@@ -22,9 +22,9 @@
 #include "payments/models/PayDeskQuery.h"
 #include "payments/models/VisitList.h"
 #include "registration/AreaDoctorFinding.h"
-#include "registration/DoctorList.h"
 #include "registration/ExpertSchedule.h"
 #include "registration/models/DepartmentList.h"
+#include "registration/models/DoctorList.h"
 #include "reports/CheckupOrderState.h"
 #include "reports/CheckupPackageQuery.h"
 #include "reports/CheckupReportLayout.h"
@@ -102,14 +102,13 @@ void areaDoctors(const QJsonValue &data)
 
 void doctorList(const QJsonValue &data)
 {
-    for (const DoctorList::Group &group : DoctorList::groups(data.toObject()))
-        for (const QJsonObject &row : group.rows) {
-            (void)DoctorList::datesText(row);
-            (void)DoctorList::titleText(row);
-            (void)DoctorList::goodAtText(row);
-            (void)DoctorList::buttonLook(row);
+    for (const DoctorList::Group &group : DoctorList::from(data).value_or(DoctorList()).dataList)
+        for (const DoctorListRow &row : group.schemeList) {
+            (void)row.datesText();
+            (void)row.goodAtText();
+            (void)row.buttonLook();
             for (int type = 1; type <= 4; ++type)
-                (void)DoctorList::doctorScreenProperties(row, type, QStringLiteral("1"));
+                (void)row.doctorScreenProperties(type, QStringLiteral("1"));
         }
 }
 

@@ -7,7 +7,7 @@
 #include "platform/ui/TableView.h"
 #include "registration/ChooseDoctorTableViewCell.h"
 #include "registration/ChooseDoctorViewController.h"
-#include "registration/DoctorList.h"
+#include "registration/models/DoctorList.h"
 
 using namespace RegistrationTest;
 

@@ -2,7 +2,6 @@
 
 #include "platform/foundation/WebAddress.h"
 #include "platform/json/IntegerValue.h"
-#include "platform/json/ServiceValue.h"
 
 namespace {
 
@@ -58,14 +57,8 @@ QUrl DoctorInfoRules::introAddress(const HospitalParameters &parameters, const Q
                                         {QStringLiteral("hosId"), orEmpty(hosId)}});
 }
 
-QString DoctorInfoRules::entryText(const QJsonObject &entry, const char *key)
+QString DoctorInfoRules::goodAtText(const QString &goodat)
 {
-    return ServiceValue::text(entry.value(QString::fromUtf8(key)));
-}
-
-QString DoctorInfoRules::goodAtText(const QJsonObject &entry)
-{
-    const QString goodat = entryText(entry, "goodat");
     return QStringLiteral("擅长：%1").arg(goodat.isEmpty() ? QStringLiteral("暂无") : goodat);
 }
 

@@ -30,9 +30,8 @@ public:
     static QUrl introAddress(const HospitalParameters &parameters, const QString &sysCode, const QString &docId,
                              const QString &hosId);
 
-    // A favourite entry's lines.
-    static QString entryText(const QJsonObject &entry, const char *key);
-    static QString goodAtText(const QJsonObject &entry); // "擅长：…" or "擅长：暂无"
+    // What a doctor's row says the doctor is good at: "擅长：…", or "擅长：暂无" for nothing.
+    static QString goodAtText(const QString &goodat);
 
     // The arguments of the favourite functions (sysCode is added by the call),
     // for the signed-in person and the chosen hospital.

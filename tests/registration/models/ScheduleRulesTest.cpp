@@ -89,8 +89,8 @@ TEST(ScheduleRulesTest, FavouriteStatesAndDoctorTexts)
     doctor.docSex = QStringLiteral("女");
     EXPECT_EQ(DoctorInfoRules::docTitleName(doctor), QStringLiteral("教授"));
     EXPECT_EQ(DoctorInfoRules::docSex(doctor), QStringLiteral("女"));
-    EXPECT_EQ(DoctorInfoRules::goodAtText(QJsonObject{{"goodat", ""}}), QStringLiteral("擅长：暂无"));
-    EXPECT_EQ(DoctorInfoRules::goodAtText(QJsonObject{{"goodat", "冠心病"}}), QStringLiteral("擅长：冠心病"));
+    EXPECT_EQ(DoctorInfoRules::goodAtText(QStringLiteral("")), QStringLiteral("擅长：暂无"));
+    EXPECT_EQ(DoctorInfoRules::goodAtText(QStringLiteral("冠心病")), QStringLiteral("擅长：冠心病"));
 }
 
 TEST(ScheduleRulesTest, AfterAScheduleTapByTheHospitalsParameters)

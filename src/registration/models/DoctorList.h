@@ -1,0 +1,37 @@
+#pragma once
+
+#include "registration/models/DoctorListRow.h"
+
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+#include <optional>
+
+// The doctors of a department for one registration type (100701, 100703,
+// 100705, 100716), grouped by registration category, and which function
+// code asks for them.
+struct DoctorList
+{
+    using ButtonLook = DoctorListRow::ButtonLook;
+
+    struct Group
+    {
+        QString categorName;
+        QList<DoctorListRow> schemeList; // in answer order
+
+        bool operator==(const Group &) const = default;
+    };
+
+    QList<Group> dataList; // in answer order; entries that are no object are left out
+
+    // "100701", "100703", "100705", "100716" for types 1 to 4; empty otherwise.
+    static QString funcode(int ghRegType);
+    // Same-day rows show no dates.
+    static bool showsDates(int ghRegType) { return ghRegType != 2; }
+    static QString noScheduleMessage(); // the alert of a refused request
+
+    // No data is an empty list; an answer that is no object is refused.
+    static std::optional<DoctorList> from(const QJsonValue &answer);
+
+    bool operator==(const DoctorList &) const = default;
+};

@@ -1,0 +1,57 @@
+#include "registration/models/DoctorListRow.h"
+
+#include "platform/json/IntegerValue.h"
+#include "platform/json/ServiceValue.h"
+#include "registration/models/DoctorInfoRules.h"
+
+DoctorListRow DoctorListRow::from(const QJsonObject &entry)
+{
+    const auto text = [&entry](QStringView key) { return ServiceValue::text(entry.value(key)); };
+    DoctorListRow row;
+    row.docId = text(u"docId");
+    row.docName = text(u"docName");
+    row.docTitleName = text(u"docTitleName");
+    row.goodat = text(u"goodat");
+    row.docPhoto = text(u"docPhoto");
+    row.schDate = text(u"schDate");
+    row.schStateName = text(u"schStateName");
+    row.schState = text(u"schState");
+    row.schId = text(u"schId");
+    row.categor = text(u"categor");
+    return row;
+}
+
+QString DoctorListRow::datesText() const
+{
+    return QStringLiteral("可预约：%1").arg(schDate);
+}
+
+QString DoctorListRow::goodAtText() const
+{
+    return DoctorInfoRules::goodAtText(goodat);
+}
+
+DoctorListRow::ButtonLook DoctorListRow::buttonLook() const
+{
+    switch (IntegerValue::of(schState)) {
+    case 1:
+        return ButtonLook::Full;
+    case 2:
+        return ButtonLook::Waiting;
+    case 3:
+        return ButtonLook::Hidden;
+    default:
+        return ButtonLook::Normal;
+    }
+}
+
+QVariantMap DoctorListRow::doctorScreenProperties(int ghRegType, const QString &displayByGroup) const
+{
+    QVariantMap properties{{QStringLiteral("docId"), docId},
+                           {QStringLiteral("categor"), categor},
+                           {QStringLiteral("ghRegType"), ghRegType},
+                           {QStringLiteral("docName"), docName}};
+    if (IntegerValue::of(displayByGroup) == 1)
+        properties.insert(QStringLiteral("schId"), schId);
+    return properties;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "registration/models/DocInfoModel.h"
+
+#include <QJsonValue>
+#include <QList>
+#include <optional>
+
+// The doctors a search by text finds (100508): each entry is the doctor
+// information the doctor information screen receives.
+struct ExpertSearchResult
+{
+    QList<DocInfoModel> list; // in answer order; an entry that is no object is an empty one
+
+    // No data is no result; an answer that is no object is refused.
+    static std::optional<ExpertSearchResult> from(const QJsonValue &answer);
+
+    bool operator==(const ExpertSearchResult &) const = default;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "registration/models/FavouriteDoctor.h"
+
+#include <QJsonValue>
+#include <QList>
+#include <optional>
+
+// The signed-in user's favourite doctors (100602).
+struct FavouriteDoctorList
+{
+    QList<FavouriteDoctor> doctorList; // in answer order; an entry that is no object is an empty one
+
+    // No data is an empty list; an answer that is no object is refused.
+    static std::optional<FavouriteDoctorList> from(const QJsonValue &answer);
+
+    bool operator==(const FavouriteDoctorList &) const = default;
+};
