@@ -12,6 +12,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
 #include "registration/AreaChooseDoctorTableViewCell.h"
+#include "registration/models/AreaDoctorPage.h"
 #include "registration/HospitalOffice1TableViewCell.h"
 #include "registration/SearchDocViewController.h"
 #include "registration/ZubDetailTableViewCell.h"
@@ -22,25 +23,11 @@
 
 AreaChooseDoctorViewController::AreaChooseDoctorViewController(QWidget *parent)
     : BaseViewController(parent), m_rows(&AreaChooseDoctorTableViewCell::rowData),
-      m_areaRows([this](const QJsonObject &district, int role) -> QVariant {
-          if (role == Qt::DisplayRole)
-              return AreaDoctorFinding::text(district, "districtName");
-          if (role == HospitalOffice1TableViewCell::SelectedRole)
-              return m_arrArea.indexOf(district) == m_selectedDistrict;
-          return QVariant();
+      m_areaRows([this](const DistrictList::District &district, int role) {
+          return HospitalOffice1TableViewCell::rowData(district.districtName,
+                                                       m_arrArea.indexOf(district) == m_selectedDistrict, role);
       }),
-      m_hosRows([](const QJsonObject &hospital, int role) -> QVariant {
-          switch (role) {
-          case Qt::DisplayRole:
-              return AreaDoctorFinding::text(hospital, "hosName");
-          case ZubDetailTableViewCell::DistanceRole:
-              return AreaDoctorFinding::text(hospital, "distance");
-          case ZubDetailTableViewCell::LevelRole:
-              return AreaDoctorFinding::text(hospital, "hosLevelName");
-          default:
-              return QVariant();
-          }
-      })
+      m_hosRows(&ZubDetailTableViewCell::rowData)
 {
     setObjectName(QStringLiteral("AreaChooseDoctorViewController"));
 }
@@ -159,15 +146,15 @@ void AreaChooseDoctorViewController::startLocating()
 void AreaChooseDoctorViewController::loadHospitals(bool hasPosition, double latitude, double longitude)
 {
     api()
-        .call<QJsonObject>(QStringLiteral("300107"),
-                           AreaDoctorFinding::hospitalsArgs(deptId(), hasPosition, latitude, longitude),
-                           RequestScope::Errors::Silent)
+        .call<DistrictList>(QStringLiteral("300107"),
+                            AreaDoctorFinding::hospitalsArgs(deptId(), hasPosition, latitude, longitude),
+                            RequestScope::Errors::Silent)
         .busy()
         .complete([this] { m_paging->reload(); })
-        .success([this](const QJsonObject &answer) {
+        .success([this](const DistrictList &answer) {
             m_arrArea = AreaDoctorFinding::districts(answer);
             m_selectedDistrict = 0;
-            m_arrHos = m_arrArea.isEmpty() ? QList<QJsonObject>() : AreaDoctorFinding::hospitals(m_arrArea.first());
+            m_arrHos = m_arrArea.isEmpty() ? QList<AreaHospital>() : m_arrArea.first().hosList;
             m_areaRows.setRows(m_arrArea);
             m_hosRows.setRows(m_arrHos);
         });
@@ -178,7 +165,7 @@ void AreaChooseDoctorViewController::chooseDistrict(int row)
     if (row < 0 || row >= m_arrArea.size())
         return;
     m_selectedDistrict = row;
-    m_arrHos = AreaDoctorFinding::hospitals(m_arrArea.at(row));
+    m_arrHos = m_arrArea.at(row).hosList;
     m_viewChooseHos->refreshLeft();
     m_hosRows.setRows(m_arrHos);
 }
@@ -188,9 +175,9 @@ void AreaChooseDoctorViewController::chooseHospital(int row)
     if (row < 0 || row >= m_arrHos.size())
         return;
     m_listView->closePanels();
-    m_filters.hosId = AreaDoctorFinding::text(m_arrHos.at(row), "hosId");
+    m_filters.hosId = m_arrHos.at(row).hosId;
     // The bar names the hospital the list is filtered by.
-    const QString name = AreaDoctorFinding::text(m_arrHos.at(row), "hosName");
+    const QString name = m_arrHos.at(row).hosName;
     m_listView->btn1()->setText(name.isEmpty() ? QStringLiteral("全部医院") : name);
     m_paging->reload();
 }
@@ -200,19 +187,19 @@ void AreaChooseDoctorViewController::chooseHospital(int row)
 void AreaChooseDoctorViewController::loadDocTitleAndHosLevel()
 {
     api()
-        .call<QJsonObject>(QStringLiteral("100130"), AreaDoctorFinding::termArgs(deptId(), QStringLiteral("DOC_TITLE")),
-                           RequestScope::Errors::Silent)
+        .call<TermList>(QStringLiteral("100130"), AreaDoctorFinding::termArgs(deptId(), QStringLiteral("DOC_TITLE")),
+                        RequestScope::Errors::Silent)
         .complete([this] {
             api()
-                .call<QJsonObject>(QStringLiteral("100130"),
-                                   AreaDoctorFinding::termArgs(deptId(), QStringLiteral("HOS_LEVEL")),
-                                   RequestScope::Errors::Silent)
-                .success([this](const QJsonObject &answer) {
-                    m_arrHosLevel = AreaDoctorFinding::terms(answer);
+                .call<TermList>(QStringLiteral("100130"),
+                                AreaDoctorFinding::termArgs(deptId(), QStringLiteral("HOS_LEVEL")),
+                                RequestScope::Errors::Silent)
+                .success([this](const TermList &answer) {
+                    m_arrHosLevel = answer.terms;
                     rebuildGrid();
                 });
         })
-        .success([this](const QJsonObject &answer) { m_arrDocTitle = AreaDoctorFinding::terms(answer); });
+        .success([this](const TermList &answer) { m_arrDocTitle = answer.terms; });
 }
 
 void AreaChooseDoctorViewController::rebuildGrid()
@@ -245,7 +232,7 @@ void AreaChooseDoctorViewController::reselectGridFromFilters()
 
 void AreaChooseDoctorViewController::sureBtnClick()
 {
-    const QList<QJsonObject> *terms[] = {&m_arrDocTitle, &m_arrHosLevel};
+    const QList<TermList::Term> *terms[] = {&m_arrDocTitle, &m_arrHosLevel};
     QString *values[] = {&m_filters.docTitle, &m_filters.hosLevel};
     for (int section = 0; section < 2; ++section)
         if (const int chosen = m_filterPanel->selected(section); chosen >= 0)
@@ -283,13 +270,13 @@ void AreaChooseDoctorViewController::requestPage(const PageRequest &request)
         m_tableView->setEmptyStateEnabled(false);
     }
     api()
-        .call<QJsonObject>(QStringLiteral("100511"),
-                           AreaDoctorFinding::doctorListArgs(m_filters, request.page, deptId()),
-                           RequestScope::Errors::Alert)
+        .call<AreaDoctorPage>(QStringLiteral("100511"),
+                              AreaDoctorFinding::doctorListArgs(m_filters, request.page, deptId()),
+                              RequestScope::Errors::Alert)
         .busy()
         .page(m_paging, request)
-        .success([this, request](const QJsonObject &answer) {
-            m_paging->show(request, m_rows, AreaDoctorFinding::doctors(answer), AreaDoctorFinding::totalPages(answer));
+        .success([this, request](const AreaDoctorPage &answer) {
+            m_paging->show(request, m_rows, answer.docList, answer.totalPages);
         });
 }
 

@@ -3,11 +3,10 @@
 #include "common/BaseViewController.h"
 #include "common/ListPaging.h"
 #include "common/RkDropDownListViewDelegate.h"
-#include "registration/AreaDoctorFinding.h"
 #include "platform/ui/TableModel.h"
+#include "registration/AreaDoctorFinding.h"
 #include "registration/models/DoctorModel.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <memory>
 
@@ -42,10 +41,10 @@ public:
 
     const AreaDoctorFinding::Filters &filters() const { return m_filters; }
     QList<DoctorModel> docList() const { return m_rows.rows(); }
-    QList<QJsonObject> arrArea() const { return m_arrArea; }
-    QList<QJsonObject> arrHos() const { return m_arrHos; }
-    QList<QJsonObject> arrDocTitle() const { return m_arrDocTitle; }
-    QList<QJsonObject> arrHosLevel() const { return m_arrHosLevel; }
+    QList<DistrictList::District> arrArea() const { return m_arrArea; }
+    QList<AreaHospital> arrHos() const { return m_arrHos; }
+    QList<TermList::Term> arrDocTitle() const { return m_arrDocTitle; }
+    QList<TermList::Term> arrHosLevel() const { return m_arrHosLevel; }
 
     TableView *tableView() const { return m_tableView; }
     RkDropDownListView *listView() const { return m_listView; }
@@ -76,10 +75,10 @@ private:
 
     AreaDoctorList::FromTag m_fromTag = AreaDoctorList::FromTag::AreaDepartment;
     AreaDoctorFinding::Filters m_filters;
-    QList<QJsonObject> m_arrDocTitle;
-    QList<QJsonObject> m_arrHosLevel;
-    QList<QJsonObject> m_arrArea;
-    QList<QJsonObject> m_arrHos;
+    QList<TermList::Term> m_arrDocTitle;
+    QList<TermList::Term> m_arrHosLevel;
+    QList<DistrictList::District> m_arrArea;
+    QList<AreaHospital> m_arrHos;
     int m_selectedDistrict = 0;
 
     LocationSource *m_source = nullptr;
@@ -93,6 +92,6 @@ private:
     FilterPanel *m_filterPanel = nullptr;
 
     TableModel<DoctorModel> m_rows;
-    TableModel<QJsonObject> m_areaRows;
-    TableModel<QJsonObject> m_hosRows;
+    TableModel<DistrictList::District> m_areaRows;
+    TableModel<AreaHospital> m_hosRows;
 };

@@ -1,19 +1,8 @@
 #include "registration/AreaDoctorFinding.h"
 
-#include "platform/json/IntegerValue.h"
 #include "platform/json/JsonModelMapper.h"
-#include "platform/json/ServiceValue.h"
 
 namespace {
-
-QList<QJsonObject> objects(const QJsonValue &value)
-{
-    QList<QJsonObject> out;
-    for (const QJsonValue &entry : value.toArray())
-        if (entry.isObject())
-            out.append(entry.toObject());
-    return out;
-}
 
 QString coordinateText(double value)
 {
@@ -22,11 +11,6 @@ QString coordinateText(double value)
 }
 
 } // namespace
-
-QString AreaDoctorFinding::text(const QJsonObject &entry, const char *key)
-{
-    return ServiceValue::text(entry.value(QLatin1String(key)));
-}
 
 QJsonObject AreaDoctorFinding::doctorListArgs(const Filters &filters, int page, const QJsonValue &deptId)
 {
@@ -39,21 +23,6 @@ QJsonObject AreaDoctorFinding::doctorListArgs(const Filters &filters, int page, 
                        {QStringLiteral("gbDeptId"), deptId.isUndefined() ? QJsonValue(QString()) : deptId}};
 }
 
-int AreaDoctorFinding::totalPages(const QJsonObject &answer)
-{
-    const QJsonValue value = answer.value(QStringLiteral("pager")).toObject().value(QStringLiteral("totalPages"));
-    const int pages = IntegerValue::of(value);
-    return pages > 0 ? pages : 1;
-}
-
-QList<DoctorModel> AreaDoctorFinding::doctors(const QJsonObject &answer)
-{
-    QList<DoctorModel> out;
-    for (const QJsonObject &entry : objects(answer.value(QStringLiteral("docList"))))
-        out.append(JsonModelMapper::fromJson<DoctorModel>(entry).value_or(DoctorModel()));
-    return out;
-}
-
 QJsonObject AreaDoctorFinding::hospitalsArgs(const QJsonValue &deptId, bool hasPosition, double latitude,
                                              double longitude)
 {
@@ -62,31 +31,19 @@ QJsonObject AreaDoctorFinding::hospitalsArgs(const QJsonValue &deptId, bool hasP
                        {QStringLiteral("gisLat"), hasPosition ? coordinateText(latitude) : QString()}};
 }
 
-QJsonObject AreaDoctorFinding::allHospitalsEntry()
+AreaHospital AreaDoctorFinding::allHospitalsEntry()
 {
-    return QJsonObject{{QStringLiteral("hosName"), QStringLiteral("全部医院")},
-                       {QStringLiteral("hosId"), QString()},
-                       {QStringLiteral("distance"), QString()},
-                       {QStringLiteral("hosLevelName"), QString()},
-                       {QStringLiteral("hosLevelCode"), QString()},
-                       {QStringLiteral("hosPhoto"), QString()},
-                       {QStringLiteral("ifClick"), QString()}};
+    AreaHospital all;
+    all.hosName = QStringLiteral("全部医院");
+    return all;
 }
 
-QList<QJsonObject> AreaDoctorFinding::districts(const QJsonObject &answer)
+QList<DistrictList::District> AreaDoctorFinding::districts(const DistrictList &answer)
 {
-    QList<QJsonObject> out = objects(answer.value(QStringLiteral("districtList")));
-    if (out.isEmpty())
-        return out;
-    QJsonArray first = out.first().value(QStringLiteral("hosList")).toArray();
-    first.prepend(allHospitalsEntry());
-    out.first().insert(QStringLiteral("hosList"), first);
+    QList<DistrictList::District> out = answer.districtList;
+    if (!out.isEmpty())
+        out.first().hosList.prepend(allHospitalsEntry());
     return out;
-}
-
-QList<QJsonObject> AreaDoctorFinding::hospitals(const QJsonObject &district)
-{
-    return objects(district.value(QStringLiteral("hosList")));
 }
 
 QJsonObject AreaDoctorFinding::termArgs(const QJsonValue &deptId, const QString &code)
@@ -99,34 +56,29 @@ QJsonObject AreaDoctorFinding::termArgs(const QJsonValue &deptId, const QString 
                        {QStringLiteral("code"), code}};
 }
 
-QList<QJsonObject> AreaDoctorFinding::terms(const QJsonObject &answer)
-{
-    return objects(answer.value(QStringLiteral("terms")));
-}
-
-QStringList AreaDoctorFinding::gridItems(const QList<QJsonObject> &terms)
+QStringList AreaDoctorFinding::gridItems(const QList<TermList::Term> &terms)
 {
     QStringList items{QStringLiteral("不限")};
-    for (const QJsonObject &term : terms)
-        items.append(text(term, "meaning"));
+    for (const TermList::Term &term : terms)
+        items.append(term.meaning);
     return items;
 }
 
-int AreaDoctorFinding::gridItem(const QList<QJsonObject> &terms, const QString &code)
+int AreaDoctorFinding::gridItem(const QList<TermList::Term> &terms, const QString &code)
 {
     if (code.isEmpty())
         return 0;
     for (int i = 0; i < terms.size(); ++i)
-        if (text(terms.at(i), "code") == code)
+        if (terms.at(i).code == code)
             return i + 1;
     return 0;
 }
 
-QString AreaDoctorFinding::gridCode(const QList<QJsonObject> &terms, int item)
+QString AreaDoctorFinding::gridCode(const QList<TermList::Term> &terms, int item)
 {
     if (item <= 0 || item > terms.size())
         return QString();
-    return text(terms.at(item - 1), "code");
+    return terms.at(item - 1).code;
 }
 
 DocInfoModel AreaDoctorFinding::docInfo(const DoctorModel &doctor)

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "registration/models/AreaDoctorList.h"
+#include "registration/models/DistrictList.h"
 #include "registration/models/DocInfoModel.h"
 #include "registration/models/DoctorModel.h"
+#include "registration/models/TermList.h"
 
-#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -31,27 +32,22 @@ public:
 
     // Arguments of a doctor list page (100511), with the chosen department.
     static QJsonObject doctorListArgs(const Filters &filters, int page, const QJsonValue &deptId);
-    // `totalPages` of the answer's `pager`, at least 1.
-    static int totalPages(const QJsonObject &answer);
-    static QList<DoctorModel> doctors(const QJsonObject &answer);
 
     // Arguments of the hospitals near the user (300107): the position with
     // six decimals, or both texts empty without one.
     static QJsonObject hospitalsArgs(const QJsonValue &deptId, bool hasPosition, double latitude, double longitude);
     // The districts of the answer; the first one's hospitals start with "全部医院".
-    static QList<QJsonObject> districts(const QJsonObject &answer);
-    static QList<QJsonObject> hospitals(const QJsonObject &district);
-    static QJsonObject allHospitalsEntry();
+    static QList<DistrictList::District> districts(const DistrictList &answer);
+    static AreaHospital allHospitalsEntry();
 
     // Arguments of a term list (100130) for the grid.
     static QJsonObject termArgs(const QJsonValue &deptId, const QString &code);
-    static QList<QJsonObject> terms(const QJsonObject &answer);
     // The texts of a grid section: "不限", then each term's meaning.
-    static QStringList gridItems(const QList<QJsonObject> &terms);
+    static QStringList gridItems(const QList<TermList::Term> &terms);
     // The grid item of a filter value: 0 for none (or a code no term has).
-    static int gridItem(const QList<QJsonObject> &terms, const QString &code);
+    static int gridItem(const QList<TermList::Term> &terms, const QString &code);
     // The filter value of a grid item: empty for item 0.
-    static QString gridCode(const QList<QJsonObject> &terms, int item);
+    static QString gridCode(const QList<TermList::Term> &terms, int item);
 
     // The doctor information record of a doctor: every field the two share.
     static DocInfoModel docInfo(const DoctorModel &doctor);
@@ -59,6 +55,4 @@ public:
     // is the doctor's name); the area road marks it unless the triage page
     // began the road (fromTag 1).
     static QVariantMap doctorInfoProperties(const DoctorModel &doctor, AreaDoctorList::FromTag fromTag);
-
-    static QString text(const QJsonObject &entry, const char *key);
 };

@@ -5,6 +5,7 @@
 #include "core/ChosenHospital.h"
 #include "platform/ui/Theme.h"
 #include "registration/AreaChooseDoctorTableViewCell.h"
+#include "registration/models/AreaDoctorPage.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -72,13 +73,12 @@ void SearchDocViewController::requestPage(const PageRequest &request)
         tableViewSearchResult()->setEmptyStateEnabled(false);
     }
     api()
-        .call<QJsonObject>(QStringLiteral("100511"),
-                           AreaDoctorFinding::doctorListArgs(m_filters, request.page, ChosenHospital::deptId()),
-                           RequestScope::Errors::Alert)
+        .call<AreaDoctorPage>(QStringLiteral("100511"),
+                              AreaDoctorFinding::doctorListArgs(m_filters, request.page, ChosenHospital::deptId()),
+                              RequestScope::Errors::Alert)
         .busy()
         .page(m_paging, request)
-        .success([this, request](const QJsonObject &answer) {
-            m_paging->show(request, m_results, AreaDoctorFinding::doctors(answer),
-                           AreaDoctorFinding::totalPages(answer));
+        .success([this, request](const AreaDoctorPage &answer) {
+            m_paging->show(request, m_results, answer.docList, answer.totalPages);
         });
 }

@@ -24,6 +24,20 @@ QRect ZubDetailTableViewCell::levelBadgeRect(const QRect &row, const QString &le
     return QRect(row.left() + kZubInset, row.top() + 32, width, 18);
 }
 
+QVariant ZubDetailTableViewCell::rowData(const AreaHospital &hospital, int role)
+{
+    switch (role) {
+    case Qt::DisplayRole:
+        return hospital.hosName;
+    case DistanceRole:
+        return hospital.distance;
+    case LevelRole:
+        return hospital.hosLevelName;
+    default:
+        return QVariant();
+    }
+}
+
 int ZubDetailTableViewCell::introductionHeight(const QString &text, int rowWidth, int rowHeight)
 {
     const QRect bounds = QFontMetrics(Theme::font(TextStyle::Body))

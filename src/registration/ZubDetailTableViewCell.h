@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/TableCellDelegate.h"
+#include "registration/models/AreaHospital.h"
 
 // A hospital of the hospital panel, painted: the name, the level on a small
 // rounded badge (none when the level is empty) and the distance text as the
@@ -14,6 +15,9 @@ public:
     enum Role { DistanceRole = Qt::UserRole + 1, LevelRole, IntroductionRole };
 
     explicit ZubDetailTableViewCell(QObject *parent = nullptr);
+
+    // What a hospital's row shows under each role, for the panel's model.
+    static QVariant rowData(const AreaHospital &hospital, int role);
 
     // Height of a row showing an introduction text across the given row width.
     static int introductionHeight(const QString &text, int rowWidth, int rowHeight = 58);

@@ -23,6 +23,7 @@
 #include "payments/models/VisitList.h"
 #include "registration/AreaDoctorFinding.h"
 #include "registration/ExpertSchedule.h"
+#include "registration/models/AreaDoctorPage.h"
 #include "registration/models/DepartmentList.h"
 #include "registration/models/DoctorList.h"
 #include "reports/CheckupOrderState.h"
@@ -81,16 +82,17 @@ void departments(const QJsonValue &data)
 
 void areaDoctors(const QJsonValue &data)
 {
-    const QJsonObject answer = data.toObject();
-    require(AreaDoctorFinding::totalPages(answer) >= 1);
-    for (const DoctorModel &doctor : AreaDoctorFinding::doctors(answer)) {
+    const AreaDoctorPage page = AreaDoctorPage::from(data).value_or(AreaDoctorPage());
+    require(page.totalPages >= 1);
+    for (const DoctorModel &doctor : page.docList) {
         (void)AreaDoctorFinding::docInfo(doctor);
         (void)AreaDoctorFinding::doctorInfoProperties(doctor, AreaDoctorList::FromTag::Triage);
     }
-    for (const QJsonObject &district : AreaDoctorFinding::districts(answer))
-        for (const QJsonObject &hospital : AreaDoctorFinding::hospitals(district))
-            (void)AreaDoctorFinding::text(hospital, "hosName");
-    const QList<QJsonObject> terms = AreaDoctorFinding::terms(answer);
+    const QList<DistrictList::District> districts =
+        AreaDoctorFinding::districts(DistrictList::from(data).value_or(DistrictList()));
+    if (!districts.isEmpty())
+        require(districts.first().hosList.first() == AreaDoctorFinding::allHospitalsEntry());
+    const QList<TermList::Term> terms = TermList::from(data).value_or(TermList()).terms;
     const QStringList items = AreaDoctorFinding::gridItems(terms);
     require(items.size() == terms.size() + 1);
     for (int item = 0; item < items.size(); ++item) {

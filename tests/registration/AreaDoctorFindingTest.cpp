@@ -1,5 +1,6 @@
 #include "registration/AreaDoctorFinding.h"
 #include "registration/ZubDetailTableViewCell.h"
+#include "registration/models/AreaDoctorPage.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -8,10 +9,9 @@
 
 namespace {
 
-QList<QJsonObject> titleTerms()
+QList<TermList::Term> titleTerms()
 {
-    return {QJsonObject{{"code", "231"}, {"meaning", "主任医师"}},
-            QJsonObject{{"code", "232"}, {"meaning", "副主任医师"}}};
+    return {{"231", "主任医师"}, {"232", "副主任医师"}};
 }
 
 } // namespace
@@ -30,16 +30,17 @@ TEST(AreaDoctorFindingTest, OnlyTheFirstDistrictStartsWithAllHospitals)
         {"districtList",
          QJsonArray{QJsonObject{{"districtName", "上城区"}, {"hosList", QJsonArray{QJsonObject{{"hosId", "1001"}}}}},
                     QJsonObject{{"districtName", "西湖区"}, {"hosList", QJsonArray{QJsonObject{{"hosId", "1002"}}}}}}}};
-    const QList<QJsonObject> districts = AreaDoctorFinding::districts(answer);
+    const QList<DistrictList::District> districts = AreaDoctorFinding::districts(*DistrictList::from(answer));
     ASSERT_EQ(districts.size(), 2);
-    const QList<QJsonObject> first = AreaDoctorFinding::hospitals(districts.at(0));
+    const QList<AreaHospital> first = districts.at(0).hosList;
     ASSERT_EQ(first.size(), 2);
     EXPECT_EQ(first.at(0), AreaDoctorFinding::allHospitalsEntry());
-    EXPECT_EQ(first.at(0).value("hosName").toString(), QStringLiteral("全部医院"));
-    EXPECT_EQ(first.at(0).value("hosId").toString(), QString());
-    EXPECT_EQ(AreaDoctorFinding::hospitals(districts.at(1)).size(), 1);
-    EXPECT_TRUE(AreaDoctorFinding::districts(QJsonObject{{"districtList", QJsonArray()}}).isEmpty());
-    EXPECT_TRUE(AreaDoctorFinding::districts(QJsonObject()).isEmpty());
+    EXPECT_EQ(first.at(0).hosName, QStringLiteral("全部医院"));
+    EXPECT_EQ(first.at(0).hosId, QString());
+    EXPECT_EQ(districts.at(1).hosList.size(), 1);
+    EXPECT_TRUE(
+        AreaDoctorFinding::districts(*DistrictList::from(QJsonObject{{"districtList", QJsonArray()}})).isEmpty());
+    EXPECT_TRUE(AreaDoctorFinding::districts(*DistrictList::from(QJsonObject())).isEmpty());
 }
 
 TEST(AreaDoctorFindingTest, PageCountOfZeroOrNoneIsOnePage)
@@ -61,7 +62,7 @@ TEST(AreaDoctorFindingTest, PageCountOfZeroOrNoneIsOnePage)
         {QJsonObject{{"pager", QJsonObject{{"totalPages", 2.9}}}}, 2},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(AreaDoctorFinding::totalPages(c.answer), c.pages) << QJsonDocument(c.answer).toJson().constData();
+        EXPECT_EQ(AreaDoctorPage::from(c.answer)->totalPages, c.pages) << QJsonDocument(c.answer).toJson().constData();
 }
 
 TEST(AreaDoctorFindingTest, GridItemsAndTheirFilterValues)

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "registration/models/DoctorModel.h"
+
+#include <QJsonValue>
+#include <QList>
+#include <optional>
+
+// One page of the doctors of a standard department across the region, or of
+// a doctor search (100511).
+struct AreaDoctorPage
+{
+    QList<DoctorModel> docList; // in answer order; entries that are no object are left out
+    int totalPages = 1;         // the pager's, at least 1
+
+    // No data is an empty page; an answer that is no object is refused.
+    static std::optional<AreaDoctorPage> from(const QJsonValue &answer);
+
+    bool operator==(const AreaDoctorPage &) const = default;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "registration/models/AreaHospital.h"
+
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+#include <optional>
+
+// The region's hospitals near the user by district (300107).
+struct DistrictList
+{
+    struct District
+    {
+        QString districtName;
+        QList<AreaHospital> hosList; // in answer order
+
+        bool operator==(const District &) const = default;
+    };
+
+    QList<District> districtList; // in answer order; entries that are no object are left out
+
+    // No data is an empty list; an answer that is no object is refused.
+    static std::optional<DistrictList> from(const QJsonValue &answer);
+
+    bool operator==(const DistrictList &) const = default;
+};

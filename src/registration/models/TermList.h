@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+#include <optional>
+
+// The terms of one kind the area doctors can be narrowed by (100130): doctor
+// titles or hospital levels.
+struct TermList
+{
+    struct Term
+    {
+        QString code;    // sent back as the filter
+        QString meaning; // shown
+
+        bool operator==(const Term &) const = default;
+    };
+
+    QList<Term> terms; // in answer order; entries that are no object are left out
+
+    // No data is an empty list; an answer that is no object is refused.
+    static std::optional<TermList> from(const QJsonValue &answer);
+
+    bool operator==(const TermList &) const = default;
+};
