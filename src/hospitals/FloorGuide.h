@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QJsonObject>
+#include "hospitals/models/HospitalFloors.h"
+
 #include <QList>
 #include <QString>
 
-// The floor pane's content from the answer of 100502: the hospital plan is
+// The floor pane's content from the hospital's floors: the hospital plan is
 // the first entry's picture; every entry whose floor number is not "0" is a
 // floor of the list, in answer order.
 class FloorGuide
@@ -17,7 +18,7 @@ public:
         QString layerInfo;
     };
 
-    static FloorGuide fromAnswer(const QJsonObject &answer);
+    static FloorGuide fromFloors(const HospitalFloors &floors);
 
     // Empty when the list is empty or absent.
     QString planAddress() const { return m_planAddress; }

@@ -308,10 +308,10 @@ void HospitalGuideViewController::loadData()
 void HospitalGuideViewController::loadFloorData()
 {
     api()
-        .call<QJsonObject>(QStringLiteral("100502"), {{QStringLiteral("hosId"), ChosenHospital::hosId()}},
-                           RequestScope::Errors::Silent)
+        .call<HospitalFloors>(QStringLiteral("100502"), {{QStringLiteral("hosId"), ChosenHospital::hosId()}},
+                              RequestScope::Errors::Silent)
         .withoutSystemCode()
-        .success([this](const QJsonObject &answer) { showFloors(answer); });
+        .success([this](const HospitalFloors &floors) { showFloors(floors); });
 }
 
 void HospitalGuideViewController::showIntroduction(const HospitalInformation &information)
@@ -328,9 +328,9 @@ void HospitalGuideViewController::showIntroduction(const HospitalInformation &in
     m_introduction->setText(intro.introductionText());
 }
 
-void HospitalGuideViewController::showFloors(const QJsonObject &answer)
+void HospitalGuideViewController::showFloors(const HospitalFloors &floors)
 {
-    m_floorGuide = FloorGuide::fromAnswer(answer);
+    m_floorGuide = FloorGuide::fromFloors(floors);
     if (!m_floorGuide.planAddress().isEmpty())
         m_planView->setImageWithURL(m_floorGuide.planAddress());
     QList<TableModel<QString>::Section> sections;

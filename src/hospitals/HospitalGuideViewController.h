@@ -4,7 +4,6 @@
 #include "hospitals/FloorGuide.h"
 #include "hospitals/models/HospitalInformation.h"
 
-#include <QJsonObject>
 #include <QPointer>
 
 class BaiduMapView;
@@ -72,7 +71,7 @@ private:
     QWidget *buildFloors();
     void buildRegistrationBar();
     void showIntroduction(const HospitalInformation &information);
-    void showFloors(const QJsonObject &answer);
+    void showFloors(const HospitalFloors &floors);
 
     int m_isfromAreaHosGuidance = 0;
     FloorGuide m_floorGuide;

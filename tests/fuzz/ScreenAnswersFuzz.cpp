@@ -61,7 +61,7 @@ void hospitalGuide(const QJsonValue &data)
           introduction.takeAddressText(), introduction.phone(), introduction.introductionText(),
           introduction.photoAddress(), introduction.longitude(), introduction.latitude()})
         (void)HospitalIntroduction::replaceEntities(text);
-    const FloorGuide guide = FloorGuide::fromAnswer(data.toObject());
+    const FloorGuide guide = FloorGuide::fromFloors(HospitalFloors::from(data).value_or(HospitalFloors()));
     for (const FloorGuide::Floor &floor : guide.floors())
         (void)FloorGuide::layerText(floor.layerInfo);
     const ShareAccounts accounts = ShareAccounts::fromAnswer(data.toObject().value(QLatin1String("accountInfo")));

@@ -61,6 +61,12 @@ TEST(HospitalIntroductionTest, NumbersKeepEveryDigit)
     EXPECT_EQ(intro.latitude(), QStringLiteral("30"));
 }
 
+// The guide's floors of an answer.
+FloorGuide guideOf(const QJsonObject &answer)
+{
+    return FloorGuide::fromFloors(HospitalFloors::from(answer).value());
+}
+
 QJsonObject floorEntry(const char *number, const char *url, const char *layer = "")
 {
     return QJsonObject{{"floorNum", number},
@@ -94,15 +100,14 @@ TEST(FloorGuideTest, ThePlanIsTheFirstEntrysPictureAndFloorZeroIsNeverListed)
         {"no list", QJsonObject{}, "", {}},
     };
     for (const FloorCase &c : cases) {
-        const FloorGuide guide = FloorGuide::fromAnswer(c.answer);
+        const FloorGuide guide = guideOf(c.answer);
         EXPECT_EQ(guide.planAddress(), c.plan) << c.name;
         QStringList titles;
         for (const FloorGuide::Floor &floor : guide.floors())
             titles << floor.title;
         EXPECT_EQ(titles, c.titles) << c.name;
     }
-    const FloorGuide guide =
-        FloorGuide::fromAnswer(QJsonObject{{"floorList", QJsonArray{floorEntry("1F", "", "挂号@@药房")}}});
+    const FloorGuide guide = guideOf(QJsonObject{{"floorList", QJsonArray{floorEntry("1F", "", "挂号@@药房")}}});
     EXPECT_EQ(guide.floors().first().info, QStringLiteral("1F说明"));
     EXPECT_EQ(guide.floors().first().layerInfo, QStringLiteral("挂号@@药房"));
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "hospitals/models/HospitalFloor.h"
+
+#include <QJsonValue>
+#include <QList>
+#include <optional>
+
+// A hospital's floors (100502), in answer order.
+struct HospitalFloors
+{
+    // An entry that is no object is an entry without fields.
+    QList<HospitalFloor> floorList;
+
+    // No data is no floors; an answer that is no object is refused.
+    static std::optional<HospitalFloors> from(const QJsonValue &answer);
+
+    bool operator==(const HospitalFloors &) const = default;
+};
