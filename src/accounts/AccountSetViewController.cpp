@@ -1,5 +1,7 @@
 #include "accounts/AccountSetViewController.h"
 
+#include "accounts/ChangePwdViewController.h"
+#include "accounts/PhoneBindViewController.h"
 #include "common/RequestScope.h"
 #include "core/Session.h"
 #include "core/SignOut.h"
@@ -112,12 +114,11 @@ QString AccountSetViewController::rowDetail(int row) const
 void AccountSetViewController::didSelectRow(int, int row)
 {
     if (row == 1) {
-        if (std::unique_ptr<ViewController> next = makeScreen(QStringLiteral("ChangePwdViewController"))) {
-            setDelegateOf<ChangePwdViewControllerDelegate>(next.get(), this);
-            push(std::move(next));
-        }
+        auto next = std::make_unique<ChangePwdViewController>();
+        next->setDelegate(this);
+        push(std::move(next));
     } else if (row == 2) {
-        pushScreen(QStringLiteral("PhoneBindViewController"));
+        push(std::make_unique<PhoneBindViewController>());
     }
 }
 

@@ -108,7 +108,7 @@ void AddCardViewController::viewDidLoad()
     layout->addWidget(addCardSeparator(this));
     layout->addWidget(numberStrip);
     // A card that only goes back to the form is not added here: no device to bind.
-    if (m_fromTag == 0 && bindsDevice()) {
+    if (m_fromTag == AddCard::FromTag::AddOnService && bindsDevice()) {
         auto *binding = new QWidget(this);
         buildDeviceBinding(binding);
         layout->addSpacing(12);
@@ -222,11 +222,11 @@ void AddCardViewController::VerifyCode()
 
 void AddCardViewController::submit(const QHash<QString, QString> &values)
 {
-    if (m_fromTag == 1) {
+    if (m_fromTag == AddCard::FromTag::ReturnToDelegate) {
         finish();
         return;
     }
-    if (m_fromTag != 0)
+    if (m_fromTag != AddCard::FromTag::AddOnService)
         return;
     if (!bindsDevice()) {
         addCardOnService();

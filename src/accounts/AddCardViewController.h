@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounts/models/AddCard.h"
 #include "common/AddCardViewControllerDelegate.h"
 #include "common/ChooseCardViewControllerDelegate.h"
 #include "common/FormViewController.h"
@@ -12,13 +13,14 @@ class QPushButton;
 // Adds a patient card: the hospital and card type from the card-type
 // chooser, the number typed. Where the chosen hospital binds devices
 // (IF_BIND_DEVICE 0, or no such parameter) an SMS code checks the device
-// first. With fromTag 1 nothing is sent: the card goes back to the delegate.
+// first. Told to return the card (fromTag), it sends nothing: the card goes
+// back to the delegate.
 class AddCardViewController : public FormViewController,
                               public DelegateHolder<AddCardViewControllerDelegate>,
                               public ChooseCardViewControllerDelegate
 {
     Q_OBJECT
-    Q_PROPERTY(int fromTag READ fromTag WRITE setFromTag)
+    Q_PROPERTY(AddCard::FromTag fromTag READ fromTag WRITE setFromTag)
     Q_PROPERTY(QString cardType READ cardType WRITE setCardType)
     Q_PROPERTY(QString hosId READ hosId WRITE setHosId)
 public:
@@ -26,8 +28,8 @@ public:
 
     explicit AddCardViewController(QWidget *parent = nullptr);
 
-    int fromTag() const { return m_fromTag; }
-    void setFromTag(int tag) { m_fromTag = tag; }
+    AddCard::FromTag fromTag() const { return m_fromTag; }
+    void setFromTag(AddCard::FromTag tag) { m_fromTag = tag; }
     QString cardType() const { return m_cardType; }
     void setCardType(const QString &type) { m_cardType = type; }
     QString hosId() const { return m_hosId; }
@@ -61,7 +63,7 @@ private:
     void addCardOnService();
     void finish();
 
-    int m_fromTag = 0;
+    AddCard::FromTag m_fromTag = AddCard::FromTag::AddOnService;
     QString m_cardType;
     QString m_hosId;
     QLabel *m_lblHosName = nullptr;

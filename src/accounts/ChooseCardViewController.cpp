@@ -136,6 +136,6 @@ void ChooseCardViewController::deleteCard(int row)
 void ChooseCardViewController::addCard()
 {
     auto next = std::make_unique<AddCardViewController>();
-    next->setFromTag(0);
+    next->setFromTag(AddCard::FromTag::AddOnService);
     push(std::move(next));
 }

@@ -1,6 +1,8 @@
 #include "accounts/GetVerifyCodeViewController.h"
 
+#include "accounts/ChangePwdViewController.h"
 #include "accounts/CommonVerifyCodeView.h"
+#include "accounts/SetPwdViewController.h"
 #include "common/CodeCountDown.h"
 #include "common/RequestScope.h"
 #include "core/Security.h"
@@ -52,11 +54,11 @@ void GetVerifyCodeViewController::clickVerifyCode()
 {
     QString funcode;
     QJsonObject args;
-    if (m_fromTag == ForgottenPassword) {
+    if (m_fromTag == FromTag::ForgottenPassword) {
         funcode = QStringLiteral("10021301");
         args = {{QStringLiteral("user"), m_verifyCodeView->txtUserPhone()->text()},
                 {QStringLiteral("userType"), QStringLiteral("1")}};
-    } else if (m_fromTag == ChangePassword) {
+    } else if (m_fromTag == FromTag::ChangePassword) {
         // The code goes to the signed-in user's own number, whatever was typed.
         funcode = QStringLiteral("100211");
         args = {{QStringLiteral("phone"), m_userName}, {QStringLiteral("psnId"), Session::psnId()}};
@@ -93,13 +95,15 @@ void GetVerifyCodeViewController::submit(const QHash<QString, QString> &values)
         .busy()
         .userStarted()
         .success([this, phone, code] {
-            if (m_fromTag == ForgottenPassword)
-                pushScreen(QStringLiteral("SetPwdViewController"),
-                           {{QStringLiteral("fromTag"), 2},
-                            {QStringLiteral("userName"), phone},
-                            {QStringLiteral("verifyCode"), code}},
-                           QStringLiteral("重置密码"));
-            else if (m_fromTag == ChangePassword)
-                pushScreen(QStringLiteral("ChangePwdViewController"));
+            if (m_fromTag == FromTag::ForgottenPassword) {
+                auto reset = std::make_unique<SetPwdViewController>();
+                reset->setFromTag(SetPwdViewController::FromTag::Reset);
+                reset->setUserName(phone);
+                reset->setVerifyCode(code);
+                reset->setTitle(QStringLiteral("重置密码"));
+                push(std::move(reset));
+            } else if (m_fromTag == FromTag::ChangePassword) {
+                push(std::make_unique<ChangePwdViewController>());
+            }
         });
 }

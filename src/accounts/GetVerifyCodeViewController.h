@@ -14,15 +14,17 @@ class CommonVerifyCodeView;
 class GetVerifyCodeViewController : public FormViewController, public CommonVerifyCodeViewDelegate
 {
     Q_OBJECT
-    Q_PROPERTY(int fromTag READ fromTag WRITE setFromTag)
+    Q_PROPERTY(FromTag fromTag READ fromTag WRITE setFromTag)
     Q_PROPERTY(QString userName READ userName WRITE setUserName)
 public:
-    enum Flow { ForgottenPassword = 1, ChangePassword = 2 };
+    // The flow (fromTag); with no flow the code request sends nothing.
+    enum class FromTag { None = 0, ForgottenPassword = 1, ChangePassword = 2 };
+    Q_ENUM(FromTag)
 
     explicit GetVerifyCodeViewController(QWidget *parent = nullptr);
 
-    int fromTag() const { return m_fromTag; }
-    void setFromTag(int fromTag) { m_fromTag = fromTag; }
+    FromTag fromTag() const { return m_fromTag; }
+    void setFromTag(FromTag fromTag) { m_fromTag = fromTag; }
     // The signed-in user's mobile number: where flow 2 sends the code.
     QString userName() const { return m_userName; }
     void setUserName(const QString &userName) { m_userName = userName; }
@@ -39,7 +41,7 @@ protected:
     void submit(const QHash<QString, QString> &values) override;
 
 private:
-    int m_fromTag = 0;
+    FromTag m_fromTag = FromTag::None;
     QString m_userName;
     CommonVerifyCodeView *m_verifyCodeView = nullptr;
 };

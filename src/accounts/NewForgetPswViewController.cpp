@@ -1,6 +1,7 @@
 #include "accounts/NewForgetPswViewController.h"
 
 #include "accounts/AccountForm.h"
+#include "accounts/NewResetPswViewController.h"
 #include "common/CodeCountDown.h"
 #include "common/RequestScope.h"
 #include "core/Security.h"
@@ -120,8 +121,10 @@ void NewForgetPswViewController::submit(const QHash<QString, QString> &values)
         .busy()
         .userStarted()
         .success([this, user, code] {
-            pushScreen(QStringLiteral("NewResetPswViewController"),
-                       {{QStringLiteral("userName"), user}, {QStringLiteral("verifyCode"), code}});
+            auto reset = std::make_unique<NewResetPswViewController>();
+            reset->setUserName(user);
+            reset->setVerifyCode(code);
+            push(std::move(reset));
         });
 }
 

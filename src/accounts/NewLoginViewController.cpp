@@ -1,6 +1,8 @@
 #include "accounts/NewLoginViewController.h"
 
 #include "accounts/LoginPopTableViewCell.h"
+#include "accounts/NewForgetPswViewController.h"
+#include "accounts/NewRegisterViewController.h"
 #include "accounts/models/ConsentStatus.h"
 #include "accounts/models/SignedInPerson.h"
 #include "accounts/models/UserInfo.h"
@@ -361,15 +363,14 @@ void NewLoginViewController::loginAfterRegisterWithUser(const QString &user, con
 void NewLoginViewController::signUpButtonAction()
 {
     // Sign-up comes back through loginAfterRegisterWithUser, so it gets this screen as its delegate.
-    if (std::unique_ptr<ViewController> next = makeScreen(QStringLiteral("NewRegisterViewController"))) {
-        setDelegateOf<NewRegisterViewControllerDelegate>(next.get(), this);
-        push(std::move(next));
-    }
+    auto next = std::make_unique<NewRegisterViewController>();
+    next->setDelegate(this);
+    push(std::move(next));
 }
 
 void NewLoginViewController::lostPswAction()
 {
-    pushScreen(QStringLiteral("NewForgetPswViewController"));
+    push(std::make_unique<NewForgetPswViewController>());
 }
 
 void NewLoginViewController::cancelButton()

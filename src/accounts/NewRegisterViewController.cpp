@@ -1,5 +1,7 @@
 #include "accounts/NewRegisterViewController.h"
 
+#include "accounts/ProtocolViewController.h"
+
 #include "accounts/AccountForm.h"
 #include "accounts/models/SignUpCheck.h"
 #include "common/CodeCountDown.h"
@@ -179,7 +181,7 @@ void NewRegisterViewController::readProtocal()
         loadProtocolInterfaceData();
         return;
     }
-    pushScreen(QStringLiteral("ProtocolViewController"));
+    push(std::make_unique<ProtocolViewController>());
 }
 
 void NewRegisterViewController::getVerificationButton()

@@ -151,7 +151,7 @@ void PatientInfoViewController::viewDidLoad()
     connect(m_txtIdCard, &QLineEdit::textChanged, this, showSex);
     showSex(QString());
 
-    if (m_fromTag == 2) {
+    if (m_fromTag == FromTag::Edit) {
         m_txtName->setText(m_relation.name);
         m_txtIdCard->setText(m_relation.idCard);
         m_txtPhone->setText(m_relation.phone);
@@ -183,7 +183,7 @@ void PatientInfoViewController::showCard()
 void PatientInfoViewController::chooseCard()
 {
     auto add = std::make_unique<AddCardViewController>();
-    add->setFromTag(1);
+    add->setFromTag(AddCard::FromTag::ReturnToDelegate);
     add->setDelegate(this);
     push(std::move(add));
 }
@@ -199,7 +199,7 @@ void PatientInfoViewController::changeCardType(const QString &cardType, const QS
 
 void PatientInfoViewController::saveAction()
 {
-    if (m_fromTag != 1 && m_fromTag != 2)
+    if (m_fromTag != FromTag::Add && m_fromTag != FromTag::Edit)
         return;
     submitForm();
 }
@@ -214,9 +214,9 @@ void PatientInfoViewController::submit(const QHash<QString, QString> &values)
         m_relation.*field = sentText(values.value(key));
     if (!m_cardType.isEmpty())
         m_relation.cardType = m_cardType;
-    if (m_fromTag == 1 && m_relation.psnId.isNull())
+    if (m_fromTag == FromTag::Add && m_relation.psnId.isNull())
         m_relation.psnId = sentText(Session::psnId());
-    const bool adding = m_fromTag == 1;
+    const bool adding = m_fromTag == FromTag::Add;
     auto call = api().call(adding ? QStringLiteral("100217") : QStringLiteral("10021701"), relation(),
                            RequestScope::Errors::Alert);
     call.withoutSystemCode().busy().userStarted().submits().success([this] {

@@ -13,19 +13,23 @@ class QLineEdit;
 class QPushButton;
 
 // A related patient's form: name, ID-card number (the sex read from it),
-// mobile number and patient card. fromTag 1 adds a patient (100217), 2
-// changes the one in dicRelation (10021701).
+// mobile number and patient card. It adds a patient (100217) or changes the
+// one in dicRelation (10021701), as fromTag says.
 class PatientInfoViewController : public FormViewController, public AddCardViewControllerDelegate
 {
     Q_OBJECT
-    Q_PROPERTY(int fromTag READ fromTag WRITE setFromTag)
+    Q_PROPERTY(FromTag fromTag READ fromTag WRITE setFromTag)
     Q_PROPERTY(QVariantMap dicRelation READ dicRelation WRITE setDicRelation)
     Q_PROPERTY(QString cardType READ cardType WRITE setCardType)
 public:
+    // What the form does (fromTag); with neither, saving sends nothing.
+    enum class FromTag { None = 0, Add = 1, Edit = 2 };
+    Q_ENUM(FromTag)
+
     explicit PatientInfoViewController(QWidget *parent = nullptr);
 
-    int fromTag() const { return m_fromTag; }
-    void setFromTag(int tag) { m_fromTag = tag; }
+    FromTag fromTag() const { return m_fromTag; }
+    void setFromTag(FromTag tag) { m_fromTag = tag; }
     QVariantMap dicRelation() const { return relation().toVariantMap(); }
     void setDicRelation(const QVariantMap &relation);
     // The relation's dictionary form: what is sent.
@@ -56,7 +60,7 @@ private:
     QLineEdit *makeField(const QString &name, const QString &placeholder);
     void showCard();
 
-    int m_fromTag = 0;
+    FromTag m_fromTag = FromTag::None;
     SingleRelation m_relation;
     QString m_cardType;
     QString m_cardTypeName;

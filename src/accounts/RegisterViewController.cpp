@@ -1,6 +1,8 @@
 #include "accounts/RegisterViewController.h"
 
 #include "accounts/AccountForm.h"
+#include "accounts/ProtocolViewController.h"
+#include "accounts/SetPwdViewController.h"
 #include "common/CodeCountDown.h"
 #include "common/RequestScope.h"
 #include "core/Security.h"
@@ -113,7 +115,7 @@ void RegisterViewController::Chose()
 
 void RegisterViewController::ReadProtocol()
 {
-    pushScreen(QStringLiteral("ProtocolViewController"));
+    push(std::make_unique<ProtocolViewController>());
 }
 
 void RegisterViewController::VerifyCode()
@@ -172,9 +174,10 @@ void RegisterViewController::submit(const QHash<QString, QString> &values)
                 {QStringLiteral("name"), QString()},
                 {QStringLiteral("registerProtocol"), QString()},
                 {QStringLiteral("zctjr"), QString()}};
-            pushScreen(QStringLiteral("SetPwdViewController"),
-                       {{QStringLiteral("fromTag"), 1},
-                        {QStringLiteral("args"), QJsonObject{{QStringLiteral("args"), serviceArgs}}}},
-                       QStringLiteral("注册"));
+            auto signUp = std::make_unique<SetPwdViewController>();
+            signUp->setFromTag(SetPwdViewController::FromTag::SignUp);
+            signUp->setArgs(QJsonObject{{QStringLiteral("args"), serviceArgs}});
+            signUp->setTitle(QStringLiteral("注册"));
+            push(std::move(signUp));
         });
 }

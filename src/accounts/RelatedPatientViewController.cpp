@@ -110,7 +110,7 @@ void RelatedPatientViewController::reloadTable()
 void RelatedPatientViewController::addPatient()
 {
     auto form = std::make_unique<PatientInfoViewController>();
-    form->setFromTag(1);
+    form->setFromTag(PatientInfoViewController::FromTag::Add);
     form->setTitle(QStringLiteral("添加就诊人"));
     push(std::move(form));
 }
@@ -120,7 +120,7 @@ void RelatedPatientViewController::openPatient(int section)
     if (section < 0 || section >= m_rows.sectionCount())
         return;
     auto form = std::make_unique<PatientInfoViewController>();
-    form->setFromTag(2);
+    form->setFromTag(PatientInfoViewController::FromTag::Edit);
     form->setRelation(m_rows.at(section, 0));
     form->setTitle(QStringLiteral("就诊人信息"));
     push(std::move(form));

@@ -31,9 +31,9 @@ void SetPwdViewController::viewDidLoad()
 void SetPwdViewController::clickFinishWithUserPwd(const QString &password)
 {
     m_txtpwd = password;
-    if (m_fromTag == SignUp)
+    if (m_fromTag == FromTag::SignUp)
         signUp();
-    else if (m_fromTag == Reset)
+    else if (m_fromTag == FromTag::Reset)
         reset();
 }
 

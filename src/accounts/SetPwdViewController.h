@@ -19,17 +19,19 @@ class SetPwdViewController : public BaseViewController,
                              public DelegateHolder<SetPwdViewControllerDelegate>
 {
     Q_OBJECT
-    Q_PROPERTY(int fromTag READ fromTag WRITE setFromTag)
+    Q_PROPERTY(FromTag fromTag READ fromTag WRITE setFromTag)
     Q_PROPERTY(QJsonObject args READ args WRITE setArgs)
     Q_PROPERTY(QString userName READ userName WRITE setUserName)
     Q_PROPERTY(QString verifyCode READ verifyCode WRITE setVerifyCode)
 public:
-    enum Flow { SignUp = 1, Reset = 2 };
+    // The flow (fromTag); with no flow the finish does nothing.
+    enum class FromTag { None = 0, SignUp = 1, Reset = 2 };
+    Q_ENUM(FromTag)
 
     explicit SetPwdViewController(QWidget *parent = nullptr);
 
-    int fromTag() const { return m_fromTag; }
-    void setFromTag(int fromTag) { m_fromTag = fromTag; }
+    FromTag fromTag() const { return m_fromTag; }
+    void setFromTag(FromTag fromTag) { m_fromTag = fromTag; }
     // Sign-up: the request as the opener built it, {"args": {...}}; after a
     // sign-up, the service's answer.
     QJsonObject args() const { return m_args; }
@@ -51,7 +53,7 @@ private:
     void signedUp(const SignedUpUser &user);
     void signInLater();
 
-    int m_fromTag = 0;
+    FromTag m_fromTag = FromTag::None;
     QJsonObject m_args;
     // Who the sign-up made: the number signs in when the user goes on.
     SignedUpUser m_signedUp;

@@ -1,5 +1,6 @@
 #include "health/MyHealthViewController.h"
 
+#include "accounts/models/AddCard.h"
 #include "accounts/models/CardList.h"
 #include "common/RequestScope.h"
 #include "common/SegmentedControl.h"
@@ -568,7 +569,8 @@ void MyHealthViewController::onLoginTap()
 void MyHealthViewController::openAddCard()
 {
     std::unique_ptr<ViewController> add =
-        makeScreen(QStringLiteral("AddCardViewController"), {{QStringLiteral("fromTag"), 0}});
+        makeScreen(QStringLiteral("AddCardViewController"),
+                   {{QStringLiteral("fromTag"), QVariant::fromValue(AddCard::FromTag::AddOnService)}});
     if (!add)
         return;
     add->setTitle(QStringLiteral("选择绑定账号"));

@@ -266,7 +266,7 @@ TEST_F(CardScreensTest, ChooserAddOpensTheAddCardScreenWithoutDelegate)
     pressBarButton(chooser);
     auto *add = qobject_cast<AddCardViewController *>(nav->topViewController());
     ASSERT_NE(add, nullptr);
-    EXPECT_EQ(add->fromTag(), 0);
+    EXPECT_EQ(add->fromTag(), AddCard::FromTag::AddOnService);
     EXPECT_EQ(add->delegate(), nullptr);
     EXPECT_EQ(add->title(), QStringLiteral("添加就诊卡"));
 }
@@ -334,7 +334,7 @@ TEST_F(CardScreensTest, AddCardSendsWhatTheHospitalsDeviceBindingAsks)
         NavigationController *nav = h.showInStack(root);
         CardsRecorder recorder;
         auto *add = new AddCardViewController;
-        add->setFromTag(c.fromTag);
+        add->setFromTag(AddCard::FromTag(c.fromTag));
         add->setDelegate(&recorder);
         nav->pushViewController(add, false);
         const bool binds = c.fromTag == 0 && QString::fromLatin1(c.bindDevice ? c.bindDevice : "") != "1";

@@ -70,7 +70,7 @@ const AccountFormCase kAccountForms[] = {
          ScreenHarness::chooseHospital();
          ScreenHarness::setHospitalParameters({{QStringLiteral("IF_BIND_DEVICE"), QStringLiteral("1")}});
          auto *form = new AddCardViewController;
-         form->setFromTag(0);
+         form->setFromTag(AddCard::FromTag::AddOnService);
          pushOverAccount(h, form);
          form->updateCardType(QStringLiteral("2"), QStringLiteral("医保卡"), QStringLiteral("示例医院"),
                               QStringLiteral("1001"));
@@ -86,7 +86,7 @@ const AccountFormCase kAccountForms[] = {
                           QJsonArray{QJsonObject{{QStringLiteral("code"), QStringLiteral("2")},
                                                  {QStringLiteral("meaning"), QStringLiteral("医保卡")}}}}});
          auto *form = new PatientInfoViewController;
-         form->setFromTag(2);
+         form->setFromTag(PatientInfoViewController::FromTag::Edit);
          SingleRelation relation;
          relation.psnId = QStringLiteral("880001");
          relation.cardType = QStringLiteral("2");
@@ -113,7 +113,7 @@ const AccountFormCase kAccountForms[] = {
     {"sign-up password", QStringLiteral("100201"),
      [](ScreenHarness &h) -> ViewController * {
          auto *form = new SetPwdViewController;
-         form->setFromTag(1);
+         form->setFromTag(SetPwdViewController::FromTag::SignUp);
          form->setArgs(QJsonObject{
              {QStringLiteral("args"), QJsonObject{{QStringLiteral("phone"), QStringLiteral("13900139000")}}}});
          pushOverAccount(h, form);

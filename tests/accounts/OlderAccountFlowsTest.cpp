@@ -187,7 +187,7 @@ TEST_F(OlderFlowsTest, OlderSignUpSendsTheCodeChecksItThenSignsUpAndInAtTheRoot)
                            {QStringLiteral("verifyCode"), kDigestOf123456},
                            {QStringLiteral("codeType"), QStringLiteral("1")}}));
     auto *setPwd = qobject_cast<SetPwdViewController *>(presentedStack()->topViewController());
-    EXPECT_EQ(setPwd->fromTag(), 1);
+    EXPECT_EQ(setPwd->fromTag(), SetPwdViewController::FromTag::SignUp);
     EXPECT_EQ(setPwd->title(), QStringLiteral("注册"));
     flush();
 
@@ -223,7 +223,7 @@ TEST_F(OlderFlowsTest, OlderSignUpSendsTheCodeChecksItThenSignsUpAndInAtTheRoot)
 TEST_F(OlderFlowsTest, FillInNowKeepsTheUserOnTheFormWithThePersonStored)
 {
     auto *setPwd = new SetPwdViewController;
-    setPwd->setFromTag(1);
+    setPwd->setFromTag(SetPwdViewController::FromTag::SignUp);
     setPwd->setArgs(
         QJsonObject{{QStringLiteral("args"), QJsonObject{{QStringLiteral("phone"), QStringLiteral("13900139000")}}}});
     push(setPwd);
@@ -243,7 +243,7 @@ TEST_P(OlderCodeFlowTest, SendsTheFlowsRequestAndLeadsToItsNextScreen)
 {
     const OlderCodeFlow &flow = GetParam();
     auto *screen = new GetVerifyCodeViewController;
-    screen->setFromTag(flow.fromTag);
+    screen->setFromTag(GetVerifyCodeViewController::FromTag(flow.fromTag));
     screen->setUserName(QStringLiteral("13800138000"));
     push(screen);
     EXPECT_FALSE(button(screen, "btnNextStep")->isEnabled());
@@ -271,7 +271,7 @@ TEST_P(OlderCodeFlowTest, SendsTheFlowsRequestAndLeadsToItsNextScreen)
                            {QStringLiteral("verifyCode"), kDigestOf123456},
                            {QStringLiteral("codeType"), QStringLiteral("2")}}));
     if (auto *setPwd = qobject_cast<SetPwdViewController *>(presentedStack()->topViewController())) {
-        EXPECT_EQ(setPwd->fromTag(), 2);
+        EXPECT_EQ(setPwd->fromTag(), SetPwdViewController::FromTag::Reset);
         EXPECT_EQ(setPwd->userName(), QStringLiteral("13900139000"));
         EXPECT_EQ(setPwd->verifyCode(), QStringLiteral("123456"));
         EXPECT_EQ(setPwd->title(), QStringLiteral("重置密码"));
@@ -288,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(OlderFlowsTest, CodeScreenRefusesABadNumberAndRevivesTheButtonAfterAFailure)
 {
     auto *screen = new GetVerifyCodeViewController;
-    screen->setFromTag(1);
+    screen->setFromTag(GetVerifyCodeViewController::FromTag::ForgottenPassword);
     push(screen);
     for (const QString &number :
          {QStringLiteral("1390013900"), QStringLiteral("23900139000"), QStringLiteral("13900139000\n")}) {
@@ -321,7 +321,7 @@ TEST_P(OlderResetTest, ReturnsBeneathTheCodeScreenOrToTheRootOfAShortStack)
     for (int i = 1; i < c.screensBelow; ++i)
         push(new ViewController);
     auto *setPwd = new SetPwdViewController;
-    setPwd->setFromTag(2);
+    setPwd->setFromTag(SetPwdViewController::FromTag::Reset);
     setPwd->setUserName(QStringLiteral("13900139000"));
     setPwd->setVerifyCode(QStringLiteral("123456"));
     push(setPwd);

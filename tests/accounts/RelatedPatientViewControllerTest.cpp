@@ -86,7 +86,7 @@ TEST_F(RelatedPatientTest, ListsThePatientsWithTheirCountAndCardTypes)
                       list->tablePatient()->rowRect(2, 0).center());
     auto *form = qobject_cast<PatientInfoViewController *>(nav->topViewController());
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->fromTag(), 2);
+    EXPECT_EQ(form->fromTag(), PatientInfoViewController::FromTag::Edit);
     EXPECT_EQ(form->title(), QStringLiteral("就诊人信息"));
     EXPECT_EQ(form->relation(), relatedPatient("7003", "丙", "1"));
 }
@@ -150,7 +150,7 @@ TEST_F(RelatedPatientTest, AddFormChecksItsInputThenSendsTheRelation)
         list->navigationItem()->rightBarButtonItems().first()->trigger();
         auto *form = qobject_cast<PatientInfoViewController *>(nav->topViewController());
         ASSERT_NE(form, nullptr);
-        EXPECT_EQ(form->fromTag(), 1);
+        EXPECT_EQ(form->fromTag(), PatientInfoViewController::FromTag::Add);
         EXPECT_EQ(form->title(), QStringLiteral("添加就诊人"));
         form->txtName()->setText(QString::fromUtf8(c.name));
         form->txtIdCard()->setText(c.idCard);
@@ -160,7 +160,7 @@ TEST_F(RelatedPatientTest, AddFormChecksItsInputThenSendsTheRelation)
         ScreenHarness::tap(form->btnCard());
         auto *add = qobject_cast<AddCardViewController *>(nav->topViewController());
         ASSERT_NE(add, nullptr);
-        EXPECT_EQ(add->fromTag(), 1);
+        EXPECT_EQ(add->fromTag(), AddCard::FromTag::ReturnToDelegate);
         add->updateCardType("2", "医保卡", "示例医院", "1001");
         add->textFieldCardNumber()->setText("M-9");
         save(add);
@@ -197,7 +197,7 @@ TEST_F(RelatedPatientTest, EditSendsThePatientIdInsideAndBesideArgs)
     h.http.answerData("10021701", QJsonValue());
     NavigationController *nav = h.showInStack(new ViewController);
     auto *form = new PatientInfoViewController;
-    form->setFromTag(2);
+    form->setFromTag(PatientInfoViewController::FromTag::Edit);
     form->setRelation(JsonModelMapper::fromJson<SingleRelation>(relatedPatient("7003", "丙")).value());
     nav->pushViewController(form, false);
     EXPECT_TRUE(ScreenHarness::busy(form));

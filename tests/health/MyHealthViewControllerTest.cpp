@@ -176,7 +176,7 @@ TEST_F(MyHealthViewControllerTest, OverviewFailureCoversAndOffersToAddACard)
         if (button == 1) {
             ASSERT_TRUE(add);
             // The add-card screen names itself when it appears ("添加就诊卡").
-            EXPECT_EQ(add->fromTag(), 0);
+            EXPECT_EQ(add->fromTag(), AddCard::FromTag::AddOnService);
         } else {
             EXPECT_FALSE(add);
             EXPECT_EQ(h.topScreen(), tab);
