@@ -3,6 +3,7 @@
 #include "common/RequestScope.h"
 #include "core/ChosenHospital.h"
 #include "hospitals/GarageManageTableViewCell.h"
+#include "hospitals/MainImageViewController.h"
 #include "platform/foundation/Clock.h"
 #include "platform/json/ServiceValue.h"
 #include "platform/ui/NavigationController.h"
@@ -108,5 +109,8 @@ void GarageManageViewController::reload()
 void GarageManageViewController::didSelectRow(int row)
 {
     const QString name = ServiceValue::text(m_arrayData.at(row).toObject().value(QStringLiteral("floorName")));
-    pushScreen(QStringLiteral("MainImageViewController"), {{QStringLiteral("floorName"), name}}, name);
+    auto floor = std::make_unique<MainImageViewController>();
+    floor->setFloorName(name);
+    floor->setTitle(name);
+    push(std::move(floor));
 }

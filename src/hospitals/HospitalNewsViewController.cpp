@@ -1,6 +1,7 @@
 #include "hospitals/HospitalNewsViewController.h"
 
 #include "common/RequestScope.h"
+#include "hospitals/BulletinDetailViewController.h"
 #include "hospitals/BulletinTableViewCell.h"
 #include "hospitals/NewsRequest.h"
 #include "common/SelectableButton.h"
@@ -169,6 +170,8 @@ void HospitalNewsViewController::didSelectRow(int row)
 
 void HospitalNewsViewController::openDetail(int bulletinId)
 {
-    pushScreen(QStringLiteral("BulletinDetailViewController"),
-               {{QStringLiteral("bulletinId"), bulletinId}, {QStringLiteral("type"), m_currentChoosen}});
+    auto detail = std::make_unique<BulletinDetailViewController>();
+    detail->setBulletinId(bulletinId);
+    detail->setType(m_currentChoosen);
+    push(std::move(detail));
 }

@@ -1,5 +1,6 @@
 #include "hospitals/MainImageViewController.h"
 
+#include "hospitals/ContentImageViewController.h"
 #include "hospitals/FloorPlanResources.h"
 #include "hospitals/LqImageMapView.h"
 #include "platform/ui/AppWindow.h"
@@ -42,7 +43,8 @@ void MainImageViewController::imageMapView(LqImageMapView *, quint64 didSelectMa
     const QString zone = m_areas.humanTitle.value(qsizetype(didSelectMapArea));
     if (zone.isEmpty())
         return;
-    pushScreen(QStringLiteral("ContentImageViewController"),
-               {{QStringLiteral("imgName"), FloorPlanResources::zonePictureName(m_floorName, zone)}},
-               QStringLiteral("%1-%2").arg(m_floorName, zone));
+    auto plan = std::make_unique<ContentImageViewController>();
+    plan->setImgName(FloorPlanResources::zonePictureName(m_floorName, zone));
+    plan->setTitle(QStringLiteral("%1-%2").arg(m_floorName, zone));
+    push(std::move(plan));
 }

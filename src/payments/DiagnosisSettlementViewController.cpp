@@ -7,7 +7,9 @@
 #include "core/KQConfigure.h"
 #include "core/Session.h"
 #include "hospitals/models/HospitalChoice.h"
+#include "payments/InterDiagnosisPaymentViewController.h"
 #include "payments/OutpatientChargeRules.h"
+#include "payments/SettlementListViewController.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/ScrollContent.h"
@@ -165,7 +167,7 @@ void DiagnosisSettlementViewController::checkButtonAction()
         return;
     }
     if (IntegerValue::of(KQConfigure::configure(QStringLiteral("CLINIC_MODE"))) == 2) {
-        pushScreen(QStringLiteral("InterDiagnosisPaymentViewController"));
+        push(std::make_unique<InterDiagnosisPaymentViewController>());
         return;
     }
     const QJsonObject args{{QStringLiteral("psnId"), Session::psnId()},
@@ -185,7 +187,8 @@ void DiagnosisSettlementViewController::checkButtonAction()
         .busy()
         .userStarted()
         .success([this] {
-            pushScreen(QStringLiteral("SettlementListViewController"),
-                       {{QStringLiteral("payStateStr"), QStringLiteral("1")}});
+            auto list = std::make_unique<SettlementListViewController>();
+            list->setPayStateStr(QStringLiteral("1"));
+            push(std::move(list));
         });
 }

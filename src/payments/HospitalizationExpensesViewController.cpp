@@ -6,6 +6,8 @@
 #include "core/KQConfigure.h"
 #include "core/Session.h"
 #include "payments/ExpensesHeaderView.h"
+#include "payments/HospitalizationExpensesDetailViewController.h"
+#include "payments/HospitalizationRemindersViewController.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/ui/PlainLabel.h"
@@ -175,13 +177,19 @@ void HospitalizationExpensesViewController::openDay(int section, int row)
         || row >= m_rows.rowsInSection(section))
         return;
     const InpatientSheets::Sheet &sheet = m_sheets.at(m_selected);
-    QVariantMap properties{{QStringLiteral("dic"), QVariant::fromValue(m_rows.at(section, row).day)}};
-    if (!m_cardNumber.isEmpty())
-        properties.insert(QStringLiteral("cardNumber"), m_cardNumber);
+    const ExpenseDay day = m_rows.at(section, row).day;
     if (sheet.isDunning()) {
-        pushScreen(QStringLiteral("HospitalizationRemindersViewController"), properties);
+        auto reminders = std::make_unique<HospitalizationRemindersViewController>();
+        reminders->setDic(day);
+        if (!m_cardNumber.isEmpty())
+            reminders->setCardNumber(m_cardNumber);
+        push(std::move(reminders));
         return;
     }
-    properties.insert(QStringLiteral("title"), sheet.detailTitle);
-    pushScreen(QStringLiteral("HospitalizationExpensesDetailViewController"), properties);
+    auto detail = std::make_unique<HospitalizationExpensesDetailViewController>();
+    detail->setDic(day);
+    if (!m_cardNumber.isEmpty())
+        detail->setCardNumber(m_cardNumber);
+    detail->setTitle(sheet.detailTitle);
+    push(std::move(detail));
 }

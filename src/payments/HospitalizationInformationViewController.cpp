@@ -4,6 +4,7 @@
 #include "core/KQConfigure.h"
 #include "core/Session.h"
 #include "hospitals/models/HospitalChoice.h"
+#include "payments/HospitalizationExpensesViewController.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/WeakDelegate.h"
 #include "platform/json/IntegerValue.h"
@@ -130,5 +131,7 @@ void HospitalizationInformationViewController::btnClick()
 void HospitalizationInformationViewController::submit(const QHash<QString, QString> &values)
 {
     const QString number = values.value(QStringLiteral("number"));
-    pushScreen(QStringLiteral("HospitalizationExpensesViewController"), {{QStringLiteral("cardNumber"), number}});
+    auto list = std::make_unique<HospitalizationExpensesViewController>();
+    list->setCardNumber(number);
+    push(std::move(list));
 }

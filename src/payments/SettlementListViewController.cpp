@@ -2,6 +2,7 @@
 #include "core/ChosenHospital.h"
 #include "core/Session.h"
 #include "payments/PaidSegmentedControl.h"
+#include "payments/SettleDetailViewController.h"
 #include "payments/SettlementListViewController.h"
 
 #include "common/RequestScope.h"
@@ -154,7 +155,8 @@ void SettlementListViewController::didSelectRow(int section, int row)
         || row >= m_rows.sections().at(section).rows.size())
         return;
     // The sections are the groups, in the same order.
-    pushScreen(QStringLiteral("SettleDetailViewController"),
-               {{QStringLiteral("hosNameStr"), m_sumSettlementListArray.at(section).hosName},
-                {QStringLiteral("platOrderIdStr"), m_rows.at(section, row).platOrderId}});
+    auto detail = std::make_unique<SettleDetailViewController>();
+    detail->setHosNameStr(m_sumSettlementListArray.at(section).hosName);
+    detail->setPlatOrderIdStr(m_rows.at(section, row).platOrderId);
+    push(std::move(detail));
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
 #include "reports/PhysicalExaminationContentTableViewCell.h"
+#include "reports/PhysicalExaminationInfoViewController.h"
 
 #include <QJsonArray>
 #include <QLabel>
@@ -160,6 +161,7 @@ void PhysicalExaminationDetailViewController::showDetail(const QJsonObject &data
 
 void PhysicalExaminationDetailViewController::buyBtnClick()
 {
-    pushScreen(QStringLiteral("PhysicalExaminationInfoViewController"),
-               {{QStringLiteral("dicDetail"), m_dicDetail.toVariantMap()}});
+    auto info = std::make_unique<PhysicalExaminationInfoViewController>();
+    info->setDicDetail(m_dicDetail.toVariantMap());
+    push(std::move(info));
 }

@@ -14,6 +14,7 @@
 #include "reports/CheckupIdCard.h"
 #include "reports/PhysicalExaminationChooseDateTableViewCell.h"
 #include "reports/PhysicalExaminationChooseDateViewController.h"
+#include "reports/PhysicalExaminationOrdersDetailViewController.h"
 
 #include <QEvent>
 #include <QFormLayout>
@@ -270,8 +271,8 @@ void PhysicalExaminationInfoViewController::submit(const QHash<QString, QString>
         .busy()
         .userStarted()
         .success([this](const QJsonObject &data) {
-            pushScreen(
-                QStringLiteral("PhysicalExaminationOrdersDetailViewController"),
-                {{QStringLiteral("platCheckupId"), ServiceValue::text(data.value(QStringLiteral("platCheckupId")))}});
+            auto order = std::make_unique<PhysicalExaminationOrdersDetailViewController>();
+            order->setPlatCheckupId(ServiceValue::text(data.value(QStringLiteral("platCheckupId"))));
+            push(std::move(order));
         });
 }

@@ -3,6 +3,7 @@
 #include "common/RequestScope.h"
 #include "core/ChosenHospital.h"
 #include "platform/ui/Theme.h"
+#include "reports/PhysicalExaminationViewController.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -48,5 +49,5 @@ void PhysicalExaminationNoteViewController::purchaseButtonAction()
         alert(QStringLiteral("阅读并同意声明后购买套餐"));
         return;
     }
-    pushScreen(QStringLiteral("PhysicalExaminationViewController"));
+    push(std::make_unique<PhysicalExaminationViewController>());
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TableView.h"
+#include "reports/PhysicalExaminationOrdersDetailViewController.h"
 #include "reports/PhysicalExaminationOrdersTableViewCell.h"
 
 #include <QJsonArray>
@@ -35,9 +36,9 @@ void PhysicalExaminationOrdersViewController::viewDidLoad()
         const QList<QJsonObject> rows = m_orders.rows();
         if (row < 0 || row >= rows.size())
             return;
-        pushScreen(QStringLiteral("PhysicalExaminationOrdersDetailViewController"),
-                   {{QStringLiteral("platCheckupId"),
-                     ServiceValue::text(rows.at(row).value(QStringLiteral("platCheckupId")))}});
+        auto order = std::make_unique<PhysicalExaminationOrdersDetailViewController>();
+        order->setPlatCheckupId(ServiceValue::text(rows.at(row).value(QStringLiteral("platCheckupId"))));
+        push(std::move(order));
     });
 
     BarButtonItem *back = BarButtonItem::withImage(QStringLiteral(":/images/back-arrow.svg"));

@@ -9,6 +9,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
 #include "reports/CheckupReportLayout.h"
+#include "reports/PhysicalExaminationReportDetailViewController.h"
 
 #include <QJsonArray>
 #include <QLabel>
@@ -49,9 +50,9 @@ void PhysicalExaminationReportListViewController::viewDidLoad()
         const auto &sections = m_reports.sections();
         if (section < 0 || section >= sections.size() || sections.at(section).rows.isEmpty())
             return;
-        pushScreen(QStringLiteral("PhysicalExaminationReportDetailViewController"),
-                   {{QStringLiteral("reportIdStr"),
-                     ServiceValue::text(sections.at(section).rows.first().value(QStringLiteral("reportId")))}});
+        auto report = std::make_unique<PhysicalExaminationReportDetailViewController>();
+        report->setReportIdStr(ServiceValue::text(sections.at(section).rows.first().value(QStringLiteral("reportId"))));
+        push(std::move(report));
     });
 
     api()

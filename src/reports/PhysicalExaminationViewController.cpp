@@ -14,7 +14,9 @@
 #include "platform/ui/TableView.h"
 #include "reports/PhysicalCategoryTableView1Cell.h"
 #include "reports/PhysicalCategoryTableView2Cell.h"
+#include "reports/PhysicalExaminationDetailViewController.h"
 #include "reports/PhysicalExaminationTableViewCell.h"
+#include "reports/SearchPhysicalExaminationViewController.h"
 
 #include <QJsonArray>
 #include <QLabel>
@@ -98,8 +100,9 @@ void PhysicalExaminationViewController::viewDidLoad()
         const QList<QJsonObject> rows = m_packages.rows();
         if (row < 0 || row >= rows.size())
             return;
-        pushScreen(QStringLiteral("PhysicalExaminationDetailViewController"),
-                   {{QStringLiteral("packageCode"), termText(rows.at(row), "packageCode")}});
+        auto detail = std::make_unique<PhysicalExaminationDetailViewController>();
+        detail->setPackageCode(termText(rows.at(row), "packageCode"));
+        push(std::move(detail));
     });
     layout->addWidget(m_phyExamTableview, 1);
 
@@ -325,5 +328,5 @@ void PhysicalExaminationViewController::showAppliedQuery()
 
 void PhysicalExaminationViewController::goSearchPhysicalExamination()
 {
-    pushScreen(QStringLiteral("SearchPhysicalExaminationViewController"));
+    push(std::make_unique<SearchPhysicalExaminationViewController>());
 }

@@ -6,6 +6,7 @@
 #include "core/ChosenHospital.h"
 #include "platform/json/ServiceValue.h"
 #include "platform/ui/Theme.h"
+#include "reports/PhysicalExaminationDetailViewController.h"
 #include "reports/PhysicalExaminationTableViewCell.h"
 
 #include <QLabel>
@@ -62,9 +63,9 @@ void SearchPhysicalExaminationViewController::didSelectRowAtIndexPath(TableView 
     const QList<QJsonObject> rows = m_results.rows();
     if (row < 0 || row >= rows.size())
         return;
-    pushScreen(
-        QStringLiteral("PhysicalExaminationDetailViewController"),
-        {{QStringLiteral("packageCode"), ServiceValue::text(rows.at(row).value(QStringLiteral("packageCode")))}});
+    auto detail = std::make_unique<PhysicalExaminationDetailViewController>();
+    detail->setPackageCode(ServiceValue::text(rows.at(row).value(QStringLiteral("packageCode"))));
+    push(std::move(detail));
 }
 
 void SearchPhysicalExaminationViewController::runSearch(const QString &term)
