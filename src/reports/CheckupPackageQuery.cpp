@@ -1,9 +1,5 @@
 #include "reports/CheckupPackageQuery.h"
 
-#include "platform/json/IntegerValue.h"
-
-#include <QJsonArray>
-
 CheckupPackageQuery::CheckupPackageQuery(const QStringList &keys)
 {
     for (const QString &key : keys)
@@ -30,19 +26,8 @@ QJsonObject CheckupPackageQuery::args(const QJsonValue &hosId) const
     return args;
 }
 
-void CheckupPackageQuery::pageArrived(const QJsonObject &data)
+void CheckupPackageQuery::pageArrived(int totalPages)
 {
     ++m_currentPage;
-    const int total =
-        IntegerValue::of(data.value(QStringLiteral("pager")).toObject().value(QStringLiteral("totalPages")));
-    m_totalPages = total < 1 ? 1 : total;
-}
-
-QList<QJsonObject> CheckupPackageQuery::packages(const QJsonObject &data)
-{
-    QList<QJsonObject> out;
-    for (const QJsonValue &entry : data.value(QStringLiteral("packageList")).toArray())
-        if (entry.isObject())
-            out.append(entry.toObject());
-    return out;
+    m_totalPages = totalPages < 1 ? 1 : totalPages;
 }

@@ -2,7 +2,6 @@
 
 #include <QJsonObject>
 #include <QJsonValue>
-#include <QList>
 #include <QStringList>
 
 // The query of a paged package list (the catalogue's filters or the search's
@@ -28,9 +27,7 @@ public:
     // Every query key, the page asked for, the hospital and the page size.
     QJsonObject args(const QJsonValue &hosId) const;
     // A page arrived: the counter moves on and the page count is taken.
-    void pageArrived(const QJsonObject &data);
-
-    static QList<QJsonObject> packages(const QJsonObject &data);
+    void pageArrived(int totalPages);
 
 private:
     QJsonObject m_values;

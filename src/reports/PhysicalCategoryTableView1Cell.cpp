@@ -9,6 +9,15 @@ PhysicalCategoryTableView1Cell::PhysicalCategoryTableView1Cell(QObject *parent) 
     setRowHeight(44);
 }
 
+QVariant PhysicalCategoryTableView1Cell::rowData(const CheckupCategory &category, bool selected, int role)
+{
+    if (role == Qt::DisplayRole)
+        return category.packageTypeName;
+    if (role == SelectedRole)
+        return selected;
+    return QVariant();
+}
+
 void PhysicalCategoryTableView1Cell::paintRow(QPainter *painter, const QRect &rect, const QModelIndex &index) const
 {
     const bool selected = index.data(SelectedRole).toBool();

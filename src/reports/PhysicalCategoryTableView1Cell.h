@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/TableCellDelegate.h"
+#include "reports/models/CheckupCategory.h"
 
 // A package category of the category panel's left table: white text on
 // the light blue with its mark when chosen, grey text on the background
@@ -11,6 +12,8 @@ class PhysicalCategoryTableView1Cell : public TableCellDelegate
 public:
     enum Role { SelectedRole = Qt::UserRole + 1 };
     explicit PhysicalCategoryTableView1Cell(QObject *parent = nullptr);
+
+    static QVariant rowData(const CheckupCategory &category, bool selected, int role);
 
 protected:
     void paintRow(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;

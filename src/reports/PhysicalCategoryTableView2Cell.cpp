@@ -9,6 +9,15 @@ PhysicalCategoryTableView2Cell::PhysicalCategoryTableView2Cell(QObject *parent) 
     setRowHeight(44);
 }
 
+QVariant PhysicalCategoryTableView2Cell::rowData(const CheckupCategory::Child &child, bool selected, int role)
+{
+    if (role == Qt::DisplayRole)
+        return child.childName;
+    if (role == SelectedRole)
+        return selected;
+    return QVariant();
+}
+
 void PhysicalCategoryTableView2Cell::paintRow(QPainter *painter, const QRect &rect, const QModelIndex &index) const
 {
     const bool selected = index.data(SelectedRole).toBool();

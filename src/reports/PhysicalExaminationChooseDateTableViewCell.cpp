@@ -15,6 +15,15 @@ QString PhysicalExaminationChooseDateTableViewCell::dateText(const QString &schD
     return QStringLiteral("%1/%2/%3").arg(schDate.left(4), schDate.mid(4, 2), schDate.mid(6, 2));
 }
 
+QVariant PhysicalExaminationChooseDateTableViewCell::rowData(const CheckupSchedule &schedule, int role)
+{
+    if (role == Qt::DisplayRole)
+        return dateText(schedule.schDate);
+    if (role == AmpmRole)
+        return schedule.ampmName;
+    return QVariant();
+}
+
 void PhysicalExaminationChooseDateTableViewCell::paintRow(QPainter *painter, const QRect &rect,
                                                           const QModelIndex &index) const
 {

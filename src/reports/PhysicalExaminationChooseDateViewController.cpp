@@ -5,19 +5,12 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "reports/PhysicalExaminationChooseDateTableViewCell.h"
+#include "reports/models/CheckupSchedules.h"
 
-#include <QJsonArray>
 #include <QVBoxLayout>
 
 PhysicalExaminationChooseDateViewController::PhysicalExaminationChooseDateViewController(QWidget *parent)
-    : BaseViewController(parent), m_dates([](const QJsonObject &schedule, int role) -> QVariant {
-          if (role == Qt::DisplayRole)
-              return PhysicalExaminationChooseDateTableViewCell::dateText(
-                  schedule.value(QStringLiteral("schDate")).toString());
-          if (role == PhysicalExaminationChooseDateTableViewCell::AmpmRole)
-              return schedule.value(QStringLiteral("ampmName")).toString();
-          return QVariant();
-      })
+    : BaseViewController(parent), m_dates(&PhysicalExaminationChooseDateTableViewCell::rowData)
 {
     setObjectName(QStringLiteral("PhysicalExaminationChooseDateViewController"));
 }
@@ -34,7 +27,7 @@ void PhysicalExaminationChooseDateViewController::viewDidLoad()
     m_tableview->setModel(&m_dates);
     layout->addWidget(m_tableview);
     connect(m_tableview, &TableView::rowTapped, this, [this](int, int row) {
-        const QList<QJsonObject> rows = m_dates.rows();
+        const QList<CheckupSchedule> rows = m_dates.rows();
         if (row < 0 || row >= rows.size())
             return;
         if (auto *listener = delegate())
@@ -48,17 +41,13 @@ void PhysicalExaminationChooseDateViewController::viewDidLoad()
 void PhysicalExaminationChooseDateViewController::loadData()
 {
     api()
-        .call<QJsonObject>(
+        .call<CheckupSchedules>(
             QStringLiteral("102412"),
             {{QStringLiteral("hosId"), ChosenHospital::hosId()}, {QStringLiteral("packageCode"), m_packageCode}},
             RequestScope::Errors::Silent)
         .busy()
-        .success([this](const QJsonObject &data) {
-            QList<QJsonObject> dates;
-            for (const QJsonValue &entry : data.value(QStringLiteral("schemeList")).toArray())
-                if (entry.isObject())
-                    dates.append(entry.toObject());
-            m_dates.setRows(dates);
+        .success([this](const CheckupSchedules &answer) {
+            m_dates.setRows(answer.schemeList);
             m_tableview->setEmptyStateEnabled(true);
         });
 }

@@ -5,8 +5,6 @@
 #include "platform/foundation/WeakDelegate.h"
 #include "reports/PhysicalExaminationChooseDateViewControllerDelegate.h"
 
-#include <QJsonObject>
-
 class TableView;
 
 // The examination dates offered for a package; a tapped date goes to the
@@ -26,12 +24,12 @@ public:
     void viewDidLoad() override;
 
     TableView *tableview() const { return m_tableview; }
-    QList<QJsonObject> arrDate() const { return m_dates.rows(); }
+    QList<CheckupSchedule> arrDate() const { return m_dates.rows(); }
 
 private:
     void loadData();
 
     QString m_packageCode;
-    TableModel<QJsonObject> m_dates;
+    TableModel<CheckupSchedule> m_dates;
     TableView *m_tableview = nullptr;
 };

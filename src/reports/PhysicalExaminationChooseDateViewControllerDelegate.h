@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QJsonObject>
+#include "reports/models/CheckupSchedule.h"
 
-// Told of the examination date the patient tapped (one schedule of the answer).
+// Told of the examination date the patient tapped.
 class PhysicalExaminationChooseDateViewControllerDelegate
 {
 public:
     virtual ~PhysicalExaminationChooseDateViewControllerDelegate() = default;
-    virtual void physicalExaminationChooseDateViewControllerChooseDate(const QJsonObject &schedule) = 0;
+    virtual void physicalExaminationChooseDateViewControllerChooseDate(const CheckupSchedule &schedule) = 0;
 };

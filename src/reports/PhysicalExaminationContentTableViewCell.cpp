@@ -1,6 +1,5 @@
 #include "reports/PhysicalExaminationContentTableViewCell.h"
 
-#include "platform/json/ServiceValue.h"
 #include "platform/ui/Theme.h"
 
 #include <QPainter>
@@ -26,15 +25,15 @@ PhysicalExaminationContentTableViewCell::PhysicalExaminationContentTableViewCell
     setSeparatorsShown(false);
 }
 
-QVariant PhysicalExaminationContentTableViewCell::data(const QJsonObject &item, int role)
+QVariant PhysicalExaminationContentTableViewCell::rowData(const CheckupPackageItem &item, int role)
 {
     switch (role) {
     case Qt::DisplayRole:
-        return ServiceValue::text(item.value(QStringLiteral("num")));
+        return item.num;
     case NameRole:
-        return ServiceValue::text(item.value(QStringLiteral("itemName")));
+        return item.itemName;
     case ClinicalRole:
-        return ServiceValue::text(item.value(QStringLiteral("clinical")));
+        return item.clinical;
     default:
         return QVariant();
     }

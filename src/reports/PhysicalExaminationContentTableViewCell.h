@@ -2,7 +2,7 @@
 
 #include "platform/ui/TableCellDelegate.h"
 
-#include <QJsonObject>
+#include "reports/models/CheckupPackageItem.h"
 
 // An examination item of a package: its number, name and clinical meaning
 // in three columns between grey dashed rules. A row is as tall as the
@@ -14,7 +14,7 @@ public:
     enum Role { NameRole = Qt::UserRole + 1, ClinicalRole };
     explicit PhysicalExaminationContentTableViewCell(QObject *parent = nullptr);
 
-    static QVariant data(const QJsonObject &item, int role);
+    static QVariant rowData(const CheckupPackageItem &item, int role);
     static int heightFor(const QString &clinical);
 
     int heightForRow(const QModelIndex &index) const override;

@@ -2,7 +2,7 @@
 
 #include "common/RequestScope.h"
 #include "core/ChosenHospital.h"
-#include "platform/json/ServiceValue.h"
+#include "payments/models/MoneyText.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/ScrollContent.h"
 #include "platform/ui/TableView.h"
@@ -10,18 +10,12 @@
 #include "reports/PhysicalExaminationContentTableViewCell.h"
 #include "reports/PhysicalExaminationInfoViewController.h"
 
-#include <QJsonArray>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
-
-double detailNumber(const QJsonValue &value)
-{
-    return value.isString() ? value.toString().toDouble() : value.toDouble();
-}
 
 QLabel *detailLabel(QWidget *parent, const QString &name, int points, const QColor &color, bool bold = false)
 {
@@ -44,9 +38,7 @@ QLabel *caption(QWidget *parent, const QString &text)
 } // namespace
 
 PhysicalExaminationDetailViewController::PhysicalExaminationDetailViewController(QWidget *parent)
-    : BaseViewController(parent), m_items([](const QJsonObject &item, int role) {
-          return PhysicalExaminationContentTableViewCell::data(item, role);
-      })
+    : BaseViewController(parent), m_items(&PhysicalExaminationContentTableViewCell::rowData)
 {
     setObjectName(QStringLiteral("PhysicalExaminationDetailViewController"));
 }
@@ -128,30 +120,26 @@ void PhysicalExaminationDetailViewController::viewDidLoad()
 void PhysicalExaminationDetailViewController::loadData()
 {
     api()
-        .call<QJsonObject>(
+        .call<CheckupPackageDetail>(
             QStringLiteral("102403"),
             {{QStringLiteral("hosId"), ChosenHospital::hosId()}, {QStringLiteral("packageCode"), m_packageCode}},
             RequestScope::Errors::Silent)
         .busy()
-        .success([this](const QJsonObject &data) { showDetail(data); });
+        .success([this](const CheckupPackageDetail &detail) { showDetail(detail); });
 }
 
-void PhysicalExaminationDetailViewController::showDetail(const QJsonObject &data)
+void PhysicalExaminationDetailViewController::showDetail(const CheckupPackageDetail &detail)
 {
-    m_dicDetail = data;
-    m_lblPackageName->setText(ServiceValue::text(data.value(QStringLiteral("packageName"))));
-    m_lblPrice->setText(QString::number(detailNumber(data.value(QStringLiteral("price"))), 'f', 2));
-    m_lblFitPeople->setText(ServiceValue::text(data.value(QStringLiteral("fitPeople"))));
-    m_lblIntroduce->setText(ServiceValue::text(data.value(QStringLiteral("introduce"))));
-    m_lblNotice->setText(ServiceValue::text(data.value(QStringLiteral("notice"))));
-    m_lblAfterSaleService->setText(ServiceValue::text(data.value(QStringLiteral("afterSaleService"))));
+    m_dicDetail = detail;
+    m_lblPackageName->setText(detail.packageName);
+    m_lblPrice->setText(MoneyText::twoDecimals(detail.price));
+    m_lblFitPeople->setText(detail.fitPeople);
+    m_lblIntroduce->setText(detail.introduce);
+    m_lblNotice->setText(detail.notice);
+    m_lblAfterSaleService->setText(detail.afterSaleService);
     m_headerView->show();
     m_footerView->show();
-    QList<QJsonObject> items;
-    for (const QJsonValue &entry : data.value(QStringLiteral("itemList")).toArray())
-        if (entry.isObject())
-            items.append(entry.toObject());
-    m_items.setRows(items);
+    m_items.setRows(detail.itemList);
     QListView *list = m_tableview->listView();
     int height = 0;
     for (int row = 0; row < m_items.rowCount(); ++row)
@@ -161,7 +149,7 @@ void PhysicalExaminationDetailViewController::showDetail(const QJsonObject &data
 
 void PhysicalExaminationDetailViewController::buyBtnClick()
 {
-    auto info = std::make_unique<PhysicalExaminationInfoViewController>();
-    info->setDicDetail(m_dicDetail.toVariantMap());
-    push(std::move(info));
+    auto form = std::make_unique<PhysicalExaminationInfoViewController>();
+    form->setDicDetail(m_dicDetail);
+    push(std::move(form));
 }

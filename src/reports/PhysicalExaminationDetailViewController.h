@@ -2,8 +2,7 @@
 
 #include "common/BaseViewController.h"
 #include "platform/ui/TableModel.h"
-
-#include <QJsonObject>
+#include "reports/models/CheckupPackageDetail.h"
 
 class QLabel;
 class QPushButton;
@@ -24,7 +23,7 @@ public:
 
     void viewDidLoad() override;
 
-    const QJsonObject &dicDetail() const { return m_dicDetail; }
+    const CheckupPackageDetail &dicDetail() const { return m_dicDetail; }
     TableView *tableview() const { return m_tableview; }
     QLabel *lblPackageName() const { return m_lblPackageName; }
     QLabel *lblPrice() const { return m_lblPrice; }
@@ -38,11 +37,11 @@ public:
 
 private:
     void loadData();
-    void showDetail(const QJsonObject &data);
+    void showDetail(const CheckupPackageDetail &detail);
 
     QString m_packageCode;
-    QJsonObject m_dicDetail;
-    TableModel<QJsonObject> m_items;
+    CheckupPackageDetail m_dicDetail;
+    TableModel<CheckupPackageItem> m_items;
     TableView *m_tableview = nullptr;
     QWidget *m_headerView = nullptr;
     QWidget *m_footerView = nullptr;

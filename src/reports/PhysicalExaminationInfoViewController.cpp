@@ -4,7 +4,7 @@
 #include "core/ChosenHospital.h"
 #include "core/ConditionLists.h"
 #include "core/Session.h"
-#include "platform/json/ServiceValue.h"
+#include "payments/models/MoneyText.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PickerInputView.h"
 #include "platform/ui/PlainLabel.h"
@@ -15,10 +15,10 @@
 #include "reports/PhysicalExaminationChooseDateTableViewCell.h"
 #include "reports/PhysicalExaminationChooseDateViewController.h"
 #include "reports/PhysicalExaminationOrdersDetailViewController.h"
+#include "reports/models/CheckupBooking.h"
 
 #include <QEvent>
 #include <QFormLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,15 +55,12 @@ PhysicalExaminationInfoViewController::PhysicalExaminationInfoViewController(QWi
     setObjectName(QStringLiteral("PhysicalExaminationInfoViewController"));
 }
 
-QList<QJsonObject> PhysicalExaminationInfoViewController::choosableTerms(const QJsonValue &conditionList)
+QList<ConditionTerm> PhysicalExaminationInfoViewController::choosableTerms(const QList<ConditionTerm> &terms)
 {
-    QList<QJsonObject> out;
+    QList<ConditionTerm> out;
     bool removed = false;
-    for (const QJsonValue &entry : conditionList.toObject().value(QStringLiteral("terms")).toArray()) {
-        if (!entry.isObject())
-            continue;
-        const QJsonObject term = entry.toObject();
-        if (!removed && ServiceValue::text(term.value(QStringLiteral("code"))).isEmpty()) {
+    for (const ConditionTerm &term : terms) {
+        if (!removed && term.code.isEmpty()) {
             removed = true;
             continue;
         }
@@ -159,10 +156,8 @@ void PhysicalExaminationInfoViewController::viewWillAppear(bool animated)
 {
     FormViewController::viewWillAppear(animated);
     setTitle(QStringLiteral("体检套餐订单"));
-    m_lblPackageName->setText(ServiceValue::text(m_dicDetail.value(QStringLiteral("packageName"))));
-    const QJsonValue price = m_dicDetail.value(QStringLiteral("price"));
-    m_lblPrice->setText(
-        QStringLiteral("%1元").arg(price.isString() ? price.toString().toDouble() : price.toDouble(), 0, 'f', 2));
+    m_lblPackageName->setText(m_dicDetail.packageName);
+    m_lblPrice->setText(QStringLiteral("%1元").arg(MoneyText::twoDecimals(m_dicDetail.price)));
     m_lblName->setText(Session::realName());
     const QString idCard = Session::idCard();
     m_lblIdCard->setText(idCard);
@@ -170,14 +165,14 @@ void PhysicalExaminationInfoViewController::viewWillAppear(bool animated)
     if (card.isReadable())
         m_lblSex->setText(card.sexText());
     m_lblMobile->setText(Session::phone());
-    m_lblNotice->setText(ServiceValue::text(m_dicDetail.value(QStringLiteral("notice"))));
+    m_lblNotice->setText(m_dicDetail.notice);
 
-    m_arrMarried = choosableTerms(ConditionLists::byCode(QStringLiteral("MARRIAGE_TYPE")));
-    m_arrPregnant = choosableTerms(ConditionLists::byCode(QStringLiteral("CONCEIVE_TYPE")));
-    auto meanings = [](const QList<QJsonObject> &terms) {
+    m_arrMarried = choosableTerms(ConditionLists::terms(QStringLiteral("MARRIAGE_TYPE")));
+    m_arrPregnant = choosableTerms(ConditionLists::terms(QStringLiteral("CONCEIVE_TYPE")));
+    auto meanings = [](const QList<ConditionTerm> &terms) {
         QStringList out;
-        for (const QJsonObject &term : terms)
-            out << ServiceValue::text(term.value(QStringLiteral("meaning")));
+        for (const ConditionTerm &term : terms)
+            out << term.meaning;
         return out;
     };
     // A rebuilt list keeps the rows the patient confirmed where they still exist.
@@ -198,14 +193,13 @@ void PhysicalExaminationInfoViewController::viewWillAppear(bool animated)
 void PhysicalExaminationInfoViewController::pickerDoneClicked(bool pregnant)
 {
     WheelPicker *picker = pregnant ? m_pickerViewPregnant : m_pickerViewMarried;
-    const QList<QJsonObject> &terms = pregnant ? m_arrPregnant : m_arrMarried;
+    const QList<ConditionTerm> &terms = pregnant ? m_arrPregnant : m_arrMarried;
     const int row = picker->selectedRow(0);
     // A picker without rows confirms nothing.
     if (row < 0 || row >= terms.size())
         return;
     (pregnant ? m_pregnantRow : m_marriedRow) = row;
-    (pregnant ? m_textFieldPregnant : m_textFieldMarried)
-        ->setText(ServiceValue::text(terms.at(row).value(QStringLiteral("meaning"))));
+    (pregnant ? m_textFieldPregnant : m_textFieldMarried)->setText(terms.at(row).meaning);
 }
 
 bool PhysicalExaminationInfoViewController::eventFilter(QObject *watched, QEvent *event)
@@ -221,37 +215,34 @@ void PhysicalExaminationInfoViewController::chooseDate()
 {
     auto list = std::make_unique<PhysicalExaminationChooseDateViewController>();
     list->setDelegate(this);
-    list->setPackageCode(ServiceValue::text(m_dicDetail.value(QStringLiteral("packageCode"))));
+    list->setPackageCode(m_dicDetail.packageCode);
     push(std::move(list));
 }
 
 void PhysicalExaminationInfoViewController::physicalExaminationChooseDateViewControllerChooseDate(
-    const QJsonObject &schedule)
+    const CheckupSchedule &schedule)
 {
-    const QString schDate = ServiceValue::text(schedule.value(QStringLiteral("schDate")));
-    m_textOrderTime->setText(
-        QStringLiteral("%1 %2").arg(PhysicalExaminationChooseDateTableViewCell::dateText(schDate),
-                                    ServiceValue::text(schedule.value(QStringLiteral("ampmName")))));
-    m_orderDate = schDate;
+    m_textOrderTime->setText(QStringLiteral("%1 %2").arg(
+        PhysicalExaminationChooseDateTableViewCell::dateText(schedule.schDate), schedule.ampmName));
+    m_orderDate = schedule.schDate;
 }
 
 QJsonObject PhysicalExaminationInfoViewController::orderArgs() const
 {
     const QString idCard = Session::idCard();
     const CheckupIdCard card(idCard);
-    QJsonObject args{
-        {QStringLiteral("hosId"), ChosenHospital::hosId()},
-        {QStringLiteral("psnId"), Session::psnId()},
-        {QStringLiteral("patName"), Session::realName()},
-        {QStringLiteral("cardId"), idCard},
-        {QStringLiteral("birthday"), card.birthday()},
-        {QStringLiteral("packageCode"), m_dicDetail.value(QStringLiteral("packageCode"))},
-        {QStringLiteral("packageName"), m_dicDetail.value(QStringLiteral("packageName"))},
-        {QStringLiteral("price"), m_dicDetail.value(QStringLiteral("price"))},
-        {QStringLiteral("marriage"), ServiceValue::text(m_arrMarried.at(m_marriedRow).value(QStringLiteral("code")))},
-        {QStringLiteral("pregnant"), ServiceValue::text(m_arrPregnant.at(m_pregnantRow).value(QStringLiteral("code")))},
-        {QStringLiteral("resDate"), m_orderDate},
-        {QStringLiteral("source"), QStringLiteral("1")}};
+    QJsonObject args{{QStringLiteral("hosId"), ChosenHospital::hosId()},
+                     {QStringLiteral("psnId"), Session::psnId()},
+                     {QStringLiteral("patName"), Session::realName()},
+                     {QStringLiteral("cardId"), idCard},
+                     {QStringLiteral("birthday"), card.birthday()},
+                     {QStringLiteral("marriage"), m_arrMarried.at(m_marriedRow).code},
+                     {QStringLiteral("pregnant"), m_arrPregnant.at(m_pregnantRow).code},
+                     {QStringLiteral("resDate"), m_orderDate},
+                     {QStringLiteral("source"), QStringLiteral("1")}};
+    // The package goes back as its detail sent it.
+    for (auto it = m_dicDetail.orderKeys.constBegin(); it != m_dicDetail.orderKeys.constEnd(); ++it)
+        args.insert(it.key(), it.value());
     for (const char *key : {"disNo", "timePoint", "schemeId", "orderTime", "ampm", "totalFee", "categor"})
         args.insert(QLatin1String(key), QString());
     if (!card.sexCode().isEmpty())
@@ -267,12 +258,12 @@ void PhysicalExaminationInfoViewController::submit(const QHash<QString, QString>
         return;
     }
     api()
-        .call<QJsonObject>(QStringLiteral("102404"), orderArgs(), RequestScope::Errors::Silent)
+        .call<CheckupBooking>(QStringLiteral("102404"), orderArgs(), RequestScope::Errors::Silent)
         .busy()
         .userStarted()
-        .success([this](const QJsonObject &data) {
+        .success([this](const CheckupBooking &booking) {
             auto order = std::make_unique<PhysicalExaminationOrdersDetailViewController>();
-            order->setPlatCheckupId(ServiceValue::text(data.value(QStringLiteral("platCheckupId"))));
+            order->setPlatCheckupId(booking.platCheckupId);
             push(std::move(order));
         });
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "common/FormViewController.h"
+#include "core/ConditionTerm.h"
 #include "reports/PhysicalExaminationChooseDateViewControllerDelegate.h"
+#include "reports/models/CheckupPackageDetail.h"
 
 #include <QJsonObject>
 #include <QList>
-#include <QVariantMap>
 
 class PickerInputView;
 class QLabel;
@@ -21,16 +22,16 @@ class PhysicalExaminationInfoViewController : public FormViewController,
                                               public PhysicalExaminationChooseDateViewControllerDelegate
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantMap dicDetail READ dicDetail WRITE setDicDetail)
 public:
     explicit PhysicalExaminationInfoViewController(QWidget *parent = nullptr);
 
-    QVariantMap dicDetail() const { return m_dicDetail.toVariantMap(); }
-    void setDicDetail(const QVariantMap &detail) { m_dicDetail = QJsonObject::fromVariantMap(detail); }
+    // The package booked, as its detail read it.
+    const CheckupPackageDetail &dicDetail() const { return m_dicDetail; }
+    void setDicDetail(const CheckupPackageDetail &detail) { m_dicDetail = detail; }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    void physicalExaminationChooseDateViewControllerChooseDate(const QJsonObject &schedule) override;
+    void physicalExaminationChooseDateViewControllerChooseDate(const CheckupSchedule &schedule) override;
 
     QLabel *lblPackageName() const { return m_lblPackageName; }
     QLabel *lblPrice() const { return m_lblPrice; }
@@ -49,7 +50,7 @@ public:
     QString orderDate() const { return m_orderDate; }
 
     // A condition list's terms without the first one whose code is empty.
-    static QList<QJsonObject> choosableTerms(const QJsonValue &conditionList);
+    static QList<ConditionTerm> choosableTerms(const QList<ConditionTerm> &terms);
 
     void chooseDate();
 
@@ -62,9 +63,9 @@ private:
     void pickerDoneClicked(bool pregnant);
     QJsonObject orderArgs() const;
 
-    QJsonObject m_dicDetail;
-    QList<QJsonObject> m_arrMarried;
-    QList<QJsonObject> m_arrPregnant;
+    CheckupPackageDetail m_dicDetail;
+    QList<ConditionTerm> m_arrMarried;
+    QList<ConditionTerm> m_arrPregnant;
     // The rows confirmed with "完成": what is sent, whatever a cancelled picker shows.
     int m_marriedRow = -1;
     int m_pregnantRow = -1;

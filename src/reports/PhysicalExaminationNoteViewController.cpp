@@ -2,6 +2,7 @@
 
 #include "common/RequestScope.h"
 #include "core/ChosenHospital.h"
+#include "hospitals/models/HospitalText.h"
 #include "platform/ui/Theme.h"
 #include "reports/PhysicalExaminationViewController.h"
 
@@ -32,15 +33,12 @@ void PhysicalExaminationNoteViewController::viewDidLoad()
 void PhysicalExaminationNoteViewController::loadHospitalInfoInterfaceData()
 {
     api()
-        .call<QJsonObject>(
+        .call<HospitalText>(
             QStringLiteral("10040401"),
             {{QStringLiteral("hosId"), ChosenHospital::hosId()}, {QStringLiteral("typeFlag"), QStringLiteral("3")}},
             RequestScope::Errors::Silent)
         .busy()
-        .success([this](const QJsonObject &answer) {
-            const QJsonValue content = answer.value(QStringLiteral("content"));
-            showNotice(content.isString() ? content.toString() : QString());
-        });
+        .success([this](const HospitalText &notice) { showNotice(notice.content); });
 }
 
 void PhysicalExaminationNoteViewController::purchaseButtonAction()

@@ -1,6 +1,6 @@
 #include "reports/PhysicalExaminationTableViewCell.h"
 
-#include "platform/json/ServiceValue.h"
+#include "payments/models/MoneyText.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/Theme.h"
 
@@ -16,19 +16,22 @@ PhysicalExaminationTableViewCell::PhysicalExaminationTableViewCell(QObject *pare
     setRowHeight(145);
 }
 
-QVariant PhysicalExaminationTableViewCell::data(const QJsonObject &package, int role)
+QString PhysicalExaminationTableViewCell::priceText(const QString &price)
+{
+    return QStringLiteral("售价：%1元").arg(MoneyText::twoDecimals(price));
+}
+
+QVariant PhysicalExaminationTableViewCell::rowData(const CheckupPackage &package, int role)
 {
     switch (role) {
     case Qt::DisplayRole:
-        return ServiceValue::text(package.value(QStringLiteral("packageName")));
+        return package.packageName;
     case SexRole:
-        return QStringLiteral("适用对象：%1").arg(ServiceValue::text(package.value(QStringLiteral("fitPeople"))));
-    case PriceRole: {
-        const QJsonValue price = package.value(QStringLiteral("price"));
-        return priceText(price.isString() ? price.toString().toDouble() : price.toDouble());
-    }
+        return QStringLiteral("适用对象：%1").arg(package.fitPeople);
+    case PriceRole:
+        return priceText(package.price);
     case TipRole:
-        return QStringLiteral("健康导语：%1").arg(ServiceValue::text(package.value(QStringLiteral("introduce"))));
+        return QStringLiteral("健康导语：%1").arg(package.introduce);
     default:
         return QVariant();
     }

@@ -2,7 +2,7 @@
 
 #include "platform/ui/TableCellDelegate.h"
 
-#include <QJsonObject>
+#include "reports/models/CheckupPackage.h"
 
 // A checkup package row of the catalogue and the search: the package
 // picture, the name, "适用对象：", the price as "售价：%.2f元" (the amount in
@@ -14,9 +14,10 @@ public:
     enum Role { SexRole = Qt::UserRole + 1, PriceRole, TipRole };
     explicit PhysicalExaminationTableViewCell(QObject *parent = nullptr);
 
-    // What a package summary shows under each role.
-    static QVariant data(const QJsonObject &package, int role);
-    static QString priceText(double price) { return QStringLiteral("售价：%1元").arg(price, 0, 'f', 2); }
+    // What a package shows under each role.
+    static QVariant rowData(const CheckupPackage &package, int role);
+    // "售价：%.2f元" of the price read as money.
+    static QString priceText(const QString &price);
 
 protected:
     void paintRow(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;

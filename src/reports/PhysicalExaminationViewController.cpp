@@ -8,7 +8,6 @@
 #include "common/SelectableButton.h"
 #include "core/ChosenHospital.h"
 #include "core/ConditionLists.h"
-#include "platform/json/ServiceValue.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TableView.h"
@@ -17,8 +16,9 @@
 #include "reports/PhysicalExaminationDetailViewController.h"
 #include "reports/PhysicalExaminationTableViewCell.h"
 #include "reports/SearchPhysicalExaminationViewController.h"
+#include "reports/models/CheckupCategories.h"
+#include "reports/models/CheckupPackagePage.h"
 
-#include <QJsonArray>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -27,39 +27,18 @@ namespace {
 const char *const kFilterTitles[] = {"性别", "婚姻", "怀孕状况", "价格区间"};
 const char *const kFilterKeys[] = {"sex", "marriage", "pregnant", "priceRange"};
 const char *const kFilterCodes[] = {"COMBO_SEX_TYPE", "MARRIAGE_TYPE", "CONCEIVE_TYPE", "PRICERANGE_TYPE"};
-
-QString termText(const QJsonObject &term, const char *key)
-{
-    return ServiceValue::text(term.value(QLatin1String(key)));
-}
-
-QList<QJsonObject> objects(const QJsonValue &value)
-{
-    QList<QJsonObject> out;
-    for (const QJsonValue &entry : value.toArray())
-        if (entry.isObject())
-            out.append(entry.toObject());
-    return out;
-}
 } // namespace
 
 PhysicalExaminationViewController::PhysicalExaminationViewController(QWidget *parent)
     : BaseViewController(parent), m_query(CheckupPackageQuery::catalogueKeys()),
-      m_packages(
-          [](const QJsonObject &package, int role) { return PhysicalExaminationTableViewCell::data(package, role); }),
-      m_categoryRows([this](const QJsonObject &category, int role) -> QVariant {
-          if (role == Qt::DisplayRole)
-              return termText(category, "packageTypeName");
-          if (role == PhysicalCategoryTableView1Cell::SelectedRole)
-              return m_arrCategory.indexOf(category) == m_selectedCategory;
-          return QVariant();
+      m_packages(&PhysicalExaminationTableViewCell::rowData),
+      m_categoryRows([this](const CheckupCategory &category, int role) {
+          return PhysicalCategoryTableView1Cell::rowData(category,
+                                                         m_arrCategory.indexOf(category) == m_selectedCategory, role);
       }),
-      m_childRows([this](const QJsonObject &child, int role) -> QVariant {
-          if (role == Qt::DisplayRole)
-              return termText(child, "childName");
-          if (role == PhysicalCategoryTableView2Cell::SelectedRole)
-              return m_childRows.rows().indexOf(child) == m_selectedChild;
-          return QVariant();
+      m_childRows([this](const CheckupCategory::Child &child, int role) {
+          return PhysicalCategoryTableView2Cell::rowData(child, m_childRows.rows().indexOf(child) == m_selectedChild,
+                                                         role);
       })
 {
     setObjectName(QStringLiteral("PhysicalExaminationViewController"));
@@ -97,11 +76,11 @@ void PhysicalExaminationViewController::viewDidLoad()
         this);
     m_paging->setPageCounter([this] { return m_query.currentPage(); }, [this] { return m_query.hasNextPage(); });
     connect(m_phyExamTableview, &TableView::rowTapped, this, [this](int, int row) {
-        const QList<QJsonObject> rows = m_packages.rows();
+        const QList<CheckupPackage> rows = m_packages.rows();
         if (row < 0 || row >= rows.size())
             return;
         auto detail = std::make_unique<PhysicalExaminationDetailViewController>();
-        detail->setPackageCode(termText(rows.at(row), "packageCode"));
+        detail->setPackageCode(rows.at(row).packageCode);
         push(std::move(detail));
     });
     layout->addWidget(m_phyExamTableview, 1);
@@ -160,14 +139,15 @@ void PhysicalExaminationViewController::requestPage(const PageRequest &request)
     if (request.isFirstPage())
         m_packages.setRows({});
     api()
-        .call<QJsonObject>(QStringLiteral("102402"), m_query.args(ChosenHospital::hosId()), RequestScope::Errors::Alert)
+        .call<CheckupPackagePage>(QStringLiteral("102402"), m_query.args(ChosenHospital::hosId()),
+                                  RequestScope::Errors::Alert)
         .busy()
         .page(m_paging, request)
-        .success([this, request](const QJsonObject &data) {
+        .success([this, request](const CheckupPackagePage &page) {
             if (!m_paging->isCurrent(request))
                 return;
-            m_query.pageArrived(data);
-            m_paging->show(request, m_packages, CheckupPackageQuery::packages(data));
+            m_query.pageArrived(page.totalPages);
+            m_paging->show(request, m_packages, page.packageList);
         });
 }
 
@@ -176,10 +156,10 @@ void PhysicalExaminationViewController::requestPage(const PageRequest &request)
 void PhysicalExaminationViewController::loadCategory()
 {
     api()
-        .call<QJsonObject>(QStringLiteral("102401"), {{QStringLiteral("hosId"), ChosenHospital::hosId()}},
-                           RequestScope::Errors::Silent)
-        .success([this](const QJsonObject &data) {
-            m_arrCategory = objects(data.value(QStringLiteral("packageTypeList")));
+        .call<CheckupCategories>(QStringLiteral("102401"), {{QStringLiteral("hosId"), ChosenHospital::hosId()}},
+                                 RequestScope::Errors::Silent)
+        .success([this](const CheckupCategories &answer) {
+            m_arrCategory = answer.packageTypeList;
             m_selectedCategory = m_arrCategory.isEmpty() ? -1 : 0;
             m_selectedChild = -1;
             m_categoryRows.setRows(m_arrCategory);
@@ -187,11 +167,11 @@ void PhysicalExaminationViewController::loadCategory()
         });
 }
 
-QList<QJsonObject> PhysicalExaminationViewController::children(int category) const
+QList<CheckupCategory::Child> PhysicalExaminationViewController::children(int category) const
 {
     if (category < 0 || category >= m_arrCategory.size())
         return {};
-    return objects(m_arrCategory.at(category).value(QStringLiteral("childList")));
+    return m_arrCategory.at(category).childList;
 }
 
 void PhysicalExaminationViewController::chooseCategory(int row)
@@ -206,12 +186,12 @@ void PhysicalExaminationViewController::chooseCategory(int row)
 
 void PhysicalExaminationViewController::chooseSubCategory(int row)
 {
-    const QList<QJsonObject> rows = m_childRows.rows();
+    const QList<CheckupCategory::Child> rows = m_childRows.rows();
     if (row < 0 || row >= rows.size())
         return;
     m_selectedChild = row;
     m_listView->closePanels();
-    m_query.setValue(QStringLiteral("packageType"), termText(rows.at(row), "childCode"));
+    m_query.setValue(QStringLiteral("packageType"), rows.at(row).childCode);
     m_query.restart();
     m_paging->reload();
 }
@@ -220,15 +200,13 @@ void PhysicalExaminationViewController::chooseSubCategory(int row)
 
 void PhysicalExaminationViewController::loadCondition()
 {
-    for (int section = 0; section < kFilterSections; ++section) {
-        const QJsonValue list = ConditionLists::byCode(QLatin1String(kFilterCodes[section]));
-        m_terms[section] = objects(list.toObject().value(QStringLiteral("terms")));
-    }
+    for (int section = 0; section < kFilterSections; ++section)
+        m_terms[section] = ConditionLists::terms(QLatin1String(kFilterCodes[section]));
     QList<FilterPanel::Section> sections;
     for (int section = 0; section < kFilterSections; ++section) {
         QStringList options;
-        for (const QJsonObject &term : m_terms[section])
-            options.append(termText(term, "meaning"));
+        for (const ConditionTerm &term : m_terms[section])
+            options.append(term.meaning);
         sections.append({QString::fromUtf8(kFilterTitles[section]), options, true});
     }
     m_filterPanel->setSections(sections);
@@ -276,7 +254,7 @@ void PhysicalExaminationViewController::sureBtnClick()
     for (int section = 0; section < m_filterPanel->sectionCount(); ++section) {
         const int chosen = m_filterPanel->selected(section);
         if (chosen >= 0 && chosen < m_terms[section].size())
-            m_query.setValue(QLatin1String(kFilterKeys[section]), termText(m_terms[section].at(chosen), "code"));
+            m_query.setValue(QLatin1String(kFilterKeys[section]), m_terms[section].at(chosen).code);
     }
     m_query.restart();
     m_listView->closePanels();
@@ -301,9 +279,9 @@ void PhysicalExaminationViewController::showAppliedQuery()
     const QString packageType = m_query.value(QStringLiteral("packageType"));
     if (!packageType.isEmpty()) {
         for (int i = 0; i < m_arrCategory.size(); ++i) {
-            const QList<QJsonObject> rows = children(i);
+            const QList<CheckupCategory::Child> rows = children(i);
             for (int j = 0; j < rows.size(); ++j) {
-                if (termText(rows.at(j), "childCode") != packageType)
+                if (rows.at(j).childCode != packageType)
                     continue;
                 m_selectedCategory = i;
                 m_childRows.setRows(rows);
@@ -321,7 +299,7 @@ void PhysicalExaminationViewController::showAppliedQuery()
             continue;
         }
         for (int i = 0; i < m_terms[section].size(); ++i)
-            if (termText(m_terms[section].at(i), "code") == value)
+            if (m_terms[section].at(i).code == value)
                 selectOption(section, i);
     }
 }

@@ -3,10 +3,12 @@
 #include "common/BaseViewController.h"
 #include "common/ListPaging.h"
 #include "common/RkDropDownListViewDelegate.h"
+#include "core/ConditionTerm.h"
 #include "platform/ui/TableModel.h"
 #include "reports/CheckupPackageQuery.h"
+#include "reports/models/CheckupCategory.h"
+#include "reports/models/CheckupPackage.h"
 
-#include <QJsonObject>
 #include <QList>
 
 class ChooseDocTitleOrHosLevelCollectionViewCell;
@@ -33,7 +35,7 @@ public:
     void RkDropDownListViewDidSelect(SelectableButton *button) override;
 
     const CheckupPackageQuery &query() const { return m_query; }
-    QList<QJsonObject> phyExamList() const { return m_packages.rows(); }
+    QList<CheckupPackage> phyExamList() const { return m_packages.rows(); }
 
     RkDropDownListView *listView() const { return m_listView; }
     TableView *phyExamTableview() const { return m_phyExamTableview; }
@@ -60,17 +62,17 @@ private:
     void loadCategory();
     void loadCondition();
     void showAppliedQuery();
-    QList<QJsonObject> children(int category) const;
+    QList<CheckupCategory::Child> children(int category) const;
 
     CheckupPackageQuery m_query;
     ListPaging *m_paging = nullptr;
-    TableModel<QJsonObject> m_packages;
-    QList<QJsonObject> m_arrCategory;
+    TableModel<CheckupPackage> m_packages;
+    QList<CheckupCategory> m_arrCategory;
     int m_selectedCategory = -1;
     int m_selectedChild = -1;
-    TableModel<QJsonObject> m_categoryRows;
-    TableModel<QJsonObject> m_childRows;
-    QList<QJsonObject> m_terms[kFilterSections];
+    TableModel<CheckupCategory> m_categoryRows;
+    TableModel<CheckupCategory::Child> m_childRows;
+    QList<ConditionTerm> m_terms[kFilterSections];
 
     RkDropDownListView *m_listView = nullptr;
     TableView *m_phyExamTableview = nullptr;

@@ -4,10 +4,10 @@
 #include "common/SearchDocTableViewCell.h"
 #include "common/SearchHistory.h"
 #include "core/ChosenHospital.h"
-#include "platform/json/ServiceValue.h"
 #include "platform/ui/Theme.h"
 #include "reports/PhysicalExaminationDetailViewController.h"
 #include "reports/PhysicalExaminationTableViewCell.h"
+#include "reports/models/CheckupPackagePage.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -19,8 +19,7 @@ const QString kHistoryKey = QStringLiteral("arrSearchPhysicalExaminationHistory"
 
 SearchPhysicalExaminationViewController::SearchPhysicalExaminationViewController(QWidget *parent)
     : TermHistorySearchViewController(parent), m_query({QStringLiteral("packageName")}),
-      m_results(
-          [](const QJsonObject &package, int role) { return PhysicalExaminationTableViewCell::data(package, role); })
+      m_results(&PhysicalExaminationTableViewCell::rowData)
 {
     setObjectName(QStringLiteral("SearchPhysicalExaminationViewController"));
 }
@@ -60,11 +59,11 @@ void SearchPhysicalExaminationViewController::didSelectRowAtIndexPath(TableView 
 {
     if (historyRowTapped(table, row))
         return;
-    const QList<QJsonObject> rows = m_results.rows();
+    const QList<CheckupPackage> rows = m_results.rows();
     if (row < 0 || row >= rows.size())
         return;
     auto detail = std::make_unique<PhysicalExaminationDetailViewController>();
-    detail->setPackageCode(ServiceValue::text(rows.at(row).value(QStringLiteral("packageCode"))));
+    detail->setPackageCode(rows.at(row).packageCode);
     push(std::move(detail));
 }
 
@@ -88,13 +87,14 @@ void SearchPhysicalExaminationViewController::requestPage(const PageRequest &req
         tableViewSearchResult()->setEmptyStateEnabled(false);
     }
     api()
-        .call<QJsonObject>(QStringLiteral("102413"), m_query.args(ChosenHospital::hosId()), RequestScope::Errors::Alert)
+        .call<CheckupPackagePage>(QStringLiteral("102413"), m_query.args(ChosenHospital::hosId()),
+                                  RequestScope::Errors::Alert)
         .busy()
         .page(m_paging, request)
-        .success([this, request](const QJsonObject &data) {
+        .success([this, request](const CheckupPackagePage &page) {
             if (!m_paging->isCurrent(request))
                 return;
-            m_query.pageArrived(data);
-            m_paging->show(request, m_results, CheckupPackageQuery::packages(data));
+            m_query.pageArrived(page.totalPages);
+            m_paging->show(request, m_results, page.packageList);
         });
 }

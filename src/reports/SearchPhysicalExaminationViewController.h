@@ -4,8 +4,8 @@
 #include "common/ListPaging.h"
 #include "platform/ui/TableModel.h"
 #include "reports/CheckupPackageQuery.h"
+#include "reports/models/CheckupPackage.h"
 
-#include <QJsonObject>
 #include <QStringList>
 
 // The chosen hospital's checkup packages found by a word of their name, 15
@@ -21,7 +21,7 @@ public:
     void didSelectRowAtIndexPath(TableView *table, int row) override;
 
     static QStringList storedHistory();
-    QList<QJsonObject> arrPEList() const { return m_results.rows(); }
+    QList<CheckupPackage> arrPEList() const { return m_results.rows(); }
     const CheckupPackageQuery &query() const { return m_query; }
 
     // The next page of the current term.
@@ -33,5 +33,5 @@ private:
 
     CheckupPackageQuery m_query;
     ListPaging *m_paging = nullptr;
-    TableModel<QJsonObject> m_results;
+    TableModel<CheckupPackage> m_results;
 };

@@ -31,6 +31,11 @@
 #include "reports/CheckupReportLayout.h"
 #include "reports/ReportDayGroups.h"
 #include "reports/models/ReportList.h"
+#include "reports/models/CheckupBooking.h"
+#include "reports/models/CheckupCategories.h"
+#include "reports/models/CheckupPackageDetail.h"
+#include "reports/models/CheckupPackagePage.h"
+#include "reports/models/CheckupSchedules.h"
 #include "reports/models/ReportRequests.h"
 
 #include <QDateTime>
@@ -199,10 +204,15 @@ void checkups(const QJsonValue &data)
 {
     const QJsonObject answer = data.toObject();
     CheckupPackageQuery query(CheckupPackageQuery::catalogueKeys());
-    query.pageArrived(answer);
+    query.pageArrived(CheckupPackagePage::from(data).value_or(CheckupPackagePage()).totalPages);
     require(query.totalPages() >= 1 && query.currentPage() >= 1);
-    for (const QJsonObject &package : CheckupPackageQuery::packages(answer))
-        (void)CheckupOrderState::stamp(package.value(QLatin1String("orderStatus")));
+    for (const QJsonValue &package : answer.value(QLatin1String("packageList")).toArray())
+        (void)CheckupOrderState::stamp(package.toObject().value(QLatin1String("orderStatus")));
+    (void)CheckupCategories::from(data);
+    if (const std::optional<CheckupPackageDetail> detail = CheckupPackageDetail::from(data))
+        require(detail->orderKeys.size() <= 3);
+    (void)CheckupSchedules::from(data);
+    (void)CheckupBooking::from(data);
     (void)CheckupOrderState::label(answer.value(QLatin1String("orderStatus")));
     for (const auto &sections : {CheckupReportLayout::measuredResults(answer), CheckupReportLayout::conclusion(answer)})
         for (const CheckupReportLayout::Section &section : sections)

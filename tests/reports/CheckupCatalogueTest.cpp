@@ -306,7 +306,7 @@ TEST(CheckupPackageDetail, ShowsThePackageAndOpensTheBookingForm)
     s.h.flush();
     auto *form = s.h.top<PhysicalExaminationInfoViewController>();
     ASSERT_TRUE(form);
-    EXPECT_EQ(QJsonObject::fromVariantMap(form->dicDetail()), detail);
+    EXPECT_EQ(form->dicDetail(), CheckupPackageDetail::from(detail));
 }
 
 TEST(CheckupPackageDetail, PageScrollsAsOneWithEveryItemRowShown)
@@ -354,7 +354,9 @@ PhysicalExaminationInfoViewController *openForm(CheckupSetup &s)
 {
     auto *form = new PhysicalExaminationInfoViewController;
     form->setDicDetail(
-        QVariantMap{{"packageCode", "P1"}, {"packageName", "入职套餐"}, {"price", "88"}, {"notice", "空腹"}});
+        CheckupPackageDetail::from(
+            QJsonObject{{"packageCode", "P1"}, {"packageName", "入职套餐"}, {"price", "88"}, {"notice", "空腹"}})
+            .value());
     openOverHome(s.h, form);
     s.h.flush();
     return form;
@@ -467,8 +469,7 @@ TEST(CheckupBookingForm, ALongPackageCodeSentAsANumberTravelsWhole)
 
     pick(form->marriedInput(), form->pickerViewMarried(), 0, true);
     pick(form->pregnantInput(), form->pickerViewPregnant(), 0, true);
-    form->physicalExaminationChooseDateViewControllerChooseDate(
-        QJsonObject{{"schDate", "20261220"}, {"ampmName", "上午"}});
+    form->physicalExaminationChooseDateViewControllerChooseDate(CheckupSchedule{"20261220", "上午"});
     ScreenHarness::registerFakeScreen("PhysicalExaminationOrdersDetailViewController", {"platCheckupId"});
     s.h.http.answerData("102404", QJsonObject{{"platCheckupId", qint64(20261220000000456)}});
     ScreenHarness::tap(form->submitButton());
@@ -486,8 +487,7 @@ TEST(CheckupBookingForm, UnreadableIdNumberSendsNothing)
     EXPECT_EQ(form->lblSex()->text(), "");
     pick(form->marriedInput(), form->pickerViewMarried(), 0, true);
     pick(form->pregnantInput(), form->pickerViewPregnant(), 0, true);
-    form->physicalExaminationChooseDateViewControllerChooseDate(
-        QJsonObject{{"schDate", "20261220"}, {"ampmName", "上午"}});
+    form->physicalExaminationChooseDateViewControllerChooseDate(CheckupSchedule{"20261220", "上午"});
     ScreenHarness::tap(form->submitButton());
     s.h.flush();
     EXPECT_EQ(s.h.toasts(), QStringList{"身份证号码有误，无法预约体检"});
@@ -496,10 +496,10 @@ TEST(CheckupBookingForm, UnreadableIdNumberSendsNothing)
 
 TEST(CheckupBookingForm, OnlyTheFirstEmptyCodeTermIsRemoved)
 {
-    const QJsonObject list{{"terms", QJsonArray{term("1", "甲"), term("", "乙"), term("2", "丙"), term("", "丁")}}};
+    const QList<ConditionTerm> list{{"1", "甲"}, {"", "乙"}, {"2", "丙"}, {"", "丁"}};
     QStringList meanings;
-    for (const QJsonObject &t : PhysicalExaminationInfoViewController::choosableTerms(list))
-        meanings << t.value("meaning").toString();
+    for (const ConditionTerm &t : PhysicalExaminationInfoViewController::choosableTerms(list))
+        meanings << t.meaning;
     EXPECT_EQ(meanings, (QStringList{"甲", "丙", "丁"}));
 }
 

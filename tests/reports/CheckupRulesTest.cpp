@@ -2,6 +2,7 @@
 #include "reports/CheckupIdCard.h"
 #include "reports/CheckupOrderState.h"
 #include "reports/CheckupPackageQuery.h"
+#include "reports/models/CheckupPackagePage.h"
 
 #include <QJsonArray>
 #include <gtest/gtest.h>
@@ -105,7 +106,7 @@ TEST_P(CheckupPackageQueryPaging, EndsAfterTheLastPage)
         QJsonObject pager;
         if (!c.totalPages.isUndefined())
             pager.insert("totalPages", c.totalPages);
-        query.pageArrived(QJsonObject{{"pager", pager}});
+        query.pageArrived(CheckupPackagePage::from(QJsonObject{{"pager", pager}})->totalPages);
     }
     EXPECT_EQ(asked, c.pagesAvailable);
 }
@@ -126,7 +127,7 @@ TEST(CheckupPackageQuery, FirstRequestSendsEveryKeyEmpty)
                                                                {"currentPage", "1"},
                                                                {"hosId", "1001"},
                                                                {"pageSize", "15"}}));
-    query.pageArrived(QJsonObject{{"pager", QJsonObject{{"totalPages", 4}}}});
+    query.pageArrived(4);
     query.setValue("sex", "1");
     query.restart();
     EXPECT_EQ(query.args(QStringLiteral("1001")).value("currentPage"), "1");

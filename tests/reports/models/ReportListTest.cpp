@@ -1,16 +1,10 @@
 #include "reports/models/ReportList.h"
+#include "ReportsAnswer.h"
 #include "support/SandboxFixtureData.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <gtest/gtest.h>
 
 namespace {
-
-QJsonValue json(const char *text)
-{
-    return QJsonDocument::fromJson(QByteArray("[") + text + "]").array().at(0);
-}
 
 // Every field of a row in one line: none is "-", a report time that dates the row is marked "dated".
 QString shown(const ReportListRow &row)
@@ -96,7 +90,7 @@ TEST(ReportListTest, ReadsTextsOrNumbersAndRefusesWhatIsNoList)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(rows(ReportList::from(json(c.answer))), c.rows);
+        EXPECT_EQ(rows(ReportList::from(ReportsAnswer::parse(c.answer))), c.rows);
     }
 }
 

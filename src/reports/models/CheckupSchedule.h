@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+// A day and half day a checkup package can be had on (schemeList of
+// 102412). Texts as sent, a number as its digits.
+struct CheckupSchedule
+{
+    QString schDate; // yyyyMMdd, sent as the order's resDate
+    QString ampmName;
+
+    static CheckupSchedule from(const QJsonObject &schedule);
+
+    bool operator==(const CheckupSchedule &) const = default;
+};

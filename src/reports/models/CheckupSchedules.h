@@ -1,0 +1,19 @@
+#pragma once
+
+#include "reports/models/CheckupSchedule.h"
+
+#include <QJsonValue>
+#include <QList>
+#include <optional>
+
+// The examination dates offered for a checkup package (102412).
+struct CheckupSchedules
+{
+    QList<CheckupSchedule> schemeList;
+
+    // No data is no date, a date that is no object is none; an answer that
+    // is no object is refused.
+    static std::optional<CheckupSchedules> from(const QJsonValue &answer);
+
+    bool operator==(const CheckupSchedules &) const = default;
+};

@@ -1,0 +1,47 @@
+#include "reports/models/CheckupSchedules.h"
+#include "ReportsAnswer.h"
+#include "support/SandboxFixtureData.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CheckupSchedulesTest, ReadsTheDemosDates)
+{
+    const std::optional<CheckupSchedules> answer = CheckupSchedules::from(SandboxFixtureData::data("102412"));
+    ASSERT_TRUE(answer);
+    ASSERT_EQ(answer->schemeList.size(), 4);
+    for (const CheckupSchedule &schedule : answer->schemeList) {
+        EXPECT_EQ(schedule.schDate.size(), 8) << schedule.schDate.toStdString();
+        EXPECT_EQ(schedule.ampmName, "上午");
+    }
+}
+
+TEST(CheckupSchedulesTest, ReadsTextsOrNumbersAndRefusesWhatIsNoObject)
+{
+    struct Case
+    {
+        const char *name;
+        const char *answer;
+        std::optional<CheckupSchedules> read;
+    };
+    const Case cases[] = {
+        {"every field", R"({"schemeList":[{"schDate":"20261220","ampmName":"上午"}]})",
+         CheckupSchedules{{{"20261220", "上午"}}}},
+        {"absent fields", R"({"schemeList":[{}]})", CheckupSchedules{{{}}}},
+        {"no data", "null", CheckupSchedules{}},
+        {"numbers for texts", R"({"schemeList":[{"schDate":20261220,"ampmName":1}]})",
+         CheckupSchedules{{{"20261220", "1"}}}},
+        {"kinds that are no text or list", R"({"schemeList":{"schDate":"20261220"}})", CheckupSchedules{}},
+        {"dates that are no object", R"({"schemeList":["20261220",{"schDate":[1],"ampmName":"下午"}]})",
+         CheckupSchedules{{{"", "下午"}}}},
+        {"a list", R"([{"schDate":"20261220"}])", std::nullopt},
+        {"a text", R"("x")", std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CheckupSchedules::from(ReportsAnswer::parse(c.answer)), c.read);
+    }
+}
+
+} // namespace
