@@ -1,7 +1,5 @@
 #include "reports/CheckupOrderState.h"
 
-#include "platform/json/IntegerValue.h"
-
 QString CheckupOrderState::label(int orderStatus)
 {
     switch (orderStatus) {
@@ -25,12 +23,7 @@ QString CheckupOrderState::label(int orderStatus)
     }
 }
 
-QString CheckupOrderState::label(const QJsonValue &orderStatus)
-{
-    return label(IntegerValue::of(orderStatus));
-}
-
-QString CheckupOrderState::stamp(const QJsonValue &orderStatus)
+QString CheckupOrderState::stamp(int orderStatus)
 {
     return QStringLiteral(":/images/stat-%1.svg").arg(label(orderStatus));
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QJsonValue>
 #include <QString>
 
 // The states of a checkup order by its orderStatus (read as an integer, a
@@ -10,8 +9,7 @@ class CheckupOrderState
 {
 public:
     static QString label(int orderStatus);
-    static QString label(const QJsonValue &orderStatus);
-    static QString stamp(const QJsonValue &orderStatus);
+    static QString stamp(int orderStatus);
 
     static QString unpaid() { return QStringLiteral("未付费"); }
 };

@@ -7,8 +7,7 @@
 #include "core/ChosenHospital.h"
 #include "core/ConditionLists.h"
 #include "core/KQConfigure.h"
-#include "platform/json/IntegerValue.h"
-#include "platform/json/ServiceValue.h"
+#include "payments/models/MoneyText.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/CountDownOverlay.h"
 #include "platform/ui/NavigationController.h"
@@ -23,7 +22,6 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -45,10 +43,9 @@ QLabel *orderLabel(QWidget *parent, const QString &name)
 QString meaningOf(const QString &conditionCode, const QString &code)
 {
     QString out;
-    const QJsonValue list = ConditionLists::byCode(conditionCode);
-    for (const QJsonValue &term : list.toObject().value(QStringLiteral("terms")).toArray())
-        if (ServiceValue::text(term.toObject().value(QStringLiteral("code"))) == code)
-            out += ServiceValue::text(term.toObject().value(QStringLiteral("meaning")));
+    for (const ConditionTerm &term : ConditionLists::terms(conditionCode))
+        if (term.code == code)
+            out += term.meaning;
     return out;
 }
 
@@ -165,23 +162,23 @@ void PhysicalExaminationOrdersDetailViewController::viewWillDisappear(bool anima
 void PhysicalExaminationOrdersDetailViewController::loadData()
 {
     api()
-        .call<QJsonObject>(QStringLiteral("102408"), {{QStringLiteral("platCheckupId"), m_platCheckupId}},
-                           RequestScope::Errors::Silent)
+        .call<CheckupOrderDetail>(QStringLiteral("102408"), {{QStringLiteral("platCheckupId"), m_platCheckupId}},
+                                  RequestScope::Errors::Silent)
         .withoutSystemCode()
         .busy()
-        .success([this](const QJsonObject &data) { showOrder(data); });
+        .success([this](const CheckupOrderDetail &detail) { showOrder(detail); });
 }
 
 void PhysicalExaminationOrdersDetailViewController::updateTimeInterval()
 {
     api()
-        .call<QJsonObject>(QStringLiteral("102408"), {{QStringLiteral("platCheckupId"), m_platCheckupId}},
-                           RequestScope::Errors::Silent)
+        .call<CheckupOrderDetail>(QStringLiteral("102408"), {{QStringLiteral("platCheckupId"), m_platCheckupId}},
+                                  RequestScope::Errors::Silent)
         .withoutSystemCode()
         .busy()
-        .success([this](const QJsonObject &data) {
-            m_dicOrder = data.value(QStringLiteral("order")).toObject();
-            m_countDown->resync(ServiceValue::text(m_dicOrder.value(QStringLiteral("serverTime"))));
+        .success([this](const CheckupOrderDetail &detail) {
+            m_dicOrder = detail.order;
+            m_countDown->resync(m_dicOrder.serverTime);
         });
 }
 
@@ -192,32 +189,25 @@ void PhysicalExaminationOrdersDetailViewController::setButtons(int height)
     m_cancelButton->setVisible(height == 95);
 }
 
-void PhysicalExaminationOrdersDetailViewController::showOrder(const QJsonObject &data)
+void PhysicalExaminationOrdersDetailViewController::showOrder(const CheckupOrderDetail &detail)
 {
-    m_dicOrder = data.value(QStringLiteral("order")).toObject();
-    const QJsonObject &o = m_dicOrder;
-    const QString state = CheckupOrderState::label(o.value(QStringLiteral("orderStatus")));
+    m_dicOrder = detail.order;
+    const CheckupOrder &o = m_dicOrder;
+    const QString state = CheckupOrderState::label(o.orderStatus);
     m_lblState->setText(state);
-    m_lblPackageName->setText(ServiceValue::text(o.value(QStringLiteral("packageName"))));
-    const QJsonValue price = o.value(QStringLiteral("allprice"));
-    m_lblAllPrice->setText(
-        QString::number(price.isString() ? price.toString().toFloat() : float(price.toDouble()), 'f', 2));
+    m_lblPackageName->setText(o.packageName);
+    m_lblAllPrice->setText(MoneyText::twoDecimals(o.allprice));
     // The day as the orders list shows it; a day that does not read as yyyyMMdd as received.
-    const QString resDate = ServiceValue::text(o.value(QStringLiteral("resDate")));
-    const QString day = PhysicalExaminationOrdersTableViewCell::resDateText(resDate);
-    m_lblTime->setText(QStringLiteral("%1 %2").arg(day.isEmpty() ? resDate : day,
-                                                   ServiceValue::text(o.value(QStringLiteral("orderTime")))));
-    m_lblName->setText(ServiceValue::text(o.value(QStringLiteral("patName"))));
-    m_lblSex->setText(IntegerValue::of(o.value(QStringLiteral("sex"))) == 1 ? QStringLiteral("男")
-                                                                            : QStringLiteral("女"));
-    m_lblIdCard->setText(ServiceValue::text(o.value(QStringLiteral("cardId"))));
-    m_lblMobile->setText(ServiceValue::text(o.value(QStringLiteral("phone"))));
-    const QString marriage =
-        meaningOf(QStringLiteral("MARRIAGE_TYPE"), ServiceValue::text(o.value(QStringLiteral("marriage"))));
+    const QString day = PhysicalExaminationOrdersTableViewCell::resDateText(o.resDate);
+    m_lblTime->setText(QStringLiteral("%1 %2").arg(day.isEmpty() ? o.resDate : day, o.orderTime));
+    m_lblName->setText(o.patName);
+    m_lblSex->setText(o.sex == 1 ? QStringLiteral("男") : QStringLiteral("女"));
+    m_lblIdCard->setText(o.cardId);
+    m_lblMobile->setText(o.phone);
+    const QString marriage = meaningOf(QStringLiteral("MARRIAGE_TYPE"), o.marriage);
     if (!marriage.isEmpty())
         m_lblMarriage->setText(marriage);
-    const QString pregnant =
-        meaningOf(QStringLiteral("CONCEIVE_TYPE"), ServiceValue::text(o.value(QStringLiteral("pregnant"))));
+    const QString pregnant = meaningOf(QStringLiteral("CONCEIVE_TYPE"), o.pregnant);
     if (!pregnant.isEmpty())
         m_lblPregnant->setText(pregnant);
     m_lblNotice->clear();
@@ -226,8 +216,7 @@ void PhysicalExaminationOrdersDetailViewController::showOrder(const QJsonObject 
         m_payOrCancelBtn->setText(CheckupCancelRule::payTitle());
         setButtons(95);
         m_warningLabel->show();
-        m_countDown->start(ServiceValue::text(data.value(QStringLiteral("createTime"))),
-                           ServiceValue::text(o.value(QStringLiteral("serverTime"))));
+        m_countDown->start(detail.createTime, o.serverTime);
         return;
     }
     m_countDown->stop();
@@ -284,8 +273,7 @@ void PhysicalExaminationOrdersDetailViewController::cancelDateLoadInterfaceData(
         return;
     const bool refund = CheckupCancelRule::isRefund(title);
     api()
-        .call<QJsonValue>(funcode,
-                          {{QStringLiteral("platCheckupId"), m_dicOrder.value(QStringLiteral("platCheckupId"))}},
+        .call<QJsonValue>(funcode, {{QStringLiteral("platCheckupId"), m_dicOrder.platCheckupId}},
                           RequestScope::Errors::Alert)
         .withoutSystemCode()
         .busy()

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "common/BaseViewController.h"
-
-#include <QJsonObject>
+#include "reports/models/CheckupOrderDetail.h"
 
 class PaymentCountDown;
 class PaymentWindowLabel;
@@ -29,7 +28,7 @@ public:
     void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
-    const QJsonObject &dicOrder() const { return m_dicOrder; }
+    const CheckupOrder &dicOrder() const { return m_dicOrder; }
     PaymentCountDown *countDown() const { return m_countDown; }
     QLabel *lblState() const { return m_lblState; }
     QLabel *lblPackageName() const { return m_lblPackageName; }
@@ -49,7 +48,7 @@ public:
     void popToRootVC();
 
 private:
-    void showOrder(const QJsonObject &data);
+    void showOrder(const CheckupOrderDetail &detail);
     void updateTimeInterval();
     void timedOut();
     void askToCancel(const QString &message);
@@ -57,7 +56,7 @@ private:
     void setButtons(int height);
 
     QString m_platCheckupId;
-    QJsonObject m_dicOrder;
+    CheckupOrder m_dicOrder;
     PaymentCountDown *m_countDown = nullptr;
     QLabel *m_lblState = nullptr;
     QLabel *m_lblPackageName = nullptr;

@@ -1,6 +1,5 @@
 #include "reports/PhysicalExaminationOrdersTableViewCell.h"
 
-#include "platform/json/ServiceValue.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/Theme.h"
 #include "reports/CheckupOrderState.h"
@@ -25,17 +24,17 @@ QString PhysicalExaminationOrdersTableViewCell::resDateText(const QString &resDa
     return date.isValid() ? date.toString(QStringLiteral("yyyy/MM/dd")) : QString();
 }
 
-QVariant PhysicalExaminationOrdersTableViewCell::data(const QJsonObject &order, int role)
+QVariant PhysicalExaminationOrdersTableViewCell::rowData(const CheckupOrder &order, int role)
 {
     switch (role) {
     case Qt::DisplayRole:
-        return ServiceValue::text(order.value(QStringLiteral("packageName")));
+        return order.packageName;
     case ResDateRole:
-        return resDateText(ServiceValue::text(order.value(QStringLiteral("resDate"))));
+        return resDateText(order.resDate);
     case AllPriceRole:
-        return ServiceValue::text(order.value(QStringLiteral("allprice")));
+        return order.allprice;
     case StampRole:
-        return CheckupOrderState::stamp(order.value(QStringLiteral("orderStatus")));
+        return CheckupOrderState::stamp(order.orderStatus);
     default:
         return QVariant();
     }

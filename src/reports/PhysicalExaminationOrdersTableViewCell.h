@@ -2,7 +2,7 @@
 
 #include "platform/ui/TableCellDelegate.h"
 
-#include <QJsonObject>
+#include "reports/models/CheckupOrder.h"
 
 // A checkup order: package, examination date (yyyy/MM/dd), price as the
 // service writes it and the state stamp on the right. 86 points.
@@ -13,7 +13,7 @@ public:
     enum Role { ResDateRole = Qt::UserRole + 1, AllPriceRole, StampRole };
     explicit PhysicalExaminationOrdersTableViewCell(QObject *parent = nullptr);
 
-    static QVariant data(const QJsonObject &order, int role);
+    static QVariant rowData(const CheckupOrder &order, int role);
     // "yyyyMMdd" written again as "yyyy/MM/dd"; empty when it does not parse.
     static QString resDateText(const QString &resDate);
 

@@ -3,21 +3,18 @@
 #include "common/RequestScope.h"
 #include "core/ChosenHospital.h"
 #include "core/Session.h"
-#include "platform/json/ServiceValue.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TableView.h"
 #include "reports/PhysicalExaminationOrdersDetailViewController.h"
 #include "reports/PhysicalExaminationOrdersTableViewCell.h"
+#include "reports/models/CheckupOrderList.h"
 
-#include <QJsonArray>
 #include <QVBoxLayout>
 
 PhysicalExaminationOrdersViewController::PhysicalExaminationOrdersViewController(QWidget *parent)
-    : BaseViewController(parent), m_orders([](const QJsonObject &order, int role) {
-          return PhysicalExaminationOrdersTableViewCell::data(order, role);
-      })
+    : BaseViewController(parent), m_orders(&PhysicalExaminationOrdersTableViewCell::rowData)
 {
     setObjectName(QStringLiteral("PhysicalExaminationOrdersViewController"));
 }
@@ -33,11 +30,11 @@ void PhysicalExaminationOrdersViewController::viewDidLoad()
     m_tableview->setModel(&m_orders);
     layout->addWidget(m_tableview);
     connect(m_tableview, &TableView::rowTapped, this, [this](int, int row) {
-        const QList<QJsonObject> rows = m_orders.rows();
+        const QList<CheckupOrder> rows = m_orders.rows();
         if (row < 0 || row >= rows.size())
             return;
         auto order = std::make_unique<PhysicalExaminationOrdersDetailViewController>();
-        order->setPlatCheckupId(ServiceValue::text(rows.at(row).value(QStringLiteral("platCheckupId"))));
+        order->setPlatCheckupId(rows.at(row).platCheckupId);
         push(std::move(order));
     });
 
@@ -48,15 +45,9 @@ void PhysicalExaminationOrdersViewController::viewDidLoad()
 
     QJsonObject args{{QStringLiteral("hosId"), ChosenHospital::hosId()}, {QStringLiteral("cardId"), Session::idCard()}};
     api()
-        .call<QJsonObject>(QStringLiteral("102407"), args, RequestScope::Errors::Silent)
+        .call<CheckupOrderList>(QStringLiteral("102407"), args, RequestScope::Errors::Silent)
         .busy()
-        .success([this](const QJsonObject &data) {
-            QList<QJsonObject> orders;
-            for (const QJsonValue &entry : data.value(QStringLiteral("orderList")).toArray())
-                if (entry.isObject())
-                    orders.append(entry.toObject());
-            m_orders.setRows(orders);
-        });
+        .success([this](const CheckupOrderList &answer) { m_orders.setRows(answer.orderList); });
 }
 
 void PhysicalExaminationOrdersViewController::popToRootVC()

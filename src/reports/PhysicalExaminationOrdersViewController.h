@@ -2,8 +2,7 @@
 
 #include "common/BaseViewController.h"
 #include "platform/ui/TableModel.h"
-
-#include <QJsonObject>
+#include "reports/models/CheckupOrder.h"
 
 class TableView;
 
@@ -19,11 +18,11 @@ public:
     void viewDidLoad() override;
 
     TableView *tableview() const { return m_tableview; }
-    QList<QJsonObject> orderList() const { return m_orders.rows(); }
+    QList<CheckupOrder> orderList() const { return m_orders.rows(); }
 
     void popToRootVC();
 
 private:
-    TableModel<QJsonObject> m_orders;
+    TableModel<CheckupOrder> m_orders;
     TableView *m_tableview = nullptr;
 };

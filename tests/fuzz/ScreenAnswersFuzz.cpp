@@ -33,6 +33,8 @@
 #include "reports/models/ReportList.h"
 #include "reports/models/CheckupBooking.h"
 #include "reports/models/CheckupCategories.h"
+#include "reports/models/CheckupOrderDetail.h"
+#include "reports/models/CheckupOrderList.h"
 #include "reports/models/CheckupPackageDetail.h"
 #include "reports/models/CheckupPackagePage.h"
 #include "reports/models/CheckupSchedules.h"
@@ -206,14 +208,16 @@ void checkups(const QJsonValue &data)
     CheckupPackageQuery query(CheckupPackageQuery::catalogueKeys());
     query.pageArrived(CheckupPackagePage::from(data).value_or(CheckupPackagePage()).totalPages);
     require(query.totalPages() >= 1 && query.currentPage() >= 1);
-    for (const QJsonValue &package : answer.value(QLatin1String("packageList")).toArray())
-        (void)CheckupOrderState::stamp(package.toObject().value(QLatin1String("orderStatus")));
+    if (const std::optional<CheckupOrderList> orders = CheckupOrderList::from(data))
+        for (const CheckupOrder &order : orders->orderList)
+            require(CheckupOrderState::stamp(order.orderStatus).endsWith(QLatin1String(".svg")));
     (void)CheckupCategories::from(data);
     if (const std::optional<CheckupPackageDetail> detail = CheckupPackageDetail::from(data))
         require(detail->orderKeys.size() <= 3);
     (void)CheckupSchedules::from(data);
     (void)CheckupBooking::from(data);
-    (void)CheckupOrderState::label(answer.value(QLatin1String("orderStatus")));
+    if (const std::optional<CheckupOrderDetail> detail = CheckupOrderDetail::from(data))
+        require(!CheckupOrderState::label(detail->order.orderStatus).isEmpty());
     for (const auto &sections : {CheckupReportLayout::measuredResults(answer), CheckupReportLayout::conclusion(answer)})
         for (const CheckupReportLayout::Section &section : sections)
             for (const CheckupReportLayout::Row &row : section.rows)

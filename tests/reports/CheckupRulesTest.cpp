@@ -2,6 +2,7 @@
 #include "reports/CheckupIdCard.h"
 #include "reports/CheckupOrderState.h"
 #include "reports/CheckupPackageQuery.h"
+#include "reports/models/CheckupOrder.h"
 #include "reports/models/CheckupPackagePage.h"
 
 #include <QJsonArray>
@@ -53,9 +54,9 @@ class CheckupOrderStateTest : public ::testing::TestWithParam<StateCase>
 TEST_P(CheckupOrderStateTest, LabelAndStamp)
 {
     const StateCase c = GetParam();
-    EXPECT_EQ(CheckupOrderState::label(c.status), QString::fromUtf8(c.label));
-    EXPECT_EQ(CheckupOrderState::stamp(c.status),
-              QStringLiteral(":/images/stat-%1.svg").arg(QString::fromUtf8(c.label)));
+    const int status = CheckupOrder::from(QJsonObject{{"orderStatus", c.status}}).orderStatus;
+    EXPECT_EQ(CheckupOrderState::label(status), QString::fromUtf8(c.label));
+    EXPECT_EQ(CheckupOrderState::stamp(status), QStringLiteral(":/images/stat-%1.svg").arg(QString::fromUtf8(c.label)));
 }
 
 INSTANTIATE_TEST_SUITE_P(States, CheckupOrderStateTest,

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+// A checkup order: a row of the orders list (102407) and the order of its
+// detail (102408), which reads the examinee's keys too. Texts as sent, a
+// number as its digits.
+struct CheckupOrder
+{
+    QString platCheckupId;
+    int orderStatus = 0; // read as an integer, a missing one 0
+    QString packageName;
+    QString allprice; // an amount, read as money where the detail shows it
+    QString resDate;  // yyyyMMdd
+    QString orderTime;
+    QString patName;
+    int sex = 0; // read as an integer: 1 male
+    QString cardId;
+    QString phone;
+    QString marriage; // codes of the condition lists MARRIAGE_TYPE and CONCEIVE_TYPE
+    QString pregnant;
+    QString serverTime; // the service's clock, yyyy/MM/dd HH:mm:ss
+
+    static CheckupOrder from(const QJsonObject &order);
+
+    bool operator==(const CheckupOrder &) const = default;
+};

@@ -1,0 +1,12 @@
+#include "reports/models/CheckupOrderDetail.h"
+
+#include "platform/json/ServiceValue.h"
+
+std::optional<CheckupOrderDetail> CheckupOrderDetail::from(const QJsonValue &answer)
+{
+    const std::optional<QJsonObject> object = ServiceValue::object(answer);
+    if (!object)
+        return std::nullopt;
+    return CheckupOrderDetail{CheckupOrder::from(object->value(u"order").toObject()),
+                              ServiceValue::text(object->value(u"createTime"))};
+}

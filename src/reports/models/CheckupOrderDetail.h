@@ -1,0 +1,20 @@
+#pragma once
+
+#include "reports/models/CheckupOrder.h"
+
+#include <QJsonValue>
+#include <QString>
+#include <optional>
+
+// One checkup order as its detail asks for it (102408).
+struct CheckupOrderDetail
+{
+    CheckupOrder order;
+    QString createTime; // beside the order: yyyy/MM/dd HH:mm:ss
+
+    // No data, or no order, is an order of nothing; an answer that is no
+    // object is refused.
+    static std::optional<CheckupOrderDetail> from(const QJsonValue &answer);
+
+    bool operator==(const CheckupOrderDetail &) const = default;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "reports/models/CheckupOrder.h"
+
+#include <QJsonValue>
+#include <QList>
+#include <optional>
+
+// The signed-in person's checkup orders at the chosen hospital (102407), in
+// the service's order.
+struct CheckupOrderList
+{
+    QList<CheckupOrder> orderList;
+
+    // No data is no order, an order that is no object is none; an answer
+    // that is no object is refused.
+    static std::optional<CheckupOrderList> from(const QJsonValue &answer);
+
+    bool operator==(const CheckupOrderList &) const = default;
+};

@@ -1,0 +1,99 @@
+#include "reports/models/CheckupOrderDetail.h"
+#include "reports/models/CheckupOrderList.h"
+#include "ReportsAnswer.h"
+#include "support/SandboxFixtureData.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CheckupOrderTest, ReadsTheDemosOrders)
+{
+    const std::optional<CheckupOrderList> list = CheckupOrderList::from(SandboxFixtureData::data("102407"));
+    ASSERT_TRUE(list);
+    ASSERT_GE(list->orderList.size(), 4);
+    const CheckupOrder &first = list->orderList.first();
+    EXPECT_EQ(first.platCheckupId, "TJ202612120101");
+    EXPECT_EQ(first.orderStatus, 10);
+    EXPECT_EQ(first.packageName, "入职基础套餐");
+    EXPECT_EQ(first.allprice, "88");
+    EXPECT_EQ(first.resDate.size(), 8);
+
+    // The demo's first order sends the ID number and the phone as JSON numbers.
+    const std::optional<CheckupOrderDetail> detail =
+        CheckupOrderDetail::from(SandboxFixtureData::data("102408", {{"platCheckupId", "TJ202612120101"}}));
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->order.platCheckupId, "TJ202612120101");
+    EXPECT_EQ(detail->order.cardId, "110101199003071234");
+    EXPECT_EQ(detail->order.phone, "13800138000");
+    EXPECT_EQ(detail->order.sex, 1);
+    EXPECT_EQ(detail->order.marriage, "2");
+    EXPECT_EQ(detail->order.orderTime, "08:00-10:00");
+    EXPECT_EQ(detail->order.serverTime.size(), 19);
+    EXPECT_EQ(detail->createTime.size(), 19);
+}
+
+TEST(CheckupOrderTest, AnOrderReadsTextsOrNumbers)
+{
+    struct Case
+    {
+        const char *name;
+        const char *order;
+        CheckupOrder read;
+    };
+    const Case cases[] = {
+        {"every field",
+         R"({"platCheckupId":"C9","orderStatus":"10","packageName":"入职","allprice":"12.5","resDate":"20261220",
+             "orderTime":"上午","patName":"张三","sex":"1","cardId":"110101199001011234","phone":"13800138000",
+             "marriage":"2","pregnant":"1","serverTime":"2026/12/12 10:00:00"})",
+         CheckupOrder{"C9", 10, "入职", "12.5", "20261220", "上午", "张三", 1, "110101199001011234", "13800138000", "2",
+                      "1", "2026/12/12 10:00:00"}},
+        {"absent fields", "{}", CheckupOrder{}},
+        {"numbers for texts",
+         R"({"platCheckupId":20261212000000123,"orderStatus":45,"allprice":12.5,"resDate":20261220,"sex":2,
+             "cardId":110101199003074519,"phone":13800138000,"marriage":2})",
+         CheckupOrder{"20261212000000123", 45, "", "12.5", "20261220", "", "", 2, "110101199003074519", "13800138000",
+                      "2", "", ""}},
+        {"texts for numbers", R"({"orderStatus":" 70","sex":"1x"})",
+         CheckupOrder{"", 70, "", "", "", "", "", 1, "", "", "", "", ""}},
+        {"kinds that are no text or number",
+         R"({"platCheckupId":{"id":1},"orderStatus":[10],"packageName":null,"sex":{"v":1},"phone":[138]})",
+         CheckupOrder{}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CheckupOrder::from(ReportsAnswer::parse(c.order).toObject()), c.read);
+    }
+}
+
+TEST(CheckupOrderTest, ListsAndDetailsRefuseWhatIsNoObject)
+{
+    const CheckupOrder c9 = CheckupOrder::from(QJsonObject{{"platCheckupId", "C9"}});
+    const std::pair<const char *, std::optional<CheckupOrderList>> lists[] = {
+        {R"({"orderList":[{"platCheckupId":"C9"},"C10"]})", CheckupOrderList{{c9}}},
+        {R"({"orderList":{"platCheckupId":"C9"}})", CheckupOrderList{}},
+        {"{}", CheckupOrderList{}},
+        {"null", CheckupOrderList{}},
+        {R"([{"platCheckupId":"C9"}])", std::nullopt},
+        {R"("C9")", std::nullopt},
+    };
+    for (const auto &[answer, read] : lists) {
+        SCOPED_TRACE(answer);
+        EXPECT_EQ(CheckupOrderList::from(ReportsAnswer::parse(answer)), read);
+    }
+    const std::pair<const char *, std::optional<CheckupOrderDetail>> details[] = {
+        {R"({"order":{"platCheckupId":"C9"},"createTime":"2026/12/12 10:00:00"})",
+         CheckupOrderDetail{c9, "2026/12/12 10:00:00"}},
+        {R"({"order":"C9","createTime":20261212})", CheckupOrderDetail{{}, "20261212"}},
+        {R"({"createTime":{"t":1}})", CheckupOrderDetail{}},
+        {"null", CheckupOrderDetail{}},
+        {R"([{"order":{}}])", std::nullopt},
+        {"12", std::nullopt},
+    };
+    for (const auto &[answer, read] : details) {
+        SCOPED_TRACE(answer);
+        EXPECT_EQ(CheckupOrderDetail::from(ReportsAnswer::parse(answer)), read);
+    }
+}
+
+} // namespace
