@@ -134,10 +134,10 @@ void DiagnosisSettlementViewController::viewWillAppear(bool animated)
 void DiagnosisSettlementViewController::showDefaultCard(const CardList &cards)
 {
     m_cardListModel = cards;
-    const QJsonObject card = m_cardListModel.callDefaultCard();
-    m_cardTypeLabel->setText(card.value(QStringLiteral("cardTypeName")).toString());
-    m_cardNumberLabel->setText(card.value(QStringLiteral("cardNumber")).toString());
-    ChargeCardChoice::remember(card);
+    // The labels show the default card as it is kept for the charge requests.
+    ChargeCardChoice::remember(m_cardListModel.callDefaultCard());
+    m_cardTypeLabel->setText(ChargeCardChoice::cardTypeName());
+    m_cardNumberLabel->setText(ChargeCardChoice::cardNumber());
 }
 
 void DiagnosisSettlementViewController::chooseHospitalButtonAction()
