@@ -2,9 +2,6 @@
 
 #include "common/RequestScope.h"
 #include "hospitals/NewsRequest.h"
-#include "hospitals/models/NewsText.h"
-#include "platform/json/IntegerValue.h"
-#include "platform/json/ServiceValue.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/RemoteImageView.h"
 #include "platform/ui/Theme.h"
@@ -19,16 +16,6 @@
 BulletinDetailViewController::BulletinDetailViewController(QWidget *parent) : BaseViewController(parent)
 {
     setObjectName(QStringLiteral("BulletinDetailViewController"));
-}
-
-QString BulletinDetailViewController::getDataFromDic(const QJsonObject &dic, const QString &key)
-{
-    return dic.contains(key) ? ServiceValue::text(dic.value(key)) : QStringLiteral("未知");
-}
-
-QString BulletinDetailViewController::jsonDateStringToDateString(const QJsonValue &milliseconds)
-{
-    return NewsText::dayOfMilliseconds(IntegerValue::of64(milliseconds));
 }
 
 void BulletinDetailViewController::viewDidLoad()
@@ -49,15 +36,15 @@ void BulletinDetailViewController::viewDidLoad()
 void BulletinDetailViewController::loadData()
 {
     api()
-        .call<QJsonObject>(QStringLiteral("100402"),
-                           {{QStringLiteral("hosId"), NewsRequest::chosenHospitalId()},
-                            {QStringLiteral("titleId"), QString::number(m_bulletinId)}},
-                           RequestScope::Errors::Silent)
+        .call<BulletinDetail>(QStringLiteral("100402"),
+                              {{QStringLiteral("hosId"), NewsRequest::chosenHospitalId()},
+                               {QStringLiteral("titleId"), QString::number(m_bulletinId)}},
+                              RequestScope::Errors::Silent)
         .busy()
-        .success([this](const QJsonObject &data) { layOut(data); });
+        .success([this](const BulletinDetail &bulletin) { layOut(bulletin); });
 }
 
-void BulletinDetailViewController::layOut(const QJsonObject &data)
+void BulletinDetailViewController::layOut(const BulletinDetail &bulletin)
 {
     auto *page = new QWidget;
     Theme::fill(page, Theme::cellColor());
@@ -65,7 +52,7 @@ void BulletinDetailViewController::layOut(const QJsonObject &data)
     column->setContentsMargins(0, 10, 0, 10);
     column->setSpacing(0);
 
-    m_headline = new PlainLabel(ServiceValue::text(data.value(QStringLiteral("title"))));
+    m_headline = new PlainLabel(bulletin.title);
     m_headline->setObjectName(QStringLiteral("headline"));
     m_headline->setFont(Theme::font(TextStyle::Lead));
     m_headline->setWordWrap(true);
@@ -76,10 +63,9 @@ void BulletinDetailViewController::layOut(const QJsonObject &data)
 
     auto *line = new QHBoxLayout;
     line->setContentsMargins(10, 0, 10, 0);
-    m_date =
-        new PlainLabel(QStringLiteral("日期:") + jsonDateStringToDateString(data.value(QStringLiteral("createTime"))));
+    m_date = new PlainLabel(QStringLiteral("日期:") + bulletin.createDay());
     m_date->setObjectName(QStringLiteral("date"));
-    m_source = new PlainLabel(QStringLiteral("来源:") + getDataFromDic(data, QStringLiteral("source")));
+    m_source = new PlainLabel(QStringLiteral("来源:") + bulletin.sourceText());
     m_source->setObjectName(QStringLiteral("source"));
     for (QLabel *label : {m_date, m_source}) {
         Theme::setTextStyle(label, TextStyle::Note, Theme::secondaryTextColor());
@@ -103,7 +89,7 @@ void BulletinDetailViewController::layOut(const QJsonObject &data)
         if (!image.isNull() && image.width() > 0)
             m_picture->setFixedHeight(qRound(double(width()) * image.height() / image.width()));
     });
-    m_picture->setImageWithURL(ServiceValue::text(data.value(QStringLiteral("titleImg"))));
+    m_picture->setImageWithURL(bulletin.titleImg);
     column->addWidget(m_picture);
 
     m_webView = new WebView;
@@ -118,7 +104,7 @@ void BulletinDetailViewController::layOut(const QJsonObject &data)
     column->addStretch(1);
 
     m_scroll->setWidget(page);
-    m_webView->loadHTMLString(ServiceValue::text(data.value(QStringLiteral("content"))));
+    m_webView->loadHTMLString(bulletin.content);
 }
 
 void BulletinDetailViewController::webViewDidFinishLoad()

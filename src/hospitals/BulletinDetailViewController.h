@@ -1,9 +1,7 @@
 #pragma once
 
 #include "common/BaseViewController.h"
-
-#include <QJsonObject>
-#include <QJsonValue>
+#include "hospitals/models/BulletinDetail.h"
 
 class QLabel;
 class QScrollArea;
@@ -39,13 +37,8 @@ public:
     void loadData();
     void webViewDidFinishLoad();
 
-    // The value under key as text, "未知" when the answer has no such key.
-    static QString getDataFromDic(const QJsonObject &dic, const QString &key);
-    // The day of a time in milliseconds, number or text.
-    static QString jsonDateStringToDateString(const QJsonValue &milliseconds);
-
 private:
-    void layOut(const QJsonObject &data);
+    void layOut(const BulletinDetail &bulletin);
 
     int m_bulletinId = 0;
     int m_type = 0;

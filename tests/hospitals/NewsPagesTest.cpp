@@ -87,19 +87,18 @@ TEST_F(NewsPagesTest, BulletinDetailTextsFromTheAnswer)
     struct Row
     {
         QJsonObject data;
-        QString key;
         QString shown;
     };
     const Row rows[] = {
-        {QJsonObject{{"source", "院办"}}, "source", "院办"},
-        {QJsonObject{{"source", ""}}, "source", ""},
-        {QJsonObject{}, "source", "未知"},
-        {QJsonObject{{"source", 12}}, "source", "12"},
+        {QJsonObject{{"source", "院办"}}, "院办"},
+        {QJsonObject{{"source", ""}}, ""},
+        {QJsonObject{}, "未知"},
+        {QJsonObject{{"source", 12}}, "12"},
     };
     for (const Row &row : rows)
-        EXPECT_EQ(BulletinDetailViewController::getDataFromDic(row.data, row.key), row.shown);
-    EXPECT_EQ(BulletinDetailViewController::jsonDateStringToDateString(QJsonValue()), QStringLiteral("1970-01-01"));
-    EXPECT_EQ(BulletinDetailViewController::jsonDateStringToDateString(QStringLiteral("1699977600000")),
+        EXPECT_EQ(BulletinDetail::from(row.data).value().sourceText(), row.shown);
+    EXPECT_EQ(BulletinDetail::from(QJsonObject{}).value().createDay(), QStringLiteral("1970-01-01"));
+    EXPECT_EQ(BulletinDetail::from(QJsonObject{{"createTime", "1699977600000"}}).value().createDay(),
               QStringLiteral("2023-11-15"));
 }
 

@@ -1,0 +1,30 @@
+#include "hospitals/models/BulletinDetail.h"
+
+#include "hospitals/models/NewsText.h"
+#include "platform/json/IntegerValue.h"
+#include "platform/json/ServiceValue.h"
+
+QString BulletinDetail::createDay() const
+{
+    return NewsText::dayOfMilliseconds(createTime);
+}
+
+QString BulletinDetail::sourceText() const
+{
+    return source.value_or(QStringLiteral("未知"));
+}
+
+std::optional<BulletinDetail> BulletinDetail::from(const QJsonValue &answer)
+{
+    const std::optional<QJsonObject> object = ServiceValue::object(answer);
+    if (!object)
+        return std::nullopt;
+    BulletinDetail detail;
+    detail.title = ServiceValue::text(object->value(u"title"));
+    detail.createTime = IntegerValue::of64(object->value(u"createTime"));
+    if (object->contains(u"source"))
+        detail.source = ServiceValue::text(object->value(u"source"));
+    detail.titleImg = ServiceValue::text(object->value(u"titleImg"));
+    detail.content = ServiceValue::text(object->value(u"content"));
+    return detail;
+}

@@ -1,0 +1,67 @@
+#include "hospitals/models/BulletinDetail.h"
+#include "ReaderAnswers.h"
+#include "support/SandboxFixtureData.h"
+
+#include <gtest/gtest.h>
+
+TEST(BulletinDetailTest, ReadsTheDemosBulletin)
+{
+    const std::optional<BulletinDetail> detail =
+        BulletinDetail::from(SandboxFixtureData::data("100402", {{"titleId", "1001"}}));
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->title, QStringLiteral("我院新门诊楼正式启用"));
+    EXPECT_EQ(detail->createTime, 1796956200000);
+    EXPECT_EQ(detail->sourceText(), QStringLiteral("宣传科"));
+    EXPECT_TRUE(detail->titleImg.endsWith(QStringLiteral("/news-banner-1.svg")));
+    EXPECT_TRUE(detail->content.startsWith(QStringLiteral("<html>")));
+}
+
+TEST(BulletinDetailTest, ReadsTextsOrNumbersAndRefusesWhatIsNoObject)
+{
+    struct Case
+    {
+        const char *name;
+        const char *answer;
+        std::optional<BulletinDetail> read;
+    };
+    const Case cases[] = {
+        {"every field",
+         R"({"title":"启用","createTime":1699977600000,"source":"院办","titleImg":"https://h.example/t.png",
+             "content":"<p>正文</p>"})",
+         BulletinDetail{"启用", 1699977600000, QStringLiteral("院办"), "https://h.example/t.png", "<p>正文</p>"}},
+        {"absent fields", "{}", BulletinDetail{}},
+        {"no data", "null", BulletinDetail{}},
+        {"an empty source is a source", R"({"source":""})", BulletinDetail{{}, 0, QString(), {}, {}}},
+        {"numbers for texts", R"({"title":2023,"source":12,"titleImg":1,"content":13800138000})",
+         BulletinDetail{"2023", 0, QStringLiteral("12"), "1", "13800138000"}},
+        {"a time as text", R"({"createTime":"1699977600000"})", BulletinDetail{{}, 1699977600000, {}, {}, {}}},
+        {"a time with a fraction", R"({"createTime":1699977599999.9})", BulletinDetail{{}, 1699977599999, {}, {}, {}}},
+        {"a time that is no number", R"({"createTime":"昨天"})", BulletinDetail{}},
+        {"kinds that are no text", R"({"title":{"a":1},"source":[1],"content":true})",
+         BulletinDetail{{}, 0, QString(), {}, {}}},
+        {"a list", R"([{"title":"启用"}])", std::nullopt},
+        {"a text", R"("启用")", std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(BulletinDetail::from(ReaderAnswers::json(c.answer)), c.read);
+    }
+}
+
+TEST(BulletinDetailTest, TheDayCutsTheMillisecondsAndTheSourceSaysUnknownOnlyWhenAbsent)
+{
+    const struct
+    {
+        qint64 createTime;
+        const char *day;
+    } days[] = {{0, "1970-01-01"}, {1699977600000, "2023-11-15"}, {1699977599999, "2023-11-14"}};
+    for (const auto &d : days) {
+        BulletinDetail detail;
+        detail.createTime = d.createTime;
+        EXPECT_EQ(detail.createDay(), QString::fromLatin1(d.day)) << d.createTime;
+    }
+    EXPECT_EQ(BulletinDetail{}.sourceText(), QStringLiteral("未知"));
+    BulletinDetail empty;
+    empty.source = QString();
+    EXPECT_EQ(empty.sourceText(), QString());
+}
