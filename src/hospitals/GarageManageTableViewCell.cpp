@@ -9,6 +9,20 @@ GarageManageTableViewCell::GarageManageTableViewCell(QObject *parent) : TableCel
     setRowHeight(kRowHeight);
 }
 
+QVariant GarageManageTableViewCell::rowData(const ParkingFloor &floor, const QString &updateTime, int role)
+{
+    switch (role) {
+    case Qt::DisplayRole:
+        return floor.floorName;
+    case LeftNumRole:
+        return floor.leftNum;
+    case UpdateTimeRole:
+        return updateTime;
+    default:
+        return QVariant();
+    }
+}
+
 void GarageManageTableViewCell::paintRow(QPainter *painter, const QRect &rect, const QModelIndex &index) const
 {
     painter->setRenderHint(QPainter::Antialiasing);

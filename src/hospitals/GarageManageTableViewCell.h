@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hospitals/models/ParkingFloor.h"
 #include "platform/ui/TableCellDelegate.h"
 
 // A parking floor: a round colour mark, the floor's name, when the count was
@@ -13,6 +14,9 @@ public:
     static constexpr int kRowHeight = 64;
 
     explicit GarageManageTableViewCell(QObject *parent = nullptr);
+
+    // What a floor's row shows under each role; updateTime is when the count was asked.
+    static QVariant rowData(const ParkingFloor &floor, const QString &updateTime, int role);
 
 protected:
     void paintRow(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;

@@ -4,8 +4,8 @@
 #include "core/ChosenHospital.h"
 #include "hospitals/GarageManageTableViewCell.h"
 #include "hospitals/MainImageViewController.h"
+#include "hospitals/models/ParkingFloors.h"
 #include "platform/foundation/Clock.h"
-#include "platform/json/ServiceValue.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -36,18 +36,9 @@ void GarageManageViewController::viewDidLoad()
 
     m_manageTableView = new TableView(this);
     m_manageTableView->setObjectName(QStringLiteral("ManageTableView"));
-    m_model = new TableModel<QJsonObject>(
-        [this](const QJsonObject &floor, int role) -> QVariant {
-            switch (role) {
-            case Qt::DisplayRole:
-                return ServiceValue::text(floor.value(QStringLiteral("floorName")));
-            case GarageManageTableViewCell::LeftNumRole:
-                return ServiceValue::text(floor.value(QStringLiteral("leftNum")));
-            case GarageManageTableViewCell::UpdateTimeRole:
-                return m_strTime;
-            default:
-                return QVariant();
-            }
+    m_model = new TableModel<ParkingFloor>(
+        [this](const ParkingFloor &floor, int role) {
+            return GarageManageTableViewCell::rowData(floor, m_strTime, role);
         },
         this);
     auto *cell = new GarageManageTableViewCell;
@@ -85,11 +76,11 @@ void GarageManageViewController::loadData()
     // Every row shows when the count was asked, not when it came.
     m_strTime = Clock::now().toString(QStringLiteral("HH:mm"));
     api()
-        .call<QJsonArray>(QStringLiteral("101201"), {{QStringLiteral("hosId"), ChosenHospital::hosId()}},
-                          RequestScope::Errors::Silent)
+        .call<ParkingFloors>(QStringLiteral("101201"), {{QStringLiteral("hosId"), ChosenHospital::hosId()}},
+                             RequestScope::Errors::Silent)
         .busy()
-        .success([this](const QJsonArray &floors) {
-            m_arrayData = floors;
+        .success([this](const ParkingFloors &parking) {
+            m_arrayData = parking.floors;
             reload();
         })
         .failure([this](const QJsonValue &, const QString &) { reload(); });
@@ -97,18 +88,18 @@ void GarageManageViewController::loadData()
 
 void GarageManageViewController::reload()
 {
-    QList<QJsonObject> rows;
-    for (const QJsonValue &floor : std::as_const(m_arrayData))
-        rows << floor.toObject();
-    m_model->setRows(rows);
+    m_model->setRows(m_arrayData);
     // The notice follows the last floor, as a table's footer does; a long
     // list takes the whole screen and scrolls.
-    m_manageTableView->setMaximumHeight(int(rows.size()) * GarageManageTableViewCell::kRowHeight + kFooterHeight + 2);
+    m_manageTableView->setMaximumHeight(int(m_arrayData.size()) * GarageManageTableViewCell::kRowHeight + kFooterHeight
+                                        + 2);
 }
 
 void GarageManageViewController::didSelectRow(int row)
 {
-    const QString name = ServiceValue::text(m_arrayData.at(row).toObject().value(QStringLiteral("floorName")));
+    if (row < 0 || row >= m_arrayData.size())
+        return;
+    const QString name = m_arrayData.at(row).floorName;
     auto floor = std::make_unique<MainImageViewController>();
     floor->setFloorName(name);
     floor->setTitle(name);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/BaseViewController.h"
+#include "hospitals/models/ParkingFloor.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
+#include <QList>
 
 class TableView;
 template <typename T>
@@ -25,7 +25,7 @@ public:
     void didSelectRow(int row);
 
     TableView *manageTableView() const { return m_manageTableView; }
-    const QJsonArray &arrayData() const { return m_arrayData; }
+    const QList<ParkingFloor> &arrayData() const { return m_arrayData; }
     QString strTime() const { return m_strTime; }
     static QString noticeText();
 
@@ -33,7 +33,7 @@ private:
     void reload();
 
     TableView *m_manageTableView = nullptr;
-    TableModel<QJsonObject> *m_model = nullptr;
-    QJsonArray m_arrayData;
+    TableModel<ParkingFloor> *m_model = nullptr;
+    QList<ParkingFloor> m_arrayData;
     QString m_strTime;
 };
