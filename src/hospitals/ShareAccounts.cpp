@@ -1,22 +1,13 @@
 #include "hospitals/ShareAccounts.h"
 
-#include "platform/json/ServiceValue.h"
-#include "platform/json/IntegerValue.h"
-
-#include <QJsonArray>
-#include <QJsonObject>
-
-ShareAccounts ShareAccounts::fromAnswer(const QJsonValue &accountInfo)
+ShareAccounts ShareAccounts::fromAccounts(const QList<ShareAccount> &accountInfo)
 {
     ShareAccounts accounts;
-    for (const QJsonValue &entry : accountInfo.toArray()) {
-        const QJsonObject account = entry.toObject();
-        const QJsonValue code = account.value(QStringLiteral("shareTargetCode"));
-        // A missing code is no code at all, not 0.
-        if (code.isUndefined() || code.isNull() || (code.isString() && code.toString().trimmed().isEmpty()))
+    for (const ShareAccount &account : accountInfo) {
+        if (!account.shareTargetCode)
             continue;
-        const QString id = ServiceValue::text(account.value(QStringLiteral("shareId"))).trimmed();
-        switch (IntegerValue::of(code)) {
+        const QString id = account.shareId.trimmed();
+        switch (*account.shareTargetCode) {
         case 0:
             accounts.hasWeChat = true;
             accounts.weChatId = id;

@@ -1,6 +1,5 @@
 #include "hospitals/ShareViewController.h"
 
-#include "platform/json/ServiceValue.h"
 #include "common/RequestScope.h"
 #include "hospitals/ShareAccounts.h"
 #include "platform/clients/QQShare.h"
@@ -105,22 +104,17 @@ void ShareViewController::viewDidLoad()
 void ShareViewController::loadShareInfo()
 {
     api()
-        .call<QJsonObject>(QStringLiteral("100225"), {{QStringLiteral("shareSource"), QStringLiteral("5")}},
-                           RequestScope::Errors::Silent)
+        .call<ShareInfo>(QStringLiteral("100225"), {{QStringLiteral("shareSource"), QStringLiteral("5")}},
+                         RequestScope::Errors::Silent)
         .busy()
-        .success([this](const QJsonObject &data) { showShareInfo(data); });
+        .success([this](const ShareInfo &info) { showShareInfo(info); });
 }
 
-QString ShareViewController::field(const char *key) const
+void ShareViewController::showShareInfo(const ShareInfo &info)
 {
-    return ServiceValue::text(m_shareDic.value(QLatin1String(key)));
-}
-
-void ShareViewController::showShareInfo(const QJsonObject &data)
-{
-    m_shareDic = data;
+    m_shareDic = info;
     m_haveInfo = true;
-    const QImage code = QrCodeImage::create(field("downloadUrl"), kQrSide);
+    const QImage code = QrCodeImage::create(m_shareDic.downloadUrl, kQrSide);
     m_qrCodeImageView->setPixmap(QPixmap::fromImage(code));
     auto *shadow = new QGraphicsDropShadowEffect(m_qrCodeImageView);
     shadow->setColor(Theme::dimColor(77));
@@ -128,7 +122,7 @@ void ShareViewController::showShareInfo(const QJsonObject &data)
     shadow->setOffset(0, 0);
     m_qrCodeImageView->setGraphicsEffect(shadow);
 
-    const ShareAccounts accounts = ShareAccounts::fromAnswer(m_shareDic.value(QStringLiteral("accountInfo")));
+    const ShareAccounts accounts = ShareAccounts::fromAccounts(m_shareDic.accountInfo);
     if (!accounts.hasWeChat)
         hideWeChat();
     if (!accounts.hasQQ)
@@ -141,7 +135,7 @@ void ShareViewController::showShareInfo(const QJsonObject &data)
         QQShare::shared().registerApp(accounts.qqId);
 
     // The thumbnail is fetched now so that it is in hand when a target is tapped.
-    const QUrl picture = WebAddress::fromServiceText(field("shareUrl"));
+    const QUrl picture = WebAddress::fromServiceText(m_shareDic.shareUrl);
     if (picture.isValid())
         RemoteImageView::cachedPixmap(picture.toString(), this, [this] { thumbnailArrived(); });
 }
@@ -174,7 +168,7 @@ void ShareViewController::sendToWeChat(int scene, const QString &title)
     if (!m_haveInfo)
         return;
     m_pendingWeChat = PendingWeChat{scene, title};
-    const QUrl picture = WebAddress::fromServiceText(field("shareUrl"));
+    const QUrl picture = WebAddress::fromServiceText(m_shareDic.shareUrl);
     if (!picture.isValid()) {
         thumbnailArrived();
         return;
@@ -190,21 +184,22 @@ void ShareViewController::thumbnailArrived()
         return;
     const PendingWeChat pending = *m_pendingWeChat;
     m_pendingWeChat.reset();
-    const QUrl picture = WebAddress::fromServiceText(field("shareUrl"));
+    const QUrl picture = WebAddress::fromServiceText(m_shareDic.shareUrl);
     const QPixmap thumbnail =
         picture.isValid() ? RemoteImageView::cachedPixmap(picture.toString(), this, [] {}) : QPixmap();
-    WeChatShare::shared().sendWebPage({pending.title, field("shareSubject"), thumbnail.toImage(), field("downloadUrl")},
-                                      WeChatShare::Scene(pending.scene));
+    WeChatShare::shared().sendWebPage(
+        {pending.title, m_shareDic.shareSubject, thumbnail.toImage(), m_shareDic.downloadUrl},
+        WeChatShare::Scene(pending.scene));
 }
 
 void ShareViewController::shareToWx()
 {
-    sendToWeChat(int(WeChatShare::Scene::Session), field("shareContent"));
+    sendToWeChat(int(WeChatShare::Scene::Session), m_shareDic.shareContent);
 }
 
 void ShareViewController::shareToWxLine()
 {
-    sendToWeChat(int(WeChatShare::Scene::Timeline), field("shareSubject"));
+    sendToWeChat(int(WeChatShare::Scene::Timeline), m_shareDic.shareSubject);
 }
 
 void ShareViewController::shareToQQ()
@@ -212,6 +207,6 @@ void ShareViewController::shareToQQ()
     if (!m_haveInfo)
         return;
     // QQ fetches the preview itself: only a web address is handed over.
-    QQShare::shared().sendNews({field("downloadUrl"), field("shareContent"), field("shareSubject"),
-                                WebAddress::fromServiceText(field("shareUrl")).toString()});
+    QQShare::shared().sendNews({m_shareDic.downloadUrl, m_shareDic.shareContent, m_shareDic.shareSubject,
+                                WebAddress::fromServiceText(m_shareDic.shareUrl).toString()});
 }

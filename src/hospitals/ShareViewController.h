@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/BaseViewController.h"
+#include "hospitals/models/ShareInfo.h"
 
-#include <QJsonObject>
 #include <QPixmap>
 #include <optional>
 
@@ -22,7 +22,7 @@ public:
 
     void viewDidLoad() override;
 
-    QJsonObject shareDic() const { return m_shareDic; }
+    const ShareInfo &shareDic() const { return m_shareDic; }
     QLabel *qrCodeImageView() const { return m_qrCodeImageView; }
     QWidget *viewContainBtns() const { return m_viewContainBtns; }
     QPushButton *wxButton() const { return m_wxButton; }
@@ -38,11 +38,10 @@ public:
 
 private:
     void loadShareInfo();
-    void showShareInfo(const QJsonObject &data);
+    void showShareInfo(const ShareInfo &info);
     void hideWeChat();
     void hideQQ();
     void updateContainer();
-    QString field(const char *key) const;
     // Hands the WeChat message over once the thumbnail is in hand.
     void sendToWeChat(int scene, const QString &title);
     void thumbnailArrived();
@@ -54,7 +53,7 @@ private:
     };
     std::optional<PendingWeChat> m_pendingWeChat;
 
-    QJsonObject m_shareDic;
+    ShareInfo m_shareDic;
     bool m_haveInfo = false;
     QLabel *m_qrCodeImageView = nullptr;
     QWidget *m_viewContainBtns = nullptr;

@@ -13,6 +13,7 @@
 #include "hospitals/FloorGuide.h"
 #include "hospitals/HospitalIntroduction.h"
 #include "hospitals/ShareAccounts.h"
+#include "hospitals/models/ShareInfo.h"
 #include "messages/EvaluationForm.h"
 #include "messages/SurveyForm.h"
 #include "payments/InpatientTab.h"
@@ -71,7 +72,7 @@ void hospitalGuide(const QJsonValue &data)
     const FloorGuide guide = FloorGuide::fromFloors(HospitalFloors::from(data).value_or(HospitalFloors()));
     for (const FloorGuide::Floor &floor : guide.floors())
         (void)FloorGuide::layerText(floor.layerInfo);
-    const ShareAccounts accounts = ShareAccounts::fromAnswer(data.toObject().value(QLatin1String("accountInfo")));
+    const ShareAccounts accounts = ShareAccounts::fromAccounts(ShareInfo::from(data).value_or(ShareInfo()).accountInfo);
     require(accounts.hasWeChat || accounts.weChatId.isEmpty());
     require(accounts.hasQQ || accounts.qqId.isEmpty());
 }
