@@ -242,7 +242,36 @@ INSTANTIATE_TEST_SUITE_P(
             },
             {"100301", "100203", "100228"},
             QStringLiteral("P1001"),
-            QStringLiteral("服务繁忙")}));
+            QStringLiteral("服务繁忙")},
+        // An answer of another kind than asked for is not believed.
+        NewLoginFailedStep{"100301 answer that is no object",
+                           [](FakeHttpClient &h) {
+                               h.answerData(
+                                   QStringLiteral("100301"),
+                                   QJsonArray{QJsonObject{{QStringLiteral("psnId"), QStringLiteral("P1001")}}});
+                           },
+                           {"100301"},
+                           QString(),
+                           QStringLiteral("加载失败，请稍后重试")},
+        NewLoginFailedStep{
+            "100203 answer that is no object",
+            [](FakeHttpClient &h) {
+                h.answerData(QStringLiteral("100301"), QJsonObject{{QStringLiteral("psnId"), QStringLiteral("P1001")}});
+                h.answerData(QStringLiteral("100203"), QStringLiteral("张三"));
+            },
+            {"100301", "100203"},
+            QStringLiteral("P1001"),
+            QStringLiteral("加载失败，请稍后重试")},
+        NewLoginFailedStep{
+            "100228 answer that is no object",
+            [](FakeHttpClient &h) {
+                h.answerData(QStringLiteral("100301"), QJsonObject{{QStringLiteral("psnId"), QStringLiteral("P1001")}});
+                h.answerData(QStringLiteral("100203"), QJsonObject{{QStringLiteral("name"), QStringLiteral("张三")}});
+                h.answerData(QStringLiteral("100228"), QJsonArray{QStringLiteral("1")});
+            },
+            {"100301", "100203", "100228"},
+            QStringLiteral("P1001"),
+            QStringLiteral("加载失败，请稍后重试")}));
 
 TEST_F(NewLoginTest, WithoutTheServiceTheTapSaysSoAlsoWhenTheTokenMustBeRenewedFirst)
 {
