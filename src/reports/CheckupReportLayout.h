@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QJsonObject>
+#include "reports/models/CheckupReport.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -34,10 +35,10 @@ public:
         QList<Row> rows;
     };
 
-    static QList<Section> measuredResults(const QJsonObject &report);
-    static QList<Section> conclusion(const QJsonObject &report);
-    // "无" for anything that is not a non-empty text.
-    static QString nullable(const QJsonValue &value);
+    static QList<Section> measuredResults(const CheckupReport &report);
+    static QList<Section> conclusion(const CheckupReport &report);
+    // "无" for an empty text.
+    static QString nullable(const QString &text);
     // yyyy/MM/dd of a date written yyyy-MM-dd (a time may follow); empty below 10 characters.
     static QString examinationDate(const QString &checkupDate);
 };

@@ -3,6 +3,7 @@
 #include "common/RequestScope.h"
 #include "common/SegmentedControl.h"
 #include "core/ChosenHospital.h"
+#include "hospitals/models/HospitalText.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/TableView.h"
@@ -74,24 +75,21 @@ void PhysicalExaminationReportDetailViewController::viewDidLoad()
 
     reload();
     api()
-        .call<QJsonObject>(
+        .call<CheckupReport>(
             QStringLiteral("102502"),
             {{QStringLiteral("hosId"), ChosenHospital::hosId()}, {QStringLiteral("reportId"), m_reportIdStr}},
             RequestScope::Errors::Silent)
         .withoutSystemCode()
         .busy()
-        .success([this](const QJsonObject &data) {
-            m_reportDic = data.value(QStringLiteral("report")).toObject();
+        .success([this](const CheckupReport &report) {
+            m_reportDic = report;
             reload();
             api()
-                .call<QJsonObject>(
+                .call<HospitalText>(
                     QStringLiteral("10040401"),
                     {{QStringLiteral("hosId"), QString()}, {QStringLiteral("typeFlag"), QStringLiteral("10")}},
                     RequestScope::Errors::Silent)
-                .success([this](const QJsonObject &note) {
-                    const QJsonValue content = note.value(QStringLiteral("content"));
-                    m_resultContent = content.isString() ? content.toString() : QString();
-                });
+                .success([this](const HospitalText &note) { m_resultContent = note.content; });
         });
 }
 

@@ -4,8 +4,6 @@
 #include "platform/ui/TableModel.h"
 #include "reports/CheckupReportLayout.h"
 
-#include <QJsonObject>
-
 class QButtonGroup;
 class QLabel;
 class QPushButton;
@@ -37,7 +35,7 @@ private:
     void reload();
 
     QString m_reportIdStr;
-    QJsonObject m_reportDic;
+    CheckupReport m_reportDic;
     QString m_resultContent;
     int m_segment = 0;
     TableModel<CheckupReportLayout::Row> m_rows;

@@ -3,22 +3,21 @@
 #include "common/RequestScope.h"
 #include "core/ChosenHospital.h"
 #include "core/Session.h"
-#include "platform/json/ServiceValue.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
 #include "reports/CheckupReportLayout.h"
+#include "reports/models/CheckupReportList.h"
 #include "reports/PhysicalExaminationReportDetailViewController.h"
 
-#include <QJsonArray>
 #include <QLabel>
 #include <QVBoxLayout>
 
 PhysicalExaminationReportListViewController::PhysicalExaminationReportListViewController(QWidget *parent)
-    : BaseViewController(parent), m_reports([](const QJsonObject &report, int role) -> QVariant {
+    : BaseViewController(parent), m_reports([](const CheckupReportEntry &report, int role) -> QVariant {
           if (role == Qt::DisplayRole)
-              return ServiceValue::text(report.value(QStringLiteral("packageName")));
+              return report.packageName;
           if (role == Qt::DecorationRole)
               return SvgImage::icon(QStringLiteral(":/images/MyReport.svg"), QSize(24, 24));
           if (role == SectionedListModel::AccessoryRole)
@@ -51,24 +50,22 @@ void PhysicalExaminationReportListViewController::viewDidLoad()
         if (section < 0 || section >= sections.size() || sections.at(section).rows.isEmpty())
             return;
         auto report = std::make_unique<PhysicalExaminationReportDetailViewController>();
-        report->setReportIdStr(ServiceValue::text(sections.at(section).rows.first().value(QStringLiteral("reportId"))));
+        report->setReportIdStr(sections.at(section).rows.first().reportId);
         push(std::move(report));
     });
 
     api()
-        .call<QJsonObject>(
+        .call<CheckupReportList>(
             QStringLiteral("102501"),
             {{QStringLiteral("hosId"), ChosenHospital::hosId()}, {QStringLiteral("cardId"), Session::idCard()}},
             RequestScope::Errors::Silent)
         .busy()
-        .success([this](const QJsonObject &data) {
-            QList<TableModel<QJsonObject>::Section> sections;
-            for (const QJsonValue &entry : data.value(QStringLiteral("reportList")).toArray()) {
-                const QJsonObject report = entry.toObject();
-                const QString date = CheckupReportLayout::examinationDate(
-                    ServiceValue::text(report.value(QStringLiteral("checkupDate"))));
-                sections.append({QStringLiteral("  ") + date, {report}, QString()});
-            }
+        .success([this](const CheckupReportList &answer) {
+            QList<TableModel<CheckupReportEntry>::Section> sections;
+            for (const CheckupReportEntry &report : answer.reportList)
+                sections.append({QStringLiteral("  ") + CheckupReportLayout::examinationDate(report.checkupDate),
+                                 {report},
+                                 QString()});
             m_reports.setSections(sections);
             m_tableView->setVisible(!sections.isEmpty());
             m_noResultLabel->setVisible(sections.isEmpty());

@@ -2,8 +2,7 @@
 
 #include "common/BaseViewController.h"
 #include "platform/ui/TableModel.h"
-
-#include <QJsonObject>
+#include "reports/models/CheckupReportEntry.h"
 
 class QLabel;
 class TableView;
@@ -23,7 +22,7 @@ public:
     QLabel *noResultLabel() const { return m_noResultLabel; }
 
 private:
-    TableModel<QJsonObject> m_reports;
+    TableModel<CheckupReportEntry> m_reports;
     TableView *m_tableView = nullptr;
     QLabel *m_noResultLabel = nullptr;
 };

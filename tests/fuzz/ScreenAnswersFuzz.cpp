@@ -37,6 +37,8 @@
 #include "reports/models/CheckupOrderDetail.h"
 #include "reports/models/CheckupOrderList.h"
 #include "reports/models/CheckupPackageDetail.h"
+#include "reports/models/CheckupReport.h"
+#include "reports/models/CheckupReportList.h"
 #include "reports/models/CheckupPackagePage.h"
 #include "reports/models/CheckupSchedules.h"
 #include "reports/models/ReportRequests.h"
@@ -205,7 +207,6 @@ void charges(const QJsonValue &data)
 
 void checkups(const QJsonValue &data)
 {
-    const QJsonObject answer = data.toObject();
     CheckupPackageQuery query(CheckupPackageQuery::catalogueKeys());
     query.pageArrived(CheckupPackagePage::from(data).value_or(CheckupPackagePage()).totalPages);
     require(query.totalPages() >= 1 && query.currentPage() >= 1);
@@ -219,11 +220,14 @@ void checkups(const QJsonValue &data)
     (void)CheckupBooking::from(data);
     if (const std::optional<CheckupOrderDetail> detail = CheckupOrderDetail::from(data))
         require(!CheckupOrderState::label(detail->order.orderStatus).isEmpty());
-    for (const auto &sections : {CheckupReportLayout::measuredResults(answer), CheckupReportLayout::conclusion(answer)})
+    const CheckupReport report = CheckupReport::from(data).value_or(CheckupReport());
+    for (const auto &sections : {CheckupReportLayout::measuredResults(report), CheckupReportLayout::conclusion(report)})
         for (const CheckupReportLayout::Section &section : sections)
             for (const CheckupReportLayout::Row &row : section.rows)
                 require(row.kind != CheckupReportLayout::Kind::Tiles || row.tiles.size() == 4);
-    (void)CheckupReportLayout::examinationDate(ServiceValue::text(answer.value(QLatin1String("checkupDate"))));
+    if (const std::optional<CheckupReportList> list = CheckupReportList::from(data))
+        for (const CheckupReportEntry &entry : list->reportList)
+            require(CheckupReportLayout::examinationDate(entry.checkupDate).size() <= 10);
 }
 
 void reports(const QJsonValue &data)

@@ -13,7 +13,7 @@ using namespace ReportsTest;
 
 namespace {
 
-QJsonObject sampleReport()
+QJsonObject sampleAnswer()
 {
     auto items = [](int n) {
         QJsonArray out;
@@ -26,12 +26,20 @@ QJsonObject sampleReport()
         labs.append(QJsonObject{
             {"itemName", "白细胞"}, {"itemVal", "3.1"}, {"normalVal", "3.5-9.5"}, {"itemUnits", "g/L"}, {"flag", "L"}});
     return QJsonObject{
-        {"cList", QJsonObject{{"height", "172cm"}, {"summary", "正常"}, {"doctor", "王"}}},
-        {"aList",
-         QJsonArray{QJsonObject{{"projectName", "内科"}, {"itemList", items(3)}, {"summary", ""}, {"doctor", "李"}},
-                    QJsonObject{{"projectName", "眼科"}, {"itemList", items(0)}, {"doctor", "赵"}}}},
-        {"bList", QJsonArray{QJsonObject{{"projectName", "血常规"}, {"list", labs}, {"doctor", "钱"}}}},
-        {"conclusion", "贫血"}};
+        {"report",
+         QJsonObject{
+             {"cList", QJsonObject{{"height", "172cm"}, {"summary", "正常"}, {"doctor", "王"}}},
+             {"aList",
+              QJsonArray{
+                  QJsonObject{{"projectName", "内科"}, {"itemList", items(3)}, {"summary", ""}, {"doctor", "李"}},
+                  QJsonObject{{"projectName", "眼科"}, {"itemList", items(0)}, {"doctor", "赵"}}}},
+             {"bList", QJsonArray{QJsonObject{{"projectName", "血常规"}, {"list", labs}, {"doctor", "钱"}}}},
+             {"conclusion", "贫血"}}}};
+}
+
+CheckupReport sampleReport()
+{
+    return CheckupReport::from(sampleAnswer()).value();
 }
 
 TEST(CheckupReportLayout, SectionsOfTheMeasuredResults)
@@ -51,7 +59,7 @@ TEST(CheckupReportLayout, SectionsOfTheMeasuredResults)
     EXPECT_EQ(sections.at(1).rows.at(4).text, "无");
     EXPECT_EQ(sections.at(3).rows.at(1).flag, "L");
 
-    const QList<CheckupReportLayout::Section> missing = CheckupReportLayout::measuredResults(QJsonObject{});
+    const QList<CheckupReportLayout::Section> missing = CheckupReportLayout::measuredResults(CheckupReport{});
     ASSERT_EQ(missing.size(), 1);
     EXPECT_EQ(missing.at(0).rows.size(), 3);
 
@@ -88,7 +96,7 @@ TEST(CheckupReports, ListOpensTheDetailAndTheDetailSwitchesSegments)
     EXPECT_EQ(ScreenHarness::rows(list->tableView()), (QStringList{"#   2016/07/12", "入职套餐"}));
     EXPECT_FALSE(list->noResultLabel()->isVisible());
 
-    h.http.answerData("102502", QJsonObject{{"report", sampleReport()}});
+    h.http.answerData("102502", sampleAnswer());
     h.http.answerData("10040401", QJsonObject{{"content", "说明"}});
     ScreenHarness::tapRow(list->tableView(), 0, 0);
     h.flush();

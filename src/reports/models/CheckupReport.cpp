@@ -1,0 +1,58 @@
+#include "reports/models/CheckupReport.h"
+
+#include "platform/json/ServiceValue.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace {
+
+// Every entry of a list; one that is no object reads as an entry of nothing.
+QList<QJsonObject> objects(const QJsonValue &list)
+{
+    QList<QJsonObject> out;
+    for (const QJsonValue &entry : list.toArray())
+        out << entry.toObject();
+    return out;
+}
+
+QString text(const QJsonObject &object, QStringView key)
+{
+    return ServiceValue::text(object.value(key));
+}
+
+} // namespace
+
+std::optional<CheckupReport> CheckupReport::from(const QJsonValue &answer)
+{
+    const std::optional<QJsonObject> object = ServiceValue::object(answer);
+    if (!object)
+        return std::nullopt;
+    const QJsonObject report = object->value(u"report").toObject();
+    CheckupReport out;
+    const QJsonObject c = report.value(u"cList").toObject();
+    out.cList = Indicators{text(c, u"height"), text(c, u"weight"),  text(c, u"SBP"),
+                           text(c, u"DBP"),    text(c, u"summary"), text(c, u"doctor")};
+    for (const QJsonObject &project : objects(report.value(u"aList"))) {
+        ExamProject exam{text(project, u"projectName"), {}, text(project, u"summary"), text(project, u"doctor")};
+        for (const QJsonObject &item : objects(project.value(u"itemList")))
+            exam.itemList << ExamItem{text(item, u"item"), text(item, u"result")};
+        out.aList << exam;
+    }
+    for (const QJsonObject &project : objects(report.value(u"bList"))) {
+        LabProject lab{text(project, u"projectName"), {}, text(project, u"doctor")};
+        for (const QJsonObject &row : objects(project.value(u"list"))) {
+            ReportIndex index;
+            index.itemName = text(row, u"itemName");
+            index.itemVal = text(row, u"itemVal");
+            index.normalVal = text(row, u"normalVal");
+            index.itemUnits = text(row, u"itemUnits");
+            index.flag = text(row, u"flag");
+            lab.list << index;
+        }
+        out.bList << lab;
+    }
+    out.conclusion = text(report, u"conclusion");
+    out.suggest = text(report, u"suggest");
+    return out;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "reports/models/CheckupReportEntry.h"
+
+#include <QJsonValue>
+#include <QList>
+#include <optional>
+
+// The signed-in person's checkup reports at the chosen hospital (102501), in
+// the service's order.
+struct CheckupReportList
+{
+    QList<CheckupReportEntry> reportList;
+
+    // No data is no report, a report that is no object is none; an answer
+    // that is no object is refused.
+    static std::optional<CheckupReportList> from(const QJsonValue &answer);
+
+    bool operator==(const CheckupReportList &) const = default;
+};
