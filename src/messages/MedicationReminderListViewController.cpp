@@ -5,6 +5,7 @@
 #include "core/Session.h"
 #include "messages/MedicationReminderDetailViewController.h"
 #include "messages/MedicationReminderListTableViewCell.h"
+#include "messages/models/DrugReminderList.h"
 #include "messages/models/MedicationReminderRules.h"
 #include "messages/stores/LocalNotificationHandler.h"
 #include "messages/stores/MedicineLocalDBManager.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/Theme.h"
 
 #include <QFutureWatcher>
-#include <QJsonArray>
 #include <QListView>
 #include <QLoggingCategory>
 #include <QPromise>
@@ -92,14 +92,14 @@ void MedicationReminderListViewController::requestPage(const PageRequest &reques
                            {QStringLiteral("reminderDate"), QString()}};
     // A failed load leaves the list empty and says nothing.
     api()
-        .call<QJsonObject>(QStringLiteral("102301"), args, RequestScope::Errors::Silent)
+        .call<DrugReminderList>(QStringLiteral("102301"), args, RequestScope::Errors::Silent)
         .busy()
         .page(m_paging, request)
-        .success([this](const QJsonObject &answer) {
+        .success([this](const DrugReminderList &answer) {
             const QString hospitalName = ChosenHospital::hosName();
             QList<MedicationReminderModel> models;
-            for (const QJsonValue &entry : answer.value(QStringLiteral("drugReminderList")).toArray())
-                models.append(MedicationReminderRules::fromReminderEntry(entry.toObject(), hospitalName));
+            for (const DrugReminder &entry : answer.drugReminderList)
+                models.append(MedicationReminderRules::fromReminderEntry(entry, hospitalName));
             if (!models.isEmpty())
                 MedicineLocalDBManager::shareManager().insertMedicationReminderInfo(models);
             showStoredReminders();

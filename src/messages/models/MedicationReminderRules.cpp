@@ -1,8 +1,5 @@
 #include "messages/models/MedicationReminderRules.h"
 
-#include "platform/json/ServiceValue.h"
-
-#include <QJsonArray>
 #include <QTime>
 #include <QTimeZone>
 #include <algorithm>
@@ -28,30 +25,23 @@ QString shiftedTime(const QString &time, int minutes)
 
 } // namespace
 
-MedicationReminderModel MedicationReminderRules::fromReminderEntry(const QJsonObject &entry,
+MedicationReminderModel MedicationReminderRules::fromReminderEntry(const DrugReminder &entry,
                                                                    const QString &selectedHospitalName)
 {
     MedicationReminderModel model;
-    model.setMedicationId(ServiceValue::text(entry.value(QStringLiteral("drugReminderId"))));
-    model.setMedicationName(ServiceValue::text(entry.value(QStringLiteral("drugName"))));
-    model.setMedicationHospitalName(entry.contains(QStringLiteral("hosName"))
-                                        ? ServiceValue::text(entry.value(QStringLiteral("hosName")))
-                                        : selectedHospitalName);
-    model.setMedicationOfficeName(ServiceValue::text(entry.value(QStringLiteral("deptName"))));
-    model.setMedicationStyleUsed(ServiceValue::text(entry.value(QStringLiteral("usage"))));
-    model.setMedicationUsageFrequency(frequencyOf(ServiceValue::text(entry.value(QStringLiteral("frequency")))));
-    model.setMedicationAmountUsed(ServiceValue::text(entry.value(QStringLiteral("dosage"))));
-    const QString start = ServiceValue::text(entry.value(QStringLiteral("startDate")));
-    model.setMedicationUseStartDate(start);
-    model.setMedicationUseDuration(courseDays(start, ServiceValue::text(entry.value(QStringLiteral("endDate")))));
-    model.setMedicationRemark(ServiceValue::text(entry.value(QStringLiteral("memo"))));
-    const QJsonArray times = entry.value(QStringLiteral("drugTimeList")).toArray();
-    const auto timeAt = [&](int i) {
-        return ServiceValue::text(times.at(i).toObject().value(QStringLiteral("drugTime")));
-    };
-    model.setReminderTimeFirst(timeAt(0));
-    model.setReminderTimeSecond(timeAt(1));
-    model.setReminderTimeThird(timeAt(2));
+    model.setMedicationId(entry.drugReminderId);
+    model.setMedicationName(entry.drugName);
+    model.setMedicationHospitalName(entry.hosName.value_or(selectedHospitalName));
+    model.setMedicationOfficeName(entry.deptName);
+    model.setMedicationStyleUsed(entry.usage);
+    model.setMedicationUsageFrequency(frequencyOf(entry.frequency));
+    model.setMedicationAmountUsed(entry.dosage);
+    model.setMedicationUseStartDate(entry.startDate);
+    model.setMedicationUseDuration(courseDays(entry.startDate, entry.endDate));
+    model.setMedicationRemark(entry.memo);
+    model.setReminderTimeFirst(entry.drugTimeList.value(0));
+    model.setReminderTimeSecond(entry.drugTimeList.value(1));
+    model.setReminderTimeThird(entry.drugTimeList.value(2));
     return model;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "messages/models/DrugReminder.h"
 #include "messages/models/MedicationReminderModel.h"
 
 #include <QDate>
 #include <QDateTime>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -15,8 +15,8 @@
 class MedicationReminderRules
 {
 public:
-    // One entry of "drugReminderList"; `selectedHospitalName` stands in for a missing "hosName".
-    static MedicationReminderModel fromReminderEntry(const QJsonObject &entry, const QString &selectedHospitalName);
+    // The model of a prescribed reminder; `selectedHospitalName` stands in for a missing hospital.
+    static MedicationReminderModel fromReminderEntry(const DrugReminder &entry, const QString &selectedHospitalName);
     // Doses per day of "doses/days" (a plain number is doses per day); 0 when unreadable.
     static double frequencyOf(const QString &text);
     // Calendar days from the first to the last day, both counted; 0 when unreadable.
