@@ -8,7 +8,6 @@
 #include "registration/models/SlotList.h"
 
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QListView>
 #include <QStandardItemModel>
@@ -70,12 +69,12 @@ void ChooseRegistrationNumViewController::viewDidLoad()
             [this](const QModelIndex &index) { chooseNumber(index.row()); });
     screenLayout()->addWidget(m_collectionView, 1);
 
-    askSlots([this](const QJsonArray &dataList) {
-        m_numnoArray = SlotList::byNumber(dataList);
+    askSlots([this](const SlotList &answer) {
+        m_numnoArray = answer.byNumber();
         m_items->clear();
-        for (const QJsonObject &slot : m_numnoArray) {
-            auto *item = new QStandardItem(SlotList::text(slot, "numId"));
-            item->setData(SlotList::gridTimeText(slot), ChooseNumberCollectionViewCell::TimeRole);
+        for (const ScheduleSlot &slot : m_numnoArray) {
+            auto *item = new QStandardItem(slot.numId);
+            item->setData(slot.gridTimeText(), ChooseNumberCollectionViewCell::TimeRole);
             item->setEditable(false);
             m_items->appendRow(item);
         }

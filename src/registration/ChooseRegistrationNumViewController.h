@@ -2,7 +2,6 @@
 
 #include "registration/ChooseSlotViewController.h"
 
-#include <QJsonObject>
 #include <QList>
 
 class QLabel;
@@ -18,7 +17,7 @@ class ChooseRegistrationNumViewController : public ChooseSlotViewController
 public:
     explicit ChooseRegistrationNumViewController(QWidget *parent = nullptr);
 
-    const QList<QJsonObject> &numnoArray() const { return m_numnoArray; }
+    const QList<ScheduleSlot> &numnoArray() const { return m_numnoArray; }
     QListView *collectionView() const { return m_collectionView; }
     QLabel *labelHosName() const { return headline(); }
     QLabel *labelDate() const { return m_labelDate; }
@@ -30,7 +29,7 @@ public:
     void chooseNumber(int index);
 
 private:
-    QList<QJsonObject> m_numnoArray;
+    QList<ScheduleSlot> m_numnoArray;
     QListView *m_collectionView = nullptr;
     QStandardItemModel *m_items = nullptr;
     QLabel *m_labelDate = nullptr;

@@ -5,10 +5,6 @@
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
-#include "registration/models/SlotList.h"
-#include "registration/RegistrationTimeTableViewCell.h"
-
-#include <QJsonArray>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -16,18 +12,6 @@ ChooseRegistrationTimeViewController::ChooseRegistrationTimeViewController(QWidg
     : ChooseSlotViewController(QStringLiteral("labelDeptAndDoc"), TextStyle::Caption, parent)
 {
     setObjectName(QStringLiteral("ChooseRegistrationTimeViewController"));
-}
-
-QVariant ChooseRegistrationTimeViewController::rowData(const QJsonObject &slot, int role)
-{
-    switch (role) {
-    case Qt::DisplayRole:
-        return SlotList::listTimeText(slot);
-    case RegistrationTimeTableViewCell::NumRemainRole:
-        return SlotList::text(slot, "disNo");
-    default:
-        return QVariant();
-    }
 }
 
 void ChooseRegistrationTimeViewController::viewDidLoad()
@@ -58,12 +42,12 @@ void ChooseRegistrationTimeViewController::viewDidLoad()
     connect(m_tableView, &TableView::rowTapped, this, [this](int, int row) { chooseTime(row); });
     screenLayout()->addWidget(m_tableView, 1);
 
-    askSlots([this](const QJsonArray &dataList) { m_rows.setRows(SlotList::inAnswerOrder(dataList)); });
+    askSlots([this](const SlotList &answer) { m_rows.setRows(answer.dataList); });
 }
 
 void ChooseRegistrationTimeViewController::chooseTime(int row)
 {
-    const QList<QJsonObject> slotRows = m_rows.rows();
+    const QList<ScheduleSlot> slotRows = m_rows.rows();
     if (row < 0 || row >= slotRows.size())
         return;
     openConfirm(slotRows.at(row));

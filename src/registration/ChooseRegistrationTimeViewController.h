@@ -2,8 +2,8 @@
 
 #include "platform/ui/TableModel.h"
 #include "registration/ChooseSlotViewController.h"
+#include "registration/RegistrationTimeTableViewCell.h"
 
-#include <QJsonObject>
 #include <QList>
 
 class QLabel;
@@ -18,7 +18,7 @@ class ChooseRegistrationTimeViewController : public ChooseSlotViewController
 public:
     explicit ChooseRegistrationTimeViewController(QWidget *parent = nullptr);
 
-    QList<QJsonObject> timeList() const { return m_rows.rows(); }
+    QList<ScheduleSlot> timeList() const { return m_rows.rows(); }
     TableView *tableView() const { return m_tableView; }
     QLabel *labelDeptAndDoc() const { return headline(); }
     QLabel *labelDate() const { return m_labelDate; }
@@ -28,10 +28,8 @@ public:
     void chooseTime(int row);
 
 private:
-    static QVariant rowData(const QJsonObject &slot, int role);
-
     TableView *m_tableView = nullptr;
     QLabel *m_labelDate = nullptr;
     QLabel *m_labelFee = nullptr;
-    TableModel<QJsonObject> m_rows{[](const QJsonObject &slot, int role) { return rowData(slot, role); }};
+    TableModel<ScheduleSlot> m_rows{&RegistrationTimeTableViewCell::rowData};
 };

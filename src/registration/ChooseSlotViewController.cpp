@@ -8,7 +8,6 @@
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/Theme.h"
 #include "registration/InfoViewController.h"
-#include "registration/models/SlotList.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -44,19 +43,17 @@ void ChooseSlotViewController::viewDidLoad()
     m_layout->addWidget(m_head);
 }
 
-void ChooseSlotViewController::askSlots(std::function<void(const QJsonArray &)> shown)
+void ChooseSlotViewController::askSlots(std::function<void(const SlotList &)> shown)
 {
     api()
-        .call<QJsonObject>(QStringLiteral("100708"),
-                           SlotList::requestArgs(m_sch, ChosenHospital::hosId(), DeviceIdentifier::withoutHyphens()),
-                           RequestScope::Errors::Silent)
+        .call<SlotList>(QStringLiteral("100708"),
+                        SlotList::requestArgs(m_sch, ChosenHospital::hosId(), DeviceIdentifier::withoutHyphens()),
+                        RequestScope::Errors::Silent)
         .busy()
-        .success([shown = std::move(shown)](const QJsonObject &answer) {
-            shown(answer.value(QStringLiteral("dataList")).toArray());
-        });
+        .success([shown = std::move(shown)](const SlotList &answer) { shown(answer); });
 }
 
-void ChooseSlotViewController::openConfirm(const QJsonObject &slot)
+void ChooseSlotViewController::openConfirm(const ScheduleSlot &slot)
 {
     auto info = std::make_unique<InfoViewController>();
     info->setSch(m_sch);

@@ -3,9 +3,7 @@
 #include "common/BaseViewController.h"
 #include "platform/ui/Theme.h"
 #include "registration/models/SingleSch.h"
-
-#include <QJsonArray>
-#include <QJsonObject>
+#include "registration/models/SlotList.h"
 
 #include <functional>
 
@@ -39,10 +37,10 @@ protected:
     QVBoxLayout *headLayout() const { return m_headLayout; }
     QLabel *headline() const { return m_headline; }
 
-    // Asks for the slots once; shown gets the answer's dataList.
-    void askSlots(std::function<void(const QJsonArray &)> shown);
+    // Asks for the slots once; shown gets the answer.
+    void askSlots(std::function<void(const SlotList &)> shown);
     // The confirm screen with the schedule and this slot.
-    void openConfirm(const QJsonObject &slot);
+    void openConfirm(const ScheduleSlot &slot);
 
 private:
     SingleSch m_sch;

@@ -22,7 +22,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
 #include "registration/InfoTableViewCell.h"
-#include "registration/models/DecimalText.h"
+#include "registration/models/RealCost.h"
 #include "registration/models/ScheduleRules.h"
 
 #include <QGraphicsDropShadowEffect>
@@ -336,7 +336,7 @@ void InfoViewController::getRegistration()
         m_timeSharingType == 2 && m_numberDic
         && IntegerValue::of(QStringView(KQConfigure::configure(QStringLiteral("IF_SHOW_GH_NUMBER")))) == 0;
     if (showsNumber)
-        m_labelNumber->setText(ServiceValue::text(m_numberDic->value(QStringLiteral("numId"))));
+        m_labelNumber->setText(m_numberDic->numId);
     m_labelNumber->setVisible(showsNumber);
     const QString previousFee = m_argsDic.value(QStringLiteral("fee")).toString();
     RegistrationSubmission::writeArgs(bookingContext(), m_argsDic, m_sch, m_ghRegType, m_person, m_timeSharingType,
@@ -355,12 +355,12 @@ void InfoViewController::askRealCost()
 {
     m_priceFailure->hide();
     api()
-        .call<QJsonObject>(QStringLiteral("100727"), RegistrationSubmission::realCostArgs(bookingContext(), m_sch),
-                           RequestScope::Errors::Silent)
+        .call<RealCost>(QStringLiteral("100727"), RegistrationSubmission::realCostArgs(bookingContext(), m_sch),
+                        RequestScope::Errors::Silent)
         .busy()
-        .success([this](const QJsonObject &answer) {
+        .success([this](const RealCost &cost) {
             m_priceFailure->hide();
-            setPrice(float(DecimalText::value(answer.value(QStringLiteral("allFee")))));
+            setPrice(cost.price());
             afterPrice();
         })
         .failure([this](const QJsonValue &code, const QString &message) {
@@ -442,17 +442,15 @@ void InfoViewController::openUnpaidOrder()
 void InfoViewController::registrateNow()
 {
     api()
-        .call<QJsonObject>(QStringLiteral("100710"), m_argsDic, RequestScope::Errors::Alert)
+        .call<SubmittedRegistration>(QStringLiteral("100710"), m_argsDic, RequestScope::Errors::Alert)
         .busy()
-        .success([this](const QJsonObject &data) {
-            if (data.contains(QStringLiteral("unPayforExist"))) {
-                const QJsonValue unpaid = data.value(QStringLiteral("unPayforExist"));
-                m_unPayOrderId = ServiceValue::text(unpaid);
-                alert(data.value(QStringLiteral("messageOut")).toString(), QStringLiteral("确定"),
-                      [this] { openUnpaidOrder(); });
+        .success([this](const SubmittedRegistration &submitted) {
+            if (submitted.unPayforExist) {
+                m_unPayOrderId = *submitted.unPayforExist;
+                alert(submitted.messageOut, QStringLiteral("确定"), [this] { openUnpaidOrder(); });
                 return;
             }
-            openOrder(RegistrationSubmission::orderDetailProperties(bookingContext(), data));
+            openOrder(RegistrationSubmission::orderDetailProperties(bookingContext(), submitted));
         });
 }
 

@@ -4,6 +4,7 @@
 #include "common/ChooseCardViewControllerDelegate.h"
 #include "platform/ui/TableModel.h"
 #include "registration/models/RegistrationSubmission.h"
+#include "registration/models/ScheduleSlot.h"
 #include "registration/models/SingleSch.h"
 
 #include <QJsonObject>
@@ -37,8 +38,8 @@ public:
     void setSch(const SingleSch &sch) { m_sch = sch; }
     int ghRegType() const { return m_ghRegType; }
     void setGhRegType(int type) { m_ghRegType = type; }
-    const std::optional<QJsonObject> &numberDic() const { return m_numberDic; }
-    void setNumberDic(const QJsonObject &slot) { m_numberDic = slot; }
+    const std::optional<ScheduleSlot> &numberDic() const { return m_numberDic; }
+    void setNumberDic(const ScheduleSlot &slot) { m_numberDic = slot; }
 
     float appointmentPrice() const { return m_appointmentPrice; }
     int hosMustCard() const { return m_hosMustCard; }
@@ -84,7 +85,7 @@ private:
 
     SingleSch m_sch;
     int m_ghRegType = 0;
-    std::optional<QJsonObject> m_numberDic;
+    std::optional<ScheduleSlot> m_numberDic;
     float m_appointmentPrice = 0;
     int m_hosMustCard = 0;
     int m_timeSharingType = 0;

@@ -9,6 +9,18 @@ RegistrationTimeTableViewCell::RegistrationTimeTableViewCell(QObject *parent) : 
     setRowHeight(50);
 }
 
+QVariant RegistrationTimeTableViewCell::rowData(const ScheduleSlot &slot, int role)
+{
+    switch (role) {
+    case Qt::DisplayRole:
+        return slot.listTimeText();
+    case NumRemainRole:
+        return slot.disNo;
+    default:
+        return QVariant();
+    }
+}
+
 void RegistrationTimeTableViewCell::paintRow(QPainter *painter, const QRect &rect, const QModelIndex &index) const
 {
     painter->fillRect(rect, Theme::cellColor());

@@ -166,7 +166,7 @@ TEST(ChooseRegistrationSlotsTest, ATappedSlotOpensTheConfirmScreenWithTheWholeSl
         EXPECT_EQ(info->sch(), slotSchedule());
         EXPECT_EQ(info->ghRegType(), 3);
         ASSERT_TRUE(info->numberDic().has_value());
-        EXPECT_EQ(*info->numberDic(), expected);
+        EXPECT_EQ(*info->numberDic(), ScheduleSlot::from(expected));
     }
 }
 

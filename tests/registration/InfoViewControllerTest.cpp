@@ -55,7 +55,7 @@ InfoViewController *openInfo(ScreenHarness &h, int ghRegType = 1, std::optional<
     info->setSch(sch);
     info->setGhRegType(ghRegType);
     if (slot)
-        info->setNumberDic(*slot);
+        info->setNumberDic(ScheduleSlot::from(*slot));
     openOverHome(h, info);
     return info;
 }

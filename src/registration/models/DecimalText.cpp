@@ -8,10 +8,3 @@ double DecimalText::value(const QString &text)
     const QRegularExpressionMatch match = leading.match(text);
     return match.hasMatch() ? match.captured(1).toDouble() : 0.0;
 }
-
-double DecimalText::value(const QJsonValue &v)
-{
-    if (v.isDouble())
-        return v.toDouble();
-    return v.isString() ? value(v.toString()) : 0.0;
-}

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QJsonValue>
 #include <QString>
 
 // A decimal amount the service sends as text, read from its leading number
@@ -9,5 +8,4 @@ class DecimalText
 {
 public:
     static double value(const QString &text);
-    static double value(const QJsonValue &value);
 };

@@ -82,16 +82,15 @@ bool RegistrationSubmission::showsHospitalRow(const Context &context)
     return context.appMode != 1;
 }
 
-QString RegistrationSubmission::visitTimeLine(const SingleSch &sch, const std::optional<QJsonObject> &slot)
+QString RegistrationSubmission::visitTimeLine(const SingleSch &sch, const std::optional<ScheduleSlot> &slot)
 {
     const QString date = submissionOrEmpty(ScheduleRules::schDate(sch));
     const QString y = date.mid(0, 4), m = date.mid(4, 2), d = date.mid(6, 2);
     const QString half = ScheduleRules::ampmName(sch.ampm);
-    if (slot && slot->contains(QStringLiteral("timeDesc")))
-        return QStringLiteral("%1/%2/%3 %4 %5").arg(y, m, d, half, submissionText(*slot, "timeDesc"));
-    if (slot && slot->contains(QStringLiteral("startTime")) && slot->contains(QStringLiteral("endTime")))
-        return QStringLiteral("%1/%2/%3 %4 %5~%6")
-            .arg(y, m, d, half, submissionText(*slot, "startTime"), submissionText(*slot, "endTime"));
+    if (slot && slot->timeDesc)
+        return QStringLiteral("%1/%2/%3 %4 %5").arg(y, m, d, half, *slot->timeDesc);
+    if (slot && slot->hasTimeRange())
+        return QStringLiteral("%1/%2/%3 %4 %5~%6").arg(y, m, d, half, *slot->startTime, *slot->endTime);
     return QStringLiteral("%1/%2/%3 周%4 %5").arg(y, m, d, ScheduleRules::weekdayCharacter(date), half);
 }
 
@@ -156,31 +155,31 @@ int RegistrationSubmission::timeSharingType(const Context &context, int previous
 }
 
 void RegistrationSubmission::writeSlotKeys(const Context &context, QJsonObject &args, int type, int ghRegType,
-                                           const std::optional<QJsonObject> &slot)
+                                           const std::optional<ScheduleSlot> &slot)
 {
     if (type == 1 || ScheduleRules::slotScreenSkipped(context.parameters, ghRegType) || !slot) {
         for (const char *key : {"startTime", "endTime", "numNo", "appointmentNumber"})
             args.insert(QString::fromUtf8(key), QStringLiteral(""));
         return;
     }
-    if (slot->contains(QStringLiteral("startTime")) && slot->contains(QStringLiteral("endTime"))) {
-        args.insert(QStringLiteral("startTime"), submissionText(*slot, "startTime"));
-        args.insert(QStringLiteral("endTime"), submissionText(*slot, "endTime"));
+    if (slot->hasTimeRange()) {
+        args.insert(QStringLiteral("startTime"), *slot->startTime);
+        args.insert(QStringLiteral("endTime"), *slot->endTime);
     } else {
-        args.insert(QStringLiteral("timeDesc"), submissionText(*slot, "timeDesc"));
-        args.insert(QStringLiteral("startTime"), submissionText(*slot, "timeDesc"));
+        const QString timeDesc = slot->timeDesc.value_or(QStringLiteral(""));
+        args.insert(QStringLiteral("timeDesc"), timeDesc);
+        args.insert(QStringLiteral("startTime"), timeDesc);
     }
-    args.insert(QStringLiteral("numNo"), submissionText(*slot, "numId"));
+    const QString numId = submissionOrEmpty(slot->numId);
+    args.insert(QStringLiteral("numNo"), numId);
     if (type == 2)
-        args.insert(QStringLiteral("appointmentNumber"), submissionText(*slot, "numId"));
+        args.insert(QStringLiteral("appointmentNumber"), numId);
     else if (type == 3)
-        args.insert(QStringLiteral("appointmentNumber"), slot->contains(QStringLiteral("timePoint"))
-                                                             ? submissionText(*slot, "timePoint")
-                                                             : submissionText(*slot, "numId"));
+        args.insert(QStringLiteral("appointmentNumber"), slot->timePoint.value_or(numId));
 }
 
 void RegistrationSubmission::writeArgs(const Context &context, QJsonObject &args, const SingleSch &sch, int ghRegType,
-                                       const Person &person, int type, const std::optional<QJsonObject> &slot,
+                                       const Person &person, int type, const std::optional<ScheduleSlot> &slot,
                                        const QString &fee)
 {
     args.insert(QStringLiteral("sysCode"), context.sysCode);
@@ -209,12 +208,13 @@ void RegistrationSubmission::writeArgs(const Context &context, QJsonObject &args
     args.insert(QStringLiteral("fee"), fee);
 }
 
-QVariantMap RegistrationSubmission::orderDetailProperties(const Context &context, const QJsonObject &data)
+QVariantMap RegistrationSubmission::orderDetailProperties(const Context &context,
+                                                          const SubmittedRegistration &submitted)
 {
-    const int payType = IntegerValue::of(data.value(QStringLiteral("payType")));
+    const int payType = IntegerValue::of(submitted.payType);
     const bool ifPay = context.parameters.number(QStringLiteral("HOS_PAYOR")) == 1 && (payType == 1 || payType == 2);
-    return QVariantMap{{QStringLiteral("orderId"), submissionText(data, "orderId")},
-                       {QStringLiteral("hosReturn"), submissionText(data, "hosReturn")},
+    return QVariantMap{{QStringLiteral("orderId"), submissionOrEmpty(submitted.orderId)},
+                       {QStringLiteral("hosReturn"), submissionOrEmpty(submitted.hosReturn)},
                        {QStringLiteral("hosId"), submissionOrEmpty(context.hosId)},
                        {QStringLiteral("ifPay"), ifPay}};
 }

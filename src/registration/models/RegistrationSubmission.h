@@ -1,7 +1,9 @@
 #pragma once
 
 #include "registration/models/HospitalParameters.h"
+#include "registration/models/ScheduleSlot.h"
 #include "registration/models/SingleSch.h"
+#include "registration/models/SubmittedRegistration.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -54,7 +56,7 @@ public:
     static bool showsHospitalRow(const Context &context);
 
     // "yyyy/MM/dd 上午 <slot>" or "yyyy/MM/dd 周X 上午" without a slot.
-    static QString visitTimeLine(const SingleSch &sch, const std::optional<QJsonObject> &slot);
+    static QString visitTimeLine(const SingleSch &sch, const std::optional<ScheduleSlot> &slot);
     // "是否预约%@医生".
     static QString confirmMessage(const SingleSch &sch);
     static SubmitStep submitStep(int hosMustCard, const QString &cardNumber);
@@ -71,15 +73,15 @@ public:
     static int timeSharingType(const Context &context, int previous);
     // startTime, endTime, numNo, appointmentNumber and timeDesc from the slot.
     static void writeSlotKeys(const Context &context, QJsonObject &args, int timeSharingType, int ghRegType,
-                              const std::optional<QJsonObject> &slot);
+                              const std::optional<ScheduleSlot> &slot);
     // Every key of the submission, written over what args holds.
     static void writeArgs(const Context &context, QJsonObject &args, const SingleSch &sch, int ghRegType,
-                          const Person &person, int timeSharingType, const std::optional<QJsonObject> &slot,
+                          const Person &person, int timeSharingType, const std::optional<ScheduleSlot> &slot,
                           const QString &fee);
 
     // The order detail after a successful submission, from the answer's data
     // (its title is orderTitle()).
-    static QVariantMap orderDetailProperties(const Context &context, const QJsonObject &data);
+    static QVariantMap orderDetailProperties(const Context &context, const SubmittedRegistration &submitted);
     // The order detail of an unpaid order the service reported.
     static QVariantMap unpaidOrderProperties(const Context &context, const QString &orderId);
     // Whether an unpaid order opens its detail (else the registration records).

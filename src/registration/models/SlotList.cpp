@@ -6,6 +6,7 @@
 #include "registration/models/DecimalText.h"
 #include "registration/models/ScheduleRules.h"
 
+#include <QJsonArray>
 #include <algorithm>
 
 namespace {
@@ -17,46 +18,29 @@ QString slotOrEmpty(const QString &text)
 
 } // namespace
 
-QList<QJsonObject> SlotList::inAnswerOrder(const QJsonArray &dataList)
+std::optional<SlotList> SlotList::from(const QJsonValue &answer)
 {
-    QList<QJsonObject> rows;
-    for (const QJsonValue &entry : dataList) {
+    const std::optional<QJsonObject> object = ServiceValue::object(answer);
+    if (!object)
+        return std::nullopt;
+    SlotList list;
+    for (const QJsonValue &entry : object->value(u"dataList").toArray())
         if (entry.isObject())
-            rows.append(entry.toObject());
-    }
-    return rows;
+            list.dataList.append(ScheduleSlot::from(entry.toObject()));
+    return list;
 }
 
-QList<QJsonObject> SlotList::byNumber(const QJsonArray &dataList)
+QList<ScheduleSlot> SlotList::byNumber() const
 {
-    QList<QJsonObject> rows = inAnswerOrder(dataList);
-    std::stable_sort(rows.begin(), rows.end(), [](const QJsonObject &a, const QJsonObject &b) {
-        const QJsonValue left = a.value(QStringLiteral("numId"));
-        const QJsonValue right = b.value(QStringLiteral("numId"));
-        const qint64 l = IntegerValue::of64(left);
-        const qint64 r = IntegerValue::of64(right);
+    QList<ScheduleSlot> sorted = dataList;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const ScheduleSlot &a, const ScheduleSlot &b) {
+        const qint64 l = IntegerValue::of64(a.numId);
+        const qint64 r = IntegerValue::of64(b.numId);
         if (l != r)
             return l < r;
-        return DecimalText::value(left) < DecimalText::value(right);
+        return DecimalText::value(a.numId) < DecimalText::value(b.numId);
     });
-    return rows;
-}
-
-QString SlotList::text(const QJsonObject &slot, const char *key)
-{
-    return ServiceValue::text(slot.value(QString::fromUtf8(key)));
-}
-
-QString SlotList::gridTimeText(const QJsonObject &slot)
-{
-    if (slot.contains(QStringLiteral("startTime")) && slot.contains(QStringLiteral("endTime")))
-        return QStringLiteral("%1~%2").arg(text(slot, "startTime"), text(slot, "endTime"));
-    return text(slot, "timeDesc");
-}
-
-QString SlotList::listTimeText(const QJsonObject &slot)
-{
-    return QStringLiteral("%1~%2").arg(text(slot, "startTime"), text(slot, "endTime"));
+    return sorted;
 }
 
 double SlotList::fee(const SingleSch &sch)

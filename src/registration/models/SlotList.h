@@ -1,27 +1,25 @@
 #pragma once
 
+#include "registration/models/ScheduleSlot.h"
 #include "registration/models/SingleSch.h"
 
-#include <QJsonArray>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QList>
 #include <QString>
+#include <optional>
 
 // The slots of one schedule (100708) as the number grid and the time-slot
-// list show them. A slot is handed on to the confirm screen unchanged.
-class SlotList
+// list show them, with the schedule lines above them.
+struct SlotList
 {
-public:
-    // The answer's dataList, smallest number first (integer value, then decimal value).
-    static QList<QJsonObject> byNumber(const QJsonArray &dataList);
-    // The answer's dataList in answer order.
-    static QList<QJsonObject> inAnswerOrder(const QJsonArray &dataList);
+    QList<ScheduleSlot> dataList; // in answer order; entries that are no object are left out
 
-    static QString text(const QJsonObject &slot, const char *key);
-    // Grid: "start~end" when both are present, else the slot's timeDesc.
-    static QString gridTimeText(const QJsonObject &slot);
-    // List: "start~end".
-    static QString listTimeText(const QJsonObject &slot);
+    // Smallest number first (integer value, then decimal value).
+    QList<ScheduleSlot> byNumber() const;
+
+    // No data is no slot; an answer that is no object is refused.
+    static std::optional<SlotList> from(const QJsonValue &answer);
 
     // regFee + fee of the schedule, each read as a decimal number.
     static double fee(const SingleSch &sch);
@@ -38,4 +36,6 @@ public:
     // The arguments of 100708 (sysCode is added by the call) at the chosen
     // hospital, from this installation.
     static QJsonObject requestArgs(const SingleSch &sch, const QString &hosId, const QString &appImei);
+
+    bool operator==(const SlotList &) const = default;
 };

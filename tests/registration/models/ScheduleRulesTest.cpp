@@ -66,11 +66,12 @@ TEST(ScheduleRulesTest, NumbersSortByValueAndKeepEveryKey)
 {
     const QJsonArray answer{QJsonObject{{"numId", "10"}}, QJsonObject{{"numId", "2.5"}}, QJsonObject{{"numId", "2"}},
                             QJsonObject{{"numId", "x"}, {"timeDesc", "加号"}}, QJsonObject{{"numId", 1}}};
+    const QList<ScheduleSlot> sorted = SlotList::from(QJsonObject{{"dataList", answer}})->byNumber();
     QStringList order;
-    for (const QJsonObject &entry : SlotList::byNumber(answer))
-        order << SlotList::text(entry, "numId");
+    for (const ScheduleSlot &entry : sorted)
+        order << entry.numId;
     EXPECT_EQ(order, (QStringList{"x", "1", "2", "2.5", "10"}));
-    EXPECT_EQ(SlotList::byNumber(answer).first().value("timeDesc"), QJsonValue("加号"));
+    EXPECT_EQ(sorted.first().timeDesc, QStringLiteral("加号"));
 }
 
 TEST(ScheduleRulesTest, FavouriteStatesAndDoctorTexts)

@@ -1,0 +1,17 @@
+#include "registration/models/RealCost.h"
+
+#include "platform/json/ServiceValue.h"
+#include "registration/models/DecimalText.h"
+
+float RealCost::price() const
+{
+    return float(DecimalText::value(allFee));
+}
+
+std::optional<RealCost> RealCost::from(const QJsonValue &answer)
+{
+    const std::optional<QJsonObject> object = ServiceValue::object(answer);
+    if (!object)
+        return std::nullopt;
+    return RealCost{ServiceValue::text(object->value(u"allFee"))};
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QJsonValue>
+#include <QString>
+#include <optional>
+
+// The real cost of a same-day registration (100727).
+struct RealCost
+{
+    QString allFee; // a decimal amount, as sent
+
+    // allFee read as a decimal number, single precision as the service reckons; 0 without one.
+    float price() const;
+
+    // No data is no cost; an answer that is no object is refused.
+    static std::optional<RealCost> from(const QJsonValue &answer);
+
+    bool operator==(const RealCost &) const = default;
+};

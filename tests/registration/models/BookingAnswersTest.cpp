@@ -1,0 +1,153 @@
+#include "registration/models/RealCost.h"
+#include "registration/models/SlotList.h"
+#include "registration/models/SubmittedRegistration.h"
+#include "support/SandboxFixtureData.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+QJsonValue bookingAnswer(const char *text)
+{
+    return QJsonDocument::fromJson(QByteArray("[") + text + "]").array().at(0);
+}
+
+ScheduleSlot timedSlot(const char *numId, const char *start, const char *end)
+{
+    ScheduleSlot slot;
+    slot.numId = QString::fromUtf8(numId);
+    slot.startTime = QString::fromUtf8(start);
+    slot.endTime = QString::fromUtf8(end);
+    return slot;
+}
+
+} // namespace
+
+TEST(BookingAnswersTest, ReadTheDemosSlotsCostAndOrder)
+{
+    const std::optional<SlotList> slotList = SlotList::from(SandboxFixtureData::data("100708", {{"ampm", "2"}}));
+    ASSERT_TRUE(slotList);
+    ASSERT_EQ(slotList->dataList.size(), 8);
+    ScheduleSlot first = timedSlot("1", "14:00", "14:15");
+    first.disNo = QStringLiteral("剩余2");
+    first.timePoint = QStringLiteral("P01");
+    EXPECT_EQ(slotList->dataList.first(), first);
+    EXPECT_FALSE(slotList->dataList.first().timeDesc);
+
+    const std::optional<RealCost> cost = RealCost::from(SandboxFixtureData::data("100727"));
+    ASSERT_TRUE(cost);
+    EXPECT_FLOAT_EQ(cost->price(), 20.5f);
+
+    const std::optional<SubmittedRegistration> order =
+        SubmittedRegistration::from(SandboxFixtureData::data("100710", {{"schId", "P1"}}));
+    ASSERT_TRUE(order);
+    EXPECT_TRUE(order->orderId.startsWith(QStringLiteral("GH")));
+    EXPECT_EQ(order->payType, QStringLiteral("1"));
+    EXPECT_FALSE(order->unPayforExist);
+}
+
+TEST(BookingAnswersTest, SlotsWhateverTheirKinds)
+{
+    ScheduleSlot described;
+    described.numId = QStringLiteral("7");
+    described.timeDesc = QStringLiteral("8点左右");
+    ScheduleSlot nulls;
+    nulls.startTime = QStringLiteral("");
+    nulls.timePoint = QStringLiteral("");
+    ScheduleSlot numbers = timedSlot("20160512001", "8", "9");
+    numbers.disNo = QStringLiteral("1234567");
+    numbers.timePoint = QStringLiteral("20160512080015");
+    struct Case
+    {
+        const char *name;
+        const char *answer;
+        std::optional<SlotList> read;
+    };
+    const Case cases[] = {
+        {"a timed slot", R"({"dataList":[{"numId":"1","startTime":"08:00","endTime":"08:15"}]})",
+         SlotList{{timedSlot("1", "08:00", "08:15")}}},
+        {"a described slot", R"({"dataList":[{"numId":"7","timeDesc":"8点左右"}]})", SlotList{{described}}},
+        {"absent fields", R"({"dataList":[{}]})", SlotList{{ScheduleSlot{}}}},
+        {"a time sent as null or as no text is there, and empty", R"({"dataList":[{"startTime":null,"timePoint":{}}]})",
+         SlotList{{nulls}}},
+        {"numbers for texts",
+         R"({"dataList":[{"numId":20160512001,"startTime":8,"endTime":9,"disNo":1234567,"timePoint":20160512080015}]})",
+         SlotList{{numbers}}},
+        {"entries that are no object are left out", R"({"dataList":["1",{"numId":"2"}]})",
+         SlotList{{ScheduleSlot{"2", {}, {}, {}, {}, ""}}}},
+        {"no list", R"({})", SlotList{}},
+        {"no data", "null", SlotList{}},
+        {"a list", R"([{"numId":"1"}])", std::nullopt},
+        {"a text", R"("1")", std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SlotList::from(bookingAnswer(c.answer)), c.read);
+    }
+}
+
+TEST(BookingAnswersTest, SlotTimesAndTheirOrderByNumber)
+{
+    ScheduleSlot onlyStart;
+    onlyStart.startTime = QStringLiteral("08:00");
+    onlyStart.timeDesc = QStringLiteral("上午早些");
+    EXPECT_EQ(onlyStart.gridTimeText(), QStringLiteral("上午早些"));
+    EXPECT_EQ(timedSlot("1", "08:00", "08:15").gridTimeText(), QStringLiteral("08:00~08:15"));
+    EXPECT_EQ(timedSlot("1", "08:00", "08:15").listTimeText(), QStringLiteral("08:00~08:15"));
+    EXPECT_EQ(ScheduleSlot().gridTimeText(), QString(""));
+
+    const std::optional<SlotList> slotList = SlotList::from(bookingAnswer(
+        R"({"dataList":[{"numId":"10"},{"numId":2},{"numId":"1"},{"numId":"2.5"},{"numId":"x"},{"numId":123456789012345}]})"));
+    ASSERT_TRUE(slotList);
+    QStringList numbers;
+    for (const ScheduleSlot &slot : slotList->byNumber())
+        numbers << slot.numId;
+    EXPECT_EQ(numbers, (QStringList{"x", "1", "2", "2.5", "10", "123456789012345"}));
+}
+
+TEST(BookingAnswersTest, CostsAndOrdersWhateverTheirKinds)
+{
+    struct CostCase
+    {
+        const char *answer;
+        std::optional<float> price; // nothing: refused
+    };
+    for (const CostCase &c : {CostCase{R"({"allFee":"20.50"})", 20.5f}, CostCase{R"({"allFee":20.5})", 20.5f},
+                              CostCase{R"({"allFee":" 7元"})", 7.0f}, CostCase{R"({"allFee":"免费"})", 0.0f},
+                              CostCase{R"({"allFee":true})", 0.0f}, CostCase{R"({})", 0.0f}, CostCase{"null", 0.0f},
+                              CostCase{R"([20.5])", std::nullopt}, CostCase{"20.5", std::nullopt}}) {
+        SCOPED_TRACE(c.answer);
+        const std::optional<RealCost> cost = RealCost::from(bookingAnswer(c.answer));
+        ASSERT_EQ(cost.has_value(), c.price.has_value());
+        if (cost) {
+            EXPECT_FLOAT_EQ(cost->price(), *c.price);
+        }
+    }
+
+    struct OrderCase
+    {
+        const char *name;
+        const char *answer;
+        std::optional<SubmittedRegistration> read;
+    };
+    const OrderCase cases[] = {
+        {"a new order", R"({"orderId":"GH1","payType":"2","hosReturn":"0"})",
+         SubmittedRegistration{std::nullopt, "", "GH1", "0", "2"}},
+        {"an unpaid order", R"({"unPayforExist":"GH0","messageOut":"您有未支付的订单"})",
+         SubmittedRegistration{QStringLiteral("GH0"), "您有未支付的订单", "", "", ""}},
+        {"an unpaid order told by the key alone", R"({"unPayforExist":null})",
+         SubmittedRegistration{QString(), "", "", "", ""}},
+        {"numbers for texts", R"({"orderId":2016051200000001234,"payType":1,"unPayforExist":2016051200000001230})",
+         SubmittedRegistration{QStringLiteral("2016051200000001230"), "", "2016051200000001234", "", "1"}},
+        {"kinds that are no text", R"({"orderId":[],"messageOut":{}})", SubmittedRegistration{}},
+        {"no data", "null", SubmittedRegistration{}},
+        {"a list", R"([{"orderId":"GH1"}])", std::nullopt},
+        {"a text", R"("GH1")", std::nullopt},
+    };
+    for (const OrderCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SubmittedRegistration::from(bookingAnswer(c.answer)), c.read);
+    }
+}
