@@ -2,6 +2,7 @@
 
 #include "common/RequestScope.h"
 #include "core/Session.h"
+#include "hospitals/models/HospitalText.h"
 #include "platform/qr/QrCodeImage.h"
 #include "platform/ui/HtmlText.h"
 #include "platform/ui/PlainLabel.h"
@@ -82,14 +83,12 @@ void CertificateViewController::viewDidLoad()
     layout->addStretch(1);
 
     api()
-        .call<QJsonObject>(QStringLiteral("10040401"),
-                           {{QStringLiteral("hosId"), QStringLiteral("")},
-                            {QStringLiteral("typeFlag"), QStringLiteral("11")},
-                            {QStringLiteral("psnId"), Session::psnId()}},
-                           RequestScope::Errors::Silent)
-        .success([this](const QJsonObject &answer) {
-            m_lblNotice->setText(HtmlText::plainText(answer.value(QStringLiteral("content")).toString()));
-        });
+        .call<HospitalText>(QStringLiteral("10040401"),
+                            {{QStringLiteral("hosId"), QStringLiteral("")},
+                             {QStringLiteral("typeFlag"), QStringLiteral("11")},
+                             {QStringLiteral("psnId"), Session::psnId()}},
+                            RequestScope::Errors::Silent)
+        .success([this](const HospitalText &text) { m_lblNotice->setText(HtmlText::plainText(text.content)); });
 }
 
 QLabel *CertificateViewController::addRow(QWidget *content, const QString &caption, const QString &name,

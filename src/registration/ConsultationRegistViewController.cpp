@@ -3,6 +3,7 @@
 #include "common/RequestScope.h"
 #include "common/SignInGate.h"
 #include "core/Session.h"
+#include "hospitals/models/HospitalText.h"
 #include "platform/foundation/GroupBy.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/json/ServiceValue.h"
@@ -81,14 +82,12 @@ void ConsultationRegistViewController::viewDidLoad()
     m_tableView->setTableFooterView(footer);
 
     api()
-        .call<QJsonObject>(QStringLiteral("10040401"),
-                           {{QStringLiteral("hosId"), QStringLiteral("")},
-                            {QStringLiteral("typeFlag"), QStringLiteral("5")},
-                            {QStringLiteral("psnId"), Session::psnId()}},
-                           RequestScope::Errors::Silent)
-        .success([this](const QJsonObject &answer) {
-            m_notice->loadHTMLString(ServiceValue::text(answer.value(QStringLiteral("content"))));
-        });
+        .call<HospitalText>(QStringLiteral("10040401"),
+                            {{QStringLiteral("hosId"), QStringLiteral("")},
+                             {QStringLiteral("typeFlag"), QStringLiteral("5")},
+                             {QStringLiteral("psnId"), Session::psnId()}},
+                            RequestScope::Errors::Silent)
+        .success([this](const HospitalText &text) { m_notice->loadHTMLString(text.content); });
 }
 
 void ConsultationRegistViewController::viewWillAppear(bool animated)

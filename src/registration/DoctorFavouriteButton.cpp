@@ -62,8 +62,7 @@ void DoctorFavouriteButton::addDoctor()
         return;
     }
     m_screen->api()
-        .call<QJsonValue>(QStringLiteral("100601"), DoctorInfoRules::addArgs(Session::psnId(), docId),
-                          RequestScope::Errors::Silent)
+        .call(QStringLiteral("100601"), DoctorInfoRules::addArgs(Session::psnId(), docId), RequestScope::Errors::Silent)
         .busy()
         .success([this] { setAction(Action::Remove); });
 }
@@ -73,8 +72,8 @@ void DoctorFavouriteButton::removeDoctor()
     if (!SignInGate::requireSignIn(m_screen))
         return;
     m_screen->api()
-        .call<QJsonValue>(QStringLiteral("100604"), DoctorInfoRules::removeArgs(Session::psnId(), m_docId()),
-                          RequestScope::Errors::Silent)
+        .call(QStringLiteral("100604"), DoctorInfoRules::removeArgs(Session::psnId(), m_docId()),
+              RequestScope::Errors::Silent)
         .busy()
         .success([this] { setAction(Action::Add); });
 }

@@ -1,9 +1,11 @@
 #include "registration/InfoViewController.h"
 
+#include "accounts/models/UserInfo.h"
 #include "common/RequestScope.h"
 #include "core/ChosenHospital.h"
 #include "core/KQConfigure.h"
 #include "core/Session.h"
+#include "hospitals/models/HospitalText.h"
 #include "platform/clients/StatisticsClient.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/DeviceIdentifier.h"
@@ -281,15 +283,15 @@ void InfoViewController::setContent()
 void InfoViewController::loadNotes()
 {
     api()
-        .call<QJsonObject>(QStringLiteral("10040401"),
-                           {{QStringLiteral("hosId"), ChosenHospital::hosId()},
-                            {QStringLiteral("typeFlag"), QStringLiteral("4")},
-                            {QStringLiteral("psnId"), Session::psnId()}},
-                           RequestScope::Errors::Silent)
-        .success([this](const QJsonObject &answer) {
-            const QJsonValue content = answer.value(QStringLiteral("content"));
-            if (content.isString())
-                m_noticeLabel->setText(HtmlText::plainText(content.toString()));
+        .call<HospitalText>(QStringLiteral("10040401"),
+                            {{QStringLiteral("hosId"), ChosenHospital::hosId()},
+                             {QStringLiteral("typeFlag"), QStringLiteral("4")},
+                             {QStringLiteral("psnId"), Session::psnId()}},
+                            RequestScope::Errors::Silent)
+        .success([this](const HospitalText &text) {
+            // Without a text the notes keep saying "暂无".
+            if (!text.content.isEmpty())
+                m_noticeLabel->setText(HtmlText::plainText(text.content));
         });
 }
 
@@ -314,11 +316,14 @@ void InfoViewController::viewDidDisappear(bool animated)
 void InfoViewController::loadUserInfo()
 {
     api()
-        .call<QJsonObject>(QStringLiteral("100203"), {{QStringLiteral("psnId"), Session::psnId()}},
-                           RequestScope::Errors::Silent)
+        .call<UserInfo>(QStringLiteral("100203"), {{QStringLiteral("psnId"), Session::psnId()}},
+                        RequestScope::Errors::Silent)
         .busy()
-        .success([this](const QJsonObject &answer) {
-            m_person = RegistrationSubmission::personFrom(answer);
+        .success([this](const UserInfo &user) {
+            QList<RegistrationSubmission::Card> cards;
+            for (const SingleCard &card : user.cardList)
+                cards.append({card.cardType, card.getCardTypeName(), card.cardNumber, card.isDefault()});
+            m_person = RegistrationSubmission::person(user.name, user.idCard, user.mobile, cards);
             const QHash<QString, QString> contents{{kNameRow, m_person.name},
                                                    {kCardRow, m_person.cardText},
                                                    {kIdCardRow, m_person.idCard},

@@ -3,6 +3,8 @@
 #include "common/RequestScope.h"
 #include "core/ChosenHospital.h"
 #include "core/KQConfigure.h"
+#include "hospitals/models/HospitalInformation.h"
+#include "hospitals/models/HospitalText.h"
 #include "platform/clients/StatisticsClient.h"
 #include "platform/ui/HtmlText.h"
 #include "platform/ui/NavigationController.h"
@@ -19,11 +21,6 @@
 namespace {
 
 const QString kNotePageName = QStringLiteral("挂号须知界面(page)");
-
-QString noteAnswerText(const QJsonValue &value)
-{
-    return value.isString() ? value.toString() : QString();
-}
 
 } // namespace
 
@@ -91,13 +88,13 @@ void RegistrationNoteViewController::viewWillDisappear(bool animated)
 void RegistrationNoteViewController::loadHospitalInfoInterfaceData()
 {
     api()
-        .call<QJsonObject>(QStringLiteral("10040401"),
-                           {{QStringLiteral("hosId"), ChosenHospital::hosId()},
-                            {QStringLiteral("typeFlag"), QStringLiteral("8")},
-                            {QStringLiteral("psnId"), QString()}},
-                           RequestScope::Errors::Silent)
-        .success([this](const QJsonObject &answer) {
-            const QString content = noteAnswerText(answer.value(QStringLiteral("content")));
+        .call<HospitalText>(QStringLiteral("10040401"),
+                            {{QStringLiteral("hosId"), ChosenHospital::hosId()},
+                             {QStringLiteral("typeFlag"), QStringLiteral("8")},
+                             {QStringLiteral("psnId"), QString()}},
+                            RequestScope::Errors::Silent)
+        .success([this](const HospitalText &text) {
+            const QString content = text.content;
             if (content.isEmpty()) {
                 m_warmTipsLabel->hide();
                 return;
@@ -105,14 +102,13 @@ void RegistrationNoteViewController::loadHospitalInfoInterfaceData()
             m_warmTipsLabel->setText(HtmlText::plainText(content));
         });
     api()
-        .call<QJsonObject>(
+        .call<HospitalInformation>(
             QStringLiteral("100501"),
             {{QStringLiteral("hosId"), ChosenHospital::hosId()}, {QStringLiteral("mapType"), QStringLiteral("2")}},
             RequestScope::Errors::Silent)
         .busy()
-        .success([this](const QJsonObject &answer) {
-            showNotice(
-                RegistrationTypeButtons::protocolHtml(noteAnswerText(answer.value(QStringLiteral("orderProtocl")))));
+        .success([this](const HospitalInformation &information) {
+            showNotice(RegistrationTypeButtons::protocolHtml(information.orderProtocl));
         });
 }
 

@@ -1,5 +1,6 @@
 #include "RegistrationScreenTest.h"
 
+#include "accounts/models/AccountsModels.h"
 #include "core/UserDefaultsUtils.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/SectionedListModel.h"
@@ -25,6 +26,8 @@ NavigationController *openOverHome(ScreenHarness &h, ViewController *screen)
 {
     // The answers of the records, check-in and queue lists, the schedules and the doctors decode to their models.
     RegistrationModels::registerAll();
+    // The user information's cards are read into their model.
+    AccountsModels::registerAll();
     // Signing in is the accounts' screen; here only that it opens counts.
     ScreenHarness::registerFakeScreen(QStringLiteral("NewLoginViewController"));
     auto *home = new ViewController;

@@ -6,18 +6,11 @@
 #include "registration/models/DecimalText.h"
 #include "registration/models/ScheduleRules.h"
 
-#include <QJsonArray>
-
 namespace {
 
 QString submissionOrEmpty(const QString &text)
 {
     return text.isNull() ? QStringLiteral("") : text;
-}
-
-QString submissionText(const QJsonObject &object, const char *key)
-{
-    return submissionOrEmpty(ServiceValue::text(object.value(QString::fromUtf8(key))));
 }
 
 bool isReservation(const RegistrationSubmission::Context &context, int ghRegType)
@@ -27,13 +20,13 @@ bool isReservation(const RegistrationSubmission::Context &context, int ghRegType
 
 } // namespace
 
-RegistrationSubmission::Person RegistrationSubmission::personFrom(const QJsonObject &userInfo)
+RegistrationSubmission::Person RegistrationSubmission::person(const QString &name, const QString &idCard,
+                                                              const QString &mobile, const QList<Card> &cards)
 {
     Person person;
-    person.name = submissionText(userInfo, "name");
-    person.idCard = submissionText(userInfo, "idCard");
-    person.mobile = submissionText(userInfo, "mobile");
-    const QJsonArray cards = userInfo.value(QStringLiteral("cardList")).toArray();
+    person.name = submissionOrEmpty(name);
+    person.idCard = submissionOrEmpty(idCard);
+    person.mobile = submissionOrEmpty(mobile);
     if (cards.isEmpty()) {
         person.cardType = QStringLiteral("");
         person.cardNumber = QStringLiteral("");
@@ -41,16 +34,16 @@ RegistrationSubmission::Person RegistrationSubmission::personFrom(const QJsonObj
         return person;
     }
     // The card the patient chose is flagged default; the list's order is the service's, not the patient's.
-    QJsonObject card = cards.first().toObject();
-    for (const QJsonValue &value : cards) {
-        if (IntegerValue::of(value.toObject().value(QStringLiteral("defaultFlag"))) == 1) {
-            card = value.toObject();
+    Card card = cards.first();
+    for (const Card &each : cards) {
+        if (each.isDefault) {
+            card = each;
             break;
         }
     }
-    person.cardType = submissionText(card, "cardType");
-    person.cardNumber = submissionText(card, "cardNumber");
-    person.cardText = QStringLiteral("%1(%2)").arg(submissionText(card, "cardTypeName"), person.cardNumber);
+    person.cardType = submissionOrEmpty(card.cardType);
+    person.cardNumber = submissionOrEmpty(card.cardNumber);
+    person.cardText = QStringLiteral("%1(%2)").arg(submissionOrEmpty(card.cardTypeName), person.cardNumber);
     return person;
 }
 

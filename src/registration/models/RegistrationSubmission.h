@@ -32,7 +32,16 @@ public:
         QString cardText; // "诊疗卡(0001)" or "无"
     };
 
-    static Person personFrom(const QJsonObject &userInfo);
+    // One card of the user, as the user information lists it.
+    struct Card
+    {
+        QString cardType;
+        QString cardTypeName;
+        QString cardNumber;
+        bool isDefault = false; // the one the patient chose
+    };
+    // The person and the card to use: the one flagged default, else the first.
+    static Person person(const QString &name, const QString &idCard, const QString &mobile, const QList<Card> &cards);
 
     // What the rules read besides the schedule, as the screen found it.
     struct Context
