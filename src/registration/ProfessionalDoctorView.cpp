@@ -7,16 +7,16 @@
 
 #include <QPainter>
 
-QString ProfessionalDoctorView::halfDayText(const QJsonObject &entry)
+QString ProfessionalDoctorView::halfDayText(const ExpertWeek::Entry &entry)
 {
-    return QStringLiteral("(%1)").arg(ExpertSchedule::halfDay(entry.value(QStringLiteral("ampm"))));
+    return QStringLiteral("(%1)").arg(ExpertSchedule::halfDay(entry.ampm));
 }
 
-void ProfessionalDoctorView::paint(QPainter *painter, const QRect &frame, const QJsonObject &entry, QObject *owner,
-                                   const std::function<void()> &updated)
+void ProfessionalDoctorView::paint(QPainter *painter, const QRect &frame, const ExpertWeek::Entry &entry,
+                                   QObject *owner, const std::function<void()> &updated)
 {
     const QRect photo(frame.left() + 12, frame.top() + 10, 56, 64);
-    QPixmap picture = RemoteImageView::cachedPixmap(entry.value(QStringLiteral("docPhoto")).toString(), owner, updated);
+    QPixmap picture = RemoteImageView::cachedPixmap(entry.doctor.docPhoto, owner, updated);
     if (picture.isNull())
         picture = SvgImage::pixmap(QStringLiteral(":/images/placeholderImage.svg"), photo.size());
     painter->drawPixmap(photo, picture.scaled(photo.size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
@@ -28,8 +28,7 @@ void ProfessionalDoctorView::paint(QPainter *painter, const QRect &frame, const 
     painter->setPen(Theme::textColor());
     const QRect name(frame.left() + 2, photo.bottom() + 5, frame.width() - 4, 20);
     painter->drawText(name, Qt::AlignCenter,
-                      painter->fontMetrics().elidedText(entry.value(QStringLiteral("docName")).toString(),
-                                                        Qt::ElideRight, name.width()));
+                      painter->fontMetrics().elidedText(entry.doctor.docName, Qt::ElideRight, name.width()));
     painter->setFont(Theme::font(TextStyle::Footnote));
     painter->setPen(Theme::secondaryTextColor());
     painter->drawText(QRect(frame.left(), name.bottom() + 1, frame.width(), 18), Qt::AlignCenter, halfDayText(entry));

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QJsonObject>
+#include "registration/models/ExpertWeek.h"
+
 #include <QRect>
 #include <functional>
 
@@ -14,7 +15,7 @@ class ProfessionalDoctorView
 {
 public:
     // owner is told to repaint (updated) when the photo arrives.
-    static void paint(QPainter *painter, const QRect &frame, const QJsonObject &entry, QObject *owner,
+    static void paint(QPainter *painter, const QRect &frame, const ExpertWeek::Entry &entry, QObject *owner,
                       const std::function<void()> &updated);
-    static QString halfDayText(const QJsonObject &entry);
+    static QString halfDayText(const ExpertWeek::Entry &entry);
 };

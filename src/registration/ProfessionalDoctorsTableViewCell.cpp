@@ -6,7 +6,6 @@
 #include "registration/ProfessionalByDatesTableHeaderView.h"
 #include "registration/ProfessionalDoctorView.h"
 
-#include <QJsonArray>
 #include <QPainter>
 #include <QPointer>
 
@@ -15,9 +14,23 @@ ProfessionalDoctorsTableViewCell::ProfessionalDoctorsTableViewCell(QObject *pare
     setSeparatorsShown(false);
 }
 
+namespace {
+
+QList<ExpertWeek::Entry> expertsOf(const QModelIndex &index)
+{
+    return index.data(ProfessionalDoctorsTableViewCell::DoctorsRole).value<QList<ExpertWeek::Entry>>();
+}
+
+} // namespace
+
+QVariant ProfessionalDoctorsTableViewCell::rowData(const QList<ExpertWeek::Entry> &experts, int role)
+{
+    return role == DoctorsRole ? QVariant::fromValue(experts) : QVariant();
+}
+
 int ProfessionalDoctorsTableViewCell::heightForRow(const QModelIndex &index) const
 {
-    return ExpertSchedule::rowHeight(int(index.data(DoctorsRole).toJsonArray().size()));
+    return ExpertSchedule::rowHeight(int(expertsOf(index).size()));
 }
 
 QSize ProfessionalDoctorsTableViewCell::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -31,12 +44,11 @@ void ProfessionalDoctorsTableViewCell::paintRow(QPainter *painter, const QRect &
 {
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->fillRect(rect, Theme::expertRowColor());
-    const QJsonArray doctors = index.data(DoctorsRole).toJsonArray();
+    const QList<ExpertWeek::Entry> doctors = expertsOf(index);
     QPointer<const ProfessionalDoctorsTableViewCell> self(this);
     for (int i = 0; i < doctors.size(); ++i)
-        ProfessionalDoctorView::paint(painter, ExpertSchedule::tileFrame(i).translated(rect.topLeft()),
-                                      doctors.at(i).toObject(), const_cast<ProfessionalDoctorsTableViewCell *>(this),
-                                      [self] {
+        ProfessionalDoctorView::paint(painter, ExpertSchedule::tileFrame(i).translated(rect.topLeft()), doctors.at(i),
+                                      const_cast<ProfessionalDoctorsTableViewCell *>(this), [self] {
                                           if (self)
                                               self->updateRows();
                                       });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/TableCellDelegate.h"
+#include "registration/models/ExpertWeek.h"
 
 // The row of an open department group in the experts' week: its experts as
 // tiles, four to a line, on a light grey ground with a line along the
@@ -12,6 +13,9 @@ public:
     enum Role { DoctorsRole = Qt::UserRole + 1 };
 
     explicit ProfessionalDoctorsTableViewCell(QObject *parent = nullptr);
+
+    // What the row of a group's experts shows, for the week's model.
+    static QVariant rowData(const QList<ExpertWeek::Entry> &experts, int role);
 
     int heightForRow(const QModelIndex &index) const override;
     bool rowsHaveOneHeight() const override { return false; }

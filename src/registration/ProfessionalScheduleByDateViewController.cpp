@@ -2,12 +2,9 @@
 
 #include "common/RequestScope.h"
 #include "core/ChosenHospital.h"
-#include "platform/json/JsonModelMapper.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
 #include "registration/ExpertSchedule.h"
-#include "registration/models/DocInfoModel.h"
-#include "registration/ProfessionalDoctorsTableViewCell.h"
 
 #include <QHBoxLayout>
 #include <QListView>
@@ -22,9 +19,7 @@ constexpr int kDayBarHeight = 37;
 } // namespace
 
 ProfessionalScheduleByDateViewController::ProfessionalScheduleByDateViewController(QWidget *parent)
-    : BaseViewController(parent), m_rows([](const QJsonArray &doctors, int role) -> QVariant {
-          return role == ProfessionalDoctorsTableViewCell::DoctorsRole ? QVariant(doctors) : QVariant();
-      })
+    : BaseViewController(parent)
 {
     setObjectName(QStringLiteral("ProfessionalScheduleByDateViewController"));
 }
@@ -59,10 +54,10 @@ void ProfessionalScheduleByDateViewController::viewDidLoad()
     });
 
     api()
-        .call<QJsonObject>(QStringLiteral("100723"), {{QStringLiteral("hosId"), ChosenHospital::hosId()}},
-                           RequestScope::Errors::Silent)
+        .call<ExpertWeek>(QStringLiteral("100723"), {{QStringLiteral("hosId"), ChosenHospital::hosId()}},
+                          RequestScope::Errors::Silent)
         .busy()
-        .success([this](const QJsonObject &answer) { showAnswer(answer); });
+        .success([this](const ExpertWeek &answer) { showAnswer(answer); });
 }
 
 bool ProfessionalScheduleByDateViewController::eventFilter(QObject *watched, QEvent *event)
@@ -74,16 +69,15 @@ bool ProfessionalScheduleByDateViewController::eventFilter(QObject *watched, QEv
     return BaseViewController::eventFilter(watched, event);
 }
 
-void ProfessionalScheduleByDateViewController::showAnswer(const QJsonObject &answer)
+void ProfessionalScheduleByDateViewController::showAnswer(const ExpertWeek &answer)
 {
-    m_days = ExpertSchedule::days(answer);
+    m_days = answer.list;
     m_line = new QWidget(m_dayBar);
     m_line->setObjectName(QStringLiteral("line"));
     Theme::fill(m_line, Theme::themeColor());
     m_line->setGeometry(0, 34, kDayWidth, 3);
     for (int i = 0; i < m_days.size(); ++i) {
-        auto *button =
-            new QPushButton(ExpertSchedule::weekday(m_days.at(i).value(QStringLiteral("weekNum"))), m_dayBar);
+        auto *button = new QPushButton(ExpertSchedule::weekday(m_days.at(i).weekNum), m_dayBar);
         button->setObjectName(QStringLiteral("day%1").arg(i));
         button->setFixedSize(kDayWidth, kDayBarHeight);
         static_cast<QHBoxLayout *>(m_dayBar->layout())->insertWidget(i, button);
@@ -112,14 +106,14 @@ void ProfessionalScheduleByDateViewController::btnClicked(int tag)
 
 void ProfessionalScheduleByDateViewController::reloadSections()
 {
-    m_groups =
-        m_selectedDate < m_days.size() ? ExpertSchedule::groups(m_days.at(m_selectedDate)) : QList<QJsonObject>();
-    QList<TableModel<QJsonArray>::Section> sections;
-    for (const QJsonObject &group : m_groups) {
-        const QJsonArray doctors = group.value(QStringLiteral("list")).toArray();
+    m_groups = m_selectedDate < m_days.size() ? m_days.at(m_selectedDate).list : QList<ExpertWeek::Group>();
+    QList<TableModel<QList<ExpertWeek::Entry>>::Section> sections;
+    for (const ExpertWeek::Group &group : m_groups) {
         // A group without experts has no row to open.
-        sections.append({group.value(QStringLiteral("deptName")).toString(),
-                         doctors.isEmpty() ? QList<QJsonArray>() : QList<QJsonArray>{doctors}, QString()});
+        sections.append(
+            {group.deptName,
+             group.list.isEmpty() ? QList<QList<ExpertWeek::Entry>>() : QList<QList<ExpertWeek::Entry>>{group.list},
+             QString()});
     }
     m_rows.setSections(sections);
     for (int s = 0; s < sections.size(); ++s)
@@ -141,10 +135,9 @@ void ProfessionalScheduleByDateViewController::registrateDoctor(int section, int
 {
     if (section < 0 || section >= m_groups.size())
         return;
-    const QList<QJsonObject> entries = ExpertSchedule::entries(m_groups.at(section));
+    const QList<ExpertWeek::Entry> &entries = m_groups.at(section).list;
     if (index < 0 || index >= entries.size())
         return;
-    const DocInfoModel doctor = JsonModelMapper::fromJson<DocInfoModel>(entries.at(index)).value_or(DocInfoModel());
     pushScreen(QStringLiteral("ProfessionalDoctorInfoViewController"),
-               {{QStringLiteral("doctor"), QVariant::fromValue(doctor)}});
+               {{QStringLiteral("doctor"), QVariant::fromValue(entries.at(index).doctor)}});
 }

@@ -2,9 +2,9 @@
 
 #include "common/BaseViewController.h"
 #include "platform/ui/TableModel.h"
+#include "registration/ProfessionalDoctorsTableViewCell.h"
+#include "registration/models/ExpertWeek.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QList>
 #include <QPoint>
 
@@ -23,7 +23,7 @@ public:
 
     void viewDidLoad() override;
 
-    QList<QJsonObject> professionalDoctorsArray() const { return m_days; }
+    QList<ExpertWeek::Day> professionalDoctorsArray() const { return m_days; }
     int selectedDate() const { return m_selectedDate; }
     int selectedOffice() const { return m_selectedOffice; }
     bool spreaded() const { return m_spreaded; }
@@ -41,18 +41,18 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void showAnswer(const QJsonObject &answer);
+    void showAnswer(const ExpertWeek &answer);
     void reloadSections();
 
-    QList<QJsonObject> m_days;
+    QList<ExpertWeek::Day> m_days;
     int m_selectedDate = 0;
     int m_selectedOffice = 0;
     bool m_spreaded = false;
-    QList<QJsonObject> m_groups;
+    QList<ExpertWeek::Group> m_groups;
     QWidget *m_dayBar = nullptr;
     QWidget *m_line = nullptr;
     QList<QPushButton *> m_dayButtons;
     TableView *m_tableView = nullptr;
     QPoint m_lastTap;
-    TableModel<QJsonArray> m_rows;
+    TableModel<QList<ExpertWeek::Entry>> m_rows{&ProfessionalDoctorsTableViewCell::rowData};
 };

@@ -26,6 +26,7 @@
 #include "registration/ExpertSchedule.h"
 #include "registration/models/AreaDoctorPage.h"
 #include "registration/models/DepartmentList.h"
+#include "registration/models/ExpertWeek.h"
 #include "registration/models/DoctorList.h"
 #include "reports/CheckupOrderState.h"
 #include "reports/CheckupPackageQuery.h"
@@ -126,11 +127,12 @@ void doctorList(const QJsonValue &data)
 
 void expertWeek(const QJsonValue &data)
 {
-    for (const QJsonObject &day : ExpertSchedule::days(data.toObject())) {
-        (void)ExpertSchedule::weekday(day.value(QLatin1String("weekNum")));
-        for (const QJsonObject &group : ExpertSchedule::groups(day)) {
-            (void)ExpertSchedule::halfDay(group.value(QLatin1String("ampm")));
-            const int tiles = int(ExpertSchedule::entries(group).size());
+    for (const ExpertWeek::Day &day : ExpertWeek::from(data).value_or(ExpertWeek()).list) {
+        (void)ExpertSchedule::weekday(day.weekNum);
+        for (const ExpertWeek::Group &group : day.list) {
+            for (const ExpertWeek::Entry &entry : group.list)
+                (void)ExpertSchedule::halfDay(entry.ampm);
+            const int tiles = int(group.list.size());
             const int height = ExpertSchedule::rowHeight(tiles);
             require(height >= 0);
             for (int i = 0; i < tiles; ++i)

@@ -5,6 +5,7 @@
 #include "platform/foundation/DeviceIdentifier.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
+#include "platform/json/ServiceValue.h"
 #include "registration/ExpertSchedule.h"
 #include "registration/models/DocInfoModel.h"
 #include "registration/PrefessionalDepartmentViewController.h"
@@ -81,8 +82,8 @@ TEST(ExpertScheduleTest, LabelsTilesAndEmptyDays)
          {Label{"1", "周一", "上午"}, Label{2, "周二", "下午"}, Label{"3", "周三", "白天"}, Label{"4", "周四", "晚上"},
           Label{"5", "周五", "昼夜"}, Label{"6", "周六", ""}, Label{"7", "周日", ""}, Label{"0", "", ""},
           Label{"x", "", ""}, Label{QJsonValue(), "", ""}}) {
-        EXPECT_EQ(ExpertSchedule::weekday(c.value), QString::fromUtf8(c.weekday));
-        EXPECT_EQ(ExpertSchedule::halfDay(c.value), QString::fromUtf8(c.halfDay));
+        EXPECT_EQ(ExpertSchedule::weekday(ServiceValue::text(c.value)), QString::fromUtf8(c.weekday));
+        EXPECT_EQ(ExpertSchedule::halfDay(ServiceValue::text(c.value)), QString::fromUtf8(c.halfDay));
     }
     struct Height
     {
@@ -96,10 +97,10 @@ TEST(ExpertScheduleTest, LabelsTilesAndEmptyDays)
     EXPECT_EQ(ExpertSchedule::tileAt(QPoint(170, 130), 6), -1) << "no seventh tile";
     EXPECT_EQ(ExpertSchedule::tileAt(QPoint(330, 10), 6), -1) << "right of the fourth tile";
 
-    const QList<QJsonObject> days = ExpertSchedule::days(weekAnswer());
+    const QList<ExpertWeek::Day> days = ExpertWeek::from(weekAnswer()).value_or(ExpertWeek()).list;
     ASSERT_EQ(days.size(), 3);
-    EXPECT_EQ(ExpertSchedule::groups(days.at(0)).size(), 3);
-    EXPECT_TRUE(ExpertSchedule::groups(days.at(1)).isEmpty()) << "a first group without keys is a day without groups";
+    EXPECT_EQ(days.at(0).list.size(), 3);
+    EXPECT_TRUE(days.at(1).list.isEmpty()) << "a first group without keys is a day without groups";
 }
 
 TEST(ExpertScreensTest, TheMenuLeadsToDepartmentsAndToTheWeek)

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "registration/models/DocInfoModel.h"
+
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+#include <optional>
+
+// A hospital's experts of the week (100723): the days, each with its
+// department groups, each with the experts on duty.
+struct ExpertWeek
+{
+    // One expert on duty: the doctor information the doctor information
+    // screen receives, and the half-day.
+    struct Entry
+    {
+        DocInfoModel doctor;
+        QString ampm;
+
+        bool operator==(const Entry &) const = default;
+    };
+    struct Group
+    {
+        QString deptName;
+        QList<Entry> list;
+
+        bool operator==(const Group &) const = default;
+    };
+    struct Day
+    {
+        QString weekNum;
+        // None when the day's list is empty or begins with an empty record.
+        QList<Group> list;
+
+        bool operator==(const Day &) const = default;
+    };
+
+    QList<Day> list; // an entry that is no object reads as an empty record, at every level
+
+    // No data is an empty week; an answer that is no object is refused.
+    static std::optional<ExpertWeek> from(const QJsonValue &answer);
+
+    bool operator==(const ExpertWeek &) const = default;
+};
