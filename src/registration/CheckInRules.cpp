@@ -1,6 +1,5 @@
 #include "registration/CheckInRules.h"
 
-#include "core/KQConfigure.h"
 #include "platform/json/IntegerValue.h"
 #include "registration/models/HalfDay.h"
 
@@ -24,9 +23,9 @@ GeoCoordinate CheckInRules::hospitalPoint(const SingleRegist &visit)
     return GeoCoordinate(latitude, longitude);
 }
 
-double CheckInRules::radius(const QJsonValue &hosId)
+double CheckInRules::radius(const HospitalParameters &visitHospital)
 {
-    return leadingNumber(KQConfigure::configure(QStringLiteral("OUTPATIENT_REPORT_DISTANCE"), hosId));
+    return leadingNumber(visitHospital.text(QStringLiteral("OUTPATIENT_REPORT_DISTANCE")));
 }
 
 bool CheckInRules::withinRadius(double distance, double radius)

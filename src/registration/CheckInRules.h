@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/location/GeoCoordinate.h"
+#include "registration/models/HospitalParameters.h"
 #include "registration/models/SingleRegist.h"
 
-#include <QJsonValue>
 #include <QString>
 
 // The check-in distance rule and the visit texts of the check-in screen and
@@ -15,7 +15,7 @@ public:
     // number from its leading digits (unset or not a number: 0).
     static GeoCoordinate hospitalPoint(const SingleRegist &visit);
     // OUTPATIENT_REPORT_DISTANCE of the visit's hospital in metres; 0 when missing.
-    static double radius(const QJsonValue &hosId);
+    static double radius(const HospitalParameters &visitHospital);
     // Within the radius, its edge included. An unknown distance (negative:
     // a position that is no position) never is.
     static bool withinRadius(double distance, double radius);

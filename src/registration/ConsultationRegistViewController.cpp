@@ -2,11 +2,11 @@
 
 #include "common/RequestScope.h"
 #include "common/SignInGate.h"
+#include "core/KQConfigure.h"
 #include "core/Session.h"
 #include "hospitals/models/HospitalText.h"
 #include "platform/foundation/GroupBy.h"
 #include "platform/json/IntegerValue.h"
-#include "platform/json/ServiceValue.h"
 #include "platform/location/LocationRequest.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
@@ -14,6 +14,7 @@
 #include "registration/CertificateViewController.h"
 #include "registration/CheckInRules.h"
 #include "registration/ConsultationRegistTableViewCell.h"
+#include "registration/models/CheckInResult.h"
 
 #include <QListView>
 #include <QVBoxLayout>
@@ -195,23 +196,24 @@ void ConsultationRegistViewController::buttonClick(int section, int row)
         != ConsultationRegistTableViewCell::ButtonLook::Report)
         return;
     const double distance = m_source->distanceMetres(CheckInRules::hospitalPoint(visit), m_coordinate);
-    if (!CheckInRules::withinRadius(distance, CheckInRules::radius(visit.hosId))) {
+    const HospitalParameters visitHospital(KQConfigure::parameters(QJsonValue(visit.hosId)));
+    if (!CheckInRules::withinRadius(distance, CheckInRules::radius(visitHospital))) {
         alert(CheckInRules::tooFarMessage());
         return;
     }
     const QString visitId = visit.visitId;
     visit.reportFlag = QStringLiteral("0");
     api()
-        .call<QJsonObject>(QStringLiteral("101302"),
-                           {{QStringLiteral("visitId"), visitId},
-                            {QStringLiteral("psnId"), Session::psnId()},
-                            {QStringLiteral("hosId"), visit.hosId},
-                            {QStringLiteral("visitDate"), visit.visitDate},
-                            {QStringLiteral("ampm"), visit.ampm}},
-                           RequestScope::Errors::Alert)
+        .call<CheckInResult>(QStringLiteral("101302"),
+                             {{QStringLiteral("visitId"), visitId},
+                              {QStringLiteral("psnId"), Session::psnId()},
+                              {QStringLiteral("hosId"), visit.hosId},
+                              {QStringLiteral("visitDate"), visit.visitDate},
+                              {QStringLiteral("ampm"), visit.ampm}},
+                             RequestScope::Errors::Alert)
         .busy()
         .userStarted()
-        .success([this, visitId, visit](const QJsonObject &answer) {
+        .success([this, visitId, visit](const CheckInResult &result) {
             // The visit is found again by its id: the list may have changed meanwhile.
             for (int s = 0; s < m_rows.sectionCount(); ++s)
                 for (int r = 0; r < m_rows.rowsInSection(s); ++r)
@@ -220,7 +222,7 @@ void ConsultationRegistViewController::buttonClick(int section, int row)
                         done.reportFlag = QStringLiteral("0");
                         m_rows.replaceRow(s, r, done);
                     }
-            m_messages.insert(visitId, ServiceValue::text(answer.value(QStringLiteral("resultMessage"))));
+            m_messages.insert(visitId, result.resultMessage);
             m_rows.setSections(m_rows.sections());
             loadList([this, visitId, visit] {
                 // The certificate of the visit checked in, as the new list has it.

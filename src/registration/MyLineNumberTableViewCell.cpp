@@ -1,7 +1,7 @@
 #include "registration/MyLineNumberTableViewCell.h"
 
 #include "platform/ui/Theme.h"
-#include "registration/LineNumberRules.h"
+#include "registration/models/LineNumberRules.h"
 
 #include <QPainter>
 

@@ -2,7 +2,7 @@
 
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/Theme.h"
-#include "registration/RegistrationRecordRow.h"
+#include "registration/models/RegistrationRecordRow.h"
 
 #include <QPainter>
 #include <QPainterPath>

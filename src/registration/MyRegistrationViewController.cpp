@@ -28,7 +28,7 @@ void MyRegistrationViewController::popToRootVC()
         nav->popToRootViewControllerAnimated(true);
 }
 
-QJsonValue MyRegistrationViewController::parameterHospital(const SingleRegistration &record) const
+QString MyRegistrationViewController::parameterHospital(const SingleRegistration &record) const
 {
     return record.hosId;
 }

@@ -16,5 +16,5 @@ public:
     void popToRootVC() override;
 
 protected:
-    QJsonValue parameterHospital(const SingleRegistration &record) const override;
+    QString parameterHospital(const SingleRegistration &record) const override;
 };

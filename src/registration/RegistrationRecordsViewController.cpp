@@ -2,6 +2,7 @@
 
 #include "common/RequestScope.h"
 #include "core/ChosenHospital.h"
+#include "core/KQConfigure.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
@@ -10,7 +11,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
 #include "registration/MyRegistrationTableViewCell.h"
-#include "registration/RegistrationRecordRow.h"
+#include "registration/models/RegistrationRecordRow.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -45,13 +46,41 @@ void RegistrationRecordsViewController::viewDidLoad()
             [this](int, int row, const QPoint &pointInRow) { rowTapped(row, pointInRow); });
 }
 
+void RegistrationRecordsViewController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    const QList<SingleRegistration> records = m_rows.rows();
+    if (records.isEmpty())
+        return;
+    readParameters(records);
+    // Repainted in place: the list keeps where it was scrolled to.
+    for (int row = 0; row < records.size(); ++row)
+        m_rows.replaceRow(0, row, records.at(row));
+}
+
+void RegistrationRecordsViewController::readParameters(const QList<SingleRegistration> &records)
+{
+    m_chosenParameters = HospitalParameters(KQConfigure::parameters());
+    m_namedParameters.clear();
+    for (const SingleRegistration &record : records) {
+        const QString hosId = parameterHospital(record);
+        if (!m_namedParameters.contains(hosId))
+            m_namedParameters.insert(hosId, HospitalParameters(KQConfigure::parameters(hosId)));
+    }
+}
+
+RegistrationRecordRow RegistrationRecordsViewController::shownRow(const SingleRegistration &record) const
+{
+    return RegistrationRecordRow::from(record, m_namedParameters.value(parameterHospital(record)), m_chosenParameters);
+}
+
 QVariant RegistrationRecordsViewController::rowData(const SingleRegistration &record, int role) const
 {
     switch (role) {
     case Qt::DisplayRole:
         return record.docName;
     case MyRegistrationTableViewCell::RecordRowRole:
-        return QVariant::fromValue(RegistrationRecordRow::from(record, parameterHospital(record)));
+        return QVariant::fromValue(shownRow(record));
     default:
         return QVariant();
     }
@@ -66,6 +95,7 @@ void RegistrationRecordsViewController::loadRecords(const QString &funcode, cons
             m_model = model;
             const QList<SingleRegistration> records = m_model ? m_model->list : QList<SingleRegistration>();
             m_emptyLabel->setVisible(records.isEmpty());
+            readParameters(records);
             m_rows.setRows(records);
         })
         .failure([this](const QJsonValue &, const QString &) { m_emptyLabel->show(); });
@@ -75,8 +105,7 @@ void RegistrationRecordsViewController::rowTapped(int row, const QPoint &pointIn
 {
     if (row < 0 || row >= m_rows.rowsInSection(0))
         return;
-    const RegistrationRecordRow shown =
-        RegistrationRecordRow::from(m_rows.at(0, row), parameterHospital(m_rows.at(0, row)));
+    const RegistrationRecordRow shown = shownRow(m_rows.at(0, row));
     const QRect rowRect(QPoint(0, 0), m_tableView->rowRect(0, row).size());
     if (shown.hasEvaluateArea() && MyRegistrationTableViewCell::evaluateBtnRect(rowRect).contains(pointInRow))
         cellEvaluateBtnClick(row);
@@ -90,7 +119,10 @@ void RegistrationRecordsViewController::didSelectRow(int row)
         return;
     const SingleRegistration record = m_rows.at(0, row);
     ChosenHospital::choose(record.hosId, record.hosName);
-    const RegistrationRecordRow::OrderDetail detail = RegistrationRecordRow::orderDetail(record);
+    // The record's hospital is the chosen one now: both read its parameters.
+    const RegistrationRecordRow::OrderDetail detail =
+        RegistrationRecordRow::orderDetail(record, HospitalParameters(KQConfigure::parameters(record.hosId)),
+                                           HospitalParameters(KQConfigure::parameters()));
     pushScreen(QStringLiteral("PaymentViewController"), detail.properties, detail.title);
 }
 

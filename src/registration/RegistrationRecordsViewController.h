@@ -2,12 +2,15 @@
 
 #include "common/BaseViewController.h"
 #include "platform/ui/TableModel.h"
+#include "registration/models/HospitalParameters.h"
 #include "registration/models/RegistrationModel.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include <optional>
 
 class QLabel;
+class RegistrationRecordRow;
 class TableView;
 
 // What the two registration records screens share: the list of records with
@@ -22,6 +25,7 @@ public:
     explicit RegistrationRecordsViewController(QWidget *parent = nullptr);
 
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
 
     TableView *tableView() const { return m_tableView; }
     QLabel *emptyStateLabel() const { return m_emptyLabel; }
@@ -32,15 +36,22 @@ public:
     virtual void popToRootVC() = 0;
 
 protected:
-    virtual QJsonValue parameterHospital(const SingleRegistration &record) const = 0;
+    // The hospital whose parameters shape the record's row.
+    virtual QString parameterHospital(const SingleRegistration &record) const = 0;
     void loadRecords(const QString &funcode, const QJsonObject &args);
     void didSelectRow(int row);
 
 private:
     QVariant rowData(const SingleRegistration &record, int role) const;
+    // What the rows show follows the parameters as they stand when the
+    // records arrive and each time the screen shows again.
+    void readParameters(const QList<SingleRegistration> &records);
+    RegistrationRecordRow shownRow(const SingleRegistration &record) const;
     void rowTapped(int row, const QPoint &pointInRow);
 
     std::optional<RegistrationModel> m_model;
+    HospitalParameters m_chosenParameters;
+    QHash<QString, HospitalParameters> m_namedParameters; // by parameterHospital()
     TableModel<SingleRegistration> m_rows{
         [this](const SingleRegistration &record, int role) { return rowData(record, role); }};
     TableView *m_tableView = nullptr;

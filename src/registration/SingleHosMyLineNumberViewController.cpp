@@ -5,11 +5,11 @@
 #include "core/ChosenHospital.h"
 #include "core/KQConfigure.h"
 #include "core/Session.h"
+#include "platform/foundation/AppConfig.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
-#include "registration/LineNumberRules.h"
 #include "registration/MyLineNumberTableViewCell.h"
 
 #include <QHBoxLayout>
@@ -75,7 +75,9 @@ void SingleHosMyLineNumberViewController::viewDidLoad()
 
     m_tableView = new TableView(this);
     m_tableView->setObjectName(QStringLiteral("tableview"));
-    m_tableView->setCellDelegate(new MyLineNumberTableViewCell(LineNumberRules::isSingleHospitalBuild()));
+    // The single-hospital build (appMode 1) shows no hospital line.
+    const bool singleHospitalBuild = IntegerValue::of(AppConfig::instance().string(QStringLiteral("appMode"))) == 1;
+    m_tableView->setCellDelegate(new MyLineNumberTableViewCell(singleHospitalBuild));
     m_tableView->setModel(&m_rows);
     m_tableView->setRefreshEnabled(true);
     m_tableView->setEmptyView(m_labelNoMyNumbers, TableView::EmptyViewPlace::Beside);

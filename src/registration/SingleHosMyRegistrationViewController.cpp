@@ -39,7 +39,7 @@ void SingleHosMyRegistrationViewController::popToRootVC()
         nav->popToRootViewControllerAnimated(true);
 }
 
-QJsonValue SingleHosMyRegistrationViewController::parameterHospital(const SingleRegistration &) const
+QString SingleHosMyRegistrationViewController::parameterHospital(const SingleRegistration &) const
 {
     return ChosenHospital::hosId();
 }

@@ -1,9 +1,5 @@
-#include "core/UserDefaultsUtils.h"
 #include "registration/CheckInRules.h"
-#include "support/TestEnvironment.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
 #include <gtest/gtest.h>
 
 TEST(CheckInRulesTest, NumbersAsThePlatformReadsThem)
@@ -17,7 +13,6 @@ TEST(CheckInRulesTest, NumbersAsThePlatformReadsThem)
 
 TEST(CheckInRulesTest, HospitalPointRadiusAndItsEdge)
 {
-    TestEnvironment env;
     SingleRegist visit;
     visit.hosGisLat = QStringLiteral("30.2745");
     visit.hosGisLng = QStringLiteral("120.1556");
@@ -27,11 +22,10 @@ TEST(CheckInRulesTest, HospitalPointRadiusAndItsEdge)
     EXPECT_DOUBLE_EQ(point.longitude(), double(120.1556f));
     EXPECT_EQ(CheckInRules::hospitalPoint(SingleRegist{}), GeoCoordinate(0.0, 0.0));
 
-    UserDefaultsUtils::saveValue(
-        QJsonArray{QJsonObject{{"hosId", "1001"}, {"paramCode", "OUTPATIENT_REPORT_DISTANCE"}, {"paramValue", "500"}}},
-        QStringLiteral("HosConfigure"));
-    EXPECT_DOUBLE_EQ(CheckInRules::radius(QStringLiteral("1001")), 500.0);
-    EXPECT_DOUBLE_EQ(CheckInRules::radius(QStringLiteral("1009")), 0.0);
+    EXPECT_DOUBLE_EQ(CheckInRules::radius(HospitalParameters({{"OUTPATIENT_REPORT_DISTANCE", "500"}})), 500.0);
+    EXPECT_DOUBLE_EQ(CheckInRules::radius(HospitalParameters({{"OUTPATIENT_REPORT_DISTANCE", " 499.9m"}})), 499.9);
+    EXPECT_DOUBLE_EQ(CheckInRules::radius(HospitalParameters({{"IF_COLLECT", "1"}})), 0.0) << "no radius given";
+    EXPECT_DOUBLE_EQ(CheckInRules::radius(HospitalParameters()), 0.0) << "no table";
 
     struct Case
     {

@@ -7,7 +7,7 @@
 #include "platform/ui/TableView.h"
 #include "registration/MyRegistrationTableViewCell.h"
 #include "registration/MyRegistrationViewController.h"
-#include "registration/RegistrationRecordRow.h"
+#include "registration/models/RegistrationRecordRow.h"
 #include "registration/SingleHosMyRegistrationViewController.h"
 
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "registration/LineNumberRules.h"
+#include "registration/models/LineNumberRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,27 +1,10 @@
-#include "core/UserDefaultsUtils.h"
-#include "registration/RegistrationRecordRow.h"
-#include "support/TestEnvironment.h"
+#include "registration/models/RegistrationRecordRow.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct Param
-{
-    const char *hosId, *code, *value;
-};
-
-void setParameters(std::initializer_list<Param> rows)
-{
-    QJsonArray table;
-    for (const Param &row : rows)
-        table.append(QJsonObject{{"hosId", row.hosId}, {"paramCode", row.code}, {"paramValue", row.value}});
-    UserDefaultsUtils::saveValue(table, QStringLiteral("HosConfigure"));
-}
-
-SingleRegistration record(const char *hosId, const char *status, const char *type = "1")
+SingleRegistration recordAt(const char *hosId, const char *status, const char *type = "1")
 {
     SingleRegistration r;
     r.hosId = QString::fromUtf8(hosId);
@@ -52,15 +35,15 @@ TEST(RegistrationRecordRowTest, EvaluateAreaFollowsTheSwitchAndTheRecord)
         {"0", "1", "0", 115, false},
     };
     for (const Case &c : cases) {
-        TestEnvironment env;
-        if (c.assessOpen)
-            setParameters({{"1001", "IF_SATISFACTORIFY_ASSESS_OPEN", c.assessOpen}});
-        SingleRegistration r = record("1001", "70");
+        const HospitalParameters named =
+            c.assessOpen ? HospitalParameters({{"IF_SATISFACTORIFY_ASSESS_OPEN", QString::fromUtf8(c.assessOpen)}})
+                         : HospitalParameters();
+        SingleRegistration r = recordAt("1001", "70");
         if (c.ifEvaluate)
             r.ifEvaluate = QString::fromUtf8(c.ifEvaluate);
         if (c.ifAlreadyEvaluate)
             r.ifAlreadyEvaluate = QString::fromUtf8(c.ifAlreadyEvaluate);
-        const RegistrationRecordRow row = RegistrationRecordRow::from(r, QStringLiteral("1001"));
+        const RegistrationRecordRow row = RegistrationRecordRow::from(r, named, HospitalParameters());
         EXPECT_EQ(row.height(), c.height) << c.assessOpen << c.ifEvaluate;
         EXPECT_EQ(row.hasEvaluateArea(), c.height == 160);
         EXPECT_EQ(row.evaluateFilled(), c.filled) << c.assessOpen << c.ifEvaluate;
@@ -79,23 +62,25 @@ TEST(RegistrationRecordRowTest, SequenceNumberOnlyForNumberedHospitalsThatDoNotS
         {"1", "0", "12", ""},   {"2", "0", nullptr, ""},
     };
     for (const Case &c : cases) {
-        TestEnvironment env;
+        QHash<QString, QString> parameters{{"HOS_GH_TIME_SHARING_TYPE", QString::fromUtf8(c.sharing)}};
         if (c.showNumber)
-            setParameters(
-                {{"1001", "HOS_GH_TIME_SHARING_TYPE", c.sharing}, {"1001", "IF_SHOW_GH_NUMBER", c.showNumber}});
-        else
-            setParameters({{"1001", "HOS_GH_TIME_SHARING_TYPE", c.sharing}});
-        SingleRegistration r = record("1001", "0");
+            parameters.insert(QStringLiteral("IF_SHOW_GH_NUMBER"), QString::fromUtf8(c.showNumber));
+        SingleRegistration r = recordAt("1001", "0");
         r.appointmentNumber = c.number ? QString::fromUtf8(c.number) : QString();
-        EXPECT_EQ(RegistrationRecordRow::from(r, QStringLiteral("1001")).number, QString::fromUtf8(c.shown))
+        EXPECT_EQ(RegistrationRecordRow::from(r, HospitalParameters(parameters), HospitalParameters()).number,
+                  QString::fromUtf8(c.shown))
             << c.sharing << " " << (c.showNumber ? c.showNumber : "-");
     }
 }
 
 TEST(RegistrationRecordRowTest, TypeLabelAndStampUnderTheNamedHospital)
 {
-    TestEnvironment env;
-    setParameters({{"1001", "HOS_PAYOR", "2"}, {"1002", "PAY_MODE", "2"}});
+    // The hospitals a screen may name, each with its own parameters.
+    const QHash<QString, HospitalParameters> hospitals{
+        {"1001", HospitalParameters({{"HOS_PAYOR", "2"}})},
+        {"1002", HospitalParameters({{"PAY_MODE", "2"}})},
+        {"1003", HospitalParameters()},
+    };
     struct Case
     {
         const char *type, *status, *paramsHos;
@@ -110,8 +95,8 @@ TEST(RegistrationRecordRowTest, TypeLabelAndStampUnderTheNamedHospital)
         {"9", "99", "1003", "[]", "stat-未知"},
     };
     for (const Case &c : cases) {
-        const RegistrationRecordRow row =
-            RegistrationRecordRow::from(record("1001", c.status, c.type), QString::fromUtf8(c.paramsHos));
+        const RegistrationRecordRow row = RegistrationRecordRow::from(
+            recordAt("1001", c.status, c.type), hospitals.value(QString::fromUtf8(c.paramsHos)), HospitalParameters());
         EXPECT_EQ(row.typeText, QString::fromUtf8(c.typeText));
         EXPECT_EQ(row.stamp.picture, QString::fromUtf8(c.stamp)) << c.status << " at " << c.paramsHos;
     }
@@ -130,22 +115,21 @@ TEST(RegistrationRecordRowTest, OrderDetailTitleAndPaymentFromTheRecordsHospital
         {"1", "1", "0", "挂号详情", false}, {"0", "1", "10", "挂号详情", false},
     };
     for (const Case &c : cases) {
-        TestEnvironment env;
-        setParameters({{"1002", "HOS_PAYOR", c.payor}});
         // The screens make the record's hospital the chosen one before asking.
-        UserDefaultsUtils::saveValue(QStringLiteral("1002"), QStringLiteral("selectHosId"));
-        SingleRegistration r = record("1002", c.status, c.type);
-        const RegistrationRecordRow::OrderDetail detail = RegistrationRecordRow::orderDetail(r);
+        const HospitalParameters recordHospital({{"HOS_PAYOR", QString::fromUtf8(c.payor)}});
+        SingleRegistration r = recordAt("1002", c.status, c.type);
+        const RegistrationRecordRow::OrderDetail detail =
+            RegistrationRecordRow::orderDetail(r, recordHospital, recordHospital);
         EXPECT_EQ(detail.title, QString::fromUtf8(c.title)) << c.payor << c.type << c.status;
         EXPECT_EQ(detail.properties.value("ifPay").toBool(), c.ifPay) << c.payor << c.type << c.status;
         EXPECT_EQ(detail.properties.value("orderId").toString(), QStringLiteral("GH1"));
         EXPECT_EQ(detail.properties.value("hosId").toString(), QStringLiteral("1002"));
         EXPECT_EQ(detail.properties.value("appointmentNumber").toString(), QStringLiteral("12"));
     }
-    TestEnvironment env;
-    SingleRegistration noNumber = record("1002", "0");
+    SingleRegistration noNumber = recordAt("1002", "0");
     noNumber.appointmentNumber = QString();
-    const QVariant number = RegistrationRecordRow::orderDetail(noNumber).properties.value("appointmentNumber");
+    const QVariant number = RegistrationRecordRow::orderDetail(noNumber, HospitalParameters(), HospitalParameters())
+                                .properties.value("appointmentNumber");
     EXPECT_TRUE(number.isValid());
     EXPECT_EQ(number.toString(), QString(""));
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "registration/models/HospitalParameters.h"
 #include "registration/models/RegistrationRecordRules.h"
 #include "registration/models/SingleRegistration.h"
 
-#include <QJsonValue>
 #include <QMetaType>
 #include <QString>
 #include <QVariantMap>
@@ -17,7 +17,10 @@ public:
     static constexpr int plainHeight = 115;
     static constexpr int evaluateHeight = 160;
 
-    static RegistrationRecordRow from(const SingleRegistration &record, const QJsonValue &paramsHosId);
+    // named: the parameters of the hospital the screen names; chosen: the
+    // chosen hospital's, which the visit time reads on either screen.
+    static RegistrationRecordRow from(const SingleRegistration &record, const HospitalParameters &named,
+                                      const HospitalParameters &chosen);
 
     // The evaluate area shows when the record may be evaluated (ifEvaluate 0).
     bool hasEvaluateArea() const;
@@ -37,12 +40,13 @@ public:
     RegistrationRecordRules::Stamp stamp;
 
     // The order detail of a record, read with its own hospital's parameters
-    // (the screens make that hospital the chosen one first).
+    // (the screens make that hospital the chosen one first, so chosen is its too).
     struct OrderDetail
     {
         QString title;
         QVariantMap properties;
     };
-    static OrderDetail orderDetail(const SingleRegistration &record);
+    static OrderDetail orderDetail(const SingleRegistration &record, const HospitalParameters &recordHospital,
+                                   const HospitalParameters &chosen);
 };
 Q_DECLARE_METATYPE(RegistrationRecordRow)

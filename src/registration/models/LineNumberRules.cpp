@@ -1,6 +1,5 @@
-#include "registration/LineNumberRules.h"
+#include "registration/models/LineNumberRules.h"
 
-#include "platform/foundation/AppConfig.h"
 #include "platform/json/IntegerValue.h"
 #include "registration/models/HalfDay.h"
 
@@ -71,9 +70,4 @@ int LineNumberRules::rowHeight(const SingleLineNumber &entry, bool singleHospita
     if (!showsHospital(entry, singleHospitalBuild))
         height -= kQueueLineHeight;
     return height;
-}
-
-bool LineNumberRules::isSingleHospitalBuild()
-{
-    return IntegerValue::of(AppConfig::instance().value(QStringLiteral("appMode"))) == 1;
 }

@@ -20,6 +20,4 @@ public:
     // The hospital line shows in the region build for an entry with a hospital.
     static bool showsHospital(const SingleLineNumber &entry, bool singleHospitalBuild);
     static int rowHeight(const SingleLineNumber &entry, bool singleHospitalBuild);
-    // The single-hospital build (appMode 1) of the configuration.
-    static bool isSingleHospitalBuild();
 };

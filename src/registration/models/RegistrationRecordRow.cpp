@@ -1,22 +1,13 @@
-#include "registration/RegistrationRecordRow.h"
+#include "registration/models/RegistrationRecordRow.h"
 
-#include "core/KQConfigure.h"
 #include "platform/json/IntegerValue.h"
 
-namespace {
-
-int recordParameter(const QString &code, const QJsonValue &hosId)
-{
-    return IntegerValue::of(KQConfigure::configure(code, hosId));
-}
-
-} // namespace
-
-RegistrationRecordRow RegistrationRecordRow::from(const SingleRegistration &record, const QJsonValue &paramsHosId)
+RegistrationRecordRow RegistrationRecordRow::from(const SingleRegistration &record, const HospitalParameters &named,
+                                                  const HospitalParameters &chosen)
 {
     RegistrationRecordRow row;
-    row.stamp = RegistrationRecordRules::statusStamp(record, HospitalParameters(KQConfigure::parameters(paramsHosId)));
-    if (recordParameter(QStringLiteral("IF_SATISFACTORIFY_ASSESS_OPEN"), paramsHosId) != 0) {
+    row.stamp = RegistrationRecordRules::statusStamp(record, named);
+    if (named.number(QStringLiteral("IF_SATISFACTORIFY_ASSESS_OPEN")) != 0) {
         row.ifEvaluate = QStringLiteral("1");
         row.ifAlreadyEvaluate = QStringLiteral("1");
     } else {
@@ -26,9 +17,9 @@ RegistrationRecordRow RegistrationRecordRow::from(const SingleRegistration &reco
     row.deptName = record.deptName;
     row.hosName = record.hosName;
     row.docName = record.docName;
-    row.time = RegistrationRecordRules::appointmentTime(record, HospitalParameters(KQConfigure::parameters()));
-    if (recordParameter(QStringLiteral("HOS_GH_TIME_SHARING_TYPE"), paramsHosId) == 2
-        && recordParameter(QStringLiteral("IF_SHOW_GH_NUMBER"), paramsHosId) != 1)
+    row.time = RegistrationRecordRules::appointmentTime(record, chosen);
+    if (named.number(QStringLiteral("HOS_GH_TIME_SHARING_TYPE")) == 2
+        && named.number(QStringLiteral("IF_SHOW_GH_NUMBER")) != 1)
         row.number = RegistrationRecordRules::appointmentNumber(record);
     row.typeText = QStringLiteral("[%1]").arg(RegistrationRecordRules::registerTypeName(record));
     return row;
@@ -49,16 +40,16 @@ QString RegistrationRecordRow::evaluateTitle() const
     return evaluateFilled() ? QStringLiteral("查看评价") : QStringLiteral("评价");
 }
 
-RegistrationRecordRow::OrderDetail RegistrationRecordRow::orderDetail(const SingleRegistration &record)
+RegistrationRecordRow::OrderDetail RegistrationRecordRow::orderDetail(const SingleRegistration &record,
+                                                                      const HospitalParameters &recordHospital,
+                                                                      const HospitalParameters &chosen)
 {
-    const int payor = recordParameter(QStringLiteral("HOS_PAYOR"), QJsonValue(record.hosId));
+    const int payor = recordHospital.number(QStringLiteral("HOS_PAYOR"));
     OrderDetail detail;
     detail.title = (payor == 2 || IntegerValue::of(record.registerType) == 4) ? QStringLiteral("预约详情")
                                                                               : QStringLiteral("挂号详情");
     const bool ifPay =
-        payor == 1
-        && RegistrationRecordRules::orderStatusName(record, HospitalParameters(KQConfigure::parameters()))
-               == QStringLiteral("未付费");
+        payor == 1 && RegistrationRecordRules::orderStatusName(record, chosen) == QStringLiteral("未付费");
     detail.properties = {{QStringLiteral("appointmentNumber"), RegistrationRecordRules::appointmentNumber(record)},
                          {QStringLiteral("orderId"), record.orderId},
                          {QStringLiteral("hosId"), record.hosId},

@@ -1,0 +1,13 @@
+#include "registration/models/CheckInResult.h"
+
+#include "platform/json/ServiceValue.h"
+
+#include <QJsonObject>
+
+std::optional<CheckInResult> CheckInResult::from(const QJsonValue &answer)
+{
+    const std::optional<QJsonObject> object = ServiceValue::object(answer);
+    if (!object)
+        return std::nullopt;
+    return CheckInResult{ServiceValue::text(object->value(u"resultMessage"))};
+}
