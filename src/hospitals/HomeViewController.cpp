@@ -5,6 +5,7 @@
 #include "core/ChosenHospital.h"
 #include "core/Session.h"
 #include "hospitals/HomeCollectionViewCell.h"
+#include "hospitals/models/HospitalFunction.h"
 #include "hospitals/models/HospitalInformation.h"
 #include "hospitals/models/HospitalList.h"
 #include "hospitals/TileGrid.h"
@@ -13,9 +14,7 @@
 #include "platform/ui/Theme.h"
 
 #include <QGridLayout>
-#include <QJsonArray>
 #include <QVBoxLayout>
-#include <QJsonObject>
 
 HomeViewController::HomeViewController(QWidget *parent)
     : BaseHomeViewController(FunctionTileTable::Screen::SingleHospitalHome, TileTableStart::WithParameters,
@@ -63,18 +62,17 @@ void HomeViewController::conditionsArrived()
 void HomeViewController::loadData()
 {
     api()
-        .call<QJsonValue>(
+        .call<HospitalFunction>(
             QStringLiteral("300106"),
             {{QStringLiteral("hosId"), ChosenHospital::hosId()}, {QStringLiteral("mode"), QStringLiteral("1")}},
             RequestScope::Errors::Silent)
         .withoutSystemCode()
         .busy()
         .unsuccessful([this] { loadFailed(); })
-        .success([this](const QJsonValue &data) {
-            const QList<SingleHospitalFunc> tiles = SingleHospitalFunc::listFromAnswer(data);
+        .success([this](const HospitalFunction &tiles) {
             // Shown again only when the list changed.
-            if (storeTiles(tiles)) {
-                m_collectionArray = tiles;
+            if (storeTiles(tiles.list)) {
+                m_collectionArray = tiles.list;
                 reloadCollectionView();
             }
             loadBanners();

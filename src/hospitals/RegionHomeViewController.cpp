@@ -4,6 +4,7 @@
 #include "core/ChosenHospital.h"
 #include "core/Session.h"
 #include "hospitals/HomeCollectionViewCell.h"
+#include "hospitals/models/HospitalFunction.h"
 #include "hospitals/models/SysInfo.h"
 #include "hospitals/models/TilePageLayout.h"
 #include "hospitals/TileOpener.h"
@@ -57,15 +58,14 @@ void RegionHomeViewController::viewWillAppear(bool animated)
 void RegionHomeViewController::loadData()
 {
     api()
-        .call<QJsonValue>(QStringLiteral("300106"),
-                          {{QStringLiteral("hosId"), QString()}, {QStringLiteral("mode"), QStringLiteral("1")}},
-                          RequestScope::Errors::Silent)
+        .call<HospitalFunction>(QStringLiteral("300106"),
+                                {{QStringLiteral("hosId"), QString()}, {QStringLiteral("mode"), QStringLiteral("1")}},
+                                RequestScope::Errors::Silent)
         .busy()
         .unsuccessful([this] { loadFailed(); })
-        .success([this](const QJsonValue &data) {
-            const QList<SingleHospitalFunc> tiles = SingleHospitalFunc::listFromAnswer(data);
-            storeTiles(tiles);
-            m_collectionArray = tiles;
+        .success([this](const HospitalFunction &tiles) {
+            storeTiles(tiles.list);
+            m_collectionArray = tiles.list;
             m_twoDiArray = TilePageLayout::pages(m_collectionArray);
             m_pageController->setNumberOfPages(int(m_twoDiArray.size()));
             m_pageController->setHidden(m_twoDiArray.size() < 2);

@@ -2,6 +2,7 @@
 #include "core/UserDefaultsUtils.h"
 #include "hospitals/FunctionTileTable.h"
 #include "hospitals/models/HospitalChoice.h"
+#include "hospitals/models/HospitalFunction.h"
 #include "hospitals/HospitalScreens.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "sandbox-service/FixtureStore.h"
@@ -312,7 +313,7 @@ TEST(FunctionTileTableTest, TheDemoHomesOfferOnlyTilesTheyOpen)
         QJsonObject answer;
         ASSERT_EQ(store.answer(QStringLiteral("300106"), {{"hosId", hosId}, {"mode", "1"}}, 0, &answer),
                   FixtureStore::Lookup::Found);
-        const QList<SingleHospitalFunc> tiles = SingleHospitalFunc::listFromAnswer(answer.value("data"));
+        const QList<SingleHospitalFunc> tiles = HospitalFunction::from(answer.value("data")).list;
         EXPECT_GE(tiles.size(), 9) << name(screen);
         const FunctionTileTable table(screen);
         for (const SingleHospitalFunc &tile : tiles) {

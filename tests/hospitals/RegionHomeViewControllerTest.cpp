@@ -7,6 +7,7 @@
 #include "hospitals/ChooseHospitalViewController.h"
 #include "hospitals/FunctionTileTable.h"
 #include "hospitals/HomeCollectionViewCell.h"
+#include "hospitals/models/HospitalFunction.h"
 #include "hospitals/models/SingleHospitalFunc.h"
 #include "hospitals/RegionHomeViewController.h"
 #include "platform/clients/StatisticsClient.h"
@@ -485,7 +486,7 @@ TEST_F(RegionHomeViewControllerTest, WithoutTheServiceAnEmptyGridSaysSoAndLoadsA
 
 TEST_F(RegionHomeViewControllerTest, StoredTilesStayUsableWhenTheServiceCannotBeReached)
 {
-    UserDefaultsUtils::saveValue(SingleHospitalFunc::archive(SingleHospitalFunc::listFromAnswer(numberedTiles(2))),
+    UserDefaultsUtils::saveValue(SingleHospitalFunc::archive(HospitalFunction::from(numberedTiles(2)).list),
                                  QStringLiteral("items"));
     http.clearScript();
     http.answerData(QStringLiteral("10010701"), QJsonObject{{"list", QJsonArray()}});

@@ -2,6 +2,7 @@
 
 #include "hospitals/models/SingleHospitalFunc.h"
 
+#include <QJsonValue>
 #include <QList>
 #include <QMetaType>
 
@@ -12,6 +13,12 @@ class HospitalFunction
     Q_PROPERTY(QList<SingleHospitalFunc> list MEMBER list)
 public:
     QList<SingleHospitalFunc> list;
+
+    // The tiles of a tile answer (300106), whose data is the list of tiles
+    // itself. One record that does not map, or an answer that is no list,
+    // yields no tiles.
+    static HospitalFunction from(const QJsonValue &answer);
+
     bool operator==(const HospitalFunction &) const = default;
 };
 

@@ -1,7 +1,5 @@
 #include "hospitals/models/SingleHospitalFunc.h"
 
-#include "platform/json/JsonModelMapper.h"
-
 #include <QMetaProperty>
 
 #include "platform/json/IntegerValue.h"
@@ -72,19 +70,5 @@ QList<SingleHospitalFunc> SingleHospitalFunc::unarchive(const QJsonArray &archiv
     for (const QJsonValue &value : archive)
         if (value.isObject())
             tiles.append(fromArchive(value.toObject()));
-    return tiles;
-}
-
-QList<SingleHospitalFunc> SingleHospitalFunc::listFromAnswer(const QJsonValue &json)
-{
-    QList<SingleHospitalFunc> tiles;
-    if (!json.isArray())
-        return tiles;
-    for (const QJsonValue &record : json.toArray()) {
-        const std::optional<SingleHospitalFunc> tile = JsonModelMapper::fromJson<SingleHospitalFunc>(record);
-        if (!tile)
-            return {};
-        tiles.append(*tile);
-    }
     return tiles;
 }

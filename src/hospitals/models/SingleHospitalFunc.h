@@ -49,8 +49,6 @@ public:
     static SingleHospitalFunc fromArchive(const QJsonObject &archive);
     static QJsonArray archive(const QList<SingleHospitalFunc> &tiles);
     static QList<SingleHospitalFunc> unarchive(const QJsonArray &archive);
-    // The tiles of a raw tile answer (300106); one record that does not map yields none.
-    static QList<SingleHospitalFunc> listFromAnswer(const QJsonValue &json);
 
     bool operator==(const SingleHospitalFunc &) const = default;
 
