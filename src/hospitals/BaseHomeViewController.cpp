@@ -1,5 +1,6 @@
 #include "hospitals/BaseHomeViewController.h"
 
+#include "accounts/models/ConsentStatus.h"
 #include "common/AppUtils.h"
 #include "common/RequestScope.h"
 #include "common/SignInGate.h"
@@ -9,8 +10,6 @@
 #include "core/UserDefaultsUtils.h"
 #include "hospitals/TileOpener.h"
 #include "platform/foundation/AppLifecycle.h"
-#include "platform/json/IntegerValue.h"
-#include "platform/json/ServiceValue.h"
 #include "platform/ui/BannerCarousel.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/LoadFailedView.h"
@@ -298,15 +297,11 @@ void BaseHomeViewController::gobtnConRegist()
 void BaseHomeViewController::loadUserProtocolDateInterface()
 {
     api()
-        .call<QJsonObject>(QStringLiteral("100228"), {{QStringLiteral("psnId"), Session::psnId()}},
-                           RequestScope::Errors::Alert)
-        .success([this](const QJsonObject &answer) {
-            const QJsonValue value = answer.value(QStringLiteral("ifUpdateVersion"));
-            m_ifUpdateVersionStr = ServiceValue::text(value);
-            // Anything that is no text or number reads as not yet agreed.
-            if (!value.isString() && m_ifUpdateVersionStr.isEmpty())
-                m_ifUpdateVersionStr = QStringLiteral("0");
-            if (IntegerValue::of(m_ifUpdateVersionStr) == 0)
+        .call<ConsentStatus>(QStringLiteral("100228"), {{QStringLiteral("psnId"), Session::psnId()}},
+                             RequestScope::Errors::Alert)
+        .success([this](const ConsentStatus &status) {
+            m_ifUpdateVersionStr = QString::number(status.ifUpdateVersion);
+            if (status.mustConsent())
                 SignInGate::presentConsent(this, this);
         });
 }

@@ -94,11 +94,11 @@ void MeBarViewController::viewWillAppear(bool animated)
 void MeBarViewController::loadUser()
 {
     api()
-        .call<QJsonObject>(QStringLiteral("100203"), {{QStringLiteral("psnId"), Session::psnId()}},
-                           RequestScope::Errors::Silent)
+        .call<UserInfo>(QStringLiteral("100203"), {{QStringLiteral("psnId"), Session::psnId()}},
+                        RequestScope::Errors::Silent)
         .busy()
-        .success([this](const QJsonObject &data) {
-            m_userModel = UserInfo::fromJson(data);
+        .success([this](const UserInfo &user) {
+            m_userModel = user;
             reloadTable();
         });
 }

@@ -1,6 +1,6 @@
 #include "hospitals/MoreViewController.h"
 
-#include "platform/json/ServiceValue.h"
+#include "accounts/models/AgreementInfo.h"
 #include "common/AppUtils.h"
 #include "common/RequestScope.h"
 #include "hospitals/MoreTableViewCell.h"
@@ -16,7 +16,6 @@
 #include "platform/ui/Theme.h"
 #include "platform/ui/UrlOpener.h"
 
-#include <QJsonObject>
 #include <QLabel>
 #include <QListView>
 #include <QVBoxLayout>
@@ -81,11 +80,11 @@ void MoreViewController::viewWillAppear(bool animated)
 void MoreViewController::loadProtocolTitle()
 {
     api()
-        .call<QJsonObject>(QStringLiteral("10021901"), {}, RequestScope::Errors::Silent)
+        .call<AgreementInfo>(QStringLiteral("10021901"), {}, RequestScope::Errors::Silent)
         .busy()
-        .success([this](const QJsonObject &answer) {
+        .success([this](const AgreementInfo &agreement) {
             // Without a title there is no agreement row to show; the rating row still follows.
-            const QString title = ServiceValue::text(answer.value(QStringLiteral("title")));
+            const QString &title = agreement.title;
             m_titleArray = {QStringLiteral("关于我们")};
             if (!title.isEmpty())
                 m_titleArray << title;
