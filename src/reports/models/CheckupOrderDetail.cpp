@@ -1,5 +1,6 @@
 #include "reports/models/CheckupOrderDetail.h"
 
+#include "platform/json/IntegerValue.h"
 #include "platform/json/ServiceValue.h"
 
 std::optional<CheckupOrderDetail> CheckupOrderDetail::from(const QJsonValue &answer)
@@ -8,5 +9,6 @@ std::optional<CheckupOrderDetail> CheckupOrderDetail::from(const QJsonValue &ans
     if (!object)
         return std::nullopt;
     return CheckupOrderDetail{CheckupOrder::from(object->value(u"order").toObject()),
-                              ServiceValue::text(object->value(u"createTime"))};
+                              ServiceValue::text(object->value(u"createTime")),
+                              IntegerValue::of(object->value(u"orderStatus"))};
 }

@@ -10,7 +10,8 @@
 struct CheckupOrderDetail
 {
     CheckupOrder order;
-    QString createTime; // beside the order: yyyy/MM/dd HH:mm:ss
+    QString createTime;  // beside the order: yyyy/MM/dd HH:mm:ss
+    int orderStatus = 0; // beside the order, as the pay desk reads it: an integer, a missing one 0
 
     // No data, or no order, is an order of nothing; an answer that is no
     // object is refused.

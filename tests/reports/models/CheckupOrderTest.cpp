@@ -31,6 +31,7 @@ TEST(CheckupOrderTest, ReadsTheDemosOrders)
     EXPECT_EQ(detail->order.orderTime, "08:00-10:00");
     EXPECT_EQ(detail->order.serverTime.size(), 19);
     EXPECT_EQ(detail->createTime.size(), 19);
+    EXPECT_EQ(detail->orderStatus, 10) << "beside the order too";
 }
 
 TEST(CheckupOrderTest, AnOrderReadsTextsOrNumbers)
@@ -85,6 +86,8 @@ TEST(CheckupOrderTest, ListsAndDetailsRefuseWhatIsNoObject)
         {R"({"order":{"platCheckupId":"C9"},"createTime":"2026/12/12 10:00:00"})",
          CheckupOrderDetail{c9, "2026/12/12 10:00:00"}},
         {R"({"order":"C9","createTime":20261212})", CheckupOrderDetail{{}, "20261212"}},
+        {R"({"order":{"platCheckupId":"C9"},"orderStatus":"50"})", CheckupOrderDetail{c9, QString(), 50}},
+        {R"({"orderStatus":50.0})", CheckupOrderDetail{{}, QString(), 50}},
         {R"({"createTime":{"t":1}})", CheckupOrderDetail{}},
         {"null", CheckupOrderDetail{}},
         {R"([{"order":{}}])", std::nullopt},
