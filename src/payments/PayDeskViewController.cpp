@@ -7,13 +7,13 @@
 #include "platform/clients/StatisticsClient.h"
 #include "platform/foundation/WebAddress.h"
 #include "platform/json/IntegerValue.h"
-#include "platform/json/ServiceValue.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/CountDownOverlay.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/web/WebView.h"
 #include "registration/models/SingleRegistration.h"
+#include "reports/models/CheckupOrderDetail.h"
 
 #include <QTimer>
 #include <QVBoxLayout>
@@ -75,8 +75,8 @@ void PayDeskViewController::sendStateQuery()
         askState<SingleRegistration>([](const SingleRegistration &order) { return order.orderStatus; });
         return;
     case PayDeskQuery::Kind::Checkup:
-        askState<QJsonObject>(
-            [](const QJsonObject &order) { return ServiceValue::text(order.value(QStringLiteral("orderStatus"))); });
+        askState<CheckupOrderDetail>(
+            [](const CheckupOrderDetail &order) { return QString::number(order.orderStatus); });
         return;
     case PayDeskQuery::Kind::Charge:
     case PayDeskQuery::Kind::Settlement:
