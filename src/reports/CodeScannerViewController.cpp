@@ -83,8 +83,7 @@ void CodeScannerViewController::viewDidLoad()
     m_tip->setObjectName(QStringLiteral("tipLabel"));
     m_tip->setGeometry((width - 300) / 2, window.bottom() + 1 + 10, 300, 50);
     m_tip->setWordWrap(true);
-    m_tip->setFont(Theme::systemFont(15));
-    m_tip->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Theme::css(Theme::barTextColor())));
+    Theme::setTextStyle(m_tip, TextStyle::Body, Theme::barTextColor());
 
     layoutScanner();
     m_timer = new ClockTicker(this);

@@ -11,20 +11,18 @@ HeadView::HeadView(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("HeadView"));
     Theme::fill(this, Theme::cellColor());
     auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(15, 10, 15, 10);
+    grid->setContentsMargins(Theme::sideMargins(10, 10));
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(8);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     auto pair = [&](const QString &caption, const char *name, int row, int column) {
         QLabel *title = new PlainLabel(caption, this);
-        title->setFont(Theme::systemFont(14));
-        title->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
+        Theme::setTextStyle(title, TextStyle::Caption, Theme::secondaryTextColor());
         QLabel *value = new PlainLabel(QStringLiteral("暂无数据"), this);
         value->setObjectName(QString::fromLatin1(name));
-        value->setFont(Theme::systemFont(14));
+        Theme::setTextStyle(value, TextStyle::Caption, Theme::textColor());
         value->setWordWrap(true);
-        value->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::textColor())));
         grid->addWidget(title, row, column);
         grid->addWidget(value, row, column + 1);
         return value;

@@ -23,18 +23,16 @@ QLabel *valueLabel(QWidget *parent, const char *name)
 {
     QLabel *label = new PlainLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setFont(Theme::systemFont(14));
+    Theme::setTextStyle(label, TextStyle::Caption, Theme::textColor());
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::textColor())));
     return label;
 }
 
 QLabel *captionLabel(QWidget *parent, const QString &text)
 {
     QLabel *label = new PlainLabel(text, parent);
-    label->setFont(Theme::systemFont(14));
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
+    Theme::setTextStyle(label, TextStyle::Caption, Theme::secondaryTextColor());
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
@@ -66,7 +64,7 @@ void InspectionReportsViewController::viewDidLoad()
 
     QWidget *head = block(content);
     auto *grid = new QGridLayout(head);
-    grid->setContentsMargins(15, 10, 15, 10);
+    grid->setContentsMargins(Theme::sideMargins(10, 10));
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(8);
     grid->setColumnStretch(1, 1);
@@ -89,10 +87,10 @@ void InspectionReportsViewController::viewDidLoad()
     auto section = [&](const QString &caption, const char *name) {
         QWidget *box = block(content);
         auto *layout = new QVBoxLayout(box);
-        layout->setContentsMargins(15, 10, 15, 10);
+        layout->setContentsMargins(Theme::sideMargins(10, 10));
         layout->setSpacing(6);
         QLabel *title = captionLabel(box, caption);
-        title->setFont(Theme::systemFont(15, true));
+        title->setFont(Theme::font(TextStyle::Heading));
         layout->addWidget(title);
         QLabel *value = valueLabel(box, name);
         layout->addWidget(value);
@@ -106,9 +104,8 @@ void InspectionReportsViewController::viewDidLoad()
     m_declareLabel = new PlainLabel(content);
     m_declareLabel->setObjectName(QStringLiteral("declareLabel"));
     m_declareLabel->setWordWrap(true);
-    m_declareLabel->setFont(Theme::systemFont(12));
-    m_declareLabel->setContentsMargins(15, 0, 15, 0);
-    m_declareLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::noteTextColor())));
+    Theme::setTextStyle(m_declareLabel, TextStyle::Footnote, Theme::noteTextColor());
+    m_declareLabel->setContentsMargins(Theme::sideMargins());
     column->addWidget(m_declareLabel);
     column->addStretch(1);
 

@@ -41,7 +41,7 @@ QSize MyReportsTableViewCell::sizeHint(const QStyleOptionViewItem &option, const
 void MyReportsTableViewCell::paintHeader(QPainter *painter, const QRect &rect, const QModelIndex &index) const
 {
     painter->fillRect(rect, Theme::reportDayHeaderColor());
-    painter->setFont(Theme::systemFont(14));
+    painter->setFont(Theme::font(TextStyle::Caption));
     painter->setPen(Theme::barTextColor());
     painter->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, index.data().toString());
 }

@@ -45,7 +45,7 @@ void MyReportsViewController::viewDidLoad()
     setTitle(QStringLiteral("我的报告"));
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 10, 0, 0);
+    layout->setContentsMargins(0, Theme::blockGap(), 0, 0);
     layout->setSpacing(10);
 
     auto *segments = new SegmentedControl({QStringLiteral("检查报告"), QStringLiteral("检验报告")}, this);

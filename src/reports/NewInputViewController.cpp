@@ -51,9 +51,8 @@ QLabel *valueLabel(QWidget *row, const char *name, const QString &text)
 {
     QLabel *label = new PlainLabel(text, row);
     label->setObjectName(QString::fromLatin1(name));
-    label->setFont(Theme::systemFont(15));
+    Theme::setTextStyle(label, TextStyle::Body, Theme::textColor());
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::textColor())));
     FormRow::addValue(row, label);
     return label;
 }
@@ -97,10 +96,9 @@ void NewInputViewController::viewDidLoad()
     m_titleTipsLabel = new PlainLabel(content);
     m_titleTipsLabel->setObjectName(QStringLiteral("titleTipsLabel"));
     m_titleTipsLabel->setWordWrap(true);
-    m_titleTipsLabel->setFont(Theme::systemFont(13));
-    m_titleTipsLabel->setContentsMargins(15, 8, 15, 8);
+    Theme::setTextStyle(m_titleTipsLabel, TextStyle::Note, Theme::secondaryTextColor());
+    m_titleTipsLabel->setContentsMargins(Theme::sideMargins(8, 8));
     m_titleTipsLabel->setMinimumHeight(36);
-    m_titleTipsLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
     column->addWidget(m_titleTipsLabel);
 
     m_hospitalRow = tappableRow(content, "hospitalRow", QStringLiteral("就诊医院"));
@@ -137,10 +135,10 @@ void NewInputViewController::viewDidLoad()
     column->addSpacing(30);
     m_checkButton = new QPushButton(QStringLiteral("查询"), content);
     m_checkButton->setObjectName(QStringLiteral("checkButton"));
-    m_checkButton->setFixedHeight(44);
-    m_checkButton->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor()));
+    m_checkButton->setFixedHeight(Theme::rowHeight());
+    Theme::setButtonStyle(m_checkButton, ButtonStyle::Filled);
     auto *buttonRow = new QHBoxLayout;
-    buttonRow->setContentsMargins(15, 0, 15, 0);
+    buttonRow->setContentsMargins(Theme::sideMargins());
     buttonRow->addWidget(m_checkButton);
     column->addLayout(buttonRow);
     column->addStretch(1);
@@ -225,9 +223,9 @@ void NewInputViewController::applyParameters()
     if (!hosName.isNull() && ChosenHospital::isChosen()) {
         m_hospitalLabel->setText(hosName);
         m_hospitalChosen = true;
-        m_hospitalLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::resultNormalColor())));
+        Theme::setTextColor(m_hospitalLabel, Theme::resultNormalColor());
     } else {
-        m_hospitalLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::unchosenValueColor())));
+        Theme::setTextColor(m_hospitalLabel, Theme::unchosenValueColor());
     }
 
     m_userRealName = Session::realName();

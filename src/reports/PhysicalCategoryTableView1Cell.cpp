@@ -6,7 +6,7 @@
 
 PhysicalCategoryTableView1Cell::PhysicalCategoryTableView1Cell(QObject *parent) : TableCellDelegate(parent)
 {
-    setRowHeight(44);
+    setRowHeight(Theme::rowHeight());
 }
 
 QVariant PhysicalCategoryTableView1Cell::rowData(const CheckupCategory &category, bool selected, int role)
@@ -24,7 +24,7 @@ void PhysicalCategoryTableView1Cell::paintRow(QPainter *painter, const QRect &re
     painter->fillRect(rect, selected ? Theme::checkupCategoryColor() : Theme::backgroundColor());
     if (selected)
         painter->fillRect(QRect(rect.left(), rect.top() + 10, 4, rect.height() - 20), Theme::cellColor());
-    painter->setFont(Theme::systemFont(15));
+    painter->setFont(Theme::font(TextStyle::Body));
     painter->setPen(selected ? Theme::barTextColor() : Theme::checkupCategoryTextColor());
     const QRect text = rect.adjusted(12, 0, -6, 0);
     painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter,

@@ -6,7 +6,7 @@
 
 PhysicalCategoryTableView2Cell::PhysicalCategoryTableView2Cell(QObject *parent) : TableCellDelegate(parent)
 {
-    setRowHeight(44);
+    setRowHeight(Theme::rowHeight());
 }
 
 QVariant PhysicalCategoryTableView2Cell::rowData(const CheckupCategory::Child &child, bool selected, int role)
@@ -22,7 +22,7 @@ void PhysicalCategoryTableView2Cell::paintRow(QPainter *painter, const QRect &re
 {
     const bool selected = index.data(SelectedRole).toBool();
     painter->fillRect(rect, selected ? Theme::checkupCategoryColor() : Theme::cellColor());
-    painter->setFont(Theme::systemFont(15));
+    painter->setFont(Theme::font(TextStyle::Body));
     painter->setPen(selected ? Theme::barTextColor() : Theme::emphasisTextColor());
     const QRect text = rect.adjusted(15, 0, -6, 0);
     painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter,

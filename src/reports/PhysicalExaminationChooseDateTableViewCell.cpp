@@ -7,7 +7,7 @@
 PhysicalExaminationChooseDateTableViewCell::PhysicalExaminationChooseDateTableViewCell(QObject *parent)
     : TableCellDelegate(parent)
 {
-    setRowHeight(44);
+    setRowHeight(Theme::rowHeight());
 }
 
 QString PhysicalExaminationChooseDateTableViewCell::dateText(const QString &schDate)
@@ -28,7 +28,7 @@ void PhysicalExaminationChooseDateTableViewCell::paintRow(QPainter *painter, con
                                                           const QModelIndex &index) const
 {
     painter->fillRect(rect, Theme::cellColor());
-    painter->setFont(Theme::systemFont(15));
+    painter->setFont(Theme::font(TextStyle::Body));
     painter->setPen(Theme::textColor());
     const QRect text = rect.adjusted(15, 0, -15, 0);
     painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter, index.data().toString());

@@ -41,7 +41,7 @@ QVariant PhysicalExaminationContentTableViewCell::rowData(const CheckupPackageIt
 
 int PhysicalExaminationContentTableViewCell::heightFor(const QString &clinical)
 {
-    const QFontMetricsF metrics(Theme::systemFont(14));
+    const QFontMetricsF metrics(Theme::font(TextStyle::Caption));
     const QRectF box = metrics.boundingRect(QRectF(0, 0, kClinicalWidth, 100000), Qt::TextWordWrap, clinical);
     return int(qCeil(box.height())) + 27;
 }
@@ -61,7 +61,7 @@ void PhysicalExaminationContentTableViewCell::paintRow(QPainter *painter, const 
     dashedRule(painter, QPointF(nameLeft, rect.top()), QPointF(nameLeft, rect.bottom()));
     dashedRule(painter, QPointF(clinicalLeft - 5, rect.top()), QPointF(clinicalLeft - 5, rect.bottom()));
 
-    painter->setFont(Theme::systemFont(14));
+    painter->setFont(Theme::font(TextStyle::Caption));
     painter->setPen(Theme::textColor());
     painter->drawText(QRect(rect.left(), rect.top(), kNumWidth, rect.height()), Qt::AlignCenter,
                       index.data().toString());

@@ -17,20 +17,19 @@
 
 namespace {
 
-QLabel *detailLabel(QWidget *parent, const QString &name, int points, const QColor &color, bool bold = false)
+QLabel *detailLabel(QWidget *parent, const QString &name, TextStyle style, const QColor &color)
 {
     QLabel *label = new PlainLabel(parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    label->setFont(Theme::systemFont(points, bold));
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(color)));
+    Theme::setTextStyle(label, style, color);
     return label;
 }
 
 QLabel *caption(QWidget *parent, const QString &text)
 {
-    auto *label = detailLabel(parent, QString(), 15, Theme::themeColor(), true);
+    auto *label = detailLabel(parent, QString(), TextStyle::Heading, Theme::themeColor());
     label->setText(text);
     return label;
 }
@@ -64,12 +63,15 @@ void PhysicalExaminationDetailViewController::viewDidLoad()
     m_headerView->hide();
     Theme::fill(m_headerView, Theme::cellColor());
     auto *header = new QVBoxLayout(m_headerView);
-    header->setContentsMargins(15, 12, 15, 12);
+    header->setContentsMargins(Theme::sideMargins(12, 12));
     header->setSpacing(8);
-    m_lblPackageName = detailLabel(m_headerView, QStringLiteral("lblPackageName"), 18, Theme::textColor(), true);
-    m_lblPrice = detailLabel(m_headerView, QStringLiteral("lblPrice"), 17, Theme::checkupPriceColor(), true);
-    m_lblFitPeople = detailLabel(m_headerView, QStringLiteral("lblFitPeople"), 14, Theme::secondaryTextColor());
-    m_lblIntroduce = detailLabel(m_headerView, QStringLiteral("lblIntroduce"), 14, Theme::secondaryTextColor());
+    m_lblPackageName =
+        detailLabel(m_headerView, QStringLiteral("lblPackageName"), TextStyle::Figure, Theme::textColor());
+    m_lblPrice = detailLabel(m_headerView, QStringLiteral("lblPrice"), TextStyle::Title, Theme::checkupPriceColor());
+    m_lblFitPeople =
+        detailLabel(m_headerView, QStringLiteral("lblFitPeople"), TextStyle::Caption, Theme::secondaryTextColor());
+    m_lblIntroduce =
+        detailLabel(m_headerView, QStringLiteral("lblIntroduce"), TextStyle::Caption, Theme::secondaryTextColor());
     header->addWidget(m_lblPackageName);
     auto *priceRow = new QHBoxLayout;
     priceRow->addWidget(caption(m_headerView, QStringLiteral("价格(元)：")));
@@ -94,11 +96,12 @@ void PhysicalExaminationDetailViewController::viewDidLoad()
     m_footerView->hide();
     Theme::fill(m_footerView, Theme::cellColor());
     auto *footer = new QVBoxLayout(m_footerView);
-    footer->setContentsMargins(15, 12, 15, 12);
+    footer->setContentsMargins(Theme::sideMargins(12, 12));
     footer->setSpacing(8);
-    m_lblNotice = detailLabel(m_footerView, QStringLiteral("lblNotice"), 14, Theme::secondaryTextColor());
-    m_lblAfterSaleService =
-        detailLabel(m_footerView, QStringLiteral("lblAfterSaleService"), 14, Theme::secondaryTextColor());
+    m_lblNotice =
+        detailLabel(m_footerView, QStringLiteral("lblNotice"), TextStyle::Caption, Theme::secondaryTextColor());
+    m_lblAfterSaleService = detailLabel(m_footerView, QStringLiteral("lblAfterSaleService"), TextStyle::Caption,
+                                        Theme::secondaryTextColor());
     footer->addWidget(caption(m_footerView, QStringLiteral("购买须知")));
     footer->addWidget(m_lblNotice);
     footer->addWidget(caption(m_footerView, QStringLiteral("售后服务")));
@@ -108,9 +111,8 @@ void PhysicalExaminationDetailViewController::viewDidLoad()
 
     m_buyButton = new QPushButton(QStringLiteral("立即购买"), this);
     m_buyButton->setObjectName(QStringLiteral("buyButton"));
-    m_buyButton->setMinimumHeight(44);
-    m_buyButton->setFont(Theme::systemFont(16));
-    m_buyButton->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor(), 0));
+    m_buyButton->setMinimumHeight(Theme::rowHeight());
+    Theme::setButtonStyle(m_buyButton, ButtonStyle::Docked, TextStyle::Lead);
     connect(m_buyButton, &QPushButton::clicked, this, &PhysicalExaminationDetailViewController::buyBtnClick);
     layout->addWidget(m_buyButton);
 

@@ -32,8 +32,7 @@ QLabel *infoLabel(QWidget *parent, const QString &name)
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    label->setFont(Theme::systemFont(15));
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::textColor())));
+    Theme::setTextStyle(label, TextStyle::Body, Theme::textColor());
     return label;
 }
 
@@ -42,7 +41,7 @@ QLineEdit *infoField(QWidget *parent, const QString &name, const QString &placeh
     auto *field = new QLineEdit(parent);
     field->setObjectName(name);
     field->setPlaceholderText(placeholder);
-    field->setFont(Theme::systemFont(15));
+    field->setFont(Theme::font(TextStyle::Body));
     field->setMinimumHeight(34);
     return field;
 }
@@ -74,15 +73,14 @@ void PhysicalExaminationInfoViewController::viewDidLoad()
     FormViewController::viewDidLoad();
     QWidget *content = ScrollContent::fill(this);
     auto *layout = new QVBoxLayout(content);
-    layout->setContentsMargins(15, 12, 15, 15);
+    layout->setContentsMargins(Theme::sideMargins(12, 15));
     layout->setSpacing(10);
     auto *form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     form->setVerticalSpacing(10);
     auto caption = [content](const QString &text) {
         QLabel *label = new PlainLabel(text, content);
-        label->setFont(Theme::systemFont(15));
-        label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
+        Theme::setTextStyle(label, TextStyle::Body, Theme::secondaryTextColor());
         return label;
     };
     m_lblPackageName = infoLabel(content, QStringLiteral("lblPackageName"));
@@ -112,14 +110,13 @@ void PhysicalExaminationInfoViewController::viewDidLoad()
     auto *noticeCaption = caption(QStringLiteral("购买须知："));
     layout->addWidget(noticeCaption);
     m_lblNotice = infoLabel(content, QStringLiteral("lblNotice"));
-    m_lblNotice->setFont(Theme::systemFont(13));
+    m_lblNotice->setFont(Theme::font(TextStyle::Note));
     layout->addWidget(m_lblNotice);
 
     auto *submitButton = new QPushButton(QStringLiteral("提交订单"), content);
     submitButton->setObjectName(QStringLiteral("submitButton"));
-    submitButton->setMinimumHeight(42);
-    submitButton->setFont(Theme::systemFont(16));
-    submitButton->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor()));
+    submitButton->setMinimumHeight(Theme::buttonHeight());
+    Theme::setButtonStyle(submitButton, ButtonStyle::Filled, TextStyle::Lead);
     layout->addWidget(submitButton);
     layout->addStretch(1);
 

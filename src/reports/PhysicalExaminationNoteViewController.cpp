@@ -21,9 +21,8 @@ void PhysicalExaminationNoteViewController::viewDidLoad()
 
     m_purchaseButton = new QPushButton(QStringLiteral("购买套餐"), this);
     m_purchaseButton->setObjectName(QStringLiteral("purchaseButton"));
-    m_purchaseButton->setMinimumHeight(42);
-    m_purchaseButton->setFont(Theme::systemFont(16));
-    m_purchaseButton->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor()));
+    m_purchaseButton->setMinimumHeight(Theme::buttonHeight());
+    Theme::setButtonStyle(m_purchaseButton, ButtonStyle::Filled, TextStyle::Lead);
     connect(m_purchaseButton, &QPushButton::clicked, this,
             &PhysicalExaminationNoteViewController::purchaseButtonAction);
     noticeLayout()->addWidget(m_purchaseButton);

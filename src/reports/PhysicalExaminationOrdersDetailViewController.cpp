@@ -34,8 +34,7 @@ QLabel *orderLabel(QWidget *parent, const QString &name)
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    label->setFont(Theme::systemFont(15));
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::textColor())));
+    Theme::setTextStyle(label, TextStyle::Body, Theme::textColor());
     return label;
 }
 
@@ -83,11 +82,10 @@ void PhysicalExaminationOrdersDetailViewController::viewDidLoad()
     auto *stateArea = new QWidget(content);
     Theme::fill(stateArea, Theme::themeColor());
     auto *stateLayout = new QHBoxLayout(stateArea);
-    stateLayout->setContentsMargins(15, 12, 15, 12);
+    stateLayout->setContentsMargins(Theme::sideMargins(12, 12));
     m_lblState = orderLabel(stateArea, QStringLiteral("lblState"));
-    m_lblState->setFont(Theme::systemFont(20, true));
+    Theme::setTextStyle(m_lblState, TextStyle::Headline, Theme::barTextColor());
     m_lblState->setAlignment(Qt::AlignCenter);
-    m_lblState->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::barTextColor())));
     stateLayout->addWidget(m_lblState);
     layout->addWidget(stateArea);
 
@@ -99,12 +97,11 @@ void PhysicalExaminationOrdersDetailViewController::viewDidLoad()
     auto *info = new QWidget(content);
     Theme::fill(info, Theme::cellColor());
     auto *form = new QFormLayout(info);
-    form->setContentsMargins(15, 12, 15, 12);
+    form->setContentsMargins(Theme::sideMargins(12, 12));
     form->setVerticalSpacing(10);
     auto row = [info, form](const QString &caption, QLabel *value) {
         QLabel *label = new PlainLabel(caption, info);
-        label->setFont(Theme::systemFont(15));
-        label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
+        Theme::setTextStyle(label, TextStyle::Body, Theme::secondaryTextColor());
         form->addRow(label, value);
     };
     row(QStringLiteral("体检套餐："), m_lblPackageName = orderLabel(info, QStringLiteral("lblPackageName")));
@@ -124,22 +121,20 @@ void PhysicalExaminationOrdersDetailViewController::viewDidLoad()
     m_viewContainBtns = new QWidget(content);
     m_viewContainBtns->setObjectName(QStringLiteral("viewContainBtns"));
     auto *buttons = new QVBoxLayout(m_viewContainBtns);
-    buttons->setContentsMargins(15, 10, 15, 0);
+    buttons->setContentsMargins(Theme::sideMargins(10, 0));
     buttons->setSpacing(8);
     // A paid order offers its refund; an unpaid one is paid or cancelled.
     m_payOrCancelBtn = new QPushButton(CheckupCancelRule::refundTitle(), m_viewContainBtns);
     m_payOrCancelBtn->setObjectName(QStringLiteral("payOrCancelBtn"));
     m_payOrCancelBtn->setMinimumHeight(40);
-    m_payOrCancelBtn->setFont(Theme::systemFont(16));
-    m_payOrCancelBtn->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor()));
+    Theme::setButtonStyle(m_payOrCancelBtn, ButtonStyle::Filled, TextStyle::Lead);
     connect(m_payOrCancelBtn, &QPushButton::clicked, this,
             &PhysicalExaminationOrdersDetailViewController::payOrCancelBtnClick);
     buttons->addWidget(m_payOrCancelBtn);
     m_cancelButton = new QPushButton(CheckupCancelRule::cancelTitle(), m_viewContainBtns);
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     m_cancelButton->setMinimumHeight(40);
-    m_cancelButton->setFont(Theme::systemFont(16));
-    m_cancelButton->setStyleSheet(Theme::borderedButtonStyle(Theme::themeColor()));
+    Theme::setButtonStyle(m_cancelButton, ButtonStyle::Bordered, TextStyle::Lead);
     connect(m_cancelButton, &QPushButton::clicked, this, &PhysicalExaminationOrdersDetailViewController::cancelOrder);
     buttons->addWidget(m_cancelButton);
     layout->addWidget(m_viewContainBtns);

@@ -50,11 +50,11 @@ void PhysicalExaminationOrdersTableViewCell::paintRow(QPainter *painter, const Q
     painter->drawPixmap(stamp, SvgImage::pixmap(index.data(StampRole).toString(), kStampSize));
     const int left = rect.left() + 15;
     const int width = stamp.left() - 10 - left;
-    painter->setFont(Theme::systemFont(16, true));
+    painter->setFont(Theme::font(TextStyle::RowTitle));
     painter->setPen(Theme::textColor());
     painter->drawText(QRect(left, rect.top() + 10, width, 24), Qt::AlignLeft | Qt::AlignVCenter,
                       painter->fontMetrics().elidedText(index.data().toString(), Qt::ElideRight, width));
-    painter->setFont(Theme::systemFont(13));
+    painter->setFont(Theme::font(TextStyle::Note));
     painter->setPen(Theme::secondaryTextColor());
     painter->drawText(QRect(left, rect.top() + 36, width, 20), Qt::AlignLeft | Qt::AlignVCenter,
                       QStringLiteral("体检日期：%1").arg(index.data(ResDateRole).toString()));

@@ -42,7 +42,7 @@ QVariant PhysicalExaminationReportDetailTableViewCell::data(const CheckupReportL
 
 int PhysicalExaminationReportDetailTableViewCell::summaryHeight(const QString &text, int width)
 {
-    const QFontMetricsF metrics(Theme::systemFont(14));
+    const QFontMetricsF metrics(Theme::font(TextStyle::Caption));
     return int(qCeil(
                metrics.boundingRect(QRectF(0, 0, std::max(10, width - 36), 100000), Qt::TextWordWrap, text).height()))
            + 60;
@@ -75,7 +75,7 @@ void PhysicalExaminationReportDetailTableViewCell::paintRow(QPainter *painter, c
         return;
     }
     painter->fillRect(rect, Theme::cellColor());
-    painter->setFont(Theme::systemFont(14));
+    painter->setFont(Theme::font(TextStyle::Caption));
     const QRect inner = rect.adjusted(10, 0, -10, 0);
     switch (kind) {
     case Kind::Tiles: {

@@ -60,15 +60,13 @@ void PhysicalExaminationReportDetailViewController::viewDidLoad()
     footImage->setPixmap(SvgImage::pixmap(QStringLiteral(":/images/exam_report_footer_bg.svg"), QSize(355, 30)));
     foot->addWidget(footImage);
     QLabel *footTitle = new PlainLabel(QStringLiteral("体检结果说明"), m_footView);
-    footTitle->setFont(Theme::systemFont(14));
-    footTitle->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::themeColor())));
+    Theme::setTextStyle(footTitle, TextStyle::Caption, Theme::themeColor());
     foot->addWidget(footTitle);
     m_footContentLabel = new PlainLabel(m_footView);
     m_footContentLabel->setObjectName(QStringLiteral("footContentLabel"));
     m_footContentLabel->setWordWrap(true);
     m_footContentLabel->setTextFormat(Qt::PlainText);
-    m_footContentLabel->setFont(Theme::systemFont(13));
-    m_footContentLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::mutedTextColor())));
+    Theme::setTextStyle(m_footContentLabel, TextStyle::Note, Theme::mutedTextColor());
     foot->addWidget(m_footContentLabel);
     m_footView->hide();
     layout->addWidget(m_footView);

@@ -41,8 +41,7 @@ void PhysicalExaminationReportListViewController::viewDidLoad()
     m_noResultLabel = new PlainLabel(QStringLiteral("暂无体检报告"), this);
     m_noResultLabel->setObjectName(QStringLiteral("noResultLabel"));
     m_noResultLabel->setAlignment(Qt::AlignCenter);
-    m_noResultLabel->setFont(Theme::systemFont(15));
-    m_noResultLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::placeholderTextColor())));
+    Theme::setTextStyle(m_noResultLabel, TextStyle::Body, Theme::placeholderTextColor());
     m_noResultLabel->hide();
     layout->addWidget(m_noResultLabel);
     connect(m_tableView, &TableView::rowTapped, this, [this](int section, int) {

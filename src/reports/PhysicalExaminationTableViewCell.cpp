@@ -55,14 +55,15 @@ void PhysicalExaminationTableViewCell::paintRow(QPainter *painter, const QRect &
         painter->drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                           painter->fontMetrics().elidedText(text, Qt::ElideRight, box.width() * lines - 20));
     };
-    line(rect.top() + 10, 22, Theme::systemFont(16, true), Theme::textColor(), index.data().toString(), 1);
-    line(rect.top() + 36, 20, Theme::systemFont(13), Theme::secondaryTextColor(), index.data(SexRole).toString(), 1);
+    line(rect.top() + 10, 22, Theme::font(TextStyle::RowTitle), Theme::textColor(), index.data().toString(), 1);
+    line(rect.top() + 36, 20, Theme::font(TextStyle::Note), Theme::secondaryTextColor(), index.data(SexRole).toString(),
+         1);
 
     // The price: caption in the text colour, the amount blue, the unit grey.
     const QString price = index.data(PriceRole).toString();
     const int colon = price.indexOf(QStringLiteral("：")) + 1;
     const int unit = price.lastIndexOf(QStringLiteral("元"));
-    painter->setFont(Theme::systemFont(13));
+    painter->setFont(Theme::font(TextStyle::Note));
     const QFontMetrics metrics = painter->fontMetrics();
     int x = left;
     const QRect priceBox(left, rect.top() + 58, width, 20);
@@ -75,5 +76,5 @@ void PhysicalExaminationTableViewCell::paintRow(QPainter *painter, const QRect &
                           Qt::AlignLeft | Qt::AlignVCenter, part.first);
         x += metrics.horizontalAdvance(part.first);
     }
-    line(rect.top() + 82, 54, Theme::systemFont(13), Theme::mutedTextColor(), index.data(TipRole).toString(), 3);
+    line(rect.top() + 82, 54, Theme::font(TextStyle::Note), Theme::mutedTextColor(), index.data(TipRole).toString(), 3);
 }

@@ -19,8 +19,7 @@ SectionHeadView::SectionHeadView(QWidget *parent) : QWidget(parent)
          {QStringLiteral("项目"), QStringLiteral("结果"), QStringLiteral("参考范围"), QStringLiteral("单位")}) {
         QLabel *heading = new PlainLabel(text, this);
         heading->setAlignment(Qt::AlignCenter);
-        heading->setFont(Theme::systemFont(14));
-        heading->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
+        Theme::setTextStyle(heading, TextStyle::Caption, Theme::secondaryTextColor());
         row->addWidget(heading);
         m_headings << heading;
     }

@@ -15,7 +15,7 @@ const double kFractions[] = {0.4, 0.2, 0.25, 0.15};
 
 double measured(const QString &text, double width)
 {
-    const QFontMetricsF metrics(Theme::systemFont(14));
+    const QFontMetricsF metrics(Theme::font(TextStyle::Caption));
     return metrics.boundingRect(QRectF(0, 0, width, 1.0e6), Qt::TextWordWrap, text).height();
 }
 
@@ -96,7 +96,7 @@ int TestReportsTableViewCell::heightForRow(const QModelIndex &index) const
 void TestReportsTableViewCell::paintRow(QPainter *painter, const QRect &rect, const QModelIndex &index) const
 {
     painter->fillRect(rect, Theme::cellColor());
-    painter->setFont(Theme::systemFont(14));
+    painter->setFont(Theme::font(TextStyle::Caption));
     const QList<double> widths = columnWidths(rect.width());
     const QString flag = index.data(FlagRole).toString();
     const QString texts[] = {index.data(ItemNameRole).toString(), resultText(index.data(ItemValRole).toString(), flag),

@@ -76,9 +76,8 @@ void TestReportsViewController::viewDidLoad()
     m_declareLabel = new PlainLabel;
     m_declareLabel->setObjectName(QStringLiteral("declareLabel"));
     m_declareLabel->setWordWrap(true);
-    m_declareLabel->setFont(Theme::systemFont(12));
-    m_declareLabel->setContentsMargins(15, 10, 15, 10);
-    m_declareLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::noteTextColor())));
+    Theme::setTextStyle(m_declareLabel, TextStyle::Footnote, Theme::noteTextColor());
+    m_declareLabel->setContentsMargins(Theme::sideMargins(10, 10));
     m_tableView->setTableFooterView(m_declareLabel);
 
     const ReportRequests requests = ReportRequests(ChosenHospital::hosId(), Session::psnId(), Session::realName(),

@@ -14,15 +14,14 @@ TimePicker::TimePicker(QWidget *parent) : QWidget(parent)
     // Taps on the picker stay with it, not with the dimmed background that carries it.
     setAttribute(Qt::WA_NoMousePropagation);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(
-        QStringLiteral("#TimePicker { background: %1; border-radius: 10px; }").arg(Theme::css(Theme::cellColor())));
+    Theme::setBoxStyle(this, Theme::cellColor(), QColor(), Theme::popupRadius());
     resize(sizeHint());
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
     m_confirm = new QPushButton(QStringLiteral("确定"), this);
     m_confirm->setObjectName(QStringLiteral("confirmButton"));
     m_confirm->setFixedHeight(40);
-    m_confirm->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor()));
+    Theme::setButtonStyle(m_confirm, ButtonStyle::Filled);
     layout->addWidget(m_confirm);
     connect(m_confirm, &QPushButton::clicked, this, &TimePicker::closeButton);
     setLatestDay(ServiceCalendar::today());
