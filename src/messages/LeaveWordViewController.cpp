@@ -3,6 +3,7 @@
 #include "common/RequestScope.h"
 #include "core/Session.h"
 #include "messages/LeaveWordView.h"
+#include "messages/models/LeaveWordMessages.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/DeviceIdentifier.h"
 #include "platform/ui/BarButtonItem.h"
@@ -87,18 +88,17 @@ void LeaveWordViewController::viewDidLoad()
 void LeaveWordViewController::loadAnswers()
 {
     api()
-        .call<QJsonObject>(QStringLiteral("101702"),
-                           {{QStringLiteral("psnId"), Session::psnId()},
-                            {QStringLiteral("numId"), m_orderId},
-                            {QStringLiteral("hosId"), m_hosId},
-                            {QStringLiteral("appImei"), DeviceIdentifier::withoutHyphens()}},
-                           RequestScope::Errors::Silent)
+        .call<LeaveWordMessages>(QStringLiteral("101702"),
+                                 {{QStringLiteral("psnId"), Session::psnId()},
+                                  {QStringLiteral("numId"), m_orderId},
+                                  {QStringLiteral("hosId"), m_hosId},
+                                  {QStringLiteral("appImei"), DeviceIdentifier::withoutHyphens()}},
+                                 RequestScope::Errors::Silent)
         .busy()
-        .success([this](const QJsonObject &answer) {
+        .success([this](const LeaveWordMessages &answer) {
             // Matched by position: the answers come in question order.
-            const QJsonArray list = answer.value(QStringLiteral("list")).toArray();
-            for (int i = 0; i < m_views.size() && i < list.size(); ++i)
-                m_views.at(i)->setAnswer(list.at(i).toObject().value(QStringLiteral("messageContent")).toString());
+            for (int i = 0; i < m_views.size() && i < answer.list.size(); ++i)
+                m_views.at(i)->setAnswer(answer.list.at(i).messageContent);
         });
 }
 
