@@ -4,6 +4,7 @@
 #include "common/AppUtils.h"
 #include "common/RequestScope.h"
 #include "common/SignInGate.h"
+#include "core/ChosenHospital.h"
 #include "core/KQConfigure.h"
 #include "core/Session.h"
 #include "core/SignOut.h"
@@ -60,7 +61,7 @@ void BaseHomeViewController::viewDidLoad()
     m_collectionArray.clear();
     startLoading();
     if (m_tableStart == TileTableStart::AtOnce)
-        m_dicController = std::make_unique<FunctionTileTable>(m_tileScreen);
+        m_dicController = std::make_unique<FunctionTileTable>(m_tileScreen, KQConfigure::parameters());
 
     m_cycleBannerView = new BannerCarousel(m_viewContainBanner);
     m_cycleBannerView->setObjectName(QStringLiteral("cycleBannerView"));
@@ -94,7 +95,7 @@ void BaseHomeViewController::startLoading()
         .success([this](const QJsonObject &answer) {
             KQConfigure::saveTable(answer.value(QStringLiteral("list")));
             if (m_tableStart == TileTableStart::WithParameters)
-                m_dicController = std::make_unique<FunctionTileTable>(m_tileScreen);
+                m_dicController = std::make_unique<FunctionTileTable>(m_tileScreen, KQConfigure::parameters());
         });
 }
 
@@ -216,6 +217,11 @@ void BaseHomeViewController::startHome()
     loadData();
     if (Session::hasRealName())
         loadUserProtocolDateInterface();
+}
+
+FunctionTileTable::Tap BaseHomeViewController::currentTap()
+{
+    return {Session::psnId(), ChosenHospital::hosId(), KQConfigure::parameters()};
 }
 
 bool BaseHomeViewController::storeTiles(const QList<SingleHospitalFunc> &tiles)

@@ -2,7 +2,7 @@
 
 #include "common/BaseViewController.h"
 #include "common/NewProtocolViewControllerDelegate.h"
-#include "hospitals/FunctionTileTable.h"
+#include "hospitals/models/FunctionTileTable.h"
 #include "hospitals/models/SingleAttachment.h"
 #include "hospitals/models/SingleHospitalFunc.h"
 #include "platform/ui/BannerCarouselDataSource.h"
@@ -95,6 +95,8 @@ protected:
     // Follows app activations, loads the tiles and checks the consent of a signed-in user.
     void startHome();
     void openShortcut(int tag);
+    // Who taps and where, read now: the person, the chosen hospital and its parameters.
+    static FunctionTileTable::Tap currentTap();
     // Keeps tiles as the stored list; true when it differed from what was stored.
     static bool storeTiles(const QList<SingleHospitalFunc> &tiles);
 

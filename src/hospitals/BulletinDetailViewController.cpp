@@ -1,7 +1,8 @@
 #include "hospitals/BulletinDetailViewController.h"
 
 #include "common/RequestScope.h"
-#include "hospitals/NewsRequest.h"
+#include "core/ChosenHospital.h"
+#include "hospitals/models/NewsRequest.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/RemoteImageView.h"
 #include "platform/ui/Theme.h"
@@ -36,9 +37,7 @@ void BulletinDetailViewController::viewDidLoad()
 void BulletinDetailViewController::loadData()
 {
     api()
-        .call<BulletinDetail>(QStringLiteral("100402"),
-                              {{QStringLiteral("hosId"), NewsRequest::chosenHospitalId()},
-                               {QStringLiteral("titleId"), QString::number(m_bulletinId)}},
+        .call<BulletinDetail>(QStringLiteral("100402"), NewsRequest::detailArgs(ChosenHospital::hosId(), m_bulletinId),
                               RequestScope::Errors::Silent)
         .busy()
         .success([this](const BulletinDetail &bulletin) { layOut(bulletin); });

@@ -110,6 +110,7 @@ void HomeViewController::collectionViewDidSelectItemAtIndexPath(int item)
     if (item < 0 || item >= numberOfItems(int(m_collectionArray.size())))
         return;
     const SingleHospitalFunc &tile = m_collectionArray.at(item);
+    const FunctionTileTable::Tap tap = currentTap();
     if (item == kMaxCells - 1 && m_collectionArray.size() > kMaxCells) {
         FunctionTileTable::Action action;
         action.kind = FunctionTileTable::Action::Kind::Open;
@@ -118,21 +119,20 @@ void HomeViewController::collectionViewDidSelectItemAtIndexPath(int item)
                                  QVariant::fromValue(moreServiceTiles(m_collectionArray)));
         // Its statistics label first, as for any tile of the home.
         FunctionTileTable::Action recorded =
-            FunctionTileTable(FunctionTileTable::Screen::SingleHospitalHome).dispatch(tile, true, [](const QString &) {
-                return false;
-            });
+            FunctionTileTable(FunctionTileTable::Screen::SingleHospitalHome, tap.parameters)
+                .dispatch(tile, tap, [](const QString &) { return false; });
         action.statisticsLabel = recorded.statisticsLabel;
         TileOpener::perform(action, this);
         return;
     }
     FunctionTileTable::Action action;
     if (m_dicController) {
-        action = m_dicController->dispatch(tile, Session::isSignedIn(), &TileOpener::screenExists);
+        action = m_dicController->dispatch(tile, tap, &TileOpener::screenExists);
     } else {
         // No table yet: only a web tile can open.
         action =
-            FunctionTileTable(FunctionTileTable::Screen::SingleHospitalHome)
-                .dispatch(tile, Session::isSignedIn(), [](const QString &className) {
+            FunctionTileTable(FunctionTileTable::Screen::SingleHospitalHome, tap.parameters)
+                .dispatch(tile, tap, [](const QString &className) {
                     return className == QLatin1String("HomeWebViewController") && TileOpener::screenExists(className);
                 });
     }

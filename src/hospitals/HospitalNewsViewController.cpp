@@ -1,9 +1,10 @@
 #include "hospitals/HospitalNewsViewController.h"
 
 #include "common/RequestScope.h"
+#include "core/ChosenHospital.h"
 #include "hospitals/BulletinDetailViewController.h"
 #include "hospitals/BulletinTableViewCell.h"
-#include "hospitals/NewsRequest.h"
+#include "hospitals/models/NewsRequest.h"
 #include "common/SelectableButton.h"
 #include "common/TabStrip.h"
 #include "hospitals/models/HospitalNews.h"
@@ -36,7 +37,7 @@ HospitalNewsViewController::HospitalNewsViewController(QWidget *parent)
 void HospitalNewsViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
-    m_hosId = NewsRequest::chosenHospitalId();
+    m_hosId = ChosenHospital::hosId();
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

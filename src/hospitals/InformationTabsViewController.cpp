@@ -1,7 +1,8 @@
 #include "hospitals/InformationTabsViewController.h"
 
 #include "common/RequestScope.h"
-#include "hospitals/NewsRequest.h"
+#include "core/ChosenHospital.h"
+#include "hospitals/models/NewsRequest.h"
 #include "common/SelectableButton.h"
 #include "common/TabStrip.h"
 #include "platform/json/IntegerValue.h"
@@ -59,7 +60,7 @@ void InformationTabsViewController::loadData()
 {
     api()
         .call<std::optional<HospitalNews>>(QStringLiteral("100401"),
-                                           NewsRequest::typeArgs(NewsRequest::chosenHospitalId(), m_parentTypeId),
+                                           NewsRequest::typeArgs(ChosenHospital::hosId(), m_parentTypeId),
                                            RequestScope::Errors::Silent)
         .success([this](const std::optional<HospitalNews> &news) {
             m_model = news;

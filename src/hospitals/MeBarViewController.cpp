@@ -4,6 +4,7 @@
 #include "common/RequestScope.h"
 #include "common/SignInGate.h"
 #include "core/ChosenHospital.h"
+#include "core/KQConfigure.h"
 #include "core/Session.h"
 #include "hospitals/CommonTableViewCell.h"
 #include "hospitals/ContactServiceView.h"
@@ -57,7 +58,7 @@ void MeBarViewController::viewDidLoad()
     navigationItem()->setBackBarButtonItem(AppUtils::navigationBackButtonWithNoTitle());
 
     // Fixed for the life of the screen: a later parameter table shows on the next start.
-    for (const MeItemList::Item &item : MeItemList::fromParameters()) {
+    for (const MeItemList::Item &item : MeItemList::fromParameters(KQConfigure::parameters())) {
         m_itemsArray << item.title;
         m_itemsImageArray << item.icon;
     }
@@ -238,8 +239,9 @@ void MeBarViewController::showContactView()
 
     m_contactView = new ContactServiceView(m_backGroundView);
     m_contactView->setGeometry(0, 132, ContactServiceView::kWidth, ContactServiceView::kHeight);
-    m_contactView->setCompanyTel(MeItemList::companyPhone());
-    m_contactView->setHospTel(MeItemList::hospitalPhone());
+    const QHash<QString, QString> parameters = KQConfigure::parameters();
+    m_contactView->setCompanyTel(MeItemList::companyPhone(parameters));
+    m_contactView->setHospTel(MeItemList::hospitalPhone(parameters));
     m_contactView->setDelegate(this);
     m_contactView->move((host->width() - m_contactView->width()) / 2, (host->height() - m_contactView->height()) / 2);
     m_contactView->reloadView();

@@ -5,7 +5,7 @@
 #include "common/BaseViewController.h"
 #include "common/NewLoginViewControllerDelegate.h"
 #include "hospitals/ContactServiceView.h"
-#include "hospitals/MeItemList.h"
+#include "hospitals/models/MeItemList.h"
 #include "platform/ui/TableModel.h"
 
 #include <QPointer>

@@ -1,8 +1,10 @@
 #include "hospitals/MoreServiceViewController.h"
 
 #include "common/AppUtils.h"
+#include "core/ChosenHospital.h"
+#include "core/KQConfigure.h"
 #include "core/Session.h"
-#include "hospitals/FunctionTileTable.h"
+#include "hospitals/models/FunctionTileTable.h"
 #include "hospitals/HomeCollectionViewCell.h"
 #include "hospitals/TileGrid.h"
 #include "hospitals/TileOpener.h"
@@ -26,7 +28,8 @@ void MoreServiceViewController::viewDidLoad()
     navigationItem()->setBackBarButtonItem(AppUtils::navigationBackButtonWithNoTitle());
     setTitle(QStringLiteral("更多服务"));
     // Parameters are read now, for the chosen hospital.
-    m_dicController = std::make_unique<FunctionTileTable>(FunctionTileTable::Screen::MoreServices);
+    m_dicController =
+        std::make_unique<FunctionTileTable>(FunctionTileTable::Screen::MoreServices, KQConfigure::parameters());
     Theme::fill(this, Theme::cellColor());
 
     QWidget *content = ScrollContent::fill(this);
@@ -51,8 +54,9 @@ void MoreServiceViewController::collectionViewDidSelectItemAtIndexPath(int item)
 {
     if (item < 0 || item >= m_arrCollectionView.size() || !m_dicController)
         return;
+    const FunctionTileTable::Tap tap{Session::psnId(), ChosenHospital::hosId(), KQConfigure::parameters()};
     const FunctionTileTable::Action action =
-        m_dicController->dispatch(m_arrCollectionView.at(item), Session::isSignedIn(), &TileOpener::screenExists);
+        m_dicController->dispatch(m_arrCollectionView.at(item), tap, &TileOpener::screenExists);
     if (action.kind == FunctionTileTable::Action::Kind::SignIn)
         m_clickIndexPath = item;
     TileOpener::perform(action, this, this);

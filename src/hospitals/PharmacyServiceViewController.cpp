@@ -2,6 +2,7 @@
 
 #include "common/SignInGate.h"
 #include "core/ChosenHospital.h"
+#include "core/Session.h"
 #include "hospitals/TileOpener.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/WebAddress.h"
@@ -78,6 +79,8 @@ void PharmacyServiceViewController::didSelectRow(int, int row)
     if (!SignInGate::requireSignIn(this, this))
         return;
     action.kind = FunctionTileTable::Action::Kind::MedicationNoticeCheck;
+    action.hosId = ChosenHospital::hosId();
+    action.psnId = Session::psnId();
     action.className = QStringLiteral("MedicationReminderListViewController");
     action.setsTitle = true;
     action.title = QStringLiteral("用药提醒");

@@ -163,8 +163,7 @@ void RegionHomeViewController::collectionViewDidSelectItemAtIndexPath(int sectio
     if (section < 0 || section >= m_twoDiArray.size() || item < 0 || item >= TilePageLayout::kTilesPerPage)
         return;
     const SingleHospitalFunc tile = m_twoDiArray.at(section).at(item);
-    const FunctionTileTable::Action action =
-        m_dicController->dispatch(tile, Session::isSignedIn(), &TileOpener::screenExists);
+    const FunctionTileTable::Action action = m_dicController->dispatch(tile, currentTap(), &TileOpener::screenExists);
     TileOpener::perform(action, this, nullptr);
 }
 

@@ -3,11 +3,7 @@
 #include "common/BaseViewController.h"
 #include "common/RequestScope.h"
 #include "common/SignInGate.h"
-#include "core/ChosenHospital.h"
-#include "core/Session.h"
 #include "platform/clients/StatisticsClient.h"
-#include "platform/json/IntegerValue.h"
-#include "platform/json/ServiceValue.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/AutoHide.h"
 #include "platform/ui/NavigationController.h"
@@ -71,24 +67,11 @@ void TileOpener::checkMedicationNotice(const FunctionTileTable::Action &action, 
         return;
     // A failure only hides the indicator: the user stays and may tap again.
     screen->api()
-        .call<QJsonObject>(QStringLiteral("10040401"),
-                           {{QStringLiteral("hosId"), ChosenHospital::hosId()},
-                            {QStringLiteral("typeFlag"), QStringLiteral("2")},
-                            {QStringLiteral("psnId"), Session::psnId()}},
-                           RequestScope::Errors::Silent)
+        .call<HospitalText>(QStringLiteral("10040401"), FunctionTileTable::medicationNoticeArgs(action),
+                            RequestScope::Errors::Silent)
         .busy()
-        .success([screen, action](const QJsonObject &answer) {
-            FunctionTileTable::Action open = action;
-            open.kind = FunctionTileTable::Action::Kind::Open;
-            if (IntegerValue::of(answer.value(QStringLiteral("ifSign"))) == 1) {
-                auto text = [&answer](const char *key) { return ServiceValue::text(answer.value(QLatin1String(key))); };
-                open.className = QStringLiteral("MedicationReminderNoticeViewController");
-                open.setsTitle = false;
-                open.properties = {{QStringLiteral("content"), text("content")},
-                                   {QStringLiteral("mimeType"), text("mimeType")},
-                                   {QStringLiteral("ifSign"), text("ifSign")}};
-            }
-            std::unique_ptr<ViewController> vc(create(open));
+        .success([screen, action](const HospitalText &notice) {
+            std::unique_ptr<ViewController> vc(create(FunctionTileTable::afterMedicationNotice(action, notice)));
             if (!vc)
                 showNoData();
             else

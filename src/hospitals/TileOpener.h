@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hospitals/FunctionTileTable.h"
+#include "hospitals/models/FunctionTileTable.h"
 
 class NewLoginViewControllerDelegate;
 class ViewController;
@@ -18,9 +18,9 @@ public:
     static ViewController *create(const FunctionTileTable::Action &action);
     // "暂无数据" in an alert that closes itself after 2 seconds.
     static void showNoData();
-    // Asks for the hospital's medication notice (10040401, kind "2") through
-    // from's calls; when the hospital asks for consent the notice opens,
-    // otherwise the screen of the action.
+    // Asks for the medication notice of the action's hospital and person
+    // (10040401, kind "2") through from's calls; when the hospital asks for
+    // consent the notice opens, otherwise the screen of the action.
     static void checkMedicationNotice(const FunctionTileTable::Action &action, ViewController *from);
     // True when className names a screen that can be created.
     static bool screenExists(const QString &className);

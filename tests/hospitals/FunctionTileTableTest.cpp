@@ -1,6 +1,5 @@
 #include "accounts/AccountScreens.h"
-#include "core/UserDefaultsUtils.h"
-#include "hospitals/FunctionTileTable.h"
+#include "hospitals/models/FunctionTileTable.h"
 #include "hospitals/models/HospitalChoice.h"
 #include "hospitals/models/HospitalFunction.h"
 #include "hospitals/HospitalScreens.h"
@@ -21,20 +20,24 @@ constexpr Screen S = Screen::SingleHospitalHome;
 constexpr Screen M = Screen::MoreServices;
 constexpr Screen R = Screen::RegionHome;
 
-// Default rows (no hospital chosen) of the parameter table.
-void storeParameters(const char *clinicMode, const char *ifMediShow, const char *ifHosShow)
+// The chosen hospital's parameters; a null value is a parameter the table lacks.
+QHash<QString, QString> parameters(const char *clinicMode, const char *ifMediShow, const char *ifHosShow)
 {
-    QJsonArray rows;
-    const auto row = [&rows](const char *code, const char *value) {
+    QHash<QString, QString> out;
+    const auto add = [&out](const char *code, const char *value) {
         if (value)
-            rows.append(QJsonObject{{QStringLiteral("hosId"), QString()},
-                                    {QStringLiteral("paramCode"), QLatin1String(code)},
-                                    {QStringLiteral("paramValue"), QLatin1String(value)}});
+            out.insert(QLatin1String(code), QLatin1String(value));
     };
-    row("CLINIC_MODE", clinicMode);
-    row("IF_MEDI_SHOW", ifMediShow);
-    row("IF_HOS_SHOW", ifHosShow);
-    UserDefaultsUtils::saveValue(rows, QStringLiteral("HosConfigure"));
+    add("CLINIC_MODE", clinicMode);
+    add("IF_MEDI_SHOW", ifMediShow);
+    add("IF_HOS_SHOW", ifHosShow);
+    return out;
+}
+
+// A tap by a signed-in person or by nobody.
+FunctionTileTable::Tap tap(bool signedIn, const QHash<QString, QString> &parameters = {})
+{
+    return {signedIn ? QStringLiteral("P1001") : QString(), QStringLiteral("1001"), parameters};
 }
 
 struct Case
@@ -200,8 +203,8 @@ TEST(FunctionTileTableTest, TapDispatch)
     };
 
     for (const Case &c : cases) {
-        storeParameters(c.clinicMode, c.ifMediShow, c.ifHosShow);
-        const FunctionTileTable table(c.screen);
+        const QHash<QString, QString> hospital = parameters(c.clinicMode, c.ifMediShow, c.ifHosShow);
+        const FunctionTileTable table(c.screen, hospital);
         SingleHospitalFunc tile;
         tile.functionCode = QLatin1String(c.code);
         if (!c.filler)
@@ -211,8 +214,8 @@ TEST(FunctionTileTableTest, TapDispatch)
         tile.openFlag = QLatin1String(c.openFlag);
         tile.url = QLatin1String(c.url);
         const QString unbuilt = c.unbuilt ? QLatin1String(c.unbuilt) : QString();
-        const FunctionTileTable::Action action =
-            table.dispatch(tile, c.signedIn, [&](const QString &className) { return className != unbuilt; });
+        const FunctionTileTable::Action action = table.dispatch(
+            tile, tap(c.signedIn, hospital), [&](const QString &className) { return className != unbuilt; });
 
         const std::string what = std::string(name(c.screen)) + " " + c.code + " type " + c.type + " open " + c.openFlag
                                  + (c.signedIn ? " signed in" : " signed out") + " mode "
@@ -232,9 +235,9 @@ TEST(FunctionTileTableTest, TapDispatch)
 TEST(FunctionTileTableTest, TableSizesAndStatisticsLabels)
 {
     TestEnvironment env;
-    EXPECT_EQ(FunctionTileTable(R).size(), 19);
-    EXPECT_EQ(FunctionTileTable(M).size(), 30);
-    EXPECT_EQ(FunctionTileTable(S).size(), 30);
+    EXPECT_EQ(FunctionTileTable(R, {}).size(), 19);
+    EXPECT_EQ(FunctionTileTable(M, {}).size(), 30);
+    EXPECT_EQ(FunctionTileTable(S, {}).size(), 30);
 
     struct Case
     {
@@ -257,7 +260,8 @@ TEST(FunctionTileTableTest, TableSizesAndStatisticsLabels)
         tile.functionName = QStringLiteral("名称");
         tile.functionType = QStringLiteral("1");
         tile.openFlag = QLatin1String(c.openFlag);
-        const auto action = FunctionTileTable(c.screen).dispatch(tile, true, [](const QString &) { return true; });
+        const auto action =
+            FunctionTileTable(c.screen, {}).dispatch(tile, tap(true), [](const QString &) { return true; });
         EXPECT_EQ(action.statisticsLabel, QString::fromUtf8(c.label)) << name(c.screen) << " " << c.code;
     }
 }
@@ -274,8 +278,8 @@ TEST(FunctionTileTableTest, EveryEntryOpensWithPropertiesItsClassDeclares)
     for (const Screen screen : {S, M, R}) {
         for (const char *clinicMode : {"0", "1", "2"}) {
             for (const char *flag : {"0", "1"}) {
-                storeParameters(clinicMode, flag, flag);
-                const FunctionTileTable table(screen);
+                const QHash<QString, QString> hospital = parameters(clinicMode, flag, flag);
+                const FunctionTileTable table(screen, hospital);
                 for (const QString &code : table.codes()) {
                     SingleHospitalFunc tile;
                     tile.functionCode = code;
@@ -283,7 +287,7 @@ TEST(FunctionTileTableTest, EveryEntryOpensWithPropertiesItsClassDeclares)
                     tile.functionTitle = QStringLiteral("标题");
                     tile.functionType = QStringLiteral("1");
                     tile.openFlag = QStringLiteral("0");
-                    const auto action = table.dispatch(tile, true, [](const QString &) { return true; });
+                    const auto action = table.dispatch(tile, tap(true, hospital), [](const QString &) { return true; });
                     if (action.kind != Kind::Open)
                         continue;
                     EXPECT_TRUE(action.className.endsWith(QLatin1String("ViewController")))
@@ -315,11 +319,53 @@ TEST(FunctionTileTableTest, TheDemoHomesOfferOnlyTilesTheyOpen)
                   FixtureStore::Lookup::Found);
         const QList<SingleHospitalFunc> tiles = HospitalFunction::from(answer.value("data")).list;
         EXPECT_GE(tiles.size(), 9) << name(screen);
-        const FunctionTileTable table(screen);
+        const FunctionTileTable table(screen, {});
         for (const SingleHospitalFunc &tile : tiles) {
-            const Kind kind = table.dispatch(tile, true, [](const QString &) { return true; }).kind;
+            const Kind kind = table.dispatch(tile, tap(true), [](const QString &) { return true; }).kind;
             EXPECT_NE(kind, Kind::NoData) << name(screen) << ' ' << tile.functionCode.toStdString();
             EXPECT_NE(kind, Kind::Nothing) << name(screen) << ' ' << tile.functionCode.toStdString();
         }
+    }
+}
+
+// The single-hospital screens' medication tile asks for the notice of the
+// hospital and the person of the tap; the notice opens only when the
+// hospital asks for consent, otherwise the tile's own screen.
+TEST(FunctionTileTableTest, TheMedicationNoticeCheckAsksForTheTapsHospitalAndPerson)
+{
+    SingleHospitalFunc tile;
+    tile.functionCode = QStringLiteral("IOSXT027");
+    tile.functionName = QStringLiteral("名称");
+    tile.functionTitle = QStringLiteral("用药提醒");
+    tile.functionType = QStringLiteral("1");
+    tile.openFlag = QStringLiteral("0");
+    const FunctionTileTable::Action check =
+        FunctionTileTable(M, {}).dispatch(tile, tap(true), [](const QString &) { return true; });
+    ASSERT_EQ(check.kind, Kind::MedicationNoticeCheck);
+    EXPECT_EQ(FunctionTileTable::medicationNoticeArgs(check),
+              (QJsonObject{{"hosId", "1001"}, {"typeFlag", "2"}, {"psnId", "P1001"}}));
+
+    struct Case
+    {
+        const char *ifSign;
+        const char *className;
+        QVariantMap properties;
+        bool setsTitle;
+    };
+    const QVariantMap notice{{"content", "<p>须知</p>"}, {"mimeType", "1"}, {"ifSign", "1"}};
+    const Case cases[] = {
+        {"1", "MedicationReminderNoticeViewController", notice, false},
+        {"0", "MedicationReminderListViewController", {}, true},
+        {"", "MedicationReminderListViewController", {}, true},
+        {"2", "MedicationReminderListViewController", {}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.ifSign);
+        const HospitalText text{QStringLiteral("<p>须知</p>"), QStringLiteral("1"), QLatin1String(c.ifSign)};
+        const FunctionTileTable::Action open = FunctionTileTable::afterMedicationNotice(check, text);
+        EXPECT_EQ(open.kind, Kind::Open);
+        EXPECT_EQ(open.className, QLatin1String(c.className));
+        EXPECT_EQ(open.properties, c.properties);
+        EXPECT_EQ(open.setsTitle, c.setsTitle);
     }
 }

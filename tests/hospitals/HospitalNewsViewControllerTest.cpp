@@ -4,7 +4,7 @@
 #include "common/TabStrip.h"
 #include "core/UserDefaultsUtils.h"
 #include "hospitals/BulletinDetailViewController.h"
-#include "hospitals/FunctionTileTable.h"
+#include "hospitals/models/FunctionTileTable.h"
 #include "hospitals/HospitalNewsViewController.h"
 #include "hospitals/models/SingleHospitalFunc.h"
 #include "hospitals/TileOpener.h"
@@ -293,13 +293,14 @@ TEST_F(HospitalNewsTest, NewsTilesOpenTheScreen)
     http.hang("100401");
     auto *root = new ViewController;
     showInStack(root);
-    FunctionTileTable table(FunctionTileTable::Screen::SingleHospitalHome);
+    FunctionTileTable table(FunctionTileTable::Screen::SingleHospitalHome, {});
     SingleHospitalFunc tile;
     tile.functionCode = QStringLiteral("IOSXT025");
     tile.functionName = tile.functionTitle = QStringLiteral("健康资讯");
     tile.functionType = QStringLiteral("1");
     tile.openFlag = QStringLiteral("0");
-    ViewController *vc = TileOpener::perform(table.dispatch(tile, true, TileOpener::screenExists), root, nullptr);
+    const FunctionTileTable::Tap signedIn{QStringLiteral("P1001"), QString(), {}};
+    ViewController *vc = TileOpener::perform(table.dispatch(tile, signedIn, TileOpener::screenExists), root, nullptr);
     auto *news = qobject_cast<HospitalNewsViewController *>(vc);
     ASSERT_NE(news, nullptr);
     EXPECT_EQ(news->title(), QStringLiteral("健康资讯"));

@@ -5,7 +5,7 @@
 #include "core/UserDefaultsUtils.h"
 #include "hospitals/ContactServiceView.h"
 #include "hospitals/MeBarViewController.h"
-#include "hospitals/MeItemList.h"
+#include "hospitals/models/MeItemList.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/SectionedListModel.h"

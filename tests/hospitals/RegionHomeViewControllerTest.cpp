@@ -5,7 +5,7 @@
 #include "core/KQConfigure.h"
 #include "core/UserDefaultsUtils.h"
 #include "hospitals/ChooseHospitalViewController.h"
-#include "hospitals/FunctionTileTable.h"
+#include "hospitals/models/FunctionTileTable.h"
 #include "hospitals/HomeCollectionViewCell.h"
 #include "hospitals/models/HospitalFunction.h"
 #include "hospitals/models/SingleHospitalFunc.h"

@@ -1,10 +1,8 @@
-#include "hospitals/FunctionTileTable.h"
+#include "hospitals/models/FunctionTileTable.h"
 
 #include "hospitals/models/HospitalChoice.h"
 #include "platform/foundation/WebAddress.h"
 #include "platform/json/IntegerValue.h"
-
-#include "core/KQConfigure.h"
 
 #include <QUrl>
 
@@ -18,19 +16,19 @@ const QString kNews = QStringLiteral("HospitalNewsViewController");
 const QString kNewInput = QStringLiteral("NewInputViewController");
 const QString kWeb = QStringLiteral("HomeWebViewController");
 
-int parameter(const QString &code)
+int parameter(const QHash<QString, QString> &parameters, const char *code)
 {
-    return IntegerValue::of(KQConfigure::configure(code));
+    return IntegerValue::of(parameters.value(QLatin1String(code)));
 }
 
 } // namespace
 
-FunctionTileTable::FunctionTileTable(Screen screen) : m_screen(screen)
+FunctionTileTable::FunctionTileTable(Screen screen, const QHash<QString, QString> &parameters) : m_screen(screen)
 {
-    build();
+    build(parameters);
 }
 
-void FunctionTileTable::build()
+void FunctionTileTable::build(const QHash<QString, QString> &parameters)
 {
     const bool region = m_screen == Screen::RegionHome;
     const bool more = m_screen == Screen::MoreServices;
@@ -69,7 +67,7 @@ void FunctionTileTable::build()
         none("IOSXT020");
         add("IOSXT021", QStringLiteral("ProfessionalViewController"));
         none("IOSXT023");
-        add("IOSXT026", parameter(QStringLiteral("IF_HOS_SHOW")) != 0
+        add("IOSXT026", parameter(parameters, "IF_HOS_SHOW") != 0
                             ? QStringLiteral("HospitalizationExpensesViewController")
                             : QStringLiteral("HospitalizationInformationViewController"));
         add("IOSXT028", QStringLiteral("PhysicalExaminationNoteViewController"));
@@ -92,7 +90,7 @@ bool FunctionTileTable::isWebAddress(const QString &address)
     return WebAddress::isWebAddress(QUrl(address.trimmed()));
 }
 
-FunctionTileTable::Action FunctionTileTable::dispatch(const SingleHospitalFunc &tile, bool signedIn,
+FunctionTileTable::Action FunctionTileTable::dispatch(const SingleHospitalFunc &tile, const Tap &tap,
                                                       const ScreenExists &exists) const
 {
     Action action;
@@ -137,12 +135,12 @@ FunctionTileTable::Action FunctionTileTable::dispatch(const SingleHospitalFunc &
         action.kind = Action::Kind::NoData;
         return action;
     }
-    if (needsSignIn(tile.functionCode) && !signedIn) {
+    if (needsSignIn(tile.functionCode) && !tap.signedIn()) {
         action.kind = Action::Kind::SignIn;
         return action;
     }
 
-    Action open = target(tile);
+    Action open = target(tile, tap);
     open.statisticsLabel = action.statisticsLabel;
     if (open.kind == Action::Kind::Open && !exists(open.className)) {
         open.kind = Action::Kind::NoData;
@@ -152,7 +150,7 @@ FunctionTileTable::Action FunctionTileTable::dispatch(const SingleHospitalFunc &
     return open;
 }
 
-FunctionTileTable::Action FunctionTileTable::target(const SingleHospitalFunc &tile) const
+FunctionTileTable::Action FunctionTileTable::target(const SingleHospitalFunc &tile, const Tap &tap) const
 {
     const QString &code = tile.functionCode;
     const bool region = m_screen == Screen::RegionHome;
@@ -164,10 +162,12 @@ FunctionTileTable::Action FunctionTileTable::target(const SingleHospitalFunc &ti
 
     if (code == QLatin1String("IOSXT027") && !region) {
         action.kind = Action::Kind::MedicationNoticeCheck;
+        action.hosId = tap.hosId;
+        action.psnId = tap.psnId;
         return action;
     }
     if (code == QLatin1String("IOSXT005")) {
-        const int mode = parameter(QStringLiteral("CLINIC_MODE"));
+        const int mode = parameter(tap.parameters, "CLINIC_MODE");
         if (mode == 2) {
             if (region) {
                 action.className = kDiagnosis;
@@ -176,7 +176,7 @@ FunctionTileTable::Action FunctionTileTable::target(const SingleHospitalFunc &ti
                 action.className = kInterDiagnosis;
             }
         } else if (mode == 1) {
-            action.className = parameter(QStringLiteral("IF_MEDI_SHOW")) != 0 ? kSettlementList : kDiagnosis;
+            action.className = parameter(tap.parameters, "IF_MEDI_SHOW") != 0 ? kSettlementList : kDiagnosis;
         }
         return action;
     }
@@ -198,4 +198,25 @@ FunctionTileTable::Action FunctionTileTable::target(const SingleHospitalFunc &ti
     if (region && action.className == kNewInput)
         action.properties.insert(QStringLiteral("singleHosOrArea"), 1);
     return action;
+}
+
+QJsonObject FunctionTileTable::medicationNoticeArgs(const Action &check)
+{
+    return {{QStringLiteral("hosId"), check.hosId},
+            {QStringLiteral("typeFlag"), QStringLiteral("2")},
+            {QStringLiteral("psnId"), check.psnId}};
+}
+
+FunctionTileTable::Action FunctionTileTable::afterMedicationNotice(const Action &check, const HospitalText &notice)
+{
+    Action open = check;
+    open.kind = Action::Kind::Open;
+    if (notice.mustSign()) {
+        open.className = QStringLiteral("MedicationReminderNoticeViewController");
+        open.setsTitle = false;
+        open.properties = {{QStringLiteral("content"), notice.content},
+                           {QStringLiteral("mimeType"), notice.mimeType},
+                           {QStringLiteral("ifSign"), notice.ifSign}};
+    }
+    return open;
 }

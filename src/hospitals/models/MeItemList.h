@@ -1,10 +1,11 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
-// The item rows of the me tab, decided once from the per-hospital parameters
-// of whatever hospital is chosen when the tab loads.
+// The item rows of the me tab, from the parameters of whatever hospital is
+// chosen when the tab loads (KQConfigure::parameters()).
 class MeItemList
 {
 public:
@@ -23,8 +24,8 @@ public:
 
     // "我的收藏" unless IF_COLLECT, "住院清单" unless IF_HOSPITAL_INFO,
     // "软件分享", "联系客服" when a phone is set, "意见反馈".
-    static QList<Item> fromParameters();
+    static QList<Item> fromParameters(const QHash<QString, QString> &parameters);
     // The two phone parameters as texts ("" when missing).
-    static QString companyPhone();
-    static QString hospitalPhone();
+    static QString companyPhone(const QHash<QString, QString> &parameters);
+    static QString hospitalPhone(const QHash<QString, QString> &parameters);
 };
