@@ -27,7 +27,6 @@
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/LaunchGate.h"
 #include "platform/foundation/NotificationHub.h"
-#include "platform/json/IntegerValue.h"
 #include "platform/notify/LocalNotificationCenter.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/AppWindow.h"
@@ -434,23 +433,20 @@ void AppDelegate::insertMedicationReminderHistoryWithNotification(const LocalNot
 void AppDelegate::update()
 {
     QPointer<AppDelegate> guard(this);
-    UpdateVersion::sharedManager().GetUpdateInfoWithSuccess([guard](const QJsonValue &data) {
+    UpdateVersion::sharedManager().GetUpdateInfoWithSuccess([guard](const UpdateInfo &offer) {
         if (guard)
-            guard->showUpdateOffer(data);
+            guard->showUpdateOffer(offer);
     });
 }
 
-void AppDelegate::showUpdateOffer(const QJsonValue &data)
+void AppDelegate::showUpdateOffer(const UpdateInfo &offer)
 {
-    const QJsonObject offer = data.toObject();
-    if (IntegerValue::of(offer.value(QStringLiteral("update"))) != 1)
+    if (!offer.offersUpdate())
         return;
-    const QJsonValue url = offer.value(QStringLiteral("url"));
-    m_updateUrl = url.isString() ? url.toString() : QString();
-    const QJsonValue info = offer.value(QStringLiteral("versionInfo"));
-    const QString message = info.isString() ? info.toString() : QString();
+    m_updateUrl = offer.url;
+    const QString &message = offer.versionInfo;
     const QString title = QStringLiteral("发现新版本");
-    if (IntegerValue::of(offer.value(QStringLiteral("forceUpdate"))) == 1) {
+    if (offer.isRequired()) {
         auto *alert = new AlertView(title, message, this, QString(), {QStringLiteral("立即去更新")});
         alert->setTag(ForceUpdateTag);
         m_forceAlertView = alert;

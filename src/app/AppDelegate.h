@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/RootTabBarController.h"
+#include "app/UpdateInfo.h"
 #include "platform/clients/PushClientDelegate.h"
 #include "platform/notify/LocalNotification.h"
 #include "platform/ui/AlertView.h"
@@ -60,7 +61,7 @@ public:
 
     // The update check and its offer.
     void update();
-    void showUpdateOffer(const QJsonValue &data);
+    void showUpdateOffer(const UpdateInfo &offer);
 
     void alertView(AlertView *alertView, int buttonIndex) override;
 

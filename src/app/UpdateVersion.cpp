@@ -22,11 +22,13 @@ QJsonObject UpdateVersion::requestParameters()
                      {QStringLiteral("version"), BundleInfo::updateDate()}}}};
 }
 
-void UpdateVersion::GetUpdateInfoWithSuccess(std::function<void(const QJsonValue &data)> success)
+void UpdateVersion::GetUpdateInfoWithSuccess(std::function<void(const UpdateInfo &info)> success)
 {
     HandlerBusiness::VantorServiceWithFuncode(QStringLiteral("100104"), requestParameters(),
                                               [success = std::move(success)](const QVariant &data, const QString &) {
-                                                  if (success)
-                                                      success(data.value<QJsonValue>());
+                                                  const std::optional<UpdateInfo> info =
+                                                      UpdateInfo::from(data.value<QJsonValue>());
+                                                  if (info && success)
+                                                      success(*info);
                                               });
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "app/UpdateInfo.h"
+
 #include <QJsonObject>
-#include <QJsonValue>
 #include <functional>
 
 // Asks the service whether a newer version of the app exists (100104).
@@ -10,8 +11,8 @@ class UpdateVersion
 public:
     static UpdateVersion &sharedManager();
 
-    // The answer's data on success; failures are silent.
-    void GetUpdateInfoWithSuccess(std::function<void(const QJsonValue &data)> success);
+    // The answer on success; failures, and an answer that is no offer, are silent.
+    void GetUpdateInfoWithSuccess(std::function<void(const UpdateInfo &info)> success);
 
     static QJsonObject requestParameters();
 
