@@ -74,11 +74,9 @@ EvaluateViewController::EvaluateViewController(QWidget *parent)
     setObjectName(QStringLiteral("EvaluateViewController"));
 }
 
-QString EvaluateViewController::numId(const SingleRegistration &record)
+QString EvaluateViewController::numId(const SingleRegistration &record, const HospitalParameters &parameters)
 {
-    const bool hospitalNumber =
-        IntegerValue::of(KQConfigure::configure(QStringLiteral("ORDER_SOURCE"), record.hosId)) == 1;
-    return hospitalNumber ? record.hosOrderId : record.orderId;
+    return parameters.number(QStringLiteral("ORDER_SOURCE")) == 1 ? record.hosOrderId : record.orderId;
 }
 
 bool EvaluateViewController::mayEvaluate(const SingleRegistration &record)
@@ -91,6 +89,7 @@ void EvaluateViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
     setTitle(QStringLiteral("满意度评价"));
+    m_numId = numId(m_record, HospitalParameters(KQConfigure::parameters(m_record.hosId)));
     Theme::fill(this, Theme::backgroundColor());
 
     QWidget *content = ScrollContent::fill(this, QStringLiteral("ScrollView"));
@@ -152,13 +151,13 @@ void EvaluateViewController::viewDidLoad()
     }
 
     api()
-        .call<QJsonObject>(QStringLiteral("101802"),
-                           {{QStringLiteral("numId"), numId(m_record)},
-                            {QStringLiteral("psnId"), Session::psnId()},
-                            {QStringLiteral("hosId"), m_record.hosId}},
-                           RequestScope::Errors::Silent)
+        .call<StoredEvaluation>(QStringLiteral("101802"),
+                                {{QStringLiteral("numId"), m_numId},
+                                 {QStringLiteral("psnId"), Session::psnId()},
+                                 {QStringLiteral("hosId"), m_record.hosId}},
+                                RequestScope::Errors::Silent)
         .busy()
-        .success([this](const QJsonObject &stored) { showStored(stored); });
+        .success([this](const StoredEvaluation &stored) { showStored(stored); });
 }
 
 QWidget *EvaluateViewController::buildVisitBlock(QWidget *parent)
@@ -230,16 +229,16 @@ void EvaluateViewController::setEditable(bool editable)
         box->setReadOnly(!editable);
 }
 
-void EvaluateViewController::showStored(const QJsonObject &stored)
+void EvaluateViewController::showStored(const StoredEvaluation &stored)
 {
     // A stored evaluation is shown whether or not it may still be changed.
     const bool may = mayEvaluate(m_record);
     m_form = EvaluationForm();
     m_form.applyStored(stored);
     refreshChoices();
-    m_textView->setPlainText(stored.value(QStringLiteral("otherSuggestions")).toString());
-    m_textView1->setPlainText(stored.value(QStringLiteral("satisfyDoc")).toString());
-    m_textView2->setPlainText(stored.value(QStringLiteral("unsatisfyDoc")).toString());
+    m_textView->setPlainText(stored.otherSuggestions);
+    m_textView1->setPlainText(stored.satisfyDoc);
+    m_textView2->setPlainText(stored.unsatisfyDoc);
     setEditable(may);
     if (!may)
         navigationItem()->setRightBarButtonItem(nullptr);
@@ -256,7 +255,7 @@ void EvaluateViewController::submit()
         .call(QStringLiteral("101801"),
               {{QStringLiteral("hosId"), m_record.hosId},
                {QStringLiteral("psnId"), Session::psnId()},
-               {QStringLiteral("numId"), numId(m_record)},
+               {QStringLiteral("numId"), m_numId},
                {QStringLiteral("rateVisit"), m_form.rateVisit()},
                {QStringLiteral("rateInfoList"), m_form.rateInfoList()},
                {QStringLiteral("otherSuggestions"), m_textView->toPlainText()},

@@ -3,6 +3,7 @@
 #include "common/BaseViewController.h"
 #include "messages/EvaluationForm.h"
 #include "platform/ui/TableModel.h"
+#include "registration/models/HospitalParameters.h"
 #include "registration/models/SingleRegistration.h"
 
 class QLabel;
@@ -25,8 +26,8 @@ public:
     void setRecentRegistrationEntity(const SingleRegistration &record) { m_record = record; }
 
     // The visit's number for the service: the hospital's own order number
-    // where the hospital's parameter says so.
-    static QString numId(const SingleRegistration &record);
+    // where the parameters of the visit's hospital say so.
+    static QString numId(const SingleRegistration &record, const HospitalParameters &parameters);
     // Whether the visit may still be rated: not yet evaluated ("0").
     static bool mayEvaluate(const SingleRegistration &record);
 
@@ -45,9 +46,10 @@ private:
     void reasonTapped(int row);
     void refreshChoices();
     void setEditable(bool editable);
-    void showStored(const QJsonObject &stored);
+    void showStored(const StoredEvaluation &stored);
 
     SingleRegistration m_record;
+    QString m_numId;
     EvaluationForm m_form;
     bool m_editable = false;
     TableModel<int> m_levels;

@@ -35,23 +35,21 @@ void EvaluationForm::toggleReason(int row)
         m_reasons.append(row);
 }
 
-void EvaluationForm::applyStored(const QJsonObject &stored)
+void EvaluationForm::applyStored(const StoredEvaluation &stored)
 {
-    const QString rate = stored.value(QStringLiteral("rateVisit")).toString();
-    if (stored.value(QStringLiteral("rateVisit")).isString() && rate.isEmpty()) {
+    if (stored.rateVisit && stored.rateVisit->isEmpty()) {
         chooseLevel(kDissatisfied);
-        for (const QJsonValue &entry : stored.value(QStringLiteral("rateInfoList")).toArray()) {
-            const int row =
-                int(IntegerValue::of(entry.toObject().value(QStringLiteral("rateUnsatisfy")))) - kReasonCodeOffset;
-            if (row >= 0 && row < reasons().size() && !m_reasons.contains(row))
-                m_reasons.append(row);
+        for (int code : stored.rateInfoList) {
+            const qint64 row = qint64(code) - kReasonCodeOffset;
+            if (row >= 0 && row < reasons().size() && !m_reasons.contains(int(row)))
+                m_reasons.append(int(row));
         }
         return;
     }
     // An absent level reads as 0; one outside the table chooses nothing.
-    const qint64 level = IntegerValue::of(stored.value(QStringLiteral("rateVisit")));
+    const int level = IntegerValue::of(stored.rateVisit.value_or(QString()));
     if (level >= 0 && level < kDissatisfied)
-        chooseLevel(int(level));
+        chooseLevel(level);
 }
 
 QString EvaluationForm::rateVisit() const

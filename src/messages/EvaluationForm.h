@@ -1,5 +1,7 @@
 #pragma once
 
+#include "messages/models/StoredEvaluation.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -25,7 +27,7 @@ public:
     void chooseLevel(int row);
     void toggleReason(int row);
     // The evaluation stored on the service; values that name no row are ignored.
-    void applyStored(const QJsonObject &stored);
+    void applyStored(const StoredEvaluation &stored);
 
     QString rateVisit() const;
     QJsonArray rateInfoList() const;

@@ -16,6 +16,7 @@
 #include "hospitals/models/ShareInfo.h"
 #include "messages/EvaluationForm.h"
 #include "messages/SurveyForm.h"
+#include "messages/models/StoredEvaluation.h"
 #include "payments/InpatientTab.h"
 #include "payments/OutpatientChargeRules.h"
 #include "payments/models/ChargeDetail.h"
@@ -158,7 +159,7 @@ void survey(const QJsonValue &data)
     }
     (void)SurveyForm::unanswered(questions, records);
     EvaluationForm form;
-    form.applyStored(data.toObject());
+    form.applyStored(StoredEvaluation::from(data).value_or(StoredEvaluation()));
     if (form.level())
         require(*form.level() >= 0 && *form.level() < EvaluationForm::levels().size());
     for (int reason : form.chosenReasons())

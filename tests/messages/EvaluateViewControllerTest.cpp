@@ -156,7 +156,7 @@ TEST(EvaluationFormRules, StoredEvaluationsNameRowsOrNothing)
     };
     for (const Case &c : cases) {
         EvaluationForm form;
-        form.applyStored(c.stored);
+        form.applyStored(StoredEvaluation::from(c.stored).value());
         EXPECT_EQ(form.level(), c.level) << QJsonDocument(c.stored).toJson().toStdString();
         EXPECT_EQ(form.chosenReasons(), c.reasons) << QJsonDocument(c.stored).toJson().toStdString();
     }
@@ -170,10 +170,10 @@ TEST(EvaluationFormRules, VisitNumberFollowsTheHospitalsOrderSource)
         QString numId;
     };
     const Case cases[] = {{"1", "H778899"}, {"0", "R20261201001"}, {"", "R20261201001"}, {" 1x", "H778899"}};
-    ScreenHarness harness; // a data root of its own for the stored parameters
     for (const Case &c : cases) {
-        setOrderSource(c.orderSource);
-        EXPECT_EQ(EvaluateViewController::numId(evaluatedVisit(QStringLiteral("1"))), c.numId) << c.orderSource;
+        const HospitalParameters parameters({{QStringLiteral("ORDER_SOURCE"), QString::fromUtf8(c.orderSource)}});
+        EXPECT_EQ(EvaluateViewController::numId(evaluatedVisit(QStringLiteral("1")), parameters), c.numId)
+            << c.orderSource;
     }
 }
 

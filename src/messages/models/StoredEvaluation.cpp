@@ -1,0 +1,37 @@
+#include "messages/models/StoredEvaluation.h"
+
+#include "platform/json/IntegerValue.h"
+#include "platform/json/ServiceValue.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace {
+
+// A text or a number; nothing for no value or any other kind.
+std::optional<QString> levelText(const QJsonValue &value)
+{
+    if (value.isString())
+        return value.toString();
+    const QString number = ServiceValue::numberText(value);
+    if (number.isEmpty())
+        return std::nullopt;
+    return number;
+}
+
+} // namespace
+
+std::optional<StoredEvaluation> StoredEvaluation::from(const QJsonValue &answer)
+{
+    const std::optional<QJsonObject> object = ServiceValue::object(answer);
+    if (!object)
+        return std::nullopt;
+    StoredEvaluation stored;
+    stored.rateVisit = levelText(object->value(u"rateVisit"));
+    for (const QJsonValue &entry : object->value(u"rateInfoList").toArray())
+        stored.rateInfoList << IntegerValue::of(entry.toObject().value(u"rateUnsatisfy"));
+    stored.otherSuggestions = ServiceValue::text(object->value(u"otherSuggestions"));
+    stored.satisfyDoc = ServiceValue::text(object->value(u"satisfyDoc"));
+    stored.unsatisfyDoc = ServiceValue::text(object->value(u"unsatisfyDoc"));
+    return stored;
+}
