@@ -25,6 +25,9 @@ ReportListRow ReportListRow::from(const QJsonObject &row)
     if (!list.isEmpty())
         out.labName = ServiceValue::text(list.first().toObject().value(u"repName"));
     out.actNumber = ServiceValue::text(row.value(u"actNumber"));
+    out.examDate = ServiceValue::text(row.value(u"examDate"));
+    out.labTestDate = ServiceValue::text(row.value(u"labTestDate"));
+    out.specimen = ServiceValue::text(row.value(u"specimen"));
     out.regTime = sentText(row.value(u"regTime"));
     const QJsonValue repTime = row.value(u"repTime");
     out.repTime = sentText(repTime);

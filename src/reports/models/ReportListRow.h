@@ -14,6 +14,10 @@ struct ReportListRow
     QString repName;   // an inspection report's name
     QString labName;   // a lab row's name: the repName of the first report of its list
     QString actNumber; // sent back when the report is asked for
+    // What the health file's visit detail keeps of a report: its day and, for a lab row, its specimen.
+    QString examDate;
+    QString labTestDate;
+    QString specimen;
     // None when absent or null.
     std::optional<QString> regTime;
     std::optional<QString> repTime;

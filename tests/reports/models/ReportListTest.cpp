@@ -94,4 +94,37 @@ TEST(ReportListTest, ReadsTextsOrNumbersAndRefusesWhatIsNoList)
     }
 }
 
+TEST(ReportListTest, ReadsTheDaysAndSpecimenAVisitKeeps)
+{
+    const std::optional<ReportList> inspections = ReportList::from(SandboxFixtureData::data("101001"));
+    ASSERT_TRUE(inspections && !inspections->list.isEmpty());
+    const ReportListRow &inspection = inspections->list.first();
+    EXPECT_EQ(inspection.examDate, inspection.repTime->left(8));
+    const std::optional<ReportList> labs = ReportList::from(SandboxFixtureData::data("101003"));
+    ASSERT_TRUE(labs && !labs->list.isEmpty());
+    EXPECT_EQ(labs->list.first().specimen, "静脉血");
+    EXPECT_EQ(labs->list.first().labTestDate, labs->list.first().repTime->left(8));
+
+    const struct
+    {
+        const char *name;
+        const char *answer;
+        const char *read; // examDate|labTestDate|specimen
+    } cases[] = {
+        {"every field", R"({"list":[{"examDate":"20251118","labTestDate":"20251119","specimen":"血清"}]})",
+         "20251118|20251119|血清"},
+        {"absent fields", R"({"list":[{}]})", "||"},
+        {"numbers for texts", R"({"list":[{"examDate":20251118093000,"labTestDate":20251119,"specimen":7}]})",
+         "20251118093000|20251119|7"},
+        {"kinds that are no text", R"({"list":[{"examDate":{"a":1},"labTestDate":[1],"specimen":null}]})", "||"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<ReportList> read = ReportList::from(ReportsAnswer::parse(c.answer));
+        ASSERT_TRUE(read && read->list.size() == 1);
+        const ReportListRow &row = read->list.first();
+        EXPECT_EQ(QStringList({row.examDate, row.labTestDate, row.specimen}).join(u'|'), QString::fromUtf8(c.read));
+    }
+}
+
 } // namespace
