@@ -31,7 +31,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
-#include <QJsonArray>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -57,21 +56,7 @@ QString healthPsnId()
 MyHealthViewController::MyHealthViewController(QWidget *parent)
     : BaseViewController(parent),
       m_overviewRows([this](const OverviewRow &row, int role) { return overviewData(row, role); }),
-      m_timelineRows([](const QJsonObject &visit, int role) -> QVariant {
-          switch (role) {
-          case Qt::DisplayRole:
-              return TimeLineTableViewCell::titleText(visit.value(QStringLiteral("encountTypeName")).toString(),
-                                                      visit.value(QStringLiteral("diagnosisName")).toString());
-          case TimeLineTableViewCell::EncountTypeRole:
-              return visit.value(QStringLiteral("encountTypeName")).toString();
-          case TimeLineTableViewCell::DiagnosisRole:
-              return visit.value(QStringLiteral("diagnosisName")).toString();
-          case TimeLineTableViewCell::HospitalRole:
-              return HealthTimeline::placeText(visit);
-          default:
-              return QVariant();
-          }
-      })
+      m_timelineRows(&TimeLineTableViewCell::rowData)
 {
     setObjectName(QStringLiteral("MyHealthViewController"));
     setTitle(QStringLiteral("我的健康"));
@@ -419,7 +404,7 @@ void MyHealthViewController::loadTreatRecord()
     setCoverShown(false);
     m_timeLineTable->setVisible(m_segment == 1);
     api()
-        .call<QJsonArray>(
+        .call<HealthTimeline>(
             QStringLiteral("101513"),
             {{QStringLiteral("psnId"), healthPsnId()},
              {QStringLiteral("startDate"), HealthTimeline::startDate()},
@@ -429,8 +414,8 @@ void MyHealthViewController::loadTreatRecord()
         .withoutSystemCode()
         .besideArgs({{QStringLiteral("sysCode"), healthSystemCode()}})
         .busy()
-        .success([this](const QJsonArray &visits) {
-            m_timeline = HealthTimeline(visits);
+        .success([this](const HealthTimeline &timeline) {
+            m_timeline = timeline;
             reloadTimeline();
             m_timeLineTable->setVisible(m_segment == 1);
         })
@@ -457,7 +442,7 @@ void MyHealthViewController::reloadOverview()
 
 void MyHealthViewController::reloadTimeline()
 {
-    QList<TableModel<QJsonObject>::Section> sections;
+    QList<TableModel<TimelineVisit>::Section> sections;
     for (const HealthTimeline::Day &day : m_timeline.days())
         sections.append({HealthTimeline::dayTitle(day.key), day.visits, QString()});
     m_timelineRows.setSections(sections);

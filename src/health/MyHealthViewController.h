@@ -8,7 +8,6 @@
 #include "health/models/HealthTimeline.h"
 #include "platform/ui/TableModel.h"
 
-#include <QJsonObject>
 #include <QMap>
 #include <optional>
 
@@ -104,7 +103,7 @@ private:
     HealthTimeline m_timeline;
 
     TableModel<OverviewRow> m_overviewRows;
-    TableModel<QJsonObject> m_timelineRows;
+    TableModel<TimelineVisit> m_timelineRows;
 
     SegmentedControl *m_segControl = nullptr;
     QWidget *m_personInfo = nullptr;

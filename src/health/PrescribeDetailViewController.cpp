@@ -3,6 +3,7 @@
 #include "common/RequestScope.h"
 #include "core/Session.h"
 #include "health/PrescribeTableViewCell.h"
+#include "health/models/PrescriptionDetail.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/TableView.h"
@@ -37,7 +38,7 @@ PrescribeDetailViewController::PrescribeDetailViewController(QWidget *parent)
     : BaseViewController(parent), m_rows([this](const int &row, int role) -> QVariant {
           if (row == 0)
               return role == Qt::DisplayRole ? QVariant(QStringLiteral("Rp")) : QVariant();
-          const PrescriptionText::Drug drug = PrescriptionText::drug(m_drugs.at(row - 1).toObject());
+          const PrescriptionText::Drug drug = PrescriptionText::drug(m_drugs.at(row - 1));
           switch (role) {
           case Qt::DisplayRole:
           case PrescribeTableViewCell::LabelNameRole:
@@ -117,17 +118,17 @@ void PrescribeDetailViewController::viewDidLoad()
     placeTable();
 
     api()
-        .call<QJsonValue>(QStringLiteral("101515"),
-                          {{QStringLiteral("psnId"), Session::psnId()},
-                           {QStringLiteral("hosId"), QStringLiteral("")},
-                           {QStringLiteral("actNumber"), m_actNumber},
-                           {QStringLiteral("prescNo"), m_prescNo}},
-                          RequestScope::Errors::Alert)
+        .call<PrescriptionDetail>(QStringLiteral("101515"),
+                                  {{QStringLiteral("psnId"), Session::psnId()},
+                                   {QStringLiteral("hosId"), QStringLiteral("")},
+                                   {QStringLiteral("actNumber"), m_actNumber},
+                                   {QStringLiteral("prescNo"), m_prescNo}},
+                                  RequestScope::Errors::Alert)
         .withoutSystemCode()
         .besideArgs({{QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))}})
         .busy()
-        .success([this](const QJsonValue &data) {
-            m_drugs = PrescriptionText::drugs(data);
+        .success([this](const PrescriptionDetail &prescription) {
+            m_drugs = prescription.drugs;
             showHead(PrescriptionText::head(m_drugs));
             QList<int> rows{0};
             for (int i = 1; i <= m_drugs.size(); ++i)

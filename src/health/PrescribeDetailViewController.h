@@ -1,11 +1,12 @@
 #pragma once
 
 #include "common/BaseViewController.h"
+#include "health/models/PrescriptionDrug.h"
 #include "health/models/PrescriptionText.h"
+#include "health/models/TimelineVisit.h"
 #include "platform/ui/TableModel.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
+#include <QList>
 
 class QLabel;
 class TableView;
@@ -20,14 +21,15 @@ public:
 
     void setPrescNo(const QString &prescNo) { m_prescNo = prescNo; }
     void setActNumber(const QString &actNumber) { m_actNumber = actNumber; }
-    void setBasicDic(const QJsonObject &visit) { m_basicDic = visit; }
+    // The visit the prescription belongs to: kept, not shown.
+    void setBasicDic(const TimelineVisit &visit) { m_basicDic = visit; }
 
     void viewDidLoad() override;
 
     TableView *drugTable() const { return m_drugTable; }
     // The bordered box around the table, sized to its content.
     QWidget *drugBox() const { return m_drugBox; }
-    const QJsonArray &drugs() const { return m_drugs; }
+    const QList<PrescriptionDrug> &drugs() const { return m_drugs; }
     // The head and foot as shown, in reading order.
     QStringList headAndFootTexts() const;
 
@@ -40,8 +42,8 @@ private:
 
     QString m_prescNo;
     QString m_actNumber;
-    QJsonObject m_basicDic;
-    QJsonArray m_drugs;
+    TimelineVisit m_basicDic;
+    QList<PrescriptionDrug> m_drugs;
 
     TableModel<int> m_rows;
     QWidget *m_drugBox = nullptr;

@@ -1,5 +1,6 @@
 #include "health/TimeLineTableViewCell.h"
 
+#include "health/models/HealthTimeline.h"
 #include "platform/ui/SectionedListModel.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/Theme.h"
@@ -17,6 +18,22 @@ TimeLineTableViewCell::TimeLineTableViewCell(QObject *parent) : TableCellDelegat
 QString TimeLineTableViewCell::titleText(const QString &encountTypeName, const QString &diagnosisName)
 {
     return encountTypeName + QStringLiteral("   ") + diagnosisName;
+}
+
+QVariant TimeLineTableViewCell::rowData(const TimelineVisit &visit, int role)
+{
+    switch (role) {
+    case Qt::DisplayRole:
+        return titleText(visit.encountTypeName, visit.diagnosisName);
+    case EncountTypeRole:
+        return visit.encountTypeName;
+    case DiagnosisRole:
+        return visit.diagnosisName;
+    case HospitalRole:
+        return HealthTimeline::placeText(visit);
+    default:
+        return QVariant();
+    }
 }
 
 QSize TimeLineTableViewCell::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "health/models/TimelineVisit.h"
 #include "platform/ui/TableCellDelegate.h"
 
 // A visit of the timeline: its kind (in the visit colour) and diagnosis,
@@ -22,6 +23,8 @@ public:
 
     // The visit kind, three spaces and the diagnosis.
     static QString titleText(const QString &encountTypeName, const QString &diagnosisName);
+    // What a visit's row shows under each role, for the timeline's model.
+    static QVariant rowData(const TimelineVisit &visit, int role);
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 

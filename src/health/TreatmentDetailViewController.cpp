@@ -4,19 +4,19 @@
 #include "core/Session.h"
 #include "health/PrescribeDetailViewController.h"
 #include "health/TreatmentDetailTableDelegate.h"
+#include "health/models/PrescriptionList.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/DeviceIdentifier.h"
-#include "platform/json/ServiceValue.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/SectionedListModel.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
+#include "reports/models/ReportList.h"
 
 #include <QGridLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -42,8 +42,7 @@ TreatmentDetailViewController::TreatmentDetailViewController(QWidget *parent)
           const bool empty = row.index < 0;
           switch (role) {
           case Qt::DisplayRole:
-              return empty ? VisitRecords::emptyText(row.kind)
-                           : VisitRecords::rowText(row.kind, entries(row.kind).at(row.index));
+              return empty ? VisitRecords::emptyText(row.kind) : VisitRecords::rowText(entries(row.kind).at(row.index));
           case Qt::DecorationRole:
               if (!empty && row.kind == VisitRecords::Kind::Prescription)
                   return SvgImage::icon(QStringLiteral(":/images/RecentReport.svg"), QSize(24, 24));
@@ -125,8 +124,8 @@ void TreatmentDetailViewController::viewDidLoad()
 
     // The visit's kind in the visit colour, the diagnosis in black; both are
     // service texts, so they are escaped before they become rich text.
-    const QString type = ServiceValue::text(m_basicDic.value(QStringLiteral("encountTypeName")));
-    const QString diagnosis = ServiceValue::text(m_basicDic.value(QStringLiteral("diagnosisName")));
+    const QString &type = m_basicDic.encountTypeName;
+    const QString &diagnosis = m_basicDic.diagnosisName;
     m_labelItem->setText(
         QStringLiteral("<span style=\"color:%1\">%2</span><span style=\"color:black\">&nbsp;&nbsp;%3</span>")
             .arg(Theme::css(Theme::visitTypeColor()), type.toHtmlEscaped(), diagnosis.toHtmlEscaped()));
@@ -145,7 +144,7 @@ QString TreatmentDetailViewController::cardNo() const
     return (m_userInfo ? *m_userInfo : UserInfo()).callDefaultCard().value(QStringLiteral("cardNumber")).toString();
 }
 
-QList<QJsonObject> &TreatmentDetailViewController::entries(VisitRecords::Kind kind)
+QList<VisitRecords::Entry> &TreatmentDetailViewController::entries(VisitRecords::Kind kind)
 {
     switch (kind) {
     case VisitRecords::Kind::Prescription:
@@ -158,7 +157,7 @@ QList<QJsonObject> &TreatmentDetailViewController::entries(VisitRecords::Kind ki
     return m_myCheck;
 }
 
-const QList<QJsonObject> &TreatmentDetailViewController::entries(VisitRecords::Kind kind) const
+const QList<VisitRecords::Entry> &TreatmentDetailViewController::entries(VisitRecords::Kind kind) const
 {
     return const_cast<TreatmentDetailViewController *>(this)->entries(kind);
 }
@@ -169,17 +168,18 @@ void TreatmentDetailViewController::requestPrescriptions()
     m_isOpen.append(false);
     reloadTable();
     api()
-        .call<QJsonValue>(
+        .call<PrescriptionList>(
             QStringLiteral("101514"),
             VisitRecords::prescriptionArguments(visitPsnId(), DeviceIdentifier::withoutHyphens(), visitNow()),
             RequestScope::Errors::Alert)
         .withoutSystemCode()
         .besideArgs({{QStringLiteral("sysCode"), visitSystemCode()}})
         .busy()
-        .success([this](const QJsonValue &data) {
-            m_myPrescribe = VisitRecords::forVisit(data.toArray(),
-                                                   ServiceValue::text(m_basicDic.value(QStringLiteral("actNumber"))),
-                                                   VisitRecords::Kind::Prescription);
+        .success([this](const PrescriptionList &prescriptions) {
+            QList<VisitRecords::Entry> all;
+            for (const PrescriptionListRow &row : prescriptions.list)
+                all << VisitRecords::prescription(row);
+            m_myPrescribe = VisitRecords::forVisit(all, m_basicDic.actNumber);
             requestLabReports();
         })
         .failure([this](const QJsonValue &, const QString &) { requestLabReports(); });
@@ -190,16 +190,17 @@ void TreatmentDetailViewController::requestLabReports()
     m_titleArray.append(VisitRecords::Kind::Lab);
     m_isOpen.append(false);
     api()
-        .call<QJsonValue>(QStringLiteral("101003"),
+        .call<ReportList>(QStringLiteral("101003"),
                           VisitRecords::reportArguments(visitPsnId(), DeviceIdentifier::withoutHyphens(), cardNo(),
                                                         visitSystemCode(), visitNow()),
                           RequestScope::Errors::Silent)
         .besideArgs({{QStringLiteral("sysCode"), visitSystemCode()}})
         .busy()
-        .success([this](const QJsonValue &data) {
-            m_myInspect = VisitRecords::forVisit(data.toObject().value(QStringLiteral("list")).toArray(),
-                                                 ServiceValue::text(m_basicDic.value(QStringLiteral("actNumber"))),
-                                                 VisitRecords::Kind::Lab);
+        .success([this](const ReportList &reports) {
+            QList<VisitRecords::Entry> all;
+            for (const ReportListRow &row : reports.list)
+                all << VisitRecords::labReport(row.actNumber, row.labTestDate, row.repId, row.specimen);
+            m_myInspect = VisitRecords::forVisit(all, m_basicDic.actNumber);
             requestInspectionReports();
         })
         .failure([this](const QJsonValue &, const QString &) { requestInspectionReports(); });
@@ -210,15 +211,16 @@ void TreatmentDetailViewController::requestInspectionReports()
     m_titleArray.append(VisitRecords::Kind::Inspection);
     m_isOpen.append(false);
     api()
-        .call<QJsonValue>(QStringLiteral("101001"),
+        .call<ReportList>(QStringLiteral("101001"),
                           VisitRecords::reportArguments(visitPsnId(), DeviceIdentifier::withoutHyphens(), cardNo(),
                                                         visitSystemCode(), visitNow()),
                           RequestScope::Errors::Silent)
         .busy()
-        .success([this](const QJsonValue &data) {
-            m_myCheck = VisitRecords::forVisit(data.toObject().value(QStringLiteral("list")).toArray(),
-                                               ServiceValue::text(m_basicDic.value(QStringLiteral("actNumber"))),
-                                               VisitRecords::Kind::Inspection);
+        .success([this](const ReportList &reports) {
+            QList<VisitRecords::Entry> all;
+            for (const ReportListRow &row : reports.list)
+                all << VisitRecords::inspectionReport(row.actNumber, row.examDate, row.repId, row.repName);
+            m_myCheck = VisitRecords::forVisit(all, m_basicDic.actNumber);
             reloadTable();
         })
         .failure([this](const QJsonValue &, const QString &) { reloadTable(); });
@@ -272,10 +274,10 @@ void TreatmentDetailViewController::rowTapped(int section, int row)
     const Row tapped = m_rows.at(section, row);
     if (tapped.kind != VisitRecords::Kind::Prescription || tapped.index < 0)
         return;
-    const QJsonObject entry = m_myPrescribe.at(tapped.index);
+    const VisitRecords::Entry &entry = m_myPrescribe.at(tapped.index);
     auto detail = std::make_unique<PrescribeDetailViewController>();
-    detail->setPrescNo(ServiceValue::text(entry.value(QStringLiteral("prescNo"))));
-    detail->setActNumber(ServiceValue::text(entry.value(QStringLiteral("actNumber"))));
+    detail->setPrescNo(entry.number);
+    detail->setActNumber(entry.actNumber);
     detail->setBasicDic(m_basicDic);
     push(std::move(detail));
 }

@@ -2,10 +2,10 @@
 
 #include "accounts/models/UserInfo.h"
 #include "common/BaseViewController.h"
+#include "health/models/TimelineVisit.h"
 #include "health/models/VisitRecords.h"
 #include "platform/ui/TableModel.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <optional>
 
@@ -29,8 +29,8 @@ public:
 
     explicit TreatmentDetailViewController(QWidget *parent = nullptr);
 
-    void setBasicDic(const QJsonObject &visit) { m_basicDic = visit; }
-    const QJsonObject &basicDic() const { return m_basicDic; }
+    void setBasicDic(const TimelineVisit &visit) { m_basicDic = visit; }
+    const TimelineVisit &basicDic() const { return m_basicDic; }
     void setUserInfo(const UserInfo &info) { m_userInfo = info; }
 
     void viewDidLoad() override;
@@ -49,18 +49,18 @@ private:
     void requestLabReports();
     void requestInspectionReports();
     void reloadTable();
-    QList<QJsonObject> &entries(VisitRecords::Kind kind);
-    const QList<QJsonObject> &entries(VisitRecords::Kind kind) const;
+    QList<VisitRecords::Entry> &entries(VisitRecords::Kind kind);
+    const QList<VisitRecords::Entry> &entries(VisitRecords::Kind kind) const;
     void rowTapped(int section, int row);
     QString cardNo() const;
 
-    QJsonObject m_basicDic;
+    TimelineVisit m_basicDic;
     std::optional<UserInfo> m_userInfo;
     QList<VisitRecords::Kind> m_titleArray;
     QList<bool> m_isOpen;
-    QList<QJsonObject> m_myPrescribe;
-    QList<QJsonObject> m_myInspect;
-    QList<QJsonObject> m_myCheck;
+    QList<VisitRecords::Entry> m_myPrescribe;
+    QList<VisitRecords::Entry> m_myInspect;
+    QList<VisitRecords::Entry> m_myCheck;
 
     TableModel<Row> m_rows;
     TableView *m_table = nullptr;

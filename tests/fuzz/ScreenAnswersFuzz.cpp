@@ -8,6 +8,8 @@
 #include "health/models/HealthOverview.h"
 #include "health/models/HealthTimeline.h"
 #include "health/models/HistoryList.h"
+#include "health/models/PrescriptionDetail.h"
+#include "health/models/PrescriptionList.h"
 #include "health/models/PrescriptionText.h"
 #include "health/models/VisitRecords.h"
 #include "hospitals/FloorGuide.h"
@@ -281,26 +283,29 @@ void healthFile(const QJsonValue &data)
 void visits(const QJsonValue &data)
 {
     const QJsonArray entries = arrayOf(data);
-    const HealthTimeline timeline(entries);
+    const HealthTimeline timeline = HealthTimeline::from(entries).value_or(HealthTimeline());
+    QList<VisitRecords::Entry> prescriptions;
+    for (const PrescriptionListRow &row : PrescriptionList::from(entries).value_or(PrescriptionList()).list) {
+        prescriptions << VisitRecords::prescription(row);
+        (void)VisitRecords::rowText(prescriptions.last());
+    }
     int count = 0;
     for (const HealthTimeline::Day &day : timeline.days()) {
         (void)HealthTimeline::dayTitle(day.key);
         count += int(day.visits.size());
-        for (const QJsonObject &visit : day.visits) {
+        for (const TimelineVisit &visit : day.visits) {
             (void)HealthTimeline::placeText(visit);
             (void)VisitRecords::itemText(visit);
             (void)VisitRecords::dateText(visit);
-            for (auto kind :
-                 {VisitRecords::Kind::Prescription, VisitRecords::Kind::Lab, VisitRecords::Kind::Inspection})
-                for (const QJsonObject &entry :
-                     VisitRecords::forVisit(entries, ServiceValue::text(visit.value(QLatin1String("actNumber"))), kind))
-                    (void)VisitRecords::rowText(kind, entry);
+            for (const VisitRecords::Entry &entry : VisitRecords::forVisit(prescriptions, visit.actNumber))
+                require(entry.actNumber == visit.actNumber);
         }
     }
-    require(count == timeline.visitCount());
-    const QJsonArray drugs = PrescriptionText::drugs(data);
-    for (const QJsonValue &drug : drugs)
-        (void)PrescriptionText::drug(drug.toObject());
+    require(count == timeline.visitCount() && count == entries.size());
+    const QList<PrescriptionDrug> drugs = PrescriptionDetail::from(entries).value_or(PrescriptionDetail()).drugs;
+    require(drugs.size() == entries.size());
+    for (const PrescriptionDrug &drug : drugs)
+        (void)PrescriptionText::drug(drug);
     (void)PrescriptionText::head(drugs);
 }
 

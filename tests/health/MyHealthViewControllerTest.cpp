@@ -215,7 +215,7 @@ TEST_F(MyHealthViewControllerTest, TimelineSegmentLoadsGroupsAndOpensAVisit)
     h.flush();
     auto *detail = h.top<TreatmentDetailViewController>();
     ASSERT_TRUE(detail);
-    EXPECT_EQ(detail->basicDic().value("actNumber").toString(), QStringLiteral("A2"));
+    EXPECT_EQ(detail->basicDic().actNumber, QStringLiteral("A2"));
 }
 
 TEST_F(MyHealthViewControllerTest, TimelineFailureHidesTheTableSilently)

@@ -24,10 +24,11 @@ class VisitScreensTest : public ::testing::Test
 protected:
     void SetUp() override { registerModels(); }
 
-    static QJsonObject visit()
+    static TimelineVisit visit()
     {
-        return object(R"({"encountDate": "20251118", "actNumber": "A1", "visitOrgName": "一院", "deptName": "内科",
-                          "doctorName": "王", "encountTypeName": "门诊", "diagnosisName": "<b>感冒</b>"})");
+        return TimelineVisit::from(
+            object(R"({"encountDate": "20251118", "actNumber": "A1", "visitOrgName": "一院", "deptName": "内科",
+                          "doctorName": "王", "encountTypeName": "门诊", "diagnosisName": "<b>感冒</b>"})"));
     }
     static QJsonArray prescriptions()
     {

@@ -5,16 +5,23 @@
 
 #include <algorithm>
 
-HealthTimeline::HealthTimeline(const QJsonArray &visits)
+HealthTimeline::HealthTimeline(const QList<TimelineVisit> &visits)
 {
-    QList<QJsonObject> list;
-    for (const QJsonValue &value : visits)
-        list << value.toObject();
-    const auto groups = groupBy(
-        list, [](const QJsonObject &visit) { return ServiceValue::text(visit.value(QStringLiteral("encountDate"))); });
+    const auto groups = groupBy(visits, [](const TimelineVisit &visit) { return visit.encountDate; });
     for (const auto &group : groups)
         m_days.append({group.first, group.second});
     std::stable_sort(m_days.begin(), m_days.end(), [](const Day &a, const Day &b) { return a.key > b.key; });
+}
+
+std::optional<HealthTimeline> HealthTimeline::from(const QJsonValue &answer)
+{
+    const std::optional<QJsonArray> list = ServiceValue::array(answer);
+    if (!list)
+        return std::nullopt;
+    QList<TimelineVisit> visits;
+    for (const QJsonValue &visit : *list)
+        visits << TimelineVisit::from(visit.toObject());
+    return HealthTimeline(visits);
 }
 
 int HealthTimeline::visitCount() const
@@ -42,10 +49,7 @@ QString HealthTimeline::dayTitle(const QString &key)
     return QStringLiteral("%1/%2/%3").arg(key.left(4), key.mid(4, 2), key.mid(6, 2));
 }
 
-QString HealthTimeline::placeText(const QJsonObject &visit)
+QString HealthTimeline::placeText(const TimelineVisit &visit)
 {
-    return QStringLiteral("%1-%2-%3")
-        .arg(ServiceValue::text(visit.value(QStringLiteral("visitOrgName"))),
-             ServiceValue::text(visit.value(QStringLiteral("deptName"))),
-             ServiceValue::text(visit.value(QStringLiteral("doctorName"))));
+    return QStringLiteral("%1-%2-%3").arg(visit.visitOrgName, visit.deptName, visit.doctorName);
 }

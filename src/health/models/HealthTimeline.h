@@ -1,10 +1,12 @@
 #pragma once
 
+#include "health/models/TimelineVisit.h"
+
 #include <QDateTime>
-#include <QJsonArray>
-#include <QJsonObject>
+#include <QJsonValue>
 #include <QList>
 #include <QString>
+#include <optional>
 
 // The visit timeline (101513): visits grouped by their encountDate value in
 // answer order, the groups newest first (the keys sorted as text, reversed).
@@ -15,11 +17,15 @@ public:
     struct Day
     {
         QString key;
-        QList<QJsonObject> visits;
+        QList<TimelineVisit> visits;
     };
 
     HealthTimeline() = default;
-    explicit HealthTimeline(const QJsonArray &visits);
+    explicit HealthTimeline(const QList<TimelineVisit> &visits);
+
+    // No data is no visit; an answer that is no list is refused. An entry
+    // that is no object is a visit without fields.
+    static std::optional<HealthTimeline> from(const QJsonValue &answer);
 
     const QList<Day> &days() const { return m_days; }
     int visitCount() const;
@@ -31,7 +37,7 @@ public:
     // The day badge: "yyyy/MM/dd" from the first 8 characters; a shorter key as it is.
     static QString dayTitle(const QString &key);
     // "%1-%2-%3" of hospital, department and doctor.
-    static QString placeText(const QJsonObject &visit);
+    static QString placeText(const TimelineVisit &visit);
 
 private:
     QList<Day> m_days;

@@ -1,39 +1,27 @@
 #include "health/models/PrescriptionText.h"
 
-#include "platform/json/IntegerValue.h"
-#include "platform/json/ServiceValue.h"
-
 #include <algorithm>
 
 namespace {
 
-QJsonValue firstOf(const QJsonArray &drugs, const char *key)
+// The first drug's value that is not empty.
+QString firstOf(const QList<PrescriptionDrug> &drugs, QString PrescriptionDrug::*field)
 {
-    for (const QJsonValue &drug : drugs) {
-        const QJsonValue value = drug.toObject().value(QLatin1String(key));
-        if (!value.isUndefined() && !value.isNull() && !ServiceValue::text(value).isEmpty())
-            return value;
+    for (const PrescriptionDrug &drug : drugs) {
+        if (!(drug.*field).isEmpty())
+            return drug.*field;
     }
-    return QJsonValue();
+    return QString();
 }
 } // namespace
 
-QJsonArray PrescriptionText::drugs(const QJsonValue &data)
-{
-    return data.toArray();
-}
-
-PrescriptionText::Drug PrescriptionText::drug(const QJsonObject &entry)
+PrescriptionText::Drug PrescriptionText::drug(const PrescriptionDrug &entry)
 {
     Drug out;
-    out.labelName = ServiceValue::text(entry.value(QStringLiteral("drugName")));
-    out.labelAmount = ServiceValue::text(entry.value(QStringLiteral("drugSpec"))) + QString(10, u' ')
-                      + QString::number(IntegerValue::of(entry.value(QStringLiteral("amount"))))
-                      + ServiceValue::text(entry.value(QStringLiteral("units")));
-    out.labelTimes = ServiceValue::text(entry.value(QStringLiteral("administration"))) + QStringLiteral(",  ")
-                     + ServiceValue::text(entry.value(QStringLiteral("frequency"))) + QStringLiteral(",  ")
-                     + ServiceValue::text(entry.value(QStringLiteral("dosage")))
-                     + ServiceValue::text(entry.value(QStringLiteral("grugUnits"))) + QStringLiteral("/次");
+    out.labelName = entry.drugName;
+    out.labelAmount = entry.drugSpec + QString(10, u' ') + QString::number(entry.amount) + entry.units;
+    out.labelTimes = entry.administration + QStringLiteral(",  ") + entry.frequency + QStringLiteral(",  ")
+                     + entry.dosage + entry.grugUnits + QStringLiteral("/次");
     return out;
 }
 
@@ -50,21 +38,20 @@ PrescriptionText::Head PrescriptionText::emptyHead()
             QStringLiteral("药费:")};
 }
 
-PrescriptionText::Head PrescriptionText::head(const QJsonArray &drugs)
+PrescriptionText::Head PrescriptionText::head(const QList<PrescriptionDrug> &drugs)
 {
-    const auto field = [&drugs](const char *key) { return ServiceValue::text(firstOf(drugs, key)); };
-    const QStringList place{field("prescHospital"), field("prescDept")};
-    const QJsonValue amount = firstOf(drugs, "prescAmount");
-    const double fee = ServiceValue::text(amount).toDouble();
+    const auto field = [&drugs](QString PrescriptionDrug::*member) { return firstOf(drugs, member); };
+    const QStringList place{field(&PrescriptionDrug::prescHospital), field(&PrescriptionDrug::prescDept)};
+    const double fee = field(&PrescriptionDrug::prescAmount).toDouble();
     Head out;
-    out.number = QStringLiteral("NO.") + field("prescNo");
-    out.type = field("prescTypeName");
-    out.date = QStringLiteral("处方日期:  ") + field("prescDate").left(10);
-    out.diagnosis = QStringLiteral("诊断:  ") + field("diagnoseName");
+    out.number = QStringLiteral("NO.") + field(&PrescriptionDrug::prescNo);
+    out.type = field(&PrescriptionDrug::prescTypeName);
+    out.date = QStringLiteral("处方日期:  ") + field(&PrescriptionDrug::prescDate).left(10);
+    out.diagnosis = QStringLiteral("诊断:  ") + field(&PrescriptionDrug::diagnoseName);
     out.place = place.join(u'-');
-    out.doctor = QStringLiteral("医生:  ") + field("doctor");
-    out.pharmacist = QStringLiteral("药师:  ") + field("pharmacist");
-    out.feeType = QStringLiteral("费别:  ") + field("payType");
+    out.doctor = QStringLiteral("医生:  ") + field(&PrescriptionDrug::doctor);
+    out.pharmacist = QStringLiteral("药师:  ") + field(&PrescriptionDrug::pharmacist);
+    out.feeType = QStringLiteral("费别:  ") + field(&PrescriptionDrug::payType);
     out.fee = QStringLiteral("药费:  ") + QString::number(fee, 'f', 2);
     return out;
 }

@@ -1,14 +1,15 @@
 #pragma once
 
-#include <QJsonArray>
-#include <QJsonObject>
+#include "health/models/PrescriptionDrug.h"
+
+#include <QList>
 #include <QString>
 
-// What the prescription detail shows of a 101515 answer: the drug list, a
-// drug's three lines, and the head and foot. The answer is a list of drugs;
-// the prescription's own fields (number, type, date, diagnosis, place,
-// doctor, pharmacist, fee type and fee) are read from the first drug that
-// carries each.
+// What the prescription detail shows of a 101515 answer: a drug's three
+// lines, and the head and foot. The answer is a list of drugs; the
+// prescription's own fields (number, type, date, diagnosis, place, doctor,
+// pharmacist, fee type and fee) are taken from the first drug that carries
+// each.
 class PrescriptionText
 {
 public:
@@ -31,11 +32,10 @@ public:
         QString fee;
     };
 
-    static QJsonArray drugs(const QJsonValue &data);
-    static Drug drug(const QJsonObject &entry);
+    static Drug drug(const PrescriptionDrug &entry);
     // Before the answer: the captions alone.
     static Head emptyHead();
-    static Head head(const QJsonArray &drugs);
+    static Head head(const QList<PrescriptionDrug> &drugs);
     // The bordered table: 75 a drug and 205 for head, "Rp" and foot, at most the room there is.
     static int tableHeight(int drugCount, int room);
 };

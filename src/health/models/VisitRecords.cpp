@@ -1,25 +1,10 @@
 #include "health/models/VisitRecords.h"
 
-#include "platform/json/ServiceValue.h"
-
 #include <QDate>
 
 #include <algorithm>
 
 namespace {
-QString sortKey(VisitRecords::Kind kind)
-{
-    switch (kind) {
-    case VisitRecords::Kind::Prescription:
-        return QStringLiteral("orderDate");
-    case VisitRecords::Kind::Lab:
-        return QStringLiteral("labTestDate");
-    case VisitRecords::Kind::Inspection:
-        break;
-    }
-    return QStringLiteral("examDate");
-}
-
 QString visitStartDate()
 {
     return QDateTime::fromMSecsSinceEpoch(0).toLocalTime().toString(QStringLiteral("yyyy/MM/dd"));
@@ -44,21 +29,34 @@ QString VisitRecords::emptyText(Kind kind)
     return QStringLiteral("暂无%1记录").arg(sectionTitle(kind));
 }
 
-QList<QJsonObject> VisitRecords::forVisit(const QJsonArray &entries, const QString &actNumber, Kind kind)
+VisitRecords::Entry VisitRecords::prescription(const PrescriptionListRow &row)
 {
-    QList<QJsonObject> out;
+    return {row.actNumber, row.orderDate, row.prescNo, prescriptionTypeName(row.prescTypeCode)};
+}
+
+VisitRecords::Entry VisitRecords::labReport(const QString &actNumber, const QString &labTestDate, const QString &repId,
+                                            const QString &specimen)
+{
+    return {actNumber, labTestDate, repId, specimen};
+}
+
+VisitRecords::Entry VisitRecords::inspectionReport(const QString &actNumber, const QString &examDate,
+                                                   const QString &repId, const QString &repName)
+{
+    return {actNumber, examDate, repId, repName};
+}
+
+QList<VisitRecords::Entry> VisitRecords::forVisit(const QList<Entry> &entries, const QString &actNumber)
+{
+    QList<Entry> out;
     // An entry without a visit number belongs to no visit.
     if (actNumber.isEmpty())
         return out;
-    for (const QJsonValue &value : entries) {
-        const QJsonObject entry = value.toObject();
-        if (ServiceValue::text(entry.value(QStringLiteral("actNumber"))) == actNumber)
+    for (const Entry &entry : entries) {
+        if (entry.actNumber == actNumber)
             out << entry;
     }
-    const QString key = sortKey(kind);
-    std::stable_sort(out.begin(), out.end(), [&key](const QJsonObject &a, const QJsonObject &b) {
-        return ServiceValue::text(a.value(key)) > ServiceValue::text(b.value(key));
-    });
+    std::stable_sort(out.begin(), out.end(), [](const Entry &a, const Entry &b) { return a.date > b.date; });
     return out;
 }
 
@@ -73,20 +71,9 @@ QString VisitRecords::prescriptionTypeName(const QString &code)
     return QString();
 }
 
-QString VisitRecords::rowText(Kind kind, const QJsonObject &entry)
+QString VisitRecords::rowText(const Entry &entry)
 {
-    switch (kind) {
-    case Kind::Prescription:
-        return ServiceValue::text(entry.value(QStringLiteral("prescNo"))) + QStringLiteral("  ")
-               + prescriptionTypeName(ServiceValue::text(entry.value(QStringLiteral("prescTypeCode"))));
-    case Kind::Lab:
-        return ServiceValue::text(entry.value(QStringLiteral("repId"))) + QStringLiteral("  ")
-               + ServiceValue::text(entry.value(QStringLiteral("specimen")));
-    case Kind::Inspection:
-        break;
-    }
-    return ServiceValue::text(entry.value(QStringLiteral("repId"))) + QStringLiteral("  ")
-           + ServiceValue::text(entry.value(QStringLiteral("repName")));
+    return entry.number + QStringLiteral("  ") + entry.name;
 }
 
 int VisitRecords::shownRows(int entries, bool open)
@@ -96,24 +83,20 @@ int VisitRecords::shownRows(int entries, bool open)
     return open ? entries : std::min(entries, 2);
 }
 
-QString VisitRecords::itemText(const QJsonObject &visit)
+QString VisitRecords::itemText(const TimelineVisit &visit)
 {
-    return ServiceValue::text(visit.value(QStringLiteral("encountTypeName"))) + QStringLiteral("  ")
-           + ServiceValue::text(visit.value(QStringLiteral("diagnosisName")));
+    return visit.encountTypeName + QStringLiteral("  ") + visit.diagnosisName;
 }
 
-QString VisitRecords::placeText(const QJsonObject &visit)
+QString VisitRecords::placeText(const TimelineVisit &visit)
 {
-    return QStringList{ServiceValue::text(visit.value(QStringLiteral("visitOrgName"))),
-                       ServiceValue::text(visit.value(QStringLiteral("deptName"))),
-                       ServiceValue::text(visit.value(QStringLiteral("doctorName")))}
-        .join(QStringLiteral(" - "));
+    return QStringList{visit.visitOrgName, visit.deptName, visit.doctorName}.join(QStringLiteral(" - "));
 }
 
-QString VisitRecords::dateText(const QJsonObject &visit)
+QString VisitRecords::dateText(const TimelineVisit &visit)
 {
     // The service writes the day as yyyyMMdd; the screen shows it as the timeline does.
-    const QString date = ServiceValue::text(visit.value(QStringLiteral("encountDate")));
+    const QString &date = visit.encountDate;
     const QDate day = QDate::fromString(date.left(8), QStringLiteral("yyyyMMdd"));
     return QStringLiteral("就诊日期 : ") + (day.isValid() ? day.toString(QStringLiteral("yyyy/MM/dd")) : date);
 }

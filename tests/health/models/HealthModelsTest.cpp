@@ -160,7 +160,7 @@ TEST(HealthIdentityTest, MasksOnlyIdNumbersAndReadsSexAndAge)
 
 TEST(HealthTimelineTest, GroupsVisitsByDateNewestDayFirst)
 {
-    const HealthTimeline timeline(QJsonArray{
+    const HealthTimeline timeline = *HealthTimeline::from(QJsonArray{
         QJsonObject{{"encountDate", "20250301"}, {"actNumber", "A"}},
         QJsonObject{{"encountDate", "20251120"}, {"actNumber", "B"}},
         QJsonObject{{"encountDate", "20250301"}, {"actNumber", "C"}},
@@ -170,14 +170,14 @@ TEST(HealthTimelineTest, GroupsVisitsByDateNewestDayFirst)
     QStringList shown;
     for (const HealthTimeline::Day &day : timeline.days()) {
         QStringList acts;
-        for (const QJsonObject &visit : day.visits)
-            acts << visit.value("actNumber").toString();
+        for (const TimelineVisit &visit : day.visits)
+            acts << visit.actNumber;
         shown << HealthTimeline::dayTitle(day.key) + u':' + acts.join(u',');
     }
     EXPECT_EQ(shown, QStringList({"2025/11/20:E", "2025/11/20:B", "2025/03/01:A,C", ":D"}));
     EXPECT_EQ(timeline.visitCount(), 5);
-    EXPECT_EQ(
-        HealthTimeline::placeText(QJsonObject{{"visitOrgName", "医院"}, {"deptName", "内科"}, {"doctorName", "王"}}),
-        QStringLiteral("医院-内科-王"));
+    EXPECT_EQ(HealthTimeline::placeText(TimelineVisit::from(
+                  QJsonObject{{"visitOrgName", "医院"}, {"deptName", "内科"}, {"doctorName", "王"}})),
+              QStringLiteral("医院-内科-王"));
     EXPECT_EQ(HealthTimeline::dayTitle("2025"), QStringLiteral("2025"));
 }

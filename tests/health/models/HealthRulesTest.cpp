@@ -1,6 +1,8 @@
 #include "health/models/BasicIndicatorTable.h"
 #include "health/models/HistoryEntryForm.h"
 #include "health/models/HistoryList.h"
+#include "health/models/PrescriptionDetail.h"
+#include "health/models/PrescriptionList.h"
 #include "health/models/PrescriptionText.h"
 #include "health/models/VisitRecords.h"
 
@@ -49,35 +51,41 @@ TEST(BasicIndicatorTableTest, RowsPickersAndSentValues)
               QStringLiteral(R"({"bloodType":"","bloodTypeRH":"","height":"","psnId":"880001","weight":""})"));
 }
 
-// A visit number or report id sent as a long JSON number matches and shows whole.
+// A visit number or prescription number sent as a long JSON number matches and shows whole.
 TEST(VisitRecordsTest, LongNumbersMatchAndShowWhole)
 {
-    const QJsonObject lab{
-        {"actNumber", qint64(202501010000001234)}, {"repId", qint64(110101199003074519)}, {"specimen", "血清"}};
-    EXPECT_EQ(VisitRecords::forVisit(QJsonArray{lab}, "202501010000001234", VisitRecords::Kind::Lab).size(), 1);
-    EXPECT_EQ(VisitRecords::rowText(VisitRecords::Kind::Lab, lab), QStringLiteral("110101199003074519  血清"));
+    const std::optional<PrescriptionList> read = PrescriptionList::from(QJsonArray{QJsonObject{
+        {"actNumber", qint64(202501010000001234)}, {"prescNo", qint64(110101199003074519)}, {"prescTypeCode", 2}}});
+    ASSERT_TRUE(read);
+    const QList<VisitRecords::Entry> kept =
+        VisitRecords::forVisit({VisitRecords::prescription(read->list.first())}, "202501010000001234");
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(VisitRecords::rowText(kept.first()), QStringLiteral("110101199003074519  中成药"));
 }
 
 TEST(VisitRecordsTest, KeepsTheVisitsEntriesLatestFirstAndNamesThem)
 {
-    const QJsonArray prescriptions{
+    const std::optional<PrescriptionList> prescriptions = PrescriptionList::from(QJsonArray{
         obj(R"({"actNumber": "A1", "orderDate": "20250101 09:00", "prescNo": "P1", "prescTypeCode": "1"})"),
         obj(R"({"actNumber": "A2", "orderDate": "20250105", "prescNo": "P9", "prescTypeCode": "1"})"),
         obj(R"({"actNumber": "A1", "orderDate": "20250101 11:00", "prescNo": "P01", "prescTypeCode": "2"})"),
         obj(R"({"orderDate": "20250109", "prescNo": "P7", "prescTypeCode": "3"})"),
         obj(R"({"actNumber": "A1", "orderDate": "20250101 10:00", "prescNo": "P3", "prescTypeCode": "7"})"),
-    };
+    });
+    ASSERT_TRUE(prescriptions);
+    QList<VisitRecords::Entry> entries;
+    for (const PrescriptionListRow &row : prescriptions->list)
+        entries << VisitRecords::prescription(row);
     QStringList rows;
-    for (const QJsonObject &entry : VisitRecords::forVisit(prescriptions, "A1", VisitRecords::Kind::Prescription))
-        rows << VisitRecords::rowText(VisitRecords::Kind::Prescription, entry);
+    for (const VisitRecords::Entry &entry : VisitRecords::forVisit(entries, "A1"))
+        rows << VisitRecords::rowText(entry);
     EXPECT_EQ(rows, QStringList({"P01  中成药", "P3  ", "P1  西药"}));
-    EXPECT_TRUE(VisitRecords::forVisit(prescriptions, "", VisitRecords::Kind::Prescription).isEmpty());
+    EXPECT_TRUE(VisitRecords::forVisit(entries, "").isEmpty());
 
-    const QJsonObject lab = obj(R"({"actNumber": 7, "labTestDate": "20250101", "repId": "L1", "specimen": "血清"})");
-    EXPECT_EQ(VisitRecords::forVisit(QJsonArray{lab}, "7", VisitRecords::Kind::Lab).size(), 1);
-    EXPECT_EQ(VisitRecords::rowText(VisitRecords::Kind::Lab, lab), QStringLiteral("L1  血清"));
-    EXPECT_EQ(VisitRecords::rowText(VisitRecords::Kind::Inspection, obj(R"({"repId": "E1", "repName": "胸片"})")),
-              QStringLiteral("E1  胸片"));
+    const VisitRecords::Entry lab = VisitRecords::labReport("7", "20250101", "L1", "血清");
+    EXPECT_EQ(VisitRecords::forVisit({lab}, "7").size(), 1);
+    EXPECT_EQ(VisitRecords::rowText(lab), QStringLiteral("L1  血清"));
+    EXPECT_EQ(VisitRecords::rowText(VisitRecords::inspectionReport("", "", "E1", "胸片")), QStringLiteral("E1  胸片"));
     EXPECT_EQ(VisitRecords::emptyText(VisitRecords::Kind::Lab), QStringLiteral("暂无检验记录"));
 
     const struct
@@ -89,8 +97,9 @@ TEST(VisitRecordsTest, KeepsTheVisitsEntriesLatestFirstAndNamesThem)
     for (const auto &c : rowsCases)
         EXPECT_EQ(VisitRecords::shownRows(c.entries, c.open), c.shown) << c.entries << c.open;
 
-    const QJsonObject visit = obj(R"({"encountDate": "20251118", "visitOrgName": "一院", "deptName": "内科",
-                                      "doctorName": "王", "encountTypeName": "门诊", "diagnosisName": "感冒"})");
+    const TimelineVisit visit =
+        TimelineVisit::from(obj(R"({"encountDate": "20251118", "visitOrgName": "一院", "deptName": "内科",
+                                    "doctorName": "王", "encountTypeName": "门诊", "diagnosisName": "感冒"})"));
     EXPECT_EQ(VisitRecords::itemText(visit), QStringLiteral("门诊  感冒"));
     EXPECT_EQ(VisitRecords::placeText(visit), QStringLiteral("一院 - 内科 - 王"));
     EXPECT_EQ(VisitRecords::dateText(visit), QStringLiteral("就诊日期 : 2025/11/18"));
@@ -104,24 +113,28 @@ TEST(VisitRecordsTest, KeepsTheVisitsEntriesLatestFirstAndNamesThem)
                      {"20251340", "就诊日期 : 20251340"},
                      {"", "就诊日期 : "}};
     for (const auto &c : dateCases)
-        EXPECT_EQ(VisitRecords::dateText(QJsonObject{{"encountDate", c.encountDate}}), QString::fromUtf8(c.shown))
+        EXPECT_EQ(VisitRecords::dateText(TimelineVisit::from(QJsonObject{{"encountDate", c.encountDate}})),
+                  QString::fromUtf8(c.shown))
             << c.encountDate;
 }
 
 TEST(PrescriptionTextTest, DrugLinesHeadFootAndHeight)
 {
-    const QJsonArray drugs{
-        obj(R"({"drugName": "阿莫西林", "drugSpec": "0.25g*24", "amount": "2", "units": "盒", "administration": "口服",
+    const QList<PrescriptionDrug> drugs =
+        PrescriptionDetail::from(
+            QJsonArray{
+                obj(R"({"drugName": "阿莫西林", "drugSpec": "0.25g*24", "amount": "2", "units": "盒", "administration": "口服",
                 "frequency": "每日三次", "dosage": 2, "grugUnits": "g", "prescNo": "P01", "prescTypeName": "西药",
                 "prescDate": "2025-11-18 09:30:00", "diagnoseName": "感冒", "prescHospital": "一院", "prescDept": "内科"})"),
-        obj(R"({"drugName": "板蓝根", "amount": 1.9, "doctor": "王", "pharmacist": "陈", "payType": "医保",
+                obj(R"({"drugName": "板蓝根", "amount": 1.9, "doctor": "王", "pharmacist": "陈", "payType": "医保",
                 "prescAmount": "12.5"})"),
-    };
-    const PrescriptionText::Drug first = PrescriptionText::drug(drugs.at(0).toObject());
+            })
+            ->drugs;
+    const PrescriptionText::Drug first = PrescriptionText::drug(drugs.at(0));
     EXPECT_EQ(first.labelName, QStringLiteral("阿莫西林"));
     EXPECT_EQ(first.labelAmount, QStringLiteral("0.25g*24          2盒"));
     EXPECT_EQ(first.labelTimes, QStringLiteral("口服,  每日三次,  2g/次"));
-    EXPECT_EQ(PrescriptionText::drug(drugs.at(1).toObject()).labelAmount, QStringLiteral("          1"));
+    EXPECT_EQ(PrescriptionText::drug(drugs.at(1)).labelAmount, QStringLiteral("          1"));
 
     const PrescriptionText::Head head = PrescriptionText::head(drugs);
     EXPECT_EQ(QStringList({head.number, head.type, head.date, head.diagnosis, head.place, head.doctor, head.pharmacist,
@@ -136,7 +149,7 @@ TEST(PrescriptionTextTest, DrugLinesHeadFootAndHeight)
     EXPECT_EQ(PrescriptionText::tableHeight(3, 583), 430);
     EXPECT_EQ(PrescriptionText::tableHeight(30, 583), 583);
     EXPECT_EQ(PrescriptionText::tableHeight(0, 583), 205);
-    EXPECT_TRUE(PrescriptionText::drugs(QJsonValue()).isEmpty());
+    EXPECT_TRUE(PrescriptionDetail::from(QJsonValue())->drugs.isEmpty());
 }
 
 TEST(HistoryListTest, KindsOrderTextsAndSwipes)
