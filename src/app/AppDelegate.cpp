@@ -4,12 +4,12 @@
 #include "core/SignInMemory.h"
 #include "platform/foundation/WebAddress.h"
 
-#include "app/AppMode.h"
 #include "app/AreaTabBarController.h"
 #include "app/GvGuideViewController.h"
 #include "app/TabBarViewController.h"
 #include "app/UpdateVersion.h"
 #include "common/BaseViewController.h"
+#include "core/AppMode.h"
 #include "messages/MedicationReminderAlertView.h"
 #include "messages/stores/LocalDBManager.h"
 #include "messages/stores/MedicineLocalDBManager.h"

@@ -1,6 +1,6 @@
 #include "app/TabBarViewController.h"
 
-#include "app/AppMode.h"
+#include "core/AppMode.h"
 #include "hospitals/HomeViewController.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationBar.h"

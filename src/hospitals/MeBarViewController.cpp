@@ -3,6 +3,7 @@
 #include "common/AppUtils.h"
 #include "common/RequestScope.h"
 #include "common/SignInGate.h"
+#include "core/AppMode.h"
 #include "core/ChosenHospital.h"
 #include "core/KQConfigure.h"
 #include "core/Session.h"
@@ -10,8 +11,6 @@
 #include "hospitals/ContactServiceView.h"
 #include "hospitals/PersonTableViewCell.h"
 #include "hospitals/TileOpener.h"
-#include "platform/foundation/AppConfig.h"
-#include "platform/json/IntegerValue.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/RemoteImageView.h"
@@ -82,7 +81,7 @@ void MeBarViewController::viewWillAppear(bool animated)
 {
     BaseViewController::viewWillAppear(animated);
     // In the region build a feature opened from here starts by choosing a hospital.
-    if (IntegerValue::of(AppConfig::instance().value(QStringLiteral("appMode"))) != 1)
+    if (!AppMode::isSingleHospital())
         ChosenHospital::clear();
     if (!Session::isSignedIn()) {
         m_userModel.reset();

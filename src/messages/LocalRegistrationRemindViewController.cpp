@@ -1,22 +1,14 @@
 #include "messages/LocalRegistrationRemindViewController.h"
 
 #include "common/RequestScope.h"
+#include "core/AppMode.h"
 #include "core/ChosenHospital.h"
 #include "core/Session.h"
 #include "messages/LocalRegistrationRemindTableViewCell.h"
 #include "messages/MessageCategoryRules.h"
 #include "messages/MessageScreenOpener.h"
 #include "messages/stores/LocalDBManager.h"
-#include "platform/foundation/AppConfig.h"
 #include "platform/foundation/DeviceIdentifier.h"
-#include "platform/json/IntegerValue.h"
-
-namespace {
-int registrationRemindAppMode()
-{
-    return IntegerValue::of(AppConfig::instance().value(QStringLiteral("appMode")));
-}
-} // namespace
 
 LocalRegistrationRemindViewController::LocalRegistrationRemindViewController(QWidget *parent)
     : LocalMessageListViewController(parent)
@@ -55,7 +47,7 @@ TableCellDelegate *LocalRegistrationRemindViewController::makeCell() const
 
 void LocalRegistrationRemindViewController::loadMessages(const PageRequest &request)
 {
-    const int appMode = registrationRemindAppMode();
+    const int appMode = AppMode::value();
     const QJsonObject args = MessageCategoryRules::registrationListArgs(
         appMode, Session::psnId(), DeviceIdentifier::withoutHyphens(), ChosenHospital::hosId());
     // A failed list shows nothing and reports nothing: the reminders stay as they are.

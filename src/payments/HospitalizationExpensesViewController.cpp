@@ -2,14 +2,13 @@
 
 #include "common/RequestScope.h"
 #include "common/SegmentedControl.h"
+#include "core/AppMode.h"
 #include "core/ChosenHospital.h"
 #include "core/KQConfigure.h"
 #include "core/Session.h"
 #include "payments/ExpensesHeaderView.h"
 #include "payments/HospitalizationExpensesDetailViewController.h"
 #include "payments/HospitalizationRemindersViewController.h"
-#include "platform/foundation/AppConfig.h"
-#include "platform/json/IntegerValue.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
@@ -26,7 +25,7 @@ HospitalizationExpensesViewController::HospitalizationExpensesViewController(QWi
 
 bool HospitalizationExpensesViewController::singleHospital() const
 {
-    return IntegerValue::of(AppConfig::instance().value(QStringLiteral("appMode"))) == 1;
+    return AppMode::isSingleHospital();
 }
 
 QPushButton *HospitalizationExpensesViewController::segmentButton(int index) const

@@ -1,13 +1,12 @@
 #include "payments/HospitalizationInformationViewController.h"
 
 #include "common/FormRow.h"
+#include "core/AppMode.h"
 #include "core/KQConfigure.h"
 #include "core/Session.h"
 #include "hospitals/models/HospitalChoice.h"
 #include "payments/HospitalizationExpensesViewController.h"
-#include "platform/foundation/AppConfig.h"
 #include "platform/foundation/WeakDelegate.h"
-#include "platform/json/IntegerValue.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/ScrollContent.h"
 #include "platform/ui/Theme.h"
@@ -59,7 +58,7 @@ void HospitalizationInformationViewController::viewDidLoad()
     FormRow::addValue(hosRow, m_textFieldHos);
     column->addWidget(hosRow);
     // The single-hospital build has its hospital: the row takes no room (hosHeight 0).
-    hosRow->setVisible(IntegerValue::of(AppConfig::instance().value(QStringLiteral("appMode"))) != 1);
+    hosRow->setVisible(!AppMode::isSingleHospital());
 
     QWidget *nameRow = FormRow::create(content, QStringLiteral("nameRow"), QStringLiteral("姓名"));
     m_lblName = valueLabel(nameRow, QStringLiteral("lblName"));

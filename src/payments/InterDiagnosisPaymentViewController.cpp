@@ -1,13 +1,12 @@
 #include "payments/InterDiagnosisPaymentViewController.h"
 
 #include "common/RequestScope.h"
+#include "core/AppMode.h"
 #include "core/ChosenHospital.h"
 #include "core/Session.h"
 #include "payments/InterDiagnosisPaymentListViewController.h"
 #include "payments/InterDiagnosisPaymentTableViewCell.h"
 #include "payments/OutpatientChargeRules.h"
-#include "platform/foundation/AppConfig.h"
-#include "platform/json/IntegerValue.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
@@ -25,7 +24,7 @@ void InterDiagnosisPaymentViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
     setTitle(QStringLiteral("门诊缴费"));
-    const bool singleHos = IntegerValue::of(AppConfig::instance().value(QStringLiteral("appMode"))) == 1;
+    const bool singleHos = AppMode::isSingleHospital();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_tableview = new TableView(this);

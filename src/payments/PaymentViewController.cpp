@@ -4,6 +4,7 @@
 #include "common/PaymentCountDown.h"
 #include "common/PaymentWindowLabel.h"
 #include "common/RequestScope.h"
+#include "core/AppMode.h"
 #include "core/ChosenHospital.h"
 #include "core/KQConfigure.h"
 #include "core/Session.h"
@@ -13,7 +14,6 @@
 #include "payments/QRcodeViewController.h"
 #include "payments/RegistrationRefundRule.h"
 #include "platform/clients/StatisticsClient.h"
-#include "platform/foundation/AppConfig.h"
 #include "platform/foundation/DeviceIdentifier.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/ui/BarButtonItem.h"
@@ -63,8 +63,7 @@ QString PaymentViewController::pageName() const
 void PaymentViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
-    m_state = std::make_unique<PaymentOrderState>(
-        m_opener, IntegerValue::of(AppConfig::instance().value(QStringLiteral("appMode"))), orderContext());
+    m_state = std::make_unique<PaymentOrderState>(m_opener, AppMode::value(), orderContext());
 
     // Owned by the screen: it stops when the screen goes, and asks for the
     // service's time again whenever the app becomes active.

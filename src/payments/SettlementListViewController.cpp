@@ -1,3 +1,4 @@
+#include "core/AppMode.h"
 #include "core/ChargeCardChoice.h"
 #include "core/ChosenHospital.h"
 #include "core/Session.h"
@@ -8,8 +9,6 @@
 #include "common/RequestScope.h"
 #include "payments/OutpatientChargeRules.h"
 #include "payments/SettlementTableViewCell.h"
-#include "platform/foundation/AppConfig.h"
-#include "platform/json/IntegerValue.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
@@ -45,7 +44,7 @@ void SettlementListViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
     setTitle(QStringLiteral("门诊缴费"));
-    m_isSingleHos = IntegerValue::of(AppConfig::instance().value(QStringLiteral("appMode"))) == 1;
+    m_isSingleHos = AppMode::isSingleHospital();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, Theme::blockGap(), 0, 0);
     layout->setSpacing(8);

@@ -2,6 +2,7 @@
 
 #include "accounts/models/UserInfo.h"
 #include "common/RequestScope.h"
+#include "core/AppMode.h"
 #include "core/ChosenHospital.h"
 #include "core/KQConfigure.h"
 #include "core/Session.h"
@@ -57,7 +58,7 @@ RegistrationSubmission::Context bookingContext()
     context.realName = Session::realName();
     context.sysCode = AppConfig::instance().string(QStringLiteral("systemCode"));
     context.appImei = DeviceIdentifier::withoutHyphens();
-    context.appMode = IntegerValue::of(AppConfig::instance().value(QStringLiteral("appMode")));
+    context.appMode = AppMode::value();
     return context;
 }
 

@@ -2,10 +2,10 @@
 
 #include "common/RequestScope.h"
 #include "common/SegmentedControl.h"
+#include "core/AppMode.h"
 #include "core/ChosenHospital.h"
 #include "core/KQConfigure.h"
 #include "core/Session.h"
-#include "platform/foundation/AppConfig.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/TableView.h"
@@ -76,7 +76,7 @@ void SingleHosMyLineNumberViewController::viewDidLoad()
     m_tableView = new TableView(this);
     m_tableView->setObjectName(QStringLiteral("tableview"));
     // The single-hospital build (appMode 1) shows no hospital line.
-    const bool singleHospitalBuild = IntegerValue::of(AppConfig::instance().string(QStringLiteral("appMode"))) == 1;
+    const bool singleHospitalBuild = AppMode::isSingleHospital();
     m_tableView->setCellDelegate(new MyLineNumberTableViewCell(singleHospitalBuild));
     m_tableView->setModel(&m_rows);
     m_tableView->setRefreshEnabled(true);

@@ -1,10 +1,10 @@
 #include "registration/TriageViewController.h"
 
 #include "common/RequestScope.h"
+#include "core/AppMode.h"
 #include "core/ChosenHospital.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/WebAddress.h"
-#include "platform/json/IntegerValue.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Theme.h"
 #include "platform/web/WebView.h"
@@ -62,8 +62,7 @@ void TriageViewController::viewDidLoad()
     });
 
     const AppConfig &config = AppConfig::instance();
-    const QUrl address = pageAddress(IntegerValue::of(config.value(QStringLiteral("appMode"))),
-                                     config.string(QStringLiteral("serviceRoot")),
+    const QUrl address = pageAddress(AppMode::value(), config.string(QStringLiteral("serviceRoot")),
                                      config.string(QStringLiteral("systemCode")), ChosenHospital::hosId());
     m_urlString = address.toString(QUrl::FullyEncoded);
     m_webView->loadRequest(address);
@@ -110,7 +109,7 @@ void TriageViewController::returnDept(const QVariantList &arguments)
         return;
     const QString deptId = arguments.at(0).toString();
     const QString deptName = arguments.at(1).toString();
-    if (IntegerValue::of(AppConfig::instance().value(QStringLiteral("appMode"))) == 1) {
+    if (AppMode::isSingleHospital()) {
         ChosenHospital::chooseDepartment(deptId, deptName);
         pushScreen(QStringLiteral("RegistrationNoteViewController"), {{QStringLiteral("fromSingleHosOrArea"), 1}});
         return;

@@ -6,4 +6,6 @@ class AppMode
 {
 public:
     static int value();
+    // The single-hospital build (mode 1).
+    static bool isSingleHospital() { return value() == 1; }
 };

@@ -1,4 +1,4 @@
-#include "app/AppMode.h"
+#include "core/AppMode.h"
 
 #include "platform/foundation/AppConfig.h"
 #include "platform/json/IntegerValue.h"
