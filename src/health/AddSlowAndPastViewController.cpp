@@ -40,7 +40,7 @@ QWidget *block(QWidget *parent, int height, QLabel **label)
     Theme::fill(box, Theme::cellColor());
     *label = new PlainLabel(box);
     (*label)->setFixedSize(75, 21);
-    (*label)->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::themeColor())));
+    Theme::setTextColor(*label, Theme::themeColor());
     return box;
 }
 
@@ -106,8 +106,7 @@ void AddSlowAndPastViewController::viewDidLoad()
     m_description = new QPlainTextEdit(descriptionBlock);
     m_description->setObjectName(QStringLiteral("descriptionView"));
     m_description->setFrameShape(QFrame::NoFrame);
-    m_description->setFont(Theme::systemFont(17));
-    m_description->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::themeColor())));
+    Theme::setTextStyle(m_description, TextStyle::Prominent, Theme::themeColor());
     m_description->installEventFilter(this);
 
     fieldRow(dateBlock, m_dateLabel, m_dateField, dateArrow);

@@ -20,7 +20,7 @@ void BasicIndicatorsTableViewCell::paint(QPainter *painter, const QRect &rect, c
         {QStringLiteral("体重："), values.labelWeight, 0, 1},
         {QStringLiteral("身高："), values.labelHeight, 1, 1},
     };
-    painter->setFont(Theme::systemFont(15));
+    painter->setFont(Theme::font(TextStyle::Body));
     for (const auto &item : items) {
         const QRect cell(rect.left() + 15 + item.column * half, rect.top() + item.row * line, half - 20, line);
         painter->setPen(Theme::themeColor());

@@ -22,7 +22,7 @@ ChangeHealthBasicInfoViewController::ChangeHealthBasicInfoViewController(QWidget
           case SectionedListModel::DetailRole:
               return BasicIndicatorTable::detailText(key, m_info.value(key));
           case Qt::FontRole:
-              return Theme::systemFont(14);
+              return Theme::font(TextStyle::Caption);
           case SectionedListModel::AccessoryRole:
               return int(SectionedListModel::Accessory::Disclosure);
           default:

@@ -29,7 +29,7 @@ QString DiseaseDescriptionTableViewCell::headerText(const QString &date, const Q
 
 int DiseaseDescriptionTableViewCell::heightForText(const QString &text, int width) const
 {
-    const QFontMetrics metrics(Theme::systemFont(16));
+    const QFontMetrics metrics(Theme::font(TextStyle::Lead));
     const int h = metrics.boundingRect(textBox(width), Qt::TextWordWrap, text).height();
     return h + (m_tag == 2 ? 54 : 22);
 }
@@ -58,7 +58,7 @@ void DiseaseDescriptionTableViewCell::paintHeader(QPainter *painter, const QRect
     const QRect strip(rect.left(), rect.top() + 10, rect.width(), 20);
     painter->fillRect(strip, Theme::healthStripColor());
     painter->setPen(Theme::healthStripTextColor());
-    painter->setFont(Theme::systemFont(13));
+    painter->setFont(Theme::font(TextStyle::Note));
     const QFontMetrics metrics = painter->fontMetrics();
     const QRect date(strip.left() + 10, strip.top(), 80, 20);
     const QRect name(strip.left() + 95, strip.top(), 110, 20);
@@ -77,7 +77,7 @@ void DiseaseDescriptionTableViewCell::paintRow(QPainter *painter, const QRect &r
         return;
     }
     painter->setPen(Theme::textColor());
-    painter->setFont(Theme::systemFont(16));
+    painter->setFont(Theme::font(TextStyle::Lead));
     const QRect text(rect.left() + 10, rect.top() + 11, rect.width() - 20, rect.height() - 11);
     painter->drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, index.data().toString());
     if (m_tag == 2) {

@@ -9,7 +9,7 @@ void MyHealthGrayHeadTableViewCell::paint(QPainter *painter, const QRect &rect, 
 {
     painter->fillRect(rect, Theme::healthStripColor());
     painter->setPen(Theme::healthStripTextColor());
-    painter->setFont(Theme::systemFont(14));
+    painter->setFont(Theme::font(TextStyle::Caption));
     painter->drawText(QRect(rect.left() + 10, rect.top(), rect.width() - 30, rect.height()),
                       Qt::AlignLeft | Qt::AlignVCenter, title);
     const QRect arrow(rect.right() - 25, rect.top() + (rect.height() - 14) / 2, 12, 14);

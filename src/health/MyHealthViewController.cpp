@@ -119,7 +119,7 @@ void MyHealthViewController::viewDidLoad()
     QLabel *coverLabel = new PlainLabel(QStringLiteral("暂无健康数据"), cover);
     coverLabel->setObjectName(QStringLiteral("noDataLabel"));
     coverLabel->setAlignment(Qt::AlignCenter);
-    coverLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::placeholderTextColor())));
+    Theme::setTextColor(coverLabel, Theme::placeholderTextColor());
     coverLabel->setFixedHeight(21);
     auto *coverLayout = new QVBoxLayout(cover);
     coverLayout->setContentsMargins(0, 98, 0, 0);
@@ -173,8 +173,7 @@ void MyHealthViewController::buildHeader()
     const auto whiteLabel = [this](const char *name) {
         QLabel *label = new PlainLabel(m_personInfo);
         label->setObjectName(QLatin1String(name));
-        label->setFont(Theme::systemFont(15, true));
-        label->setStyleSheet(QStringLiteral("color: white;"));
+        Theme::setTextStyle(label, TextStyle::Heading, Qt::white);
         label->setFixedHeight(21);
         return label;
     };
@@ -466,7 +465,7 @@ QVariant MyHealthViewController::overviewData(const OverviewRow &row, int role) 
             return SvgImage::icon(QStringLiteral(":/images/icon2.svg"), QSize(24, 24));
         return QVariant();
     case Qt::FontRole:
-        return Theme::systemFont(16);
+        return Theme::font(TextStyle::Lead);
     case SectionedListModel::AccessoryRole:
         if (kind == Kind::General && row.title == HealthOverview::chronicTitle()
             && !m_overview.chronicNames().isEmpty())

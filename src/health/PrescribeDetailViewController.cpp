@@ -15,13 +15,11 @@
 #include <QVBoxLayout>
 
 namespace {
-QLabel *caption(QWidget *parent, const char *name, int points, bool grey)
+QLabel *caption(QWidget *parent, const char *name, TextStyle style, bool grey)
 {
     QLabel *label = new PlainLabel(parent);
     label->setObjectName(QLatin1String(name));
-    label->setFont(Theme::systemFont(points));
-    label->setStyleSheet(
-        QStringLiteral("color: %1;").arg(Theme::css(grey ? Theme::prescriptionCaptionColor() : Theme::textColor())));
+    Theme::setTextStyle(label, style, grey ? Theme::prescriptionCaptionColor() : Theme::textColor());
     return label;
 }
 
@@ -64,8 +62,7 @@ void PrescribeDetailViewController::viewDidLoad()
     // The box shaped like the paper prescription: a hairline round the table.
     m_drugBox = new QFrame(this);
     m_drugBox->setObjectName(QStringLiteral("drugBox"));
-    m_drugBox->setStyleSheet(QStringLiteral("#drugBox { border: 1px solid %1; background: %2; }")
-                                 .arg(Theme::css(Theme::hairlineColor()), Theme::css(Theme::cellColor())));
+    Theme::setBoxStyle(m_drugBox, Theme::cellColor(), Theme::hairlineColor());
     auto *boxLayout = new QVBoxLayout(m_drugBox);
     boxLayout->setContentsMargins(1, 1, 1, 1);
     m_drugTable = new TableView(m_drugBox);
@@ -84,10 +81,10 @@ void PrescribeDetailViewController::viewDidLoad()
     Theme::fill(head, Theme::cellColor());
     auto *headGrid = new QGridLayout(head);
     headGrid->setContentsMargins(10, 8, 10, 0);
-    m_number = caption(head, "labelNumber", 14, true);
-    m_type = caption(head, "labelType", 14, false);
-    m_date = caption(head, "labelDate", 12, true);
-    m_diagnosis = caption(head, "labelDiagnosis", 12, true);
+    m_number = caption(head, "labelNumber", TextStyle::Caption, true);
+    m_type = caption(head, "labelType", TextStyle::Caption, false);
+    m_date = caption(head, "labelDate", TextStyle::Footnote, true);
+    m_diagnosis = caption(head, "labelDiagnosis", TextStyle::Footnote, true);
     headGrid->addWidget(m_number, 0, 0);
     headGrid->addWidget(m_type, 0, 1);
     headGrid->addWidget(m_date, 1, 0);
@@ -99,11 +96,11 @@ void PrescribeDetailViewController::viewDidLoad()
     Theme::fill(foot, Theme::cellColor());
     auto *footGrid = new QGridLayout(foot);
     footGrid->setContentsMargins(10, 1, 10, 8);
-    m_place = caption(foot, "labelPlace", 12, true);
-    m_doctor = caption(foot, "labelDoctor", 12, true);
-    m_pharmacist = caption(foot, "labelPharmacist", 12, true);
-    m_feeType = caption(foot, "labelFeeType", 12, true);
-    m_fee = caption(foot, "labelFee", 12, true);
+    m_place = caption(foot, "labelPlace", TextStyle::Footnote, true);
+    m_doctor = caption(foot, "labelDoctor", TextStyle::Footnote, true);
+    m_pharmacist = caption(foot, "labelPharmacist", TextStyle::Footnote, true);
+    m_feeType = caption(foot, "labelFeeType", TextStyle::Footnote, true);
+    m_fee = caption(foot, "labelFee", TextStyle::Footnote, true);
     footGrid->addWidget(blackLine(), 0, 0, 1, 2);
     footGrid->addWidget(m_place, 1, 0, 1, 2);
     footGrid->addWidget(m_doctor, 2, 0);

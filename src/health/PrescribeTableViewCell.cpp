@@ -20,19 +20,19 @@ void PrescribeTableViewCell::paintRow(QPainter *painter, const QRect &rect, cons
 {
     if (index.data(SectionedListModel::RowRole).toInt() == 0) {
         painter->setPen(Theme::textColor());
-        painter->setFont(Theme::systemFont(17));
+        painter->setFont(Theme::font(TextStyle::Prominent));
         painter->drawText(rect.adjusted(15, 0, -15, 0), Qt::AlignLeft | Qt::AlignVCenter, index.data().toString());
         return;
     }
     const int w = rect.width();
     painter->setPen(Theme::textColor());
-    painter->setFont(Theme::systemFont(14));
+    painter->setFont(Theme::font(TextStyle::Caption));
     const QRect name(rect.left() + 15, rect.top() + 3, w - 50, 21);
     painter->drawText(
         name, Qt::AlignLeft | Qt::AlignVCenter,
         painter->fontMetrics().elidedText(index.data(LabelNameRole).toString(), Qt::ElideRight, name.width()));
     painter->setPen(Theme::prescriptionCaptionColor());
-    painter->setFont(Theme::systemFont(12));
+    painter->setFont(Theme::font(TextStyle::Footnote));
     const QRect amount(rect.left() + 55, rect.top() + 23, w - 70, 21);
     painter->drawText(
         amount, Qt::AlignLeft | Qt::AlignVCenter,

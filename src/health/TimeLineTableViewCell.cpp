@@ -50,7 +50,7 @@ void TimeLineTableViewCell::paintHeader(QPainter *painter, const QRect &rect, co
     const QRect badge(rect.left() + 8, rect.top(), 67, 15);
     painter->drawPixmap(badge, SvgImage::pixmap(QStringLiteral(":/images/blueBG.svg"), badge.size()));
     painter->setPen(Qt::white);
-    painter->setFont(Theme::systemFont(11));
+    painter->setFont(Theme::font(TextStyle::Mark));
     painter->drawText(badge.adjusted(4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, index.data().toString());
     const QRect triangle(rect.left() + 24, badge.bottom() + 1, 10, 5);
     painter->drawPixmap(triangle, SvgImage::pixmap(QStringLiteral(":/images/blueSanJiao.svg"), triangle.size()));
@@ -77,7 +77,7 @@ void TimeLineTableViewCell::paintRow(QPainter *painter, const QRect &rect, const
 
     const QString type = index.data(EncountTypeRole).toString();
     const QString rest = QStringLiteral("   ") + index.data(DiagnosisRole).toString();
-    painter->setFont(Theme::systemFont(13));
+    painter->setFont(Theme::font(TextStyle::Note));
     const QRect title(card.left() + 12, card.top() + 12, textWidth, 24);
     painter->setPen(Theme::visitTypeColor());
     painter->drawText(title, Qt::AlignLeft | Qt::AlignVCenter, type);
@@ -87,7 +87,7 @@ void TimeLineTableViewCell::paintRow(QPainter *painter, const QRect &rect, const
                       painter->fontMetrics().elidedText(rest, Qt::ElideRight, std::max(0, title.width() - typeWidth)));
     const QRect hospital(card.left() + 12, title.bottom() + 8, textWidth, 22);
     painter->setPen(Theme::secondaryTextColor());
-    painter->setFont(Theme::systemFont(12));
+    painter->setFont(Theme::font(TextStyle::Footnote));
     painter->drawText(
         hospital, Qt::AlignLeft | Qt::AlignVCenter,
         painter->fontMetrics().elidedText(index.data(HospitalRole).toString(), Qt::ElideRight, textWidth));

@@ -9,7 +9,7 @@
 TreatmentDetailTableDelegate::TreatmentDetailTableDelegate(QObject *parent) : TableCellDelegate(parent)
 {
     setObjectName(QStringLiteral("treatmentDetailCells"));
-    setRowHeight(44);
+    setRowHeight(Theme::rowHeight());
 }
 
 QSize TreatmentDetailTableDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -25,7 +25,7 @@ void TreatmentDetailTableDelegate::paintHeader(QPainter *painter, const QRect &r
     const QRect bar(rect.left(), rect.top() + 10, rect.width(), 27);
     painter->fillRect(bar, Theme::healthStripColor());
     painter->setPen(Theme::healthStripTextColor());
-    painter->setFont(Theme::systemFont(14));
+    painter->setFont(Theme::font(TextStyle::Caption));
     painter->drawText(QRect(bar.left() + 8, bar.top() + 3, 100, 20), Qt::AlignLeft | Qt::AlignVCenter,
                       index.data().toString());
     const bool open = m_isOpen && m_isOpen(index.data(SectionedListModel::SectionRole).toInt());

@@ -74,14 +74,14 @@ void TreatmentDetailViewController::viewDidLoad()
     icon->setPixmap(SvgImage::pixmap(QStringLiteral(":/images/icon1.svg"), QSize(25, 25)));
     m_labelItem = new PlainLabel(head);
     m_labelItem->setObjectName(QStringLiteral("labelItem"));
-    m_labelItem->setFont(Theme::systemFont(14));
+    m_labelItem->setFont(Theme::font(TextStyle::Caption));
     m_labelItem->setTextFormat(Qt::RichText);
     m_labelHos = new PlainLabel(head);
     m_labelHos->setObjectName(QStringLiteral("labelHos"));
-    m_labelHos->setFont(Theme::systemFont(11));
+    m_labelHos->setFont(Theme::font(TextStyle::Mark));
     m_labelDate = new PlainLabel(head);
     m_labelDate->setObjectName(QStringLiteral("labelDate"));
-    m_labelDate->setFont(Theme::systemFont(11));
+    m_labelDate->setFont(Theme::font(TextStyle::Mark));
     auto *headLine = new QWidget(head);
     headLine->setObjectName(QStringLiteral("headLine"));
     Theme::fill(headLine, Theme::separatorColor());
