@@ -7,6 +7,7 @@
 #include "messages/FollowCenterAnwserTableHeaderView.h"
 #include "messages/FollowCenterAnwserTableViewCell.h"
 #include "messages/SurveyForm.h"
+#include "messages/models/Survey.h"
 #include "platform/foundation/Clock.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationItem.h"
@@ -47,14 +48,14 @@ void FollowCenterDetailViewController::viewDidLoad()
 void FollowCenterDetailViewController::loadData()
 {
     api()
-        .call<QJsonObject>(QStringLiteral("102801"),
-                           {{QStringLiteral("hosId"), ChosenHospital::hosId()},
-                            {QStringLiteral("displayType"), m_displayType},
-                            {QStringLiteral("psnId"), Session::psnId()},
-                            {QStringLiteral("queryDate"), Clock::now().toString(QStringLiteral("yyyy-MM-dd"))}},
-                           RequestScope::Errors::Silent)
+        .call<Survey>(QStringLiteral("102801"),
+                      {{QStringLiteral("hosId"), ChosenHospital::hosId()},
+                       {QStringLiteral("displayType"), m_displayType},
+                       {QStringLiteral("psnId"), Session::psnId()},
+                       {QStringLiteral("queryDate"), Clock::now().toString(QStringLiteral("yyyy-MM-dd"))}},
+                      RequestScope::Errors::Silent)
         .busy()
-        .success([this](const QJsonObject &answer) {
+        .success([this](const Survey &answer) {
             m_arrQuestion = SurveyForm::flatten(answer);
             showQuestions();
             m_submitItem->setEnabled(true);
@@ -65,8 +66,8 @@ void FollowCenterDetailViewController::showQuestions()
 {
     m_cells.clear();
     for (int section = 0; section < m_arrQuestion.size(); ++section) {
-        const QJsonObject &question = m_arrQuestion.at(section);
-        const int type = SurveyForm::type(question);
+        const SurveyQuestion &question = m_arrQuestion.at(section);
+        const int type = question.type;
         auto *block = new QWidget(m_content);
         block->setObjectName(QStringLiteral("section%1").arg(section));
         Theme::fill(block, Theme::cellColor());
@@ -76,16 +77,15 @@ void FollowCenterDetailViewController::showQuestions()
         // A free-text question has no header: its text stands above the box.
         if (type != SurveyForm::FreeText) {
             auto *header = new FollowCenterAnwserTableHeaderView(block);
-            header->setQuestion(question.value(QStringLiteral("question")).toString());
-            header->setCategory(question.value(QStringLiteral("content")).toString());
+            header->setQuestion(question.question);
+            header->setCategory(question.content);
             column->addWidget(header);
         }
         QList<FollowCenterAnwserTableViewCell *> cells;
-        const QJsonArray options = SurveyForm::rowOptions(question);
+        const QList<SurveyOption> options = SurveyForm::rowOptions(question);
         for (int row = 0; row < options.size(); ++row) {
-            auto *cell = new FollowCenterAnwserTableViewCell(
-                options.at(row).toObject().value(QStringLiteral("content")).toString(),
-                SurveyForm::isMultiple(question), block);
+            auto *cell =
+                new FollowCenterAnwserTableViewCell(options.at(row).content, SurveyForm::isMultiple(question), block);
             connect(cell, &FollowCenterAnwserTableViewCell::tapped, this,
                     [this, section, row] { rowTapped(section, row); });
             column->addWidget(cell);
@@ -97,8 +97,7 @@ void FollowCenterDetailViewController::showQuestions()
         if (SurveyForm::hasFreeText(question)) {
             auto *footer = new FollowCenterAnwserTableFooterView(block);
             footer->setLabel(SurveyForm::freeTextLabel(question), type == SurveyForm::FreeText);
-            footer->setText(
-                question.value(QStringLiteral("values")).toObject().value(QStringLiteral("other_value")).toString());
+            footer->setText(question.values.other_value);
             footer->setSection(section);
             footer->setDelegate(this);
             column->addWidget(footer);

@@ -2,9 +2,9 @@
 
 #include "common/BaseViewController.h"
 #include "messages/FollowCenterAnwserTableFooterViewDelegate.h"
+#include "messages/models/SurveyQuestion.h"
 
 #include <QJsonArray>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -31,7 +31,7 @@ public:
     void submit();
     void FooterTextViewDidChangeAtSection(int section, QPlainTextEdit *textView) override;
 
-    QList<QJsonObject> questions() const { return m_arrQuestion; }
+    QList<SurveyQuestion> questions() const { return m_arrQuestion; }
     // The option rows of a question's section.
     QList<FollowCenterAnwserTableViewCell *> rowsOf(int section) const { return m_cells.value(section); }
     BarButtonItem *submitItem() const { return m_submitItem; }
@@ -44,7 +44,7 @@ private:
     QList<int> selectedRows(int section) const;
 
     QString m_displayType;
-    QList<QJsonObject> m_arrQuestion;
+    QList<SurveyQuestion> m_arrQuestion;
     QList<QList<FollowCenterAnwserTableViewCell *>> m_cells;
     QWidget *m_content = nullptr;
     QVBoxLayout *m_sections = nullptr;

@@ -1,31 +1,19 @@
 #include "messages/SurveyForm.h"
 
-#include "platform/json/IntegerValue.h"
-#include "platform/json/ServiceValue.h"
+#include <QStringList>
 
-namespace {
-
-QJsonObject surveyValues(const QJsonObject &question)
+QList<SurveyQuestion> SurveyForm::flatten(const Survey &survey)
 {
-    return question.value(QStringLiteral("values")).toObject();
-}
-
-} // namespace
-
-QList<QJsonObject> SurveyForm::flatten(const QJsonObject &answer)
-{
-    QList<QJsonObject> questions;
-    for (const QJsonValue &itemValue : answer.value(QStringLiteral("categories")).toArray()) {
-        const QJsonObject item = itemValue.toObject();
-        if (!flag(item.value(QStringLiteral("isCategory")))) {
-            questions.append(item.value(QStringLiteral("question")).toObject());
+    QList<SurveyQuestion> questions;
+    for (const SurveyCategory &item : survey.categories) {
+        if (!item.isCategory) {
+            questions.append(item.question);
             continue;
         }
         bool first = true;
-        for (const QJsonValue &entry : item.value(QStringLiteral("categories")).toArray()) {
-            QJsonObject question = entry.toObject().value(QStringLiteral("question")).toObject();
+        for (SurveyQuestion question : item.categories) {
             if (first)
-                question.insert(QStringLiteral("content"), item.value(QStringLiteral("content")));
+                question.content = item.content;
             first = false;
             questions.append(question);
         }
@@ -33,32 +21,21 @@ QList<QJsonObject> SurveyForm::flatten(const QJsonObject &answer)
     return questions;
 }
 
-bool SurveyForm::flag(const QJsonValue &value)
+bool SurveyForm::isMultiple(const SurveyQuestion &question)
 {
-    return IntegerValue::of(value) != 0;
+    return question.type != Single && question.type != SingleWithText;
 }
 
-int SurveyForm::type(const QJsonObject &question)
+bool SurveyForm::hasFreeText(const SurveyQuestion &question)
 {
-    return IntegerValue::of(question.value(QStringLiteral("type")));
-}
-
-bool SurveyForm::isMultiple(const QJsonObject &question)
-{
-    const int t = type(question);
-    return t != Single && t != SingleWithText;
-}
-
-bool SurveyForm::hasFreeText(const QJsonObject &question)
-{
-    const int t = type(question);
+    const int t = question.type;
     return t == FreeText || t == SingleWithText || t == MultipleWithText;
 }
 
-QJsonArray SurveyForm::rowOptions(const QJsonObject &question)
+QList<SurveyOption> SurveyForm::rowOptions(const SurveyQuestion &question)
 {
-    const int t = type(question);
-    QJsonArray options = question.value(QStringLiteral("answers")).toArray();
+    const int t = question.type;
+    QList<SurveyOption> options = question.answers;
     if (t == FreeText)
         return {};
     if ((t == SingleWithText || t == MultipleWithText) && !options.isEmpty())
@@ -66,65 +43,58 @@ QJsonArray SurveyForm::rowOptions(const QJsonObject &question)
     return options;
 }
 
-QString SurveyForm::freeTextLabel(const QJsonObject &question)
+QString SurveyForm::freeTextLabel(const SurveyQuestion &question)
 {
-    const int t = type(question);
+    const int t = question.type;
     if (t == FreeText)
-        return question.value(QStringLiteral("question")).toString();
-    if (t == SingleWithText || t == MultipleWithText) {
-        const QJsonArray options = question.value(QStringLiteral("answers")).toArray();
-        return options.isEmpty() ? QString() : options.last().toObject().value(QStringLiteral("content")).toString();
-    }
+        return question.question;
+    if (t == SingleWithText || t == MultipleWithText)
+        return question.answers.isEmpty() ? QString() : question.answers.last().content;
     return QString();
 }
 
-QList<int> SurveyForm::earlierRows(const QJsonObject &question)
+QList<int> SurveyForm::earlierRows(const SurveyQuestion &question)
 {
-    const QJsonObject values = surveyValues(question);
-    const QString given = isMultiple(question) ? ServiceValue::text(values.value(QStringLiteral("choice_ids")))
-                                               : ServiceValue::text(values.value(QStringLiteral("choice_id")));
+    const QString given = isMultiple(question) ? question.values.choice_ids : question.values.choice_id;
     QStringList ids;
     for (const QString &id : given.split(u',', Qt::SkipEmptyParts))
         ids << id.trimmed();
     QList<int> rows;
-    const QJsonArray options = rowOptions(question);
+    const QList<SurveyOption> options = rowOptions(question);
     for (int row = 0; row < options.size(); ++row)
-        if (ids.contains(ServiceValue::text(options.at(row).toObject().value(QStringLiteral("answerId")))))
+        if (ids.contains(options.at(row).answerId))
             rows << row;
     return rows;
 }
 
-QJsonObject SurveyForm::withOtherValue(QJsonObject question, const QString &text)
+SurveyQuestion SurveyForm::withOtherValue(SurveyQuestion question, const QString &text)
 {
-    QJsonObject values = surveyValues(question);
-    values.insert(QStringLiteral("other_value"), text);
-    question.insert(QStringLiteral("values"), values);
+    question.values.other_value = text;
     return question;
 }
 
-QJsonObject SurveyForm::record(const QJsonObject &question, const QList<int> &selectedRows, const Person &person,
+QJsonObject SurveyForm::record(const SurveyQuestion &question, const QList<int> &selectedRows, const Person &person,
                                const QDateTime &now)
 {
-    const int t = type(question);
-    const QJsonArray options = rowOptions(question);
-    const QJsonObject values = surveyValues(question);
+    const int t = question.type;
+    const QList<SurveyOption> options = rowOptions(question);
+    const SurveyValues &values = question.values;
     QStringList chosenIds;
     for (int row : selectedRows)
         if (row >= 0 && row < options.size())
-            chosenIds << ServiceValue::text(options.at(row).toObject().value(QStringLiteral("answerId")));
+            chosenIds << options.at(row).answerId;
 
-    QJsonObject record{
-        {QStringLiteral("psnId"), person.psnId},
-        {QStringLiteral("patientName"), person.patientName},
-        {QStringLiteral("clinicType"), person.displayType},
-        {QStringLiteral("questionId"), question.value(QStringLiteral("questionId"))},
-        {QStringLiteral("questionType"), question.value(QStringLiteral("type"))},
-        {QStringLiteral("answerOtherIds"), ServiceValue::text(values.value(QStringLiteral("other_id")))},
-        {QStringLiteral("answerOtherValues"), ServiceValue::text(values.value(QStringLiteral("other_value")))},
-        {QStringLiteral("answerTime"), now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
-        {QStringLiteral("isSatisfiedQuestion"), question.value(QStringLiteral("isSatisfiedQuestion"))},
-        {QStringLiteral("answerChoiceValue"), ServiceValue::text(values.value(QStringLiteral("choice_value")))},
-        {QStringLiteral("answerChoiceValues"), ServiceValue::text(values.value(QStringLiteral("choice_values")))}};
+    QJsonObject record{{QStringLiteral("psnId"), person.psnId},
+                       {QStringLiteral("patientName"), person.patientName},
+                       {QStringLiteral("clinicType"), person.displayType},
+                       {QStringLiteral("questionId"), question.questionId},
+                       {QStringLiteral("questionType"), question.questionType},
+                       {QStringLiteral("answerOtherIds"), values.other_id},
+                       {QStringLiteral("answerOtherValues"), values.other_value},
+                       {QStringLiteral("answerTime"), now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
+                       {QStringLiteral("isSatisfiedQuestion"), question.isSatisfiedQuestion},
+                       {QStringLiteral("answerChoiceValue"), values.choice_value},
+                       {QStringLiteral("answerChoiceValues"), values.choice_values}};
     if (t == Single || t == SingleWithText) {
         // Nothing chosen sends no key at all.
         if (!chosenIds.isEmpty())
@@ -138,18 +108,18 @@ QJsonObject SurveyForm::record(const QJsonObject &question, const QList<int> &se
     return record;
 }
 
-std::optional<QString> SurveyForm::unanswered(const QList<QJsonObject> &questions, const QJsonArray &records)
+std::optional<QString> SurveyForm::unanswered(const QList<SurveyQuestion> &questions, const QJsonArray &records)
 {
     for (int i = 0; i < questions.size() && i < records.size(); ++i) {
-        const QJsonObject &question = questions.at(i);
-        if (!flag(question.value(QStringLiteral("isMandatory"))))
+        const SurveyQuestion &question = questions.at(i);
+        if (!question.isMandatory)
             continue;
         const QJsonObject record = records.at(i).toObject();
         const bool choice = !record.value(QStringLiteral("answerChoiceId")).toString().isEmpty();
         const bool choices = !record.value(QStringLiteral("answerChoiceIds")).toString().isEmpty();
         const bool text = !record.value(QStringLiteral("answerOtherValues")).toString().isEmpty();
         bool answered = true;
-        switch (type(question)) {
+        switch (question.type) {
         case FreeText:
             answered = text;
             break;
@@ -169,7 +139,7 @@ std::optional<QString> SurveyForm::unanswered(const QList<QJsonObject> &question
             break;
         }
         if (!answered)
-            return question.value(QStringLiteral("question")).toString();
+            return question.question;
     }
     return std::nullopt;
 }

@@ -19,6 +19,7 @@
 #include "messages/EvaluationForm.h"
 #include "messages/SurveyForm.h"
 #include "messages/models/StoredEvaluation.h"
+#include "messages/models/Survey.h"
 #include "payments/InpatientTab.h"
 #include "payments/OutpatientChargeRules.h"
 #include "payments/models/ChargeDetail.h"
@@ -146,17 +147,16 @@ void expertWeek(const QJsonValue &data)
 
 void survey(const QJsonValue &data)
 {
-    const QList<QJsonObject> questions = SurveyForm::flatten(data.toObject());
+    const QList<SurveyQuestion> questions = SurveyForm::flatten(Survey::from(data).value_or(Survey()));
     QJsonArray records;
     const SurveyForm::Person person{QStringLiteral("1"), QStringLiteral("name"), QStringLiteral("0")};
-    for (const QJsonObject &question : questions) {
-        (void)SurveyForm::type(question);
-        const QJsonArray options = SurveyForm::rowOptions(question);
+    for (const SurveyQuestion &question : questions) {
+        const QList<SurveyOption> options = SurveyForm::rowOptions(question);
         (void)SurveyForm::freeTextLabel(question);
         const QList<int> rows = SurveyForm::earlierRows(question);
         for (int row : rows)
             require(row >= 0 && row < options.size());
-        const QJsonObject withText = SurveyForm::withOtherValue(question, QStringLiteral("text"));
+        const SurveyQuestion withText = SurveyForm::withOtherValue(question, QStringLiteral("text"));
         records.append(SurveyForm::record(withText, rows, person, QDateTime::fromSecsSinceEpoch(0)));
     }
     (void)SurveyForm::unanswered(questions, records);

@@ -107,11 +107,11 @@ protected:
 
 TEST(SurveyRules, FlattensCategoriesAndShowsOptionsPerType)
 {
-    const QList<QJsonObject> questions = SurveyForm::flatten(surveyAnswer());
+    const QList<SurveyQuestion> questions = SurveyForm::flatten(Survey::from(surveyAnswer()).value());
     QStringList ids, titles;
-    for (const QJsonObject &q : questions) {
-        ids << q.value(QStringLiteral("questionId")).toString();
-        titles << q.value(QStringLiteral("content")).toString();
+    for (const SurveyQuestion &q : questions) {
+        ids << q.questionId.toString();
+        titles << q.content;
     }
     EXPECT_EQ(ids, (QStringList{"q1", "q2", "q3", "q4", "q5"}));
     EXPECT_EQ(titles, (QStringList{"挂号服务", "", "", "", ""}));
@@ -147,7 +147,9 @@ TEST(SurveyRules, EarlierAnswersMatchWholeIds)
         {1, {}, {}},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(SurveyForm::earlierRows(surveyQuestion("q", c.type, "?", options, false, c.values)), c.rows)
+        EXPECT_EQ(
+            SurveyForm::earlierRows(SurveyQuestion::from(surveyQuestion("q", c.type, "?", options, false, c.values))),
+            c.rows)
             << QJsonDocument(c.values).toJson().toStdString();
 }
 
@@ -167,9 +169,10 @@ TEST(SurveyRules, NumbersInAnswersAreCopiedWhole)
                           {7.9, "7.9"},
                           {qint64(110101199003074519), "110101199003074519"}};
     for (const Case &c : cases) {
-        const QJsonObject record = SurveyForm::record(
-            surveyQuestion("q", 0, "?", {}, false, {{"other_id", c.number}, {"choice_value", c.number}}), {}, person,
-            {});
+        const QJsonObject record =
+            SurveyForm::record(SurveyQuestion::from(surveyQuestion(
+                                   "q", 0, "?", {}, false, {{"other_id", c.number}, {"choice_value", c.number}})),
+                               {}, person, {});
         EXPECT_EQ(record.value(QStringLiteral("answerOtherIds")).toString(), QLatin1String(c.text)) << c.text;
         EXPECT_EQ(record.value(QStringLiteral("answerChoiceValue")).toString(), QLatin1String(c.text)) << c.text;
     }
@@ -181,7 +184,8 @@ TEST(SurveyRules, RecordsAndTheMandatoryCheck)
     const SurveyForm::Person person{QStringLiteral("880001"), QStringLiteral("张三"), QStringLiteral("2")};
     const QJsonArray options = surveyOptions({{"6", "较短"}, {"7", "较长"}, {"8", "其他"}});
 
-    const QJsonObject single = SurveyForm::record(surveyQuestion("q4", 3, "候诊时间", options), {1}, person, now);
+    const QJsonObject single =
+        SurveyForm::record(SurveyQuestion::from(surveyQuestion("q4", 3, "候诊时间", options)), {1}, person, now);
     EXPECT_EQ(single, (QJsonObject{{"psnId", "880001"},
                                    {"patientName", "张三"},
                                    {"clinicType", "2"},
@@ -195,9 +199,11 @@ TEST(SurveyRules, RecordsAndTheMandatoryCheck)
                                    {"isSatisfiedQuestion", "1"},
                                    {"answerChoiceValue", ""},
                                    {"answerChoiceValues", ""}}));
-    const QJsonObject none = SurveyForm::record(surveyQuestion("q4", 1, "?", options), {}, person, now);
+    const QJsonObject none =
+        SurveyForm::record(SurveyQuestion::from(surveyQuestion("q4", 1, "?", options)), {}, person, now);
     EXPECT_FALSE(none.contains(QStringLiteral("answerChoiceId")));
-    const QJsonObject multiple = SurveyForm::record(surveyQuestion("q", 4, "?", options), {0, 1}, person, now);
+    const QJsonObject multiple =
+        SurveyForm::record(SurveyQuestion::from(surveyQuestion("q", 4, "?", options)), {0, 1}, person, now);
     EXPECT_EQ(multiple.value(QStringLiteral("answerChoiceIds")).toString(), QStringLiteral("6,7"));
     EXPECT_EQ(multiple.value(QStringLiteral("answerChoiceId")).toString(), QString());
 
@@ -214,7 +220,7 @@ TEST(SurveyRules, RecordsAndTheMandatoryCheck)
         {4, {}, "", false}, {4, {}, "太久", true}, {4, {0}, "", true},
     };
     for (const Case &c : cases) {
-        QJsonObject question = surveyQuestion("q", c.type, "必答题", options, true);
+        SurveyQuestion question = SurveyQuestion::from(surveyQuestion("q", c.type, "必答题", options, true));
         if (!c.text.isEmpty())
             question = SurveyForm::withOtherValue(question, c.text);
         const QJsonArray records{SurveyForm::record(question, c.rows, person, now)};
@@ -243,14 +249,15 @@ TEST(SurveyRules, CategoryAndMandatoryFlagsComeAsBooleansNumbersOrTexts)
             {QStringLiteral("content"), QStringLiteral("挂号服务")},
             {QStringLiteral("question"), surveyQuestion("plain", 0, "?", {})},
             {QStringLiteral("categories"), QJsonArray{QJsonObject{{QStringLiteral("question"), question}}}}};
-        const QList<QJsonObject> questions =
-            SurveyForm::flatten(QJsonObject{{QStringLiteral("categories"), QJsonArray{item}}});
+        const QList<SurveyQuestion> questions =
+            SurveyForm::flatten(Survey::from(QJsonObject{{QStringLiteral("categories"), QJsonArray{item}}}).value());
         ASSERT_EQ(questions.size(), 1) << name;
-        EXPECT_EQ(questions.first().value(QStringLiteral("questionId")).toString(), c.yes ? "q1" : "plain") << name;
-        EXPECT_EQ(questions.first().value(QStringLiteral("content")).toString(), c.yes ? "挂号服务" : "") << name;
+        EXPECT_EQ(questions.first().questionId.toString(), c.yes ? "q1" : "plain") << name;
+        EXPECT_EQ(questions.first().content, c.yes ? "挂号服务" : "") << name;
 
-        const QJsonArray records{SurveyForm::record(question, {}, person, now)};
-        EXPECT_EQ(SurveyForm::unanswered({question}, records).has_value(), c.yes) << name;
+        const SurveyQuestion read = SurveyQuestion::from(question);
+        const QJsonArray records{SurveyForm::record(read, {}, person, now)};
+        EXPECT_EQ(SurveyForm::unanswered({read}, records).has_value(), c.yes) << name;
     }
 }
 
