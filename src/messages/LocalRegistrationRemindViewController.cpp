@@ -3,6 +3,7 @@
 #include "common/RequestScope.h"
 #include "core/AppMode.h"
 #include "core/ChosenHospital.h"
+#include "core/KQConfigure.h"
 #include "core/Session.h"
 #include "messages/LocalRegistrationRemindTableViewCell.h"
 #include "messages/MessageCategoryRules.h"
@@ -88,6 +89,8 @@ void LocalRegistrationRemindViewController::didSelectRow(int, int row)
         alert(QStringLiteral("该订单不存在"));
         return;
     }
-    MessageScreenOpener::push(this, QStringLiteral("PaymentViewController"),
-                              MessageCategoryRules::orderDetailProperties(*registration), QStringLiteral("挂号详情"));
+    MessageScreenOpener::push(
+        this, QStringLiteral("PaymentViewController"),
+        MessageCategoryRules::orderDetailProperties(*registration, HospitalParameters(KQConfigure::parameters())),
+        QStringLiteral("挂号详情"));
 }

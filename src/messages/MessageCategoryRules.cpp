@@ -1,8 +1,6 @@
 #include "messages/MessageCategoryRules.h"
 
-#include "core/KQConfigure.h"
 #include "messages/MessageDates.h"
-#include "platform/json/IntegerValue.h"
 #include "registration/models/RegistrationRecordRules.h"
 
 QString MessageCategoryRules::registrationListFuncode(int appMode)
@@ -38,19 +36,19 @@ std::optional<SingleRegistration> MessageCategoryRules::registrationFor(const Re
     return std::nullopt;
 }
 
-bool MessageCategoryRules::ifPay(const SingleRegistration &registration)
+bool MessageCategoryRules::ifPay(const SingleRegistration &registration, const HospitalParameters &chosen)
 {
-    return IntegerValue::of(KQConfigure::configure(QStringLiteral("HOS_PAYOR"))) == 1
-           && RegistrationRecordRules::orderStatusName(registration, HospitalParameters(KQConfigure::parameters()))
-                  == QStringLiteral("未付费");
+    return chosen.number(QStringLiteral("HOS_PAYOR")) == 1
+           && RegistrationRecordRules::orderStatusName(registration, chosen) == QStringLiteral("未付费");
 }
 
-QVariantMap MessageCategoryRules::orderDetailProperties(const SingleRegistration &registration)
+QVariantMap MessageCategoryRules::orderDetailProperties(const SingleRegistration &registration,
+                                                        const HospitalParameters &chosen)
 {
     return {{QStringLiteral("appointmentNumber"), registration.appointmentNumber},
             {QStringLiteral("orderId"), registration.orderId},
             {QStringLiteral("hosId"), registration.hosId},
-            {QStringLiteral("ifPay"), ifPay(registration)},
+            {QStringLiteral("ifPay"), ifPay(registration, chosen)},
             {QStringLiteral("ifMyMessagePush"), true}};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "registration/models/HospitalParameters.h"
 #include "registration/models/RegistrationModel.h"
 
 #include <QJsonObject>
@@ -24,9 +25,9 @@ public:
     static std::optional<SingleRegistration> registrationFor(const RegistrationModel &list, const QString &orderId);
     // The order may be paid from the message: the chosen hospital's HOS_PAYOR
     // is 1 and the order is unpaid.
-    static bool ifPay(const SingleRegistration &registration);
+    static bool ifPay(const SingleRegistration &registration, const HospitalParameters &chosen);
     // What the order detail is opened with.
-    static QVariantMap orderDetailProperties(const SingleRegistration &registration);
+    static QVariantMap orderDetailProperties(const SingleRegistration &registration, const HospitalParameters &chosen);
     // The fields the message store fills a reminder from.
     static QJsonObject storeRecord(const SingleRegistration &registration);
 
