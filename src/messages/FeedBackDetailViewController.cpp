@@ -49,11 +49,10 @@ void FeedBackDetailViewController::viewDidLoad()
     m_contentView = framedBox(QStringLiteral("contentView"), &m_contentTimeLabel, QStringLiteral("contentTimeLabel"),
                               &m_contentLabel, QStringLiteral("contentLabel"));
 
-    const auto text = [this](const char *key) { return m_contentDic.value(QLatin1String(key)).toString(); };
-    m_userContentTimeLabel->setText(MessageCategoryRules::feedbackLine(text("date")));
-    m_contentTimeLabel->setText(MessageCategoryRules::replyLine(text("operateTime")));
-    m_userContentLabel->setText(text("userContent"));
-    m_contentLabel->setText(text("notificationBody"));
+    m_userContentTimeLabel->setText(MessageCategoryRules::feedbackLine(m_contentDic.date));
+    m_contentTimeLabel->setText(MessageCategoryRules::replyLine(m_contentDic.operateTime));
+    m_userContentLabel->setText(m_contentDic.userContent);
+    m_contentLabel->setText(m_contentDic.notificationBody);
 
     // Long texts scroll.
     auto *page = new QWidget;

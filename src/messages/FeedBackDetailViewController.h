@@ -1,8 +1,7 @@
 #pragma once
 
 #include "common/BaseViewController.h"
-
-#include <QVariantMap>
+#include "messages/models/StoredMessage.h"
 
 class QFrame;
 class QLabel;
@@ -13,12 +12,12 @@ class FeedBackDetailViewController : public BaseViewController
 {
     Q_OBJECT
     // The stored reply row to show.
-    Q_PROPERTY(QVariantMap contentDic READ contentDic WRITE setContentDic)
+    Q_PROPERTY(StoredMessage contentDic READ contentDic WRITE setContentDic)
 public:
     explicit FeedBackDetailViewController(QWidget *parent = nullptr);
 
-    QVariantMap contentDic() const { return m_contentDic; }
-    void setContentDic(const QVariantMap &contentDic) { m_contentDic = contentDic; }
+    StoredMessage contentDic() const { return m_contentDic; }
+    void setContentDic(const StoredMessage &contentDic) { m_contentDic = contentDic; }
 
     void viewDidLoad() override;
 
@@ -31,7 +30,7 @@ private:
     QFrame *framedBox(const QString &name, QLabel **timeLabel, const QString &timeName, QLabel **textLabel,
                       const QString &textName);
 
-    QVariantMap m_contentDic;
+    StoredMessage m_contentDic;
     QFrame *m_userContentView = nullptr;
     QFrame *m_contentView = nullptr;
     QLabel *m_userContentTimeLabel = nullptr;

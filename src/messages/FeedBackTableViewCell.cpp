@@ -15,9 +15,8 @@ FeedBackTableViewCell::FeedBackTableViewCell(QObject *parent) : TableCellDelegat
 
 void FeedBackTableViewCell::paintRow(QPainter *painter, const QRect &rect, const QModelIndex &index) const
 {
-    const QVariantMap row = index.data(MessageCellPainter::kRowRole).toMap();
-    const QRect card = MessageCellPainter::paintFrame(
-        painter, rect, MessageDates::listDateText(row.value(QStringLiteral("date")).toString()));
+    const auto row = index.data(MessageCellPainter::kRowRole).value<StoredMessage>();
+    const QRect card = MessageCellPainter::paintFrame(painter, rect, MessageDates::listDateText(row.date));
     // viewContainContent: the reply's frame inside the card.
     const int pad = MessageCellPainter::kPadding;
     const QRect frame = card.adjusted(pad / 2, pad / 2, -pad / 2, -pad / 2);
@@ -29,5 +28,5 @@ void FeedBackTableViewCell::paintRow(QPainter *painter, const QRect &rect, const
     // Whole lines only: the box is 186 points whatever the reply.
     textRect.setHeight(std::max(1, textRect.height() / metrics.lineSpacing()) * metrics.lineSpacing());
     painter->setClipRect(textRect, Qt::IntersectClip);
-    MessageCellPainter::paintBody(painter, textRect, row.value(QStringLiteral("notificationBody")).toString());
+    MessageCellPainter::paintBody(painter, textRect, row.notificationBody);
 }

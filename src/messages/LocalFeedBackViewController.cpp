@@ -24,9 +24,9 @@ void LocalFeedBackViewController::loadMessages(const PageRequest &request)
 
 void LocalFeedBackViewController::didSelectRow(int, int row)
 {
-    const QList<QVariantMap> rows = arr();
+    const QList<StoredMessage> rows = arr();
     if (row < 0 || row >= rows.size())
         return;
     MessageScreenOpener::push(this, QStringLiteral("FeedBackDetailViewController"),
-                              {{QStringLiteral("contentDic"), rows.at(row)}});
+                              {{QStringLiteral("contentDic"), QVariant::fromValue(rows.at(row))}});
 }

@@ -61,11 +61,9 @@ void LocalLineNumberViewController::viewDidLoad()
 
     LocalDBManager &store = LocalDBManager::sharedManager();
     store.updateLineNumber();
-    m_lineNumberNotificationDic = store.LineNumber().value(0);
-    m_timeLabel->setText(
-        MessageDates::listDateText(m_lineNumberNotificationDic.value(QStringLiteral("date")).toString()));
-    m_notificationBodylabel->setText(
-        MessageCategoryRules::queueText(m_lineNumberNotificationDic.value(QStringLiteral("beforeNum")).toString()));
+    m_lineNumberNotificationDic = StoredMessage::from(store.LineNumber().value(0));
+    m_timeLabel->setText(MessageDates::listDateText(m_lineNumberNotificationDic.date));
+    m_notificationBodylabel->setText(MessageCategoryRules::queueText(m_lineNumberNotificationDic.beforeNum));
     fitContentView();
     LocalMessageListViewController::sendUnreadReport(api());
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "common/BaseViewController.h"
-
-#include <QVariantMap>
+#include "messages/models/StoredMessage.h"
 
 class QLabel;
 class QPushButton;
@@ -17,7 +16,7 @@ public:
 
     void viewDidLoad() override;
 
-    QVariantMap lineNumberNotificationDic() const { return m_lineNumberNotificationDic; }
+    StoredMessage lineNumberNotificationDic() const { return m_lineNumberNotificationDic; }
     QLabel *timeLabel() const { return m_timeLabel; }
     QLabel *notificationBodylabel() const { return m_notificationBodylabel; }
     QPushButton *contentView() const { return m_contentView; }
@@ -32,7 +31,7 @@ private:
     // A button's size ignores its layout: its height follows the wrapped text here.
     void fitContentView();
 
-    QVariantMap m_lineNumberNotificationDic;
+    StoredMessage m_lineNumberNotificationDic;
     QLabel *m_timeLabel = nullptr;
     QLabel *m_notificationBodylabel = nullptr;
     QPushButton *m_contentView = nullptr;

@@ -23,9 +23,8 @@ int LocalMedicationRemindTableViewCell::heightForRow(const QModelIndex &index) c
 
 void LocalMedicationRemindTableViewCell::paintRow(QPainter *painter, const QRect &rect, const QModelIndex &index) const
 {
-    const QVariantMap row = index.data(MessageCellPainter::kRowRole).toMap();
-    const QRect card = MessageCellPainter::paintFrame(
-        painter, rect, MessageDates::listDateText(row.value(QStringLiteral("date")).toString()));
+    const auto row = index.data(MessageCellPainter::kRowRole).value<StoredMessage>();
+    const QRect card = MessageCellPainter::paintFrame(painter, rect, MessageDates::listDateText(row.date));
     const int pad = MessageCellPainter::kPadding;
     const int width = card.width() - 2 * pad;
     painter->setFont(Theme::systemFont(16, true));
@@ -34,7 +33,7 @@ void LocalMedicationRemindTableViewCell::paintRow(QPainter *painter, const QRect
                       Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("用药提醒"));
     MessageCellPainter::paintSeparator(painter, card.left() + pad, card.right() - pad,
                                        card.top() + kMedicationHeadingHeight);
-    const QString body = row.value(QStringLiteral("notificationBody")).toString();
+    const QString &body = row.notificationBody;
     MessageCellPainter::paintBody(painter,
                                   QRect(card.left() + pad, card.top() + kMedicationHeadingHeight + pad, width,
                                         MessageCellPainter::bodyHeight(body, width)),

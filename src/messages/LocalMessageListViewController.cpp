@@ -11,7 +11,7 @@
 
 LocalMessageListViewController::LocalMessageListViewController(QWidget *parent)
     : BaseViewController(parent),
-      m_rows([](const QVariantMap &row, int role) { return MessageCellPainter::data(row, role); })
+      m_rows([](const StoredMessage &row, int role) { return MessageCellPainter::data(row, role); })
 { }
 
 void LocalMessageListViewController::viewDidLoad()
@@ -33,8 +33,11 @@ void LocalMessageListViewController::viewDidLoad()
 void LocalMessageListViewController::didSelectRow(int, int)
 { }
 
-void LocalMessageListViewController::showRows(const PageRequest &request, const QList<QVariantMap> &rows)
+void LocalMessageListViewController::showRows(const PageRequest &request, const QList<QVariantMap> &storedRows)
 {
+    QList<StoredMessage> rows;
+    for (const QVariantMap &row : storedRows)
+        rows << StoredMessage::from(row);
     if (!m_paging->show(request, m_rows, rows))
         return;
     m_arr = rows;

@@ -2,6 +2,7 @@
 
 #include "common/BaseViewController.h"
 #include "common/ListPaging.h"
+#include "messages/models/StoredMessage.h"
 #include "platform/ui/TableModel.h"
 
 #include <QList>
@@ -22,7 +23,7 @@ public:
     void viewDidLoad() override;
 
     // The rows shown, newest first.
-    QList<QVariantMap> arr() const { return m_arr; }
+    QList<StoredMessage> arr() const { return m_arr; }
     TableView *tableView() const { return m_tableView; }
 
     // Tells the service the unread total read now; the screen's busy indicator shows until it ends.
@@ -36,13 +37,13 @@ protected:
     virtual void didSelectRow(int section, int row);
 
     ListPaging *paging() const { return m_paging; }
-    // The category's rows, read from the store: the whole list.
-    void showRows(const PageRequest &request, const QList<QVariantMap> &rows);
+    // The category's rows as the store gives them: the whole list.
+    void showRows(const PageRequest &request, const QList<QVariantMap> &storedRows);
     void sendUnreadReport() { sendUnreadReport(api()); }
 
 private:
-    QList<QVariantMap> m_arr;
-    TableModel<QVariantMap> m_rows;
+    QList<StoredMessage> m_arr;
+    TableModel<StoredMessage> m_rows;
     TableView *m_tableView = nullptr;
     ListPaging *m_paging = nullptr;
 };

@@ -80,11 +80,11 @@ void LocalRegistrationRemindViewController::showRegistrations(const PageRequest 
 
 void LocalRegistrationRemindViewController::didSelectRow(int, int row)
 {
-    const QList<QVariantMap> rows = arr();
+    const QList<StoredMessage> rows = arr();
     if (row < 0 || row >= rows.size())
         return;
-    const std::optional<SingleRegistration> registration = MessageCategoryRules::registrationFor(
-        m_arrMyRegistration, rows.at(row).value(QStringLiteral("orderId")).toString());
+    const std::optional<SingleRegistration> registration =
+        MessageCategoryRules::registrationFor(m_arrMyRegistration, rows.at(row).orderId);
     if (!registration) {
         alert(QStringLiteral("该订单不存在"));
         return;

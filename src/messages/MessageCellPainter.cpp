@@ -13,13 +13,13 @@ namespace {
 constexpr int kMessageCellDefaultWidth = 375;
 } // namespace
 
-QVariant MessageCellPainter::data(const QVariantMap &row, int role)
+QVariant MessageCellPainter::data(const StoredMessage &row, int role)
 {
     switch (role) {
     case Qt::DisplayRole:
-        return row.value(QStringLiteral("notificationBody"));
+        return row.notificationBody;
     case kRowRole:
-        return row;
+        return QVariant::fromValue(row);
     default:
         return QVariant();
     }

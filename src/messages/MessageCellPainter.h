@@ -1,8 +1,9 @@
 #pragma once
 
+#include "messages/models/StoredMessage.h"
+
 #include <QRect>
 #include <QString>
-#include <QVariantMap>
 
 class QPainter;
 class TableView;
@@ -17,9 +18,9 @@ public:
     static constexpr int kPadding = 12;   // text inside the card
     static constexpr int kBottomGap = 10; // below the card
 
-    // The role under which a row gives its stored row (a QVariantMap).
+    // The role under which a row gives its stored message.
     static constexpr int kRowRole = Qt::UserRole + 1;
-    static QVariant data(const QVariantMap &row, int role);
+    static QVariant data(const StoredMessage &row, int role);
 
     // The body font and the height of a text wrapped to the card's text width in a table.
     static QFont bodyFont();

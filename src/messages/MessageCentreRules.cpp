@@ -1,6 +1,7 @@
 #include "messages/MessageCentreRules.h"
 
 #include "messages/MessageDates.h"
+#include "messages/models/StoredMessage.h"
 #include "messages/stores/LocalDBManager.h"
 
 #include <algorithm>
@@ -43,11 +44,9 @@ QList<MessageCentreRules::Entry> MessageCentreRules::entries(LocalDBManager &sto
         const QList<QVariantMap> rows = category.rows(store);
         if (rows.isEmpty())
             continue;
-        const QVariantMap &newest = rows.first();
-        const QString date = newest.value(QStringLiteral("date")).toString();
-        out.append(Entry{category.title, MessageDates::dayText(date),
-                         newest.value(QStringLiteral("notificationBody")).toString(), date, category.image,
-                         category.unread(store), category.screenClass});
+        const StoredMessage newest = StoredMessage::from(rows.first());
+        out.append(Entry{category.title, MessageDates::dayText(newest.date), newest.notificationBody, newest.date,
+                         category.image, category.unread(store), category.screenClass});
     }
     std::stable_sort(out.begin(), out.end(), [](const Entry &a, const Entry &b) {
         return MessageDates::timeInterval(a.timeInterval) > MessageDates::timeInterval(b.timeInterval);

@@ -135,18 +135,17 @@ TEST(MessageCategoryScreensTest, remindersAreCompletedFromTheRegistrationsAndAll
         EXPECT_EQ(sent.value(QStringLiteral("appImei")).toString().size(), 32);
         EXPECT_FALSE(sent.contains(QStringLiteral("hosId")));
 
-        const QList<QVariantMap> rows = screen->arr();
+        const QList<StoredMessage> rows = screen->arr();
         ASSERT_EQ(rows.size(), 2);
-        EXPECT_EQ(rows.at(0).value(QStringLiteral("orderId")).toString(), QStringLiteral("B2"));
+        EXPECT_EQ(rows.at(0).orderId, QStringLiteral("B2"));
         // A reminder of an order the list does not hold is read too, or its badge never clears.
-        EXPECT_EQ(rows.at(0).value(QStringLiteral("hosName")).toString(), QString());
-        EXPECT_EQ(rows.at(0).value(QStringLiteral("read")).toString(), QStringLiteral("1"));
-        EXPECT_EQ(rows.at(1).value(QStringLiteral("hosName")).toString(), QStringLiteral("示范市第一人民医院"));
-        EXPECT_EQ(rows.at(1).value(QStringLiteral("deptName")).toString(), QStringLiteral("心内科"));
-        EXPECT_EQ(rows.at(1).value(QStringLiteral("docName")).toString(), QStringLiteral("王医生"));
-        EXPECT_EQ(rows.at(1).value(QStringLiteral("appointmentTime")).toString(),
-                  QStringLiteral("2026/12/15 08:30-09:00"));
-        EXPECT_EQ(rows.at(1).value(QStringLiteral("read")).toString(), QStringLiteral("1"));
+        EXPECT_EQ(rows.at(0).hosName, QString());
+        EXPECT_EQ(rows.at(0).read, QStringLiteral("1"));
+        EXPECT_EQ(rows.at(1).hosName, QStringLiteral("示范市第一人民医院"));
+        EXPECT_EQ(rows.at(1).deptName, QStringLiteral("心内科"));
+        EXPECT_EQ(rows.at(1).docName, QStringLiteral("王医生"));
+        EXPECT_EQ(rows.at(1).appointmentTime, QStringLiteral("2026/12/15 08:30-09:00"));
+        EXPECT_EQ(rows.at(1).read, QStringLiteral("1"));
         EXPECT_EQ(kind.unread(), QStringLiteral("0"));
 
         // The report carries the total after marking: the medication message.
@@ -311,8 +310,7 @@ TEST(MessageCategoryScreensTest, medicationRemindersAreMarkedReadAndLeadToTheRem
     auto *screen = world.open<LocalMedicationRemindViewController>();
     EXPECT_EQ(screen->title(), QStringLiteral("用药提醒"));
     ASSERT_EQ(screen->arr().size(), 1);
-    EXPECT_EQ(screen->arr().at(0).value(QStringLiteral("notificationBody")).toString(),
-              QStringLiteral("请按时服用阿莫西林胶囊"));
+    EXPECT_EQ(screen->arr().at(0).notificationBody, QStringLiteral("请按时服用阿莫西林胶囊"));
     ASSERT_TRUE(world.waitForRequest(QStringLiteral("101601")));
     EXPECT_EQ(world.http.last(QStringLiteral("101601")).args().value(QStringLiteral("badge")).toString(),
               QStringLiteral("1"));
