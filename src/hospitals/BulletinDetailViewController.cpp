@@ -3,6 +3,7 @@
 #include "common/RequestScope.h"
 #include "core/ChosenHospital.h"
 #include "hospitals/models/NewsRequest.h"
+#include "platform/json/IntegerValue.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/RemoteImageView.h"
 #include "platform/ui/Theme.h"
@@ -114,6 +115,6 @@ void BulletinDetailViewController::webViewDidFinishLoad()
         bool ok = false;
         const double height = result.toDouble(&ok);
         if (ok && height >= 0)
-            m_webView->setFixedHeight(int(std::min(height, 1.0e6)) + 15);
+            m_webView->setFixedHeight(IntegerValue::fromDouble(std::min(height, 1.0e6)) + 15);
     });
 }
