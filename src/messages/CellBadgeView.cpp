@@ -20,7 +20,7 @@ void CellBadgeView::paint(QPainter *painter, const QPoint &origin) const
     painter->setBrush(Theme::unreadBadgeColor());
     painter->drawEllipse(QRect(origin, QSize(kSize, kSize)));
     painter->setPen(Theme::barTextColor());
-    painter->setFont(Theme::systemFont(12));
+    painter->setFont(Theme::font(TextStyle::Footnote));
     // The text box sits 2 points below the circle's box.
     painter->drawText(QRect(origin + QPoint(0, 2), QSize(kSize, kSize)), Qt::AlignCenter, m_badgeStr);
     painter->restore();

@@ -18,7 +18,7 @@ EvaluateTableViewCell::EvaluateTableViewCell(const QString &chosenImage, const Q
                                              QObject *parent)
     : TableCellDelegate(parent), m_chosenImage(chosenImage), m_unchosenImage(unchosenImage), m_tintsChosen(tintsChosen)
 {
-    setRowHeight(44);
+    setRowHeight(Theme::rowHeight());
 }
 
 void EvaluateTableViewCell::paintRow(QPainter *painter, const QRect &rect, const QModelIndex &index) const
@@ -28,7 +28,7 @@ void EvaluateTableViewCell::paintRow(QPainter *painter, const QRect &rect, const
         painter->fillRect(rect, Theme::chosenRowColor());
     const QRect mark(rect.right() - 15 - kMarkSize, rect.center().y() - kMarkSize / 2, kMarkSize, kMarkSize);
     painter->drawPixmap(mark, SvgImage::pixmap(chosen ? m_chosenImage : m_unchosenImage, mark.size()));
-    painter->setFont(Theme::systemFont(15));
+    painter->setFont(Theme::font(TextStyle::Body));
     painter->setPen(Theme::textColor());
     painter->drawText(rect.adjusted(15, 0, -(30 + kMarkSize), 0), Qt::AlignLeft | Qt::AlignVCenter,
                       index.data().toString());

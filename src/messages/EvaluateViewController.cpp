@@ -109,11 +109,11 @@ void EvaluateViewController::viewDidLoad()
     m_viewContainDiscontent = new QWidget(content);
     m_viewContainDiscontent->setObjectName(QStringLiteral("viewContainDiscontent"));
     auto *discontent = new QVBoxLayout(m_viewContainDiscontent);
-    discontent->setContentsMargins(0, 10, 0, 0);
+    discontent->setContentsMargins(0, Theme::blockGap(), 0, 0);
     discontent->setSpacing(0);
     QLabel *reasonsCaption = new PlainLabel(QStringLiteral("不满意的原因（可多选）"), m_viewContainDiscontent);
-    reasonsCaption->setFont(Theme::systemFont(14));
-    reasonsCaption->setContentsMargins(15, 0, 15, 6);
+    reasonsCaption->setFont(Theme::font(TextStyle::Caption));
+    reasonsCaption->setContentsMargins(Theme::sideMargins(0, 6));
     discontent->addWidget(reasonsCaption);
     QList<int> reasonRows;
     for (int row = 0; row < EvaluationForm::reasons().size(); ++row)
@@ -128,7 +128,7 @@ void EvaluateViewController::viewDidLoad()
     auto *texts = new QWidget(content);
     texts->setObjectName(QStringLiteral("viewContainTextView"));
     auto *textColumn = new QVBoxLayout(texts);
-    textColumn->setContentsMargins(15, 10, 15, 0);
+    textColumn->setContentsMargins(Theme::sideMargins(10, 0));
     textColumn->setSpacing(6);
     m_textView = addTextBox(texts, QStringLiteral("TextView"), QStringLiteral("其他建议"));
     m_textView1 = addTextBox(texts, QStringLiteral("TextView1"), QStringLiteral("您满意的医生"));
@@ -166,12 +166,12 @@ QWidget *EvaluateViewController::buildVisitBlock(QWidget *parent)
     block->setObjectName(QStringLiteral("viewContainDoc"));
     Theme::fill(block, Theme::cellColor());
     auto *layout = new QVBoxLayout(block);
-    layout->setContentsMargins(15, 10, 15, 10);
+    layout->setContentsMargins(Theme::sideMargins(10, 10));
     layout->setSpacing(6);
     const auto line = [block, layout](const QString &name, const QString &caption, const QString &value) {
         QLabel *label = new PlainLabel(caption + value, block);
         label->setObjectName(name);
-        label->setFont(Theme::systemFont(15));
+        label->setFont(Theme::font(TextStyle::Body));
         layout->addWidget(label);
     };
     line(QStringLiteral("labelHosName"), QStringLiteral("就诊医院："), m_record.hosName);
@@ -187,13 +187,12 @@ QWidget *EvaluateViewController::buildVisitBlock(QWidget *parent)
 QPlainTextEdit *EvaluateViewController::addTextBox(QWidget *parent, const QString &name, const QString &caption)
 {
     QLabel *label = new PlainLabel(caption, parent);
-    label->setFont(Theme::systemFont(14));
+    label->setFont(Theme::font(TextStyle::Caption));
     auto *box = new QPlainTextEdit(parent);
     box->setObjectName(name);
-    box->setFont(Theme::systemFont(15));
+    box->setFont(Theme::font(TextStyle::Body));
     box->setFixedHeight(70);
-    box->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; border: 1px solid %2; }")
-                           .arg(Theme::css(Theme::cellColor()), Theme::css(Theme::answerBorderColor())));
+    Theme::setBoxStyle(box, Theme::cellColor(), Theme::answerBorderColor());
     parent->layout()->addWidget(label);
     parent->layout()->addWidget(box);
     return box;

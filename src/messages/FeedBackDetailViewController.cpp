@@ -19,19 +19,16 @@ QFrame *FeedBackDetailViewController::framedBox(const QString &name, QLabel **ti
 {
     auto *box = new QFrame;
     box->setObjectName(name);
-    box->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; }")
-                           .arg(name, Theme::css(Theme::cellColor()), Theme::css(Theme::messageFrameColor())));
+    Theme::setBoxStyle(box, Theme::cellColor(), Theme::messageFrameColor());
     *timeLabel = new PlainLabel(box);
     (*timeLabel)->setObjectName(timeName);
-    (*timeLabel)->setFont(Theme::systemFont(14));
-    (*timeLabel)->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::mutedTextColor())));
+    Theme::setTextStyle(*timeLabel, TextStyle::Caption, Theme::mutedTextColor());
     *textLabel = new PlainLabel(box);
     (*textLabel)->setObjectName(textName);
     (*textLabel)->setWordWrap(true);
     (*textLabel)->setTextFormat(Qt::PlainText);
     (*textLabel)->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    (*textLabel)->setFont(Theme::systemFont(16));
-    (*textLabel)->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::textColor())));
+    Theme::setTextStyle(*textLabel, TextStyle::Lead, Theme::textColor());
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(12, 10, 12, 14);
     layout->setSpacing(8);

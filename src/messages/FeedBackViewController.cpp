@@ -47,27 +47,23 @@ void FeedBackViewController::viewDidLoad()
 
     m_topLabel = new PlainLabel(counterText(QString()), this);
     m_topLabel->setObjectName(QStringLiteral("topLabel"));
-    m_topLabel->setFont(Theme::systemFont(13));
+    Theme::setTextStyle(m_topLabel, TextStyle::Note, Theme::secondaryTextColor());
     m_topLabel->setWordWrap(true);
-    m_topLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
 
     m_txtFeedBack = new QPlainTextEdit(this);
     m_txtFeedBack->setObjectName(QStringLiteral("txtFeedBack"));
-    m_txtFeedBack->setFont(Theme::systemFont(15));
+    m_txtFeedBack->setFont(Theme::font(TextStyle::Body));
     m_txtFeedBack->setPlaceholderText(QStringLiteral("请输入反馈内容"));
     m_txtFeedBack->setFixedHeight(180);
-    m_txtFeedBack->setStyleSheet(
-        QStringLiteral("QPlainTextEdit { background: %1; border: 1px solid %2; border-radius: 5px; }")
-            .arg(Theme::css(Theme::cellColor()), Theme::css(Theme::fieldBorderColor())));
+    Theme::setBoxStyle(m_txtFeedBack, Theme::cellColor(), Theme::fieldBorderColor(), Theme::cornerRadius());
 
     m_submitButton = new QPushButton(QStringLiteral("提交"), this);
     m_submitButton->setObjectName(QStringLiteral("submitButton"));
-    m_submitButton->setFixedHeight(44);
-    m_submitButton->setFont(Theme::systemFont(17));
-    m_submitButton->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor()));
+    m_submitButton->setFixedHeight(Theme::rowHeight());
+    Theme::setButtonStyle(m_submitButton, ButtonStyle::Filled, TextStyle::Prominent);
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(15, 12, 15, 20);
+    layout->setContentsMargins(Theme::sideMargins(12, 20));
     layout->setSpacing(10);
     layout->addWidget(m_topLabel);
     layout->addWidget(m_txtFeedBack);

@@ -15,14 +15,13 @@ FollowCenterAnwserTableFooterView::FollowCenterAnwserTableFooterView(QWidget *pa
     Theme::fill(m_topLine, Theme::separatorColor());
     m_lblQuestion = new PlainLabel(this);
     m_lblQuestion->setObjectName(QStringLiteral("lblQuestion"));
-    m_lblQuestion->setFont(Theme::systemFont(15));
+    m_lblQuestion->setFont(Theme::font(TextStyle::Body));
     m_lblQuestion->setWordWrap(true);
     m_textViewAnwser = new QPlainTextEdit(this);
     m_textViewAnwser->setObjectName(QStringLiteral("textViewAnwser"));
-    m_textViewAnwser->setFont(Theme::systemFont(15));
+    m_textViewAnwser->setFont(Theme::font(TextStyle::Body));
     m_textViewAnwser->setFixedHeight(80);
-    m_textViewAnwser->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; border: 1px solid %2; }")
-                                        .arg(Theme::css(Theme::cellColor()), Theme::css(Theme::separatorColor())));
+    Theme::setBoxStyle(m_textViewAnwser, Theme::cellColor(), Theme::separatorColor());
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 0, 8, 10);
     layout->setSpacing(6);

@@ -14,14 +14,14 @@ FollowCenterAnwserTableHeaderView::FollowCenterAnwserTableHeaderView(QWidget *pa
     Theme::fill(m_viewBlue, Theme::themeColor());
     m_lblContent = new PlainLabel(this);
     m_lblContent->setObjectName(QStringLiteral("lblContent"));
-    m_lblContent->setFont(Theme::systemFont(15, true));
+    m_lblContent->setFont(Theme::font(TextStyle::Heading));
     m_lblContent->setWordWrap(true);
     m_viewLine = new QWidget(this);
     m_viewLine->setFixedHeight(1);
     Theme::fill(m_viewLine, Theme::separatorColor());
     m_lblQuestion = new PlainLabel(this);
     m_lblQuestion->setObjectName(QStringLiteral("lblQuestion"));
-    m_lblQuestion->setFont(Theme::systemFont(15));
+    m_lblQuestion->setFont(Theme::font(TextStyle::Body));
     m_lblQuestion->setWordWrap(true);
 
     auto *title = new QHBoxLayout;

@@ -13,13 +13,13 @@ FollowCenterAnwserTableViewCell::FollowCenterAnwserTableViewCell(const QString &
     : QWidget(parent), m_isMultiCheck(isMultiCheck)
 {
     setObjectName(QStringLiteral("checkCell"));
-    setMinimumHeight(44);
+    setMinimumHeight(Theme::rowHeight());
     setCursor(Qt::PointingHandCursor);
     m_imageViewCheck = new PlainLabel(this);
     m_imageViewCheck->setFixedSize(20, 20);
     m_lblContent = new PlainLabel(content, this);
     m_lblContent->setObjectName(QStringLiteral("lblContent"));
-    m_lblContent->setFont(Theme::systemFont(15));
+    m_lblContent->setFont(Theme::font(TextStyle::Body));
     m_lblContent->setWordWrap(true);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(12, 6, 12, 6);

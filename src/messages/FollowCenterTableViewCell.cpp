@@ -18,7 +18,7 @@ QVariant FollowCenterTableViewCell::data(const QString &title, int role)
     case Qt::DecorationRole:
         return SvgImage::icon(QStringLiteral(":/images/icon-followcenter.svg"), QSize(30, 30));
     case Qt::FontRole:
-        return Theme::systemFont(16);
+        return Theme::font(TextStyle::Lead);
     case SectionedListModel::AccessoryRole:
         return int(SectionedListModel::Accessory::Disclosure);
     default:

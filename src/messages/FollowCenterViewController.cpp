@@ -34,7 +34,7 @@ void FollowCenterViewController::viewDidLoad()
     m_tableView->setCellDelegate(new FollowCenterTableViewCell(this));
     m_tableView->setModel(&m_rows);
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 10, 0, 0);
+    layout->setContentsMargins(0, Theme::blockGap(), 0, 0);
     layout->addWidget(m_tableView);
     connect(m_tableView, &TableView::rowTapped, this, [this](int, int row) { didSelectRow(row); });
 }

@@ -15,19 +15,16 @@ LeaveWordView::LeaveWordView(QWidget *parent) : QWidget(parent)
     m_viewContainContent = new QWidget(this);
     m_viewContainContent->setObjectName(QStringLiteral("viewContainContent"));
     m_viewContainContent->setAttribute(Qt::WA_StyledBackground);
-    m_viewContainContent->setStyleSheet(
-        QStringLiteral("#viewContainContent { background: %1; border-top: 1px solid %2; border-bottom: 1px solid %2; }")
-            .arg(Theme::css(Theme::cellColor()), Theme::css(Theme::panelLineColor())));
+    Theme::setStripStyle(m_viewContainContent, Theme::cellColor(), Theme::panelLineColor());
 
     m_labelQuestion = new PlainLabel(m_viewContainContent);
     m_labelQuestion->setObjectName(QStringLiteral("labelQuestion"));
-    m_labelQuestion->setFont(Theme::systemFont(15));
+    Theme::setTextStyle(m_labelQuestion, TextStyle::Body, Theme::emphasisTextColor());
     m_labelQuestion->setWordWrap(true);
-    m_labelQuestion->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::emphasisTextColor())));
 
     m_textView = new QPlainTextEdit(m_viewContainContent);
     m_textView->setObjectName(QStringLiteral("TextView"));
-    m_textView->setFont(Theme::systemFont(15));
+    m_textView->setFont(Theme::font(TextStyle::Body));
     m_textView->setFixedHeight(89);
     m_textView->setStyleSheet(QStringLiteral("QPlainTextEdit { color: %1; border: 1px solid %2; background: %3; }")
                                   .arg(Theme::css(Theme::emphasisTextColor()), Theme::css(Theme::answerBorderColor()),

@@ -75,9 +75,8 @@ void LeaveWordViewController::viewDidLoad()
     }
     QLabel *thanks = new PlainLabel(thanksText(), content);
     thanks->setObjectName(QStringLiteral("thanksLabel"));
-    thanks->setFont(Theme::systemFont(13));
+    Theme::setTextStyle(thanks, TextStyle::Note, Theme::noteTextColor());
     thanks->setWordWrap(true);
-    thanks->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::noteTextColor())));
     thanks->setContentsMargins(10, 8, 10, 0);
     blocks->addWidget(thanks);
     blocks->addStretch(1);

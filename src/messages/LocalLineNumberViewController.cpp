@@ -36,13 +36,11 @@ void LocalLineNumberViewController::viewDidLoad()
                                           Theme::css(Theme::panelColor())));
     m_timeLabel = new PlainLabel(m_contentView);
     m_timeLabel->setObjectName(QStringLiteral("timeLabel"));
-    m_timeLabel->setFont(Theme::systemFont(13));
-    m_timeLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::detailTextColor())));
+    Theme::setTextStyle(m_timeLabel, TextStyle::Note, Theme::detailTextColor());
     m_notificationBodylabel = new PlainLabel(m_contentView);
     m_notificationBodylabel->setObjectName(QStringLiteral("notificationBodylabel"));
     m_notificationBodylabel->setWordWrap(true);
-    m_notificationBodylabel->setFont(Theme::systemFont(16));
-    m_notificationBodylabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::textColor())));
+    Theme::setTextStyle(m_notificationBodylabel, TextStyle::Lead, Theme::textColor());
     // The labels are part of the button: a tap anywhere on the frame is the button's.
     m_timeLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_notificationBodylabel->setAttribute(Qt::WA_TransparentForMouseEvents);

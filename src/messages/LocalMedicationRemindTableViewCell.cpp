@@ -27,7 +27,7 @@ void LocalMedicationRemindTableViewCell::paintRow(QPainter *painter, const QRect
     const QRect card = MessageCellPainter::paintFrame(painter, rect, MessageDates::listDateText(row.date));
     const int pad = MessageCellPainter::kPadding;
     const int width = card.width() - 2 * pad;
-    painter->setFont(Theme::systemFont(16, true));
+    painter->setFont(Theme::font(TextStyle::RowTitle));
     painter->setPen(Theme::textColor());
     painter->drawText(QRect(card.left() + pad, card.top(), width, kMedicationHeadingHeight),
                       Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("用药提醒"));

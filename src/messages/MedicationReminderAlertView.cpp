@@ -32,9 +32,7 @@ QPushButton *stripButton(const QString &title, const QColor &color, QWidget *par
     auto *button = new QPushButton(title, parent);
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
-    button->setFont(Theme::systemFont(17));
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { border: none; background: transparent; color: %1; }").arg(Theme::css(color)));
+    Theme::setButtonStyle(button, ButtonStyle::Plain, TextStyle::Prominent, color);
     return button;
 }
 }
@@ -52,8 +50,7 @@ void MedicationReminderAlertView::p_initView()
     m_mainView = new QWidget(this);
     m_mainView->setObjectName(QStringLiteral("mainView"));
     m_mainView->setAttribute(Qt::WA_StyledBackground);
-    m_mainView->setStyleSheet(
-        QStringLiteral("#mainView { background: %1; border-radius: 5px; }").arg(Theme::css(Theme::panelColor())));
+    Theme::setBoxStyle(m_mainView, Theme::panelColor(), QColor(), Theme::cornerRadius());
     m_mainView->resize(panelSize());
 
     // Mostly above the panel, on the dimmed layer.
@@ -65,14 +62,14 @@ void MedicationReminderAlertView::p_initView()
 
     m_titleLabel = new PlainLabel(QStringLiteral("服药提醒"), m_mainView);
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
-    m_titleLabel->setFont(Theme::systemFont(17));
+    m_titleLabel->setFont(Theme::font(TextStyle::Prominent));
     m_titleLabel->adjustSize();
 
     m_promptLabel = new PlainLabel(m_mainView);
     m_promptLabel->setObjectName(QStringLiteral("promptLabel"));
     m_promptLabel->setTextFormat(Qt::RichText);
     m_promptLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_promptLabel->setFont(Theme::systemFont(15));
+    m_promptLabel->setFont(Theme::font(TextStyle::Body));
     m_promptLabel->setText(QStringLiteral("<span style=\"color:%1\">您的健康小助手提醒您</span><br>"
                                           "<span style=\"color:%2\">按时服药</span>")
                                .arg(Theme::mutedTextColor().name(), Theme::systemTintColor().name()));

@@ -92,7 +92,7 @@ void MedicationReminderDetailCellDelegate::paintHeader(QPainter *painter, const 
     }
     // "备注" with a theme-coloured bar under it, as wide as the word.
     painter->fillRect(rect, Theme::cellColor());
-    painter->setFont(Theme::systemFont(15));
+    painter->setFont(Theme::font(TextStyle::Body));
     painter->setPen(Theme::emphasisTextColor());
     const int width = painter->fontMetrics().horizontalAdvance(remarkTitle());
     const QRect label(rect.left() + 15, rect.top(), width, 26);

@@ -20,7 +20,7 @@ void MedicationReminderDetailTitleValueTableViewCell::paint(QPainter *painter, c
                             SvgImage::pixmap(QStringLiteral(":/images/icon-disclosure.svg"), arrowImageView.size()));
         content.setRight(arrowImageView.left() - 8);
     }
-    painter->setFont(Theme::systemFont(15));
+    painter->setFont(Theme::font(TextStyle::Body));
     const int valueWidth = std::min(painter->fontMetrics().horizontalAdvance(row.value), content.width() / 2);
     painter->setPen(valueColor(row));
     painter->drawText(content, Qt::AlignRight | Qt::AlignVCenter,

@@ -24,7 +24,7 @@ void MedicationReminderDurationTableViewCell::paint(QPainter *painter, const QRe
                                                     const MedicationReminderDetailRow &row)
 {
     QRect content = rect.adjusted(15, 0, -15, 0);
-    painter->setFont(Theme::systemFont(15));
+    painter->setFont(Theme::font(TextStyle::Body));
     painter->setPen(Theme::emphasisTextColor());
     const int titleWidth = painter->fontMetrics().horizontalAdvance(row.title);
     painter->drawText(content, Qt::AlignLeft | Qt::AlignVCenter, row.title);
@@ -35,7 +35,7 @@ void MedicationReminderDurationTableViewCell::paint(QPainter *painter, const QRe
     painter->drawText(content, Qt::AlignRight | Qt::AlignVCenter, totalLabel);
     content.setRight(content.right() - painter->fontMetrics().horizontalAdvance(totalLabel) - 15);
 
-    painter->setFont(Theme::systemFont(14));
+    painter->setFont(Theme::font(TextStyle::Caption));
     const QString startDateLabel = row.value;
     painter->drawText(content, Qt::AlignLeft | Qt::AlignVCenter, startDateLabel);
     const QString endDateLabel = endDateText(row.value, row.duration);

@@ -77,7 +77,7 @@ void MedicationReminderListTableViewCell::paintRow(QPainter *painter, const QRec
         paintSwitch(painter, knob, index.data(Qt::CheckStateRole).toInt() == Qt::Checked);
         const QStringList times = index.data(TimesRole).toStringList();
         const QVariantList colours = index.data(TimeColorsRole).toList();
-        painter->setFont(Theme::systemFont(13));
+        painter->setFont(Theme::font(TextStyle::Note));
         int right = knob.left() - 8;
         for (int i = int(times.size()) - 1; i >= 0; --i) {
             const QRect slot(right - kReminderCellTimeWidth, rect.top(), kReminderCellTimeWidth, rect.height());
@@ -87,7 +87,7 @@ void MedicationReminderListTableViewCell::paintRow(QPainter *painter, const QRec
         }
         content.setRight(right - 4);
     } else {
-        painter->setFont(Theme::systemFont(15));
+        painter->setFont(Theme::font(TextStyle::Body));
         painter->setPen(Theme::mutedTextColor());
         const int width = painter->fontMetrics().horizontalAdvance(frequency);
         painter->drawText(content, Qt::AlignRight | Qt::AlignVCenter, frequency);
@@ -95,12 +95,12 @@ void MedicationReminderListTableViewCell::paintRow(QPainter *painter, const QRec
     }
 
     const QRect nameRect(content.left(), rect.top() + 9, content.width(), 22);
-    painter->setFont(Theme::systemFont(16));
+    painter->setFont(Theme::font(TextStyle::Lead));
     painter->setPen(index.data(NameColorRole).value<QColor>());
     painter->drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter,
                       painter->fontMetrics().elidedText(index.data().toString(), Qt::ElideRight, nameRect.width()));
     const QRect usageRect(content.left(), nameRect.bottom() + 3, content.width(), 18);
-    painter->setFont(Theme::systemFont(13));
+    painter->setFont(Theme::font(TextStyle::Note));
     painter->setPen(index.data(UsageColorRole).value<QColor>());
     painter->drawText(
         usageRect, Qt::AlignLeft | Qt::AlignVCenter,

@@ -35,7 +35,7 @@ void MedicationReminderNoticeViewController::viewDidLoad()
     Theme::fill(this, Theme::backgroundColor());
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 10, 0, 0);
+    layout->setContentsMargins(0, Theme::blockGap(), 0, 0);
     layout->setSpacing(10);
     m_noticeBGView = new QWidget(this);
     m_noticeBGView->setObjectName(QStringLiteral("noticeBGView"));
@@ -53,11 +53,10 @@ void MedicationReminderNoticeViewController::viewDidLoad()
 
     auto *bar = new QWidget(this);
     Theme::fill(bar, Theme::cellColor());
-    bar->setFixedHeight(44);
+    bar->setFixedHeight(Theme::rowHeight());
     auto *buttons = new QHBoxLayout(bar);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(0);
-    const QString style = Theme::plainButtonStyle(Theme::themeColor());
     m_disAgreeButton = new QPushButton(QStringLiteral("不同意"), bar);
     m_disAgreeButton->setObjectName(QStringLiteral("disAgreeButton"));
     m_agreeButton = new QPushButton(QStringLiteral("同意"), bar);
@@ -66,8 +65,7 @@ void MedicationReminderNoticeViewController::viewDidLoad()
     m_separateLineView->setFixedWidth(1);
     Theme::fill(m_separateLineView, Theme::backgroundColor());
     for (QPushButton *button : {m_disAgreeButton, m_agreeButton}) {
-        button->setStyleSheet(style);
-        button->setFont(Theme::systemFont(16));
+        Theme::setButtonStyle(button, ButtonStyle::Plain, TextStyle::Lead);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     }
     buttons->addWidget(m_disAgreeButton, 1);

@@ -27,7 +27,7 @@ QVariant MessageCellPainter::data(const StoredMessage &row, int role)
 
 QFont MessageCellPainter::bodyFont()
 {
-    return Theme::systemFont(15);
+    return Theme::font(TextStyle::Body);
 }
 
 int MessageCellPainter::textWidth(const TableView *table)
@@ -49,7 +49,7 @@ QRect MessageCellPainter::paintFrame(QPainter *painter, const QRect &row, const 
 {
     painter->fillRect(row, Theme::backgroundColor());
     const QString date = dateText.trimmed();
-    const QFont dateFont = Theme::systemFont(12);
+    const QFont dateFont = Theme::font(TextStyle::Footnote);
     const QFontMetrics metrics(dateFont);
     QRect pill(0, 0, metrics.horizontalAdvance(date) + 16, metrics.height() + 6);
     pill.moveCenter(QPoint(row.center().x(), row.top() + kDateBand / 2));
@@ -80,7 +80,7 @@ void MessageCellPainter::paintBody(QPainter *painter, const QRect &rect, const Q
 
 void MessageCellPainter::paintField(QPainter *painter, const QRect &rect, const QString &caption, const QString &value)
 {
-    const QFont font = Theme::systemFont(14);
+    const QFont font = Theme::font(TextStyle::Caption);
     const QFontMetrics metrics(font);
     painter->setFont(font);
     painter->setPen(Theme::mutedTextColor());

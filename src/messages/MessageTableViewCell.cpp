@@ -53,7 +53,7 @@ void MessageTableViewCell::paintRow(QPainter *painter, const QRect &rect, const 
 
     const int left = icon.right() + 1 + kMessageCellMargin;
     const int right = rect.right() - kMessageCellMargin;
-    const QFont dateFont = Theme::systemFont(12);
+    const QFont dateFont = Theme::font(TextStyle::Footnote);
     const QString date = index.data(DateRole).toString();
     const int dateWidth = QFontMetrics(dateFont).horizontalAdvance(date);
     const int lineHeight = (rect.height() - 2 * kMessageCellMargin) / 2;
@@ -64,14 +64,14 @@ void MessageTableViewCell::paintRow(QPainter *painter, const QRect &rect, const 
     painter->setPen(Theme::detailTextColor());
     painter->drawText(titleLine, Qt::AlignRight | Qt::AlignVCenter, date);
 
-    const QFont titleFont = Theme::systemFont(16);
+    const QFont titleFont = Theme::font(TextStyle::Lead);
     painter->setFont(titleFont);
     painter->setPen(Theme::textColor());
     const QRect titleRect = titleLine.adjusted(0, 0, -(dateWidth + kMessageCellMargin), 0);
     painter->drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter,
                       QFontMetrics(titleFont).elidedText(index.data().toString(), Qt::ElideRight, titleRect.width()));
 
-    const QFont bodyFont = Theme::systemFont(13);
+    const QFont bodyFont = Theme::font(TextStyle::Note);
     painter->setFont(bodyFont);
     painter->setPen(Theme::secondaryTextColor());
     QString body = index.data(BodyRole).toString();

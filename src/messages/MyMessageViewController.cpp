@@ -36,8 +36,7 @@ void MyMessageViewController::viewDidLoad()
     m_noInfoLabel = new PlainLabel(QStringLiteral("暂无消息"));
     m_noInfoLabel->setObjectName(QStringLiteral("noInfoLabel"));
     m_noInfoLabel->setAlignment(Qt::AlignCenter);
-    m_noInfoLabel->setFont(Theme::systemFont(15));
-    m_noInfoLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::placeholderTextColor())));
+    Theme::setTextStyle(m_noInfoLabel, TextStyle::Body, Theme::placeholderTextColor());
     table->setEmptyView(m_noInfoLabel);
     // The store answers at once: an empty one is known to be empty.
     table->setEmptyStateEnabled(true);
