@@ -2,10 +2,8 @@
 
 #include "common/RequestScope.h"
 #include "core/Session.h"
-#include "health/models/HistoryList.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/Clock.h"
-#include "platform/json/ServiceValue.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/DatePickerWheel.h"
 #include "platform/ui/DependentWheel.h"
@@ -210,11 +208,11 @@ void AddSlowAndPastViewController::setUpForKind()
     if (m_editTag == 3)
         m_nameField->setText(m_slowName);
     if (edit) {
-        m_nameField->setText(ServiceValue::text(m_historyDic.value(HistoryEntryForm::nameKey(m_fromTag))));
-        m_description->setPlainText(
-            ServiceValue::text(m_historyDic.value(HistoryEntryForm::descriptionKey(m_fromTag))));
+        const HistoryList::Kind kind = HistoryEntryForm::kind(m_fromTag);
+        m_nameField->setText(HistoryList::nameText(m_historyDic, kind));
+        m_description->setPlainText(HistoryList::description(m_historyDic, kind));
         // An edit keeps the entry's own day unless another is picked, always sent in the add form.
-        if (const auto day = HistoryEntryForm::recordedDay(m_historyDic.value(HistoryEntryForm::dateKey(m_fromTag)))) {
+        if (const auto day = HistoryEntryForm::recordedDay(HistoryList::date(m_historyDic, kind))) {
             m_dateField->setText(day->toString(kDateFormat));
             m_dateWheel->setDate(QDateTime(*day, QTime(12, 0), Clock::serviceTimeZone()));
         }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/BaseViewController.h"
+#include "health/models/HistoryEntry.h"
 #include "health/models/HistoryEntryForm.h"
 
-#include <QJsonObject>
 #include <functional>
 
 class DatePickerWheel;
@@ -31,7 +31,7 @@ public:
     void setEditTag(int tag) { m_editTag = tag; }
     int editTag() const { return m_editTag; }
     void setSlowName(const QString &name) { m_slowName = name; }
-    void setHistoryDic(const QJsonObject &entry) { m_historyDic = entry; }
+    void setHistoryDic(const HistoryEntry &entry) { m_historyDic = entry; }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -60,7 +60,7 @@ private:
     int m_fromTag = 1;
     int m_editTag = 1;
     QString m_slowName;
-    QJsonObject m_historyDic;
+    HistoryEntry m_historyDic;
     QString m_chosenCode;
     bool m_setUp = false;
 

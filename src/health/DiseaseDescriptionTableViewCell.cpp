@@ -22,6 +22,30 @@ DiseaseDescriptionTableViewCell::DiseaseDescriptionTableViewCell(int tag, QObjec
     setObjectName(reuseIdentifier());
 }
 
+QVariant DiseaseDescriptionTableViewCell::rowData(const HistoryEntry &entry, HistoryList::Kind kind, int role)
+{
+    switch (role) {
+    case Qt::DisplayRole:
+        return HistoryList::descriptionText(entry, kind);
+    case PlainRowRole:
+        return false;
+    default:
+        return QVariant();
+    }
+}
+
+QVariant DiseaseDescriptionTableViewCell::drugRowData(const DrugEntity &drug, int role)
+{
+    switch (role) {
+    case Qt::DisplayRole:
+        return drug.drugName;
+    case PlainRowRole:
+        return true;
+    default:
+        return QVariant();
+    }
+}
+
 QString DiseaseDescriptionTableViewCell::headerText(const QString &date, const QString &name, const QString &source)
 {
     return QStringList{date, name, source}.join(kSeparator);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "health/models/DrugEntity.h"
+#include "health/models/HistoryEntry.h"
+#include "health/models/HistoryList.h"
 #include "platform/ui/TableCellDelegate.h"
 
 #include <QStringList>
@@ -22,6 +25,9 @@ public:
     explicit DiseaseDescriptionTableViewCell(int tag = 1, QObject *parent = nullptr);
 
     int tag() const { return m_tag; }
+    // What a row shows under each role: an entry's description in a list of the kind, or a drug's name.
+    static QVariant rowData(const HistoryEntry &entry, HistoryList::Kind kind, int role);
+    static QVariant drugRowData(const DrugEntity &drug, int role);
     // A section head's text from its three parts; an empty text is a plain 10-point gap.
     static QString headerText(const QString &date, const QString &name, const QString &source);
     // The row's height for a description in a table this wide.

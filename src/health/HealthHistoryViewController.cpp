@@ -4,9 +4,9 @@
 #include "core/Session.h"
 #include "health/AddSlowAndPastViewController.h"
 #include "health/DiseaseDescriptionTableViewCell.h"
+#include "health/models/HistoryEntryList.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/DeviceIdentifier.h"
-#include "platform/json/ServiceValue.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
@@ -17,18 +17,10 @@
 #include <QVBoxLayout>
 
 HealthHistoryViewController::HealthHistoryViewController(QWidget *parent)
-    : BaseViewController(parent), m_rows([this](const QJsonObject &entry, int role) -> QVariant {
-          const HistoryList::Kind k = kind();
-          switch (role) {
-          case Qt::DisplayRole:
-              return k == HistoryList::Kind::Drug ? ServiceValue::text(entry.value(QStringLiteral("drugName")))
-                                                  : HistoryList::descriptionText(entry, k);
-          case DiseaseDescriptionTableViewCell::PlainRowRole:
-              return k == HistoryList::Kind::Drug;
-          default:
-              return QVariant();
-          }
-      })
+    : BaseViewController(parent), m_rows([this](const HistoryEntry &entry, int role) {
+          return DiseaseDescriptionTableViewCell::rowData(entry, kind(), role);
+      }),
+      m_drugRows(&DiseaseDescriptionTableViewCell::drugRowData)
 {
     setObjectName(QStringLiteral("HealthHistoryViewController"));
 }
@@ -45,7 +37,11 @@ void HealthHistoryViewController::viewDidLoad()
     m_table = new TableView(this);
     m_table->setObjectName(QStringLiteral("historyTable"));
     m_table->setCellDelegate(new DiseaseDescriptionTableViewCell(1));
-    m_table->setModel(&m_rows);
+    // The drugs are names the overview holds; the histories are the service's entries.
+    if (kind() == HistoryList::Kind::Drug)
+        m_table->setModel(&m_drugRows);
+    else
+        m_table->setModel(&m_rows);
     m_table->setUtilityButtons(
         {{QStringLiteral("编辑"), Theme::disclosureColor()}, {QStringLiteral("删除"), Theme::systemRedColor()}});
     m_table->setMaySwipe([this](int section, int) {
@@ -93,27 +89,27 @@ void HealthHistoryViewController::loadData()
 {
     const HistoryList::Kind k = kind();
     if (k == HistoryList::Kind::Drug) {
-        QList<QJsonObject> drugs;
-        for (const QJsonValue &drug : m_drugArray)
-            drugs << drug.toObject();
-        showEntries(drugs);
+        QList<TableModel<DrugEntity>::Section> sections;
+        for (const DrugEntity &drug : m_drugArray)
+            sections.append({QStringLiteral(""), {drug}, QString()});
+        m_drugRows.setSections(sections);
         return;
     }
     if (k == HistoryList::Kind::Unknown)
         return;
     api()
-        .call<QJsonValue>(HistoryList::loadCode(k),
-                          {{QStringLiteral("idCard"), Session::idCard()},
-                           {QStringLiteral("appImei"), DeviceIdentifier::withoutHyphens()},
-                           {QStringLiteral("psnId"), Session::psnId()}},
-                          RequestScope::Errors::Silent)
+        .call<HistoryEntryList>(HistoryList::loadCode(k),
+                                {{QStringLiteral("idCard"), Session::idCard()},
+                                 {QStringLiteral("appImei"), DeviceIdentifier::withoutHyphens()},
+                                 {QStringLiteral("psnId"), Session::psnId()}},
+                                RequestScope::Errors::Silent)
         .withoutSystemCode()
         .besideArgs({{QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))}})
         .busy()
-        .success([this, k](const QJsonValue &data) { showEntries(HistoryList::sorted(data.toArray(), k)); });
+        .success([this, k](const HistoryEntryList &list) { showEntries(HistoryList::sorted(list.entries, k)); });
 }
 
-void HealthHistoryViewController::showEntries(const QList<QJsonObject> &entries)
+void HealthHistoryViewController::showEntries(const QList<HistoryEntry> &entries)
 {
     m_entries = entries;
     reloadRows();
@@ -122,23 +118,20 @@ void HealthHistoryViewController::showEntries(const QList<QJsonObject> &entries)
 void HealthHistoryViewController::reloadRows()
 {
     const HistoryList::Kind k = kind();
-    QList<TableModel<QJsonObject>::Section> sections;
-    for (const QJsonObject &entry : m_entries) {
-        const QString header = k == HistoryList::Kind::Drug
-                                   ? QStringLiteral("")
-                                   : DiseaseDescriptionTableViewCell::headerText(HistoryList::dateText(entry, k),
-                                                                                 HistoryList::nameText(entry, k),
-                                                                                 HistoryList::sourceText(entry));
+    QList<TableModel<HistoryEntry>::Section> sections;
+    for (const HistoryEntry &entry : m_entries) {
+        const QString header = DiseaseDescriptionTableViewCell::headerText(
+            HistoryList::dateText(entry, k), HistoryList::nameText(entry, k), HistoryList::sourceText(entry));
         sections.append({header, {entry}, QString()});
     }
     m_table->closeSwipes();
     m_rows.setSections(sections);
 }
 
-void HealthHistoryViewController::deleteEntry(const QJsonObject &entry)
+void HealthHistoryViewController::deleteEntry(const HistoryEntry &entry)
 {
     const HistoryList::Kind k = kind();
-    const QJsonValue id = entry.value(QStringLiteral("id"));
+    const QJsonValue id = entry.id;
     api()
         .call(HistoryList::deleteCode(k), {{QStringLiteral("id"), id}},
               alertsFailures() ? RequestScope::Errors::Alert : RequestScope::Errors::Silent)
@@ -148,7 +141,7 @@ void HealthHistoryViewController::deleteEntry(const QJsonObject &entry)
         .success([this, id] {
             // By id: the list may have been reloaded while the request ran.
             for (int i = 0; i < m_entries.size(); ++i) {
-                if (m_entries.at(i).value(QStringLiteral("id")) == id) {
+                if (m_entries.at(i).id == id) {
                     m_entries.removeAt(i);
                     break;
                 }
@@ -165,7 +158,7 @@ void HealthHistoryViewController::prepareEditor(AddSlowAndPastViewController *ed
     editor->setTitle(HistoryEntryForm::title(fromTag, editorEditTag(edit)));
 }
 
-void HealthHistoryViewController::editEntry(const QJsonObject &entry)
+void HealthHistoryViewController::editEntry(const HistoryEntry &entry)
 {
     auto editor = std::make_unique<AddSlowAndPastViewController>();
     prepareEditor(editor.get(), true);

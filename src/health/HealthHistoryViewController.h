@@ -1,11 +1,12 @@
 #pragma once
 
 #include "common/BaseViewController.h"
+#include "health/models/DrugEntity.h"
+#include "health/models/HistoryEntry.h"
 #include "health/models/HistoryList.h"
 #include "platform/ui/TableModel.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
+#include <QList>
 
 class DiseaseDescriptionTableViewCell;
 class TableView;
@@ -22,7 +23,7 @@ public:
 
     void setHealthTag(int tag) { m_healthTag = tag; }
     int healthTag() const { return m_healthTag; }
-    void setDrugArray(const QJsonArray &drugs) { m_drugArray = drugs; }
+    void setDrugArray(const QList<DrugEntity> &drugs) { m_drugArray = drugs; }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -30,27 +31,29 @@ public:
 
     virtual void loadData();
     // Deletes an entry by its id; the row goes once the service agrees.
-    void deleteEntry(const QJsonObject &entry);
-    void editEntry(const QJsonObject &entry);
+    void deleteEntry(const HistoryEntry &entry);
+    void editEntry(const HistoryEntry &entry);
     virtual void addButton();
 
     virtual HistoryList::Kind kind() const;
     TableView *table() const { return m_table; }
-    const QList<QJsonObject> &entries() const { return m_entries; }
+    const QList<HistoryEntry> &entries() const { return m_entries; }
+    const QList<DrugEntity> &drugs() const { return m_drugArray; }
 
 protected:
     // Where load and delete refusals go: nowhere for the lists, an alert for one disease.
     virtual bool alertsFailures() const { return false; }
     virtual int editorEditTag(bool edit) const { return edit ? 2 : 1; }
     virtual void prepareEditor(class AddSlowAndPastViewController *editor, bool edit) const;
-    void showEntries(const QList<QJsonObject> &entries);
+    void showEntries(const QList<HistoryEntry> &entries);
 
 private:
     void reloadRows();
 
     int m_healthTag = 1;
-    QJsonArray m_drugArray;
-    QList<QJsonObject> m_entries;
-    TableModel<QJsonObject> m_rows;
+    QList<DrugEntity> m_drugArray;
+    QList<HistoryEntry> m_entries;
+    TableModel<HistoryEntry> m_rows;
+    TableModel<DrugEntity> m_drugRows;
     TableView *m_table = nullptr;
 };

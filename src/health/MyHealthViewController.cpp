@@ -260,12 +260,12 @@ void MyHealthViewController::loadMyInfoComplete(std::function<void()> completion
         return;
     }
     api()
-        .call<QJsonValue>(QStringLiteral("100203"),
-                          {{QStringLiteral("psnId"), healthPsnId()}, {QStringLiteral("sysCode"), healthSystemCode()}},
-                          RequestScope::Errors::Silent)
+        .call<UserInfo>(QStringLiteral("100203"),
+                        {{QStringLiteral("psnId"), healthPsnId()}, {QStringLiteral("sysCode"), healthSystemCode()}},
+                        RequestScope::Errors::Silent)
         .busy()
-        .success([this](const QJsonValue &data) {
-            m_myInfo = UserInfo::fromJson(data);
+        .success([this](const UserInfo &info) {
+            m_myInfo = info;
             fillHeader();
         })
         .complete([completion] {
@@ -375,17 +375,17 @@ void MyHealthViewController::loadHealthGenary()
     m_healthGeneralTable->show();
     setCoverShown(false);
     api()
-        .call<QJsonObject>(QStringLiteral("101520"),
-                           {{QStringLiteral("psnId"), healthPsnId()},
-                            {QStringLiteral("idCard"), Session::idCard()},
-                            {QStringLiteral("appImei"), DeviceIdentifier::withoutHyphens()}},
-                           RequestScope::Errors::Silent)
+        .call<HealthOverview>(QStringLiteral("101520"),
+                              {{QStringLiteral("psnId"), healthPsnId()},
+                               {QStringLiteral("idCard"), Session::idCard()},
+                               {QStringLiteral("appImei"), DeviceIdentifier::withoutHyphens()}},
+                              RequestScope::Errors::Silent)
         .withoutSystemCode()
         .besideArgs({{QStringLiteral("sysCode"), healthSystemCode()}})
         .busy()
-        .success([this](const QJsonObject &data) {
+        .success([this](const HealthOverview &overview) {
             // A new answer replaces the sections; nothing is added to the old ones.
-            m_overview = HealthOverview(data);
+            m_overview = overview;
             m_overviewLoaded = true;
             m_basicInfo = m_overview.basicInfo();
             reloadOverview();

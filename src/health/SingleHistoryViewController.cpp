@@ -3,6 +3,7 @@
 #include "common/RequestScope.h"
 #include "core/Session.h"
 #include "health/AddSlowAndPastViewController.h"
+#include "health/models/HistoryEntryList.h"
 #include "platform/foundation/AppConfig.h"
 
 SingleHistoryViewController::SingleHistoryViewController(QWidget *parent) : HealthHistoryViewController(parent)
@@ -19,12 +20,13 @@ void SingleHistoryViewController::setSlowName(const QString &name)
 void SingleHistoryViewController::loadData()
 {
     api()
-        .call<QJsonValue>(QStringLiteral("101509"), {{QStringLiteral("psnId"), Session::psnId()}},
-                          RequestScope::Errors::Alert)
+        .call<HistoryEntryList>(QStringLiteral("101509"), {{QStringLiteral("psnId"), Session::psnId()}},
+                                RequestScope::Errors::Alert)
         .withoutSystemCode()
         .besideArgs({{QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))}})
         .busy()
-        .success([this](const QJsonValue &data) { showEntries(HistoryList::ofDisease(data.toArray(), m_slowName)); });
+        .success(
+            [this](const HistoryEntryList &list) { showEntries(HistoryList::ofDisease(list.entries, m_slowName)); });
 }
 
 void SingleHistoryViewController::prepareEditor(AddSlowAndPastViewController *editor, bool edit) const

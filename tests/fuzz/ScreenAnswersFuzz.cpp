@@ -7,6 +7,7 @@
 #include "platform/json/ServiceValue.h"
 #include "health/models/HealthOverview.h"
 #include "health/models/HealthTimeline.h"
+#include "health/models/HistoryEntryList.h"
 #include "health/models/HistoryList.h"
 #include "health/models/PrescriptionDetail.h"
 #include "health/models/PrescriptionList.h"
@@ -256,7 +257,7 @@ void reports(const QJsonValue &data)
 
 void healthFile(const QJsonValue &data)
 {
-    const HealthOverview overview(data.toObject());
+    const HealthOverview overview = HealthOverview::from(data).value_or(HealthOverview());
     (void)overview.basicInfo();
     for (const QString &title : HealthOverview::sectionTitles()) {
         const int rows = overview.rowCount(title);
@@ -269,8 +270,10 @@ void healthFile(const QJsonValue &data)
     const QJsonArray entries = arrayOf(data);
     for (auto kind :
          {HistoryList::Kind::Allergy, HistoryList::Kind::Past, HistoryList::Kind::Chronic, HistoryList::Kind::Drug}) {
-        const QList<QJsonObject> sorted = HistoryList::sorted(entries, kind);
-        for (const QJsonObject &entry : sorted) {
+        const QList<HistoryEntry> sorted =
+            HistoryList::sorted(HistoryEntryList::from(entries).value_or(HistoryEntryList()).entries, kind);
+        require(sorted.size() == entries.size());
+        for (const HistoryEntry &entry : sorted) {
             (void)HistoryList::dateText(entry, kind);
             (void)HistoryList::nameText(entry, kind);
             (void)HistoryList::sourceText(entry);

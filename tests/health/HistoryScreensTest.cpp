@@ -3,6 +3,7 @@
 #include "health/AddSlowAndPastViewController.h"
 #include "health/HealthHistoryViewController.h"
 #include "health/SingleHistoryViewController.h"
+#include "health/models/HealthOverview.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/DatePickerWheel.h"
@@ -47,7 +48,7 @@ protected:
             {"id": 503, "recordTime": "2022/01/10", "diseaseCode": "1", "diseaseName": "糖尿病", "recordSource": "个人"}])");
     }
     template <typename T = HealthHistoryViewController>
-    T *showList(ScreenHarness &h, const QString &title, const QJsonArray &drugs = {})
+    T *showList(ScreenHarness &h, const QString &title, const QList<DrugEntity> &drugs = {})
     {
         auto *root = new ViewController;
         NavigationController *nav = h.showInStack(root);
@@ -121,8 +122,10 @@ TEST_F(HistoryScreensTest, RecentDrugsShowTheOverviewsNamesOnly)
 {
     ScreenHarness h;
     ScreenHarness::signIn();
-    HealthHistoryViewController *list = showList(
-        h, "近期药物", array(R"([{"id": 1, "drugCode": "c", "drugName": "d1"}, {"id": 2, "drugName": "d2"}])"));
+    // The drugs as the overview hands them on.
+    const HealthOverview overview = *HealthOverview::from(QJsonObject{
+        {"recentDrugList", array(R"([{"id": 1, "drugCode": "c", "drugName": "d1"}, {"id": 2, "drugName": "d2"}])")}});
+    HealthHistoryViewController *list = showList(h, "近期药物", overview.recentDrugs());
     EXPECT_TRUE(h.http.funcodes().isEmpty());
     EXPECT_EQ(shown(list->table()), QStringList({"[]", "d1", "[]", "d2"}));
     EXPECT_TRUE(list->navigationItem()->rightBarButtonItems().isEmpty());
@@ -150,8 +153,8 @@ TEST_F(HistoryScreensTest, DeleteGoesByIdAndOnlyAfterSuccess)
                                     : QJsonObject{{"code", 0}, {"messageOut", ""}});
         h.flush();
         QList<int> ids;
-        for (const QJsonObject &entry : list->entries())
-            ids << entry.value("id").toInt();
+        for (const HistoryEntry &entry : list->entries())
+            ids << entry.id.toInt();
         EXPECT_EQ(ids, fails ? QList<int>({303, 302, 9}) : QList<int>({303, 9})) << "without dates, by id";
         EXPECT_TRUE(h.alerts().isEmpty()) << "a list's failed deletion shows nothing";
     }
@@ -206,8 +209,8 @@ TEST_F(HistoryScreensTest, OneDiseaseKeepsItsOwnEntriesAndAlertsFailures)
     EXPECT_EQ(sent.args(), (QJsonObject{{"psnId", "880001"}}));
     EXPECT_EQ(sent.body.value("sysCode").toString(), QStringLiteral("5830264"));
     QList<int> ids;
-    for (const QJsonObject &entry : single->entries())
-        ids << entry.value("id").toInt();
+    for (const HistoryEntry &entry : single->entries())
+        ids << entry.id.toInt();
     EXPECT_EQ(ids, QList<int>({502, 501}));
     EXPECT_TRUE(maySwipe(single, 0));
     EXPECT_FALSE(maySwipe(single, 1));
@@ -252,7 +255,7 @@ protected:
         auto *editor = new AddSlowAndPastViewController;
         editor->setFromTag(fromTag);
         editor->setEditTag(editTag);
-        editor->setHistoryDic(entry);
+        editor->setHistoryDic(HistoryEntry::from(entry));
         nav->pushViewController(editor, false);
         h.flush();
         return editor;

@@ -309,7 +309,7 @@ TEST_F(MyHealthViewControllerTest, RowsOpenTheirScreens)
         EXPECT_EQ(QString::fromLatin1(top->metaObject()->className()), QString::fromLatin1(c.screen));
         EXPECT_EQ(top->title(), QString::fromUtf8(c.title));
         if (auto *history = qobject_cast<HealthHistoryViewController *>(top); history && top->title() == "近期药物") {
-            EXPECT_EQ(history->entries().size(), 5);
+            EXPECT_EQ(history->drugs().size(), 5);
         }
     }
 

@@ -4,6 +4,9 @@
 #include "platform/json/JsonModelMapper.h"
 #include "platform/json/ServiceValue.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
+
 #include <algorithm>
 
 QStringList HealthOverview::sectionTitles()
@@ -11,30 +14,64 @@ QStringList HealthOverview::sectionTitles()
     return {basicTitle(), allergyTitle(), pastTitle(), chronicTitle(), drugTitle()};
 }
 
-HealthOverview::HealthOverview(const QJsonObject &data)
-    : m_raw(data), m_model(JsonModelMapper::fromJson<MyHealthEntity>(data))
+namespace {
+
+// The entries of a list, highest id first (an id as the service sends it,
+// text or number); an entry that is no object has no fields.
+QList<QJsonObject> newestFirst(const QJsonValue &list)
 {
-    m_allergies = sortedByIdDescending(data.value(QStringLiteral("allergicHistoryList")).toArray());
-    m_past = sortedByIdDescending(data.value(QStringLiteral("pastHistoryList")).toArray());
-    // One row per disease; an entry without a name has nothing to show.
-    for (const QJsonValue &entry : data.value(QStringLiteral("slowHistoryList")).toArray()) {
-        const QString name = ServiceValue::text(entry.toObject().value(QStringLiteral("slowHistoryName")));
-        if (!name.isEmpty() && !m_chronicNames.contains(name))
-            m_chronicNames << name;
-    }
-    m_drugs = data.value(QStringLiteral("recentDrugList")).toArray();
+    QList<QJsonObject> out;
+    for (const QJsonValue &entry : list.toArray())
+        out << entry.toObject();
+    std::stable_sort(out.begin(), out.end(), [](const QJsonObject &a, const QJsonObject &b) {
+        return IntegerValue::of64(a.value(u"id")) > IntegerValue::of64(b.value(u"id"));
+    });
+    return out;
 }
 
-QJsonArray HealthOverview::sortedByIdDescending(const QJsonArray &entries)
+QString text(const QJsonObject &entry, QStringView key)
 {
-    QList<QJsonValue> list(entries.begin(), entries.end());
-    std::stable_sort(list.begin(), list.end(), [](const QJsonValue &a, const QJsonValue &b) {
-        return IntegerValue::of64(a.toObject().value(QStringLiteral("id")))
-               > IntegerValue::of64(b.toObject().value(QStringLiteral("id")));
-    });
-    QJsonArray out;
-    for (const QJsonValue &value : list)
-        out.append(value);
+    return ServiceValue::text(entry.value(key));
+}
+
+} // namespace
+
+std::optional<HealthOverview> HealthOverview::from(const QJsonValue &answer)
+{
+    const std::optional<QJsonObject> data = ServiceValue::object(answer);
+    if (!data)
+        return std::nullopt;
+    HealthOverview out;
+    // The indicators come from the model alone; the lists do not wait for it.
+    out.m_model = JsonModelMapper::fromJson<MyHealthEntity>(*data);
+    for (const QJsonObject &entry : newestFirst(data->value(u"allergicHistoryList"))) {
+        AllergicEntity allergy;
+        allergy.id = IntegerValue::of(entry.value(u"id"));
+        allergy.anaphylactogenCode = text(entry, u"anaphylactogenCode");
+        allergy.anaphylactogenName = text(entry, u"anaphylactogenName");
+        out.m_allergies << allergy;
+    }
+    for (const QJsonObject &entry : newestFirst(data->value(u"pastHistoryList"))) {
+        PastEntity past;
+        past.id = IntegerValue::of(entry.value(u"id"));
+        past.pastHistoryCode = text(entry, u"pastHistoryCode");
+        past.pastHistoryName = text(entry, u"pastHistoryName");
+        out.m_past << past;
+    }
+    // One row per disease; an entry without a name has nothing to show.
+    for (const QJsonValue &entry : data->value(u"slowHistoryList").toArray()) {
+        const QString name = text(entry.toObject(), u"slowHistoryName");
+        if (!name.isEmpty() && !out.m_chronicNames.contains(name))
+            out.m_chronicNames << name;
+    }
+    for (const QJsonValue &value : data->value(u"recentDrugList").toArray()) {
+        const QJsonObject entry = value.toObject();
+        DrugEntity drug;
+        drug.id = IntegerValue::of(entry.value(u"id"));
+        drug.drugCode = text(entry, u"drugCode");
+        drug.drugName = text(entry, u"drugName");
+        out.m_drugs << drug;
+    }
     return out;
 }
 
@@ -69,13 +106,13 @@ QString HealthOverview::rowText(const QString &title, int row) const
             return QStringLiteral("暂无过敏史记录");
         QStringList names;
         for (int i = 0; i < std::min<qsizetype>(m_allergies.size(), 3); ++i)
-            names << ServiceValue::text(m_allergies.at(i).toObject().value(QStringLiteral("anaphylactogenName")));
+            names << m_allergies.at(i).anaphylactogenName;
         return QStringLiteral("过敏源 : ") + names.join(u',');
     }
     if (title == pastTitle()) {
         if (m_past.isEmpty())
             return QStringLiteral("暂无既往史记录");
-        return ServiceValue::text(m_past.first().toObject().value(QStringLiteral("pastHistoryName")));
+        return m_past.first().pastHistoryName;
     }
     if (title == chronicTitle()) {
         if (m_chronicNames.isEmpty())
@@ -85,7 +122,7 @@ QString HealthOverview::rowText(const QString &title, int row) const
     if (title == drugTitle()) {
         if (m_drugs.isEmpty())
             return QStringLiteral("暂无近期药物记录");
-        return ServiceValue::text(m_drugs.at(row - 1).toObject().value(QStringLiteral("drugName")));
+        return m_drugs.at(row - 1).drugName;
     }
     return QString();
 }

@@ -1,18 +1,21 @@
 #pragma once
 
+#include "health/models/AllergicEntity.h"
+#include "health/models/DrugEntity.h"
 #include "health/models/MyHealthEntity.h"
+#include "health/models/PastEntity.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
 #include <QMap>
 #include <QStringList>
 #include <optional>
 
 // What the health tab shows of one overview answer (101520): the model for
-// the indicators, and the four lists read from the raw answer (allergies and
-// past illnesses newest id first, the distinct chronic-disease names, the
-// drugs as sent). A new answer makes a new overview, so a reload replaces
-// everything instead of adding to it.
+// the indicators, and the four lists read from the answer whether or not the
+// model decodes (allergies and past illnesses newest id first, the distinct
+// chronic-disease names, the drugs as sent). A new answer makes a new
+// overview, so a reload replaces everything instead of adding to it.
 class HealthOverview
 {
 public:
@@ -24,14 +27,17 @@ public:
     static QStringList sectionTitles();
 
     HealthOverview() = default;
-    explicit HealthOverview(const QJsonObject &data);
 
-    const QJsonObject &raw() const { return m_raw; }
+    // No data is an empty file; an answer that is no object is refused. A list
+    // entry that is no object is an entry without fields; texts as sent, a
+    // number as its digits.
+    static std::optional<HealthOverview> from(const QJsonValue &answer);
+
     const std::optional<MyHealthEntity> &model() const { return m_model; }
-    const QJsonArray &allergies() const { return m_allergies; }
-    const QJsonArray &pastHistory() const { return m_past; }
+    const QList<AllergicEntity> &allergies() const { return m_allergies; }
+    const QList<PastEntity> &pastHistory() const { return m_past; }
     const QStringList &chronicNames() const { return m_chronicNames; }
-    const QJsonArray &recentDrugs() const { return m_drugs; }
+    const QList<DrugEntity> &recentDrugs() const { return m_drugs; }
     // "血型", "RH", "体重", "身高" from the model ("无" for a missing value);
     // empty when the answer did not decode.
     QMap<QString, QString> basicInfo() const;
@@ -44,14 +50,10 @@ public:
     // The head row: the title, "近期药物(3个月内)" for the drugs.
     static QString headText(const QString &title);
 
-    // Entries sorted by their id, newest (highest) first.
-    static QJsonArray sortedByIdDescending(const QJsonArray &entries);
-
 private:
-    QJsonObject m_raw;
     std::optional<MyHealthEntity> m_model;
-    QJsonArray m_allergies;
-    QJsonArray m_past;
+    QList<AllergicEntity> m_allergies;
+    QList<PastEntity> m_past;
     QStringList m_chronicNames;
-    QJsonArray m_drugs;
+    QList<DrugEntity> m_drugs;
 };

@@ -1,8 +1,5 @@
 #include "health/models/HistoryEntryForm.h"
 
-#include "health/models/HistoryList.h"
-#include "platform/json/ServiceValue.h"
-
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QTimeZone>
@@ -77,26 +74,21 @@ QString HistoryEntryForm::title(int fromTag, int editTag)
     return (isEdit(editTag) ? QStringLiteral("修改") : QStringLiteral("添加")) + kind;
 }
 
-QString HistoryEntryForm::nameKey(int fromTag)
+HistoryList::Kind HistoryEntryForm::kind(int fromTag)
 {
-    return fromTag == 1 ? QStringLiteral("anaphylactogenName") : QStringLiteral("diseaseName");
+    switch (fromTag) {
+    case 1:
+        return HistoryList::Kind::Allergy;
+    case 2:
+        return HistoryList::Kind::Past;
+    default:
+        return HistoryList::Kind::Chronic;
+    }
 }
 
-QString HistoryEntryForm::descriptionKey(int fromTag)
+std::optional<QDate> HistoryEntryForm::recordedDay(const QString &date)
 {
-    return fromTag == 1   ? QStringLiteral("symptom")
-           : fromTag == 2 ? QStringLiteral("treatment")
-                          : QStringLiteral("description");
-}
-
-QString HistoryEntryForm::dateKey(int fromTag)
-{
-    return fromTag == 2 ? QStringLiteral("diagnosesDate") : QStringLiteral("recordTime");
-}
-
-std::optional<QDate> HistoryEntryForm::recordedDay(const QJsonValue &value)
-{
-    const QString text = ServiceValue::text(value).trimmed();
+    const QString text = date.trimmed();
     static const QRegularExpression separated(
         QStringLiteral("^([0-9]{4})\\s*[-/.年]\\s*([0-9]{1,2})\\s*[-/.月]\\s*([0-9]{1,2})(?![0-9])"));
     static const QRegularExpression compact(QStringLiteral("^([0-9]{4})([0-9]{2})([0-9]{2})(?:[0-9]{6})?$"));
@@ -123,26 +115,22 @@ QString HistoryEntryForm::missing(int fromTag, const Values &values)
 }
 
 HistoryEntryForm::Request HistoryEntryForm::request(int fromTag, int editTag, const QString &psnId,
-                                                    const Values &values, const QJsonObject &entry)
+                                                    const Values &values, const HistoryEntry &entry)
 {
     const bool edit = isEdit(editTag);
     Request out;
     out.args = {{QStringLiteral("psnId"), psnId}, {QStringLiteral("recordSource"), QStringLiteral("2")}};
     if (edit)
-        out.args.insert(QStringLiteral("id"), entry.value(QStringLiteral("id")));
+        out.args.insert(QStringLiteral("id"), entry.id);
     // A kept name keeps the entry's own code (none when it has none).
-    const bool nameKept = edit && values.name == ServiceValue::text(entry.value(nameKey(fromTag)));
-    const auto entryCode = [&entry](const QString &key) -> std::optional<QString> {
-        if (!entry.contains(key))
-            return std::nullopt;
-        return ServiceValue::text(entry.value(key));
-    };
+    const bool nameKept = edit && values.name == HistoryList::nameText(entry, kind(fromTag));
+    const std::optional<QString> entryCode = HistoryList::code(entry, kind(fromTag));
     std::optional<QString> code;
     switch (fromTag) {
     case 1:
         out.funcode = edit ? QStringLiteral("101503") : QStringLiteral("101502");
         out.args.insert(QStringLiteral("recordTime"), values.date);
-        code = nameKept ? entryCode(QStringLiteral("anaphylactogenCode")) : std::optional<QString>(values.chosenCode);
+        code = nameKept ? entryCode : std::optional<QString>(values.chosenCode);
         if (code)
             out.args.insert(QStringLiteral("anaphylactogenCode"), *code);
         out.args.insert(QStringLiteral("anaphylactogenName"), values.name);
@@ -151,7 +139,7 @@ HistoryEntryForm::Request HistoryEntryForm::request(int fromTag, int editTag, co
     case 2:
         out.funcode = edit ? QStringLiteral("101507") : QStringLiteral("101506");
         out.args.insert(QStringLiteral("diagnosesDate"), values.date);
-        code = nameKept ? entryCode(QStringLiteral("diseaseCode")) : std::optional<QString>(QStringLiteral(""));
+        code = nameKept ? entryCode : std::optional<QString>(QStringLiteral(""));
         if (code)
             out.args.insert(QStringLiteral("diseaseCode"), *code);
         out.args.insert(QStringLiteral("diseaseName"), values.name);
@@ -164,7 +152,7 @@ HistoryEntryForm::Request HistoryEntryForm::request(int fromTag, int editTag, co
     default:
         out.funcode = edit ? QStringLiteral("101511") : QStringLiteral("101510");
         out.args.insert(QStringLiteral("recordTime"), values.date);
-        code = nameKept ? entryCode(QStringLiteral("diseaseCode")) : chronicCode(values.name);
+        code = nameKept ? entryCode : chronicCode(values.name);
         if (code)
             out.args.insert(QStringLiteral("diseaseCode"), *code);
         out.args.insert(QStringLiteral("diseaseName"), values.name);

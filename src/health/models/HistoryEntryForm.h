@@ -1,8 +1,10 @@
 #pragma once
 
+#include "health/models/HistoryEntry.h"
+#include "health/models/HistoryList.h"
+
 #include <QDate>
 #include <QJsonObject>
-#include <QJsonValue>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -57,16 +59,14 @@ public:
     static Texts texts(int fromTag);
     static QString title(int fromTag, int editTag);
     static bool isEdit(int editTag) { return editTag == 2 || editTag == 4; }
-    // The name and description keys of an entry of the kind.
-    static QString nameKey(int fromTag);
-    static QString descriptionKey(int fromTag);
-    static QString dateKey(int fromTag);
+    // The history list of the kind: its fields of an entry.
+    static HistoryList::Kind kind(int fromTag);
     // The day of an entry's date as the list sent it ("2021-11-02", "2021/11/02 08:00:00",
     // "20211102", milliseconds, ...); none when it names no day.
-    static std::optional<QDate> recordedDay(const QJsonValue &value);
+    static std::optional<QDate> recordedDay(const QString &date);
 
     // The message of the first missing value, or a null text when the form may be sent.
     static QString missing(int fromTag, const Values &values);
     static Request request(int fromTag, int editTag, const QString &psnId, const Values &values,
-                           const QJsonObject &entry = {});
+                           const HistoryEntry &entry = {});
 };

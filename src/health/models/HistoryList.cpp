@@ -1,7 +1,6 @@
 #include "health/models/HistoryList.h"
 
 #include "platform/json/IntegerValue.h"
-#include "platform/json/ServiceValue.h"
 
 #include <algorithm>
 
@@ -60,85 +59,74 @@ QString HistoryList::deleteCode(Kind kind)
     }
 }
 
-QString HistoryList::dateKey(Kind kind)
+QString HistoryList::date(const HistoryEntry &entry, Kind kind)
 {
-    return kind == Kind::Past ? QStringLiteral("diagnosesDate") : QStringLiteral("recordTime");
+    return kind == Kind::Past ? entry.diagnosesDate : entry.recordTime;
 }
 
-QString HistoryList::nameKey(Kind kind)
+QString HistoryList::description(const HistoryEntry &entry, Kind kind)
 {
     switch (kind) {
     case Kind::Allergy:
-        return QStringLiteral("anaphylactogenName");
-    case Kind::Drug:
-        return QStringLiteral("drugName");
-    default:
-        return QStringLiteral("diseaseName");
-    }
-}
-
-QString HistoryList::descriptionKey(Kind kind)
-{
-    switch (kind) {
-    case Kind::Allergy:
-        return QStringLiteral("symptom");
+        return entry.symptom;
     case Kind::Past:
-        return QStringLiteral("treatment");
+        return entry.treatment;
     default:
-        return QStringLiteral("description");
+        return entry.description;
     }
 }
 
-QList<QJsonObject> HistoryList::sorted(const QJsonArray &entries, Kind kind)
+std::optional<QString> HistoryList::code(const HistoryEntry &entry, Kind kind)
 {
-    QList<QJsonObject> out;
-    for (const QJsonValue &value : entries)
-        out << value.toObject();
-    const QString key = dateKey(kind);
-    std::stable_sort(out.begin(), out.end(), [&key](const QJsonObject &a, const QJsonObject &b) {
-        const QString da = ServiceValue::text(a.value(key));
-        const QString db = ServiceValue::text(b.value(key));
+    return kind == Kind::Allergy ? entry.anaphylactogenCode : entry.diseaseCode;
+}
+
+QList<HistoryEntry> HistoryList::sorted(const QList<HistoryEntry> &entries, Kind kind)
+{
+    QList<HistoryEntry> out = entries;
+    std::stable_sort(out.begin(), out.end(), [kind](const HistoryEntry &a, const HistoryEntry &b) {
+        const QString da = date(a, kind);
+        const QString db = date(b, kind);
         if (da != db)
             return da > db;
-        return IntegerValue::of64(a.value(QStringLiteral("id"))) > IntegerValue::of64(b.value(QStringLiteral("id")));
+        return IntegerValue::of64(a.id) > IntegerValue::of64(b.id);
     });
     return out;
 }
 
-QList<QJsonObject> HistoryList::ofDisease(const QJsonArray &entries, const QString &diseaseName)
+QList<HistoryEntry> HistoryList::ofDisease(const QList<HistoryEntry> &entries, const QString &diseaseName)
 {
-    QList<QJsonObject> out;
-    for (const QJsonObject &entry : sorted(entries, Kind::Chronic)) {
-        if (ServiceValue::text(entry.value(QStringLiteral("diseaseName"))) == diseaseName)
+    QList<HistoryEntry> out;
+    for (const HistoryEntry &entry : sorted(entries, Kind::Chronic)) {
+        if (entry.diseaseName == diseaseName)
             out << entry;
     }
     return out;
 }
 
-QString HistoryList::dateText(const QJsonObject &entry, Kind kind)
+QString HistoryList::dateText(const HistoryEntry &entry, Kind kind)
 {
-    const QString value = ServiceValue::text(entry.value(dateKey(kind)));
+    const QString value = date(entry, kind);
     return value.isEmpty() ? QStringLiteral("暂无时间") : value;
 }
 
-QString HistoryList::nameText(const QJsonObject &entry, Kind kind)
+QString HistoryList::nameText(const HistoryEntry &entry, Kind kind)
 {
-    return ServiceValue::text(entry.value(nameKey(kind)));
+    return kind == Kind::Allergy ? entry.anaphylactogenName : entry.diseaseName;
 }
 
-QString HistoryList::sourceText(const QJsonObject &entry)
+QString HistoryList::sourceText(const HistoryEntry &entry)
 {
-    const QString value = ServiceValue::text(entry.value(QStringLiteral("recordSource")));
-    return value.isEmpty() ? QStringLiteral("暂无来源信息") : value;
+    return entry.recordSource.isEmpty() ? QStringLiteral("暂无来源信息") : entry.recordSource;
 }
 
-QString HistoryList::descriptionText(const QJsonObject &entry, Kind kind)
+QString HistoryList::descriptionText(const HistoryEntry &entry, Kind kind)
 {
-    const QString value = ServiceValue::text(entry.value(descriptionKey(kind)));
+    const QString value = description(entry, kind);
     return value.isEmpty() ? QStringLiteral("暂无描述") : value;
 }
 
-bool HistoryList::maySwipe(const QJsonObject &entry)
+bool HistoryList::maySwipe(const HistoryEntry &entry)
 {
-    return ServiceValue::text(entry.value(QStringLiteral("recordSource"))) == QStringLiteral("个人");
+    return entry.recordSource == QStringLiteral("个人");
 }

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QJsonArray>
-#include <QJsonObject>
+#include "health/models/HistoryEntry.h"
+
 #include <QList>
 #include <QString>
+#include <optional>
 
 // The rules of the health file's history lists, chosen by the list's title
 // ("过敏史", "既往史", "慢病史"; "近期药物" only shows drug names): the codes
-// that load and delete, the keys of date, name, source and description, the
+// that load and delete, the fields of date, name, code and description, the
 // order (newest date first, then highest id), the texts of a section head,
 // and which entries the patient may edit (those entered personally).
 class HistoryList
@@ -20,18 +21,19 @@ public:
     static int fromTag(Kind kind);
     static QString loadCode(Kind kind);   // 101501, 101505, 101509
     static QString deleteCode(Kind kind); // 101504, 101508, 101512
-    static QString dateKey(Kind kind);
-    static QString nameKey(Kind kind);
-    static QString descriptionKey(Kind kind);
+    // The entry's fields of the kind, as sent.
+    static QString date(const HistoryEntry &entry, Kind kind);
+    static QString description(const HistoryEntry &entry, Kind kind);
+    static std::optional<QString> code(const HistoryEntry &entry, Kind kind);
 
-    static QList<QJsonObject> sorted(const QJsonArray &entries, Kind kind);
+    static QList<HistoryEntry> sorted(const QList<HistoryEntry> &entries, Kind kind);
     // The chronic entries of one disease, in the same order.
-    static QList<QJsonObject> ofDisease(const QJsonArray &entries, const QString &diseaseName);
+    static QList<HistoryEntry> ofDisease(const QList<HistoryEntry> &entries, const QString &diseaseName);
 
-    static QString dateText(const QJsonObject &entry, Kind kind); // or "暂无时间"
-    static QString nameText(const QJsonObject &entry, Kind kind);
-    static QString sourceText(const QJsonObject &entry);                 // or "暂无来源信息"
-    static QString descriptionText(const QJsonObject &entry, Kind kind); // or "暂无描述"
+    static QString dateText(const HistoryEntry &entry, Kind kind);        // or "暂无时间"
+    static QString nameText(const HistoryEntry &entry, Kind kind);        // as sent
+    static QString sourceText(const HistoryEntry &entry);                 // or "暂无来源信息"
+    static QString descriptionText(const HistoryEntry &entry, Kind kind); // or "暂无描述"
     // Only the patient's own entries ("个人") may be edited or deleted.
-    static bool maySwipe(const QJsonObject &entry);
+    static bool maySwipe(const HistoryEntry &entry);
 };

@@ -87,7 +87,7 @@ TEST_F(HealthModelsTest, IsNullTestsWhatWasSentNotTheGetters)
 
 TEST_F(HealthModelsTest, OverviewSortsListsAndTellsItsRows)
 {
-    const HealthOverview overview(ModelDecoding::object(R"({
+    const HealthOverview overview = *HealthOverview::from(ModelDecoding::object(R"({
         "height": "170", "weight": "65", "bloodType": "A",
         "allergicHistoryList": [
             {"id": 1, "anaphylactogenName": "a1"}, {"id": 5, "anaphylactogenName": "a5"},
@@ -116,7 +116,7 @@ TEST_F(HealthModelsTest, OverviewSortsListsAndTellsItsRows)
 
 TEST_F(HealthModelsTest, EmptyOverviewShowsOnePlaceholderRowPerList)
 {
-    const HealthOverview overview(ModelDecoding::object(R"({"bloodType": "O"})"));
+    const HealthOverview overview = *HealthOverview::from(ModelDecoding::object(R"({"bloodType": "O"})"));
     ASSERT_TRUE(overview.model());
     const QMap<QString, QString> basic = overview.basicInfo();
     EXPECT_EQ(basic.value(QStringLiteral("血型")), QStringLiteral("O"));

@@ -1,5 +1,6 @@
 #include "health/models/BasicIndicatorTable.h"
 #include "health/models/HistoryEntryForm.h"
+#include "health/models/HistoryEntryList.h"
 #include "health/models/HistoryList.h"
 #include "health/models/PrescriptionDetail.h"
 #include "health/models/PrescriptionList.h"
@@ -174,14 +175,17 @@ TEST(HistoryListTest, KindsOrderTextsAndSwipes)
         EXPECT_EQ(HistoryList::fromTag(kind), c.fromTag);
     }
 
-    const QJsonArray past{
-        obj(R"({"id": 1, "diagnosesDate": "2020/01/01", "diseaseName": "a", "recordSource": "个人", "treatment": "t"})"),
-        obj(R"({"id": 3, "diagnosesDate": "2021/05/05", "diseaseName": "b", "recordSource": "医院"})"),
-        obj(R"({"id": 9, "diagnosesDate": "2020/01/01", "diseaseName": "c", "treatment": ""})"),
-        obj(R"({"id": 4, "diseaseName": "d", "recordSource": ""})"),
-    };
+    const QList<HistoryEntry> past =
+        HistoryEntryList::from(
+            QJsonArray{
+                obj(R"({"id": 1, "diagnosesDate": "2020/01/01", "diseaseName": "a", "recordSource": "个人", "treatment": "t"})"),
+                obj(R"({"id": 3, "diagnosesDate": "2021/05/05", "diseaseName": "b", "recordSource": "医院"})"),
+                obj(R"({"id": 9, "diagnosesDate": "2020/01/01", "diseaseName": "c", "treatment": ""})"),
+                obj(R"({"id": 4, "diseaseName": "d", "recordSource": ""})"),
+            })
+            ->entries;
     QStringList shown;
-    for (const QJsonObject &entry : HistoryList::sorted(past, HistoryList::Kind::Past)) {
+    for (const HistoryEntry &entry : HistoryList::sorted(past, HistoryList::Kind::Past)) {
         shown << QStringList{HistoryList::dateText(entry, HistoryList::Kind::Past),
                              HistoryList::nameText(entry, HistoryList::Kind::Past), HistoryList::sourceText(entry),
                              HistoryList::descriptionText(entry, HistoryList::Kind::Past),
@@ -191,12 +195,14 @@ TEST(HistoryListTest, KindsOrderTextsAndSwipes)
     EXPECT_EQ(shown, QStringList({"2021/05/05|b|医院|暂无描述|still", "2020/01/01|c|暂无来源信息|暂无描述|still",
                                   "2020/01/01|a|个人|t|swipe", "暂无时间|d|暂无来源信息|暂无描述|still"}));
 
-    const QJsonArray chronic{obj(R"({"id": 1, "recordTime": "2020", "diseaseName": "糖尿病"})"),
-                             obj(R"({"id": 2, "recordTime": "2022", "diseaseName": "高血压"})"),
-                             obj(R"({"id": 3, "recordTime": "2021", "diseaseName": "糖尿病"})")};
-    const QList<QJsonObject> diabetes = HistoryList::ofDisease(chronic, "糖尿病");
+    const QList<HistoryEntry> chronic =
+        HistoryEntryList::from(QJsonArray{obj(R"({"id": 1, "recordTime": "2020", "diseaseName": "糖尿病"})"),
+                                          obj(R"({"id": 2, "recordTime": "2022", "diseaseName": "高血压"})"),
+                                          obj(R"({"id": 3, "recordTime": "2021", "diseaseName": "糖尿病"})")})
+            ->entries;
+    const QList<HistoryEntry> diabetes = HistoryList::ofDisease(chronic, "糖尿病");
     ASSERT_EQ(diabetes.size(), 2);
-    EXPECT_EQ(diabetes.at(0).value("id").toInt(), 3);
+    EXPECT_EQ(diabetes.at(0).id.toInt(), 3);
     EXPECT_TRUE(HistoryList::ofDisease(chronic, "高血脂").isEmpty());
 }
 
@@ -241,16 +247,17 @@ TEST(HistoryEntryFormTest, TitlesTextsAndMissingValues)
 
 TEST(HistoryEntryFormTest, RequestsForAddAndEditOfEachKind)
 {
-    const QJsonObject allergy = obj(R"({"id": 302, "anaphylactogenCode": "2.7", "anaphylactogenName": "鱼",
-                                         "recordTime": "2024/08/03", "symptom": "痒"})");
-    const QJsonObject past = obj(R"({"id": 402, "diseaseCode": "D9", "diseaseName": "扭伤"})");
-    const QJsonObject pastNoCode = obj(R"({"id": 403, "diseaseName": "扭伤"})");
-    const QJsonObject chronic = obj(R"({"id": 502, "diseaseCode": "2", "diseaseName": "高血压"})");
+    const HistoryEntry allergy = HistoryEntry::from(obj(R"({"id": 302, "anaphylactogenCode": "2.7",
+                                                             "anaphylactogenName": "鱼", "recordTime": "2024/08/03",
+                                                             "symptom": "痒"})"));
+    const HistoryEntry past = HistoryEntry::from(obj(R"({"id": 402, "diseaseCode": "D9", "diseaseName": "扭伤"})"));
+    const HistoryEntry pastNoCode = HistoryEntry::from(obj(R"({"id": 403, "diseaseName": "扭伤"})"));
+    const HistoryEntry chronic = HistoryEntry::from(obj(R"({"id": 502, "diseaseCode": "2", "diseaseName": "高血压"})"));
     const struct
     {
         int fromTag, editTag;
         HistoryEntryForm::Values values;
-        QJsonObject entry;
+        HistoryEntry entry;
         const char *funcode;
         bool beside;
         const char *args;
@@ -370,7 +377,9 @@ TEST(HistoryEntryFormTest, RecordedDayReadsTheFormsAListMaySend)
         {QJsonValue(), {}},
     };
     for (const auto &c : cases) {
-        const std::optional<QDate> day = HistoryEntryForm::recordedDay(c.value);
+        // The day as the list sends it, read as an entry's date.
+        const HistoryEntry entry = HistoryEntry::from(QJsonObject{{"recordTime", c.value}});
+        const std::optional<QDate> day = HistoryEntryForm::recordedDay(entry.recordTime);
         SCOPED_TRACE(QJsonDocument(QJsonArray{c.value}).toJson(QJsonDocument::Compact).toStdString());
         EXPECT_EQ(day.has_value(), c.day.isValid());
         if (day && c.day.isValid()) {
