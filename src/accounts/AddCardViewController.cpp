@@ -24,6 +24,13 @@
 
 namespace {
 
+// The names of the form's fields, spelt once for every use.
+namespace AddCardField {
+const QString cardType = QStringLiteral("cardType");
+const QString cardNumber = QStringLiteral("cardNumber");
+const QString code = QStringLiteral("code");
+} // namespace AddCardField
+
 // A row on the white strip or on the chooser button, which takes its taps.
 QWidget *addCardRow(QWidget *parent, const QString &name, const QString &title, QWidget *value)
 {
@@ -118,17 +125,17 @@ void AddCardViewController::viewDidLoad()
 
     // The hospital and the card type are chosen together.
     addInputView(
-        QStringLiteral("cardType"), m_btnChooseCardType, [this] { return m_cardTypeLabel->text(); }, false);
-    addField(QStringLiteral("cardNumber"), m_textFieldCardNumber, 0, false);
+        AddCardField::cardType, m_btnChooseCardType, [this] { return m_cardTypeLabel->text(); }, false);
+    addField(AddCardField::cardNumber, m_textFieldCardNumber, 0, false);
     if (m_txtVerifyCode)
-        addField(QStringLiteral("code"), m_txtVerifyCode, 0, false);
+        addField(AddCardField::code, m_txtVerifyCode, 0, false);
     setFailuresAlerted(true);
     validator()
         .check(
-            QStringLiteral("cardType"), [](const QString &text) { return text != notChosenText(); },
+            AddCardField::cardType, [](const QString &text) { return text != notChosenText(); },
             QStringLiteral("请选择就诊卡类型"))
-        .check(QStringLiteral("cardNumber"), FormValidator::notEmpty(), QStringLiteral("请输入卡号"));
-    m_deviceBinding.check(QStringLiteral("code"), FormValidator::notEmpty(), QStringLiteral("请输入验证码"));
+        .check(AddCardField::cardNumber, FormValidator::notEmpty(), QStringLiteral("请输入卡号"));
+    m_deviceBinding.check(AddCardField::code, FormValidator::notEmpty(), QStringLiteral("请输入验证码"));
 }
 
 void AddCardViewController::buildDeviceBinding(QWidget *container)
@@ -234,7 +241,7 @@ void AddCardViewController::submit(const QHash<QString, QString> &values)
     }
     if (!checkFields(m_deviceBinding))
         return;
-    const QString code = values.value(QStringLiteral("code"));
+    const QString code = values.value(AddCardField::code);
     endEditing();
     QJsonObject args = cardArguments();
     args.insert(QStringLiteral("telNumber"), Session::phone());

@@ -13,6 +13,15 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+namespace {
+
+// The names of the form's fields, spelt once for every use.
+namespace ChangeNameField {
+const QString name = QStringLiteral("name");
+} // namespace ChangeNameField
+
+} // namespace
+
 ChangeNameViewController::ChangeNameViewController(QWidget *parent) : FormViewController(parent)
 {
     setObjectName(QStringLiteral("ChangeNameViewController"));
@@ -34,9 +43,9 @@ void ChangeNameViewController::viewDidLoad()
     layout->setContentsMargins(Theme::sideMargins(20, 0));
     layout->addWidget(m_textFieldName);
     layout->addStretch(1);
-    addField(QStringLiteral("name"), m_textFieldName, 0, false);
+    addField(ChangeNameField::name, m_textFieldName, 0, false);
     setFailuresAlerted(true);
-    validator().check(QStringLiteral("name"), FormValidator::notEmpty(), QStringLiteral("输入姓名不能为空"));
+    validator().check(ChangeNameField::name, FormValidator::notEmpty(), QStringLiteral("输入姓名不能为空"));
 }
 
 void ChangeNameViewController::textFieldNameChanged()
@@ -48,7 +57,7 @@ void ChangeNameViewController::textFieldNameChanged()
 
 void ChangeNameViewController::submit(const QHash<QString, QString> &values)
 {
-    const QString name = values.value(QStringLiteral("name"));
+    const QString name = values.value(ChangeNameField::name);
     endEditing();
     const QString idCard = Session::idCard();
     if (!idCard.isEmpty()) {

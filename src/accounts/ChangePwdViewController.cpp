@@ -11,6 +11,17 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+namespace {
+
+// The names of the form's fields, spelt once for every use.
+namespace ChangePwdField {
+const QString oldPassword = QStringLiteral("old");
+const QString newPassword = QStringLiteral("new");
+const QString again = QStringLiteral("again");
+} // namespace ChangePwdField
+
+} // namespace
+
 ChangePwdViewController::ChangePwdViewController(QWidget *parent) : FormViewController(parent)
 {
     setObjectName(QStringLiteral("ChangePwdViewController"));
@@ -35,16 +46,16 @@ void ChangePwdViewController::viewDidLoad()
     form->addWidget(m_txtCheckPwd);
     form->addStretch(1);
 
-    addField(QStringLiteral("old"), m_txtOldPwd, 0, false);
-    addField(QStringLiteral("new"), m_txtNewPwd, 0, false);
-    addField(QStringLiteral("again"), m_txtCheckPwd, 0, false);
+    addField(ChangePwdField::oldPassword, m_txtOldPwd, 0, false);
+    addField(ChangePwdField::newPassword, m_txtNewPwd, 0, false);
+    addField(ChangePwdField::again, m_txtCheckPwd, 0, false);
     setFailuresAlerted(true);
     validator()
-        .check(QStringLiteral("old"), FormValidator::notEmpty(), QStringLiteral("请输入旧密码"))
-        .check(QStringLiteral("new"), FormValidator::lengthBetween(6, 12),
+        .check(ChangePwdField::oldPassword, FormValidator::notEmpty(), QStringLiteral("请输入旧密码"))
+        .check(ChangePwdField::newPassword, FormValidator::lengthBetween(6, 12),
                QStringLiteral("请输入6-12位字符，区分大小写"))
-        .check(QStringLiteral("again"), FormValidator::notEmpty(), QStringLiteral("请再次输入新密码"))
-        .check(QStringLiteral("again"), FormValidator::sameAs(QStringLiteral("new")),
+        .check(ChangePwdField::again, FormValidator::notEmpty(), QStringLiteral("请再次输入新密码"))
+        .check(ChangePwdField::again, FormValidator::sameAs(ChangePwdField::newPassword),
                QStringLiteral("新密码输入不一致"));
 }
 
@@ -53,8 +64,8 @@ void ChangePwdViewController::submit(const QHash<QString, QString> &values)
     api()
         .call(QStringLiteral("100212"),
               {{QStringLiteral("psnId"), Session::psnId()},
-               {QStringLiteral("oldPassword"), Security::passwordDigest(values.value(QStringLiteral("old")))},
-               {QStringLiteral("newPassword"), Security::passwordDigest(values.value(QStringLiteral("new")))}},
+               {QStringLiteral("oldPassword"), Security::passwordDigest(values.value(ChangePwdField::oldPassword))},
+               {QStringLiteral("newPassword"), Security::passwordDigest(values.value(ChangePwdField::newPassword))}},
               RequestScope::Errors::Alert)
         .busy()
         .userStarted()

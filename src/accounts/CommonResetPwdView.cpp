@@ -10,6 +10,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+
+// The names of the form's fields, spelt once for every use.
+namespace CommonResetPwdField {
+const QString password = QStringLiteral("password");
+const QString again = QStringLiteral("again");
+} // namespace CommonResetPwdField
+
+} // namespace
+
 CommonResetPwdView::CommonResetPwdView(const QString &appName, const QColor &themeColor, const QColor &bgColor,
                                        QWidget *parent)
     : QWidget(parent), m_appName(appName), m_themeColor(themeColor), m_bgColor(bgColor)
@@ -49,13 +59,13 @@ std::optional<QString> CommonResetPwdView::refusal(const QString &password, cons
     FormValidator validator;
     const QString lengthMessage = QStringLiteral("请输入6-12位字符，区分大小写");
     const QString mismatch = QStringLiteral("两次密码输入不一致");
-    validator.check(QStringLiteral("password"), FormValidator::lengthBetween(6, 12), lengthMessage)
-        .check(QStringLiteral("password"), FormValidator::matches(QStringLiteral("[A-Za-z0-9]*")),
+    validator.check(CommonResetPwdField::password, FormValidator::lengthBetween(6, 12), lengthMessage)
+        .check(CommonResetPwdField::password, FormValidator::matches(QStringLiteral("[A-Za-z0-9]*")),
                QStringLiteral("密码只能输入数字和字母"))
-        .check(QStringLiteral("again"), FormValidator::notEmpty(), mismatch)
-        .check(QStringLiteral("again"), FormValidator::sameAs(QStringLiteral("password")), mismatch);
+        .check(CommonResetPwdField::again, FormValidator::notEmpty(), mismatch)
+        .check(CommonResetPwdField::again, FormValidator::sameAs(CommonResetPwdField::password), mismatch);
     if (const auto failure =
-            validator.firstFailure({{QStringLiteral("password"), password}, {QStringLiteral("again"), again}}))
+            validator.firstFailure({{CommonResetPwdField::password, password}, {CommonResetPwdField::again, again}}))
         return failure->message;
     return std::nullopt;
 }

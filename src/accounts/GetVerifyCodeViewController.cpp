@@ -16,6 +16,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+
+// The names of the form's fields, spelt once for every use.
+namespace GetVerifyCodeField {
+const QString phone = QStringLiteral("phone");
+const QString code = QStringLiteral("code");
+} // namespace GetVerifyCodeField
+
+} // namespace
+
 GetVerifyCodeViewController::GetVerifyCodeViewController(QWidget *parent) : FormViewController(parent)
 {
     setObjectName(QStringLiteral("GetVerifyCodeViewController"));
@@ -34,13 +44,13 @@ void GetVerifyCodeViewController::viewDidLoad()
     layout->addWidget(m_verifyCodeView);
 
     // The view's own buttons ask this screen; its fields end editing on return.
-    addField(QStringLiteral("phone"), m_verifyCodeView->txtUserPhone(), 0, false);
-    addField(QStringLiteral("code"), m_verifyCodeView->txtUserVerifyCode(), 0, false);
+    addField(GetVerifyCodeField::phone, m_verifyCodeView->txtUserPhone(), 0, false);
+    addField(GetVerifyCodeField::code, m_verifyCodeView->txtUserVerifyCode(), 0, false);
     setReturnEndsEditing(true);
     setFailuresAlerted(true);
     validator()
-        .check(QStringLiteral("phone"), FormValidator::notEmpty(), QStringLiteral("请输入手机号码"))
-        .check(QStringLiteral("code"), FormValidator::notEmpty(), QStringLiteral("请输入验证码"));
+        .check(GetVerifyCodeField::phone, FormValidator::notEmpty(), QStringLiteral("请输入手机号码"))
+        .check(GetVerifyCodeField::code, FormValidator::notEmpty(), QStringLiteral("请输入验证码"));
 }
 
 void GetVerifyCodeViewController::viewWillAppear(bool animated)
@@ -83,8 +93,8 @@ void GetVerifyCodeViewController::clickNextStep()
 
 void GetVerifyCodeViewController::submit(const QHash<QString, QString> &values)
 {
-    const QString phone = values.value(QStringLiteral("phone"));
-    const QString code = values.value(QStringLiteral("code"));
+    const QString phone = values.value(GetVerifyCodeField::phone);
+    const QString code = values.value(GetVerifyCodeField::code);
     api()
         .call(QStringLiteral("100222"),
               {{QStringLiteral("phone"), phone},

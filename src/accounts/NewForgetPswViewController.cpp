@@ -15,6 +15,17 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+namespace {
+
+// The names of the form's fields, spelt once for every use.
+namespace NewForgetPswField {
+const QString user = QStringLiteral("user");
+const QString phone = QStringLiteral("phone");
+const QString code = QStringLiteral("code");
+} // namespace NewForgetPswField
+
+} // namespace
+
 NewForgetPswViewController::NewForgetPswViewController(QWidget *parent) : FormViewController(parent)
 {
     setObjectName(QStringLiteral("NewForgetPswViewController"));
@@ -25,14 +36,14 @@ void NewForgetPswViewController::viewDidLoad()
     FormViewController::viewDidLoad();
     setTitle(QStringLiteral("获取验证码"));
     buildForm();
-    addField(QStringLiteral("user"), m_idNumberTextField, kIdNumberLength);
-    addField(QStringLiteral("phone"), m_phoneNumberTextField, kPhoneLength);
-    addField(QStringLiteral("code"), m_verificationNumberTextField, 0, false);
+    addField(NewForgetPswField::user, m_idNumberTextField, kIdNumberLength);
+    addField(NewForgetPswField::phone, m_phoneNumberTextField, kPhoneLength);
+    addField(NewForgetPswField::code, m_verificationNumberTextField, 0, false);
     // The button also waits for a code request or a typed code.
     setSubmitButton(m_nextStepButton, false);
-    validator().check(QStringLiteral("code"), FormValidator::notEmpty(), QStringLiteral("请输入验证码"));
-    m_codeRequest.check(QStringLiteral("user"), FormValidator::notEmpty(), QStringLiteral("请输入身份证号"))
-        .check(QStringLiteral("phone"), FormValidator::notEmpty(), QStringLiteral("请输入手机号码"));
+    validator().check(NewForgetPswField::code, FormValidator::notEmpty(), QStringLiteral("请输入验证码"));
+    m_codeRequest.check(NewForgetPswField::user, FormValidator::notEmpty(), QStringLiteral("请输入身份证号"))
+        .check(NewForgetPswField::phone, FormValidator::notEmpty(), QStringLiteral("请输入手机号码"));
     for (QLineEdit *field : {m_idNumberTextField, m_phoneNumberTextField})
         connect(field, &QLineEdit::textChanged, this, &NewForgetPswViewController::updateNextStep);
     connect(m_verificationNumberTextField, &QLineEdit::textChanged, this, [this](const QString &code) {
@@ -109,11 +120,11 @@ void NewForgetPswViewController::nextStepButtonAction()
 
 void NewForgetPswViewController::submit(const QHash<QString, QString> &values)
 {
-    const QString user = values.value(QStringLiteral("user"));
-    const QString code = values.value(QStringLiteral("code"));
+    const QString user = values.value(NewForgetPswField::user);
+    const QString code = values.value(NewForgetPswField::code);
     api()
         .call(QStringLiteral("100222"),
-              {{QStringLiteral("phone"), values.value(QStringLiteral("phone"))},
+              {{QStringLiteral("phone"), values.value(NewForgetPswField::phone)},
                {QStringLiteral("verifyCode"), Security::passwordDigest(code)},
                {QStringLiteral("codeType"), QStringLiteral("2")}},
               RequestScope::Errors::Toast)

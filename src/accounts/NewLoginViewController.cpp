@@ -31,6 +31,13 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The names of the form's fields, spelt once for every use.
+namespace NewLoginField {
+const QString user = QStringLiteral("user");
+const QString password = QStringLiteral("password");
+} // namespace NewLoginField
+
 const QString kLoginDropdown = QStringLiteral("LoginDropdown");
 const QString kLoginDropup = QStringLiteral("LoginDropup");
 
@@ -53,12 +60,12 @@ void NewLoginViewController::viewDidLoad()
     FormViewController::viewDidLoad();
     buildForm();
     // Return moves from the name to the password and then ends editing.
-    addField(QStringLiteral("user"), m_userNameTextField);
-    addField(QStringLiteral("password"), m_pwdTextField);
+    addField(NewLoginField::user, m_userNameTextField);
+    addField(NewLoginField::password, m_pwdTextField);
     setSubmitButton(m_loginButton, false);
     validator()
-        .check(QStringLiteral("user"), FormValidator::notEmpty(), QStringLiteral("请输入用户名"))
-        .check(QStringLiteral("password"), FormValidator::notEmpty(), QStringLiteral("请输入密码"));
+        .check(NewLoginField::user, FormValidator::notEmpty(), QStringLiteral("请输入用户名"))
+        .check(NewLoginField::password, FormValidator::notEmpty(), QStringLiteral("请输入密码"));
 
     m_storedUserNameArray = SignInMemory::userNames();
     if (m_storedUserNameArray.isEmpty())
@@ -251,8 +258,8 @@ QStringList NewLoginViewController::rememberUserName(QStringList names, const QS
 void NewLoginViewController::submit(const QHash<QString, QString> &values)
 {
     const QJsonObject args{
-        {QStringLiteral("user"), values.value(QStringLiteral("user"))},
-        {QStringLiteral("password"), Security::passwordDigest(values.value(QStringLiteral("password")))},
+        {QStringLiteral("user"), values.value(NewLoginField::user)},
+        {QStringLiteral("password"), Security::passwordDigest(values.value(NewLoginField::password))},
         {QStringLiteral("clientId"), SignInMemory::pushClientId()},
         {QStringLiteral("userType"), QStringLiteral("1")},
         {QStringLiteral("source"), QStringLiteral("1")}};

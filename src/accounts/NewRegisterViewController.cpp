@@ -20,6 +20,21 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+
+// The names of the form's fields, spelt once for every use.
+namespace NewRegisterField {
+const QString idCard = QStringLiteral("idCard");
+const QString name = QStringLiteral("name");
+const QString password = QStringLiteral("password");
+const QString rePassword = QStringLiteral("rePassword");
+const QString phone = QStringLiteral("phone");
+const QString code = QStringLiteral("code");
+const QString zctjr = QStringLiteral("zctjr");
+} // namespace NewRegisterField
+
+} // namespace
+
 NewRegisterViewController::NewRegisterViewController(QWidget *parent) : FormViewController(parent)
 {
     setObjectName(QStringLiteral("NewRegisterViewController"));
@@ -38,23 +53,23 @@ void NewRegisterViewController::viewDidLoad()
     buildForm();
     m_zctjrRow->setVisible(invitationShown(KQConfigure::configure(QStringLiteral("IF_SHOW_INVITATION"))));
 
-    addField(QStringLiteral("idCard"), m_cell0, kIdCardLength);
-    addField(QStringLiteral("name"), m_cell1, kNameLength);
-    addField(QStringLiteral("password"), m_cell2, kPasswordLength);
-    addField(QStringLiteral("rePassword"), m_cell3, kPasswordLength);
-    addField(QStringLiteral("phone"), m_cell4, kPhoneLength);
-    addField(QStringLiteral("code"), m_cell5);
-    addField(QStringLiteral("zctjr"), m_zctjrTextField, 0, false);
+    addField(NewRegisterField::idCard, m_cell0, kIdCardLength);
+    addField(NewRegisterField::name, m_cell1, kNameLength);
+    addField(NewRegisterField::password, m_cell2, kPasswordLength);
+    addField(NewRegisterField::rePassword, m_cell3, kPasswordLength);
+    addField(NewRegisterField::phone, m_cell4, kPhoneLength);
+    addField(NewRegisterField::code, m_cell5);
+    addField(NewRegisterField::zctjr, m_zctjrTextField, 0, false);
     // The button's state has more to it than filled fields: the sent code,
     // the agreement answer and its tick.
     setSubmitButton(m_confirmButton, false);
 
     validator()
         .check(
-            QStringLiteral("idCard"), [](const QString &text) { return text.size() == 15 || text.size() == 18; },
+            NewRegisterField::idCard, [](const QString &text) { return text.size() == 15 || text.size() == 18; },
             QStringLiteral("请输入正确的身份证号"))
-        .check(QStringLiteral("password"), FormValidator::lengthBetween(6, 12), QStringLiteral("请输入6-12位密码"))
-        .check(QStringLiteral("rePassword"), FormValidator::sameAs(QStringLiteral("password")),
+        .check(NewRegisterField::password, FormValidator::lengthBetween(6, 12), QStringLiteral("请输入6-12位密码"))
+        .check(NewRegisterField::rePassword, FormValidator::sameAs(NewRegisterField::password),
                QStringLiteral("两次输入的密码不一致"));
 
     for (QLineEdit *field : {m_cell0, m_cell1, m_cell2, m_cell3, m_cell4, m_cell5})
@@ -231,18 +246,18 @@ void NewRegisterViewController::submit(const QHash<QString, QString> &values)
 {
     if (!canSignUp())
         return;
-    const QString user = values.value(QStringLiteral("idCard"));
-    const QString password = values.value(QStringLiteral("password"));
-    const QString invitation = values.value(QStringLiteral("zctjr"));
+    const QString user = values.value(NewRegisterField::idCard);
+    const QString password = values.value(NewRegisterField::password);
+    const QString invitation = values.value(NewRegisterField::zctjr);
     const AgreementInfo &agreement = *m_agreement;
     const QJsonObject args{
-        {QStringLiteral("phone"), values.value(QStringLiteral("phone"))},
+        {QStringLiteral("phone"), values.value(NewRegisterField::phone)},
         {QStringLiteral("user"), user},
         {QStringLiteral("password"), Security::passwordDigest(password)},
-        {QStringLiteral("verifyCode"), Security::passwordDigest(values.value(QStringLiteral("code")))},
+        {QStringLiteral("verifyCode"), Security::passwordDigest(values.value(NewRegisterField::code))},
         {QStringLiteral("userType"), QStringLiteral("1")},
         {QStringLiteral("idCard"), user},
-        {QStringLiteral("name"), values.value(QStringLiteral("name"))},
+        {QStringLiteral("name"), values.value(NewRegisterField::name)},
         {QStringLiteral("fromProduct"), QStringLiteral("1")},
         {QStringLiteral("registerProtocol"), agreement.proId},
         {QStringLiteral("zctjr"), invitation},

@@ -11,6 +11,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+
+// The names of the form's fields, spelt once for every use.
+namespace NewResetPswField {
+const QString password = QStringLiteral("password");
+const QString again = QStringLiteral("again");
+} // namespace NewResetPswField
+
+} // namespace
+
 NewResetPswViewController::NewResetPswViewController(QWidget *parent) : FormViewController(parent)
 {
     setObjectName(QStringLiteral("NewResetPswViewController"));
@@ -32,18 +42,18 @@ void NewResetPswViewController::viewDidLoad()
     form->addSpacing(16);
     form->addWidget(m_confirmButton);
     form->addStretch(1);
-    addField(QStringLiteral("password"), m_pswTextField, 0, false);
-    addField(QStringLiteral("again"), m_rePswTextField, 0, false);
+    addField(NewResetPswField::password, m_pswTextField, 0, false);
+    addField(NewResetPswField::again, m_rePswTextField, 0, false);
     setSubmitButton(m_confirmButton, false);
     setFailuresAlerted(true);
     validator()
-        .check(QStringLiteral("password"), FormValidator::notEmpty(), QStringLiteral("请输入密码"),
+        .check(NewResetPswField::password, FormValidator::notEmpty(), QStringLiteral("请输入密码"),
                QStringLiteral("确认"))
-        .check(QStringLiteral("again"), FormValidator::notEmpty(), QStringLiteral("请输入确认密码"),
+        .check(NewResetPswField::again, FormValidator::notEmpty(), QStringLiteral("请输入确认密码"),
                QStringLiteral("确认"))
-        .check(QStringLiteral("again"), FormValidator::sameAs(QStringLiteral("password")),
+        .check(NewResetPswField::again, FormValidator::sameAs(NewResetPswField::password),
                QStringLiteral("两次密码输入不一致"))
-        .check(QStringLiteral("password"), FormValidator::lengthBetween(6, 12),
+        .check(NewResetPswField::password, FormValidator::lengthBetween(6, 12),
                QStringLiteral("请输入6-12位字符，区分大小写"));
 }
 
@@ -54,7 +64,7 @@ void NewResetPswViewController::submit(const QHash<QString, QString> &values)
               {{QStringLiteral("user"), m_userName},
                {QStringLiteral("verifyCode"), Security::passwordDigest(m_verifyCode)},
                {QStringLiteral("userType"), QStringLiteral("1")},
-               {QStringLiteral("newPassword"), Security::passwordDigest(values.value(QStringLiteral("password")))}},
+               {QStringLiteral("newPassword"), Security::passwordDigest(values.value(NewResetPswField::password))}},
               RequestScope::Errors::Silent)
         .busy()
         .userStarted()

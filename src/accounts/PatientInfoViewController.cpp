@@ -18,6 +18,14 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The names of the form's fields, spelt once for every use.
+namespace PatientInfoField {
+const QString name = QStringLiteral("name");
+const QString idCard = QStringLiteral("idCard");
+const QString phone = QStringLiteral("phone");
+} // namespace PatientInfoField
+
 const QString kPatientIdPattern15 = QStringLiteral("^[1-9]\\d{7}((0\\d)|(1[0-2]))(([0|1|2]\\d)|3[0-1])\\d{3}$");
 const QString kPatientIdPattern18 =
     QStringLiteral("^[1-9]\\d{5}[1-9]\\d{3}((0\\d)|(1[0-2]))(([0|1|2]\\d)|3[0-1])\\d{3}([0-9]|[xX])$");
@@ -129,19 +137,19 @@ void PatientInfoViewController::viewDidLoad()
     layout->addWidget(m_btnCard);
     layout->addStretch(1);
 
-    addField(QStringLiteral("name"), m_txtName, 0, false);
-    addField(QStringLiteral("idCard"), m_txtIdCard, 18, false);
-    addField(QStringLiteral("phone"), m_txtPhone, 11, false);
+    addField(PatientInfoField::name, m_txtName, 0, false);
+    addField(PatientInfoField::idCard, m_txtIdCard, 18, false);
+    addField(PatientInfoField::phone, m_txtPhone, 11, false);
     validator()
-        .check(QStringLiteral("name"), FormValidator::notEmpty(), QStringLiteral("输入姓名不能为空"))
+        .check(PatientInfoField::name, FormValidator::notEmpty(), QStringLiteral("输入姓名不能为空"))
         .check(
-            QStringLiteral("idCard"),
+            PatientInfoField::idCard,
             [](const QString &text) {
                 return FormValidator::matches(kPatientIdPattern15)(text)
                        || FormValidator::matches(kPatientIdPattern18)(text);
             },
             QStringLiteral("请输入正确的身份证号"))
-        .check(QStringLiteral("phone"), FormValidator::matches(QStringLiteral("^1\\d{10}$")),
+        .check(PatientInfoField::phone, FormValidator::matches(QStringLiteral("^1\\d{10}$")),
                QStringLiteral("请输入正确的11位手机号"));
     // The sex is read from the ID-card number; the hint shows until one is typed.
     const auto showSex = [this](const QString &idCard) {

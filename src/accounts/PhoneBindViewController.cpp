@@ -13,6 +13,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+
+// The names of the form's fields, spelt once for every use.
+namespace PhoneBindField {
+const QString phone = QStringLiteral("phone");
+const QString code = QStringLiteral("code");
+const QString password = QStringLiteral("password");
+} // namespace PhoneBindField
+
+} // namespace
+
 PhoneBindViewController::PhoneBindViewController(QWidget *parent) : FormViewController(parent)
 {
     setObjectName(QStringLiteral("PhoneBindViewController"));
@@ -48,18 +59,18 @@ void PhoneBindViewController::viewDidLoad()
     form->addStretch(1);
 
     // Only the code decides whether the binding can be completed.
-    addField(QStringLiteral("phone"), m_txtUserPhone, 0, false);
-    addField(QStringLiteral("code"), m_txtUserVerifyCode);
-    addField(QStringLiteral("password"), m_txtPwd, 0, false);
+    addField(PhoneBindField::phone, m_txtUserPhone, 0, false);
+    addField(PhoneBindField::code, m_txtUserVerifyCode);
+    addField(PhoneBindField::password, m_txtPwd, 0, false);
     setSubmitButton(m_btnNextStep);
     setReturnEndsEditing(true);
     setFailuresAlerted(true);
     const QString wrongNumber = QStringLiteral("请输入正确的11位手机号");
     validator()
-        .check(QStringLiteral("password"), FormValidator::notEmpty(), QStringLiteral("请输入正确密码"))
-        .check(QStringLiteral("phone"), AccountForm::isMobileNumber, wrongNumber)
-        .check(QStringLiteral("code"), FormValidator::notEmpty(), QStringLiteral("请输入验证码"));
-    m_codeRequest.check(QStringLiteral("phone"), AccountForm::isMobileNumber, wrongNumber);
+        .check(PhoneBindField::password, FormValidator::notEmpty(), QStringLiteral("请输入正确密码"))
+        .check(PhoneBindField::phone, AccountForm::isMobileNumber, wrongNumber)
+        .check(PhoneBindField::code, FormValidator::notEmpty(), QStringLiteral("请输入验证码"));
+    m_codeRequest.check(PhoneBindField::phone, AccountForm::isMobileNumber, wrongNumber);
     connect(m_btnVerifyCode, &QPushButton::clicked, this, &PhoneBindViewController::getVerifyCode);
 }
 
@@ -87,14 +98,14 @@ void PhoneBindViewController::completeAction()
 
 void PhoneBindViewController::submit(const QHash<QString, QString> &values)
 {
-    const QString phone = values.value(QStringLiteral("phone"));
+    const QString phone = values.value(PhoneBindField::phone);
     api()
         .call(QStringLiteral("100221"),
               {{QStringLiteral("psnId"), Session::psnId()},
-               {QStringLiteral("verifyCode"), Security::passwordDigest(values.value(QStringLiteral("code")))},
+               {QStringLiteral("verifyCode"), Security::passwordDigest(values.value(PhoneBindField::code))},
                {QStringLiteral("phone"), phone},
                {QStringLiteral("userType"), QStringLiteral("1")},
-               {QStringLiteral("password"), Security::passwordDigest(values.value(QStringLiteral("password")))}},
+               {QStringLiteral("password"), Security::passwordDigest(values.value(PhoneBindField::password))}},
               RequestScope::Errors::Alert)
         .busy()
         .userStarted()

@@ -19,6 +19,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+
+// The names of the form's fields, spelt once for every use.
+namespace RegisterField {
+const QString phone = QStringLiteral("phone");
+const QString code = QStringLiteral("code");
+const QString agreed = QStringLiteral("agreed");
+} // namespace RegisterField
+
+} // namespace
+
 RegisterViewController::RegisterViewController(QWidget *parent) : FormViewController(parent)
 {
     setObjectName(QStringLiteral("RegisterViewController"));
@@ -68,11 +79,10 @@ void RegisterViewController::viewDidLoad()
     form->addWidget(AccountForm::inset(content, m_btnCommit));
     form->addStretch(1);
 
-    addField(QStringLiteral("phone"), m_txtPhone, 0, false);
-    addField(QStringLiteral("code"), m_txtVerifyCode, 0, false);
+    addField(RegisterField::phone, m_txtPhone, 0, false);
+    addField(RegisterField::code, m_txtVerifyCode, 0, false);
     addInputView(
-        QStringLiteral("agreed"), m_choseButton, [this] { return m_isChosed ? QStringLiteral("1") : QString(); },
-        false);
+        RegisterField::agreed, m_choseButton, [this] { return m_isChosed ? QStringLiteral("1") : QString(); }, false);
     // The button waits for a sent code.
     setSubmitButton(m_btnCommit, false);
     m_btnCommit->setEnabled(false);
@@ -80,18 +90,17 @@ void RegisterViewController::viewDidLoad()
     setFailuresAlerted(true);
     validator()
         .check(
-            QStringLiteral("agreed"),
+            RegisterField::agreed,
             [](const QString &ticked) {
                 // Any stored value counts as an agreement already given.
                 return !ticked.isEmpty() || SignInMemory::hasAgreedToProtocol();
             },
             QStringLiteral("请同意协议再继续"))
         .check(
-            QStringLiteral("code"), [this](const QString &code) { return !code.isEmpty() && m_isGet; },
+            RegisterField::code, [this](const QString &code) { return !code.isEmpty() && m_isGet; },
             QStringLiteral("请获取验证码后填入验证码"))
-        .check(QStringLiteral("phone"), AccountForm::isMobileNumber,
-               QStringLiteral("请正确输入手机号并重新获取验证码"));
-    m_codeRequest.check(QStringLiteral("phone"), AccountForm::isMobileNumber,
+        .check(RegisterField::phone, AccountForm::isMobileNumber, QStringLiteral("请正确输入手机号并重新获取验证码"));
+    m_codeRequest.check(RegisterField::phone, AccountForm::isMobileNumber,
                         QStringLiteral("请正确填写手机号再获取验证码"));
     connect(m_btnVerifyCode, &QPushButton::clicked, this, &RegisterViewController::VerifyCode);
     connect(m_choseButton, &QPushButton::clicked, this, &RegisterViewController::Chose);
@@ -150,8 +159,8 @@ void RegisterViewController::Commit()
 
 void RegisterViewController::submit(const QHash<QString, QString> &values)
 {
-    const QString phone = values.value(QStringLiteral("phone"));
-    const QString codeDigest = Security::passwordDigest(values.value(QStringLiteral("code")));
+    const QString phone = values.value(RegisterField::phone);
+    const QString codeDigest = Security::passwordDigest(values.value(RegisterField::code));
     api()
         .call(QStringLiteral("100222"),
               {{QStringLiteral("phone"), phone},

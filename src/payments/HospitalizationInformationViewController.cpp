@@ -19,6 +19,11 @@
 
 namespace {
 
+// The names of the form's fields, spelt once for every use.
+namespace HospitalizationInformationField {
+const QString number = QStringLiteral("number");
+} // namespace HospitalizationInformationField
+
 QLabel *valueLabel(QWidget *row, const QString &name)
 {
     QLabel *label = new PlainLabel(row);
@@ -98,9 +103,9 @@ void HospitalizationInformationViewController::viewDidLoad()
     m_textFieldHosNumber->setPlaceholderText(QStringLiteral("请输入%1").arg(m_identifierName));
 
     connect(m_textFieldHos, &QPushButton::clicked, this, &HospitalizationInformationViewController::chooseHos);
-    addField(QStringLiteral("number"), m_textFieldHosNumber, 0, false);
+    addField(HospitalizationInformationField::number, m_textFieldHosNumber, 0, false);
     setSubmitButton(m_queryButton, false);
-    validator().check(QStringLiteral("number"), FormValidator::notEmpty(),
+    validator().check(HospitalizationInformationField::number, FormValidator::notEmpty(),
                       QStringLiteral("请输入%1").arg(m_identifierName));
     // The only field: return sends the query.
     connect(m_textFieldHosNumber, &QLineEdit::returnPressed, this, &HospitalizationInformationViewController::btnClick);
@@ -129,7 +134,7 @@ void HospitalizationInformationViewController::btnClick()
 
 void HospitalizationInformationViewController::submit(const QHash<QString, QString> &values)
 {
-    const QString number = values.value(QStringLiteral("number"));
+    const QString number = values.value(HospitalizationInformationField::number);
     auto list = std::make_unique<HospitalizationExpensesViewController>();
     list->setCardNumber(number);
     push(std::move(list));

@@ -32,6 +32,16 @@
 
 namespace {
 
+// The names of the form's fields, spelt once for every use.
+namespace NewInputField {
+const QString name = QStringLiteral("name");
+const QString idNumber = QStringLiteral("idNumber");
+const QString cardNumber = QStringLiteral("cardNumber");
+const QString reportNumber = QStringLiteral("reportNumber");
+const QString startDay = QStringLiteral("startDay");
+const QString endDay = QStringLiteral("endDay");
+} // namespace NewInputField
+
 const QString kChooseHospital = QStringLiteral("请选择医院");
 
 // The form's titles are a little wider than the common rows'.
@@ -165,14 +175,14 @@ void NewInputViewController::viewDidLoad()
     m_startTimePicker->hide();
     m_endTimePicker->hide();
 
-    addField(QStringLiteral("name"), m_userNameLabel, 0, false);
-    addField(QStringLiteral("idNumber"), m_idNumberLabel, 0, false);
-    addField(QStringLiteral("cardNumber"), m_cardNumberLabel, 0, false);
-    addField(QStringLiteral("reportNumber"), m_reportNumberLabel, 0, false);
+    addField(NewInputField::name, m_userNameLabel, 0, false);
+    addField(NewInputField::idNumber, m_idNumberLabel, 0, false);
+    addField(NewInputField::cardNumber, m_cardNumberLabel, 0, false);
+    addField(NewInputField::reportNumber, m_reportNumberLabel, 0, false);
     addInputView(
-        QStringLiteral("startDay"), m_startTimeRow, [this] { return m_startTimeLabel->text(); }, false);
+        NewInputField::startDay, m_startTimeRow, [this] { return m_startTimeLabel->text(); }, false);
     addInputView(
-        QStringLiteral("endDay"), m_endTimeRow, [this] { return m_endTimeLabel->text(); }, false);
+        NewInputField::endDay, m_endTimeRow, [this] { return m_endTimeLabel->text(); }, false);
     setSubmitButton(m_checkButton, false);
 }
 
@@ -340,10 +350,10 @@ ReportLookupRules::Input NewInputViewController::input() const
     ReportLookupRules::Input in;
     in.hospitalChosen = m_hospitalChosen;
     const QHash<QString, QString> values = formValues();
-    in.startDay = values.value(QStringLiteral("startDay"));
-    in.endDay = values.value(QStringLiteral("endDay"));
-    in.cardNumber = values.value(QStringLiteral("cardNumber"));
-    in.reportNumber = values.value(QStringLiteral("reportNumber"));
+    in.startDay = values.value(NewInputField::startDay);
+    in.endDay = values.value(NewInputField::endDay);
+    in.cardNumber = values.value(NewInputField::cardNumber);
+    in.reportNumber = values.value(NewInputField::reportNumber);
     return in;
 }
 
@@ -380,8 +390,8 @@ void NewInputViewController::clickCheckDataInterface()
 {
     const ReportLookupRules::Query query = ReportLookupRules::query(m_settings, input());
     const QHash<QString, QString> values = formValues();
-    const QString patName = values.value(QStringLiteral("name"));
-    const QString cardNo = values.value(QStringLiteral("idNumber"));
+    const QString patName = values.value(NewInputField::name);
+    const QString cardNo = values.value(NewInputField::idNumber);
     const ReportLookupRules::Settings settings = m_settings;
     const ReportRequests requests = ReportRequests(ChosenHospital::hosId(), Session::psnId(), Session::realName(),
                                                    DeviceIdentifier::withoutHyphens());

@@ -26,6 +26,13 @@
 
 namespace {
 
+// The names of the form's fields, spelt once for every use.
+namespace PhysicalExaminationInfoField {
+const QString married = QStringLiteral("married");
+const QString pregnant = QStringLiteral("pregnant");
+const QString orderTime = QStringLiteral("orderTime");
+} // namespace PhysicalExaminationInfoField
+
 QLabel *infoLabel(QWidget *parent, const QString &name)
 {
     QLabel *label = new PlainLabel(parent);
@@ -129,17 +136,18 @@ void PhysicalExaminationInfoViewController::viewDidLoad()
 
     // A picker field counts once its choice was confirmed with "完成".
     addInputView(
-        QStringLiteral("married"), m_textFieldMarried,
+        PhysicalExaminationInfoField::married, m_textFieldMarried,
         [this] { return m_marriedRow >= 0 ? m_textFieldMarried->text() : QString(); }, false);
     addInputView(
-        QStringLiteral("pregnant"), m_textFieldPregnant,
+        PhysicalExaminationInfoField::pregnant, m_textFieldPregnant,
         [this] { return m_pregnantRow >= 0 ? m_textFieldPregnant->text() : QString(); }, false);
-    addField(QStringLiteral("orderTime"), m_textOrderTime, 0, false);
+    addField(PhysicalExaminationInfoField::orderTime, m_textOrderTime, 0, false);
     setSubmitButton(submitButton, false);
     validator()
-        .check(QStringLiteral("married"), FormValidator::notEmpty(), QStringLiteral("请选择婚姻状态"))
-        .check(QStringLiteral("pregnant"), FormValidator::notEmpty(), QStringLiteral("请选择怀孕状态"))
-        .check(QStringLiteral("orderTime"), FormValidator::notEmpty(), QStringLiteral("请选择预约体检时间"));
+        .check(PhysicalExaminationInfoField::married, FormValidator::notEmpty(), QStringLiteral("请选择婚姻状态"))
+        .check(PhysicalExaminationInfoField::pregnant, FormValidator::notEmpty(), QStringLiteral("请选择怀孕状态"))
+        .check(PhysicalExaminationInfoField::orderTime, FormValidator::notEmpty(),
+               QStringLiteral("请选择预约体检时间"));
 }
 
 PickerInputView *PhysicalExaminationInfoViewController::setKeyBoardWithPickerView(WheelPicker *picker, QLineEdit *field)
