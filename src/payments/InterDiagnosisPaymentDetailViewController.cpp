@@ -9,6 +9,7 @@
 #include "payments/MedicalTableViewCell.h"
 #include "payments/OutpatientChargeRules.h"
 #include "payments/QRcodeViewController.h"
+#include "payments/models/MoneyText.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/HtmlText.h"
@@ -164,7 +165,7 @@ void InterDiagnosisPaymentDetailViewController::showDetail(const ChargeDetail &d
         height += m_tableview->cellDelegate()->heightForRow(m_arrMedical.index(m_arrMedical.flatRow(0, i)));
     m_tableview->setFixedHeight(qMax(44, height + 2));
 
-    m_lblTotalFee->setText(R::money(detail.totalCost, false));
+    m_lblTotalFee->setText(MoneyText::twoDecimals(detail.totalCost, MoneyText::Precision::Double));
     m_lblPatName->setText(detail.patName);
     m_lblIdCard->setText(Session::idCard());
     m_lblHosName->setText(ChosenHospital::hosName());

@@ -1,6 +1,6 @@
 #include "payments/MedicalTableViewCell.h"
 
-#include "payments/OutpatientChargeRules.h"
+#include "payments/models/MoneyText.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
 
@@ -27,7 +27,7 @@ QVariant MedicalTableViewCell::rowData(const ChargeItem &item, int role)
     case NumberRole:
         return item.amount;
     case FeeRole:
-        return OutpatientChargeRules::money(item.subCost, true);
+        return MoneyText::twoDecimals(item.subCost);
     default:
         return {};
     }

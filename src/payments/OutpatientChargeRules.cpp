@@ -27,14 +27,6 @@ bool OutpatientChargeRules::isPlaceholderCardNumber(const QString &number)
     return number == u"未设置默认卡" || number == u"请选择诊疗卡";
 }
 
-QString OutpatientChargeRules::money(const QString &amount, bool singlePrecision)
-{
-    const double number = amount.trimmed().toDouble();
-    if (singlePrecision)
-        return QString::asprintf("%.2f", double(float(number)));
-    return QString::asprintf("%.2f", number);
-}
-
 QString OutpatientChargeRules::weekdayName(const QString &weekday)
 {
     return dayName(IntegerValue::of(weekday));

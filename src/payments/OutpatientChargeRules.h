@@ -9,15 +9,13 @@
 #include <QString>
 
 // What the outpatient charge screens show and send, apart from any widget:
-// the texts of dates, amounts and payment states, and the records handed
+// the texts of dates and payment states, and the records handed
 // from the visit list to the charge list, the detail and the pay desk.
 class OutpatientChargeRules
 {
 public:
     // A stored card number that only says no card is chosen ("未设置默认卡", "请选择诊疗卡").
     static bool isPlaceholderCardNumber(const QString &number);
-    // "%.2f" of an amount as sent, read as single precision (settlement flow) or double.
-    static QString money(const QString &amount, bool singlePrecision);
 
     // Weekday 1 (Sunday) to 7 as "星期日" … "星期六"; nothing for other values.
     static QString weekdayName(const QString &weekday);

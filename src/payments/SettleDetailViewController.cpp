@@ -5,6 +5,7 @@
 #include "core/Session.h"
 #include "payments/OutpatientChargeRules.h"
 #include "payments/PayDiagnosisViewController.h"
+#include "payments/models/MoneyText.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/SectionedListModel.h"
@@ -62,7 +63,7 @@ QVariant SettleDetailViewController::itemData(const ChargeItem &item, int role)
     if (role == Qt::DisplayRole)
         return item.subCostTypeName;
     if (role == SectionedListModel::DetailRole)
-        return OutpatientChargeRules::money(item.subCost, true) + QStringLiteral("元");
+        return MoneyText::twoDecimals(item.subCost) + QStringLiteral("元");
     return {};
 }
 
@@ -154,7 +155,7 @@ void SettleDetailViewController::showDetail(const ChargeDetail &detail)
 {
     using R = OutpatientChargeRules;
     m_settlementDetail = detail;
-    m_totalCostLabel->setText(R::money(detail.totalCost, true));
+    m_totalCostLabel->setText(MoneyText::twoDecimals(detail.totalCost));
     m_patNameLabel->setText(detail.patName);
     m_idNumberLabel->setText(Session::idCard());
     m_hosNameLabel->setText(m_hosNameStr);

@@ -1,6 +1,6 @@
 #include "payments/SettlementTableViewCell.h"
 
-#include "payments/OutpatientChargeRules.h"
+#include "payments/models/MoneyText.h"
 #include "platform/ui/SectionedListModel.h"
 #include "platform/ui/Theme.h"
 
@@ -21,7 +21,7 @@ QVariant SettlementTableViewCell::rowData(const ChargeRow &charge, int role)
     if (role == Qt::DisplayRole)
         return charge.deptName;
     if (role == SectionedListModel::DetailRole)
-        return OutpatientChargeRules::money(charge.totalCost, true);
+        return MoneyText::twoDecimals(charge.totalCost);
     return {};
 }
 
@@ -30,7 +30,7 @@ QVariant SettlementTableViewCell::visitRowData(const ChargeRow &charge, int role
     if (role == Qt::DisplayRole)
         return charge.costTypeName;
     if (role == SectionedListModel::DetailRole)
-        return OutpatientChargeRules::money(charge.totalCost, false);
+        return MoneyText::twoDecimals(charge.totalCost, MoneyText::Precision::Double);
     return {};
 }
 

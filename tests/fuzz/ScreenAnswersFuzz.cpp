@@ -25,6 +25,7 @@
 #include "payments/OutpatientChargeRules.h"
 #include "payments/models/ChargeDetail.h"
 #include "payments/models/ChargeList.h"
+#include "payments/models/MoneyText.h"
 #include "payments/models/PayDeskQuery.h"
 #include "payments/models/VisitList.h"
 #include "registration/AreaDoctorFinding.h"
@@ -188,16 +189,16 @@ void charges(const QJsonValue &data)
         for (const ChargeGroup &group : list->medicalCostList) {
             (void)OutpatientChargeRules::weekdayName(group.weekday);
             for (const ChargeRow &charge : group.difDeptList) {
-                (void)OutpatientChargeRules::money(charge.totalCost, true);
-                (void)OutpatientChargeRules::money(charge.totalCost, false);
+                (void)MoneyText::twoDecimals(charge.totalCost);
+                (void)MoneyText::twoDecimals(charge.totalCost, MoneyText::Precision::Double);
             }
         }
     }
     if (const std::optional<ChargeDetail> detail = ChargeDetail::from(data)) {
         (void)OutpatientChargeRules::createTimeText(detail->createTime);
-        (void)OutpatientChargeRules::money(detail->totalCost, false);
+        (void)MoneyText::twoDecimals(detail->totalCost, MoneyText::Precision::Double);
         for (const ChargeItem &item : detail->costList)
-            (void)OutpatientChargeRules::money(item.subCost, true);
+            (void)MoneyText::twoDecimals(item.subCost);
         for (auto kind : {PayDeskQuery::Kind::Registration, PayDeskQuery::Kind::Checkup, PayDeskQuery::Kind::Charge,
                           PayDeskQuery::Kind::Settlement})
             (void)PayDeskQuery::landing(kind, detail->payState);

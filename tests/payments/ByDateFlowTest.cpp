@@ -4,6 +4,7 @@
 #include "payments/ChinaBankWebViewController.h"
 #include "payments/InterDiagnosisPaymentDetailViewController.h"
 #include "payments/InterDiagnosisPaymentListViewController.h"
+#include "payments/MedicalTableViewCell.h"
 #include "payments/InterDiagnosisPaymentViewController.h"
 #include "payments/OutpatientChargeRules.h"
 #include "payments/PaymentScreens.h"
@@ -182,6 +183,22 @@ TEST_F(ByDateFlowTest, VisitsToChargesToDetailCarryTheVisit)
     EXPECT_EQ(http.count(QStringLiteral("102101")), listLoads + 1);
     EXPECT_TRUE(list->lblNoData()->isVisibleTo(list));
     EXPECT_EQ(list->lblNoData()->text(), QStringLiteral("您暂无未付费信息！"));
+}
+
+// The service writes its amounts with the C library's "%.2f": a tie of the
+// binary value rounds to even on the detail, its items and the amount paid.
+TEST_F(ByDateFlowTest, AmountsOnATieRoundToEvenAsTheServiceWritesThem)
+{
+    http.answerData(QStringLiteral("102105"), QJsonValue());
+    auto *detail = openDetail(chargeAnswer(
+        "1", {{"totalCost", 86.125},
+              {"costList", QJsonArray{QJsonObject{{"subCostTypeName", "阿莫西林胶囊"}, {"subCost", "46.625"}}}}}));
+    EXPECT_EQ(detail->lblTotalFee()->text(), QStringLiteral("86.12"));
+    EXPECT_EQ(detail->tableview()->model()->rowData(0, 0, MedicalTableViewCell::FeeRole).toString(),
+              QStringLiteral("46.62"));
+    tap(detail->payButton());
+    flush();
+    EXPECT_EQ(http.last(QStringLiteral("102105")).args().value("totalCost"), QJsonValue("86.12"));
 }
 
 class ByDateState : public ByDateFlowTest, public ::testing::WithParamInterface<int>

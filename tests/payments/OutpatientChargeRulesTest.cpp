@@ -1,4 +1,5 @@
 #include "payments/OutpatientChargeRules.h"
+#include "payments/models/MoneyText.h"
 
 #include <QJsonArray>
 #include <gtest/gtest.h>
@@ -32,9 +33,10 @@ TEST(OutpatientChargeRulesTest, DatesAndTimesAsTheListsShowThem)
 
 TEST(OutpatientChargeRulesTest, AmountsAndPlaceholders)
 {
-    EXPECT_EQ(OutpatientChargeRules::money(QStringLiteral("12.5"), true), QStringLiteral("12.50"));
-    EXPECT_EQ(OutpatientChargeRules::money(QStringLiteral("0.125"), false), QStringLiteral("0.13"));
-    EXPECT_EQ(OutpatientChargeRules::money(QString(), false), QStringLiteral("0.00"));
+    EXPECT_EQ(MoneyText::twoDecimals(QStringLiteral("12.5")), QStringLiteral("12.50"));
+    // A tie of the binary value rounds to even, as the service writes its amounts.
+    EXPECT_EQ(MoneyText::twoDecimals(QStringLiteral("0.125"), MoneyText::Precision::Double), QStringLiteral("0.12"));
+    EXPECT_EQ(MoneyText::twoDecimals(QString(), MoneyText::Precision::Double), QStringLiteral("0.00"));
     EXPECT_TRUE(OutpatientChargeRules::isPlaceholderCardNumber(QStringLiteral("未设置默认卡")));
     EXPECT_TRUE(OutpatientChargeRules::isPlaceholderCardNumber(QStringLiteral("请选择诊疗卡")));
     EXPECT_FALSE(OutpatientChargeRules::isPlaceholderCardNumber(QStringLiteral("0012345678")));

@@ -2,27 +2,43 @@
 
 #include "platform/json/ServiceValue.h"
 
+#include <QByteArray>
 #include <QRegularExpression>
 
 #include <cstdio>
 
-float MoneyText::leadingFloat(const QString &text)
+namespace {
+
+// The number a text starts with, leading blanks skipped; empty when it starts with none.
+QString leadingNumber(const QString &text)
 {
     static const QRegularExpression number(QStringLiteral("^\\s*([+-]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][+-]?\\d+)?)"));
-    const QRegularExpressionMatch match = number.match(text);
-    if (!match.hasMatch())
-        return 0.0f;
+    return number.match(text).captured(1);
+}
+
+} // namespace
+
+float MoneyText::leadingFloat(const QString &text)
+{
     bool ok = false;
-    const float value = match.captured(1).toFloat(&ok);
+    const float value = leadingNumber(text).toFloat(&ok);
     return ok ? value : 0.0f;
 }
 
-QString MoneyText::twoDecimals(const QString &amount)
+double MoneyText::leadingDouble(const QString &text)
 {
-    const float number = leadingFloat(amount);
-    // The C library's "%.2f" (a tie of the binary value rounds to even, as on the phone).
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f", double(number));
+    bool ok = false;
+    const double value = leadingNumber(text).toDouble(&ok);
+    return ok ? value : 0.0;
+}
+
+QString MoneyText::twoDecimals(const QString &amount, Precision precision)
+{
+    const double number = precision == Precision::Single ? double(leadingFloat(amount)) : leadingDouble(amount);
+    // The C library's "%.2f" (a tie of the binary value rounds to even, as on
+    // the phone); Qt's own formatting would round it up.
+    QByteArray text(std::snprintf(nullptr, 0, "%.2f", number), '\0');
+    std::snprintf(text.data(), text.size() + 1, "%.2f", number);
     return QString::fromLatin1(text);
 }
 
