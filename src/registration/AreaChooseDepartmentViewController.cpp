@@ -1,6 +1,7 @@
 #include "registration/AreaChooseDepartmentViewController.h"
 
 #include "common/RequestScope.h"
+#include "registration/AreaChooseDoctorViewController.h"
 
 #include <QVBoxLayout>
 
@@ -32,5 +33,5 @@ void AreaChooseDepartmentViewController::viewDidLoad()
 void AreaChooseDepartmentViewController::selectDepartment(const Department &department)
 {
     rememberDepartment(department);
-    pushScreen(QStringLiteral("AreaChooseDoctorViewController"));
+    push(std::make_unique<AreaChooseDoctorViewController>());
 }

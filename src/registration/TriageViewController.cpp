@@ -8,6 +8,8 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Theme.h"
 #include "platform/web/WebView.h"
+#include "registration/AreaChooseDoctorViewController.h"
+#include "registration/RegistrationNoteViewController.h"
 #include "registration/models/AreaDoctorList.h"
 
 #include <QVBoxLayout>
@@ -109,12 +111,14 @@ void TriageViewController::returnDept(const QVariantList &arguments)
         return;
     const QString deptId = arguments.at(0).toString();
     const QString deptName = arguments.at(1).toString();
+    ChosenHospital::chooseDepartment(deptId, deptName);
     if (AppMode::isSingleHospital()) {
-        ChosenHospital::chooseDepartment(deptId, deptName);
-        pushScreen(QStringLiteral("RegistrationNoteViewController"), {{QStringLiteral("fromSingleHosOrArea"), 1}});
+        auto note = std::make_unique<RegistrationNoteViewController>();
+        note->setFromSingleHosOrArea(1);
+        push(std::move(note));
         return;
     }
-    ChosenHospital::chooseDepartment(deptId, deptName);
-    pushScreen(QStringLiteral("AreaChooseDoctorViewController"),
-               {{QStringLiteral("fromTag"), QVariant::fromValue(AreaDoctorList::FromTag::Triage)}});
+    auto doctors = std::make_unique<AreaChooseDoctorViewController>();
+    doctors->setFromTag(AreaDoctorList::FromTag::Triage);
+    push(std::move(doctors));
 }

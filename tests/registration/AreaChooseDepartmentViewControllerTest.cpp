@@ -5,6 +5,7 @@
 #include "platform/foundation/BundleInfo.h"
 #include "platform/ui/TableView.h"
 #include "registration/AreaChooseDepartmentViewController.h"
+#include "registration/AreaChooseDoctorViewController.h"
 
 #include <QLineEdit>
 
@@ -14,7 +15,6 @@ namespace {
 
 AreaChooseDepartmentViewController *openAreaDepartments(ScreenHarness &h)
 {
-    ScreenHarness::registerFakeScreen(QStringLiteral("AreaChooseDoctorViewController"), {QStringLiteral("fromTag")});
     auto *screen = new AreaChooseDepartmentViewController;
     openOverHome(h, screen);
     EXPECT_TRUE(h.waitForRequest(QStringLiteral("100510")));
@@ -26,6 +26,7 @@ AreaChooseDepartmentViewController *openAreaDepartments(ScreenHarness &h)
 TEST(AreaChooseDepartmentViewControllerTest, StandardDepartmentsInTwoListsLeadToTheirDoctors)
 {
     ScreenHarness h;
+    AreaDoctorListAnswers doctors(h);
     h.http.answerData(QStringLiteral("100510"), departmentsAnswer());
     AreaChooseDepartmentViewController *screen = openAreaDepartments(h);
     EXPECT_TRUE(ScreenHarness::busy(screen));
@@ -45,13 +46,15 @@ TEST(AreaChooseDepartmentViewControllerTest, StandardDepartmentsInTwoListsLeadTo
     h.flush();
     EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("selectDeptId")), QStringLiteral("21"));
     EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("selectDeptName")), QStringLiteral("普通外科"));
-    ASSERT_EQ(h.topScreen()->objectName(), QStringLiteral("AreaChooseDoctorViewController"));
-    EXPECT_FALSE(h.topScreen()->property("fromTag").isValid()) << "opened with no property set";
+    auto *list = h.top<AreaChooseDoctorViewController>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->fromTag(), AreaDoctorList::FromTag::AreaDepartment) << "opened with no road set";
 }
 
 TEST(AreaChooseDepartmentViewControllerTest, SearchIgnoresCaseAndLeadsOnLikeTheList)
 {
     ScreenHarness h;
+    AreaDoctorListAnswers doctors(h);
     h.http.answerData(QStringLiteral("100510"), departmentsAnswer());
     StatisticsClient::shared().clearRecords();
     AreaChooseDepartmentViewController *screen = openAreaDepartments(h);
@@ -69,7 +72,7 @@ TEST(AreaChooseDepartmentViewControllerTest, SearchIgnoresCaseAndLeadsOnLikeTheL
     ScreenHarness::tapRow(screen->searchResultsTable(), 0, 1);
     h.flush();
     EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("selectDeptId")), QStringLiteral("31"));
-    EXPECT_EQ(h.topScreen()->objectName(), QStringLiteral("AreaChooseDoctorViewController"));
+    EXPECT_NE(h.top<AreaChooseDoctorViewController>(), nullptr);
 }
 
 TEST(AreaChooseDepartmentViewControllerTest, ARefusalIsToldAndLeavesTheListsEmpty)

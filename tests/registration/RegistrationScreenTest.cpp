@@ -2,6 +2,7 @@
 
 #include "accounts/models/AccountsModels.h"
 #include "core/UserDefaultsUtils.h"
+#include "platform/location/FixedLocationSource.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/SectionedListModel.h"
 #include "platform/ui/TableView.h"
@@ -90,6 +91,30 @@ QJsonObject departmentsAnswer()
                          {QStringLiteral("deptlist"), QJsonArray{dept("21", "普通外科"), dept("22", "ENT Night")}}},
              QJsonObject{{QStringLiteral("deptName"), QStringLiteral("五官科")},
                          {QStringLiteral("deptlist"), QJsonArray{dept("31", "耳鼻喉 ent 门诊")}}}}}};
+}
+
+AreaDoctorListAnswers::AreaDoctorListAnswers(ScreenHarness &h)
+{
+    const char *name = FixedLocationSource::environmentVariable();
+    m_hadPosition = qEnvironmentVariableIsSet(name);
+    m_savedPosition = qgetenv(name);
+    qputenv(name, "30.25,120.5");
+    for (const QString &funcode : funcodes())
+        h.http.answerData(funcode, QJsonObject{});
+}
+
+AreaDoctorListAnswers::~AreaDoctorListAnswers()
+{
+    const char *name = FixedLocationSource::environmentVariable();
+    if (m_hadPosition)
+        qputenv(name, m_savedPosition);
+    else
+        qunsetenv(name);
+}
+
+QStringList AreaDoctorListAnswers::funcodes()
+{
+    return {QStringLiteral("100130"), QStringLiteral("100130"), QStringLiteral("100511"), QStringLiteral("300107")};
 }
 
 SingleSch bookingSchedule(const QString &schDate, const QString &ampm)

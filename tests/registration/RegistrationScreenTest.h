@@ -37,6 +37,25 @@ QVariantMap propertiesOf(QObject *screen, const QStringList &names);
 
 QJsonObject departmentsAnswer();
 
+// For a test whose screen opens the area doctor list: while it lives the
+// device stands at a fixed position, and the list's terms, hospitals and
+// doctors are answered with nothing.
+class AreaDoctorListAnswers
+{
+public:
+    explicit AreaDoctorListAnswers(ScreenHarness &h);
+    ~AreaDoctorListAnswers();
+    AreaDoctorListAnswers(const AreaDoctorListAnswers &) = delete;
+    AreaDoctorListAnswers &operator=(const AreaDoctorListAnswers &) = delete;
+
+    // What the list sends on its way to its first page, sorted.
+    static QStringList funcodes();
+
+private:
+    QByteArray m_savedPosition;
+    bool m_hadPosition = false;
+};
+
 // A cardiology schedule of doctor "王建国" (fee 5 + 0.5) on schDate; the
 // category follows the half day, as the booking screens' cases take it.
 SingleSch bookingSchedule(const QString &schDate, const QString &ampm);

@@ -4,6 +4,7 @@
 #include "platform/foundation/AppConfig.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/web/WebView.h"
+#include "registration/AreaChooseDoctorViewController.h"
 #include "registration/TriageViewController.h"
 #include "registration/models/AreaDoctorList.h"
 #include "support/HttpsSandbox.h"
@@ -24,7 +25,7 @@ TEST(TriageEngineTest, StandInPageReturnsADepartment)
     config.insert(QStringLiteral("serviceRoot"), server.serviceRoot().toString());
     config.insert(QStringLiteral("pinnedCertificates"), sandbox.pins());
     AppConfig::instance().setOverrides(config);
-    ScreenHarness::registerFakeScreen(QStringLiteral("AreaChooseDoctorViewController"), {QStringLiteral("fromTag")});
+    AreaDoctorListAnswers doctors(h);
 
     auto *triage = new TriageViewController;
     openOverHome(h, triage);
@@ -41,9 +42,8 @@ TEST(TriageEngineTest, StandInPageReturnsADepartment)
             return clicked;
         },
         30000));
-    ASSERT_TRUE(ScreenHarness::waitUntil(
-        [&] { return h.topScreen()->objectName() == QStringLiteral("AreaChooseDoctorViewController"); }, 30000));
-    EXPECT_EQ(h.topScreen()->property("fromTag"), QVariant::fromValue(AreaDoctorList::FromTag::Triage));
+    ASSERT_TRUE(ScreenHarness::waitUntil([&] { return h.top<AreaChooseDoctorViewController>() != nullptr; }, 30000));
+    EXPECT_EQ(h.top<AreaChooseDoctorViewController>()->fromTag(), AreaDoctorList::FromTag::Triage);
     EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("selectDeptId")), QStringLiteral("1003"));
     EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("selectDeptName")), QStringLiteral("骨科"));
     server.stop();

@@ -4,6 +4,8 @@
 #include "platform/foundation/AppConfig.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/web/WebView.h"
+#include "registration/AreaChooseDoctorViewController.h"
+#include "registration/RegistrationNoteViewController.h"
 #include "registration/TriageViewController.h"
 #include "registration/models/AreaDoctorList.h"
 #include "support/FakeWebPage.h"
@@ -14,13 +16,6 @@
 using namespace RegistrationTest;
 
 namespace {
-
-void registerNextScreens()
-{
-    ScreenHarness::registerFakeScreen(QStringLiteral("AreaChooseDoctorViewController"), {QStringLiteral("fromTag")});
-    ScreenHarness::registerFakeScreen(QStringLiteral("RegistrationNoteViewController"),
-                                      {QStringLiteral("fromSingleHosOrArea")});
-}
 
 void useAppMode(const char *mode)
 {
@@ -49,15 +44,15 @@ TEST(TriageViewControllerTest, TheDepartmentOfThePageLeadsOnByBuild)
     {
         const char *appMode;
         const char *next;
-        const char *property;
+        QStringList nextRequests; // sorted; the next screen's own
     };
-    for (const Case &c : {Case{"2", "AreaChooseDoctorViewController", "fromTag"},
-                          Case{"1", "RegistrationNoteViewController", "fromSingleHosOrArea"}}) {
+    for (const Case &c : {Case{"2", "AreaChooseDoctorViewController", AreaDoctorListAnswers::funcodes()},
+                          Case{"1", "RegistrationNoteViewController", {"10040401", "100501"}}}) {
         ScreenHarness h;
         FakeWebPages pages;
+        AreaDoctorListAnswers doctors(h);
         useAppMode(c.appMode);
         ScreenHarness::chooseHospital();
-        registerNextScreens();
         auto *triage = new TriageViewController;
         NavigationController *stack = openOverHome(h, triage);
         h.flush();
@@ -84,12 +79,17 @@ TEST(TriageViewControllerTest, TheDepartmentOfThePageLeadsOnByBuild)
         EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("selectDeptName")), QStringLiteral("呼吸内科"));
         ASSERT_EQ(h.topScreen()->objectName(), QString::fromUtf8(c.next)) << c.appMode;
         // The area list is told it came from the triage page; the notice that its department is chosen.
-        EXPECT_EQ(h.topScreen()->property(c.property), QLatin1String(c.property) == QLatin1String("fromTag")
-                                                           ? QVariant::fromValue(AreaDoctorList::FromTag::Triage)
-                                                           : QVariant(1));
+        if (auto *list = h.top<AreaChooseDoctorViewController>()) {
+            EXPECT_EQ(list->fromTag(), AreaDoctorList::FromTag::Triage);
+        }
+        if (auto *note = h.top<RegistrationNoteViewController>()) {
+            EXPECT_EQ(note->fromSingleHosOrArea(), 1);
+        }
         EXPECT_FALSE(stack->isNavigationBarHidden()) << "the next screen has its bar";
         EXPECT_FALSE(triage->viewStatus()->isVisibleTo(triage));
-        EXPECT_TRUE(h.http.requests().isEmpty());
+        QStringList sent = h.http.funcodes();
+        sent.sort();
+        EXPECT_EQ(sent, c.nextRequests) << "the triage page itself asks nothing";
     }
 }
 
@@ -99,9 +99,9 @@ TEST(TriageViewControllerTest, OnlyTheFirstCallWhileOnTopOpensTheDoctors)
 {
     ScreenHarness h;
     FakeWebPages pages;
+    AreaDoctorListAnswers doctors(h);
     useAppMode("2");
     ScreenHarness::chooseHospital();
-    registerNextScreens();
     auto *triage = new TriageViewController;
     NavigationController *stack = openOverHome(h, triage);
     h.flush();
@@ -116,7 +116,7 @@ TEST(TriageViewControllerTest, OnlyTheFirstCallWhileOnTopOpensTheDoctors)
         h.flush();
         EXPECT_EQ(stack->viewControllers().size(), screens + 1) << round;
         EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("selectDeptId")), QString::number(10 + round));
-        EXPECT_EQ(h.topScreen()->objectName(), QStringLiteral("AreaChooseDoctorViewController"));
+        EXPECT_NE(h.top<AreaChooseDoctorViewController>(), nullptr);
         stack->popViewControllerAnimated(false);
         h.flush();
         ASSERT_EQ(h.topScreen(), triage);
