@@ -21,9 +21,9 @@ enum class TextStyle {
     Heading,     // a heading inside a screen
     Lead,        // a row's title, a message's text, the action buttons at a screen's foot
     RowTitle,    // the name that heads a row (a doctor, a card, an order)
-    Prominent,   // a form's main button, a dialog's title and buttons, a price
-    Title,       // a notice's title, the person on a card row
-    Figure,      // a number read at a glance (a number to take, a total)
+    Prominent,   // a form's main button, a dialog's title and buttons, a line that leads a block (a price, a name)
+    Title,       // a notice's title, the person on a card row, a checkup's price
+    Figure,      // a name or number read at a glance (a doctor on his header, a package, a number to take, a total)
     ScreenTitle, // a navigation bar's title, the guide's way in
     Headline,    // an order's state, a queue number
     Amount,      // an amount paid or to pay
@@ -205,7 +205,7 @@ public:
     static void setStripStyle(QWidget *strip, const QColor &fill, const QColor &lines);
 
     // Distances that recur, in points.
-    static constexpr int rowHeight() { return 44; }    // a list or form row, a field, a full-width button
+    static constexpr int rowHeight() { return 44; }    // a list or form row, a field, a full-width button or bar
     static constexpr int buttonHeight() { return 42; } // the action buttons at a screen's foot
     static constexpr int sideMargin() { return 15; }   // content from a screen's sides
     static constexpr int blockGap() { return 10; }     // between a screen's blocks, and under its bar
