@@ -10,6 +10,8 @@
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/Theme.h"
+#include "registration/ChooseDoctorViewController.h"
+#include "registration/RegistrationNoteViewController.h"
 #include "registration/models/RegistrationNote.h"
 
 #include <QLabel>
@@ -65,19 +67,17 @@ void ChooseDepartmentViewController::loadData()
 void ChooseDepartmentViewController::selectDepartment(const Department &department)
 {
     rememberDepartment(department);
-    QString className;
-    QVariantMap properties;
     if (m_fromTag == DepartmentChoice::FromTag::Notice) {
-        className = QStringLiteral("ChooseDoctorViewController");
-        properties.insert(QStringLiteral("ghRegType"), m_ghRegType);
-    } else {
-        className = QStringLiteral("RegistrationNoteViewController");
-        properties.insert(QStringLiteral("fromSingleHosOrArea"), 1);
-        if (m_fromTag == DepartmentChoice::FromTag::NoticeRoadThree)
-            properties.insert(QStringLiteral("fromTag"),
-                              QVariant::fromValue(RegistrationNote::FromTag::DepartmentRoadThree));
+        auto doctors = std::make_unique<ChooseDoctorViewController>();
+        doctors->setGhRegType(m_ghRegType);
+        push(std::move(doctors));
+        return;
     }
-    pushScreen(className, properties);
+    auto note = std::make_unique<RegistrationNoteViewController>();
+    note->setFromSingleHosOrArea(1);
+    if (m_fromTag == DepartmentChoice::FromTag::NoticeRoadThree)
+        note->setFromTag(RegistrationNote::FromTag::DepartmentRoadThree);
+    push(std::move(note));
 }
 
 void ChooseDepartmentViewController::cancelAction()

@@ -9,8 +9,10 @@
 #include "platform/ui/HtmlText.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PlainLabel.h"
-#include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/Theme.h"
+#include "registration/ChooseDepartmentViewController.h"
+#include "registration/ChooseDoctorViewController.h"
+#include "registration/DoctorViewController.h"
 #include "registration/RegistrationTypeButtons.h"
 #include "registration/models/DepartmentChoice.h"
 
@@ -118,28 +120,38 @@ void RegistrationNoteViewController::appointmentButtonAction(int tag)
         alert(RegistrationTypeButtons::agreeFirstMessage());
         return;
     }
-    QString className;
-    QVariantMap properties;
-    switch (RegistrationTypeButtons::next(m_fromTag, m_fromSingleHosOrArea)) {
-    case RegistrationTypeButtons::Next::DoctorScreen:
-        className = QStringLiteral("DoctorViewController");
-        properties = {{QStringLiteral("docId"), m_docId},
-                      {QStringLiteral("deptId"), m_deptId},
-                      {QStringLiteral("docName"), m_docName}};
-        break;
-    case RegistrationTypeButtons::Next::DepartmentChoice:
-        className = QStringLiteral("ChooseDepartmentViewController");
-        properties = {{QStringLiteral("fromTag"), QVariant::fromValue(DepartmentChoice::FromTag::Notice)}};
-        break;
-    case RegistrationTypeButtons::Next::DoctorList:
-        className = QStringLiteral("ChooseDoctorViewController");
-        break;
-    case RegistrationTypeButtons::Next::Nothing:
+    const RegistrationTypeButtons::Next next = RegistrationTypeButtons::next(m_fromTag, m_fromSingleHosOrArea);
+    if (next == RegistrationTypeButtons::Next::Nothing)
         return;
-    }
+    int ghRegType = 0;
     if (const RegistrationTypeButtons::Button *button = RegistrationTypeButtons::buttonForTag(tag)) {
         StatisticsClient::shared().event(button->event, button->label);
-        properties.insert(QStringLiteral("ghRegType"), button->ghRegType);
+        ghRegType = button->ghRegType;
     }
-    pushScreen(className, properties);
+    switch (next) {
+    case RegistrationTypeButtons::Next::DoctorScreen: {
+        auto doctor = std::make_unique<DoctorViewController>();
+        doctor->setDocId(m_docId);
+        doctor->setDeptId(m_deptId);
+        doctor->setDocName(m_docName);
+        doctor->setGhRegType(ghRegType);
+        push(std::move(doctor));
+        break;
+    }
+    case RegistrationTypeButtons::Next::DepartmentChoice: {
+        auto departments = std::make_unique<ChooseDepartmentViewController>();
+        departments->setFromTag(DepartmentChoice::FromTag::Notice);
+        departments->setGhRegType(ghRegType);
+        push(std::move(departments));
+        break;
+    }
+    case RegistrationTypeButtons::Next::DoctorList: {
+        auto doctors = std::make_unique<ChooseDoctorViewController>();
+        doctors->setGhRegType(ghRegType);
+        push(std::move(doctors));
+        break;
+    }
+    case RegistrationTypeButtons::Next::Nothing:
+        break;
+    }
 }

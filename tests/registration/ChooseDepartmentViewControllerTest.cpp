@@ -6,7 +6,10 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "registration/ChooseDepartmentViewController.h"
+#include "registration/ChooseDoctorViewController.h"
 #include "registration/HospitalOffice1TableViewCell.h"
+#include "registration/RegistrationNoteViewController.h"
+#include "registration/models/DoctorList.h"
 #include "registration/models/RegistrationNote.h"
 
 #include <QLabel>
@@ -16,14 +19,11 @@ using namespace RegistrationTest;
 
 namespace {
 
-const QStringList kDepartmentNextProperties{QStringLiteral("fromTag"), QStringLiteral("fromSingleHosOrArea"),
-                                            QStringLiteral("ghRegType")};
-
-void registerDepartmentNextScreens()
+// The doctor lists a department opens ask and wait.
+void holdDoctorLists(ScreenHarness &h)
 {
-    ScreenHarness::registerFakeScreen(QStringLiteral("RegistrationNoteViewController"),
-                                      {QStringLiteral("fromTag"), QStringLiteral("fromSingleHosOrArea")});
-    ScreenHarness::registerFakeScreen(QStringLiteral("ChooseDoctorViewController"), {QStringLiteral("ghRegType")});
+    for (int ghRegType = 1; ghRegType <= 4; ++ghRegType)
+        h.http.hang(DoctorList::funcode(ghRegType));
 }
 
 ChooseDepartmentViewController *openDepartments(ScreenHarness &h, int fromTag, int ghRegType = 0)
@@ -80,23 +80,20 @@ TEST(ChooseDepartmentViewControllerTest, ADepartmentIsStoredAndLeadsOnByFromTag)
         int fromTag;
         int ghRegType;
         const char *next;
-        QVariantMap properties;
+        RegistrationNote::FromTag noteFromTag; // the notice's road
+        int nextGhRegType;                     // the doctor list's registration type
     };
     const Case cases[] = {
-        {0, 0, "RegistrationNoteViewController", {{"fromSingleHosOrArea", 1}}},
-        {2, 0, "RegistrationNoteViewController", {{"fromSingleHosOrArea", 1}}},
-        {3,
-         0,
-         "RegistrationNoteViewController",
-         {{"fromTag", QVariant::fromValue(RegistrationNote::FromTag::DepartmentRoadThree)},
-          {"fromSingleHosOrArea", 1}}},
-        {4, 2, "ChooseDoctorViewController", {{"ghRegType", 2}}},
-        {4, 4, "ChooseDoctorViewController", {{"ghRegType", 4}}},
-        {7, 0, "RegistrationNoteViewController", {{"fromSingleHosOrArea", 1}}},
+        {0, 0, "RegistrationNoteViewController", RegistrationNote::FromTag::Unset, 0},
+        {2, 0, "RegistrationNoteViewController", RegistrationNote::FromTag::Unset, 0},
+        {3, 0, "RegistrationNoteViewController", RegistrationNote::FromTag::DepartmentRoadThree, 0},
+        {4, 2, "ChooseDoctorViewController", RegistrationNote::FromTag::Unset, 2},
+        {4, 4, "ChooseDoctorViewController", RegistrationNote::FromTag::Unset, 4},
+        {7, 0, "RegistrationNoteViewController", RegistrationNote::FromTag::Unset, 0},
     };
     for (const Case &c : cases) {
         ScreenHarness h;
-        registerDepartmentNextScreens();
+        holdDoctorLists(h);
         ScreenHarness::chooseHospital();
         h.http.answerData(QStringLiteral("100505"), departmentsAnswer());
         ChooseDepartmentViewController *screen = openDepartments(h, c.fromTag, c.ghRegType);
@@ -106,8 +103,14 @@ TEST(ChooseDepartmentViewControllerTest, ADepartmentIsStoredAndLeadsOnByFromTag)
         EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("selectDeptId")), QStringLiteral("22")) << c.fromTag;
         EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("selectDeptName")), QStringLiteral("ENT Night"));
         ASSERT_TRUE(h.waitUntil([&] { return h.topScreen() != screen; })) << c.fromTag;
-        EXPECT_EQ(h.topScreen()->objectName(), QLatin1String(c.next)) << c.fromTag;
-        EXPECT_EQ(propertiesOf(h.topScreen(), kDepartmentNextProperties), c.properties) << c.fromTag;
+        ASSERT_EQ(h.topScreen()->objectName(), QLatin1String(c.next)) << c.fromTag;
+        if (auto *note = h.top<RegistrationNoteViewController>()) {
+            EXPECT_EQ(note->fromTag(), c.noteFromTag) << c.fromTag;
+            EXPECT_EQ(note->fromSingleHosOrArea(), 1) << c.fromTag;
+        }
+        if (auto *doctors = h.top<ChooseDoctorViewController>()) {
+            EXPECT_EQ(doctors->ghRegType(), c.nextGhRegType) << c.fromTag;
+        }
     }
 }
 
@@ -127,7 +130,7 @@ TEST(ChooseDepartmentViewControllerTest, SearchesByNameOnlyOnTheNoticeFirstRoad)
     };
     for (const Case &c : cases) {
         ScreenHarness h;
-        registerDepartmentNextScreens();
+        holdDoctorLists(h);
         ScreenHarness::chooseHospital();
         h.http.answerData(QStringLiteral("100505"), departmentsAnswer());
         ChooseDepartmentViewController *screen = openDepartments(h, c.fromTag, 3);
@@ -143,7 +146,7 @@ TEST(ChooseDepartmentViewControllerTest, SearchesByNameOnlyOnTheNoticeFirstRoad)
 
     // A result tapped is stored and opens the doctor list like the same department in the list.
     ScreenHarness h;
-    registerDepartmentNextScreens();
+    holdDoctorLists(h);
     ScreenHarness::chooseHospital();
     h.http.answerData(QStringLiteral("100505"), departmentsAnswer());
     ChooseDepartmentViewController *screen = openDepartments(h, 4, 3);
@@ -153,8 +156,9 @@ TEST(ChooseDepartmentViewControllerTest, SearchesByNameOnlyOnTheNoticeFirstRoad)
     EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("selectDeptId")), QStringLiteral("31"));
     EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("selectDeptName")), QStringLiteral("耳鼻喉 ent 门诊"));
     ASSERT_TRUE(h.waitUntil([&] { return h.topScreen() != screen; }));
-    EXPECT_EQ(h.topScreen()->objectName(), QStringLiteral("ChooseDoctorViewController"));
-    EXPECT_EQ(propertiesOf(h.topScreen(), kDepartmentNextProperties), (QVariantMap{{"ghRegType", 3}}));
+    auto *doctors = h.top<ChooseDoctorViewController>();
+    ASSERT_NE(doctors, nullptr);
+    EXPECT_EQ(doctors->ghRegType(), 3);
 }
 
 TEST(ChooseDepartmentViewControllerTest, ARefusalOrAnEmptyAnswerLeavesTheListsEmpty)

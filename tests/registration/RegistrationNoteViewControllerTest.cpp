@@ -4,7 +4,11 @@
 #include "platform/foundation/BundleInfo.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/web/WebView.h"
+#include "registration/ChooseDepartmentViewController.h"
+#include "registration/ChooseDoctorViewController.h"
+#include "registration/DoctorViewController.h"
 #include "registration/RegistrationNoteViewController.h"
+#include "registration/models/DoctorList.h"
 #include "registration/models/DepartmentChoice.h"
 #include "support/FakeWebPage.h"
 
@@ -15,17 +19,12 @@ using namespace RegistrationTest;
 
 namespace {
 
-const QStringList kNoteNextProperties{QStringLiteral("fromTag"), QStringLiteral("ghRegType"), QStringLiteral("docId"),
-                                      QStringLiteral("deptId"), QStringLiteral("docName")};
-
-void registerNoteNextScreens()
+// The department choice and the doctor lists a type opens ask and wait.
+void holdNextScreens(ScreenHarness &h)
 {
-    ScreenHarness::registerFakeScreen(QStringLiteral("ChooseDepartmentViewController"),
-                                      {QStringLiteral("fromTag"), QStringLiteral("ghRegType")});
-    ScreenHarness::registerFakeScreen(QStringLiteral("ChooseDoctorViewController"), {QStringLiteral("ghRegType")});
-    ScreenHarness::registerFakeScreen(
-        QStringLiteral("DoctorViewController"),
-        {QStringLiteral("docId"), QStringLiteral("deptId"), QStringLiteral("docName"), QStringLiteral("ghRegType")});
+    h.http.hang(QStringLiteral("100505"));
+    for (int ghRegType = 1; ghRegType <= 4; ++ghRegType)
+        h.http.hang(DoctorList::funcode(ghRegType));
 }
 
 RegistrationNoteViewController *openNote(ScreenHarness &h, int fromTag = 0, int fromSingleHosOrArea = 0)
@@ -152,7 +151,7 @@ TEST(RegistrationNoteViewControllerTest, ATypeOpensNothingUntilTheUserAgrees)
 {
     ScreenHarness h;
     FakeWebPages pages;
-    registerNoteNextScreens();
+    holdNextScreens(h);
     ScreenHarness::chooseHospital();
     ScreenHarness::setHospitalParameters({{"HOS_RESERVATION_TYPE", "1234"}});
     StatisticsClient::shared().startWithAppKey(QStringLiteral("test"));
@@ -179,8 +178,9 @@ TEST(RegistrationNoteViewControllerTest, ATypeOpensNothingUntilTheUserAgrees)
     EXPECT_TRUE(note->isAgree());
     ScreenHarness::tap(typeButton(note, "realTimeRegisterButton"));
     ASSERT_TRUE(h.waitUntil([&] { return h.topScreen() != note; }));
-    EXPECT_EQ(h.topScreen()->objectName(), QStringLiteral("ChooseDoctorViewController"));
-    EXPECT_EQ(propertiesOf(h.topScreen(), kNoteNextProperties), (QVariantMap{{"ghRegType", 3}}));
+    auto *doctors = h.top<ChooseDoctorViewController>();
+    ASSERT_NE(doctors, nullptr);
+    EXPECT_EQ(doctors->ghRegType(), 3);
     QStringList events;
     for (const StatisticsClient::Record &record : StatisticsClient::shared().records())
         if (record.kind == StatisticsClient::Record::Kind::Event)
@@ -200,38 +200,25 @@ TEST(RegistrationNoteViewControllerTest, WhereATypeLeadsFollowsWhatTheOpenerSet)
         int fromSingleHosOrArea;
         const char *button;
         const char *next; // nullptr: nothing opens
-        QVariantMap properties;
-    };
-    const QVariantMap doctor{{"docId", "D1"}, {"deptId", "10011"}, {"docName", "王建国"}};
-    auto with = [](QVariantMap map, int type) {
-        map.insert(QStringLiteral("ghRegType"), type);
-        return map;
+        int ghRegType;    // the registration type the next screen is given
     };
     const Case cases[] = {
         // Tile and hospital guide: department choice first, then the doctor list.
-        {0,
-         0,
-         "currentDayRegisterButton",
-         "ChooseDepartmentViewController",
-         {{"fromTag", QVariant::fromValue(DepartmentChoice::FromTag::Notice)}, {"ghRegType", 2}}},
-        {3,
-         0,
-         "appointmentRegisterButton",
-         "ChooseDepartmentViewController",
-         {{"fromTag", QVariant::fromValue(DepartmentChoice::FromTag::Notice)}, {"ghRegType", 1}}},
+        {0, 0, "currentDayRegisterButton", "ChooseDepartmentViewController", 2},
+        {3, 0, "appointmentRegisterButton", "ChooseDepartmentViewController", 1},
         // The department is chosen already.
-        {0, 1, "appointmentButton", "ChooseDoctorViewController", {{"ghRegType", 4}}},
-        {3, 1, "appointmentRegisterButton", "ChooseDoctorViewController", {{"ghRegType", 1}}},
+        {0, 1, "appointmentButton", "ChooseDoctorViewController", 4},
+        {3, 1, "appointmentRegisterButton", "ChooseDoctorViewController", 1},
         // Opened for one doctor, whatever fromSingleHosOrArea holds.
-        {6, 0, "realTimeRegisterButton", "DoctorViewController", with(doctor, 3)},
-        {6, 1, "appointmentButton", "DoctorViewController", with(doctor, 4)},
-        {5, 0, "currentDayRegisterButton", "DoctorViewController", with(doctor, 2)},
-        {0, 2, "appointmentRegisterButton", nullptr, {}},
+        {6, 0, "realTimeRegisterButton", "DoctorViewController", 3},
+        {6, 1, "appointmentButton", "DoctorViewController", 4},
+        {5, 0, "currentDayRegisterButton", "DoctorViewController", 2},
+        {0, 2, "appointmentRegisterButton", nullptr, 0},
     };
     for (const Case &c : cases) {
         ScreenHarness h;
         FakeWebPages pages;
-        registerNoteNextScreens();
+        holdNextScreens(h);
         ScreenHarness::chooseHospital();
         ScreenHarness::setHospitalParameters({{"HOS_RESERVATION_TYPE", "1234"}});
         RegistrationNoteViewController *note = openNote(h, c.fromTag, c.fromSingleHosOrArea);
@@ -247,7 +234,19 @@ TEST(RegistrationNoteViewControllerTest, WhereATypeLeadsFollowsWhatTheOpenerSet)
             continue;
         }
         ASSERT_NE(h.topScreen(), note) << c.fromTag << "/" << c.fromSingleHosOrArea;
-        EXPECT_EQ(h.topScreen()->objectName(), QLatin1String(c.next)) << c.fromTag << "/" << c.fromSingleHosOrArea;
-        EXPECT_EQ(propertiesOf(h.topScreen(), kNoteNextProperties), c.properties) << c.fromTag << "/" << c.button;
+        ASSERT_EQ(h.topScreen()->objectName(), QLatin1String(c.next)) << c.fromTag << "/" << c.fromSingleHosOrArea;
+        if (auto *departments = h.top<ChooseDepartmentViewController>()) {
+            EXPECT_EQ(departments->fromTag(), DepartmentChoice::FromTag::Notice) << c.fromTag;
+            EXPECT_EQ(departments->ghRegType(), c.ghRegType) << c.fromTag << "/" << c.button;
+        }
+        if (auto *doctors = h.top<ChooseDoctorViewController>()) {
+            EXPECT_EQ(doctors->ghRegType(), c.ghRegType) << c.fromTag << "/" << c.button;
+        }
+        if (auto *doctor = h.top<DoctorViewController>()) {
+            EXPECT_EQ(doctor->docId(), QStringLiteral("D1"));
+            EXPECT_EQ(doctor->deptId(), QStringLiteral("10011"));
+            EXPECT_EQ(doctor->docName(), QStringLiteral("王建国"));
+            EXPECT_EQ(doctor->ghRegType(), c.ghRegType) << c.fromTag << "/" << c.button;
+        }
     }
 }
