@@ -436,6 +436,24 @@ TEST(CheckupBookingForm, MessagesInOrderThenTheOrder)
     EXPECT_EQ(s.h.topScreen()->property("platCheckupId").toString(), "C900");
 }
 
+// The date field tapped through the dim of the marital-status picker opens
+// the date list, and the picker does not stay over it.
+TEST(CheckupBookingForm, APickerLeftOpenClosesWhenTheDateListOpens)
+{
+    CheckupSetup s;
+    auto *form = openForm(s);
+    ScreenHarness::tapInWindow(form->textFieldMarried());
+    ASSERT_TRUE(form->marriedInput()->isVisible());
+    s.h.http.answerData(
+        "102412", QJsonObject{{"schemeList", QJsonArray{QJsonObject{{"schDate", "20261220"}, {"ampmName", "上午"}}}}});
+    ScreenHarness::tapInWindow(form->textOrderTime());
+    s.h.flush();
+    ASSERT_TRUE(s.h.top<PhysicalExaminationChooseDateViewController>());
+    EXPECT_FALSE(form->marriedInput()->isVisible());
+    EXPECT_FALSE(form->marriedInput()->dimmedCover()->isVisible());
+    EXPECT_EQ(form->textFieldMarried()->text(), QString()) << "closed as a cancel";
+}
+
 // A package code the service sends as a JSON number travels with every digit
 // from the catalogue to the booking, and so does the order id it answers.
 TEST(CheckupBookingForm, ALongPackageCodeSentAsANumberTravelsWhole)

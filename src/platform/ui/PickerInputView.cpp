@@ -1,6 +1,7 @@
 #include "platform/ui/PickerInputView.h"
 
 #include "platform/ui/Theme.h"
+#include "platform/ui/ViewController.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -91,6 +92,9 @@ void PickerInputView::showForField()
         return;
     if (parentWidget() != window)
         setParent(window);
+    // Raised over the window, the picker would otherwise stay over whatever screen comes next.
+    if (m_field)
+        closeWithScreenOf(m_field);
     // One field is edited at a time: its picker takes the place of another field's.
     for (PickerInputView *other : window->findChildren<PickerInputView *>(Qt::FindDirectChildrenOnly)) {
         if (other != this)
@@ -110,6 +114,30 @@ void PickerInputView::showForField()
     setGeometry(0, window->height() - height, window->width(), height);
     show();
     raise();
+}
+
+void PickerInputView::closeWithScreenOf(QWidget *widget)
+{
+    ViewController *screen = ViewController::holding(widget);
+    if (screen == m_screen)
+        return;
+    if (m_screen)
+        disconnect(m_screen, nullptr, this, nullptr);
+    m_screen = screen;
+    if (!screen)
+        return;
+    connect(screen, &ViewController::disappearing, this, [this] {
+        if (isHidden())
+            return;
+        emit cancelled();
+        endEditing();
+    });
+    connect(screen, &QObject::destroyed, this, [this] {
+        if (isHidden())
+            return;
+        hide();
+        emit abandoned();
+    });
 }
 
 void PickerInputView::hideEvent(QHideEvent *event)

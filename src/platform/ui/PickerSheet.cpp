@@ -33,6 +33,7 @@ PickerSheet::PickerSheet(QWidget *picker, const QString &title, const QString &d
     }
     connect(m_input, &PickerInputView::done, this, [this] { close(true); });
     connect(m_input, &PickerInputView::cancelled, this, [this] { close(false); });
+    connect(m_input, &PickerInputView::abandoned, this, &PickerSheet::abandon);
 }
 
 void PickerSheet::setHandlers(std::function<void()> done, std::function<void()> cancelled)
@@ -44,6 +45,7 @@ void PickerSheet::setHandlers(std::function<void()> done, std::function<void()> 
 void PickerSheet::showFrom(QWidget *origin)
 {
     attachTo(origin ? origin->window() : defaultHost());
+    m_input->closeWithScreenOf(origin);
     placeInput();
     m_input->show();
     openSheets().append(this);
@@ -117,10 +119,17 @@ void PickerSheet::close(bool confirmed)
 {
     if (m_closed)
         return;
-    m_closed = true;
-    hide();
     const auto handler = confirmed ? m_done : m_cancelled;
-    deleteLater();
+    abandon();
     if (handler)
         handler();
+}
+
+void PickerSheet::abandon()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    hide();
+    deleteLater();
 }

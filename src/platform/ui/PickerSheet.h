@@ -12,8 +12,9 @@ class QLabel;
 // A picker rising from the bottom of the window over a dimmed screen: the
 // "取消"/"完成" bar (with an optional title between them) above any picker.
 // The confirm item runs the done handler; "取消" or a tap on the dimmed
-// screen runs the cancel handler and changes nothing. Either way the sheet
-// closes and deletes itself.
+// screen runs the cancel handler and changes nothing, and so does the screen
+// it was shown from being covered or leaving; that screen deleted outright
+// runs neither. Either way the sheet closes and deletes itself.
 class PickerSheet : public OverlayView
 {
     Q_OBJECT
@@ -43,6 +44,8 @@ protected:
 
 private:
     void close(bool confirmed);
+    // Closed without running a handler.
+    void abandon();
     void placeInput();
 
     QWidget *m_picker;

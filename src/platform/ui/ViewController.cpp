@@ -71,6 +71,14 @@ TabBarController *ViewController::tabBarController() const
     return nullptr;
 }
 
+ViewController *ViewController::holding(QWidget *widget)
+{
+    for (QWidget *w = widget; w; w = w->parentWidget())
+        if (auto *screen = qobject_cast<ViewController *>(w))
+            return screen;
+    return nullptr;
+}
+
 ViewController *ViewController::outermost(const ViewController *vc)
 {
     auto *root = const_cast<ViewController *>(vc);
@@ -209,6 +217,7 @@ void ViewController::beginAppearanceTransition(bool appearing, bool animated)
         m_appearance = Appearance::Disappearing;
         m_animated = animated;
         viewWillDisappear(animated);
+        emit disappearing();
     }
     m_transitionChildren.clear();
     for (ViewController *child : childViewControllersForAppearance()) {

@@ -44,6 +44,8 @@ public:
     void setHidesBottomBarWhenPushed(bool hides) { m_hidesBottomBar = hides; }
 
     ViewController *parentViewController() const { return m_parent; }
+    // The screen holding widget: widget itself or the nearest of its parents.
+    static ViewController *holding(QWidget *widget);
     // The nearest navigation stack or tab bar holding this screen.
     NavigationController *navigationController() const;
     TabBarController *tabBarController() const;
@@ -74,6 +76,9 @@ public:
 
 signals:
     void titleChanged(const QString &title);
+    // The screen starts to leave sight: another screen covers it, it leaves
+    // its stack or presentation, or its window is hidden.
+    void disappearing();
 
 protected:
     // The children that appear and disappear with this container.

@@ -3,6 +3,7 @@
 #include "platform/ui/PickerInputView.h"
 #include "platform/ui/WheelPicker.h"
 #include "platform/ui/DependentWheel.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/PickerSheet.h"
 #include "platform/ui/YearMonthDayWheel.h"
 #include "support/EventLoopWaits.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -343,5 +345,121 @@ TEST(PickerSheetTest, ACentredPickerOpensAtItsSizeAndClosesByItsOwnConfirmOrAnOu
         EventLoopWaits::flushDeletes();
         EXPECT_TRUE(PickerSheet::visibleSheets().isEmpty());
         EXPECT_EQ(ran, QStringList{confirm ? QStringLiteral("done") : QStringLiteral("cancelled")});
+    }
+}
+
+namespace {
+
+// A form screen with a picker field, in a stack over a first screen; the
+// button at its top sits under the dim while the picker is up.
+struct PickerFormStack
+{
+    PickerFormStack()
+    {
+        form->resize(375, 600);
+        field = new QLineEdit(form);
+        field->setText(QStringLiteral("未婚"));
+        field->setGeometry(10, 200, 200, 30);
+        button = new QPushButton(QStringLiteral("体检时间"), form);
+        button->setGeometry(10, 20, 200, 40);
+        wheel = new WheelPicker(1);
+        wheel->setRows(0, {QStringLiteral("未婚"), QStringLiteral("已婚")});
+        input = new PickerInputView(wheel, QStringLiteral("完成"), form);
+        input->attachTo(field);
+        QObject::connect(input, &PickerInputView::cancelled, [this] { ran << QStringLiteral("cancelled"); });
+        QObject::connect(input, &PickerInputView::done, [this] { ran << QStringLiteral("done"); });
+        nav.pushViewController(form, false);
+        nav.resize(375, 667);
+        nav.show();
+    }
+
+    static void tapInWindow(QWidget *widget)
+    {
+        QWidget *top = widget->window();
+        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, widget->mapTo(top, widget->rect().center()));
+    }
+
+    NavigationController nav{new ViewController};
+    QPointer<ViewController> form = new ViewController;
+    QPointer<QLineEdit> field;
+    QPushButton *button = nullptr;
+    WheelPicker *wheel = nullptr;
+    PickerInputView *input = nullptr;
+    QStringList ran;
+};
+
+} // namespace
+
+// A field's picker belongs to its screen: when another screen covers that
+// screen, or it leaves, the picker closes as "取消" does and never stays over
+// what the user sees next.
+TEST(PickerInputViewTest, ClosesAsCancelledWhenItsScreenIsCoveredOrLeaves)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(PickerFormStack &)> onButton;
+        std::function<void(PickerFormStack &)> back; // back to the form, where it is still there
+    };
+    const Case cases[] = {
+        {"another screen pushed over it", [](PickerFormStack &s) { s.nav.pushViewController(new ViewController); },
+         [](PickerFormStack &s) { s.nav.popViewControllerAnimated(false); }},
+        {"another screen presented over it",
+         [](PickerFormStack &s) { s.form->presentViewController(new ViewController); },
+         [](PickerFormStack &s) { s.form->dismissViewControllerAnimated(false); }},
+        {"it leaves its stack", [](PickerFormStack &s) { s.nav.popViewControllerAnimated(true); }, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        PickerFormStack s;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&s.nav));
+        QObject::connect(s.button, &QPushButton::clicked, [&] { c.onButton(s); });
+        PickerFormStack::tapInWindow(s.field);
+        ASSERT_TRUE(s.input->isVisible());
+        s.wheel->selectRow(0, 1);
+
+        // The tap reaches the button through the dim above the picker.
+        PickerFormStack::tapInWindow(s.button);
+        EXPECT_FALSE(s.input->isVisible());
+        ASSERT_NE(s.input->dimmedCover(), nullptr);
+        EXPECT_FALSE(s.input->dimmedCover()->isVisible());
+        EXPECT_EQ(s.ran, QStringList{QStringLiteral("cancelled")});
+        if (s.field) {
+            EXPECT_EQ(s.field->text(), QStringLiteral("未婚"));
+        }
+
+        if (c.back) {
+            c.back(s);
+            EventLoopWaits::flushDeletes();
+            EXPECT_TRUE(s.form->isAppeared());
+        } else {
+            EventLoopWaits::flushDeletes();
+            EXPECT_TRUE(s.form.isNull());
+        }
+        EXPECT_FALSE(s.input && s.input->isVisible()) << "it does not come back by itself";
+        EXPECT_EQ(s.ran, QStringList{QStringLiteral("cancelled")});
+    }
+}
+
+// A sheet shown from a screen goes with it too: as "取消" when the screen is
+// covered, and without calling anything of it when the screen is deleted.
+TEST(PickerSheetTest, ClosesWithTheScreenItWasShownFrom)
+{
+    for (const bool deleted : {false, true}) {
+        SCOPED_TRACE(deleted ? "deleted" : "covered");
+        PickerFormStack s;
+        auto *sheet = new PickerSheet(new WheelPicker(1));
+        QStringList ran;
+        sheet->setHandlers([&ran] { ran << QStringLiteral("done"); }, [&ran] { ran << QStringLiteral("cancelled"); });
+        sheet->showFrom(s.field);
+        ASSERT_EQ(PickerSheet::visibleSheets(), QList<PickerSheet *>{sheet});
+
+        if (deleted)
+            delete s.form;
+        else
+            s.nav.pushViewController(new ViewController, false);
+        EventLoopWaits::flushDeletes();
+        EXPECT_TRUE(PickerSheet::visibleSheets().isEmpty());
+        EXPECT_EQ(ran, deleted ? QStringList() : QStringList{QStringLiteral("cancelled")});
     }
 }
