@@ -4,7 +4,7 @@
 #include "core/ChosenHospital.h"
 #include "core/KQConfigure.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/ScreenRegistry.h"
+#include "registration/DoctorViewController.h"
 
 #include <QVBoxLayout>
 
@@ -68,8 +68,15 @@ void ChooseDoctorViewController::Registrate(int section, int row)
 {
     if (section < 0 || section >= m_rows.sectionCount() || row < 0 || row >= m_rows.rowsInSection(section))
         return;
-    const QVariantMap properties =
+    const DoctorListRow::DoctorScreen values =
         m_rows.at(section, row)
-            .doctorScreenProperties(m_ghRegType, KQConfigure::configure(QStringLiteral("HOS_DISPLAY_BY_GROUP")));
-    pushScreen(QStringLiteral("DoctorViewController"), properties);
+            .doctorScreen(m_ghRegType, KQConfigure::configure(QStringLiteral("HOS_DISPLAY_BY_GROUP")));
+    auto doctor = std::make_unique<DoctorViewController>();
+    doctor->setDocId(values.docId);
+    doctor->setCategor(values.categor);
+    doctor->setGhRegType(values.ghRegType);
+    doctor->setDocName(values.docName);
+    if (values.schId)
+        doctor->setSchId(*values.schId);
+    push(std::move(doctor));
 }

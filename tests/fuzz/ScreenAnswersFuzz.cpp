@@ -127,7 +127,7 @@ void doctorList(const QJsonValue &data)
             (void)row.goodAtText();
             (void)row.buttonLook();
             for (int type = 1; type <= 4; ++type)
-                (void)row.doctorScreenProperties(type, QStringLiteral("1"));
+                (void)row.doctorScreen(type, QStringLiteral("1"));
         }
 }
 

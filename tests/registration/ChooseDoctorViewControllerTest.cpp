@@ -7,15 +7,12 @@
 #include "platform/ui/TableView.h"
 #include "registration/ChooseDoctorTableViewCell.h"
 #include "registration/ChooseDoctorViewController.h"
+#include "registration/DoctorViewController.h"
 #include "registration/models/DoctorList.h"
 
 using namespace RegistrationTest;
 
 namespace {
-
-const QStringList kDoctorScreenProperties{QStringLiteral("docId"),   QStringLiteral("schId"),
-                                          QStringLiteral("categor"), QStringLiteral("ghRegType"),
-                                          QStringLiteral("docName"), QStringLiteral("deptId")};
 
 QJsonObject doctorRow(const char *docId, const char *name, const char *schState, QJsonObject extra = {})
 {
@@ -43,11 +40,6 @@ QJsonObject doctorsAnswer()
                                                    doctorRow("D2", "李梅", "3", {{"goodat", ""}})}}},
              QJsonObject{{"categorName", "普通门诊"},
                          {"schemeList", QJsonArray{doctorRow("D3", "张伟", "1", {{"categor", "1"}})}}}}}};
-}
-
-void registerDoctorScreen()
-{
-    ScreenHarness::registerFakeScreen(QStringLiteral("DoctorViewController"), kDoctorScreenProperties);
 }
 
 ChooseDoctorViewController *openDoctors(ScreenHarness &h, int ghRegType)
@@ -162,24 +154,28 @@ TEST(ChooseDoctorViewControllerTest, OpensTheDoctorScreenWithTheRowsValues)
     const Case cases[] = {{"1", true}, {"2", false}, {"0", false}, {"", false}};
     for (const Case &c : cases) {
         ScreenHarness h;
-        registerDoctorScreen();
         ScreenHarness::setHospitalParameters({{"HOS_DISPLAY_BY_GROUP", c.displayByGroup}});
         h.http.answerData(QStringLiteral("100705"), doctorsAnswer());
         ChooseDoctorViewController *list = openDoctors(h, 3);
         ASSERT_TRUE(h.waitForRequest(QStringLiteral("100705")));
         h.flush();
 
-        QVariantMap expected{{"docId", "D3"}, {"categor", "1"}, {"ghRegType", 3}, {"docName", "张伟"}};
-        if (c.sendsSchId)
-            expected.insert(QStringLiteral("schId"), QStringLiteral("SD3"));
         // The row, and its booking button, open the same doctor screen.
         const QRect row = list->tableView()->rowRect(1, 0);
         auto *cell = static_cast<ChooseDoctorTableViewCell *>(list->tableView()->cellDelegate());
         for (const QPoint &at : {row.topLeft() + QPoint(20, 20), cell->appointmentBtnRect(row).center()}) {
             tapAt(list->tableView(), at);
             ASSERT_TRUE(h.waitUntil([&] { return h.topScreen() != list; })) << c.displayByGroup;
-            EXPECT_EQ(h.topScreen()->objectName(), QStringLiteral("DoctorViewController"));
-            EXPECT_EQ(propertiesOf(h.topScreen(), kDoctorScreenProperties), expected) << c.displayByGroup;
+            auto *doctor = h.top<DoctorViewController>();
+            ASSERT_NE(doctor, nullptr) << c.displayByGroup;
+            EXPECT_EQ(doctor->docId(), QStringLiteral("D3"));
+            EXPECT_EQ(doctor->categor(), QStringLiteral("1"));
+            EXPECT_EQ(doctor->ghRegType(), 3);
+            EXPECT_EQ(doctor->docName(), QStringLiteral("张伟"));
+            EXPECT_EQ(doctor->deptId(), QStringLiteral("10011")) << "none set: the chosen department";
+            // Without a schedule id the screen asks for the schedules by registration type.
+            EXPECT_EQ(doctor->schId().isNull(), !c.sendsSchId) << c.displayByGroup;
+            EXPECT_EQ(doctor->schId(), c.sendsSchId ? QStringLiteral("SD3") : QString()) << c.displayByGroup;
             h.stack()->popViewControllerAnimated(false);
             h.flush();
         }
@@ -249,7 +245,6 @@ TEST(ChooseDoctorViewControllerTest, LeavingEndsOnlyItsOwnRequests)
     // same, and the list no longer shows its busy indicator.
     {
         ScreenHarness h;
-        registerDoctorScreen();
         h.http.answerData(QStringLiteral("100701"), doctorsAnswer());
         ChooseDoctorViewController *list = openDoctors(h, 1);
         ASSERT_TRUE(h.waitForRequest(QStringLiteral("100701")));
@@ -264,19 +259,4 @@ TEST(ChooseDoctorViewControllerTest, LeavingEndsOnlyItsOwnRequests)
         EXPECT_FALSE(ScreenHarness::busy(list));
         EXPECT_TRUE(ScreenHarness::alerts().isEmpty());
     }
-}
-
-TEST(ChooseDoctorViewControllerTest, ADoctorScreenThatCannotBeMadeLeavesTheListAsItWas)
-{
-    ScreenHarness h;
-    registerDoctorScreen();
-    ScreenHarness::switchOff(QStringLiteral("DoctorViewController"));
-    h.http.answerData(QStringLiteral("100701"), doctorsAnswer());
-    ChooseDoctorViewController *list = openDoctors(h, 1);
-    ASSERT_TRUE(h.waitForRequest(QStringLiteral("100701")));
-    h.flush();
-    ScreenHarness::tapRow(list->tableView(), 0, 0);
-    h.flush();
-    EXPECT_EQ(h.topScreen(), list);
-    EXPECT_EQ(h.toasts(), QStringList{QStringLiteral("暂无数据")});
 }

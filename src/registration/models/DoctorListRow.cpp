@@ -45,13 +45,10 @@ DoctorListRow::ButtonLook DoctorListRow::buttonLook() const
     }
 }
 
-QVariantMap DoctorListRow::doctorScreenProperties(int ghRegType, const QString &displayByGroup) const
+DoctorListRow::DoctorScreen DoctorListRow::doctorScreen(int ghRegType, const QString &displayByGroup) const
 {
-    QVariantMap properties{{QStringLiteral("docId"), docId},
-                           {QStringLiteral("categor"), categor},
-                           {QStringLiteral("ghRegType"), ghRegType},
-                           {QStringLiteral("docName"), docName}};
+    DoctorScreen screen{docId, categor, ghRegType, docName, std::nullopt};
     if (IntegerValue::of(displayByGroup) == 1)
-        properties.insert(QStringLiteral("schId"), schId);
-    return properties;
+        screen.schId = schId;
+    return screen;
 }

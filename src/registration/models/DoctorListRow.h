@@ -2,7 +2,7 @@
 
 #include <QJsonObject>
 #include <QString>
-#include <QVariantMap>
+#include <optional>
 
 // One doctor of a department's doctor list (a `schemeList` entry of 100701,
 // 100703, 100705, 100716): what its row shows and what the doctor screen
@@ -26,9 +26,20 @@ struct DoctorListRow
     QString datesText() const;  // "可预约：…"
     QString goodAtText() const; // "擅长：…" or "擅长：暂无"
     ButtonLook buttonLook() const;
-    // The properties of the doctor screen; `schId` only when the hospital's
-    // HOS_DISPLAY_BY_GROUP reads 1.
-    QVariantMap doctorScreenProperties(int ghRegType, const QString &displayByGroup) const;
+    // What the doctor screen opened from the row is given; a `schId` only
+    // when the hospital's HOS_DISPLAY_BY_GROUP reads 1 (without one the
+    // screen asks for the schedules by registration type).
+    struct DoctorScreen
+    {
+        QString docId;
+        QString categor;
+        int ghRegType = 0;
+        QString docName;
+        std::optional<QString> schId;
+
+        bool operator==(const DoctorScreen &) const = default;
+    };
+    DoctorScreen doctorScreen(int ghRegType, const QString &displayByGroup) const;
 
     static DoctorListRow from(const QJsonObject &entry);
 

@@ -115,12 +115,12 @@ TEST(DoctorListTest, RowTextsButtonsAndTheDoctorScreen)
 
     row.schId = QStringLiteral("SD1");
     row.categor = QStringLiteral("2");
-    const QVariantMap plain{{"docId", "D1"}, {"categor", "2"}, {"ghRegType", 3}, {"docName", "王建国"}};
-    QVariantMap byGroup = plain;
-    byGroup.insert(QStringLiteral("schId"), QStringLiteral("SD1"));
-    EXPECT_EQ(row.doctorScreenProperties(3, QStringLiteral("1")), byGroup);
+    const DoctorListRow::DoctorScreen plain{"D1", "2", 3, "王建国", std::nullopt};
+    DoctorListRow::DoctorScreen byGroup = plain;
+    byGroup.schId = QStringLiteral("SD1");
+    EXPECT_EQ(row.doctorScreen(3, QStringLiteral("1")), byGroup);
     for (const char *displayByGroup : {"2", "0", ""})
-        EXPECT_EQ(row.doctorScreenProperties(3, QString::fromUtf8(displayByGroup)), plain) << displayByGroup;
+        EXPECT_EQ(row.doctorScreen(3, QString::fromUtf8(displayByGroup)), plain) << displayByGroup;
 
     EXPECT_EQ(DoctorList::funcode(0), QString());
     EXPECT_EQ(DoctorList::funcode(5), QString());
