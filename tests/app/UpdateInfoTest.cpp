@@ -1,20 +1,12 @@
 #include "app/UpdateInfo.h"
 #include "sandbox-service/FixtureStore.h"
 #include "sandbox-service/SandboxSettings.h"
+#include "support/ReaderAnswers.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
-
-namespace {
-
-QJsonValue updateAnswer(const char *text)
-{
-    return QJsonDocument::fromJson(QByteArray("[") + text + "]").array().at(0);
-}
-
-} // namespace
 
 TEST(UpdateInfoTest, TheDemoOffersNoUpdate)
 {
@@ -49,7 +41,7 @@ TEST(UpdateInfoTest, ReadsTextsOrNumbersAndRefusesWhatIsNoObject)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(UpdateInfo::from(updateAnswer(c.answer)), c.read);
+        EXPECT_EQ(UpdateInfo::from(ReaderAnswers::json(c.answer)), c.read);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/json/ModelRegistry.h"
 #include "service/AnswerDecoder.h"
 #include "service/VantorAPIClient.h"
+#include "support/ReaderAnswers.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -35,7 +36,7 @@ TEST_P(AnswerCodeTest, CallbacksFollowTheAnswerCode)
     settle();
     EXPECT_EQ(calls.order, c.order);
     if (c.order.contains(QStringLiteral("failure"))) {
-        const QJsonValue expected = QJsonDocument::fromJson(QByteArray("[") + c.failureCode + "]").array().at(0);
+        const QJsonValue expected = ReaderAnswers::json(c.failureCode);
         EXPECT_EQ(calls.failureCode, expected) << "the code is passed on exactly as sent";
         EXPECT_EQ(calls.message, QString::fromUtf8(c.message));
     }

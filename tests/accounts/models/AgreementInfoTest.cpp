@@ -1,18 +1,10 @@
 #include "accounts/models/AgreementInfo.h"
+#include "support/ReaderAnswers.h"
 #include "support/SandboxFixtureData.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <gtest/gtest.h>
-
-namespace {
-
-QJsonValue agreementAnswer(const char *text)
-{
-    return QJsonDocument::fromJson(QByteArray("[") + text + "]").array().at(0);
-}
-
-} // namespace
 
 TEST(AgreementInfoTest, ReadsTheDemoAgreement)
 {
@@ -52,7 +44,7 @@ TEST(AgreementInfoTest, ReadsTextsOrNumbersAndRefusesWhatIsNoObject)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(AgreementInfo::from(agreementAnswer(c.answer)), c.read);
+        EXPECT_EQ(AgreementInfo::from(ReaderAnswers::json(c.answer)), c.read);
     }
 }
 
@@ -63,7 +55,7 @@ TEST(AgreementInfoTest, OnlyAControlOfZeroAsksForTheTick)
         {R"({"isControl":""})", true},  {R"({"isControl":"1"})", false}, {R"({"isControl":3})", false}};
     for (const auto &[answer, tick] : cases) {
         SCOPED_TRACE(answer);
-        ASSERT_TRUE(AgreementInfo::from(agreementAnswer(answer)));
-        EXPECT_EQ(AgreementInfo::from(agreementAnswer(answer))->mustTick(), tick);
+        ASSERT_TRUE(AgreementInfo::from(ReaderAnswers::json(answer)));
+        EXPECT_EQ(AgreementInfo::from(ReaderAnswers::json(answer))->mustTick(), tick);
     }
 }

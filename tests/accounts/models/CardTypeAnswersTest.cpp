@@ -1,19 +1,11 @@
 #include "accounts/models/CardTypeTerms.h"
 #include "accounts/models/HospitalCardTypeList.h"
+#include "support/ReaderAnswers.h"
 #include "support/SandboxFixtureData.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <gtest/gtest.h>
-
-namespace {
-
-QJsonValue cardTypeAnswer(const char *text)
-{
-    return QJsonDocument::fromJson(QByteArray("[") + text + "]").array().at(0);
-}
-
-} // namespace
 
 TEST(CardTypeAnswersTest, ReadTheDemoTermsAndHospitals)
 {
@@ -55,7 +47,7 @@ TEST(CardTypeAnswersTest, TermsNameTheLastMatchingTypeOrTheFallback)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const std::optional<CardTypeTerms> terms = CardTypeTerms::from(cardTypeAnswer(c.answer));
+        const std::optional<CardTypeTerms> terms = CardTypeTerms::from(ReaderAnswers::json(c.answer));
         ASSERT_EQ(terms.has_value(), c.meaning != nullptr);
         if (terms) {
             EXPECT_EQ(terms->meaning(QString::fromLatin1(c.cardType), QStringLiteral("就诊卡")),
@@ -93,6 +85,6 @@ TEST(CardTypeAnswersTest, HospitalsKeepTheirOrderAndTheirTypes)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(HospitalCardTypeList::from(cardTypeAnswer(c.answer)), c.read);
+        EXPECT_EQ(HospitalCardTypeList::from(ReaderAnswers::json(c.answer)), c.read);
     }
 }

@@ -1,18 +1,10 @@
 #include "accounts/models/ConsentStatus.h"
+#include "support/ReaderAnswers.h"
 #include "support/SandboxFixtureData.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <gtest/gtest.h>
-
-namespace {
-
-QJsonValue consentAnswer(const char *text)
-{
-    return QJsonDocument::fromJson(QByteArray("[") + text + "]").array().at(0);
-}
-
-} // namespace
 
 TEST(ConsentStatusTest, TheDemoUserHasAgreed)
 {
@@ -45,7 +37,7 @@ TEST(ConsentStatusTest, OnlyAnIntegerOtherThanZeroMeansAgreed)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const std::optional<ConsentStatus> status = ConsentStatus::from(consentAnswer(c.answer));
+        const std::optional<ConsentStatus> status = ConsentStatus::from(ReaderAnswers::json(c.answer));
         ASSERT_EQ(status.has_value(), c.mustConsent.has_value());
         if (status) {
             EXPECT_EQ(status->mustConsent(), *c.mustConsent);

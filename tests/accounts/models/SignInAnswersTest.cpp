@@ -1,20 +1,12 @@
-#include "accounts/models/SignUpCheck.h"
 #include "accounts/models/SignedInPerson.h"
 #include "accounts/models/SignedUpUser.h"
+#include "accounts/models/SignUpCheck.h"
+#include "support/ReaderAnswers.h"
 #include "support/SandboxFixtureData.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <gtest/gtest.h>
-
-namespace {
-
-QJsonValue signInAnswer(const char *text)
-{
-    return QJsonDocument::fromJson(QByteArray("[") + text + "]").array().at(0);
-}
-
-} // namespace
 
 TEST(SignInAnswersTest, ReadTheDemoAnswers)
 {
@@ -59,9 +51,9 @@ TEST(SignInAnswersTest, PersonIdsAndPhonesKeepEveryDigit)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(SignedUpUser::from(signInAnswer(c.answer)), c.read);
+        EXPECT_EQ(SignedUpUser::from(ReaderAnswers::json(c.answer)), c.read);
         // The sign-in's answer is read by the same rule.
-        const std::optional<SignedInPerson> person = SignedInPerson::from(signInAnswer(c.answer));
+        const std::optional<SignedInPerson> person = SignedInPerson::from(ReaderAnswers::json(c.answer));
         ASSERT_EQ(person.has_value(), c.read.has_value());
         if (person) {
             EXPECT_EQ(person->psnId, c.read->psnId);
@@ -91,7 +83,7 @@ TEST(SignInAnswersTest, OnlyARegisterFlagOtherThanZeroLetsTheIdSignUp)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.answer);
-        const std::optional<SignUpCheck> check = SignUpCheck::from(signInAnswer(c.answer));
+        const std::optional<SignUpCheck> check = SignUpCheck::from(ReaderAnswers::json(c.answer));
         ASSERT_EQ(check.has_value(), c.maySignUp.has_value());
         if (check) {
             EXPECT_EQ(check->maySignUp(), *c.maySignUp);

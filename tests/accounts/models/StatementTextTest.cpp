@@ -1,18 +1,10 @@
 #include "accounts/models/StatementText.h"
+#include "support/ReaderAnswers.h"
 #include "support/SandboxFixtureData.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <gtest/gtest.h>
-
-namespace {
-
-QJsonValue statementAnswer(const char *text)
-{
-    return QJsonDocument::fromJson(QByteArray("[") + text + "]").array().at(0);
-}
-
-} // namespace
 
 TEST(StatementTextTest, ReadsTheDemoTextAndRefusesWhatIsNoObject)
 {
@@ -38,6 +30,6 @@ TEST(StatementTextTest, ReadsTheDemoTextAndRefusesWhatIsNoObject)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(StatementText::from(statementAnswer(c.answer)), c.read);
+        EXPECT_EQ(StatementText::from(ReaderAnswers::json(c.answer)), c.read);
     }
 }

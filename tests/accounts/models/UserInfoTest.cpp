@@ -1,5 +1,6 @@
 #include "accounts/models/AccountsModels.h"
 #include "accounts/models/UserInfo.h"
+#include "support/ReaderAnswers.h"
 #include "support/SandboxFixtureData.h"
 
 #include <QJsonArray>
@@ -7,11 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QJsonValue userAnswer(const char *text)
-{
-    return QJsonDocument::fromJson(QByteArray("[") + text + "]").array().at(0);
-}
 
 UserInfo user(const char *name, const char *idCard, const char *mobile, const char *sex = nullptr)
 {
@@ -101,8 +97,9 @@ TEST_F(UserInfoTest, ReadsTextsOrNumbersAndRefusesWhatIsNoObject)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(UserInfo::from(userAnswer(c.answer)), c.read);
-        EXPECT_EQ(UserInfo::fromJson(userAnswer(c.answer)), c.read.value_or(UserInfo())) << "a refusal reads empty";
+        EXPECT_EQ(UserInfo::from(ReaderAnswers::json(c.answer)), c.read);
+        EXPECT_EQ(UserInfo::fromJson(ReaderAnswers::json(c.answer)), c.read.value_or(UserInfo()))
+            << "a refusal reads empty";
     }
 }
 
@@ -110,7 +107,7 @@ TEST_F(UserInfoTest, AbsentFieldsStayNullAndEmptyTextsStayEmpty)
 {
     // The sign-in stores a field that came as text, even an empty one, and
     // removes one that did not come: the two must stay apart.
-    const std::optional<UserInfo> read = UserInfo::from(userAnswer(R"({"name":"","mobile":13800138000})"));
+    const std::optional<UserInfo> read = UserInfo::from(ReaderAnswers::json(R"({"name":"","mobile":13800138000})"));
     ASSERT_TRUE(read);
     EXPECT_FALSE(read->name.isNull());
     EXPECT_TRUE(read->name.isEmpty());

@@ -1,6 +1,6 @@
-#include "ReaderAnswers.h"
 #include "health/models/HealthModels.h"
 #include "health/models/HealthOverview.h"
+#include "support/ReaderAnswers.h"
 #include "support/SandboxFixtureData.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "ReaderAnswers.h"
 #include "health/models/HistoryEntryList.h"
+#include "support/ReaderAnswers.h"
 #include "support/SandboxFixtureData.h"
 
 #include <QJsonArray>

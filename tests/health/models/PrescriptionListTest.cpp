@@ -1,5 +1,5 @@
-#include "ReaderAnswers.h"
 #include "health/models/PrescriptionList.h"
+#include "support/ReaderAnswers.h"
 #include "support/SandboxFixtureData.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "hospitals/models/ParkingFloors.h"
-#include "ReaderAnswers.h"
+#include "support/ReaderAnswers.h"
 #include "support/SandboxFixtureData.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "hospitals/models/ShareInfo.h"
-#include "ReaderAnswers.h"
+#include "support/ReaderAnswers.h"
 #include "support/SandboxFixtureData.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "messages/models/StoredEvaluation.h"
-#include "ReaderAnswers.h"
+#include "support/ReaderAnswers.h"
 #include "support/SandboxFixtureData.h"
 
 #include <gtest/gtest.h>

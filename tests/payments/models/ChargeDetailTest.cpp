@@ -1,6 +1,6 @@
 #include "payments/models/ChargeDetail.h"
-#include "ReaderAnswers.h"
 #include "platform/json/ServiceValue.h"
+#include "support/ReaderAnswers.h"
 #include "support/SandboxFixtureData.h"
 
 #include <gtest/gtest.h>

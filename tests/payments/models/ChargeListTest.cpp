@@ -1,7 +1,7 @@
 #include "payments/models/ChargeList.h"
-#include "ReaderAnswers.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/json/ServiceValue.h"
+#include "support/ReaderAnswers.h"
 #include "support/SandboxFixtureData.h"
 
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 #include "payments/models/VisitList.h"
-#include "ReaderAnswers.h"
 #include "platform/json/ServiceValue.h"
+#include "support/ReaderAnswers.h"
 #include "support/SandboxFixtureData.h"
 
 #include <QJsonArray>

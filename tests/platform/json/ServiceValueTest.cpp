@@ -1,4 +1,5 @@
 #include "platform/json/ServiceValue.h"
+#include "support/ReaderAnswers.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -8,10 +9,6 @@
 namespace {
 
 // A value as an answer carries it: parsed from JSON text.
-QJsonValue answerValue(const char *json)
-{
-    return QJsonDocument::fromJson(QByteArray("[") + json + "]").array().at(0);
-}
 
 } // namespace
 
@@ -55,7 +52,7 @@ TEST(ServiceValueTest, NumbersReadAsTheirExactText)
         {R"({"a":1})", ""},                                 //
     };
     for (const Case &c : cases) {
-        const QJsonValue value = answerValue(c.json);
+        const QJsonValue value = ReaderAnswers::json(c.json);
         ASSERT_FALSE(value.isUndefined()) << c.json;
         EXPECT_EQ(ServiceValue::text(value), QString::fromLatin1(c.text)) << c.json;
         EXPECT_EQ(ServiceValue::numberText(value), value.isString() ? QString() : QString::fromLatin1(c.text))

@@ -1,6 +1,7 @@
 #include "registration/models/AreaDoctorPage.h"
 #include "registration/models/DistrictList.h"
 #include "registration/models/TermList.h"
+#include "support/ReaderAnswers.h"
 #include "support/SandboxFixtureData.h"
 
 #include <QJsonArray>
@@ -8,11 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QJsonValue areaAnswer(const char *text)
-{
-    return QJsonDocument::fromJson(QByteArray("[") + text + "]").array().at(0);
-}
 
 AreaHospital areaHospital(const char *hosId, const char *hosName, const char *distance)
 {
@@ -91,7 +87,7 @@ TEST(AreaFindingAnswersTest, DistrictsWhateverTheirKinds)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(DistrictList::from(areaAnswer(c.answer)), c.read);
+        EXPECT_EQ(DistrictList::from(ReaderAnswers::json(c.answer)), c.read);
     }
 }
 
@@ -116,7 +112,7 @@ TEST(AreaFindingAnswersTest, TermsWhateverTheirKinds)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(TermList::from(areaAnswer(c.answer)), c.read);
+        EXPECT_EQ(TermList::from(ReaderAnswers::json(c.answer)), c.read);
     }
 }
 
@@ -148,6 +144,6 @@ TEST(AreaFindingAnswersTest, DoctorPagesWhateverTheirKinds)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(AreaDoctorPage::from(areaAnswer(c.answer)), c.read);
+        EXPECT_EQ(AreaDoctorPage::from(ReaderAnswers::json(c.answer)), c.read);
     }
 }

@@ -1,6 +1,7 @@
 #include "registration/models/RealCost.h"
 #include "registration/models/SlotList.h"
 #include "registration/models/SubmittedRegistration.h"
+#include "support/ReaderAnswers.h"
 #include "support/SandboxFixtureData.h"
 
 #include <QJsonArray>
@@ -8,11 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QJsonValue bookingAnswer(const char *text)
-{
-    return QJsonDocument::fromJson(QByteArray("[") + text + "]").array().at(0);
-}
 
 ScheduleSlot timedSlot(const char *numId, const char *start, const char *end)
 {
@@ -84,7 +80,7 @@ TEST(BookingAnswersTest, SlotsWhateverTheirKinds)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(SlotList::from(bookingAnswer(c.answer)), c.read);
+        EXPECT_EQ(SlotList::from(ReaderAnswers::json(c.answer)), c.read);
     }
 }
 
@@ -98,7 +94,7 @@ TEST(BookingAnswersTest, SlotTimesAndTheirOrderByNumber)
     EXPECT_EQ(timedSlot("1", "08:00", "08:15").listTimeText(), QStringLiteral("08:00~08:15"));
     EXPECT_EQ(ScheduleSlot().gridTimeText(), QString(""));
 
-    const std::optional<SlotList> slotList = SlotList::from(bookingAnswer(
+    const std::optional<SlotList> slotList = SlotList::from(ReaderAnswers::json(
         R"({"dataList":[{"numId":"10"},{"numId":2},{"numId":"1"},{"numId":"2.5"},{"numId":"x"},{"numId":123456789012345}]})"));
     ASSERT_TRUE(slotList);
     QStringList numbers;
@@ -119,7 +115,7 @@ TEST(BookingAnswersTest, CostsAndOrdersWhateverTheirKinds)
                               CostCase{R"({"allFee":true})", 0.0f}, CostCase{R"({})", 0.0f}, CostCase{"null", 0.0f},
                               CostCase{R"([20.5])", std::nullopt}, CostCase{"20.5", std::nullopt}}) {
         SCOPED_TRACE(c.answer);
-        const std::optional<RealCost> cost = RealCost::from(bookingAnswer(c.answer));
+        const std::optional<RealCost> cost = RealCost::from(ReaderAnswers::json(c.answer));
         ASSERT_EQ(cost.has_value(), c.price.has_value());
         if (cost) {
             EXPECT_FLOAT_EQ(cost->price(), *c.price);
@@ -148,6 +144,6 @@ TEST(BookingAnswersTest, CostsAndOrdersWhateverTheirKinds)
     };
     for (const OrderCase &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(SubmittedRegistration::from(bookingAnswer(c.answer)), c.read);
+        EXPECT_EQ(SubmittedRegistration::from(ReaderAnswers::json(c.answer)), c.read);
     }
 }

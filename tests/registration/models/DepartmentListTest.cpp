@@ -1,4 +1,5 @@
 #include "registration/models/DepartmentList.h"
+#include "support/ReaderAnswers.h"
 #include "support/SandboxFixtureData.h"
 
 #include <QJsonArray>
@@ -6,11 +7,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QJsonValue departmentsAnswer(const char *text)
-{
-    return QJsonDocument::fromJson(QByteArray("[") + text + "]").array().at(0);
-}
 
 DepartmentList::Group group(const char *name, QList<Department> departments)
 {
@@ -69,7 +65,7 @@ TEST(DepartmentListTest, ReadsGroupsAndDepartmentsWhateverTheirKinds)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(DepartmentList::from(departmentsAnswer(c.answer)), c.read);
+        EXPECT_EQ(DepartmentList::from(ReaderAnswers::json(c.answer)), c.read);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "registration/models/DoctorList.h"
+#include "support/ReaderAnswers.h"
 #include "support/SandboxFixtureData.h"
 
 #include <QJsonArray>
@@ -6,11 +7,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QJsonValue doctorsAnswer(const char *text)
-{
-    return QJsonDocument::fromJson(QByteArray("[") + text + "]").array().at(0);
-}
 
 DoctorListRow doctorRow(const char *docId, const char *docName, const char *schState)
 {
@@ -89,7 +85,7 @@ TEST(DoctorListTest, ReadsGroupsAndRowsWhateverTheirKinds)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(DoctorList::from(doctorsAnswer(c.answer)), c.read);
+        EXPECT_EQ(DoctorList::from(ReaderAnswers::json(c.answer)), c.read);
     }
 }
 

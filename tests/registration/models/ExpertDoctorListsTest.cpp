@@ -1,5 +1,6 @@
 #include "registration/models/ExpertDoctorList.h"
 #include "registration/models/ExpertSearchResult.h"
+#include "support/ReaderAnswers.h"
 #include "support/SandboxFixtureData.h"
 
 #include <QJsonArray>
@@ -7,11 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QJsonValue expertsAnswer(const char *text)
-{
-    return QJsonDocument::fromJson(QByteArray("[") + text + "]").array().at(0);
-}
 
 DocInfoModel expert(const char *docId, const char *docName, const char *docTitle)
 {
@@ -68,20 +64,20 @@ TEST(ExpertDoctorListsTest, ReadEntriesWhateverTheirKinds)
         SCOPED_TRACE(c.name);
         const QByteArray entries(c.entries);
         const std::optional<ExpertDoctorList> experts =
-            ExpertDoctorList::from(expertsAnswer(("{\"docList\":" + entries + "}").constData()));
+            ExpertDoctorList::from(ReaderAnswers::json(("{\"docList\":" + entries + "}").constData()));
         ASSERT_TRUE(experts);
         EXPECT_EQ(experts->docList, c.read);
         const std::optional<ExpertSearchResult> found =
-            ExpertSearchResult::from(expertsAnswer(("{\"list\":" + entries + "}").constData()));
+            ExpertSearchResult::from(ReaderAnswers::json(("{\"list\":" + entries + "}").constData()));
         ASSERT_TRUE(found);
         EXPECT_EQ(found->list, c.read);
     }
     for (const char *answer : {"null", "{}"}) {
-        EXPECT_EQ(ExpertDoctorList::from(expertsAnswer(answer)), ExpertDoctorList{}) << answer;
-        EXPECT_EQ(ExpertSearchResult::from(expertsAnswer(answer)), ExpertSearchResult{}) << answer;
+        EXPECT_EQ(ExpertDoctorList::from(ReaderAnswers::json(answer)), ExpertDoctorList{}) << answer;
+        EXPECT_EQ(ExpertSearchResult::from(ReaderAnswers::json(answer)), ExpertSearchResult{}) << answer;
     }
     for (const char *refused : {R"([{"docId":"D1"}])", R"("D1")"}) {
-        EXPECT_FALSE(ExpertDoctorList::from(expertsAnswer(refused))) << refused;
-        EXPECT_FALSE(ExpertSearchResult::from(expertsAnswer(refused))) << refused;
+        EXPECT_FALSE(ExpertDoctorList::from(ReaderAnswers::json(refused))) << refused;
+        EXPECT_FALSE(ExpertSearchResult::from(ReaderAnswers::json(refused))) << refused;
     }
 }

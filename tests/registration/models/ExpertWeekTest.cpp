@@ -1,4 +1,5 @@
 #include "registration/models/ExpertWeek.h"
+#include "support/ReaderAnswers.h"
 #include "support/SandboxFixtureData.h"
 
 #include <QJsonArray>
@@ -6,11 +7,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QJsonValue weekOfExperts(const char *text)
-{
-    return QJsonDocument::fromJson(QByteArray("[") + text + "]").array().at(0);
-}
 
 ExpertWeek::Entry onDuty(const char *docId, const char *docName, const char *ampm)
 {
@@ -74,6 +70,6 @@ TEST(ExpertWeekTest, ReadsDaysGroupsAndExpertsWhateverTheirKinds)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ExpertWeek::from(weekOfExperts(c.answer)), c.read);
+        EXPECT_EQ(ExpertWeek::from(ReaderAnswers::json(c.answer)), c.read);
     }
 }

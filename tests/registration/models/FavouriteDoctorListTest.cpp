@@ -1,18 +1,10 @@
 #include "registration/models/FavouriteDoctorList.h"
+#include "support/ReaderAnswers.h"
 #include "support/SandboxFixtureData.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <gtest/gtest.h>
-
-namespace {
-
-QJsonValue favouritesAnswer(const char *text)
-{
-    return QJsonDocument::fromJson(QByteArray("[") + text + "]").array().at(0);
-}
-
-} // namespace
 
 TEST(FavouriteDoctorListTest, ReadsTheDemosFavourites)
 {
@@ -51,6 +43,6 @@ TEST(FavouriteDoctorListTest, ReadsEntriesWhateverTheirKinds)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(FavouriteDoctorList::from(favouritesAnswer(c.answer)), c.read);
+        EXPECT_EQ(FavouriteDoctorList::from(ReaderAnswers::json(c.answer)), c.read);
     }
 }

@@ -1,4 +1,5 @@
 #include "registration/models/SingleRegistration.h"
+#include "support/ReaderAnswers.h"
 #include "support/SandboxFixtureData.h"
 
 #include <QJsonArray>
@@ -6,11 +7,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QJsonValue json(const char *text)
-{
-    return QJsonDocument::fromJson(QByteArray("[") + text + "]").array().at(0);
-}
 
 TEST(SingleRegistrationTest, ReadsEveryOrderTheDemoSends)
 {
@@ -76,7 +72,7 @@ TEST(SingleRegistrationTest, ReadsTextsOrNumbersAndRefusesWhatIsNoOrder)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const std::optional<SingleRegistration> read = SingleRegistration::from(json(c.answer));
+        const std::optional<SingleRegistration> read = SingleRegistration::from(ReaderAnswers::json(c.answer));
         ASSERT_EQ(read.has_value(), c.read.has_value());
         if (read) {
             EXPECT_EQ(*read, *c.read);

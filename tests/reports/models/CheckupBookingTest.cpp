@@ -1,5 +1,5 @@
 #include "reports/models/CheckupBooking.h"
-#include "ReportsAnswer.h"
+#include "support/ReaderAnswers.h"
 #include "support/SandboxFixtureData.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ TEST(CheckupBookingTest, ReadsTheOrderIdTheDemoAndServiceVersionsSend)
     };
     for (const auto &[answer, read] : cases) {
         SCOPED_TRACE(answer);
-        EXPECT_EQ(CheckupBooking::from(ReportsAnswer::parse(answer)), read);
+        EXPECT_EQ(CheckupBooking::from(ReaderAnswers::json(answer)), read);
     }
 }
 

@@ -1,5 +1,5 @@
 #include "reports/models/CheckupCategories.h"
-#include "ReportsAnswer.h"
+#include "support/ReaderAnswers.h"
 #include "support/SandboxFixtureData.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +42,7 @@ TEST(CheckupCategoriesTest, ReadsTextsOrNumbersAndRefusesWhatIsNoObject)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(CheckupCategories::from(ReportsAnswer::parse(c.answer)), c.read);
+        EXPECT_EQ(CheckupCategories::from(ReaderAnswers::json(c.answer)), c.read);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "reports/models/CheckupOrderDetail.h"
 #include "reports/models/CheckupOrderList.h"
-#include "ReportsAnswer.h"
+#include "support/ReaderAnswers.h"
 #include "support/SandboxFixtureData.h"
 
 #include <gtest/gtest.h>
@@ -63,7 +63,7 @@ TEST(CheckupOrderTest, AnOrderReadsTextsOrNumbers)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(CheckupOrder::from(ReportsAnswer::parse(c.order).toObject()), c.read);
+        EXPECT_EQ(CheckupOrder::from(ReaderAnswers::json(c.order).toObject()), c.read);
     }
 }
 
@@ -80,7 +80,7 @@ TEST(CheckupOrderTest, ListsAndDetailsRefuseWhatIsNoObject)
     };
     for (const auto &[answer, read] : lists) {
         SCOPED_TRACE(answer);
-        EXPECT_EQ(CheckupOrderList::from(ReportsAnswer::parse(answer)), read);
+        EXPECT_EQ(CheckupOrderList::from(ReaderAnswers::json(answer)), read);
     }
     const std::pair<const char *, std::optional<CheckupOrderDetail>> details[] = {
         {R"({"order":{"platCheckupId":"C9"},"createTime":"2026/12/12 10:00:00"})",
@@ -95,7 +95,7 @@ TEST(CheckupOrderTest, ListsAndDetailsRefuseWhatIsNoObject)
     };
     for (const auto &[answer, read] : details) {
         SCOPED_TRACE(answer);
-        EXPECT_EQ(CheckupOrderDetail::from(ReportsAnswer::parse(answer)), read);
+        EXPECT_EQ(CheckupOrderDetail::from(ReaderAnswers::json(answer)), read);
     }
 }
 

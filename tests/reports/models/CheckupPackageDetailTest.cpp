@@ -1,5 +1,5 @@
 #include "reports/models/CheckupPackageDetail.h"
-#include "ReportsAnswer.h"
+#include "support/ReaderAnswers.h"
 #include "support/SandboxFixtureData.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +68,7 @@ TEST(CheckupPackageDetailTest, ReadsTextsOrNumbersAndRefusesWhatIsNoObject)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(CheckupPackageDetail::from(ReportsAnswer::parse(c.answer)), c.read);
+        EXPECT_EQ(CheckupPackageDetail::from(ReaderAnswers::json(c.answer)), c.read);
     }
 }
 

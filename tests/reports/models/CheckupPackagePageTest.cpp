@@ -1,5 +1,5 @@
 #include "reports/models/CheckupPackagePage.h"
-#include "ReportsAnswer.h"
+#include "support/ReaderAnswers.h"
 #include "support/SandboxFixtureData.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +51,7 @@ TEST(CheckupPackagePageTest, ReadsTextsOrNumbersAndRefusesWhatIsNoObject)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(CheckupPackagePage::from(ReportsAnswer::parse(c.answer)), c.read);
+        EXPECT_EQ(CheckupPackagePage::from(ReaderAnswers::json(c.answer)), c.read);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "reports/models/CheckupReport.h"
 #include "reports/models/CheckupReportList.h"
-#include "ReportsAnswer.h"
+#include "support/ReaderAnswers.h"
 #include "support/SandboxFixtureData.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +88,7 @@ TEST(CheckupReportTest, AReportReadsTextsOrNumbersAndRefusesWhatIsNoObject)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(CheckupReport::from(ReportsAnswer::parse(c.answer)), c.read);
+        EXPECT_EQ(CheckupReport::from(ReaderAnswers::json(c.answer)), c.read);
     }
 }
 
@@ -109,7 +109,7 @@ TEST(CheckupReportTest, AListReadsTextsOrNumbersAndRefusesWhatIsNoObject)
     };
     for (const auto &[answer, read] : cases) {
         SCOPED_TRACE(answer);
-        EXPECT_EQ(CheckupReportList::from(ReportsAnswer::parse(answer)), read);
+        EXPECT_EQ(CheckupReportList::from(ReaderAnswers::json(answer)), read);
     }
 }
 

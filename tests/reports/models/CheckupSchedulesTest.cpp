@@ -1,5 +1,5 @@
 #include "reports/models/CheckupSchedules.h"
-#include "ReportsAnswer.h"
+#include "support/ReaderAnswers.h"
 #include "support/SandboxFixtureData.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +40,7 @@ TEST(CheckupSchedulesTest, ReadsTextsOrNumbersAndRefusesWhatIsNoObject)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(CheckupSchedules::from(ReportsAnswer::parse(c.answer)), c.read);
+        EXPECT_EQ(CheckupSchedules::from(ReaderAnswers::json(c.answer)), c.read);
     }
 }
 

@@ -1,5 +1,5 @@
 #include "reports/models/ReportList.h"
-#include "ReportsAnswer.h"
+#include "support/ReaderAnswers.h"
 #include "support/SandboxFixtureData.h"
 
 #include <gtest/gtest.h>
@@ -90,7 +90,7 @@ TEST(ReportListTest, ReadsTextsOrNumbersAndRefusesWhatIsNoList)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(rows(ReportList::from(ReportsAnswer::parse(c.answer))), c.rows);
+        EXPECT_EQ(rows(ReportList::from(ReaderAnswers::json(c.answer))), c.rows);
     }
 }
 
@@ -120,7 +120,7 @@ TEST(ReportListTest, ReadsTheDaysAndSpecimenAVisitKeeps)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const std::optional<ReportList> read = ReportList::from(ReportsAnswer::parse(c.answer));
+        const std::optional<ReportList> read = ReportList::from(ReaderAnswers::json(c.answer));
         ASSERT_TRUE(read && read->list.size() == 1);
         const ReportListRow &row = read->list.first();
         EXPECT_EQ(QStringList({row.examDate, row.labTestDate, row.specimen}).join(u'|'), QString::fromUtf8(c.read));
