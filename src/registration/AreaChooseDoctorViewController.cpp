@@ -14,6 +14,7 @@
 #include "registration/AreaChooseDoctorTableViewCell.h"
 #include "registration/models/AreaDoctorPage.h"
 #include "registration/HospitalOffice1TableViewCell.h"
+#include "registration/ProfessionalDoctorInfoViewController.h"
 #include "registration/SearchDocViewController.h"
 #include "registration/ZubDetailTableViewCell.h"
 
@@ -291,8 +292,11 @@ void AreaChooseDoctorViewController::didSelectRow(int section, int row)
         return;
     const DoctorModel doctor = m_rows.at(0, row);
     ChosenHospital::choose(doctor.hosId, doctor.hosName);
-    pushScreen(QStringLiteral("ProfessionalDoctorInfoViewController"),
-               AreaDoctorFinding::doctorInfoProperties(doctor, m_fromTag), doctor.docName);
+    const AreaDoctorFinding::DoctorInfoScreen values = AreaDoctorFinding::doctorInfoScreen(doctor, m_fromTag);
+    auto info = std::make_unique<ProfessionalDoctorInfoViewController>();
+    info->setDoctor(values.doctor);
+    info->setFromAreaDocIntro(values.fromAreaDocIntro);
+    push(std::move(info));
 }
 
 void AreaChooseDoctorViewController::goSearchDoctor()

@@ -86,10 +86,8 @@ DocInfoModel AreaDoctorFinding::docInfo(const DoctorModel &doctor)
     return JsonModelMapper::fromJson<DocInfoModel>(JsonModelMapper::toJson(doctor)).value_or(DocInfoModel());
 }
 
-QVariantMap AreaDoctorFinding::doctorInfoProperties(const DoctorModel &doctor, AreaDoctorList::FromTag fromTag)
+AreaDoctorFinding::DoctorInfoScreen AreaDoctorFinding::doctorInfoScreen(const DoctorModel &doctor,
+                                                                        AreaDoctorList::FromTag fromTag)
 {
-    QVariantMap properties{{QStringLiteral("doctor"), QVariant::fromValue(docInfo(doctor))}};
-    if (fromTag != AreaDoctorList::FromTag::Triage)
-        properties.insert(QStringLiteral("fromAreaDocIntro"), 1);
-    return properties;
+    return {docInfo(doctor), fromTag == AreaDoctorList::FromTag::Triage ? 0 : 1};
 }

@@ -10,7 +10,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QVariantMap>
 
 // Rules of the region-wide doctor finding, without widgets: the filters of
 // the doctor list and the arguments they send, the hospitals by district
@@ -51,8 +50,14 @@ public:
 
     // The doctor information record of a doctor: every field the two share.
     static DocInfoModel docInfo(const DoctorModel &doctor);
-    // The properties the doctor information screen is opened with (its title
-    // is the doctor's name); the area road marks it unless the triage page
-    // began the road (fromTag 1).
-    static QVariantMap doctorInfoProperties(const DoctorModel &doctor, AreaDoctorList::FromTag fromTag);
+    // What the doctor information screen is opened with: the doctor, and the
+    // area road's mark (1) unless the triage page began the road.
+    struct DoctorInfoScreen
+    {
+        DocInfoModel doctor;
+        int fromAreaDocIntro = 0;
+
+        bool operator==(const DoctorInfoScreen &) const = default;
+    };
+    static DoctorInfoScreen doctorInfoScreen(const DoctorModel &doctor, AreaDoctorList::FromTag fromTag);
 };

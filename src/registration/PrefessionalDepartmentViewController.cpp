@@ -7,6 +7,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TableView.h"
+#include "registration/ProfessionalDoctorInfoViewController.h"
 #include "registration/ProfessionalDoctorsViewController.h"
 #include "registration/models/ExpertSearchResult.h"
 
@@ -86,8 +87,9 @@ void PrefessionalDepartmentViewController::selectResult(int row)
 {
     if (row < 0 || row >= m_arrDoctors.size())
         return;
-    pushScreen(QStringLiteral("ProfessionalDoctorInfoViewController"),
-               {{QStringLiteral("doctor"), QVariant::fromValue(m_arrDoctors.at(row))}});
+    auto info = std::make_unique<ProfessionalDoctorInfoViewController>();
+    info->setDoctor(m_arrDoctors.at(row));
+    push(std::move(info));
 }
 
 void PrefessionalDepartmentViewController::cancelAction()

@@ -5,6 +5,7 @@
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
+#include "registration/ProfessionalDoctorInfoViewController.h"
 #include "registration/models/ExpertDoctorList.h"
 
 #include <QLabel>
@@ -47,6 +48,7 @@ void ProfessionalDoctorsViewController::didSelectRow(int row)
     const QList<DocInfoModel> doctors = m_rows.rows();
     if (row < 0 || row >= doctors.size())
         return;
-    pushScreen(QStringLiteral("ProfessionalDoctorInfoViewController"),
-               {{QStringLiteral("doctor"), QVariant::fromValue(doctors.at(row))}});
+    auto info = std::make_unique<ProfessionalDoctorInfoViewController>();
+    info->setDoctor(doctors.at(row));
+    push(std::move(info));
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
 #include "registration/ExpertSchedule.h"
+#include "registration/ProfessionalDoctorInfoViewController.h"
 
 #include <QHBoxLayout>
 #include <QListView>
@@ -138,6 +139,7 @@ void ProfessionalScheduleByDateViewController::registrateDoctor(int section, int
     const QList<ExpertWeek::Entry> &entries = m_groups.at(section).list;
     if (index < 0 || index >= entries.size())
         return;
-    pushScreen(QStringLiteral("ProfessionalDoctorInfoViewController"),
-               {{QStringLiteral("doctor"), QVariant::fromValue(entries.at(index).doctor)}});
+    auto info = std::make_unique<ProfessionalDoctorInfoViewController>();
+    info->setDoctor(entries.at(index).doctor);
+    push(std::move(info));
 }

@@ -5,6 +5,7 @@
 #include "core/ChosenHospital.h"
 #include "platform/ui/Theme.h"
 #include "registration/AreaChooseDoctorTableViewCell.h"
+#include "registration/ProfessionalDoctorInfoViewController.h"
 #include "registration/models/AreaDoctorPage.h"
 
 #include <QLabel>
@@ -50,8 +51,11 @@ void SearchDocViewController::didSelectRowAtIndexPath(TableView *table, int row)
     const DoctorModel doctor = m_results.at(0, row);
     // Only the hospital id: the chosen hospital's name stays as it was.
     ChosenHospital::setHosId(doctor.hosId);
-    pushScreen(QStringLiteral("ProfessionalDoctorInfoViewController"),
-               AreaDoctorFinding::doctorInfoProperties(doctor, m_fromTag), doctor.docName);
+    const AreaDoctorFinding::DoctorInfoScreen values = AreaDoctorFinding::doctorInfoScreen(doctor, m_fromTag);
+    auto info = std::make_unique<ProfessionalDoctorInfoViewController>();
+    info->setDoctor(values.doctor);
+    info->setFromAreaDocIntro(values.fromAreaDocIntro);
+    push(std::move(info));
 }
 
 void SearchDocViewController::runSearch(const QString &term)

@@ -103,7 +103,7 @@ void areaDoctors(const QJsonValue &data)
     require(page.totalPages >= 1);
     for (const DoctorModel &doctor : page.docList) {
         (void)AreaDoctorFinding::docInfo(doctor);
-        (void)AreaDoctorFinding::doctorInfoProperties(doctor, AreaDoctorList::FromTag::Triage);
+        (void)AreaDoctorFinding::doctorInfoScreen(doctor, AreaDoctorList::FromTag::Triage);
     }
     const QList<DistrictList::District> districts =
         AreaDoctorFinding::districts(DistrictList::from(data).value_or(DistrictList()));

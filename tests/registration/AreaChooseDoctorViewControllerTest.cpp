@@ -10,6 +10,8 @@
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TableView.h"
 #include "registration/AreaChooseDoctorViewController.h"
+#include "registration/ProfessionalDoctorInfoViewController.h"
+#include "registration/SearchDocViewController.h"
 #include "registration/models/DocInfoModel.h"
 #include "support/FakeLocationSource.h"
 
@@ -85,9 +87,6 @@ struct AreaDoctors
         else
             h.http.answerData(QStringLiteral("300107"), hospitalsAnswer());
         h.http.answerData(QStringLiteral("100511"), firstPage);
-        ScreenHarness::registerFakeScreen(QStringLiteral("ProfessionalDoctorInfoViewController"),
-                                          {QStringLiteral("doctor"), QStringLiteral("fromAreaDocIntro")});
-        ScreenHarness::registerFakeScreen(QStringLiteral("SearchDocViewController"), {QStringLiteral("fromTag")});
         screen = new AreaChooseDoctorViewController;
         screen->setFromTag(AreaDoctorList::FromTag(fromTag));
         screen->setLocationSource(&location);
@@ -290,19 +289,19 @@ TEST(AreaChooseDoctorViewControllerTest, ADoctorOpensItsInformationInItsOwnHospi
     struct Case
     {
         int fromTag;
-        QVariant fromAreaDocIntro;
+        int fromAreaDocIntro;
     };
-    for (const Case &c : {Case{0, 1}, Case{1, QVariant()}}) {
+    for (const Case &c : {Case{0, 1}, Case{1, 0}}) {
         AreaDoctors t(c.fromTag);
         t.locate();
         UserDefaultsUtils::saveWithDic(QJsonObject{{"selectHosId", "9"}, {"selectHosName", "旧医院"}});
         ScreenHarness::tapRow(t.screen->tableView(), 0, 1);
         t.h.flush();
-        ViewController *info = t.h.topScreen();
-        ASSERT_EQ(info->objectName(), QStringLiteral("ProfessionalDoctorInfoViewController"));
-        EXPECT_EQ(info->title(), QStringLiteral("医生1-1"));
-        EXPECT_EQ(info->property("fromAreaDocIntro"), c.fromAreaDocIntro);
-        const DocInfoModel model = info->property("doctor").value<DocInfoModel>();
+        auto *info = t.h.top<ProfessionalDoctorInfoViewController>();
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->title(), QStringLiteral("专家介绍")) << "the screen's own title";
+        EXPECT_EQ(info->fromAreaDocIntro(), c.fromAreaDocIntro);
+        const DocInfoModel model = info->doctor();
         EXPECT_EQ(model.docId, QStringLiteral("D1-1"));
         EXPECT_EQ(model.hosName, QStringLiteral("医院1-1"));
         EXPECT_EQ(UserDefaultsUtils::stringWithKey("selectHosId"), QStringLiteral("1002"));
@@ -312,18 +311,8 @@ TEST(AreaChooseDoctorViewControllerTest, ADoctorOpensItsInformationInItsOwnHospi
         t.h.flush();
         t.screen->goSearchDoctor();
         t.h.flush();
-        ASSERT_EQ(t.h.topScreen()->objectName(), QStringLiteral("SearchDocViewController"));
-        EXPECT_EQ(t.h.topScreen()->property("fromTag"), QVariant::fromValue(AreaDoctorList::FromTag(c.fromTag)));
+        auto *search = t.h.top<SearchDocViewController>();
+        ASSERT_NE(search, nullptr);
+        EXPECT_EQ(search->fromTag(), AreaDoctorList::FromTag(c.fromTag));
     }
-}
-
-TEST(AreaChooseDoctorViewControllerTest, AnUnbuiltInformationScreenSaysThereIsNoData)
-{
-    AreaDoctors t;
-    t.locate();
-    ScreenHarness::switchOff(QStringLiteral("ProfessionalDoctorInfoViewController"));
-    ScreenHarness::tapRow(t.screen->tableView(), 0, 0);
-    t.h.flush();
-    EXPECT_EQ(t.h.topScreen(), t.screen);
-    EXPECT_EQ(t.h.toasts(), QStringList{"暂无数据"});
 }

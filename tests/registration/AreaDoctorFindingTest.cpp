@@ -103,11 +103,11 @@ TEST(AreaDoctorFindingTest, DoctorInformationCarriesTheSharedFieldsAndTheAreaMar
     EXPECT_EQ(info.goodat, QStringLiteral("冠心病"));
     EXPECT_TRUE(info.deptId.isNull());
 
-    const QVariantMap area = AreaDoctorFinding::doctorInfoProperties(doctor, AreaDoctorList::FromTag::AreaDepartment);
-    EXPECT_EQ(area.value("fromAreaDocIntro"), QVariant(1));
-    EXPECT_EQ(area.value("doctor").value<DocInfoModel>(), info);
-    EXPECT_FALSE(
-        AreaDoctorFinding::doctorInfoProperties(doctor, AreaDoctorList::FromTag::Triage).contains("fromAreaDocIntro"));
+    const AreaDoctorFinding::DoctorInfoScreen area =
+        AreaDoctorFinding::doctorInfoScreen(doctor, AreaDoctorList::FromTag::AreaDepartment);
+    EXPECT_EQ(area.fromAreaDocIntro, 1);
+    EXPECT_EQ(area.doctor, info);
+    EXPECT_EQ(AreaDoctorFinding::doctorInfoScreen(doctor, AreaDoctorList::FromTag::Triage).fromAreaDocIntro, 0);
 }
 
 TEST(ZubDetailTableViewCellTest, AnIntroductionGrowsTheRowOnlyPastItsOwnHeight)

@@ -9,6 +9,7 @@
 #include "registration/ExpertSchedule.h"
 #include "registration/models/DocInfoModel.h"
 #include "registration/PrefessionalDepartmentViewController.h"
+#include "registration/ProfessionalDoctorInfoViewController.h"
 #include "registration/ProfessionalDoctorsViewController.h"
 #include "registration/ProfessionalDoctorTableViewCell.h"
 #include "registration/ProfessionalScheduleByDateViewController.h"
@@ -23,12 +24,6 @@
 using namespace RegistrationTest;
 
 namespace {
-
-void registerInformationScreen()
-{
-    ScreenHarness::registerFakeScreen(QStringLiteral("ProfessionalDoctorInfoViewController"),
-                                      {QStringLiteral("doctor"), QStringLiteral("fromAreaDocIntro")});
-}
 
 QJsonObject expert(const char *id, const char *name, const char *ampm)
 {
@@ -106,8 +101,6 @@ TEST(ExpertScheduleTest, LabelsTilesAndEmptyDays)
 TEST(ExpertScreensTest, TheMenuLeadsToDepartmentsAndToTheWeek)
 {
     ScreenHarness h;
-    ScreenHarness::registerFakeScreen(QStringLiteral("PrefessionalDepartmentViewController"));
-    ScreenHarness::registerFakeScreen(QStringLiteral("ProfessionalScheduleByDateViewController"));
     auto *menu = new ProfessionalViewController;
     openOverHome(h, menu);
     EXPECT_EQ(ScreenHarness::rows(menu->tableView()), (QStringList{"专家介绍", "专家排班"}));
@@ -126,7 +119,6 @@ TEST(ExpertScreensTest, TheWeekOpensOneDepartmentAtATimeAndATileOpensItsExpert)
 {
     ScreenHarness h;
     ScreenHarness::chooseHospital();
-    registerInformationScreen();
     h.http.answerData(QStringLiteral("100723"), weekAnswer());
     auto *week = new ProfessionalScheduleByDateViewController;
     openOverHome(h, week);
@@ -159,11 +151,11 @@ TEST(ExpertScreensTest, TheWeekOpensOneDepartmentAtATimeAndATileOpensItsExpert)
     const QRect row = table->rowRect(0, 0);
     tapAt(table, row.topLeft() + QPoint(80 + 40, 123 + 60));
     h.flush();
-    ViewController *info = h.topScreen();
-    ASSERT_EQ(info->objectName(), QStringLiteral("ProfessionalDoctorInfoViewController"));
-    EXPECT_EQ(info->property("doctor").value<DocInfoModel>().docId, QStringLiteral("E5"));
-    EXPECT_EQ(info->property("doctor").value<DocInfoModel>().deptId, QStringLiteral("10011"));
-    EXPECT_FALSE(info->property("fromAreaDocIntro").isValid());
+    auto *info = h.top<ProfessionalDoctorInfoViewController>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->doctor().docId, QStringLiteral("E5"));
+    EXPECT_EQ(info->doctor().deptId, QStringLiteral("10011"));
+    EXPECT_EQ(info->fromAreaDocIntro(), 0);
     h.stack()->popViewControllerAnimated(false);
     h.flush();
 
@@ -179,8 +171,6 @@ TEST(ExpertScreensTest, DepartmentsLeadToTheirExpertsAndTheSearchFindsDoctors)
 {
     ScreenHarness h;
     ScreenHarness::chooseHospital();
-    registerInformationScreen();
-    ScreenHarness::registerFakeScreen(QStringLiteral("ProfessionalDoctorsViewController"));
     h.http.answerData(QStringLiteral("100505"), departmentsAnswer());
     auto *screen = new PrefessionalDepartmentViewController;
     openOverHome(h, screen);
@@ -224,8 +214,8 @@ TEST(ExpertScreensTest, DepartmentsLeadToTheirExpertsAndTheSearchFindsDoctors)
     EXPECT_EQ(first.data(ProfessionalDoctorTableViewCell::IntroRole).toString(), QStringLiteral("擅长：暂无"));
     ScreenHarness::tapRow(screen->searchResultsTable(), 0, 0);
     h.flush();
-    ASSERT_EQ(h.topScreen()->objectName(), QStringLiteral("ProfessionalDoctorInfoViewController"));
-    EXPECT_EQ(h.topScreen()->property("doctor").value<DocInfoModel>().docId, QStringLiteral("S1"));
+    ASSERT_NE(h.top<ProfessionalDoctorInfoViewController>(), nullptr);
+    EXPECT_EQ(h.top<ProfessionalDoctorInfoViewController>()->doctor().docId, QStringLiteral("S1"));
     h.stack()->popViewControllerAnimated(false);
     h.flush();
 
@@ -272,7 +262,6 @@ TEST(ExpertScreensTest, ExpertsOfTheStoredDepartmentOrTheNoDoctorNotice)
         ScreenHarness h;
         ScreenHarness::chooseHospital();
         chooseDepartment(QStringLiteral("10011"), QStringLiteral("心血管内科"));
-        registerInformationScreen();
         h.http.answer(QStringLiteral("100503"), c.reply);
         auto *screen = new ProfessionalDoctorsViewController;
         openOverHome(h, screen);
@@ -289,7 +278,7 @@ TEST(ExpertScreensTest, ExpertsOfTheStoredDepartmentOrTheNoDoctorNotice)
         EXPECT_EQ(first.data(ProfessionalDoctorTableViewCell::IntroRole).toString(), QStringLiteral("擅长：冠心病"));
         ScreenHarness::tapRow(screen->tableView(), 0, 1);
         h.flush();
-        ASSERT_EQ(h.topScreen()->objectName(), QStringLiteral("ProfessionalDoctorInfoViewController"));
-        EXPECT_EQ(h.topScreen()->property("doctor").value<DocInfoModel>().docName, QStringLiteral("李慧"));
+        ASSERT_NE(h.top<ProfessionalDoctorInfoViewController>(), nullptr) << c.name;
+        EXPECT_EQ(h.top<ProfessionalDoctorInfoViewController>()->doctor().docName, QStringLiteral("李慧"));
     }
 }

@@ -3,6 +3,7 @@
 #include "core/UserDefaultsUtils.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/ui/TableView.h"
+#include "registration/ProfessionalDoctorInfoViewController.h"
 #include "registration/models/DocInfoModel.h"
 #include "registration/SearchDocViewController.h"
 
@@ -30,8 +31,6 @@ QJsonObject found(const QString &name, int count, const QJsonValue &totalPages =
 SearchDocViewController *openSearch(ScreenHarness &h, int fromTag = 0)
 {
     chooseDepartment(QStringLiteral("1002"), QStringLiteral("呼吸内科"));
-    ScreenHarness::registerFakeScreen(QStringLiteral("ProfessionalDoctorInfoViewController"),
-                                      {QStringLiteral("doctor"), QStringLiteral("fromAreaDocIntro")});
     auto *screen = new SearchDocViewController;
     screen->setFromTag(AreaDoctorList::FromTag(fromTag));
     openOverHome(h, screen);
@@ -151,11 +150,11 @@ TEST(SearchDocViewControllerTest, ResultsPageByFifteenAndAFoundDoctorStoresOnlyT
 
     ScreenHarness::tapRow(results, 0, 16);
     h.flush();
-    ViewController *info = h.topScreen();
-    ASSERT_EQ(info->objectName(), QStringLiteral("ProfessionalDoctorInfoViewController"));
-    EXPECT_EQ(info->title(), QStringLiteral("王1"));
-    EXPECT_FALSE(info->property("fromAreaDocIntro").isValid()) << "the triage road leaves it unset";
-    EXPECT_EQ(info->property("doctor").value<DocInfoModel>().docId, QStringLiteral("王1"));
+    auto *info = h.top<ProfessionalDoctorInfoViewController>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->title(), QStringLiteral("专家介绍")) << "the screen's own title";
+    EXPECT_EQ(info->fromAreaDocIntro(), 0) << "the triage road leaves it unset";
+    EXPECT_EQ(info->doctor().docId, QStringLiteral("王1"));
     EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosId")), QStringLiteral("1003"));
     EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosName")), QStringLiteral("第一医院"));
 }
