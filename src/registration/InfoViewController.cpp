@@ -18,13 +18,14 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/PlainLabel.h"
-#include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/ScrollContent.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
 #include "registration/InfoTableViewCell.h"
+#include "registration/MyRegistrationViewController.h"
+#include "registration/SingleHosMyRegistrationViewController.h"
 #include "registration/models/RealCost.h"
 #include "registration/models/ScheduleRules.h"
 
@@ -441,8 +442,10 @@ void InfoViewController::openUnpaidOrder()
 {
     if (RegistrationSubmission::opensUnpaidOrder(bookingContext()))
         openOrder(RegistrationSubmission::unpaidOrderProperties(bookingContext(), m_unPayOrderId));
+    else if (RegistrationSubmission::recordsOfChosenHospital(bookingContext()))
+        push(std::make_unique<SingleHosMyRegistrationViewController>());
     else
-        pushScreen(RegistrationSubmission::recordsScreen(bookingContext()));
+        push(std::make_unique<MyRegistrationViewController>());
 }
 
 void InfoViewController::registrateNow()

@@ -2,12 +2,16 @@
 
 #include "accounts/ChooseCardViewController.h"
 #include "core/UserDefaultsUtils.h"
+#include "platform/foundation/AppConfig.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/DeviceIdentifier.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/TableView.h"
 #include "registration/InfoViewController.h"
+#include "registration/MyRegistrationViewController.h"
+#include "registration/SingleHosMyRegistrationViewController.h"
+#include "support/TestEnvironment.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -474,11 +478,20 @@ TEST(InfoViewControllerTest, ARefusalIsToldAndTheUserMayTryAgain)
 
 TEST(InfoViewControllerTest, AnUnpaidOrderIsToldThenOpenedOrTheRecordsShown)
 {
-    for (const char *needToPay : {"1", "0"}) {
+    struct Case
+    {
+        const char *needToPay;
+        const char *appMode;
+        const char *next;
+    };
+    for (const Case &c : {Case{"1", "2", "PaymentViewController"}, Case{"0", "2", "MyRegistrationViewController"},
+                          Case{"0", "1", "SingleHosMyRegistrationViewController"}}) {
         ScreenHarness h;
+        QJsonObject config = TestEnvironment::testConfig();
+        config.insert(QStringLiteral("appMode"), QString::fromUtf8(c.appMode));
+        AppConfig::instance().setOverrides(config);
         ScreenHarness::registerFakeScreen(QStringLiteral("PaymentViewController"), kOrderProperties);
-        ScreenHarness::registerFakeScreen(QStringLiteral("MyRegistrationViewController"));
-        ScreenHarness::setHospitalParameters({{"HOS_MUST_CARD", "2"}, {"NEED_TO_PAY_ORDERS", needToPay}});
+        ScreenHarness::setHospitalParameters({{"HOS_MUST_CARD", "2"}, {"NEED_TO_PAY_ORDERS", c.needToPay}});
         answerInfo(h);
         h.http.answerData(QStringLiteral("100710"),
                           QJsonObject{{"unPayforExist", "GH0"}, {"messageOut", "您有未支付的订单"}});
@@ -492,13 +505,15 @@ TEST(InfoViewControllerTest, AnUnpaidOrderIsToldThenOpenedOrTheRecordsShown)
         EXPECT_EQ(h.topScreen(), info);
         ScreenHarness::closeAlerts(0);
         h.flush();
-        if (QByteArray(needToPay) == "1") {
-            ASSERT_EQ(h.topScreen()->objectName(), QStringLiteral("PaymentViewController"));
+        ASSERT_EQ(h.topScreen()->objectName(), QLatin1String(c.next)) << c.appMode;
+        if (QByteArray(c.needToPay) == "1") {
             EXPECT_EQ(h.topScreen()->title(), QStringLiteral("挂号详情"));
             EXPECT_EQ(propertiesOf(h.topScreen(), kOrderProperties),
                       (QVariantMap{{"orderId", "GH0"}, {"hosId", "1001"}, {"ifPay", true}}));
+        } else if (QByteArray(c.appMode) == "1") {
+            EXPECT_NE(h.top<SingleHosMyRegistrationViewController>(), nullptr);
         } else {
-            EXPECT_EQ(h.topScreen()->objectName(), QStringLiteral("MyRegistrationViewController"));
+            EXPECT_NE(h.top<MyRegistrationViewController>(), nullptr);
         }
     }
 }

@@ -224,8 +224,7 @@ bool RegistrationSubmission::opensUnpaidOrder(const Context &context)
     return context.parameters.number(QStringLiteral("NEED_TO_PAY_ORDERS")) == 1;
 }
 
-QString RegistrationSubmission::recordsScreen(const Context &context)
+bool RegistrationSubmission::recordsOfChosenHospital(const Context &context)
 {
-    return context.appMode == 1 ? QStringLiteral("SingleHosMyRegistrationViewController")
-                                : QStringLiteral("MyRegistrationViewController");
+    return context.appMode == 1;
 }

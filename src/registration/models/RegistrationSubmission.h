@@ -95,5 +95,7 @@ public:
     static QVariantMap unpaidOrderProperties(const Context &context, const QString &orderId);
     // Whether an unpaid order opens its detail (else the registration records).
     static bool opensUnpaidOrder(const Context &context);
-    static QString recordsScreen(const Context &context);
+    // Whether those records are the chosen hospital's (the one-hospital
+    // build) rather than every hospital's.
+    static bool recordsOfChosenHospital(const Context &context);
 };
