@@ -67,18 +67,16 @@ QWidget *titledStrip(const QString &title, QWidget *parent)
 {
     auto *strip = new QWidget(parent);
     strip->setFixedHeight(30);
-    strip->setAutoFillBackground(true);
-    Theme::fill(strip, Theme::cellColor());
-    strip->setStyleSheet(QStringLiteral("border-top: 1px solid %1; border-bottom: 1px solid %1;")
-                             .arg(Theme::css(Theme::separatorColor())));
+    // The lines belong to the strip alone: a rule every child inherits hid the bar under the title.
+    strip->setAttribute(Qt::WA_StyledBackground);
+    Theme::setStripStyle(strip, Theme::cellColor(), Theme::separatorColor());
     auto *layout = new QHBoxLayout(strip);
     layout->setContentsMargins(Theme::sideMargins());
     auto *column = new QVBoxLayout;
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QLabel *label = new PlainLabel(title, strip);
-    label->setFont(Theme::font(TextStyle::Body));
-    label->setStyleSheet(QStringLiteral("color: %1; border: none;").arg(Theme::css(Theme::doctorSectionTextColor())));
+    Theme::setTextStyle(label, TextStyle::Body, Theme::doctorSectionTextColor());
     column->addWidget(label, 1);
     auto *bar = new QWidget(strip);
     bar->setFixedSize(label->sizeHint().width(), 4);

@@ -8,6 +8,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/Theme.h"
 #include "registration/InfoViewController.h"
 #include "registration/MyRegistrationViewController.h"
 #include "registration/SingleHosMyRegistrationViewController.h"
@@ -113,6 +114,27 @@ TEST(InfoViewControllerTest, ShowsTheBookingThePersonThePriceAndTheNotes)
     EXPECT_FLOAT_EQ(info->appointmentPrice(), 5.5f);
     EXPECT_EQ(shownText(info->priceLabel()), QStringLiteral("5.50元"));
     EXPECT_TRUE(info->btn()->isEnabled());
+}
+
+// The notes' strip: lines above and below its title, and the tint's bar under the title.
+TEST(InfoViewControllerTest, TheNotesTitleHasItsBarUnderIt)
+{
+    ScreenHarness h;
+    answerInfo(h);
+    InfoViewController *info = openInfo(h);
+    h.flush();
+    QLabel *title = nullptr;
+    for (QLabel *label : info->findChildren<QLabel *>())
+        if (label->text() == QStringLiteral("注意事项"))
+            title = label;
+    ASSERT_NE(title, nullptr);
+    QWidget *strip = title->parentWidget();
+    const QImage image = strip->grab().toImage();
+    const QPoint underTitle = title->geometry().bottomLeft() + QPoint(title->width() / 2, 2);
+    EXPECT_EQ(image.pixelColor(underTitle * image.devicePixelRatio()), Theme::themeColor());
+    EXPECT_EQ(image.pixelColor(QPoint(strip->width() / 2, 0) * image.devicePixelRatio()), Theme::separatorColor());
+    EXPECT_EQ(image.pixelColor(QPoint(strip->width() - 2, strip->height() / 2) * image.devicePixelRatio()),
+              Theme::cellColor());
 }
 
 TEST(InfoViewControllerTest, TheVisitTimeFollowsTheSlotAndTheTitlesTheHospital)
