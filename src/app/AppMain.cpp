@@ -24,16 +24,8 @@
 #include <QFont>
 #include <QJsonObject>
 
-int AppMain::run(int argc, char **argv)
+void AppMain::registerAll()
 {
-    // The web engine opens with the first page; what it needs is set now.
-    WebEngineLoader::prepareApplication();
-    QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("patient-client"));
-    // Without it the CJK fallback under C.UTF-8 is the Japanese face.
-    QApplication::setFont(QFont(QStringLiteral("Noto Sans CJK SC")));
-    QtTranslations::install();
-
     AccountsModels::registerAll();
     RegistrationModels::registerAll();
     PaymentsModels::registerAll();
@@ -46,6 +38,19 @@ int AppMain::run(int argc, char **argv)
     RegistrationScreens::registerAll();
     PaymentScreens::registerAll();
     ReportsScreens::registerAll();
+}
+
+int AppMain::run(int argc, char **argv)
+{
+    // The web engine opens with the first page; what it needs is set now.
+    WebEngineLoader::prepareApplication();
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("patient-client"));
+    // Without it the CJK fallback under C.UTF-8 is the Japanese face.
+    QApplication::setFont(QFont(QStringLiteral("Noto Sans CJK SC")));
+    QtTranslations::install();
+
+    registerAll();
 
     // The same binary runs both builds: "--single-hospital" or
     // PATIENT_CLIENT_APP_MODE=1 starts the single-hospital one.

@@ -7,4 +7,6 @@ class AppMain
 public:
     // Makes the application, launches it and runs it until it quits.
     static int run(int argc, char **argv);
+    // Every subsystem's model tables and screens the registry opens by name.
+    static void registerAll();
 };

@@ -4,8 +4,7 @@
 // screen opened by name, and those their subsystem pushes, is shown over the
 // sandbox's answers with the markup put before each text a person reads, and
 // so is the screen its first row opens.
-#include "accounts/AccountScreens.h"
-#include "accounts/models/AccountsModels.h"
+#include "app/AppMain.h"
 #include "health/AddSlowAndPastViewController.h"
 #include "health/ChangeHealthBasicInfoViewController.h"
 #include "health/HealthHistoryViewController.h"
@@ -13,17 +12,11 @@
 #include "health/PrescribeDetailViewController.h"
 #include "health/SingleHistoryViewController.h"
 #include "health/TreatmentDetailViewController.h"
-#include "health/models/HealthModels.h"
 #include "hospitals/HomeViewController.h"
-#include "hospitals/HospitalScreens.h"
 #include "hospitals/MeBarViewController.h"
 #include "hospitals/RegionHomeViewController.h"
-#include "hospitals/models/HospitalsModels.h"
 #include "messages/MedicationReminderDetailViewController.h"
-#include "messages/MessageScreens.h"
 #include "messages/MyMessageViewController.h"
-#include "payments/PaymentScreens.h"
-#include "payments/models/PaymentsModels.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/SectionedListModel.h"
@@ -34,11 +27,7 @@
 #include "registration/ChooseRegistrationNumViewController.h"
 #include "registration/ChooseRegistrationTimeViewController.h"
 #include "registration/InfoViewController.h"
-#include "registration/RegistrationScreens.h"
-#include "registration/models/RegistrationModels.h"
 #include "reports/PhysicalExaminationChooseDateViewController.h"
-#include "reports/ReportsScreens.h"
-#include "reports/models/ReportsModels.h"
 #include "sandbox-service/FixtureStore.h"
 #include "sandbox-service/SandboxSettings.h"
 #include "support/FakeWebPage.h"
@@ -68,18 +57,7 @@ Screen pushed()
 // Every screen opened by name, and those their own subsystem pushes.
 std::vector<Screen> screens()
 {
-    AccountsModels::registerAll();
-    RegistrationModels::registerAll();
-    PaymentsModels::registerAll();
-    ReportsModels::registerAll();
-    HospitalsModels::registerAll();
-    HealthModels::registerAll();
-    HospitalScreens::registerAll();
-    AccountScreens::registerAll();
-    MessageScreens::registerAll();
-    RegistrationScreens::registerAll();
-    PaymentScreens::registerAll();
-    ReportsScreens::registerAll();
+    AppMain::registerAll();
     QStringList names = ScreenRegistry::shared().classNames();
     names.sort();
     std::vector<Screen> out;
