@@ -32,6 +32,18 @@ protected:
         forget = qobject_cast<NewForgetPswViewController *>(presentedStack()->topViewController());
         return forget;
     }
+    // The reset screen pushed over the sign-in form, with both passwords typed.
+    NewResetPswViewController *pushReset(const QString &password, const QString &again,
+                                         const QString &userName = QString(), const QString &verifyCode = QString())
+    {
+        auto *reset = new NewResetPswViewController;
+        reset->setUserName(userName);
+        reset->setVerifyCode(verifyCode);
+        presentedStack()->pushViewController(reset, false);
+        typeInto(reset, "pswTextField", password);
+        typeInto(reset, "rePswTextField", again);
+        return reset;
+    }
     QPointer<NewLoginViewController> login;
     QPointer<NewForgetPswViewController> forget;
 };
@@ -188,12 +200,8 @@ TEST_F(ForgetPswTest, AfterAResetTheSignInFormOffersTheAccountJustReset)
     login = presentLogin(home.data());
     ASSERT_EQ(field(login, "userNameTextField")->text(), QStringLiteral("13800138000"));
     typeInto(login, "pwdTextField", QStringLiteral("old123"));
-    auto *reset = new NewResetPswViewController;
-    reset->setUserName(QStringLiteral("110101199505052345"));
-    reset->setVerifyCode(QStringLiteral("123456"));
-    presentedStack()->pushViewController(reset, false);
-    typeInto(reset, "pswTextField", QStringLiteral("new456"));
-    typeInto(reset, "rePswTextField", QStringLiteral("new456"));
+    auto *reset = pushReset(QStringLiteral("new456"), QStringLiteral("new456"), QStringLiteral("110101199505052345"),
+                            QStringLiteral("123456"));
 
     http.answer(QStringLiteral("100213"),
                 QJsonObject{{QStringLiteral("code"), 1}, {QStringLiteral("messageOut"), QStringLiteral("验证码错误")}});
@@ -223,13 +231,9 @@ TEST_F(ForgetPswTest, AfterAResetTheSignInFormOffersTheAccountJustReset)
 
 TEST_F(ForgetPswTest, AFailedResetAlertsAndKeepsTheForm)
 {
-    auto *reset = new NewResetPswViewController;
-    reset->setUserName(QStringLiteral("u"));
-    reset->setVerifyCode(QStringLiteral("1"));
     login = presentLogin(home.data());
-    presentedStack()->pushViewController(reset, false);
-    typeInto(reset, "pswTextField", QStringLiteral("new456"));
-    typeInto(reset, "rePswTextField", QStringLiteral("new456"));
+    auto *reset =
+        pushReset(QStringLiteral("new456"), QStringLiteral("new456"), QStringLiteral("u"), QStringLiteral("1"));
     http.answer(QStringLiteral("100213"),
                 QJsonObject{{QStringLiteral("code"), 1}, {QStringLiteral("messageOut"), QStringLiteral("验证码错误")}});
     tapOn(reset, "confirmButton");
@@ -245,10 +249,7 @@ TEST_P(ResetRefusalTest, ShowsOneAlertAndSendsNothing)
 {
     const ResetRefusal &c = GetParam();
     login = presentLogin(home.data());
-    auto *reset = new NewResetPswViewController;
-    presentedStack()->pushViewController(reset, false);
-    typeInto(reset, "pswTextField", c.password);
-    typeInto(reset, "rePswTextField", c.again);
+    auto *reset = pushReset(c.password, c.again);
     tapOn(reset, "confirmButton");
     flush();
     QStringList shown;
