@@ -23,6 +23,9 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+using FromTag = HistoryEditor::FromTag;
+using EditTag = HistoryEditor::EditTag;
+
 namespace {
 const QString kDateFormat = QStringLiteral("yyyy/MM/dd");
 
@@ -66,7 +69,7 @@ AddSlowAndPastViewController::AddSlowAndPastViewController(QWidget *parent) : Ba
 
 WheelPicker *AddSlowAndPastViewController::nameWheel() const
 {
-    if (m_fromTag == 1)
+    if (m_fromTag == FromTag::Allergy)
         return m_allergenWheel;
     return m_chronicWheel;
 }
@@ -180,8 +183,9 @@ void AddSlowAndPastViewController::setUpForKind()
     m_description->setPlaceholderText(texts.descriptionPlaceholder);
 
     const bool edit = HistoryEntryForm::isEdit(m_editTag);
-    const bool fixedName = m_fromTag == 3 && (m_editTag == 3 || m_editTag == 4);
-    if (m_fromTag == 1) {
+    const bool fixedName =
+        m_fromTag == FromTag::Chronic && (m_editTag == EditTag::AddToDisease || m_editTag == EditTag::EditInDisease);
+    if (m_fromTag == FromTag::Allergy) {
         QList<DependentPickerModel::Group> groups;
         for (const HistoryEntryForm::AllergenKind &kind : HistoryEntryForm::allergens()) {
             QStringList names;
@@ -193,7 +197,7 @@ void AddSlowAndPastViewController::setUpForKind()
         m_allergenWheel->setColumnStretch(0, 130);
         m_allergenWheel->setColumnStretch(1, 180);
         m_nameInput = new PickerInputView(m_allergenWheel, QStringLiteral("确定"), this);
-    } else if (m_fromTag == 3 && !fixedName) {
+    } else if (m_fromTag == FromTag::Chronic && !fixedName) {
         m_chronicWheel = new WheelPicker(1);
         m_chronicWheel->setRows(0, HistoryEntryForm::chronicKinds());
         m_nameInput = new PickerInputView(m_chronicWheel, QStringLiteral("确定"), this);
@@ -205,7 +209,7 @@ void AddSlowAndPastViewController::setUpForKind()
     m_nameArrow->setVisible(m_nameInput != nullptr);
     m_nameField->setEnabled(!fixedName);
 
-    if (m_editTag == 3)
+    if (m_editTag == EditTag::AddToDisease)
         m_nameField->setText(m_slowName);
     if (edit) {
         const HistoryList::Kind kind = HistoryEntryForm::kind(m_fromTag);
@@ -221,7 +225,7 @@ void AddSlowAndPastViewController::setUpForKind()
 
 void AddSlowAndPastViewController::nameConfirmed()
 {
-    if (m_fromTag == 1 && m_allergenWheel) {
+    if (m_fromTag == FromTag::Allergy && m_allergenWheel) {
         const DependentPickerModel &model = m_allergenWheel->model();
         const int kind = model.selectedRow(0);
         const int row = model.selectedRow(1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/BaseViewController.h"
+#include "health/models/HistoryEditor.h"
 #include "health/models/HistoryEntry.h"
 #include "health/models/HistoryEntryForm.h"
 
@@ -24,12 +25,11 @@ class AddSlowAndPastViewController : public BaseViewController
 public:
     explicit AddSlowAndPastViewController(QWidget *parent = nullptr);
 
-    // 1 allergy, 2 past history, 3 chronic disease.
-    void setFromTag(int tag) { m_fromTag = tag; }
-    int fromTag() const { return m_fromTag; }
-    // 1 add, 2 edit, 3 add a description to slowName, 4 edit an entry of one disease.
-    void setEditTag(int tag) { m_editTag = tag; }
-    int editTag() const { return m_editTag; }
+    void setFromTag(HistoryEditor::FromTag tag) { m_fromTag = tag; }
+    HistoryEditor::FromTag fromTag() const { return m_fromTag; }
+    // AddToDisease describes slowName further.
+    void setEditTag(HistoryEditor::EditTag tag) { m_editTag = tag; }
+    HistoryEditor::EditTag editTag() const { return m_editTag; }
     void setSlowName(const QString &name) { m_slowName = name; }
     void setHistoryDic(const HistoryEntry &entry) { m_historyDic = entry; }
 
@@ -57,8 +57,8 @@ private:
     void nameConfirmed();
     HistoryEntryForm::Values values() const;
 
-    int m_fromTag = 1;
-    int m_editTag = 1;
+    HistoryEditor::FromTag m_fromTag = HistoryEditor::FromTag::Allergy;
+    HistoryEditor::EditTag m_editTag = HistoryEditor::EditTag::Add;
     QString m_slowName;
     HistoryEntry m_historyDic;
     QString m_chosenCode;

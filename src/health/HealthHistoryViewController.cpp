@@ -152,7 +152,8 @@ void HealthHistoryViewController::deleteEntry(const HistoryEntry &entry)
 
 void HealthHistoryViewController::prepareEditor(AddSlowAndPastViewController *editor, bool edit) const
 {
-    const int fromTag = HistoryList::fromTag(kind());
+    // Only a list of one of the editor's kinds opens it.
+    const HistoryEditor::FromTag fromTag = *HistoryList::fromTag(kind());
     editor->setFromTag(fromTag);
     editor->setEditTag(editorEditTag(edit));
     editor->setTitle(HistoryEntryForm::title(fromTag, editorEditTag(edit)));
@@ -160,6 +161,8 @@ void HealthHistoryViewController::prepareEditor(AddSlowAndPastViewController *ed
 
 void HealthHistoryViewController::editEntry(const HistoryEntry &entry)
 {
+    if (!HistoryList::fromTag(kind()))
+        return;
     auto editor = std::make_unique<AddSlowAndPastViewController>();
     prepareEditor(editor.get(), true);
     editor->setHistoryDic(entry);
@@ -168,7 +171,7 @@ void HealthHistoryViewController::editEntry(const HistoryEntry &entry)
 
 void HealthHistoryViewController::addButton()
 {
-    if (HistoryList::fromTag(kind()) == 0)
+    if (!HistoryList::fromTag(kind()))
         return;
     auto editor = std::make_unique<AddSlowAndPastViewController>();
     prepareEditor(editor.get(), false);

@@ -43,7 +43,10 @@ public:
 protected:
     // Where load and delete refusals go: nowhere for the lists, an alert for one disease.
     virtual bool alertsFailures() const { return false; }
-    virtual int editorEditTag(bool edit) const { return edit ? 2 : 1; }
+    virtual HistoryEditor::EditTag editorEditTag(bool edit) const
+    {
+        return edit ? HistoryEditor::EditTag::Edit : HistoryEditor::EditTag::Add;
+    }
     virtual void prepareEditor(class AddSlowAndPastViewController *editor, bool edit) const;
     void showEntries(const QList<HistoryEntry> &entries);
 

@@ -31,9 +31,9 @@ void SingleHistoryViewController::loadData()
 
 void SingleHistoryViewController::prepareEditor(AddSlowAndPastViewController *editor, bool edit) const
 {
-    editor->setFromTag(3);
-    editor->setEditTag(edit ? 4 : 3);
+    editor->setFromTag(HistoryEditor::FromTag::Chronic);
+    editor->setEditTag(editorEditTag(edit));
     if (!edit)
         editor->setSlowName(m_slowName);
-    editor->setTitle(HistoryEntryForm::title(3, edit ? 4 : 3));
+    editor->setTitle(HistoryEntryForm::title(HistoryEditor::FromTag::Chronic, editorEditTag(edit)));
 }

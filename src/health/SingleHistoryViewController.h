@@ -20,7 +20,10 @@ public:
 
 protected:
     bool alertsFailures() const override { return true; }
-    int editorEditTag(bool edit) const override { return edit ? 4 : 3; }
+    HistoryEditor::EditTag editorEditTag(bool edit) const override
+    {
+        return edit ? HistoryEditor::EditTag::EditInDisease : HistoryEditor::EditTag::AddToDisease;
+    }
     void prepareEditor(AddSlowAndPastViewController *editor, bool edit) const override;
 
 private:

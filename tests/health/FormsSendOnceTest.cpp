@@ -3,6 +3,7 @@
 #include "HealthTestData.h"
 #include "health/AddSlowAndPastViewController.h"
 #include "health/ChangeHealthBasicInfoViewController.h"
+#include "health/models/HistoryEditor.h"
 #include "support/SendTwice.h"
 
 #include <QLineEdit>
@@ -29,8 +30,8 @@ const HealthFormCase kHealthForms[] = {
     {"past illness", QStringLiteral("101506"),
      [] {
          auto *form = new AddSlowAndPastViewController;
-         form->setFromTag(2);
-         form->setEditTag(1);
+         form->setFromTag(HistoryEditor::FromTag::Past);
+         form->setEditTag(HistoryEditor::EditTag::Add);
          return static_cast<ViewController *>(form);
      }},
 };

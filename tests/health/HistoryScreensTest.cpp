@@ -4,6 +4,7 @@
 #include "health/HealthHistoryViewController.h"
 #include "health/SingleHistoryViewController.h"
 #include "health/models/HealthOverview.h"
+#include "health/models/HistoryEditor.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/DatePickerWheel.h"
@@ -21,6 +22,8 @@
 #include <gtest/gtest.h>
 
 using namespace HealthTestData;
+using FromTag = HistoryEditor::FromTag;
+using EditTag = HistoryEditor::EditTag;
 
 namespace {
 
@@ -165,12 +168,12 @@ TEST_F(HistoryScreensTest, EditAndAddOpenTheEditorForTheKind)
     const struct
     {
         const char *title, *code;
-        int fromTag;
+        FromTag fromTag;
         const char *addTitle, *editTitle;
     } cases[] = {
-        {"过敏史", "101501", 1, "添加过敏史", "修改过敏史"},
-        {"既往史", "101505", 2, "添加既往史", "修改既往史"},
-        {"慢病史", "101509", 3, "添加慢病史", "修改慢病史"},
+        {"过敏史", "101501", FromTag::Allergy, "添加过敏史", "修改过敏史"},
+        {"既往史", "101505", FromTag::Past, "添加既往史", "修改既往史"},
+        {"慢病史", "101509", FromTag::Chronic, "添加慢病史", "修改慢病史"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.title);
@@ -184,7 +187,7 @@ TEST_F(HistoryScreensTest, EditAndAddOpenTheEditorForTheKind)
         auto *editor = h.top<AddSlowAndPastViewController>();
         ASSERT_TRUE(editor);
         EXPECT_EQ(editor->fromTag(), c.fromTag);
-        EXPECT_EQ(editor->editTag(), 2);
+        EXPECT_EQ(editor->editTag(), EditTag::Edit);
         EXPECT_EQ(editor->title(), QString::fromUtf8(c.editTitle));
         h.stack()->popViewControllerAnimated(false);
         h.flush();
@@ -193,7 +196,7 @@ TEST_F(HistoryScreensTest, EditAndAddOpenTheEditorForTheKind)
         h.flush();
         editor = h.top<AddSlowAndPastViewController>();
         ASSERT_TRUE(editor);
-        EXPECT_EQ(editor->editTag(), 1);
+        EXPECT_EQ(editor->editTag(), EditTag::Add);
         EXPECT_EQ(editor->title(), QString::fromUtf8(c.addTitle));
     }
 }
@@ -226,7 +229,7 @@ TEST_F(HistoryScreensTest, OneDiseaseKeepsItsOwnEntriesAndAlertsFailures)
     h.flush();
     auto *editor = h.top<AddSlowAndPastViewController>();
     ASSERT_TRUE(editor);
-    EXPECT_EQ(editor->editTag(), 3);
+    EXPECT_EQ(editor->editTag(), EditTag::AddToDisease);
     EXPECT_EQ(editor->title(), QStringLiteral("添加慢病描述"));
     EXPECT_EQ(editor->nameField()->text(), QStringLiteral("高血压"));
     EXPECT_FALSE(editor->nameField()->isEnabled());
@@ -248,7 +251,8 @@ class EditorTest : public ::testing::Test
 protected:
     void SetUp() override { registerModels(); }
 
-    AddSlowAndPastViewController *showEditor(ScreenHarness &h, int fromTag, int editTag, const QJsonObject &entry = {})
+    AddSlowAndPastViewController *showEditor(ScreenHarness &h, FromTag fromTag, EditTag editTag,
+                                             const QJsonObject &entry = {})
     {
         auto *root = new ViewController;
         NavigationController *nav = h.showInStack(root);
@@ -276,18 +280,18 @@ TEST_F(EditorTest, MissingValuesAreToldAndNothingIsSent)
 {
     const struct
     {
-        int fromTag;
+        FromTag fromTag;
         const char *name, *description, *message;
     } cases[] = {
-        {1, "", "", "请选择过敏源"},
-        {2, "阑尾炎", "", "请输入主要治疗内容"},
-        {2, "", "手术", "请输入病症名称"},
-        {3, "", "x", "请选择慢病类型"},
+        {FromTag::Allergy, "", "", "请选择过敏源"},
+        {FromTag::Past, "阑尾炎", "", "请输入主要治疗内容"},
+        {FromTag::Past, "", "手术", "请输入病症名称"},
+        {FromTag::Chronic, "", "x", "请选择慢病类型"},
     };
     for (const auto &c : cases) {
         ScreenHarness h;
         ScreenHarness::signIn();
-        AddSlowAndPastViewController *editor = showEditor(h, c.fromTag, 1);
+        AddSlowAndPastViewController *editor = showEditor(h, c.fromTag, EditTag::Add);
         editor->nameField()->setText(QString::fromUtf8(c.name));
         editor->descriptionView()->setPlainText(QString::fromUtf8(c.description));
         save(editor);
@@ -301,7 +305,7 @@ TEST_F(EditorTest, NewAllergySendsTheConfirmedAllergenAndPops)
 {
     ScreenHarness h;
     ScreenHarness::signIn();
-    AddSlowAndPastViewController *editor = showEditor(h, 1, 1);
+    AddSlowAndPastViewController *editor = showEditor(h, FromTag::Allergy, EditTag::Add);
     EXPECT_EQ(editor->title(), QStringLiteral("添加过敏史"));
     EXPECT_EQ(editor->dateLabel()->text(), QStringLiteral("过敏时间"));
     EXPECT_EQ(editor->nameField()->placeholderText(), QStringLiteral("请选择过敏源"));
@@ -343,8 +347,9 @@ TEST_F(EditorTest, EditKeepsTheRecordedDateAndAFailureKeepsTheForm)
 {
     ScreenHarness h;
     ScreenHarness::signIn();
-    AddSlowAndPastViewController *editor = showEditor(
-        h, 2, 2, object(R"({"id": 402, "diagnosesDate": "2021/11/02", "diseaseCode": "D9", "diseaseName": "扭伤",
+    AddSlowAndPastViewController *editor =
+        showEditor(h, FromTag::Past, EditTag::Edit,
+                   object(R"({"id": 402, "diagnosesDate": "2021/11/02", "diseaseCode": "D9", "diseaseName": "扭伤",
                             "treatment": "冰敷", "recordSource": "个人"})"));
     EXPECT_EQ(editor->title(), QStringLiteral("修改既往史"));
     EXPECT_EQ(editor->nameField()->text(), QStringLiteral("扭伤"));
@@ -368,26 +373,26 @@ TEST_F(EditorTest, EditSendsTheRecordedDayInTheAddForm)
 {
     const struct
     {
-        int fromTag;
+        FromTag fromTag;
         const char *entry, *funcode, *dateKey, *sent;
     } cases[] = {
-        {1, R"({"id": 301, "recordTime": "2023-05-12 08:30:00", "anaphylactogenCode": "1.1",
+        {FromTag::Allergy, R"({"id": 301, "recordTime": "2023-05-12 08:30:00", "anaphylactogenCode": "1.1",
                 "anaphylactogenName": "青霉素", "symptom": "皮疹"})",
          "101503", "recordTime", "2023/05/12"},
-        {2, R"({"id": 402, "diagnosesDate": "20211102", "diseaseName": "扭伤", "treatment": "冰敷"})", "101507",
-         "diagnosesDate", "2021/11/02"},
-        {3, R"({"id": 502, "recordTime": 1635784200000, "diseaseCode": "2", "diseaseName": "高血压",
+        {FromTag::Past, R"({"id": 402, "diagnosesDate": "20211102", "diseaseName": "扭伤", "treatment": "冰敷"})",
+         "101507", "diagnosesDate", "2021/11/02"},
+        {FromTag::Chronic, R"({"id": 502, "recordTime": 1635784200000, "diseaseCode": "2", "diseaseName": "高血压",
                 "description": "稳定"})",
          "101511", "recordTime", "2021/11/02"},
         // A date that names no day leaves today's.
-        {2, R"({"id": 403, "diagnosesDate": "不详", "diseaseName": "扭伤", "treatment": "冰敷"})", "101507",
+        {FromTag::Past, R"({"id": 403, "diagnosesDate": "不详", "diseaseName": "扭伤", "treatment": "冰敷"})", "101507",
          "diagnosesDate", "2025/12/06"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.entry);
         ScreenHarness h;
         ScreenHarness::signIn();
-        AddSlowAndPastViewController *editor = showEditor(h, c.fromTag, 2, object(c.entry));
+        AddSlowAndPastViewController *editor = showEditor(h, c.fromTag, EditTag::Edit, object(c.entry));
         EXPECT_EQ(editor->dateField()->text(), QString::fromUtf8(c.sent));
         h.http.answer(c.funcode, QJsonObject{{"code", 0}});
         save(editor);
@@ -402,7 +407,7 @@ TEST_F(EditorTest, PastHistoryAddCarriesSystemCodeBesideAndChronicKindsComeFromT
     {
         ScreenHarness h;
         ScreenHarness::signIn();
-        AddSlowAndPastViewController *editor = showEditor(h, 2, 1);
+        AddSlowAndPastViewController *editor = showEditor(h, FromTag::Past, EditTag::Add);
         h.type(editor->nameField(), "骨折");
         editor->descriptionView()->setPlainText("石膏");
         h.http.answer("101506", QJsonObject{{"code", 0}});
@@ -415,7 +420,7 @@ TEST_F(EditorTest, PastHistoryAddCarriesSystemCodeBesideAndChronicKindsComeFromT
     }
     ScreenHarness h;
     ScreenHarness::signIn();
-    AddSlowAndPastViewController *editor = showEditor(h, 3, 1);
+    AddSlowAndPastViewController *editor = showEditor(h, FromTag::Chronic, EditTag::Add);
     EXPECT_EQ(editor->nameLabel()->text(), QStringLiteral("慢病类型"));
     ASSERT_TRUE(editor->nameWheel());
     editor->nameField()->setFocus();
@@ -436,7 +441,7 @@ TEST_F(EditorTest, DatePickerOffersNothingAfterToday)
 {
     ScreenHarness h;
     ScreenHarness::signIn();
-    AddSlowAndPastViewController *editor = showEditor(h, 1, 1);
+    AddSlowAndPastViewController *editor = showEditor(h, FromTag::Allergy, EditTag::Add);
     auto *wheel = editor->datePicker()->findChild<DatePickerWheel *>();
     ASSERT_TRUE(wheel);
     wheel->setDate(QDateTime::fromMSecsSinceEpoch(1765000000000LL + 400LL * 86400000));

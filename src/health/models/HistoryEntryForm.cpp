@@ -49,41 +49,43 @@ std::optional<QString> HistoryEntryForm::chronicCode(const QString &name)
     return QString::number(index + 1);
 }
 
-HistoryEntryForm::Texts HistoryEntryForm::texts(int fromTag)
+HistoryEntryForm::Texts HistoryEntryForm::texts(FromTag fromTag)
 {
     switch (fromTag) {
-    case 1:
+    case FromTag::Allergy:
         return {QStringLiteral("过敏时间"), QStringLiteral("过敏源"), QStringLiteral("症状描述"),
                 QStringLiteral("请选择过敏源"), QStringLiteral("请输入过敏症状")};
-    case 2:
+    case FromTag::Past:
         return {QStringLiteral("确诊时间"), QStringLiteral("病症名称"), QStringLiteral("主要治疗"),
                 QStringLiteral("请输入病症名称"), QStringLiteral("请输入主要治疗内容")};
-    default:
-        return {QStringLiteral("确诊时间"), QStringLiteral("慢病类型"), QStringLiteral("慢病描述"),
-                QStringLiteral("请选择慢病类型"), QStringLiteral("请输入慢性病描述")};
+    case FromTag::Chronic:
+        break;
     }
+    return {QStringLiteral("确诊时间"), QStringLiteral("慢病类型"), QStringLiteral("慢病描述"),
+            QStringLiteral("请选择慢病类型"), QStringLiteral("请输入慢性病描述")};
 }
 
-QString HistoryEntryForm::title(int fromTag, int editTag)
+QString HistoryEntryForm::title(FromTag fromTag, EditTag editTag)
 {
-    const QString kind = fromTag == 1   ? QStringLiteral("过敏史")
-                         : fromTag == 2 ? QStringLiteral("既往史")
-                                        : QStringLiteral("慢病史");
-    if (fromTag == 3 && editTag == 3)
+    const QString kind = fromTag == FromTag::Allergy ? QStringLiteral("过敏史")
+                         : fromTag == FromTag::Past  ? QStringLiteral("既往史")
+                                                     : QStringLiteral("慢病史");
+    if (fromTag == FromTag::Chronic && editTag == EditTag::AddToDisease)
         return QStringLiteral("添加慢病描述");
     return (isEdit(editTag) ? QStringLiteral("修改") : QStringLiteral("添加")) + kind;
 }
 
-HistoryList::Kind HistoryEntryForm::kind(int fromTag)
+HistoryList::Kind HistoryEntryForm::kind(FromTag fromTag)
 {
     switch (fromTag) {
-    case 1:
+    case FromTag::Allergy:
         return HistoryList::Kind::Allergy;
-    case 2:
+    case FromTag::Past:
         return HistoryList::Kind::Past;
-    default:
-        return HistoryList::Kind::Chronic;
+    case FromTag::Chronic:
+        break;
     }
+    return HistoryList::Kind::Chronic;
 }
 
 std::optional<QDate> HistoryEntryForm::recordedDay(const QString &date)
@@ -104,7 +106,7 @@ std::optional<QDate> HistoryEntryForm::recordedDay(const QString &date)
     return day.isValid() ? std::optional<QDate>(day) : std::nullopt;
 }
 
-QString HistoryEntryForm::missing(int fromTag, const Values &values)
+QString HistoryEntryForm::missing(FromTag fromTag, const Values &values)
 {
     const Texts t = texts(fromTag);
     if (values.name.isEmpty())
@@ -114,7 +116,7 @@ QString HistoryEntryForm::missing(int fromTag, const Values &values)
     return QString();
 }
 
-HistoryEntryForm::Request HistoryEntryForm::request(int fromTag, int editTag, const QString &psnId,
+HistoryEntryForm::Request HistoryEntryForm::request(FromTag fromTag, EditTag editTag, const QString &psnId,
                                                     const Values &values, const HistoryEntry &entry)
 {
     const bool edit = isEdit(editTag);
@@ -127,7 +129,7 @@ HistoryEntryForm::Request HistoryEntryForm::request(int fromTag, int editTag, co
     const std::optional<QString> entryCode = HistoryList::code(entry, kind(fromTag));
     std::optional<QString> code;
     switch (fromTag) {
-    case 1:
+    case FromTag::Allergy:
         out.funcode = edit ? QStringLiteral("101503") : QStringLiteral("101502");
         out.args.insert(QStringLiteral("recordTime"), values.date);
         code = nameKept ? entryCode : std::optional<QString>(values.chosenCode);
@@ -136,7 +138,7 @@ HistoryEntryForm::Request HistoryEntryForm::request(int fromTag, int editTag, co
         out.args.insert(QStringLiteral("anaphylactogenName"), values.name);
         out.args.insert(QStringLiteral("symptom"), values.description);
         break;
-    case 2:
+    case FromTag::Past:
         out.funcode = edit ? QStringLiteral("101507") : QStringLiteral("101506");
         out.args.insert(QStringLiteral("diagnosesDate"), values.date);
         code = nameKept ? entryCode : std::optional<QString>(QStringLiteral(""));
@@ -149,7 +151,7 @@ HistoryEntryForm::Request HistoryEntryForm::request(int fromTag, int editTag, co
             out.systemCodeBeside = true;
         }
         break;
-    default:
+    case FromTag::Chronic:
         out.funcode = edit ? QStringLiteral("101511") : QStringLiteral("101510");
         out.args.insert(QStringLiteral("recordTime"), values.date);
         code = nameKept ? entryCode : chronicCode(values.name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "health/models/HistoryEditor.h"
 #include "health/models/HistoryEntry.h"
 #include "health/models/HistoryList.h"
 
@@ -12,13 +13,14 @@
 #include <optional>
 
 // The rules of the history entry editor: the built-in allergen and
-// chronic-disease tables, the form's texts per kind (fromTag 1 allergy,
-// 2 past history, 3 chronic disease) and mode (editTag 1 add, 2 edit, 3 add
-// a description to a named disease, 4 edit from that disease's list), the
-// check before saving, and the save request.
+// chronic-disease tables, the form's texts per kind and mode, the check
+// before saving, and the save request.
 class HistoryEntryForm
 {
 public:
+    using FromTag = HistoryEditor::FromTag;
+    using EditTag = HistoryEditor::EditTag;
+
     struct Allergen
     {
         QString code;
@@ -56,17 +58,18 @@ public:
     // The code of a chronic-disease kind; none for a name outside the table.
     static std::optional<QString> chronicCode(const QString &name);
 
-    static Texts texts(int fromTag);
-    static QString title(int fromTag, int editTag);
-    static bool isEdit(int editTag) { return editTag == 2 || editTag == 4; }
+    static Texts texts(FromTag fromTag);
+    static QString title(FromTag fromTag, EditTag editTag);
+    // Edits save with the edit codes, adds with the add codes.
+    static bool isEdit(EditTag editTag) { return editTag == EditTag::Edit || editTag == EditTag::EditInDisease; }
     // The history list of the kind: its fields of an entry.
-    static HistoryList::Kind kind(int fromTag);
+    static HistoryList::Kind kind(FromTag fromTag);
     // The day of an entry's date as the list sent it ("2021-11-02", "2021/11/02 08:00:00",
     // "20211102", milliseconds, ...); none when it names no day.
     static std::optional<QDate> recordedDay(const QString &date);
 
     // The message of the first missing value, or a null text when the form may be sent.
-    static QString missing(int fromTag, const Values &values);
-    static Request request(int fromTag, int editTag, const QString &psnId, const Values &values,
+    static QString missing(FromTag fromTag, const Values &values);
+    static Request request(FromTag fromTag, EditTag editTag, const QString &psnId, const Values &values,
                            const HistoryEntry &entry = {});
 };

@@ -17,17 +17,17 @@ HistoryList::Kind HistoryList::kindOf(const QString &title)
     return Kind::Unknown;
 }
 
-int HistoryList::fromTag(Kind kind)
+std::optional<HistoryEditor::FromTag> HistoryList::fromTag(Kind kind)
 {
     switch (kind) {
     case Kind::Allergy:
-        return 1;
+        return HistoryEditor::FromTag::Allergy;
     case Kind::Past:
-        return 2;
+        return HistoryEditor::FromTag::Past;
     case Kind::Chronic:
-        return 3;
+        return HistoryEditor::FromTag::Chronic;
     default:
-        return 0;
+        return std::nullopt;
     }
 }
 

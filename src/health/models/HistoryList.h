@@ -1,5 +1,6 @@
 #pragma once
 
+#include "health/models/HistoryEditor.h"
 #include "health/models/HistoryEntry.h"
 
 #include <QList>
@@ -17,8 +18,8 @@ public:
     enum class Kind { Allergy, Past, Chronic, Drug, Unknown };
 
     static Kind kindOf(const QString &title);
-    // 1 allergy, 2 past history, 3 chronic disease: the editor's fromTag.
-    static int fromTag(Kind kind);
+    // The editor's kind for the list's entries; none for the drugs or an unknown title.
+    static std::optional<HistoryEditor::FromTag> fromTag(Kind kind);
     static QString loadCode(Kind kind);   // 101501, 101505, 101509
     static QString deleteCode(Kind kind); // 101504, 101508, 101512
     // The entry's fields of the kind, as sent.

@@ -1,4 +1,5 @@
 #include "health/models/BasicIndicatorTable.h"
+#include "health/models/HistoryEditor.h"
 #include "health/models/HistoryEntryForm.h"
 #include "health/models/HistoryEntryList.h"
 #include "health/models/HistoryList.h"
@@ -20,6 +21,8 @@ QString json(const QJsonObject &object)
 {
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
+using FromTag = HistoryEditor::FromTag;
+using EditTag = HistoryEditor::EditTag;
 } // namespace
 
 TEST(BasicIndicatorTableTest, RowsPickersAndSentValues)
@@ -160,12 +163,12 @@ TEST(HistoryListTest, KindsOrderTextsAndSwipes)
         const char *title;
         HistoryList::Kind kind;
         const char *load, *remove;
-        int fromTag;
+        std::optional<FromTag> fromTag;
     } kinds[] = {
-        {"过敏史", HistoryList::Kind::Allergy, "101501", "101504", 1},
-        {"既往史", HistoryList::Kind::Past, "101505", "101508", 2},
-        {"慢病史", HistoryList::Kind::Chronic, "101509", "101512", 3},
-        {"近期药物", HistoryList::Kind::Drug, "", "", 0},
+        {"过敏史", HistoryList::Kind::Allergy, "101501", "101504", FromTag::Allergy},
+        {"既往史", HistoryList::Kind::Past, "101505", "101508", FromTag::Past},
+        {"慢病史", HistoryList::Kind::Chronic, "101509", "101512", FromTag::Chronic},
+        {"近期药物", HistoryList::Kind::Drug, "", "", std::nullopt},
     };
     for (const auto &c : kinds) {
         const HistoryList::Kind kind = HistoryList::kindOf(QString::fromUtf8(c.title));
@@ -208,33 +211,34 @@ TEST(HistoryListTest, KindsOrderTextsAndSwipes)
 
 TEST(HistoryEntryFormTest, TitlesTextsAndMissingValues)
 {
-    EXPECT_EQ(HistoryEntryForm::title(1, 1), QStringLiteral("添加过敏史"));
-    EXPECT_EQ(HistoryEntryForm::title(1, 2), QStringLiteral("修改过敏史"));
-    EXPECT_EQ(HistoryEntryForm::title(2, 1), QStringLiteral("添加既往史"));
-    EXPECT_EQ(HistoryEntryForm::title(2, 2), QStringLiteral("修改既往史"));
-    EXPECT_EQ(HistoryEntryForm::title(3, 1), QStringLiteral("添加慢病史"));
-    EXPECT_EQ(HistoryEntryForm::title(3, 3), QStringLiteral("添加慢病描述"));
-    EXPECT_EQ(HistoryEntryForm::title(3, 4), QStringLiteral("修改慢病史"));
+    EXPECT_EQ(HistoryEntryForm::title(FromTag::Allergy, EditTag::Add), QStringLiteral("添加过敏史"));
+    EXPECT_EQ(HistoryEntryForm::title(FromTag::Allergy, EditTag::Edit), QStringLiteral("修改过敏史"));
+    EXPECT_EQ(HistoryEntryForm::title(FromTag::Past, EditTag::Add), QStringLiteral("添加既往史"));
+    EXPECT_EQ(HistoryEntryForm::title(FromTag::Past, EditTag::Edit), QStringLiteral("修改既往史"));
+    EXPECT_EQ(HistoryEntryForm::title(FromTag::Chronic, EditTag::Add), QStringLiteral("添加慢病史"));
+    EXPECT_EQ(HistoryEntryForm::title(FromTag::Chronic, EditTag::AddToDisease), QStringLiteral("添加慢病描述"));
+    EXPECT_EQ(HistoryEntryForm::title(FromTag::Chronic, EditTag::EditInDisease), QStringLiteral("修改慢病史"));
 
     const struct
     {
-        int fromTag;
+        FromTag fromTag;
         const char *name, *description, *message;
     } cases[] = {
-        {1, "", "痒", "请选择过敏源"},
-        {1, "猪肉", "", "请输入过敏症状"},
-        {1, "猪肉", "请输入过敏症状", "请输入过敏症状"},
-        {2, "", "", "请输入病症名称"},
-        {2, "阑尾炎", "请输入主要治疗内容", "请输入主要治疗内容"},
-        {3, "", "x", "请选择慢病类型"},
-        {3, "糖尿病", "", "请输入慢性病描述"},
+        {FromTag::Allergy, "", "痒", "请选择过敏源"},
+        {FromTag::Allergy, "猪肉", "", "请输入过敏症状"},
+        {FromTag::Allergy, "猪肉", "请输入过敏症状", "请输入过敏症状"},
+        {FromTag::Past, "", "", "请输入病症名称"},
+        {FromTag::Past, "阑尾炎", "请输入主要治疗内容", "请输入主要治疗内容"},
+        {FromTag::Chronic, "", "x", "请选择慢病类型"},
+        {FromTag::Chronic, "糖尿病", "", "请输入慢性病描述"},
     };
     for (const auto &c : cases) {
         const HistoryEntryForm::Values values{
             "2025/01/01", QString::fromUtf8(c.name), QString::fromUtf8(c.description), {}};
-        EXPECT_EQ(HistoryEntryForm::missing(c.fromTag, values), QString::fromUtf8(c.message)) << c.fromTag << c.name;
+        EXPECT_EQ(HistoryEntryForm::missing(c.fromTag, values), QString::fromUtf8(c.message))
+            << int(c.fromTag) << c.name;
     }
-    EXPECT_TRUE(HistoryEntryForm::missing(2, {"2025/01/01", "阑尾炎", "手术", {}}).isNull());
+    EXPECT_TRUE(HistoryEntryForm::missing(FromTag::Past, {"2025/01/01", "阑尾炎", "手术", {}}).isNull());
 
     QStringList food;
     for (const HistoryEntryForm::Allergen &allergen : HistoryEntryForm::allergens().at(1).details)
@@ -255,85 +259,86 @@ TEST(HistoryEntryFormTest, RequestsForAddAndEditOfEachKind)
     const HistoryEntry chronic = HistoryEntry::from(obj(R"({"id": 502, "diseaseCode": "2", "diseaseName": "高血压"})"));
     const struct
     {
-        int fromTag, editTag;
+        FromTag fromTag;
+        EditTag editTag;
         HistoryEntryForm::Values values;
         HistoryEntry entry;
         const char *funcode;
         bool beside;
         const char *args;
     } cases[] = {
-        {1,
-         1,
+        {FromTag::Allergy,
+         EditTag::Add,
          {"2025/01/02", "牛奶", "腹泻", "2.4"},
          {},
          "101502",
          false,
          R"({"anaphylactogenCode":"2.4","anaphylactogenName":"牛奶","psnId":"880001","recordSource":"2","recordTime":"2025/01/02","symptom":"腹泻"})"},
-        {1,
-         2,
+        {FromTag::Allergy,
+         EditTag::Edit,
          {"2024/08/03", "鱼", "更痒", ""},
          allergy,
          "101503",
          false,
          R"({"anaphylactogenCode":"2.7","anaphylactogenName":"鱼","id":302,"psnId":"880001","recordSource":"2","recordTime":"2024/08/03","symptom":"更痒"})"},
-        {1,
-         2,
+        {FromTag::Allergy,
+         EditTag::Edit,
          {"2024/08/03", "牛肉", "痒", "2.3"},
          allergy,
          "101503",
          false,
          R"({"anaphylactogenCode":"2.3","anaphylactogenName":"牛肉","id":302,"psnId":"880001","recordSource":"2","recordTime":"2024/08/03","symptom":"痒"})"},
-        {2,
-         1,
+        {FromTag::Past,
+         EditTag::Add,
          {"2025/01/02", "骨折", "石膏", ""},
          {},
          "101506",
          true,
          R"({"canAlter":"T","diagnosesDate":"2025/01/02","diseaseCode":"","diseaseName":"骨折","psnId":"880001","recordSource":"2","treatment":"石膏"})"},
-        {2,
-         2,
+        {FromTag::Past,
+         EditTag::Edit,
          {"2021/11/02", "扭伤", "冰敷", ""},
          past,
          "101507",
          false,
          R"({"diagnosesDate":"2021/11/02","diseaseCode":"D9","diseaseName":"扭伤","id":402,"psnId":"880001","recordSource":"2","treatment":"冰敷"})"},
-        {2,
-         2,
+        {FromTag::Past,
+         EditTag::Edit,
          {"2021/11/02", "扭伤", "冰敷", ""},
          pastNoCode,
          "101507",
          false,
          R"({"diagnosesDate":"2021/11/02","diseaseName":"扭伤","id":403,"psnId":"880001","recordSource":"2","treatment":"冰敷"})"},
-        {2,
-         2,
+        {FromTag::Past,
+         EditTag::Edit,
          {"2021/11/02", "骨裂", "冰敷", ""},
          pastNoCode,
          "101507",
          false,
          R"({"diagnosesDate":"2021/11/02","diseaseCode":"","diseaseName":"骨裂","id":403,"psnId":"880001","recordSource":"2","treatment":"冰敷"})"},
-        {3,
-         1,
+        {FromTag::Chronic,
+         EditTag::Add,
          {"2025/01/02", "高血脂", "偏高", ""},
          {},
          "101510",
          false,
          R"({"description":"偏高","diseaseCode":"3","diseaseName":"高血脂","psnId":"880001","recordSource":"2","recordTime":"2025/01/02"})"},
-        {3,
-         3,
+        {FromTag::Chronic,
+         EditTag::AddToDisease,
          {"2025/01/02", "痛风", "发作", ""},
          {},
          "101510",
          false,
          R"({"description":"发作","diseaseName":"痛风","psnId":"880001","recordSource":"2","recordTime":"2025/01/02"})"},
-        {3,
-         4,
+        {FromTag::Chronic,
+         EditTag::EditInDisease,
          {"2025/09/01", "高血压", "稳定", ""},
          chronic,
          "101511",
          false,
          R"({"description":"稳定","diseaseCode":"2","diseaseName":"高血压","id":502,"psnId":"880001","recordSource":"2","recordTime":"2025/09/01"})"},
-        {3,
-         2,
+        {FromTag::Chronic,
+         EditTag::Edit,
          {"2025/09/01", "糖尿病", "新", ""},
          chronic,
          "101511",
