@@ -137,6 +137,19 @@ TEST(SandboxOrderBookTest, ABookingAnswersAsTheOrderItMade)
     EXPECT_EQ(second.value("medicalCardType").toString(), QStringLiteral("医保卡"));
 }
 
+// A booking whose values come as JSON numbers keeps them as the texts they
+// are: every digit of an ID number, a fee in its shortest form.
+TEST(SandboxOrderBookTest, ABookingSentWithNumbersKeepsTheirText)
+{
+    SandboxOrderBook book;
+    book.record("100710", {{"psnId", 880001}, {"hosId", 1001}, {"fee", 15.1}, {"idCard", qint64(110101199003074519)}},
+                orderAnswer({{"orderId", "GH3"}}), 1797040800000);
+    const QJsonObject order = book.apply("100903", {{"orderId", "GH3"}}, orderAnswer({}), {}).value("data").toObject();
+    EXPECT_EQ(order.value("fee").toString(), QStringLiteral("15.1"));
+    EXPECT_EQ(order.value("idCard").toString(), QStringLiteral("110101199003074519"));
+    EXPECT_EQ(order.value("hosId").toString(), QStringLiteral("1001"));
+}
+
 } // namespace
 
 namespace {

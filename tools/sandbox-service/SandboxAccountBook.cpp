@@ -1,6 +1,7 @@
 #include "sandbox-service/SandboxAccountBook.h"
 
 #include "platform/foundation/Clock.h"
+#include "platform/json/ServiceValue.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -10,14 +11,9 @@
 
 namespace {
 
-QString accountBookText(const QJsonValue &value)
-{
-    return value.isDouble() ? QString::number(qint64(value.toDouble())) : value.toString();
-}
-
 QString arg(const QJsonObject &args, const char *key)
 {
-    return accountBookText(args.value(QLatin1String(key)));
+    return ServiceValue::text(args.value(QLatin1String(key)));
 }
 
 QJsonObject success(const QString &message, const QJsonObject &data = {})
@@ -227,9 +223,9 @@ void SandboxAccountBook::record(const QString &funcode, const QJsonObject &args,
         for (const QJsonValue &hospital : hosCardList) {
             for (const QJsonValue &type : hospital.toObject().value(QStringLiteral("cardList")).toArray()) {
                 const QJsonObject entry = type.toObject();
-                if (accountBookText(entry.value(QStringLiteral("hosId")))
+                if (ServiceValue::text(entry.value(QStringLiteral("hosId")))
                         == card.value(QStringLiteral("hosId")).toString()
-                    && accountBookText(entry.value(QStringLiteral("cardType")))
+                    && ServiceValue::text(entry.value(QStringLiteral("cardType")))
                            == card.value(QStringLiteral("cardType")).toString()) {
                     card.insert(QStringLiteral("cardTypeName"), entry.value(QStringLiteral("cardTypeName")));
                     card.insert(QStringLiteral("hosName"), entry.value(QStringLiteral("hosName")));
@@ -260,7 +256,7 @@ QJsonArray SandboxAccountBook::cardsOf(const QString &psnId, const QJsonArray &f
     QList<QJsonObject> cards;
     for (const QJsonValue &value : all) {
         QJsonObject card = value.toObject();
-        const QString id = accountBookText(card.value(QStringLiteral("id")));
+        const QString id = ServiceValue::text(card.value(QStringLiteral("id")));
         if (changes.deleted.contains(id))
             continue;
         if (!changes.defaultId.isEmpty())
@@ -270,8 +266,8 @@ QJsonArray SandboxAccountBook::cardsOf(const QString &psnId, const QJsonArray &f
     }
     // The service lists the default card first.
     std::stable_sort(cards.begin(), cards.end(), [](const QJsonObject &a, const QJsonObject &b) {
-        return accountBookText(a.value(QStringLiteral("defaultFlag"))) == QLatin1String("1")
-               && accountBookText(b.value(QStringLiteral("defaultFlag"))) != QLatin1String("1");
+        return ServiceValue::text(a.value(QStringLiteral("defaultFlag"))) == QLatin1String("1")
+               && ServiceValue::text(b.value(QStringLiteral("defaultFlag"))) != QLatin1String("1");
     });
     QJsonArray out;
     for (const QJsonObject &card : cards)
@@ -336,7 +332,7 @@ QJsonObject SandboxAccountBook::withCurrentNames(const QString &funcode, const Q
         return answer;
     const QString &key = where->second;
     const auto rename = [&renamed, &key](QJsonObject entry) {
-        const QString name = accountBookText(entry.value(key));
+        const QString name = ServiceValue::text(entry.value(key));
         if (renamed.contains(name))
             entry.insert(key, renamed.value(name));
         return entry;

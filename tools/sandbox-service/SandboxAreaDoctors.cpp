@@ -1,5 +1,7 @@
 #include "sandbox-service/SandboxAreaDoctors.h"
 
+#include "platform/json/ServiceValue.h"
+
 #include <QJsonArray>
 
 namespace {
@@ -14,11 +16,6 @@ bool isScheduleCode(const QString &funcode)
     return false;
 }
 
-QString areaText(const QJsonValue &value)
-{
-    return value.isDouble() ? QString::number(value.toDouble(), 'g', 17) : value.toString();
-}
-
 } // namespace
 
 bool SandboxAreaDoctors::isDoctorCode(const QString &funcode)
@@ -30,7 +27,7 @@ QJsonObject SandboxAreaDoctors::apply(const QString &funcode, const QJsonObject 
 {
     if (answer.value(QStringLiteral("code")).toInt(-1) != 0 || !isDoctorCode(funcode))
         return answer;
-    const QString docId = areaText(doctor.value(QStringLiteral("docId")));
+    const QString docId = ServiceValue::text(doctor.value(QStringLiteral("docId")));
     QJsonObject data = answer.value(QStringLiteral("data")).toObject();
     if (funcode == QLatin1String("100507")) {
         if (docId.isEmpty())
@@ -51,8 +48,9 @@ QJsonObject SandboxAreaDoctors::apply(const QString &funcode, const QJsonObject 
                 // The area list names the title in words.
                 schedule.insert(QStringLiteral("docTitle"), doctor.value(QStringLiteral("docTitle")));
                 schedule.insert(QStringLiteral("docTitleName"), doctor.value(QStringLiteral("docTitle")));
-                schedule.insert(QStringLiteral("schId"),
-                                QStringLiteral("P%1-%2").arg(docId, areaText(schedule.value(QStringLiteral("schId")))));
+                schedule.insert(
+                    QStringLiteral("schId"),
+                    QStringLiteral("P%1-%2").arg(docId, ServiceValue::text(schedule.value(QStringLiteral("schId")))));
                 schedules.append(schedule);
             }
         }

@@ -1,11 +1,8 @@
 #include "sandbox-service/SandboxHealthBook.h"
 
-namespace {
-QString healthBookText(const QJsonValue &value)
-{
-    return value.isDouble() ? QString::number(qint64(value.toDouble())) : value.toString();
-}
+#include "platform/json/ServiceValue.h"
 
+namespace {
 struct Codes
 {
     const char *list;
@@ -56,7 +53,7 @@ bool SandboxHealthBook::isChange(const QString &funcode)
 void SandboxHealthBook::record(const QString &funcode, const QJsonObject &args)
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
-    const QString psnId = healthBookText(args.value(QStringLiteral("psnId")));
+    const QString psnId = ServiceValue::text(args.value(QStringLiteral("psnId")));
     if (funcode == QStringLiteral("101521")) {
         for (const char *key : {"height", "weight", "bloodType", "bloodTypeRH"})
             m_changes[psnId].basic.insert(QLatin1String(key), args.value(QLatin1String(key)));
@@ -65,7 +62,7 @@ void SandboxHealthBook::record(const QString &funcode, const QJsonObject &args)
     for (int kind = 0; kind < 3; ++kind) {
         const Codes &codes = kCodes[kind];
         if (funcode == QLatin1String(codes.remove)) {
-            m_deleted.insert(healthBookText(args.value(QStringLiteral("id"))));
+            m_deleted.insert(ServiceValue::text(args.value(QStringLiteral("id"))));
             return;
         }
         if (psnId.isEmpty())
@@ -81,7 +78,7 @@ void SandboxHealthBook::record(const QString &funcode, const QJsonObject &args)
             return;
         }
         if (funcode == QLatin1String(codes.edit)) {
-            m_changes[psnId].edited.insert(healthBookText(entry.value(QStringLiteral("id"))), entry);
+            m_changes[psnId].edited.insert(ServiceValue::text(entry.value(QStringLiteral("id"))), entry);
             return;
         }
     }
@@ -96,7 +93,7 @@ QJsonArray SandboxHealthBook::entriesOf(const QString &psnId, Kind kind, const Q
     QJsonArray out;
     for (const QJsonValue &value : all) {
         QJsonObject entry = value.toObject();
-        const QString id = healthBookText(entry.value(QStringLiteral("id")));
+        const QString id = ServiceValue::text(entry.value(QStringLiteral("id")));
         if (m_deleted.contains(id))
             continue;
         if (changes.edited.contains(id)) {
@@ -115,7 +112,7 @@ QJsonObject SandboxHealthBook::apply(const QString &funcode, const QJsonObject &
                                      const FixtureList &fixtureList) const
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
-    const QString psnId = healthBookText(args.value(QStringLiteral("psnId")));
+    const QString psnId = ServiceValue::text(args.value(QStringLiteral("psnId")));
     QJsonObject out = answer;
     for (int kind = 0; kind < 3; ++kind) {
         if (funcode == QLatin1String(kCodes[kind].list)) {

@@ -1,20 +1,12 @@
 #include "sandbox-service/SandboxOrderBook.h"
 
 #include "platform/foundation/Clock.h"
+#include "platform/json/ServiceValue.h"
 
 #include <QDateTime>
 #include <QJsonArray>
 
 namespace {
-
-QString orderText(const QJsonValue &value)
-{
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'g', 17);
-    return QString();
-}
 
 bool isUnpaid(const QString &status)
 {
@@ -27,15 +19,15 @@ QJsonObject bookedOrder(const QString &orderId, const QJsonObject &args, qint64 
     QJsonObject order;
     for (const char *key : {"hosId", "hosName", "deptName", "docName", "ampm", "categor", "categorName", "fee", "name",
                             "idCard", "phone", "numNo", "appointmentNumber", "psnId"})
-        order.insert(QString::fromLatin1(key), orderText(args.value(QString::fromLatin1(key))));
-    const QString start = orderText(args.value(QStringLiteral("startTime")));
-    const QString end = orderText(args.value(QStringLiteral("endTime")));
+        order.insert(QString::fromLatin1(key), ServiceValue::text(args.value(QString::fromLatin1(key))));
+    const QString start = ServiceValue::text(args.value(QStringLiteral("startTime")));
+    const QString end = ServiceValue::text(args.value(QStringLiteral("endTime")));
     order.insert(QStringLiteral("appointmentTime"), end.isEmpty() ? start : start + QLatin1Char('-') + end);
-    order.insert(QStringLiteral("appointmentDate"), orderText(args.value(QStringLiteral("resDate"))));
-    order.insert(QStringLiteral("registerType"), orderText(args.value(QStringLiteral("resType"))));
-    const QString card = orderText(args.value(QStringLiteral("cardNumber")));
+    order.insert(QStringLiteral("appointmentDate"), ServiceValue::text(args.value(QStringLiteral("resDate"))));
+    order.insert(QStringLiteral("registerType"), ServiceValue::text(args.value(QStringLiteral("resType"))));
+    const QString card = ServiceValue::text(args.value(QStringLiteral("cardNumber")));
     order.insert(QStringLiteral("medicalCard"), card);
-    const QString cardTypeName = orderText(args.value(QStringLiteral("cardTypeName")));
+    const QString cardTypeName = ServiceValue::text(args.value(QStringLiteral("cardTypeName")));
     order.insert(QStringLiteral("medicalCardType"), card.isEmpty()           ? QString()
                                                     : cardTypeName.isEmpty() ? QStringLiteral("诊疗卡")
                                                                              : cardTypeName);
@@ -56,7 +48,7 @@ void SandboxOrderBook::record(const QString &funcode, const QJsonObject &args, c
 {
     if (funcode == QLatin1String("100710")) {
         const QString booked =
-            orderText(answer.value(QStringLiteral("data")).toObject().value(QStringLiteral("orderId")));
+            ServiceValue::text(answer.value(QStringLiteral("data")).toObject().value(QStringLiteral("orderId")));
         if (booked.isEmpty())
             return;
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -68,11 +60,11 @@ void SandboxOrderBook::record(const QString &funcode, const QJsonObject &args, c
         QJsonObject order;
         for (const char *key : {"packageCode", "packageName", "patName", "sex", "cardId", "birthday", "marriage",
                                 "pregnant", "hosId", "psnId", "orderTime", "phone"})
-            order.insert(QString::fromLatin1(key), orderText(args.value(QString::fromLatin1(key))));
-        QString resDate = orderText(args.value(QStringLiteral("resDate")));
+            order.insert(QString::fromLatin1(key), ServiceValue::text(args.value(QString::fromLatin1(key))));
+        QString resDate = ServiceValue::text(args.value(QStringLiteral("resDate")));
         resDate.remove(QLatin1Char('-')).remove(QLatin1Char('/'));
         order.insert(QStringLiteral("resDate"), resDate);
-        order.insert(QStringLiteral("allprice"), orderText(args.value(QStringLiteral("price"))));
+        order.insert(QStringLiteral("allprice"), ServiceValue::text(args.value(QStringLiteral("price"))));
         order.insert(QStringLiteral("orderStatus"), QStringLiteral("10"));
         const QDateTime now = QDateTime::fromMSecsSinceEpoch(nowMSecs, Clock::serviceTimeZone());
         order.insert(QStringLiteral("createTime"), now.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")));
@@ -80,29 +72,29 @@ void SandboxOrderBook::record(const QString &funcode, const QJsonObject &args, c
         const QString id = QStringLiteral("TJ%1%2").arg(now.toString(QStringLiteral("yyyyMMdd"))).arg(m_nextCheckup++);
         order.insert(QStringLiteral("platCheckupId"), id);
         m_checkups.prepend(order);
-        m_lastCheckup.insert(orderText(args.value(QStringLiteral("psnId"))), id);
+        m_lastCheckup.insert(ServiceValue::text(args.value(QStringLiteral("psnId"))), id);
         return;
     }
     if (funcode == QLatin1String("101801")) {
         QJsonObject evaluation;
         for (const char *key : {"rateVisit", "otherSuggestions", "satisfyDoc", "unsatisfyDoc"})
-            evaluation.insert(QString::fromLatin1(key), orderText(args.value(QString::fromLatin1(key))));
+            evaluation.insert(QString::fromLatin1(key), ServiceValue::text(args.value(QString::fromLatin1(key))));
         evaluation.insert(QStringLiteral("rateInfoList"), args.value(QStringLiteral("rateInfoList")).toArray());
-        const QString key = orderText(args.value(QStringLiteral("psnId"))) + QLatin1Char('/')
-                            + orderText(args.value(QStringLiteral("numId")));
+        const QString key = ServiceValue::text(args.value(QStringLiteral("psnId"))) + QLatin1Char('/')
+                            + ServiceValue::text(args.value(QStringLiteral("numId")));
         std::lock_guard<std::mutex> lock(m_mutex);
         m_evaluations.insert(key, evaluation);
         return;
     }
     if (funcode == QLatin1String("101701")) {
-        const QString key = orderText(args.value(QStringLiteral("psnId"))) + QLatin1Char('/')
-                            + orderText(args.value(QStringLiteral("numId")));
+        const QString key = ServiceValue::text(args.value(QStringLiteral("psnId"))) + QLatin1Char('/')
+                            + ServiceValue::text(args.value(QStringLiteral("numId")));
         std::lock_guard<std::mutex> lock(m_mutex);
         m_leaveWords.insert(key, args.value(QStringLiteral("messageList")).toArray());
         return;
     }
     if (funcode == QLatin1String("102406") || funcode == QLatin1String("102409")) {
-        const QString checkupId = orderText(args.value(QStringLiteral("platCheckupId")));
+        const QString checkupId = ServiceValue::text(args.value(QStringLiteral("platCheckupId")));
         if (checkupId.isEmpty())
             return;
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -110,7 +102,7 @@ void SandboxOrderBook::record(const QString &funcode, const QJsonObject &args, c
                                funcode == QLatin1String("102406") ? QStringLiteral("45") : QStringLiteral("41"));
         return;
     }
-    const QString orderId = orderText(args.value(QStringLiteral("orderId")));
+    const QString orderId = ServiceValue::text(args.value(QStringLiteral("orderId")));
     if (orderId.isEmpty())
         return;
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -124,7 +116,7 @@ bool SandboxOrderBook::isEvaluated(const QString &psnId, const QJsonObject &orde
 {
     // The evaluation names the visit by the platform's or the hospital's order id.
     for (const char *key : {"orderId", "hosOrderId"}) {
-        const QString numId = orderText(order.value(QString::fromLatin1(key)));
+        const QString numId = ServiceValue::text(order.value(QString::fromLatin1(key)));
         if (!numId.isEmpty() && m_evaluations.contains(psnId + QLatin1Char('/') + numId))
             return true;
     }
@@ -133,7 +125,7 @@ bool SandboxOrderBook::isEvaluated(const QString &psnId, const QJsonObject &orde
 
 QJsonObject SandboxOrderBook::applyToOrder(QJsonObject order, const PaidCheck &isPaid, const QString &psnId) const
 {
-    const QString orderId = orderText(order.value(QStringLiteral("orderId")));
+    const QString orderId = ServiceValue::text(order.value(QStringLiteral("orderId")));
     if (orderId.isEmpty())
         return order;
     QString status;
@@ -141,7 +133,7 @@ QJsonObject SandboxOrderBook::applyToOrder(QJsonObject order, const PaidCheck &i
         std::lock_guard<std::mutex> lock(m_mutex);
         status = m_status.value(orderId);
         for (const QJsonObject &booked : m_booked) {
-            if (orderText(booked.value(QStringLiteral("orderId"))) != orderId)
+            if (ServiceValue::text(booked.value(QStringLiteral("orderId"))) != orderId)
                 continue;
             for (auto it = booked.constBegin(); it != booked.constEnd(); ++it)
                 order.insert(it.key(), it.value());
@@ -153,7 +145,7 @@ QJsonObject SandboxOrderBook::applyToOrder(QJsonObject order, const PaidCheck &i
     }
     if (!status.isEmpty())
         order.insert(QStringLiteral("orderStatus"), status);
-    else if (isPaid && isPaid(orderId) && isUnpaid(orderText(order.value(QStringLiteral("orderStatus")))))
+    else if (isPaid && isPaid(orderId) && isUnpaid(ServiceValue::text(order.value(QStringLiteral("orderStatus")))))
         order.insert(QStringLiteral("orderStatus"), QStringLiteral("0"));
     return order;
 }
@@ -162,14 +154,14 @@ std::optional<QJsonObject> SandboxOrderBook::ownCheckup(const QString &checkupId
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     for (const QJsonObject &order : m_checkups)
-        if (orderText(order.value(QStringLiteral("platCheckupId"))) == checkupId)
+        if (ServiceValue::text(order.value(QStringLiteral("platCheckupId"))) == checkupId)
             return order;
     return std::nullopt;
 }
 
 QJsonObject SandboxOrderBook::applyToCheckup(QJsonObject order, const PaidCheck &isPaid) const
 {
-    const QString checkupId = orderText(order.value(QStringLiteral("platCheckupId")));
+    const QString checkupId = ServiceValue::text(order.value(QStringLiteral("platCheckupId")));
     if (checkupId.isEmpty())
         return order;
     QString status;
@@ -180,7 +172,7 @@ QJsonObject SandboxOrderBook::applyToCheckup(QJsonObject order, const PaidCheck 
     if (!status.isEmpty())
         order.insert(QStringLiteral("orderStatus"), status);
     else if (isPaid && isPaid(checkupId)
-             && orderText(order.value(QStringLiteral("orderStatus"))) == QLatin1String("10"))
+             && ServiceValue::text(order.value(QStringLiteral("orderStatus"))) == QLatin1String("10"))
         order.insert(QStringLiteral("orderStatus"), QStringLiteral("0"));
     return order;
 }
@@ -192,18 +184,18 @@ QJsonObject SandboxOrderBook::apply(const QString &funcode, const QJsonObject &a
         return answer;
     QJsonObject result = answer;
     QJsonObject data = answer.value(QStringLiteral("data")).toObject();
-    const QString psnId = orderText(args.value(QStringLiteral("psnId")));
+    const QString psnId = ServiceValue::text(args.value(QStringLiteral("psnId")));
     if (funcode == QLatin1String("100903")) {
-        if (orderText(data.value(QStringLiteral("orderId"))).isEmpty())
-            data.insert(QStringLiteral("orderId"), orderText(args.value(QStringLiteral("orderId"))));
+        if (ServiceValue::text(data.value(QStringLiteral("orderId"))).isEmpty())
+            data.insert(QStringLiteral("orderId"), ServiceValue::text(args.value(QStringLiteral("orderId"))));
         result.insert(QStringLiteral("data"), applyToOrder(data, isPaid, psnId));
     } else if (funcode == QLatin1String("100901") || funcode == QLatin1String("100902")) {
         // The list of one hospital holds that hospital's records; asked for
         // none, it holds all of them.
         const QString hosId =
-            funcode == QLatin1String("100902") ? orderText(args.value(QStringLiteral("hosId"))) : QString();
+            funcode == QLatin1String("100902") ? ServiceValue::text(args.value(QStringLiteral("hosId"))) : QString();
         const auto ofThisHospital = [&hosId](const QJsonObject &order) {
-            const QString own = orderText(order.value(QStringLiteral("hosId")));
+            const QString own = ServiceValue::text(order.value(QStringLiteral("hosId")));
             return hosId.isEmpty() || own.isEmpty() || own == hosId;
         };
         QJsonArray booked;
@@ -211,7 +203,7 @@ QJsonObject SandboxOrderBook::apply(const QString &funcode, const QJsonObject &a
             // The demo's own bookings first.
             std::lock_guard<std::mutex> lock(m_mutex);
             for (const QJsonObject &order : m_booked)
-                if (orderText(order.value(QStringLiteral("psnId"))) == psnId && ofThisHospital(order))
+                if (ServiceValue::text(order.value(QStringLiteral("psnId"))) == psnId && ofThisHospital(order))
                     booked.append(order);
         }
         QJsonArray list;
@@ -226,21 +218,21 @@ QJsonObject SandboxOrderBook::apply(const QString &funcode, const QJsonObject &a
         data.insert(QStringLiteral("list"), list);
         result.insert(QStringLiteral("data"), data);
     } else if (funcode == QLatin1String("101802")) {
-        const QString key = psnId + QLatin1Char('/') + orderText(args.value(QStringLiteral("numId")));
+        const QString key = psnId + QLatin1Char('/') + ServiceValue::text(args.value(QStringLiteral("numId")));
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_evaluations.contains(key))
             result.insert(QStringLiteral("data"), m_evaluations.value(key));
     } else if (funcode == QLatin1String("102404")) {
         std::lock_guard<std::mutex> lock(m_mutex);
-        const QString id = m_lastCheckup.value(orderText(args.value(QStringLiteral("psnId"))));
+        const QString id = m_lastCheckup.value(ServiceValue::text(args.value(QStringLiteral("psnId"))));
         if (!id.isEmpty()) {
             data.insert(QStringLiteral("platCheckupId"), id);
             result.insert(QStringLiteral("data"), data);
         }
     } else if (funcode == QLatin1String("102408")
-               && ownCheckup(orderText(args.value(QStringLiteral("platCheckupId")))).has_value()) {
+               && ownCheckup(ServiceValue::text(args.value(QStringLiteral("platCheckupId")))).has_value()) {
         const QJsonObject order =
-            applyToCheckup(*ownCheckup(orderText(args.value(QStringLiteral("platCheckupId")))), isPaid);
+            applyToCheckup(*ownCheckup(ServiceValue::text(args.value(QStringLiteral("platCheckupId")))), isPaid);
         result.insert(QStringLiteral("data"),
                       QJsonObject{{QStringLiteral("order"), order},
                                   {QStringLiteral("orderStatus"), order.value(QStringLiteral("orderStatus"))},
@@ -256,7 +248,8 @@ QJsonObject SandboxOrderBook::apply(const QString &funcode, const QJsonObject &a
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             for (const QJsonObject &order : m_checkups)
-                if (orderText(order.value(QStringLiteral("cardId"))) == orderText(args.value(QStringLiteral("cardId"))))
+                if (ServiceValue::text(order.value(QStringLiteral("cardId")))
+                    == ServiceValue::text(args.value(QStringLiteral("cardId"))))
                     own.append(order);
         }
         for (const QJsonObject &order : own)
@@ -267,35 +260,35 @@ QJsonObject SandboxOrderBook::apply(const QString &funcode, const QJsonObject &a
         result.insert(QStringLiteral("data"), data);
     } else if (funcode == QLatin1String("102102")) {
         // An outpatient charge paid on the stand-in page reads paid from then on.
-        const int state = orderText(data.value(QStringLiteral("payState"))).toInt();
-        const QString platOrderId = orderText(args.value(QStringLiteral("platOrderId")));
+        const int state = ServiceValue::text(data.value(QStringLiteral("payState"))).toInt();
+        const QString platOrderId = ServiceValue::text(args.value(QStringLiteral("platOrderId")));
         if (isPaid && (state == 1 || state == 3) && isPaid(platOrderId)) {
             data.insert(QStringLiteral("payState"), QStringLiteral("0"));
             // A paid charge is shown at the hospital by its code, as the paid ones of the fixtures are.
-            if (orderText(data.value(QStringLiteral("qrValue"))).isEmpty())
-                data.insert(
-                    QStringLiteral("qrValue"),
-                    QStringLiteral("MZJF|%1|%2").arg(platOrderId, orderText(data.value(QStringLiteral("totalCost")))));
+            if (ServiceValue::text(data.value(QStringLiteral("qrValue"))).isEmpty())
+                data.insert(QStringLiteral("qrValue"),
+                            QStringLiteral("MZJF|%1|%2")
+                                .arg(platOrderId, ServiceValue::text(data.value(QStringLiteral("totalCost")))));
             result.insert(QStringLiteral("data"), data);
         }
     } else if (funcode == QLatin1String("101702")) {
-        const QString key = orderText(args.value(QStringLiteral("psnId"))) + QLatin1Char('/')
-                            + orderText(args.value(QStringLiteral("numId")));
+        const QString key = ServiceValue::text(args.value(QStringLiteral("psnId"))) + QLatin1Char('/')
+                            + ServiceValue::text(args.value(QStringLiteral("numId")));
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_leaveWords.contains(key)) {
             data.insert(QStringLiteral("list"), m_leaveWords.value(key));
             result.insert(QStringLiteral("data"), data);
         }
     } else if (funcode == QLatin1String("102101") && isPaid && m_unpaidCharges
-               && orderText(args.value(QStringLiteral("payState"))) == QLatin1String("0")
-               && orderText(args.value(QStringLiteral("currentPage"))).toInt() <= 1) {
+               && ServiceValue::text(args.value(QStringLiteral("payState"))) == QLatin1String("0")
+               && ServiceValue::text(args.value(QStringLiteral("currentPage"))).toInt() <= 1) {
         // Charges paid on the page head the paid list.
         QJsonArray groups;
         for (const QJsonValue &entry : m_unpaidCharges(args)) {
             QJsonObject group = entry.toObject();
             QJsonArray charges;
             for (const QJsonValue &charge : group.value(QStringLiteral("difDeptList")).toArray())
-                if (isPaid(orderText(charge.toObject().value(QStringLiteral("platOrderId")))))
+                if (isPaid(ServiceValue::text(charge.toObject().value(QStringLiteral("platOrderId")))))
                     charges.append(charge);
             if (charges.isEmpty())
                 continue;
@@ -309,7 +302,7 @@ QJsonObject SandboxOrderBook::apply(const QString &funcode, const QJsonObject &a
         data.insert(QStringLiteral("result"), listed);
         result.insert(QStringLiteral("data"), data);
     } else if (funcode == QLatin1String("102101") && isPaid
-               && orderText(args.value(QStringLiteral("payState"))) == QLatin1String("1")) {
+               && ServiceValue::text(args.value(QStringLiteral("payState"))) == QLatin1String("1")) {
         // ... and leaves the unpaid lists.
         QJsonObject listed = data.value(QStringLiteral("result")).toObject();
         QJsonArray groups;
@@ -317,7 +310,7 @@ QJsonObject SandboxOrderBook::apply(const QString &funcode, const QJsonObject &a
             QJsonObject group = entry.toObject();
             QJsonArray charges;
             for (const QJsonValue &charge : group.value(QStringLiteral("difDeptList")).toArray())
-                if (!isPaid(orderText(charge.toObject().value(QStringLiteral("platOrderId")))))
+                if (!isPaid(ServiceValue::text(charge.toObject().value(QStringLiteral("platOrderId")))))
                     charges.append(charge);
             if (charges.isEmpty())
                 continue;

@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "platform/foundation/Clock.h"
+#include "platform/json/ServiceValue.h"
 #include "sandbox-service/RequestSignature.h"
 #include "sandbox-service/SandboxAreaDoctors.h"
 #include "sandbox-service/SandboxPackageSearch.h"
@@ -22,11 +23,6 @@ QString passwordDigest(const QString &password)
         return QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex().toUpper();
     };
     return QString::fromLatin1(md5Upper(md5Upper(password.toUtf8())));
-}
-
-QString text(const QJsonValue &value)
-{
-    return value.isString() ? value.toString() : value.toVariant().toString();
 }
 
 // The library's default SO_REUSEPORT would let a second service share the
@@ -55,7 +51,8 @@ SandboxServer::SandboxServer(SandboxSettings settings)
     // The people who can sign in by the fixtures, so the book knows their
     // sign-in names when they change a password or phone.
     for (const QJsonObject &signIn : m_fixtures.answers(QStringLiteral("100301"), m_now())) {
-        const QString psnId = text(signIn.value(QStringLiteral("data")).toObject().value(QStringLiteral("psnId")));
+        const QString psnId =
+            ServiceValue::text(signIn.value(QStringLiteral("data")).toObject().value(QStringLiteral("psnId")));
         QJsonObject profile;
         if (!psnId.isEmpty()
             && m_fixtures.answer(QStringLiteral("100203"), {{QStringLiteral("psnId"), psnId}}, m_now(), &profile)
@@ -77,7 +74,8 @@ SandboxServer::SandboxServer(SandboxSettings settings)
             for (const QJsonValue &group :
                  data.value(QStringLiteral("result")).toObject().value(QStringLiteral("medicalCostList")).toArray())
                 groups.append(group);
-            if (text(data.value(QStringLiteral("pager")).toObject().value(QStringLiteral("totalPages"))).toInt()
+            if (ServiceValue::text(data.value(QStringLiteral("pager")).toObject().value(QStringLiteral("totalPages")))
+                    .toInt()
                 <= page)
                 break;
         }
@@ -93,30 +91,31 @@ SandboxServer::SandboxServer(SandboxSettings settings)
             // A checkup order: its total price.
             const QJsonObject checkup =
                 order.value(QStringLiteral("data")).toObject().value(QStringLiteral("order")).toObject();
-            if (text(checkup.value(QStringLiteral("platCheckupId"))) == orderId)
-                return text(checkup.value(QStringLiteral("allprice")));
+            if (ServiceValue::text(checkup.value(QStringLiteral("platCheckupId"))) == orderId)
+                return ServiceValue::text(checkup.value(QStringLiteral("allprice")));
         }
         const bool haveOrder =
             m_fixtures.answer(QStringLiteral("100903"), args, m_now(), &order) == FixtureStore::Lookup::Found;
         // The fixture's own entry for this order, not its answer for any other id.
         const bool ownOrder =
             haveOrder
-            && text(order.value(QStringLiteral("data")).toObject().value(QStringLiteral("orderId"))) == orderId;
+            && ServiceValue::text(order.value(QStringLiteral("data")).toObject().value(QStringLiteral("orderId")))
+                   == orderId;
         if (haveOrder)
             order = m_orders.apply(QStringLiteral("100903"), args, order, {});
         const QJsonObject orderData = order.value(QStringLiteral("data")).toObject();
         if (ownOrder)
-            return text(orderData.value(QStringLiteral("fee")));
+            return ServiceValue::text(orderData.value(QStringLiteral("fee")));
         // An outpatient charge: its total as the charge detail shows it.
         QJsonObject charge;
         if (m_fixtures.answer(QStringLiteral("102102"), {{QStringLiteral("platOrderId"), orderId}}, m_now(), &charge)
             == FixtureStore::Lookup::Found) {
             const QString total =
-                text(charge.value(QStringLiteral("data")).toObject().value(QStringLiteral("totalCost")));
+                ServiceValue::text(charge.value(QStringLiteral("data")).toObject().value(QStringLiteral("totalCost")));
             if (!total.isEmpty())
                 return total;
         }
-        return haveOrder ? text(orderData.value(QStringLiteral("fee"))) : QString();
+        return haveOrder ? ServiceValue::text(orderData.value(QStringLiteral("fee"))) : QString();
     });
 }
 
@@ -256,7 +255,7 @@ QJsonObject SandboxServer::areaDoctor(const QString &docId, qint64 nowMSecs) con
     for (const QJsonObject &list : m_fixtures.answers(QStringLiteral("100511"), nowMSecs))
         for (const QJsonValue &doctor :
              list.value(QStringLiteral("data")).toObject().value(QStringLiteral("docList")).toArray())
-            if (text(doctor.toObject().value(QStringLiteral("docId"))) == docId)
+            if (ServiceValue::text(doctor.toObject().value(QStringLiteral("docId"))) == docId)
                 return doctor.toObject();
     return {};
 }
@@ -276,7 +275,9 @@ QJsonArray SandboxServer::packageCatalogue(const QJsonObject &args, qint64 nowMS
         const QJsonObject data = list.value(QStringLiteral("data")).toObject();
         for (const QJsonValue &package : data.value(QStringLiteral("packageList")).toArray())
             packages.append(package);
-        if (text(data.value(QStringLiteral("pager")).toObject().value(QStringLiteral("totalPages"))).toInt() <= page)
+        if (ServiceValue::text(data.value(QStringLiteral("pager")).toObject().value(QStringLiteral("totalPages")))
+                .toInt()
+            <= page)
             break;
     }
     return packages;
@@ -301,8 +302,8 @@ QJsonObject SandboxServer::issueToken(const QJsonObject &request)
     const QJsonObject args = request.value(QStringLiteral("args")).toObject();
     const QString expectedPassword =
         QString::fromLatin1(passwordDigest(m_settings.tokenPassword).toLatin1().toBase64());
-    if (text(args.value(QStringLiteral("authCode"))) != m_settings.systemCode
-        || text(args.value(QStringLiteral("password"))) != expectedPassword)
+    if (ServiceValue::text(args.value(QStringLiteral("authCode"))) != m_settings.systemCode
+        || ServiceValue::text(args.value(QStringLiteral("password"))) != expectedPassword)
         return refusal(QStringLiteral("获取令牌失败：系统代码或密码错误"));
 
     const qint64 now = m_now();
@@ -316,7 +317,7 @@ QJsonObject SandboxServer::issueToken(const QJsonObject &request)
 QJsonObject SandboxServer::answerSigned(const QString &funcode, const QJsonObject &request)
 {
     const qint64 now = m_now();
-    const QString token = text(request.value(QStringLiteral("captcha")));
+    const QString token = ServiceValue::text(request.value(QStringLiteral("captcha")));
     switch (m_tokens.check(token, now)) {
     case TokenRegistry::State::Unknown:
         return refusal(QStringLiteral("令牌无效：请重新获取令牌"));
@@ -326,7 +327,7 @@ QJsonObject SandboxServer::answerSigned(const QString &funcode, const QJsonObjec
         break;
     }
 
-    switch (RequestSignature::verify(text(request.value(QStringLiteral("sign"))), token,
+    switch (RequestSignature::verify(ServiceValue::text(request.value(QStringLiteral("sign"))), token,
                                      m_settings.signingKey.toLatin1(), now, m_settings.signatureWindowSeconds)) {
     case RequestSignature::Verdict::Malformed:
         return refusal(QStringLiteral("签名无效：无法解密或格式错误"));
@@ -366,7 +367,7 @@ QJsonObject SandboxServer::answerSigned(const QString &funcode, const QJsonObjec
                          types.value(QStringLiteral("data")).toObject().value(QStringLiteral("hosCardList")).toArray());
     }
     if (SandboxAreaDoctors::isDoctorCode(funcode)) {
-        const QString docId = text(args.value(QStringLiteral("docId")));
+        const QString docId = ServiceValue::text(args.value(QStringLiteral("docId")));
         if (docId.startsWith(QLatin1Char('A')))
             fixture = SandboxAreaDoctors::apply(funcode, fixture, areaDoctor(docId, now));
     }
@@ -390,8 +391,8 @@ QJsonObject SandboxServer::answerSigned(const QString &funcode, const QJsonObjec
                 cards = m_account.apply(QStringLiteral("100207"), person, cards);
                 for (const QJsonValue &card :
                      cards.value(QStringLiteral("data")).toObject().value(QStringLiteral("cardList")).toArray())
-                    if (text(card.toObject().value(QStringLiteral("cardNumber")))
-                        == text(args.value(QStringLiteral("cardNumber"))))
+                    if (ServiceValue::text(card.toObject().value(QStringLiteral("cardNumber")))
+                        == ServiceValue::text(args.value(QStringLiteral("cardNumber"))))
                         recorded.insert(QStringLiteral("cardTypeName"),
                                         card.toObject().value(QStringLiteral("cardTypeName")));
             }
