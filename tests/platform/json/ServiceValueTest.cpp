@@ -1,16 +1,8 @@
 #include "platform/json/ServiceValue.h"
 #include "support/ReaderAnswers.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
-
-namespace {
-
-// A value as an answer carries it: parsed from JSON text.
-
-} // namespace
 
 // Phones, cards, ids and order numbers come as JSON numbers from some service
 // versions: every digit is shown and sent on, whatever the length.
