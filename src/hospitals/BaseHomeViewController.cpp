@@ -4,7 +4,6 @@
 #include "common/AppUtils.h"
 #include "common/RequestScope.h"
 #include "common/SignInGate.h"
-#include "core/ChosenHospital.h"
 #include "core/KQConfigure.h"
 #include "core/Session.h"
 #include "core/SignOut.h"
@@ -217,11 +216,6 @@ void BaseHomeViewController::startHome()
     loadData();
     if (Session::hasRealName())
         loadUserProtocolDateInterface();
-}
-
-FunctionTileTable::Tap BaseHomeViewController::currentTap()
-{
-    return {Session::psnId(), ChosenHospital::hosId(), KQConfigure::parameters()};
 }
 
 bool BaseHomeViewController::storeTiles(const QList<SingleHospitalFunc> &tiles)

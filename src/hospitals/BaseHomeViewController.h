@@ -95,8 +95,6 @@ protected:
     // Follows app activations, loads the tiles and checks the consent of a signed-in user.
     void startHome();
     void openShortcut(int tag);
-    // Who taps and where, read now: the person, the chosen hospital and its parameters.
-    static FunctionTileTable::Tap currentTap();
     // Keeps tiles as the stored list; true when it differed from what was stored.
     static bool storeTiles(const QList<SingleHospitalFunc> &tiles);
 

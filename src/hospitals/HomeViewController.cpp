@@ -3,7 +3,6 @@
 #include "common/RequestScope.h"
 #include "common/SignInGate.h"
 #include "core/ChosenHospital.h"
-#include "core/Session.h"
 #include "hospitals/HomeCollectionViewCell.h"
 #include "hospitals/models/HospitalFunction.h"
 #include "hospitals/models/HospitalInformation.h"
@@ -110,7 +109,7 @@ void HomeViewController::collectionViewDidSelectItemAtIndexPath(int item)
     if (item < 0 || item >= numberOfItems(int(m_collectionArray.size())))
         return;
     const SingleHospitalFunc &tile = m_collectionArray.at(item);
-    const FunctionTileTable::Tap tap = currentTap();
+    const FunctionTileTable::Tap tap = TileOpener::currentTap();
     if (item == kMaxCells - 1 && m_collectionArray.size() > kMaxCells) {
         FunctionTileTable::Action action;
         action.kind = FunctionTileTable::Action::Kind::Open;

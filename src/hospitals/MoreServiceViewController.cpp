@@ -1,9 +1,7 @@
 #include "hospitals/MoreServiceViewController.h"
 
 #include "common/AppUtils.h"
-#include "core/ChosenHospital.h"
 #include "core/KQConfigure.h"
-#include "core/Session.h"
 #include "hospitals/models/FunctionTileTable.h"
 #include "hospitals/HomeCollectionViewCell.h"
 #include "hospitals/TileGrid.h"
@@ -54,9 +52,8 @@ void MoreServiceViewController::collectionViewDidSelectItemAtIndexPath(int item)
 {
     if (item < 0 || item >= m_arrCollectionView.size() || !m_dicController)
         return;
-    const FunctionTileTable::Tap tap{Session::psnId(), ChosenHospital::hosId(), KQConfigure::parameters()};
     const FunctionTileTable::Action action =
-        m_dicController->dispatch(m_arrCollectionView.at(item), tap, &TileOpener::screenExists);
+        m_dicController->dispatch(m_arrCollectionView.at(item), TileOpener::currentTap(), &TileOpener::screenExists);
     if (action.kind == FunctionTileTable::Action::Kind::SignIn)
         m_clickIndexPath = item;
     TileOpener::perform(action, this, this);

@@ -2,7 +2,6 @@
 
 #include "common/RequestScope.h"
 #include "core/ChosenHospital.h"
-#include "core/Session.h"
 #include "hospitals/HomeCollectionViewCell.h"
 #include "hospitals/models/HospitalFunction.h"
 #include "hospitals/models/SysInfo.h"
@@ -163,7 +162,8 @@ void RegionHomeViewController::collectionViewDidSelectItemAtIndexPath(int sectio
     if (section < 0 || section >= m_twoDiArray.size() || item < 0 || item >= TilePageLayout::kTilesPerPage)
         return;
     const SingleHospitalFunc tile = m_twoDiArray.at(section).at(item);
-    const FunctionTileTable::Action action = m_dicController->dispatch(tile, currentTap(), &TileOpener::screenExists);
+    const FunctionTileTable::Action action =
+        m_dicController->dispatch(tile, TileOpener::currentTap(), &TileOpener::screenExists);
     TileOpener::perform(action, this, nullptr);
 }
 

@@ -3,6 +3,9 @@
 #include "common/BaseViewController.h"
 #include "common/RequestScope.h"
 #include "common/SignInGate.h"
+#include "core/ChosenHospital.h"
+#include "core/KQConfigure.h"
+#include "core/Session.h"
 #include "platform/clients/StatisticsClient.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/AutoHide.h"
@@ -12,6 +15,11 @@
 bool TileOpener::screenExists(const QString &className)
 {
     return !className.isEmpty() && ScreenRegistry::shared().contains(className);
+}
+
+FunctionTileTable::Tap TileOpener::currentTap()
+{
+    return {Session::psnId(), ChosenHospital::hosId(), KQConfigure::parameters()};
 }
 
 void TileOpener::showNoData()

@@ -24,4 +24,6 @@ public:
     static void checkMedicationNotice(const FunctionTileTable::Action &action, ViewController *from);
     // True when className names a screen that can be created.
     static bool screenExists(const QString &className);
+    // Who taps and where, read now: the person, the chosen hospital and its parameters.
+    static FunctionTileTable::Tap currentTap();
 };
