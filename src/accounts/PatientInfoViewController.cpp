@@ -215,11 +215,9 @@ void PatientInfoViewController::saveAction()
 void PatientInfoViewController::submit(const QHash<QString, QString> &values)
 {
     endEditing();
-    const std::pair<QString, QString SingleRelation::*> typed[] = {{QStringLiteral("name"), &SingleRelation::name},
-                                                                   {QStringLiteral("idCard"), &SingleRelation::idCard},
-                                                                   {QStringLiteral("phone"), &SingleRelation::phone}};
-    for (const auto &[key, field] : typed)
-        m_relation.*field = sentText(values.value(key));
+    m_relation.name = sentText(values.value(PatientInfoField::name));
+    m_relation.idCard = sentText(values.value(PatientInfoField::idCard));
+    m_relation.phone = sentText(values.value(PatientInfoField::phone));
     if (!m_cardType.isEmpty())
         m_relation.cardType = m_cardType;
     if (m_fromTag == FromTag::Add && m_relation.psnId.isNull())
