@@ -98,13 +98,7 @@ ChargeRecord OutpatientChargeRules::chargeRecord(const VisitRecord &visit, const
 
 QJsonObject OutpatientChargeRules::byDateDetailArgs(const ChargeRecord &charge, const QString &hosId)
 {
-    return {{QStringLiteral("hosId"), hosId},
-            {QStringLiteral("appointmentNumber"), charge.appointmentNumber},
-            {QStringLiteral("resDate"), charge.resDate},
-            {QStringLiteral("transactNo"), charge.transactNo},
-            {QStringLiteral("hosPatientId"), charge.patientId},
-            {QStringLiteral("payState"), charge.payState},
-            {QStringLiteral("platOrderId"), charge.charge.platOrderId}};
+    return charge.detailArgs(hosId);
 }
 
 QJsonObject OutpatientChargeRules::byDatePayArgs(const ChargeRecord &charge, const QString &hosId,

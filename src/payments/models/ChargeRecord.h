@@ -2,6 +2,7 @@
 
 #include "payments/models/ChargeRow.h"
 
+#include <QJsonObject>
 #include <QString>
 
 // A tapped charge of a visit as its detail and its pay desk ask about it:
@@ -14,6 +15,9 @@ struct ChargeRecord
     QString transactNo;        // of the visit
     QString patientId;         // of the visit
     QString payState;          // "1" from the unpaid list, "0" from the paid one
+
+    // 102102 of this charge at the hospital given: the detail and the pay desk ask the same.
+    QJsonObject detailArgs(const QString &hosId) const;
 
     bool operator==(const ChargeRecord &) const = default;
 };

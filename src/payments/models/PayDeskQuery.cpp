@@ -43,16 +43,8 @@ QJsonObject PayDeskQuery::args(Kind kind, const Order &order, const Stored &stor
                 {QStringLiteral("psnId"), stored.psnId}};
     case Kind::Checkup:
         return {{QStringLiteral("platCheckupId"), order.platCheckupId}};
-    case Kind::Charge: {
-        const ChargeRecord &cost = order.costDic;
-        return {{QStringLiteral("hosId"), hospital(order, stored)},
-                {QStringLiteral("appointmentNumber"), cost.appointmentNumber},
-                {QStringLiteral("resDate"), cost.resDate},
-                {QStringLiteral("transactNo"), cost.transactNo},
-                {QStringLiteral("hosPatientId"), cost.patientId},
-                {QStringLiteral("payState"), cost.payState},
-                {QStringLiteral("platOrderId"), cost.charge.platOrderId}};
-    }
+    case Kind::Charge:
+        return order.costDic.detailArgs(hospital(order, stored));
     case Kind::Settlement:
         return {{QStringLiteral("hosId"), hospital(order, stored)},
                 {QStringLiteral("platOrderId"), order.platOrderId},

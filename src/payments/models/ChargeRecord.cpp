@@ -1,0 +1,12 @@
+#include "payments/models/ChargeRecord.h"
+
+QJsonObject ChargeRecord::detailArgs(const QString &hosId) const
+{
+    return {{QStringLiteral("hosId"), hosId},
+            {QStringLiteral("appointmentNumber"), appointmentNumber},
+            {QStringLiteral("resDate"), resDate},
+            {QStringLiteral("transactNo"), transactNo},
+            {QStringLiteral("hosPatientId"), patientId},
+            {QStringLiteral("payState"), payState},
+            {QStringLiteral("platOrderId"), charge.platOrderId}};
+}
