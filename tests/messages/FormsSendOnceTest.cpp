@@ -1,6 +1,5 @@
 // The forms of the messages tab send once: a second tap on "提交" while the
 // first is on its way, or right after it was answered, sends nothing more.
-#include "core/UserDefaultsUtils.h"
 #include "messages/EvaluateViewController.h"
 #include "messages/FeedBackViewController.h"
 #include "messages/FollowCenterDetailViewController.h"
@@ -93,9 +92,8 @@ TEST_P(FormsSendOnce, ASecondTapWhileSendingOrOnceSentSendsNothing)
 {
     const MessageFormCase &c = GetParam();
     ScreenHarness h;
-    UserDefaultsUtils::saveWithDic(QJsonObject{{QStringLiteral("psnId"), QStringLiteral("880001")},
-                                               {QStringLiteral("userPhone"), QStringLiteral("13800138000")},
-                                               {QStringLiteral("selectHosId"), QStringLiteral("1001")}});
+    ScreenHarness::signIn();
+    ScreenHarness::chooseHospital();
     QPointer<ViewController> form = c.open(h);
     ASSERT_TRUE(form);
     EXPECT_EQ(sendTwice(h, c.funcode, [&] { return form ? c.sender(form) : nullptr; }), 1);
@@ -111,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(MessageForms, FormsSendOnce, ::testing::ValuesIn(kMessa
 TEST(EvaluationSent, IsReadOnlyAtOnceWithoutItsSubmit)
 {
     ScreenHarness h;
-    UserDefaultsUtils::saveValue(QStringLiteral("880001"), QStringLiteral("psnId"));
+    ScreenHarness::signIn();
     auto *form = static_cast<EvaluateViewController *>(kMessageForms[0].open(h));
     h.http.answer(QStringLiteral("101801"), QJsonObject{{QStringLiteral("code"), 0}});
     ScreenHarness::tapInWindow(rightBarButton(form));
