@@ -52,8 +52,6 @@ QList<MedicationReminderModel> models(SqliteResultSet rs)
     return result;
 }
 
-// An id as text, whether the service sent it as a number or as text.
-
 // One reminder by id on an open database; the last matching row wins.
 MedicationReminderModel lookUp(SqliteDatabase &db, const QString &medicationId)
 {
