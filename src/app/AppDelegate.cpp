@@ -130,7 +130,7 @@ bool AppDelegate::didFinishLaunchingWithOptions(const LaunchOptions &options)
     m_window->makeKeyAndVisible();
 
     RootTabBarController *root = nullptr;
-    if (AppMode::value() == 1)
+    if (AppMode::isSingleHospital())
         root = new TabBarViewController;
     else
         root = new AreaTabBarController;
