@@ -35,13 +35,3 @@ void KQConditions::loadConditions(std::function<void()> completion, ServiceFailu
         },
         std::move(failure), std::move(ended));
 }
-
-QJsonValue KQConditions::getConditionByCode(const QString &code) const
-{
-    return ConditionLists::byCode(code);
-}
-
-QJsonArray KQConditions::arrConditions() const
-{
-    return ConditionLists::all();
-}

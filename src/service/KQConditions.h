@@ -2,7 +2,7 @@
 
 #include "service/ServiceCallbacks.h"
 
-#include <QJsonArray>
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
 #include <functional>
@@ -24,9 +24,6 @@ public:
     static QString funcode() { return QStringLiteral("100108"); }
     static QJsonObject requestArguments();
     void takeConditions(const QJsonValue &data);
-    // The first list with exactly this code; Undefined when there is none.
-    QJsonValue getConditionByCode(const QString &code) const;
-    QJsonArray arrConditions() const;
 
 private:
     KQConditions() = default;

@@ -78,7 +78,7 @@ TEST_F(ServiceTest, ConditionListsBeforeAndAfterALoad)
     storeValidToken();
     KQConditions &conditions = KQConditions::sharedManager();
     ConditionLists::take(QJsonArray());
-    EXPECT_TRUE(conditions.getConditionByCode(QStringLiteral("MARRIAGE_TYPE")).isUndefined());
+    EXPECT_TRUE(ConditionLists::byCode(QStringLiteral("MARRIAGE_TYPE")).isUndefined());
 
     const QJsonArray lists = QJsonDocument::fromJson(R"([
         {"code":"MARRIAGE_TYPE","terms":[{"code":"1","meaning":"未婚"}]},
@@ -91,8 +91,8 @@ TEST_F(ServiceTest, ConditionListsBeforeAndAfterALoad)
     ASSERT_TRUE(QTest::qWaitFor([&] { return completions > 0; }, 1000));
     ASSERT_EQ(completions, 1);
     EXPECT_EQ(http.last(QStringLiteral("100108")).args(), (QJsonObject{{"code", "GLPT"}, {"sysCode", "5830264"}}));
-    EXPECT_EQ(conditions.getConditionByCode(QStringLiteral("MARRIAGE_TYPE")), lists.at(0)) << "the first one wins";
-    EXPECT_TRUE(conditions.getConditionByCode(QStringLiteral("COMBO_SEX_TYPE")).isUndefined()) << "exact codes";
+    EXPECT_EQ(ConditionLists::byCode(QStringLiteral("MARRIAGE_TYPE")), lists.at(0)) << "the first one wins";
+    EXPECT_TRUE(ConditionLists::byCode(QStringLiteral("COMBO_SEX_TYPE")).isUndefined()) << "exact codes";
 
     // A failed load keeps the old lists and never completes.
     http.clearScript();
@@ -100,7 +100,7 @@ TEST_F(ServiceTest, ConditionListsBeforeAndAfterALoad)
     conditions.loadConditions([&completions] { ++completions; });
     settle();
     EXPECT_EQ(completions, 1);
-    EXPECT_EQ(conditions.getConditionByCode(QStringLiteral("MARRIAGE_TYPE")), lists.at(0));
+    EXPECT_EQ(ConditionLists::byCode(QStringLiteral("MARRIAGE_TYPE")), lists.at(0));
 }
 
 TEST_F(ServiceTest, TheParameterTableIsStoredAsRowsOnly)
