@@ -13,16 +13,18 @@ OnDemandLibrary &library()
     return camera;
 }
 
+// Said once, however often a scanner asks and by whichever entry point: one
+// flag for all of them, not one per instantiation of entry().
+bool warnedUnavailable = false;
+
 template <typename Function>
 Function entry(const char *symbol)
 {
     QString error;
     const auto function = reinterpret_cast<Function>(library().resolve(symbol, &error));
-    // Said once, however often a scanner asks.
-    static bool warned = false;
-    if (!function && !warned)
+    if (!function && !warnedUnavailable)
         qWarning("camera unavailable: %s", qPrintable(error));
-    warned = warned || !function;
+    warnedUnavailable = warnedUnavailable || !function;
     return function;
 }
 
