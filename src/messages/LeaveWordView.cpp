@@ -14,7 +14,6 @@ LeaveWordView::LeaveWordView(QWidget *parent) : QWidget(parent)
 {
     m_viewContainContent = new QWidget(this);
     m_viewContainContent->setObjectName(QStringLiteral("viewContainContent"));
-    m_viewContainContent->setAttribute(Qt::WA_StyledBackground);
     Theme::setStripStyle(m_viewContainContent, Theme::cellColor(), Theme::panelLineColor());
 
     m_labelQuestion = new PlainLabel(m_viewContainContent);

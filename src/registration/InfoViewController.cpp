@@ -68,7 +68,6 @@ QWidget *titledStrip(const QString &title, QWidget *parent)
     auto *strip = new QWidget(parent);
     strip->setFixedHeight(30);
     // The lines belong to the strip alone: a rule every child inherits hid the bar under the title.
-    strip->setAttribute(Qt::WA_StyledBackground);
     Theme::setStripStyle(strip, Theme::cellColor(), Theme::separatorColor());
     auto *layout = new QHBoxLayout(strip);
     layout->setContentsMargins(Theme::sideMargins());

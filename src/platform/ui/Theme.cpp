@@ -158,6 +158,8 @@ void Theme::setBoxStyle(QWidget *box, const QColor &fill, const QColor &frame, i
 
 void Theme::setStripStyle(QWidget *strip, const QColor &fill, const QColor &lines)
 {
+    // A plain widget paints a style sheet's background and lines only with this.
+    strip->setAttribute(Qt::WA_StyledBackground);
     QString rule = boxSelector(strip) + QStringLiteral(" {");
     if (fill.isValid())
         rule += QStringLiteral(" background: %1;").arg(css(fill));
