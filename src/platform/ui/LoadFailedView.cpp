@@ -17,8 +17,7 @@ LoadFailedView::LoadFailedView(QWidget *parent) : QWidget(parent)
     m_label->setObjectName(QStringLiteral("loadFailedLabel"));
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setWordWrap(true);
-    m_label->setFont(Theme::systemFont(15));
-    m_label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryTextColor())));
+    Theme::setTextStyle(m_label, TextStyle::Body, Theme::secondaryTextColor());
     layout->addWidget(m_label);
     m_reloadButton = new QPushButton(QStringLiteral("重新加载"), this);
     m_reloadButton->setObjectName(QStringLiteral("reloadButton"));
