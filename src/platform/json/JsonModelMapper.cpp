@@ -273,7 +273,7 @@ bool convert(const Field &field, const QJsonValue &value, QVariant &out)
         bool fresh = true;
         for (const QJsonValue &item : value.toArray()) {
             if (!item.isObject())
-                return false;
+                continue;
             if (!fresh)
                 element.reset();
             fresh = false;
@@ -378,7 +378,6 @@ Read readModelList(const Field &field, void *gadget, JsonReader &reader)
             continue;
         }
         if (reader.peek() != JsonReader::Token::Object) {
-            refused = true;
             if (!reader.skipValue())
                 return Read::Unsure;
             continue;

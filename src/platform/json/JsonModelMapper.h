@@ -15,7 +15,10 @@ class JsonReader;
 //   Q_CLASSINFO("checked", "a")   optional, but a value that is there and
 //                                 cannot be read refuses the object
 // Properties of type QList<Model> or Model are typed nested arrays and objects
-// of registered models. A missing required property refuses the object.
+// of registered models. A missing required property refuses the object. In a
+// typed array an entry that is not an object is left out, as every list's rows
+// are (ServiceRows); an object its model refuses refuses the whole array, so
+// a required array of such rows refuses the answer rather than show it short.
 class JsonModelMapper
 {
 public:
@@ -35,8 +38,14 @@ public:
     {
         if (!json.isObject())
             return std::nullopt;
+        return fromObject<T>(json.toObject());
+    }
+    // The same from an object: the reader of a list's gadget rows.
+    template <class T>
+    static std::optional<T> fromObject(const QJsonObject &json)
+    {
         T model;
-        if (!fill(T::staticMetaObject, &model, json.toObject()))
+        if (!fill(T::staticMetaObject, &model, json))
             return std::nullopt;
         return model;
     }

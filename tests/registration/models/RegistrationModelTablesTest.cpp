@@ -1,3 +1,4 @@
+#include "registration/models/RegistrationModel.h"
 #include "registration/models/RegistrationModels.h"
 #include "support/ModelDecoding.h"
 
@@ -25,7 +26,6 @@ const RefusedCase kRefused[] = {
     {"SchedulesWithNullDataList", "SchJsonModel", R"({"dataList": null})"},
     {"SchedulesWithDataListObject", "SchJsonModel", R"({"dataList": {"schId": "1"}})"},
     {"RecordsWithoutList", "RegistrationModel", R"({"total": 3})"},
-    {"RecordsWithTextEntry", "RegistrationModel", R"({"list": [{"orderId": "9"}, "9"]})"},
     {"QueueWithoutList", "LineNumberModel", R"({})"},
     {"QueueWithNullList", "LineNumberModel", R"({"list": null})"},
     {"CheckInWithoutList", "ConsulationRegistModel", R"({"dataList": []})"},
@@ -44,6 +44,17 @@ TEST_P(RegistrationRefused, AnswerWithoutUsableRequiredListGivesNoModel)
 
 INSTANTIATE_TEST_SUITE_P(Answers, RegistrationRefused, ::testing::ValuesIn(kRefused),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// A record that is not an object is left out; the others are the list.
+TEST(RegistrationRecordsList, EntriesThatAreNoRecordAreLeftOut)
+{
+    RegistrationModels::registerAll();
+    const QVariant decoded = decode("RegistrationModel", object(R"({"list": ["9", {"orderId": "9"}, 7, null]})"));
+    ASSERT_TRUE(decoded.isValid());
+    const RegistrationModel records = decoded.value<RegistrationModel>();
+    ASSERT_EQ(records.list.size(), 1);
+    EXPECT_EQ(records.list.first().orderId, QStringLiteral("9"));
+}
 
 struct EmptyListCase
 {
