@@ -1,5 +1,7 @@
 #include "core/ConditionLists.h"
 
+#include "platform/json/ServiceRows.h"
+
 #include <QJsonObject>
 
 namespace {
@@ -24,8 +26,8 @@ QJsonArray ConditionLists::all()
 
 QJsonValue ConditionLists::byCode(const QString &code)
 {
-    for (const QJsonValue &list : lists()) {
-        const QJsonValue listCode = list.toObject().value(QStringLiteral("code"));
+    for (const QJsonObject &list : ServiceRows::objects(lists())) {
+        const QJsonValue listCode = list.value(QStringLiteral("code"));
         if (listCode.isString() && listCode.toString() == code)
             return list;
     }
@@ -34,9 +36,5 @@ QJsonValue ConditionLists::byCode(const QString &code)
 
 QList<ConditionTerm> ConditionLists::terms(const QString &code)
 {
-    QList<ConditionTerm> out;
-    for (const QJsonValue &term : byCode(code).toObject().value(QStringLiteral("terms")).toArray())
-        if (term.isObject())
-            out << ConditionTerm::from(term.toObject());
-    return out;
+    return ServiceRows::read<ConditionTerm>(byCode(code).toObject().value(QStringLiteral("terms")));
 }

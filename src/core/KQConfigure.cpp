@@ -3,6 +3,7 @@
 #include "core/ChosenHospital.h"
 #include "core/UserDefaultsUtils.h"
 #include "platform/json/IntegerValue.h"
+#include "platform/json/ServiceRows.h"
 #include "platform/json/ServiceValue.h"
 
 #include <QJsonObject>
@@ -39,8 +40,7 @@ bool isDefaultRow(const QJsonObject &row)
 QString lookup(const QString &code, int hosId, bool onlyDefaultRows)
 {
     QString result = QStringLiteral("");
-    for (const QJsonValue &entry : storedRows()) {
-        const QJsonObject row = entry.toObject();
+    for (const QJsonObject &row : ServiceRows::objects(storedRows())) {
         if (row.value(kParamCode).toString() != code || !row.value(kParamCode).isString())
             continue;
         if (!onlyDefaultRows || isDefaultRow(row))
@@ -56,8 +56,7 @@ QHash<QString, QString> lookupAll(int hosId, bool onlyDefaultRows)
 {
     QHash<QString, QString> texts;
     QSet<QString> own;
-    for (const QJsonValue &entry : storedRows()) {
-        const QJsonObject row = entry.toObject();
+    for (const QJsonObject &row : ServiceRows::objects(storedRows())) {
         if (!row.value(kParamCode).isString())
             continue;
         const QString code = row.value(kParamCode).toString();

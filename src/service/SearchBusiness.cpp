@@ -1,6 +1,7 @@
 #include "service/SearchBusiness.h"
 
 #include "platform/json/ModelRegistry.h"
+#include "platform/json/ServiceRows.h"
 #include "service/BaseHandler.h"
 #include "service/ServiceRequest.h"
 
@@ -23,8 +24,8 @@ void SearchBusiness::fuzzyMatchingWithParameters(const QJsonObject &parameters, 
     // An earlier fuzzy-matching search still in flight is superseded by this one.
     dispatch(QStringLiteral("300103"), parameters, [success](const QVariant &data, const QString &messageOut) {
         QJsonArray results;
-        for (const QJsonValue &element : data.value<QJsonValue>().toArray())
-            results.append(element.toObject().value(QStringLiteral("result")));
+        for (const QJsonObject &element : ServiceRows::objects(data.value<QJsonValue>()))
+            results.append(element.value(QStringLiteral("result")));
         if (success)
             success(QVariant::fromValue(QJsonValue(results)), messageOut);
     });

@@ -4,6 +4,7 @@
 // would show and checks what must hold whatever the service sends.
 #include "FuzzTarget.h"
 
+#include "platform/json/ServiceRows.h"
 #include "platform/json/ServiceValue.h"
 #include "health/models/HealthOverview.h"
 #include "health/models/HealthTimeline.h"
@@ -273,7 +274,7 @@ void healthFile(const QJsonValue &data)
          {HistoryList::Kind::Allergy, HistoryList::Kind::Past, HistoryList::Kind::Chronic, HistoryList::Kind::Drug}) {
         const QList<HistoryEntry> sorted =
             HistoryList::sorted(HistoryEntryList::from(entries).value_or(HistoryEntryList()).entries, kind);
-        require(sorted.size() == entries.size());
+        require(sorted.size() == ServiceRows::objects(entries).size());
         for (const HistoryEntry &entry : sorted) {
             (void)HistoryList::dateText(entry, kind);
             (void)HistoryList::nameText(entry, kind);
@@ -305,9 +306,11 @@ void visits(const QJsonValue &data)
                 require(entry.actNumber == visit.actNumber);
         }
     }
-    require(count == timeline.visitCount() && count == entries.size());
+    // One visit, and one drug, for every entry that is an object; the rest are left out.
+    const qsizetype rows = ServiceRows::objects(entries).size();
+    require(count == timeline.visitCount() && count == rows);
     const QList<PrescriptionDrug> drugs = PrescriptionDetail::from(entries).value_or(PrescriptionDetail()).drugs;
-    require(drugs.size() == entries.size());
+    require(drugs.size() == rows);
     for (const PrescriptionDrug &drug : drugs)
         (void)PrescriptionText::drug(drug);
     (void)PrescriptionText::head(drugs);

@@ -241,6 +241,42 @@ TEST(ReminderListTable, EmptyAndFailedLoads)
     }
 }
 
+// An entry that is not a reminder (not an object, or without an id) is neither
+// stored nor shown: no reminder of nothing, no row of nothing.
+TEST(ReminderListTable, EntriesThatAreNoReminderAreNeitherStoredNorShown)
+{
+    struct Case
+    {
+        const char *name;
+        QJsonArray entries;
+        QStringList shown;
+    };
+    const Case cases[] = {
+        {"entries that are no object", QJsonArray{"R1", 7}, {}},
+        {"an entry without an id", QJsonArray{QJsonObject{{"drugName", "无号药"}, {"frequency", "1/1"}}}, {}},
+        {"beside a reminder",
+         QJsonArray{"R1",
+                    ReminderScreenTest::entry("10", "A药", "1/1", ReminderScreenTest::today(),
+                                              ReminderScreenTest::today(4), {"20:00"}),
+                    7, QJsonValue(), QJsonArray{}},
+         {"A药"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ReminderListWorld t;
+        t.http.answerData(QStringLiteral("102301"), QJsonObject{{QStringLiteral("drugReminderList"), c.entries}});
+        MedicationReminderListViewController *list = t.openList();
+        QStringList storedIds;
+        for (const MedicationReminderModel &model :
+             MedicineLocalDBManager::shareManager().queryMedicationReminderInfoList())
+            storedIds << model.medicationId();
+        EXPECT_EQ(storedIds, c.shown.isEmpty() ? QStringList() : QStringList{"10"});
+        EXPECT_EQ(ReminderListWorld::names(list), c.shown);
+        EXPECT_EQ(t.rows(list->tableView()), c.shown);
+        EXPECT_EQ(list->tableView()->isEmptyStateShown(), c.shown.isEmpty());
+    }
+}
+
 TEST_F(ReminderListTest, BackSkipsTheNoticeAndARowOpensItsDetail)
 {
     store(reminder(QStringLiteral("1"), 1, today(), 3, {"18:00"}), true);

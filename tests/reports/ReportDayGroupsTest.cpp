@@ -12,7 +12,7 @@ ReportListRow report(const char *name, const QJsonValue &repTime)
     QJsonObject row{{QStringLiteral("repName"), QString::fromUtf8(name)}};
     if (!repTime.isUndefined())
         row.insert(QStringLiteral("repTime"), repTime);
-    return ReportListRow::from(row);
+    return *ReportListRow::from(row);
 }
 
 QList<QStringList> names(const QList<QList<ReportListRow>> &groups)
@@ -63,9 +63,9 @@ TEST(ReportDayGroups, RowNamesOfBothKinds)
 {
     const QJsonObject lab{{"repName", "外层"},
                           {"list", QJsonArray{QJsonObject{{"repName", "血常规"}}, QJsonObject{{"repName", "尿常规"}}}}};
-    EXPECT_EQ(ReportDayGroups::rowName(ReportListRow::from(lab), false), "外层");
-    EXPECT_EQ(ReportDayGroups::rowName(ReportListRow::from(lab), true), "血常规");
-    EXPECT_EQ(ReportDayGroups::rowName(ReportListRow::from(QJsonObject{{"repName", "x"}}), true), "");
+    EXPECT_EQ(ReportDayGroups::rowName(*ReportListRow::from(lab), false), "外层");
+    EXPECT_EQ(ReportDayGroups::rowName(*ReportListRow::from(lab), true), "血常规");
+    EXPECT_EQ(ReportDayGroups::rowName(*ReportListRow::from(QJsonObject{{"repName", "x"}}), true), "");
 }
 
 struct FormatCase

@@ -109,7 +109,7 @@ TEST_F(ReportDetails, LabReportShowsTheFirstReportsRowsWithTheirFlags)
     h.http.answerData("101004", labAnswer());
     auto *screen = new TestReportsViewController;
     screen->setInfoDic(
-        ReportListRow::from(QJsonObject{{"repId", "L1"}, {"regTime", "20251204080000"}, {"repTime", "2025120"}}));
+        *ReportListRow::from(QJsonObject{{"repId", "L1"}, {"regTime", "20251204080000"}, {"repTime", "2025120"}}));
     screen->setRepId("L1");
     screen->setBarCode("");
     screen->setCardNo("6222001");

@@ -9,8 +9,8 @@ std::optional<UserInfo> UserInfo::from(const QJsonValue &answer)
     const std::optional<QJsonObject> object = ServiceValue::object(answer);
     if (!object)
         return std::nullopt;
-    // Every field is optional, so the mapper never refuses an object.
-    return JsonModelMapper::fromJson<UserInfo>(*object).value_or(UserInfo());
+    // Every field is optional, so the mapper refuses no object.
+    return JsonModelMapper::fromObject<UserInfo>(*object);
 }
 
 UserInfo UserInfo::fromJson(const QJsonValue &data)

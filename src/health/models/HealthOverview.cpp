@@ -2,9 +2,9 @@
 
 #include "platform/json/IntegerValue.h"
 #include "platform/json/JsonModelMapper.h"
+#include "platform/json/ServiceRows.h"
 #include "platform/json/ServiceValue.h"
 
-#include <QJsonArray>
 #include <QJsonObject>
 
 #include <algorithm>
@@ -17,12 +17,10 @@ QStringList HealthOverview::sectionTitles()
 namespace {
 
 // The entries of a list, highest id first (an id as the service sends it,
-// text or number); an entry that is no object has no fields.
+// text or number).
 QList<QJsonObject> newestFirst(const QJsonValue &list)
 {
-    QList<QJsonObject> out;
-    for (const QJsonValue &entry : list.toArray())
-        out << entry.toObject();
+    QList<QJsonObject> out = ServiceRows::objects(list);
     std::stable_sort(out.begin(), out.end(), [](const QJsonObject &a, const QJsonObject &b) {
         return IntegerValue::of64(a.value(u"id")) > IntegerValue::of64(b.value(u"id"));
     });
@@ -59,19 +57,18 @@ std::optional<HealthOverview> HealthOverview::from(const QJsonValue &answer)
         out.m_past << past;
     }
     // One row per disease; an entry without a name has nothing to show.
-    for (const QJsonValue &entry : data->value(u"slowHistoryList").toArray()) {
-        const QString name = text(entry.toObject(), u"slowHistoryName");
+    for (const QJsonObject &entry : ServiceRows::objects(data->value(u"slowHistoryList"))) {
+        const QString name = text(entry, u"slowHistoryName");
         if (!name.isEmpty() && !out.m_chronicNames.contains(name))
             out.m_chronicNames << name;
     }
-    for (const QJsonValue &value : data->value(u"recentDrugList").toArray()) {
-        const QJsonObject entry = value.toObject();
+    out.m_drugs = ServiceRows::read(data->value(u"recentDrugList"), [](const QJsonObject &entry) {
         DrugEntity drug;
         drug.id = IntegerValue::of(entry.value(u"id"));
         drug.drugCode = text(entry, u"drugCode");
         drug.drugName = text(entry, u"drugName");
-        out.m_drugs << drug;
-    }
+        return drug;
+    });
     return out;
 }
 

@@ -28,9 +28,8 @@ public:
 
     HealthOverview() = default;
 
-    // No data is an empty file; an answer that is no object is refused. A list
-    // entry that is no object is an entry without fields; texts as sent, a
-    // number as its digits.
+    // No data is an empty file; an answer that is no object is refused. Texts
+    // as sent, a number as its digits.
     static std::optional<HealthOverview> from(const QJsonValue &answer);
 
     const std::optional<MyHealthEntity> &model() const { return m_model; }

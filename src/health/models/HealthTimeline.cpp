@@ -1,6 +1,7 @@
 #include "health/models/HealthTimeline.h"
 
 #include "platform/foundation/GroupBy.h"
+#include "platform/json/ServiceRows.h"
 #include "platform/json/ServiceValue.h"
 
 #include <algorithm>
@@ -18,10 +19,7 @@ std::optional<HealthTimeline> HealthTimeline::from(const QJsonValue &answer)
     const std::optional<QJsonArray> list = ServiceValue::array(answer);
     if (!list)
         return std::nullopt;
-    QList<TimelineVisit> visits;
-    for (const QJsonValue &visit : *list)
-        visits << TimelineVisit::from(visit.toObject());
-    return HealthTimeline(visits);
+    return HealthTimeline(ServiceRows::read<TimelineVisit>(*list));
 }
 
 int HealthTimeline::visitCount() const

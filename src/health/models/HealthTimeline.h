@@ -23,8 +23,7 @@ public:
     HealthTimeline() = default;
     explicit HealthTimeline(const QList<TimelineVisit> &visits);
 
-    // No data is no visit; an answer that is no list is refused. An entry
-    // that is no object is a visit without fields.
+    // No data is no visit; an answer that is no list is refused.
     static std::optional<HealthTimeline> from(const QJsonValue &answer);
 
     const QList<Day> &days() const { return m_days; }

@@ -1,8 +1,7 @@
 #include "health/models/HistoryEntryList.h"
 
+#include "platform/json/ServiceRows.h"
 #include "platform/json/ServiceValue.h"
-
-#include <QJsonArray>
 
 std::optional<HistoryEntryList> HistoryEntryList::from(const QJsonValue &answer)
 {
@@ -10,7 +9,6 @@ std::optional<HistoryEntryList> HistoryEntryList::from(const QJsonValue &answer)
     if (!entries)
         return std::nullopt;
     HistoryEntryList out;
-    for (const QJsonValue &entry : *entries)
-        out.entries << HistoryEntry::from(entry.toObject());
+    out.entries = ServiceRows::read<HistoryEntry>(*entries);
     return out;
 }

@@ -12,8 +12,7 @@ struct HistoryEntryList
 {
     QList<HistoryEntry> entries;
 
-    // No data is no entry; an answer that is no list is refused. An entry that
-    // is no object is an entry without fields.
+    // No data is no entry; an answer that is no list is refused.
     static std::optional<HistoryEntryList> from(const QJsonValue &answer);
 
     bool operator==(const HistoryEntryList &) const = default;

@@ -1,8 +1,7 @@
 #include "health/models/PrescriptionDetail.h"
 
+#include "platform/json/ServiceRows.h"
 #include "platform/json/ServiceValue.h"
-
-#include <QJsonArray>
 
 std::optional<PrescriptionDetail> PrescriptionDetail::from(const QJsonValue &answer)
 {
@@ -10,7 +9,6 @@ std::optional<PrescriptionDetail> PrescriptionDetail::from(const QJsonValue &ans
     if (!drugs)
         return std::nullopt;
     PrescriptionDetail out;
-    for (const QJsonValue &drug : *drugs)
-        out.drugs << PrescriptionDrug::from(drug.toObject());
+    out.drugs = ServiceRows::read<PrescriptionDrug>(*drugs);
     return out;
 }

@@ -11,8 +11,7 @@ struct PrescriptionDetail
 {
     QList<PrescriptionDrug> drugs;
 
-    // No data is no drug; an answer that is no list is refused. An entry that
-    // is no object is a drug without fields.
+    // No data is no drug; an answer that is no list is refused.
     static std::optional<PrescriptionDetail> from(const QJsonValue &answer);
 
     bool operator==(const PrescriptionDetail &) const = default;

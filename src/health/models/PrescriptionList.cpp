@@ -1,8 +1,7 @@
 #include "health/models/PrescriptionList.h"
 
+#include "platform/json/ServiceRows.h"
 #include "platform/json/ServiceValue.h"
-
-#include <QJsonArray>
 
 std::optional<PrescriptionList> PrescriptionList::from(const QJsonValue &answer)
 {
@@ -10,7 +9,6 @@ std::optional<PrescriptionList> PrescriptionList::from(const QJsonValue &answer)
     if (!entries)
         return std::nullopt;
     PrescriptionList out;
-    for (const QJsonValue &entry : *entries)
-        out.list << PrescriptionListRow::from(entry.toObject());
+    out.list = ServiceRows::read<PrescriptionListRow>(*entries);
     return out;
 }

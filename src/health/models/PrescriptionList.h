@@ -11,8 +11,7 @@ struct PrescriptionList
 {
     QList<PrescriptionListRow> list;
 
-    // No data is no prescription; an answer that is no list is refused. An
-    // entry that is no object is a prescription without fields.
+    // No data is no prescription; an answer that is no list is refused.
     static std::optional<PrescriptionList> from(const QJsonValue &answer);
 
     bool operator==(const PrescriptionList &) const = default;

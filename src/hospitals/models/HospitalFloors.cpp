@@ -1,16 +1,12 @@
 #include "hospitals/models/HospitalFloors.h"
 
+#include "platform/json/ServiceRows.h"
 #include "platform/json/ServiceValue.h"
-
-#include <QJsonArray>
 
 std::optional<HospitalFloors> HospitalFloors::from(const QJsonValue &answer)
 {
     const std::optional<QJsonObject> object = ServiceValue::object(answer);
     if (!object)
         return std::nullopt;
-    HospitalFloors floors;
-    for (const QJsonValue &entry : object->value(u"floorList").toArray())
-        floors.floorList << HospitalFloor::from(entry.toObject());
-    return floors;
+    return HospitalFloors{ServiceRows::read<HospitalFloor>(object->value(u"floorList"))};
 }

@@ -9,7 +9,6 @@
 // A hospital's floors (100502), in answer order.
 struct HospitalFloors
 {
-    // An entry that is no object is an entry without fields.
     QList<HospitalFloor> floorList;
 
     // No data is no floors; an answer that is no object is refused.

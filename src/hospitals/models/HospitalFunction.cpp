@@ -1,19 +1,11 @@
 #include "hospitals/models/HospitalFunction.h"
 
 #include "platform/json/JsonModelMapper.h"
-
-#include <QJsonArray>
+#include "platform/json/ServiceRows.h"
 
 HospitalFunction HospitalFunction::from(const QJsonValue &answer)
 {
-    HospitalFunction tiles;
-    if (!answer.isArray())
-        return tiles;
-    for (const QJsonValue &record : answer.toArray()) {
-        const std::optional<SingleHospitalFunc> tile = JsonModelMapper::fromJson<SingleHospitalFunc>(record);
-        if (!tile)
-            return {};
-        tiles.list.append(*tile);
-    }
-    return tiles;
+    // A tile the mapper refuses empties the grid, as the mapper's own list would.
+    return HospitalFunction{ServiceRows::readAllOrNone(answer, JsonModelMapper::fromObject<SingleHospitalFunc>)
+                                .value_or(QList<SingleHospitalFunc>())};
 }

@@ -16,7 +16,7 @@ public:
 
     // The tiles of a tile answer (300106), whose data is the list of tiles
     // itself. One record that does not map, or an answer that is no list,
-    // yields no tiles.
+    // yields no tiles; an entry that is no object is left out.
     static HospitalFunction from(const QJsonValue &answer);
 
     bool operator==(const HospitalFunction &) const = default;

@@ -1,9 +1,8 @@
 #include "hospitals/models/HospitalInformation.h"
 
 #include "platform/json/JsonModelMapper.h"
+#include "platform/json/ServiceRows.h"
 #include "platform/json/ServiceValue.h"
-
-#include <QJsonArray>
 
 std::optional<HospitalInformation> HospitalInformation::from(const QJsonValue &answer)
 {
@@ -23,9 +22,7 @@ std::optional<HospitalInformation> HospitalInformation::from(const QJsonValue &a
     information.hosPhoto = text(u"hosPhoto");
     information.longitude = text(u"longitude");
     information.latitude = text(u"latitude");
-    for (const QJsonValue &record : object->value(u"list").toArray())
-        if (const std::optional<SingleAttachment> banner = JsonModelMapper::fromJson<SingleAttachment>(record))
-            information.list << *banner;
+    information.list = ServiceRows::read(object->value(u"list"), JsonModelMapper::fromObject<SingleAttachment>);
     information.orderProtocl = text(u"orderProtocl");
     return information;
 }

@@ -22,7 +22,7 @@ struct HospitalInformation
     QString hosPhoto;
     QString longitude; // as sent: handed to the map page
     QString latitude;
-    QList<SingleAttachment> list; // banners; an entry that is no object is left out
+    QList<SingleAttachment> list; // banners
     QString orderProtocl;         // the registration notice, HTML
 
     // No data is an empty record; an answer that is no object is refused.

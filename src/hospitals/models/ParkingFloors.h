@@ -9,7 +9,6 @@
 // A hospital's parking floors with their free places (101201), in answer order.
 struct ParkingFloors
 {
-    // An entry that is no object is a floor without fields.
     QList<ParkingFloor> floors;
 
     // No data is no floors; an answer that is no list is refused.

@@ -1,8 +1,7 @@
 #include "hospitals/models/ShareInfo.h"
 
+#include "platform/json/ServiceRows.h"
 #include "platform/json/ServiceValue.h"
-
-#include <QJsonArray>
 
 std::optional<ShareInfo> ShareInfo::from(const QJsonValue &answer)
 {
@@ -10,8 +9,6 @@ std::optional<ShareInfo> ShareInfo::from(const QJsonValue &answer)
     if (!object)
         return std::nullopt;
     const auto text = [&object](QStringView key) { return ServiceValue::text(object->value(key)); };
-    ShareInfo info{text(u"downloadUrl"), text(u"shareContent"), text(u"shareSubject"), text(u"shareUrl"), {}};
-    for (const QJsonValue &entry : object->value(u"accountInfo").toArray())
-        info.accountInfo << ShareAccount::from(entry.toObject());
-    return info;
+    return ShareInfo{text(u"downloadUrl"), text(u"shareContent"), text(u"shareSubject"), text(u"shareUrl"),
+                     ServiceRows::read<ShareAccount>(object->value(u"accountInfo"))};
 }

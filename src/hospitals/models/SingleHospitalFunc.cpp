@@ -3,6 +3,7 @@
 #include <QMetaProperty>
 
 #include "platform/json/IntegerValue.h"
+#include "platform/json/ServiceRows.h"
 
 #include <QJsonValue>
 
@@ -66,9 +67,5 @@ QJsonArray SingleHospitalFunc::archive(const QList<SingleHospitalFunc> &tiles)
 
 QList<SingleHospitalFunc> SingleHospitalFunc::unarchive(const QJsonArray &archive)
 {
-    QList<SingleHospitalFunc> tiles;
-    for (const QJsonValue &value : archive)
-        if (value.isObject())
-            tiles.append(fromArchive(value.toObject()));
-    return tiles;
+    return ServiceRows::read(archive, fromArchive);
 }

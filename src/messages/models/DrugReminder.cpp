@@ -1,14 +1,15 @@
 #include "messages/models/DrugReminder.h"
 
+#include "platform/json/ServiceRows.h"
 #include "platform/json/ServiceValue.h"
 
-#include <QJsonArray>
-
-DrugReminder DrugReminder::from(const QJsonObject &entry)
+std::optional<DrugReminder> DrugReminder::from(const QJsonObject &entry)
 {
     const auto text = [&entry](QStringView key) { return ServiceValue::text(entry.value(key)); };
     DrugReminder reminder;
     reminder.drugReminderId = text(u"drugReminderId");
+    if (reminder.drugReminderId.isEmpty())
+        return std::nullopt;
     reminder.drugName = text(u"drugName");
     if (entry.contains(u"hosName"))
         reminder.hosName = text(u"hosName");
@@ -19,7 +20,8 @@ DrugReminder DrugReminder::from(const QJsonObject &entry)
     reminder.startDate = text(u"startDate");
     reminder.endDate = text(u"endDate");
     reminder.memo = text(u"memo");
-    for (const QJsonValue &time : entry.value(u"drugTimeList").toArray())
-        reminder.drugTimeList << ServiceValue::text(time.toObject().value(u"drugTime"));
+    // The first, second and third times are the entries by their place.
+    for (const QJsonObject &time : ServiceRows::byPlace(entry.value(u"drugTimeList")))
+        reminder.drugTimeList << ServiceValue::text(time.value(u"drugTime"));
     return reminder;
 }

@@ -18,10 +18,11 @@ struct DrugReminder
     QString startDate; // "yyyy/MM/dd"
     QString endDate;   // "yyyy/MM/dd"
     QString memo;
-    QStringList drugTimeList; // each entry's drugTime ("HH:mm"), in order
+    QStringList drugTimeList; // each entry's drugTime ("HH:mm") in its place
 
-    // Every field may be absent; an entry that is no object is one without fields.
-    static DrugReminder from(const QJsonObject &entry);
+    // Every field but the id may be absent: the medication store keeps a
+    // reminder by its id, so an entry without one is refused.
+    static std::optional<DrugReminder> from(const QJsonObject &entry);
 
     bool operator==(const DrugReminder &) const = default;
 };

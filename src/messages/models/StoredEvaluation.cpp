@@ -1,9 +1,9 @@
 #include "messages/models/StoredEvaluation.h"
 
 #include "platform/json/IntegerValue.h"
+#include "platform/json/ServiceRows.h"
 #include "platform/json/ServiceValue.h"
 
-#include <QJsonArray>
 #include <QJsonObject>
 
 namespace {
@@ -28,8 +28,9 @@ std::optional<StoredEvaluation> StoredEvaluation::from(const QJsonValue &answer)
         return std::nullopt;
     StoredEvaluation stored;
     stored.rateVisit = levelText(object->value(u"rateVisit"));
-    for (const QJsonValue &entry : object->value(u"rateInfoList").toArray())
-        stored.rateInfoList << IntegerValue::of(entry.toObject().value(u"rateUnsatisfy"));
+    stored.rateInfoList = ServiceRows::read(object->value(u"rateInfoList"), [](const QJsonObject &entry) {
+        return IntegerValue::of(entry.value(u"rateUnsatisfy"));
+    });
     stored.otherSuggestions = ServiceValue::text(object->value(u"otherSuggestions"));
     stored.satisfyDoc = ServiceValue::text(object->value(u"satisfyDoc"));
     stored.unsatisfyDoc = ServiceValue::text(object->value(u"unsatisfyDoc"));

@@ -16,7 +16,7 @@ struct SurveyCategory
     // The question of each entry of the category's own `categories`, in order.
     QList<SurveyQuestion> categories;
 
-    // Every field may be absent; an entry that is no object is one without fields.
+    // Every field may be absent.
     static SurveyCategory from(const QJsonObject &entry);
 
     bool operator==(const SurveyCategory &) const = default;

@@ -1,9 +1,8 @@
 #include "messages/models/SurveyQuestion.h"
 
 #include "platform/json/IntegerValue.h"
+#include "platform/json/ServiceRows.h"
 #include "platform/json/ServiceValue.h"
-
-#include <QJsonArray>
 
 SurveyQuestion SurveyQuestion::from(const QJsonObject &question)
 {
@@ -12,8 +11,7 @@ SurveyQuestion SurveyQuestion::from(const QJsonObject &question)
     read.question = ServiceValue::text(question.value(u"question"));
     read.type = IntegerValue::of(question.value(u"type"));
     read.questionType = question.value(u"type");
-    for (const QJsonValue &option : question.value(u"answers").toArray())
-        read.answers << SurveyOption::from(option.toObject());
+    read.answers = ServiceRows::read<SurveyOption>(question.value(u"answers"));
     read.values = SurveyValues::from(question.value(u"values").toObject());
     read.isMandatory = IntegerValue::of(question.value(u"isMandatory")) != 0;
     read.isSatisfiedQuestion = question.value(u"isSatisfiedQuestion");

@@ -21,7 +21,7 @@ struct SurveyQuestion
     QJsonValue isSatisfiedQuestion{QJsonValue::Undefined}; // copied into the record as it came
     QString content;                                       // the category's title, on a category's first question
 
-    // Every field may be absent; a question that is no object is one without fields.
+    // Every field may be absent.
     static SurveyQuestion from(const QJsonObject &question);
 
     bool operator==(const SurveyQuestion &) const = default;

@@ -1,5 +1,6 @@
 #include "payments/models/ChargeDetail.h"
 
+#include "platform/json/ServiceRows.h"
 #include "platform/json/ServiceValue.h"
 
 std::optional<ChargeDetail> ChargeDetail::from(const QJsonValue &answer)
@@ -15,8 +16,7 @@ std::optional<ChargeDetail> ChargeDetail::from(const QJsonValue &answer)
     detail.cardNumber = text(u"cardNumber");
     detail.cardTypeName = text(u"cardTypeName");
     detail.createTime = text(u"createTime");
-    for (const QJsonValue &item : object->value(u"costList").toArray())
-        detail.costList.append(ChargeItem::from(item));
+    detail.costList = ServiceRows::read<ChargeItem>(object->value(u"costList"));
     detail.transactNo = text(u"transactNo");
     detail.invoiceNum = text(u"invoiceNum");
     detail.age = text(u"age");

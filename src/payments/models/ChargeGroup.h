@@ -2,7 +2,7 @@
 
 #include "payments/models/ChargeRow.h"
 
-#include <QJsonValue>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -14,8 +14,7 @@ struct ChargeGroup
     QString hosName;
     QList<ChargeRow> difDeptList;
 
-    // Anything that is not a group reads as an empty one.
-    static ChargeGroup from(const QJsonValue &group);
+    static ChargeGroup from(const QJsonObject &group);
 
     bool operator==(const ChargeGroup &) const = default;
 };

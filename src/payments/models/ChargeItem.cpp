@@ -2,11 +2,8 @@
 
 #include "platform/json/ServiceValue.h"
 
-#include <QJsonObject>
-
-ChargeItem ChargeItem::from(const QJsonValue &item)
+ChargeItem ChargeItem::from(const QJsonObject &item)
 {
-    const QJsonObject object = item.toObject();
-    return {ServiceValue::text(object.value(u"subCostTypeName")), ServiceValue::text(object.value(u"subCost")),
-            ServiceValue::text(object.value(u"units")), ServiceValue::text(object.value(u"amount"))};
+    return {ServiceValue::text(item.value(u"subCostTypeName")), ServiceValue::text(item.value(u"subCost")),
+            ServiceValue::text(item.value(u"units")), ServiceValue::text(item.value(u"amount"))};
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QJsonValue>
+#include <QJsonObject>
 #include <QString>
 
 // One cost item of an outpatient charge (a row of the charge's costList).
@@ -11,8 +11,7 @@ struct ChargeItem
     QString units;
     QString amount; // quantity
 
-    // Anything that is not an item reads as an empty one.
-    static ChargeItem from(const QJsonValue &item);
+    static ChargeItem from(const QJsonObject &item);
 
     bool operator==(const ChargeItem &) const = default;
 };

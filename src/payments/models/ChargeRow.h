@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QJsonValue>
+#include <QJsonObject>
 #include <QString>
 
 // One outpatient charge of a charge list (a row of a visit's difDeptList).
@@ -13,8 +13,7 @@ struct ChargeRow
     QString visitNo; // handed on to the payment
     QString paySeq;  // handed on to the payment
 
-    // Anything that is not a charge reads as an empty one.
-    static ChargeRow from(const QJsonValue &charge);
+    static ChargeRow from(const QJsonObject &charge);
 
     bool operator==(const ChargeRow &) const = default;
 };

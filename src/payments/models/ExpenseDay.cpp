@@ -2,10 +2,7 @@
 
 #include "platform/json/ServiceValue.h"
 
-#include <QJsonObject>
-
-ExpenseDay ExpenseDay::from(const QJsonValue &entry)
+ExpenseDay ExpenseDay::from(const QJsonObject &entry)
 {
-    const QJsonObject object = entry.toObject();
-    return {ServiceValue::text(object.value(u"day")), ServiceValue::text(object.value(u"cost"))};
+    return {ServiceValue::text(entry.value(u"day")), ServiceValue::text(entry.value(u"cost"))};
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QJsonValue>
+#include <QJsonObject>
 #include <QString>
 
 // One day of a stay's expense list: the key of its sheet or dunning notice.
@@ -9,8 +9,7 @@ struct ExpenseDay
     QString day;  // shown, and asked for by the day's sheet or notice
     QString cost; // as sent
 
-    // Anything that is not a day reads as an empty one.
-    static ExpenseDay from(const QJsonValue &entry);
+    static ExpenseDay from(const QJsonObject &entry);
 
     bool operator==(const ExpenseDay &) const = default;
 };

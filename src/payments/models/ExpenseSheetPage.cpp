@@ -1,9 +1,9 @@
 #include "payments/models/ExpenseSheetPage.h"
 
 #include "platform/json/JsonModelMapper.h"
+#include "platform/json/ServiceRows.h"
 #include "platform/json/ServiceValue.h"
 
-#include <QJsonArray>
 #include <QJsonObject>
 
 std::optional<ExpenseSheetPage> ExpenseSheetPage::from(const QJsonValue &answer)
@@ -14,10 +14,7 @@ std::optional<ExpenseSheetPage> ExpenseSheetPage::from(const QJsonValue &answer)
     ExpenseSheetPage page;
     const QJsonValue result = object->value(u"result");
     page.hasResult = result.isObject();
-    for (const QJsonValue &month : result.toObject().value(u"monthList").toArray()) {
-        if (month.isObject())
-            page.monthList.append(ExpenseMonth::from(month.toObject()));
-    }
+    page.monthList = ServiceRows::read<ExpenseMonth>(result.toObject().value(u"monthList"));
     page.lastDate = ServiceValue::text(result.toObject().value(u"lastDate"));
     // The paging block reads as the expense detail's does.
     if (const QJsonValue pager = object->value(u"pager"); pager.isObject())

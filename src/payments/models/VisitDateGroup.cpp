@@ -1,18 +1,10 @@
 #include "payments/models/VisitDateGroup.h"
 
+#include "platform/json/ServiceRows.h"
 #include "platform/json/ServiceValue.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
-
-VisitDateGroup VisitDateGroup::from(const QJsonValue &group)
+VisitDateGroup VisitDateGroup::from(const QJsonObject &group)
 {
-    const QJsonObject object = group.toObject();
-    VisitDateGroup read{ServiceValue::text(object.value(u"resDate")),
-                        ServiceValue::text(object.value(u"hosName")),
-                        ServiceValue::text(object.value(u"patientId")),
-                        {}};
-    for (const QJsonValue &visit : object.value(u"resList").toArray())
-        read.resList.append(VisitRow::from(visit));
-    return read;
+    return {ServiceValue::text(group.value(u"resDate")), ServiceValue::text(group.value(u"hosName")),
+            ServiceValue::text(group.value(u"patientId")), ServiceRows::read<VisitRow>(group.value(u"resList"))};
 }

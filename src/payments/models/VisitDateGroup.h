@@ -2,7 +2,7 @@
 
 #include "payments/models/VisitRow.h"
 
-#include <QJsonValue>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -14,8 +14,7 @@ struct VisitDateGroup
     QString patientId; // handed on to the visits' charges
     QList<VisitRow> resList;
 
-    // Anything that is not a date group reads as an empty one.
-    static VisitDateGroup from(const QJsonValue &group);
+    static VisitDateGroup from(const QJsonObject &group);
 
     bool operator==(const VisitDateGroup &) const = default;
 };

@@ -2,11 +2,8 @@
 
 #include "platform/json/ServiceValue.h"
 
-#include <QJsonObject>
-
-VisitRow VisitRow::from(const QJsonValue &visit)
+VisitRow VisitRow::from(const QJsonObject &visit)
 {
-    const QJsonObject object = visit.toObject();
-    return {ServiceValue::text(object.value(u"deptName")), ServiceValue::text(object.value(u"docName")),
-            ServiceValue::text(object.value(u"appointmentNumber")), ServiceValue::text(object.value(u"transactNo"))};
+    return {ServiceValue::text(visit.value(u"deptName")), ServiceValue::text(visit.value(u"docName")),
+            ServiceValue::text(visit.value(u"appointmentNumber")), ServiceValue::text(visit.value(u"transactNo"))};
 }

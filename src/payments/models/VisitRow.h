@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QJsonValue>
+#include <QJsonObject>
 #include <QString>
 
 // One outpatient visit of a visit date (a row of the date's resList).
@@ -11,8 +11,7 @@ struct VisitRow
     QString appointmentNumber; // handed on to the visit's charges
     QString transactNo;        // handed on to the visit's charges
 
-    // Anything that is not a visit reads as an empty one.
-    static VisitRow from(const QJsonValue &visit);
+    static VisitRow from(const QJsonObject &visit);
 
     bool operator==(const VisitRow &) const = default;
 };

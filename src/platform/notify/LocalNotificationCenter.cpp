@@ -2,6 +2,7 @@
 
 #include "platform/foundation/AppDirectories.h"
 #include "platform/foundation/Clock.h"
+#include "platform/json/ServiceRows.h"
 #include "platform/notify/DesktopNotificationPresenter.h"
 
 #include <QDir>
@@ -54,12 +55,8 @@ void LocalNotificationCenter::load()
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    const QJsonArray array =
-        QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("pending")).toArray();
-    for (const QJsonValue &value : array) {
-        if (auto notification = LocalNotification::fromJson(value.toObject()))
-            m_pending.append(*notification);
-    }
+    m_pending = ServiceRows::read(QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("pending")),
+                                  LocalNotification::fromJson);
     std::stable_sort(m_pending.begin(), m_pending.end(),
                      [](const auto &a, const auto &b) { return a.fireDate() < b.fireDate(); });
 }

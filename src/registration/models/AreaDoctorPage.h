@@ -10,7 +10,7 @@
 // a doctor search (100511).
 struct AreaDoctorPage
 {
-    QList<DoctorModel> docList; // in answer order; entries that are no object are left out
+    QList<DoctorModel> docList; // in answer order
     int totalPages = 1;         // the pager's, at least 1
 
     // No data is an empty page; an answer that is no object is refused.

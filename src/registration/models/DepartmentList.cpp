@@ -1,26 +1,17 @@
 #include "registration/models/DepartmentList.h"
 
+#include "platform/json/ServiceRows.h"
 #include "platform/json/ServiceValue.h"
-
-#include <QJsonArray>
 
 std::optional<DepartmentList> DepartmentList::from(const QJsonValue &answer)
 {
     const std::optional<QJsonObject> object = ServiceValue::object(answer);
     if (!object)
         return std::nullopt;
-    DepartmentList list;
-    for (const QJsonValue &entry : object->value(u"dataList").toArray()) {
-        if (!entry.isObject())
-            continue;
-        const QJsonObject group = entry.toObject();
-        Group read{ServiceValue::text(group.value(u"deptName")), {}};
-        for (const QJsonValue &department : group.value(u"deptlist").toArray())
-            if (department.isObject())
-                read.deptlist.append(Department::from(department.toObject()));
-        list.dataList.append(read);
-    }
-    return list;
+    return DepartmentList{ServiceRows::read(object->value(u"dataList"), [](const QJsonObject &group) {
+        return Group{ServiceValue::text(group.value(u"deptName")),
+                     ServiceRows::read<Department>(group.value(u"deptlist"))};
+    })};
 }
 
 QList<Department> DepartmentList::allDepartments() const

@@ -20,7 +20,7 @@ struct DepartmentList
         bool operator==(const Group &) const = default;
     };
 
-    QList<Group> dataList; // in answer order; entries that are no object are left out
+    QList<Group> dataList; // in answer order
 
     // Every department of every group, groups in order, departments within each in order.
     QList<Department> allDepartments() const;

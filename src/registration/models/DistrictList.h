@@ -18,7 +18,7 @@ struct DistrictList
         bool operator==(const District &) const = default;
     };
 
-    QList<District> districtList; // in answer order; entries that are no object are left out
+    QList<District> districtList; // in answer order
 
     // No data is an empty list; an answer that is no object is refused.
     static std::optional<DistrictList> from(const QJsonValue &answer);

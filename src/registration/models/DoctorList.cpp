@@ -1,8 +1,7 @@
 #include "registration/models/DoctorList.h"
 
+#include "platform/json/ServiceRows.h"
 #include "platform/json/ServiceValue.h"
-
-#include <QJsonArray>
 
 QString DoctorList::funcode(int ghRegType)
 {
@@ -30,16 +29,8 @@ std::optional<DoctorList> DoctorList::from(const QJsonValue &answer)
     const std::optional<QJsonObject> object = ServiceValue::object(answer);
     if (!object)
         return std::nullopt;
-    DoctorList list;
-    for (const QJsonValue &entry : object->value(u"dataList").toArray()) {
-        if (!entry.isObject())
-            continue;
-        const QJsonObject group = entry.toObject();
-        Group read{ServiceValue::text(group.value(u"categorName")), {}};
-        for (const QJsonValue &row : group.value(u"schemeList").toArray())
-            if (row.isObject())
-                read.schemeList.append(DoctorListRow::from(row.toObject()));
-        list.dataList.append(read);
-    }
-    return list;
+    return DoctorList{ServiceRows::read(object->value(u"dataList"), [](const QJsonObject &group) {
+        return Group{ServiceValue::text(group.value(u"categorName")),
+                     ServiceRows::read<DoctorListRow>(group.value(u"schemeList"))};
+    })};
 }

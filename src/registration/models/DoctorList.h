@@ -22,7 +22,7 @@ struct DoctorList
         bool operator==(const Group &) const = default;
     };
 
-    QList<Group> dataList; // in answer order; entries that are no object are left out
+    QList<Group> dataList; // in answer order
 
     // "100701", "100703", "100705", "100716" for types 1 to 4; empty otherwise.
     static QString funcode(int ghRegType);

@@ -10,7 +10,7 @@
 // information the doctor information screen receives.
 struct ExpertSearchResult
 {
-    QList<DocInfoModel> list; // in answer order; an entry that is no object is an empty one
+    QList<DocInfoModel> list; // in answer order
 
     // No data is no result; an answer that is no object is refused.
     static std::optional<ExpertSearchResult> from(const QJsonValue &answer);

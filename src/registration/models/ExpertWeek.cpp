@@ -1,43 +1,28 @@
 #include "registration/models/ExpertWeek.h"
 
 #include "platform/json/JsonModelMapper.h"
+#include "platform/json/ServiceRows.h"
 #include "platform/json/ServiceValue.h"
-
-#include <QJsonArray>
-#include <QJsonObject>
-
-namespace {
-
-QList<QJsonObject> weekRecords(const QJsonValue &value)
-{
-    QList<QJsonObject> records;
-    for (const QJsonValue &entry : value.toArray())
-        records.append(entry.toObject());
-    return records;
-}
-
-} // namespace
 
 std::optional<ExpertWeek> ExpertWeek::from(const QJsonValue &answer)
 {
     const std::optional<QJsonObject> object = ServiceValue::object(answer);
     if (!object)
         return std::nullopt;
-    ExpertWeek week;
-    for (const QJsonObject &day : weekRecords(object->value(u"list"))) {
-        Day readDay{ServiceValue::text(day.value(u"weekNum")), {}};
-        const QList<QJsonObject> groups = weekRecords(day.value(u"list"));
+    const auto entry = [](const QJsonObject &record) -> std::optional<Entry> {
+        std::optional<DocInfoModel> doctor = JsonModelMapper::fromObject<DocInfoModel>(record);
+        if (!doctor)
+            return std::nullopt;
+        return Entry{std::move(*doctor), ServiceValue::text(record.value(u"ampm"))};
+    };
+    const auto group = [&entry](const QJsonObject &record) {
+        return Group{ServiceValue::text(record.value(u"deptName")), ServiceRows::read(record.value(u"list"), entry)};
+    };
+    return ExpertWeek{ServiceRows::read(object->value(u"list"), [&group](const QJsonObject &day) {
+        const QList<QJsonObject> groups = ServiceRows::objects(day.value(u"list"));
         // A first group without keys stands for a day without groups.
-        if (!groups.isEmpty() && !groups.first().isEmpty()) {
-            for (const QJsonObject &group : groups) {
-                Group readGroup{ServiceValue::text(group.value(u"deptName")), {}};
-                for (const QJsonObject &entry : weekRecords(group.value(u"list")))
-                    readGroup.list.append({JsonModelMapper::fromJson<DocInfoModel>(entry).value_or(DocInfoModel()),
-                                           ServiceValue::text(entry.value(u"ampm"))});
-                readDay.list.append(readGroup);
-            }
-        }
-        week.list.append(readDay);
-    }
-    return week;
+        if (groups.isEmpty() || groups.first().isEmpty())
+            return Day{ServiceValue::text(day.value(u"weekNum")), {}};
+        return Day{ServiceValue::text(day.value(u"weekNum")), ServiceRows::read(day.value(u"list"), group)};
+    })};
 }

@@ -36,7 +36,7 @@ struct ExpertWeek
         bool operator==(const Day &) const = default;
     };
 
-    QList<Day> list; // an entry that is no object reads as an empty record, at every level
+    QList<Day> list;
 
     // No data is an empty week; an answer that is no object is refused.
     static std::optional<ExpertWeek> from(const QJsonValue &answer);

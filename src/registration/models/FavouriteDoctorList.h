@@ -9,7 +9,7 @@
 // The signed-in user's favourite doctors (100602).
 struct FavouriteDoctorList
 {
-    QList<FavouriteDoctor> doctorList; // in answer order; an entry that is no object is an empty one
+    QList<FavouriteDoctor> doctorList; // in answer order
 
     // No data is an empty list; an answer that is no object is refused.
     static std::optional<FavouriteDoctorList> from(const QJsonValue &answer);

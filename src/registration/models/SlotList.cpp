@@ -2,11 +2,11 @@
 
 #include "platform/foundation/ServiceCalendar.h"
 #include "platform/json/IntegerValue.h"
+#include "platform/json/ServiceRows.h"
 #include "platform/json/ServiceValue.h"
 #include "registration/models/DecimalText.h"
 #include "registration/models/ScheduleRules.h"
 
-#include <QJsonArray>
 #include <algorithm>
 
 namespace {
@@ -24,9 +24,7 @@ std::optional<SlotList> SlotList::from(const QJsonValue &answer)
     if (!object)
         return std::nullopt;
     SlotList list;
-    for (const QJsonValue &entry : object->value(u"dataList").toArray())
-        if (entry.isObject())
-            list.dataList.append(ScheduleSlot::from(entry.toObject()));
+    list.dataList = ServiceRows::read<ScheduleSlot>(object->value(u"dataList"));
     return list;
 }
 

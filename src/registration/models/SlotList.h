@@ -13,7 +13,7 @@
 // list show them, with the schedule lines above them.
 struct SlotList
 {
-    QList<ScheduleSlot> dataList; // in answer order; entries that are no object are left out
+    QList<ScheduleSlot> dataList; // in answer order
 
     // Smallest number first (integer value, then decimal value).
     QList<ScheduleSlot> byNumber() const;

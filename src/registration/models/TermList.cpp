@@ -1,8 +1,7 @@
 #include "registration/models/TermList.h"
 
+#include "platform/json/ServiceRows.h"
 #include "platform/json/ServiceValue.h"
-
-#include <QJsonArray>
 #include <QJsonObject>
 
 std::optional<TermList> TermList::from(const QJsonValue &answer)
@@ -10,10 +9,7 @@ std::optional<TermList> TermList::from(const QJsonValue &answer)
     const std::optional<QJsonObject> object = ServiceValue::object(answer);
     if (!object)
         return std::nullopt;
-    TermList list;
-    for (const QJsonValue &entry : object->value(u"terms").toArray())
-        if (entry.isObject())
-            list.terms.append(Term{ServiceValue::text(entry.toObject().value(u"code")),
-                                   ServiceValue::text(entry.toObject().value(u"meaning"))});
-    return list;
+    return TermList{ServiceRows::read(object->value(u"terms"), [](const QJsonObject &term) {
+        return Term{ServiceValue::text(term.value(u"code")), ServiceValue::text(term.value(u"meaning"))};
+    })};
 }

@@ -17,7 +17,7 @@ struct TermList
         bool operator==(const Term &) const = default;
     };
 
-    QList<Term> terms; // in answer order; entries that are no object are left out
+    QList<Term> terms; // in answer order
 
     // No data is an empty list; an answer that is no object is refused.
     static std::optional<TermList> from(const QJsonValue &answer);

@@ -1,8 +1,7 @@
 #include "reports/models/CheckupCategories.h"
 
+#include "platform/json/ServiceRows.h"
 #include "platform/json/ServiceValue.h"
-
-#include <QJsonArray>
 
 std::optional<CheckupCategories> CheckupCategories::from(const QJsonValue &answer)
 {
@@ -10,8 +9,6 @@ std::optional<CheckupCategories> CheckupCategories::from(const QJsonValue &answe
     if (!object)
         return std::nullopt;
     CheckupCategories out;
-    for (const QJsonValue &entry : object->value(u"packageTypeList").toArray())
-        if (entry.isObject())
-            out.packageTypeList << CheckupCategory::from(entry.toObject());
+    out.packageTypeList = ServiceRows::read<CheckupCategory>(object->value(u"packageTypeList"));
     return out;
 }

@@ -11,8 +11,7 @@ struct CheckupCategories
 {
     QList<CheckupCategory> packageTypeList;
 
-    // No data is no category, a category that is no object is none; an
-    // answer that is no object is refused.
+    // No data is no category; an answer that is no object is refused.
     static std::optional<CheckupCategories> from(const QJsonValue &answer);
 
     bool operator==(const CheckupCategories &) const = default;

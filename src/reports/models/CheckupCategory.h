@@ -19,7 +19,6 @@ struct CheckupCategory
     QString packageTypeName;
     QList<Child> childList;
 
-    // A sub-category that is no object is none.
     static CheckupCategory from(const QJsonObject &category);
 
     bool operator==(const CheckupCategory &) const = default;

@@ -1,8 +1,7 @@
 #include "reports/models/CheckupOrderList.h"
 
+#include "platform/json/ServiceRows.h"
 #include "platform/json/ServiceValue.h"
-
-#include <QJsonArray>
 
 std::optional<CheckupOrderList> CheckupOrderList::from(const QJsonValue &answer)
 {
@@ -10,8 +9,6 @@ std::optional<CheckupOrderList> CheckupOrderList::from(const QJsonValue &answer)
     if (!object)
         return std::nullopt;
     CheckupOrderList out;
-    for (const QJsonValue &entry : object->value(u"orderList").toArray())
-        if (entry.isObject())
-            out.orderList << CheckupOrder::from(entry.toObject());
+    out.orderList = ServiceRows::read<CheckupOrder>(object->value(u"orderList"));
     return out;
 }

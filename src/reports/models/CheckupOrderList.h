@@ -12,8 +12,7 @@ struct CheckupOrderList
 {
     QList<CheckupOrder> orderList;
 
-    // No data is no order, an order that is no object is none; an answer
-    // that is no object is refused.
+    // No data is no order; an answer that is no object is refused.
     static std::optional<CheckupOrderList> from(const QJsonValue &answer);
 
     bool operator==(const CheckupOrderList &) const = default;

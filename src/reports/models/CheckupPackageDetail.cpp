@@ -1,8 +1,7 @@
 #include "reports/models/CheckupPackageDetail.h"
 
+#include "platform/json/ServiceRows.h"
 #include "platform/json/ServiceValue.h"
-
-#include <QJsonArray>
 
 std::optional<CheckupPackageDetail> CheckupPackageDetail::from(const QJsonValue &answer)
 {
@@ -17,9 +16,7 @@ std::optional<CheckupPackageDetail> CheckupPackageDetail::from(const QJsonValue 
     out.introduce = ServiceValue::text(object->value(u"introduce"));
     out.notice = ServiceValue::text(object->value(u"notice"));
     out.afterSaleService = ServiceValue::text(object->value(u"afterSaleService"));
-    for (const QJsonValue &entry : object->value(u"itemList").toArray())
-        if (entry.isObject())
-            out.itemList << CheckupPackageItem::from(entry.toObject());
+    out.itemList = ServiceRows::read<CheckupPackageItem>(object->value(u"itemList"));
     for (const QString &key : {QStringLiteral("packageCode"), QStringLiteral("packageName"), QStringLiteral("price")})
         if (object->contains(key))
             out.orderKeys.insert(key, object->value(key));

@@ -24,8 +24,7 @@ struct CheckupPackageDetail
     // sends them back unchanged (a number stays a number).
     QJsonObject orderKeys;
 
-    // No data is a package of nothing, an item that is no object is none; an
-    // answer that is no object is refused.
+    // No data is a package of nothing; an answer that is no object is refused.
     static std::optional<CheckupPackageDetail> from(const QJsonValue &answer);
 
     bool operator==(const CheckupPackageDetail &) const = default;

@@ -1,9 +1,8 @@
 #include "reports/models/CheckupPackagePage.h"
 
 #include "platform/json/IntegerValue.h"
+#include "platform/json/ServiceRows.h"
 #include "platform/json/ServiceValue.h"
-
-#include <QJsonArray>
 
 std::optional<CheckupPackagePage> CheckupPackagePage::from(const QJsonValue &answer)
 {
@@ -11,9 +10,7 @@ std::optional<CheckupPackagePage> CheckupPackagePage::from(const QJsonValue &ans
     if (!object)
         return std::nullopt;
     CheckupPackagePage out;
-    for (const QJsonValue &entry : object->value(u"packageList").toArray())
-        if (entry.isObject())
-            out.packageList << CheckupPackage::from(entry.toObject());
+    out.packageList = ServiceRows::read<CheckupPackage>(object->value(u"packageList"));
     out.totalPages = IntegerValue::of(object->value(u"pager").toObject().value(u"totalPages"));
     return out;
 }

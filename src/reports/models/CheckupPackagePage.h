@@ -12,8 +12,7 @@ struct CheckupPackagePage
     QList<CheckupPackage> packageList;
     int totalPages = 0; // pager.totalPages read as an integer; 0 when absent
 
-    // No data is an empty page, a package that is no object is none; an
-    // answer that is no object is refused.
+    // No data is an empty page; an answer that is no object is refused.
     static std::optional<CheckupPackagePage> from(const QJsonValue &answer);
 
     bool operator==(const CheckupPackagePage &) const = default;

@@ -1,20 +1,11 @@
 #include "reports/models/CheckupReport.h"
 
+#include "platform/json/ServiceRows.h"
 #include "platform/json/ServiceValue.h"
 
-#include <QJsonArray>
 #include <QJsonObject>
 
 namespace {
-
-// Every entry of a list; one that is no object reads as an entry of nothing.
-QList<QJsonObject> objects(const QJsonValue &list)
-{
-    QList<QJsonObject> out;
-    for (const QJsonValue &entry : list.toArray())
-        out << entry.toObject();
-    return out;
-}
 
 QString text(const QJsonObject &object, QStringView key)
 {
@@ -33,15 +24,15 @@ std::optional<CheckupReport> CheckupReport::from(const QJsonValue &answer)
     const QJsonObject c = report.value(u"cList").toObject();
     out.cList = Indicators{text(c, u"height"), text(c, u"weight"),  text(c, u"SBP"),
                            text(c, u"DBP"),    text(c, u"summary"), text(c, u"doctor")};
-    for (const QJsonObject &project : objects(report.value(u"aList"))) {
+    for (const QJsonObject &project : ServiceRows::objects(report.value(u"aList"))) {
         ExamProject exam{text(project, u"projectName"), {}, text(project, u"summary"), text(project, u"doctor")};
-        for (const QJsonObject &item : objects(project.value(u"itemList")))
+        for (const QJsonObject &item : ServiceRows::objects(project.value(u"itemList")))
             exam.itemList << ExamItem{text(item, u"item"), text(item, u"result")};
         out.aList << exam;
     }
-    for (const QJsonObject &project : objects(report.value(u"bList"))) {
+    for (const QJsonObject &project : ServiceRows::objects(report.value(u"bList"))) {
         LabProject lab{text(project, u"projectName"), {}, text(project, u"doctor")};
-        for (const QJsonObject &row : objects(project.value(u"list"))) {
+        for (const QJsonObject &row : ServiceRows::objects(project.value(u"list"))) {
             ReportIndex index;
             index.itemName = text(row, u"itemName");
             index.itemVal = text(row, u"itemVal");

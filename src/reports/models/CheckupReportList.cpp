@@ -1,8 +1,7 @@
 #include "reports/models/CheckupReportList.h"
 
+#include "platform/json/ServiceRows.h"
 #include "platform/json/ServiceValue.h"
-
-#include <QJsonArray>
 
 std::optional<CheckupReportList> CheckupReportList::from(const QJsonValue &answer)
 {
@@ -10,8 +9,6 @@ std::optional<CheckupReportList> CheckupReportList::from(const QJsonValue &answe
     if (!object)
         return std::nullopt;
     CheckupReportList out;
-    for (const QJsonValue &entry : object->value(u"reportList").toArray())
-        if (entry.isObject())
-            out.reportList << CheckupReportEntry::from(entry.toObject());
+    out.reportList = ServiceRows::read<CheckupReportEntry>(object->value(u"reportList"));
     return out;
 }

@@ -12,8 +12,7 @@ struct CheckupReportList
 {
     QList<CheckupReportEntry> reportList;
 
-    // No data is no report, a report that is no object is none; an answer
-    // that is no object is refused.
+    // No data is no report; an answer that is no object is refused.
     static std::optional<CheckupReportList> from(const QJsonValue &answer);
 
     bool operator==(const CheckupReportList &) const = default;

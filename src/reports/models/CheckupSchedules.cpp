@@ -1,8 +1,7 @@
 #include "reports/models/CheckupSchedules.h"
 
+#include "platform/json/ServiceRows.h"
 #include "platform/json/ServiceValue.h"
-
-#include <QJsonArray>
 
 std::optional<CheckupSchedules> CheckupSchedules::from(const QJsonValue &answer)
 {
@@ -10,8 +9,6 @@ std::optional<CheckupSchedules> CheckupSchedules::from(const QJsonValue &answer)
     if (!object)
         return std::nullopt;
     CheckupSchedules out;
-    for (const QJsonValue &entry : object->value(u"schemeList").toArray())
-        if (entry.isObject())
-            out.schemeList << CheckupSchedule::from(entry.toObject());
+    out.schemeList = ServiceRows::read<CheckupSchedule>(object->value(u"schemeList"));
     return out;
 }

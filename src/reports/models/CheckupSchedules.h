@@ -11,8 +11,7 @@ struct CheckupSchedules
 {
     QList<CheckupSchedule> schemeList;
 
-    // No data is no date, a date that is no object is none; an answer that
-    // is no object is refused.
+    // No data is no date; an answer that is no object is refused.
     static std::optional<CheckupSchedules> from(const QJsonValue &answer);
 
     bool operator==(const CheckupSchedules &) const = default;

@@ -1,8 +1,7 @@
 #include "reports/models/ReportList.h"
 
+#include "platform/json/ServiceRows.h"
 #include "platform/json/ServiceValue.h"
-
-#include <QJsonArray>
 
 std::optional<ReportList> ReportList::from(const QJsonValue &answer)
 {
@@ -10,7 +9,6 @@ std::optional<ReportList> ReportList::from(const QJsonValue &answer)
     if (!object)
         return std::nullopt;
     ReportList out;
-    for (const QJsonValue &entry : object->value(u"list").toArray())
-        out.list << ReportListRow::from(entry.toObject());
+    out.list = ServiceRows::read<ReportListRow>(object->value(u"list"));
     return out;
 }

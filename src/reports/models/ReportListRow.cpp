@@ -1,9 +1,8 @@
 #include "reports/models/ReportListRow.h"
 
 #include "platform/json/JsonModelMapper.h"
+#include "platform/json/ServiceRows.h"
 #include "platform/json/ServiceValue.h"
-
-#include <QJsonArray>
 
 namespace {
 
@@ -16,14 +15,17 @@ std::optional<QString> sentText(const QJsonValue &value)
 
 } // namespace
 
-ReportListRow ReportListRow::from(const QJsonObject &row)
+std::optional<ReportListRow> ReportListRow::from(const QJsonObject &row)
 {
+    std::optional<CheckReportModel> report = JsonModelMapper::fromObject<CheckReportModel>(row);
+    if (!report)
+        return std::nullopt;
     ReportListRow out;
     out.repId = ServiceValue::text(row.value(u"repId"));
     out.repName = ServiceValue::text(row.value(u"repName"));
-    const QJsonArray list = row.value(u"list").toArray();
+    const QList<QJsonObject> list = ServiceRows::objects(row.value(u"list"));
     if (!list.isEmpty())
-        out.labName = ServiceValue::text(list.first().toObject().value(u"repName"));
+        out.labName = ServiceValue::text(list.first().value(u"repName"));
     out.actNumber = ServiceValue::text(row.value(u"actNumber"));
     out.examDate = ServiceValue::text(row.value(u"examDate"));
     out.labTestDate = ServiceValue::text(row.value(u"labTestDate"));
@@ -32,6 +34,6 @@ ReportListRow ReportListRow::from(const QJsonObject &row)
     const QJsonValue repTime = row.value(u"repTime");
     out.repTime = sentText(repTime);
     out.repTimeIsText = repTime.isString();
-    out.report = JsonModelMapper::fromJson<CheckReportModel>(row).value_or(CheckReportModel());
+    out.report = std::move(*report);
     return out;
 }

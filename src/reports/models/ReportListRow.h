@@ -26,7 +26,8 @@ struct ReportListRow
     // The row as the inspection detail takes it, its dates already yyyy/MM/dd.
     CheckReportModel report;
 
-    static ReportListRow from(const QJsonObject &row);
+    // Refused when the row cannot be read as the inspection detail's report.
+    static std::optional<ReportListRow> from(const QJsonObject &row);
 
     bool operator==(const ReportListRow &) const = default;
 };

@@ -83,8 +83,10 @@ TEST_F(HealthOverviewTest, ReadsTheListsWhateverTheModelAndRefusesWhatIsNoObject
          R"({"pastHistoryList":[{"id":1,"pastHistoryName":{"a":1}}],"slowHistoryList":[{"slowHistoryName":[1]}],
              "recentDrugList":{"a":1},"allergicHistoryList":"x"})",
          QStringLiteral("0:|1:||0:|no model")},
-        {"entries that are no object", R"({"pastHistoryList":[1],"recentDrugList":["d"]})",
-         QStringLiteral("0:|1:||1:|no model")},
+        {"entries that are no object are left out",
+         R"({"pastHistoryList":[1,{"pastHistoryName":"p"}],"recentDrugList":["d"],"allergicHistoryList":[[{"id":1}]],
+             "slowHistoryList":["s",{"slowHistoryName":"c"}]})",
+         QStringLiteral("0:|1:p|c|0:|no model")},
         {"a list", R"([{"height":"170"}])", std::nullopt},
         {"a text", R"("170")", std::nullopt},
     };

@@ -64,7 +64,7 @@ TEST(HealthTimelineReaderTest, ReadsTextsOrNumbersAndRefusesWhatIsNoList)
          QStringList{"20251118|202501010000001234|1|2|3|4|5.5"}},
         {"kinds that are no text", R"([{"encountDate":{"a":1},"actNumber":[1],"doctorName":true,"deptName":null}])",
          QStringList{"||||||"}},
-        {"visits that are no object", R"([7,"x"])", QStringList{"||||||", "||||||"}},
+        {"visits that are no object are left out", R"([7,"x",{"deptName":"内科"}])", QStringList{"|||内科|||"}},
         {"an object", R"({"encountDate":"20251118"})", std::nullopt},
         {"a text", R"("20251118")", std::nullopt},
     };

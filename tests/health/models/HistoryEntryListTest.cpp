@@ -91,7 +91,7 @@ TEST(HistoryEntryListTest, ReadsTextsOrNumbersAndRefusesWhatIsNoList)
          QStringList{"-||||||||||"}},
         {"kinds that are no text", R"([{"recordTime":{"a":1},"diseaseName":[1],"symptom":true}])",
          QStringList{"-|||-||-|||||"}},
-        {"entries that are no object", R"([1,"x"])", QStringList{"-|||-||-|||||", "-|||-||-|||||"}},
+        {"entries that are no object are left out", R"([1,"x",{}])", QStringList{"-|||-||-|||||"}},
         {"an object", R"({"id":1})", std::nullopt},
         {"a text", R"("x")", std::nullopt},
     };

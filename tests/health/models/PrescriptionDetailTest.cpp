@@ -68,7 +68,7 @@ TEST(PrescriptionDetailTest, ReadsTextsOrNumbersAndRefusesWhatIsNoList)
          QStringList{"||3|||||||||||||||", "||2|||||||||||||||", "||0|||||||||||||||", "||1|||||||||||||||"}},
         {"kinds that are no text", R"([{"drugName":{"a":1},"units":[1],"amount":{"a":1},"doctor":null}])",
          QStringList{"||0|||||||||||||||"}},
-        {"drugs that are no object", R"([1])", QStringList{"||0|||||||||||||||"}},
+        {"drugs that are no object are left out", R"([1,{"amount":"3"},"x"])", QStringList{"||3|||||||||||||||"}},
         {"an object", R"({"drugName":"阿莫西林"})", std::nullopt},
         {"a text", R"("P01")", std::nullopt},
     };

@@ -50,7 +50,7 @@ TEST(PrescriptionListTest, ReadsTextsOrNumbersAndRefusesWhatIsNoList)
          QStringList{"202501010000001234|20251118|110101199003074519|3"}},
         {"kinds that are no text", R"([{"actNumber":{"a":1},"orderDate":[1],"prescNo":true,"prescTypeCode":null}])",
          QStringList{"|||"}},
-        {"entries that are no object", R"([1,"P1"])", QStringList{"|||", "|||"}},
+        {"entries that are no object are left out", R"([1,"P1",{"prescTypeCode":"3"}])", QStringList{"|||3"}},
         {"an object", R"({"list":[]})", std::nullopt},
         {"a text", R"("P1")", std::nullopt},
     };

@@ -32,7 +32,7 @@ TEST(ParkingFloorsTest, ReadsTextsOrNumbersAndRefusesWhatIsNoList)
         {"numbers for texts", R"([{"floorName":-1,"leftNum":0},{"floorName":2,"leftNum":120}])",
          ParkingFloors{{{"-1", "0"}, {"2", "120"}}}},
         {"kinds that are no text", R"([{"floorName":{"a":1},"leftNum":[3]}])", ParkingFloors{{ParkingFloor{}}}},
-        {"entries that are no object keep their row", R"(["B1",7])", ParkingFloors{{ParkingFloor{}, ParkingFloor{}}}},
+        {"entries that are no object are left out", R"(["B1",7,{"floorName":"B2"}])", ParkingFloors{{{"B2", ""}}}},
         {"an object", R"({"floorName":"B1"})", std::nullopt},
         {"a text", R"("B1")", std::nullopt},
     };

@@ -44,6 +44,8 @@ TEST(ShareInfoTest, ReadsTextsOrNumbersAndRefusesWhatIsNoObject)
          ShareInfo{{}, {}, {}, {}, {{std::nullopt, "a"}, {std::nullopt, "b"}, {std::nullopt, "c"}}}},
         {"ids as sent", R"({"accountInfo":[{"shareTargetCode":"0","shareId":" wxA "}]})",
          ShareInfo{{}, {}, {}, {}, {{0, " wxA "}}}},
+        {"accounts that are no object are left out",
+         R"({"accountInfo":["wxA",0,{"shareTargetCode":"1","shareId":"Q1"}]})", ShareInfo{{}, {}, {}, {}, {{1, "Q1"}}}},
         {"kinds that are no text", R"({"downloadUrl":{"a":1},"shareUrl":[1],"accountInfo":{"shareTargetCode":0}})",
          ShareInfo{}},
         {"a list", R"([{"downloadUrl":"https://h.example/d"}])", std::nullopt},

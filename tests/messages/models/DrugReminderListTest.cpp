@@ -24,7 +24,7 @@ TEST(DrugReminderListTest, ReadsTheDemosReminders)
     EXPECT_TRUE(list->drugReminderList.at(2).drugTimeList.isEmpty());
 }
 
-TEST(DrugReminderListTest, ReadsTextsOrNumbersAndRefusesWhatIsNoObject)
+TEST(DrugReminderListTest, ReadsTextsOrNumbersAndLeavesOutWhatIsNoReminder)
 {
     DrugReminder every;
     every.drugReminderId = QStringLiteral("9001");
@@ -47,10 +47,13 @@ TEST(DrugReminderListTest, ReadsTextsOrNumbersAndRefusesWhatIsNoObject)
     numbers.dosage = QStringLiteral("0.5");
     numbers.drugTimeList = {QStringLiteral("800")};
 
-    DrugReminder namedHospitalOnly;
+    DrugReminder idOnly;
+    idOnly.drugReminderId = QStringLiteral("R1");
+
+    DrugReminder namedHospitalOnly = idOnly;
     namedHospitalOnly.hosName = QString();
 
-    DrugReminder timesInPlace;
+    DrugReminder timesInPlace = idOnly;
     timesInPlace.drugTimeList = {QString(), QStringLiteral("12:00"), QString()};
 
     struct Case
@@ -65,9 +68,10 @@ TEST(DrugReminderListTest, ReadsTextsOrNumbersAndRefusesWhatIsNoObject)
              "deptName":"内科","usage":"口服","dosage":"0.5g","frequency":"3/1","startDate":"2026/10/30",
              "endDate":"2026/11/02","memo":"饭后","drugTimeList":[{"drugTime":"08:00"},{"drugTime":"12:00"}]}]})",
          DrugReminderList{{every}}},
-        {"absent fields: no hospital of its own", R"({"drugReminderList":[{}]})", DrugReminderList{{DrugReminder{}}}},
-        {"a hospital key without a text is still the entry's", R"({"drugReminderList":[{"hosName":null}]})",
-         DrugReminderList{{namedHospitalOnly}}},
+        {"absent fields: no hospital of its own", R"({"drugReminderList":[{"drugReminderId":"R1"}]})",
+         DrugReminderList{{idOnly}}},
+        {"a hospital key without a text is still the entry's",
+         R"({"drugReminderList":[{"drugReminderId":"R1","hosName":null}]})", DrugReminderList{{namedHospitalOnly}}},
         {"no list", "{}", DrugReminderList{}},
         {"no data", "null", DrugReminderList{}},
         {"numbers for texts",
@@ -75,15 +79,19 @@ TEST(DrugReminderListTest, ReadsTextsOrNumbersAndRefusesWhatIsNoObject)
              "dosage":0.5,"drugTimeList":[{"drugTime":800}]}]})",
          DrugReminderList{{numbers}}},
         {"kinds that are no text",
-         R"({"drugReminderList":[{"drugReminderId":{},"drugName":[1],"deptName":true,"memo":null}]})",
-         DrugReminderList{{DrugReminder{}}}},
-        {"times that are no object keep their place", R"({"drugReminderList":[{"drugTimeList":["08:00",
-             {"drugTime":"12:00"},{}]}]})",
+         R"({"drugReminderList":[{"drugReminderId":"R1","drugName":[1],"deptName":true,"memo":null}]})",
+         DrugReminderList{{idOnly}}},
+        {"times that are no object keep their place", R"({"drugReminderList":[{"drugReminderId":"R1",
+             "drugTimeList":["08:00",{"drugTime":"12:00"},{}]}]})",
          DrugReminderList{{timesInPlace}}},
-        {"times that are no list", R"({"drugReminderList":[{"drugTimeList":{"drugTime":"08:00"}}]})",
-         DrugReminderList{{DrugReminder{}}}},
-        {"entries that are no object keep their place", R"({"drugReminderList":["9001",3]})",
-         DrugReminderList{{DrugReminder{}, DrugReminder{}}}},
+        {"times that are no list",
+         R"({"drugReminderList":[{"drugReminderId":"R1","drugTimeList":{"drugTime":"08:00"}}]})",
+         DrugReminderList{{idOnly}}},
+        {"entries that are no object are left out", R"({"drugReminderList":["R1",7]})", DrugReminderList{}},
+        {"entries without an id are left out: the store keeps a reminder by it",
+         R"({"drugReminderList":[{"drugName":"阿莫西林"},{"drugReminderId":null},{"drugReminderId":""},
+             {"drugReminderId":{}},"R2",{"drugReminderId":"R1"}]})",
+         DrugReminderList{{idOnly}}},
         {"a list that is no list", R"({"drugReminderList":{"drugReminderId":"9001"}})", DrugReminderList{}},
         {"a list", R"([{"drugReminderList":[]}])", std::nullopt},
         {"a text", R"("9001")", std::nullopt},

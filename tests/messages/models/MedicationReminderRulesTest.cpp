@@ -77,7 +77,7 @@ TEST(MedicationReminderRulesTest, AServiceEntryBecomesAModel)
         {"drugTimeList", QJsonArray{QJsonObject{{"drugTime", "08:00"}}, QJsonObject{{"drugTime", "12:00"}},
                                     QJsonObject{{"drugTime", "18:00"}}, QJsonObject{{"drugTime", "22:00"}}}}};
     const MedicationReminderModel model =
-        MedicationReminderRules::fromReminderEntry(DrugReminder::from(entry), "选中的医院");
+        MedicationReminderRules::fromReminderEntry(*DrugReminder::from(entry), "选中的医院");
     EXPECT_EQ(model.medicationId(), "9001");
     EXPECT_EQ(model.medicationHospitalName(), "选中的医院");
     EXPECT_EQ(model.medicationUsageFrequency(), 3.0);
@@ -90,7 +90,7 @@ TEST(MedicationReminderRulesTest, AServiceEntryBecomesAModel)
     own.insert("drugTimeList", QJsonArray{QJsonObject{{"drugTime", "20:00"}}});
     own.insert("endDate", "2026/10/30");
     const MedicationReminderModel second =
-        MedicationReminderRules::fromReminderEntry(DrugReminder::from(own), "选中的医院");
+        MedicationReminderRules::fromReminderEntry(*DrugReminder::from(own), "选中的医院");
     EXPECT_EQ(second.medicationHospitalName(), "第一医院");
     EXPECT_EQ(second.medicationUseDuration(), 1);
     EXPECT_EQ(second.reminderTimeSecond(), "");
@@ -102,7 +102,7 @@ TEST(MedicationReminderRulesTest, AServiceEntryBecomesAModel)
 TEST(MedicationReminderRulesTest, ALongIdKeepsEveryDigit)
 {
     const QJsonObject entry{{"drugReminderId", qint64(20261030000000123)}, {"drugName", "阿莫西林"}};
-    EXPECT_EQ(MedicationReminderRules::fromReminderEntry(DrugReminder::from(entry), QString()).medicationId(),
+    EXPECT_EQ(MedicationReminderRules::fromReminderEntry(*DrugReminder::from(entry), QString()).medicationId(),
               "20261030000000123");
 }
 

@@ -70,7 +70,7 @@ TEST(SurveyTest, ReadsTextsOrNumbersAndRefusesWhatIsNoObject)
 
     SurveyQuestion noKinds;
     noKinds.questionType = QJsonObject();
-    noKinds.answers = {SurveyOption{}};
+    // An answer that is no object is left out.
 
     struct Case
     {
@@ -106,8 +106,9 @@ TEST(SurveyTest, ReadsTextsOrNumbersAndRefusesWhatIsNoObject)
          R"({"categories":[{"isCategory":[1],"content":{},"question":{"question":true,"type":{},
              "answers":["6"],"values":"6","isMandatory":{}}}]})",
          Survey{{SurveyCategory{false, QString(), noKinds, {}}}}},
-        {"entries that are no object keep their place", R"({"categories":["q1",2]})",
-         Survey{{SurveyCategory{}, SurveyCategory{}}}},
+        {"entries that are no object are left out, at every level",
+         R"({"categories":["q1",2,{"isCategory":1,"categories":["q2",{"question":{}}]}]})",
+         Survey{{SurveyCategory{true, QString(), SurveyQuestion{}, {SurveyQuestion{}}}}}},
         {"a list that is no list", R"({"categories":{"isCategory":true}})", Survey{}},
         {"a list", R"([{"categories":[]}])", std::nullopt},
         {"a text", R"("问卷")", std::nullopt},

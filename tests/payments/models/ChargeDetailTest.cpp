@@ -66,7 +66,7 @@ TEST(ChargeDetailTest, ReadsTextsOrNumbersAndRefusesWhatIsNoCharge)
     numbers.age = QStringLiteral("36");
     numbers.costList = {{QString(), QStringLiteral("46"), QString(), QStringLiteral("2")}};
     ChargeDetail oddItems;
-    oddItems.costList = {ChargeItem(), {QStringLiteral("药"), QString(), QString(), QString()}};
+    oddItems.costList = {{QStringLiteral("药"), QString(), QString(), QString()}};
     struct Case
     {
         const char *name;
@@ -89,7 +89,7 @@ TEST(ChargeDetailTest, ReadsTextsOrNumbersAndRefusesWhatIsNoCharge)
         {"kinds that are no text or list",
          R"({"payState":true,"patName":{"a":1},"costList":{"subCost":"1"},"extend":"x","qrValue":[1]})",
          ChargeDetail{}},
-        {"items that are no item read empty", R"({"costList":[7,{"subCostTypeName":"药"}]})", oddItems},
+        {"items that are no object are left out", R"({"costList":[7,{"subCostTypeName":"药"},"药"]})", oddItems},
         {"a list", R"([{"payState":"1"}])", std::nullopt},
         {"a text", R"("1")", std::nullopt},
     };

@@ -69,7 +69,7 @@ TEST(ExpenseSheetPageTest, ReadsTextsOrNumbersAndRefusesWhatIsNoPage)
     resultOnly.hasResult = true;
     ExpenseSheetPage oddEntries;
     oddEntries.hasResult = true;
-    oddEntries.monthList = {{QString(), QString(), {ExpenseDay{}}}};
+    oddEntries.monthList = {{QString(), QString(), {ExpenseDay{QStringLiteral("20261202"), QString()}}}};
     oddEntries.pager = Pager();
     struct Case
     {
@@ -90,8 +90,8 @@ TEST(ExpenseSheetPageTest, ReadsTextsOrNumbersAndRefusesWhatIsNoPage)
          R"({"result":{"monthList":[{"month":202612,"dayList":[{"day":20261202,"cost":12.5}]}],"lastDate":20261202},
              "pager":{"currentPage":2,"totalPages":3}})",
          numbers},
-        {"months that are none are left out, days that are none read empty, paging of no text is unset",
-         R"({"result":{"monthList":[1,"x",{"dayList":[null]}]},"pager":{"currentPage":[1],"totalPages":{}}})",
+        {"months and days that are none are left out, paging of no text is unset",
+         R"({"result":{"monthList":[1,"x",{"dayList":[null,{"day":"20261202"},[]]}]},"pager":{"currentPage":[1],"totalPages":{}}})",
          oddEntries},
         {"a result and paging of other kinds", R"({"result":[{"monthList":[]}],"pager":"1"})", ExpenseSheetPage{}},
         {"a list", R"([{"result":{}}])", std::nullopt},

@@ -55,8 +55,10 @@ TEST(VisitListTest, ReadsTextsOrNumbersAndRefusesWhatIsNoList)
          R"({"dateList":[{"resDate":20261212,"patientId":330100198800001234,
              "resList":[{"appointmentNumber":8,"transactNo":20261211000000001}]}]})",
          VisitList{{{QStringLiteral("20261212"), QString(), QStringLiteral("330100198800001234"), {numbers}}}}},
-        {"groups and visits that are none read empty", R"({"dateList":["x",{"resList":[null]}]})",
-         VisitList{{VisitDateGroup{}, VisitDateGroup{QString(), QString(), QString(), {VisitRow{}}}}}},
+        {"groups and visits that are none are left out",
+         R"({"dateList":["x",{"resDate":"20261212","resList":[null,7,{"deptName":"内科"}]}]})",
+         VisitList{{VisitDateGroup{
+             QStringLiteral("20261212"), QString(), QString(), {VisitRow{QStringLiteral("内科"), {}, {}, {}}}}}}},
         {"kinds that are no list or text",
          R"({"dateList":[{"resDate":{"d":1},"hosName":[1],"resList":{"deptName":"内科"}}]})",
          VisitList{{VisitDateGroup{}}}},

@@ -57,7 +57,9 @@ TEST(ExpertDoctorListsTest, ReadEntriesWhateverTheirKinds)
         {"absent fields", R"([{}])", {DocInfoModel()}},
         {"numbers for texts", R"([{"docId":123456789012345,"docName":7,"hosId":1001}])", {numbers}},
         {"kinds that are no text", R"([{"docName":[],"docTitle":{}}])", {DocInfoModel()}},
-        {"an entry that is no object is an empty one", R"(["x"])", {DocInfoModel()}},
+        {"entries that are no object are left out",
+         R"(["x",7,{"docId":"D1","docName":"王建国","docTitle":"主任医师"},null])",
+         {expert("D1", "王建国", "主任医师")}},
         {"a list of the wrong kind is empty", R"({"docId":"D1"})", {}},
     };
     for (const Case &c : cases) {

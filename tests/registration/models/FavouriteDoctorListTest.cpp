@@ -36,8 +36,8 @@ TEST(FavouriteDoctorListTest, ReadsEntriesWhateverTheirKinds)
          FavouriteDoctorList{{{"100200300400500", "7", "", "", "", "1001", "", "10011"}}}},
         {"kinds that are no text", R"({"doctorList":[{"docName":true,"hosId":[],"goodat":{}}]})",
          FavouriteDoctorList{{FavouriteDoctor{}}}},
-        {"an entry that is no object is an empty one", R"({"doctorList":["x"]})",
-         FavouriteDoctorList{{FavouriteDoctor{}}}},
+        {"entries that are no object are left out", R"({"doctorList":["x",{"docId":"D1"},7]})",
+         FavouriteDoctorList{{{"D1", "", "", "", "", "", "", ""}}}},
         {"a list", R"([{"docId":"D1"}])", std::nullopt},
         {"a text", R"("D1")", std::nullopt},
     };

@@ -61,7 +61,7 @@ TEST(CheckupPackageDetailTest, ReadsTextsOrNumbersAndRefusesWhatIsNoObject)
         {"kinds that are no text or list", R"({"packageName":{"a":1},"price":null,"itemList":{"num":"1"}})",
          CheckupPackageDetail{
              {}, {}, {}, {}, {}, {}, {}, {}, {{"packageName", QJsonObject{{"a", 1}}}, {"price", QJsonValue()}}}},
-        {"items that are no object", R"({"itemList":["血常规",{"itemName":"肝功能"}]})",
+        {"items that are no object are left out", R"({"itemList":["血常规",{"itemName":"肝功能"}]})",
          CheckupPackageDetail{{}, {}, {}, {}, {}, {}, {}, {{"", "肝功能", ""}}, {}}},
         {"a list", R"([{"packageCode":"P1"}])", std::nullopt},
         {"a text", R"("x")", std::nullopt},

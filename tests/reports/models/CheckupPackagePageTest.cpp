@@ -45,7 +45,8 @@ TEST(CheckupPackagePageTest, ReadsTextsOrNumbersAndRefusesWhatIsNoObject)
         {"a page count that is no number", R"({"pager":{"totalPages":"两页"}})", CheckupPackagePage{{}, 0}},
         {"kinds that are no text or list", R"({"packageList":{"packageCode":"P1"},"pager":[2]})",
          CheckupPackagePage{{}, 0}},
-        {"packages that are no object", R"({"packageList":["P1",{"price":[1]}]})", CheckupPackagePage{{{}}, 0}},
+        {"packages that are no object are left out", R"({"packageList":["P1",{"price":[1]}]})",
+         CheckupPackagePage{{{}}, 0}},
         {"a list", R"([{"packageCode":"P1"}])", std::nullopt},
         {"a text", R"("x")", std::nullopt},
     };

@@ -51,9 +51,10 @@ TEST(CheckupReportTest, AReportReadsTextsOrNumbersAndRefusesWhatIsNoObject)
     numbers.cList = {"172", "68.5", "118", "76", "", ""};
     numbers.aList = {{"1", {{"2", "72"}}, "3", "4"}};
     numbers.bList = {{"", {labRow("", "6.2", "", "", "1")}, ""}};
-    CheckupReport entriesOfNothing;
-    entriesOfNothing.aList = {{"", {{"", ""}}, "", ""}};
-    entriesOfNothing.bList = {{"", {ReportIndex()}, ""}};
+    // Entries that are no object are left out; an empty object is an entry.
+    CheckupReport entriesLeftOut;
+    entriesLeftOut.aList = {{"", {{"心率", ""}}, "", ""}};
+    entriesLeftOut.bList = {{"", {ReportIndex()}, ""}};
 
     struct Case
     {
@@ -80,8 +81,9 @@ TEST(CheckupReportTest, AReportReadsTextsOrNumbersAndRefusesWhatIsNoObject)
         {"kinds that are no text or list",
          R"({"report":{"cList":[1],"aList":{"projectName":"内科"},"bList":"血常规","conclusion":{"c":1},"suggest":true}})",
          CheckupReport{}},
-        {"entries that are no object", R"({"report":{"aList":[{"itemList":["心率"]}],"bList":[{"list":[7]}]}})",
-         entriesOfNothing},
+        {"entries that are no object are left out",
+         R"({"report":{"aList":["内科",{"itemList":["心率",{"item":"心率"}]}],"bList":[7,{"list":[7,{}]}]}})",
+         entriesLeftOut},
         {"a report that is no object", R"({"report":"x"})", CheckupReport{}},
         {"a list", R"([{"report":{}}])", std::nullopt},
         {"a text", R"("x")", std::nullopt},

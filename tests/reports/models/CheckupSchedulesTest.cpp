@@ -33,7 +33,7 @@ TEST(CheckupSchedulesTest, ReadsTextsOrNumbersAndRefusesWhatIsNoObject)
         {"numbers for texts", R"({"schemeList":[{"schDate":20261220,"ampmName":1}]})",
          CheckupSchedules{{{"20261220", "1"}}}},
         {"kinds that are no text or list", R"({"schemeList":{"schDate":"20261220"}})", CheckupSchedules{}},
-        {"dates that are no object", R"({"schemeList":["20261220",{"schDate":[1],"ampmName":"下午"}]})",
+        {"dates that are no object are left out", R"({"schemeList":["20261220",{"schDate":[1],"ampmName":"下午"}]})",
          CheckupSchedules{{{"", "下午"}}}},
         {"a list", R"([{"schDate":"20261220"}])", std::nullopt},
         {"a text", R"("x")", std::nullopt},
