@@ -6,12 +6,12 @@
 #include "platform/json/IntegerValue.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/RemoteImageView.h"
+#include "platform/ui/ScrollContent.h"
 #include "platform/ui/Theme.h"
 #include "platform/web/WebView.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -24,14 +24,9 @@ void BulletinDetailViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
     setTitle(QStringLiteral("资讯详情"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_scroll = new QScrollArea(this);
-    m_scroll->setObjectName(QStringLiteral("scrollView"));
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    layout->addWidget(m_scroll);
+    // The whole page scrolls as one, the body's text included.
+    m_content = ScrollContent::fill(this, QStringLiteral("scrollView"));
+    m_scroll = ScrollContent::areaOf(m_content);
     loadData();
 }
 
@@ -46,7 +41,7 @@ void BulletinDetailViewController::loadData()
 
 void BulletinDetailViewController::layOut(const BulletinDetail &bulletin)
 {
-    auto *page = new QWidget;
+    auto *page = new QWidget(m_content);
     Theme::fill(page, Theme::cellColor());
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(0, 10, 0, 10);
@@ -103,7 +98,9 @@ void BulletinDetailViewController::layOut(const BulletinDetail &bulletin)
     column->addWidget(m_webView);
     column->addStretch(1);
 
-    m_scroll->setWidget(page);
+    auto *pageLayout = new QVBoxLayout(m_content);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addWidget(page);
     m_webView->loadHTMLString(bulletin.content);
 }
 

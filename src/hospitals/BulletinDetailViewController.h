@@ -42,6 +42,7 @@ private:
 
     int m_bulletinId = 0;
     int m_type = 0;
+    QWidget *m_content = nullptr;
     QScrollArea *m_scroll = nullptr;
     QLabel *m_headline = nullptr;
     QLabel *m_date = nullptr;

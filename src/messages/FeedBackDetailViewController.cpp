@@ -2,11 +2,11 @@
 
 #include "messages/MessageCategoryRules.h"
 #include "platform/ui/PlainLabel.h"
+#include "platform/ui/ScrollContent.h"
 #include "platform/ui/Theme.h"
 
 #include <QFrame>
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 FeedBackDetailViewController::FeedBackDetailViewController(QWidget *parent) : BaseViewController(parent)
@@ -51,8 +51,8 @@ void FeedBackDetailViewController::viewDidLoad()
     m_userContentLabel->setText(m_contentDic.userContent);
     m_contentLabel->setText(m_contentDic.notificationBody);
 
-    // Long texts scroll.
-    auto *page = new QWidget;
+    // Long texts scroll, by a drag on them too.
+    QWidget *page = ScrollContent::fill(this, QStringLiteral("feedBackDetailScroll"));
     page->setObjectName(QStringLiteral("feedBackDetailPage"));
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(12, 16, 12, 16);
@@ -60,14 +60,4 @@ void FeedBackDetailViewController::viewDidLoad()
     column->addWidget(m_userContentView);
     column->addWidget(m_contentView);
     column->addStretch(1);
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(page);
-    page->setAutoFillBackground(false);
-    scroll->viewport()->setAutoFillBackground(false);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
 }

@@ -17,12 +17,16 @@
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/DeviceIdentifier.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/ScrollContent.h"
 #include "platform/ui/TableView.h"
+#include "support/WindowInput.h"
 
 #include <QJsonArray>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -300,6 +304,31 @@ TEST(MessageCategoryScreensTest, feedbackRepliesAreMarkedReadAndOpenTheirDetail)
     EXPECT_EQ(detail->userContentLabel()->text(), QStringLiteral("挂号页面打不开"));
     EXPECT_EQ(detail->contentTimeLabel()->text(), QStringLiteral("回复于2026/12/10:"));
     EXPECT_EQ(detail->contentLabel()->text(), QStringLiteral("您好，问题已修复，感谢反馈。"));
+}
+
+// A long reply scrolls by a drag on its text, which selects nothing.
+TEST(MessageCategoryScreensTest, aLongReplyScrollsByADragOnItsText)
+{
+    MessageCategoryWorld world;
+    QString reply;
+    for (int i = 1; i <= 40; ++i)
+        reply += QStringLiteral("第%1条：您好，问题已修复，感谢您的反馈与耐心等待。").arg(i);
+    world.fileFeedBack(world.decemberNoon(11), world.decemberNoon(10), reply, QStringLiteral("挂号页面打不开"));
+    auto *screen = world.open<LocalFeedBackViewController>();
+    world.tapRow(screen->tableView(), 0, 0);
+    world.flush();
+    auto *detail = qobject_cast<FeedBackDetailViewController *>(world.stack->topViewController());
+    ASSERT_NE(detail, nullptr);
+    QScrollArea *page = ScrollContent::areaOf(detail->contentLabel());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(world.waitUntil([&] { return page->verticalScrollBar()->maximum() > 300; }));
+    QLabel *text = detail->contentLabel();
+    const QPoint from =
+        text->mapFrom(page->viewport(), QPoint(page->viewport()->width() / 2, page->viewport()->height() - 40));
+    ASSERT_TRUE(text->rect().contains(from));
+    WindowInput::drag(text, from, from - QPoint(0, 200));
+    EXPECT_EQ(page->verticalScrollBar()->value(), 200);
+    EXPECT_FALSE(text->hasSelectedText());
 }
 
 TEST(MessageCategoryScreensTest, medicationRemindersAreMarkedReadAndLeadToTheReminderList)

@@ -1,5 +1,7 @@
 #include "platform/ui/ScrollContent.h"
 
+#include "platform/ui/PageScroller.h"
+
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -12,6 +14,8 @@ QWidget *ScrollContent::fill(QWidget *owner, const QString &areaName)
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The owner's background shows through.
     scroll->viewport()->setAutoFillBackground(false);
+    // A wheel or a drag anywhere on the page scrolls it, over its texts too.
+    PageScroller::attach(scroll);
     auto *content = new QWidget;
     content->setAutoFillBackground(false);
     scroll->setWidget(content);
