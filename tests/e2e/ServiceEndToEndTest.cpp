@@ -1,5 +1,6 @@
 // The real service client (gate, envelope, decoder, pinned HTTPS client)
 // against the loopback sandbox service.
+#include "core/Security.h"
 #include "core/UserDefaultsUtils.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/Clock.h"
@@ -84,12 +85,13 @@ protected:
         VantorAPIClient::sharedClient().setHttpClient(recorder.get());
     }
 
-    Outcome call(const QString &funcode)
+    Outcome call(const QString &funcode, QJsonObject args = {})
     {
         Outcome out;
         bool done = false;
+        args.insert("sysCode", "5830264");
         HandlerBusiness::VantorServiceWithFuncode(
-            funcode, {{"args", QJsonObject{{"sysCode", "5830264"}}}},
+            funcode, {{"args", args}},
             [&](const QVariant &data, const QString &message) {
                 out.order << "success";
                 out.data = data;
@@ -187,4 +189,21 @@ TEST_F(ServiceEndToEnd, AnUnknownFunctionCodeGetsAClearFailure)
     const Outcome out = call("199999");
     EXPECT_EQ(out.order, (QStringList{"complete", "failure"}));
     EXPECT_FALSE(out.message.isEmpty());
+}
+
+// A person's checkup orders reach the client only once that person has
+// signed in through it; before, the service says to sign in.
+TEST_F(ServiceEndToEnd, APersonsOrdersComeOnlyAfterThatPersonSignsIn)
+{
+    useClientPinnedTo(dir.path() + "/server.crt");
+    const QJsonObject orders{{"hosId", "1001"}, {"cardId", "110101199003071234"}};
+    const Outcome before = call("102407", orders);
+    EXPECT_EQ(before.order, (QStringList{"complete", "failure"}));
+    EXPECT_EQ(before.message, QStringLiteral("请先登录"));
+    const Outcome signedIn =
+        call("100301", {{"user", "13800138000"}, {"password", Security::passwordDigest(QStringLiteral("123456"))}});
+    ASSERT_EQ(signedIn.order, (QStringList{"complete", "success"})) << signedIn.message.toStdString();
+    const Outcome after = call("102407", orders);
+    EXPECT_EQ(after.order, (QStringList{"complete", "success"})) << after.message.toStdString();
+    EXPECT_EQ(call("102407", {{"hosId", "1001"}, {"cardId", ""}}).message, QStringLiteral("请先登录"));
 }

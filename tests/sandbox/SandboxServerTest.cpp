@@ -83,10 +83,17 @@ public:
         return answer.value(QStringLiteral("data")).toObject().value(QStringLiteral("token")).toString();
     }
 
-    // The answer to a signed request with these arguments.
-    QJsonObject ask(const QString &funcode, QJsonObject args)
+    // The answer to a signed request with these arguments, under a fresh token.
+    QJsonObject ask(const QString &funcode, QJsonObject args) { return askWith(issueToken(), funcode, args); }
+
+    // The same under the token given.
+    QJsonObject askWith(const QString &token, const QString &funcode, const QJsonObject &args)
     {
-        const QString token = issueToken();
+        return askOn(server, token, funcode, args);
+    }
+
+    static QJsonObject askOn(SandboxServer &server, const QString &token, const QString &funcode, QJsonObject args)
+    {
         args.insert(QStringLiteral("sysCode"), systemCode);
         const QJsonObject body{{QStringLiteral("args"), args},
                                {QStringLiteral("funcode"), funcode},
@@ -94,6 +101,17 @@ public:
                                {QStringLiteral("sign"), signFor(token, Clock::nowMSecs())}};
         return server.answer(funcode, QJsonDocument(body).toJson());
     }
+
+    // The demo user signs in, so tokens renewed since answer that person's records.
+    void signInDemoUser()
+    {
+        const QJsonObject answer =
+            ask(QStringLiteral("100301"), {{QStringLiteral("user"), QStringLiteral("13800138000")},
+                                           {QStringLiteral("password"), demoPassword()}});
+        ASSERT_EQ(answer.value(QStringLiteral("code")).toInt(-1), 0);
+    }
+
+    static QString demoPassword() { return Security::passwordDigest(QStringLiteral("123456")); }
 
 protected:
     TestEnvironment env; // fixes the clock the sandbox reads
@@ -138,6 +156,39 @@ TEST_F(SandboxTest, TokensKeptInAStoreSurviveARestart)
                   .value(QStringLiteral("code"))
                   .toInt(-1),
               1);
+}
+
+// Who signed in is kept with the tokens: after a restart the token still
+// answers its person, and so does a token issued since.
+TEST_F(SandboxTest, SignInsKeptInAStoreSurviveARestart)
+{
+    SandboxSettings settings = testSettings(dir);
+    settings.tokenStorePath = dir.filePath(QStringLiteral("tokens.json"));
+    const QJsonObject me{{QStringLiteral("psnId"), QStringLiteral("880001")}};
+    const auto tokenOf = [](SandboxServer &from) {
+        return from.answer(QStringLiteral("100102"), json(tokenRequest(systemCode, goodPassword())))
+            .value(QStringLiteral("data"))
+            .toObject()
+            .value(QStringLiteral("token"))
+            .toString();
+    };
+    QString token;
+    {
+        SandboxServer first(settings);
+        token = tokenOf(first);
+        ASSERT_EQ(askOn(first, token, QStringLiteral("100301"),
+                        {{QStringLiteral("user"), QStringLiteral("13800138000")},
+                         {QStringLiteral("password"), demoPassword()}})
+                      .value(QStringLiteral("code"))
+                      .toInt(-1),
+                  0);
+    }
+    SandboxServer restarted(settings);
+    EXPECT_EQ(askOn(restarted, token, QStringLiteral("100203"), me).value(QStringLiteral("code")).toInt(-1), 0);
+    EXPECT_EQ(
+        askOn(restarted, tokenOf(restarted), QStringLiteral("100203"), me).value(QStringLiteral("code")).toInt(-1), 0);
+    // Without a store the sign-in is forgotten with the token.
+    EXPECT_EQ(askOn(server, issueToken(), QStringLiteral("100203"), me).value(QStringLiteral("code")).toInt(-1), 1);
 }
 
 TEST_F(SandboxTest, TokenRequestWithWrongCredentialsIsRefused)
@@ -526,6 +577,7 @@ TEST_F(SandboxTest, RemembersWhatThePatientDid)
                                              SelfSignedCertificate::KeyType::EcP256, &error))
         << error.toStdString();
     ASSERT_TRUE(server.start(&error)) << error.toStdString();
+    signInDemoUser();
 
     const QString password = Security::passwordDigest(QStringLiteral("abc123"));
     const QString code = Security::passwordDigest(QStringLiteral("123456"));
@@ -618,6 +670,82 @@ TEST_F(SandboxTest, RemembersWhatThePatientDid)
     EXPECT_TRUE(paidList.contains("S202612010004")) << "the paid charges of the fixtures stay";
 }
 
+// A person's records answer the person who signed in with the token, and a
+// token renewed since answers a person who signed in here; a request that
+// names nobody or someone else is told to sign in. Other codes need no one.
+TEST_F(SandboxTest, APersonsRecordsAnswerOnlyThatPersonSignedIn)
+{
+    const QString demoCard = QStringLiteral("110101199003071234");
+    const QString otherCard = QStringLiteral("110101199505052345");
+    const QString signInFirst = QStringLiteral("1:请先登录");
+    const QJsonObject demoOrders{{"hosId", "1001"}, {"cardId", demoCard}};
+
+    // Nobody has signed in: not even the person's own card or id is answered.
+    const QString early = issueToken();
+    EXPECT_EQ(said(askWith(early, "102407", demoOrders)), signInFirst);
+    EXPECT_EQ(said(askWith(early, "100902", {{"psnId", "880001"}})), signInFirst);
+    EXPECT_EQ(askWith(early, "100104", {}).value("code").toInt(-1), 0) << "no one's records";
+
+    const QString token = issueToken();
+    ASSERT_EQ(said(askWith(token, "100301", {{"user", "13800138000"}, {"password", demoPassword()}})),
+              QStringLiteral("0:登录成功"));
+    struct Row
+    {
+        const char *funcode;
+        QJsonObject args;
+        bool answered;
+    };
+    const Row rows[] = {
+        {"102407", demoOrders, true},
+        {"102407", {{"hosId", "1001"}, {"cardId", ""}}, false},
+        {"102407", {{"hosId", "1001"}}, false},
+        {"102407", {{"hosId", "1001"}, {"cardId", otherCard}}, false},
+        {"100203", {{"psnId", "880001"}}, true},
+        {"100203", {{"psnId", "880002"}}, false},
+        {"100203", {{"psnId", ""}}, false},
+        {"100902", {{"psnId", "880001"}}, true},
+        {"102404", {{"psnId", "880002"}, {"cardId", otherCard}, {"packageCode", "P001"}}, false},
+    };
+    for (const Row &row : rows) {
+        const QJsonObject answer = askWith(token, QString::fromLatin1(row.funcode), row.args);
+        SCOPED_TRACE(QJsonDocument(row.args).toJson(QJsonDocument::Compact).toStdString());
+        if (row.answered)
+            EXPECT_EQ(answer.value("code").toInt(-1), 0) << row.funcode << " " << said(answer).toStdString();
+        else
+            EXPECT_EQ(said(answer), signInFirst) << row.funcode;
+    }
+
+    // A token renewed since answers the person who signed in, and no one else.
+    const QString renewed = issueToken();
+    EXPECT_EQ(askWith(renewed, "102407", demoOrders).value("code").toInt(-1), 0);
+    EXPECT_EQ(said(askWith(renewed, "102407", {{"hosId", "1001"}, {"cardId", otherCard}})), signInFirst);
+    EXPECT_EQ(said(askWith(renewed, "100203", {{"psnId", "880002"}})), signInFirst);
+
+    // Someone else signing in with the token takes it over.
+    const QString password = Security::passwordDigest(QStringLiteral("abc123"));
+    ASSERT_EQ(said(ask("10020102", {{"user", "110101200001011238"},
+                                    {"idCard", "110101200001011238"},
+                                    {"name", "王五"},
+                                    {"phone", "13700137000"},
+                                    {"password", password},
+                                    {"verifyCode", Security::passwordDigest(QStringLiteral("123456"))},
+                                    {"userType", "1"},
+                                    {"fromProduct", "1"},
+                                    {"registerProtocol", "1"},
+                                    {"consentCode", "CONSENT-2026"},
+                                    {"consentVersion", "1.0"},
+                                    {"zctjr", ""},
+                                    {"invitationCode", ""}})),
+              QStringLiteral("0:注册成功"));
+    const QJsonObject other = askWith(token, "100301", {{"user", "13700137000"}, {"password", password}});
+    ASSERT_EQ(other.value("code").toInt(-1), 0);
+    const QString otherId = other.value("data").toObject().value("psnId").toString();
+    EXPECT_EQ(askWith(token, "100203", {{"psnId", otherId}}).value("data").toObject().value("name").toString(),
+              QStringLiteral("王五"));
+    EXPECT_EQ(said(askWith(token, "100203", {{"psnId", "880001"}})), signInFirst);
+    EXPECT_EQ(said(askWith(token, "102407", demoOrders)), signInFirst);
+}
+
 QJsonObject recordIn(const QJsonObject &list, const QString &orderId)
 {
     for (const QJsonValue &record : list.value("data").toObject().value("list").toArray())
@@ -637,6 +765,7 @@ TEST_F(SandboxTest, TheDemoAgreesWithItself)
                                              SelfSignedCertificate::KeyType::EcP256, &error))
         << error.toStdString();
     ASSERT_TRUE(server.start(&error)) << error.toStdString();
+    signInDemoUser();
     const QJsonObject me{{"psnId", "880001"}};
 
     // An evaluated visit.

@@ -15,6 +15,25 @@
 namespace {
 
 const QString tokenFuncode = QStringLiteral("100102");
+const QString signInFuncode = QStringLiteral("100301");
+// What the service says to a request for a person's records made without that person signed in.
+const QString signInNeeded = QStringLiteral("请先登录");
+
+// How a code that answers one person's own records names the person: by the
+// person's id, or (the checkup orders) by the ID number.
+enum class PersonKey { None, PsnId, IdNumber };
+
+PersonKey personKeyOf(const QString &funcode)
+{
+    static const QSet<QString> byPsnId{QStringLiteral("100203"), QStringLiteral("100207"), QStringLiteral("100801"),
+                                       QStringLiteral("100901"), QStringLiteral("100902"), QStringLiteral("101301"),
+                                       QStringLiteral("101501"), QStringLiteral("101505"), QStringLiteral("101509"),
+                                       QStringLiteral("101513"), QStringLiteral("101514"), QStringLiteral("101520"),
+                                       QStringLiteral("102101"), QStringLiteral("102404")};
+    if (funcode == QLatin1String("102407"))
+        return PersonKey::IdNumber;
+    return byPsnId.contains(funcode) ? PersonKey::PsnId : PersonKey::None;
+}
 
 // Upper-case MD5 of the upper-case MD5, as the client sends in place of a password.
 QString passwordDigest(const QString &password)
@@ -341,6 +360,8 @@ QJsonObject SandboxServer::answerSigned(const QString &funcode, const QJsonObjec
     }
 
     const QJsonObject args = request.value(QStringLiteral("args")).toObject();
+    if (!mayAnswerPerson(funcode, args, token, now))
+        return refusal(signInNeeded);
     QJsonObject fixture;
     // What the patient did to the account decides before the fixtures do.
     const std::optional<QJsonObject> own = m_account.answer(funcode, args);
@@ -411,7 +432,49 @@ QJsonObject SandboxServer::answerSigned(const QString &funcode, const QJsonObjec
         m_orders.record(funcode, recorded, fixture, now);
     }
     // The person's own details over everything, the session's bookings included.
-    return m_account.apply(funcode, args, m_orders.apply(funcode, args, answered, [this](const QString &orderId) {
-        return m_pages.isPaid(orderId);
-    }));
+    const QJsonObject reply = m_account.apply(
+        funcode, args,
+        m_orders.apply(funcode, args, answered, [this](const QString &orderId) { return m_pages.isPaid(orderId); }));
+    if (funcode == signInFuncode && reply.value(QStringLiteral("code")).toInt(-1) == 0)
+        m_tokens.signIn(
+            token, ServiceValue::text(reply.value(QStringLiteral("data")).toObject().value(QStringLiteral("psnId"))));
+    return reply;
+}
+
+QString SandboxServer::idNumberOf(const QString &psnId, qint64 nowMSecs) const
+{
+    const QJsonObject person{{QStringLiteral("psnId"), psnId}};
+    QJsonObject user;
+    if (const std::optional<QJsonObject> own = m_account.answer(QStringLiteral("100203"), person))
+        user = *own;
+    else if (m_fixtures.answer(QStringLiteral("100203"), person, nowMSecs, &user) == FixtureStore::Lookup::Found)
+        user = m_account.apply(QStringLiteral("100203"), person, user);
+    return ServiceValue::text(user.value(QStringLiteral("data")).toObject().value(QStringLiteral("idCard")));
+}
+
+bool SandboxServer::mayAnswerPerson(const QString &funcode, const QJsonObject &args, const QString &token,
+                                    qint64 nowMSecs) const
+{
+    const PersonKey key = personKeyOf(funcode);
+    if (key == PersonKey::None)
+        return true;
+    const QString named =
+        ServiceValue::text(args.value(key == PersonKey::PsnId ? QStringLiteral("psnId") : QStringLiteral("cardId")));
+    if (named.isEmpty())
+        return false;
+    const auto isPerson = [&](const QString &psnId) {
+        return key == PersonKey::PsnId ? named == psnId : named == idNumberOf(psnId, nowMSecs);
+    };
+    // A token someone signed in with answers that person's records only.
+    const QString signedIn = m_tokens.personOf(token);
+    if (!signedIn.isEmpty())
+        return isPerson(signedIn);
+    // The client renews its token (on expiry, on coming back to the front)
+    // without signing in again: a fresh token answers for a person who signed in here.
+    if (key == PersonKey::PsnId)
+        return m_tokens.hasSignedIn(named);
+    for (const QString &psnId : m_tokens.signedInPeople())
+        if (isPerson(psnId))
+            return true;
+    return false;
 }

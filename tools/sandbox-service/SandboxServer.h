@@ -27,7 +27,12 @@ class SSLServer;
 //    {"token","connTime","timeout"};
 //  - every other code needs `captcha`, a token it issued that has not expired,
 //    and a `sign` made with that token within the signature window; then the
-//    fixture <funcode>.json is the answer.
+//    fixture <funcode>.json is the answer;
+//  - a code that answers one person's own records (the person's profile,
+//    cards, visits, charges, health records, checkup orders) answers only
+//    the person who signed in (100301) with the token; a token the client
+//    renewed since answers a person who signed in here. A request that names
+//    nobody, or someone else, hears "请先登录".
 // Refusals are {"code":1,"messageOut":<reason>}. Nothing of a request (token,
 // sign, body) is logged.
 // A second, plain-HTTP listener on the same host serves the files of the
@@ -94,6 +99,10 @@ private:
     QJsonObject issueToken(const QJsonObject &request);
     QJsonObject answerSigned(const QString &funcode, const QJsonObject &request);
     static QJsonObject refusal(const QString &message);
+    // Whether the request may have the records of the person it names.
+    bool mayAnswerPerson(const QString &funcode, const QJsonObject &args, const QString &token, qint64 nowMSecs) const;
+    // The ID number of a person, as the person's profile (100203) says.
+    QString idNumberOf(const QString &psnId, qint64 nowMSecs) const;
     // The doctor of the area doctor list (100511) with this id; empty when none.
     QJsonObject areaDoctor(const QString &docId, qint64 nowMSecs) const;
     // Every package of the checkup catalogue (102402) of the hospital asked for.

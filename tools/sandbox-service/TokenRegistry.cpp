@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileDevice>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
@@ -25,7 +26,7 @@ QString TokenRegistry::issue(qint64 nowMSecs, int lifetimeSeconds)
         else
             ++it;
     }
-    m_tokens.insert(token, Issued{nowMSecs, qint64(lifetimeSeconds) * 1000});
+    m_tokens.insert(token, Issued{nowMSecs, qint64(lifetimeSeconds) * 1000, QString()});
     save();
     return token;
 }
@@ -39,6 +40,35 @@ TokenRegistry::State TokenRegistry::check(const QString &token, qint64 nowMSecs)
     return nowMSecs < it->issuedMSecs + it->lifetimeMSecs ? State::Valid : State::Expired;
 }
 
+void TokenRegistry::signIn(const QString &token, const QString &psnId)
+{
+    const std::lock_guard lock(m_mutex);
+    const auto it = m_tokens.find(token);
+    if (it == m_tokens.end() || psnId.isEmpty())
+        return;
+    it->psnId = psnId;
+    m_signedIn.insert(psnId);
+    save();
+}
+
+QString TokenRegistry::personOf(const QString &token) const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_tokens.value(token).psnId;
+}
+
+bool TokenRegistry::hasSignedIn(const QString &psnId) const
+{
+    const std::lock_guard lock(m_mutex);
+    return !psnId.isEmpty() && m_signedIn.contains(psnId);
+}
+
+QStringList TokenRegistry::signedInPeople() const
+{
+    const std::lock_guard lock(m_mutex);
+    return QStringList(m_signedIn.cbegin(), m_signedIn.cend());
+}
+
 void TokenRegistry::setStorePath(const QString &path)
 {
     const std::lock_guard lock(m_mutex);
@@ -47,21 +77,35 @@ void TokenRegistry::setStorePath(const QString &path)
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return;
     const QJsonObject stored = QJsonDocument::fromJson(file.readAll()).object();
-    for (auto it = stored.begin(); it != stored.end(); ++it) {
+    // A file of an earlier sandbox holds the tokens alone.
+    const bool withSignIns = stored.value(QStringLiteral("tokens")).isObject();
+    const QJsonObject tokens = withSignIns ? stored.value(QStringLiteral("tokens")).toObject() : stored;
+    for (auto it = tokens.begin(); it != tokens.end(); ++it) {
         const QJsonObject entry = it.value().toObject();
         m_tokens.insert(it.key(), Issued{qint64(entry.value(QStringLiteral("issued")).toDouble()),
-                                         qint64(entry.value(QStringLiteral("lifetime")).toDouble())});
+                                         qint64(entry.value(QStringLiteral("lifetime")).toDouble()),
+                                         entry.value(QStringLiteral("psnId")).toString()});
     }
+    for (const QJsonValue &person : stored.value(QStringLiteral("signedIn")).toArray())
+        m_signedIn.insert(person.toString());
 }
 
 void TokenRegistry::save() const
 {
     if (m_storePath.isEmpty())
         return;
-    QJsonObject out;
-    for (auto it = m_tokens.cbegin(); it != m_tokens.cend(); ++it)
-        out.insert(it.key(), QJsonObject{{QStringLiteral("issued"), double(it->issuedMSecs)},
-                                         {QStringLiteral("lifetime"), double(it->lifetimeMSecs)}});
+    QJsonObject tokens;
+    for (auto it = m_tokens.cbegin(); it != m_tokens.cend(); ++it) {
+        QJsonObject entry{{QStringLiteral("issued"), double(it->issuedMSecs)},
+                          {QStringLiteral("lifetime"), double(it->lifetimeMSecs)}};
+        if (!it->psnId.isEmpty())
+            entry.insert(QStringLiteral("psnId"), it->psnId);
+        tokens.insert(it.key(), entry);
+    }
+    QJsonArray signedIn;
+    for (const QString &person : m_signedIn)
+        signedIn.append(person);
+    const QJsonObject out{{QStringLiteral("tokens"), tokens}, {QStringLiteral("signedIn"), signedIn}};
     QSaveFile file(m_storePath);
     if (!file.open(QIODevice::WriteOnly))
         return;
