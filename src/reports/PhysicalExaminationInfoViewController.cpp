@@ -1,6 +1,7 @@
 #include "reports/PhysicalExaminationInfoViewController.h"
 
 #include "common/RequestScope.h"
+#include "common/SignInGate.h"
 #include "core/ChosenHospital.h"
 #include "core/ConditionLists.h"
 #include "core/Session.h"
@@ -257,6 +258,13 @@ QJsonObject PhysicalExaminationInfoViewController::orderArgs() const
 
 void PhysicalExaminationInfoViewController::submit(const QHash<QString, QString> &)
 {
+    // The order is the signed-in person's: without one the form cannot be
+    // sent, so it says so and offers the sign-in; the choices stay for the return.
+    if (!Session::isSignedIn()) {
+        confirm(QStringLiteral("您尚未登录，是否登录？"), QStringLiteral("取消"), QStringLiteral("确认"),
+                [this] { SignInGate::presentSignIn(this); });
+        return;
+    }
     // The order needs the sex and birthday the ID number gives.
     if (!CheckupIdCard(Session::idCard()).isReadable()) {
         showToast(QStringLiteral("身份证号码有误，无法预约体检"));

@@ -1,6 +1,7 @@
 #include "reports/PhysicalExaminationOrdersViewController.h"
 
 #include "common/RequestScope.h"
+#include "common/SignInGate.h"
 #include "core/ChosenHospital.h"
 #include "core/Session.h"
 #include "platform/ui/BarButtonItem.h"
@@ -42,7 +43,33 @@ void PhysicalExaminationOrdersViewController::viewDidLoad()
     back->setObjectName(QStringLiteral("backButton"));
     connect(back, &BarButtonItem::triggered, this, &PhysicalExaminationOrdersViewController::popToRootVC);
     navigationItem()->setLeftBarButtonItem(back);
+}
 
+void PhysicalExaminationOrdersViewController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    // Loaded once, when first shown with someone signed in; coming back from an order does not reload.
+    if (m_loaded)
+        return;
+    if (Session::isSignedIn()) {
+        loadOrders();
+        return;
+    }
+    // The orders are the signed-in person's: signed out nothing is asked for,
+    // the list says why it is empty and the sign-in is offered once.
+    m_tableview->setEmptyText(QStringLiteral("您还未登录"));
+    m_tableview->setEmptyStateEnabled(true);
+    if (!m_askedSignIn) {
+        m_askedSignIn = true;
+        SignInGate::presentSignIn(this);
+    }
+}
+
+void PhysicalExaminationOrdersViewController::loadOrders()
+{
+    m_loaded = true;
+    m_tableview->setEmptyStateEnabled(false);
+    m_tableview->setEmptyText(QStringLiteral("暂无数据"));
     QJsonObject args{{QStringLiteral("hosId"), ChosenHospital::hosId()}, {QStringLiteral("cardId"), Session::idCard()}};
     api()
         .call<CheckupOrderList>(QStringLiteral("102407"), args, RequestScope::Errors::Silent)

@@ -8,6 +8,7 @@ class TableView;
 
 // The signed-in user's checkup orders at the chosen hospital, each with its
 // state stamp; a row opens the order. Back returns to the root screen.
+// Signed out it asks for the sign-in once and shows no one's orders.
 class PhysicalExaminationOrdersViewController : public BaseViewController
 {
     Q_OBJECT
@@ -16,6 +17,7 @@ public:
     explicit PhysicalExaminationOrdersViewController(QWidget *parent = nullptr);
 
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
 
     TableView *tableview() const { return m_tableview; }
     QList<CheckupOrder> orderList() const { return m_orders.rows(); }
@@ -23,6 +25,10 @@ public:
     void popToRootVC();
 
 private:
+    void loadOrders();
+
     TableModel<CheckupOrder> m_orders;
     TableView *m_tableview = nullptr;
+    bool m_loaded = false;
+    bool m_askedSignIn = false;
 };

@@ -69,9 +69,10 @@ QJsonObject page(int from, int count, const QJsonValue &totalPages)
 struct CheckupSetup
 {
     ScreenHarness h;
-    CheckupSetup()
+    explicit CheckupSetup(bool signedIn = true)
     {
-        ScreenHarness::signIn(QStringLiteral("P001"), QStringLiteral("张三"), QStringLiteral("110101199001011234"));
+        if (signedIn)
+            ScreenHarness::signIn(QStringLiteral("P001"), QStringLiteral("张三"), QStringLiteral("110101199001011234"));
         ScreenHarness::chooseHospital(QStringLiteral("1001"), QStringLiteral("市一医院"));
         setConditions();
         ReportsScreens::registerAll();
@@ -510,6 +511,50 @@ TEST(CheckupBookingForm, UnreadableIdNumberSendsNothing)
     s.h.flush();
     EXPECT_EQ(s.h.toasts(), QStringList{"身份证号码有误，无法预约体检"});
     EXPECT_EQ(s.h.http.count("102404"), 0);
+}
+
+// Signed out the order cannot be sent: the form says so and offers the
+// sign-in; the choices stay, and once signed in the person's order goes out.
+TEST(CheckupBookingForm, SignedOutTheFormAsksForTheSignIn)
+{
+    CheckupSetup s(false);
+    ScreenHarness::registerFakeScreen(QStringLiteral("NewLoginViewController"));
+    auto *form = openForm(s);
+    EXPECT_EQ(form->lblName()->text(), QString());
+    pick(form->marriedInput(), form->pickerViewMarried(), 1, true);
+    pick(form->pregnantInput(), form->pickerViewPregnant(), 0, true);
+    form->physicalExaminationChooseDateViewControllerChooseDate(CheckupSchedule{"20261220", "上午"});
+    const QString asked = BundleInfo::displayName() + QStringLiteral("|您尚未登录，是否登录？|取消,确认");
+
+    ScreenHarness::tapInWindow(form->submitButton());
+    s.h.flush();
+    EXPECT_EQ(ScreenHarness::alertsWithButtons(), QStringList{asked});
+    ScreenHarness::closeAlerts(0);
+    s.h.flush();
+    EXPECT_FALSE(s.h.presentedRoot());
+
+    ScreenHarness::tapInWindow(form->submitButton());
+    s.h.flush();
+    EXPECT_EQ(ScreenHarness::alertsWithButtons(), QStringList{asked});
+    ScreenHarness::closeAlerts(1);
+    s.h.flush();
+    ASSERT_TRUE(s.h.presentedRoot());
+    EXPECT_EQ(s.h.presentedRoot()->objectName(), QStringLiteral("NewLoginViewController"));
+    EXPECT_EQ(s.h.http.count("102404"), 0) << "nothing is sent for nobody";
+
+    // Signed in there: back on the form with the person shown and the choices kept.
+    ScreenHarness::signIn(QStringLiteral("P001"), QStringLiteral("张三"), QStringLiteral("110101199001011234"));
+    form->navigationController()->dismissViewControllerAnimated(false);
+    s.h.flush();
+    EXPECT_EQ(form->lblName()->text(), QStringLiteral("张三"));
+    EXPECT_EQ(form->textFieldMarried()->text(), QStringLiteral("已婚"));
+    ScreenHarness::registerFakeScreen("PhysicalExaminationOrdersDetailViewController", {"platCheckupId"});
+    s.h.http.answerData("102404", QJsonObject{{"platCheckupId", "C900"}});
+    ScreenHarness::tapInWindow(form->submitButton());
+    s.h.flush();
+    ASSERT_EQ(s.h.http.count("102404"), 1);
+    EXPECT_EQ(s.h.http.last("102404").args().value("psnId"), QJsonValue("P001"));
+    EXPECT_EQ(s.h.http.last("102404").args().value("marriage"), QJsonValue("2"));
 }
 
 TEST(CheckupBookingForm, OnlyTheFirstEmptyCodeTermIsRemoved)

@@ -73,6 +73,46 @@ TEST(CheckupOrders, ListsTheOrdersWithStampsAndOpensOne)
     EXPECT_EQ(s.h.topScreen()->objectName(), "home");
 }
 
+// Signed out no one's orders are asked for: the list offers the sign-in once
+// and says why it is empty; signed in there, the person's orders load.
+TEST(CheckupOrders, SignedOutAsksForTheSignInAndShowsNoOrders)
+{
+    for (const bool signsIn : {false, true}) {
+        SCOPED_TRACE(signsIn ? "signs in" : "closes the sign-in");
+        ScreenHarness h;
+        ScreenHarness::chooseHospital(QStringLiteral("1001"), QStringLiteral("市一医院"));
+        ReportsScreens::registerAll();
+        ScreenHarness::registerFakeScreen(QStringLiteral("NewLoginViewController"));
+        h.http.answerData("102407", QJsonObject{{"orderList", QJsonArray{QJsonObject{{"platCheckupId", "C1"},
+                                                                                     {"packageName", "入职"},
+                                                                                     {"resDate", "20160712"},
+                                                                                     {"allprice", "12.5"}}}}});
+        auto *screen = new PhysicalExaminationOrdersViewController;
+        NavigationController *stack = openOverHome(h, screen);
+        h.flush();
+        ASSERT_TRUE(h.presentedRoot());
+        EXPECT_EQ(h.presentedRoot()->objectName(), QStringLiteral("NewLoginViewController"));
+        EXPECT_FALSE(h.http.funcodes().contains(QStringLiteral("102407")));
+
+        if (signsIn)
+            ScreenHarness::signIn(QStringLiteral("P001"), QStringLiteral("张三"), QStringLiteral("110101199001011234"));
+        stack->dismissViewControllerAnimated(false);
+        h.flush();
+        EXPECT_FALSE(h.presentedRoot()) << "asked once";
+        if (signsIn) {
+            ASSERT_EQ(h.http.count("102407"), 1);
+            EXPECT_EQ(h.http.last("102407").args().value("cardId"), QJsonValue("110101199001011234"));
+            EXPECT_EQ(ScreenHarness::rows(screen->tableview()), QStringList{"入职"});
+            EXPECT_FALSE(screen->tableview()->isEmptyStateShown());
+        } else {
+            EXPECT_FALSE(h.http.funcodes().contains(QStringLiteral("102407")));
+            EXPECT_TRUE(ScreenHarness::rows(screen->tableview()).isEmpty());
+            ASSERT_TRUE(screen->tableview()->isEmptyStateShown());
+            EXPECT_EQ(screen->tableview()->emptyLabel()->text(), QStringLiteral("您还未登录"));
+        }
+    }
+}
+
 QJsonObject orderAnswer(const QJsonValue &status, const QString &createTime, const QString &serverTime)
 {
     QJsonObject order{
