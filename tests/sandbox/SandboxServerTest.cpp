@@ -754,6 +754,66 @@ QJsonObject recordIn(const QJsonObject &list, const QString &orderId)
     return {};
 }
 
+// A doctor is a favourite of the person who made them one: a new account
+// starts with none, and what a person adds or removes holds for that person.
+TEST_F(SandboxTest, FavouriteDoctorsBelongToEachPerson)
+{
+    const auto isFavourite = [this](const char *psnId, const char *docId) {
+        return ask("100507", {{"psnId", psnId}, {"docId", docId}, {"hosId", "1001"}})
+                   .value("data")
+                   .toObject()
+                   .value("isCollect")
+                   .toString()
+               == QLatin1String("0");
+    };
+    const auto favourites = [this](const char *psnId) {
+        QStringList names;
+        for (const QJsonValue &doctor : ask("100602", {{"psnId", psnId}, {"collectType", "2"}})
+                                            .value("data")
+                                            .toObject()
+                                            .value("doctorList")
+                                            .toArray())
+            names << doctor.toObject().value("docName").toString();
+        return names;
+    };
+    const char *demo = "880001";
+    const char *newcomer = "880777";
+    EXPECT_TRUE(isFavourite(demo, "D100111"));
+    EXPECT_TRUE(favourites(demo).contains("王建国"));
+    EXPECT_FALSE(isFavourite(newcomer, "D100111")) << "a new account has no favourites yet";
+    EXPECT_TRUE(favourites(newcomer).isEmpty());
+    EXPECT_FALSE(isFavourite("", "D100111")) << "nobody signed in";
+
+    const QJsonObject removal{{"psnId", demo}, {"collectId", "2"}, {"collectType", "2"}, {"collectContent", "D100111"}};
+    ASSERT_EQ(ask("100604", removal).value("code").toInt(-1), 0);
+    ASSERT_EQ(ask("100601", {{"psnId", newcomer}, {"collectType", "2"}, {"collectContent", "D100112"}})
+                  .value("code")
+                  .toInt(-1),
+              0);
+    struct Case
+    {
+        const char *psnId, *docId;
+        bool favourite;
+    };
+    const Case cases[] = {{demo, "D100111", false},
+                          {demo, "D200111", true},
+                          {newcomer, "D100112", true},
+                          {newcomer, "D100111", false},
+                          {"880778", "D100112", false}};
+    for (const Case &c : cases)
+        EXPECT_EQ(isFavourite(c.psnId, c.docId), c.favourite) << c.psnId << " " << c.docId;
+    EXPECT_FALSE(favourites(demo).contains("王建国"));
+    const QJsonArray added = ask("100602", {{"psnId", newcomer}, {"collectType", "2"}})
+                                 .value("data")
+                                 .toObject()
+                                 .value("doctorList")
+                                 .toArray();
+    ASSERT_EQ(added.size(), 1);
+    EXPECT_EQ(added.first().toObject().value("docName").toString(), QStringLiteral("李梅"));
+    EXPECT_EQ(added.first().toObject().value("hosName").toString(), QStringLiteral("示范市第一人民医院"));
+    EXPECT_EQ(added.first().toObject().value("deptId").toString(), QStringLiteral("10011"));
+}
+
 // What the patient did shows everywhere the demo shows it: an evaluation on
 // the record, a booking in the list asked without a hospital, a new name on
 // the charge and the certificate, a paid charge's code; and the demo's

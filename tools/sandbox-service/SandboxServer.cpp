@@ -279,6 +279,17 @@ QJsonObject SandboxServer::areaDoctor(const QString &docId, qint64 nowMSecs) con
     return {};
 }
 
+QJsonObject SandboxServer::doctorInformation(const QString &docId, qint64 nowMSecs) const
+{
+    QJsonObject information;
+    if (m_fixtures.answer(QStringLiteral("100507"), {{QStringLiteral("docId"), docId}}, nowMSecs, &information)
+        != FixtureStore::Lookup::Found)
+        return {};
+    if (docId.startsWith(QLatin1Char('A')))
+        information = SandboxAreaDoctors::apply(QStringLiteral("100507"), information, areaDoctor(docId, nowMSecs));
+    return information.value(QStringLiteral("data")).toObject();
+}
+
 QJsonArray SandboxServer::packageCatalogue(const QJsonObject &args, qint64 nowMSecs) const
 {
     // The catalogue unfiltered, every page of it.
@@ -392,6 +403,19 @@ QJsonObject SandboxServer::answerSigned(const QString &funcode, const QJsonObjec
         if (docId.startsWith(QLatin1Char('A')))
             fixture = SandboxAreaDoctors::apply(funcode, fixture, areaDoctor(docId, now));
     }
+    // A person's favourites: the fixtures' list of that person, with what they changed.
+    const SandboxFavourites::FixtureList fixtureFavourites = [this, now](const QString &psnId) {
+        QJsonObject list;
+        if (m_fixtures.answer(QStringLiteral("100602"), {{QStringLiteral("psnId"), psnId}}, now, &list)
+            != FixtureStore::Lookup::Found)
+            return QJsonArray();
+        return list.value(QStringLiteral("data")).toObject().value(QStringLiteral("doctorList")).toArray();
+    };
+    if (SandboxFavourites::isChange(funcode) && fixture.value(QStringLiteral("code")).toInt(-1) == 0)
+        m_favourites.record(funcode, args,
+                            doctorInformation(ServiceValue::text(args.value(QStringLiteral("collectContent"))), now),
+                            fixtureFavourites);
+    fixture = m_favourites.apply(funcode, args, fixture, fixtureFavourites);
     if (funcode == QLatin1String("102413"))
         fixture = SandboxPackageSearch::answer(args, fixture, packageCatalogue(args, now));
     if (SandboxHealthBook::isChange(funcode) && fixture.value(QStringLiteral("code")).toInt(-1) == 0)

@@ -3,6 +3,7 @@
 #include "sandbox-service/FixtureStore.h"
 #include "sandbox-service/SandboxSettings.h"
 #include "sandbox-service/SandboxAccountBook.h"
+#include "sandbox-service/SandboxFavourites.h"
 #include "sandbox-service/SandboxOrderBook.h"
 #include "sandbox-service/SandboxHealthBook.h"
 #include "sandbox-service/StandInPages.h"
@@ -105,6 +106,8 @@ private:
     QString idNumberOf(const QString &psnId, qint64 nowMSecs) const;
     // The doctor of the area doctor list (100511) with this id; empty when none.
     QJsonObject areaDoctor(const QString &docId, qint64 nowMSecs) const;
+    // The doctor information (100507) of a doctor, an area doctor's too.
+    QJsonObject doctorInformation(const QString &docId, qint64 nowMSecs) const;
     // Every package of the checkup catalogue (102402) of the hospital asked for.
     QJsonArray packageCatalogue(const QJsonObject &args, qint64 nowMSecs) const;
 
@@ -114,6 +117,7 @@ private:
     SandboxAccountBook m_account;
     SandboxOrderBook m_orders;
     SandboxHealthBook m_health;
+    SandboxFavourites m_favourites;
     TokenRegistry m_tokens;
     std::function<qint64()> m_now;
     std::unique_ptr<httplib::SSLServer> m_server;

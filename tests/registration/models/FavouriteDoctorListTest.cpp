@@ -8,7 +8,8 @@
 
 TEST(FavouriteDoctorListTest, ReadsTheDemosFavourites)
 {
-    const std::optional<FavouriteDoctorList> list = FavouriteDoctorList::from(SandboxFixtureData::data("100602"));
+    const std::optional<FavouriteDoctorList> list =
+        FavouriteDoctorList::from(SandboxFixtureData::data("100602", {{"psnId", "880001"}}));
     ASSERT_TRUE(list);
     ASSERT_EQ(list->doctorList.size(), 3);
     EXPECT_EQ(list->doctorList.at(1), (FavouriteDoctor{"D200111", "邓文", "主任医师", "胸痹、心悸的中医调理",
