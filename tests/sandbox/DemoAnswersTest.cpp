@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
+#include <functional>
 #include <gtest/gtest.h>
 
 // The demo's detail answers are the entry that was tapped in the list
@@ -353,4 +354,126 @@ TEST(DemoAnswersTest, EveryHospitalOfTheRegionCanBeBooked)
             << hosId.toStdString();
         EXPECT_TRUE(QStringList({"1", "2", "3"}).contains(parameter(hosId, "HOS_MUST_CARD"))) << hosId.toStdString();
     }
+}
+
+// The words left for the doctor are those of the order asked for: the demo's
+// own order has them, any other order (a new booking) none yet.
+TEST(DemoAnswersTest, WordsForTheDoctorBelongToTheirOrder)
+{
+    struct Case
+    {
+        const char *numId;
+        qsizetype words;
+    };
+    const Case cases[] = {{"GH202612130002", 2}, {"GH202612150001", 0}, {"GH202612139001", 0}};
+    for (const Case &c : cases) {
+        const QJsonObject answer = demoAnswer("101702", {{"psnId", "880001"}, {"numId", c.numId}, {"hosId", "1001"}});
+        EXPECT_EQ(answer.value("code").toInt(-1), 0) << c.numId;
+        EXPECT_EQ(answer.value("data").toObject().value("list").toArray().size(), c.words) << c.numId;
+    }
+}
+
+// Every hospital a patient can book in can take the patient's card.
+TEST(DemoAnswersTest, EveryHospitalOfTheRegionTakesCards)
+{
+    QHash<QString, QString> cardHospitals; // hosId -> name
+    for (const QJsonValue &hospital :
+         demoAnswer("10020701", {}).value("data").toObject().value("hosCardList").toArray())
+        for (const QJsonValue &type : hospital.toObject().value("cardList").toArray())
+            cardHospitals.insert(type.toObject().value("hosId").toString(),
+                                 hospital.toObject().value("hosName").toString());
+    const QJsonArray hospitals =
+        demoAnswer("300105", {{"page", "1"}}).value("data").toObject().value("hosList").toArray();
+    ASSERT_GE(hospitals.size(), 6);
+    for (const QJsonValue &hospital : hospitals) {
+        const QString hosId = hospital.toObject().value("hosId").toString();
+        EXPECT_EQ(cardHospitals.value(hosId), hospital.toObject().value("hosName").toString()) << hosId.toStdString();
+    }
+}
+
+// Departments go by Chinese names wherever the demo lists them.
+TEST(DemoAnswersTest, DepartmentNamesAreChinese)
+{
+    const QDir folder(SandboxSettings::defaultFixturesDir());
+    static const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+    int names = 0;
+    std::function<void(const QJsonValue &, const QString &)> check = [&](const QJsonValue &value, const QString &file) {
+        if (value.isArray()) {
+            for (const QJsonValue &entry : value.toArray())
+                check(entry, file);
+            return;
+        }
+        const QJsonObject object = value.toObject();
+        for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+            if (it.key() == QLatin1String("deptName") && it.value().isString()) {
+                EXPECT_FALSE(it.value().toString().contains(latin))
+                    << file.toStdString() << ": " << it.value().toString().toStdString();
+                ++names;
+            }
+            check(it.value(), file);
+        }
+    };
+    for (const QString &file : folder.entryList({QStringLiteral("*.json")}, QDir::Files)) {
+        QFile json(folder.filePath(file));
+        ASSERT_TRUE(json.open(QIODevice::ReadOnly)) << file.toStdString();
+        check(QJsonDocument::fromJson(json.readAll()).object(), file);
+    }
+    EXPECT_GE(names, 50);
+}
+
+// A doctor of a department's list either can be booked or is booked up.
+TEST(DemoAnswersTest, EachDoctorOfADepartmentCanBeBookedOrIsFull)
+{
+    int rows = 0;
+    for (const char *hosId : {"1001", "1002"}) {
+        for (const QJsonValue &group :
+             demoAnswer("100505", {{"hosId", hosId}}).value("data").toObject().value("dataList").toArray()) {
+            for (const QJsonValue &dept : group.toObject().value("deptlist").toArray()) {
+                const QString deptId = dept.toObject().value("deptId").toString();
+                for (const char *funcode : {"100701", "100703", "100705", "100716"}) {
+                    const QJsonArray groups = demoAnswer(funcode, {{"hosId", hosId}, {"deptId", deptId}})
+                                                  .value("data")
+                                                  .toObject()
+                                                  .value("dataList")
+                                                  .toArray();
+                    for (const QJsonValue &category : groups) {
+                        for (const QJsonValue &row : category.toObject().value("schemeList").toArray()) {
+                            const QString state = row.toObject().value("schState").toString();
+                            const QString name = row.toObject().value("schStateName").toString();
+                            EXPECT_TRUE((state == "0" && name == QStringLiteral("预约"))
+                                        || (state == "1" && name == QStringLiteral("约满")))
+                                << funcode << " " << deptId.toStdString() << " "
+                                << row.toObject().value("docName").toString().toStdString() << ": "
+                                << state.toStdString() << " " << name.toStdString();
+                            ++rows;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GE(rows, 100);
+}
+
+// A blood test lists what is measured in blood, not the urine's or the stool's items.
+TEST(DemoAnswersTest, BloodTestsListBloodItemsOnly)
+{
+    static const QRegularExpression otherSpecimen(QStringLiteral("隐血|尿|粪|便"));
+    int items = 0;
+    for (const char *repId : {"JY2026121001", "JY2026121002", "JY2026121003", "JY00000004"}) {
+        const QJsonObject detail = demoAnswer("101004", {{"repId", repId}}).value("data").toObject();
+        const QString specimen = detail.value("specimen").toString();
+        if (!specimen.contains(QStringLiteral("血")))
+            continue;
+        for (const QJsonValue &report : detail.value("list").toArray()) {
+            for (const QJsonValue &item : report.toObject().value("list").toArray()) {
+                const QString name = item.toObject().value("itemName").toString();
+                EXPECT_FALSE(name.contains(otherSpecimen))
+                    << repId << " " << report.toObject().value("repName").toString().toStdString() << ": "
+                    << name.toStdString();
+                ++items;
+            }
+        }
+    }
+    EXPECT_GE(items, 10);
 }

@@ -17,7 +17,7 @@ TEST(CardTypeAnswersTest, ReadTheDemoTermsAndHospitals)
 
     const std::optional<HospitalCardTypeList> list = HospitalCardTypeList::from(SandboxFixtureData::data("10020701"));
     ASSERT_TRUE(list);
-    ASSERT_EQ(list->hosCardList.size(), 3);
+    ASSERT_EQ(list->hosCardList.size(), 6);
     EXPECT_EQ(list->hosCardList.at(1).hosName, QStringLiteral("示范市中医院"));
     EXPECT_EQ(list->hosCardList.at(1).cardList.at(1), (CardTypeRow{"3", "居民健康卡", "示范市中医院", "1002"}));
 }

@@ -7,7 +7,7 @@
 TEST(LeaveWordMessagesTest, ReadsTheDemosAnswers)
 {
     const std::optional<LeaveWordMessages> messages =
-        LeaveWordMessages::from(SandboxFixtureData::data("101702", {{"psnId", "880001"}, {"numId", "GH1"}}));
+        LeaveWordMessages::from(SandboxFixtureData::data("101702", {{"psnId", "880001"}, {"numId", "GH202612130002"}}));
     ASSERT_TRUE(messages);
     EXPECT_EQ(messages->list, (QList<LeaveWordMessage>{{QStringLiteral("咳嗽一周，夜里加重")},
                                                        {QStringLiteral("社区医院看过，吃过止咳糖浆")}}));

@@ -40,7 +40,7 @@ TEST(DoctorListTest, ReadsTheDemosDoctorsForEveryRegistrationType)
         for (const DoctorListRow &row : group.schemeList)
             looks.append(row.buttonLook());
     using Look = DoctorListRow::ButtonLook;
-    EXPECT_EQ(looks, (QList<Look>{Look::Normal, Look::Full, Look::Normal, Look::Hidden, Look::Waiting}));
+    EXPECT_EQ(looks, (QList<Look>{Look::Normal, Look::Full, Look::Normal, Look::Full, Look::Normal}));
 }
 
 TEST(DoctorListTest, ReadsGroupsAndRowsWhateverTheirKinds)
