@@ -137,12 +137,16 @@ void CodeScannerViewController::setUpCamera()
     m_session->setWindow(size(), scanWindow(width()));
     m_session->setFrameObserver([this] { showFrame(); });
     if (!m_session->start([this](const QString &text) { read(text); })) {
-        // No camera to use: say that there is none, or how to allow the one refused; the mask and line stay.
-        const QString message =
-            m_source->hasCamera()
-                ? QStringLiteral("请在本机的“设置-隐私-相机”选项中，允许%1访问你的相机").arg(BundleInfo::displayName())
-                : QStringLiteral("本机没有相机，无法扫描");
-        alert(message);
+        // A camera refused: say how to allow it; the mask and the moving line stay.
+        if (m_source->hasCamera()) {
+            alert(
+                QStringLiteral("请在本机的“设置-隐私-相机”选项中，允许%1访问你的相机").arg(BundleInfo::displayName()));
+            return;
+        }
+        // No camera at all: nothing will ever be scanned, so no line sweeps the window.
+        m_timer->stop();
+        m_line->hide();
+        alert(QStringLiteral("本机没有相机，无法扫描"));
     }
 }
 

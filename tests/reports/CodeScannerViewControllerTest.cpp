@@ -159,13 +159,15 @@ TEST_F(CodeScannerTest, ACodeOutsideTheWindowIsNotRead)
     EXPECT_TRUE(posted.isEmpty());
 }
 
-// Without a camera it says there is none; with one it may not use, how to
-// allow it. Either way the screen stays with its mask and tip.
+// Without a camera it says there is none and its line stands still, hidden;
+// with one it may not use, how to allow it, and the line sweeps on. Either
+// way the screen stays with its mask and tip.
 struct NoCameraCase
 {
     const char *name;
     bool refused;
     const char *message; // %1: the app's name
+    bool lineSweeps;
 };
 
 class CodeScannerNoCameraTest : public CodeScannerTest, public ::testing::WithParamInterface<NoCameraCase>
@@ -185,12 +187,17 @@ TEST_P(CodeScannerNoCameraTest, ItSaysWhyThereIsNoPicture)
     EXPECT_TRUE(scanner->overLayerView()->isVisible());
     EXPECT_EQ(scanner->tipLabel()->text(), "请将诊疗卡/病历ID/报告单号上的条形码放入框内，即可自动扫描。");
     EXPECT_TRUE(posted.isEmpty());
+    const int lineY = scanner->line()->y();
+    Clock::advanceMSecs(10 * 20);
+    EXPECT_EQ(scanner->position(), c.lineSweeps ? 10 : 0);
+    EXPECT_EQ(scanner->line()->y() != lineY, c.lineSweeps);
+    EXPECT_EQ(scanner->line()->isVisible(), c.lineSweeps);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cameras, CodeScannerNoCameraTest,
-                         ::testing::Values(NoCameraCase{"NoCameraAtAll", false, "本机没有相机，无法扫描"},
+                         ::testing::Values(NoCameraCase{"NoCameraAtAll", false, "本机没有相机，无法扫描", false},
                                            NoCameraCase{"ACameraRefused", true,
-                                                        "请在本机的“设置-隐私-相机”选项中，允许%1访问你的相机"}),
+                                                        "请在本机的“设置-隐私-相机”选项中，允许%1访问你的相机", true}),
                          [](const ::testing::TestParamInfo<NoCameraCase> &info) { return info.param.name; });
 
 // Without a stand-in the scanner asks the machine's camera, whose library it
@@ -215,7 +222,8 @@ TEST_F(CodeScannerTest, TheMachinesCameraIsOpenedThroughItsLibrary)
 
 TEST_F(CodeScannerTest, TheLineSweepsTheWindowDownAndUp)
 {
-    QPointer<CodeScannerViewController> scanner = open([](const QSize &) { return QList<QImage>(); });
+    // A camera refused to the app: the line sweeps on while the user goes to allow it.
+    QPointer<CodeScannerViewController> scanner = open([](const QSize &) { return QList<QImage>(); }, true);
     ScreenHarness::closeAlerts();
     const QRect window = CodeScannerViewController::scanWindow(scanner->width());
     EXPECT_EQ(scanner->overLayerView()->scanWindow(), window);
