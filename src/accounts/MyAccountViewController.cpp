@@ -204,8 +204,14 @@ void MyAccountViewController::pickFrom(int index)
     const PhotoPicker::Source source = index == 0   ? PhotoPicker::Source::Camera
                                        : index == 1 ? PhotoPicker::Source::PhotoLibrary
                                                     : PhotoPicker::Source(-1);
-    if ((index != 0 && index != 1) || !PhotoPicker::isSourceTypeAvailable(source))
+    if (index != 0 && index != 1)
         return;
+    if (!PhotoPicker::isSourceTypeAvailable(source)) {
+        // Without a camera the tap would otherwise pass in silence.
+        if (source == PhotoPicker::Source::Camera)
+            alert(QStringLiteral("本机没有相机，无法拍照"));
+        return;
+    }
     PhotoPicker::pick(this, source, this, [this](const QImage &edited) { didFinishPickingImage(edited); }, {});
 }
 

@@ -224,7 +224,7 @@ TEST_F(MyAccountTest, PickedPictureIsUploadedAsHalfQualityJpegAndShown)
     h.flush();
     h.http.clearRequests();
 
-    // "拍照" without a camera does nothing.
+    // "拍照" without a camera says so and sends nothing.
     ScreenHarness::tapRow(account->tableAccount(), 0, 0);
     ASSERT_EQ(ActionSheet::visibleSheets().size(), 1);
     ActionSheet *sheet = ActionSheet::visibleSheets().first();
@@ -234,6 +234,9 @@ TEST_F(MyAccountTest, PickedPictureIsUploadedAsHalfQualityJpegAndShown)
     sheet->dismissWithClickedButtonIndex(0);
     h.flush();
     EXPECT_TRUE(h.http.funcodes().isEmpty());
+    EXPECT_EQ(ScreenHarness::alertsWithButtons(),
+              QStringList{BundleInfo::displayName() + "|本机没有相机，无法拍照|确定"});
+    ScreenHarness::closeAlerts();
 
     ScreenHarness::tapRow(account->tableAccount(), 0, 0);
     ActionSheet::visibleSheets().first()->dismissWithClickedButtonIndex(1);
