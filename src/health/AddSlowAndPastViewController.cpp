@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
@@ -107,7 +108,8 @@ void AddSlowAndPastViewController::viewDidLoad()
     m_description = new QPlainTextEdit(descriptionBlock);
     m_description->setObjectName(QStringLiteral("descriptionView"));
     m_description->setFrameShape(QFrame::NoFrame);
-    Theme::setTextStyle(m_description, TextStyle::Prominent, Theme::themeColor());
+    m_description->setFont(Theme::font(TextStyle::Prominent));
+    setDescriptionColor(Theme::themeColor());
     m_description->installEventFilter(this);
 
     fieldRow(dateBlock, m_dateLabel, m_dateField, dateArrow);
@@ -150,8 +152,20 @@ void AddSlowAndPastViewController::viewDidLoad()
     navigationItem()->setRightBarButtonItem(save);
 }
 
+void AddSlowAndPastViewController::setDescriptionColor(const QColor &color)
+{
+    // The placeholder keeps its own grey whatever colour the text takes.
+    QPalette palette = m_description->palette();
+    palette.setColor(QPalette::Text, color);
+    palette.setColor(QPalette::PlaceholderText, Theme::placeholderTextColor());
+    m_description->setPalette(palette);
+}
+
 bool AddSlowAndPastViewController::eventFilter(QObject *watched, QEvent *event)
 {
+    // Writing where the placeholder stood is the patient's own text: in the text colour.
+    if (watched == m_description && event->type() == QEvent::FocusIn && m_description->document()->isEmpty())
+        setDescriptionColor(Theme::textColor());
     if (watched == m_description && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -12,6 +12,7 @@ class DependentWheel;
 class PickerInputView;
 class QLabel;
 class QLineEdit;
+class QColor;
 class QPlainTextEdit;
 class WheelPicker;
 
@@ -54,6 +55,7 @@ protected:
 
 private:
     void setUpForKind();
+    void setDescriptionColor(const QColor &color);
     void nameConfirmed();
     HistoryEntryForm::Values values() const;
 

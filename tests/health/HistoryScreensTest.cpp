@@ -14,6 +14,7 @@
 #include "platform/ui/PickerInputView.h"
 #include "support/ScreenHarness.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -341,6 +342,67 @@ TEST_F(EditorTest, NewAllergySendsTheConfirmedAllergenAndPops)
         "anaphylactogenCode": "2.4", "anaphylactogenName": "牛奶", "symptom": "abc"})"));
     EXPECT_FALSE(sent.body.contains("sysCode"));
     EXPECT_NE(h.topScreen(), editor);
+}
+
+namespace {
+
+// What the description shows, by the colours of its text's pixels.
+struct DescriptionInk
+{
+    bool blue = false; // the theme's blue
+    bool dark = false; // the text colour
+    bool grey = false; // the placeholder's grey
+};
+
+DescriptionInk inkOf(QWidget *description)
+{
+    const QImage image = description->grab().toImage();
+    DescriptionInk ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.blue() > c.red() + 60)
+                ink.blue = true;
+            else if (qAbs(c.red() - c.blue()) < 12 && c.red() < 90)
+                ink.dark = true;
+            else if (qAbs(c.red() - c.blue()) < 12 && c.red() > 130 && c.red() < 200)
+                ink.grey = true;
+        }
+    }
+    return ink;
+}
+
+} // namespace
+
+// The placeholder is grey; what the patient writes in its place is in the
+// text colour; a recorded description keeps the form's blue.
+TEST_F(EditorTest, TheDescriptionWritesInTheTextColourOverAGreyPlaceholder)
+{
+    {
+        ScreenHarness h;
+        ScreenHarness::signIn();
+        AddSlowAndPastViewController *editor = showEditor(h, FromTag::Allergy, EditTag::Add);
+        QPlainTextEdit *description = editor->descriptionView();
+        EXPECT_EQ(description->placeholderText(), QStringLiteral("请输入过敏症状"));
+        DescriptionInk ink = inkOf(description);
+        EXPECT_TRUE(ink.grey);
+        EXPECT_FALSE(ink.blue) << "the placeholder";
+
+        ScreenHarness::tapInWindow(description);
+        ASSERT_TRUE(description->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), "rash");
+        h.flush();
+        EXPECT_EQ(description->toPlainText(), QStringLiteral("rash"));
+        ink = inkOf(description);
+        EXPECT_TRUE(ink.dark);
+        EXPECT_FALSE(ink.blue) << "typed text";
+    }
+    ScreenHarness h;
+    ScreenHarness::signIn();
+    AddSlowAndPastViewController *editor =
+        showEditor(h, FromTag::Past, EditTag::Edit,
+                   object(R"({"id": 402, "diagnosesDate": "2021/11/02", "diseaseName": "扭伤", "treatment": "冰敷"})"));
+    EXPECT_TRUE(inkOf(editor->descriptionView()).blue) << "a recorded description";
 }
 
 TEST_F(EditorTest, EditKeepsTheRecordedDateAndAFailureKeepsTheForm)
