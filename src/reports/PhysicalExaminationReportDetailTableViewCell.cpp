@@ -101,7 +101,7 @@ void PhysicalExaminationReportDetailTableViewCell::paintRow(QPainter *painter, c
                                       : QStringList{QStringLiteral("项目"), QStringLiteral("结果"),
                                                     QStringLiteral("参考值"), QStringLiteral("单位")};
         const QList<double> widths = kind == Kind::ExamHead ? QList<double>{0.5, 0.5} : columnWidths(rect.width());
-        double x = rect.left();
+        double x = rect.left() + (kind == Kind::ExamHead ? 0 : columnsLeft());
         for (int i = 0; i < heads.size(); ++i) {
             const double w = kind == Kind::ExamHead ? rect.width() * widths.at(i) : widths.at(i);
             painter->drawText(QRectF(x + 10, rect.top(), w - 10, rect.height()), Qt::AlignLeft | Qt::AlignVCenter,

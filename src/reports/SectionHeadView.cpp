@@ -13,7 +13,8 @@ SectionHeadView::SectionHeadView(QWidget *parent) : QWidget(parent)
     Theme::fill(this, Theme::sectionHeaderColor());
     setFixedHeight(25);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
+    // The headings stand over the columns of the rows, inside the same side margins.
+    row->setContentsMargins(TestReportsTableViewCell::columnsLeft(), 0, TestReportsTableViewCell::columnsLeft(), 0);
     row->setSpacing(0);
     for (const QString &text :
          {QStringLiteral("项目"), QStringLiteral("结果"), QStringLiteral("参考范围"), QStringLiteral("单位")}) {

@@ -54,11 +54,17 @@ QColor TestReportsTableViewCell::defaultResultColor()
     return Theme::textColor();
 }
 
+int TestReportsTableViewCell::columnsLeft()
+{
+    return Theme::sideMargin();
+}
+
 QList<double> TestReportsTableViewCell::columnWidths(int screenWidth)
 {
+    const int inner = std::max(0, screenWidth - 2 * columnsLeft());
     QList<double> widths;
     for (double fraction : kFractions)
-        widths << fraction * screenWidth;
+        widths << fraction * inner;
     return widths;
 }
 
@@ -101,7 +107,7 @@ void TestReportsTableViewCell::paintRow(QPainter *painter, const QRect &rect, co
     const QString flag = index.data(FlagRole).toString();
     const QString texts[] = {index.data(ItemNameRole).toString(), resultText(index.data(ItemValRole).toString(), flag),
                              index.data(NormalValRole).toString(), index.data(ItemUnitsRole).toString()};
-    double x = rect.left();
+    double x = rect.left() + columnsLeft();
     for (int i = 0; i < 4; ++i) {
         const QRectF column(x, rect.top(), widths.at(i), rect.height());
         painter->setPen(i == 1 ? resultColor(flag).value_or(defaultResultColor()) : Theme::textColor());

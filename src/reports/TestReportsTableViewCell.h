@@ -7,8 +7,9 @@
 #include <optional>
 
 // A lab result row in four columns (item, result, reference range, unit) of
-// 0.4, 0.2, 0.25 and 0.15 of the width; the flag marks the result with an
-// arrow and a colour. Rows grow with their longest text.
+// 0.4, 0.2, 0.25 and 0.15 of the width inside the screen's side margins; the
+// flag marks the result with an arrow and a colour. Rows grow with their
+// longest text.
 class TestReportsTableViewCell : public TableCellDelegate
 {
     Q_OBJECT
@@ -24,8 +25,11 @@ public:
     // Black for normal, blue for low, red for high and abnormal ("Y"); none for other flags.
     static std::optional<QColor> resultColor(const QString &flag);
     static QColor defaultResultColor();
-    // The column widths for a screen width, in the order item, result, range, unit.
+    // The column widths for a row as wide as the screen, in the order item,
+    // result, range, unit; the first starts at columnsLeft().
     static QList<double> columnWidths(int screenWidth);
+    // Where the first column starts: the texts keep clear of the screen's edges.
+    static int columnsLeft();
     // The tallest of the four texts measured in its column at 14 points, plus 20.
     static double cellHeight(const QString &itemName, const QString &itemVal, const QString &normalVal,
                              const QString &itemUnits, int screenWidth);

@@ -6,12 +6,14 @@
 #include "platform/ui/TableView.h"
 #include "reports/HeadView.h"
 #include "reports/InspectionReportsViewController.h"
+#include "reports/SectionHeadView.h"
 #include "reports/TestReportsTableViewCell.h"
 #include "reports/TestReportsViewController.h"
 #include "reports/models/ReportsModels.h"
 #include "support/FileOpenProbe.h"
 
 #include <QLabel>
+#include <QListView>
 
 using namespace ReportsTest;
 
@@ -148,6 +150,46 @@ TEST_F(ReportDetails, LabReportShowsTheFirstReportsRowsWithTheirFlags)
     }
     EXPECT_EQ(shown, (QStringList{"白细胞|3.1↓|4-10|10^9/L", "红细胞|8↑|3.5-5.5|10^12/L", "潜血|阳性|阴性|无",
                                   "血小板|200|无|10^9/L"}));
+}
+
+// The result rows and their headings keep clear of the screen's sides: a
+// wide unit ends before the side margin.
+TEST_F(ReportDetails, LabColumnsKeepTheSideMargins)
+{
+    h.http.answerData("101004", labAnswer());
+    auto *screen = new TestReportsViewController;
+    screen->setRepId("L1");
+    openOverHome(h, screen);
+    ASSERT_TRUE(h.waitForRequest("101004"));
+    h.flush();
+    QWidget *viewport = screen->tableView()->listView()->viewport();
+    const QImage rows = viewport->grab().toImage();
+    const int margin = 15;
+    ASSERT_GT(rows.width(), 300);
+    int inked = 0;
+    for (int i = 0; i < 4; ++i) {
+        const QRect row = screen->tableView()->rowRect(0, i).intersected(rows.rect());
+        for (int y = row.top(); y <= row.bottom(); ++y) {
+            for (int x = 0; x < rows.width(); ++x) {
+                const bool ink = rows.pixelColor(x, y).lightness() < 200;
+                if (!ink)
+                    continue;
+                ++inked;
+                EXPECT_TRUE(x >= margin && x < rows.width() - margin)
+                    << "row " << i << " has text at x " << x << " of " << rows.width();
+                if (x < margin || x >= rows.width() - margin)
+                    return;
+            }
+        }
+    }
+    EXPECT_GT(inked, 100);
+    const QList<QLabel *> headings = screen->sectionHeadView()->headings();
+    ASSERT_EQ(headings.size(), 4);
+    for (QLabel *heading : headings) {
+        EXPECT_GE(heading->geometry().left(), margin) << heading->text().toStdString();
+        EXPECT_LE(heading->geometry().right(), screen->sectionHeadView()->width() - margin)
+            << heading->text().toStdString();
+    }
 }
 
 TEST_F(ReportDetails, LabReportWithoutReports)

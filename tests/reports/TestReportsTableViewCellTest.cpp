@@ -52,15 +52,18 @@ TEST(TestReportsTableViewCell, NullableTexts)
 
 TEST(TestReportsTableViewCell, ColumnsAndRowHeight)
 {
-    EXPECT_EQ(TestReportsTableViewCell::columnWidths(320), (QList<double>{128, 64, 80, 48}));
+    // Shares of the width inside the side margins (15 on each side).
+    EXPECT_EQ(TestReportsTableViewCell::columnsLeft(), 15);
+    EXPECT_EQ(TestReportsTableViewCell::columnWidths(320), (QList<double>{116, 58, 72.5, 43.5}));
+    const double item = TestReportsTableViewCell::columnWidths(320).at(0);
     const QFontMetricsF metrics(Theme::systemFont(14));
-    const double line = metrics.boundingRect(QRectF(0, 0, 128, 1.0e6), Qt::TextWordWrap, "a").height();
+    const double line = metrics.boundingRect(QRectF(0, 0, item, 1.0e6), Qt::TextWordWrap, "a").height();
     EXPECT_DOUBLE_EQ(TestReportsTableViewCell::cellHeight("a", "b", "c", "d", 320), line + 20);
     // An item name that takes three lines in its column decides the height.
     QString three = QStringLiteral("谷");
-    while (metrics.boundingRect(QRectF(0, 0, 128, 1.0e6), Qt::TextWordWrap, three).height() < 3 * line - 1)
+    while (metrics.boundingRect(QRectF(0, 0, item, 1.0e6), Qt::TextWordWrap, three).height() < 3 * line - 1)
         three += QStringLiteral("谷");
-    const double threeLines = metrics.boundingRect(QRectF(0, 0, 128, 1.0e6), Qt::TextWordWrap, three).height();
+    const double threeLines = metrics.boundingRect(QRectF(0, 0, item, 1.0e6), Qt::TextWordWrap, three).height();
     EXPECT_DOUBLE_EQ(TestReportsTableViewCell::cellHeight(three, "无", "无", "无", 320), threeLines + 20);
     EXPECT_GT(threeLines, 2.5 * line);
 }
