@@ -87,9 +87,26 @@ void RkDropDownListView::setPanels(QWidget *first, QWidget *second)
 {
     m_panels[0] = first;
     m_panels[1] = second;
-    if (QWidget *screen = first ? first->parentWidget() : nullptr)
+    if (QWidget *screen = first ? first->parentWidget() : nullptr) {
         screen->installEventFilter(this);
+        if (!m_dim) {
+            m_dim = new QWidget(screen);
+            m_dim->setObjectName(QStringLiteral("dropDownDim"));
+            Theme::fill(m_dim, Theme::dimColor(77));
+            m_dim->installEventFilter(this);
+            m_dim->hide();
+        }
+    }
     layoutPanels();
+}
+
+void RkDropDownListView::layoutDim()
+{
+    QWidget *screen = m_dim ? m_dim->parentWidget() : nullptr;
+    if (!screen)
+        return;
+    const int top = barHeight();
+    m_dim->setGeometry(0, top, screen->width(), std::max(0, screen->height() - top));
 }
 
 void RkDropDownListView::layoutPanels()
@@ -102,12 +119,18 @@ void RkDropDownListView::layoutPanels()
         const int room = std::max(0, screen->height() - top);
         panel->setGeometry(0, top, screen->width(), std::min(room, panel->heightForWidth(screen->width())));
     }
+    layoutDim();
 }
 
 void RkDropDownListView::showPanels(bool first, bool second)
 {
     layoutPanels();
     const bool shown[] = {first, second};
+    if (m_dim) {
+        m_dim->setVisible(first || second);
+        if (first || second)
+            m_dim->raise();
+    }
     for (int i = 0; i < 2; ++i) {
         if (!m_panels[i])
             continue;
@@ -128,6 +151,25 @@ void RkDropDownListView::closePanels()
 
 bool RkDropDownListView::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_dim) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            return true; // the dimmed list takes no touch
+        case QEvent::MouseButtonRelease:
+            // As the open panel's button would: it closes, and its screen hears of it.
+            if (m_btn1 && m_btn1->isSelected())
+                Click(m_btn1);
+            else if (m_btn2 && m_btn2->isSelected())
+                Click(m_btn2);
+            else
+                showPanels(false, false);
+            return true;
+        default:
+            break;
+        }
+    }
     if (event->type() == QEvent::Resize && m_panels[0] && watched == m_panels[0]->parentWidget())
         layoutPanels();
     return QWidget::eventFilter(watched, event);

@@ -35,7 +35,9 @@ public:
     // far as the screen's foot, again whenever the screen is resized.
     void setPanels(QWidget *first, QWidget *second);
     void layoutPanels();
-    // Shows the chosen panel (at most one) over the list.
+    // Shows the chosen panel (at most one) over the list, which is dimmed
+    // while a panel is open; a tap on the dimmed list closes the panel as
+    // its button would.
     void showPanels(bool first, bool second);
     // Both buttons unselected and both panels hidden.
     void closePanels();
@@ -47,9 +49,11 @@ protected:
 
 private:
     SelectableButton *makeButton(const QString &name, int tag);
+    void layoutDim();
 
     QPointer<SelectableButton> m_btn1;
     QPointer<SelectableButton> m_btn2;
     QPointer<QWidget> m_panels[2];
+    QPointer<QWidget> m_dim; // over the list, under the open panel
     WeakDelegate<RkDropDownListViewDelegate> m_delegate;
 };

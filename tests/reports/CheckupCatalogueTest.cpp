@@ -26,6 +26,7 @@
 #include <QScrollBar>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 using namespace ReportsTest;
 
@@ -276,6 +277,44 @@ TEST(CheckupCatalogue, SubCategoryAndConfirmedFiltersRestartAtPageOne)
     screen->listView()->Click(screen->listView()->btn2());
     EXPECT_TRUE(screen->gridItems(1).at(2)->isSelected());
     EXPECT_TRUE(screen->gridItems(3).at(1)->isSelected());
+}
+
+// An open panel dims the list below it; a tap on the dimmed list opens no
+// package and closes the panel as its button does.
+TEST(CheckupCatalogue, AnOpenPanelDimsTheListAndATapThereClosesIt)
+{
+    for (const int button : {0, 1}) {
+        SCOPED_TRACE(button == 0 ? "categories" : "filters");
+        CheckupSetup s;
+        const QJsonArray categories{
+            QJsonObject{{"packageTypeName", "常规"},
+                        {"childList", QJsonArray{QJsonObject{{"childName", "入职"}, {"childCode", "A1"}}}}}};
+        s.h.http.answerData("102401", QJsonObject{{"packageTypeList", categories}});
+        s.h.http.answerData("102402", page(1, 15, 1));
+        auto *screen = new PhysicalExaminationViewController;
+        NavigationController *nav = openOverHome(s.h, screen);
+        s.h.flush();
+        QWidget *window = screen->window();
+        SelectableButton *bar = button == 0 ? screen->listView()->btn1() : screen->listView()->btn2();
+        QWidget *panel = button == 0 ? screen->viewCategory() : screen->viewCondition();
+
+        ScreenHarness::tapInWindow(bar);
+        ASSERT_TRUE(panel->isVisible());
+        ASSERT_LT(panel->geometry().bottom() + 40, screen->height()) << "the panel leaves some list below it";
+        // A point of the list below where the panel ends.
+        const QPoint below = screen->mapTo(window, QPoint(screen->width() / 2, panel->geometry().bottom() + 40));
+        const QColor dimmed = window->grab().toImage().pixelColor(below);
+        EXPECT_FALSE(screen->phyExamTableview()->isAncestorOf(window->childAt(below)));
+
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, below);
+        s.h.flush();
+        EXPECT_FALSE(panel->isVisible());
+        EXPECT_FALSE(bar->isSelected());
+        EXPECT_EQ(nav->topViewController(), screen) << "no package opened";
+        EXPECT_EQ(s.h.http.count("102402"), 1) << "nothing asked again";
+        const QColor undimmed = window->grab().toImage().pixelColor(below);
+        EXPECT_LT(dimmed.lightness(), undimmed.lightness() - 30);
+    }
 }
 
 TEST(CheckupPackageDetail, ShowsThePackageAndOpensTheBookingForm)
