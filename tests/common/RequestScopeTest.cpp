@@ -437,6 +437,40 @@ TEST(RequestScopeTest, APageIsSetForWhatItShowsAndKeepsTheIndicatorUntilItsLastL
     }
 }
 
+// The indicator goes up when a page is asked for, before the page (and with
+// the first one, the web engine) is made, and goes when the load ends, also
+// when no page can be made at all.
+TEST(RequestScopeTest, ThePagesIndicatorCoversMakingThePage)
+{
+    for (const bool engine : {true, false}) {
+        SCOPED_TRACE(engine ? "a page is made" : "no page can be made");
+        ScreenHarness h;
+        FakeWebPages pages;
+        auto *screen = new CallingScreen;
+        h.show(screen);
+        bool busyWhenMade = false;
+        FakeWebPage *made = nullptr;
+        WebView::setPageFactory(
+            [&](QWidget *parent, const WebPageSettings &settings, WebPageEvents events) -> WebPage * {
+                busyWhenMade = ScreenHarness::busy(screen);
+                made = engine ? new FakeWebPage(parent, settings, std::move(events)) : nullptr;
+                return made;
+            });
+        WebView *view = screen->api().page(screen, RequestScope::PageContent::ServiceText);
+        view->loadHTMLString(QStringLiteral("<p>须知</p>"));
+        EXPECT_TRUE(busyWhenMade) << "up before the page is made";
+        EXPECT_EQ(screen->api().pageLoadsInFlight(), engine ? 1 : 0);
+        if (engine) {
+            EXPECT_TRUE(h.busy(screen));
+            made->finishLoad();
+        } else {
+            EXPECT_TRUE(view->showsFailure());
+        }
+        EXPECT_FALSE(h.busy(screen));
+        EXPECT_EQ(screen->api().pageLoadsInFlight(), 0);
+    }
+}
+
 TEST(RequestScopeTest, APageMadeElsewhereIsFollowedAndOutlivingItsScreenIsHarmless)
 {
     ScreenHarness h;

@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedLayout>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -124,15 +126,20 @@ bool WebView::ensurePage()
         m_loading = true;
         if (m_stack->currentWidget() == m_failure)
             m_stack->setCurrentWidget(m_page->widget());
+        // The load asked for was told when it was asked for.
+        if (std::exchange(m_announced, false))
+            return;
         emit didStartLoad();
     };
     events.finished = [this] {
         m_loading = false;
+        m_announced = false;
         emit didFinishLoad();
     };
     events.progress = [this](int percent) { emit loadProgress(percent); };
     events.failed = [this](const QString &reason) {
         m_loading = false;
+        m_announced = false;
         showFailure(reason == QLatin1String("terminated") ? kPageStopped : kLoadFailed);
         emit didFailLoad(reason);
     };
@@ -202,11 +209,7 @@ bool WebView::loadRequest(const QUrl &url)
     m_html.clear();
     if (wasHtml)
         m_page.reset(); // the text's page had no bridge
-    if (!ensurePage()) {
-        emit didFailLoad(QStringLiteral("no web engine"));
-        return true;
-    }
-    m_page->load(url);
+    startLoad();
     return true;
 }
 
@@ -218,11 +221,47 @@ void WebView::loadHTMLString(const QString &html)
     m_html = html;
     if (!wasHtml && !m_settings.scriptFunctions.isEmpty())
         m_page.reset(); // never the bridge for a text
+    startLoad();
+}
+
+void WebView::startLoad()
+{
+    // The load counts from now, not from when the page reports it: making
+    // the page (and with the first one, starting the engine) takes a while.
+    if (!m_announced) {
+        m_announced = true;
+        m_loading = true;
+        emit didStartLoad();
+    }
+    if (m_page || pageFactory()) {
+        loadIntoPage();
+        return;
+    }
+    // The engine's page is made on the next turn, after the window has shown
+    // the screen and its busy indicator: making it holds the event loop.
+    if (m_pageDue)
+        return;
+    m_pageDue = true;
+    QTimer::singleShot(0, this, [this] {
+        m_pageDue = false;
+        if (QWidget *top = window(); top && top->isVisible())
+            top->repaint();
+        loadIntoPage();
+    });
+}
+
+void WebView::loadIntoPage()
+{
     if (!ensurePage()) {
+        m_loading = false;
+        m_announced = false;
         emit didFailLoad(QStringLiteral("no web engine"));
         return;
     }
-    m_page->loadHtml(html);
+    if (m_isHtml)
+        m_page->loadHtml(m_html);
+    else
+        m_page->load(m_requested);
 }
 
 void WebView::reload()

@@ -47,6 +47,7 @@ public:
     QStringList scriptFunctions() const { return m_settings.scriptFunctions; }
 
     // Web addresses (http, https) only; false, and nothing loaded, otherwise.
+    // didStartLoad is told at once, also while the page is still to be made.
     bool loadRequest(const QUrl &url);
     // Service text as a page with no base address, never with the bridge.
     void loadHTMLString(const QString &html);
@@ -84,6 +85,9 @@ signals:
     void didFailLoad(const QString &reason);
 
 private:
+    // Tells the load's start at once, then loads into the page (made first if need be).
+    void startLoad();
+    void loadIntoPage();
     bool ensurePage();
     void dropPage();
     void showFailure(const QString &text);
@@ -93,6 +97,8 @@ private:
     QHash<QString, ScriptFunction> m_functions;
     std::unique_ptr<WebPage> m_page;
     bool m_loading = false;
+    bool m_announced = false; // a load's start told before its page reported it
+    bool m_pageDue = false;   // the engine's page is made on the next turn
     QUrl m_requested;
     QString m_html;
     bool m_isHtml = false;
