@@ -13,8 +13,8 @@ class OverLayerView;
 class QLabel;
 
 // Reads one bar code or QR code inside the scan window from the camera, posts
-// its text as "CodeScanner" once and closes. With a camera it may not use it
-// says how to allow it; without any it says so and stops its scan line.
+// its text as "CodeScanner" once and closes. With a camera it may not use, it
+// says how to allow it; with none at all, it says so and stops its scan line.
 class CodeScannerViewController : public BaseViewController
 {
     Q_OBJECT
