@@ -6,14 +6,20 @@
 #include "sandbox-service/SelfSignedCertificate.h"
 #include "support/TestEnvironment.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QTest>
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <mutex>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 
 namespace {
 
@@ -367,6 +373,106 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The TCP_NODELAY setting of every connection of this process whose local
+// port is port, that is the service's side of each client's connection.
+std::vector<int> serviceSideNoDelay(int port)
+{
+    std::vector<int> settings;
+    for (const QString &name : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::System | QDir::NoDotAndDotDot)) {
+        const int fd = name.toInt();
+        sockaddr_in local{}, peer{};
+        socklen_t length = sizeof local;
+        if (getsockname(fd, reinterpret_cast<sockaddr *>(&local), &length) != 0 || local.sin_family != AF_INET
+            || ntohs(local.sin_port) != port)
+            continue;
+        length = sizeof peer;
+        if (getpeername(fd, reinterpret_cast<sockaddr *>(&peer), &length) != 0)
+            continue; // the listening socket
+        int noDelay = 0;
+        length = sizeof noDelay;
+        if (getsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &noDelay, &length) == 0)
+            settings.push_back(noDelay);
+    }
+    return settings;
+}
+
+// Both listeners write an answer's head and its body apart; were the body to
+// wait for the client's acknowledgement of the head (Nagle's rule against the
+// client's delayed acknowledgement), every answer on a kept connection would
+// take some 40 ms more.
+TEST_F(SandboxTest, KeptConnectionsSendEachAnswerWholeAtOnce)
+{
+    QString error;
+    ASSERT_TRUE(SelfSignedCertificate::write(server.settings().certificatePath, server.settings().privateKeyPath,
+                                             SelfSignedCertificate::KeyType::EcP256, &error))
+        << error.toStdString();
+    ASSERT_TRUE(server.start(&error)) << error.toStdString();
+
+    httplib::SSLClient service("127.0.0.1", server.port());
+    service.enable_server_certificate_verification(false);
+    service.set_keep_alive(true);
+    const auto token = service.Post("/hosws/services/f/100102",
+                                    json(tokenRequest(systemCode, goodPassword())).toStdString(), "application/json");
+    ASSERT_TRUE(token);
+    EXPECT_EQ(token->status, 200);
+    httplib::Client pictures("127.0.0.1", server.imagePort());
+    pictures.set_keep_alive(true);
+    const auto page = pictures.Get("/pages/missing.html");
+    ASSERT_TRUE(page);
+
+    for (const int port : {server.port(), server.imagePort()}) {
+        const std::vector<int> noDelay = serviceSideNoDelay(port);
+        ASSERT_FALSE(noDelay.empty()) << "no kept connection on port " << port;
+        for (const int setting : noDelay)
+            EXPECT_NE(setting, 0) << "port " << port;
+    }
+}
+
+TEST_F(SandboxTest, TellsWhenEachServiceRequestWasReadAnsweredAndWritten)
+{
+    std::mutex guard;
+    std::vector<SandboxServer::Served> heard;
+    server.setServedObserver([&](const SandboxServer::Served &served) {
+        const std::lock_guard<std::mutex> lock(guard);
+        heard.push_back(served);
+    });
+    QString error;
+    ASSERT_TRUE(SelfSignedCertificate::write(server.settings().certificatePath, server.settings().privateKeyPath,
+                                             SelfSignedCertificate::KeyType::EcP256, &error))
+        << error.toStdString();
+    ASSERT_TRUE(server.start(&error)) << error.toStdString();
+
+    const qint64 before = QDateTime::currentMSecsSinceEpoch() * 1000;
+    httplib::SSLClient client("127.0.0.1", server.port());
+    client.enable_server_certificate_verification(false);
+    client.set_keep_alive(true);
+    for (const char *funcode : {"100102", "100104"}) {
+        const auto reply =
+            client.Post((std::string("/hosws/services/f/") + funcode).c_str(),
+                        json(tokenRequest(systemCode, goodPassword())).toStdString(), "application/json");
+        ASSERT_TRUE(reply) << funcode;
+    }
+    // Pictures and pages are not service requests.
+    httplib::Client pictures("127.0.0.1", server.imagePort());
+    ASSERT_TRUE(pictures.Get("/pages/missing.html"));
+    const qint64 after = QDateTime::currentMSecsSinceEpoch() * 1000 + 1000;
+
+    const std::lock_guard<std::mutex> lock(guard);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].funcode, QStringLiteral("100102"));
+    EXPECT_EQ(heard[1].funcode, QStringLiteral("100104"));
+    // One kept connection carried both.
+    EXPECT_GT(heard[0].clientPort, 0);
+    EXPECT_EQ(heard[0].clientPort, heard[1].clientPort);
+    for (const SandboxServer::Served &served : heard) {
+        EXPECT_GE(served.handledFromUs, before);
+        EXPECT_LE(served.handledFromUs, served.handledToUs);
+        EXPECT_LE(served.handledToUs, served.writtenUs);
+        EXPECT_LE(served.writtenUs, after);
+    }
+    EXPECT_LE(heard[0].writtenUs, heard[1].handledFromUs);
 }
 
 TEST_F(SandboxTest, PicturesAreServedFromTheirFolderOnlyAndFixturesPointAtThem)

@@ -10,6 +10,7 @@
 
 #include <QCryptographicHash>
 #include <QJsonDocument>
+#include <chrono>
 #include <httplib.h>
 
 namespace {
@@ -59,6 +60,15 @@ int bindTo(httplib::Server &server, const std::string &host, int port)
         return server.bind_to_any_port(host);
     return server.bind_to_port(host, port) ? port : -1;
 }
+
+qint64 wallMicros()
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// The request a worker thread is serving, from its handler to its logger.
+thread_local SandboxServer::Served t_serving;
 
 } // namespace
 
@@ -148,6 +158,11 @@ void SandboxServer::setClock(std::function<qint64()> nowMSecs)
     m_now = std::move(nowMSecs);
 }
 
+void SandboxServer::setServedObserver(std::function<void(const Served &)> observer)
+{
+    m_servedObserver = std::move(observer);
+}
+
 QUrl SandboxServer::picturesBase() const
 {
     QUrl url;
@@ -201,14 +216,30 @@ bool SandboxServer::start(QString *error)
                             .arg(m_settings.certificatePath, m_settings.privateKeyPath));
     server->set_payload_max_length(1024 * 1024);
     server->set_socket_options(reuseAddressOnly);
+    // The library writes an answer's head and body apart: without this the
+    // body waits for the client's delayed acknowledgement of the head, some
+    // 40 ms on every answer of a kept-alive connection.
+    server->set_tcp_nodelay(true);
     // Idle keep-alive connections hold a worker; a short wait keeps stop() quick.
     server->set_keep_alive_timeout(1);
     server->Post(R"(/hosws/services/f/(\d+))", [this](const httplib::Request &request, httplib::Response &response) {
+        const qint64 from = m_servedObserver ? wallMicros() : 0;
         const QString funcode = QString::fromStdString(request.matches[1].str());
         const QJsonObject reply = answer(funcode, QByteArray::fromStdString(request.body));
         response.set_content(QJsonDocument(reply).toJson(QJsonDocument::Compact).toStdString(),
                              "application/json; charset=utf-8");
+        if (m_servedObserver)
+            t_serving = Served{funcode, request.remote_port, from, wallMicros(), 0};
     });
+    // The logger runs once the answer is written.
+    if (m_servedObserver)
+        server->set_logger([this](const httplib::Request &, const httplib::Response &) {
+            if (t_serving.funcode.isEmpty())
+                return;
+            Served served = std::exchange(t_serving, Served());
+            served.writtenUs = wallMicros();
+            m_servedObserver(served);
+        });
 
     // Pictures go over plain HTTP: the client's picture loader has no pinned
     // certificate to trust. The mount refuses paths that climb out of it.
@@ -218,6 +249,7 @@ bool SandboxServer::start(QString *error)
     pictures->set_file_extension_and_mimetype_mapping("svg", "image/svg+xml");
     pictures->set_file_extension_and_mimetype_mapping("png", "image/png");
     pictures->set_socket_options(reuseAddressOnly);
+    pictures->set_tcp_nodelay(true);
     pictures->set_keep_alive_timeout(1);
     m_pages.mount(*pictures, *server);
     // The head pictures people uploaded, kept by the account book.

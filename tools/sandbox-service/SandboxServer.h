@@ -92,6 +92,21 @@ public:
     // Replaces the time source (milliseconds since 1970); call before start().
     void setClock(std::function<qint64()> nowMSecs);
 
+    // One answered service request as the service saw it, in microseconds of
+    // the wall clock: from the request read whole to its answer built, and
+    // to the answer written to the connection (the client's port names it).
+    struct Served
+    {
+        QString funcode;
+        int clientPort = 0;
+        qint64 handledFromUs = 0;
+        qint64 handledToUs = 0;
+        qint64 writtenUs = 0;
+    };
+    // Hears every answered service request, on the thread that served it;
+    // call before start().
+    void setServedObserver(std::function<void(const Served &)> observer);
+
     // The answer to one request body for one function code; what the HTTPS
     // handler sends. Safe from any thread.
     QJsonObject answer(const QString &funcode, const QByteArray &body);
@@ -120,6 +135,7 @@ private:
     SandboxFavourites m_favourites;
     TokenRegistry m_tokens;
     std::function<qint64()> m_now;
+    std::function<void(const Served &)> m_servedObserver;
     std::unique_ptr<httplib::SSLServer> m_server;
     std::thread m_thread;
     int m_port = 0;

@@ -1,6 +1,8 @@
 // sandbox-service: the loopback HTTPS peer of the client, for demos and scripts.
 // Prints "listening <port>" once it accepts requests, then "pictures <port>"
-// for the plain-HTTP picture listener; stops on SIGINT or SIGTERM.
+// for the plain-HTTP picture listener; stops on SIGINT or SIGTERM. With
+// --timing it also prints "served <funcode> <client port> <read> <built>
+// <written>" for every answered service request (microseconds since 1970).
 
 #include "platform/foundation/AppConfig.h"
 #include "sandbox-service/SandboxServer.h"
@@ -10,6 +12,7 @@
 #include <QFileInfo>
 #include <csignal>
 #include <cstdio>
+#include <mutex>
 #include <pthread.h>
 
 int main(int argc, char **argv)
@@ -42,8 +45,10 @@ int main(int argc, char **argv)
         QStringLiteral("account-store"),
         QStringLiteral("File that keeps sign-ups, passwords, phones, head pictures and cards across restarts."),
         QStringLiteral("file"));
+    const QCommandLineOption timingOption(
+        QStringLiteral("timing"), QStringLiteral("Print when each service request was read, answered and written."));
     parser.addOptions({configOption, fixturesOption, portOption, imagePortOption, lifetimeOption, tokenStoreOption,
-                       accountStoreOption});
+                       accountStoreOption, timingOption});
     parser.process(app);
 
     AppConfig &config = AppConfig::instance();
@@ -81,13 +86,25 @@ int main(int argc, char **argv)
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     SandboxServer server(settings);
+    std::mutex printing;
+    if (parser.isSet(timingOption))
+        server.setServedObserver([&printing](const SandboxServer::Served &served) {
+            const std::lock_guard<std::mutex> lock(printing);
+            std::printf("served %s %d %lld %lld %lld\n", qPrintable(served.funcode), served.clientPort,
+                        static_cast<long long>(served.handledFromUs), static_cast<long long>(served.handledToUs),
+                        static_cast<long long>(served.writtenUs));
+            std::fflush(stdout);
+        });
     QString error;
     if (!server.start(&error)) {
         std::fprintf(stderr, "sandbox-service: %s\n", qPrintable(error));
         return 1;
     }
-    std::printf("listening %d\npictures %d\n", server.port(), server.imagePort());
-    std::fflush(stdout);
+    {
+        const std::lock_guard<std::mutex> lock(printing);
+        std::printf("listening %d\npictures %d\n", server.port(), server.imagePort());
+        std::fflush(stdout);
+    }
 
     int received = 0;
     sigwait(&stopSignals, &received);
