@@ -4,9 +4,13 @@
 // certificate made for the run, and the app's configuration that trusts it:
 // the app in a benchmark child talks TLS to a real peer, as it does in the
 // demo, without the benchmark's binary linking anything the app does not.
+// The service prints when it read, answered and wrote each request
+// (takeServed()), so a benchmark can set its own time beside the app's.
 
+#include <QByteArray>
 #include <QFile>
 #include <QJsonArray>
+#include <QList>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -48,15 +52,15 @@ public:
 
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
         m_process.start(QStringLiteral(PC_SANDBOX_SERVICE),
-                        {QStringLiteral("--config"), m_dir.filePath("sandbox.json")});
+                        {QStringLiteral("--config"), m_dir.filePath("sandbox.json"), QStringLiteral("--timing")});
         int port = 0;
-        QByteArray out;
         while (port == 0 && m_process.waitForReadyRead(10000)) {
-            out += m_process.readAllStandardOutput();
-            for (const QByteArray &line : out.split('\n'))
+            m_out += m_process.readAllStandardOutput();
+            for (const QByteArray &line : m_out.split('\n'))
                 if (line.startsWith("listening "))
                     port = line.mid(10).trimmed().toInt();
         }
+        m_out.clear();
         if (port == 0)
             return fail(error, QStringLiteral("the sandbox service did not start: ")
                                    + QString::fromUtf8(m_process.readAllStandardError()));
@@ -69,6 +73,22 @@ public:
     }
 
     QString appConfigPath() const { return m_dir.filePath(QStringLiteral("config.json")); }
+
+    // The "served <funcode> <client port> <read> <answered> <written>" lines
+    // printed since the last call (every request answered before it).
+    QList<QByteArray> takeServed()
+    {
+        while (m_process.waitForReadyRead(0))
+            m_out += m_process.readAllStandardOutput();
+        m_out += m_process.readAllStandardOutput();
+        const int end = m_out.lastIndexOf('\n') + 1;
+        QList<QByteArray> lines;
+        for (const QByteArray &line : m_out.left(end).split('\n'))
+            if (line.startsWith("served "))
+                lines << line.mid(7);
+        m_out.remove(0, end);
+        return lines;
+    }
 
 private:
     static bool fail(QString *error, const QString &reason)
@@ -86,4 +106,5 @@ private:
 
     QTemporaryDir m_dir;
     QProcess m_process;
+    QByteArray m_out;
 };

@@ -5,23 +5,37 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QList>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <map>
 #include <vector>
 
 namespace ChildRuns {
 
 struct Report
 {
-    double firstMs = -1;     // from starting the child to its first frame
-    double completedMs = -1; // to the frame after its launch's deferred work
+    long long startUs = 0;                  // when the parent started the child
+    std::map<QByteArray, double> stagesMs;  // from that start to each stamped stage
+    std::map<QByteArray, QByteArray> rects; // where each stage showed: "x,y,w,h"
     long rssKb = -1;
-    QByteArray mapped; // the optional libraries it had loaded
-    bool ok() const { return firstMs > 0 && completedMs > 0; }
+    QByteArray memory;          // the "memory" line: where the resident memory is
+    QByteArray mapped;          // the optional libraries it had loaded
+    QList<QByteArray> hops;     // "hop ..." lines, as printed
+    QList<QByteArray> mappings; // "kB path" of the mappings holding the most
+    QByteArray stageNeeded = "first";
+
+    double ms(const QByteArray &stage) const
+    {
+        const auto it = stagesMs.find(stage);
+        return it == stagesMs.end() ? -1 : it->second;
+    }
+    bool ok() const { return ms(stageNeeded) > 0; }
 };
 
 inline long long nowMicros()
@@ -30,32 +44,42 @@ inline long long nowMicros()
         .count();
 }
 
+// lastStage: the stage a launch must have stamped to count.
 inline Report run(const QString &program, const QStringList &arguments, const QProcessEnvironment &env,
-                  int timeoutMs = 60000)
+                  const QByteArray &lastStage = "first", int timeoutMs = 60000)
 {
     QProcess child;
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::SeparateChannels);
-    const long long start = nowMicros();
-    child.start(program, arguments);
     Report report;
+    report.stageNeeded = lastStage;
+    report.startUs = nowMicros();
+    child.start(program, arguments);
     if (!child.waitForFinished(timeoutMs)) {
         child.kill();
         child.waitForFinished();
         return report;
     }
     for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
-        const QList<QByteArray> parts = line.split(' ');
-        if (parts.size() != 2)
+        const int space = line.indexOf(' ');
+        if (space <= 0)
             continue;
-        if (parts[0] == "first")
-            report.firstMs = (parts[1].toLongLong() - start) / 1000.0;
-        else if (parts[0] == "completed")
-            report.completedMs = (parts[1].toLongLong() - start) / 1000.0;
-        else if (parts[0] == "rss")
-            report.rssKb = parts[1].toLong();
-        else if (parts[0] == "mapped")
-            report.mapped = parts[1];
+        const QByteArray name = line.left(space);
+        const QByteArray value = line.mid(space + 1);
+        if (name == "rss")
+            report.rssKb = value.toLong();
+        else if (name == "mapped")
+            report.mapped = value;
+        else if (name == "memory")
+            report.memory = value;
+        else if (name == "hop")
+            report.hops << value;
+        else if (name == "mapping")
+            report.mappings << value;
+        else if (name.endsWith("-at"))
+            report.rects[name.chopped(3)] = value;
+        else if (!value.contains(' '))
+            report.stagesMs[name] = (value.toLongLong() - report.startUs) / 1000.0;
     }
     return report;
 }
@@ -63,13 +87,13 @@ inline Report run(const QString &program, const QStringList &arguments, const QP
 // A launch that did not report (a child the loaded machine let down) is
 // tried again, up to three times in all; retries counts the extra tries.
 inline Report runRetried(const QString &program, const QStringList &arguments, const QProcessEnvironment &env,
-                         int *retries, bool needsRss = false)
+                         int *retries, const QByteArray &lastStage = "first", bool needsRss = false)
 {
     Report report;
     for (int attempt = 0; attempt < 3; ++attempt) {
         if (attempt > 0)
             ++*retries;
-        report = run(program, arguments, env);
+        report = run(program, arguments, env, lastStage);
         if (report.ok() && (!needsRss || report.rssKb > 0))
             break;
     }

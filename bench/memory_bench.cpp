@@ -1,34 +1,30 @@
-// Resident memory of the app at its painted home, started as its program
-// starts it (AppMain::run) against the loopback sandbox, beside two floors,
-// all measured the same time after their first frame in windows of the same
-// size and font:
-//   the Qt-only empty window: a binary of Qt Widgets alone;
-//   the old floor: an empty window in the app's binary with the shared OpenGL
-//   context the web engine needs made before the application, as every start
-//   of the app once did.
-// The home shows no page, no code and no map: none of the libraries opened on
-// first use may be loaded. Prints each run with the load, the medians, the
-// app's increment over the Qt-only window, and the ratios last.
+// Resident memory of the app at its answered home, started as its program
+// starts it (AppMain::run) against the loopback sandbox, beside the floor of
+// a Qt-only empty window on the same platform (a binary of Qt Widgets alone,
+// in a window of the same size and font), both measured the same time after
+// their last stamp: the app's answered home (the tiles from the tile list's
+// answer) and the floor's first frame. The home shows no page, no code and no
+// map: none of the libraries opened on first use may be loaded. Prints each
+// run with the load, the medians, the app's increment over the floor broken
+// down by where the memory is (MemoryMap.h), and the ratio last.
 //
 //   bench_memory [--runs N] [--settle-ms MS]
 //
 // With a display (DISPLAY set, e.g. under xvfb-run) the children draw on it,
-// as the app does; without one they run offscreen, where an OpenGL context
-// costs next to nothing.
+// as the app does; without one they run offscreen.
 
 #include "AppLaunchProbe.h"
 #include "BenchSandbox.h"
 #include "ChildRuns.h"
-#include "FrameProbe.h"
-#include "TextWindow.h"
+#include "MemoryMap.h"
 
 #include "core/UserDefaultsUtils.h"
 #include "platform/foundation/BundleInfo.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <map>
 #include <vector>
 
 namespace {
@@ -39,21 +35,9 @@ int runChild(int argc, char **argv, const QByteArray &kind)
 {
     if (kind == "home")
         return AppLaunchProbe::run(argv[0], settleMs);
-    if (kind == "prepare") {
-        QCoreApplication app(argc, argv);
-        UserDefaultsUtils::saveBoolValue(true, BundleInfo::shortVersion());
-        return 0;
-    }
-    // The old floor.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    TextWindow::useAppFont();
-    QWidget window;
-    window.resize(375, 667);
-    FrameProbe probe([&window](QObject *widget) { return widget == &window; }, {}, settleMs);
-    probe.watchApplication();
-    window.show();
-    return app.exec();
+    QCoreApplication app(argc, argv);
+    UserDefaultsUtils::saveBoolValue(true, BundleInfo::shortVersion());
+    return 0;
 }
 
 } // namespace
@@ -89,46 +73,67 @@ int main(int argc, char **argv)
     env.insert(QStringLiteral("PATIENT_CLIENT_CONFIG"), sandbox.appConfigPath());
     const QString self = QCoreApplication::applicationFilePath();
     const QString settle = QString::number(settleMs);
+    const QStringList home{QStringLiteral("--child"), QStringLiteral("home"), QStringLiteral("--settle-ms"), settle};
     ChildRuns::run(self, {QStringLiteral("--child"), QStringLiteral("prepare")}, env);
+    // The patient's home as it is stored after a first launch.
+    ChildRuns::run(
+        self, {QStringLiteral("--child"), QStringLiteral("home"), QStringLiteral("--settle-ms"), QStringLiteral("0")},
+        env, "answered");
     std::printf("platform: %s\n", display ? "display" : "offscreen");
 
-    std::vector<double> qtEmpty, oldFloor, home;
+    std::vector<double> floorMb, homeMb;
+    std::map<QByteArray, std::vector<double>> floorKinds, homeKinds;
     QByteArray loaded;
+    QList<QByteArray> floorMappings, homeMappings;
     int retries = 0;
     for (int i = 0; i < runs; ++i) {
         const ChildRuns::Report q = ChildRuns::runRetried(
             QStringLiteral(PC_QT_WINDOW_BENCH), {QStringLiteral("empty"), QStringLiteral("--settle-ms"), settle}, env,
-            &retries, true);
-        const ChildRuns::Report f = ChildRuns::runRetried(
-            self, {QStringLiteral("--child"), QStringLiteral("floor"), QStringLiteral("--settle-ms"), settle}, env,
-            &retries, true);
-        const ChildRuns::Report h = ChildRuns::runRetried(
-            self, {QStringLiteral("--child"), QStringLiteral("home"), QStringLiteral("--settle-ms"), settle}, env,
-            &retries, true);
-        if (q.rssKb <= 0 || f.rssKb <= 0 || h.rssKb <= 0) {
+            &retries, "first", true);
+        const ChildRuns::Report h = ChildRuns::runRetried(self, home, env, &retries, "answered", true);
+        if (q.rssKb <= 0 || h.rssKb <= 0) {
             std::fprintf(stderr, "bench_memory: a child did not report\n");
             return 1;
         }
         loaded = h.mapped;
-        std::printf("run %d (load %s): Qt-only empty window %.1f MB, old floor %.1f MB, home %.1f MB, "
-                    "ratio to the old floor %.2f\n",
-                    i + 1, ChildRuns::loadAverage().constData(), q.rssKb / 1024.0, f.rssKb / 1024.0, h.rssKb / 1024.0,
-                    double(h.rssKb) / f.rssKb);
-        qtEmpty.push_back(q.rssKb / 1024.0);
-        oldFloor.push_back(f.rssKb / 1024.0);
-        home.push_back(h.rssKb / 1024.0);
+        floorMappings = q.mappings;
+        homeMappings = h.mappings;
+        const MemoryMap floorMap = MemoryMap::parse(q.memory);
+        const MemoryMap homeMap = MemoryMap::parse(h.memory);
+        std::printf("run %d (load %s): Qt-only empty window %.1f MB, home %.1f MB; increment", i + 1,
+                    ChildRuns::loadAverage().constData(), q.rssKb / 1024.0, h.rssKb / 1024.0);
+        for (const char *kind : MemoryMap::kinds) {
+            floorKinds[kind].push_back(floorMap.kb(kind) / 1024.0);
+            homeKinds[kind].push_back(homeMap.kb(kind) / 1024.0);
+            std::printf(" %s %+.1f", kind, (homeMap.kb(kind) - floorMap.kb(kind)) / 1024.0);
+        }
+        std::printf(" MB\n");
+        floorMb.push_back(q.rssKb / 1024.0);
+        homeMb.push_back(h.rssKb / 1024.0);
     }
-    const double q = ChildRuns::median(qtEmpty);
-    const double f = ChildRuns::median(oldFloor);
-    const double h = ChildRuns::median(home);
-    std::printf("medians of %d runs: Qt-only empty window %.1f MB; old floor (an empty window with the shared "
-                "OpenGL context, app binary) %.1f MB; app at its painted home %.1f MB\n",
-                runs, q, f, h);
+    const double q = ChildRuns::median(floorMb);
+    const double h = ChildRuns::median(homeMb);
+    std::printf("medians of %d runs: Qt-only empty window %.1f MB; app at its answered home %.1f MB\n", runs, q, h);
     std::printf("launches tried again: %d\n", retries);
     std::printf("optional libraries (web engine, camera, codes, positioning, OpenGL) loaded at the home: %s\n",
                 loaded.constData());
-    std::printf("app's increment over the Qt-only empty window: %+.1f MB\n", h - q);
+    std::printf("where it is, medians (Qt-only empty window -> home, increment):");
+    for (const char *kind : MemoryMap::kinds) {
+        const double f = ChildRuns::median(floorKinds[kind]);
+        const double m = ChildRuns::median(homeKinds[kind]);
+        std::printf(" %s %.1f -> %.1f (%+.1f);", kind, f, m, m - f);
+    }
+    std::printf("\nthe mappings the home holds most more of than the Qt-only window (last run, MB):\n");
+    std::map<QByteArray, long> floorByPath;
+    for (const QByteArray &line : floorMappings)
+        floorByPath[line.mid(line.indexOf(' ') + 1)] = line.left(line.indexOf(' ')).toLong();
+    for (const QByteArray &line : homeMappings) {
+        const QByteArray path = line.mid(line.indexOf(' ') + 1);
+        const long more = line.left(line.indexOf(' ')).toLong() - floorByPath[path];
+        if (more >= 200)
+            std::printf("  %+.1f %s\n", more / 1024.0, path.constData());
+    }
+    std::printf("app's increment over the Qt-only empty window: %+.1f MB (aim <= 20 MB)\n", h - q);
     std::printf("ratio home / Qt-only empty window: %.2fx\n", h / q);
-    std::printf("ratio home / old floor: %.2fx (aim <= 1.25x)\n", h / f);
     return 0;
 }

@@ -28,7 +28,7 @@ int main(int argc, char **argv)
     TextWindow::useAppFont();
     const std::unique_ptr<QWidget> window(kind == "text" ? new TextWindow : new QWidget);
     window->resize(375, 667);
-    FrameProbe probe([&window](QObject *widget) { return widget == window.get(); }, {}, settle);
+    FrameProbe probe([&window](QObject *widget) { return widget == window.get(); }, settle);
     probe.watchApplication();
     window->show();
     return app.exec();
