@@ -6,10 +6,12 @@
 
 #include <QBuffer>
 #include <QCache>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QImageReader>
 #include <QNetworkAccessManager>
@@ -24,11 +26,12 @@ namespace {
 constexpr int kMemoryCacheBytes = 32 * 1024 * 1024;
 constexpr int kMaxDownloadBytes = 16 * 1024 * 1024;
 
-// A picture as it arrived, with its full size.
+// A picture as it arrived, with its full size and the format that read it.
 struct Encoded
 {
     QByteArray bytes;
     QSize size;
+    QByteArray format;
 };
 
 // Pictures as they arrived: small, and decoded by each view at its own size.
@@ -64,31 +67,76 @@ bool isFetchable(const QUrl &url)
     return WebAddress::isWebAddress(url);
 }
 
-// The picture in the bytes, at its full size or scaled to the given one.
-QImage decoded(const QByteArray &bytes, const QSize &scaled = QSize())
+// The format a picture is likely in, from the type its server named or the
+// end of its address: a reader told the format opens that format's plugin
+// alone, where one left to guess opens every picture plugin Qt has (and the
+// libraries behind them) to ask each. Empty when neither says.
+QByteArray formatHint(const QString &address, const QByteArray &contentType = QByteArray())
 {
+    static const QHash<QByteArray, QByteArray> byName{{"svg", "svg"},
+                                                      {"svg+xml", "svg"},
+                                                      {"png", "png"},
+                                                      {"jpg", "jpeg"},
+                                                      {"jpeg", "jpeg"},
+                                                      {"gif", "gif"},
+                                                      {"webp", "webp"},
+                                                      {"bmp", "bmp"},
+                                                      {"ico", "ico"},
+                                                      {"x-icon", "ico"},
+                                                      {"vnd.microsoft.icon", "ico"}};
+    const QByteArray type = contentType.split(';').value(0).trimmed().toLower();
+    if (type.startsWith("image/"))
+        if (const auto it = byName.constFind(type.mid(6)); it != byName.constEnd())
+            return *it;
+    const QString path = QUrl(address).path();
+    const QByteArray suffix = path.mid(path.lastIndexOf(u'.') + 1).toLower().toLatin1();
+    return path.contains(u'.') ? byName.value(suffix) : QByteArray();
+}
+
+// A reader of the bytes in the given format, or guessing it when the format
+// is empty or does not read them. Told a format, Qt's reader asks that
+// format's plugin alone only while it guesses nothing.
+struct PictureReader
+{
+    PictureReader(const QByteArray &bytes, const QByteArray &format)
+    {
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        reader.setDevice(&buffer);
+        reader.setFormat(format);
+        reader.setAutoDetectImageFormat(format.isEmpty());
+        if (!format.isEmpty() && !reader.canRead()) {
+            reader.setDevice(nullptr);
+            buffer.seek(0);
+            reader.setFormat(QByteArray());
+            reader.setAutoDetectImageFormat(true);
+            reader.setDevice(&buffer);
+        }
+    }
     QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    QImageReader reader;
+};
+
+// The picture in the bytes, at its full size or scaled to the given one.
+QImage decoded(const QByteArray &bytes, const QByteArray &format, const QSize &scaled = QSize())
+{
+    PictureReader picture(bytes, format);
     if (scaled.isValid())
-        reader.setScaledSize(scaled);
-    return reader.read();
+        picture.reader.setScaledSize(scaled);
+    return picture.reader.read();
 }
 
 // The size of the picture in the bytes, from its header where the format
 // tells it (a drawing is measured, not drawn); invalid when the bytes are no
 // picture. The whole picture is decoded only to find a size the header lacks.
-QSize pictureSize(const QByteArray &bytes)
+QSize pictureSize(const QByteArray &bytes, QByteArray *format)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    if (!reader.canRead())
+    PictureReader picture(bytes, *format);
+    if (!picture.reader.canRead())
         return QSize();
-    const QSize size = reader.size();
-    return size.isValid() ? size : decoded(bytes).size();
+    *format = picture.reader.format();
+    const QSize size = picture.reader.size();
+    return size.isValid() ? size : decoded(bytes, *format).size();
 }
 
 void remember(const QString &address, const QImage &image)
@@ -96,9 +144,10 @@ void remember(const QString &address, const QImage &image)
     memoryCache().insert(address, new QImage(image), int(std::min<qsizetype>(image.sizeInBytes(), kMemoryCacheBytes)));
 }
 
-void rememberEncoded(const QString &address, const QByteArray &bytes, const QSize &size)
+void rememberEncoded(const QString &address, const Encoded &picture)
 {
-    encodedCache().insert(address, new Encoded{bytes, size}, int(std::min<qsizetype>(bytes.size(), kMemoryCacheBytes)));
+    encodedCache().insert(address, new Encoded(picture),
+                          int(std::min<qsizetype>(picture.bytes.size(), kMemoryCacheBytes)));
 }
 
 // The picture of an address from memory or disk; empty bytes when there is none.
@@ -106,24 +155,31 @@ Encoded storedPicture(const QString &address, QImage *image = nullptr)
 {
     if (const Encoded *cached = encodedCache().object(address)) {
         if (image)
-            *image = decoded(cached->bytes);
+            *image = decoded(cached->bytes, cached->format);
         return *cached;
     }
     QFile file(RemoteImageView::cacheFilePath(address));
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxDownloadBytes)
         return {};
-    const QByteArray bytes = file.readAll();
-    QSize size;
+    Encoded stored{file.readAll(), QSize(), formatHint(address)};
     if (image) {
-        *image = decoded(bytes);
-        size = image->size();
+        PictureReader picture(stored.bytes, stored.format);
+        *image = picture.reader.read();
+        stored.format = picture.reader.format();
+        stored.size = image->size();
     } else {
-        size = pictureSize(bytes);
+        stored.size = pictureSize(stored.bytes, &stored.format);
     }
-    if (size.isEmpty())
+    if (stored.size.isEmpty())
         return {};
-    rememberEncoded(address, bytes, size);
-    return {bytes, size};
+    rememberEncoded(address, stored);
+    return stored;
+}
+
+QEvent::Type arrivalEvent()
+{
+    static const auto type = QEvent::Type(QEvent::registerEventType());
+    return type;
 }
 
 // The addresses being fetched for painted cells, each once.
@@ -199,7 +255,7 @@ void RemoteImageView::setContentMode(ContentMode mode)
 
 QPixmap RemoteImageView::image() const
 {
-    return m_loaded ? QPixmap::fromImage(decoded(m_bytes)) : m_image;
+    return m_loaded ? QPixmap::fromImage(decoded(m_bytes, m_format)) : m_image;
 }
 
 void RemoteImageView::setImage(const QPixmap &image)
@@ -228,7 +284,7 @@ void RemoteImageView::setImageWithURL(const QString &address, const QPixmap &pla
         return;
     const Encoded stored = storedPicture(m_address);
     if (!stored.bytes.isEmpty()) {
-        show(stored.bytes, stored.size);
+        show(stored.bytes, stored.size, stored.format);
         return;
     }
 
@@ -251,13 +307,35 @@ void RemoteImageView::finished(QNetworkReply *reply, const QString &address)
     if (m_reply == reply)
         m_reply = nullptr;
     const QByteArray bytes = reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
-    const QSize size = bytes.isEmpty() ? QSize() : pictureSize(bytes);
+    // Read after any repaint already asked for: a screen just built shows
+    // before the pictures that arrive meanwhile are looked at.
+    m_arrived.append(
+        {address, bytes, formatHint(address, reply->header(QNetworkRequest::ContentTypeHeader).toByteArray())});
+    QCoreApplication::postEvent(this, new QEvent(arrivalEvent()), Qt::LowEventPriority);
+}
+
+bool RemoteImageView::event(QEvent *event)
+{
+    if (event->type() != arrivalEvent())
+        return QWidget::event(event);
+    if (!m_arrived.isEmpty())
+        take(m_arrived.takeFirst());
+    return true;
+}
+
+void RemoteImageView::take(const Arrival &arrival)
+{
+    const QString &address = arrival.address;
+    const QByteArray &bytes = arrival.bytes;
+    Encoded picture{bytes, QSize(), arrival.format};
+    picture.size = bytes.isEmpty() ? QSize() : pictureSize(bytes, &picture.format);
+    const QSize size = picture.size;
     if (size.isEmpty()) {
         if (address == m_address)
             emit imageFailed(address);
         return;
     }
-    rememberEncoded(address, bytes, size);
+    rememberEncoded(address, picture);
     const QString path = cacheFilePath(address);
     AppDirectories::makePath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
@@ -268,12 +346,13 @@ void RemoteImageView::finished(QNetworkReply *reply, const QString &address)
         file.commit();
     }
     if (address == m_address)
-        show(bytes, size);
+        show(bytes, size, picture.format);
 }
 
-void RemoteImageView::show(const QByteArray &bytes, QSize size)
+void RemoteImageView::show(const QByteArray &bytes, QSize size, const QByteArray &format)
 {
     m_bytes = bytes;
+    m_format = format;
     m_pictureSize = size;
     m_painted = QPixmap();
     m_image = QPixmap();
@@ -312,7 +391,7 @@ void RemoteImageView::paintEvent(QPaintEvent *)
         const qreal ratio = devicePixelRatioF();
         const QSize pixels = (QSizeF(target.size()) * ratio).toSize();
         if (m_painted.size() != pixels) {
-            m_painted = QPixmap::fromImage(decoded(m_bytes, pixels));
+            m_painted = QPixmap::fromImage(decoded(m_bytes, m_format, pixels));
             m_painted.setDevicePixelRatio(ratio);
         }
     }

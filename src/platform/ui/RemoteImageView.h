@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QPixmap>
 #include <QPointer>
 #include <QSize>
@@ -62,19 +63,31 @@ signals:
     void imageFailed(const QString &address);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // A picture's bytes as they arrived, and the format they are likely in.
+    struct Arrival
+    {
+        QString address;
+        QByteArray bytes;
+        QByteArray format;
+    };
+
     void cancel();
     void finished(QNetworkReply *reply, const QString &address);
-    void show(const QByteArray &bytes, QSize size);
+    void take(const Arrival &arrival);
+    void show(const QByteArray &bytes, QSize size, const QByteArray &format);
 
     QString m_address;
     QPixmap m_image;     // the placeholder or a picture set directly
     QByteArray m_bytes;  // the loaded picture as it arrived
+    QByteArray m_format; // the format that read it
     QSize m_pictureSize; // and its full size
     QPixmap m_painted;   // the loaded picture decoded at the painted size
     bool m_loaded = false;
     ContentMode m_mode = ContentMode::ScaleToFill;
     QPointer<QNetworkReply> m_reply;
+    QList<Arrival> m_arrived; // waiting to be read
 };

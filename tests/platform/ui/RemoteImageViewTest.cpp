@@ -5,9 +5,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
+#include <algorithm>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -54,6 +60,68 @@ public:
     {
         return QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(QLatin1String(path));
     }
+};
+
+// A GET the test ends when it likes, with the body and type it gives.
+class HeldReply : public QNetworkReply
+{
+public:
+    HeldReply(const QNetworkRequest &request, QObject *parent) : QNetworkReply(parent)
+    {
+        setRequest(request);
+        setUrl(request.url());
+        setOperation(QNetworkAccessManager::GetOperation);
+        open(QIODevice::ReadOnly);
+    }
+    void answer(const QByteArray &body, const QByteArray &type)
+    {
+        m_body = body;
+        if (!type.isEmpty())
+            setHeader(QNetworkRequest::ContentTypeHeader, QString::fromLatin1(type));
+        setAttribute(QNetworkRequest::HttpStatusCodeAttribute, 200);
+        setFinished(true);
+        emit finished();
+    }
+    void abort() override { }
+    qint64 bytesAvailable() const override { return m_body.size() - m_read + QNetworkReply::bytesAvailable(); }
+
+protected:
+    qint64 readData(char *data, qint64 most) override
+    {
+        const qint64 n = std::min<qint64>(most, m_body.size() - m_read);
+        if (n <= 0)
+            return isFinished() ? -1 : 0;
+        std::memcpy(data, m_body.constData() + m_read, size_t(n));
+        m_read += n;
+        return n;
+    }
+
+private:
+    QByteArray m_body;
+    qint64 m_read = 0;
+};
+
+class HeldNetwork : public QNetworkAccessManager
+{
+public:
+    QPointer<HeldReply> last;
+
+protected:
+    QNetworkReply *createRequest(Operation, const QNetworkRequest &request, QIODevice *) override
+    {
+        last = new HeldReply(request, this);
+        return last;
+    }
+};
+
+class PaintCounter : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent *) override { ++paints; }
 };
 
 class RemoteImageViewTest : public ::testing::Test
@@ -220,4 +288,81 @@ TEST_F(RemoteImageViewTest, ADrawingLargerThanCanBeDecodedWholeShowsAtTheViewsSi
         EXPECT_EQ(shown.pixelColor(15, 10), QColor(Qt::red));
     }
     EXPECT_EQ(server.requests, 1);
+}
+
+// The view's own window asked for a repaint just before the picture came: the
+// repaint goes first, so a screen built at once shows before its pictures
+// are read.
+TEST_F(RemoteImageViewTest, APictureThatArrivesIsReadAfterTheRepaintAlreadyAskedFor)
+{
+    HeldNetwork network;
+    RemoteImageView::setNetworkAccessManager(&network);
+    QWidget window;
+    window.resize(100, 50);
+    auto *view = new RemoteImageView(&window);
+    view->setGeometry(0, 0, 50, 50);
+    auto *other = new PaintCounter(&window);
+    other->setGeometry(50, 0, 50, 50);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other->paints > 0; }, 3000));
+
+    view->setImageWithURL(QStringLiteral("http://127.0.0.1:9/tile.png"), placeholder());
+    ASSERT_TRUE(network.last);
+    int paintsWhenLoaded = -1;
+    QObject::connect(view, &RemoteImageView::imageLoaded, view, [&] { paintsWhenLoaded = other->paints; });
+    QSignalSpy loaded(view, &RemoteImageView::imageLoaded);
+    const int paintsBefore = other->paints;
+    other->update();
+    network.last->answer(png(Qt::red), "image/png");
+    ASSERT_TRUE(loaded.count() > 0 || loaded.wait(3000));
+    EXPECT_GT(paintsWhenLoaded, paintsBefore);
+    EXPECT_EQ(view->imageSize(), QSize(4, 3));
+    RemoteImageView::setNetworkAccessManager(nullptr);
+}
+
+// The type a server names and the end of an address only say where to start
+// reading: a picture they name wrongly still shows, from the network and again
+// from disk.
+TEST_F(RemoteImageViewTest, APictureShowsWhateverItsTypeOrAddressSays)
+{
+    const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"6\" height=\"2\"><rect width=\"6\" "
+                           "height=\"2\" fill=\"#00ff00\"/></svg>";
+    struct Case
+    {
+        const char *path;
+        QByteArray type;
+        QByteArray body;
+        QSize size;
+    };
+    const Case cases[] = {
+        {"/a.png", "image/png", png(Qt::red), {4, 3}},
+        {"/b.svg", "image/svg+xml", svg, {6, 2}},
+        {"/c.jpg", "image/svg+xml", png(Qt::red), {4, 3}},
+        {"/d.png", "image/png", svg, {6, 2}},
+        {"/e", "application/octet-stream", svg, {6, 2}},
+        {"/f.gif", "", png(Qt::red), {4, 3}},
+        {"/g.svg", "text/plain; charset=utf-8", png(Qt::red), {4, 3}},
+    };
+    HeldNetwork network;
+    RemoteImageView::setNetworkAccessManager(&network);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path);
+        const QString address = QStringLiteral("http://127.0.0.1:9") + QLatin1String(c.path);
+        RemoteImageView view;
+        QSignalSpy loaded(&view, &RemoteImageView::imageLoaded);
+        view.setImageWithURL(address, placeholder());
+        ASSERT_TRUE(network.last);
+        network.last->answer(c.body, c.type);
+        ASSERT_TRUE(loaded.count() > 0 || loaded.wait(3000));
+        EXPECT_EQ(view.imageSize(), c.size);
+        EXPECT_EQ(view.image().size(), c.size);
+
+        RemoteImageView::clearMemoryCache();
+        RemoteImageView fromDisk;
+        fromDisk.setImageWithURL(address, placeholder());
+        EXPECT_TRUE(fromDisk.hasLoadedImage());
+        EXPECT_EQ(fromDisk.imageSize(), c.size);
+    }
+    RemoteImageView::setNetworkAccessManager(nullptr);
 }
