@@ -35,6 +35,14 @@ function(pc_unity target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${PC_UNITY_BATCH})
 endfunction()
 
+# A target's moc output is compiled without the shared precompiled header:
+# loading one costs more than parsing what the moc output includes, and most
+# targets have no moc output at all (an empty file).
+function(pc_moc_without_pch target)
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+                              PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
 # One library per source folder; every .cpp/.h in it belongs to the library,
 # except the files EXCLUDE names (base names without extension), which another
 # library of the folder owns: nothing is compiled twice.
@@ -65,6 +73,7 @@ function(pc_library name dir)
   else()
     target_precompile_headers(${name} REUSE_FROM pc_pch_core)
   endif()
+  pc_moc_without_pch(${name})
   pc_unity(${name})
 endfunction()
 
@@ -91,21 +100,25 @@ function(pc_test name dir)
     target_link_libraries(${name} PRIVATE pc_test_support_core ${ARG_DEPS})
     target_precompile_headers(${name} REUSE_FROM pc_pch_test_core)
   endif()
-  # Parameters print as raw bytes; the case index names them well enough.
+  pc_moc_without_pch(${name})
+  # ctest runs each suite in a process of its own (tests/support/AddTestSuites.cmake).
+  set(suites ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
+  set(engine_environment)
   if(PC_SANITIZE AND ARG_WEB_ENGINE)
     # The engine's own library (not ours, not rebuilt) frees an object with
     # another size than it was made with; the sanitizers cannot suppress that
-    # check by name, so it is off for the engine's tests alone and every
-    # other check stays on.
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES TEST_FILTER "-*EngineTest.*"
-                         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES TEST_FILTER "*EngineTest.*"
-                         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ENVIRONMENT_MODIFICATION
-                                    "ASAN_OPTIONS=string_append::new_delete_type_mismatch=0")
-  else()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    # check by name, so it is off for the engine's suites (*EngineTest) alone
+    # and every other check stays on.
+    set(engine_environment -DENGINE_ENVIRONMENT=ASAN_OPTIONS=string_append::new_delete_type_mismatch=0)
   endif()
+  add_custom_command(TARGET ${name} POST_BUILD
+                     COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}> -DOUT=${suites}
+                             -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR} ${engine_environment}
+                             -P ${PROJECT_SOURCE_DIR}/tests/support/AddTestSuites.cmake
+                     BYPRODUCTS ${suites} VERBATIM)
+  file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake CONTENT
+       "if(EXISTS \"${suites}\")\n  include(\"${suites}\")\nelse()\n  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake)
 endfunction()
 
 # A library of our own that the app opens the first time it is needed
