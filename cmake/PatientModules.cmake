@@ -43,6 +43,26 @@ function(pc_moc_without_pch target)
                               PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
+# Every target's AUTOMOC runs moc through cmake/moc.in (only our own include
+# folders); pc_moc_own_includes(.) at the end of the top-level list sets it.
+get_target_property(pc_qt_moc Qt6::moc LOCATION)
+configure_file(${PROJECT_SOURCE_DIR}/cmake/moc.in ${PROJECT_BINARY_DIR}/moc @ONLY
+               FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+                                WORLD_EXECUTE)
+function(pc_moc_own_includes dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target ${targets})
+    get_target_property(automoc ${target} AUTOMOC)
+    if(automoc)
+      set_property(TARGET ${target} PROPERTY AUTOMOC_EXECUTABLE ${PROJECT_BINARY_DIR}/moc)
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdir ${subdirs})
+    pc_moc_own_includes(${subdir})
+  endforeach()
+endfunction()
+
 # One library per source folder; every .cpp/.h in it belongs to the library,
 # except the files EXCLUDE names (base names without extension), which another
 # library of the folder owns: nothing is compiled twice.
@@ -95,7 +115,7 @@ function(pc_test name dir)
     target_link_libraries(${name} PRIVATE pc_test_support_gui ${ARG_DEPS})
     target_precompile_headers(${name} REUSE_FROM pc_pch_test_gui)
     # Screens draw the app's own pictures.
-    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/resources/images.qrc)
+    target_link_libraries(${name} PRIVATE pc_images)
   else()
     target_link_libraries(${name} PRIVATE pc_test_support_core ${ARG_DEPS})
     target_precompile_headers(${name} REUSE_FROM pc_pch_test_core)
