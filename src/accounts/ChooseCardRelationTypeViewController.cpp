@@ -1,6 +1,7 @@
 #include "accounts/ChooseCardRelationTypeViewController.h"
 
 #include "accounts/SearchCardViewController.h"
+#include "common/ListPaging.h"
 #include "common/RequestScope.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/ui/NavigationController.h"
@@ -40,10 +41,13 @@ void ChooseCardRelationTypeViewController::viewDidLoad()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_tableView);
     connect(m_tableView, &TableView::rowTapped, this, &ChooseCardRelationTypeViewController::didSelectRow);
-    loadCardTypes();
+    m_paging = new ListPaging(
+        m_tableView, ListPaging::Mode::RefreshOnly, [this](const PageRequest &request) { loadCardTypes(request); },
+        this);
+    m_paging->reload();
 }
 
-void ChooseCardRelationTypeViewController::loadCardTypes()
+void ChooseCardRelationTypeViewController::loadCardTypes(const PageRequest &request)
 {
     api()
         .call<HospitalCardTypeList>(
@@ -51,7 +55,10 @@ void ChooseCardRelationTypeViewController::loadCardTypes()
             {{QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))}},
             RequestScope::Errors::Alert)
         .busy()
-        .success([this](const HospitalCardTypeList &list) {
+        .page(m_paging, request)
+        .success([this, request](const HospitalCardTypeList &list) {
+            if (!m_paging->isCurrent(request))
+                return;
             m_hospitalArray = list.hosCardList;
             m_rows.setSections(sectionsOf(m_hospitalArray));
             // Every hospital starts closed.

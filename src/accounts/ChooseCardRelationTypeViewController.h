@@ -7,7 +7,9 @@
 #include "platform/foundation/WeakDelegate.h"
 #include "platform/ui/TableModel.h"
 
+class ListPaging;
 class TableView;
+struct PageRequest;
 
 // The card types of every hospital (10020701), one closed section per
 // hospital; a tapped type goes to the delegate and the chooser closes.
@@ -32,9 +34,10 @@ public:
     static QList<TableModel<CardTypeRow>::Section> sectionsOf(const QList<HospitalCardTypes> &hospitals);
 
 private:
-    void loadCardTypes();
+    void loadCardTypes(const PageRequest &request);
 
     QList<HospitalCardTypes> m_hospitalArray;
     TableModel<CardTypeRow> m_rows;
     TableView *m_tableView = nullptr;
+    ListPaging *m_paging = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "accounts/AddCardViewController.h"
 #include "accounts/ChooseCardTableViewCell.h"
 #include "accounts/models/CardChoice.h"
+#include "common/ListPaging.h"
 #include "common/RequestScope.h"
 #include "core/Session.h"
 #include "platform/foundation/AppConfig.h"
@@ -56,12 +57,16 @@ void ChooseCardViewController::viewDidLoad()
 
     connect(m_tableCards, &TableView::rowTapped, this, [this](int, int row) { chooseCard(row); });
     connect(m_tableCards, &TableView::utilityButtonTapped, this, [this](int, int row, int) { deleteCard(row); });
+    m_paging = new ListPaging(
+        m_tableCards, ListPaging::Mode::RefreshOnly, [this](const PageRequest &request) { loadCards(request); }, this);
+    // The no-card view is shown only once a list has arrived.
+    m_paging->setEmptyStateWaitsForAnswer(true);
 }
 
 void ChooseCardViewController::viewWillAppear(bool animated)
 {
     BaseViewController::viewWillAppear(animated);
-    loadCards();
+    m_paging->reload();
 }
 
 void ChooseCardViewController::viewWillDisappear(bool animated)
@@ -70,7 +75,7 @@ void ChooseCardViewController::viewWillDisappear(bool animated)
     m_tableCards->closeSwipes();
 }
 
-void ChooseCardViewController::loadCards()
+void ChooseCardViewController::loadCards(const PageRequest &request)
 {
     api()
         .call<CardList>(QStringLiteral("100207"),
@@ -78,10 +83,11 @@ void ChooseCardViewController::loadCards()
                          {QStringLiteral("psnId"), Session::psnId()}},
                         RequestScope::Errors::Silent)
         .busy()
-        .success([this](const CardList &list) {
+        .page(m_paging, request)
+        .success([this, request](const CardList &list) {
+            if (!m_paging->isCurrent(request))
+                return;
             m_cardModel = list;
-            // The no-card view is shown only once a list has arrived.
-            m_tableCards->setEmptyStateEnabled(true);
             reloadRows();
         });
 }

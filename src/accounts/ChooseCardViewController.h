@@ -6,8 +6,10 @@
 #include "platform/foundation/WeakDelegate.h"
 #include "platform/ui/TableModel.h"
 
+class ListPaging;
 class QLabel;
 class TableView;
+struct PageRequest;
 
 // The signed-in user's patient cards: the default card ticked, a tap makes
 // a card the default one on the service and closes, a swipe deletes a card,
@@ -31,11 +33,12 @@ public:
     void addCard();
 
 private:
-    void loadCards();
+    void loadCards(const PageRequest &request);
     void reloadRows();
 
     CardList m_cardModel;
     TableModel<SingleCard> m_rows;
     TableView *m_tableCards = nullptr;
+    ListPaging *m_paging = nullptr;
     QWidget *m_viewNoCard = nullptr;
 };

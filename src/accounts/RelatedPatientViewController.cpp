@@ -2,6 +2,7 @@
 
 #include "accounts/PatientInfoViewController.h"
 #include "accounts/PatientTableViewCell.h"
+#include "common/ListPaging.h"
 #include "common/RequestScope.h"
 #include "core/Session.h"
 #include "platform/ui/BarButtonItem.h"
@@ -58,6 +59,11 @@ void RelatedPatientViewController::viewDidLoad()
     connect(m_tablePatient, &TableView::rowTapped, this, [this](int section, int) { openPatient(section); });
     connect(m_tablePatient, &TableView::utilityButtonTapped, this,
             [this](int section, int, int) { deletePatient(section); });
+    // The footer counts the patients, none too.
+    m_tablePatient->setEmptyText(QString());
+    m_paging = new ListPaging(
+        m_tablePatient, ListPaging::Mode::RefreshOnly, [this](const PageRequest &request) { loadRelations(request); },
+        this);
 
     api()
         .call<CardTypeTerms>(QStringLiteral("100103"), {{QStringLiteral("code"), QStringLiteral("CARD_TYPE")}},
@@ -73,7 +79,7 @@ void RelatedPatientViewController::viewDidLoad()
 void RelatedPatientViewController::viewWillAppear(bool animated)
 {
     BaseViewController::viewWillAppear(animated);
-    loadRelations();
+    m_paging->reload();
 }
 
 void RelatedPatientViewController::viewWillDisappear(bool animated)
@@ -82,14 +88,17 @@ void RelatedPatientViewController::viewWillDisappear(bool animated)
     m_tablePatient->closeSwipes();
 }
 
-void RelatedPatientViewController::loadRelations()
+void RelatedPatientViewController::loadRelations(const PageRequest &request)
 {
     api()
         .call<RelationList>(QStringLiteral("100216"), {{QStringLiteral("psnId"), Session::psnId()}},
                             RequestScope::Errors::Alert)
         .withoutSystemCode()
         .busy()
-        .success([this](const RelationList &list) {
+        .page(m_paging, request)
+        .success([this, request](const RelationList &list) {
+            if (!m_paging->isCurrent(request))
+                return;
             m_relationModel = list;
             reloadTable();
         });

@@ -5,8 +5,10 @@
 #include "common/BaseViewController.h"
 #include "platform/ui/TableModel.h"
 
+class ListPaging;
 class QLabel;
 class TableView;
+struct PageRequest;
 
 // The people the user manages besides himself: listed on every showing
 // (100216), deleted by a swipe (100218), opened in the patient form for a
@@ -30,7 +32,7 @@ public:
     void deletePatient(int section);
 
 private:
-    void loadRelations();
+    void loadRelations(const PageRequest &request);
     void reloadTable();
 
     RelationList m_relationModel;
@@ -38,4 +40,5 @@ private:
     TableModel<SingleRelation> m_rows;
     TableView *m_tablePatient = nullptr;
     QLabel *m_footerLabel = nullptr;
+    ListPaging *m_paging = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "platform/foundation/BundleInfo.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/KeyboardManager.h"
+#include "platform/ui/LoadFailedView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -107,6 +108,35 @@ void BaseViewController::alertThenClose(const QString &message)
         if (NavigationController *nav = navigationController())
             nav->popViewControllerAnimated(true);
     });
+}
+
+void BaseViewController::showLoadFailed(std::function<void()> reload)
+{
+    m_reload = std::move(reload);
+    if (!m_loadFailedView) {
+        m_loadFailedView = new LoadFailedView(this);
+        Theme::fill(m_loadFailedView, Theme::backgroundColor());
+        connect(m_loadFailedView, &LoadFailedView::reloadTapped, this, [this] {
+            hideLoadFailed();
+            // Run from a copy: the reload may fail at once and set another.
+            if (const std::function<void()> reload = m_reload)
+                reload();
+        });
+    }
+    endEditing();
+    m_loadFailedView->coverParent();
+    m_loadFailedView->show();
+}
+
+void BaseViewController::hideLoadFailed()
+{
+    if (m_loadFailedView)
+        m_loadFailedView->hide();
+}
+
+LoadFailedView *BaseViewController::shownLoadFailedView() const
+{
+    return m_loadFailedView && !m_loadFailedView->isHidden() ? m_loadFailedView : nullptr;
 }
 
 void BaseViewController::viewDidDisappear(bool animated)

@@ -9,6 +9,7 @@
 #include <memory>
 
 class AlertView;
+class LoadFailedView;
 class RequestScope;
 
 // Base of every screen: keyboard handling, a back item without text for the
@@ -38,6 +39,15 @@ public:
                        std::function<void()> confirmed, std::function<void()> cancelled = {});
     // An alert titled with the app's name and "确定" that closes this screen.
     void alertThenClose(const QString &message);
+
+    // What a screen without a list shows came from a call that got no answer:
+    // the failure view ("加载失败，请检查网络后重试", "重新加载") covers the
+    // screen until "重新加载", which takes it away and runs reload. A call
+    // says so itself with fillsScreen(reload).
+    void showLoadFailed(std::function<void()> reload);
+    void hideLoadFailed();
+    // The failure view while it is shown, else nullptr.
+    LoadFailedView *shownLoadFailedView() const;
 
     // Pushes a screen made here onto this screen's stack, which then owns it;
     // without a stack the screen is deleted. The pushed screen or nullptr.
@@ -74,4 +84,6 @@ private:
     ViewController *pushOwned(std::unique_ptr<ViewController> screen, bool animated);
 
     std::unique_ptr<RequestScope> m_api;
+    LoadFailedView *m_loadFailedView = nullptr;
+    std::function<void()> m_reload;
 };

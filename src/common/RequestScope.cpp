@@ -30,6 +30,11 @@ QString RequestScope::unreadableAnswerText()
     return QStringLiteral("加载失败，请稍后重试");
 }
 
+bool RequestScope::isUnreached(const QJsonValue &code)
+{
+    return code == QJsonValue(QStringLiteral("9999"));
+}
+
 int RequestScope::pendingCount() const
 {
     int count = 0;
@@ -73,7 +78,7 @@ ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, c
     auto unreached = std::make_shared<bool>(false);
     callbacks.failure = [this, alive, options, sharedFailure, unreached](const QJsonValue &code,
                                                                          const QString &message) {
-        if (code == QJsonValue(QStringLiteral("9999")))
+        if (isUnreached(code))
             *unreached = true;
         if (!alive.lock())
             return;
@@ -113,10 +118,13 @@ ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, c
                                   || outcome == ServiceRequest::Outcome::Transport || *unreadable;
         if (unsuccessful && options.unsuccessful)
             options.unsuccessful();
+        const ServiceOutcome ending = *unreadable  ? ServiceRequest::Outcome::Failure
+                                      : *unreached ? ServiceRequest::Outcome::Transport
+                                                   : outcome;
+        if (ending == ServiceRequest::Outcome::Transport && options.reloadScreen)
+            m_screen->showLoadFailed(options.reloadScreen);
         if (options.ended)
-            options.ended(*unreadable  ? ServiceRequest::Outcome::Failure
-                          : *unreached ? ServiceRequest::Outcome::Transport
-                                       : outcome);
+            options.ended(ending);
     };
 
     if (options.busy)

@@ -97,6 +97,8 @@ public:
 
     // What a transport error of an action the user started shows.
     static QString transportFailureText();
+    // A failure's code that says no answer came: the client's own "9999".
+    static bool isUnreached(const QJsonValue &code);
     // What an answer that is not the type asked for shows, by the call's policy.
     static QString unreadableAnswerText();
 
@@ -116,6 +118,7 @@ private:
         QJsonObject besideArgs;
         std::function<void()> unsuccessful;
         std::function<void(ServiceOutcome)> ended;
+        std::function<void()> reloadScreen;
     };
     static std::function<void(ServiceOutcome)> endsPage(ListPaging *paging, const PageRequest &request);
     // success answers whether the data was the type its call asked for.
@@ -277,6 +280,14 @@ public:
     Call &complete(ServiceComplete f)
     {
         m_complete = std::move(f);
+        return *this;
+    }
+    // The call brings what a screen without a list shows: when it reaches no
+    // service (a transport error), the screen shows its failure view, whose
+    // "重新加载" runs reload (BaseViewController::showLoadFailed).
+    Call &fillsScreen(std::function<void()> reload)
+    {
+        m_options.reloadScreen = std::move(reload);
         return *this;
     }
     // The call asks for a page of paging's list: last of all, however it

@@ -1,5 +1,6 @@
 #include "health/HealthHistoryViewController.h"
 
+#include "common/ListPaging.h"
 #include "common/RequestScope.h"
 #include "core/Session.h"
 #include "health/AddSlowAndPastViewController.h"
@@ -71,6 +72,8 @@ void HealthHistoryViewController::viewDidLoad()
     }
     // Every list uses the description-only row.
     m_healthTag = 1;
+    m_paging = new ListPaging(
+        m_table, ListPaging::Mode::RefreshOnly, [this](const PageRequest &request) { requestEntries(request); }, this);
 }
 
 void HealthHistoryViewController::viewWillAppear(bool animated)
@@ -87,12 +90,18 @@ void HealthHistoryViewController::viewWillDisappear(bool animated)
 
 void HealthHistoryViewController::loadData()
 {
+    m_paging->reload();
+}
+
+void HealthHistoryViewController::requestEntries(const PageRequest &request)
+{
     const HistoryList::Kind k = kind();
     if (k == HistoryList::Kind::Drug) {
         QList<TableModel<DrugEntity>::Section> sections;
         for (const DrugEntity &drug : m_drugArray)
             sections.append({QStringLiteral(""), {drug}, QString()});
         m_drugRows.setSections(sections);
+        m_paging->complete(request)();
         return;
     }
     if (k == HistoryList::Kind::Unknown)
@@ -106,7 +115,11 @@ void HealthHistoryViewController::loadData()
         .withoutSystemCode()
         .besideArgs({{QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))}})
         .busy()
-        .success([this, k](const HistoryEntryList &list) { showEntries(HistoryList::sorted(list.entries, k)); });
+        .page(m_paging, request)
+        .success([this, k, request](const HistoryEntryList &list) {
+            if (m_paging->isCurrent(request))
+                showEntries(HistoryList::sorted(list.entries, k));
+        });
 }
 
 void HealthHistoryViewController::showEntries(const QList<HistoryEntry> &entries)

@@ -9,7 +9,9 @@
 #include <QList>
 
 class DiseaseDescriptionTableViewCell;
+class ListPaging;
 class TableView;
+struct PageRequest;
 
 // One list of the health file, chosen by its title: "过敏史", "既往史" or
 // "慢病史" (asked for on every showing, newest first, with "添加" and, on
@@ -29,7 +31,8 @@ public:
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
-    virtual void loadData();
+    // Asks for the list again; "重新加载" does too.
+    void loadData();
     // Deletes an entry by its id; the row goes once the service agrees.
     void deleteEntry(const HistoryEntry &entry);
     void editEntry(const HistoryEntry &entry);
@@ -48,6 +51,9 @@ protected:
         return edit ? HistoryEditor::EditTag::Edit : HistoryEditor::EditTag::Add;
     }
     virtual void prepareEditor(class AddSlowAndPastViewController *editor, bool edit) const;
+    // Asks for the entries as a page of the list's paging.
+    virtual void requestEntries(const PageRequest &request);
+    ListPaging *paging() const { return m_paging; }
     void showEntries(const QList<HistoryEntry> &entries);
 
 private:
@@ -59,4 +65,5 @@ private:
     TableModel<HistoryEntry> m_rows;
     TableModel<DrugEntity> m_drugRows;
     TableView *m_table = nullptr;
+    ListPaging *m_paging = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "health/SingleHistoryViewController.h"
 
+#include "common/ListPaging.h"
 #include "common/RequestScope.h"
 #include "core/Session.h"
 #include "health/AddSlowAndPastViewController.h"
@@ -17,7 +18,7 @@ void SingleHistoryViewController::setSlowName(const QString &name)
     setTitle(name);
 }
 
-void SingleHistoryViewController::loadData()
+void SingleHistoryViewController::requestEntries(const PageRequest &request)
 {
     api()
         .call<HistoryEntryList>(QStringLiteral("101509"), {{QStringLiteral("psnId"), Session::psnId()}},
@@ -25,8 +26,11 @@ void SingleHistoryViewController::loadData()
         .withoutSystemCode()
         .besideArgs({{QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))}})
         .busy()
-        .success(
-            [this](const HistoryEntryList &list) { showEntries(HistoryList::ofDisease(list.entries, m_slowName)); });
+        .page(paging(), request)
+        .success([this, request](const HistoryEntryList &list) {
+            if (paging()->isCurrent(request))
+                showEntries(HistoryList::ofDisease(list.entries, m_slowName));
+        });
 }
 
 void SingleHistoryViewController::prepareEditor(AddSlowAndPastViewController *editor, bool edit) const

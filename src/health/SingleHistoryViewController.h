@@ -15,7 +15,6 @@ public:
     void setSlowName(const QString &name);
     QString slowName() const { return m_slowName; }
 
-    void loadData() override;
     HistoryList::Kind kind() const override { return HistoryList::Kind::Chronic; }
 
 protected:
@@ -25,6 +24,7 @@ protected:
         return edit ? HistoryEditor::EditTag::EditInDisease : HistoryEditor::EditTag::AddToDisease;
     }
     void prepareEditor(AddSlowAndPastViewController *editor, bool edit) const override;
+    void requestEntries(const PageRequest &request) override;
 
 private:
     QString m_slowName;

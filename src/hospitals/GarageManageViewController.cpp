@@ -1,5 +1,6 @@
 #include "hospitals/GarageManageViewController.h"
 
+#include "common/ListPaging.h"
 #include "common/RequestScope.h"
 #include "core/ChosenHospital.h"
 #include "hospitals/GarageManageTableViewCell.h"
@@ -68,10 +69,20 @@ void GarageManageViewController::viewDidLoad()
     layout->addWidget(m_manageTableView, 1);
     layout->addStretch(0);
     connect(m_manageTableView, &TableView::rowTapped, this, [this](int, int row) { didSelectRow(row); });
+    // An empty list shows only the notice.
+    m_manageTableView->setEmptyText(QString());
+    m_paging = new ListPaging(
+        m_manageTableView, ListPaging::Mode::RefreshOnly,
+        [this](const PageRequest &request) { requestFloors(request); }, this);
     loadData();
 }
 
 void GarageManageViewController::loadData()
+{
+    m_paging->reload();
+}
+
+void GarageManageViewController::requestFloors(const PageRequest &request)
 {
     // Every row shows when the count was asked, not when it came.
     m_strTime = Clock::now().toString(QStringLiteral("HH:mm"));
@@ -79,11 +90,18 @@ void GarageManageViewController::loadData()
         .call<ParkingFloors>(QStringLiteral("101201"), {{QStringLiteral("hosId"), ChosenHospital::hosId()}},
                              RequestScope::Errors::Silent)
         .busy()
-        .success([this](const ParkingFloors &parking) {
+        .page(m_paging, request)
+        .success([this, request](const ParkingFloors &parking) {
+            if (!m_paging->isCurrent(request))
+                return;
             m_arrayData = parking.floors;
             reload();
         })
-        .failure([this](const QJsonValue &, const QString &) { reload(); });
+        .failure([this](const QJsonValue &code, const QString &) {
+            // Without an answer the failure view needs the room.
+            if (!RequestScope::isUnreached(code))
+                reload();
+        });
 }
 
 void GarageManageViewController::reload()

@@ -5,13 +5,16 @@
 
 #include <QList>
 
+class ListPaging;
 class TableView;
+struct PageRequest;
 template <typename T>
 class TableModel;
 
 // The chosen hospital's parking floors with their free places as the
 // hospital reports them (101201), asked once per opening; a floor opens its
-// plan. A notice under the list says where the numbers come from.
+// plan. A notice under the list says where the numbers come from; an empty
+// list shows only the notice, no answer the failure view above it.
 class GarageManageViewController : public BaseViewController
 {
     Q_OBJECT
@@ -30,10 +33,12 @@ public:
     static QString noticeText();
 
 private:
+    void requestFloors(const PageRequest &request);
     void reload();
 
     TableView *m_manageTableView = nullptr;
     TableModel<ParkingFloor> *m_model = nullptr;
+    ListPaging *m_paging = nullptr;
     QList<ParkingFloor> m_arrayData;
     QString m_strTime;
 };

@@ -1,5 +1,6 @@
 #include "hospitals/HospitalNewsViewController.h"
 
+#include "common/ListPaging.h"
 #include "common/RequestScope.h"
 #include "core/ChosenHospital.h"
 #include "hospitals/BulletinDetailViewController.h"
@@ -63,6 +64,10 @@ void HospitalNewsViewController::viewDidLoad()
     m_table->setTableHeaderView(m_banner);
     layout->addWidget(m_table, 1);
     connect(m_table, &TableView::rowTapped, this, [this](int, int row) { didSelectRow(row); });
+    // A type's bulletins may all be in the banner: an empty list says nothing.
+    m_table->setEmptyText(QString());
+    m_paging = new ListPaging(
+        m_table, ListPaging::Mode::RefreshOnly, [this](const PageRequest &request) { requestTypeList(request); }, this);
     m_banner->reloadData();
     loadData();
 }
@@ -77,6 +82,7 @@ void HospitalNewsViewController::loadData()
             NewsRequest::typeArgs(hosId, healthNews ? kHealthNewsParentType : kNewsParentType),
             RequestScope::Errors::Silent)
         .busy()
+        .fillsScreen([this] { loadData(); })
         .success([this, hosId](const std::optional<HospitalNews> &news) {
             if (!news)
                 return;
@@ -98,15 +104,32 @@ void HospitalNewsViewController::loadData()
 
 void HospitalNewsViewController::loadTableData(const QString &typeId, const QString &hosId)
 {
+    m_chosenKey = typeId;
+    m_listHosId = hosId;
+    m_paging->reload();
+}
+
+void HospitalNewsViewController::requestTypeList(const PageRequest &request)
+{
+    const QString typeId = m_chosenKey;
+    if (m_loadFlagDic.isLoaded(typeId)) {
+        show(m_loadFlagDic.entry(typeId));
+        m_paging->complete(request)();
+        return;
+    }
+    // The list never shows another type's bulletins while this one loads, nor after it failed.
+    show(NewsTypeCache::Entry{});
+    m_table->setEmptyStateEnabled(false);
     api()
-        .call<std::optional<HospitalTitle>>(QStringLiteral("100403"), NewsRequest::typeArgs(hosId, typeId),
+        .call<std::optional<HospitalTitle>>(QStringLiteral("100403"), NewsRequest::typeArgs(m_listHosId, typeId),
                                             RequestScope::Errors::Silent)
         .busy()
-        .success([this, typeId](const std::optional<HospitalTitle> &answer) {
+        .page(m_paging, request)
+        .success([this, typeId, request](const std::optional<HospitalTitle> &answer) {
             const NewsTypeCache::Entry &entry =
                 m_loadFlagDic.store(typeId, answer ? answer->titleList : QList<Bulletin>());
             // A late answer stays in the cache of its own type; the list shows the chosen type only.
-            if (typeId == m_chosenKey)
+            if (m_paging->isCurrent(request))
                 show(entry);
         });
 }
@@ -116,11 +139,7 @@ void HospitalNewsViewController::btnClick(int index)
     if (index < 0 || index >= m_typeTags.size())
         return;
     m_currentChoosen = m_typeTags.at(index);
-    m_chosenKey = QString::number(m_currentChoosen);
-    if (m_loadFlagDic.isLoaded(m_chosenKey))
-        show(m_loadFlagDic.entry(m_chosenKey));
-    else
-        loadTableData(m_chosenKey, m_hosId);
+    loadTableData(QString::number(m_currentChoosen), m_hosId);
     m_topView->setCurrentIndex(index, true);
 }
 

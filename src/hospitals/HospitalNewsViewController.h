@@ -11,12 +11,16 @@
 #include <QString>
 
 class BannerCarousel;
+class ListPaging;
 class TableView;
 class TabStrip;
+struct PageRequest;
 
 // A hospital's news by information type (100401): a strip of type tabs and,
 // for the chosen type (100403), a banner of placed items over a list of
-// bulletins. Each type is asked once while the screen lives.
+// bulletins. Each type is asked once while the screen lives. Types that got
+// no answer leave the failure view over the screen, a type's list that got
+// none the failure view in the list; "重新加载" asks again.
 class HospitalNewsViewController : public BaseViewController,
                                    public BannerCarouselDataSource,
                                    public BannerCarouselDelegate
@@ -50,6 +54,7 @@ public:
     void carouselDidSelectItemAtIndex(BannerCarousel *carousel, int index) override;
 
 private:
+    void requestTypeList(const PageRequest &request);
     void show(const NewsTypeCache::Entry &entry);
     void openDetail(int bulletinId);
 
@@ -59,6 +64,9 @@ private:
     int m_currentChoosen = 0;
     // The type whose bulletins the list should show (the id text sent for it).
     QString m_chosenKey;
+    // The hospital the chosen type's list is asked for.
+    QString m_listHosId;
+    ListPaging *m_paging = nullptr;
     NewsTypeCache m_loadFlagDic;
     QList<Bulletin> m_tableBannerData;
     TableModel<Bulletin> m_rows;

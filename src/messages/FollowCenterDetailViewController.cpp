@@ -55,6 +55,7 @@ void FollowCenterDetailViewController::loadData()
                        {QStringLiteral("queryDate"), Clock::now().toString(QStringLiteral("yyyy-MM-dd"))}},
                       RequestScope::Errors::Silent)
         .busy()
+        .fillsScreen([this] { loadData(); })
         .success([this](const Survey &answer) {
             m_arrQuestion = SurveyForm::flatten(answer);
             showQuestions();

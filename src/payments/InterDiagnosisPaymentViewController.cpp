@@ -1,5 +1,6 @@
 #include "payments/InterDiagnosisPaymentViewController.h"
 
+#include "common/ListPaging.h"
 #include "common/RequestScope.h"
 #include "core/AppMode.h"
 #include "core/ChosenHospital.h"
@@ -39,18 +40,33 @@ void InterDiagnosisPaymentViewController::viewDidLoad()
     Theme::setTextStyle(m_viewNoData, TextStyle::Body, Theme::placeholderTextColor());
     m_viewNoData->hide();
     layout->addWidget(m_viewNoData, 1);
+    // The screen's own label says there is no visit, in the table's place;
+    // the table only says when no answer came.
+    m_tableview->setEmptyText(QString());
+    m_paging = new ListPaging(
+        m_tableview, ListPaging::Mode::RefreshOnly, [this](const PageRequest &request) { requestVisits(request); },
+        this);
+    m_paging->reload();
+}
 
+void InterDiagnosisPaymentViewController::requestVisits(const PageRequest &request)
+{
     api()
         .call<VisitList>(
             QStringLiteral("102106"),
             {{QStringLiteral("hosId"), ChosenHospital::hosId()}, {QStringLiteral("idCard"), Session::idCard()}},
             RequestScope::Errors::Silent)
         .busy()
-        .success([this](const VisitList &visits) {
+        .page(m_paging, request)
+        .success([this, request](const VisitList &visits) {
+            if (!m_paging->isCurrent(request))
+                return;
             m_arr = visits.dateList;
             showVisits();
         })
-        .failure([this](const QJsonValue &, const QString &) {
+        .failure([this, request](const QJsonValue &code, const QString &) {
+            if (!m_paging->isCurrent(request) || RequestScope::isUnreached(code))
+                return;
             m_arr.clear();
             showVisits();
         });

@@ -5,8 +5,10 @@
 #include "payments/models/VisitRecord.h"
 #include "platform/ui/TableModel.h"
 
+class ListPaging;
 class QLabel;
 class TableView;
+struct PageRequest;
 
 // The patient's outpatient visits by visit date, each date headed by its
 // weekday and hospital; a visit opens its charges. Asked for once, when loaded.
@@ -23,6 +25,7 @@ public:
     void viewDidLoad() override;
 
 private:
+    void requestVisits(const PageRequest &request);
     void showVisits();
     void didSelectRow(int section, int row);
 
@@ -30,4 +33,5 @@ private:
     TableModel<VisitRecord> m_rows;
     TableView *m_tableview = nullptr;
     QLabel *m_viewNoData = nullptr;
+    ListPaging *m_paging = nullptr;
 };

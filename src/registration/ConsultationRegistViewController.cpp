@@ -1,5 +1,6 @@
 #include "registration/ConsultationRegistViewController.h"
 
+#include "common/ListPaging.h"
 #include "common/RequestScope.h"
 #include "common/SignInGate.h"
 #include "core/KQConfigure.h"
@@ -56,6 +57,9 @@ void ConsultationRegistViewController::viewDidLoad()
         else
             didSelectRow(section, row);
     });
+
+    m_paging = new ListPaging(
+        m_tableView, ListPaging::Mode::RefreshOnly, [this](const PageRequest &request) { requestList(request); }, this);
 
     if (!m_source)
         m_source = LocationRequest::createDefaultSource();
@@ -146,6 +150,13 @@ QVariant ConsultationRegistViewController::rowData(const SingleRegist &visit, in
 
 void ConsultationRegistViewController::loadList(std::function<void()> afterSuccess)
 {
+    m_afterList = std::move(afterSuccess);
+    m_paging->reload();
+}
+
+void ConsultationRegistViewController::requestList(const PageRequest &request)
+{
+    std::function<void()> afterSuccess = std::exchange(m_afterList, {});
     const bool afterCheckIn = bool(afterSuccess);
     api()
         .call<std::optional<ConsulationRegistModel>>(QStringLiteral("101301"),
@@ -155,7 +166,10 @@ void ConsultationRegistViewController::loadList(std::function<void()> afterSucce
                                                      afterCheckIn ? RequestScope::Errors::Silent
                                                                   : RequestScope::Errors::Alert)
         .busy()
-        .success([this, afterSuccess](const std::optional<ConsulationRegistModel> &model) {
+        .page(m_paging, request)
+        .success([this, request, afterSuccess](const std::optional<ConsulationRegistModel> &model) {
+            if (!m_paging->isCurrent(request))
+                return;
             showList(model);
             if (afterSuccess)
                 afterSuccess();
@@ -174,7 +188,6 @@ void ConsultationRegistViewController::showList(const std::optional<ConsulationR
     for (const auto &group : groupBy(visits, [](const SingleRegist &visit) { return visit.hosId; }))
         sections.append({group.second.first().hosName, group.second, QString()});
     m_rows.setSections(sections);
-    m_tableView->setEmptyStateEnabled(true);
 }
 
 std::optional<SingleRegist> ConsultationRegistViewController::visitWithId(const QString &visitId) const

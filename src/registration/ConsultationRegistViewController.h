@@ -9,10 +9,12 @@
 #include <memory>
 #include <optional>
 
+class ListPaging;
 class LocationRequest;
 class LocationSource;
 class TableView;
 class WebView;
+struct PageRequest;
 
 // The check-in ("报到") of the day's visits: the device is located once, the
 // visits open to check-in are listed by hospital, and a visit is checked in
@@ -46,6 +48,7 @@ public:
 private:
     void startLocating();
     void loadList(std::function<void()> afterSuccess = {});
+    void requestList(const PageRequest &request);
     void showList(const std::optional<ConsulationRegistModel> &model);
     void didSelectRow(int section, int row);
     void openCertificate(const SingleRegist &visit);
@@ -62,5 +65,8 @@ private:
     QHash<QString, QString> m_messages; // by visitId
     TableModel<SingleRegist> m_rows{[this](const SingleRegist &visit, int role) { return rowData(visit, role); }};
     TableView *m_tableView = nullptr;
+    ListPaging *m_paging = nullptr;
+    // What the list asked for after a check-in runs once it is shown.
+    std::function<void()> m_afterList;
     WebView *m_notice = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "registration/MyDoctorViewController.h"
 
+#include "common/ListPaging.h"
 #include "common/RequestScope.h"
 #include "core/ChosenHospital.h"
 #include "core/Session.h"
@@ -31,19 +32,28 @@ void MyDoctorViewController::viewDidLoad()
     m_tableView->listView()->viewport()->installEventFilter(this);
     connect(m_tableView, &TableView::rowTapped, this, [this](int, int row) { rowTapped(row); });
     layout->addWidget(m_tableView);
+    m_paging = new ListPaging(
+        m_tableView, ListPaging::Mode::RefreshOnly, [this](const PageRequest &request) { requestDoctors(request); },
+        this);
+    // Only an answer says the list is empty.
+    m_paging->setEmptyStateWaitsForAnswer(true);
 }
 
 void MyDoctorViewController::viewWillAppear(bool animated)
 {
     BaseViewController::viewWillAppear(animated);
+    m_paging->reload();
+}
+
+void MyDoctorViewController::requestDoctors(const PageRequest &request)
+{
     api()
         .call<FavouriteDoctorList>(QStringLiteral("100602"), DoctorInfoRules::listArgs(Session::psnId()),
                                    RequestScope::Errors::Silent)
         .busy()
-        .success([this](const FavouriteDoctorList &answer) {
-            m_rows.setRows(answer.doctorList);
-            m_tableView->setEmptyStateEnabled(true);
-        });
+        .page(m_paging, request)
+        .success(
+            [this, request](const FavouriteDoctorList &answer) { m_paging->show(request, m_rows, answer.doctorList); });
 }
 
 bool MyDoctorViewController::eventFilter(QObject *watched, QEvent *event)

@@ -6,7 +6,9 @@
 
 #include <QPoint>
 
+class ListPaging;
 class TableView;
+struct PageRequest;
 
 // The signed-in user's favourite doctors (100602), asked for on every
 // appearance. A row's booking button starts the booking for that doctor in
@@ -30,8 +32,10 @@ protected:
 
 private:
     void rowTapped(int row);
+    void requestDoctors(const PageRequest &request);
 
     TableView *m_tableView = nullptr;
+    ListPaging *m_paging = nullptr;
     QPoint m_lastPress;
     TableModel<FavouriteDoctor> m_rows{&MyDoctorCell::rowData};
 };

@@ -1,5 +1,6 @@
 #include "registration/ProfessionalDoctorsViewController.h"
 
+#include "common/ListPaging.h"
 #include "common/RequestScope.h"
 #include "core/ChosenHospital.h"
 #include "platform/ui/PlainLabel.h"
@@ -32,15 +33,22 @@ void ProfessionalDoctorsViewController::viewDidLoad()
     m_tableView->setEmptyView(m_noDocLabel);
     layout->addWidget(m_tableView);
     connect(m_tableView, &TableView::rowTapped, this, [this](int, int row) { didSelectRow(row); });
+    m_paging = new ListPaging(
+        m_tableView, ListPaging::Mode::RefreshOnly, [this](const PageRequest &request) { requestDoctors(request); },
+        this);
+    m_paging->reload();
+}
 
+void ProfessionalDoctorsViewController::requestDoctors(const PageRequest &request)
+{
     const QJsonObject args{{QStringLiteral("deptId"), ChosenHospital::deptId()},
                            {QStringLiteral("hosId"), ChosenHospital::hosId()}};
     api()
         .call<ExpertDoctorList>(QStringLiteral("100503"), args, RequestScope::Errors::Silent)
         .withoutSystemCode()
         .busy()
-        .complete([this] { m_tableView->setEmptyStateEnabled(true); })
-        .success([this](const ExpertDoctorList &answer) { m_rows.setRows(answer.docList); });
+        .page(m_paging, request)
+        .success([this, request](const ExpertDoctorList &answer) { m_paging->show(request, m_rows, answer.docList); });
 }
 
 void ProfessionalDoctorsViewController::didSelectRow(int row)

@@ -6,8 +6,10 @@
 
 #include <QList>
 
+class ListPaging;
 class QLabel;
 class TableView;
+struct PageRequest;
 
 // The expert doctors of the chosen department of the chosen hospital
 // (100503); a doctor opens the doctor information screen. Titled by its opener.
@@ -24,7 +26,10 @@ public:
     void didSelectRow(int row);
 
 private:
+    void requestDoctors(const PageRequest &request);
+
     TableView *m_tableView = nullptr;
     QLabel *m_noDocLabel = nullptr;
+    ListPaging *m_paging = nullptr;
     TableModel<DocInfoModel> m_rows{&ProfessionalDoctorTableViewCell::expertRow};
 };

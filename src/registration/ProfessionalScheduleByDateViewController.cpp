@@ -53,11 +53,16 @@ void ProfessionalScheduleByDateViewController::viewDidLoad()
         const QPoint inRow = m_lastTap - m_tableView->rowRect(section, row).topLeft();
         registrateDoctor(section, ExpertSchedule::tileAt(inRow, int(m_rows.at(section, row).size())));
     });
+    loadWeek();
+}
 
+void ProfessionalScheduleByDateViewController::loadWeek()
+{
     api()
         .call<ExpertWeek>(QStringLiteral("100723"), {{QStringLiteral("hosId"), ChosenHospital::hosId()}},
                           RequestScope::Errors::Silent)
         .busy()
+        .fillsScreen([this] { loadWeek(); })
         .success([this](const ExpertWeek &answer) { showAnswer(answer); });
 }
 

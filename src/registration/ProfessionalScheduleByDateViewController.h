@@ -41,6 +41,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void loadWeek();
     void showAnswer(const ExpertWeek &answer);
     void reloadSections();
 

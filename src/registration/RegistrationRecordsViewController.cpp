@@ -1,5 +1,6 @@
 #include "registration/RegistrationRecordsViewController.h"
 
+#include "common/ListPaging.h"
 #include "common/RequestScope.h"
 #include "core/ChosenHospital.h"
 #include "core/KQConfigure.h"
@@ -44,6 +45,12 @@ void RegistrationRecordsViewController::viewDidLoad()
     layout->addWidget(m_tableView, 1);
     connect(m_tableView, &TableView::rowTappedAt, this,
             [this](int, int row, const QPoint &pointInRow) { rowTapped(row, pointInRow); });
+    // The screen's own label says a list is empty (after a refusal too);
+    // the table only says when no answer came.
+    m_tableView->setEmptyText(QString());
+    m_paging = new ListPaging(
+        m_tableView, ListPaging::Mode::RefreshOnly, [this](const PageRequest &request) { requestRecords(request); },
+        this);
 }
 
 void RegistrationRecordsViewController::viewWillAppear(bool animated)
@@ -88,17 +95,30 @@ QVariant RegistrationRecordsViewController::rowData(const SingleRegistration &re
 
 void RegistrationRecordsViewController::loadRecords(const QString &funcode, const QJsonObject &args)
 {
+    m_funcode = funcode;
+    m_args = args;
+    m_paging->reload();
+}
+
+void RegistrationRecordsViewController::requestRecords(const PageRequest &request)
+{
     api()
-        .call<std::optional<RegistrationModel>>(funcode, args, RequestScope::Errors::Silent)
+        .call<std::optional<RegistrationModel>>(m_funcode, m_args, RequestScope::Errors::Silent)
         .busy()
-        .success([this](const std::optional<RegistrationModel> &model) {
+        .page(m_paging, request)
+        .success([this, request](const std::optional<RegistrationModel> &model) {
+            if (!m_paging->isCurrent(request))
+                return;
             m_model = model;
             const QList<SingleRegistration> records = m_model ? m_model->list : QList<SingleRegistration>();
             m_emptyLabel->setVisible(records.isEmpty());
             readParameters(records);
             m_rows.setRows(records);
         })
-        .failure([this](const QJsonValue &, const QString &) { m_emptyLabel->show(); });
+        .failure([this, request](const QJsonValue &, const QString &) {
+            if (m_paging->isCurrent(request))
+                m_emptyLabel->show();
+        });
 }
 
 void RegistrationRecordsViewController::rowTapped(int row, const QPoint &pointInRow)

@@ -9,9 +9,11 @@
 #include <QJsonObject>
 #include <optional>
 
+class ListPaging;
 class QLabel;
 class RegistrationRecordRow;
 class TableView;
+struct PageRequest;
 
 // What the two registration records screens share: the list of records with
 // their stamps, the empty-state label, the row tap that opens the order
@@ -38,6 +40,7 @@ public:
 protected:
     // The hospital whose parameters shape the record's row.
     virtual QString parameterHospital(const SingleRegistration &record) const = 0;
+    // Asks for the records with the screen's request; "重新加载" asks again.
     void loadRecords(const QString &funcode, const QJsonObject &args);
     void didSelectRow(int row);
 
@@ -48,6 +51,7 @@ private:
     void readParameters(const QList<SingleRegistration> &records);
     RegistrationRecordRow shownRow(const SingleRegistration &record) const;
     void rowTapped(int row, const QPoint &pointInRow);
+    void requestRecords(const PageRequest &request);
 
     std::optional<RegistrationModel> m_model;
     HospitalParameters m_chosenParameters;
@@ -56,4 +60,7 @@ private:
         [this](const SingleRegistration &record, int role) { return rowData(record, role); }};
     TableView *m_tableView = nullptr;
     QLabel *m_emptyLabel = nullptr;
+    ListPaging *m_paging = nullptr;
+    QString m_funcode;
+    QJsonObject m_args;
 };

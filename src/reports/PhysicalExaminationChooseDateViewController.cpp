@@ -1,5 +1,6 @@
 #include "reports/PhysicalExaminationChooseDateViewController.h"
 
+#include "common/ListPaging.h"
 #include "common/RequestScope.h"
 #include "core/ChosenHospital.h"
 #include "platform/ui/NavigationController.h"
@@ -35,10 +36,14 @@ void PhysicalExaminationChooseDateViewController::viewDidLoad()
         if (NavigationController *nav = navigationController())
             nav->popViewControllerAnimated(true);
     });
-    loadData();
+    m_paging = new ListPaging(
+        m_tableview, ListPaging::Mode::RefreshOnly, [this](const PageRequest &request) { loadData(request); }, this);
+    // Only an answer says there is no date.
+    m_paging->setEmptyStateWaitsForAnswer(true);
+    m_paging->reload();
 }
 
-void PhysicalExaminationChooseDateViewController::loadData()
+void PhysicalExaminationChooseDateViewController::loadData(const PageRequest &request)
 {
     api()
         .call<CheckupSchedules>(
@@ -46,8 +51,7 @@ void PhysicalExaminationChooseDateViewController::loadData()
             {{QStringLiteral("hosId"), ChosenHospital::hosId()}, {QStringLiteral("packageCode"), m_packageCode}},
             RequestScope::Errors::Silent)
         .busy()
-        .success([this](const CheckupSchedules &answer) {
-            m_dates.setRows(answer.schemeList);
-            m_tableview->setEmptyStateEnabled(true);
-        });
+        .page(m_paging, request)
+        .success(
+            [this, request](const CheckupSchedules &answer) { m_paging->show(request, m_dates, answer.schemeList); });
 }

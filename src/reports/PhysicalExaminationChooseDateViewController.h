@@ -5,7 +5,9 @@
 #include "platform/foundation/WeakDelegate.h"
 #include "reports/PhysicalExaminationChooseDateViewControllerDelegate.h"
 
+class ListPaging;
 class TableView;
+struct PageRequest;
 
 // The examination dates offered for a package; a tapped date goes to the
 // delegate (the booking form) and the list closes.
@@ -27,9 +29,10 @@ public:
     QList<CheckupSchedule> arrDate() const { return m_dates.rows(); }
 
 private:
-    void loadData();
+    void loadData(const PageRequest &request);
 
     QString m_packageCode;
     TableModel<CheckupSchedule> m_dates;
     TableView *m_tableview = nullptr;
+    ListPaging *m_paging = nullptr;
 };

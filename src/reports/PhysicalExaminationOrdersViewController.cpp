@@ -1,5 +1,6 @@
 #include "reports/PhysicalExaminationOrdersViewController.h"
 
+#include "common/ListPaging.h"
 #include "common/RequestScope.h"
 #include "common/SignInGate.h"
 #include "core/ChosenHospital.h"
@@ -43,6 +44,10 @@ void PhysicalExaminationOrdersViewController::viewDidLoad()
     back->setObjectName(QStringLiteral("backButton"));
     connect(back, &BarButtonItem::triggered, this, &PhysicalExaminationOrdersViewController::popToRootVC);
     navigationItem()->setLeftBarButtonItem(back);
+
+    m_paging = new ListPaging(
+        m_tableview, ListPaging::Mode::RefreshOnly, [this](const PageRequest &request) { requestOrders(request); },
+        this);
 }
 
 void PhysicalExaminationOrdersViewController::viewWillAppear(bool animated)
@@ -70,11 +75,18 @@ void PhysicalExaminationOrdersViewController::loadOrders()
     m_loaded = true;
     m_tableview->setEmptyStateEnabled(false);
     m_tableview->setEmptyText(QStringLiteral("暂无数据"));
+    m_paging->reload();
+}
+
+void PhysicalExaminationOrdersViewController::requestOrders(const PageRequest &request)
+{
     QJsonObject args{{QStringLiteral("hosId"), ChosenHospital::hosId()}, {QStringLiteral("cardId"), Session::idCard()}};
     api()
         .call<CheckupOrderList>(QStringLiteral("102407"), args, RequestScope::Errors::Silent)
         .busy()
-        .success([this](const CheckupOrderList &answer) { m_orders.setRows(answer.orderList); });
+        .page(m_paging, request)
+        .success(
+            [this, request](const CheckupOrderList &answer) { m_paging->show(request, m_orders, answer.orderList); });
 }
 
 void PhysicalExaminationOrdersViewController::popToRootVC()

@@ -4,7 +4,9 @@
 #include "platform/ui/TableModel.h"
 #include "reports/models/CheckupOrder.h"
 
+class ListPaging;
 class TableView;
+struct PageRequest;
 
 // The signed-in user's checkup orders at the chosen hospital, each with its
 // state stamp; a row opens the order. Back returns to the root screen.
@@ -26,9 +28,11 @@ public:
 
 private:
     void loadOrders();
+    void requestOrders(const PageRequest &request);
 
     TableModel<CheckupOrder> m_orders;
     TableView *m_tableview = nullptr;
+    ListPaging *m_paging = nullptr;
     bool m_loaded = false;
     bool m_askedSignIn = false;
 };

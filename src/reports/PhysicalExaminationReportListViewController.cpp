@@ -1,5 +1,6 @@
 #include "reports/PhysicalExaminationReportListViewController.h"
 
+#include "common/ListPaging.h"
 #include "common/RequestScope.h"
 #include "core/ChosenHospital.h"
 #include "core/Session.h"
@@ -44,6 +45,7 @@ void PhysicalExaminationReportListViewController::viewDidLoad()
     Theme::setTextStyle(m_noResultLabel, TextStyle::Body, Theme::placeholderTextColor());
     m_noResultLabel->hide();
     layout->addWidget(m_noResultLabel);
+    m_tableView->setEmptyView(m_noResultLabel, TableView::EmptyViewPlace::InsteadOfTable);
     connect(m_tableView, &TableView::rowTapped, this, [this](int section, int) {
         const auto &sections = m_reports.sections();
         if (section < 0 || section >= sections.size() || sections.at(section).rows.isEmpty())
@@ -52,21 +54,31 @@ void PhysicalExaminationReportListViewController::viewDidLoad()
         report->setReportIdStr(sections.at(section).rows.first().reportId);
         push(std::move(report));
     });
+    m_paging = new ListPaging(
+        m_tableView, ListPaging::Mode::RefreshOnly, [this](const PageRequest &request) { requestReports(request); },
+        this);
+    // Only an answer says there is no report.
+    m_paging->setEmptyStateWaitsForAnswer(true);
+    m_paging->reload();
+}
 
+void PhysicalExaminationReportListViewController::requestReports(const PageRequest &request)
+{
     api()
         .call<CheckupReportList>(
             QStringLiteral("102501"),
             {{QStringLiteral("hosId"), ChosenHospital::hosId()}, {QStringLiteral("cardId"), Session::idCard()}},
             RequestScope::Errors::Silent)
         .busy()
-        .success([this](const CheckupReportList &answer) {
+        .page(m_paging, request)
+        .success([this, request](const CheckupReportList &answer) {
+            if (!m_paging->isCurrent(request))
+                return;
             QList<TableModel<CheckupReportEntry>::Section> sections;
             for (const CheckupReportEntry &report : answer.reportList)
                 sections.append({QStringLiteral("  ") + CheckupReportLayout::examinationDate(report.checkupDate),
                                  {report},
                                  QString()});
             m_reports.setSections(sections);
-            m_tableView->setVisible(!sections.isEmpty());
-            m_noResultLabel->setVisible(sections.isEmpty());
         });
 }

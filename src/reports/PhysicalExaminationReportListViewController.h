@@ -4,8 +4,10 @@
 #include "platform/ui/TableModel.h"
 #include "reports/models/CheckupReportEntry.h"
 
+class ListPaging;
 class QLabel;
 class TableView;
+struct PageRequest;
 
 // The signed-in user's checkup reports at the chosen hospital, one section
 // a report headed by its examination date; a report opens its detail.
@@ -22,7 +24,10 @@ public:
     QLabel *noResultLabel() const { return m_noResultLabel; }
 
 private:
+    void requestReports(const PageRequest &request);
+
     TableModel<CheckupReportEntry> m_reports;
     TableView *m_tableView = nullptr;
     QLabel *m_noResultLabel = nullptr;
+    ListPaging *m_paging = nullptr;
 };

@@ -79,7 +79,11 @@ void TestReportsViewController::viewDidLoad()
     Theme::setTextStyle(m_declareLabel, TextStyle::Footnote, Theme::noteTextColor());
     m_declareLabel->setContentsMargins(Theme::sideMargins(10, 10));
     m_tableView->setTableFooterView(m_declareLabel);
+    loadReport();
+}
 
+void TestReportsViewController::loadReport()
+{
     const ReportRequests requests = ReportRequests(ChosenHospital::hosId(), Session::psnId(), Session::realName(),
                                                    DeviceIdentifier::withoutHyphens());
     api()
@@ -92,6 +96,7 @@ void TestReportsViewController::viewDidLoad()
             QStringLiteral("101004"), requests.detailArgs(m_infoDic.repId, m_infoDic.actNumber, m_barCode, m_cardNo),
             RequestScope::Errors::Silent)
         .busy()
+        .fillsScreen([this] { loadReport(); })
         .failure([this](const QJsonValue &, const QString &) {
             // The service's own words are not shown for a lab report.
             alert(QStringLiteral("暂无数据"));

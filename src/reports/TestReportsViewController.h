@@ -43,6 +43,7 @@ public:
     void viewDidLoad() override;
 
 private:
+    void loadReport();
     void showAnswer(const std::optional<TestReportModel> &answer);
     static QString dateOf(const std::optional<QString> &date);
 

@@ -4,30 +4,12 @@
 // screen opened by name, and those their subsystem pushes, is shown over the
 // sandbox's answers with the markup put before each text a person reads, and
 // so is the screen its first row opens.
-#include "app/AppMain.h"
-#include "health/AddSlowAndPastViewController.h"
-#include "health/ChangeHealthBasicInfoViewController.h"
-#include "health/HealthHistoryViewController.h"
-#include "health/MyHealthViewController.h"
-#include "health/PrescribeDetailViewController.h"
-#include "health/SingleHistoryViewController.h"
-#include "health/TreatmentDetailViewController.h"
-#include "hospitals/HomeViewController.h"
-#include "hospitals/MeBarViewController.h"
-#include "hospitals/RegionHomeViewController.h"
-#include "messages/MedicationReminderDetailViewController.h"
-#include "messages/MyMessageViewController.h"
+#include "app/ReachableScreen.h"
 #include "platform/ui/AlertView.h"
-#include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/SectionedListModel.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/UrlOpener.h"
 #include "platform/ui/ViewController.h"
-#include "registration/CertificateViewController.h"
-#include "registration/ChooseRegistrationNumViewController.h"
-#include "registration/ChooseRegistrationTimeViewController.h"
-#include "registration/InfoViewController.h"
-#include "reports/PhysicalExaminationChooseDateViewController.h"
 #include "sandbox-service/FixtureStore.h"
 #include "sandbox-service/SandboxSettings.h"
 #include "support/FakeWebPage.h"
@@ -41,47 +23,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct Screen
-{
-    QString name;
-    std::function<ViewController *()> make;
-};
-
-template <typename T>
-Screen pushed()
-{
-    return {QString::fromLatin1(T::staticMetaObject.className()), [] { return new T; }};
-}
-
-// Every screen opened by name, and those their own subsystem pushes.
-std::vector<Screen> screens()
-{
-    AppMain::registerAll();
-    QStringList names = ScreenRegistry::shared().classNames();
-    names.sort();
-    std::vector<Screen> out;
-    for (const QString &name : names)
-        out.push_back({name, [name] { return ScreenRegistry::shared().create(name); }});
-    out.push_back(pushed<HomeViewController>());
-    out.push_back(pushed<RegionHomeViewController>());
-    out.push_back(pushed<MeBarViewController>());
-    out.push_back(pushed<MyHealthViewController>());
-    out.push_back(pushed<HealthHistoryViewController>());
-    out.push_back(pushed<SingleHistoryViewController>());
-    out.push_back(pushed<TreatmentDetailViewController>());
-    out.push_back(pushed<PrescribeDetailViewController>());
-    out.push_back(pushed<ChangeHealthBasicInfoViewController>());
-    out.push_back(pushed<AddSlowAndPastViewController>());
-    out.push_back(pushed<MyMessageViewController>());
-    out.push_back(pushed<MedicationReminderDetailViewController>());
-    out.push_back(pushed<CertificateViewController>());
-    out.push_back(pushed<InfoViewController>());
-    out.push_back(pushed<ChooseRegistrationNumViewController>());
-    out.push_back(pushed<ChooseRegistrationTimeViewController>());
-    out.push_back(pushed<PhysicalExaminationChooseDateViewController>());
-    return out;
-}
 
 // A text with Chinese in it is one a person reads; codes, ids, dates and
 // flags are left as they are so the screens still find their way.
@@ -127,7 +68,7 @@ struct Delivery
     bool quoted;
 };
 
-class ServiceTextMarkupTest : public ::testing::TestWithParam<Screen>
+class ServiceTextMarkupTest : public ::testing::TestWithParam<ReachableScreen>
 {
 protected:
     // Shows the screen over answers whose read texts start with the markup.
@@ -216,7 +157,9 @@ TEST_P(ServiceTextMarkupTest, MarkupTheServiceSendsIsShownAsTextAndOpensNoFile)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScreen, ServiceTextMarkupTest, ::testing::ValuesIn(screens()),
-                         [](const ::testing::TestParamInfo<Screen> &info) { return info.param.name.toStdString(); });
+INSTANTIATE_TEST_SUITE_P(EveryScreen, ServiceTextMarkupTest, ::testing::ValuesIn(ReachableScreen::all()),
+                         [](const ::testing::TestParamInfo<ReachableScreen> &info) {
+                             return info.param.name.toStdString();
+                         });
 
 } // namespace

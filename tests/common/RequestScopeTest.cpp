@@ -2,6 +2,7 @@
 #include "common/RequestScope.h"
 #include "platform/json/ModelRegistry.h"
 #include "platform/foundation/LaunchGate.h"
+#include "platform/ui/LoadFailedView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/web/WebView.h"
@@ -10,6 +11,7 @@
 
 #include <QJsonArray>
 #include <QPoint>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -550,6 +552,70 @@ TEST(RequestScopeTest, ASubmissionGoesOnceWhileItRunsAndOnceItSucceeded)
         h.flush();
         EXPECT_EQ(again, c.after == Submission::Open) << "only an unsuccessful submission may be sent again";
         EXPECT_EQ(h.http.count(QStringLiteral("101401")), again ? 2 : 1);
+    }
+}
+
+// A call that fills a screen without a list tells no answer from a refusal:
+// only an ending that reached no service covers the screen with the failure
+// view, whose "重新加载" takes it away and asks again.
+TEST(RequestScopeTest, ACallThatFillsTheScreenShowsTheFailureViewOnlyWithoutAnAnswer)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(FakeHttpClient &)> script;
+        bool cancelled;
+        bool failureView;
+    };
+    const Case cases[] = {
+        {"answered", [](FakeHttpClient &http) { http.answerData(QStringLiteral("100402"), QJsonObject{}); }, false,
+         false},
+        {"refused", [](FakeHttpClient &http) { http.answer(QStringLiteral("100402"), kRefusedWithMessage); }, false,
+         false},
+        {"refused without a message",
+         [](FakeHttpClient &http) { http.answer(QStringLiteral("100402"), kRefusedWithout); }, false, false},
+        {"cancelled", [](FakeHttpClient &http) { http.hang(QStringLiteral("100402")); }, true, false},
+        {"refused connection", [](FakeHttpClient &http) { http.fail(QStringLiteral("100402"), -1004); }, false, true},
+        {"timed out",
+         [](FakeHttpClient &http) { http.fail(QStringLiteral("100402"), -1001, HttpResult::Failure::Timeout); }, false,
+         true},
+        {"the client's own 9999", [](FakeHttpClient &http) { http.fail(QStringLiteral("100402"), 9999); }, false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenHarness h;
+        auto *screen = new CallingScreen;
+        h.showInStack(screen);
+        int asked = 0;
+        std::function<void()> load = [&] {
+            ++asked;
+            screen->api().call<QJsonObject>(QStringLiteral("100402"), {}, Errors::Silent).busy().fillsScreen([&] {
+                load();
+            });
+        };
+        c.script(h.http);
+        load();
+        if (c.cancelled)
+            screen->api().cancelAll();
+        h.flush();
+        LoadFailedView *failed = screen->shownLoadFailedView();
+        ASSERT_EQ(failed != nullptr, c.failureView);
+        if (!failed)
+            continue;
+        EXPECT_TRUE(failed->isVisible());
+        EXPECT_EQ(failed->geometry(), screen->rect()) << "it covers the whole screen";
+        EXPECT_FALSE(ScreenHarness::busy(screen));
+
+        h.http.clearScript();
+        h.http.hang(QStringLiteral("100402"));
+        ScreenHarness::tapInWindow(failed->reloadButton());
+        h.flush();
+        EXPECT_EQ(asked, 2);
+        EXPECT_EQ(screen->shownLoadFailedView(), nullptr) << "the load asked again has the screen";
+        EXPECT_TRUE(ScreenHarness::busy(screen));
+        h.http.failEveryHanging(-1004);
+        h.flush();
+        EXPECT_NE(screen->shownLoadFailedView(), nullptr) << "and without an answer again says so again";
     }
 }
 

@@ -8,12 +8,14 @@
 #include "hospitals/MainImageViewController.h"
 #include "hospitals/ZoomingImageView.h"
 #include "platform/foundation/Clock.h"
+#include "platform/ui/LoadFailedView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/SectionedListModel.h"
 #include "platform/ui/TableView.h"
 
 #include <QLabel>
 #include <QListView>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -83,17 +85,18 @@ class ParkingEndTest : public ParkingTest, public ::testing::WithParamInterface<
 {
 };
 
-// No floors, a refusal or a transport error: only the notice, nothing said,
-// the indicator gone.
+// No floors or a refusal: only the notice, nothing said, the indicator gone.
 TEST_P(ParkingEndTest, NoFloorsShowOnlyTheNotice)
 {
     GetParam().script(http);
     GarageManageViewController *parking = openParking();
     ASSERT_TRUE(waitForRequest("101201"));
     flush();
-    EXPECT_EQ(parking->manageTableView()->model()->rowCount(), 0);
-    EXPECT_FALSE(parking->manageTableView()->isEmptyStateShown()) << "only the notice";
-    EXPECT_TRUE(parking->manageTableView()->tableFooterView()->isVisible());
+    TableView *table = parking->manageTableView();
+    EXPECT_EQ(table->model()->rowCount(), 0);
+    EXPECT_TRUE(!table->isEmptyStateShown() || table->emptyLabel()->text().isEmpty()) << "only the notice";
+    EXPECT_FALSE(table->isLoadFailedShown());
+    EXPECT_TRUE(table->tableFooterView()->isVisible());
     EXPECT_FALSE(busy(parking));
     EXPECT_TRUE(alerts().isEmpty());
     EXPECT_TRUE(toasts().isEmpty());
@@ -102,11 +105,32 @@ TEST_P(ParkingEndTest, NoFloorsShowOnlyTheNotice)
 INSTANTIATE_TEST_SUITE_P(
     Endings, ParkingEndTest,
     ::testing::Values(ParkingEndCase{"empty list", [](FakeHttpClient &h) { h.answerData("101201", QJsonArray{}); }},
-                      ParkingEndCase{"refused",
-                                     [](FakeHttpClient &h) {
+                      ParkingEndCase{"refused", [](FakeHttpClient &h) {
                                          h.answer("101201", QJsonObject{{"code", 1}, {"messageOut", "医院接口异常"}});
-                                     }},
-                      ParkingEndCase{"transport error", [](FakeHttpClient &h) { h.fail("101201"); }}));
+                                     }}));
+
+// No answer at all: the failure view over the notice, whose "重新加载" asks
+// again and shows the floors.
+TEST_F(ParkingTest, NoAnswerShowsTheFailureViewAndReloads)
+{
+    http.fail("101201");
+    http.answerData("101201", parkingFloors());
+    GarageManageViewController *parking = openParking();
+    ASSERT_TRUE(waitForRequest("101201"));
+    flush();
+    TableView *table = parking->manageTableView();
+    ASSERT_TRUE(table->isLoadFailedShown());
+    EXPECT_GT(table->loadFailedView()->height(), 100) << "the failure view has the room of the list";
+    EXPECT_TRUE(table->tableFooterView()->isVisible());
+    EXPECT_FALSE(busy(parking));
+    EXPECT_TRUE(alerts().isEmpty());
+
+    tapInWindow(table->loadFailedView()->reloadButton());
+    ASSERT_TRUE(waitForRequest("101201", 2));
+    flush();
+    EXPECT_FALSE(table->isLoadFailedShown());
+    EXPECT_EQ(table->model()->rowCount(), 2);
+}
 
 // A floor opens its plan; a zone of the plan opens its picture.
 TEST_F(ParkingTest, AFloorOpensItsPlanAndAZoneItsPicture)

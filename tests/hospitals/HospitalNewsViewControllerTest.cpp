@@ -9,6 +9,7 @@
 #include "hospitals/models/SingleHospitalFunc.h"
 #include "hospitals/TileOpener.h"
 #include "platform/ui/BannerCarousel.h"
+#include "platform/ui/LoadFailedView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/ProgressHUD.h"
@@ -229,6 +230,79 @@ TEST_F(HospitalNewsTest, AFailedTypeIsAskedAgain)
     tap(news->topView()->button(0));
     flush();
     EXPECT_EQ(http.count("100403"), 2);
+    EXPECT_EQ(news->tableCellData().size(), 1);
+}
+
+// Types that got no answer leave the failure view over the screen, strip and
+// all; its "重新加载" asks for them again.
+TEST_F(HospitalNewsTest, TypesWithoutAnAnswerShowTheFailureViewAndReload)
+{
+    http.fail("100401");
+    http.answerData("100401", newsTypes({{"21", "医院动态"}}));
+    http.answerData("100403", newsTitles({newsItem("7", 1)}));
+    HospitalNewsViewController *news = open();
+    ASSERT_TRUE(waitForRequest("100401"));
+    flush();
+    LoadFailedView *failed = news->shownLoadFailedView();
+    ASSERT_NE(failed, nullptr);
+    EXPECT_TRUE(failed->geometry().contains(news->topView()->geometry())) << "the empty strip is covered";
+    EXPECT_FALSE(busy(news));
+    EXPECT_FALSE(http.funcodes().contains("100403"));
+
+    tapInWindow(failed->reloadButton());
+    ASSERT_TRUE(waitForRequest("100403"));
+    flush();
+    EXPECT_EQ(news->shownLoadFailedView(), nullptr);
+    EXPECT_EQ(news->topView()->count(), 1);
+    EXPECT_EQ(news->tableCellData().size(), 1);
+}
+
+// A type's list that got no answer says so in the list, not "暂无数据"; its
+// "重新加载" asks for that type again, and a type already answered shows
+// without it.
+TEST_F(HospitalNewsTest, ATypeListWithoutAnAnswerShowsTheFailureViewInTheList)
+{
+    http.answerData("100401", newsTypes({{"21", "医院动态"}, {"22", "医院公告"}}));
+    http.answerData("100403", newsTitles({newsItem("9", 1, "公告")}));
+    http.fail("100403");
+    http.answerData("100403", newsTitles({newsItem("7", 1, "动态")}));
+    HospitalNewsViewController *news = open();
+    ASSERT_TRUE(waitForRequest("100403"));
+    flush();
+    tap(news->topView()->button(1));
+    ASSERT_TRUE(waitForRequest("100403", 2));
+    flush();
+    TableView *table = news->table();
+    ASSERT_TRUE(table->isLoadFailedShown());
+    EXPECT_FALSE(table->isEmptyStateShown());
+    EXPECT_EQ(news->shownLoadFailedView(), nullptr) << "the strip stays usable";
+
+    tap(news->topView()->button(0));
+    flush();
+    EXPECT_FALSE(table->isLoadFailedShown());
+    EXPECT_EQ(news->tableCellData().first().title, QStringLiteral("公告"));
+    tap(news->topView()->button(1));
+    flush();
+    EXPECT_EQ(http.count("100403"), 3) << "the type without an answer is asked again";
+    EXPECT_FALSE(table->isLoadFailedShown());
+    EXPECT_EQ(news->tableCellData().first().title, QStringLiteral("动态"));
+}
+
+// The list's "重新加载" asks again for the type on show.
+TEST_F(HospitalNewsTest, TheListsReloadAsksForTheTypeOnShow)
+{
+    http.answerData("100401", newsTypes({{"21", "医院动态"}, {"22", "医院公告"}}));
+    http.fail("100403");
+    http.answerData("100403", newsTitles({newsItem("7", 1, "动态")}));
+    HospitalNewsViewController *news = open();
+    ASSERT_TRUE(waitForRequest("100403"));
+    flush();
+    ASSERT_TRUE(news->table()->isLoadFailedShown());
+    tapInWindow(news->table()->loadFailedView()->reloadButton());
+    ASSERT_TRUE(waitForRequest("100403", 2));
+    flush();
+    EXPECT_EQ(argsOf("100403"), expected("", "21"));
+    EXPECT_FALSE(news->table()->isLoadFailedShown());
     EXPECT_EQ(news->tableCellData().size(), 1);
 }
 

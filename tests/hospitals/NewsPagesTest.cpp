@@ -7,6 +7,7 @@
 #include "hospitals/InHospitalizationInfoViewController.h"
 #include "hospitals/MedicalServiceViewController.h"
 #include "hospitals/models/HospitalsModels.h"
+#include "platform/ui/LoadFailedView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/RemoteImageView.h"
@@ -102,16 +103,27 @@ TEST_F(NewsPagesTest, BulletinDetailTextsFromTheAnswer)
               QStringLiteral("2023-11-15"));
 }
 
-// A failed detail request leaves the page empty under its title.
-TEST_F(NewsPagesTest, AFailedDetailStaysEmpty)
+// A detail that got no answer shows the failure view under its title, whose
+// "重新加载" asks again and lays out the answer.
+TEST_F(NewsPagesTest, AFailedDetailShowsTheFailureViewAndReloads)
 {
     http.fail("100402");
+    http.answerData("100402", QJsonObject{{"title", "院内动态"}, {"content", "<p>正文</p>"}});
     auto *detail = push(new BulletinDetailViewController);
     ASSERT_TRUE(waitForRequest("100402"));
     flush();
     EXPECT_EQ(detail->headline(), nullptr);
     EXPECT_FALSE(busy(detail));
     EXPECT_TRUE(toasts().isEmpty());
+    LoadFailedView *failed = detail->shownLoadFailedView();
+    ASSERT_NE(failed, nullptr);
+    EXPECT_EQ(failed->geometry(), detail->rect()) << "it covers the screen";
+
+    tapInWindow(failed->reloadButton());
+    ASSERT_TRUE(waitForRequest("100402", 2));
+    flush();
+    EXPECT_EQ(detail->shownLoadFailedView(), nullptr);
+    EXPECT_NE(detail->headline(), nullptr);
 }
 
 // Both information screens ask once under their own parent type, show the

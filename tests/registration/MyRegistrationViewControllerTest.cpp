@@ -2,6 +2,7 @@
 
 #include "core/UserDefaultsUtils.h"
 #include "platform/foundation/DeviceIdentifier.h"
+#include "platform/ui/LoadFailedView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/TableView.h"
@@ -11,6 +12,7 @@
 #include "registration/SingleHosMyRegistrationViewController.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 using namespace RegistrationTest;
 
@@ -212,6 +214,46 @@ TEST(MyRegistrationViewControllerTest, FailuresShowTheEmptyStateQuietly)
         EXPECT_TRUE(ScreenHarness::alerts().isEmpty());
         EXPECT_TRUE(h.toasts().isEmpty());
         EXPECT_FALSE(ScreenHarness::busy(screen));
+    }
+}
+
+// No answer at all is not an empty list: both records screens show the
+// failure view instead of their empty label, and its "重新加载" asks again.
+TEST(MyRegistrationViewControllerTest, NoAnswerShowsTheFailureViewAndReloads)
+{
+    struct Screen
+    {
+        const char *funcode;
+        std::function<RegistrationRecordsViewController *()> make;
+    };
+    const Screen screens[] = {
+        {"100901", [] { return new MyRegistrationViewController; }},
+        {"100902", [] { return new SingleHosMyRegistrationViewController; }},
+    };
+    for (const Screen &s : screens) {
+        SCOPED_TRACE(s.funcode);
+        ScreenHarness h;
+        ScreenHarness::signIn(QStringLiteral("880001"), {}, {});
+        ScreenHarness::chooseHospital();
+        registerNeighbours();
+        h.http.fail(QString::fromLatin1(s.funcode));
+        h.http.answerData(QString::fromLatin1(s.funcode), twoHospitals());
+        RegistrationRecordsViewController *screen = s.make();
+        openOverHome(h, screen);
+        ASSERT_TRUE(h.waitForRequest(QString::fromLatin1(s.funcode)));
+        h.flush();
+        TableView *table = screen->tableView();
+        EXPECT_TRUE(table->isLoadFailedShown());
+        EXPECT_TRUE(screen->emptyStateLabel()->isHidden()) << "no answer said the list is empty";
+        EXPECT_TRUE(ScreenHarness::alerts().isEmpty());
+        EXPECT_FALSE(ScreenHarness::busy(screen));
+
+        ScreenHarness::tapInWindow(table->loadFailedView()->reloadButton());
+        ASSERT_TRUE(h.waitForRequest(QString::fromLatin1(s.funcode), 2));
+        h.flush();
+        EXPECT_FALSE(table->isLoadFailedShown());
+        EXPECT_EQ(ScreenHarness::rows(table).size(), 2);
+        EXPECT_TRUE(screen->emptyStateLabel()->isHidden());
     }
 }
 

@@ -23,13 +23,30 @@ void FakeHttpClient::answerData(const QString &funcode, const QJsonValue &data, 
     answer(funcode, QJsonObject{{QStringLiteral("code"), code}, {QStringLiteral("data"), data}});
 }
 
-void FakeHttpClient::fail(const QString &funcode, int errorCode, HttpResult::Failure failure)
+FakeHttpClient::Reply FakeHttpClient::failing(int errorCode, HttpResult::Failure failure)
 {
     Reply reply;
     reply.mode = Reply::Mode::Fail;
     reply.failure = failure;
     reply.errorCode = errorCode;
-    m_script[funcode].enqueue(reply);
+    return reply;
+}
+
+void FakeHttpClient::fail(const QString &funcode, int errorCode, HttpResult::Failure failure)
+{
+    m_script[funcode].enqueue(failing(errorCode, failure));
+}
+
+void FakeHttpClient::failOthers(int errorCode, HttpResult::Failure failure)
+{
+    m_othersReply = failing(errorCode, failure);
+}
+
+void FakeHttpClient::hangOthers()
+{
+    Reply reply;
+    reply.mode = Reply::Mode::Hang;
+    m_othersReply = reply;
 }
 
 void FakeHttpClient::hang(const QString &funcode)
@@ -85,6 +102,8 @@ FakeHttpClient::Reply FakeHttpClient::next(const Request &request)
 {
     const QString &funcode = request.funcode;
     auto it = m_script.find(funcode);
+    if ((it == m_script.end() || it->isEmpty()) && m_othersReply)
+        return *m_othersReply;
     if ((it == m_script.end() || it->isEmpty()) && m_others) {
         Reply other;
         other.json = m_others(request);
@@ -157,6 +176,16 @@ void FakeHttpClient::failHanging(RequestId id)
     HttpResult result;
     result.failure = HttpResult::Failure::Network;
     deliver(id, result);
+}
+
+void FakeHttpClient::failEveryHanging(int errorCode, HttpResult::Failure failure)
+{
+    HttpResult result;
+    result.failure = failure;
+    result.errorCode = errorCode;
+    const auto ids = m_pending.keys();
+    for (quint64 id : ids)
+        deliver(id, result);
 }
 
 void FakeHttpClient::cancel(RequestId id)

@@ -8,6 +8,7 @@
 #include <QQueue>
 #include <QUrl>
 #include <functional>
+#include <optional>
 
 // Scripted stand-in for the HTTP client. Records every request with its
 // function code (the last path segment) and body, and answers from a script
@@ -47,6 +48,10 @@ public:
     // Answers each request of a function code the script does not name (such
     // a request is otherwise refused).
     void answerOthersWith(std::function<QJsonValue(const Request &)> responder) { m_others = std::move(responder); }
+    // Each request of a function code the script does not name fails as the
+    // transport fails (the service is out of reach), or hangs.
+    void failOthers(int errorCode = 0, HttpResult::Failure failure = HttpResult::Failure::Network);
+    void hangOthers();
 
     // A fresh token record valid for a long time; with it no renewal is sent.
     void answerTokenRequests(qint64 connTimeMs, int timeoutSeconds, const QString &token = QStringLiteral("T0KEN"));
@@ -66,6 +71,8 @@ public:
     // One hanging request (its Request::id) is answered now, or fails with a transport error.
     void releaseHanging(RequestId id, const QJsonValue &json);
     void failHanging(RequestId id);
+    // Every hanging request fails now with a transport error.
+    void failEveryHanging(int errorCode, HttpResult::Failure failure = HttpResult::Failure::Network);
     int pending() const { return int(m_pending.size()); }
     // Answers (and cancellations) on their way that have not been delivered yet.
     int scheduled() const { return m_scheduled; }
@@ -78,6 +85,7 @@ public:
     QList<RequestId> cancelled() const { return m_cancelled; }
 
 private:
+    static Reply failing(int errorCode, HttpResult::Failure failure);
     Reply next(const Request &request);
     static HttpResult answered(const QJsonValue &json);
     void deliver(quint64 id, const HttpResult &result);
@@ -85,6 +93,7 @@ private:
 
     QMap<QString, QQueue<Reply>> m_script;
     std::function<QJsonValue(const Request &)> m_others;
+    std::optional<Reply> m_othersReply;
     QList<Request> m_requests;
     QMap<quint64, Done> m_pending;
     QList<RequestId> m_cancelled;

@@ -3,6 +3,7 @@
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/Theme.h"
 
+#include <QEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -27,4 +28,21 @@ LoadFailedView::LoadFailedView(QWidget *parent) : QWidget(parent)
     connect(m_reloadButton, &QPushButton::clicked, this, &LoadFailedView::reloadTapped);
     layout->addWidget(m_reloadButton, 0, Qt::AlignHCenter);
     layout->addStretch(1);
+}
+
+void LoadFailedView::coverParent()
+{
+    QWidget *parent = parentWidget();
+    if (!parent)
+        return;
+    parent->installEventFilter(this);
+    setGeometry(parent->rect());
+    raise();
+}
+
+bool LoadFailedView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(watched, event);
 }

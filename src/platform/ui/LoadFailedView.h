@@ -16,8 +16,14 @@ public:
     QLabel *label() const { return m_label; }
     QPushButton *reloadButton() const { return m_reloadButton; }
 
+    // Lies over the whole of its parent from now on, following its size.
+    void coverParent();
+
 signals:
     void reloadTapped();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QLabel *m_label = nullptr;
