@@ -63,7 +63,7 @@ bool hasRows(const TableView *table)
 }
 
 // What a person sees on the screen: a text, a field, a titled button, a
-// row, a page, or a list that says it is empty. A list's header and footer
+// row, a page given something to show, or a list that says it is empty. A list's header and footer
 // frame its rows: over no rows, and no word on why, they are not content.
 QStringList shownContent(QWidget *screen)
 {
@@ -90,8 +90,15 @@ QStringList shownContent(QWidget *screen)
         } else if (qobject_cast<QLineEdit *>(widget) || qobject_cast<QTextEdit *>(widget)
                    || qobject_cast<QPlainTextEdit *>(widget)) {
             out << QStringLiteral("field ") + widget->objectName();
-        } else if (qobject_cast<WebView *>(widget)) {
-            out << QStringLiteral("page ") + widget->objectName();
+        } else if (auto *view = qobject_cast<WebView *>(widget)) {
+            // A page is content once it was given something to show (or says it failed).
+            const FakeWebPage *page = FakeWebPages::of(view);
+            const bool given = page
+                               && (!page->loads().isEmpty()
+                                   || std::any_of(page->htmlLoads().cbegin(), page->htmlLoads().cend(),
+                                                  [](const QString &html) { return !html.trimmed().isEmpty(); }));
+            if (given || view->showsFailure())
+                out << QStringLiteral("page ") + widget->objectName();
         }
     }
     return out;
