@@ -187,11 +187,13 @@ void WebView::showFailure(const QString &text)
 {
     m_failureLabel->setText(text);
     m_stack->setCurrentWidget(m_failure);
+    // Before any page the failure view is already the current one, kept hidden.
+    m_failure->show();
 }
 
 bool WebView::showsFailure() const
 {
-    return m_stack->currentWidget() == m_failure;
+    return m_stack->currentWidget() == m_failure && !m_failure->isHidden();
 }
 
 QString WebView::failureText() const
