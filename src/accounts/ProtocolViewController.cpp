@@ -21,9 +21,14 @@ void ProtocolViewController::viewDidLoad()
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_webView);
+    loadAgreement();
+}
 
+void ProtocolViewController::loadAgreement()
+{
     api()
         .call<AgreementInfo>(QStringLiteral("10021901"), {}, RequestScope::Errors::Silent)
+        .fillsScreen([this] { loadAgreement(); })
         .success([this](const AgreementInfo &info) {
             setTitle(info.title);
             m_webView->loadRequest(QUrl(info.protocol, QUrl::StrictMode));

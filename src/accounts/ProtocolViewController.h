@@ -19,5 +19,7 @@ public:
     void viewDidLoad() override;
 
 private:
+    void loadAgreement();
+
     WebView *m_webView = nullptr;
 };
