@@ -17,7 +17,6 @@
 #include "platform/ui/Theme.h"
 #include "reports/CheckupCancelRule.h"
 #include "reports/CheckupOrderState.h"
-#include "reports/PhysicalExaminationOrdersTableViewCell.h"
 #include "reports/PhysicalExaminationOrdersViewController.h"
 
 #include <QFormLayout>
@@ -192,9 +191,8 @@ void PhysicalExaminationOrdersDetailViewController::showOrder(const CheckupOrder
     m_lblState->setText(state);
     m_lblPackageName->setText(o.packageName);
     m_lblAllPrice->setText(MoneyText::twoDecimals(o.allprice));
-    // The day as the orders list shows it; a day that does not read as yyyyMMdd as received.
-    const QString day = PhysicalExaminationOrdersTableViewCell::resDateText(o.resDate);
-    m_lblTime->setText(QStringLiteral("%1 %2").arg(day.isEmpty() ? o.resDate : day, o.orderTime));
+    // The day and time as received; only the orders list writes the day as a date.
+    m_lblTime->setText(QStringLiteral("%1 %2").arg(o.resDate, o.orderTime));
     m_lblName->setText(o.patName);
     m_lblSex->setText(o.sex == 1 ? QStringLiteral("男") : QStringLiteral("女"));
     m_lblIdCard->setText(o.cardId);

@@ -162,6 +162,51 @@ TEST(CheckupOrderDetail, LongNumbersShowAndTravelWhole)
     EXPECT_EQ(detail->findChild<QLabel *>("lblMobile")->text(), "13800138000");
 }
 
+// The detail shows the day and time as the service sent them; only the
+// orders list writes a yyyyMMdd day as a date.
+TEST(CheckupOrderDetail, TheDayAndTimeShowAsReceivedWhileTheListWritesTheDay)
+{
+    struct Case
+    {
+        QJsonValue resDate;
+        const char *orderTime;
+        const char *detail;
+        const char *list;
+    };
+    const Case cases[] = {
+        {"20261220", "上午", "20261220 上午", "2026/12/20"},
+        {20261203, "下午", "20261203 下午", "2026/12/03"},
+        {"2026-12-20", "08:30-09:00", "2026-12-20 08:30-09:00", ""},
+        {"", "上午", " 上午", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.detail);
+        OrdersSetup s;
+        QJsonObject order{{"platCheckupId", "C9"}, {"packageName", "入职"}, {"resDate", c.resDate}};
+        s.h.http.answerData("102407", QJsonObject{{"orderList", QJsonArray{order}}});
+        QJsonObject answer = orderAnswer(50, QString(), QString());
+        order = answer.value("order").toObject();
+        order.insert("resDate", c.resDate);
+        order.insert("orderTime", c.orderTime);
+        answer.insert("order", order);
+        s.h.http.answerData("102408", answer);
+        auto *list = new PhysicalExaminationOrdersViewController;
+        openOverHome(s.h, list);
+        s.h.flush();
+        EXPECT_EQ(list->tableview()
+                      ->model()
+                      ->index(0, 0)
+                      .data(PhysicalExaminationOrdersTableViewCell::ResDateRole)
+                      .toString(),
+                  QString::fromUtf8(c.list));
+        ScreenHarness::tapRow(list->tableview(), 0, 0);
+        s.h.flush();
+        auto *detail = s.h.top<PhysicalExaminationOrdersDetailViewController>();
+        ASSERT_TRUE(detail);
+        EXPECT_EQ(detail->lblTime()->text(), QString::fromUtf8(c.detail));
+    }
+}
+
 struct WindowCase
 {
     int elapsedSeconds;
@@ -184,7 +229,7 @@ TEST_P(CheckupOrderWindow, FirstTickText)
     EXPECT_EQ(detail->title(), "支付详情");
     EXPECT_EQ(detail->lblState()->text(), "未付费");
     EXPECT_EQ(detail->lblAllPrice()->text(), "12.50");
-    EXPECT_EQ(detail->lblTime()->text(), "2026/12/20 上午") << "the day as a date, not as the service writes it";
+    EXPECT_EQ(detail->lblTime()->text(), "20261220 上午") << "the day and time as received";
     EXPECT_EQ(detail->warningLabel()->property("plainText").toString(), QString::fromUtf8(c.text));
     EXPECT_EQ(detail->viewContainBtns()->isVisible(), !c.timedOut);
     if (c.timedOut)
