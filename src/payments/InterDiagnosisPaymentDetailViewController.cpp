@@ -165,7 +165,7 @@ void InterDiagnosisPaymentDetailViewController::showDetail(const ChargeDetail &d
         height += m_tableview->cellDelegate()->heightForRow(m_arrMedical.index(m_arrMedical.flatRow(0, i)));
     m_tableview->setFixedHeight(qMax(44, height + 2));
 
-    m_lblTotalFee->setText(MoneyText::twoDecimals(detail.totalCost, MoneyText::Precision::Double));
+    m_lblTotalFee->setText(MoneyText::twoDecimals(detail.totalCost));
     m_lblPatName->setText(detail.patName);
     m_lblIdCard->setText(Session::idCard());
     m_lblHosName->setText(ChosenHospital::hosName());

@@ -1,9 +1,8 @@
 #include "payments/PaymentOrderState.h"
 
+#include "payments/models/MoneyText.h"
 #include "platform/json/IntegerValue.h"
 #include "registration/models/RegistrationRecordRules.h"
-
-#include <cstdlib>
 
 namespace {
 
@@ -64,10 +63,7 @@ QString PaymentOrderState::statusName() const
 
 QString PaymentOrderState::amountText(const QString &fee)
 {
-    // Read as the phone reads a number from text: its leading part, as a float.
-    const QByteArray digits = fee.trimmed().toLatin1();
-    const float value = digits.isEmpty() ? 0.0f : std::strtof(digits.constData(), nullptr);
-    return QString::asprintf("%.2f", double(value)) + QStringLiteral("元");
+    return MoneyText::twoDecimals(fee) + QStringLiteral("元");
 }
 
 void PaymentOrderState::buildRows()

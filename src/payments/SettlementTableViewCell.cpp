@@ -30,7 +30,7 @@ QVariant SettlementTableViewCell::visitRowData(const ChargeRow &charge, int role
     if (role == Qt::DisplayRole)
         return charge.costTypeName;
     if (role == SectionedListModel::DetailRole)
-        return MoneyText::twoDecimals(charge.totalCost, MoneyText::Precision::Double);
+        return MoneyText::twoDecimals(charge.totalCost);
     return {};
 }
 

@@ -385,7 +385,7 @@ void InfoViewController::showPriceFailure(const QString &reason)
     m_priceFailure->show();
 }
 
-void InfoViewController::setPrice(float price)
+void InfoViewController::setPrice(double price)
 {
     m_appointmentPrice = price;
     if (!m_argsDic.isEmpty()) {

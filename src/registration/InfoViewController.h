@@ -41,7 +41,7 @@ public:
     const std::optional<ScheduleSlot> &numberDic() const { return m_numberDic; }
     void setNumberDic(const ScheduleSlot &slot) { m_numberDic = slot; }
 
-    float appointmentPrice() const { return m_appointmentPrice; }
+    double appointmentPrice() const { return m_appointmentPrice; }
     int hosMustCard() const { return m_hosMustCard; }
     const QJsonObject &argsDic() const { return m_argsDic; }
     QList<Row> bookingRows() const;
@@ -76,7 +76,7 @@ private:
     void getRegistration();
     void askRealCost();
     void showPriceFailure(const QString &reason);
-    void setPrice(float price);
+    void setPrice(double price);
     void afterPrice();
     void openCards(bool asDelegate);
     void openOrder(const QVariantMap &properties);
@@ -86,7 +86,7 @@ private:
     SingleSch m_sch;
     int m_ghRegType = 0;
     std::optional<ScheduleSlot> m_numberDic;
-    float m_appointmentPrice = 0;
+    double m_appointmentPrice = 0;
     int m_hosMustCard = 0;
     int m_timeSharingType = 0;
     QJsonObject m_argsDic;

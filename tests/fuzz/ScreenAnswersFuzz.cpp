@@ -189,15 +189,13 @@ void charges(const QJsonValue &data)
     if (const std::optional<ChargeList> list = ChargeList::from(data)) {
         for (const ChargeGroup &group : list->medicalCostList) {
             (void)OutpatientChargeRules::weekdayName(group.weekday);
-            for (const ChargeRow &charge : group.difDeptList) {
+            for (const ChargeRow &charge : group.difDeptList)
                 (void)MoneyText::twoDecimals(charge.totalCost);
-                (void)MoneyText::twoDecimals(charge.totalCost, MoneyText::Precision::Double);
-            }
         }
     }
     if (const std::optional<ChargeDetail> detail = ChargeDetail::from(data)) {
         (void)OutpatientChargeRules::createTimeText(detail->createTime);
-        (void)MoneyText::twoDecimals(detail->totalCost, MoneyText::Precision::Double);
+        (void)MoneyText::twoDecimals(detail->totalCost);
         for (const ChargeItem &item : detail->costList)
             (void)MoneyText::twoDecimals(item.subCost);
         for (auto kind : {PayDeskQuery::Kind::Registration, PayDeskQuery::Kind::Checkup, PayDeskQuery::Kind::Charge,

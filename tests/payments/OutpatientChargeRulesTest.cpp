@@ -35,8 +35,8 @@ TEST(OutpatientChargeRulesTest, AmountsAndPlaceholders)
 {
     EXPECT_EQ(MoneyText::twoDecimals(QStringLiteral("12.5")), QStringLiteral("12.50"));
     // A tie of the binary value rounds to even, as the service writes its amounts.
-    EXPECT_EQ(MoneyText::twoDecimals(QStringLiteral("0.125"), MoneyText::Precision::Double), QStringLiteral("0.12"));
-    EXPECT_EQ(MoneyText::twoDecimals(QString(), MoneyText::Precision::Double), QStringLiteral("0.00"));
+    EXPECT_EQ(MoneyText::twoDecimals(QStringLiteral("0.125")), QStringLiteral("0.12"));
+    EXPECT_EQ(MoneyText::twoDecimals(QString()), QStringLiteral("0.00"));
     EXPECT_TRUE(OutpatientChargeRules::isPlaceholderCardNumber(QStringLiteral("未设置默认卡")));
     EXPECT_TRUE(OutpatientChargeRules::isPlaceholderCardNumber(QStringLiteral("请选择诊疗卡")));
     EXPECT_FALSE(OutpatientChargeRules::isPlaceholderCardNumber(QStringLiteral("0012345678")));

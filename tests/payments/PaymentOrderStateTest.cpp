@@ -98,14 +98,14 @@ TEST(PaymentOrderStateTest, RowVariantsByParametersAndRecord)
          threePatient,
          threePatient,
          "0.00元"},
-        {"odd fee text",
+        {"odd fee text: its leading number, whose nearest double lies below the half cent",
          {{"IF_TREATMENT_NO", "1"}},
          2,
          {{"fee", "7.005元"}},
          {"预约医院", "预约科室", "预约医生", "门诊时间", "门诊类型", ""},
          fourPatient,
          fourPatient,
-         "7.01元"},
+         "7.00元"},
     };
     for (const Case &c : cases) {
         const PaymentOrderState::Context hospital = context(c.parameters);

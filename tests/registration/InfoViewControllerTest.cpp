@@ -11,7 +11,9 @@
 #include "platform/ui/Theme.h"
 #include "registration/InfoViewController.h"
 #include "registration/MyRegistrationViewController.h"
+#include "platform/json/ServiceValue.h"
 #include "registration/SingleHosMyRegistrationViewController.h"
+#include "support/MoneyAmounts.h"
 #include "support/TestEnvironment.h"
 
 #include <QLabel>
@@ -111,7 +113,7 @@ TEST(InfoViewControllerTest, ShowsTheBookingThePersonThePriceAndTheNotes)
     EXPECT_EQ(h.http.last(QStringLiteral("10040401")).args(),
               (QJsonObject{{"sysCode", "5830264"}, {"hosId", "1001"}, {"typeFlag", "4"}, {"psnId", "880001"}}));
     EXPECT_EQ(info->noticeLabel()->text(), QStringLiteral("请携带身份证就诊"));
-    EXPECT_FLOAT_EQ(info->appointmentPrice(), 5.5f);
+    EXPECT_DOUBLE_EQ(info->appointmentPrice(), 5.5);
     EXPECT_EQ(shownText(info->priceLabel()), QStringLiteral("5.50元"));
     EXPECT_TRUE(info->btn()->isEnabled());
 }
@@ -603,6 +605,35 @@ TEST(InfoViewControllerTest, AFailedUserInformationLeavesTheButtonDisabled)
     EXPECT_FALSE(h.http.funcodes().contains(QStringLiteral("100710")));
     EXPECT_EQ(info->noticeLabel()->text(), QStringLiteral("暂无"));
 }
+
+// The price shown and sent keeps the cents of the schedule's fee or of the
+// real cost, sent as text or as a JSON number.
+class InfoPrice : public ::testing::TestWithParam<MoneyAmounts::Amount>
+{
+};
+
+TEST_P(InfoPrice, ShownAndSentToTheCent)
+{
+    const MoneyAmounts::Amount &amount = GetParam();
+    for (const bool realCost : {false, true}) {
+        SCOPED_TRACE(realCost ? "real cost" : "schedule's fee");
+        ScreenHarness h;
+        ScreenHarness::setHospitalParameters({{"HOS_MUST_CARD", "2"}, {"IF_REAL_COST", realCost ? "0" : "1"}});
+        answerInfo(h);
+        h.http.answerData(QStringLiteral("100727"), QJsonObject{{"allFee", amount.sent}});
+        SingleSch sch = infoSchedule();
+        sch.regFee = ServiceValue::text(amount.sent);
+        sch.fee = QStringLiteral("0");
+        InfoViewController *info = openInfo(h, 2, std::nullopt, sch);
+        h.flush();
+        EXPECT_EQ(h.http.funcodes().contains(QStringLiteral("100727")), realCost);
+        EXPECT_EQ(shownText(info->priceLabel()), amount.shown + QStringLiteral("元"));
+        EXPECT_EQ(info->argsDic().value("fee"), QJsonValue(amount.shown));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Amounts, InfoPrice, ::testing::ValuesIn(MoneyAmounts::all()),
+                         [](const auto &info) { return MoneyAmounts::name(info.param); });
 
 TEST(InfoViewControllerTest, ASameDayPriceIsTheServicesRealCostWhereTheHospitalSaysSo)
 {

@@ -18,27 +18,24 @@ QString leadingNumber(const QString &text)
 
 } // namespace
 
-float MoneyText::leadingFloat(const QString &text)
+double MoneyText::value(const QString &text)
 {
     bool ok = false;
-    const float value = leadingNumber(text).toFloat(&ok);
-    return ok ? value : 0.0f;
+    const double number = leadingNumber(text).toDouble(&ok);
+    return ok ? number : 0.0;
 }
 
-double MoneyText::leadingDouble(const QString &text)
+QString MoneyText::twoDecimals(const QString &amount)
 {
-    bool ok = false;
-    const double value = leadingNumber(text).toDouble(&ok);
-    return ok ? value : 0.0;
+    return twoDecimals(value(amount));
 }
 
-QString MoneyText::twoDecimals(const QString &amount, Precision precision)
+QString MoneyText::twoDecimals(double amount)
 {
-    const double number = precision == Precision::Single ? double(leadingFloat(amount)) : leadingDouble(amount);
     // The C library's "%.2f" (a tie of the binary value rounds to even, as on
     // the phone); Qt's own formatting would round it up.
-    QByteArray text(std::snprintf(nullptr, 0, "%.2f", number), '\0');
-    std::snprintf(text.data(), text.size() + 1, "%.2f", number);
+    QByteArray text(std::snprintf(nullptr, 0, "%.2f", amount), '\0');
+    std::snprintf(text.data(), text.size() + 1, "%.2f", amount);
     return QString::fromLatin1(text);
 }
 

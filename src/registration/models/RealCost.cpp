@@ -3,9 +3,9 @@
 #include "platform/json/ServiceValue.h"
 #include "registration/models/DecimalText.h"
 
-float RealCost::price() const
+double RealCost::price() const
 {
-    return float(DecimalText::value(allFee));
+    return DecimalText::value(allFee);
 }
 
 std::optional<RealCost> RealCost::from(const QJsonValue &answer)

@@ -9,8 +9,8 @@ struct RealCost
 {
     QString allFee; // a decimal amount, as sent
 
-    // allFee read as a decimal number, single precision as the service reckons; 0 without one.
-    float price() const;
+    // allFee read as a decimal number, in the one precision of every amount; 0 without one.
+    double price() const;
 
     // No data is no cost; an answer that is no object is refused.
     static std::optional<RealCost> from(const QJsonValue &answer);

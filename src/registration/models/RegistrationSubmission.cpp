@@ -108,17 +108,17 @@ RegistrationSubmission::SubmitStep RegistrationSubmission::submitStep(int hosMus
     }
 }
 
-float RegistrationSubmission::schedulePrice(const SingleSch &sch)
+double RegistrationSubmission::schedulePrice(const SingleSch &sch)
 {
-    return float(DecimalText::value(sch.regFee)) + float(DecimalText::value(sch.fee));
+    return DecimalText::value(sch.regFee) + DecimalText::value(sch.fee);
 }
 
-QString RegistrationSubmission::feeText(float price)
+QString RegistrationSubmission::feeText(double price)
 {
-    return QString::number(double(price), 'f', 2);
+    return QString::number(price, 'f', 2);
 }
 
-QString RegistrationSubmission::priceText(float price)
+QString RegistrationSubmission::priceText(double price)
 {
     return feeText(price) + QStringLiteral("元");
 }

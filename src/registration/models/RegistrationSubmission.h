@@ -70,10 +70,10 @@ public:
     static QString confirmMessage(const SingleSch &sch);
     static SubmitStep submitStep(int hosMustCard, const QString &cardNumber);
 
-    // The schedule's regFee + fee, single precision as the service reckons.
-    static float schedulePrice(const SingleSch &sch);
-    static QString feeText(float price);   // "%.2f"
-    static QString priceText(float price); // "%.2f元"
+    // The schedule's regFee + fee, in the one precision of every amount.
+    static double schedulePrice(const SingleSch &sch);
+    static QString feeText(double price);   // "%.2f"
+    static QString priceText(double price); // "%.2f元"
     // The real cost is asked (100727) for same-day registrations when IF_REAL_COST reads 0.
     static bool asksRealCost(const Context &context, int ghRegType);
     static QJsonObject realCostArgs(const Context &context, const SingleSch &sch);
