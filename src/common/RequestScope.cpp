@@ -72,6 +72,7 @@ ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, c
     // once a caller's callback returns (it may have closed the screen).
     const std::weak_ptr<bool> alive = m_alive;
     ServiceRequest::Callbacks callbacks;
+    callbacks.data = options.data;
     callbacks.complete = std::move(complete);
     auto sharedFailure = std::make_shared<ServiceFailure>(std::move(failure));
     // The client's own transport error arrives as a failure with the code "9999": no answer came.

@@ -119,6 +119,7 @@ private:
         std::function<void()> unsuccessful;
         std::function<void(ServiceOutcome)> ended;
         std::function<void()> reloadScreen;
+        ServiceData data = ServiceData::Model;
     };
     static std::function<void(ServiceOutcome)> endsPage(ListPaging *paging, const PageRequest &request);
     // success answers whether the data was the type its call asked for.
@@ -157,6 +158,16 @@ concept ReadsAnswer = requires(const QJsonValue &answer)
 {
     T::from(answer);
 };
+// What the decoder hands over for T: the answer's JSON for a reader or raw
+// JSON, whatever the model table names for the code; a model otherwise.
+template <typename T>
+constexpr ServiceData dataFor()
+{
+    return std::is_same_v<
+               T, QJsonValue> || std::is_same_v<T, QJsonObject> || std::is_same_v<T, QJsonArray> || ReadsAnswer<T>
+               ? ServiceData::Json
+               : ServiceData::Model;
+}
 } // namespace RequestScopeDetail
 
 template <typename T>
@@ -196,6 +207,7 @@ public:
         : m_scope(scope), m_funcode(funcode), m_args(args)
     {
         m_options.errors = errors;
+        m_options.data = RequestScopeDetail::dataFor<T>();
     }
     Call(Call &&other) noexcept
         : m_scope(std::exchange(other.m_scope, nullptr)), m_funcode(std::move(other.m_funcode)),

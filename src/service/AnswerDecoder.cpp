@@ -43,7 +43,7 @@ QJsonValue parsedValue(QByteArrayView span)
 
 // The members of an answer the decoder reads. Where the answer came as
 // bytes, `data` is read in the same pass: into its model where the function
-// has one, otherwise kept as its bytes.
+// has one, otherwise kept as its bytes until it is handed over.
 struct AnswerParts
 {
     QJsonValue code;
@@ -105,7 +105,8 @@ bool AnswerDecoder::isSuccess(const HttpResult &result)
 }
 
 ServiceOutcome AnswerDecoder::decode(const QString &funcode, const HttpResult &result, const ServiceSuccess &success,
-                                     const ServiceFailure &failure, const ServiceComplete &complete)
+                                     const ServiceFailure &failure, const ServiceComplete &complete,
+                                     ServiceData reading)
 {
     using Outcome = ServiceOutcome;
     if (!result.ok()) {
@@ -120,9 +121,10 @@ ServiceOutcome AnswerDecoder::decode(const QString &funcode, const HttpResult &r
     }
 
     // Anything but an object carries no code: it reads as a success without data.
-    const auto &table = VantorAPIClient::sharedClient().modelDic();
-    const auto entry = table.constFind(funcode);
-    const QString modelClass = entry != table.constEnd() ? *entry : QString();
+    // The model table names the codes whose data becomes a model; every other
+    // code's data, and any data a caller reads itself, is handed over as JSON.
+    const QString modelClass =
+        reading == ServiceData::Json ? QString() : VantorAPIClient::sharedClient().modelDic().value(funcode);
     AnswerParts parts;
     if (result.body().isEmpty() || !readAnswer(result.body(), modelClass, parts)) {
         parts = AnswerParts();
@@ -140,14 +142,12 @@ ServiceOutcome AnswerDecoder::decode(const QString &funcode, const HttpResult &r
         if (complete)
             complete();
         QVariant data;
-        if (entry != table.constEnd()) {
-            if (entry->isEmpty())
-                data = QVariant::fromValue(parts.fromBytes ? parsedValue(parts.dataBytes) : parts.data);
-            else if (parts.fromBytes)
-                data = std::move(parts.model);
-            else
-                data = ModelRegistry::instance().create(*entry, parts.data);
-        }
+        if (modelClass.isEmpty())
+            data = QVariant::fromValue(parts.fromBytes ? parsedValue(parts.dataBytes) : parts.data);
+        else if (parts.fromBytes)
+            data = std::move(parts.model);
+        else
+            data = ModelRegistry::instance().create(modelClass, parts.data);
         if (success)
             success(data, message);
         return Outcome::Success;

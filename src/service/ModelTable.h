@@ -5,7 +5,9 @@
 #include <QPair>
 #include <QString>
 
-// Function code -> model class name ("" hands `data` over as parsed JSON).
+// Function code -> the model class its `data` is decoded into. Only codes
+// read into a model stand here: every other code's `data` reaches its caller
+// as parsed JSON, so a code read by a value's own reader needs no entry.
 class ModelTable
 {
 public:

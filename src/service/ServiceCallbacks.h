@@ -13,6 +13,11 @@ using ServiceSuccess = std::function<void(const QVariant &data, const QString &m
 using ServiceFailure = std::function<void(const QJsonValue &code, const QString &messageOut)>;
 using ServiceComplete = std::function<void()>;
 
+// What a success's data holds: the model the model table names for the
+// function code (the parsed JSON where it names none), or the parsed JSON
+// whatever the table says, for a caller that reads it with its own reader.
+enum class ServiceData { Model, Json };
+
 // How a call ended: which of its callbacks ran.
 enum class ServiceOutcome {
     Pending,

@@ -44,8 +44,8 @@ void ServiceRequest::finish(const QString &decodeFuncode, const HttpResult &resu
     m_outcome = Outcome::Transport;
     const auto keep = shared_from_this();
     const Callbacks callbacks = std::exchange(m_callbacks, {});
-    const Outcome outcome =
-        AnswerDecoder::decode(decodeFuncode, result, callbacks.success, callbacks.failure, callbacks.complete);
+    const Outcome outcome = AnswerDecoder::decode(decodeFuncode, result, callbacks.success, callbacks.failure,
+                                                  callbacks.complete, callbacks.data);
     m_outcome = outcome;
     if (callbacks.ended)
         callbacks.ended(outcome);

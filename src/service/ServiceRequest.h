@@ -22,6 +22,7 @@ public:
         ServiceComplete complete;
         // Last of all, once the call has ended and its callbacks ran (not after abandon()).
         std::function<void(Outcome)> ended;
+        ServiceData data = ServiceData::Model;
     };
 
     static std::shared_ptr<ServiceRequest> create(const QString &funcode, Callbacks callbacks);

@@ -1,6 +1,7 @@
 #include "common/BaseViewController.h"
 #include "common/RequestScope.h"
 #include "platform/json/ModelRegistry.h"
+#include "platform/json/ServiceValue.h"
 #include "platform/foundation/LaunchGate.h"
 #include "platform/ui/LoadFailedView.h"
 #include "platform/ui/NavigationController.h"
@@ -385,6 +386,47 @@ TEST(RequestScopeTest, AnAnswerThatIsNotTheTypeAskedForEndsAsAFailure)
     }
     ModelRegistry::instance().remove(QStringLiteral("CardList"));
     EXPECT_EQ(unreadable, QStringLiteral("加载失败，请稍后重试"));
+}
+
+// The rows of a list answer, read by their own reader.
+struct Names
+{
+    QStringList names;
+    static std::optional<Names> from(const QJsonValue &answer)
+    {
+        const std::optional<QJsonArray> rows = ServiceValue::array(answer);
+        if (!rows)
+            return std::nullopt;
+        Names out;
+        for (const QJsonValue &row : *rows)
+            out.names << ServiceValue::text(row.toObject().value(QStringLiteral("name")));
+        return out;
+    }
+};
+
+// A reader gets the answer's data whatever the model table says of the code:
+// one it does not list, one the app sends without a model, and one it names
+// a model for (which a model-typed call still gets, above).
+TEST(RequestScopeTest, AReaderGetsTheAnswersRowsWhateverTheModelTableNames)
+{
+    ModelRegistry::instance().add<TestCard>(QStringLiteral("CardList"));
+    for (const char *code : {"987654", "100224", "100207"}) {
+        SCOPED_TRACE(code);
+        ScreenHarness h;
+        auto *screen = new CallingScreen;
+        h.show(screen);
+        h.http.answerData(QLatin1String(code), QJsonArray{QJsonObject{{QStringLiteral("name"), QStringLiteral("甲")}},
+                                                          QJsonObject{{QStringLiteral("name"), 7}}});
+        std::optional<Names> heard;
+        screen->api().call<Names>(QLatin1String(code), {}, Errors::Alert).success([&heard](const Names &names) {
+            heard = names;
+        });
+        h.flush();
+        ASSERT_TRUE(heard.has_value());
+        EXPECT_EQ(heard->names, (QStringList{QStringLiteral("甲"), QStringLiteral("7")}));
+        EXPECT_TRUE(h.alerts().isEmpty());
+    }
+    ModelRegistry::instance().remove(QStringLiteral("CardList"));
 }
 
 TEST(RequestScopeTest, APageIsSetForWhatItShowsAndKeepsTheIndicatorUntilItsLastLoadEnds)

@@ -45,7 +45,8 @@ void fuzzSetUpOnce()
 QString fuzzFunctionCode(unsigned int selector)
 {
     static const QStringList codes = [] {
-        QSet<QString> unique;
+        // Every code read into a model, and one whose data is handed over as JSON.
+        QSet<QString> unique{QStringLiteral("100203")};
         for (const auto &entry : ModelTable::entries())
             unique.insert(entry.first);
         QStringList out(unique.begin(), unique.end());

@@ -119,36 +119,39 @@ TEST_F(ServiceTest, CancellingTheQueueEndsARequestWithCompleteOnly)
     EXPECT_EQ(calls.order, QStringList{QStringLiteral("complete")});
 }
 
-TEST_F(ServiceTest, RawEntriesHandOverDataExactlyAsParsed)
+// Every code the model table names no model for hands its data over as
+// parsed, whether the code is one the app sends or one it never heard of.
+TEST_F(ServiceTest, CodesWithoutAModelHandOverDataExactlyAsParsed)
 {
     storeValidToken();
     const char *payloads[] = {R"({"code":0,"data":{"k":[1,"2"]}})", R"({"code":0,"data":[1,2,3]})",
                               R"({"code":0,"data":"text"})", R"({"code":0,"data":42})", R"({"code":0,"data":null})"};
-    for (const char *payload : payloads) {
-        const QJsonObject answer = QJsonDocument::fromJson(payload).object();
-        http.clearScript();
-        http.answer(QStringLiteral("100203"), answer);
-        Calls calls;
-        call(QStringLiteral("100203"), {}, calls);
-        settle();
-        ASSERT_TRUE(calls.data.canConvert<QJsonValue>()) << payload;
-        EXPECT_EQ(calls.data.value<QJsonValue>(), answer.value(QStringLiteral("data"))) << payload;
+    for (const char *code : {"100203", "100224", "987654"}) {
+        ASSERT_FALSE(VantorAPIClient::sharedClient().modelDic().contains(QLatin1String(code)));
+        for (const char *payload : payloads) {
+            const QJsonObject answer = QJsonDocument::fromJson(payload).object();
+            http.clearScript();
+            http.answer(QLatin1String(code), answer);
+            Calls calls;
+            call(QLatin1String(code), {}, calls);
+            settle();
+            ASSERT_TRUE(calls.data.canConvert<QJsonValue>()) << code << payload;
+            EXPECT_EQ(calls.data.value<QJsonValue>(), answer.value(QStringLiteral("data"))) << code << payload;
+        }
     }
 }
 
-TEST_F(ServiceTest, CodesWithoutATableEntryOrUnregisteredClassGiveSuccessWithoutData)
+TEST_F(ServiceTest, ACodeWhoseModelIsNotRegisteredGivesSuccessWithoutData)
 {
     storeValidToken();
-    // 100224 is used but absent from the table; 100403 names a class that is not registered here.
-    for (const char *code : {"100224", "100403"}) {
-        ASSERT_FALSE(ModelRegistry::instance().contains(QStringLiteral("HospitalTitle")));
-        http.answerData(QString::fromLatin1(code), QJsonObject{{QStringLiteral("list"), QJsonArray{1}}});
-        Calls calls;
-        call(QString::fromLatin1(code), {}, calls);
-        settle();
-        EXPECT_EQ(calls.order, (QStringList{"complete", "success"})) << code;
-        EXPECT_FALSE(calls.data.isValid()) << code;
-    }
+    // 100403 names a class that is not registered here.
+    ASSERT_FALSE(ModelRegistry::instance().contains(QStringLiteral("HospitalTitle")));
+    http.answerData(QStringLiteral("100403"), QJsonObject{{QStringLiteral("list"), QJsonArray{1}}});
+    Calls calls;
+    call(QStringLiteral("100403"), {}, calls);
+    settle();
+    EXPECT_EQ(calls.order, (QStringList{"complete", "success"}));
+    EXPECT_FALSE(calls.data.isValid());
 }
 
 TEST_F(ServiceTest, CompleteRunsExactlyOnceAndFirst)
