@@ -2,12 +2,11 @@
 
 #include "platform/json/IntegerValue.h"
 #include "platform/json/JsonReader.h"
+#include "platform/json/JsonText.h"
 #include "platform/json/ModelRegistry.h"
 #include "platform/json/ServiceValue.h"
 #include "service/VantorAPIClient.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 namespace {
@@ -30,17 +29,6 @@ QString messageText(const QJsonValue &message, bool *present)
     return ServiceValue::text(message);
 }
 
-// The value of strict JSON bytes as the document parser reads it.
-QJsonValue parsedValue(QByteArrayView span)
-{
-    if (span.isEmpty())
-        return QJsonValue(QJsonValue::Undefined);
-    QByteArray wrapped;
-    wrapped.reserve(span.size() + 2);
-    wrapped.append('[').append(span).append(']');
-    return QJsonDocument::fromJson(wrapped).array().at(0);
-}
-
 // The members of an answer the decoder reads. Where the answer came as
 // bytes, `data` is read in the same pass: into its model where the function
 // has one, otherwise kept as its bytes until it is handed over.
@@ -52,6 +40,7 @@ struct AnswerParts
     QByteArrayView dataBytes;
     QVariant model;
     bool fromBytes = false;
+    bool longIntegers = false; // whether the bytes hold a whole number past 64 bits
 };
 
 // An answer object in strict JSON, each of its three members at most once;
@@ -81,8 +70,9 @@ bool readAnswer(QByteArrayView bytes, const QString &modelClass, AnswerParts &pa
     }
     if (!reader.atEnd())
         return false;
-    parts.code = parsedValue(code);
-    parts.message = parsedValue(message);
+    parts.longIntegers = reader.longIntegers();
+    parts.code = JsonText::value(code, parts.longIntegers);
+    parts.message = JsonText::value(message, parts.longIntegers);
     parts.dataBytes = data;
     parts.fromBytes = true;
     return true;
@@ -143,7 +133,7 @@ ServiceOutcome AnswerDecoder::decode(const QString &funcode, const HttpResult &r
             complete();
         QVariant data;
         if (modelClass.isEmpty())
-            data = QVariant::fromValue(parts.fromBytes ? parsedValue(parts.dataBytes) : parts.data);
+            data = QVariant::fromValue(parts.fromBytes ? JsonText::value(parts.dataBytes, parts.longIntegers) : parts.data);
         else if (parts.fromBytes)
             data = std::move(parts.model);
         else

@@ -132,6 +132,32 @@ TEST_F(CardScreensTest, ChooserTicksOnlyAnExactOneAndChoosingTellsTheDelegateBef
     EXPECT_EQ(nav->topViewController(), root);
 }
 
+// A bank card of 19 digits from 9223372036854775808 up, and an id of 20,
+// sent as JSON numbers: each digit is shown and sent on as it came.
+TEST_F(CardScreensTest, ChooserShowsAndSendsOnNumbersLongerThan64Bits)
+{
+    ScreenHarness h;
+    signInWithPhone();
+    h.http.answerBytes("100207",
+                       R"({"code":0,"data":{"cardList":[{"psnId":880001,"cardType":2,"cardTypeName":"银行卡",)"
+                       R"("appImei":"","cardNumber":9558801001234567890,"hosId":1001,"hosName":"示例医院",)"
+                       R"("defaultFlag":0,"id":12345678901234567890}]}})");
+    h.http.answerData("10020601", QJsonValue());
+    auto *root = new ViewController;
+    NavigationController *nav = h.showInStack(root);
+    auto *chooser = new ChooseCardViewController;
+    nav->pushViewController(chooser, false);
+    h.flush();
+    EXPECT_EQ(shownCards(chooser->tableCards()), QStringList{"9558801001234567890"});
+
+    ScreenHarness::tapRow(chooser->tableCards(), 0, 0);
+    ASSERT_TRUE(h.waitForRequest("10020601"));
+    const QJsonObject sent = h.http.last("10020601").args();
+    EXPECT_EQ(sent.value("cardNumber"), QJsonValue("9558801001234567890"));
+    EXPECT_EQ(sent.value("id"), QJsonValue("12345678901234567890"));
+    EXPECT_EQ(sent.value("psnId"), QJsonValue("880001"));
+}
+
 TEST_F(CardScreensTest, ChooserWithoutDelegateClosesAndARefusalKeepsItOpen)
 {
     struct Case

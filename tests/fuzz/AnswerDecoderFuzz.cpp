@@ -3,6 +3,7 @@
 #include "FuzzTarget.h"
 
 #include "platform/json/JsonModelMapper.h"
+#include "platform/json/JsonText.h"
 #include "service/AnswerDecoder.h"
 
 #include <QJsonArray>
@@ -16,7 +17,7 @@ HttpResult resultOf(const QByteArray &bytes)
 {
     HttpResult result;
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    const QJsonDocument document = JsonText::parse(bytes, &error);
     if (error.error != QJsonParseError::NoError || document.isNull()) {
         result.failure = HttpResult::Failure::Parse;
         result.errorCode = 3840;

@@ -6,6 +6,7 @@
 
 #include "platform/json/JsonModelMapper.h"
 #include "platform/json/JsonReader.h"
+#include "platform/json/JsonText.h"
 #include "platform/json/ModelRegistry.h"
 #include "service/AnswerDecoder.h"
 
@@ -33,7 +34,7 @@ QByteArray written(const QVariant &model)
 
 void sameModel(const QString &name, const QByteArray &bytes)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(bytes);
+    const QJsonDocument document = JsonText::parse(bytes);
     const QVariant parsed =
         document.isObject() ? ModelRegistry::instance().create(name, document.object()) : QVariant();
     const QVariant read = ModelRegistry::instance().createFromBytes(name, bytes);

@@ -3,6 +3,7 @@
 #include "FuzzTarget.h"
 
 #include "platform/json/JsonModelMapper.h"
+#include "platform/json/JsonText.h"
 #include "platform/json/ModelRegistry.h"
 
 #include <QJsonDocument>
@@ -18,7 +19,7 @@ PC_FUZZ_TARGET(fuzzModelMapper)
         return 0;
     const QString &name = classes.at(data[0] % classes.size());
     const QJsonDocument document =
-        QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1)));
+        JsonText::parse(QByteArray(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1)));
     const QVariant model = ModelRegistry::instance().create(name, document.object());
     if (!model.isValid())
         return 0;

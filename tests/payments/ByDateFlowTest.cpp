@@ -11,6 +11,7 @@
 #include "payments/QRcodeViewController.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/Clock.h"
+#include "platform/json/ServiceValue.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
@@ -199,6 +200,30 @@ TEST_F(ByDateFlowTest, AmountsOnATieRoundToEvenAsTheServiceWritesThem)
     tap(detail->payButton());
     flush();
     EXPECT_EQ(http.last(QStringLiteral("102105")).args().value("totalCost"), QJsonValue("86.12"));
+}
+
+// The list the detail's answer hands back with the payment keeps every digit
+// of a number longer than 64 bits: its text goes back as it came.
+TEST_F(ByDateFlowTest, TheHandedBackListKeepsTheDigitsOfALongNumber)
+{
+    http.answerBytes(QStringLiteral("102102"),
+                     R"({"code":0,"data":{"payState":"1","totalCost":"86.4","createTime":"2026/12/11 10:05:00",)"
+                     R"("extend":[{"itemId":12345678901234567890,"fee":12.5}]}})");
+    http.answerData(QStringLiteral("102105"), QJsonValue());
+    auto *detail = new InterDiagnosisPaymentDetailViewController;
+    ChargeRecord charge;
+    charge.charge.platOrderId = QStringLiteral("D1");
+    charge.payState = QStringLiteral("1");
+    detail->setCostDic(charge);
+    stack = showInStack(new ViewController);
+    stack->pushViewController(detail, false);
+    flush();
+    tap(detail->payButton());
+    flush();
+    const QJsonArray extend = http.last(QStringLiteral("102105")).args().value("extend").toArray();
+    ASSERT_EQ(extend.size(), 1);
+    EXPECT_EQ(ServiceValue::text(extend.at(0).toObject().value("itemId")), QStringLiteral("12345678901234567890"));
+    EXPECT_EQ(extend.at(0).toObject().value("fee"), QJsonValue(12.5));
 }
 
 class ByDateState : public ByDateFlowTest, public ::testing::WithParamInterface<int>

@@ -207,6 +207,22 @@ TEST(CheckupOrderDetail, TheDayAndTimeShowAsReceivedWhileTheListWritesTheDay)
     }
 }
 
+// An order id of 20 digits sent as a JSON number is asked for by its digits.
+TEST(CheckupOrderDetail, AnOrderIdLongerThan64BitsTravelsWhole)
+{
+    OrdersSetup s;
+    s.h.http.answerBytes("102407", R"({"code":0,"data":{"orderList":[{"platCheckupId":12345678901234567890,)"
+                                   R"("packageName":"入职","resDate":"20261220","allprice":12.5}]}})");
+    s.h.http.answerData("102408", orderAnswer(50, QString(), QString()));
+    auto *list = new PhysicalExaminationOrdersViewController;
+    openOverHome(s.h, list);
+    s.h.flush();
+    ScreenHarness::tapRow(list->tableview(), 0, 0);
+    s.h.flush();
+    ASSERT_TRUE(s.h.top<PhysicalExaminationOrdersDetailViewController>());
+    EXPECT_EQ(s.h.http.last("102408").args(), (QJsonObject{{"platCheckupId", "12345678901234567890"}}));
+}
+
 struct WindowCase
 {
     int elapsedSeconds;

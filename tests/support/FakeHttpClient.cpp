@@ -1,6 +1,7 @@
 #include "support/FakeHttpClient.h"
 
 #include "platform/json/JsonReader.h"
+#include "platform/json/JsonText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,6 +22,13 @@ void FakeHttpClient::answer(const QString &funcode, const QJsonValue &json, int 
 void FakeHttpClient::answerData(const QString &funcode, const QJsonValue &data, int code)
 {
     answer(funcode, QJsonObject{{QStringLiteral("code"), code}, {QStringLiteral("data"), data}});
+}
+
+void FakeHttpClient::answerBytes(const QString &funcode, const QByteArray &bytes)
+{
+    Reply reply;
+    reply.bytes = bytes;
+    m_script[funcode].enqueue(reply);
 }
 
 FakeHttpClient::Reply FakeHttpClient::failing(int errorCode, HttpResult::Failure failure)
@@ -98,6 +106,24 @@ HttpResult FakeHttpClient::answered(const QJsonValue &json)
     return result;
 }
 
+// Bytes as the real client takes them: strict JSON kept, the rest parsed.
+HttpResult FakeHttpClient::answered(const QByteArray &bytes)
+{
+    HttpResult result;
+    if (JsonReader::isStrict(bytes)) {
+        result.setBody(bytes);
+        return result;
+    }
+    QJsonParseError error;
+    const QJsonDocument document = JsonText::parse(bytes, &error);
+    if (error.error != QJsonParseError::NoError || document.isNull()) {
+        result.failure = HttpResult::Failure::Parse;
+        return result;
+    }
+    result.setJson(document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array()));
+    return result;
+}
+
 FakeHttpClient::Reply FakeHttpClient::next(const Request &request)
 {
     const QString &funcode = request.funcode;
@@ -132,7 +158,7 @@ HttpClient::RequestId FakeHttpClient::postJson(const QUrl &url, const QJsonObjec
         result.failure = reply.failure;
         result.errorCode = reply.errorCode;
     } else {
-        result = answered(reply.json);
+        result = reply.bytes.isEmpty() ? answered(reply.json) : answered(reply.bytes);
     }
     // Always asynchronous, as a real transfer is.
     deliverLater(id, result, reply.delayMs);

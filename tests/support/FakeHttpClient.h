@@ -32,6 +32,7 @@ public:
         enum class Mode { Answer, Fail, Hang };
         Mode mode = Mode::Answer;
         QJsonValue json;
+        QByteArray bytes; // when set, the answer as sent, instead of json
         int delayMs = 0;
         HttpResult::Failure failure = HttpResult::Failure::Network;
         int errorCode = 0;
@@ -42,6 +43,9 @@ public:
     // Answers for a code are used in order; the last one repeats.
     void answer(const QString &funcode, const QJsonValue &json, int delayMs = 0);
     void answerData(const QString &funcode, const QJsonValue &data, int code = 0);
+    // An answer written out as the service sends it, for what a parsed value
+    // cannot hold (a number longer than 64 bits).
+    void answerBytes(const QString &funcode, const QByteArray &bytes);
     void fail(const QString &funcode, int errorCode = 0, HttpResult::Failure failure = HttpResult::Failure::Network);
     void hang(const QString &funcode);
     void clearScript() { m_script.clear(); }
@@ -88,6 +92,7 @@ private:
     static Reply failing(int errorCode, HttpResult::Failure failure);
     Reply next(const Request &request);
     static HttpResult answered(const QJsonValue &json);
+    static HttpResult answered(const QByteArray &bytes);
     void deliver(quint64 id, const HttpResult &result);
     void deliverLater(quint64 id, const HttpResult &result, int delayMs);
 

@@ -1,17 +1,19 @@
 #pragma once
 
+#include "platform/json/JsonText.h"
+
 #include <QByteArray>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonValue>
 
 // Answers of the readers' tables written as JSON text: objects, but also
-// null, lists, texts and numbers, which a document alone cannot hold.
+// null, lists, texts and numbers, which a document alone cannot hold. They
+// are parsed as the app parses an answer.
 namespace ReaderAnswers {
 
 inline QJsonValue json(const char *text)
 {
-    return QJsonDocument::fromJson(QByteArray("[") + text + "]").array().at(0);
+    return JsonText::parse(QByteArray("[") + text + "]").array().at(0);
 }
 
 } // namespace ReaderAnswers

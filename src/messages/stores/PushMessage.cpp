@@ -2,6 +2,7 @@
 
 #include "messages/stores/LocalDBManager.h"
 #include "platform/json/IntegerValue.h"
+#include "platform/json/JsonText.h"
 #include "platform/json/ServiceValue.h"
 
 #include <QJsonDocument>
@@ -85,7 +86,7 @@ std::optional<QJsonObject> PushMessage::fromPayload(const QByteArray &payload)
     if (decoder.hasError() || text.isEmpty())
         return std::nullopt;
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+    const QJsonDocument document = JsonText::parse(text.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return std::nullopt;
     return document.object();

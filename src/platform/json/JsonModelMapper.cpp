@@ -2,6 +2,7 @@
 
 #include "platform/json/IntegerValue.h"
 #include "platform/json/JsonReader.h"
+#include "platform/json/JsonText.h"
 #include "platform/json/ModelRegistry.h"
 #include "platform/json/ServiceValue.h"
 
@@ -336,15 +337,6 @@ void writeValue(const Field &field, void *gadget, void *value)
                                                             QMetaObject::WriteProperty, field.relativeIndex, argv);
 }
 
-// The value of strict JSON bytes as the document parser reads it.
-QJsonValue parsedValue(QByteArrayView span)
-{
-    QByteArray wrapped;
-    wrapped.reserve(span.size() + 2);
-    wrapped.append('[').append(span).append(']');
-    return QJsonDocument::fromJson(wrapped).array().at(0);
-}
-
 using Read = JsonModelMapper::Read;
 
 // Lists estimated shorter grow as they go.
@@ -516,7 +508,7 @@ Read fillFrom(const Plan &plan, void *gadget, JsonReader &reader)
             QByteArrayView span;
             if (!reader.skipValue(&span))
                 return Read::Unsure;
-            value = parsedValue(span);
+            value = JsonText::value(span, reader.longIntegers());
         }
         if (!apply(field, gadget, value, converted))
             refused = true;
@@ -574,7 +566,7 @@ bool JsonModelMapper::fill(const QMetaObject &meta, void *gadget, QByteArrayView
     const QMetaType type = meta.metaType();
     type.destruct(gadget);
     type.construct(gadget);
-    const QJsonDocument document = QJsonDocument::fromJson(json.toByteArray());
+    const QJsonDocument document = JsonText::parse(json.toByteArray());
     return document.isObject() && fill(meta, gadget, document.object());
 }
 

@@ -398,6 +398,13 @@ bool JsonReader::readNumber(QJsonValue &out)
             m_at = end;
             return true;
         }
+        // No double holds every digit of a longer one: its literal is kept.
+        if (ec == std::errc::result_out_of_range) {
+            out = QJsonValue(QString::fromLatin1(m_at, end - m_at));
+            m_longIntegers = true;
+            m_at = end;
+            return true;
+        }
     }
     double number = 0;
     const auto [ptr, ec] = std::from_chars(m_at, end, number);

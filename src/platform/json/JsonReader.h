@@ -8,8 +8,8 @@
 // document first. It reads strict JSON only: anything the document parser
 // might treat otherwise (odd numbers, invalid UTF-8, lone surrogates, deep
 // nesting, trailing bytes) stops it as unsure, and the caller hands the bytes
-// to QJsonDocument, whose verdict stands. So it never accepts what the
-// document parser refuses, nor reads a value differently.
+// to the document parser (JsonText::parse), whose verdict stands. So it never
+// accepts what the document parser refuses, nor reads a value differently.
 class JsonReader
 {
 public:
@@ -39,8 +39,11 @@ public:
     bool nextElement();
 
     bool readString(QString &out);
-    // An integer within 64 bits stays an integer, as the document parser keeps it.
+    // An integer within 64 bits stays an integer, as the document parser keeps
+    // it; a longer whole number keeps its digits as a text (see JsonText).
     bool readNumber(QJsonValue &out);
+    // Whether a whole number too long for 64 bits was read or skipped so far.
+    bool longIntegers() const { return m_longIntegers; }
     bool readLiteral(); // true, false or null
     // Skips one value of any kind, checking it; its bytes are left in span.
     bool skipValue(QByteArrayView *span = nullptr);
@@ -63,6 +66,7 @@ private:
     const char *m_end;
     int m_depth = 0;
     bool m_unsure = false;
+    bool m_longIntegers = false;
     // Per open container: whether its first member is still to come.
     quint64 m_firstBits = 0;
 };

@@ -11,7 +11,10 @@
 class ServiceValue
 {
 public:
-    // Text as sent, a number as numberText gives it, anything else empty.
+    // Text as sent, a number as numberText gives it, anything else empty. A
+    // whole number too long for 64 bits (a 19-digit card from
+    // 9223372036854775808 up, a 20-digit order id) arrives as the text of its
+    // literal (JsonText), so it too reads as the digits sent.
     static QString text(const QJsonValue &value);
 
     // The one text of a number, exact at every length: a whole number within

@@ -1,5 +1,7 @@
 #include "platform/net/HttpResult.h"
 
+#include "platform/json/JsonText.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -9,7 +11,7 @@ QJsonValue HttpResult::json() const
     if (!m_json) {
         if (m_body.isEmpty())
             return QJsonValue();
-        const QJsonDocument document = QJsonDocument::fromJson(m_body);
+        const QJsonDocument document = JsonText::parse(m_body);
         m_json = document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array());
     }
     return *m_json;

@@ -1,6 +1,7 @@
 #include "platform/net/QtHttpClient.h"
 
 #include "platform/json/JsonReader.h"
+#include "platform/json/JsonText.h"
 
 #include "platform/foundation/AppConfig.h"
 
@@ -268,7 +269,7 @@ HttpResult QtHttpClient::resultOf(QNetworkReply *reply, const Pending &pending)
         return result;
     }
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    const QJsonDocument document = JsonText::parse(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError || document.isNull())
         return failure(F::Parse, ParseErrorCode, QStringLiteral("JSON: %1").arg(parseError.errorString()));
 

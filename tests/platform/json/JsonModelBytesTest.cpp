@@ -1,5 +1,6 @@
 #include "platform/json/JsonModelMapper.h"
 #include "platform/json/JsonReader.h"
+#include "platform/json/JsonText.h"
 #include "platform/json/ModelRegistry.h"
 
 #include <QJsonArray>
@@ -66,7 +67,8 @@ void registerBytesModels()
 
 std::optional<BytesPlan> fromDocument(const QByteArray &bytes)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(bytes);
+    // The document as the app parses an answer the pull reader was unsure of.
+    const QJsonDocument document = JsonText::parse(bytes);
     if (!document.isObject())
         return std::nullopt;
     return JsonModelMapper::fromJson<BytesPlan>(document.object());
@@ -156,6 +158,7 @@ TEST(JsonModelBytesTest, LongNumbersKeepEveryDigit)
 {
     registerBytesModels();
     constexpr qint64 kMax64 = std::numeric_limits<qint64>::max();
+    constexpr qint64 kMin64 = std::numeric_limits<qint64>::min();
     struct Case
     {
         const char *json;
@@ -168,6 +171,11 @@ TEST(JsonModelBytesTest, LongNumbersKeepEveryDigit)
         {"110101199003074519", "110101199003074519", 110101199003074519LL},
         {"-110101199003074519", "-110101199003074519", -110101199003074519LL},
         {"9223372036854775807", "9223372036854775807", kMax64},
+        // Past 64 bits: the digits as sent, the integer clamped.
+        {"9223372036854775808", "9223372036854775808", kMax64},
+        {"9558801001234567890", "9558801001234567890", kMax64},
+        {"12345678901234567890", "12345678901234567890", kMax64},
+        {"-12345678901234567890", "-12345678901234567890", kMin64},
         {"1380013800.5", "1380013800.5", 1380013800LL},
         {"-0.25", "-0.25", 0},
         {"0", "0", 0},

@@ -1,8 +1,57 @@
+#include "platform/json/JsonReader.h"
+#include "platform/json/JsonText.h"
 #include "platform/json/ServiceValue.h"
-#include "support/ReaderAnswers.h"
+#include "platform/net/HttpResult.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <gtest/gtest.h>
+
+namespace {
+
+// One JSON value as each road by which an answer reaches a reader gives it:
+// the document parser's (an answer the pull reader was unsure of), the pull
+// reader's (a model's fields), a span the pull reader passed over (raw data)
+// and the parsed answer the client hands over.
+QList<QPair<const char *, QJsonValue>> roads(const char *json)
+{
+    const QByteArray list = QByteArray("[") + json + "]";
+    QList<QPair<const char *, QJsonValue>> out;
+    out.append({"document", JsonText::parse(list).array().at(0)});
+
+    JsonReader reader(list);
+    QJsonValue pulled(QJsonValue::Undefined);
+    if (reader.enterArray() && reader.nextElement()) {
+        QString text;
+        QByteArrayView span;
+        switch (reader.peek()) {
+        case JsonReader::Token::Number:
+            reader.readNumber(pulled);
+            break;
+        case JsonReader::Token::String:
+            if (reader.readString(text))
+                pulled = text;
+            break;
+        default:
+            if (reader.skipValue(&span))
+                pulled = JsonText::value(span, reader.longIntegers());
+            break;
+        }
+    }
+    out.append({"reader", pulled});
+
+    JsonReader passing(list);
+    QByteArrayView span;
+    const bool passed = passing.enterArray() && passing.nextElement() && passing.skipValue(&span);
+    out.append({"span", passed ? JsonText::value(span, passing.longIntegers()) : QJsonValue(QJsonValue::Undefined)});
+
+    HttpResult result;
+    result.setBody(QByteArray(R"({"data":)") + json + "}");
+    out.append({"answer", result.json().toObject().value(QStringLiteral("data"))});
+    return out;
+}
+
+} // namespace
 
 // Phones, cards, ids and order numbers come as JSON numbers from some service
 // versions: every digit is shown and sent on, whatever the length.
@@ -20,35 +69,41 @@ TEST(ServiceValueTest, NumbersReadAsTheirExactText)
         {"-110101199003074519", "-110101199003074519"},     //
         {"9223372036854775807", "9223372036854775807"},     // the largest 64-bit integer
         {"-9223372036854775808", "-9223372036854775808"},   //
-        {"9223372036854775808", "9223372036854776000"},     // beyond 64 bits: the double's shortest digits
-        {"123456789012345678901", "123456789012345680000"}, //
-        {"1e20", "100000000000000000000"},                  // whole numbers below 1e21 stay digits
-        {"1e21", "1e+21"},                                  //
-        {"-13800138000", "-13800138000"},                   //
-        {"13800138000.0", "13800138000"},                   //
-        {"1.5e17", "150000000000000000"},                   //
-        {"12.5", "12.5"},                                   //
-        {"-0.25", "-0.25"},                                 //
-        {"0.1", "0.1"},                                     // shortest, never 0.10000000000000001
-        {"3.14159265358979", "3.14159265358979"},           // never six digits
-        {"1380013800.5", "1380013800.5"},                   //
-        {"1e-7", "1e-07"},                                  //
-        {"0", "0"},                                         //
-        {"-0", "0"},                                        //
-        {R"("13800138000")", "13800138000"},                // text as sent
-        {R"(" 007 ")", " 007 "},                            //
-        {R"("")", ""},                                      //
-        {"true", ""},                                       // anything else is empty
-        {"null", ""},                                       //
-        {"[1]", ""},                                        //
-        {R"({"a":1})", ""},                                 //
+        {"9223372036854775808", "9223372036854775808"},     // beyond 64 bits: the literal's digits
+        {"9558801001234567890", "9558801001234567890"},     // a bank card of 19 digits
+        {"-9223372036854775809", "-9223372036854775809"},   //
+        {"12345678901234567890", "12345678901234567890"},   // an order id of 20 digits
+        {"123456789012345678901", "123456789012345678901"}, //
+        {"99999999999999999999999999", "99999999999999999999999999"},
+        {"1e20", "100000000000000000000"},                // whole numbers below 1e21 stay digits
+        {"9558801001234567890.5", "9558801001234567000"}, // not whole: a double's shortest digits
+        {"1e21", "1e+21"},                                //
+        {"-13800138000", "-13800138000"},                 //
+        {"13800138000.0", "13800138000"},                 //
+        {"1.5e17", "150000000000000000"},                 //
+        {"12.5", "12.5"},                                 //
+        {"-0.25", "-0.25"},                               //
+        {"0.1", "0.1"},                                   // shortest, never 0.10000000000000001
+        {"3.14159265358979", "3.14159265358979"},         // never six digits
+        {"1380013800.5", "1380013800.5"},                 //
+        {"1e-7", "1e-07"},                                //
+        {"0", "0"},                                       //
+        {"-0", "0"},                                      //
+        {R"("13800138000")", "13800138000"},              // text as sent
+        {R"(" 007 ")", " 007 "},                          //
+        {R"("")", ""},                                    //
+        {"true", ""},                                     // anything else is empty
+        {"null", ""},                                     //
+        {"[1]", ""},                                      //
+        {R"({"a":1})", ""},                               //
     };
     for (const Case &c : cases) {
-        const QJsonValue value = ReaderAnswers::json(c.json);
-        ASSERT_FALSE(value.isUndefined()) << c.json;
-        EXPECT_EQ(ServiceValue::text(value), QString::fromLatin1(c.text)) << c.json;
-        EXPECT_EQ(ServiceValue::numberText(value), value.isString() ? QString() : QString::fromLatin1(c.text))
-            << c.json;
+        for (const auto &[road, value] : roads(c.json)) {
+            ASSERT_FALSE(value.isUndefined()) << c.json << " by the " << road;
+            EXPECT_EQ(ServiceValue::text(value), QString::fromLatin1(c.text)) << c.json << " by the " << road;
+            EXPECT_EQ(ServiceValue::numberText(value), value.isString() ? QString() : QString::fromLatin1(c.text))
+                << c.json << " by the " << road;
+        }
     }
 }
 

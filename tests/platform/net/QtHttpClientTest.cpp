@@ -1,6 +1,7 @@
 #include "TestCertificates.h"
 #include "TestHttpsServer.h"
 #include "platform/foundation/AppConfig.h"
+#include "platform/json/JsonReader.h"
 #include "platform/net/QtHttpClient.h"
 
 #include <QCoreApplication>
@@ -199,6 +200,25 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{"serverError", 500, "application/json", R"({"code":0})", Failure::HttpStatus},
                       AnswerCase{"notFound", 404, "text/plain", "no", Failure::HttpStatus}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A card or order id longer than 64 bits, sent as a JSON number, keeps its
+// digits whether the client keeps the answer's bytes or parses them (a key
+// with an escape leaves the answer to the document parser).
+TEST_F(QtHttpClientTest, ALongNumberKeepsItsDigitsOnEitherRoad)
+{
+    const char *bodies[] = {R"({"code":0,"data":{"cardNo":9558801001234567890,"orderId":12345678901234567890}})",
+                            R"({"code":0,"data":{"cardNo":9558801001234567890,"order\u0049d":12345678901234567890}})"};
+    for (const char *body : bodies) {
+        server.setReply("/long", {200, "application/json", body});
+        QtHttpClient client(pinsFor(certs.pinned));
+        const Outcome outcome = post(client, server.url(QStringLiteral("/long")));
+        ASSERT_EQ(outcome.result.failure, Failure::None) << body;
+        EXPECT_EQ(outcome.result.body().isEmpty(), !JsonReader::isStrict(body)) << body;
+        const QJsonObject data = outcome.result.json().toObject().value(QStringLiteral("data")).toObject();
+        EXPECT_EQ(data.value(QStringLiteral("cardNo")), QJsonValue(QStringLiteral("9558801001234567890"))) << body;
+        EXPECT_EQ(data.value(QStringLiteral("orderId")), QJsonValue(QStringLiteral("12345678901234567890"))) << body;
+    }
+}
 
 TEST_F(QtHttpClientTest, SlowAnswerEndsAsTimeout)
 {
