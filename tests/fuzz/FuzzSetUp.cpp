@@ -6,6 +6,7 @@
 #include "payments/models/PaymentsModels.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/AppDirectories.h"
+#include "platform/foundation/OnDemandLibrary.h"
 #include "registration/models/RegistrationModels.h"
 #include "reports/models/ReportsModels.h"
 #include "service/ModelTable.h"
@@ -26,6 +27,10 @@ void fuzzSetUpOnce()
                 qputenv("QT_QPA_PLATFORM", "offscreen");
             new QApplication(argc, argv);
         }
+#ifdef PC_LIBFUZZER
+        // A fuzz program has no test main: the code reader's library is found where it was built.
+        OnDemandLibrary::setBuildFolder(QStringLiteral(PC_MODULE_BUILD_DIR));
+#endif
         static QTemporaryDir root;
         AppDirectories::setDataRootOverride(root.path());
         AppConfig::instance().setOverrides({{"signingKey", "Kq5830Vt"}, {"serviceRoot", "https://127.0.0.1/hosws/"}});

@@ -1,3 +1,5 @@
+#include "platform/foundation/OnDemandLibrary.h"
+
 #include <gtest/gtest.h>
 
 #ifdef PC_TEST_GUI
@@ -15,6 +17,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The app finds the libraries it opens on first use beside its program; a test finds them where they were built.
+    OnDemandLibrary::setBuildFolder(QStringLiteral(PC_MODULE_BUILD_DIR));
 #ifdef PC_TEST_GUI
     // As the app does: the engine is opened with the first page.
     WebEngineLoader::prepareApplication();

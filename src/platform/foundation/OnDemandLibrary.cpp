@@ -5,6 +5,14 @@
 #include <QLibrary>
 #include <memory>
 
+namespace {
+QString &buildFolderSetting()
+{
+    static QString folder;
+    return folder;
+}
+} // namespace
+
 OnDemandLibrary::OnDemandLibrary(const QString &fileName) : m_fileName(fileName)
 { }
 
@@ -17,8 +25,20 @@ OnDemandLibrary::~OnDemandLibrary()
 QStringList OnDemandLibrary::candidates() const
 {
     const QString appDir = QCoreApplication::applicationDirPath();
-    return {appDir + u'/' + m_fileName, appDir + QLatin1String("/../lib/patient-client/") + m_fileName,
-            QStringLiteral(PC_MODULE_BUILD_DIR "/") + m_fileName};
+    QStringList paths{appDir + u'/' + m_fileName, appDir + QLatin1String("/../lib/patient-client/") + m_fileName};
+    if (!buildFolder().isEmpty())
+        paths << buildFolder() + u'/' + m_fileName;
+    return paths;
+}
+
+void OnDemandLibrary::setBuildFolder(const QString &folder)
+{
+    buildFolderSetting() = folder;
+}
+
+QString OnDemandLibrary::buildFolder()
+{
+    return buildFolderSetting();
 }
 
 bool OnDemandLibrary::isLoaded() const

@@ -8,9 +8,11 @@ class QLibrary;
 // A library of our own that the app opens the first time something needs it,
 // instead of linking it, so a start that does not need it neither links nor
 // loads the libraries it links (the web engine, the camera, the code reader,
-// positioning). Looked for beside the program, then in
-// ../lib/patient-client, then in the build's folder; once opened it stays
-// open for the life of the process. Main thread only.
+// positioning). Looked for in the program's own tree only: beside the
+// program, then in ../lib/patient-client. A test run from the build names the
+// build's folder too (setBuildFolder); the app never does, so no folder
+// outside its tree is ever searched. Once opened it stays open for the life
+// of the process. Main thread only.
 class OnDemandLibrary
 {
 public:
@@ -26,6 +28,11 @@ public:
     bool isLoaded() const;
     // Where the library is looked for, first match wins.
     QStringList candidates() const;
+
+    // A folder looked in after the program's tree, for programs run where
+    // they were built (tests); empty for none.
+    static void setBuildFolder(const QString &folder);
+    static QString buildFolder();
 
 private:
     QString m_fileName;

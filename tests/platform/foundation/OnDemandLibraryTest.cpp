@@ -1,6 +1,8 @@
 #include "platform/foundation/OnDemandLibrary.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 // A library of ours is found in the build's folder and opened on the first
@@ -12,6 +14,8 @@ TEST(OnDemandLibraryTest, OpensOnTheFirstQuestionAndSaysWhatIsMissing)
     EXPECT_FALSE(codes.isLoaded());
     ASSERT_EQ(codes.candidates().size(), 3);
     EXPECT_EQ(codes.candidates().first(), QCoreApplication::applicationDirPath() + "/libpc_code_engine.so");
+    EXPECT_EQ(codes.candidates().last(), OnDemandLibrary::buildFolder() + "/libpc_code_engine.so")
+        << "the test main's build folder comes after the program's tree";
 
     QString error;
     EXPECT_NE(codes.resolve("pcCodeEngine", &error), nullptr);
