@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QtDebug>
 #include <memory>
 
 namespace {
@@ -13,7 +14,8 @@ QString &buildFolderSetting()
 }
 } // namespace
 
-OnDemandLibrary::OnDemandLibrary(const QString &fileName) : m_fileName(fileName)
+OnDemandLibrary::OnDemandLibrary(const QString &fileName, const char *purpose)
+    : m_fileName(fileName), m_purpose(purpose)
 { }
 
 // The library stays loaded (PreventUnloadHint): objects it made may outlive this.
@@ -69,11 +71,17 @@ QFunctionPointer OnDemandLibrary::resolve(const char *symbol, QString *error)
         }
     }
     QFunctionPointer function = m_library ? m_library->resolve(symbol) : nullptr;
-    if (error) {
-        // QLibrary names no reason for a missing function.
-        *error = function    ? QString()
-                 : m_library ? QStringLiteral("%1 has no %2").arg(m_fileName, QLatin1String(symbol))
-                             : m_error;
+    // QLibrary names no reason for a missing function.
+    const QString reason = function    ? QString()
+                           : m_library ? QStringLiteral("%1 has no %2").arg(m_fileName, QLatin1String(symbol))
+                                       : m_error;
+    // A screen may ask again and again (the map whenever it locates, a scanner
+    // for every frame): said once.
+    if (!function && !m_warned) {
+        m_warned = true;
+        qWarning("%s unavailable: %s", m_purpose, qPrintable(reason));
     }
+    if (error)
+        *error = reason;
     return function;
 }

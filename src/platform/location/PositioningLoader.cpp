@@ -3,13 +3,11 @@
 #include "platform/foundation/OnDemandLibrary.h"
 #include "platform/location/PositioningEngine.h"
 
-#include <QtDebug>
-
 namespace {
 
 OnDemandLibrary &library()
 {
-    static OnDemandLibrary positioning(QStringLiteral("libpc_positioning_engine.so"));
+    static OnDemandLibrary positioning(QStringLiteral("libpc_positioning_engine.so"), "positioning");
     return positioning;
 }
 
@@ -17,18 +15,8 @@ OnDemandLibrary &library()
 
 std::unique_ptr<LocationSource> PositioningLoader::createSource()
 {
-    QString error;
-    const auto create =
-        reinterpret_cast<PositioningSourceFunction>(library().resolve(PC_POSITIONING_SOURCE_SYMBOL, &error));
-    if (!create) {
-        // A screen may ask again and again (the map, whenever it locates): said once.
-        static bool warned = false;
-        if (!warned)
-            qWarning("positioning unavailable: %s", qPrintable(error));
-        warned = true;
-        return nullptr;
-    }
-    return std::unique_ptr<LocationSource>(create());
+    const auto create = library().entry<PositioningSourceFunction>(PC_POSITIONING_SOURCE_SYMBOL);
+    return std::unique_ptr<LocationSource>(create ? create() : nullptr);
 }
 
 bool PositioningLoader::isLoaded()

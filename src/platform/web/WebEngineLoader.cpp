@@ -16,18 +16,10 @@ QT_END_NAMESPACE
 
 namespace {
 
-struct Loaded
+OnDemandLibrary &library()
 {
-    OnDemandLibrary library{QStringLiteral("libpc_web_engine.so")};
-    bool tried = false;
-    WebPageFactoryFunction factory = nullptr;
-    QString error;
-};
-
-Loaded &loaded()
-{
-    static Loaded state;
-    return state;
+    static OnDemandLibrary engine(QStringLiteral("libpc_web_engine.so"), "web pages");
+    return engine;
 }
 
 QOpenGLContext *sharedContext = nullptr;
@@ -95,27 +87,14 @@ QByteArray WebEngineLoader::chromiumFlags(const QByteArray &given)
     return flags.join(' ');
 }
 
-QStringList WebEngineLoader::libraryCandidates()
-{
-    return loaded().library.candidates();
-}
-
 bool WebEngineLoader::isLoaded()
 {
-    return loaded().factory != nullptr;
+    return library().isLoaded();
 }
 
 WebPageFactoryFunction WebEngineLoader::factory(QString *error)
 {
-    Loaded &state = loaded();
-    if (!state.tried) {
-        state.tried = true;
-        // Before the engine's library: without it the engine aborts the whole app instead of failing.
-        makeSharedContext();
-        state.factory =
-            reinterpret_cast<WebPageFactoryFunction>(state.library.resolve(PC_WEB_PAGE_FACTORY_SYMBOL, &state.error));
-    }
-    if (error)
-        *error = state.error;
-    return state.factory;
+    // Before the engine's library: without it the engine aborts the whole app instead of failing.
+    makeSharedContext();
+    return library().entry<WebPageFactoryFunction>(PC_WEB_PAGE_FACTORY_SYMBOL, error);
 }

@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 
 // The web engine lives in a library of its own, opened with the first page,
 // so an app that shows no page neither links nor loads it, nor OpenGL.
@@ -25,6 +24,4 @@ public:
     // with the reason, when the engine cannot start here.
     static WebPageFactoryFunction factory(QString *error = nullptr);
     static bool isLoaded();
-    // Where the library is looked for, first match wins.
-    static QStringList libraryCandidates();
 };

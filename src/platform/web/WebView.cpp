@@ -165,10 +165,9 @@ bool WebView::ensurePage()
     if (pageFactory()) {
         m_page.reset(pageFactory()(this, settings, std::move(events)));
     } else {
-        QString error;
-        WebPageFactoryFunction create = WebEngineLoader::factory(&error);
+        // Without the engine the loader has said why, once.
+        WebPageFactoryFunction create = WebEngineLoader::factory();
         if (!create) {
-            qWarning("web view: %s", qPrintable(error));
             showFailure(kNoEngine);
             return false;
         }
