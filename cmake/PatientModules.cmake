@@ -145,9 +145,15 @@ endfunction()
 # (OnDemandLibrary) instead of linking it: its sources, what it links that the
 # app must not, and the app library that opens it, which depends on it so the
 # two are built together. It shares no code with the app but header-only
-# interfaces (and what SOURCES names).
+# interfaces: every source it compiles (.cpp) lies in an engine/ folder,
+# which nothing of the app compiles.
 function(pc_module name)
   cmake_parse_arguments(ARG "" "OPENED_BY" "SOURCES;LINKS" ${ARGN})
+  foreach(src ${ARG_SOURCES})
+    if(src MATCHES "\\.cpp$" AND NOT src MATCHES "/engine/")
+      message(FATAL_ERROR "${name} compiles ${src}, which the app compiles too; only engine/ sources are its own")
+    endif()
+  endforeach()
   add_library(${name} MODULE ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PRIVATE ${ARG_LINKS})

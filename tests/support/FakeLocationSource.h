@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/location/GeoDistance.h"
 #include "platform/location/LocationSource.h"
 
 #include <optional>
@@ -27,7 +28,7 @@ public:
     double distanceMetres(const GeoCoordinate &from, const GeoCoordinate &to) const override
     {
         ++distanceQuestions;
-        return distance ? *distance : LocationSource::distanceMetres(from, to);
+        return distance ? *distance : GeoDistance::metres(from, to);
     }
 
     // Delivered only while running, as a real source would.

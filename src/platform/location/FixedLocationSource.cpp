@@ -1,5 +1,7 @@
 #include "platform/location/FixedLocationSource.h"
 
+#include "platform/location/GeoDistance.h"
+
 #include <QTimer>
 
 FixedLocationSource::FixedLocationSource(const GeoCoordinate &coordinate) : m_coordinate(coordinate)
@@ -44,4 +46,9 @@ void FixedLocationSource::stop()
 {
     m_running = false;
     ++m_run;
+}
+
+double FixedLocationSource::distanceMetres(const GeoCoordinate &from, const GeoCoordinate &to) const
+{
+    return GeoDistance::metres(from, to);
 }

@@ -21,6 +21,7 @@ public:
     void start(UpdateHandler onUpdate, FailureHandler onFailure) override;
     void stop() override;
     bool isRunning() const override { return m_running; }
+    double distanceMetres(const GeoCoordinate &from, const GeoCoordinate &to) const override;
 
 private:
     GeoCoordinate m_coordinate;

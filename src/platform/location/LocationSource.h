@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/location/GeoCoordinate.h"
-#include "platform/location/GeoDistance.h"
 
 #include <functional>
 
@@ -25,9 +24,8 @@ public:
     virtual bool servicesEnabled() const { return true; }
 
     // Metres between two positions in this source's coordinate system; -1
-    // when either is invalid.
-    virtual double distanceMetres(const GeoCoordinate &from, const GeoCoordinate &to) const
-    {
-        return GeoDistance::metres(from, to);
-    }
+    // when either is invalid. Every source of the app reckons with
+    // GeoDistance::metres; none is written here, so the positioning library,
+    // which shares only this header with the app, compiles none of it.
+    virtual double distanceMetres(const GeoCoordinate &from, const GeoCoordinate &to) const = 0;
 };

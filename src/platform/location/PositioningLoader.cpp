@@ -1,6 +1,7 @@
 #include "platform/location/PositioningLoader.h"
 
 #include "platform/foundation/OnDemandLibrary.h"
+#include "platform/location/GeoDistance.h"
 #include "platform/location/PositioningEngine.h"
 
 namespace {
@@ -16,7 +17,7 @@ OnDemandLibrary &library()
 std::unique_ptr<LocationSource> PositioningLoader::createSource()
 {
     const auto create = library().entry<PositioningSourceFunction>(PC_POSITIONING_SOURCE_SYMBOL);
-    return std::unique_ptr<LocationSource>(create ? create() : nullptr);
+    return std::unique_ptr<LocationSource>(create ? create(&GeoDistance::metres) : nullptr);
 }
 
 bool PositioningLoader::isLoaded()

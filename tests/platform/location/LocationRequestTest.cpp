@@ -210,3 +210,22 @@ TEST(LocationRequestTest, WithoutAFixedPositionThePlatformsPositioningIsOpened)
     EXPECT_EQ(source->servicesEnabled(), !QGeoPositionInfoSource::availableSources().isEmpty());
     EXPECT_FALSE(source->isRunning());
 }
+
+// Every source reckons metres by the app's one rule: the platform's, whose
+// library is handed the rule instead of compiling its own, and the fixed one.
+TEST(LocationRequestTest, EverySourceReckonsDistancesByTheAppsRule)
+{
+    TestEnvironment env;
+    qunsetenv(FixedLocationSource::environmentVariable());
+    std::unique_ptr<LocationSource> platform = LocationRequest::createDefaultSource();
+    ASSERT_TRUE(platform);
+    const FixedLocationSource fixed(GeoCoordinate(30.2741, 120.1552));
+    const GeoCoordinate hangzhou(30.2741, 120.1552);
+    const GeoCoordinate shanghai(31.2304, 121.4737);
+    for (const LocationSource *source :
+         {static_cast<const LocationSource *>(platform.get()), static_cast<const LocationSource *>(&fixed)}) {
+        EXPECT_DOUBLE_EQ(source->distanceMetres(hangzhou, shanghai), GeoDistance::metres(hangzhou, shanghai));
+        EXPECT_EQ(source->distanceMetres(hangzhou, hangzhou), 0.0);
+        EXPECT_EQ(source->distanceMetres(GeoCoordinate(), shanghai), -1.0);
+    }
+}

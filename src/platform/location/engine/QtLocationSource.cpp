@@ -4,7 +4,8 @@
 
 #include <QGeoPositionInfoSource>
 
-QtLocationSource::QtLocationSource() = default;
+QtLocationSource::QtLocationSource(PositioningDistance distance) : m_distance(distance)
+{ }
 
 QtLocationSource::~QtLocationSource()
 {
@@ -57,7 +58,7 @@ void QtLocationSource::stop()
     m_source->stopUpdates();
 }
 
-extern "C" Q_DECL_EXPORT LocationSource *pcCreatePositioningSource()
+extern "C" Q_DECL_EXPORT LocationSource *pcCreatePositioningSource(PositioningDistance distance)
 {
-    return new QtLocationSource;
+    return new QtLocationSource(distance);
 }

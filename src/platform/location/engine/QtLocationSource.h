@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/location/LocationSource.h"
+#include "platform/location/PositioningEngine.h"
 
 #include <QPointer>
 
@@ -11,7 +11,7 @@
 class QtLocationSource : public LocationSource
 {
 public:
-    QtLocationSource();
+    explicit QtLocationSource(PositioningDistance distance);
     ~QtLocationSource() override;
 
     void start(UpdateHandler onUpdate, FailureHandler onFailure) override;
@@ -19,8 +19,14 @@ public:
     bool isRunning() const override { return m_running; }
     // No positioning source on the device, or a refusal seen before.
     bool servicesEnabled() const override;
+    // By the app's rule, as it handed it.
+    double distanceMetres(const GeoCoordinate &from, const GeoCoordinate &to) const override
+    {
+        return m_distance(from, to);
+    }
 
 private:
+    PositioningDistance m_distance;
     QPointer<QGeoPositionInfoSource> m_source;
     bool m_running = false;
     bool m_refused = false;
