@@ -35,11 +35,6 @@ PageRequest ListPaging::next(int page)
     return PageRequest{page, ++m_ticket};
 }
 
-void ListPaging::dropPending()
-{
-    ++m_ticket;
-}
-
 void ListPaging::reload()
 {
     m_pager.reset();

@@ -62,8 +62,6 @@ public:
     void reload();
     // Asks for the next page when one exists; else ends the load-more.
     void loadMore();
-    // Drops every answer on its way without asking again.
-    void dropPending();
     // Whether only an answer lets the empty state show: a refused or
     // cancelled page then leaves it as it was (by default every ending does).
     void setEmptyStateWaitsForAnswer(bool waits) { m_emptyWaitsForAnswer = waits; }

@@ -20,6 +20,12 @@ RequestScope::~RequestScope()
         m_hud->hideAnimated(false);
 }
 
+bool RequestScope::lives(const std::weak_ptr<bool> &alive)
+{
+    const std::shared_ptr<bool> live = alive.lock();
+    return live && *live;
+}
+
 QString RequestScope::transportFailureText()
 {
     return QStringLiteral("无法连接到服务器");
@@ -68,8 +74,7 @@ ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, c
     if (options.systemCode && !args.contains(sysCode))
         args.insert(sysCode, AppConfig::instance().string(QStringLiteral("systemCode")));
 
-    // The callbacks below belong to the scope; alive says whether it still exists
-    // once a caller's callback returns (it may have closed the screen).
+    // The callbacks below belong to the scope, which a caller's callback may have closed.
     const std::weak_ptr<bool> alive = m_alive;
     ServiceRequest::Callbacks callbacks;
     callbacks.data = options.data;
@@ -81,7 +86,7 @@ ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, c
                                                                          const QString &message) {
         if (isUnreached(code))
             *unreached = true;
-        if (!alive.lock())
+        if (!lives(alive))
             return;
         showFailure(options, message);
         if (*sharedFailure)
@@ -92,7 +97,7 @@ ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, c
     auto unreadable = std::make_shared<bool>(false);
     callbacks.success = [this, alive, unreadable, submits = options.submits, fail = callbacks.failure,
                          success = std::move(success)](const QVariant &data, const QString &message) {
-        if (!alive.lock())
+        if (!lives(alive))
             return;
         // Sent before the screen hears it, so nothing its answer sets off sends it again.
         if (submits)
@@ -104,7 +109,7 @@ ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, c
     };
     auto self = std::make_shared<std::weak_ptr<ServiceRequest>>();
     callbacks.ended = [this, alive, options, self, unreadable, unreached](ServiceRequest::Outcome outcome) {
-        if (!alive.lock())
+        if (!lives(alive))
             return;
         if (outcome == ServiceRequest::Outcome::Transport && options.userStarted)
             m_screen->showToast(transportFailureText());
@@ -212,14 +217,14 @@ WebView *RequestScope::page(QWidget *parent, PageContent content)
 void RequestScope::followPage(WebView *view)
 {
     // A view going down with its screen may still tell of a load: the scope may be gone by then.
-    auto started = [this, alive = m_alive] {
-        if (!*alive)
+    auto started = [this, alive = std::weak_ptr<bool>(m_alive)] {
+        if (!lives(alive))
             return;
         ++m_pageLoads;
         setPageLoading(true);
     };
-    auto ended = [this, alive = m_alive] {
-        if (!*alive)
+    auto ended = [this, alive = std::weak_ptr<bool>(m_alive)] {
+        if (!lives(alive))
             return;
         m_pageLoads = std::max(0, m_pageLoads - 1);
         if (m_pageLoads == 0)
@@ -236,8 +241,7 @@ void RequestScope::beginBusy()
         return;
     // At launch the request waits for the first frame, and so does its indicator.
     LaunchGate::shared().whenOpen([this, alive = std::weak_ptr<bool>(m_alive)] {
-        const std::shared_ptr<bool> live = alive.lock();
-        if (live && *live && m_busy > 0 && !m_hud)
+        if (lives(alive) && m_busy > 0 && !m_hud)
             m_hud = ProgressHUD::showHUDAddedTo(m_screen);
     });
 }

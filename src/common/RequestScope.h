@@ -61,8 +61,7 @@ public:
 
     // Ends every call in flight now; each runs only its complete.
     void cancelAll();
-    // Whether the calls end when the screen disappears (off unless asked).
-    bool endsOnDisappear() const { return m_endsOnDisappear; }
+    // The calls end when the screen disappears (off unless asked).
     void setEndsOnDisappear(bool ends) { m_endsOnDisappear = ends; }
     void screenDidDisappear();
 
@@ -130,6 +129,9 @@ private:
     void setSubmission(Submission submission);
     void beginBusy();
     void endBusy();
+    // Whether the scope still exists when a callback it left behind runs:
+    // false once it is going (its screen may have been closed by the caller).
+    static bool lives(const std::weak_ptr<bool> &alive);
 
     BaseViewController *m_screen;
     QList<ServiceRequestPtr> m_requests;
