@@ -3,7 +3,7 @@
 #include "common/BaseViewController.h"
 #include "messages/EvaluationForm.h"
 #include "platform/ui/TableModel.h"
-#include "registration/models/HospitalParameters.h"
+#include "models/HospitalParameters.h"
 #include "registration/models/SingleRegistration.h"
 
 class QLabel;

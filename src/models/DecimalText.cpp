@@ -1,4 +1,4 @@
-#include "registration/models/DecimalText.h"
+#include "models/DecimalText.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "registration/models/HospitalParameters.h"
+#include "models/HospitalParameters.h"
 
 #include "platform/json/IntegerValue.h"
 

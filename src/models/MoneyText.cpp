@@ -1,4 +1,4 @@
-#include "payments/models/MoneyText.h"
+#include "models/MoneyText.h"
 
 #include "platform/json/ServiceValue.h"
 

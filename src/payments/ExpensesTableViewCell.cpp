@@ -1,7 +1,7 @@
 #include "payments/ExpensesTableViewCell.h"
 
 #include "payments/ExpensesHeaderView.h"
-#include "payments/models/MoneyText.h"
+#include "models/MoneyText.h"
 #include "platform/ui/SectionedListModel.h"
 #include "platform/ui/Theme.h"
 

@@ -6,7 +6,7 @@
 #include "payments/ExpensesDetailFooterView.h"
 #include "payments/ExpensesDetailHeaderView.h"
 #include "payments/ExpensesSubCostListFooterView.h"
-#include "payments/models/MoneyText.h"
+#include "models/MoneyText.h"
 #include "platform/ui/ScrollContent.h"
 #include "platform/ui/TableView.h"
 

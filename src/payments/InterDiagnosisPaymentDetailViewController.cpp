@@ -9,7 +9,7 @@
 #include "payments/MedicalTableViewCell.h"
 #include "payments/OutpatientChargeRules.h"
 #include "payments/QRcodeViewController.h"
-#include "payments/models/MoneyText.h"
+#include "models/MoneyText.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/HtmlText.h"

@@ -1,6 +1,6 @@
 #include "payments/MedicalTableViewCell.h"
 
-#include "payments/models/MoneyText.h"
+#include "models/MoneyText.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
 

@@ -1,6 +1,6 @@
 #include "payments/PaymentOrderState.h"
 
-#include "payments/models/MoneyText.h"
+#include "models/MoneyText.h"
 #include "platform/json/IntegerValue.h"
 #include "registration/models/RegistrationRecordRules.h"
 

@@ -5,7 +5,7 @@
 #include "core/Session.h"
 #include "payments/OutpatientChargeRules.h"
 #include "payments/PayDiagnosisViewController.h"
-#include "payments/models/MoneyText.h"
+#include "models/MoneyText.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/SectionedListModel.h"

@@ -1,6 +1,6 @@
 #include "payments/SettlementTableViewCell.h"
 
-#include "payments/models/MoneyText.h"
+#include "models/MoneyText.h"
 #include "platform/ui/SectionedListModel.h"
 #include "platform/ui/Theme.h"
 

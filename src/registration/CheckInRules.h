@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/location/GeoCoordinate.h"
-#include "registration/models/HospitalParameters.h"
+#include "models/HospitalParameters.h"
 #include "registration/models/SingleRegist.h"
 
 #include <QString>

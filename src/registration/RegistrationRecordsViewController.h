@@ -2,7 +2,7 @@
 
 #include "common/BaseViewController.h"
 #include "platform/ui/TableModel.h"
-#include "registration/models/HospitalParameters.h"
+#include "models/HospitalParameters.h"
 #include "registration/models/RegistrationModel.h"
 
 #include <QHash>

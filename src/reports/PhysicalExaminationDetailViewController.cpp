@@ -2,7 +2,7 @@
 
 #include "common/RequestScope.h"
 #include "core/ChosenHospital.h"
-#include "payments/models/MoneyText.h"
+#include "models/MoneyText.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/ScrollContent.h"
 #include "platform/ui/TableView.h"

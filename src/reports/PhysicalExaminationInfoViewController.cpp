@@ -5,7 +5,7 @@
 #include "core/ChosenHospital.h"
 #include "core/ConditionLists.h"
 #include "core/Session.h"
-#include "payments/models/MoneyText.h"
+#include "models/MoneyText.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PickerInputView.h"
 #include "platform/ui/PlainLabel.h"

@@ -7,7 +7,7 @@
 #include "core/ChosenHospital.h"
 #include "core/ConditionLists.h"
 #include "core/KQConfigure.h"
-#include "payments/models/MoneyText.h"
+#include "models/MoneyText.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/CountDownOverlay.h"
 #include "platform/ui/NavigationController.h"

@@ -1,6 +1,6 @@
 #include "reports/PhysicalExaminationTableViewCell.h"
 
-#include "payments/models/MoneyText.h"
+#include "models/MoneyText.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/Theme.h"
 

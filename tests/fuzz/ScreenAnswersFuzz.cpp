@@ -26,7 +26,7 @@
 #include "payments/OutpatientChargeRules.h"
 #include "payments/models/ChargeDetail.h"
 #include "payments/models/ChargeList.h"
-#include "payments/models/MoneyText.h"
+#include "models/MoneyText.h"
 #include "payments/models/PayDeskQuery.h"
 #include "payments/models/VisitList.h"
 #include "registration/AreaDoctorFinding.h"

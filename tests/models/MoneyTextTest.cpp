@@ -1,4 +1,4 @@
-#include "payments/models/MoneyText.h"
+#include "models/MoneyText.h"
 
 #include <QJsonValue>
 #include <gtest/gtest.h>

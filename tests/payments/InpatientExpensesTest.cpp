@@ -7,7 +7,7 @@
 #include "payments/HospitalizationInformationViewController.h"
 #include "payments/InpatientSheets.h"
 #include "payments/InpatientTab.h"
-#include "payments/models/MoneyText.h"
+#include "models/MoneyText.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/TableView.h"

@@ -1,5 +1,5 @@
 #include "payments/OutpatientChargeRules.h"
-#include "payments/models/MoneyText.h"
+#include "models/MoneyText.h"
 
 #include <QJsonArray>
 #include <gtest/gtest.h>

@@ -26,12 +26,14 @@ set(allowed_platform/camera/engine platform/qr)
 set(allowed_platform/location/engine platform/location)
 set(allowed_core ${platform_low})
 set(allowed_service ${platform_low} platform/net core)
-set(models_allowed ${platform_low})
+# What several subsystems' models share lives in models/, below them.
+set(allowed_models ${platform_low})
+set(models_allowed ${platform_low} models)
 set(allowed_messages/stores ${platform_low} platform/db platform/notify core messages/models)
 set(platform_all ${platform_low} platform/net platform/db platform/notify platform/location platform/clients
     platform/qr platform/camera platform/ui platform/web)
 set(allowed_common ${platform_all} core service)
-set(screen_allowed ${platform_all} common core service)
+set(screen_allowed ${platform_all} common core service models)
 set(subsystems accounts hospitals registration payments reports health messages)
 # The running application sits on top: it starts every subsystem.
 set(allowed_app ${screen_allowed} messages/stores)

@@ -1,6 +1,6 @@
 #include "payments/models/RemindersModel.h"
 
-#include "payments/models/MoneyText.h"
+#include "models/MoneyText.h"
 
 #include <QDateTime>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "registration/models/DocInfoModel.h"
-#include "registration/models/HospitalParameters.h"
+#include "models/HospitalParameters.h"
 
 #include <QJsonObject>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "registration/models/RealCost.h"
 
 #include "platform/json/ServiceValue.h"
-#include "registration/models/DecimalText.h"
+#include "models/DecimalText.h"
 
 double RealCost::price() const
 {

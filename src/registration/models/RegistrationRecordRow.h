@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registration/models/HospitalParameters.h"
+#include "models/HospitalParameters.h"
 #include "registration/models/RegistrationRecordRules.h"
 #include "registration/models/SingleRegistration.h"
 

@@ -3,7 +3,7 @@
 #include "platform/foundation/ServiceCalendar.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/json/ServiceValue.h"
-#include "registration/models/DecimalText.h"
+#include "models/DecimalText.h"
 #include "registration/models/ScheduleRules.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registration/models/HospitalParameters.h"
+#include "models/HospitalParameters.h"
 #include "registration/models/ScheduleSlot.h"
 #include "registration/models/SingleSch.h"
 #include "registration/models/SubmittedRegistration.h"

@@ -4,7 +4,7 @@
 #include "platform/json/IntegerValue.h"
 #include "platform/json/ServiceRows.h"
 #include "platform/json/ServiceValue.h"
-#include "registration/models/DecimalText.h"
+#include "models/DecimalText.h"
 #include "registration/models/ScheduleRules.h"
 
 #include <algorithm>
