@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hospitals/MapPage.h"
+#include "hospitals/models/MapPage.h"
 #include "platform/location/GeoCoordinate.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hospitals/FloorGuide.h"
+#include "hospitals/models/FloorGuide.h"
 #include "platform/ui/TableCellDelegate.h"
 
 // The floor list of the guide: a 44-point header per floor (its number, its

@@ -2,7 +2,7 @@
 
 #include "common/RequestScope.h"
 #include "hospitals/WebBackKeys.h"
-#include "hospitals/WebPageBackRule.h"
+#include "hospitals/models/WebPageBackRule.h"
 #include "platform/foundation/WebAddress.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationBar.h"

@@ -8,7 +8,7 @@
 #include "hospitals/FloorNavigationTableViewCell.h"
 #include "hospitals/FloorPlanFullScreenView.h"
 #include "hospitals/GuideHeadingBar.h"
-#include "hospitals/HospitalIntroduction.h"
+#include "hospitals/models/HospitalIntroduction.h"
 #include "platform/foundation/WebAddress.h"
 #include "platform/ui/AppWindow.h"
 #include "platform/ui/NavigationController.h"

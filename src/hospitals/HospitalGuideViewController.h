@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/BaseViewController.h"
-#include "hospitals/FloorGuide.h"
+#include "hospitals/models/FloorGuide.h"
 #include "hospitals/models/HospitalInformation.h"
 
 #include <QPointer>

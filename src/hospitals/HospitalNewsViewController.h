@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/BaseViewController.h"
-#include "hospitals/NewsTypeCache.h"
+#include "hospitals/models/NewsTypeCache.h"
 #include "hospitals/models/Bulletin.h"
 #include "platform/ui/BannerCarouselDataSource.h"
 #include "platform/ui/BannerCarouselDelegate.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/BaseViewController.h"
-#include "hospitals/FloorPlanAreas.h"
+#include "hospitals/models/FloorPlanAreas.h"
 #include "hospitals/LqImageMapDelegate.h"
 
 #include <QPointF>

@@ -1,7 +1,7 @@
 #include "hospitals/ShareViewController.h"
 
 #include "common/RequestScope.h"
-#include "hospitals/ShareAccounts.h"
+#include "hospitals/models/ShareAccounts.h"
 #include "platform/clients/QQShare.h"
 #include "platform/clients/WeChatShare.h"
 #include "platform/foundation/WebAddress.h"

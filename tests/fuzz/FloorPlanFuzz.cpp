@@ -2,7 +2,7 @@
 // into a clickable polygon at the scale of a shown picture, and taps tried.
 #include "FuzzTarget.h"
 
-#include "hospitals/FloorPlanAreas.h"
+#include "hospitals/models/FloorPlanAreas.h"
 #include "hospitals/LqMapArea.h"
 
 #include <QPainterPath>

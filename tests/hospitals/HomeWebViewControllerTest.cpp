@@ -3,7 +3,7 @@
 #include "core/UserDefaultsUtils.h"
 #include "hospitals/HomeWebViewController.h"
 #include "hospitals/VolunteerClinicViewController.h"
-#include "hospitals/WebPageBackRule.h"
+#include "hospitals/models/WebPageBackRule.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/WebProgressBar.h"

@@ -1,6 +1,6 @@
 #include "hospitals/DoubleTapZoom.h"
-#include "hospitals/FloorGuide.h"
-#include "hospitals/HospitalIntroduction.h"
+#include "hospitals/models/FloorGuide.h"
+#include "hospitals/models/HospitalIntroduction.h"
 
 #include <QJsonArray>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "hospitals/FloorPlanAreas.h"
+#include "hospitals/models/FloorPlanAreas.h"
 #include "hospitals/FloorPlanResources.h"
 #include "hospitals/LqImageMapDelegate.h"
 #include "hospitals/LqImageMapView.h"

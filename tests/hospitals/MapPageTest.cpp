@@ -1,4 +1,4 @@
-#include "hospitals/MapPage.h"
+#include "hospitals/models/MapPage.h"
 #include "hospitals/MapSearchChoice.h"
 #include "hospitals/MapWebServices.h"
 

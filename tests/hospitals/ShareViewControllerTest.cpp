@@ -1,6 +1,6 @@
 #include "HospitalsScreenTest.h"
 
-#include "hospitals/ShareAccounts.h"
+#include "hospitals/models/ShareAccounts.h"
 #include "hospitals/ShareViewController.h"
 #include "platform/clients/QQShare.h"
 #include "platform/clients/WeChatShare.h"

@@ -1,4 +1,4 @@
-#include "hospitals/WebPageBackRule.h"
+#include "hospitals/models/WebPageBackRule.h"
 
 namespace {
 

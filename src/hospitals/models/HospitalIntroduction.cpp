@@ -1,4 +1,4 @@
-#include "hospitals/HospitalIntroduction.h"
+#include "hospitals/models/HospitalIntroduction.h"
 
 HospitalIntroduction::HospitalIntroduction(const HospitalInformation &information) : m_information(information)
 { }

@@ -1,4 +1,4 @@
-#include "hospitals/ShareAccounts.h"
+#include "hospitals/models/ShareAccounts.h"
 
 ShareAccounts ShareAccounts::fromAccounts(const QList<ShareAccount> &accountInfo)
 {

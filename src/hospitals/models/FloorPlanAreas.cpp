@@ -1,4 +1,4 @@
-#include "hospitals/FloorPlanAreas.h"
+#include "hospitals/models/FloorPlanAreas.h"
 
 #include <QXmlStreamReader>
 

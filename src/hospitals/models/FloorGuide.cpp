@@ -1,4 +1,4 @@
-#include "hospitals/FloorGuide.h"
+#include "hospitals/models/FloorGuide.h"
 
 FloorGuide FloorGuide::fromFloors(const HospitalFloors &floors)
 {

@@ -1,4 +1,4 @@
-#include "hospitals/NewsTypeCache.h"
+#include "hospitals/models/NewsTypeCache.h"
 
 NewsTypeCache::Entry NewsTypeCache::split(const QList<Bulletin> &titleList)
 {
