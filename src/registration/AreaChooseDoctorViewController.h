@@ -4,7 +4,7 @@
 #include "common/ListPaging.h"
 #include "common/RkDropDownListViewDelegate.h"
 #include "platform/ui/TableModel.h"
-#include "registration/AreaDoctorFinding.h"
+#include "registration/models/AreaDoctorFinding.h"
 #include "registration/models/DoctorModel.h"
 
 #include <QList>

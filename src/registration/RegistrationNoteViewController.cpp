@@ -13,7 +13,7 @@
 #include "registration/ChooseDepartmentViewController.h"
 #include "registration/ChooseDoctorViewController.h"
 #include "registration/DoctorViewController.h"
-#include "registration/RegistrationTypeButtons.h"
+#include "registration/models/RegistrationTypeButtons.h"
 #include "registration/models/DepartmentChoice.h"
 
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "common/TermHistorySearchViewController.h"
 #include "common/ListPaging.h"
 #include "platform/ui/TableModel.h"
-#include "registration/AreaDoctorFinding.h"
+#include "registration/models/AreaDoctorFinding.h"
 #include "registration/models/DoctorModel.h"
 
 #include <QStringList>

@@ -29,7 +29,7 @@
 #include "models/MoneyText.h"
 #include "payments/models/PayDeskQuery.h"
 #include "payments/models/VisitList.h"
-#include "registration/AreaDoctorFinding.h"
+#include "registration/models/AreaDoctorFinding.h"
 #include "registration/ExpertSchedule.h"
 #include "registration/models/AreaDoctorPage.h"
 #include "registration/models/DepartmentList.h"

@@ -1,4 +1,4 @@
-#include "registration/AreaDoctorFinding.h"
+#include "registration/models/AreaDoctorFinding.h"
 #include "registration/ZubDetailTableViewCell.h"
 #include "registration/models/AreaDoctorPage.h"
 

@@ -1,4 +1,4 @@
-#include "registration/AreaDoctorFinding.h"
+#include "registration/models/AreaDoctorFinding.h"
 
 #include "platform/json/JsonModelMapper.h"
 

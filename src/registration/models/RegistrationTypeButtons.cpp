@@ -1,4 +1,4 @@
-#include "registration/RegistrationTypeButtons.h"
+#include "registration/models/RegistrationTypeButtons.h"
 
 #include "platform/json/IntegerValue.h"
 
