@@ -8,7 +8,7 @@
 #include "core/Session.h"
 #include "hospitals/models/HospitalChoice.h"
 #include "payments/InterDiagnosisPaymentViewController.h"
-#include "payments/OutpatientChargeRules.h"
+#include "payments/models/OutpatientChargeRules.h"
 #include "payments/SettlementListViewController.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/ui/PlainLabel.h"

@@ -2,9 +2,9 @@
 
 #include "common/BaseViewController.h"
 #include "common/ListPaging.h"
-#include "payments/InpatientSheets.h"
+#include "payments/models/InpatientSheets.h"
 #include "payments/ExpensesTableViewCell.h"
-#include "payments/InpatientTab.h"
+#include "payments/models/InpatientTab.h"
 #include "platform/ui/TableModel.h"
 
 #include <QList>

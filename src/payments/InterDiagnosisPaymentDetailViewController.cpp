@@ -7,7 +7,7 @@
 #include "hospitals/models/HospitalText.h"
 #include "payments/ChinaBankWebViewController.h"
 #include "payments/MedicalTableViewCell.h"
-#include "payments/OutpatientChargeRules.h"
+#include "payments/models/OutpatientChargeRules.h"
 #include "payments/QRcodeViewController.h"
 #include "models/MoneyText.h"
 #include "platform/json/IntegerValue.h"

@@ -7,7 +7,7 @@
 
 #include "common/RequestScope.h"
 #include "core/KQConfigure.h"
-#include "payments/OutpatientChargeRules.h"
+#include "payments/models/OutpatientChargeRules.h"
 #include "payments/SettlementTableViewCell.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/ui/PlainLabel.h"

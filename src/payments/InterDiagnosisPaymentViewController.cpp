@@ -7,7 +7,7 @@
 #include "core/Session.h"
 #include "payments/InterDiagnosisPaymentListViewController.h"
 #include "payments/InterDiagnosisPaymentTableViewCell.h"
-#include "payments/OutpatientChargeRules.h"
+#include "payments/models/OutpatientChargeRules.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "payments/PaymentOrderState.h"
+#include "payments/models/PaymentOrderState.h"
 #include "platform/ui/Theme.h"
 
 #include <QWidget>

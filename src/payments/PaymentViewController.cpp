@@ -12,7 +12,7 @@
 #include "payments/ChinaBankWebViewController.h"
 #include "payments/OrderDetailRow.h"
 #include "payments/QRcodeViewController.h"
-#include "payments/RegistrationRefundRule.h"
+#include "payments/models/RegistrationRefundRule.h"
 #include "platform/clients/StatisticsClient.h"
 #include "platform/foundation/DeviceIdentifier.h"
 #include "platform/json/IntegerValue.h"

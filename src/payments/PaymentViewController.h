@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/BaseViewController.h"
-#include "payments/PaymentOrderState.h"
+#include "payments/models/PaymentOrderState.h"
 
 #include <QJsonObject>
 #include <QList>

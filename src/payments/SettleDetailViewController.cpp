@@ -3,7 +3,7 @@
 #include "common/RequestScope.h"
 #include "core/ChosenHospital.h"
 #include "core/Session.h"
-#include "payments/OutpatientChargeRules.h"
+#include "payments/models/OutpatientChargeRules.h"
 #include "payments/PayDiagnosisViewController.h"
 #include "models/MoneyText.h"
 #include "platform/json/IntegerValue.h"

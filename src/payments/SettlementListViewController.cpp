@@ -7,7 +7,7 @@
 #include "payments/SettlementListViewController.h"
 
 #include "common/RequestScope.h"
-#include "payments/OutpatientChargeRules.h"
+#include "payments/models/OutpatientChargeRules.h"
 #include "payments/SettlementTableViewCell.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/TableView.h"

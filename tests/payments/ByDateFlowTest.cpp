@@ -6,7 +6,7 @@
 #include "payments/InterDiagnosisPaymentListViewController.h"
 #include "payments/MedicalTableViewCell.h"
 #include "payments/InterDiagnosisPaymentViewController.h"
-#include "payments/OutpatientChargeRules.h"
+#include "payments/models/OutpatientChargeRules.h"
 #include "payments/PaymentScreens.h"
 #include "payments/QRcodeViewController.h"
 #include "platform/foundation/BundleInfo.h"

@@ -1,7 +1,7 @@
 #include "PaymentsTestSupport.h"
 
 #include "common/PaymentWindowRule.h"
-#include "payments/PaymentOrderState.h"
+#include "payments/models/PaymentOrderState.h"
 #include "platform/json/JsonModelMapper.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "common/PayAddress.h"
 #include "core/UserDefaultsUtils.h"
-#include "payments/RegistrationRefundRule.h"
+#include "payments/models/RegistrationRefundRule.h"
 #include "platform/json/JsonModelMapper.h"
 #include "support/TestEnvironment.h"
 

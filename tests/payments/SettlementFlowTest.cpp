@@ -3,7 +3,7 @@
 #include "accounts/models/AccountsModels.h"
 #include "core/UserDefaultsUtils.h"
 #include "payments/DiagnosisSettlementViewController.h"
-#include "payments/OutpatientChargeRules.h"
+#include "payments/models/OutpatientChargeRules.h"
 #include "payments/PayDiagnosisViewController.h"
 #include "payments/PaymentScreens.h"
 #include "payments/SettleDetailViewController.h"

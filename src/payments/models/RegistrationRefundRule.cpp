@@ -1,4 +1,4 @@
-#include "payments/RegistrationRefundRule.h"
+#include "payments/models/RegistrationRefundRule.h"
 
 #include "platform/foundation/ServiceCalendar.h"
 #include "platform/json/IntegerValue.h"

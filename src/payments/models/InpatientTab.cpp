@@ -1,4 +1,4 @@
-#include "payments/InpatientTab.h"
+#include "payments/models/InpatientTab.h"
 
 #include "platform/json/IntegerValue.h"
 

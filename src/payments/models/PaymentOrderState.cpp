@@ -1,4 +1,4 @@
-#include "payments/PaymentOrderState.h"
+#include "payments/models/PaymentOrderState.h"
 
 #include "models/MoneyText.h"
 #include "platform/json/IntegerValue.h"

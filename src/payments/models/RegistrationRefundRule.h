@@ -1,6 +1,6 @@
 #pragma once
 
-#include "payments/PaymentOrderState.h"
+#include "payments/models/PaymentOrderState.h"
 #include "registration/models/SingleRegistration.h"
 
 #include <QJsonObject>

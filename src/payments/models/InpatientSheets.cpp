@@ -1,4 +1,4 @@
-#include "payments/InpatientSheets.h"
+#include "payments/models/InpatientSheets.h"
 
 const QList<InpatientSheets::Sheet> &InpatientSheets::all()
 {

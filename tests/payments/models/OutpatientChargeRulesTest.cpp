@@ -1,4 +1,4 @@
-#include "payments/OutpatientChargeRules.h"
+#include "payments/models/OutpatientChargeRules.h"
 #include "models/MoneyText.h"
 
 #include <QJsonArray>
