@@ -3,7 +3,7 @@
 #include "platform/ui/SectionedListModel.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/Theme.h"
-#include "reports/ReportDayGroups.h"
+#include "reports/models/ReportDayGroups.h"
 
 #include <QPainter>
 

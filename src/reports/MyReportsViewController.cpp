@@ -17,7 +17,7 @@
 #include "reports/models/ReportList.h"
 #include "reports/models/ReportRequests.h"
 #include "reports/MyReportsTableViewCell.h"
-#include "reports/ReportDayGroups.h"
+#include "reports/models/ReportDayGroups.h"
 #include "reports/TestReportsViewController.h"
 
 #include <QButtonGroup>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/FormViewController.h"
-#include "reports/ReportLookupRules.h"
+#include "reports/models/ReportLookupRules.h"
 #include "reports/TimePickerDelegate.h"
 
 #include "platform/ui/BarButtonItem.h"

@@ -12,7 +12,7 @@
 #include "platform/ui/ScrollContent.h"
 #include "platform/ui/Theme.h"
 #include "platform/ui/WheelPicker.h"
-#include "reports/CheckupIdCard.h"
+#include "reports/models/CheckupIdCard.h"
 #include "reports/PhysicalExaminationChooseDateTableViewCell.h"
 #include "reports/PhysicalExaminationChooseDateViewController.h"
 #include "reports/PhysicalExaminationOrdersDetailViewController.h"

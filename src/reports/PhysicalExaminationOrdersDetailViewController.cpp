@@ -15,8 +15,8 @@
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/ScrollContent.h"
 #include "platform/ui/Theme.h"
-#include "reports/CheckupCancelRule.h"
-#include "reports/CheckupOrderState.h"
+#include "reports/models/CheckupCancelRule.h"
+#include "reports/models/CheckupOrderState.h"
 #include "reports/PhysicalExaminationOrdersViewController.h"
 
 #include <QFormLayout>

@@ -2,7 +2,7 @@
 
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/Theme.h"
-#include "reports/CheckupOrderState.h"
+#include "reports/models/CheckupOrderState.h"
 
 #include <QDate>
 #include <QPainter>

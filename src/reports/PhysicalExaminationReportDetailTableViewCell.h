@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/CheckupReportLayout.h"
+#include "reports/models/CheckupReportLayout.h"
 #include "reports/TestReportsTableViewCell.h"
 
 // The rows of a checkup report: the four indicator tiles, the column

@@ -2,7 +2,7 @@
 
 #include "common/BaseViewController.h"
 #include "platform/ui/TableModel.h"
-#include "reports/CheckupReportLayout.h"
+#include "reports/models/CheckupReportLayout.h"
 
 class QButtonGroup;
 class QLabel;

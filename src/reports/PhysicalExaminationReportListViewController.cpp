@@ -8,7 +8,7 @@
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
-#include "reports/CheckupReportLayout.h"
+#include "reports/models/CheckupReportLayout.h"
 #include "reports/models/CheckupReportList.h"
 #include "reports/PhysicalExaminationReportDetailViewController.h"
 

@@ -5,7 +5,7 @@
 #include "common/RkDropDownListViewDelegate.h"
 #include "core/ConditionTerm.h"
 #include "platform/ui/TableModel.h"
-#include "reports/CheckupPackageQuery.h"
+#include "reports/models/CheckupPackageQuery.h"
 #include "reports/models/CheckupCategory.h"
 #include "reports/models/CheckupPackage.h"
 

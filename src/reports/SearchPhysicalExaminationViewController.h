@@ -3,7 +3,7 @@
 #include "common/TermHistorySearchViewController.h"
 #include "common/ListPaging.h"
 #include "platform/ui/TableModel.h"
-#include "reports/CheckupPackageQuery.h"
+#include "reports/models/CheckupPackageQuery.h"
 #include "reports/models/CheckupPackage.h"
 
 #include <QStringList>

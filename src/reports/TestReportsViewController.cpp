@@ -11,7 +11,7 @@
 #include "platform/ui/Theme.h"
 #include "reports/HeadView.h"
 #include "hospitals/models/HospitalText.h"
-#include "reports/ReportDayGroups.h"
+#include "reports/models/ReportDayGroups.h"
 #include "reports/SectionHeadView.h"
 #include "reports/TestReportsTableViewCell.h"
 #include "reports/models/ReportRequests.h"

@@ -3,7 +3,7 @@
 #include "platform/foundation/ServiceCalendar.h"
 #include "platform/ui/Theme.h"
 #include "platform/ui/YearMonthDayWheel.h"
-#include "reports/ReportLookupRules.h"
+#include "reports/models/ReportLookupRules.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
 #include "ReportsScreenTest.h"
 
 #include "platform/ui/TableView.h"
-#include "reports/CheckupReportLayout.h"
+#include "reports/models/CheckupReportLayout.h"
 #include "reports/PhysicalExaminationReportDetailViewController.h"
 #include "reports/PhysicalExaminationReportListViewController.h"
 #include "reports/ReportsScreens.h"

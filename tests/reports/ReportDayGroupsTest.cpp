@@ -1,4 +1,4 @@
-#include "reports/ReportDayGroups.h"
+#include "reports/models/ReportDayGroups.h"
 #include "reports/TestReportsViewController.h"
 #include "reports/models/CheckReportModel.h"
 

@@ -1,4 +1,4 @@
-#include "reports/ReportDayGroups.h"
+#include "reports/models/ReportDayGroups.h"
 
 #include "platform/foundation/GroupBy.h"
 

@@ -1,4 +1,4 @@
-#include "reports/ReportLookupRules.h"
+#include "reports/models/ReportLookupRules.h"
 
 #include "platform/json/IntegerValue.h"
 

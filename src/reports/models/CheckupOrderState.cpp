@@ -1,4 +1,4 @@
-#include "reports/CheckupOrderState.h"
+#include "reports/models/CheckupOrderState.h"
 
 QString CheckupOrderState::label(int orderStatus)
 {

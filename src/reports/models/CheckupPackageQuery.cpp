@@ -1,4 +1,4 @@
-#include "reports/CheckupPackageQuery.h"
+#include "reports/models/CheckupPackageQuery.h"
 
 CheckupPackageQuery::CheckupPackageQuery(const QStringList &keys)
 {

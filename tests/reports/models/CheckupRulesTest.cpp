@@ -1,7 +1,7 @@
-#include "reports/CheckupCancelRule.h"
-#include "reports/CheckupIdCard.h"
-#include "reports/CheckupOrderState.h"
-#include "reports/CheckupPackageQuery.h"
+#include "reports/models/CheckupCancelRule.h"
+#include "reports/models/CheckupIdCard.h"
+#include "reports/models/CheckupOrderState.h"
+#include "reports/models/CheckupPackageQuery.h"
 #include "reports/models/CheckupOrder.h"
 #include "reports/models/CheckupPackagePage.h"
 

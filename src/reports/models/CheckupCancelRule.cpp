@@ -1,4 +1,4 @@
-#include "reports/CheckupCancelRule.h"
+#include "reports/models/CheckupCancelRule.h"
 
 #include "platform/json/IntegerValue.h"
 

@@ -1,4 +1,4 @@
-#include "reports/CheckupIdCard.h"
+#include "reports/models/CheckupIdCard.h"
 
 QString CheckupIdCard::sexCode() const
 {

@@ -1,4 +1,4 @@
-#include "reports/CheckupReportLayout.h"
+#include "reports/models/CheckupReportLayout.h"
 
 QString CheckupReportLayout::nullable(const QString &text)
 {
