@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/BaseViewController.h"
-#include "messages/EvaluationForm.h"
+#include "messages/models/EvaluationForm.h"
 #include "platform/ui/TableModel.h"
 #include "models/HospitalParameters.h"
 #include "registration/models/SingleRegistration.h"

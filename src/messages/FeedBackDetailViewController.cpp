@@ -1,6 +1,6 @@
 #include "messages/FeedBackDetailViewController.h"
 
-#include "messages/MessageCategoryRules.h"
+#include "messages/models/MessageCategoryRules.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/ScrollContent.h"
 #include "platform/ui/Theme.h"

@@ -1,7 +1,7 @@
 #include "messages/FeedBackTableViewCell.h"
 
 #include "messages/MessageCellPainter.h"
-#include "messages/MessageDates.h"
+#include "messages/models/MessageDates.h"
 #include "platform/ui/Theme.h"
 
 #include <QFontMetrics>

@@ -6,7 +6,7 @@
 #include "messages/FollowCenterAnwserTableFooterView.h"
 #include "messages/FollowCenterAnwserTableHeaderView.h"
 #include "messages/FollowCenterAnwserTableViewCell.h"
-#include "messages/SurveyForm.h"
+#include "messages/models/SurveyForm.h"
 #include "messages/models/Survey.h"
 #include "platform/foundation/Clock.h"
 #include "platform/ui/BarButtonItem.h"

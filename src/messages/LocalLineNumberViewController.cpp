@@ -2,8 +2,8 @@
 
 #include "common/SignInGate.h"
 #include "messages/LocalMessageListViewController.h"
-#include "messages/MessageCategoryRules.h"
-#include "messages/MessageDates.h"
+#include "messages/models/MessageCategoryRules.h"
+#include "messages/models/MessageDates.h"
 #include "messages/MessageScreenOpener.h"
 #include "messages/stores/LocalDBManager.h"
 #include "platform/ui/PlainLabel.h"

@@ -2,7 +2,7 @@
 
 #include "common/RequestScope.h"
 #include "core/Session.h"
-#include "messages/MessageCategoryRules.h"
+#include "messages/models/MessageCategoryRules.h"
 #include "messages/MessageCellPainter.h"
 #include "messages/stores/LocalDBManager.h"
 #include "platform/foundation/Clock.h"

@@ -1,7 +1,7 @@
 #include "messages/LocalRegistrationRemindTableViewCell.h"
 
 #include "messages/MessageCellPainter.h"
-#include "messages/MessageDates.h"
+#include "messages/models/MessageDates.h"
 
 #include <QPainter>
 

@@ -6,7 +6,7 @@
 #include "core/KQConfigure.h"
 #include "core/Session.h"
 #include "messages/LocalRegistrationRemindTableViewCell.h"
-#include "messages/MessageCategoryRules.h"
+#include "messages/models/MessageCategoryRules.h"
 #include "messages/MessageScreenOpener.h"
 #include "messages/stores/LocalDBManager.h"
 #include "platform/foundation/DeviceIdentifier.h"

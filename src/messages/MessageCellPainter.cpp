@@ -1,6 +1,6 @@
 #include "messages/MessageCellPainter.h"
 
-#include "messages/MessageDates.h"
+#include "messages/models/MessageDates.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
 

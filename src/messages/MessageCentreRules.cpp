@@ -1,6 +1,6 @@
 #include "messages/MessageCentreRules.h"
 
-#include "messages/MessageDates.h"
+#include "messages/models/MessageDates.h"
 #include "messages/models/StoredMessage.h"
 #include "messages/stores/LocalDBManager.h"
 

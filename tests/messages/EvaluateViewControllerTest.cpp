@@ -1,5 +1,5 @@
 #include "messages/EvaluateViewController.h"
-#include "messages/EvaluationForm.h"
+#include "messages/models/EvaluationForm.h"
 
 #include "core/UserDefaultsUtils.h"
 #include "platform/ui/AlertView.h"

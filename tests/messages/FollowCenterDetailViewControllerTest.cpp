@@ -1,7 +1,7 @@
 #include "messages/FollowCenterAnwserTableViewCell.h"
 #include "messages/FollowCenterDetailViewController.h"
 #include "messages/FollowCenterViewController.h"
-#include "messages/SurveyForm.h"
+#include "messages/models/SurveyForm.h"
 
 #include "core/UserDefaultsUtils.h"
 #include "platform/ui/AlertView.h"

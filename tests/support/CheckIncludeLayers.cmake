@@ -32,6 +32,7 @@ set(models_allowed ${platform_low} models)
 # One subsystem's models read another's answers only where listed here; the
 # list runs one way (registration's models read no other subsystem's).
 set(allowed_payments/models ${models_allowed} registration/models)
+set(allowed_messages/models ${models_allowed} registration/models)
 set(allowed_messages/stores ${platform_low} platform/db platform/notify core messages/models)
 set(platform_all ${platform_low} platform/net platform/db platform/notify platform/location platform/clients
     platform/qr platform/camera platform/ui platform/web)

@@ -1,4 +1,4 @@
-#include "messages/SurveyForm.h"
+#include "messages/models/SurveyForm.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "messages/MessageCategoryRules.h"
+#include "messages/models/MessageCategoryRules.h"
 
-#include "messages/MessageDates.h"
+#include "messages/models/MessageDates.h"
 #include "registration/models/RegistrationRecordRules.h"
 
 QString MessageCategoryRules::registrationListFuncode(int appMode)

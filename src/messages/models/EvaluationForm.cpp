@@ -1,4 +1,4 @@
-#include "messages/EvaluationForm.h"
+#include "messages/models/EvaluationForm.h"
 
 #include "platform/json/IntegerValue.h"
 

@@ -1,4 +1,4 @@
-#include "messages/MessageDates.h"
+#include "messages/models/MessageDates.h"
 
 #include "platform/foundation/Clock.h"
 
