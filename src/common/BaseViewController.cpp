@@ -4,6 +4,7 @@
 #include "common/RequestScope.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/ui/AlertView.h"
+#include "platform/ui/AutoHide.h"
 #include "platform/ui/KeyboardManager.h"
 #include "platform/ui/LoadFailedView.h"
 #include "platform/ui/NavigationController.h"
@@ -99,6 +100,22 @@ AlertView *BaseViewController::confirm(const QString &message, const QString &ca
                 cancelled();
         },
         this);
+    return shown;
+}
+
+AlertView *BaseViewController::appNotice(const QString &message, double seconds)
+{
+    auto *shown = new AlertView(QString(), message);
+    AutoHide::setWithMessage(shown, message, seconds);
+    shown->show();
+    return shown;
+}
+
+AlertView *BaseViewController::notice(const QString &message, double seconds, std::function<void()> gone)
+{
+    AlertView *shown = appNotice(message, seconds);
+    if (gone)
+        shown->setCallback([gone = std::move(gone)](int) { gone(); }, this);
     return shown;
 }
 

@@ -39,6 +39,11 @@ public:
                        std::function<void()> confirmed, std::function<void()> cancelled = {});
     // An alert titled with the app's name and "确定" that closes this screen.
     void alertThenClose(const QString &message);
+    // A message without title or buttons that goes by itself after seconds,
+    // as if its one button had been pressed. For code that has no screen at hand.
+    static AlertView *appNotice(const QString &message, double seconds);
+    // The same over this screen; gone runs when it goes, while this screen lives.
+    AlertView *notice(const QString &message, double seconds, std::function<void()> gone = {});
 
     // What a screen without a list shows came from a call that got no answer:
     // the failure view ("加载失败，请检查网络后重试", "重新加载") covers the

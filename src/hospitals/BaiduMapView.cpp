@@ -5,6 +5,7 @@
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/WebAddress.h"
 #include "platform/location/LocationRequest.h"
+#include "common/BaseViewController.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/Theme.h"
@@ -197,8 +198,7 @@ void BaiduMapView::hideHud()
 void BaiduMapView::showAlert(const QString &message)
 {
     hideHud();
-    auto *alert = new AlertView(QStringLiteral("提示"), message, nullptr, QStringLiteral("确定"));
-    alert->show();
+    BaseViewController::appAlert(message)->setTitle(QStringLiteral("提示"));
 }
 
 void BaiduMapView::setLngStr(const QString &longitude, const QString &latitude)

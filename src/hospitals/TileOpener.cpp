@@ -7,8 +7,6 @@
 #include "core/KQConfigure.h"
 #include "core/Session.h"
 #include "platform/clients/StatisticsClient.h"
-#include "platform/ui/AlertView.h"
-#include "platform/ui/AutoHide.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenRegistry.h"
 
@@ -24,9 +22,7 @@ FunctionTileTable::Tap TileOpener::currentTap()
 
 void TileOpener::showNoData()
 {
-    auto *alert = new AlertView(QString(), FunctionTileTable::noDataMessage());
-    AutoHide::setWithMessage(alert, FunctionTileTable::noDataMessage(), FunctionTileTable::kNoDataSeconds);
-    alert->show();
+    BaseViewController::appNotice(FunctionTileTable::noDataMessage(), FunctionTileTable::kNoDataSeconds);
 }
 
 ViewController *TileOpener::create(const FunctionTileTable::Action &action)

@@ -4,8 +4,6 @@
 #include "common/SignInGate.h"
 #include "core/Session.h"
 #include "platform/foundation/Dispatch.h"
-#include "platform/ui/AlertView.h"
-#include "platform/ui/AutoHide.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/TextLengthLimit.h"
@@ -120,15 +118,10 @@ void FeedBackViewController::submit()
 void FeedBackViewController::sent(const QString &message)
 {
     Dispatch::after(kMessageDelayMs, this, [this, message] {
-        auto *alert = new AlertView(QString(), message);
-        AutoHide::setWithMessage(alert, message, kThanksSeconds);
         // The thanks closes the form when it goes.
-        alert->setCallback(
-            [this](int) {
-                if (NavigationController *nav = navigationController())
-                    nav->popViewControllerAnimated(true);
-            },
-            this);
-        alert->show();
+        notice(message, kThanksSeconds, [this] {
+            if (NavigationController *nav = navigationController())
+                nav->popViewControllerAnimated(true);
+        });
     });
 }

@@ -1,7 +1,6 @@
 #include "messages/MessageScreenOpener.h"
 
-#include "platform/ui/AlertView.h"
-#include "platform/ui/AutoHide.h"
+#include "common/BaseViewController.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenRegistry.h"
 
@@ -15,9 +14,7 @@ ViewController *MessageScreenOpener::push(ViewController *from, const QString &c
     NavigationController *stack = from ? from->navigationController() : nullptr;
     ViewController *screen = stack ? ScreenRegistry::shared().create(className, properties) : nullptr;
     if (!screen) {
-        auto *note = new AlertView(QString(), kMessageNoScreen);
-        AutoHide::setWithMessage(note, kMessageNoScreen, 2.0);
-        note->show();
+        BaseViewController::appNotice(kMessageNoScreen, 2.0);
         return nullptr;
     }
     if (!title.isNull())

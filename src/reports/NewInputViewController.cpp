@@ -11,7 +11,6 @@
 #include "platform/foundation/NotificationHub.h"
 #include "platform/foundation/ServiceCalendar.h"
 #include "platform/ui/AlertView.h"
-#include "platform/ui/AutoHide.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/PickerSheet.h"
@@ -268,10 +267,7 @@ void NewInputViewController::selectStartTime()
 void NewInputViewController::selectEndTime()
 {
     if (m_settings.autoSetTimeTravel) {
-        const QString message = QStringLiteral("结束日期不可选择，请您选择开始日期");
-        auto *alert = new AlertView(QString(), message);
-        AutoHide::setWithMessage(alert, message, 2);
-        alert->show();
+        notice(QStringLiteral("结束日期不可选择，请您选择开始日期"), 2);
         return;
     }
     openPicker(m_endTimePicker);
@@ -371,16 +367,11 @@ void NewInputViewController::submit(const QHash<QString, QString> &)
         return;
     }
     if (!m_settings.confirmation.isEmpty()) {
-        auto *alert = new AlertView(QStringLiteral("提示"), m_settings.confirmation, nullptr,
-                                    QStringLiteral("取消查询"), {QStringLiteral("继续查询")});
-        alert->setTag(2001);
-        alert->setCallback(
-            [this](int index) {
-                if (index == 1)
-                    clickCheckDataInterface();
-            },
-            this);
-        alert->show();
+        // The hospital's own words ask before the lookup goes on: titled as a prompt, not by the app.
+        AlertView *ask = confirm(m_settings.confirmation, QStringLiteral("取消查询"), QStringLiteral("继续查询"),
+                                 [this] { clickCheckDataInterface(); });
+        ask->setTitle(QStringLiteral("提示"));
+        ask->setTag(2001);
         return;
     }
     clickCheckDataInterface();
@@ -400,12 +391,9 @@ void NewInputViewController::clickCheckDataInterface()
                           requests.listArgs(query.startDate, query.endDate, query.barCode, patName, cardNo),
                           RequestScope::Errors::Silent)
         .busy()
-        .failure([](const QJsonValue &, const QString &message) {
-            if (message.isEmpty())
-                return;
-            auto *alert = new AlertView(QString(), message);
-            AutoHide::setWithMessage(alert, message, 3);
-            alert->show();
+        .failure([this](const QJsonValue &, const QString &message) {
+            if (!message.isEmpty())
+                notice(message, 3);
         })
         .success([this, query, patName, cardNo, settings] {
             auto list = std::make_unique<MyReportsViewController>();

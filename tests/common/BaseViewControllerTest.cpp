@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -89,6 +90,28 @@ TEST(BaseViewControllerAlerts, AlertThenCloseLeavesTheScreen)
               QStringList{BundleInfo::displayName() + QStringLiteral("|提交成功|确定")});
     pressAlertButton(h, 0);
     EXPECT_EQ(nav->topViewController(), root);
+}
+
+// A notice has no title and no button: it goes by itself after its seconds,
+// and what follows it runs only while its screen lives.
+TEST(BaseViewControllerAlerts, ANoticeGoesByItselfAndTellsOnlyALivingScreen)
+{
+    for (const bool screenStays : {true, false}) {
+        SCOPED_TRACE(screenStays ? "the screen stays" : "the screen left");
+        ScreenHarness h;
+        auto *root = new PlainScreen;
+        NavigationController *nav = h.showInStack(root);
+        auto *screen = root->push(std::make_unique<PlainScreen>(), false);
+        bool gone = false;
+        screen->notice(QStringLiteral("感谢您的反馈"), 0.05, [&] { gone = true; });
+        EXPECT_EQ(ScreenHarness::alertsWithButtons(), QStringList{QStringLiteral("|感谢您的反馈|")});
+        if (!screenStays) {
+            nav->popViewControllerAnimated(false);
+            h.flush();
+        }
+        EXPECT_TRUE(QTest::qWaitFor([] { return ScreenHarness::alerts().isEmpty(); }, 5000));
+        EXPECT_EQ(gone, screenStays);
+    }
 }
 
 TEST(BaseViewControllerPush, TheStackOwnsWhatIsPushedAndNothingLeaksWithoutOne)

@@ -4,6 +4,7 @@
 #include "platform/foundation/DeviceIdentifier.h"
 #include "platform/foundation/NotificationHub.h"
 #include "platform/qr/StillImageFrameSource.h"
+#include "platform/ui/AlertView.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
@@ -298,6 +299,8 @@ TEST_F(NewInputTest, ConfirmationComesBeforeEveryQuery)
     open();
     query();
     EXPECT_EQ(ScreenHarness::alertsWithButtons(), QStringList{"提示|仅能查询三个月内的报告|取消查询,继续查询"});
+    ASSERT_EQ(AlertView::visibleAlerts().size(), 1);
+    EXPECT_EQ(AlertView::visibleAlerts().first()->tag(), 2001);
     ScreenHarness::closeAlerts(0);
     h.flush();
     EXPECT_TRUE(h.http.funcodes().isEmpty());
