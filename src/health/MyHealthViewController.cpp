@@ -92,8 +92,7 @@ void MyHealthViewController::viewDidLoad()
         button->setIcon(SvgImage::icon(icon, QSize(30, 30)));
         button->setIconSize(QSize(30, 30));
         button->setFixedHeight(50);
-        button->setStyleSheet(
-            QStringLiteral("QPushButton { background: white; color: black; border: none; font-size: 13px; }"));
+        Theme::setButtonStyle(button, ButtonStyle::Row, TextStyle::Note);
         footerLayout->addWidget(button);
         return button;
     };

@@ -133,7 +133,7 @@ void ContactServiceView::setCompanyTel(const QString &tel)
 void ContactServiceView::reloadView()
 {
     Theme::setBoxStyle(this, Theme::cellColor(), QColor(), Theme::popupRadius());
-    QFont number = Theme::systemFont(18);
+    QFont number = Theme::font(TextStyle::PhoneNumber);
     number.setUnderline(true);
     m_hospitalTel->setFont(number);
     m_hospitalTel->setText(m_hospTel);

@@ -56,10 +56,7 @@ void HospitalizationInformationViewController::viewDidLoad()
     m_textFieldHos = new QPushButton(hosRow);
     m_textFieldHos->setObjectName(QStringLiteral("textFieldHos"));
     m_textFieldHos->setFocusPolicy(Qt::NoFocus);
-    m_textFieldHos->setStyleSheet(
-        QStringLiteral("QPushButton { border: none; background: transparent; text-align: left;"
-                       " color: %1; font-size: 15px; }")
-            .arg(Theme::css(Theme::textColor())));
+    Theme::setButtonStyle(m_textFieldHos, ButtonStyle::Value, TextStyle::Body, Theme::textColor());
     FormRow::addValue(hosRow, m_textFieldHos);
     column->addWidget(hosRow);
     // The single-hospital build has its hospital: the row takes no room (hosHeight 0).

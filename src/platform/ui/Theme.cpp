@@ -42,6 +42,8 @@ QFont Theme::font(TextStyle style)
         return systemFont(17, true);
     case TextStyle::Figure:
         return systemFont(18, true);
+    case TextStyle::PhoneNumber:
+        return systemFont(18);
     case TextStyle::ScreenTitle:
         return systemFont(20);
     case TextStyle::Headline:
@@ -105,6 +107,10 @@ void Theme::setButtonStyle(QAbstractButton *button, ButtonStyle style, const QCo
         break;
     case ButtonStyle::Row:
         sheet = QStringLiteral("QPushButton { background: %1; border: none; }").arg(css(cellColor()));
+        break;
+    case ButtonStyle::Value:
+        sheet = QStringLiteral("QPushButton { border: none; background: transparent; text-align: left; color: %1; }")
+                    .arg(css(tint));
         break;
     }
     button->setStyleSheet(sheet);

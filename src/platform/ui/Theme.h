@@ -24,6 +24,7 @@ enum class TextStyle {
     Prominent,   // a form's main button, a dialog's title and buttons, a line that leads a block (a price, a name)
     Title,       // a notice's title, the person on a card row, a checkup's price
     Figure,      // a name or number read at a glance (a doctor on his header, a package, a number to take, a total)
+    PhoneNumber, // a phone number to call (the contact panel's, underlined by the panel)
     ScreenTitle, // a navigation bar's title, the guide's way in
     Headline,    // an order's state, a queue number
     Amount,      // an amount paid or to pay
@@ -42,7 +43,8 @@ enum class ButtonStyle {
     Link,     // Plain, underlined
     Toolbar,  // the tint's title on the bar at a screen's foot, darker while pressed
     Bare,     // no frame and no fill: a picture, or a title in the palette's colour
-    Row,      // a row on the cell colour that opens a chooser
+    Row,      // a row or tile on the cell colour that opens a chooser or a list; a title in the palette's colour
+    Value,    // a value beside its title that a tap changes: the tint's text, left-aligned, no frame or fill
 };
 
 // How a text field is framed.
