@@ -20,10 +20,7 @@ HomeCollectionViewCell::HomeCollectionViewCell(QWidget *parent)
     m_imageViewIcon->setFixedSize(kIconWidth, kIconWidth);
     m_imageViewIcon->setContentMode(RemoteImageView::ContentMode::AspectFit);
     m_labelTitle->setAlignment(Qt::AlignCenter);
-    QFont font = m_labelTitle->font();
-    font.setPixelSize(13);
-    m_labelTitle->setFont(font);
-    Theme::setTextColor(m_labelTitle, Theme::captionTextColor());
+    Theme::setTextStyle(m_labelTitle, TextStyle::Note, Theme::captionTextColor());
 
     m_imageViewOpenFlag->setFixedSize(kOpenFlagWidth, kOpenFlagHeight);
     m_imageViewOpenFlag->setPixmap(
