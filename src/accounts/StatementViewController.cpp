@@ -27,6 +27,7 @@ void StatementViewController::viewDidLoad()
     loadData();
 }
 
+// docs: begin statement-load
 void StatementViewController::loadData()
 {
     api()
@@ -36,3 +37,4 @@ void StatementViewController::loadData()
         .fillsScreen([this] { loadData(); })
         .success([this](const StatementText &text) { m_webView->loadHTMLString(text.content); });
 }
+// docs: end statement-load

@@ -17,20 +17,8 @@
 // stale, so an answer to a list that was reloaded, refiltered or switched
 // meanwhile ends nothing and shows nothing.
 //
-//     // AreaChooseDoctorViewController: the doctors of a filter, page by page.
-//     void AreaChooseDoctorViewController::requestPage(const PageRequest &request)
-//     {
-//         api()
-//             .call<QJsonObject>(QStringLiteral("100511"),
-//                                AreaDoctorFinding::doctorListArgs(m_filters, request.page, deptId()),
-//                                RequestScope::Errors::Alert)
-//             .busy()
-//             .page(m_paging, request)
-//             .success([this, request](const QJsonObject &answer) {
-//                 m_paging->show(request, m_rows, AreaDoctorFinding::doctors(answer),
-//                                AreaDoctorFinding::totalPages(answer));
-//             });
-//     }
+// A screen's requestPage and its model, end to end: AreaChooseDoctorViewController
+// (docs/architecture.md, "Worked example: a list from its answer to its cells").
 //
 // The call's page(paging, request) ends the page however the call ends:
 // the refresh and load-more controls stop, an answer lets the empty state

@@ -26,9 +26,8 @@ class WebView;
 // their callbacks runs; cancelAll() (and, where the screen asks, its
 // disappearing) ends them and runs only their `complete`.
 //
-//     api().call<HospitalList>(QStringLiteral("300105"), args, RequestScope::Errors::Alert)
-//         .busy()
-//         .success([this](const HospitalList &list) { show(list); });
+// How a screen calls: HomeViewController::conditionsArrived, quoted in
+// docs/architecture.md ("How a screen calls the service").
 //
 // A call goes out when its statement ends (or at send(), which returns it).
 // The scope wraps the arguments as {"args": ...} and adds the system code

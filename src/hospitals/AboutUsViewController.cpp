@@ -40,6 +40,7 @@ void AboutUsViewController::viewDidLoad()
 void AboutUsViewController::loadData()
 {
     // The platform's own text: no hospital.
+    // docs: begin about-load
     api()
         .call<HospitalText>(
             QStringLiteral("10040401"),
@@ -48,4 +49,5 @@ void AboutUsViewController::loadData()
         .busy()
         .fillsScreen([this] { loadData(); })
         .success([this](const HospitalText &text) { m_webView->loadHTMLString(text.content); });
+    // docs: end about-load
 }

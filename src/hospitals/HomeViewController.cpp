@@ -44,6 +44,7 @@ void HomeViewController::buildTiles(QVBoxLayout *column)
 
 void HomeViewController::conditionsArrived()
 {
+    // docs: begin service-call
     api()
         .call<HospitalList>(QStringLiteral("300105"), {{QStringLiteral("page"), QStringLiteral("1")}},
                             RequestScope::Errors::Silent)
@@ -56,6 +57,7 @@ void HomeViewController::conditionsArrived()
             ChosenHospital::choose(first.hosId, first.aliasName);
             startHome();
         });
+    // docs: end service-call
 }
 
 void HomeViewController::loadData()

@@ -18,6 +18,7 @@ AreaChooseDoctorTableViewCell::AreaChooseDoctorTableViewCell(QObject *parent) : 
     setRowHeight(127);
 }
 
+// docs: begin area-doctor-cell
 QVariant AreaChooseDoctorTableViewCell::rowData(const DoctorModel &doctor, int role)
 {
     switch (role) {
@@ -37,6 +38,7 @@ QVariant AreaChooseDoctorTableViewCell::rowData(const DoctorModel &doctor, int r
         return QVariant();
     }
 }
+// docs: end area-doctor-cell
 
 void AreaChooseDoctorTableViewCell::paintRow(QPainter *painter, const QRect &rect, const QModelIndex &index) const
 {

@@ -263,6 +263,7 @@ void AreaChooseDoctorViewController::RkDropDownListViewDidSelect(SelectableButto
 
 // Doctors ------------------------------------------------------------------
 
+// docs: begin area-doctors-page
 void AreaChooseDoctorViewController::requestPage(const PageRequest &request)
 {
     if (request.isFirstPage()) {
@@ -280,6 +281,7 @@ void AreaChooseDoctorViewController::requestPage(const PageRequest &request)
             m_paging->show(request, m_rows, answer.docList, answer.totalPages);
         });
 }
+// docs: end area-doctors-page
 
 void AreaChooseDoctorViewController::loadMore()
 {

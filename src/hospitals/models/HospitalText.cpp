@@ -8,6 +8,7 @@ bool HospitalText::mustSign() const
     return IntegerValue::of(ifSign) == 1;
 }
 
+// docs: begin hospital-text-reader
 std::optional<HospitalText> HospitalText::from(const QJsonValue &answer)
 {
     const std::optional<QJsonObject> object = ServiceValue::object(answer);
@@ -16,3 +17,4 @@ std::optional<HospitalText> HospitalText::from(const QJsonValue &answer)
     return HospitalText{ServiceValue::text(object->value(u"content")), ServiceValue::text(object->value(u"mimeType")),
                         ServiceValue::text(object->value(u"ifSign"))};
 }
+// docs: end hospital-text-reader

@@ -6,6 +6,7 @@
 
 // A hospital's text of one kind (10040401): a notice, the about text, the
 // medication notice the patient signs.
+// docs: begin hospital-text
 struct HospitalText
 {
     QString content;  // HTML, or an address when mimeType says so
@@ -20,3 +21,4 @@ struct HospitalText
 
     bool operator==(const HospitalText &) const = default;
 };
+// docs: end hospital-text

@@ -7,6 +7,7 @@
 
 #include <QJsonObject>
 
+// docs: begin area-doctor-page-reader
 std::optional<AreaDoctorPage> AreaDoctorPage::from(const QJsonValue &answer)
 {
     const std::optional<QJsonObject> object = ServiceValue::object(answer);
@@ -19,3 +20,4 @@ std::optional<AreaDoctorPage> AreaDoctorPage::from(const QJsonValue &answer)
     page.totalPages = pages > 0 ? pages : 1;
     return page;
 }
+// docs: end area-doctor-page-reader

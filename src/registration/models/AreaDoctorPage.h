@@ -8,6 +8,7 @@
 
 // One page of the doctors of a standard department across the region, or of
 // a doctor search (100511).
+// docs: begin area-doctor-page
 struct AreaDoctorPage
 {
     QList<DoctorModel> docList; // in answer order
@@ -18,3 +19,4 @@ struct AreaDoctorPage
 
     bool operator==(const AreaDoctorPage &) const = default;
 };
+// docs: end area-doctor-page

@@ -46,12 +46,14 @@ TEST(AreaFindingAnswersTest, ReadTheDemosHospitalsTermsAndDoctors)
     ASSERT_TRUE(levels);
     EXPECT_EQ(levels->terms.size(), 4);
 
+    // docs: begin area-doctor-page-demo
     const std::optional<AreaDoctorPage> found = AreaDoctorPage::from(
         SandboxFixtureData::data("100511", {{"gbDeptId", "1001"}, {"page", "1"}, {"docName", "伟"}}));
     ASSERT_TRUE(found);
     ASSERT_EQ(found->docList.size(), 1);
     EXPECT_EQ(found->docList.at(0).docName, QStringLiteral("罗伟"));
     EXPECT_EQ(found->totalPages, 1);
+    // docs: end area-doctor-page-demo
 }
 
 TEST(AreaFindingAnswersTest, DistrictsWhateverTheirKinds)
