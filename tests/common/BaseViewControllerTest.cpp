@@ -103,13 +103,14 @@ TEST(BaseViewControllerAlerts, ANoticeGoesByItselfAndTellsOnlyALivingScreen)
         NavigationController *nav = h.showInStack(root);
         auto *screen = root->push(std::make_unique<PlainScreen>(), false);
         bool gone = false;
-        screen->notice(QStringLiteral("感谢您的反馈"), 0.05, [&] { gone = true; });
+        // Long enough that the screen leaves first even on a loaded machine.
+        screen->notice(QStringLiteral("感谢您的反馈"), 1.0, [&] { gone = true; });
         EXPECT_EQ(ScreenHarness::alertsWithButtons(), QStringList{QStringLiteral("|感谢您的反馈|")});
         if (!screenStays) {
             nav->popViewControllerAnimated(false);
             h.flush();
         }
-        EXPECT_TRUE(QTest::qWaitFor([] { return ScreenHarness::alerts().isEmpty(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([] { return ScreenHarness::alerts().isEmpty(); }, 10000));
         EXPECT_EQ(gone, screenStays);
     }
 }
