@@ -65,9 +65,6 @@ void RegionHomeViewController::loadData()
         .success([this](const HospitalFunction &tiles) {
             storeTiles(tiles.list);
             m_collectionArray = tiles.list;
-            m_twoDiArray = TilePageLayout::pages(m_collectionArray);
-            m_pageController->setNumberOfPages(int(m_twoDiArray.size()));
-            m_pageController->setHidden(m_twoDiArray.size() < 2);
             reloadCollectionView();
             loadBanners();
         });
@@ -93,6 +90,10 @@ void RegionHomeViewController::reloadCollectionView()
         m_collectionView->hide();
         m_collectionView->deleteLater();
     }
+    // The pages follow whatever tiles there are: the stored ones before any answer too.
+    m_twoDiArray = TilePageLayout::pages(m_collectionArray);
+    m_pageController->setNumberOfPages(int(m_twoDiArray.size()));
+    m_pageController->setHidden(m_twoDiArray.size() < 2);
     m_collectionView = new PagingScrollView(m_content);
     m_collectionView->setObjectName(QStringLiteral("CollectionView"));
     m_collectionView->installEventFilter(this);

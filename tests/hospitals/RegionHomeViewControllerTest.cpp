@@ -10,6 +10,7 @@
 #include "hospitals/models/HospitalFunction.h"
 #include "hospitals/models/SingleHospitalFunc.h"
 #include "hospitals/RegionHomeViewController.h"
+#include "hospitals/models/TilePageLayout.h"
 #include "platform/clients/StatisticsClient.h"
 #include "platform/foundation/AppLifecycle.h"
 #include "platform/foundation/BundleInfo.h"
@@ -496,4 +497,11 @@ TEST_F(RegionHomeViewControllerTest, StoredTilesStayUsableWhenTheServiceCannotBe
     flush();
     EXPECT_EQ(home->collectionArray().size(), 2);
     EXPECT_FALSE(home->loadFailedView()->isVisible());
+    // Drawn too, not only kept: a grid of blank tiles would say neither.
+    QStringList shown;
+    for (int item = 0; item < TilePageLayout::kTilesPerPage; ++item)
+        if (HomeCollectionViewCell *cell = home->cellAt(0, item); cell && !cell->labelTitle()->text().isEmpty())
+            shown << cell->labelTitle()->text();
+    shown.sort();
+    EXPECT_EQ(shown, (QStringList{"T1", "T2"}));
 }
