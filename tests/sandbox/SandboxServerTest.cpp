@@ -108,6 +108,16 @@ public:
         return server.answer(funcode, QJsonDocument(body).toJson());
     }
 
+    // The sandbox on its own port, over HTTPS with a certificate made for the test.
+    void startListening()
+    {
+        QString error;
+        ASSERT_TRUE(SelfSignedCertificate::write(server.settings().certificatePath, server.settings().privateKeyPath,
+                                                 SelfSignedCertificate::KeyType::EcP256, &error))
+            << error.toStdString();
+        ASSERT_TRUE(server.start(&error)) << error.toStdString();
+    }
+
     // The demo user signs in, so tokens renewed since answer that person's records.
     void signInDemoUser()
     {
@@ -327,10 +337,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SandboxTest, ServesTokensAndFixturesOverHttpsToThePinnedClient)
 {
     QString error;
-    ASSERT_TRUE(SelfSignedCertificate::write(server.settings().certificatePath, server.settings().privateKeyPath,
-                                             SelfSignedCertificate::KeyType::EcP256, &error))
-        << error.toStdString();
-    ASSERT_TRUE(server.start(&error)) << error.toStdString();
+    ASSERT_NO_FATAL_FAILURE(startListening());
     ASSERT_GT(server.port(), 0);
     EXPECT_EQ(server.serviceRoot().toString(), QStringLiteral("https://127.0.0.1:%1/hosws/").arg(server.port()));
 
@@ -404,11 +411,7 @@ std::vector<int> serviceSideNoDelay(int port)
 // take some 40 ms more.
 TEST_F(SandboxTest, KeptConnectionsSendEachAnswerWholeAtOnce)
 {
-    QString error;
-    ASSERT_TRUE(SelfSignedCertificate::write(server.settings().certificatePath, server.settings().privateKeyPath,
-                                             SelfSignedCertificate::KeyType::EcP256, &error))
-        << error.toStdString();
-    ASSERT_TRUE(server.start(&error)) << error.toStdString();
+    ASSERT_NO_FATAL_FAILURE(startListening());
 
     httplib::SSLClient service("127.0.0.1", server.port());
     service.enable_server_certificate_verification(false);
@@ -438,11 +441,7 @@ TEST_F(SandboxTest, TellsWhenEachServiceRequestWasReadAnsweredAndWritten)
         const std::lock_guard<std::mutex> lock(guard);
         heard.push_back(served);
     });
-    QString error;
-    ASSERT_TRUE(SelfSignedCertificate::write(server.settings().certificatePath, server.settings().privateKeyPath,
-                                             SelfSignedCertificate::KeyType::EcP256, &error))
-        << error.toStdString();
-    ASSERT_TRUE(server.start(&error)) << error.toStdString();
+    ASSERT_NO_FATAL_FAILURE(startListening());
 
     const qint64 before = QDateTime::currentMSecsSinceEpoch() * 1000;
     httplib::SSLClient client("127.0.0.1", server.port());
@@ -593,11 +592,7 @@ namespace {
 // nothing outside the page folder is served.
 TEST_F(SandboxTest, ServesOurPagesAndRecordsPaidOrders)
 {
-    QString error;
-    ASSERT_TRUE(SelfSignedCertificate::write(server.settings().certificatePath, server.settings().privateKeyPath,
-                                             SelfSignedCertificate::KeyType::EcP256, &error))
-        << error.toStdString();
-    ASSERT_TRUE(server.start(&error)) << error.toStdString();
+    ASSERT_NO_FATAL_FAILURE(startListening());
     const QString token = issueToken();
     const QJsonObject agreement =
         server.answer(QStringLiteral("10021901"),
@@ -678,11 +673,7 @@ QStringList chargeIds(const QJsonObject &list)
 // the charge paid on the page.
 TEST_F(SandboxTest, RemembersWhatThePatientDid)
 {
-    QString error;
-    ASSERT_TRUE(SelfSignedCertificate::write(server.settings().certificatePath, server.settings().privateKeyPath,
-                                             SelfSignedCertificate::KeyType::EcP256, &error))
-        << error.toStdString();
-    ASSERT_TRUE(server.start(&error)) << error.toStdString();
+    ASSERT_NO_FATAL_FAILURE(startListening());
     signInDemoUser();
 
     const QString password = Security::passwordDigest(QStringLiteral("abc123"));
@@ -926,11 +917,7 @@ TEST_F(SandboxTest, FavouriteDoctorsBelongToEachPerson)
 // searches and doctors answer as the rest of the demo does.
 TEST_F(SandboxTest, TheDemoAgreesWithItself)
 {
-    QString error;
-    ASSERT_TRUE(SelfSignedCertificate::write(server.settings().certificatePath, server.settings().privateKeyPath,
-                                             SelfSignedCertificate::KeyType::EcP256, &error))
-        << error.toStdString();
-    ASSERT_TRUE(server.start(&error)) << error.toStdString();
+    ASSERT_NO_FATAL_FAILURE(startListening());
     signInDemoUser();
     const QJsonObject me{{"psnId", "880001"}};
 
@@ -1038,11 +1025,7 @@ TEST_F(SandboxTest, TheDemoAgreesWithItself)
 // the map vendor's web services as the plain one does.
 TEST_F(SandboxTest, PayPagesAndMapServicesAnswerOverHttps)
 {
-    QString error;
-    ASSERT_TRUE(SelfSignedCertificate::write(server.settings().certificatePath, server.settings().privateKeyPath,
-                                             SelfSignedCertificate::KeyType::EcP256, &error))
-        << error.toStdString();
-    ASSERT_TRUE(server.start(&error)) << error.toStdString();
+    ASSERT_NO_FATAL_FAILURE(startListening());
     const QString token = issueToken();
     const QJsonObject table =
         server.answer(QStringLiteral("10010701"),
