@@ -3,6 +3,7 @@
 #include "common/AppUtils.h"
 #include "common/RequestScope.h"
 #include "platform/foundation/BundleInfo.h"
+#include "platform/foundation/NotificationHub.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/AutoHide.h"
 #include "platform/ui/KeyboardManager.h"
@@ -174,4 +175,30 @@ void BaseViewController::viewDidLoad()
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Theme::backgroundColor());
     setPalette(palette);
+}
+
+void BaseViewController::whenPersonChanges(std::function<void()> changed)
+{
+    if (!m_personChanged)
+        NotificationHub::shared().observe(NotificationName::SignedInPersonChanged, this, [this](const QVariant &) {
+            api().cancelAll();
+            hideLoadFailed();
+            if (appearance() != Appearance::Appeared && appearance() != Appearance::Appearing) {
+                m_personChangePending = true;
+                return;
+            }
+            // Run from a copy: the screen may set another.
+            if (const std::function<void()> run = m_personChanged)
+                run();
+        });
+    m_personChanged = std::move(changed);
+}
+
+void BaseViewController::viewWillAppear(bool animated)
+{
+    ViewController::viewWillAppear(animated);
+    if (!std::exchange(m_personChangePending, false))
+        return;
+    if (const std::function<void()> run = m_personChanged)
+        run();
 }

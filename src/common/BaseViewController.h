@@ -85,7 +85,21 @@ public:
     void viewDidLoad() override;
     void viewDidDisappear(bool animated) override;
 
+    // A screen that shows the signed-in person's data says, in viewDidLoad,
+    // what it does when someone signs in or out. The calls in flight (the
+    // previous person's) end at once and a shown failure view goes; changed
+    // runs while the screen is shown: at once, or as it next starts to appear
+    // (before the screen's own viewWillAppear), so a screen left in a stack
+    // neither asks before the new person's profile is stored nor offers a
+    // sign-in from behind another screen. There the screen forgets what it
+    // showed of the person and loads again, or shows its signed-out state.
+    void whenPersonChanges(std::function<void()> changed);
+    void viewWillAppear(bool animated) override;
+
 private:
+    std::function<void()> m_personChanged;
+    bool m_personChangePending = false;
+
     ViewController *pushOwned(std::unique_ptr<ViewController> screen, bool animated);
 
     std::unique_ptr<RequestScope> m_api;
