@@ -18,6 +18,7 @@ class TableView;
 // departments (segment 0) and the patient's own numbers at every hospital
 // (segment 1). A hospital whose IF_SHOW_QUEUING is 1 shows only the
 // patient's own. Pulling the list down asks again for the segment shown.
+// When someone signs in or out the numbers go and both are asked for again.
 class SingleHosMyLineNumberViewController : public BaseViewController
 {
     Q_OBJECT
