@@ -45,10 +45,10 @@ public:
     // The same over this screen; gone runs when it goes, while this screen lives.
     AlertView *notice(const QString &message, double seconds, std::function<void()> gone = {});
 
-    // What a screen without a list shows came from a call that got no answer:
-    // the failure view ("加载失败，请检查网络后重试", "重新加载") covers the
-    // screen until "重新加载", which takes it away and runs reload. A call
-    // says so itself with fillsScreen(reload).
+    // What the screen shows came from a call that got no answer: the failure
+    // view ("加载失败，请检查网络后重试", "重新加载") covers the screen until
+    // "重新加载", which takes it away and runs reload. The request scope shows
+    // it for every load that got none (RequestScope::keepsScreen).
     void showLoadFailed(std::function<void()> reload);
     void hideLoadFailed();
     // The failure view while it is shown, else nullptr.

@@ -90,6 +90,7 @@ void BaseHomeViewController::startLoading()
     api()
         .call<QJsonObject>(QStringLiteral("10010701"), {}, RequestScope::Errors::Silent)
         .busy()
+        .keepsScreen()
         .complete([this] { loadConditions(); })
         .success([this](const QJsonObject &answer) {
             KQConfigure::saveTable(answer.value(QStringLiteral("list")));
@@ -198,6 +199,7 @@ void BaseHomeViewController::loadConditions()
     api()
         .call<QJsonValue>(KQConditions::funcode(), KQConditions::requestArguments(), RequestScope::Errors::Toast)
         .busy()
+        .keepsScreen()
         .fallbackText(QStringLiteral("加载失败，请稍后重试"))
         .unsuccessful([this] { loadFailed(); })
         .success([this](const QJsonValue &lists) {
@@ -299,6 +301,7 @@ void BaseHomeViewController::loadUserProtocolDateInterface()
     api()
         .call<ConsentStatus>(QStringLiteral("100228"), {{QStringLiteral("psnId"), Session::psnId()}},
                              RequestScope::Errors::Alert)
+        .keepsScreen()
         .success([this](const ConsentStatus &status) {
             m_ifUpdateVersionStr = QString::number(status.ifUpdateVersion);
             if (status.mustConsent())

@@ -48,6 +48,7 @@ void HomeViewController::conditionsArrived()
     api()
         .call<HospitalList>(QStringLiteral("300105"), {{QStringLiteral("page"), QStringLiteral("1")}},
                             RequestScope::Errors::Silent)
+        .keepsScreen()
         .unsuccessful([this] { loadFailed(); })
         .success([this](const HospitalList &list) {
             // The home serves the first hospital; without a usable one it has nothing to show.
@@ -69,6 +70,7 @@ void HomeViewController::loadData()
             RequestScope::Errors::Silent)
         .withoutSystemCode()
         .busy()
+        .keepsScreen()
         .unsuccessful([this] { loadFailed(); })
         .success([this](const HospitalFunction &tiles) {
             // Shown again only when the list changed.
@@ -87,6 +89,7 @@ void HomeViewController::loadBanners()
             QStringLiteral("100501"),
             {{QStringLiteral("hosId"), ChosenHospital::hosId()}, {QStringLiteral("mapType"), QStringLiteral("2")}},
             RequestScope::Errors::Silent)
+        .keepsScreen()
         .success([this](const HospitalInformation &information) {
             m_arrayBanners = information.list;
             m_cycleBannerView->reloadData();

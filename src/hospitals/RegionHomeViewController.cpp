@@ -61,6 +61,7 @@ void RegionHomeViewController::loadData()
                                 {{QStringLiteral("hosId"), QString()}, {QStringLiteral("mode"), QStringLiteral("1")}},
                                 RequestScope::Errors::Silent)
         .busy()
+        .keepsScreen()
         .unsuccessful([this] { loadFailed(); })
         .success([this](const HospitalFunction &tiles) {
             storeTiles(tiles.list);
@@ -75,6 +76,7 @@ void RegionHomeViewController::loadBanners()
     // Loaded behind the shown tiles: no busy indicator, nothing said on a failure.
     api()
         .call<std::optional<SysInfo>>(QStringLiteral("300101"), {}, RequestScope::Errors::Silent)
+        .keepsScreen()
         .success([this](const std::optional<SysInfo> &info) {
             if (!info)
                 return;
