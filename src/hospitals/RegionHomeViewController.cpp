@@ -10,7 +10,6 @@
 #include "platform/ui/BannerCarousel.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/PagingScrollView.h"
-#include "platform/ui/SvgImage.h"
 #include "platform/ui/Theme.h"
 
 #include <QGridLayout>
@@ -168,15 +167,4 @@ void RegionHomeViewController::collectionViewDidSelectItemAtIndexPath(int sectio
     const FunctionTileTable::Action action =
         m_dicController->dispatch(tile, TileOpener::currentTap(), &TileOpener::screenExists);
     TileOpener::perform(action, this, nullptr);
-}
-
-QPixmap RegionHomeViewController::placeholderImageAtIndex(BannerCarousel *carousel, int)
-{
-    return placeholderImageForEmptyCarousel(carousel);
-}
-
-QPixmap RegionHomeViewController::placeholderImageForEmptyCarousel(BannerCarousel *)
-{
-    return SvgImage::pixmap(QStringLiteral(":/images/placeholderImage.svg"),
-                            QSize(std::max(1, view()->width()), kBannerHeight));
 }
