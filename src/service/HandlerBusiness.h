@@ -7,7 +7,8 @@
 #include <QString>
 
 // The one service operation every screen calls: renews the token first when
-// it has expired, then hands the request to the envelope writer.
+// it has expired (one renewal at a time, which every call that finds no
+// valid token waits for), then hands the request to the envelope writer.
 class HandlerBusiness
 {
 public:
@@ -22,6 +23,6 @@ public:
     static QJsonObject tokenRequestParameters();
 
 private:
-    // Sends the call now, renewing the token first when it has expired.
+    // Sends the call now, or once the token is renewed when it has expired.
     static void carry(const ServiceRequestPtr &request, const QJsonObject &parameters);
 };
