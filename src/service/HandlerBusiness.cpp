@@ -97,7 +97,8 @@ QJsonObject HandlerBusiness::tokenRequestParameters()
 void HandlerBusiness::VantorServiceWithFuncode(const QString &funcode, const QJsonObject &parameters,
                                                ServiceSuccess success, ServiceFailure failure, ServiceComplete complete)
 {
-    start(funcode, parameters, {std::move(success), std::move(failure), std::move(complete), {}});
+    // Its callers read the answer's JSON themselves, whatever the model table names.
+    start(funcode, parameters, {std::move(success), std::move(failure), std::move(complete), {}, ServiceData::Json});
 }
 
 ServiceRequestPtr HandlerBusiness::start(const QString &funcode, const QJsonObject &parameters,

@@ -12,6 +12,7 @@
 class HandlerBusiness
 {
 public:
+    // success gets the answer's `data` as parsed JSON, whatever the model table says.
     static void VantorServiceWithFuncode(const QString &funcode, const QJsonObject &parameters, ServiceSuccess success,
                                          ServiceFailure failure = {}, ServiceComplete complete = {});
     // The same, as a call its starter can end on its own (screens start
