@@ -133,7 +133,8 @@ ServiceOutcome AnswerDecoder::decode(const QString &funcode, const HttpResult &r
             complete();
         QVariant data;
         if (modelClass.isEmpty())
-            data = QVariant::fromValue(parts.fromBytes ? JsonText::value(parts.dataBytes, parts.longIntegers) : parts.data);
+            data = QVariant::fromValue(parts.fromBytes ? JsonText::value(parts.dataBytes, parts.longIntegers)
+                                                       : parts.data);
         else if (parts.fromBytes)
             data = std::move(parts.model);
         else
