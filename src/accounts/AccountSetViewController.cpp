@@ -73,6 +73,10 @@ void AccountSetViewController::loadUserInfo()
         .call<UserInfo>(QStringLiteral("100203"), {{QStringLiteral("psnId"), Session::psnId()}},
                         RequestScope::Errors::Alert)
         .busy()
+        .keepsScreen([this] {
+            m_showsStored = true;
+            reloadRows();
+        })
         .success([this](const UserInfo &info) {
             m_userModel = info;
             m_userLoaded = true;
@@ -110,12 +114,18 @@ QString AccountSetViewController::rowTitle(int row) const
 
 QString AccountSetViewController::rowDetail(int row) const
 {
-    if (!m_userLoaded)
+    if (!m_userLoaded && !m_showsStored)
         return QString();
-    if (row == 0)
-        return m_userModel.idCardWithHide();
-    if (row == 2)
-        return m_userModel.phoneWithHide();
+    // Without the service, what was stored at sign-in.
+    UserInfo shown = m_userModel;
+    if (!m_userLoaded) {
+        shown.idCard = Session::idCard();
+        shown.mobile = Session::phone();
+    }
+    if (row == 0 && (m_userLoaded || !shown.idCard.isEmpty()))
+        return shown.idCardWithHide();
+    if (row == 2 && (m_userLoaded || !shown.mobile.isEmpty()))
+        return shown.phoneWithHide();
     return QString();
 }
 

@@ -47,6 +47,8 @@ private:
     QStringList m_arrayCell;
     UserInfo m_userModel;
     bool m_userLoaded = false;
+    // The service could not be reached: the rows show the stored person.
+    bool m_showsStored = false;
     TableModel<int> m_rows{[this](int row, int role) { return rowData(row, role); }};
     TableView *m_tableAccount = nullptr;
     QPushButton *m_btnLogout = nullptr;

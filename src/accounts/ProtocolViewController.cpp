@@ -28,7 +28,6 @@ void ProtocolViewController::loadAgreement()
 {
     api()
         .call<AgreementInfo>(QStringLiteral("10021901"), {}, RequestScope::Errors::Silent)
-        .fillsScreen([this] { loadAgreement(); })
         .success([this](const AgreementInfo &info) {
             setTitle(info.title);
             m_webView->loadRequest(QUrl(info.protocol, QUrl::StrictMode));

@@ -34,7 +34,6 @@ void StatementViewController::loadData()
         .call<StatementText>(QStringLiteral("100404"), {{QStringLiteral("typeFlag"), QStringLiteral("0")}},
                              RequestScope::Errors::Silent)
         .busy()
-        .fillsScreen([this] { loadData(); })
         .success([this](const StatementText &text) { m_webView->loadHTMLString(text.content); });
 }
 // docs: end statement-load

@@ -182,7 +182,8 @@ void BaseViewController::whenPersonChanges(std::function<void()> changed)
     if (!m_personChanged)
         NotificationHub::shared().observe(NotificationName::SignedInPersonChanged, this, [this](const QVariant &) {
             api().cancelAll();
-            hideLoadFailed();
+            // A "重新加载" after the change must not send the previous person's calls.
+            api().forgetUnanswered();
             if (appearance() != Appearance::Appeared && appearance() != Appearance::Appearing) {
                 m_personChangePending = true;
                 return;

@@ -45,10 +45,10 @@ public:
     // The same over this screen; gone runs when it goes, while this screen lives.
     AlertView *notice(const QString &message, double seconds, std::function<void()> gone = {});
 
-    // What a screen without a list shows came from a call that got no answer:
-    // the failure view ("加载失败，请检查网络后重试", "重新加载") covers the
-    // screen until "重新加载", which takes it away and runs reload. A call
-    // says so itself with fillsScreen(reload).
+    // What the screen shows came from a call that got no answer: the failure
+    // view ("加载失败，请检查网络后重试", "重新加载") covers the screen until
+    // "重新加载", which takes it away and runs reload. The request scope shows
+    // it for every load that got none (RequestScope::keepsScreen).
     void showLoadFailed(std::function<void()> reload);
     void hideLoadFailed();
     // The failure view while it is shown, else nullptr.
@@ -87,7 +87,8 @@ public:
 
     // A screen that shows the signed-in person's data says, in viewDidLoad,
     // what it does when someone signs in or out. The calls in flight (the
-    // previous person's) end at once and a shown failure view goes; changed
+    // previous person's) end at once and the loads that got no answer are
+    // forgotten, so their failure view goes and no "重新加载" sends them; changed
     // runs while the screen is shown: at once, or as it next starts to appear
     // (before the screen's own viewWillAppear), so a screen left in a stack
     // neither asks before the new person's profile is stored nor offers a

@@ -12,6 +12,8 @@
 FormViewController::FormViewController(QWidget *parent) : BaseViewController(parent)
 {
     api().setSubmissionObserver([this] { updateSubmit(); });
+    // What the patient typed stays: no answer is said in an alert.
+    api().setNoAnswerAlerts(true);
 }
 
 void FormViewController::addField(const QString &name, QLineEdit *field, int maxLength, bool required)

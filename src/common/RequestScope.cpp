@@ -4,9 +4,13 @@
 #include "common/ListPaging.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/LaunchGate.h"
+#include "platform/ui/AlertView.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/web/WebView.h"
 #include "service/HandlerBusiness.h"
+
+#include <QJsonDocument>
+#include <algorithm>
 
 RequestScope::RequestScope(BaseViewController *screen) : m_screen(screen)
 { }
@@ -70,6 +74,16 @@ ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, c
             return nullptr;
         setSubmission(Submission::Sending);
     }
+    // A load that may get no answer is kept to be sent again as it was.
+    const bool saysIt = saysNoAnswer(options);
+    std::function<void()> again;
+    QString key;
+    if (saysIt) {
+        again = [this, funcode, args, options, success, failure, complete] {
+            send(funcode, args, options, success, failure, complete);
+        };
+        key = funcode + QLatin1Char(' ') + QString::fromUtf8(QJsonDocument(args).toJson(QJsonDocument::Compact));
+    }
     const QString sysCode = QStringLiteral("sysCode");
     if (options.systemCode && !args.contains(sysCode))
         args.insert(sysCode, AppConfig::instance().string(QStringLiteral("systemCode")));
@@ -108,7 +122,8 @@ ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, c
         fail(QJsonValue(), unreadableAnswerText());
     };
     auto self = std::make_shared<std::weak_ptr<ServiceRequest>>();
-    callbacks.ended = [this, alive, options, self, unreadable, unreached](ServiceRequest::Outcome outcome) {
+    callbacks.ended = [this, alive, options, self, unreadable, unreached, key,
+                       again = std::move(again)](ServiceRequest::Outcome outcome) {
         if (!lives(alive))
             return;
         if (outcome == ServiceRequest::Outcome::Transport && options.userStarted)
@@ -127,8 +142,12 @@ ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, c
         const ServiceOutcome ending = *unreadable  ? ServiceRequest::Outcome::Failure
                                       : *unreached ? ServiceRequest::Outcome::Transport
                                                    : outcome;
-        if (ending == ServiceRequest::Outcome::Transport && options.reloadScreen)
-            m_screen->showLoadFailed(options.reloadScreen);
+        if (ending == ServiceRequest::Outcome::Transport && options.instead)
+            options.instead();
+        if (again && ending == ServiceRequest::Outcome::Transport)
+            noAnswer(key, again);
+        else if (again && ending == ServiceRequest::Outcome::Success)
+            answered(key);
         if (options.ended)
             options.ended(ending);
     };
@@ -142,6 +161,50 @@ ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, c
     *self = request;
     m_requests.append(request);
     return request;
+}
+
+bool RequestScope::saysNoAnswer(const Options &options)
+{
+    // A page says it in its table, an action the user started in a toast.
+    return !options.keepsScreen && !options.ended && !options.userStarted && !options.submits;
+}
+
+void RequestScope::noAnswer(const QString &key, std::function<void()> again)
+{
+    // Asked twice without an answer, it is sent again once.
+    const auto same = [&key](const auto &call) { return call.first == key; };
+    m_unanswered.erase(std::remove_if(m_unanswered.begin(), m_unanswered.end(), same), m_unanswered.end());
+    m_unanswered.append({key, std::move(again)});
+    if (!m_noAnswerAlerts) {
+        m_screen->showLoadFailed([this] { sendUnansweredAgain(); });
+        return;
+    }
+    // One alert says it for every load of the form that got no answer.
+    if (!m_noAnswerAlert)
+        m_noAnswerAlert = m_screen->confirm(transportFailureText(), QStringLiteral("确定"), QStringLiteral("重新加载"),
+                                            [this] { sendUnansweredAgain(); });
+}
+
+void RequestScope::answered(const QString &key)
+{
+    const qsizetype before = m_unanswered.size();
+    const auto same = [&key](const auto &call) { return call.first == key; };
+    m_unanswered.erase(std::remove_if(m_unanswered.begin(), m_unanswered.end(), same), m_unanswered.end());
+    // The same load answered now (the screen asked again itself): nothing is left to say.
+    if (before != m_unanswered.size() && m_unanswered.isEmpty())
+        m_screen->hideLoadFailed();
+}
+
+void RequestScope::sendUnansweredAgain()
+{
+    for (const auto &call : std::exchange(m_unanswered, {}))
+        call.second();
+}
+
+void RequestScope::forgetUnanswered()
+{
+    m_unanswered.clear();
+    m_screen->hideLoadFailed();
 }
 
 std::function<void(ServiceOutcome)> RequestScope::endsPage(ListPaging *paging, const PageRequest &request)

@@ -33,6 +33,13 @@ class WebView;
 // The scope wraps the arguments as {"args": ...} and adds the system code
 // ("sysCode") unless the arguments carry one. Each call names what a refusal
 // shows: a toast, an alert titled with the app's name with "确定", or nothing.
+//
+// No answer at all (refused connection, time-out, HTTP error, unreadable
+// answer) is said without asking: a call that loads what the screen shows
+// leaves the screen's failure view, whose "重新加载" sends again every such
+// call that got none (a form says so in an alert with "重新加载" and keeps its
+// fields). A page of a list says it in its table, an action the user tapped
+// in a toast; only a call the screen can do without says keepsScreen().
 class RequestScope
 {
 public:
@@ -60,6 +67,15 @@ public:
 
     // Ends every call in flight now; each runs only its complete.
     void cancelAll();
+
+    // A form keeps what the patient typed: a load that gets no answer says
+    // so in an alert with "重新加载" instead of covering the screen.
+    void setNoAnswerAlerts(bool alerts) { m_noAnswerAlerts = alerts; }
+    // The loads that got no answer, sent again in the order they were sent.
+    void sendUnansweredAgain();
+    // Forgets them: the screen loads anew (another person signed in).
+    void forgetUnanswered();
+    int unansweredCount() const { return int(m_unanswered.size()); }
     // The calls end when the screen disappears (off unless asked).
     void setEndsOnDisappear(bool ends) { m_endsOnDisappear = ends; }
     void screenDidDisappear();
@@ -116,7 +132,8 @@ private:
         QJsonObject besideArgs;
         std::function<void()> unsuccessful;
         std::function<void(ServiceOutcome)> ended;
-        std::function<void()> reloadScreen;
+        bool keepsScreen = false;
+        std::function<void()> instead;
         ServiceData data = ServiceData::Model;
     };
     static std::function<void(ServiceOutcome)> endsPage(ListPaging *paging, const PageRequest &request);
@@ -125,6 +142,10 @@ private:
     ServiceRequestPtr send(const QString &funcode, QJsonObject args, const Options &options, ReadingSuccess success,
                            ServiceFailure failure, ServiceComplete complete);
     void showFailure(const Options &options, const QString &message);
+    // Whether no answer to this call is the screen's to say (see keepsScreen()).
+    static bool saysNoAnswer(const Options &options);
+    void noAnswer(const QString &key, std::function<void()> again);
+    void answered(const QString &key);
     void setSubmission(Submission submission);
     void beginBusy();
     void endBusy();
@@ -142,6 +163,10 @@ private:
     bool m_pageLoading = false;
     Submission m_submission = Submission::Open;
     std::function<void()> m_submissionObserver;
+    bool m_noAnswerAlerts = false;
+    // Each load without an answer, by its code and arguments, with what sends it again.
+    QList<std::pair<QString, std::function<void()>>> m_unanswered;
+    QPointer<QWidget> m_noAnswerAlert;
 };
 
 namespace RequestScopeDetail {
@@ -295,12 +320,15 @@ public:
         m_complete = std::move(f);
         return *this;
     }
-    // The call brings what a screen without a list shows: when it reaches no
-    // service (a transport error), the screen shows its failure view, whose
-    // "重新加载" runs reload (BaseViewController::showLoadFailed).
-    Call &fillsScreen(std::function<void()> reload)
+    // The screen shows what it has without this answer (stored content, a
+    // failure view of its own, a part it can do without): no answer leaves
+    // it as it is, or runs instead, where the screen then shows what it
+    // stored. Every other load that gets no answer leaves the screen's
+    // failure view (see the class comment).
+    Call &keepsScreen(std::function<void()> instead = {})
     {
-        m_options.reloadScreen = std::move(reload);
+        m_options.keepsScreen = true;
+        m_options.instead = std::move(instead);
         return *this;
     }
     // The call asks for a page of paging's list: last of all, however it

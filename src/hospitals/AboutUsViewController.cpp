@@ -47,7 +47,6 @@ void AboutUsViewController::loadData()
             {{QStringLiteral("hosId"), QStringLiteral("")}, {QStringLiteral("typeFlag"), QStringLiteral("1")}},
             RequestScope::Errors::Silent)
         .busy()
-        .fillsScreen([this] { loadData(); })
         .success([this](const HospitalText &text) { m_webView->loadHTMLString(text.content); });
     // docs: end about-load
 }

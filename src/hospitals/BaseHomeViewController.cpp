@@ -13,6 +13,7 @@
 #include "platform/ui/BannerCarousel.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/LoadFailedView.h"
+#include "platform/ui/SvgImage.h"
 #include "platform/ui/Theme.h"
 #include "platform/ui/UrlOpener.h"
 #include "service/KQConditions.h"
@@ -83,23 +84,70 @@ void BaseHomeViewController::viewDidLoad()
 void BaseHomeViewController::startLoading()
 {
     m_loadFailedView->hide();
+    m_starting = true;
     // The parameter table first; whatever its outcome, then the condition
     // lists, without which the start stops (the user hears why). A table
-    // built from parameters waits for their answer: until then a native
-    // tile says "暂无数据".
+    // built from parameters waits for their answer: while the start is on
+    // its way a native tile says "暂无数据"; once it stopped short, a tap
+    // asks again (resumeStart).
     api()
         .call<QJsonObject>(QStringLiteral("10010701"), {}, RequestScope::Errors::Silent)
         .busy()
+        .keepsScreen()
         .complete([this] { loadConditions(); })
+        .success([this](const QJsonObject &answer) { takeParameters(answer); });
+}
+
+void BaseHomeViewController::takeParameters(const QJsonObject &answer)
+{
+    KQConfigure::saveTable(answer.value(QStringLiteral("list")));
+    if (m_tableStart == TileTableStart::WithParameters)
+        m_dicController = std::make_unique<FunctionTileTable>(m_tileScreen, KQConfigure::parameters());
+}
+
+bool BaseHomeViewController::resumeStart(std::function<void()> then)
+{
+    if (m_starting)
+        return false;
+    m_starting = true;
+    m_afterStart = std::move(then);
+    m_loadFailedView->hide();
+    if (m_dicController) {
+        loadConditions();
+        return true;
+    }
+    // The tap needs the table: without it the start goes no further.
+    api()
+        .call<QJsonObject>(QStringLiteral("10010701"), {}, RequestScope::Errors::Silent)
+        .busy()
+        .userStarted()
+        .unsuccessful([this] { startStopped(); })
         .success([this](const QJsonObject &answer) {
-            KQConfigure::saveTable(answer.value(QStringLiteral("list")));
-            if (m_tableStart == TileTableStart::WithParameters)
-                m_dicController = std::make_unique<FunctionTileTable>(m_tileScreen, KQConfigure::parameters());
+            takeParameters(answer);
+            if (m_started)
+                startEnded();
+            else
+                loadConditions();
         });
+    return true;
+}
+
+void BaseHomeViewController::startStopped()
+{
+    m_starting = false;
+    m_afterStart = nullptr;
+}
+
+void BaseHomeViewController::startEnded()
+{
+    m_starting = false;
+    if (const std::function<void()> then = std::exchange(m_afterStart, nullptr); then && isStarted())
+        then();
 }
 
 void BaseHomeViewController::loadFailed()
 {
+    startStopped();
     // Stored tiles stay usable; only an empty grid says why it is empty.
     if (m_collectionArray.isEmpty()) {
         m_loadFailedView->show();
@@ -198,6 +246,8 @@ void BaseHomeViewController::loadConditions()
     api()
         .call<QJsonValue>(KQConditions::funcode(), KQConditions::requestArguments(), RequestScope::Errors::Toast)
         .busy()
+        .keepsScreen()
+        .userStarted(startsForATap())
         .fallbackText(QStringLiteral("加载失败，请稍后重试"))
         .unsuccessful([this] { loadFailed(); })
         .success([this](const QJsonValue &lists) {
@@ -216,6 +266,7 @@ void BaseHomeViewController::startHome()
     loadData();
     if (Session::hasRealName())
         loadUserProtocolDateInterface();
+    startEnded();
 }
 
 bool BaseHomeViewController::storeTiles(const QList<SingleHospitalFunc> &tiles)
@@ -299,6 +350,7 @@ void BaseHomeViewController::loadUserProtocolDateInterface()
     api()
         .call<ConsentStatus>(QStringLiteral("100228"), {{QStringLiteral("psnId"), Session::psnId()}},
                              RequestScope::Errors::Alert)
+        .keepsScreen()
         .success([this](const ConsentStatus &status) {
             m_ifUpdateVersionStr = QString::number(status.ifUpdateVersion);
             if (status.mustConsent())
@@ -315,6 +367,17 @@ void BaseHomeViewController::newProtocolDisagreeThenLogout()
 {
     logout();
     SignInGate::presentSignIn(this);
+}
+
+QPixmap BaseHomeViewController::placeholderImageAtIndex(BannerCarousel *carousel, int)
+{
+    return placeholderImageForEmptyCarousel(carousel);
+}
+
+QPixmap BaseHomeViewController::placeholderImageForEmptyCarousel(BannerCarousel *)
+{
+    return SvgImage::pixmap(QStringLiteral(":/images/placeholderImage.svg"),
+                            QSize(std::max(1, view()->width()), kBannerHeight));
 }
 
 QStringList BaseHomeViewController::imageURLsForCarousel(BannerCarousel *)

@@ -10,6 +10,7 @@
 #include "platform/ui/LoadFailedView.h"
 
 #include <QColor>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -72,6 +73,9 @@ public:
 
     QStringList imageURLsForCarousel(BannerCarousel *carousel) override;
     void carouselDidSelectItemAtIndex(BannerCarousel *carousel, int index) override;
+    // The same picture while a banner loads and where there is no banner.
+    QPixmap placeholderImageAtIndex(BannerCarousel *carousel, int index) override;
+    QPixmap placeholderImageForEmptyCarousel(BannerCarousel *carousel) override;
 
 protected:
     // When the tile table is built: at once, or only from a parameter-table answer.
@@ -94,6 +98,17 @@ protected:
     void loadFailed();
     // Follows app activations, loads the tiles and checks the consent of a signed-in user.
     void startHome();
+    // The start ran to its end with the tile table: a tile has what it needs.
+    bool isStarted() const { return m_started && m_dicController; }
+    // For a tap after the start stopped short: asks again for what it did not
+    // get (the table, then the rest of the start), each call saying when it
+    // gets no answer; then runs once the home has started. False, asking
+    // nothing, while the start is still on its way.
+    bool resumeStart(std::function<void()> then);
+    // Whether the start runs again for a tap, whose user hears a call that gets no answer.
+    bool startsForATap() const { return bool(m_afterStart); }
+    // The start ended short of startHome and asks nothing further.
+    void startStopped();
     void openShortcut(int tag);
     // Keeps tiles as the stored list; true when it differed from what was stored.
     static bool storeTiles(const QList<SingleHospitalFunc> &tiles);
@@ -114,12 +129,17 @@ private:
     void startLoading();
     void retryLoading();
     void loadConditions();
+    void takeParameters(const QJsonObject &answer);
+    // The start reached startHome: a tap that waited for it goes on.
+    void startEnded();
 
     FunctionTileTable::Screen m_tileScreen;
     TileTableStart m_tableStart;
     QColor m_background;
     bool m_refreshRegistered = false;
     bool m_started = false;
+    bool m_starting = false;
+    std::function<void()> m_afterStart;
     QList<QPushButton *> m_buttons;
     LoadFailedView *m_loadFailedView = nullptr;
     QPushButton *m_reloadButton = nullptr;

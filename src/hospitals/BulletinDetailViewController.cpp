@@ -36,7 +36,6 @@ void BulletinDetailViewController::loadData()
         .call<BulletinDetail>(QStringLiteral("100402"), NewsRequest::detailArgs(ChosenHospital::hosId(), m_bulletinId),
                               RequestScope::Errors::Silent)
         .busy()
-        .fillsScreen([this] { loadData(); })
         .success([this](const BulletinDetail &bulletin) { layOut(bulletin); });
 }
 

@@ -48,11 +48,15 @@ void HomeViewController::conditionsArrived()
     api()
         .call<HospitalList>(QStringLiteral("300105"), {{QStringLiteral("page"), QStringLiteral("1")}},
                             RequestScope::Errors::Silent)
+        .keepsScreen()
+        .userStarted(startsForATap())
         .unsuccessful([this] { loadFailed(); })
         .success([this](const HospitalList &list) {
             // The home serves the first hospital; without a usable one it has nothing to show.
-            if (list.hosList.isEmpty() || list.hosList.first().hosId.trimmed().isEmpty())
+            if (list.hosList.isEmpty() || list.hosList.first().hosId.trimmed().isEmpty()) {
+                startStopped();
                 return;
+            }
             const SingleHospital &first = list.hosList.first();
             ChosenHospital::choose(first.hosId, first.aliasName);
             startHome();
@@ -69,6 +73,7 @@ void HomeViewController::loadData()
             RequestScope::Errors::Silent)
         .withoutSystemCode()
         .busy()
+        .keepsScreen()
         .unsuccessful([this] { loadFailed(); })
         .success([this](const HospitalFunction &tiles) {
             // Shown again only when the list changed.
@@ -87,6 +92,7 @@ void HomeViewController::loadBanners()
             QStringLiteral("100501"),
             {{QStringLiteral("hosId"), ChosenHospital::hosId()}, {QStringLiteral("mapType"), QStringLiteral("2")}},
             RequestScope::Errors::Silent)
+        .keepsScreen()
         .success([this](const HospitalInformation &information) {
             m_arrayBanners = information.list;
             m_cycleBannerView->reloadData();
@@ -126,6 +132,10 @@ void HomeViewController::collectionViewDidSelectItemAtIndexPath(int item)
         TileOpener::perform(action, this);
         return;
     }
+    // The table and the chosen hospital come from the start: a tap after it
+    // stopped short asks for them again and goes on once they are in.
+    if (!isStarted() && resumeStart([this, item] { collectionViewDidSelectItemAtIndexPath(item); }))
+        return;
     FunctionTileTable::Action action;
     if (m_dicController) {
         action = m_dicController->dispatch(tile, tap, &TileOpener::screenExists);

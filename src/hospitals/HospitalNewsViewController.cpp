@@ -82,7 +82,6 @@ void HospitalNewsViewController::loadData()
             NewsRequest::typeArgs(hosId, healthNews ? kHealthNewsParentType : kNewsParentType),
             RequestScope::Errors::Silent)
         .busy()
-        .fillsScreen([this] { loadData(); })
         .success([this, hosId](const std::optional<HospitalNews> &news) {
             if (!news)
                 return;

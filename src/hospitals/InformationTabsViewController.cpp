@@ -62,7 +62,6 @@ void InformationTabsViewController::loadData()
         .call<std::optional<HospitalNews>>(QStringLiteral("100401"),
                                            NewsRequest::typeArgs(ChosenHospital::hosId(), m_parentTypeId),
                                            RequestScope::Errors::Silent)
-        .fillsScreen([this] { loadData(); })
         .success([this](const std::optional<HospitalNews> &news) {
             m_model = news;
             if (!news)

@@ -104,6 +104,10 @@ void MeBarViewController::loadUser()
         .call<UserInfo>(QStringLiteral("100203"), {{QStringLiteral("psnId"), Session::psnId()}},
                         RequestScope::Errors::Silent)
         .busy()
+        .keepsScreen([this] {
+            m_showsStored = true;
+            reloadTable();
+        })
         .success([this](const UserInfo &user) {
             m_userModel = user;
             reloadTable();
@@ -129,7 +133,10 @@ QString MeBarViewController::personText() const
 {
     if (!Session::isSignedIn())
         return QStringLiteral("您还未登录");
-    return m_userModel ? m_userModel->name : QString();
+    if (m_userModel)
+        return m_userModel->name;
+    // Without the service, the name stored at sign-in.
+    return m_showsStored ? Session::realName() : QString();
 }
 
 QPixmap MeBarViewController::headImage() const

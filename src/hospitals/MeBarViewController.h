@@ -65,6 +65,8 @@ private:
     QStringList m_itemsArray;
     QStringList m_itemsImageArray;
     std::optional<UserInfo> m_userModel;
+    // The service could not be reached: the person row shows the stored name.
+    bool m_showsStored = false;
     qint64 m_selectedCellRow = -1;
     TableModel<QString> m_rows;
     TableView *m_tableView = nullptr;

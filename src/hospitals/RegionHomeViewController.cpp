@@ -10,7 +10,6 @@
 #include "platform/ui/BannerCarousel.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/PagingScrollView.h"
-#include "platform/ui/SvgImage.h"
 #include "platform/ui/Theme.h"
 
 #include <QGridLayout>
@@ -61,6 +60,7 @@ void RegionHomeViewController::loadData()
                                 {{QStringLiteral("hosId"), QString()}, {QStringLiteral("mode"), QStringLiteral("1")}},
                                 RequestScope::Errors::Silent)
         .busy()
+        .keepsScreen()
         .unsuccessful([this] { loadFailed(); })
         .success([this](const HospitalFunction &tiles) {
             storeTiles(tiles.list);
@@ -75,6 +75,7 @@ void RegionHomeViewController::loadBanners()
     // Loaded behind the shown tiles: no busy indicator, nothing said on a failure.
     api()
         .call<std::optional<SysInfo>>(QStringLiteral("300101"), {}, RequestScope::Errors::Silent)
+        .keepsScreen()
         .success([this](const std::optional<SysInfo> &info) {
             if (!info)
                 return;
@@ -166,15 +167,4 @@ void RegionHomeViewController::collectionViewDidSelectItemAtIndexPath(int sectio
     const FunctionTileTable::Action action =
         m_dicController->dispatch(tile, TileOpener::currentTap(), &TileOpener::screenExists);
     TileOpener::perform(action, this, nullptr);
-}
-
-QPixmap RegionHomeViewController::placeholderImageAtIndex(BannerCarousel *carousel, int)
-{
-    return placeholderImageForEmptyCarousel(carousel);
-}
-
-QPixmap RegionHomeViewController::placeholderImageForEmptyCarousel(BannerCarousel *)
-{
-    return SvgImage::pixmap(QStringLiteral(":/images/placeholderImage.svg"),
-                            QSize(std::max(1, view()->width()), kBannerHeight));
 }

@@ -33,10 +33,6 @@ public:
     // The cell shown at slot item of page section, if any.
     HomeCollectionViewCell *cellAt(int section, int item) const;
 
-    // Banner carousel.
-    QPixmap placeholderImageAtIndex(BannerCarousel *carousel, int index) override;
-    QPixmap placeholderImageForEmptyCarousel(BannerCarousel *carousel) override;
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void buildTiles(QVBoxLayout *column) override;

@@ -69,11 +69,12 @@ void TileOpener::checkMedicationNotice(const FunctionTileTable::Action &action, 
     auto *screen = qobject_cast<BaseViewController *>(from);
     if (!screen || !screen->navigationController())
         return;
-    // A failure only hides the indicator: the user stays and may tap again.
+    // The user stays and may tap again; without an answer the toast says why nothing opened.
     screen->api()
         .call<HospitalText>(QStringLiteral("10040401"), FunctionTileTable::medicationNoticeArgs(action),
                             RequestScope::Errors::Silent)
         .busy()
+        .userStarted()
         .success([screen, action](const HospitalText &notice) {
             std::unique_ptr<ViewController> vc(create(FunctionTileTable::afterMedicationNotice(action, notice)));
             if (!vc)

@@ -55,7 +55,6 @@ void FollowCenterDetailViewController::loadData()
                        {QStringLiteral("queryDate"), Clock::now().toString(QStringLiteral("yyyy-MM-dd"))}},
                       RequestScope::Errors::Silent)
         .busy()
-        .fillsScreen([this] { loadData(); })
         .success([this](const Survey &answer) {
             m_arrQuestion = SurveyForm::flatten(answer);
             showQuestions();

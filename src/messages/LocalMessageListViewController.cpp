@@ -56,5 +56,5 @@ void LocalMessageListViewController::sendUnreadReport(RequestScope &api)
     const QJsonObject args = MessageCategoryRules::unreadReportArgs(
         Session::psnId(), LocalDBManager::sharedManager().getUnReadNum(), Clock::nowSeconds());
     // Nothing to show either way: the count on the phone is already right.
-    api.call(QStringLiteral("101601"), args, RequestScope::Errors::Silent).busy();
+    api.call(QStringLiteral("101601"), args, RequestScope::Errors::Silent).busy().keepsScreen();
 }

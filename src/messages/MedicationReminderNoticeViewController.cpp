@@ -103,7 +103,7 @@ void MedicationReminderNoticeViewController::p_clickAgreeButton()
          QDateTime::fromMSecsSinceEpoch(Clock::nowMSecs()).toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"))},
     };
     // A refusal leaves the notice as it is; the patient may tap again.
-    api().call(QStringLiteral("10022901"), args, RequestScope::Errors::Silent).busy().success([this] {
+    api().call(QStringLiteral("10022901"), args, RequestScope::Errors::Silent).busy().userStarted().success([this] {
         push(std::make_unique<MedicationReminderListViewController>());
     });
 }

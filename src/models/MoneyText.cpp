@@ -36,6 +36,9 @@ QString MoneyText::twoDecimals(double amount)
     // the phone); Qt's own formatting would round it up.
     QByteArray text(std::snprintf(nullptr, 0, "%.2f", amount), '\0');
     std::snprintf(text.data(), text.size() + 1, "%.2f", amount);
+    // A zero amount has no sign, even one sent as "-0" or rounded from "-0.004".
+    if (text == "-0.00")
+        text.remove(0, 1);
     return QString::fromLatin1(text);
 }
 

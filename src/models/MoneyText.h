@@ -11,10 +11,10 @@ class MoneyText
 public:
     // The number a text starts with (leading blanks skipped); 0 when it starts with none.
     static double value(const QString &text);
-    // "%.2f" of that number.
+    // "%.2f" of that number (zero unsigned).
     static QString twoDecimals(const QString &amount);
     // The same of a value as sent: a number by its exact text, anything else is 0.
     static QString twoDecimals(const QJsonValue &value);
-    // "%.2f" of an amount already read.
+    // "%.2f" of an amount already read; zero is "0.00", never "-0.00".
     static QString twoDecimals(double amount);
 };

@@ -94,7 +94,9 @@ void PayDeskViewController::askState(QString (*stateOf)(const Answer &))
                                    RequestScope::Errors::Silent);
     if (!PayDeskQuery::sendsSystemCode(queryKind))
         call.withoutSystemCode();
+    // Without an answer the desk closes too: the screen below asks again when it shows.
     call.busy()
+        .keepsScreen()
         .complete([this] {
             // An answer's success runs right after this; anything else (a
             // refusal, no connection) leaves the patient on the screen below.

@@ -64,6 +64,7 @@ void DoctorFavouriteButton::addDoctor()
     m_screen->api()
         .call(QStringLiteral("100601"), DoctorInfoRules::addArgs(Session::psnId(), docId), RequestScope::Errors::Silent)
         .busy()
+        .userStarted()
         .success([this] { setAction(Action::Remove); });
 }
 
@@ -75,5 +76,6 @@ void DoctorFavouriteButton::removeDoctor()
         .call(QStringLiteral("100604"), DoctorInfoRules::removeArgs(Session::psnId(), m_docId()),
               RequestScope::Errors::Silent)
         .busy()
+        .userStarted()
         .success([this] { setAction(Action::Add); });
 }

@@ -376,6 +376,8 @@ void InfoViewController::askRealCost()
         .call<RealCost>(QStringLiteral("100727"), RegistrationSubmission::realCostArgs(bookingContext(), m_sch),
                         RequestScope::Errors::Silent)
         .busy()
+        // The price bar says it failed, with its own button to ask again.
+        .keepsScreen()
         .success([this](const RealCost &cost) {
             m_priceFailure->hide();
             setPrice(cost.price());
@@ -464,6 +466,7 @@ void InfoViewController::registrateNow()
     api()
         .call<SubmittedRegistration>(QStringLiteral("100710"), m_argsDic, RequestScope::Errors::Alert)
         .busy()
+        .userStarted()
         .success([this](const SubmittedRegistration &submitted) {
             if (submitted.unPayforExist) {
                 m_unPayOrderId = *submitted.unPayforExist;

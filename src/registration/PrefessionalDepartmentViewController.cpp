@@ -76,6 +76,7 @@ void PrefessionalDepartmentViewController::searchDoctors(const QString &text)
     api()
         .call<ExpertSearchResult>(QStringLiteral("100508"), args, RequestScope::Errors::Alert)
         .busy()
+        .userStarted()
         .success([this](const ExpertSearchResult &answer) {
             m_arrDoctors = answer.list;
             // No result shows one blank row that leads nowhere.

@@ -62,7 +62,6 @@ void ProfessionalScheduleByDateViewController::loadWeek()
         .call<ExpertWeek>(QStringLiteral("100723"), {{QStringLiteral("hosId"), ChosenHospital::hosId()}},
                           RequestScope::Errors::Silent)
         .busy()
-        .fillsScreen([this] { loadWeek(); })
         .success([this](const ExpertWeek &answer) { showAnswer(answer); });
 }
 

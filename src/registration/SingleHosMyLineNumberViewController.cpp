@@ -103,10 +103,9 @@ void SingleHosMyLineNumberViewController::startLoading(const PageRequest &reques
 {
     if (IntegerValue::of(KQConfigure::configure(QStringLiteral("IF_SHOW_QUEUING"))) == 1) {
         m_segmentBar->hide();
-        loadMyLineNumberWithSuccess(request, [this] {
-            setSelectedSegmentIndex(1);
-            segmentedControlValueChange();
-        });
+        // Chosen before the answer: a pull or "重新加载" asks for the list shown, whatever this load's outcome.
+        setSelectedSegmentIndex(1);
+        loadMyLineNumberWithSuccess(request, [this] { segmentedControlValueChange(); });
     } else {
         // The patient's numbers are fetched after the department's, whatever
         // their outcome, and shown when their segment is chosen.
@@ -133,6 +132,9 @@ void SingleHosMyLineNumberViewController::loadMyLineNumberWithSuccess(std::optio
     });
     if (page)
         call.page(m_paging, *page);
+    else
+        // Asked behind the department's list: its own segment says it got no answer when chosen.
+        call.keepsScreen();
 }
 
 void SingleHosMyLineNumberViewController::loadDeptLineNumberWithSuccess(const PageRequest &page,
@@ -194,11 +196,23 @@ void SingleHosMyLineNumberViewController::requestList(const PageRequest &request
             (dept ? m_arrDeptLineNumber : m_arrMyLineNumber) = model.value_or(LineNumberModel{});
             showList(shownList());
         });
+    // The patient's numbers that got no answer behind the department's are asked again with them.
+    if (dept && !m_arrMyLineNumber)
+        loadMyLineNumberWithSuccess(std::nullopt, {});
 }
 
 void SingleHosMyLineNumberViewController::segmentedControlValueChange()
 {
-    showList(shownList());
+    if (selectedSegmentIndex() == 0 ? m_arrDeptLineNumber.has_value() : m_arrMyLineNumber.has_value()) {
+        showList(shownList());
+        return;
+    }
+    // This segment's list got no answer yet: it is asked for now, and only
+    // its answer may say it is empty, its failure the table's.
+    m_rows.setRows({});
+    m_tableView->setLoadFailed(false);
+    m_tableView->setEmptyStateEnabled(false);
+    m_paging->reload();
 }
 
 QList<SingleLineNumber> SingleHosMyLineNumberViewController::shownList() const
@@ -209,8 +223,8 @@ QList<SingleLineNumber> SingleHosMyLineNumberViewController::shownList() const
 void SingleHosMyLineNumberViewController::showList(const QList<SingleLineNumber> &list)
 {
     m_rows.setRows(list);
-    // A segment shown says whether its list is empty, answered or not; the
-    // other segment's failed load is not its.
+    // The segment's list was answered: it says whether it is empty; the other
+    // segment's failed load is not its.
     m_tableView->setLoadFailed(false);
     m_tableView->setEmptyStateEnabled(true);
 }

@@ -401,6 +401,7 @@ void NewInputViewController::clickCheckDataInterface()
                           requests.listArgs(query.startDate, query.endDate, query.barCode, patName, cardNo),
                           RequestScope::Errors::Silent)
         .busy()
+        .userStarted()
         .failure([this](const QJsonValue &, const QString &message) {
             if (!message.isEmpty())
                 notice(message, 3);

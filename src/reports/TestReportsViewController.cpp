@@ -96,7 +96,6 @@ void TestReportsViewController::loadReport()
             QStringLiteral("101004"), requests.detailArgs(m_infoDic.repId, m_infoDic.actNumber, m_barCode, m_cardNo),
             RequestScope::Errors::Silent)
         .busy()
-        .fillsScreen([this] { loadReport(); })
         .failure([this](const QJsonValue &, const QString &) {
             // The service's own words are not shown for a lab report.
             alert(QStringLiteral("暂无数据"));

@@ -7,10 +7,12 @@
 #include <QString>
 
 // The one service operation every screen calls: renews the token first when
-// it has expired, then hands the request to the envelope writer.
+// it has expired (one renewal at a time, which every call that finds no
+// valid token waits for), then hands the request to the envelope writer.
 class HandlerBusiness
 {
 public:
+    // success gets the answer's `data` as parsed JSON, whatever the model table says.
     static void VantorServiceWithFuncode(const QString &funcode, const QJsonObject &parameters, ServiceSuccess success,
                                          ServiceFailure failure = {}, ServiceComplete complete = {});
     // The same, as a call its starter can end on its own (screens start
@@ -22,6 +24,6 @@ public:
     static QJsonObject tokenRequestParameters();
 
 private:
-    // Sends the call now, renewing the token first when it has expired.
+    // Sends the call now, or once the token is renewed when it has expired.
     static void carry(const ServiceRequestPtr &request, const QJsonObject &parameters);
 };

@@ -10,8 +10,6 @@
 void SearchBusiness::callSearchWithParameters(const QJsonObject &parameters, ServiceSuccess success, Failed)
 {
     dispatch(QStringLiteral("300104"), parameters, [success](const QVariant &data, const QString &messageOut) {
-        // The table already decoded the data; building it again
-        // from a model (not a dictionary) yields nothing.
         const QVariant result =
             ModelRegistry::instance().create(QStringLiteral("SearchResult"), data.value<QJsonValue>());
         if (success)
@@ -33,5 +31,7 @@ void SearchBusiness::fuzzyMatchingWithParameters(const QJsonObject &parameters, 
 
 void SearchBusiness::dispatch(const QString &funcode, const QJsonObject &parameters, ServiceSuccess success)
 {
-    BaseHandler::dispatch(ServiceRequest::create(funcode, {std::move(success), {}, {}, {}}), parameters);
+    // Both searches read the answer's JSON, whatever the model table names for the code.
+    BaseHandler::dispatch(ServiceRequest::create(funcode, {std::move(success), {}, {}, {}, ServiceData::Json}),
+                          parameters);
 }

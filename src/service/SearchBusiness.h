@@ -12,7 +12,7 @@ class SearchBusiness
 public:
     using Failed = std::function<void(const QJsonValue &code, const QString &messageOut)>;
 
-    // 300104; success gets a SearchResult built again from the data it receives.
+    // 300104; success gets the answer's data as a SearchResult (invalid when it is none).
     static void callSearchWithParameters(const QJsonObject &parameters, ServiceSuccess success, Failed failed = {});
     // 300103, ending the earlier 300103 searches still in flight; success gets the `result` of each element.
     static void fuzzyMatchingWithParameters(const QJsonObject &parameters, ServiceSuccess success, Failed failed = {});

@@ -15,14 +15,27 @@ void ServiceRequest::carriedBy(HttpClient *client, HttpClient::RequestId id)
 {
     m_client = client;
     m_httpId = id;
+    m_stopWaiting = {};
+}
+
+void ServiceRequest::waitsFor(std::function<void()> stopWaiting)
+{
+    m_stopWaiting = std::move(stopWaiting);
+}
+
+void ServiceRequest::letGo()
+{
+    if (const std::function<void()> stop = std::exchange(m_stopWaiting, {}))
+        stop();
+    if (m_client && m_httpId)
+        m_client->cancel(m_httpId);
 }
 
 void ServiceRequest::cancel()
 {
     if (isFinished())
         return;
-    if (m_client && m_httpId)
-        m_client->cancel(m_httpId);
+    letGo();
     finishQuietly(Outcome::Cancelled);
 }
 
@@ -31,8 +44,7 @@ void ServiceRequest::abandon()
     if (isFinished())
         return;
     m_outcome = Outcome::Abandoned;
-    if (m_client && m_httpId)
-        m_client->cancel(m_httpId);
+    letGo();
     m_callbacks = {};
 }
 
@@ -42,6 +54,7 @@ void ServiceRequest::finish(const QString &decodeFuncode, const HttpResult &resu
         return;
     // Marked first, so a cancel() from inside a callback changes nothing.
     m_outcome = Outcome::Transport;
+    m_stopWaiting = {};
     const auto keep = shared_from_this();
     const Callbacks callbacks = std::exchange(m_callbacks, {});
     const Outcome outcome = AnswerDecoder::decode(decodeFuncode, result, callbacks.success, callbacks.failure,
@@ -56,6 +69,7 @@ void ServiceRequest::finishQuietly(Outcome outcome)
     if (isFinished())
         return;
     m_outcome = outcome;
+    m_stopWaiting = {};
     const auto keep = shared_from_this();
     const Callbacks callbacks = std::exchange(m_callbacks, {});
     if (callbacks.complete)

@@ -38,6 +38,10 @@ public:
 
     // For the service client: the HTTP request now carrying this call.
     void carriedBy(HttpClient *client, HttpClient::RequestId id);
+    // For the service client: the call waits for work it shares with other
+    // calls (the token renewal); stopWaiting runs if the call is cancelled or
+    // abandoned meanwhile, so the work can go on for the others.
+    void waitsFor(std::function<void()> stopWaiting);
     // Ends the call with result, decoded as an answer to decodeFuncode.
     void finish(const QString &decodeFuncode, const HttpResult &result);
     // Ends the call running only complete, with the given outcome.
@@ -45,12 +49,15 @@ public:
 
 private:
     ServiceRequest(const QString &funcode, Callbacks callbacks);
+    // Leaves whatever carries the call or what it waits for.
+    void letGo();
 
     QString m_funcode;
     Callbacks m_callbacks;
     Outcome m_outcome = Outcome::Pending;
     QPointer<HttpClient> m_client;
     HttpClient::RequestId m_httpId = 0;
+    std::function<void()> m_stopWaiting;
 };
 
 using ServiceRequestPtr = std::shared_ptr<ServiceRequest>;

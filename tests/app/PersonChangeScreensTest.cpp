@@ -604,12 +604,14 @@ TEST_P(PersonChangeLateAnswerTest, AnAnswerForThePreviousPersonIsNeverShown)
     }
 }
 
-std::string caseName(const ::testing::TestParamInfo<PersonScreenCase> &info)
+std::string personCaseName(const ::testing::TestParamInfo<PersonScreenCase> &info)
 {
     return info.param.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPersonScreen, PersonChangeScreensTest, ::testing::ValuesIn(personScreens()), caseName);
-INSTANTIATE_TEST_SUITE_P(EveryAskingScreen, PersonChangeLateAnswerTest, ::testing::ValuesIn(askingScreens()), caseName);
+INSTANTIATE_TEST_SUITE_P(EveryPersonScreen, PersonChangeScreensTest, ::testing::ValuesIn(personScreens()),
+                         personCaseName);
+INSTANTIATE_TEST_SUITE_P(EveryAskingScreen, PersonChangeLateAnswerTest, ::testing::ValuesIn(askingScreens()),
+                         personCaseName);
 
 } // namespace

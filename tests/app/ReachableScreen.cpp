@@ -28,6 +28,12 @@ ReachableScreen pushed()
     return {QString::fromLatin1(T::staticMetaObject.className()), [] { return new T; }};
 }
 
+// A screen that asks nothing until its opener has said what to show, opened as that opener does.
+ReachableScreen opened(const QString &name, const QString &as, const QVariantMap &properties)
+{
+    return {name + u'_' + as, [name, properties] { return ScreenRegistry::shared().create(name, properties); }};
+}
+
 } // namespace
 
 std::vector<ReachableScreen> ReachableScreen::all()
@@ -55,5 +61,16 @@ std::vector<ReachableScreen> ReachableScreen::all()
     out.push_back(pushed<ChooseRegistrationNumViewController>());
     out.push_back(pushed<ChooseRegistrationTimeViewController>());
     out.push_back(pushed<PhysicalExaminationChooseDateViewController>());
+    out.push_back(opened(QStringLiteral("DoctorViewController"), QStringLiteral("ForADoctor"),
+                         {{QStringLiteral("docId"), QStringLiteral("D1001")},
+                          {QStringLiteral("deptId"), QStringLiteral("1001")},
+                          {QStringLiteral("ghRegType"), 1}}));
+    out.push_back(opened(QStringLiteral("ChooseDoctorViewController"), QStringLiteral("ForAType"),
+                         {{QStringLiteral("ghRegType"), 1}}));
+    out.push_back({QStringLiteral("HealthHistoryViewController_ForPastHistory"), [] {
+                       auto *history = new HealthHistoryViewController;
+                       history->setHealthTag(2);
+                       return history;
+                   }});
     return out;
 }

@@ -1,12 +1,17 @@
-// With the service out of reach every screen that asked it something still
-// tells the person so: it shows what it has without an answer (a form, a
-// menu, a page, rows of its own), the failure view with "重新加载", or an
-// alert; never a blank page. And a list says "暂无数据" only when an answer
-// said so: one that did not say it while its call was on its way does not
-// say it when the call failed. Every screen opened by name, and those their
+// With the service out of reach every screen that asked it something says
+// so: the failure view with "重新加载", or an alert; a screen that shows the
+// stored person keeps showing it. Captions, headings and empty values are not
+// an answer: what a screen shows before any answer is noted first, and only a
+// failure view or an alert says the service could not be reached. A screen
+// says "暂无…" only when an answer said so, and "重新加载" asks again every
+// code that got no answer. Every screen opened by name, and those their
 // subsystem pushes, is opened in both builds: its calls hang first, then fail
-// as a refused connection does, and so does every call after.
+// as the transport fails (a refused connection, a time-out or a 502 answer),
+// and so does every call after.
+#include "accounts/AccountSetViewController.h"
 #include "app/ReachableScreen.h"
+#include "common/BaseViewController.h"
+#include "hospitals/MeBarViewController.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/net/QtHttpClient.h"
 #include "platform/ui/AlertView.h"
@@ -21,6 +26,11 @@
 #include "support/ScreenHarness.h"
 
 #include <QAbstractButton>
+#include <QDirIterator>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -33,7 +43,10 @@ namespace {
 
 enum class Build { Region, SingleHospital };
 
-using UnreachableCase = std::tuple<ReachableScreen, Build>;
+// How the transport fails: what the client reports for each.
+enum class Failure { Refused, TimedOut, BadGateway };
+
+using UnreachableCase = std::tuple<ReachableScreen, Build, Failure>;
 
 void useBuild(Build build)
 {
@@ -41,6 +54,50 @@ void useBuild(Build build)
     config.insert(QStringLiteral("appMode"),
                   build == Build::SingleHospital ? QStringLiteral("1") : QStringLiteral("2"));
     AppConfig::instance().setOverrides(config);
+}
+
+void failTransport(FakeHttpClient &http, Failure failure)
+{
+    switch (failure) {
+    case Failure::Refused:
+        http.failOthers(QtHttpClient::CannotConnectCode);
+        http.failEveryHanging(QtHttpClient::CannotConnectCode);
+        break;
+    case Failure::TimedOut:
+        http.failOthers(QtHttpClient::TimedOutCode, HttpResult::Failure::Timeout);
+        http.failEveryHanging(QtHttpClient::TimedOutCode, HttpResult::Failure::Timeout);
+        break;
+    case Failure::BadGateway:
+        http.failOthers(QtHttpClient::BadServerResponseCode, HttpResult::Failure::HttpStatus);
+        http.failEveryHanging(QtHttpClient::BadServerResponseCode, HttpResult::Failure::HttpStatus);
+        break;
+    }
+}
+
+// The signed-in person as stored at sign-in.
+const QString kStoredName = QStringLiteral("张三");
+const QString kStoredIdCard = QStringLiteral("110101199003071234");
+
+// Screens that show the stored person keep showing it without an answer:
+// what each shows of the person, and what it must be.
+std::optional<std::pair<QString, QString>> storedPersonShown(ViewController *screen)
+{
+    if (auto *me = qobject_cast<MeBarViewController *>(screen))
+        return std::pair{me->personText(), kStoredName};
+    if (auto *account = qobject_cast<AccountSetViewController *>(screen))
+        return std::pair{account->rowDetail(0), QStringLiteral("110101******1234")};
+    return std::nullopt;
+}
+
+// Screens of the message centre show the device's message store: the unread
+// count they report in the background is all they ask, and what they show
+// stays.
+bool showsTheMessageStore(const QString &screen)
+{
+    static const QStringList screens = {QStringLiteral("LocalFeedBackViewController"),
+                                        QStringLiteral("LocalLineNumberViewController"),
+                                        QStringLiteral("LocalMedicationRemindViewController")};
+    return screens.contains(screen);
 }
 
 bool isShown(const QWidget *widget)
@@ -104,23 +161,6 @@ QStringList shownContent(QWidget *screen)
     return out;
 }
 
-LoadFailedView *shownFailureView(const QWidget *window)
-{
-    for (LoadFailedView *view : window->findChildren<LoadFailedView *>())
-        if (isShown(view))
-            return view;
-    return nullptr;
-}
-
-QList<QPointer<TableView>> emptyStatesShown(QWidget *screen)
-{
-    QList<QPointer<TableView>> out;
-    for (TableView *table : screen->findChildren<TableView *>())
-        if (isShown(table) && table->isEmptyStateShown())
-            out << table;
-    return out;
-}
-
 class ServiceUnreachableTest : public ::testing::TestWithParam<UnreachableCase>
 {
 protected:
@@ -137,14 +177,39 @@ protected:
     }
 };
 
+// Every LoadFailedView shown in the window, the screen's own or a list's.
+QList<LoadFailedView *> shownFailureViews(const QWidget *window)
+{
+    QList<LoadFailedView *> out;
+    for (LoadFailedView *view : window->findChildren<LoadFailedView *>())
+        if (isShown(view))
+            out << view;
+    return out;
+}
+
+// The texts shown that say there is nothing: "暂无…", on a label or as a list's empty state.
+QStringList nothingSaid(QWidget *screen)
+{
+    QStringList out;
+    for (QWidget *widget : screen->findChildren<QWidget *>()) {
+        if (!isShown(widget) || enclosing<LoadFailedView>(widget))
+            continue;
+        if (auto *table = qobject_cast<TableView *>(widget); table && table->isEmptyStateShown())
+            out << QStringLiteral("the empty state of ") + table->objectName();
+        else if (auto *label = qobject_cast<QLabel *>(widget); label && label->text().contains(u"暂无"))
+            out << label->text();
+    }
+    return out;
+}
+
 TEST_P(ServiceUnreachableTest, TheScreenSaysItGotNoAnswer)
 {
-    const auto &[screen, build] = GetParam();
+    const auto &[screen, build, failure] = GetParam();
     ScreenHarness h;
     FakeWebPages pages;
     useBuild(build);
     h.http.hangOthers();
-    ScreenHarness::signIn();
+    ScreenHarness::signIn(QStringLiteral("880001"), kStoredName, kStoredIdCard);
     ScreenHarness::chooseHospital();
     ViewController *made = screen.make();
     ASSERT_TRUE(made);
@@ -152,41 +217,130 @@ TEST_P(ServiceUnreachableTest, TheScreenSaysItGotNoAnswer)
     h.flush();
     ViewController *waiting = h.topScreen();
     ASSERT_TRUE(waiting);
-    const QList<QPointer<TableView>> emptyWhileWaiting = emptyStatesShown(waiting);
+    // A list read from the device's store may say it is empty before any answer.
+    const QStringList beforeAnyAnswer = nothingSaid(waiting);
+    const QStringList shownBeforeAnyAnswer = shownContent(waiting);
 
-    h.http.failOthers(QtHttpClient::CannotConnectCode);
-    h.http.failEveryHanging(QtHttpClient::CannotConnectCode);
+    failTransport(h.http, failure);
     h.flush();
     if (h.http.requests().isEmpty())
         return; // it asked nothing, so it has nothing to tell
+    QStringList unanswered = h.http.funcodes();
+    unanswered.removeDuplicates();
+    const QString asked = unanswered.join(u',');
     ViewController *top = h.topScreen();
     ASSERT_TRUE(top);
+    const QString name = QString::fromLatin1(top->metaObject()->className());
+    const QList<LoadFailedView *> failed = shownFailureViews(&h.window);
+    const QStringList alerts = ScreenHarness::alertsWithButtons();
     const QStringList content = shownContent(top);
-    const QString asked = h.http.funcodes().join(u',');
-    LoadFailedView *failed = shownFailureView(&h.window);
-    EXPECT_TRUE(failed || !ScreenHarness::alerts().isEmpty() || !content.isEmpty())
-        << top->metaObject()->className() << " is a blank page after " << asked.toStdString() << " got no answer";
-    for (const QPointer<TableView> &table : emptyStatesShown(top))
-        EXPECT_TRUE(emptyWhileWaiting.contains(table))
-            << top->metaObject()->className() << "'s " << table->objectName().toStdString()
-            << " says it is empty though " << asked.toStdString() << " got no answer";
+    if (const auto stored = storedPersonShown(top))
+        EXPECT_EQ(stored->first, stored->second) << name.toStdString() << " no longer shows the stored person";
+    else if (showsTheMessageStore(name))
+        EXPECT_EQ(content, shownBeforeAnyAnswer) << name.toStdString() << " no longer shows what its store holds";
+    else
+        EXPECT_TRUE(!failed.isEmpty() || !alerts.isEmpty())
+            << name.toStdString() << " shows neither the failure view nor an alert after " << asked.toStdString()
+            << " got no answer; it shows: " << content.join(u" / ").toStdString();
+    // Under the screen's own failure view nothing else is seen.
+    const auto *base = qobject_cast<BaseViewController *>(top);
+    if (!base || !base->shownLoadFailedView()) {
+        for (const QString &said : nothingSaid(top))
+            EXPECT_TRUE(beforeAnyAnswer.contains(said)) << name.toStdString() << " says " << said.toStdString()
+                                                        << " though " << asked.toStdString() << " got no answer";
+    }
 
-    // "重新加载" asks the service again.
-    if (!failed || !ScreenHarness::alerts().isEmpty())
-        return;
+    // "重新加载" asks again what got no answer: each failure view is tapped,
+    // the screen's own first (it lies over the rest), or the alert's button;
+    // then what that asked fails too, so a load that follows another's
+    // ending is asked as it was the first time.
     h.http.clearRequests();
-    ScreenHarness::tapInWindow(failed->reloadButton());
+    h.http.hangOthers();
+    if (failed.isEmpty()) {
+        const auto reload = std::find_if(alerts.cbegin(), alerts.cend(),
+                                         [](const QString &alert) { return alert.endsWith(u",重新加载"); });
+        if (reload == alerts.cend())
+            return;
+        ScreenHarness::closeAlerts(1);
+    } else {
+        if (base && base->shownLoadFailedView())
+            ScreenHarness::tapInWindow(base->shownLoadFailedView()->reloadButton());
+        h.flush();
+        for (LoadFailedView *view : shownFailureViews(&h.window))
+            ScreenHarness::tapInWindow(view->reloadButton());
+    }
     h.flush();
-    EXPECT_FALSE(h.http.requests().isEmpty()) << top->metaObject()->className() << "'s 重新加载 asks nothing";
+    failTransport(h.http, failure);
+    h.flush();
+    for (const QString &code : unanswered)
+        EXPECT_TRUE(h.http.funcodes().contains(code))
+            << name.toStdString() << "'s 重新加载 does not ask " << code.toStdString() << " again (it asks "
+            << h.http.funcodes().join(u',').toStdString() << ")";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScreen, ServiceUnreachableTest,
+// The list holds every screen the sources declare; a base is there through its screens.
+TEST(ReachableScreenTest, EveryScreenIsOnTheList)
+{
+    QHash<QString, QString> baseOf;
+    static const QRegularExpression declaration(QStringLiteral(R"(^class (\w+)\s*(?:final\s*)?:\s*public (\w+))"),
+                                                QRegularExpression::MultilineOption);
+    QDirIterator headers(QStringLiteral(PC_SOURCE_DIR), {QStringLiteral("*.h")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+    while (headers.hasNext()) {
+        QFile file(headers.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        for (const QRegularExpressionMatch &match : declaration.globalMatch(text))
+            baseOf.insert(match.captured(1), match.captured(2));
+    }
+    const auto isScreen = [&baseOf](QString name) {
+        while (baseOf.contains(name)) {
+            name = baseOf.value(name);
+            if (name == u"BaseViewController")
+                return true;
+        }
+        return false;
+    };
+    // The guide pages lie over the window at a new version's first start and ask the service nothing.
+    QSet<QString> listed = {QStringLiteral("GvGuideViewController")};
+    for (const ReachableScreen &screen : ReachableScreen::all())
+        listed << screen.name;
+    QSet<QString> bases;
+    for (const QString &name : listed)
+        for (QString base = baseOf.value(name); !base.isEmpty(); base = baseOf.value(base))
+            bases << base;
+    int screens = 0;
+    for (auto it = baseOf.cbegin(); it != baseOf.cend(); ++it) {
+        if (!isScreen(it.key()))
+            continue;
+        ++screens;
+        EXPECT_TRUE(listed.contains(it.key()) || bases.contains(it.key()))
+            << it.key().toStdString() << " is a screen no test of every screen opens";
+    }
+    EXPECT_GT(screens, 100) << "the sources were read";
+}
+
+std::string caseName(const ::testing::TestParamInfo<UnreachableCase> &info)
+{
+    return std::get<0>(info.param).name.toStdString()
+           + (std::get<1>(info.param) == Build::SingleHospital ? "_SingleHospital" : "_Region");
+}
+
+// One suite per failure, so each runs in a process of its own.
+INSTANTIATE_TEST_SUITE_P(Refused, ServiceUnreachableTest,
                          ::testing::Combine(::testing::ValuesIn(ReachableScreen::all()),
-                                            ::testing::Values(Build::Region, Build::SingleHospital)),
-                         [](const ::testing::TestParamInfo<UnreachableCase> &info) {
-                             return std::get<0>(info.param).name.toStdString()
-                                    + (std::get<1>(info.param) == Build::SingleHospital ? "_SingleHospital"
-                                                                                        : "_Region");
-                         });
+                                            ::testing::Values(Build::Region, Build::SingleHospital),
+                                            ::testing::Values(Failure::Refused)),
+                         caseName);
+INSTANTIATE_TEST_SUITE_P(TimedOut, ServiceUnreachableTest,
+                         ::testing::Combine(::testing::ValuesIn(ReachableScreen::all()),
+                                            ::testing::Values(Build::Region, Build::SingleHospital),
+                                            ::testing::Values(Failure::TimedOut)),
+                         caseName);
+INSTANTIATE_TEST_SUITE_P(BadGateway, ServiceUnreachableTest,
+                         ::testing::Combine(::testing::ValuesIn(ReachableScreen::all()),
+                                            ::testing::Values(Build::Region, Build::SingleHospital),
+                                            ::testing::Values(Failure::BadGateway)),
+                         caseName);
 
 } // namespace

@@ -4,8 +4,10 @@
 #include "common/BaseViewController.h"
 #include "common/ListPaging.h"
 #include "common/RequestScope.h"
+#include "core/Session.h"
 #include "core/SignOut.h"
 #include "platform/foundation/NotificationHub.h"
+#include "platform/ui/LoadFailedView.h"
 #include "platform/ui/NavigationController.h"
 #include "support/ScreenHarness.h"
 
@@ -32,10 +34,12 @@ public:
         BaseViewController::viewWillAppear(animated);
         heard << QStringLiteral("appears");
     }
-    void ask()
+    // Asks for the signed-in person's data when forPerson.
+    void ask(bool forPerson = false)
     {
+        const QJsonObject args = forPerson ? QJsonObject{{QStringLiteral("psnId"), Session::psnId()}} : QJsonObject{};
         api()
-            .call(QStringLiteral("100203"), {}, RequestScope::Errors::Alert)
+            .call(QStringLiteral("100203"), args, RequestScope::Errors::Alert)
             .complete([this] { heard << QStringLiteral("complete"); })
             .success([this] { heard << QStringLiteral("answer"); });
     }
@@ -68,6 +72,35 @@ TEST(PersonChange, AShownScreenDropsWhatItAskedAndRunsItsStepAtOnce)
     h.flush();
     EXPECT_EQ(screen->heard, (QStringList{"complete", "person changed"}));
     EXPECT_TRUE(ScreenHarness::alerts().isEmpty());
+}
+
+TEST(PersonChange, ReloadAfterTheChangeSendsOnlyTheNextPersonsLoads)
+{
+    ScreenHarness h;
+    ScreenHarness::signIn(QStringLiteral("880001"), QStringLiteral("张三"));
+    auto *screen = new PersonScreen;
+    h.showInStack(screen);
+    h.http.fail(QStringLiteral("100203"));
+    screen->ask(true);
+    h.flush();
+    ASSERT_NE(screen->shownLoadFailedView(), nullptr);
+
+    ScreenHarness::signIn(QStringLiteral("880002"), QStringLiteral("李四"));
+    NotificationHub::shared().post(NotificationName::SignedInPersonChanged);
+    EXPECT_EQ(screen->shownLoadFailedView(), nullptr);
+    // The next person's load gets no answer either.
+    screen->ask(true);
+    h.flush();
+    ASSERT_NE(screen->shownLoadFailedView(), nullptr);
+
+    h.http.clearScript();
+    h.http.clearRequests();
+    h.http.answerData(QStringLiteral("100203"), QJsonObject{});
+    ScreenHarness::tapInWindow(screen->shownLoadFailedView()->reloadButton());
+    h.flush();
+    ASSERT_EQ(h.http.count(QStringLiteral("100203")), 1) << "the previous person's load is not sent again";
+    EXPECT_EQ(h.http.last(QStringLiteral("100203")).args().value(QStringLiteral("psnId")).toString(),
+              QStringLiteral("880002"));
 }
 
 TEST(PersonChange, AHiddenScreenRunsItsStepOnceAsItNextAppears)

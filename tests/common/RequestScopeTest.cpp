@@ -597,10 +597,10 @@ TEST(RequestScopeTest, ASubmissionGoesOnceWhileItRunsAndOnceItSucceeded)
     }
 }
 
-// A call that fills a screen without a list tells no answer from a refusal:
-// only an ending that reached no service covers the screen with the failure
-// view, whose "重新加载" takes it away and asks again.
-TEST(RequestScopeTest, ACallThatFillsTheScreenShowsTheFailureViewOnlyWithoutAnAnswer)
+// A load tells no answer from a refusal without being asked to: only an
+// ending that reached no service covers the screen with the failure view,
+// whose "重新加载" takes it away and sends the load again.
+TEST(RequestScopeTest, ALoadShowsTheFailureViewOnlyWithoutAnAnswer)
 {
     struct Case
     {
@@ -621,6 +621,12 @@ TEST(RequestScopeTest, ACallThatFillsTheScreenShowsTheFailureViewOnlyWithoutAnAn
         {"timed out",
          [](FakeHttpClient &http) { http.fail(QStringLiteral("100402"), -1001, HttpResult::Failure::Timeout); }, false,
          true},
+        {"HTTP 502",
+         [](FakeHttpClient &http) { http.fail(QStringLiteral("100402"), -1011, HttpResult::Failure::HttpStatus); },
+         false, true},
+        {"unreadable answer",
+         [](FakeHttpClient &http) { http.fail(QStringLiteral("100402"), 3840, HttpResult::Failure::Parse); }, false,
+         true},
         {"the client's own 9999", [](FakeHttpClient &http) { http.fail(QStringLiteral("100402"), 9999); }, false, true},
     };
     for (const Case &c : cases) {
@@ -628,15 +634,12 @@ TEST(RequestScopeTest, ACallThatFillsTheScreenShowsTheFailureViewOnlyWithoutAnAn
         ScreenHarness h;
         auto *screen = new CallingScreen;
         h.showInStack(screen);
-        int asked = 0;
-        std::function<void()> load = [&] {
-            ++asked;
-            screen->api().call<QJsonObject>(QStringLiteral("100402"), {}, Errors::Silent).busy().fillsScreen([&] {
-                load();
-            });
-        };
         c.script(h.http);
-        load();
+        int heard = 0;
+        screen->api()
+            .call<QJsonObject>(QStringLiteral("100402"), {{QStringLiteral("id"), 7}}, Errors::Silent)
+            .busy()
+            .success([&heard] { ++heard; });
         if (c.cancelled)
             screen->api().cancelAll();
         h.flush();
@@ -649,16 +652,120 @@ TEST(RequestScopeTest, ACallThatFillsTheScreenShowsTheFailureViewOnlyWithoutAnAn
         EXPECT_FALSE(ScreenHarness::busy(screen));
 
         h.http.clearScript();
+        h.http.clearRequests();
         h.http.hang(QStringLiteral("100402"));
         ScreenHarness::tapInWindow(failed->reloadButton());
         h.flush();
-        EXPECT_EQ(asked, 2);
+        ASSERT_EQ(h.http.funcodes(), QStringList{QStringLiteral("100402")});
+        EXPECT_EQ(h.http.last(QStringLiteral("100402")).args().value(QStringLiteral("id")).toInt(), 7)
+            << "the same load, as it was asked";
         EXPECT_EQ(screen->shownLoadFailedView(), nullptr) << "the load asked again has the screen";
         EXPECT_TRUE(ScreenHarness::busy(screen));
         h.http.failEveryHanging(-1004);
         h.flush();
         EXPECT_NE(screen->shownLoadFailedView(), nullptr) << "and without an answer again says so again";
+
+        h.http.clearScript();
+        h.http.answerData(QStringLiteral("100402"), QJsonObject{});
+        ScreenHarness::tapInWindow(screen->shownLoadFailedView()->reloadButton());
+        h.flush();
+        EXPECT_EQ(heard, 1) << "the load's own success runs with the answer";
+        EXPECT_EQ(screen->shownLoadFailedView(), nullptr);
     }
+}
+
+// "重新加载" sends again exactly the loads that got no answer: not a load
+// that was answered, not one the screen can do without, and each once.
+TEST(RequestScopeTest, ReloadSendsAgainWhatGotNoAnswer)
+{
+    ScreenHarness h;
+    auto *screen = new CallingScreen;
+    h.showInStack(screen);
+    h.http.answerData(QStringLiteral("100203"), QJsonObject{});
+    h.http.failOthers(-1004);
+    const auto load = [&](const QString &funcode) { screen->api().call(funcode, {}, Errors::Silent).busy(); };
+    load(QStringLiteral("100203"));
+    load(QStringLiteral("100402"));
+    load(QStringLiteral("100402"));
+    load(QStringLiteral("100505"));
+    screen->api().call(QStringLiteral("100228"), {}, Errors::Silent).keepsScreen();
+    h.flush();
+    LoadFailedView *failed = screen->shownLoadFailedView();
+    ASSERT_NE(failed, nullptr);
+    EXPECT_EQ(screen->api().unansweredCount(), 2);
+
+    h.http.clearRequests();
+    h.http.hangOthers();
+    ScreenHarness::tapInWindow(failed->reloadButton());
+    h.flush();
+    EXPECT_EQ(h.http.funcodes(), (QStringList{QStringLiteral("100402"), QStringLiteral("100505")}));
+}
+
+// A tap's call without an answer says so in a toast and leaves the screen as it is.
+TEST(RequestScopeTest, AnActionTheUserTappedSaysNoAnswerInAToast)
+{
+    for (const bool submits : {false, true}) {
+        SCOPED_TRACE(submits ? "a submission" : "an action");
+        ScreenHarness h;
+        auto *screen = new CallingScreen;
+        h.showInStack(screen);
+        h.http.failOthers(-1004);
+        RequestScope::Call<QJsonValue> call = screen->api().call(QStringLiteral("100229"), {}, Errors::Silent);
+        call.userStarted();
+        if (submits)
+            call.submits();
+        call.send();
+        h.flush();
+        EXPECT_EQ(h.toasts(), QStringList{RequestScope::transportFailureText()});
+        EXPECT_EQ(screen->shownLoadFailedView(), nullptr);
+        EXPECT_EQ(screen->api().unansweredCount(), 0);
+    }
+}
+
+// The screen asking again by itself (each time it shows) and answered takes the failure view away.
+TEST(RequestScopeTest, TheSameLoadAnsweredLaterTakesTheFailureViewAway)
+{
+    ScreenHarness h;
+    auto *screen = new CallingScreen;
+    h.showInStack(screen);
+    h.http.fail(QStringLiteral("100207"), -1004);
+    screen->api().call(QStringLiteral("100207"), {}, Errors::Silent);
+    h.flush();
+    ASSERT_NE(screen->shownLoadFailedView(), nullptr);
+    h.http.clearScript();
+    h.http.answerData(QStringLiteral("100402"), QJsonObject{});
+    screen->api().call(QStringLiteral("100402"), {}, Errors::Silent);
+    h.flush();
+    EXPECT_NE(screen->shownLoadFailedView(), nullptr) << "another load answered says nothing of this one";
+    h.http.answerData(QStringLiteral("100207"), QJsonArray{});
+    screen->api().call(QStringLiteral("100207"), {}, Errors::Silent);
+    h.flush();
+    EXPECT_EQ(screen->shownLoadFailedView(), nullptr);
+    EXPECT_EQ(screen->api().unansweredCount(), 0);
+}
+
+// A form keeps what was typed: no answer is one alert with "重新加载", which sends the loads again.
+TEST(RequestScopeTest, AFormSaysNoAnswerInAnAlertAndKeepsItsFields)
+{
+    ScreenHarness h;
+    auto *screen = new CallingScreen;
+    screen->api().setNoAnswerAlerts(true);
+    h.showInStack(screen);
+    h.http.failOthers(-1001, HttpResult::Failure::Timeout);
+    screen->api().call(QStringLiteral("100203"), {}, Errors::Silent).busy();
+    screen->api().call(QStringLiteral("100207"), {}, Errors::Silent).busy();
+    h.flush();
+    EXPECT_EQ(screen->shownLoadFailedView(), nullptr);
+    ASSERT_EQ(ScreenHarness::alertsWithButtons().size(), 1)
+        << ScreenHarness::alertsWithButtons().join(u';').toStdString();
+    EXPECT_TRUE(ScreenHarness::alertsWithButtons().first().endsWith(RequestScope::transportFailureText()
+                                                                    + QStringLiteral("|确定,重新加载")));
+
+    h.http.clearRequests();
+    h.http.hangOthers();
+    ScreenHarness::closeAlerts(1);
+    h.flush();
+    EXPECT_EQ(h.http.funcodes(), (QStringList{QStringLiteral("100203"), QStringLiteral("100207")}));
 }
 
 } // namespace

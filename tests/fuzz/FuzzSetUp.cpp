@@ -27,7 +27,7 @@ void fuzzSetUpOnce()
                 qputenv("QT_QPA_PLATFORM", "offscreen");
             new QApplication(argc, argv);
         }
-#ifdef PC_LIBFUZZER
+#ifdef PC_FUZZ_PROGRAM
         // A fuzz program has no test main: the code reader's library is found where it was built.
         OnDemandLibrary::setBuildFolder(QStringLiteral(PC_MODULE_BUILD_DIR));
 #endif

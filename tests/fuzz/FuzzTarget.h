@@ -7,11 +7,19 @@
 #include <cstddef>
 #include <cstdint>
 
-// A fuzz target is built twice: with libFuzzer (clang, sanitizers) as the
-// program's entry, and under the default compiler as a plain function that
-// the corpus replay test calls for every input kept in tests/fuzz/corpus.
-#ifdef PC_LIBFUZZER
+// A fuzz target is the entry of a program of its own (PC_FUZZ_PROGRAM): with
+// libFuzzer (clang, sanitizers; PC_LIBFUZZER) in the fuzz build, and in every
+// other build with an entry that runs the inputs it is given once, so each
+// program's sources and libraries link in every build. The corpus replay test
+// also links every target as a plain function, which it calls for every input
+// kept in tests/fuzz/corpus.
+#ifdef PC_FUZZ_PROGRAM
 #define PC_FUZZ_TARGET(name) extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+#else
+#define PC_FUZZ_TARGET(name) int name(const uint8_t *data, size_t size)
+#endif
+
+#ifdef PC_LIBFUZZER
 // Targets fed with JSON mutate it as JSON (after `prefix` selector bytes).
 #define PC_FUZZ_JSON_MUTATOR(prefix)                                                                                   \
     extern "C" size_t LLVMFuzzerMutate(uint8_t *data, size_t size, size_t maxSize);                                    \
@@ -20,7 +28,6 @@
         return JsonMutator::mutate(data, size, maxSize, seed, prefix, LLVMFuzzerMutate);                               \
     }
 #else
-#define PC_FUZZ_TARGET(name) int name(const uint8_t *data, size_t size)
 #define PC_FUZZ_JSON_MUTATOR(prefix)
 #endif
 

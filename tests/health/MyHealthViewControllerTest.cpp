@@ -11,7 +11,9 @@
 #include "health/TreatmentDetailViewController.h"
 #include "platform/foundation/AppDirectories.h"
 #include "platform/foundation/BundleInfo.h"
+#include "platform/net/QtHttpClient.h"
 #include "platform/ui/ActionSheetStringPicker.h"
+#include "platform/ui/LoadFailedView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PickerInputView.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -228,6 +230,41 @@ TEST_F(MyHealthViewControllerTest, TimelineFailureHidesTheTableSilently)
     h.flush();
     EXPECT_FALSE(tab->timeLineTable()->isVisible());
     EXPECT_TRUE(h.alerts().isEmpty());
+}
+
+// Without an answer neither segment says "暂无健康数据" or goes blank: the
+// failure view says so, and its "重新加载" brings the segment back.
+TEST_F(MyHealthViewControllerTest, ASegmentWithoutAnAnswerSaysSoAndComesBack)
+{
+    for (const int segment : {0, 1}) {
+        const QString code = segment == 0 ? QStringLiteral("101520") : QStringLiteral("101513");
+        SCOPED_TRACE(code.toStdString());
+        ScreenHarness h;
+        ScreenHarness::signIn();
+        h.http.answerData("100207", cards());
+        h.http.answer("100203", QJsonObject{{"code", 0}, {"data", user()}});
+        if (segment == 1)
+            h.http.answer("101520", QJsonObject{{"code", 0}, {"data", overview()}});
+        h.http.fail(code, QtHttpClient::TimedOutCode, HttpResult::Failure::Timeout);
+        MyHealthViewController *tab = showTab(h);
+        if (segment == 1) {
+            ScreenHarness::tapInWindow(tab->segmentButton(1));
+            h.flush();
+        }
+        LoadFailedView *failed = tab->shownLoadFailedView();
+        ASSERT_NE(failed, nullptr);
+        EXPECT_TRUE(h.alerts().isEmpty());
+
+        h.http.clearScript();
+        answerChain(h);
+        h.http.clearRequests();
+        ScreenHarness::tapInWindow(failed->reloadButton());
+        h.flush();
+        EXPECT_EQ(h.http.funcodes(), QStringList{code});
+        EXPECT_EQ(tab->shownLoadFailedView(), nullptr);
+        EXPECT_FALSE(tab->findChild<QWidget *>(QStringLiteral("noDateView"))->isVisible());
+        EXPECT_TRUE((segment == 0 ? tab->healthGeneralTable() : tab->timeLineTable())->isVisible());
+    }
 }
 
 TEST_F(MyHealthViewControllerTest, WithoutSignInTheHeaderOffersSignIn)

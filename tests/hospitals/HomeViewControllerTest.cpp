@@ -357,3 +357,37 @@ TEST_F(HomeTest, WithoutTheServiceAnEmptyGridSaysSoAndLoadsAgain)
     EXPECT_FALSE(home->loadFailedView()->isVisible());
     EXPECT_EQ(home->collectionArray().size(), 3);
 }
+
+TEST_F(HomeTest, ATapAfterTheStartStoppedShortAsksAgainOnlyForWhatItDidNotGet)
+{
+    registerFakeScreen(QStringLiteral("HospitalGuideViewController"));
+    UserDefaultsUtils::saveValue(QJsonArray{homeTile("IOSXT003")}, QStringLiteral("items"));
+    const struct
+    {
+        const char *unanswered; // at the start, answered from then on
+        QStringList asked;      // by the tap
+    } cases[] = {
+        {"10010701", {"10010701"}},
+        {"100108", {"100108", "300105", "300106", "100501"}},
+        {"300105", {"100108", "300105", "300106", "100501"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.unanswered);
+        http.clearScript();
+        http.fail(QLatin1String(c.unanswered));
+        script(QJsonArray{homeTile("IOSXT003")});
+        start(false);
+        ASSERT_TRUE(home->loadFailedView()->isHidden()) << "the stored tile stays";
+
+        http.clearRequests();
+        tapInWindow(home->cells().at(0));
+        flush();
+        EXPECT_EQ(http.funcodes(), c.asked);
+        ASSERT_TRUE(top());
+        EXPECT_EQ(top()->objectName(), QStringLiteral("HospitalGuideViewController"));
+        EXPECT_EQ(UserDefaultsUtils::stringWithKey("selectHosId"), QStringLiteral("1001"));
+        UserDefaultsUtils::removeValueWithKey(QStringLiteral("selectHosId"));
+        stack->popToRootViewControllerAnimated(false);
+        flush();
+    }
+}

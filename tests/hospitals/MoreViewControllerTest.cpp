@@ -4,6 +4,8 @@
 #include "hospitals/MoreViewController.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/BundleInfo.h"
+#include "platform/net/QtHttpClient.h"
+#include "platform/ui/LoadFailedView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/TableView.h"
@@ -104,6 +106,26 @@ TEST_F(MoreTest, AFailedAgreementRequestKeepsOneRowAndARatingAddressMustBeAWebAd
         AppConfig::instance().setOverrides(QJsonObject{{"appStoreRatingUrl", address}});
         EXPECT_FALSE(MoreViewController::ratingAddress().isValid()) << address;
     }
+}
+
+// Without an answer the rows are not dropped in silence: the failure view
+// says so, and its "重新加载" brings the agreement and the rating back.
+TEST_F(MoreTest, WithoutAnAnswerTheFailureViewBringsTheRowsBack)
+{
+    http.fail(QStringLiteral("10021901"), QtHttpClient::CannotConnectCode);
+    more = new MoreViewController;
+    showInStack(more);
+    ASSERT_TRUE(waitForRequest(QStringLiteral("10021901")));
+    flush();
+    LoadFailedView *failed = more->shownLoadFailedView();
+    ASSERT_NE(failed, nullptr);
+
+    http.clearScript();
+    http.answerData(QStringLiteral("10021901"), QJsonObject{{"title", "用户服务协议"}});
+    tapInWindow(failed->reloadButton());
+    flush();
+    EXPECT_EQ(more->shownLoadFailedView(), nullptr);
+    EXPECT_EQ(rows(), (QStringList{"关于我们", "用户服务协议", "鼓励我们，给我们去打分"}));
 }
 
 TEST_F(MoreTest, AboutPageShowsThePlatformTextAsAStaticPage)

@@ -1,5 +1,6 @@
 #include "common/BaseViewController.h"
 #include "hospitals/TileOpener.h"
+#include "platform/net/QtHttpClient.h"
 #include "platform/ui/NavigationController.h"
 #include "support/ScreenHarness.h"
 
@@ -18,6 +19,7 @@ TEST(TileOpenerMedicationNotice, OpensTheNoticeOnlyWhenTheHospitalAsksForConsent
         QJsonValue ifSign;
         int code;
         QString opened; // empty: nothing pushed
+        bool unreached = false;
     };
     const Case cases[] = {
         {"consent asked for", QStringLiteral("1"), 0, QStringLiteral("MedicationReminderNoticeViewController")},
@@ -25,6 +27,7 @@ TEST(TileOpenerMedicationNotice, OpensTheNoticeOnlyWhenTheHospitalAsksForConsent
         {"no consent", QStringLiteral("0"), 0, QStringLiteral("MedicationReminderListViewController")},
         {"no flag", QJsonValue(), 0, QStringLiteral("MedicationReminderListViewController")},
         {"refused", QStringLiteral("1"), 1, QString()},
+        {"no answer", QStringLiteral("1"), 0, QString(), true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -39,7 +42,10 @@ TEST(TileOpenerMedicationNotice, OpensTheNoticeOnlyWhenTheHospitalAsksForConsent
                            {QStringLiteral("mimeType"), QStringLiteral("1")}};
         if (!c.ifSign.isUndefined())
             answer.insert(QStringLiteral("ifSign"), c.ifSign);
-        h.http.answerData(QStringLiteral("10040401"), answer, c.code);
+        if (c.unreached)
+            h.http.fail(QStringLiteral("10040401"), QtHttpClient::CannotConnectCode);
+        else
+            h.http.answerData(QStringLiteral("10040401"), answer, c.code);
 
         FunctionTileTable::Action action;
         action.kind = FunctionTileTable::Action::Kind::MedicationNoticeCheck;
@@ -54,6 +60,9 @@ TEST(TileOpenerMedicationNotice, OpensTheNoticeOnlyWhenTheHospitalAsksForConsent
 
         if (c.opened.isEmpty()) {
             EXPECT_EQ(nav->viewControllers().size(), 1);
+            // The tap gets a word when nothing answered; the home stays as it was.
+            EXPECT_EQ(h.toasts(), c.unreached ? QStringList{QStringLiteral("无法连接到服务器")} : QStringList{});
+            EXPECT_EQ(home->shownLoadFailedView(), nullptr);
             continue;
         }
         ASSERT_EQ(nav->viewControllers().size(), 2);

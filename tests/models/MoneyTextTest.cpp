@@ -38,6 +38,15 @@ TEST(MoneyTextTest, AmountsWithTwoDecimals)
         {".5", "0.50"},
         {"abc", "0.00"},
         {"", "0.00"},
+        // Zero has no sign, however it was sent; a cent below zero keeps it.
+        {"-0", "0.00"},
+        {"-0.00", "0.00"},
+        {"-0.004", "0.00"},
+        {"-0.0049", "0.00"},
+        {"-1e-9", "0.00"},
+        {" -0元", "0.00"},
+        {"-0.006", "-0.01"},
+        {"-0.01", "-0.01"},
     };
     for (const Case &c : cases) {
         const QString amount = QString::fromUtf8(c.amount);
@@ -56,6 +65,8 @@ TEST(MoneyTextTest, NumbersReadAsTheirText)
         EXPECT_EQ(MoneyText::twoDecimals(QJsonValue(number)), text) << text.toStdString();
     }
     EXPECT_EQ(MoneyText::twoDecimals(QJsonValue(35)), QStringLiteral("35.00"));
+    EXPECT_EQ(MoneyText::twoDecimals(QJsonValue(-0.0)), QStringLiteral("0.00"));
+    EXPECT_EQ(MoneyText::twoDecimals(QJsonValue(-0.004)), QStringLiteral("0.00"));
     EXPECT_EQ(MoneyText::twoDecimals(QJsonValue(QJsonValue::Undefined)), QStringLiteral("0.00"));
     EXPECT_EQ(MoneyText::twoDecimals(QJsonValue(true)), QStringLiteral("0.00"));
 }

@@ -4,6 +4,7 @@
 #include "core/UserDefaultsUtils.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/NotificationHub.h"
+#include "platform/net/QtHttpClient.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/RemoteImageView.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -162,6 +163,29 @@ TEST(DoctorFavouritesTest, TheInformationScreenAddsAndRemovesTheFavourite)
                                                                          {"collectContent", "D9"}}));
     EXPECT_EQ(info->collectAction(), ProfessionalDoctorInfoViewController::CollectAction::Add);
     EXPECT_FALSE(ScreenHarness::busy(info));
+}
+
+// A star tapped while the service is out of reach says so, and the star stays as it was.
+TEST(DoctorFavouritesTest, AStarTappedWithoutTheServiceSaysSo)
+{
+    for (const bool favourite : {false, true}) {
+        SCOPED_TRACE(favourite ? "removing" : "adding");
+        ScreenHarness h;
+        favouritesSignIn();
+        // "0": already a favourite, so the star removes it.
+        h.http.answerData(QStringLiteral("100507"), QJsonObject{{"isCollect", favourite ? "0" : "1"}});
+        h.http.fail(QStringLiteral("100601"), QtHttpClient::CannotConnectCode);
+        h.http.fail(QStringLiteral("100604"), QtHttpClient::TimedOutCode, HttpResult::Failure::Timeout);
+        ProfessionalDoctorInfoViewController *info = openInfoScreen(h);
+        h.flush();
+        const auto before = info->collectAction();
+        ScreenHarness::tapInWindow(info->collectBtn());
+        h.flush();
+        EXPECT_EQ(h.http.count(favourite ? QStringLiteral("100604") : QStringLiteral("100601")), 1);
+        EXPECT_EQ(h.toasts(), QStringList{QStringLiteral("无法连接到服务器")});
+        EXPECT_EQ(info->collectAction(), before);
+        EXPECT_EQ(info->shownLoadFailedView(), nullptr) << "the doctor stays on the screen";
+    }
 }
 
 TEST(DoctorFavouritesTest, TheRegistrationBarStartsTheBookingForTheDoctor)

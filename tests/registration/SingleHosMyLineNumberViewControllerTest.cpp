@@ -1,6 +1,8 @@
 #include "RegistrationScreenTest.h"
 
 #include "core/UserDefaultsUtils.h"
+#include "platform/net/QtHttpClient.h"
+#include "platform/ui/LoadFailedView.h"
 #include "platform/ui/TableView.h"
 #include "registration/SingleHosMyLineNumberViewController.h"
 
@@ -55,6 +57,26 @@ void pullDown(TableView *table)
     }
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, start + QPoint(0, 100));
 }
+
+// A list that got no answer: the segments tapped after the first load, the
+// list that "重新加载" must ask for again and the rows its answer shows.
+struct QueueReloadCase
+{
+    const char *name;
+    const char *showQueuing;
+    const char *unanswered;
+    QList<int> segmentsTapped;
+    QStringList rows;
+};
+
+void PrintTo(const QueueReloadCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class QueueReloadTest : public ::testing::TestWithParam<QueueReloadCase>
+{
+};
 
 } // namespace
 
@@ -182,3 +204,44 @@ TEST(SingleHosMyLineNumberViewControllerTest, NoChosenHospitalHasNoDepartmentQue
     EXPECT_FALSE(screen->tableView()->isRefreshing());
     EXPECT_EQ(h.http.funcodes(), QStringList{"100801"});
 }
+
+TEST_P(QueueReloadTest, AListWithoutAnAnswerSaysSoAndReloadAsksForThatList)
+{
+    const QueueReloadCase &c = GetParam();
+    ScreenHarness h;
+    for (const auto &[code, answer] : {std::pair{"100801", kMine}, std::pair{"100802", kDepartments}}) {
+        if (qstrcmp(code, c.unanswered) == 0)
+            h.http.fail(QLatin1String(code), QtHttpClient::CannotConnectCode);
+        else
+            h.http.answerData(QLatin1String(code), answer);
+    }
+    SingleHosMyLineNumberViewController *screen = openQueue(h, c.showQueuing);
+    h.flush();
+    for (int segment : c.segmentsTapped) {
+        ScreenHarness::tapInWindow(screen->segmentButton(segment));
+        h.flush();
+    }
+    // Not "暂无叫号信息": nothing said the list is empty.
+    TableView *table = screen->tableView();
+    ASSERT_TRUE(table->isLoadFailedShown());
+    EXPECT_TRUE(screen->labelNoMyNumbers()->isHidden());
+    EXPECT_TRUE(ScreenHarness::rows(table).isEmpty());
+
+    // The service is back.
+    h.http.clearScript();
+    h.http.answerData(QStringLiteral("100801"), kMine);
+    h.http.answerData(QStringLiteral("100802"), kDepartments);
+    h.http.clearRequests();
+    ScreenHarness::tapInWindow(table->loadFailedView()->reloadButton());
+    h.flush();
+    EXPECT_EQ(h.http.funcodes(), QStringList{QLatin1String(c.unanswered)});
+    EXPECT_EQ(ScreenHarness::rows(table), c.rows);
+    EXPECT_FALSE(table->isLoadFailedShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, QueueReloadTest,
+    ::testing::Values(QueueReloadCase{"OnlyMine", "1", "100801", {}, {"心血管内科"}},
+                      QueueReloadCase{"MineAfterTheDepartments", "0", "100801", {1}, {"心血管内科"}},
+                      QueueReloadCase{"DepartmentsAfterMine", "0", "100802", {1, 0}, {"呼吸内科", "消化内科"}}),
+    [](const ::testing::TestParamInfo<QueueReloadCase> &info) { return std::string(info.param.name); });

@@ -93,6 +93,43 @@ TEST(DemoAnswersTest, EachReportDetailIsTheReportOfTheList)
     EXPECT_NE(demoAnswer("101004", {{"repId", "JY1"}}).value("code").toInt(), 0);
 }
 
+// Each dunning notice of the list opens its own notice: the amount the list
+// offered, asked for on that day.
+TEST(DemoAnswersTest, EachDunningNoticeIsTheNoticeOfTheList)
+{
+    const QJsonArray months = demoAnswer("102201", {{"costType", "2"}, {"currentPage", "1"}, {"lastDate", ""}})
+                                  .value("data")
+                                  .toObject()
+                                  .value("result")
+                                  .toObject()
+                                  .value("monthList")
+                                  .toArray();
+    QSet<QString> notices;
+    int listed = 0;
+    for (const QJsonValue &month : months) {
+        for (const QJsonValue &day : month.toObject().value("dayList").toArray()) {
+            const QString costDay = day.toObject().value("day").toString();
+            // As the notice screen asks.
+            const QJsonObject notice =
+                demoAnswer(
+                    "102203",
+                    {{"hosId", "1001"}, {"costDay", costDay}, {"idCard", "110101199003074519"}, {"patName", "张三"}})
+                    .value("data")
+                    .toObject();
+            EXPECT_EQ(cents(notice.value("temporaryPay")), cents(day.toObject().value("cost")))
+                << costDay.toStdString();
+            EXPECT_TRUE(notice.value("createDate").toString().startsWith(QString(costDay).replace(u'-', u'/')))
+                << costDay.toStdString();
+            notices.insert(QString::fromUtf8(QJsonDocument(notice).toJson(QJsonDocument::Compact)));
+            ++listed;
+        }
+    }
+    EXPECT_GE(listed, 2);
+    EXPECT_EQ(notices.size(), listed) << "the list's notices are not one notice";
+    EXPECT_NE(demoAnswer("102203", {{"costDay", "2026-12-11"}}).value("code").toInt(), 0)
+        << "a day without a notice is not some other notice";
+}
+
 // Every day of the daily and the total sheets opens its own sheet: the
 // listed amount, made of items that add up to it.
 TEST(DemoAnswersTest, EachInpatientSheetIsTheDayOfTheListAndAddsUp)

@@ -1,6 +1,7 @@
 #include "ServiceTestFixture.h"
 
 #include "platform/json/ModelRegistry.h"
+#include "service/HandlerBusiness.h"
 #include "service/ModelTable.h"
 #include "service/SearchBusiness.h"
 #include "service/VantorAPIClient.h"
@@ -23,9 +24,22 @@ public:
     bool operator==(const TestCardList &) const = default;
 };
 
+// Stands in for the area-wide search's model.
+class TestSearchResult
+{
+    Q_GADGET
+    Q_PROPERTY(QString type MEMBER type)
+    Q_PROPERTY(QString rowcount MEMBER rowcount)
+public:
+    QString type;
+    QString rowcount;
+    bool operator==(const TestSearchResult &) const = default;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(TestCardList)
+Q_DECLARE_METATYPE(TestSearchResult)
 
 TEST_F(ServiceTest, ModelEntriesDecodeIntoTheRegisteredClassOrNothing)
 {
@@ -60,6 +74,45 @@ TEST_F(ServiceTest, ModelEntriesDecodeIntoTheRegisteredClassOrNothing)
     settle();
     EXPECT_EQ(removed.order, (QStringList{"complete", "success"}));
     EXPECT_FALSE(removed.data.isValid());
+}
+
+// Code that is not a screen reads the answer's JSON itself: a code the model
+// table names still arrives as JSON there.
+TEST_F(ServiceTest, VantorServiceWithFuncodeDeliversJsonEvenForACodeTheTableNames)
+{
+    storeValidToken();
+    ModelRegistry::instance().add<TestCardList>(QStringLiteral("CardList"));
+    ASSERT_EQ(ModelTable::build().value(QStringLiteral("100207")), QStringLiteral("CardList"));
+    const QJsonObject data{{QStringLiteral("psnId"), 77}};
+    http.answerData(QStringLiteral("100207"), data);
+    QVariant got;
+    bool done = false;
+    HandlerBusiness::VantorServiceWithFuncode(QStringLiteral("100207"), {},
+                                              [&](const QVariant &answer, const QString &) {
+                                                  got = answer;
+                                                  done = true;
+                                              });
+    ASSERT_TRUE(EventLoopWaits::waitUntil([&] { return done; }));
+    EXPECT_EQ(got.metaType(), QMetaType::fromType<QJsonValue>());
+    EXPECT_EQ(got.value<QJsonValue>(), QJsonValue(data));
+    ModelRegistry::instance().remove(QStringLiteral("CardList"));
+}
+
+TEST_F(ServiceTest, TheAreaSearchDeliversTheSearchResultItAsksFor)
+{
+    ModelRegistry::instance().add<TestSearchResult>(QStringLiteral("SearchResult"));
+    http.answerData(QStringLiteral("300104"),
+                    QJsonObject{{QStringLiteral("type"), QStringLiteral("1")}, {QStringLiteral("rowcount"), 3}});
+    QVariant got;
+    bool done = false;
+    SearchBusiness::callSearchWithParameters({}, [&](const QVariant &answer, const QString &) {
+        got = answer;
+        done = true;
+    });
+    ASSERT_TRUE(EventLoopWaits::waitUntil([&] { return done; }));
+    ASSERT_TRUE(got.canConvert<TestSearchResult>());
+    EXPECT_EQ(got.value<TestSearchResult>(), (TestSearchResult{QStringLiteral("1"), QStringLiteral("3")}));
+    ModelRegistry::instance().remove(QStringLiteral("SearchResult"));
 }
 
 TEST_F(ServiceTest, FuzzyMatchingPassesTheResultOfEachElement)

@@ -202,16 +202,116 @@ TEST_F(ServiceTest, FailedRenewalEndsTheCallerWithTheRenewalsOutcome)
             http.fail(QStringLiteral("100102"), c.transportCode);
         else
             http.answer(QStringLiteral("100102"), QJsonDocument::fromJson(c.answer).object());
-        Calls calls;
-        call(QStringLiteral("100203"), {}, calls);
+        // Calls started together wait for the one renewal; each ends through its own callbacks.
+        Calls calls[3];
+        for (Calls &each : calls)
+            call(QStringLiteral("100203"), {}, each);
         settle();
-        EXPECT_EQ(http.funcodes(), QStringList{QStringLiteral("100102")}) << c.name << ": the request is not sent";
-        EXPECT_EQ(calls.order, c.order) << c.name;
-        if (QString::fromLatin1(c.name) == QLatin1String("code 5 with message")) {
-            EXPECT_EQ(calls.failureCode.toInt(), 5);
-            EXPECT_EQ(calls.message, QStringLiteral("授权失败"));
+        EXPECT_EQ(http.funcodes(), QStringList{QStringLiteral("100102")})
+            << c.name << ": one renewal, and the requests are not sent";
+        for (const Calls &each : calls) {
+            EXPECT_EQ(each.order, c.order) << c.name;
+            if (QString::fromLatin1(c.name) == QLatin1String("code 5 with message")) {
+                EXPECT_EQ(each.failureCode.toInt(), 5);
+                EXPECT_EQ(each.message, QStringLiteral("授权失败"));
+            }
         }
     }
+}
+
+TEST_F(ServiceTest, CallsThatFindNoTokenWaitForTheOneRenewalThenGoOutWithIt)
+{
+    http.answerTokenRequests(Clock::nowMSecs(), 7200, QStringLiteral("fresh"));
+    const QStringList codes{"100203", "100301", "100402"};
+    for (const QString &code : codes)
+        http.answerData(code, QJsonObject{{QStringLiteral("name"), code}});
+    Calls calls[3];
+    for (int i = 0; i < 3; ++i)
+        call(codes.at(i), {{QStringLiteral("args"), QJsonObject{}}}, calls[i]);
+    settle();
+    EXPECT_EQ(http.funcodes(), (QStringList{"100102", "100203", "100301", "100402"}));
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(codes.at(i).toStdString());
+        EXPECT_EQ(calls[i].order, (QStringList{"complete", "success"}));
+        EXPECT_EQ(calls[i].data.value<QJsonValue>()[QStringLiteral("name")].toString(), codes.at(i));
+        EXPECT_EQ(http.last(codes.at(i)).body.value(QStringLiteral("captcha")).toString(), QStringLiteral("fresh"));
+    }
+}
+
+TEST_F(ServiceTest, AWaitingCallThatEndsLeavesTheRenewalToTheOthers)
+{
+    const QJsonObject renewal{
+        {QStringLiteral("code"), 0},
+        {QStringLiteral("data"), QJsonObject{{QStringLiteral("token"), QStringLiteral("fresh")},
+                                             {QStringLiteral("connTime"), double(Clock::nowMSecs())},
+                                             {QStringLiteral("timeout"), 7200}}}};
+    http.hang(QStringLiteral("100102"));
+    http.answerData(QStringLiteral("100203"), QJsonObject{});
+    Calls cancelled, abandoned, kept;
+    const ServiceRequestPtr first = call(QStringLiteral("100203"), {}, cancelled);
+    const ServiceRequestPtr second = call(QStringLiteral("100203"), {}, abandoned);
+    call(QStringLiteral("100203"), {}, kept);
+    ASSERT_TRUE(EventLoopWaits::waitUntil([&] { return http.count(QStringLiteral("100102")) == 1; }));
+    first->cancel();
+    second->abandon();
+    EXPECT_EQ(cancelled.order, QStringList{QStringLiteral("complete")});
+    EXPECT_TRUE(abandoned.order.isEmpty());
+    EXPECT_TRUE(http.cancelled().isEmpty()) << "the renewal goes on for the call still waiting";
+
+    http.releaseHanging(renewal);
+    ASSERT_TRUE(waitFor(kept));
+    settle();
+    EXPECT_EQ(kept.order, (QStringList{"complete", "success"}));
+    EXPECT_EQ(cancelled.order, QStringList{QStringLiteral("complete")});
+    EXPECT_TRUE(abandoned.order.isEmpty());
+    EXPECT_EQ(http.funcodes(), (QStringList{"100102", "100203"}));
+    EXPECT_EQ(http.last(QStringLiteral("100203")).body.value(QStringLiteral("captcha")).toString(),
+              QStringLiteral("fresh"));
+}
+
+TEST_F(ServiceTest, ARenewalNobodyWaitsForEndsAndTheNextCallStartsItsOwn)
+{
+    http.hang(QStringLiteral("100102"));
+    http.answerTokenRequests(Clock::nowMSecs(), 7200, QStringLiteral("fresh"));
+    http.answerData(QStringLiteral("100203"), QJsonObject{});
+    Calls left, later;
+    const ServiceRequestPtr request = call(QStringLiteral("100203"), {}, left);
+    ASSERT_TRUE(EventLoopWaits::waitUntil([&] { return http.count(QStringLiteral("100102")) == 1; }));
+    request->cancel();
+    ASSERT_EQ(http.cancelled().size(), 1) << "the renewal is cancelled";
+    // Before the cancelled renewal has ended: the next call does not wait for it.
+    call(QStringLiteral("100203"), {}, later);
+    ASSERT_TRUE(waitFor(later));
+    settle();
+    EXPECT_EQ(later.order, (QStringList{"complete", "success"}));
+    EXPECT_EQ(left.order, QStringList{QStringLiteral("complete")});
+    EXPECT_EQ(http.funcodes(), (QStringList{"100102", "100102", "100203"}));
+}
+
+TEST_F(ServiceTest, ARenewalCancelledUnderTheCallsEndsEveryOneOfThem)
+{
+    http.hang(QStringLiteral("100102"));
+    Calls calls[2];
+    ServiceRequestPtr requests[2];
+    for (int i = 0; i < 2; ++i)
+        requests[i] = call(QStringLiteral("100203"), {}, calls[i]);
+    ASSERT_TRUE(EventLoopWaits::waitUntil([&] { return http.count(QStringLiteral("100102")) == 1; }));
+    http.cancelAll();
+    settle();
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(calls[i].order, QStringList{QStringLiteral("complete")});
+        EXPECT_EQ(requests[i]->outcome(), ServiceRequest::Outcome::Cancelled);
+    }
+
+    // The next call renews again.
+    http.clearScript();
+    http.answerTokenRequests(Clock::nowMSecs(), 7200);
+    http.answerData(QStringLiteral("100203"), QJsonObject{});
+    Calls again;
+    call(QStringLiteral("100203"), {}, again);
+    ASSERT_TRUE(waitFor(again));
+    EXPECT_EQ(again.order, (QStringList{"complete", "success"}));
+    EXPECT_EQ(http.funcodes(), (QStringList{"100102", "100102", "100203"}));
 }
 
 TEST_F(ServiceTest, FuzzySearchEndsOnlyEarlierFuzzySearches)

@@ -98,6 +98,9 @@ QString HealthOverview::headText(const QString &title)
 
 QString HealthOverview::rowText(const QString &title, int row) const
 {
+    // The head row and rows past the section have no text of their own.
+    if (row < 1 || row >= rowCount(title))
+        return QString();
     if (title == allergyTitle()) {
         if (m_allergies.isEmpty())
             return QStringLiteral("暂无过敏史记录");

@@ -43,7 +43,8 @@ public:
 
     // Rows of a section, the head row included.
     int rowCount(const QString &title) const;
-    // The text of a row below the head row (row >= 1), and whether it has the list picture.
+    // The text of a row below the head row (1 <= row < rowCount; any other row
+    // has none), and whether it has the list picture.
     QString rowText(const QString &title, int row) const;
     bool rowHasPicture(const QString &title, int row) const;
     // The head row: the title, "近期药物(3个月内)" for the drugs.

@@ -41,8 +41,10 @@ const char *numberEnd(const char *p, const char *end, bool &whole)
 bool JsonText::quoteLongIntegers(QByteArrayView bytes, QByteArray &out)
 {
     // Only a literal where a value stands is a number to the document parser:
-    // digits in a key's place stay as they are, so the quoting never makes
-    // text acceptable that the parser refuses.
+    // digits in a key's place stay as they are, so the quoting makes nothing
+    // acceptable that the parser refuses but one literal: a whole number past
+    // the largest double (309 digits and more), which the parser refuses as a
+    // number, is read as its digits like any other past 64 bits.
     enum class Next { Other, Value, Key };
     Next next = Next::Other;
     QVarLengthArray<bool, 64> objects; // per open container: whether it is an object

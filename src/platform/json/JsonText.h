@@ -10,7 +10,9 @@
 // keeps a whole number within 64 bits as an integer but turns a longer one
 // (a 19-digit card from 9223372036854775808 up, a 20-digit order id) into a
 // double, losing its last digits; here such a literal is kept as the text of
-// its digits, as sent. Everything else reads as the document parser reads it.
+// its digits, as sent, even one past the largest double (309 digits and
+// more), which the parser refuses. Everything else reads as the document
+// parser reads it.
 class JsonText
 {
 public:

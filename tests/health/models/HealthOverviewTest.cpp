@@ -4,6 +4,7 @@
 #include "support/SandboxFixtureData.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -94,4 +95,59 @@ TEST_F(HealthOverviewTest, ReadsTheListsWhateverTheModelAndRefusesWhatIsNoObject
         SCOPED_TRACE(c.name);
         EXPECT_EQ(shown(HealthOverview::from(ReaderAnswers::json(c.answer))), c.shown);
     }
+}
+
+// Every row of every section has a text or none, in range or not: the head
+// row and rows past the section have none.
+TEST_F(HealthOverviewTest, RowTextsOfEveryRowAskedInAndOutOfRange)
+{
+    const std::optional<HealthOverview> full = HealthOverview::from(ReaderAnswers::json(
+        R"({"allergicHistoryList":[{"id":1,"anaphylactogenName":"a1"},{"id":2,"anaphylactogenName":"a2"}],
+            "pastHistoryList":[{"id":1,"pastHistoryName":"p1"}],
+            "slowHistoryList":[{"slowHistoryName":"s1"},{"slowHistoryName":"s2"}],
+            "recentDrugList":[{"id":1,"drugName":"d1"},{"id":2,"drugName":"d2"},{"id":3,"drugName":"d3"},
+                              {"id":4,"drugName":"d4"}]})"));
+    const std::optional<HealthOverview> empty = HealthOverview::from(ReaderAnswers::json("{}"));
+    ASSERT_TRUE(full && empty);
+    const QString drugs = HealthOverview::drugTitle(), chronic = HealthOverview::chronicTitle(),
+                  allergy = HealthOverview::allergyTitle(), past = HealthOverview::pastTitle(),
+                  basic = HealthOverview::basicTitle();
+    constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+    struct Case
+    {
+        const HealthOverview *overview;
+        QString title;
+        int row;
+        QString text;
+    };
+    const Case cases[] = {
+        {&*full, drugs, 0, ""},
+        {&*full, drugs, 1, "d1"},
+        {&*full, drugs, 3, "d3"},
+        {&*full, drugs, 4, ""}, // the section shows three drugs
+        {&*full, drugs, -1, ""},
+        {&*full, drugs, kMin, ""},
+        {&*full, drugs, kMax, ""},
+        {&*full, chronic, 0, ""},
+        {&*full, chronic, 2, "s2"},
+        {&*full, chronic, 3, ""},
+        {&*full, allergy, 0, ""},
+        {&*full, allergy, 1, "过敏源 : a2,a1"},
+        {&*full, allergy, 2, ""},
+        {&*full, past, 1, "p1"},
+        {&*full, past, kMax, ""},
+        {&*full, basic, 1, ""},
+        {&*full, "no such section", 1, ""},
+        {&*empty, drugs, 0, ""},
+        {&*empty, drugs, 1, "暂无近期药物记录"},
+        {&*empty, drugs, 2, ""},
+        {&*empty, chronic, 1, "暂无慢病史记录"},
+        {&*empty, chronic, kMin, ""},
+        {&*empty, allergy, 1, "暂无过敏史记录"},
+        {&*empty, past, 1, "暂无既往史记录"},
+        {&*empty, past, -1, ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(c.overview->rowText(c.title, c.row), c.text)
+            << c.title.toStdString() << " row " << c.row << (c.overview == &*empty ? " of an empty file" : "");
 }

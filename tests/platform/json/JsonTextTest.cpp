@@ -9,42 +9,59 @@ namespace {
 
 // Only a whole-number literal past 64 bits standing where a value stands is
 // written as a text; everything else keeps its bytes, so the document parser
-// accepts and refuses exactly what it did.
+// accepts and refuses what it did, but for one literal: a whole number past
+// the largest double (309 digits and more), which the parser refuses as a
+// number and now reads as the text of its digits.
 TEST(JsonTextTest, QuotesOnlyLongWholeNumbersWhereAValueStands)
 {
+    const QByteArray pastDouble(309, '9'), farPastDouble = "-1" + QByteArray(400, '0');
+    const QByteArray pastDoubleJson = R"({"a":)" + pastDouble + "}",
+                     pastDoubleQuoted = R"({"a":")" + pastDouble + R"("})",
+                     farPastDoubleJson = "[" + farPastDouble + "]",
+                     farPastDoubleQuoted = R"([")" + farPastDouble + R"("])";
+    // What the document parser accepts: the bytes as given and once quoted,
+    // neither, or only once quoted.
+    enum class Accepted { Both, Neither, OnlyQuoted };
     struct Case
     {
         const char *name;
         const char *json;
         const char *quoted; // nullptr: nothing to quote
+        Accepted accepted;
     } cases[] = {
-        {"a member", R"({"card":9558801001234567890})", R"({"card":"9558801001234567890"})"},
+        {"a member", R"({"card":9558801001234567890})", R"({"card":"9558801001234567890"})", Accepted::Both},
         {"list elements", "[12345678901234567890, -9223372036854775809,1]",
-         R"(["12345678901234567890", "-9223372036854775809",1])"},
+         R"(["12345678901234567890", "-9223372036854775809",1])", Accepted::Both},
         {"nested, blanks around", "{\"a\" :\n[ {\"b\": 99999999999999999999 } ]}",
-         "{\"a\" :\n[ {\"b\": \"99999999999999999999\" } ]}"},
+         "{\"a\" :\n[ {\"b\": \"99999999999999999999\" } ]}", Accepted::Both},
         {"after a string with escapes", R"({"k\"":"x\\","v":10000000000000000000})",
-         R"({"k\"":"x\\","v":"10000000000000000000"})"},
-        {"within 64 bits", R"({"a":9223372036854775807,"b":-9223372036854775808})", nullptr},
-        {"a fraction or an exponent", R"({"a":12345678901234567890.0,"b":12345678901234567890e0})", nullptr},
-        {"digits inside a text", R"({"a":"12345678901234567890"})", nullptr},
-        {"digits in a key's place", R"({12345678901234567890:1})", nullptr},
-        {"digits after a value", R"([1 12345678901234567890])", nullptr},
-        {"at the top", "12345678901234567890", nullptr},
-        {"an unclosed text", R"({"a":"12345678901234567890)", nullptr},
-        {"more closed than opened", R"(]],12345678901234567890)", nullptr},
+         R"({"k\"":"x\\","v":"10000000000000000000"})", Accepted::Both},
+        {"within 64 bits", R"({"a":9223372036854775807,"b":-9223372036854775808})", nullptr, Accepted::Both},
+        {"a fraction or an exponent", R"({"a":12345678901234567890.0,"b":12345678901234567890e0})", nullptr,
+         Accepted::Both},
+        {"digits inside a text", R"({"a":"12345678901234567890"})", nullptr, Accepted::Both},
+        {"digits in a key's place", R"({12345678901234567890:1})", nullptr, Accepted::Neither},
+        {"digits after a value", R"([1 12345678901234567890])", nullptr, Accepted::Neither},
+        {"at the top", "12345678901234567890", nullptr, Accepted::Neither},
+        {"an unclosed text", R"({"a":"12345678901234567890)", nullptr, Accepted::Neither},
+        {"more closed than opened", R"(]],12345678901234567890)", nullptr, Accepted::Neither},
+        {"past the largest double", pastDoubleJson.constData(), pastDoubleQuoted.constData(), Accepted::OnlyQuoted},
+        {"far past it, negative", farPastDoubleJson.constData(), farPastDoubleQuoted.constData(), Accepted::OnlyQuoted},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         QByteArray out = "untouched";
         EXPECT_EQ(JsonText::quoteLongIntegers(c.json, out), c.quoted != nullptr);
         EXPECT_EQ(out, c.quoted ? QByteArray(c.quoted) : QByteArray("untouched"));
-        // Whatever the document parser refused before, it still refuses.
         QJsonParseError before, after;
         QJsonDocument::fromJson(c.json, &before);
         JsonText::parse(c.json, &after);
-        EXPECT_EQ(after.error == QJsonParseError::NoError, before.error == QJsonParseError::NoError);
+        EXPECT_EQ(before.error == QJsonParseError::NoError, c.accepted == Accepted::Both);
+        EXPECT_EQ(after.error == QJsonParseError::NoError, c.accepted != Accepted::Neither);
     }
+    // Such a literal reads as its digits, as any whole number past 64 bits does.
+    EXPECT_EQ(JsonText::parse(pastDoubleJson).object().value("a"), QJsonValue(QString::fromLatin1(pastDouble)));
+    EXPECT_EQ(JsonText::parse(farPastDoubleJson).array().at(0), QJsonValue(QString::fromLatin1(farPastDouble)));
 }
 
 TEST(JsonTextTest, TheDocumentAndThePullReaderKeepTheSameDigits)
