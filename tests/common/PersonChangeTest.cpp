@@ -1,17 +1,21 @@
 // A screen that shows the signed-in person's data hears when someone signs in
 // or out: what it asked for the previous person is never heard, a failure
-// view goes, and its own step runs while it is shown.
+// view goes, and its own step runs while it is shown. A screen of one record
+// of the person leaves its stack instead.
 #include "common/BaseViewController.h"
 #include "common/ListPaging.h"
 #include "common/RequestScope.h"
 #include "core/Session.h"
 #include "core/SignOut.h"
 #include "platform/foundation/NotificationHub.h"
+#include "platform/ui/BarButtonItem.h"
 #include "platform/ui/LoadFailedView.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
 #include "support/ScreenHarness.h"
 
 #include <QJsonObject>
+#include <QLabel>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -144,6 +148,83 @@ TEST(PersonChange, AScreenThatShowsNoPersonIsLeftAlone)
     SignOut::signOut();
     h.flush();
     EXPECT_EQ(screen->heard, (QStringList{"complete", "answer"}));
+}
+
+// One record of the person: a label with it and a bar button acting on it.
+class RecordScreen : public BaseViewController
+{
+public:
+    void viewDidLoad() override
+    {
+        BaseViewController::viewDidLoad();
+        record = new QLabel(QStringLiteral("A's record"), this);
+        (new QVBoxLayout(this))->addWidget(record);
+        navigationItem()->setRightBarButtonItem(new BarButtonItem(QStringLiteral("留言")));
+        closesWhenPersonChanges();
+    }
+
+    QLabel *record = nullptr;
+};
+
+TEST(PersonChange, ARecordScreenLeavesItsStackWithTheScreensAboveIt)
+{
+    enum class Over { Nothing, AnotherScreen, APresentation };
+    for (const Over over : {Over::Nothing, Over::AnotherScreen, Over::APresentation}) {
+        SCOPED_TRACE(over == Over::Nothing         ? "shown"
+                     : over == Over::AnotherScreen ? "hidden under another screen"
+                                                   : "under a presentation (the sign-in)");
+        ScreenHarness h;
+        ScreenHarness::signIn();
+        auto *list = new PersonScreen;
+        NavigationController *nav = h.showInStack(list);
+        QPointer<RecordScreen> record = new RecordScreen;
+        nav->pushViewController(record, false);
+        QPointer<PersonScreen> above;
+        if (over == Over::AnotherScreen) {
+            above = new PersonScreen(false);
+            nav->pushViewController(above, false);
+        } else if (over == Over::APresentation) {
+            record->present(std::make_unique<PersonScreen>(false), false);
+        }
+        h.flush();
+        list->heard.clear();
+
+        SignOut::signOut();
+        EXPECT_EQ(nav->viewControllers(), QList<ViewController *>{list});
+        if (over == Over::APresentation)
+            nav->dismissViewControllerAnimated(false);
+        h.flush();
+        EXPECT_TRUE(record.isNull()) << "the record screen is gone";
+        EXPECT_TRUE(above.isNull());
+        EXPECT_EQ(list->heard.count(QStringLiteral("person changed")), 1)
+            << "the list it came from loads again, for nobody";
+        EXPECT_TRUE(list->isAppeared());
+    }
+}
+
+TEST(PersonChange, ARecordScreenAtTheRootOfItsStackForgetsWhatItShowed)
+{
+    for (const bool presented : {false, true}) {
+        SCOPED_TRACE(presented ? "presented over another screen" : "the root of a tab's stack");
+        ScreenHarness h;
+        ScreenHarness::signIn();
+        auto *record = new RecordScreen;
+        if (presented) {
+            auto *presenter = new PersonScreen(false);
+            h.showInStack(presenter);
+            presenter->present(std::unique_ptr<RecordScreen>(record), false);
+        } else {
+            h.showInStack(record);
+        }
+        h.flush();
+        ASSERT_TRUE(record->record->isVisibleTo(record));
+
+        SignOut::signOut();
+        h.flush();
+        EXPECT_EQ(record->navigationController()->viewControllers(), QList<ViewController *>{record});
+        EXPECT_FALSE(record->record->isVisibleTo(record)) << "nothing of the record shows";
+        EXPECT_TRUE(record->navigationItem()->rightBarButtonItems().isEmpty()) << "nothing acts on it";
+    }
 }
 
 // A list whose pages the test ends by hand.
