@@ -13,7 +13,7 @@ class QPushButton;
 class TableView;
 
 // Account settings: the masked ID-card number, password change, phone
-// binding, and signing out.
+// binding, and signing out. When someone signs in or out the number goes.
 class AccountSetViewController : public BaseViewController,
                                  public DelegateHolder<AccountSetViewControllerDelegate>,
                                  public ChangePwdViewControllerDelegate

@@ -71,6 +71,7 @@ bool AddCardViewController::bindsDevice()
 void AddCardViewController::viewDidLoad()
 {
     FormViewController::viewDidLoad();
+    closesWhenPersonChanges();
     Theme::fill(this, Theme::backgroundColor());
 
     auto *save = new BarButtonItem(QStringLiteral("保存"));

@@ -30,6 +30,7 @@ ChangeNameViewController::ChangeNameViewController(QWidget *parent) : FormViewCo
 void ChangeNameViewController::viewDidLoad()
 {
     FormViewController::viewDidLoad();
+    closesWhenPersonChanges();
     setTitle(QStringLiteral("编辑姓名"));
     Theme::fill(this, Theme::backgroundColor());
     auto *save = new BarButtonItem(QStringLiteral("保存"));

@@ -30,6 +30,7 @@ ChangePwdViewController::ChangePwdViewController(QWidget *parent) : FormViewCont
 void ChangePwdViewController::viewDidLoad()
 {
     FormViewController::viewDidLoad();
+    closesWhenPersonChanges();
     setTitle(QStringLiteral("修改密码"));
     auto *save = new BarButtonItem(QStringLiteral("保存"), this);
     save->setObjectName(QStringLiteral("saveButton"));

@@ -13,7 +13,8 @@ struct PageRequest;
 
 // The signed-in user's patient cards: the default card ticked, a tap makes
 // a card the default one on the service and closes, a swipe deletes a card,
-// "添加" opens the add-card screen. The list is asked for on every showing.
+// "添加" opens the add-card screen. The list is asked for on every showing;
+// when someone signs in or out the cards go at once.
 class ChooseCardViewController : public BaseViewController, public DelegateHolder<ChooseCardViewControllerDelegate>
 {
     Q_OBJECT

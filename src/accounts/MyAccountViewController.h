@@ -17,7 +17,8 @@ class TableView;
 // number, sex, masked mobile number and, unless the hospital does without
 // cards (HOS_MUST_CARD 2), the default card. The head row uploads a new
 // picture, the name row opens the change of name, the card row the card
-// chooser. Every showing loads the user and the cards again.
+// chooser. Every showing loads the user and the cards again; when someone
+// signs in or out what was shown goes at once.
 class MyAccountViewController : public BaseViewController
 {
     Q_OBJECT

@@ -81,6 +81,7 @@ QLineEdit *PatientInfoViewController::makeField(const QString &name, const QStri
 void PatientInfoViewController::viewDidLoad()
 {
     FormViewController::viewDidLoad();
+    closesWhenPersonChanges();
     Theme::fill(this, Theme::backgroundColor());
     auto *save = new BarButtonItem(QStringLiteral("保存"));
     save->setObjectName(QStringLiteral("btnSave"));

@@ -32,6 +32,7 @@ PhoneBindViewController::PhoneBindViewController(QWidget *parent) : FormViewCont
 void PhoneBindViewController::viewDidLoad()
 {
     FormViewController::viewDidLoad();
+    closesWhenPersonChanges();
     setTitle(QStringLiteral("手机绑定"));
     m_txtUserPhone = AccountForm::textField(this, QStringLiteral("txtUserPhone"), QStringLiteral("新手机号码"));
     m_txtUserPhone->setInputMethodHints(Qt::ImhDialableCharactersOnly);

@@ -12,7 +12,8 @@ struct PageRequest;
 
 // The people the user manages besides himself: listed on every showing
 // (100216), deleted by a swipe (100218), opened in the patient form for a
-// change, and added through "添加".
+// change, and added through "添加". When someone signs in or out the
+// people listed go at once.
 class RelatedPatientViewController : public BaseViewController
 {
     Q_OBJECT

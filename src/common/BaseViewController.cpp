@@ -3,6 +3,7 @@
 #include "common/AppUtils.h"
 #include "common/RequestScope.h"
 #include "platform/foundation/BundleInfo.h"
+#include "platform/foundation/NotificationHub.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/AutoHide.h"
 #include "platform/ui/KeyboardManager.h"
@@ -174,4 +175,74 @@ void BaseViewController::viewDidLoad()
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Theme::backgroundColor());
     setPalette(palette);
+}
+
+void BaseViewController::whenPersonChanges(std::function<void()> changed)
+{
+    observePersonChanges();
+    m_personChanged = std::move(changed);
+}
+
+void BaseViewController::closesWhenPersonChanges()
+{
+    observePersonChanges();
+    m_closesWhenPersonChanges = true;
+    if (!m_personChanged)
+        m_personChanged = [this] { forgetShownContent(); };
+}
+
+void BaseViewController::observePersonChanges()
+{
+    if (std::exchange(m_observesPersonChanges, true))
+        return;
+    NotificationHub::shared().observe(NotificationName::SignedInPersonChanged, this, [this](const QVariant &) {
+        api().cancelAll();
+        // A "重新加载" after the change must not send the previous person's calls.
+        api().forgetUnanswered();
+        // At once, hidden or not: a stack shown later has nothing of the record left to show.
+        if (m_closesWhenPersonChanges && leaveStack())
+            return;
+        if (appearance() != Appearance::Appeared && appearance() != Appearance::Appearing) {
+            m_personChangePending = true;
+            return;
+        }
+        // Run from a copy: the screen may set another.
+        if (const std::function<void()> run = m_personChanged)
+            run();
+    });
+}
+
+bool BaseViewController::leaveStack()
+{
+    NavigationController *nav = navigationController();
+    if (!nav)
+        return false;
+    // A screen shown inside another leaves with the screen holding it.
+    ViewController *inStack = this;
+    while (inStack->parentViewController() && inStack->parentViewController() != nav)
+        inStack = inStack->parentViewController();
+    const QList<ViewController *> stack = nav->viewControllers();
+    const qsizetype index = stack.indexOf(inStack);
+    if (index <= 0)
+        return false;
+    nav->popToViewController(stack.at(index - 1), false);
+    return true;
+}
+
+void BaseViewController::forgetShownContent()
+{
+    endEditing();
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (child != m_loadFailedView)
+            child->hide();
+    navigationItem()->setRightBarButtonItems({});
+}
+
+void BaseViewController::viewWillAppear(bool animated)
+{
+    ViewController::viewWillAppear(animated);
+    if (!std::exchange(m_personChangePending, false))
+        return;
+    if (const std::function<void()> run = m_personChanged)
+        run();
 }

@@ -85,7 +85,39 @@ public:
     void viewDidLoad() override;
     void viewDidDisappear(bool animated) override;
 
+    // A screen that shows the signed-in person's data says, in viewDidLoad,
+    // what it does when someone signs in or out. The calls in flight (the
+    // previous person's) end at once and the loads that got no answer are
+    // forgotten, so their failure view goes and no "重新加载" sends them; changed
+    // runs while the screen is shown: at once, or as it next starts to appear
+    // (before the screen's own viewWillAppear), so a screen left in a stack
+    // neither asks before the new person's profile is stored nor offers a
+    // sign-in from behind another screen. There the screen forgets what it
+    // showed of the person and loads again, or shows its signed-out state.
+    void whenPersonChanges(std::function<void()> changed);
+    // A screen that shows one record of the signed-in person, or a form of
+    // theirs, handed over by the list or menu below it, says so in
+    // viewDidLoad: it cannot show it for anyone else, so when someone signs
+    // in or out it leaves its stack at once, with every screen above it, and
+    // the person is back where it was opened from (which loads again by its
+    // own whenPersonChanges). The root of a stack (a tab's, a presentation's)
+    // cannot leave it: there the screen's whenPersonChanges step runs, or by
+    // default what the screen showed and its right bar buttons go.
+    void closesWhenPersonChanges();
+    void viewWillAppear(bool animated) override;
+
 private:
+    void observePersonChanges();
+    // Removes this screen (or the screen holding it) and those above it from
+    // its stack; false where it is no stack's or is the root of its stack.
+    bool leaveStack();
+    void forgetShownContent();
+
+    std::function<void()> m_personChanged;
+    bool m_observesPersonChanges = false;
+    bool m_closesWhenPersonChanges = false;
+    bool m_personChangePending = false;
+
     ViewController *pushOwned(std::unique_ptr<ViewController> screen, bool animated);
 
     std::unique_ptr<RequestScope> m_api;

@@ -49,6 +49,18 @@ void ListPaging::reload()
     m_request(next(1));
 }
 
+void ListPaging::forget()
+{
+    ++m_ticket;
+    m_pager.reset();
+    if (!m_table)
+        return;
+    m_table->endRefreshing();
+    m_table->endLoadingMore();
+    m_table->setLoadFailed(false);
+    m_table->setEmptyStateEnabled(false);
+}
+
 void ListPaging::loadMore()
 {
     if (!m_table)

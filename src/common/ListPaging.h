@@ -50,6 +50,10 @@ public:
     void reload();
     // Asks for the next page when one exists; else ends the load-more.
     void loadMore();
+    // The rows were someone else's (the signed-in person changed): every
+    // earlier ticket goes stale and the table says nothing, neither empty
+    // nor failed, until the next page ends. The screen empties its model.
+    void forget();
     // Whether only an answer lets the empty state show: a refused or
     // cancelled page then leaves it as it was (by default every ending does).
     void setEmptyStateWaitsForAnswer(bool waits) { m_emptyWaitsForAnswer = waits; }

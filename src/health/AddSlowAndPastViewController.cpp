@@ -78,6 +78,7 @@ WheelPicker *AddSlowAndPastViewController::nameWheel() const
 void AddSlowAndPastViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
+    closesWhenPersonChanges();
     Theme::fill(this, Theme::backgroundColor());
     QWidget *content = ScrollContent::fill(this);
     auto *layout = new QVBoxLayout(content);

@@ -36,6 +36,7 @@ ChangeHealthBasicInfoViewController::ChangeHealthBasicInfoViewController(QWidget
 void ChangeHealthBasicInfoViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
+    closesWhenPersonChanges();
     setTitle(QStringLiteral("基础指标"));
     Theme::fill(this, Theme::backgroundColor());
 

@@ -16,7 +16,8 @@ struct PageRequest;
 // One list of the health file, chosen by its title: "过敏史", "既往史" or
 // "慢病史" (asked for on every showing, newest first, with "添加" and, on
 // the patient's own entries, swipe "编辑"/"删除"), or "近期药物" (the drug
-// names the overview holds).
+// names the overview holds). When someone signs in or out the entries go at
+// once, the drugs for good.
 class HealthHistoryViewController : public BaseViewController
 {
     Q_OBJECT

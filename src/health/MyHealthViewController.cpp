@@ -153,6 +153,22 @@ void MyHealthViewController::viewDidLoad()
     m_personInfo->hide();
     showSegmentTables();
     setCoverShown(true);
+    whenPersonChanges([this] {
+        // The file shown was someone else's: nothing of it waits under the cover.
+        m_myInfo.reset();
+        m_overview = HealthOverview();
+        m_overviewLoaded = false;
+        m_basicInfo.clear();
+        m_timeline = HealthTimeline();
+        reloadOverview();
+        reloadTimeline();
+        m_labelName->clear();
+        m_labelIDCard->clear();
+        m_labelOtherInfo->clear();
+        // Hidden, it loads as it next appears, as every appearance does.
+        if (isAppeared())
+            loadFromStart();
+    });
 }
 
 void MyHealthViewController::buildHeader()
@@ -219,6 +235,11 @@ QString MyHealthViewController::headImagePath()
 void MyHealthViewController::viewWillAppear(bool animated)
 {
     BaseViewController::viewWillAppear(animated);
+    loadFromStart();
+}
+
+void MyHealthViewController::loadFromStart()
+{
     m_personInfo->hide();
     m_headerFilled = false;
     setCoverShown(true);

@@ -20,6 +20,7 @@ class TableView;
 // overview ("健康概况") and the visit timeline ("时光轴"). Every appearance
 // covers the content with "暂无健康数据" and runs the loading chain: the
 // cards, the user information for the header, then the selected segment.
+// When someone signs in or out the file shown goes at once.
 class MyHealthViewController : public BaseViewController,
                                public AddCardViewControllerDelegate,
                                public ChangeHealthBasicInfoViewControllerDelegate
@@ -77,6 +78,8 @@ protected:
 private:
     void buildHeader();
     void fillHeader();
+    // Covers the content and runs the loading chain.
+    void loadFromStart();
     void showSignedOutHeader();
     void layoutHeader();
     void setCoverShown(bool shown);

@@ -56,6 +56,7 @@ PrescribeDetailViewController::PrescribeDetailViewController(QWidget *parent)
 void PrescribeDetailViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
+    closesWhenPersonChanges();
     setTitle(QStringLiteral("处方"));
     Theme::fill(this, Theme::backgroundColor());
 

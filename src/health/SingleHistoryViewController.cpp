@@ -12,6 +12,12 @@ SingleHistoryViewController::SingleHistoryViewController(QWidget *parent) : Heal
     setObjectName(QStringLiteral("SingleHistoryViewController"));
 }
 
+void SingleHistoryViewController::viewDidLoad()
+{
+    HealthHistoryViewController::viewDidLoad();
+    closesWhenPersonChanges();
+}
+
 void SingleHistoryViewController::setSlowName(const QString &name)
 {
     m_slowName = name;

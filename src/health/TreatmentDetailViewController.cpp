@@ -62,6 +62,7 @@ TreatmentDetailViewController::TreatmentDetailViewController(QWidget *parent)
 void TreatmentDetailViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
+    closesWhenPersonChanges();
     setTitle(QStringLiteral("就诊详情"));
     Theme::fill(this, Theme::backgroundColor());
 

@@ -18,7 +18,8 @@ class TableView;
 
 // The "我" tab: the signed-in person at the top, the items the hospital's
 // parameters allow, account settings and "更多". Rows open their screens by
-// class name; a screen not built yet says "暂无数据".
+// class name; a screen not built yet says "暂无数据". When someone signs in
+// or out the person at the top goes at once.
 class MeBarViewController : public BaseViewController,
                             public NewLoginViewControllerDelegate,
                             public ContactServiceViewDelegate,

@@ -88,6 +88,7 @@ bool EvaluateViewController::mayEvaluate(const SingleRegistration &record)
 void EvaluateViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
+    closesWhenPersonChanges();
     setTitle(QStringLiteral("满意度评价"));
     m_numId = numId(m_record, HospitalParameters(KQConfigure::parameters(m_record.hosId)));
     Theme::fill(this, Theme::backgroundColor());

@@ -40,6 +40,7 @@ QFrame *FeedBackDetailViewController::framedBox(const QString &name, QLabel **ti
 void FeedBackDetailViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
+    closesWhenPersonChanges();
     m_userContentView =
         framedBox(QStringLiteral("userContentView"), &m_userContentTimeLabel, QStringLiteral("userContentTimeLabel"),
                   &m_userContentLabel, QStringLiteral("userContentLabel"));

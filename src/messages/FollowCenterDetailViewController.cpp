@@ -29,6 +29,7 @@ FollowCenterDetailViewController::FollowCenterDetailViewController(QWidget *pare
 void FollowCenterDetailViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
+    closesWhenPersonChanges();
     Theme::fill(this, Theme::backgroundColor());
     m_content = ScrollContent::fill(this, QStringLiteral("tableview"));
     m_sections = new QVBoxLayout(m_content);

@@ -51,6 +51,7 @@ QJsonArray LeaveWordViewController::messageList(const QStringList &answers, cons
 void LeaveWordViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
+    closesWhenPersonChanges();
     setTitle(QStringLiteral("我要留言"));
     Theme::fill(this, Theme::backgroundColor());
     if (m_ifSubmit == 1) {

@@ -57,6 +57,12 @@ void LocalLineNumberViewController::viewDidLoad()
     layout->addStretch(1);
     connect(m_contentView, &QPushButton::clicked, this, &LocalLineNumberViewController::push);
 
+    showStoredCall();
+    whenPersonChanges([this] { showStoredCall(); });
+}
+
+void LocalLineNumberViewController::showStoredCall()
+{
     LocalDBManager &store = LocalDBManager::sharedManager();
     store.updateLineNumber();
     m_lineNumberNotificationDic = StoredMessage::from(store.LineNumber().value(0));

@@ -6,8 +6,9 @@
 class QLabel;
 class QPushButton;
 
-// The latest queue call: how many patients are still ahead. The framed
-// message leads to the person's queue numbers (or to sign-in).
+// The latest queue call of the signed-in person (read again when someone
+// signs in or out): how many patients are still ahead. The framed message
+// leads to the person's queue numbers (or to sign-in).
 class LocalLineNumberViewController : public BaseViewController
 {
     Q_OBJECT
@@ -28,6 +29,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The stored call, marked read, and the unread report.
+    void showStoredCall();
     // A button's size ignores its layout: its height follows the wrapped text here.
     void fitContentView();
 

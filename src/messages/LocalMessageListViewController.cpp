@@ -28,6 +28,13 @@ void LocalMessageListViewController::viewDidLoad()
     m_paging = new ListPaging(
         m_tableView, ListPaging::Mode::Pages, [this](const PageRequest &request) { loadMessages(request); }, this);
     m_paging->reload();
+    whenPersonChanges([this] {
+        // The stored rows are the signed-in person's: read again, as on opening.
+        m_arr.clear();
+        m_rows.setRows({});
+        m_paging->forget();
+        m_paging->reload();
+    });
 }
 
 void LocalMessageListViewController::didSelectRow(int, int)

@@ -12,8 +12,9 @@ class RequestScope;
 class TableCellDelegate;
 
 // Base of the message category lists: the category's stored rows of the
-// signed-in person, read once when the screen loads, and the unread report
-// (101601) sent once they are marked read.
+// signed-in person, read once when the screen loads and again when someone
+// signs in or out, and the unread report (101601) sent once they are marked
+// read.
 class LocalMessageListViewController : public BaseViewController
 {
     Q_OBJECT

@@ -88,6 +88,7 @@ MedicationReminderDetailViewController::sectionsOf(const MedicationReminderModel
 void MedicationReminderDetailViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
+    closesWhenPersonChanges();
     setTitle(QStringLiteral("详情"));
     Theme::fill(this, Theme::backgroundColor());
     m_tableView = new TableView(this);

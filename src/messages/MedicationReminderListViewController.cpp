@@ -75,6 +75,13 @@ void MedicationReminderListViewController::viewDidLoad()
     // A refused load leaves the list empty and says nothing.
     m_paging->setEmptyStateWaitsForAnswer(true);
     m_paging->reload();
+    whenPersonChanges([this] {
+        // Someone else's reminders go; the new person's are asked for as on opening.
+        m_rows.setRows({});
+        m_savingSwitches.clear();
+        m_paging->forget();
+        m_paging->reload();
+    });
 }
 
 void MedicationReminderListViewController::viewWillAppear(bool animated)

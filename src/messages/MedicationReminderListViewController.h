@@ -13,7 +13,8 @@
 // The signed-in patient's current medication reminders: the hospital's
 // prescriptions (102301) join the medication store, every stored reminder
 // whose course has not ended is listed, and each can be switched on and off
-// or opened. The reminder notifications follow every change.
+// or opened. The reminder notifications follow every change. When someone
+// signs in or out the list is emptied and asked for again.
 class MedicationReminderListViewController : public BaseViewController,
                                              public MedicationReminderDetailViewControllerDelegate
 {

@@ -104,11 +104,26 @@ void DiagnosisSettlementViewController::viewDidLoad()
     buttonRow->addWidget(m_checkButton);
     layout->addLayout(buttonRow);
     layout->addStretch(1);
+    whenPersonChanges([this] {
+        m_cardListModel = CardList();
+        m_userNameLabel->clear();
+        m_userIdNumberLabel->clear();
+        m_cardTypeLabel->clear();
+        m_cardNumberLabel->clear();
+        // Hidden, the fields are filled as it next appears.
+        if (isAppeared())
+            showForPerson();
+    });
 }
 
 void DiagnosisSettlementViewController::viewWillAppear(bool animated)
 {
     BaseViewController::viewWillAppear(animated);
+    showForPerson();
+}
+
+void DiagnosisSettlementViewController::showForPerson()
+{
     m_hospitalRow->setVisible(m_singleHosOrArea != 0);
     const bool hidden = cardRowsHidden();
     m_cardTypeRow->setVisible(!hidden);

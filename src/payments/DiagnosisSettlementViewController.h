@@ -8,7 +8,8 @@ class QPushButton;
 
 // The outpatient payment query form: hospital, patient, ID number and the
 // default patient card. Its check opens the settled charges, or the visits
-// by date where the chosen hospital works that way.
+// by date where the chosen hospital works that way. When someone signs in
+// or out the person's fields are emptied and filled again.
 class DiagnosisSettlementViewController : public BaseViewController
 {
     Q_OBJECT
@@ -38,6 +39,8 @@ public:
     void checkButtonAction();
 
 private:
+    // The rows as the hospital and the signed-in person stand, and the person's default card.
+    void showForPerson();
     void showDefaultCard(const CardList &cards);
 
     int m_singleHosOrArea = 0;

@@ -31,6 +31,7 @@ const ExpensesSubCostListHeaderView *HospitalizationExpensesDetailViewController
 void HospitalizationExpensesDetailViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
+    closesWhenPersonChanges();
     // Header, categories and stay scroll as one page: the table takes the height of its rows.
     QWidget *content = ScrollContent::fill(this, QStringLiteral("sheetScroll"));
     auto *layout = new QVBoxLayout(content);

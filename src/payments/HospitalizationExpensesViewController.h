@@ -17,6 +17,8 @@ class TableView;
 // The expense sheets of a hospital stay in up to three tabs (daily sheets,
 // total sheets, dunning notices), by month, loaded page by page (102201)
 // with the server's lastDate. A day opens its sheet or its dunning notice.
+// The inpatient number is the signed-in person's: when someone signs in or
+// out the sheets go and nothing more is asked for it.
 class HospitalizationExpensesViewController : public BaseViewController
 {
     Q_OBJECT
@@ -50,6 +52,7 @@ private:
     bool singleHospital() const;
 
     QString m_cardNumber;
+    bool m_numberForgotten = false;
     QList<InpatientSheets::Sheet> m_sheets;
     InpatientTab m_tabs[3];
     int m_selected = 0;

@@ -106,6 +106,12 @@ void HospitalizationInformationViewController::viewDidLoad()
                       QStringLiteral("请输入%1").arg(m_identifierName));
     // The only field: return sends the query.
     connect(m_textFieldHosNumber, &QLineEdit::returnPressed, this, &HospitalizationInformationViewController::btnClick);
+    whenPersonChanges([this] {
+        // The number typed was for the previous person.
+        m_textFieldHosNumber->clear();
+        m_lblName->setText(Session::realName());
+        m_lblIdCard->setText(Session::idCard());
+    });
 }
 
 void HospitalizationInformationViewController::chooseHos()

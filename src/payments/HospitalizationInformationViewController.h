@@ -10,6 +10,8 @@ class QPushButton;
 // The inpatient query form: the signed-in patient's name and ID number, the
 // hospital (region build only) and the inpatient identifier under the
 // hospital's own name for it; the query opens the expense list for that number.
+// When someone signs in or out the name and number follow and the typed
+// identifier goes.
 class HospitalizationInformationViewController : public FormViewController, public ChooseHospitalViewControllerDelegate
 {
     Q_OBJECT

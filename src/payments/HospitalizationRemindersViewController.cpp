@@ -48,6 +48,7 @@ QLabel *HospitalizationRemindersViewController::label(const QString &name) const
 void HospitalizationRemindersViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
+    closesWhenPersonChanges();
     setTitle(QStringLiteral("催款单明细"));
 
     QWidget *content = ScrollContent::fill(this, QStringLiteral("noticeScroll"));

@@ -55,7 +55,7 @@ InterDiagnosisPaymentDetailViewController::InterDiagnosisPaymentDetailViewContro
 
 void InterDiagnosisPaymentDetailViewController::viewDidLoad()
 {
-    BaseViewController::viewDidLoad();
+    OutpatientChargeDetailViewController::viewDidLoad();
     QVBoxLayout *layout = chargeContentLayout(0, 0);
     QWidget *content = layout->parentWidget();
 

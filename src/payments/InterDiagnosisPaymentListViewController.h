@@ -12,6 +12,8 @@ class TableView;
 
 // The unpaid or paid charges of one outpatient visit, in one request. Asked
 // for again every time the list is about to appear and on a segment change.
+// The visit is the signed-in person's: when someone signs in or out its
+// charges go and the list asks nothing more.
 class InterDiagnosisPaymentListViewController : public BaseViewController
 {
     Q_OBJECT
@@ -37,6 +39,7 @@ private:
     void didSelectRow(int section, int row);
 
     VisitRecord m_resDic;
+    bool m_visitForgotten = false;
     QList<ChargeGroup> m_arr;
     TableModel<ChargeRow> m_rows;
     TableView *m_tableview = nullptr;

@@ -47,6 +47,14 @@ void InterDiagnosisPaymentViewController::viewDidLoad()
         m_tableview, ListPaging::Mode::RefreshOnly, [this](const PageRequest &request) { requestVisits(request); },
         this);
     m_paging->reload();
+    whenPersonChanges([this] {
+        m_arr.clear();
+        m_rows.setRows({});
+        m_viewNoData->hide();
+        m_tableview->show();
+        m_paging->forget();
+        m_paging->reload();
+    });
 }
 
 void InterDiagnosisPaymentViewController::requestVisits(const PageRequest &request)

@@ -11,7 +11,8 @@ class TableView;
 struct PageRequest;
 
 // The patient's outpatient visits by visit date, each date headed by its
-// weekday and hospital; a visit opens its charges. Asked for once, when loaded.
+// weekday and hospital; a visit opens its charges. Asked for once, when
+// loaded, and again when someone signs in or out.
 class InterDiagnosisPaymentViewController : public BaseViewController
 {
     Q_OBJECT

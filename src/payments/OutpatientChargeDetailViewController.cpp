@@ -14,6 +14,12 @@
 OutpatientChargeDetailViewController::OutpatientChargeDetailViewController(QWidget *parent) : BaseViewController(parent)
 { }
 
+void OutpatientChargeDetailViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    closesWhenPersonChanges();
+}
+
 QVBoxLayout *OutpatientChargeDetailViewController::chargeContentLayout(int left, int right)
 {
     setTitle(QStringLiteral("门诊缴费"));

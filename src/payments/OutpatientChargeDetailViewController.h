@@ -10,12 +10,15 @@ class QPushButton;
 class QVBoxLayout;
 
 // What the two outpatient charge details share: the "门诊缴费" scrolling
-// page, its hidden "立即支付" button, and paying the charge by its state.
+// page, its hidden "立即支付" button, paying the charge by its state, and
+// closing when someone signs in or out (the charge was the previous person's).
 class OutpatientChargeDetailViewController : public BaseViewController
 {
     Q_OBJECT
 public:
     explicit OutpatientChargeDetailViewController(QWidget *parent = nullptr);
+
+    void viewDidLoad() override;
 
 protected:
     // Titles the screen and lays out its scrolling content with these margins.

@@ -24,6 +24,7 @@ PayDeskViewController::PayDeskViewController(QWidget *parent) : BaseViewControll
 void PayDeskViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
+    closesWhenPersonChanges();
     setTitle(QStringLiteral("支付台"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -63,6 +63,7 @@ QString PaymentViewController::pageName() const
 void PaymentViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
+    closesWhenPersonChanges();
     m_state = std::make_unique<PaymentOrderState>(m_opener, AppMode::value(), orderContext());
 
     // Owned by the screen: it stops when the screen goes, and asks for the

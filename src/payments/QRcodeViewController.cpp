@@ -17,6 +17,7 @@ QRcodeViewController::QRcodeViewController(QWidget *parent) : BaseViewController
 void QRcodeViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
+    closesWhenPersonChanges();
     QWidget *content = ScrollContent::fill(this);
     auto *outer = new QVBoxLayout(content);
     outer->setContentsMargins(Theme::sideMargins(20, 20));

@@ -69,7 +69,7 @@ QVariant SettleDetailViewController::itemData(const ChargeItem &item, int role)
 
 void SettleDetailViewController::viewDidLoad()
 {
-    BaseViewController::viewDidLoad();
+    OutpatientChargeDetailViewController::viewDidLoad();
     QVBoxLayout *layout = chargeContentLayout(10, 10);
     QWidget *content = layout->parentWidget();
 

@@ -14,7 +14,8 @@ class TableView;
 
 // The settled outpatient charges, unpaid or paid, grouped by visit and
 // fetched 15 a page with a pull-up for the next page. The first page is
-// asked for again every time the list is about to appear.
+// asked for again every time the list is about to appear, and when someone
+// signs in or out, whose charges go at once.
 class SettlementListViewController : public BaseViewController
 {
     Q_OBJECT

@@ -28,6 +28,7 @@ QLabel *CertificateViewController::label(const QString &name) const
 void CertificateViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
+    closesWhenPersonChanges();
     setTitle(QStringLiteral("门诊挂号凭证"));
     QWidget *content = ScrollContent::fill(this);
     Theme::fill(content, Theme::cellColor());

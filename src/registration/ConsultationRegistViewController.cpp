@@ -93,13 +93,28 @@ void ConsultationRegistViewController::viewDidLoad()
                              {QStringLiteral("psnId"), Session::psnId()}},
                             RequestScope::Errors::Silent)
         .success([this](const HospitalText &text) { m_notice->loadHTMLString(text.content); });
+    whenPersonChanges([this] {
+        // The visits and their results were someone else's; the position stays the device's.
+        m_rows.setRows({});
+        m_model.reset();
+        m_messages.clear();
+        m_afterList = {};
+        m_paging->forget();
+        m_askedSignIn = false;
+        if (m_located && Session::isSignedIn())
+            loadList();
+        showForPerson();
+    });
 }
 
 void ConsultationRegistViewController::viewWillAppear(bool animated)
 {
     BaseViewController::viewWillAppear(animated);
-    if (m_locating)
-        return;
+    showForPerson();
+}
+
+void ConsultationRegistViewController::showForPerson()
+{
     if (!Session::isSignedIn()) {
         // Every request carries the signed-in person: sign in first (asked
         // once), then the screen locates when it shows again.
@@ -109,7 +124,8 @@ void ConsultationRegistViewController::viewWillAppear(bool animated)
         }
         return;
     }
-    startLocating();
+    if (!m_locating)
+        startLocating();
 }
 
 void ConsultationRegistViewController::startLocating()
@@ -118,7 +134,9 @@ void ConsultationRegistViewController::startLocating()
     m_location->start(
         [this](const GeoCoordinate &coordinate) {
             m_coordinate = coordinate;
-            loadList();
+            m_located = true;
+            if (Session::isSignedIn())
+                loadList();
         },
         [this](LocationSource::Failure) { alert(CheckInRules::locationFailedMessage()); });
 }

@@ -22,7 +22,8 @@ struct PageRequest;
 // registration certificate. The hospital's check-in notice is the footer.
 //
 // Result messages and certificates are tied to a visit by its visitId: the
-// list is fetched again after a check-in and its order may change.
+// list is fetched again after a check-in and its order may change. When
+// someone signs in or out the visits go and the list is asked for again.
 class ConsultationRegistViewController : public BaseViewController
 {
     Q_OBJECT
@@ -46,6 +47,8 @@ public:
     void buttonClick(int section, int row);
 
 private:
+    // Signed in, locates once (the list follows); signed out, offers the sign-in once.
+    void showForPerson();
     void startLocating();
     void loadList(std::function<void()> afterSuccess = {});
     void requestList(const PageRequest &request);
@@ -59,6 +62,7 @@ private:
     std::unique_ptr<LocationSource> m_source;
     LocationRequest *m_location = nullptr;
     bool m_locating = false;
+    bool m_located = false;
     bool m_askedSignIn = false;
     GeoCoordinate m_coordinate{0.0, 0.0};
     std::optional<ConsulationRegistModel> m_model;

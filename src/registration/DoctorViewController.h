@@ -22,7 +22,8 @@ class WebView;
 // introduction page ("医生详情"). The schedules are asked for on every
 // appearance. A tap on an open schedule goes to sign-in, to the number or
 // time-slot choice, or straight to the confirm screen, as the hospital's
-// time-sharing type decides.
+// time-sharing type decides. When someone signs in or out the favourite
+// state goes until it is asked for again.
 class DoctorViewController : public BaseViewController
 {
     Q_OBJECT

@@ -19,7 +19,8 @@ class TableView;
 // read again on every appearance, so a card chosen meanwhile shows. The
 // button applies the hospital's card rule, asks for confirmation and
 // submits (100710); the new order opens in the order detail. It stays
-// disabled until the submission's arguments have been built.
+// disabled until the submission's arguments have been built. When someone
+// signs in or out the person and the arguments go, the button is off again.
 class InfoViewController : public BaseViewController, public ChooseCardViewControllerDelegate
 {
     Q_OBJECT

@@ -11,8 +11,9 @@ class TableView;
 struct PageRequest;
 
 // The signed-in user's favourite doctors (100602), asked for on every
-// appearance. A row's booking button starts the booking for that doctor in
-// the doctor's own hospital, on the notice page.
+// appearance; when someone signs in or out the rows go at once. A row's
+// booking button starts the booking for that doctor in the doctor's own
+// hospital, on the notice page.
 class MyDoctorViewController : public BaseViewController
 {
     Q_OBJECT

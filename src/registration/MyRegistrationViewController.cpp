@@ -18,8 +18,20 @@ void MyRegistrationViewController::viewDidLoad()
 void MyRegistrationViewController::viewWillAppear(bool animated)
 {
     RegistrationRecordsViewController::viewWillAppear(animated);
+    loadMine();
+}
+
+void MyRegistrationViewController::loadMine()
+{
     loadRecords(QStringLiteral("100901"), {{QStringLiteral("psnId"), Session::psnId()},
                                            {QStringLiteral("appImei"), DeviceIdentifier::withoutHyphens()}});
+}
+
+void MyRegistrationViewController::askForNewPerson()
+{
+    // Hidden, it asks as it next appears.
+    if (isAppeared())
+        loadMine();
 }
 
 void MyRegistrationViewController::popToRootVC()

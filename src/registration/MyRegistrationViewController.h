@@ -17,4 +17,8 @@ public:
 
 protected:
     QString parameterHospital(const SingleRegistration &record) const override;
+    void askForNewPerson() override;
+
+private:
+    void loadMine();
 };

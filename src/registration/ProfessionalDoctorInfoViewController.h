@@ -13,7 +13,7 @@ class WebView;
 // hospital and photo, the introduction page, the favourite button and,
 // unless the opener leaves it out, a bar whose "  挂号" starts the booking
 // for this doctor on the notice page. The favourite state is asked for on
-// every appearance.
+// every appearance; when someone signs in or out it goes at once.
 class ProfessionalDoctorInfoViewController : public BaseViewController
 {
     Q_OBJECT

@@ -51,6 +51,13 @@ void RegistrationRecordsViewController::viewDidLoad()
     m_paging = new ListPaging(
         m_tableView, ListPaging::Mode::RefreshOnly, [this](const PageRequest &request) { requestRecords(request); },
         this);
+    whenPersonChanges([this] {
+        m_model.reset();
+        m_rows.setRows({});
+        m_emptyLabel->hide();
+        m_paging->forget();
+        askForNewPerson();
+    });
 }
 
 void RegistrationRecordsViewController::viewWillAppear(bool animated)

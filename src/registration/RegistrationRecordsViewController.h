@@ -19,7 +19,8 @@ struct PageRequest;
 // their stamps, the empty-state label, the row tap that opens the order
 // detail and the evaluate tap that opens the visit evaluation. Each screen
 // gives its request, the hospital whose parameters shape a row, and its
-// back action.
+// back action. When someone signs in or out the records go and the screen
+// asks again.
 class RegistrationRecordsViewController : public BaseViewController
 {
     Q_OBJECT
@@ -42,6 +43,8 @@ protected:
     virtual QString parameterHospital(const SingleRegistration &record) const = 0;
     // Asks for the records with the screen's request; "重新加载" asks again.
     void loadRecords(const QString &funcode, const QJsonObject &args);
+    // The records shown were someone else's (gone already): ask as for the screen's own.
+    virtual void askForNewPerson() = 0;
     void didSelectRow(int row);
 
 private:

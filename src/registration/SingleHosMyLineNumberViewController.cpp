@@ -88,6 +88,15 @@ void SingleHosMyLineNumberViewController::viewDidLoad()
     // A refusal keeps the list and what it says quietly.
     m_paging->setEmptyStateWaitsForAnswer(true);
     m_paging->reload();
+    whenPersonChanges([this] {
+        // Both lists are asked for again, as on opening.
+        m_arrMyLineNumber.reset();
+        m_arrDeptLineNumber.reset();
+        m_rows.setRows({});
+        m_started = false;
+        m_paging->forget();
+        m_paging->reload();
+    });
 }
 
 void SingleHosMyLineNumberViewController::startLoading(const PageRequest &request)

@@ -19,7 +19,8 @@ class TableView;
 // (segment 1). A hospital whose IF_SHOW_QUEUING is 1 shows only the
 // patient's own. Pulling the list down, or "重新加载" after no answer, asks
 // again for the segment shown; a segment chosen whose list got no answer
-// asks for it.
+// asks for it. When someone signs in or out the numbers go and both are
+// asked for again.
 class SingleHosMyLineNumberViewController : public BaseViewController
 {
     Q_OBJECT

@@ -15,6 +15,11 @@ void SingleHosMyRegistrationViewController::viewDidLoad()
     RegistrationRecordsViewController::viewDidLoad();
     if (title().isEmpty())
         setTitle(QStringLiteral("我的挂号"));
+    loadHospitalRecords();
+}
+
+void SingleHosMyRegistrationViewController::loadHospitalRecords()
+{
     QJsonObject args{{QStringLiteral("psnId"), Session::psnId()}};
     // The region home opens this list with no hospital chosen: the service
     // then answers for the user's hospitals instead of an empty "hosId".

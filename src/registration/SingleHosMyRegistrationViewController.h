@@ -16,4 +16,8 @@ public:
 
 protected:
     QString parameterHospital(const SingleRegistration &record) const override;
+    void askForNewPerson() override { loadHospitalRecords(); }
+
+private:
+    void loadHospitalRecords();
 };

@@ -54,6 +54,7 @@ InspectionReportsViewController::InspectionReportsViewController(QWidget *parent
 void InspectionReportsViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
+    closesWhenPersonChanges();
     setTitle(QStringLiteral("检查报告"));
     m_shown = m_model;
 

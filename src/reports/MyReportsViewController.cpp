@@ -80,6 +80,17 @@ void MyReportsViewController::viewDidLoad()
         button->setChecked(true);
     connect(m_segmentGroup, &QButtonGroup::idClicked, this, &MyReportsViewController::topSegmentedControlAction);
     connect(m_tableView, &TableView::rowTapped, this, &MyReportsViewController::openReport);
+    whenPersonChanges([this] {
+        // The query (card, name, code) was the previous person's: the reports
+        // go and nothing more is asked for it.
+        m_queryForgotten = true;
+        m_cardNo.clear();
+        m_barCode.clear();
+        m_patName.clear();
+        m_inspectionReportArray.clear();
+        m_testReportArray.clear();
+        showKind(m_selectedSegmentNumber);
+    });
 
     loadKind(m_selectedSegmentNumber);
 }
@@ -94,6 +105,10 @@ void MyReportsViewController::topSegmentedControlAction(int index)
 
 void MyReportsViewController::loadKind(int kind)
 {
+    if (m_queryForgotten) {
+        showKind(kind);
+        return;
+    }
     const bool lab = isLab(kind);
     const ReportRequests requests = ReportRequests(ChosenHospital::hosId(), Session::psnId(), Session::realName(),
                                                    DeviceIdentifier::withoutHyphens());

@@ -14,7 +14,8 @@ class TableView;
 // A patient's reports of the chosen hospital by report day, newest first:
 // inspection reports (101001) and lab reports (101003) under a segment
 // control, or lab reports only where the hospital offers only those. A row
-// opens its report.
+// opens its report. The query is the signed-in person's: when someone signs
+// in or out the reports go and nothing more is asked for it.
 class MyReportsViewController : public BaseViewController
 {
     Q_OBJECT
@@ -55,6 +56,7 @@ private:
 
     int m_selectedSegmentNumber = 0;
     int m_shownKind = -1; // the kind whose rows the table holds
+    bool m_queryForgotten = false;
     QList<QList<ReportListRow>> m_inspectionReportArray;
     QList<QList<ReportListRow>> m_testReportArray;
     QWidget *m_segments = nullptr;

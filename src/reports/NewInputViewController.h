@@ -17,7 +17,8 @@ class TimePicker;
 // The report lookup form: hospital, name, ID number, card or report number
 // (typed or scanned) and a date range, shown and editable as the chosen
 // hospital's parameters say. The query is checked, sent once to the service,
-// and only an accepted query opens the report list.
+// and only an accepted query opens the report list. When someone signs in or
+// out what was filled in goes and the person's name and number are filled again.
 class NewInputViewController : public FormViewController, public TimePickerDelegate
 {
     Q_OBJECT

@@ -60,6 +60,7 @@ PhysicalExaminationOrdersDetailViewController::~PhysicalExaminationOrdersDetailV
 void PhysicalExaminationOrdersDetailViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
+    closesWhenPersonChanges();
     setTitle(QStringLiteral("支付详情"));
 
     m_countDown = new PaymentCountDown(this);

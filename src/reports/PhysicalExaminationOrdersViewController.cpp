@@ -48,11 +48,24 @@ void PhysicalExaminationOrdersViewController::viewDidLoad()
     m_paging = new ListPaging(
         m_tableview, ListPaging::Mode::RefreshOnly, [this](const PageRequest &request) { requestOrders(request); },
         this);
+    whenPersonChanges([this] {
+        // The orders were someone else's: shown again as to a screen just opened.
+        m_orders.setRows({});
+        m_paging->forget();
+        m_loaded = false;
+        m_askedSignIn = false;
+        showForPerson();
+    });
 }
 
 void PhysicalExaminationOrdersViewController::viewWillAppear(bool animated)
 {
     BaseViewController::viewWillAppear(animated);
+    showForPerson();
+}
+
+void PhysicalExaminationOrdersViewController::showForPerson()
+{
     // Loaded once, when first shown with someone signed in; coming back from an order does not reload.
     if (m_loaded)
         return;

@@ -10,7 +10,8 @@ struct PageRequest;
 
 // The signed-in user's checkup orders at the chosen hospital, each with its
 // state stamp; a row opens the order. Back returns to the root screen.
-// Signed out it asks for the sign-in once and shows no one's orders.
+// Signed out it asks for the sign-in once and shows no one's orders; when
+// someone signs in or out it forgets the orders and starts again.
 class PhysicalExaminationOrdersViewController : public BaseViewController
 {
     Q_OBJECT
@@ -27,6 +28,8 @@ public:
     void popToRootVC();
 
 private:
+    // The orders of the person signed in, or the sign-in offered once.
+    void showForPerson();
     void loadOrders();
     void requestOrders(const PageRequest &request);
 

@@ -32,6 +32,7 @@ QPushButton *PhysicalExaminationReportDetailViewController::segmentButton(int in
 void PhysicalExaminationReportDetailViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
+    closesWhenPersonChanges();
     if (title().isEmpty())
         setTitle(QStringLiteral("报告详情"));
     auto *layout = new QVBoxLayout(this);

@@ -60,6 +60,11 @@ void PhysicalExaminationReportListViewController::viewDidLoad()
     // Only an answer says there is no report.
     m_paging->setEmptyStateWaitsForAnswer(true);
     m_paging->reload();
+    whenPersonChanges([this] {
+        m_reports.setRows({});
+        m_paging->forget();
+        m_paging->reload();
+    });
 }
 
 void PhysicalExaminationReportListViewController::requestReports(const PageRequest &request)

@@ -10,7 +10,8 @@ class TableView;
 struct PageRequest;
 
 // The signed-in user's checkup reports at the chosen hospital, one section
-// a report headed by its examination date; a report opens its detail.
+// a report headed by its examination date; a report opens its detail. When
+// someone signs in or out the reports go and are asked for again.
 class PhysicalExaminationReportListViewController : public BaseViewController
 {
     Q_OBJECT

@@ -51,6 +51,7 @@ QString TestReportsViewController::handleTimeFormat(const QString &text)
 void TestReportsViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
+    closesWhenPersonChanges();
     setTitle(QStringLiteral("检验报告"));
 
     auto *layout = new QVBoxLayout(this);

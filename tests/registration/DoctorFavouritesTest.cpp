@@ -1,13 +1,16 @@
 #include "RegistrationScreenTest.h"
 
+#include "core/SignOut.h"
 #include "core/UserDefaultsUtils.h"
 #include "platform/foundation/BundleInfo.h"
+#include "platform/foundation/NotificationHub.h"
 #include "platform/net/QtHttpClient.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/RemoteImageView.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/TableView.h"
 #include "platform/web/WebView.h"
+#include "registration/DoctorViewController.h"
 #include "registration/MyDoctorCell.h"
 #include "registration/MyDoctorViewController.h"
 #include "registration/ProfessionalDoctorInfoViewController.h"
@@ -283,4 +286,57 @@ TEST(DoctorFavouritesTest, BookingAFavouriteChoosesItsHospitalAndOpensTheNoticeP
     EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("selectHosName")), QStringLiteral("市中医院"));
     EXPECT_TRUE(UserDefaultsUtils::valueWithKey(QStringLiteral("selectDeptId")).isUndefined());
     EXPECT_TRUE(UserDefaultsUtils::valueWithKey(QStringLiteral("selectDeptName")).isUndefined());
+}
+
+TEST(DoctorFavouritesTest, WhetherTheDoctorIsAFavouriteIsTheSignedInPersonsOwn)
+{
+    using Action = DoctorFavouriteButton::Action;
+    struct Case
+    {
+        const char *name;
+        std::function<ViewController *(ScreenHarness &)> open;
+        std::function<Action(ViewController *)> action;
+    };
+    const Case cases[] = {
+        {"the doctor screen",
+         [](ScreenHarness &h) {
+             ScreenHarness::chooseHospital();
+             chooseDepartment(QStringLiteral("10011"), QStringLiteral("心血管内科"));
+             auto *doctor = new DoctorViewController;
+             doctor->setDocId(QStringLiteral("D1"));
+             doctor->setGhRegType(1);
+             openOverHome(h, doctor);
+             return doctor;
+         },
+         [](ViewController *screen) { return qobject_cast<DoctorViewController *>(screen)->collectAction(); }},
+        {"the expert information screen", [](ScreenHarness &h) { return openInfoScreen(h); },
+         [](ViewController *screen) {
+             return qobject_cast<ProfessionalDoctorInfoViewController *>(screen)->collectAction();
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenHarness h;
+        FakeWebPages pages;
+        favouritesSignIn();
+        // The first person follows the doctor ("0": the button removes it); nobody else does.
+        h.http.answerOthersWith([](const FakeHttpClient::Request &request) {
+            const bool first = request.args().value(QStringLiteral("psnId")) == QStringLiteral("880001");
+            return QJsonObject{{"code", 0}, {"data", QJsonObject{{"isCollect", first ? "0" : "1"}}}};
+        });
+        ViewController *screen = c.open(h);
+        h.flush();
+        ASSERT_EQ(c.action(screen), Action::Remove);
+
+        SignOut::signOut();
+        h.flush();
+        EXPECT_NE(c.action(screen), Action::Remove) << "signed out, the first person's favourite is not shown";
+
+        ScreenHarness::signIn(QStringLiteral("880002"), QStringLiteral("李四"));
+        NotificationHub::shared().post(NotificationName::SignedInPersonChanged);
+        h.flush();
+        EXPECT_EQ(h.http.last(QStringLiteral("100507")).args().value(QStringLiteral("psnId")),
+                  QStringLiteral("880002"));
+        EXPECT_EQ(c.action(screen), Action::Add);
+    }
 }
