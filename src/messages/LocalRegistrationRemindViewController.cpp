@@ -51,12 +51,15 @@ void LocalRegistrationRemindViewController::loadMessages(const PageRequest &requ
     const int appMode = AppMode::value();
     const QJsonObject args = MessageCategoryRules::registrationListArgs(
         appMode, Session::psnId(), DeviceIdentifier::withoutHyphens(), ChosenHospital::hosId());
-    // A failed list shows nothing and reports nothing: the reminders stay as they are.
+    // A failed list shows nothing and reports nothing. Without an answer the
+    // reminders kept on the device show as they are; only without any does
+    // the table say the list got no answer.
     api()
         .call<std::optional<RegistrationModel>>(MessageCategoryRules::registrationListFuncode(appMode), args,
                                                 RequestScope::Errors::Silent)
         .busy()
         .page(paging(), request)
+        .keepsScreen([this, request] { showRows(request, storedRows(LocalDBManager::sharedManager())); })
         .success([this, request](const std::optional<RegistrationModel> &answer) {
             showRegistrations(request, answer.value_or(RegistrationModel{}));
         });

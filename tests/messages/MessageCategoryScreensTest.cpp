@@ -12,6 +12,7 @@
 #include "messages/LocalVisitDocViewController.h"
 #include "messages/MessageCellPainter.h"
 #include "messages/stores/LocalDBManager.h"
+#include "platform/net/QtHttpClient.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/Clock.h"
@@ -172,6 +173,33 @@ TEST(MessageCategoryScreensTest, remindersAreCompletedFromTheRegistrationsAndAll
     }
 }
 
+// Without an answer the reminders kept on the device still show as they are;
+// with none kept the table says the list got no answer, not that it is empty.
+TEST(MessageCategoryScreensTest, storedRemindersStayWhenTheRegistrationsGetNoAnswer)
+{
+    for (const ReminderKind &kind : reminderKinds()) {
+        for (const bool stored : {true, false}) {
+            SCOPED_TRACE(std::string(kind.name) + (stored ? ", reminders kept" : ", none kept"));
+            MessageCategoryWorld world;
+            if (stored) {
+                kind.file(QStringLiteral("A1"), world.decemberNoon(10));
+                kind.file(QStringLiteral("B2"), world.decemberNoon(11));
+            }
+            world.http.fail(QStringLiteral("100901"), QtHttpClient::CannotConnectCode);
+            LocalRegistrationRemindViewController *screen = kind.open(world);
+            ASSERT_TRUE(world.waitForRequest(QStringLiteral("100901")));
+            world.flush();
+            TableView *table = screen->tableView();
+            EXPECT_EQ(screen->arr().size(), stored ? 2 : 0);
+            EXPECT_EQ(table->model()->itemCount(), stored ? 2 : 0);
+            EXPECT_EQ(table->isLoadFailedShown(), !stored);
+            EXPECT_FALSE(table->isEmptyStateShown());
+            EXPECT_EQ(screen->shownLoadFailedView(), nullptr);
+            EXPECT_FALSE(world.busy(screen));
+        }
+    }
+}
+
 TEST(MessageCategoryScreensTest, aReminderLeadsToItsOrderOnlyWhileTheOrderIsListed)
 {
     struct Case
@@ -223,13 +251,15 @@ TEST(MessageCategoryScreensTest, aReminderLeadsToItsOrderOnlyWhileTheOrderIsList
     }
 }
 
-TEST(MessageCategoryScreensTest, aFailedRegistrationListShowsNothingAndReportsNothing)
+// A refused list shows nothing; without an answer the stored reminder shows
+// as it is, unread. Neither reports the count.
+TEST(MessageCategoryScreensTest, aFailedRegistrationListShowsNothingNewAndReportsNothing)
 {
-    const std::pair<const char *, std::function<void(FakeHttpClient &)>> cases[] = {
-        {"refused", [](FakeHttpClient &http) { http.answerData(QStringLiteral("100901"), QJsonValue(), 1); }},
-        {"transport error", [](FakeHttpClient &http) { http.fail(QStringLiteral("100901")); }},
+    const std::tuple<const char *, std::function<void(FakeHttpClient &)>, qsizetype> cases[] = {
+        {"refused", [](FakeHttpClient &http) { http.answerData(QStringLiteral("100901"), QJsonValue(), 1); }, 0},
+        {"transport error", [](FakeHttpClient &http) { http.fail(QStringLiteral("100901")); }, 1},
     };
-    for (const auto &[name, script] : cases) {
+    for (const auto &[name, script, shown] : cases) {
         SCOPED_TRACE(name);
         MessageCategoryWorld world;
         world.fileRegistration(QStringLiteral("A1"), world.decemberNoon(10));
@@ -237,7 +267,7 @@ TEST(MessageCategoryScreensTest, aFailedRegistrationListShowsNothingAndReportsNo
         auto *screen = world.open<LocalRegistrationRemindViewController>();
         ASSERT_TRUE(world.waitForRequest(QStringLiteral("100901")));
         world.flush();
-        EXPECT_TRUE(screen->arr().isEmpty());
+        EXPECT_EQ(screen->arr().size(), shown);
         EXPECT_FALSE(world.busy(screen));
         EXPECT_TRUE(world.toasts().isEmpty());
         EXPECT_TRUE(world.alerts().isEmpty());
