@@ -144,12 +144,15 @@ void BaseViewController::showLoadFailed(std::function<void()> reload)
     endEditing();
     m_loadFailedView->coverParent();
     m_loadFailedView->show();
+    // What the bar offers acts on the content the failure view covers.
+    navigationItem()->setHidesRightItems(true);
 }
 
 void BaseViewController::hideLoadFailed()
 {
     if (m_loadFailedView)
         m_loadFailedView->hide();
+    navigationItem()->setHidesRightItems(false);
 }
 
 LoadFailedView *BaseViewController::shownLoadFailedView() const

@@ -46,8 +46,9 @@ public:
     AlertView *notice(const QString &message, double seconds, std::function<void()> gone = {});
 
     // What the screen shows came from a call that got no answer: the failure
-    // view ("加载失败，请检查网络后重试", "重新加载") covers the screen until
-    // "重新加载", which takes it away and runs reload. The request scope shows
+    // view ("加载失败，请检查网络后重试", "重新加载") covers the screen, and
+    // the bar leaves out the screen's right items, until "重新加载", which
+    // takes it away and runs reload. The request scope shows
     // it for every load that got none (RequestScope::keepsScreen).
     void showLoadFailed(std::function<void()> reload);
     void hideLoadFailed();

@@ -3,7 +3,10 @@
 #include "platform/json/ModelRegistry.h"
 #include "platform/json/ServiceValue.h"
 #include "platform/foundation/LaunchGate.h"
+#include "platform/ui/BarButtonItem.h"
 #include "platform/ui/LoadFailedView.h"
+#include "platform/ui/NavigationBar.h"
+#include "platform/ui/NavigationItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/web/WebView.h"
@@ -672,6 +675,33 @@ TEST(RequestScopeTest, ALoadShowsTheFailureViewOnlyWithoutAnAnswer)
         EXPECT_EQ(heard, 1) << "the load's own success runs with the answer";
         EXPECT_EQ(screen->shownLoadFailedView(), nullptr);
     }
+}
+
+// The bar's actions act on what the failure view covers: they are left out until it goes.
+TEST(RequestScopeTest, TheBarsActionsWaitUntilTheFailureViewGoes)
+{
+    ScreenHarness h;
+    auto *screen = new CallingScreen;
+    NavigationController *nav = h.showInStack(screen);
+    auto *submit = new BarButtonItem(QStringLiteral("提交"));
+    screen->navigationItem()->setRightBarButtonItem(submit);
+    h.flush();
+    ASSERT_NE(nav->navigationBar()->buttonForItem(submit), nullptr);
+    h.http.fail(QStringLiteral("101702"), -1004);
+    screen->api().call(QStringLiteral("101702"), {}, Errors::Silent).busy();
+    h.flush();
+    LoadFailedView *failed = screen->shownLoadFailedView();
+    ASSERT_NE(failed, nullptr);
+    EXPECT_EQ(nav->navigationBar()->buttonForItem(submit), nullptr);
+
+    h.http.clearScript();
+    h.http.answerData(QStringLiteral("101702"), QJsonObject{});
+    ScreenHarness::tapInWindow(failed->reloadButton());
+    h.flush();
+    EXPECT_EQ(screen->shownLoadFailedView(), nullptr);
+    QAbstractButton *shown = nav->navigationBar()->buttonForItem(submit);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
 }
 
 // "重新加载" sends again exactly the loads that got no answer: not a load

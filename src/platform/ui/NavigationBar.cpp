@@ -60,7 +60,8 @@ void NavigationBar::setItems(NavigationItem *top, NavigationItem *previous)
     m_title->setText(top ? top->title() : QString());
 
     const QList<BarButtonItem *> left = top ? top->leftBarButtonItems() : QList<BarButtonItem *>{};
-    const QList<BarButtonItem *> right = top ? top->rightBarButtonItems() : QList<BarButtonItem *>{};
+    const QList<BarButtonItem *> right =
+        top && !top->hidesRightItems() ? top->rightBarButtonItems() : QList<BarButtonItem *>{};
     QList<QWidget *> keep;
     for (BarButtonItem *item : left + right)
         if (item->customView())

@@ -78,6 +78,14 @@ void NavigationItem::setHidesBackButton(bool hides)
     emit changed();
 }
 
+void NavigationItem::setHidesRightItems(bool hides)
+{
+    if (hides == m_hidesRightItems)
+        return;
+    m_hidesRightItems = hides;
+    emit changed();
+}
+
 void NavigationItem::adopt(BarButtonItem *item)
 {
     if (!item)

@@ -34,6 +34,11 @@ public:
     bool hidesBackButton() const { return m_hidesBackButton; }
     void setHidesBackButton(bool hides);
 
+    // The bar leaves the right items out while the screen cannot act on
+    // them (its content is covered); they stay the item's.
+    bool hidesRightItems() const { return m_hidesRightItems; }
+    void setHidesRightItems(bool hides);
+
 signals:
     void changed();
 
@@ -47,4 +52,5 @@ private:
     QList<QPointer<BarButtonItem>> m_right;
     QPointer<BarButtonItem> m_back;
     bool m_hidesBackButton = false;
+    bool m_hidesRightItems = false;
 };
