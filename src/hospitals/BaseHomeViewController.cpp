@@ -120,7 +120,8 @@ bool BaseHomeViewController::resumeStart(std::function<void()> then)
     api()
         .call<QJsonObject>(QStringLiteral("10010701"), {}, RequestScope::Errors::Silent)
         .busy()
-        .userStarted()
+        .keepsScreen()
+        .userStarted(startsForATap())
         .unsuccessful([this] { startStopped(); })
         .success([this](const QJsonObject &answer) {
             takeParameters(answer);
@@ -130,6 +131,17 @@ bool BaseHomeViewController::resumeStart(std::function<void()> then)
                 loadConditions();
         });
     return true;
+}
+
+void BaseHomeViewController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    // A start that stopped short goes on each time the home shows again, so
+    // a home opened without the service comes back with it: parameters,
+    // condition lists, tiles and banners.
+    if (m_loadedOnce && !isStarted())
+        resumeStart({});
+    m_loadedOnce = true;
 }
 
 void BaseHomeViewController::startStopped()

@@ -44,6 +44,7 @@ public:
     static void setUpdateCheck(std::function<void()> check);
 
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
 
     // Asks for the tile list again (also when the app becomes active).
     virtual void loadData() = 0;
@@ -138,6 +139,8 @@ private:
     QColor m_background;
     bool m_refreshRegistered = false;
     bool m_started = false;
+    // Shown before: a later showing resumes a start that stopped short.
+    bool m_loadedOnce = false;
     bool m_starting = false;
     std::function<void()> m_afterStart;
     QList<QPushButton *> m_buttons;

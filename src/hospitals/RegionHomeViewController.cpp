@@ -48,7 +48,7 @@ void RegionHomeViewController::buildTiles(QVBoxLayout *column)
 
 void RegionHomeViewController::viewWillAppear(bool animated)
 {
-    BaseViewController::viewWillAppear(animated);
+    BaseHomeViewController::viewWillAppear(animated);
     // No hospital stays chosen while the region home is shown.
     ChosenHospital::clear();
 }

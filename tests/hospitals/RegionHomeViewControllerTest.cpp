@@ -14,6 +14,7 @@
 #include "platform/clients/StatisticsClient.h"
 #include "platform/foundation/AppLifecycle.h"
 #include "platform/foundation/BundleInfo.h"
+#include "platform/net/QtHttpClient.h"
 #include "platform/ui/BannerCarousel.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PageControl.h"
@@ -483,6 +484,47 @@ TEST_F(RegionHomeViewControllerTest, WithoutTheServiceAnEmptyGridSaysSoAndLoadsA
         EXPECT_EQ(home->collectionArray().size(), 3);
         UserDefaultsUtils::removeValueWithKey(QStringLiteral("items"));
     }
+}
+
+// A home opened without the service comes back with it: shown again, it
+// goes on with its start, so the tiles and banners of the answer arrive.
+TEST_F(RegionHomeViewControllerTest, AHomeStartedWithoutTheServiceComesBackWhenShownAgain)
+{
+    UserDefaultsUtils::saveValue(SingleHospitalFunc::archive(HospitalFunction::from(numberedTiles(2)).list),
+                                 QStringLiteral("items"));
+    http.clearScript();
+    http.failOthers(QtHttpClient::CannotConnectCode);
+    start(false);
+    ASSERT_TRUE(waitForRequest(QStringLiteral("100108")));
+    flush();
+    EXPECT_TRUE(home->arrayBanners().isEmpty());
+    EXPECT_EQ(home->collectionArray().size(), 2);
+    EXPECT_TRUE(toasts().isEmpty()) << "a start the user did not ask for says nothing";
+
+    // Shown again while the service is still out of reach: asked again, quietly.
+    http.clearRequests();
+    stack->pushViewController(new ViewController, false);
+    stack->popViewControllerAnimated(false);
+    flush();
+    EXPECT_TRUE(http.funcodes().contains(QStringLiteral("100108")));
+    EXPECT_TRUE(toasts().isEmpty());
+    EXPECT_EQ(home->shownLoadFailedView(), nullptr);
+
+    // The service is back.
+    http.answerData(QStringLiteral("10010701"), QJsonObject{{"list", QJsonArray()}});
+    http.answerData(QStringLiteral("100108"), QJsonArray{QJsonObject{{"code", "SEX"}, {"terms", QJsonArray()}}});
+    http.answerData(QStringLiteral("300106"), numberedTiles(3));
+    http.answerData(
+        QStringLiteral("300101"),
+        QJsonObject{{"divisionName", "示范市"},
+                    {"list", QJsonArray{QJsonObject{{"attachmentPath", ""}, {"href", "https://example.org/a"}}}}});
+    http.clearRequests();
+    stack->pushViewController(new ViewController, false);
+    stack->popViewControllerAnimated(false);
+    ASSERT_TRUE(waitForRequest(QStringLiteral("300101")));
+    flush();
+    EXPECT_EQ(home->collectionArray().size(), 3);
+    EXPECT_EQ(home->arrayBanners().size(), 1);
 }
 
 TEST_F(RegionHomeViewControllerTest, StoredTilesStayUsableWhenTheServiceCannotBeReached)
