@@ -51,8 +51,6 @@ void ChooseHospitalViewController::viewDidLoad()
     m_searchResultsTable->setObjectName(QStringLiteral("searchResultsTable"));
     m_searchResultsTable->setCellDelegate(new HospitalSearchTableViewCell);
     m_searchResultsTable->setModel(&m_resultRows);
-    // A search that finds nothing says so instead of showing a blank page.
-    m_searchResultsTable->setEmptyStateEnabled(true);
     m_searchResultsTable->hide();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -66,6 +64,7 @@ void ChooseHospitalViewController::viewDidLoad()
             [this](int, int row) { tableViewDidSelectRow(m_tableHospital, row); });
     connect(m_searchResultsTable, &TableView::rowTapped, this,
             [this](int, int row) { tableViewDidSelectRow(m_searchResultsTable, row); });
+    connect(m_searchResultsTable, &TableView::reloadTapped, this, [this] { m_paging->reload(); });
     m_paging = new ListPaging(
         m_tableHospital, ListPaging::Mode::Pages, [this](const PageRequest &request) { requestPage(request); }, this);
     loadData();
@@ -139,6 +138,11 @@ void ChooseHospitalViewController::searchTextChanged(const QString &text)
     m_searchResultsTable->setVisible(searching);
     tableHospital()->setVisible(!searching);
     m_resultRows.setRows(m_resultList);
+    // A search that finds nothing says what the list said: that it is empty
+    // once it was answered, that it got no answer (with "重新加载" asking for
+    // it again), and nothing while it is on its way.
+    m_searchResultsTable->setLoadFailed(m_tableHospital->isLoadFailed());
+    m_searchResultsTable->setEmptyStateEnabled(m_tableHospital->isEmptyStateEnabled());
 }
 
 void ChooseHospitalViewController::tableViewDidSelectRow(TableView *table, int row)

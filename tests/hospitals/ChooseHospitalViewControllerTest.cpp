@@ -316,3 +316,35 @@ TEST_F(ChooseHospitalViewControllerTest, AListThatGotNoAnswerOffersToLoadAgain)
         EXPECT_FALSE(list->isEmptyStateShown());
     }
 }
+
+// A search over a list that got no answer says so too, not "暂无数据", and
+// its "重新加载" asks for the list, whose hospitals the search then finds.
+TEST_F(ChooseHospitalViewControllerTest, ASearchOverAListWithoutAnAnswerSaysSo)
+{
+    http.clearScript();
+    http.fail(QStringLiteral("300105"), QtHttpClient::CannotConnectCode);
+    ChooseHospitalViewController *choose = open(0);
+    TableView *results = choose->searchResultsTable();
+    type(choose->searchBar(), QStringLiteral("Alpha"));
+    flush();
+    EXPECT_TRUE(results->isVisible());
+    EXPECT_FALSE(results->isEmptyStateShown());
+    ASSERT_TRUE(results->isLoadFailedShown());
+
+    http.clearScript();
+    http.answerData(
+        QStringLiteral("300105"),
+        QJsonObject{{QStringLiteral("rowCount"), QStringLiteral("1")},
+                    {QStringLiteral("hosList"), QJsonArray{hospital("1", "Alpha 医院", "0", nullptr, "甲")}}});
+    ScreenHarness::tapInWindow(results->loadFailedView()->reloadButton());
+    flush();
+    EXPECT_EQ(http.count(QStringLiteral("300105")), 2);
+    EXPECT_EQ(rows(results), QStringList{QStringLiteral("Alpha 医院")});
+    EXPECT_FALSE(results->isLoadFailedShown());
+
+    // A search that finds nothing in an answered list says so.
+    choose->searchBar()->clear();
+    type(choose->searchBar(), QStringLiteral("Zeta"));
+    flush();
+    EXPECT_TRUE(results->isEmptyStateShown());
+}

@@ -64,6 +64,7 @@ public:
     // The label of the text empty state (the empty view unless a screen gave its own).
     QLabel *emptyLabel() const { return m_emptyLabel; }
     void setEmptyStateEnabled(bool enabled);
+    bool isEmptyStateEnabled() const { return m_emptyEnabled; }
     bool isEmptyStateShown() const;
 
     // The list's last load got no answer: while it has no rows it says the
