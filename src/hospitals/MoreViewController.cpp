@@ -117,8 +117,11 @@ void MoreViewController::didSelectRow(int, int row)
     }
     std::unique_ptr<ViewController> next(
         navigationController() ? ScreenRegistry::shared().create(m_classArray.value(row)) : nullptr);
-    if (!next)
+    if (!next) {
         TileOpener::showNoData();
-    else
-        push(std::move(next));
+        return;
+    }
+    // The row's title until the page's own arrives, and where it cannot.
+    next->setTitle(m_titleArray.value(row));
+    push(std::move(next));
 }

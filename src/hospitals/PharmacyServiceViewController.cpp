@@ -71,6 +71,9 @@ void PharmacyServiceViewController::didSelectRow(int, int row)
         action.kind = FunctionTileTable::Action::Kind::Open;
         action.className = QStringLiteral("HomeWebViewController");
         action.properties.insert(QStringLiteral("strWebAdd"), drugCatalogueAddress().toString());
+        // The page brings its own heading; the bar shows only when it could not load.
+        action.setsTitle = true;
+        action.title = rowText(row);
         TileOpener::perform(action, this);
         return;
     }

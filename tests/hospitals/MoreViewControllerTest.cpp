@@ -83,6 +83,7 @@ TEST_F(MoreTest, OneRowUntilTheAgreementTitleArrivesThenThreeThatOpenTheirPages)
     flush();
     ASSERT_TRUE(top());
     EXPECT_EQ(top()->objectName(), QStringLiteral("ProtocolViewController"));
+    EXPECT_EQ(top()->title(), QStringLiteral("用户服务协议")) << "the row's title until the page's own arrives";
     stack->popToRootViewControllerAnimated(false);
     flush();
     tapRow(more->TableView_(), 0, 2);

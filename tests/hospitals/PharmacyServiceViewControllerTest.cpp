@@ -43,6 +43,7 @@ TEST_F(PharmacyTest, TheCatalogueNeedsNoSignInAndCarriesTheSystemAndHospital)
     EXPECT_EQ(top()->objectName(), QStringLiteral("HomeWebViewController"));
     EXPECT_EQ(top()->property("strWebAdd").toString(),
               QStringLiteral("https://service.test/hosws/jsp/showDrugSortList.htm?sysCode=5830264&hosId=1001"));
+    EXPECT_EQ(top()->title(), QStringLiteral("药品目录")) << "the bar that shows when the page cannot load says where";
     EXPECT_TRUE(http.funcodes().isEmpty());
     EXPECT_FALSE(login());
 }
