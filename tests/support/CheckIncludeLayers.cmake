@@ -18,7 +18,7 @@ set(allowed_platform/clients ${platform_low})
 set(allowed_platform/qr ${platform_low})
 set(allowed_platform/camera ${platform_low} platform/qr)
 set(allowed_platform/ui ${platform_low} platform/clients)
-set(allowed_platform/web ${platform_low} platform/net platform/web/engine)
+set(allowed_platform/web ${platform_low} platform/net platform/ui platform/web/engine)
 set(allowed_platform/web/engine ${platform_low} platform/web)
 # The libraries opened on first use share only their parts' header-only interfaces with the app.
 set(allowed_platform/qr/engine platform/qr)

@@ -2,13 +2,14 @@
 
 #include "platform/foundation/WebAddress.h"
 #include "platform/net/PublicKeyPins.h"
+#include "platform/ui/LoadFailedView.h"
+#include "platform/ui/Theme.h"
 #include "platform/web/WebEngineLoader.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedLayout>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <utility>
 
 namespace {
@@ -30,29 +31,16 @@ WebView::WebView(QWidget *parent) : QWidget(parent)
     m_stack = new QStackedLayout(this);
     m_stack->setContentsMargins(0, 0, 0, 0);
 
-    m_failure = new QWidget(this);
+    // The app's one failure view, with the page's own words.
+    m_failure = new LoadFailedView(this);
     m_failure->setObjectName(QStringLiteral("webFailure"));
-    m_failure->setAutoFillBackground(true);
-    QPalette palette = m_failure->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    m_failure->setPalette(palette);
-    auto *column = new QVBoxLayout(m_failure);
-    column->setContentsMargins(24, 24, 24, 24);
-    column->addStretch(1);
-    m_failureLabel = new QLabel(m_failure);
-    m_failureLabel->setObjectName(QStringLiteral("webFailureText"));
-    m_failureLabel->setAlignment(Qt::AlignCenter);
-    m_failureLabel->setWordWrap(true);
-    m_failureLabel->setStyleSheet(QStringLiteral("color: rgb(102,102,102); font-size: 15px;"));
-    column->addWidget(m_failureLabel);
-    m_retry = new QPushButton(QStringLiteral("重新加载"), m_failure);
-    m_retry->setObjectName(QStringLiteral("webRetry"));
-    m_retry->setCursor(Qt::PointingHandCursor);
-    column->addWidget(m_retry, 0, Qt::AlignHCenter);
-    column->addStretch(2);
+    m_failure->label()->setObjectName(QStringLiteral("webFailureText"));
+    m_failure->reloadButton()->setObjectName(QStringLiteral("webRetry"));
+    m_failure->reloadButton()->setCursor(Qt::PointingHandCursor);
+    Theme::fill(m_failure, Theme::backgroundColor());
     m_stack->addWidget(m_failure);
     m_failure->hide();
-    connect(m_retry, &QPushButton::clicked, this, &WebView::reload);
+    connect(m_failure, &LoadFailedView::reloadTapped, this, &WebView::reload);
 
     // Our pinned service may serve pages too; its own certificate is trusted there.
     m_settings.trustedPublicKeys = PublicKeyPins::fromConfig().keys();
@@ -184,7 +172,7 @@ bool WebView::ensurePage()
 
 void WebView::showFailure(const QString &text)
 {
-    m_failureLabel->setText(text);
+    m_failure->label()->setText(text);
     m_stack->setCurrentWidget(m_failure);
     // Before any page the failure view is already the current one, kept hidden.
     m_failure->show();
@@ -197,7 +185,7 @@ bool WebView::showsFailure() const
 
 QString WebView::failureText() const
 {
-    return showsFailure() ? m_failureLabel->text() : QString();
+    return showsFailure() ? m_failure->label()->text() : QString();
 }
 
 bool WebView::loadRequest(const QUrl &url)

@@ -10,8 +10,7 @@
 #include <functional>
 #include <memory>
 
-class QLabel;
-class QPushButton;
+class LoadFailedView;
 class QStackedLayout;
 
 // A web page inside a screen. The page, and with the first page the web
@@ -103,9 +102,7 @@ private:
     QString m_html;
     bool m_isHtml = false;
     QStackedLayout *m_stack = nullptr;
-    QWidget *m_failure = nullptr;
-    QLabel *m_failureLabel = nullptr;
-    QPushButton *m_retry = nullptr;
+    LoadFailedView *m_failure = nullptr;
     // Lets queued deliveries and page callbacks notice that the view is gone.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
