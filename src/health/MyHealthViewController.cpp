@@ -109,6 +109,10 @@ void MyHealthViewController::viewDidLoad()
     m_timeLineTable->setCellDelegate(new TimeLineTableViewCell);
     m_timeLineTable->setModel(&m_timelineRows);
     Theme::fill(m_timeLineTable, Theme::backgroundColor());
+    // A segment whose data got no answer says so in its own table, so the
+    // segments and the other one's data stay at hand.
+    connect(m_healthGeneralTable, &TableView::reloadTapped, this, &MyHealthViewController::loadHealthGenary);
+    connect(m_timeLineTable, &TableView::reloadTapped, this, &MyHealthViewController::loadTreatRecord);
 
     buildHeader();
 
@@ -403,7 +407,9 @@ void MyHealthViewController::loadHealthGenary()
         .withoutSystemCode()
         .besideArgs({{QStringLiteral("sysCode"), healthSystemCode()}})
         .busy()
+        .keepsScreen([this] { m_healthGeneralTable->setLoadFailed(true); })
         .success([this](const HealthOverview &overview) {
+            m_healthGeneralTable->setLoadFailed(false);
             // A new answer replaces the sections; nothing is added to the old ones.
             m_overview = overview;
             m_overviewLoaded = true;
@@ -433,7 +439,9 @@ void MyHealthViewController::loadTreatRecord()
         .withoutSystemCode()
         .besideArgs({{QStringLiteral("sysCode"), healthSystemCode()}})
         .busy()
+        .keepsScreen([this] { m_timeLineTable->setLoadFailed(true); })
         .success([this](const HealthTimeline &timeline) {
+            m_timeLineTable->setLoadFailed(false);
             m_timeline = timeline;
             reloadTimeline();
             m_timeLineTable->setVisible(m_segment == 1);

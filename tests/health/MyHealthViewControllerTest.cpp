@@ -17,6 +17,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PickerInputView.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/WheelPicker.h"
 #include "support/ScreenHarness.h"
 
@@ -232,8 +233,8 @@ TEST_F(MyHealthViewControllerTest, TimelineFailureHidesTheTableSilently)
     EXPECT_TRUE(h.alerts().isEmpty());
 }
 
-// Without an answer neither segment says "暂无健康数据" or goes blank: the
-// failure view says so, and its "重新加载" brings the segment back.
+// Without an answer neither segment says "暂无健康数据" or goes blank: its
+// table says so, the segments stay at hand, and its "重新加载" brings it back.
 TEST_F(MyHealthViewControllerTest, ASegmentWithoutAnAnswerSaysSoAndComesBack)
 {
     for (const int segment : {0, 1}) {
@@ -251,19 +252,32 @@ TEST_F(MyHealthViewControllerTest, ASegmentWithoutAnAnswerSaysSoAndComesBack)
             ScreenHarness::tapInWindow(tab->segmentButton(1));
             h.flush();
         }
-        LoadFailedView *failed = tab->shownLoadFailedView();
-        ASSERT_NE(failed, nullptr);
+        TableView *table = segment == 0 ? tab->healthGeneralTable() : tab->timeLineTable();
+        ASSERT_TRUE(table->isLoadFailedShown());
+        EXPECT_FALSE(tab->findChild<QWidget *>(QStringLiteral("noDateView"))->isVisible());
         EXPECT_TRUE(h.alerts().isEmpty());
+        EXPECT_TRUE(tab->segmentButton(0)->isVisible()) << "the segments stay at hand";
+        if (segment == 1) {
+            // The overview already answered is still there.
+            ScreenHarness::tapInWindow(tab->segmentButton(0));
+            h.flush();
+            EXPECT_TRUE(tab->healthGeneralTable()->isVisible());
+            EXPECT_FALSE(tab->healthGeneralTable()->isLoadFailedShown());
+            h.http.fail(code, QtHttpClient::TimedOutCode, HttpResult::Failure::Timeout);
+            ScreenHarness::tapInWindow(tab->segmentButton(1));
+            h.flush();
+            ASSERT_TRUE(table->isLoadFailedShown());
+        }
 
         h.http.clearScript();
         answerChain(h);
         h.http.clearRequests();
-        ScreenHarness::tapInWindow(failed->reloadButton());
+        ScreenHarness::tapInWindow(table->loadFailedView()->reloadButton());
         h.flush();
         EXPECT_EQ(h.http.funcodes(), QStringList{code});
-        EXPECT_EQ(tab->shownLoadFailedView(), nullptr);
-        EXPECT_FALSE(tab->findChild<QWidget *>(QStringLiteral("noDateView"))->isVisible());
-        EXPECT_TRUE((segment == 0 ? tab->healthGeneralTable() : tab->timeLineTable())->isVisible());
+        EXPECT_FALSE(table->isLoadFailedShown());
+        EXPECT_TRUE(table->isVisible());
+        EXPECT_GT(table->model()->itemCount(), 0);
     }
 }
 
