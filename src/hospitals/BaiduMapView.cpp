@@ -6,9 +6,12 @@
 #include "platform/foundation/WebAddress.h"
 #include "platform/location/LocationRequest.h"
 #include "common/BaseViewController.h"
+#include "common/RequestScope.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/Theme.h"
+#include "platform/ui/Toast.h"
+#include "platform/ui/ViewController.h"
 #include "platform/ui/WheelPicker.h"
 #include "platform/web/WebView.h"
 
@@ -201,6 +204,25 @@ void BaiduMapView::showAlert(const QString &message)
     BaseViewController::appAlert(message)->setTitle(QStringLiteral("提示"));
 }
 
+void BaiduMapView::routeUnreached()
+{
+    // As any action tapped without the service: said in a toast over the screen.
+    hideHud();
+    QWidget *screen = ViewController::holding(this);
+    Toast::showDetail(screen ? screen : this, RequestScope::transportFailureText());
+    dropRoute();
+}
+
+void BaiduMapView::dropRoute()
+{
+    // The page keeps what it showed; no route button stays chosen for a route not drawn.
+    m_state.isDrivingRoute = false;
+    m_state.isWalkingRoute = false;
+    m_kStartPtStr.clear();
+    m_btnDrivingRoute->setChecked(false);
+    m_btnLocation->setChecked(false);
+}
+
 void BaiduMapView::setLngStr(const QString &longitude, const QString &latitude)
 {
     m_kEndPtLngStr = longitude;
@@ -311,9 +333,14 @@ void BaiduMapView::translateCoordinate(const GeoCoordinate &position, int reques
     m_services->fetch(url, [self, request](const std::optional<QByteArray> &body) {
         if (!self || request != self->m_routeRequest)
             return;
-        const std::optional<GeoCoordinate> converted = body ? MapWebServices::parseConversion(*body) : std::nullopt;
+        if (!body) {
+            self->routeUnreached();
+            return;
+        }
+        const std::optional<GeoCoordinate> converted = MapWebServices::parseConversion(*body);
         if (!converted) {
             self->showAlert(QStringLiteral("定位坐标转换失败，请重试"));
+            self->dropRoute();
             return;
         }
         if (self->m_state.isDrivingRoute) {
@@ -333,16 +360,19 @@ void BaiduMapView::calculateDistance(const GeoCoordinate &position, int request)
     m_services->fetch(url, [self, request, position](const std::optional<QByteArray> &body) {
         if (!self || request != self->m_routeRequest)
             return;
-        const std::optional<float> metres = body ? MapWebServices::parseRouteDistance(*body) : std::nullopt;
+        if (!body) {
+            self->routeUnreached();
+            return;
+        }
+        const std::optional<float> metres = MapWebServices::parseRouteDistance(*body);
         if (!metres) {
             self->showAlert(QStringLiteral("距离计算失败，请重试"));
+            self->dropRoute();
             return;
         }
         if (!MapWebServices::isWalkable(*metres)) {
             self->showAlert(QStringLiteral("您所在的位置距离目的地较远，请打车或坐公交车前往"));
-            self->m_state.isWalkingRoute = false;
-            self->m_kStartPtStr.clear();
-            self->m_btnLocation->setChecked(false);
+            self->dropRoute();
             return;
         }
         self->m_kStartPtStr = MapPage::startPoint(position.longitude(), position.latitude());

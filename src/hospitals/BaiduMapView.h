@@ -66,6 +66,10 @@ private:
     void translateCoordinate(const GeoCoordinate &position, int request);
     void calculateDistance(const GeoCoordinate &position, int request);
     void showAlert(const QString &message);
+    // The vendor's web services gave no answer at all (not a refusal).
+    void routeUnreached();
+    // A route that could not be drawn leaves no route chosen.
+    void dropRoute();
     void showHud();
     LocationSource *locationSource() const;
 
