@@ -8,6 +8,7 @@
 #include "common/BaseViewController.h"
 #include "common/RequestScope.h"
 #include "platform/ui/AlertView.h"
+#include "platform/ui/LoadFailedView.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/Theme.h"
 #include "platform/ui/Toast.h"
@@ -93,11 +94,26 @@ BaiduMapView::BaiduMapView(QWidget *parent) : QWidget(parent)
     m_webView = new WebView(this);
     m_webView->setObjectName(QStringLiteral("webView"));
     layout->addWidget(m_webView, 1);
+    connect(m_webView, &WebView::didStartLoad, this, [this] {
+        ++m_loadsStarted;
+        // The failure gives way to the new page: nothing is known until it has loaded.
+        m_mapFailedView->hide();
+    });
     connect(m_webView, &WebView::didFinishLoad, this, [this] {
         if (ProgressHUD *hud = ProgressHUD::HUDForView(this))
             hud->hideAfterDelay(1000);
+        checkMapScript();
     });
     connect(m_webView, &WebView::didFailLoad, this, &BaiduMapView::hideHud);
+    // Over the map when the vendor's script did not load; "重新加载" loads the page again.
+    m_mapFailedView = new LoadFailedView(m_webView);
+    m_mapFailedView->setObjectName(QStringLiteral("mapFailedView"));
+    Theme::fill(m_mapFailedView, Theme::cellColor());
+    m_mapFailedView->hide();
+    connect(m_mapFailedView, &LoadFailedView::reloadTapped, this, [this] {
+        showHud();
+        m_webView->reload();
+    });
 
     // The radius panel: a bar with "取消" and "确认" over a one-column picker.
     m_viewContainPicker = new QWidget(this);
@@ -221,6 +237,30 @@ void BaiduMapView::dropRoute()
     m_kStartPtStr.clear();
     m_btnDrivingRoute->setChecked(false);
     m_btnLocation->setChecked(false);
+}
+
+void BaiduMapView::checkMapScript()
+{
+    // The page loads whole even when its script could not be fetched (the
+    // vendor out of reach): then nothing draws, and the page only knows it by
+    // the script's names missing. The page has no bridge, so the view asks.
+    const int load = m_loadsStarted;
+    m_webView->evaluateJavaScript(
+        QStringLiteral("typeof BMap === 'object' && BMap !== null && typeof BMap.Map === 'function'"),
+        [this, load](const QVariant &loaded) {
+            if (load != m_loadsStarted)
+                return; // a later page is on its way
+            if (loaded.typeId() == QMetaType::Bool && loaded.toBool())
+                return;
+            hideHud();
+            m_mapFailedView->coverParent();
+            m_mapFailedView->show();
+        });
+}
+
+bool BaiduMapView::showsMapFailed() const
+{
+    return m_mapFailedView->isVisibleTo(this);
 }
 
 void BaiduMapView::setLngStr(const QString &longitude, const QString &latitude)

@@ -7,6 +7,7 @@
 #include "hospitals/MapWebServices.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/BundleInfo.h"
+#include "platform/ui/LoadFailedView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/WheelPicker.h"
@@ -14,6 +15,7 @@
 #include "support/FakeLocationSource.h"
 #include "support/FakeWebPage.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -97,11 +99,52 @@ TEST_F(BaiduMapViewTest, TheDestinationShowsTheMapCentredOnIt)
     map->setLngStr(QStringLiteral("120.1623"), QStringLiteral("30.2783"));
     EXPECT_EQ(lastPage(map), expected(mode(false, false, false, false)));
     EXPECT_TRUE(pageOf(map)->settings().scriptFunctions.isEmpty()) << "the page never calls the app";
+    pageOf(map)->scriptResult = [](const QString &) { return QVariant(true); }; // the vendor's script came
     pageOf(map)->finishLoad();
     ProgressHUD *hud = ProgressHUD::HUDForView(map);
     ASSERT_NE(hud, nullptr);
     EXPECT_EQ(hud->pendingHideMs(), 1000);
+    EXPECT_FALSE(map->showsMapFailed());
     EXPECT_EQ(map->distanceBtn()->text(), QStringLiteral("1公里"));
+}
+
+// Without the vendor's script (the vendor out of reach) the page loads all the
+// same but draws nothing: the failure view says so over the map, and its
+// "重新加载" loads the page again. A place type tapped meanwhile writes its
+// page, which the failure view covers as long as the script stays away.
+TEST_F(BaiduMapViewTest, AMapWithoutTheVendorsScriptShowsTheFailureView)
+{
+    BaiduMapView *map = makeMap();
+    map->setLngStr(QStringLiteral("120.1623"), QStringLiteral("30.2783"));
+    FakeWebPage *page = pageOf(map);
+    ASSERT_NE(page, nullptr);
+    bool scriptLoaded = false;
+    page->scriptResult = [&scriptLoaded](const QString &) { return QVariant(scriptLoaded); };
+    page->finishLoad();
+    flush();
+    ASSERT_TRUE(map->showsMapFailed());
+    EXPECT_EQ(map->mapFailedView()->label()->text(), QStringLiteral("加载失败，请检查网络后重试"));
+    EXPECT_FALSE(busy(map));
+
+    scriptLoaded = true;
+    const QString shown = lastPage(map);
+    ScreenHarness::tapInWindow(map->mapFailedView()->reloadButton());
+    EXPECT_EQ(page->htmlLoads().size(), 2);
+    EXPECT_EQ(lastPage(map), shown) << "the same page again";
+    EXPECT_FALSE(map->showsMapFailed());
+    EXPECT_TRUE(busy(map));
+    page->finishLoad();
+    flush();
+    EXPECT_FALSE(map->showsMapFailed()) << "the map is drawn";
+
+    scriptLoaded = false;
+    map->hideHud(); // its second after the load has passed
+    ScreenHarness::tapInWindow(map->button(1001));
+    EXPECT_EQ(lastPage(map), expected(mode(true, false, false, true, "餐饮")));
+    page->finishLoad();
+    flush();
+    EXPECT_TRUE(map->showsMapFailed()) << "never a blank map";
+    EXPECT_TRUE(alerts().isEmpty());
 }
 
 TEST_F(BaiduMapViewTest, AnInvalidDestinationBuildsNoPageAndSaysSo)
