@@ -62,6 +62,12 @@ void BaseSearchViewController::viewDidLoad()
 
     m_tableViewSearchResult = makeTable(QStringLiteral("tableViewSearchResult"));
     m_tableViewSearchResult->emptyLabel()->setObjectName(QStringLiteral("viewContainNoSearch"));
+    // "重新加载" keeps the focus in the results: its button, hidden as the
+    // search is asked again, would hand it on to the search field, whose
+    // focus shows the history over the results. Connected before any paging
+    // of a subclass, so this runs before the button hides.
+    connect(m_tableViewSearchResult, &TableView::reloadTapped, this,
+            [this] { m_tableViewSearchResult->setFocus(Qt::OtherFocusReason); });
 
     // The tables lie over each other; which one shows is the subclass's choice.
     auto *layout = new QGridLayout(this);

@@ -6,9 +6,13 @@
 #include "platform/foundation/WebAddress.h"
 #include "platform/location/LocationRequest.h"
 #include "common/BaseViewController.h"
+#include "common/RequestScope.h"
 #include "platform/ui/AlertView.h"
+#include "platform/ui/LoadFailedView.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/Theme.h"
+#include "platform/ui/Toast.h"
+#include "platform/ui/ViewController.h"
 #include "platform/ui/WheelPicker.h"
 #include "platform/web/WebView.h"
 
@@ -90,11 +94,26 @@ BaiduMapView::BaiduMapView(QWidget *parent) : QWidget(parent)
     m_webView = new WebView(this);
     m_webView->setObjectName(QStringLiteral("webView"));
     layout->addWidget(m_webView, 1);
+    connect(m_webView, &WebView::didStartLoad, this, [this] {
+        ++m_loadsStarted;
+        // The failure gives way to the new page: nothing is known until it has loaded.
+        m_mapFailedView->hide();
+    });
     connect(m_webView, &WebView::didFinishLoad, this, [this] {
         if (ProgressHUD *hud = ProgressHUD::HUDForView(this))
             hud->hideAfterDelay(1000);
+        checkMapScript();
     });
     connect(m_webView, &WebView::didFailLoad, this, &BaiduMapView::hideHud);
+    // Over the map when the vendor's script did not load; "重新加载" loads the page again.
+    m_mapFailedView = new LoadFailedView(m_webView);
+    m_mapFailedView->setObjectName(QStringLiteral("mapFailedView"));
+    Theme::fill(m_mapFailedView, Theme::cellColor());
+    m_mapFailedView->hide();
+    connect(m_mapFailedView, &LoadFailedView::reloadTapped, this, [this] {
+        showHud();
+        m_webView->reload();
+    });
 
     // The radius panel: a bar with "取消" and "确认" over a one-column picker.
     m_viewContainPicker = new QWidget(this);
@@ -199,6 +218,49 @@ void BaiduMapView::showAlert(const QString &message)
 {
     hideHud();
     BaseViewController::appAlert(message)->setTitle(QStringLiteral("提示"));
+}
+
+void BaiduMapView::routeUnreached()
+{
+    // As any action tapped without the service: said in a toast over the screen.
+    hideHud();
+    QWidget *screen = ViewController::holding(this);
+    Toast::showDetail(screen ? screen : this, RequestScope::transportFailureText());
+    dropRoute();
+}
+
+void BaiduMapView::dropRoute()
+{
+    // The page keeps what it showed; no route button stays chosen for a route not drawn.
+    m_state.isDrivingRoute = false;
+    m_state.isWalkingRoute = false;
+    m_kStartPtStr.clear();
+    m_btnDrivingRoute->setChecked(false);
+    m_btnLocation->setChecked(false);
+}
+
+void BaiduMapView::checkMapScript()
+{
+    // The page loads whole even when its script could not be fetched (the
+    // vendor out of reach): then nothing draws, and the page only knows it by
+    // the script's names missing. The page has no bridge, so the view asks.
+    const int load = m_loadsStarted;
+    m_webView->evaluateJavaScript(
+        QStringLiteral("typeof BMap === 'object' && BMap !== null && typeof BMap.Map === 'function'"),
+        [this, load](const QVariant &loaded) {
+            if (load != m_loadsStarted)
+                return; // a later page is on its way
+            if (loaded.typeId() == QMetaType::Bool && loaded.toBool())
+                return;
+            hideHud();
+            m_mapFailedView->coverParent();
+            m_mapFailedView->show();
+        });
+}
+
+bool BaiduMapView::showsMapFailed() const
+{
+    return m_mapFailedView->isVisibleTo(this);
 }
 
 void BaiduMapView::setLngStr(const QString &longitude, const QString &latitude)
@@ -311,9 +373,14 @@ void BaiduMapView::translateCoordinate(const GeoCoordinate &position, int reques
     m_services->fetch(url, [self, request](const std::optional<QByteArray> &body) {
         if (!self || request != self->m_routeRequest)
             return;
-        const std::optional<GeoCoordinate> converted = body ? MapWebServices::parseConversion(*body) : std::nullopt;
+        if (!body) {
+            self->routeUnreached();
+            return;
+        }
+        const std::optional<GeoCoordinate> converted = MapWebServices::parseConversion(*body);
         if (!converted) {
             self->showAlert(QStringLiteral("定位坐标转换失败，请重试"));
+            self->dropRoute();
             return;
         }
         if (self->m_state.isDrivingRoute) {
@@ -333,16 +400,19 @@ void BaiduMapView::calculateDistance(const GeoCoordinate &position, int request)
     m_services->fetch(url, [self, request, position](const std::optional<QByteArray> &body) {
         if (!self || request != self->m_routeRequest)
             return;
-        const std::optional<float> metres = body ? MapWebServices::parseRouteDistance(*body) : std::nullopt;
+        if (!body) {
+            self->routeUnreached();
+            return;
+        }
+        const std::optional<float> metres = MapWebServices::parseRouteDistance(*body);
         if (!metres) {
             self->showAlert(QStringLiteral("距离计算失败，请重试"));
+            self->dropRoute();
             return;
         }
         if (!MapWebServices::isWalkable(*metres)) {
             self->showAlert(QStringLiteral("您所在的位置距离目的地较远，请打车或坐公交车前往"));
-            self->m_state.isWalkingRoute = false;
-            self->m_kStartPtStr.clear();
-            self->m_btnLocation->setChecked(false);
+            self->dropRoute();
             return;
         }
         self->m_kStartPtStr = MapPage::startPoint(position.longitude(), position.latitude());

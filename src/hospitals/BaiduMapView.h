@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <memory>
 
+class LoadFailedView;
 class LocationRequest;
 class LocationSource;
 class MapWebServices;
@@ -60,12 +61,22 @@ public:
     WheelPicker *pView() const { return m_pView; }
     // Pages written so far, oldest first (the last is shown).
     int pagesWritten() const { return m_pagesWritten; }
+    // The failure view over the map, shown while the page loaded without the vendor's script.
+    LoadFailedView *mapFailedView() const { return m_mapFailedView; }
+    bool showsMapFailed() const;
 
 private:
     QPushButton *addButton(const QString &title, int tag, QWidget *row);
     void translateCoordinate(const GeoCoordinate &position, int request);
     void calculateDistance(const GeoCoordinate &position, int request);
+    // Asks the page just loaded whether the vendor's script came with it;
+    // without it the failure view covers the map.
+    void checkMapScript();
     void showAlert(const QString &message);
+    // The vendor's web services gave no answer at all (not a refusal).
+    void routeUnreached();
+    // A route that could not be drawn leaves no route chosen.
+    void dropRoute();
     void showHud();
     LocationSource *locationSource() const;
 
@@ -77,8 +88,11 @@ private:
     // The route request that is still wanted; older answers are dropped.
     int m_routeRequest = 0;
     int m_pagesWritten = 0;
+    // Loads started in the view (reloads too); an older page's check is dropped.
+    int m_loadsStarted = 0;
 
     WebView *m_webView = nullptr;
+    LoadFailedView *m_mapFailedView = nullptr;
     QList<QPushButton *> m_buttons;
     QPointer<QPushButton> m_btnSearchKey;
     QPushButton *m_distanceBtn = nullptr;

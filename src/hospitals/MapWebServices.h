@@ -18,7 +18,9 @@ class MapWebServices : public QObject
 {
     Q_OBJECT
 public:
-    // Hands back the answer's body, or nothing when the request failed.
+    // Hands back the answer's body, or nothing when no answer came (not sent,
+    // no connection, an HTTP error, past the size or the deadline); the
+    // vendor's refusal is an answer, its status says so.
     using Done = std::function<void(const std::optional<QByteArray> &body)>;
     using Fetcher = std::function<void(const QUrl &url, Done done)>;
 

@@ -7,6 +7,7 @@
 #include "hospitals/MapWebServices.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/BundleInfo.h"
+#include "platform/ui/LoadFailedView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/WheelPicker.h"
@@ -14,6 +15,7 @@
 #include "support/FakeLocationSource.h"
 #include "support/FakeWebPage.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -97,11 +99,52 @@ TEST_F(BaiduMapViewTest, TheDestinationShowsTheMapCentredOnIt)
     map->setLngStr(QStringLiteral("120.1623"), QStringLiteral("30.2783"));
     EXPECT_EQ(lastPage(map), expected(mode(false, false, false, false)));
     EXPECT_TRUE(pageOf(map)->settings().scriptFunctions.isEmpty()) << "the page never calls the app";
+    pageOf(map)->scriptResult = [](const QString &) { return QVariant(true); }; // the vendor's script came
     pageOf(map)->finishLoad();
     ProgressHUD *hud = ProgressHUD::HUDForView(map);
     ASSERT_NE(hud, nullptr);
     EXPECT_EQ(hud->pendingHideMs(), 1000);
+    EXPECT_FALSE(map->showsMapFailed());
     EXPECT_EQ(map->distanceBtn()->text(), QStringLiteral("1公里"));
+}
+
+// Without the vendor's script (the vendor out of reach) the page loads all the
+// same but draws nothing: the failure view says so over the map, and its
+// "重新加载" loads the page again. A place type tapped meanwhile writes its
+// page, which the failure view covers as long as the script stays away.
+TEST_F(BaiduMapViewTest, AMapWithoutTheVendorsScriptShowsTheFailureView)
+{
+    BaiduMapView *map = makeMap();
+    map->setLngStr(QStringLiteral("120.1623"), QStringLiteral("30.2783"));
+    FakeWebPage *page = pageOf(map);
+    ASSERT_NE(page, nullptr);
+    bool scriptLoaded = false;
+    page->scriptResult = [&scriptLoaded](const QString &) { return QVariant(scriptLoaded); };
+    page->finishLoad();
+    flush();
+    ASSERT_TRUE(map->showsMapFailed());
+    EXPECT_EQ(map->mapFailedView()->label()->text(), QStringLiteral("加载失败，请检查网络后重试"));
+    EXPECT_FALSE(busy(map));
+
+    scriptLoaded = true;
+    const QString shown = lastPage(map);
+    ScreenHarness::tapInWindow(map->mapFailedView()->reloadButton());
+    EXPECT_EQ(page->htmlLoads().size(), 2);
+    EXPECT_EQ(lastPage(map), shown) << "the same page again";
+    EXPECT_FALSE(map->showsMapFailed());
+    EXPECT_TRUE(busy(map));
+    page->finishLoad();
+    flush();
+    EXPECT_FALSE(map->showsMapFailed()) << "the map is drawn";
+
+    scriptLoaded = false;
+    map->hideHud(); // its second after the load has passed
+    ScreenHarness::tapInWindow(map->button(1001));
+    EXPECT_EQ(lastPage(map), expected(mode(true, false, false, true, "餐饮")));
+    page->finishLoad();
+    flush();
+    EXPECT_TRUE(map->showsMapFailed()) << "never a blank map";
+    EXPECT_TRUE(alerts().isEmpty());
 }
 
 TEST_F(BaiduMapViewTest, AnInvalidDestinationBuildsNoPageAndSaysSo)
@@ -236,6 +279,65 @@ INSTANTIATE_TEST_SUITE_P(
                  "您所在的位置距离目的地较远，请打车或坐公交车前往"},
         WalkCase{"matrix refused", kConverted, R"({"status":2})", "距离计算失败，请重试"},
         WalkCase{"conversion refused", R"({"status":1,"result":[]})", nullptr, "定位坐标转换失败，请重试"}));
+
+struct RouteFailureCase
+{
+    const char *name;
+    int route;              // the route button's tag
+    const char *conversion; // nullptr: no answer
+    const char *matrix;     // nullptr: no answer; asked only after a walk's conversion
+    const char *toast;      // or nullptr
+    const char *alert;      // or nullptr
+};
+
+class BaiduMapRouteFailureTest : public BaiduMapViewTest, public ::testing::WithParamInterface<RouteFailureCase>
+{
+};
+
+// Without an answer from the vendor's web services a route says the server
+// could not be reached, as a tapped action does; a refusal keeps its own
+// message. Either way the page stays and the route button does not stay chosen.
+TEST_P(BaiduMapRouteFailureTest, ARouteNotDrawnSaysWhyAndLeavesItsButton)
+{
+    const RouteFailureCase &c = GetParam();
+    BaiduMapView *map = makeMap();
+    map->setLngStr(QStringLiteral("120.1623"), QStringLiteral("30.2783"));
+    pageOf(map)->finishLoad();
+    map->hideHud(); // its second after the load has passed
+    const QString before = lastPage(map);
+    ScreenHarness::tapInWindow(map->button(c.route));
+    EXPECT_TRUE(map->button(c.route)->isChecked());
+    location.deliver(GeoCoordinate(30.2741, 120.1551));
+    ASSERT_EQ(fetches.size(), 1);
+    const auto answer = [this](int index, const char *body) {
+        MapWebServices::Done done = fetches.at(index).done;
+        done(body ? std::optional<QByteArray>(QByteArray(body)) : std::nullopt);
+        flush();
+    };
+    answer(0, c.conversion);
+    const bool measured = c.route == 3002 && c.conversion == kConverted;
+    ASSERT_EQ(fetches.size(), measured ? 2 : 1);
+    if (measured)
+        answer(1, c.matrix);
+    EXPECT_EQ(toasts(), c.toast ? QStringList{QString::fromUtf8(c.toast)} : QStringList{});
+    EXPECT_EQ(alerts(), c.alert ? QStringList{QStringLiteral("提示|") + QString::fromUtf8(c.alert)} : QStringList{});
+    EXPECT_FALSE(map->button(3001)->isChecked());
+    EXPECT_FALSE(map->button(3002)->isChecked());
+    EXPECT_FALSE(map->state().isDrivingRoute);
+    EXPECT_FALSE(map->state().isWalkingRoute);
+    EXPECT_EQ(lastPage(map), before) << "the page stays as it was";
+    EXPECT_FALSE(busy(map));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, BaiduMapRouteFailureTest,
+    ::testing::Values(RouteFailureCase{"driving, no conversion", 3001, nullptr, nullptr, "无法连接到服务器", nullptr},
+                      RouteFailureCase{"walking, no conversion", 3002, nullptr, nullptr, "无法连接到服务器", nullptr},
+                      RouteFailureCase{"walking, no distance", 3002, kConverted, nullptr, "无法连接到服务器", nullptr},
+                      RouteFailureCase{"driving, conversion refused", 3001, R"({"status":1,"result":[]})", nullptr,
+                                       nullptr, "定位坐标转换失败，请重试"},
+                      RouteFailureCase{"walking, distance refused", 3002, kConverted, R"({"status":2})", nullptr,
+                                       "距离计算失败，请重试"}));
 
 // The refused walk clears its mode, its start and its button.
 TEST_F(BaiduMapViewTest, ARefusedWalkClearsItsModeStartAndButton)

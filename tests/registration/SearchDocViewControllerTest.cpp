@@ -2,6 +2,7 @@
 
 #include "core/UserDefaultsUtils.h"
 #include "platform/foundation/BundleInfo.h"
+#include "platform/ui/LoadFailedView.h"
 #include "platform/ui/TableView.h"
 #include "registration/ProfessionalDoctorInfoViewController.h"
 #include "registration/models/DocInfoModel.h"
@@ -176,4 +177,29 @@ TEST(SearchDocViewControllerTest, ARefusalIsToldAndTheSamePageIsAskedAgain)
     h.flush();
     EXPECT_EQ(h.http.last(QStringLiteral("100511")).args().value("page"), QJsonValue("2"));
     EXPECT_EQ(screen->arrDocList().size(), 15);
+}
+
+// "重新加载" under a search that got no answer asks for the same name again
+// and shows the doctors found, not the history.
+TEST(SearchDocViewControllerTest, ReloadAsksAgainForTheNameThatGotNoAnswer)
+{
+    ScreenHarness h;
+    h.http.fail(QStringLiteral("100511"));
+    SearchDocViewController *screen = openSearch(h);
+    ScreenHarness::tapInWindow(screen->searchbar());
+    ScreenHarness::type(screen->searchbar(), QStringLiteral("王"));
+    ScreenHarness::pressKeyThroughWindow(screen->searchbar(), Qt::Key_Return);
+    h.flush();
+    TableView *results = screen->tableViewSearchResult();
+    ASSERT_TRUE(results->isLoadFailedShown());
+
+    h.http.clearScript();
+    h.http.answerData(QStringLiteral("100511"), found("王", 2));
+    ScreenHarness::tapInWindow(results->loadFailedView()->reloadButton());
+    h.flush();
+    EXPECT_EQ(h.http.count(QStringLiteral("100511")), 2);
+    EXPECT_EQ(h.http.last(QStringLiteral("100511")).args().value("docName"), QJsonValue("王"));
+    EXPECT_TRUE(results->isVisibleTo(screen));
+    EXPECT_FALSE(screen->tableViewSearchHistory()->isVisibleTo(screen)) << "the doctors, not the history";
+    EXPECT_EQ(ScreenHarness::rows(results), (QStringList{"王0", "王1"}));
 }

@@ -1,11 +1,13 @@
 #include "ReportsScreenTest.h"
 
 #include "core/UserDefaultsUtils.h"
+#include "platform/ui/LoadFailedView.h"
 #include "platform/ui/TableView.h"
 #include "reports/ReportsScreens.h"
 #include "reports/SearchPhysicalExaminationViewController.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 
 using namespace ReportsTest;
 
@@ -79,6 +81,36 @@ TEST(CheckupSearch, NoResultViewFollowsTheAnswer)
     h.flush();
     EXPECT_FALSE(screen->viewContainNoSearch()->isVisible());
     EXPECT_EQ(screen->arrPEList().size(), 2);
+}
+
+// A search that got no answer is asked again by "重新加载", and its results
+// show in place of the failure view, not the history.
+TEST(CheckupSearch, ReloadAsksAgainForTheTermThatGotNoAnswer)
+{
+    ScreenHarness h;
+    ScreenHarness::chooseHospital(QStringLiteral("1001"), QStringLiteral("市一医院"));
+    h.http.fail("102413");
+    auto *screen = new SearchPhysicalExaminationViewController;
+    openOverHome(h, screen);
+    h.checkModel(screen->tableViewSearchResult());
+    h.flush();
+    ScreenHarness::tapInWindow(screen->searchbar());
+    ScreenHarness::type(screen->searchbar(), QStringLiteral("体检"));
+    ScreenHarness::pressKeyThroughWindow(screen->searchbar(), Qt::Key_Return);
+    h.flush();
+    TableView *results = screen->tableViewSearchResult();
+    ASSERT_TRUE(results->isLoadFailedShown());
+
+    h.http.clearScript();
+    h.http.answerData("102413", found(2));
+    ScreenHarness::tapInWindow(results->loadFailedView()->reloadButton());
+    h.flush();
+    EXPECT_EQ(h.http.count("102413"), 2);
+    EXPECT_EQ(h.http.last("102413").args().value("packageName"), "体检");
+    EXPECT_TRUE(results->isVisibleTo(screen));
+    EXPECT_FALSE(screen->tableViewSearchHistory()->isVisibleTo(screen)) << "the results, not the history";
+    EXPECT_FALSE(results->isLoadFailedShown());
+    EXPECT_EQ(ScreenHarness::rows(results).size(), 2);
 }
 
 } // namespace
