@@ -11,6 +11,8 @@
 #include "messages/stores/LocalDBManager.h"
 #include "platform/foundation/DeviceIdentifier.h"
 
+#include <algorithm>
+
 LocalRegistrationRemindViewController::LocalRegistrationRemindViewController(QWidget *parent)
     : LocalMessageListViewController(parent)
 { }
@@ -52,14 +54,14 @@ void LocalRegistrationRemindViewController::loadMessages(const PageRequest &requ
     const QJsonObject args = MessageCategoryRules::registrationListArgs(
         appMode, Session::psnId(), DeviceIdentifier::withoutHyphens(), ChosenHospital::hosId());
     // A failed list shows nothing and reports nothing. Without an answer the
-    // reminders kept on the device show as they are; only without any does
-    // the table say the list got no answer.
+    // reminders kept on the device show as they are when each was filled in
+    // by an earlier answer; else the table says the list got no answer.
     api()
         .call<std::optional<RegistrationModel>>(MessageCategoryRules::registrationListFuncode(appMode), args,
                                                 RequestScope::Errors::Silent)
         .busy()
         .page(paging(), request)
-        .keepsScreen([this, request] { showRows(request, storedRows(LocalDBManager::sharedManager())); })
+        .keepsScreen([this, request] { showWithoutAnswer(request); })
         .success([this, request](const std::optional<RegistrationModel> &answer) {
             showRegistrations(request, answer.value_or(RegistrationModel{}));
         });
@@ -69,6 +71,7 @@ void LocalRegistrationRemindViewController::showRegistrations(const PageRequest 
                                                               const RegistrationModel &registrations)
 {
     m_arrMyRegistration = registrations;
+    m_registrationsAnswered = true;
     LocalDBManager &store = LocalDBManager::sharedManager();
     for (const SingleRegistration &registration : registrations.list) {
         // A record without an order would match reminders of no order.
@@ -81,11 +84,31 @@ void LocalRegistrationRemindViewController::showRegistrations(const PageRequest 
     sendUnreadReport();
 }
 
+void LocalRegistrationRemindViewController::showWithoutAnswer(const PageRequest &request)
+{
+    m_registrationsAnswered = false;
+    const QList<QVariantMap> stored = storedRows(LocalDBManager::sharedManager());
+    // A reminder never filled in would show its captions without values.
+    const bool allFilled = std::ranges::all_of(stored, [](const QVariantMap &row) {
+        const StoredMessage message = StoredMessage::from(row);
+        return !message.hosName.isEmpty() || !message.deptName.isEmpty() || !message.docName.isEmpty()
+               || !message.appointmentTime.isEmpty();
+    });
+    if (allFilled)
+        showRows(request, stored);
+}
+
 void LocalRegistrationRemindViewController::didSelectRow(int, int row)
 {
     const QList<StoredMessage> rows = arr();
     if (row < 0 || row >= rows.size())
         return;
+    // Without the list nothing says whether the order still exists.
+    if (!m_registrationsAnswered) {
+        showToast(RequestScope::transportFailureText());
+        paging()->reload();
+        return;
+    }
     const std::optional<SingleRegistration> registration =
         MessageCategoryRules::registrationFor(m_arrMyRegistration, rows.at(row).orderId);
     if (!registration) {

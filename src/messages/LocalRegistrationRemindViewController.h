@@ -36,6 +36,9 @@ protected:
 
 private:
     void showRegistrations(const PageRequest &request, const RegistrationModel &registrations);
+    void showWithoutAnswer(const PageRequest &request);
 
     RegistrationModel m_arrMyRegistration;
+    // Whether the last list asked got an answer: only then does a missing order mean it is gone.
+    bool m_registrationsAnswered = false;
 };

@@ -173,30 +173,94 @@ TEST(MessageCategoryScreensTest, remindersAreCompletedFromTheRegistrationsAndAll
     }
 }
 
-// Without an answer the reminders kept on the device still show as they are;
-// with none kept the table says the list got no answer, not that it is empty.
+// Without an answer the reminders kept on the device still show as they are,
+// once an earlier answer filled them in; a reminder never filled in would be
+// captions without values, so then, as with none kept, the table says the
+// list got no answer, not that it is empty.
 TEST(MessageCategoryScreensTest, storedRemindersStayWhenTheRegistrationsGetNoAnswer)
 {
+    enum class Kept { Filled, NeverFilled, None };
+    const std::pair<const char *, Kept> cases[] = {
+        {"reminders filled in earlier", Kept::Filled},
+        {"reminders never filled in", Kept::NeverFilled},
+        {"none kept", Kept::None},
+    };
     for (const ReminderKind &kind : reminderKinds()) {
-        for (const bool stored : {true, false}) {
-            SCOPED_TRACE(std::string(kind.name) + (stored ? ", reminders kept" : ", none kept"));
+        for (const auto &[name, kept] : cases) {
+            SCOPED_TRACE(std::string(kind.name) + ", " + name);
             MessageCategoryWorld world;
-            if (stored) {
+            if (kept != Kept::None) {
                 kind.file(QStringLiteral("A1"), world.decemberNoon(10));
                 kind.file(QStringLiteral("B2"), world.decemberNoon(11));
+            }
+            if (kept == Kept::Filled) {
+                world.answerRegistrations(QStringLiteral("100901"), {MessageCategoryWorld::registration("A1", "10"),
+                                                                     MessageCategoryWorld::registration("B2", "10")});
+                kind.open(world);
+                ASSERT_TRUE(world.waitForRequest(QStringLiteral("100901")));
+                world.flush();
+                world.http.clearRequests();
+                world.http.clearScript();
             }
             world.http.fail(QStringLiteral("100901"), QtHttpClient::CannotConnectCode);
             LocalRegistrationRemindViewController *screen = kind.open(world);
             ASSERT_TRUE(world.waitForRequest(QStringLiteral("100901")));
             world.flush();
             TableView *table = screen->tableView();
-            EXPECT_EQ(screen->arr().size(), stored ? 2 : 0);
-            EXPECT_EQ(table->model()->itemCount(), stored ? 2 : 0);
-            EXPECT_EQ(table->isLoadFailedShown(), !stored);
+            const int shown = kept == Kept::Filled ? 2 : 0;
+            EXPECT_EQ(screen->arr().size(), shown);
+            EXPECT_EQ(table->model()->itemCount(), shown);
+            EXPECT_EQ(table->isLoadFailedShown(), shown == 0);
             EXPECT_FALSE(table->isEmptyStateShown());
             EXPECT_EQ(screen->shownLoadFailedView(), nullptr);
             EXPECT_FALSE(world.busy(screen));
         }
+    }
+}
+
+// A reminder shown without the list cannot tell whether its order still
+// exists: the tap says the service is out of reach and asks again, and once
+// the list answers the reminder opens its order.
+TEST(MessageCategoryScreensTest, aReminderTappedWithoutTheListSaysNoAnswerNotThatTheOrderIsGone)
+{
+    for (const ReminderKind &kind : reminderKinds()) {
+        SCOPED_TRACE(kind.name);
+        MessageCategoryWorld world;
+        MessageCategoryWorld::setHosPayor("1");
+        kind.file(QStringLiteral("A1"), world.decemberNoon(10));
+        world.answerRegistrations(QStringLiteral("100901"), {MessageCategoryWorld::registration("A1", "10")});
+        kind.open(world);
+        ASSERT_TRUE(world.waitForRequest(QStringLiteral("100901")));
+        world.flush();
+        world.http.clearRequests();
+        world.http.clearScript();
+
+        world.http.fail(QStringLiteral("100901"), QtHttpClient::CannotConnectCode);
+        LocalRegistrationRemindViewController *screen = kind.open(world);
+        ASSERT_TRUE(world.waitForRequest(QStringLiteral("100901")));
+        world.flush();
+        ASSERT_EQ(screen->arr().size(), 1);
+        world.http.clearRequests();
+        world.tapRow(screen->tableView(), 0, 0);
+        world.flush();
+        EXPECT_TRUE(world.alerts().isEmpty());
+        EXPECT_EQ(world.toasts(), QStringList{QStringLiteral("无法连接到服务器")});
+        EXPECT_EQ(world.stack->topViewController(), screen);
+        EXPECT_TRUE(world.http.funcodes().contains(QStringLiteral("100901"))) << "the list is asked again";
+
+        // The service is back: the next tap brings the list, the one after opens the order.
+        world.http.clearScript();
+        world.answerRegistrations(QStringLiteral("100901"), {MessageCategoryWorld::registration("A1", "10")});
+        world.http.clearRequests();
+        world.tapRow(screen->tableView(), 0, 0);
+        ASSERT_TRUE(world.waitForRequest(QStringLiteral("100901")));
+        world.flush();
+        EXPECT_EQ(world.stack->topViewController(), screen);
+        world.tapRow(screen->tableView(), 0, 0);
+        world.flush();
+        ViewController *detail = world.stack->topViewController();
+        ASSERT_NE(detail, screen);
+        EXPECT_EQ(detail->property("orderId").toString(), QStringLiteral("A1"));
     }
 }
 
@@ -251,13 +315,14 @@ TEST(MessageCategoryScreensTest, aReminderLeadsToItsOrderOnlyWhileTheOrderIsList
     }
 }
 
-// A refused list shows nothing; without an answer the stored reminder shows
-// as it is, unread. Neither reports the count.
+// A refused list shows nothing; without an answer a reminder never filled in
+// shows nowhere either (the table says the list got no answer). Neither
+// marks it read or reports the count.
 TEST(MessageCategoryScreensTest, aFailedRegistrationListShowsNothingNewAndReportsNothing)
 {
     const std::tuple<const char *, std::function<void(FakeHttpClient &)>, qsizetype> cases[] = {
         {"refused", [](FakeHttpClient &http) { http.answerData(QStringLiteral("100901"), QJsonValue(), 1); }, 0},
-        {"transport error", [](FakeHttpClient &http) { http.fail(QStringLiteral("100901")); }, 1},
+        {"transport error", [](FakeHttpClient &http) { http.fail(QStringLiteral("100901")); }, 0},
     };
     for (const auto &[name, script, shown] : cases) {
         SCOPED_TRACE(name);
