@@ -5,7 +5,10 @@
 #include "platform/foundation/DeviceIdentifier.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/Toast.h"
 #include "platform/json/ServiceValue.h"
+#include "platform/net/QtHttpClient.h"
+#include "platform/ui/LoadFailedView.h"
 #include "registration/ExpertSchedule.h"
 #include "registration/models/DocInfoModel.h"
 #include "registration/PrefessionalDepartmentViewController.h"
@@ -236,6 +239,27 @@ TEST(ExpertScreensTest, DepartmentsLeadToTheirExpertsAndTheSearchFindsDoctors)
     h.flush();
     EXPECT_EQ(ScreenHarness::alerts(), QStringList{BundleInfo::displayName() + "|搜索失败"});
     ScreenHarness::closeAlerts();
+
+    // No answer: the results say so with "重新加载", which searches the same name again.
+    h.http.clearScript();
+    h.http.fail(QStringLiteral("100508"), QtHttpClient::CannotConnectCode);
+    screen->searchBarSearchButtonClicked();
+    h.flush();
+    EXPECT_EQ(h.toasts(), QStringList{QStringLiteral("无法连接到服务器")});
+    EXPECT_TRUE(screen->searchResultsTable()->isVisibleTo(screen));
+    ASSERT_TRUE(screen->searchResultsTable()->isLoadFailedShown());
+    h.http.clearScript();
+    h.http.clearRequests();
+    h.http.answerData(QStringLiteral("100508"),
+                      QJsonObject{{"list", QJsonArray{QJsonObject{{"docId", "S1"}, {"docName", "王建国"}}}}});
+    // The toast has had its time.
+    for (Toast *toast : h.stack()->window()->findChildren<Toast *>())
+        toast->hideAnimated(false);
+    ScreenHarness::tapInWindow(screen->searchResultsTable()->loadFailedView()->reloadButton());
+    h.flush();
+    EXPECT_EQ(h.http.last(QStringLiteral("100508")).args().value("searchStr").toString(), QStringLiteral("王"));
+    EXPECT_FALSE(screen->searchResultsTable()->isLoadFailedShown());
+    EXPECT_EQ(ScreenHarness::rows(screen->searchResultsTable()), QStringList{QStringLiteral("王建国")});
 }
 
 TEST(ExpertScreensTest, ExpertsOfTheStoredDepartmentOrTheNoDoctorNotice)
