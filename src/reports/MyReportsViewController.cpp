@@ -80,6 +80,7 @@ void MyReportsViewController::viewDidLoad()
         button->setChecked(true);
     connect(m_segmentGroup, &QButtonGroup::idClicked, this, &MyReportsViewController::topSegmentedControlAction);
     connect(m_tableView, &TableView::rowTapped, this, &MyReportsViewController::openReport);
+    connect(m_tableView, &TableView::reloadTapped, this, [this] { loadKind(m_selectedSegmentNumber); });
     whenPersonChanges([this] {
         // The query (card, name, code) was the previous person's: the reports
         // go and nothing more is asked for it.
@@ -89,6 +90,7 @@ void MyReportsViewController::viewDidLoad()
         m_patName.clear();
         m_inspectionReportArray.clear();
         m_testReportArray.clear();
+        m_kindAnswered[0] = m_kindAnswered[1] = false;
         showKind(m_selectedSegmentNumber);
     });
 
@@ -117,16 +119,35 @@ void MyReportsViewController::loadKind(int kind)
                           requests.listArgs(m_startDateStr, m_endDateStr, m_barCode, m_patName, m_cardNo),
                           RequestScope::Errors::Silent)
         .busy()
+        .keepsScreen([this, kind, lab] {
+            if (isLab(m_selectedSegmentNumber) == lab)
+                showUnanswered(kind);
+        })
         .success([this, kind, lab](const ReportList &answer) {
             (lab ? m_testReportArray : m_inspectionReportArray) = ReportDayGroups::group(answer.list);
+            m_kindAnswered[lab ? 1 : 0] = true;
             // An answer for a kind the user has left since is kept but not shown.
             if (isLab(m_selectedSegmentNumber) == lab)
                 showKind(kind);
         });
 }
 
+void MyReportsViewController::showUnanswered(int kind)
+{
+    if (m_kindAnswered[isLab(kind) ? 1 : 0]) {
+        showKind(kind);
+        return;
+    }
+    m_shownKind = isLab(kind) ? 1 : 0;
+    m_rows.setSections({});
+    m_noDataImageView->hide();
+    m_tableView->show();
+    m_tableView->setLoadFailed(true);
+}
+
 void MyReportsViewController::showKind(int kind)
 {
+    m_tableView->setLoadFailed(false);
     const bool lab = isLab(kind);
     const QList<QList<ReportListRow>> &groups = lab ? m_testReportArray : m_inspectionReportArray;
     m_shownKind = lab ? 1 : 0;

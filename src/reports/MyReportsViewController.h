@@ -44,6 +44,9 @@ public:
 private:
     void loadKind(int kind);
     void showKind(int kind);
+    // The kind asked got no answer: its rows from an earlier answer, else the
+    // table says so with "重新加载" under the segments.
+    void showUnanswered(int kind);
     void openReport(int section, int row);
     bool isLab(int kind) const { return kind != 0; }
 
@@ -57,6 +60,7 @@ private:
     int m_selectedSegmentNumber = 0;
     int m_shownKind = -1; // the kind whose rows the table holds
     bool m_queryForgotten = false;
+    bool m_kindAnswered[2] = {false, false};
     QList<QList<ReportListRow>> m_inspectionReportArray;
     QList<QList<ReportListRow>> m_testReportArray;
     QWidget *m_segments = nullptr;

@@ -1,6 +1,8 @@
 #include "ReportsScreenTest.h"
 
 #include "platform/foundation/DeviceIdentifier.h"
+#include "platform/net/QtHttpClient.h"
+#include "platform/ui/LoadFailedView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "reports/InspectionReportsViewController.h"
@@ -187,6 +189,57 @@ TEST(MyReportsViewController, AFailedLoadChangesNothing)
     EXPECT_TRUE(ScreenHarness::alerts().isEmpty());
     EXPECT_TRUE(h.toasts().isEmpty());
     EXPECT_FALSE(ScreenHarness::busy(screen));
+}
+
+} // namespace
+
+namespace {
+
+// Without an answer the table under the segments says so, the segments stay
+// at hand, a kind answered before shows its rows again, and "重新加载" asks
+// the kind that got no answer.
+TEST(MyReportsViewController, AKindWithoutAnAnswerSaysSoUnderTheSegments)
+{
+    ScreenHarness h;
+    ScreenHarness::signIn(QStringLiteral("P001"), QStringLiteral("张三"), QStringLiteral("110101199001011234"));
+    ScreenHarness::chooseHospital(QStringLiteral("1001"), QStringLiteral("市一医院"));
+    h.http.answerData("101001", answer({inspection("I1", "胸部CT", "20251201083000")}));
+    h.http.fail("101003", QtHttpClient::CannotConnectCode);
+    auto *screen = list();
+    openOverHome(h, screen);
+    ASSERT_TRUE(h.waitForRequest("101001"));
+    h.flush();
+    const QStringList inspectionRows = ScreenHarness::rows(screen->tableView());
+    ASSERT_TRUE(inspectionRows.contains(QStringLiteral("胸部CT")));
+
+    h.http.clearScript();
+    h.http.fail("101001", QtHttpClient::CannotConnectCode);
+    h.http.fail("101003", QtHttpClient::CannotConnectCode);
+    ScreenHarness::tapInWindow(screen->segmentButton(1));
+    ASSERT_TRUE(h.waitForRequest("101003"));
+    h.flush();
+    EXPECT_EQ(screen->shownLoadFailedView(), nullptr) << "the segments stay at hand";
+    EXPECT_TRUE(screen->tableView()->isVisibleTo(screen));
+    EXPECT_TRUE(screen->tableView()->isLoadFailedShown());
+    EXPECT_FALSE(screen->noDataImageView()->isVisibleTo(screen));
+
+    ScreenHarness::tapInWindow(screen->segmentButton(0));
+    h.flush();
+    EXPECT_EQ(ScreenHarness::rows(screen->tableView()), inspectionRows) << "the rows answered before";
+    EXPECT_FALSE(screen->tableView()->isLoadFailedShown());
+
+    ScreenHarness::tapInWindow(screen->segmentButton(1));
+    h.flush();
+    ASSERT_TRUE(screen->tableView()->isLoadFailedShown());
+    h.http.clearScript();
+    h.http.clearRequests();
+    h.http.answerData("101003", answer({lab("T1", "血常规", "20251203100000")}));
+    ScreenHarness::tapInWindow(screen->tableView()->loadFailedView()->reloadButton());
+    ASSERT_TRUE(h.waitForRequest("101003"));
+    h.flush();
+    EXPECT_FALSE(h.http.funcodes().contains(QStringLiteral("101001")));
+    EXPECT_FALSE(screen->tableView()->isLoadFailedShown());
+    EXPECT_TRUE(ScreenHarness::rows(screen->tableView()).contains(QStringLiteral("血常规")));
 }
 
 } // namespace
