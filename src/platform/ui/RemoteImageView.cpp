@@ -263,6 +263,7 @@ void RemoteImageView::setImage(const QPixmap &image)
     cancel();
     m_address.clear();
     m_loaded = false;
+    m_failed = false;
     m_bytes.clear();
     m_painted = QPixmap();
     m_image = image;
@@ -274,6 +275,7 @@ void RemoteImageView::setImageWithURL(const QString &address, const QPixmap &pla
     cancel();
     m_address = address.trimmed();
     m_loaded = false;
+    m_failed = false;
     m_bytes.clear();
     m_painted = QPixmap();
     m_image = placeholder;
@@ -316,6 +318,9 @@ void RemoteImageView::finished(QNetworkReply *reply, const QString &address)
 
 bool RemoteImageView::event(QEvent *event)
 {
+    // Shown again after a fetch that failed (the network was away): one more try.
+    if (event->type() == QEvent::Show && m_failed && !m_reply)
+        setImageWithURL(m_address, m_image);
     if (event->type() != arrivalEvent())
         return QWidget::event(event);
     if (!m_arrived.isEmpty())
@@ -331,8 +336,10 @@ void RemoteImageView::take(const Arrival &arrival)
     picture.size = bytes.isEmpty() ? QSize() : pictureSize(bytes, &picture.format);
     const QSize size = picture.size;
     if (size.isEmpty()) {
-        if (address == m_address)
+        if (address == m_address) {
+            m_failed = true;
             emit imageFailed(address);
+        }
         return;
     }
     rememberEncoded(address, picture);

@@ -17,7 +17,8 @@ class QNetworkAccessManager;
 // arrives. Loaded pictures are kept in memory as they arrived and on disk
 // (under the app's caches folder), so a picture is fetched once; a view keeps
 // it decoded only at the size it paints. Only http and https addresses are
-// fetched; anything else keeps the placeholder.
+// fetched; anything else keeps the placeholder. A picture that did not
+// arrive is asked for again when its view is next shown.
 class RemoteImageView : public QWidget
 {
     Q_OBJECT
@@ -87,6 +88,7 @@ private:
     QSize m_pictureSize; // and its full size
     QPixmap m_painted;   // the loaded picture decoded at the painted size
     bool m_loaded = false;
+    bool m_failed = false; // the address's fetch ended without a picture
     ContentMode m_mode = ContentMode::ScaleToFill;
     QPointer<QNetworkReply> m_reply;
     QList<Arrival> m_arrived; // waiting to be read

@@ -203,6 +203,37 @@ TEST_F(RemoteImageViewTest, FailuresAndOtherSchemesKeepThePlaceholder)
     EXPECT_EQ(server.requests, asked);
 }
 
+// A tile's icon that could not be fetched (the picture server away) comes
+// when its screen is shown again after the server is back, and a picture
+// that arrived is not fetched again.
+TEST_F(RemoteImageViewTest, APictureThatDidNotArriveIsAskedForAgainWhenShownAgain)
+{
+    server.status = 503;
+    server.body = "away";
+    const QString address = server.address("/tile/1.png");
+    QWidget screen;
+    auto *view = new RemoteImageView(&screen);
+    QSignalSpy failed(view, &RemoteImageView::imageFailed);
+    QSignalSpy loaded(view, &RemoteImageView::imageLoaded);
+    screen.show();
+    view->setImageWithURL(address, placeholder());
+    ASSERT_TRUE(failed.wait(3000));
+    EXPECT_EQ(server.requests, 1);
+
+    screen.hide();
+    server.status = 200;
+    server.body = png(Qt::blue);
+    screen.show();
+    ASSERT_TRUE(loaded.wait(3000));
+    EXPECT_EQ(server.requests, 2);
+    EXPECT_EQ(view->image().toImage().pixelColor(0, 0), QColor(Qt::blue));
+
+    screen.hide();
+    screen.show();
+    QTest::qWait(50);
+    EXPECT_EQ(server.requests, 2);
+}
+
 TEST_F(RemoteImageViewTest, ALaterAddressWinsOverAnEarlierOne)
 {
     server.body = png(Qt::blue);
