@@ -12,6 +12,7 @@
 #include "platform/foundation/DeviceIdentifier.h"
 
 #include <algorithm>
+#include <utility>
 
 LocalRegistrationRemindViewController::LocalRegistrationRemindViewController(QWidget *parent)
     : LocalMessageListViewController(parent)
@@ -56,14 +57,22 @@ void LocalRegistrationRemindViewController::loadMessages(const PageRequest &requ
     // A failed list shows nothing and reports nothing. Without an answer the
     // reminders kept on the device show as they are when each was filled in
     // by an earlier answer; else the table says the list got no answer.
+    // A reminder tapped before the list answered opens with its answer.
+    const QString tapped = std::exchange(m_tappedOrder, QString());
     api()
         .call<std::optional<RegistrationModel>>(MessageCategoryRules::registrationListFuncode(appMode), args,
                                                 RequestScope::Errors::Silent)
         .busy()
         .page(paging(), request)
-        .keepsScreen([this, request] { showWithoutAnswer(request); })
-        .success([this, request](const std::optional<RegistrationModel> &answer) {
+        .keepsScreen([this, request, tapped] {
+            showWithoutAnswer(request);
+            if (!tapped.isEmpty())
+                showToast(RequestScope::transportFailureText());
+        })
+        .success([this, request, tapped](const std::optional<RegistrationModel> &answer) {
             showRegistrations(request, answer.value_or(RegistrationModel{}));
+            if (!tapped.isEmpty())
+                openOrder(tapped);
         });
 }
 
@@ -103,14 +112,19 @@ void LocalRegistrationRemindViewController::didSelectRow(int, int row)
     const QList<StoredMessage> rows = arr();
     if (row < 0 || row >= rows.size())
         return;
-    // Without the list nothing says whether the order still exists.
+    // Without the list nothing says whether the order still exists: it is asked for again.
     if (!m_registrationsAnswered) {
-        showToast(RequestScope::transportFailureText());
+        m_tappedOrder = rows.at(row).orderId;
         paging()->reload();
         return;
     }
+    openOrder(rows.at(row).orderId);
+}
+
+void LocalRegistrationRemindViewController::openOrder(const QString &orderId)
+{
     const std::optional<SingleRegistration> registration =
-        MessageCategoryRules::registrationFor(m_arrMyRegistration, rows.at(row).orderId);
+        MessageCategoryRules::registrationFor(m_arrMyRegistration, orderId);
     if (!registration) {
         alert(QStringLiteral("该订单不存在"));
         return;

@@ -37,8 +37,11 @@ protected:
 private:
     void showRegistrations(const PageRequest &request, const RegistrationModel &registrations);
     void showWithoutAnswer(const PageRequest &request);
+    void openOrder(const QString &orderId);
 
     RegistrationModel m_arrMyRegistration;
     // Whether the last list asked got an answer: only then does a missing order mean it is gone.
     bool m_registrationsAnswered = false;
+    // The reminder tapped while the list had no answer, for the list asked next.
+    QString m_tappedOrder;
 };

@@ -219,8 +219,8 @@ TEST(MessageCategoryScreensTest, storedRemindersStayWhenTheRegistrationsGetNoAns
 }
 
 // A reminder shown without the list cannot tell whether its order still
-// exists: the tap says the service is out of reach and asks again, and once
-// the list answers the reminder opens its order.
+// exists: the tap asks for the list again and opens the order with its
+// answer, or says the service is out of reach.
 TEST(MessageCategoryScreensTest, aReminderTappedWithoutTheListSaysNoAnswerNotThatTheOrderIsGone)
 {
     for (const ReminderKind &kind : reminderKinds()) {
@@ -248,16 +248,14 @@ TEST(MessageCategoryScreensTest, aReminderTappedWithoutTheListSaysNoAnswerNotTha
         EXPECT_EQ(world.stack->topViewController(), screen);
         EXPECT_TRUE(world.http.funcodes().contains(QStringLiteral("100901"))) << "the list is asked again";
 
-        // The service is back: the next tap brings the list, the one after opens the order.
+        // The service is back: the tap brings the list and opens the order.
         world.http.clearScript();
         world.answerRegistrations(QStringLiteral("100901"), {MessageCategoryWorld::registration("A1", "10")});
         world.http.clearRequests();
         world.tapRow(screen->tableView(), 0, 0);
         ASSERT_TRUE(world.waitForRequest(QStringLiteral("100901")));
         world.flush();
-        EXPECT_EQ(world.stack->topViewController(), screen);
-        world.tapRow(screen->tableView(), 0, 0);
-        world.flush();
+        EXPECT_EQ(world.toasts().size(), 1) << "nothing more said";
         ViewController *detail = world.stack->topViewController();
         ASSERT_NE(detail, screen);
         EXPECT_EQ(detail->property("orderId").toString(), QStringLiteral("A1"));
