@@ -119,6 +119,27 @@ QList<ReminderKind> reminderKinds()
     };
 }
 
+// The screen once with the registrations answered, which fills the reminders in.
+void fillReminders(MessageCategoryWorld &world, const ReminderKind &kind, const QJsonArray &registrations)
+{
+    world.answerRegistrations(QStringLiteral("100901"), registrations);
+    kind.open(world);
+    EXPECT_TRUE(world.waitForRequest(QStringLiteral("100901")));
+    world.flush();
+    world.http.clearRequests();
+    world.http.clearScript();
+}
+
+// The screen opened while the registrations get no answer.
+LocalRegistrationRemindViewController *openWithoutAnswer(MessageCategoryWorld &world, const ReminderKind &kind)
+{
+    world.http.fail(QStringLiteral("100901"), QtHttpClient::CannotConnectCode);
+    LocalRegistrationRemindViewController *screen = kind.open(world);
+    EXPECT_TRUE(world.waitForRequest(QStringLiteral("100901")));
+    world.flush();
+    return screen;
+}
+
 TEST(MessageCategoryScreensTest, remindersAreCompletedFromTheRegistrationsAndAllMarkedRead)
 {
     for (const ReminderKind &kind : reminderKinds()) {
@@ -193,19 +214,11 @@ TEST(MessageCategoryScreensTest, storedRemindersStayWhenTheRegistrationsGetNoAns
                 kind.file(QStringLiteral("A1"), world.decemberNoon(10));
                 kind.file(QStringLiteral("B2"), world.decemberNoon(11));
             }
-            if (kept == Kept::Filled) {
-                world.answerRegistrations(QStringLiteral("100901"), {MessageCategoryWorld::registration("A1", "10"),
-                                                                     MessageCategoryWorld::registration("B2", "10")});
-                kind.open(world);
-                ASSERT_TRUE(world.waitForRequest(QStringLiteral("100901")));
-                world.flush();
-                world.http.clearRequests();
-                world.http.clearScript();
-            }
-            world.http.fail(QStringLiteral("100901"), QtHttpClient::CannotConnectCode);
-            LocalRegistrationRemindViewController *screen = kind.open(world);
-            ASSERT_TRUE(world.waitForRequest(QStringLiteral("100901")));
-            world.flush();
+            if (kept == Kept::Filled)
+                fillReminders(
+                    world, kind,
+                    {MessageCategoryWorld::registration("A1", "10"), MessageCategoryWorld::registration("B2", "10")});
+            LocalRegistrationRemindViewController *screen = openWithoutAnswer(world, kind);
             TableView *table = screen->tableView();
             const int shown = kept == Kept::Filled ? 2 : 0;
             EXPECT_EQ(screen->arr().size(), shown);
@@ -228,17 +241,8 @@ TEST(MessageCategoryScreensTest, aReminderTappedWithoutTheListSaysNoAnswerNotTha
         MessageCategoryWorld world;
         MessageCategoryWorld::setHosPayor("1");
         kind.file(QStringLiteral("A1"), world.decemberNoon(10));
-        world.answerRegistrations(QStringLiteral("100901"), {MessageCategoryWorld::registration("A1", "10")});
-        kind.open(world);
-        ASSERT_TRUE(world.waitForRequest(QStringLiteral("100901")));
-        world.flush();
-        world.http.clearRequests();
-        world.http.clearScript();
-
-        world.http.fail(QStringLiteral("100901"), QtHttpClient::CannotConnectCode);
-        LocalRegistrationRemindViewController *screen = kind.open(world);
-        ASSERT_TRUE(world.waitForRequest(QStringLiteral("100901")));
-        world.flush();
+        fillReminders(world, kind, {MessageCategoryWorld::registration("A1", "10")});
+        LocalRegistrationRemindViewController *screen = openWithoutAnswer(world, kind);
         ASSERT_EQ(screen->arr().size(), 1);
         world.http.clearRequests();
         world.tapRow(screen->tableView(), 0, 0);
