@@ -105,3 +105,8 @@ void KQConfigure::saveTable(const QJsonValue &rows)
 {
     UserDefaultsUtils::saveValue(rows.isArray() ? rows : QJsonValue(QJsonArray()), kTable);
 }
+
+void KQConfigure::saveAnswer(const QJsonObject &answer)
+{
+    saveTable(answer.value(QStringLiteral("list")));
+}

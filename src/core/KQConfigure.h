@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
 
@@ -21,4 +22,6 @@ public:
 
     // The table as the service sent it; anything but rows stores an empty table.
     static void saveTable(const QJsonValue &rows);
+    // The parameter list's answer (10010701): its rows under "list".
+    static void saveAnswer(const QJsonObject &answer);
 };

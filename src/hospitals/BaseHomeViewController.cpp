@@ -100,7 +100,7 @@ void BaseHomeViewController::startLoading()
 
 void BaseHomeViewController::takeParameters(const QJsonObject &answer)
 {
-    KQConfigure::saveTable(answer.value(QStringLiteral("list")));
+    KQConfigure::saveAnswer(answer);
     if (m_tableStart == TileTableStart::WithParameters)
         m_dicController = std::make_unique<FunctionTileTable>(m_tileScreen, KQConfigure::parameters());
 }

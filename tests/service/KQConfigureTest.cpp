@@ -112,4 +112,10 @@ TEST_F(ServiceTest, TheParameterTableIsStoredAsRowsOnly)
         QJsonDocument::fromJson(R"([{"hosId":"","paramCode":"IF_COLLECT","paramValue":"1"}])").array());
     EXPECT_EQ(KQConfigure::parameters().value(QStringLiteral("IF_COLLECT")), QStringLiteral("1"));
     EXPECT_EQ(KQConfigure::configure(QStringLiteral("IF_COLLECT")), QStringLiteral("1"));
+    // The answer's rows are under "list"; an answer without them stores an empty table.
+    KQConfigure::saveAnswer(QJsonObject{{QStringLiteral("rows"), QJsonArray()}});
+    EXPECT_TRUE(KQConfigure::parameters().isEmpty());
+    KQConfigure::saveAnswer(
+        QJsonDocument::fromJson(R"({"list":[{"hosId":"","paramCode":"IF_COLLECT","paramValue":"2"}]})").object());
+    EXPECT_EQ(KQConfigure::parameters().value(QStringLiteral("IF_COLLECT")), QStringLiteral("2"));
 }
