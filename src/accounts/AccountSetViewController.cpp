@@ -51,14 +51,17 @@ void AccountSetViewController::viewDidLoad()
     reloadRows();
     connect(m_tableAccount, &TableView::rowTapped, this, &AccountSetViewController::didSelectRow);
     connect(m_btnLogout, &QPushButton::clicked, this, &AccountSetViewController::userLogout);
-    whenPersonChanges([this] {
-        m_userModel = UserInfo();
-        m_userLoaded = false;
-        reloadRows();
-        // Hidden, it asks as it next appears; signed out (by its own button too) it asks nothing.
-        if (isAppeared() && Session::isSignedIn())
-            loadUserInfo();
-    });
+    whenPersonChanges(
+        [this] {
+            m_userModel = UserInfo();
+            m_userLoaded = false;
+            reloadRows();
+        },
+        [this] {
+            // Signed out (by its own button too) it asks nothing.
+            if (Session::isSignedIn())
+                loadUserInfo();
+        });
 }
 
 void AccountSetViewController::viewWillAppear(bool animated)

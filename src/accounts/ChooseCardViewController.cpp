@@ -61,14 +61,13 @@ void ChooseCardViewController::viewDidLoad()
         m_tableCards, ListPaging::Mode::RefreshOnly, [this](const PageRequest &request) { loadCards(request); }, this);
     // The no-card view is shown only once a list has arrived.
     m_paging->setEmptyStateWaitsForAnswer(true);
-    whenPersonChanges([this] {
-        m_cardModel = CardList();
-        reloadRows();
-        m_paging->forget();
-        // Hidden, it asks as it next appears.
-        if (isAppeared())
-            m_paging->reload();
-    });
+    whenPersonChanges(
+        [this] {
+            m_cardModel = CardList();
+            reloadRows();
+            m_paging->forget();
+        },
+        [this] { m_paging->reload(); });
 }
 
 void ChooseCardViewController::viewWillAppear(bool animated)

@@ -81,17 +81,19 @@ void MyAccountViewController::viewDidLoad()
     layout->addWidget(m_tableAccount);
     connect(m_tableAccount, &TableView::rowTapped, this, &MyAccountViewController::didSelectRow);
     reloadTable();
-    whenPersonChanges([this] {
-        m_userModel = UserInfo();
-        m_userLoaded = false;
-        m_cardModel = CardList();
-        m_cardsLoaded = false;
-        m_headImageView->setImage(accountHeadPlaceholder());
-        reloadTable();
-        // Hidden, it asks as it next appears.
-        if (isAppeared() && Session::isSignedIn())
-            loadUser();
-    });
+    whenPersonChanges(
+        [this] {
+            m_userModel = UserInfo();
+            m_userLoaded = false;
+            m_cardModel = CardList();
+            m_cardsLoaded = false;
+            m_headImageView->setImage(accountHeadPlaceholder());
+            reloadTable();
+        },
+        [this] {
+            if (Session::isSignedIn())
+                loadUser();
+        });
 }
 
 void MyAccountViewController::viewWillAppear(bool animated)

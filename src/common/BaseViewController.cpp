@@ -186,6 +186,15 @@ void BaseViewController::whenPersonChanges(std::function<void()> changed)
     m_personChanged = std::move(changed);
 }
 
+void BaseViewController::whenPersonChanges(std::function<void()> forget, std::function<void()> ask)
+{
+    whenPersonChanges([this, forget = std::move(forget), ask = std::move(ask)] {
+        forget();
+        if (isAppeared())
+            ask();
+    });
+}
+
 void BaseViewController::closesWhenPersonChanges()
 {
     observePersonChanges();

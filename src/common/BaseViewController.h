@@ -96,6 +96,10 @@ public:
     // sign-in from behind another screen. There the screen forgets what it
     // showed of the person and loads again, or shows its signed-out state.
     void whenPersonChanges(std::function<void()> changed);
+    // The same for a screen that loads each time it appears: forget runs as
+    // changed does; ask, to load for the new person, only when the change
+    // came while the screen was shown (else its own viewWillAppear asks).
+    void whenPersonChanges(std::function<void()> forget, std::function<void()> ask);
     // A screen that shows one record of the signed-in person, or a form of
     // theirs, handed over by the list or menu below it, says so in
     // viewDidLoad: it cannot show it for anyone else, so when someone signs

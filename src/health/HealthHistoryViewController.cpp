@@ -74,17 +74,16 @@ void HealthHistoryViewController::viewDidLoad()
     m_healthTag = 1;
     m_paging = new ListPaging(
         m_table, ListPaging::Mode::RefreshOnly, [this](const PageRequest &request) { requestEntries(request); }, this);
-    whenPersonChanges([this] {
-        // The drugs came from the previous person's overview: they go for good.
-        m_drugArray.clear();
-        m_entries.clear();
-        reloadRows();
-        m_drugRows.setRows({});
-        m_paging->forget();
-        // Hidden, it asks as it next appears.
-        if (isAppeared())
-            loadData();
-    });
+    whenPersonChanges(
+        [this] {
+            // The drugs came from the previous person's overview: they go for good.
+            m_drugArray.clear();
+            m_entries.clear();
+            reloadRows();
+            m_drugRows.setRows({});
+            m_paging->forget();
+        },
+        [this] { loadData(); });
 }
 
 void HealthHistoryViewController::viewWillAppear(bool animated)

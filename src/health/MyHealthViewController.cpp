@@ -157,22 +157,21 @@ void MyHealthViewController::viewDidLoad()
     m_personInfo->hide();
     showSegmentTables();
     setCoverShown(true);
-    whenPersonChanges([this] {
-        // The file shown was someone else's: nothing of it waits under the cover.
-        m_myInfo.reset();
-        m_overview = HealthOverview();
-        m_overviewLoaded = false;
-        m_basicInfo.clear();
-        m_timeline = HealthTimeline();
-        reloadOverview();
-        reloadTimeline();
-        m_labelName->clear();
-        m_labelIDCard->clear();
-        m_labelOtherInfo->clear();
-        // Hidden, it loads as it next appears, as every appearance does.
-        if (isAppeared())
-            loadFromStart();
-    });
+    whenPersonChanges(
+        [this] {
+            // The file shown was someone else's: nothing of it waits under the cover.
+            m_myInfo.reset();
+            m_overview = HealthOverview();
+            m_overviewLoaded = false;
+            m_basicInfo.clear();
+            m_timeline = HealthTimeline();
+            reloadOverview();
+            reloadTimeline();
+            m_labelName->clear();
+            m_labelIDCard->clear();
+            m_labelOtherInfo->clear();
+        },
+        [this] { loadFromStart(); });
 }
 
 void MyHealthViewController::buildHeader()

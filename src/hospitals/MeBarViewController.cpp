@@ -75,13 +75,15 @@ void MeBarViewController::viewDidLoad()
     layout->addWidget(m_tableView);
     connect(m_tableView, &TableView::rowTapped, this, &MeBarViewController::didSelectRow);
     reloadTable();
-    whenPersonChanges([this] {
-        m_userModel.reset();
-        reloadTable();
-        // Hidden, it asks as it next appears.
-        if (isAppeared() && Session::isSignedIn())
-            loadUser();
-    });
+    whenPersonChanges(
+        [this] {
+            m_userModel.reset();
+            reloadTable();
+        },
+        [this] {
+            if (Session::isSignedIn())
+                loadUser();
+        });
 }
 
 void MeBarViewController::viewWillAppear(bool animated)

@@ -104,16 +104,15 @@ void DiagnosisSettlementViewController::viewDidLoad()
     buttonRow->addWidget(m_checkButton);
     layout->addLayout(buttonRow);
     layout->addStretch(1);
-    whenPersonChanges([this] {
-        m_cardListModel = CardList();
-        m_userNameLabel->clear();
-        m_userIdNumberLabel->clear();
-        m_cardTypeLabel->clear();
-        m_cardNumberLabel->clear();
-        // Hidden, the fields are filled as it next appears.
-        if (isAppeared())
-            showForPerson();
-    });
+    whenPersonChanges(
+        [this] {
+            m_cardListModel = CardList();
+            m_userNameLabel->clear();
+            m_userIdNumberLabel->clear();
+            m_cardTypeLabel->clear();
+            m_cardNumberLabel->clear();
+        },
+        [this] { showForPerson(); });
 }
 
 void DiagnosisSettlementViewController::viewWillAppear(bool animated)

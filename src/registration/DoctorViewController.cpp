@@ -134,13 +134,12 @@ void DoctorViewController::viewDidLoad()
                                                      docId(), ChosenHospital::hosId());
     if (!intro.isEmpty())
         m_detailWebView->loadRequest(intro);
-    whenPersonChanges([this] {
-        // Whether the doctor is a favourite was the previous person's answer.
-        m_collectBtn->setAction(CollectAction::None);
-        // Hidden, it asks as it next appears.
-        if (isAppeared())
-            Refresh();
-    });
+    whenPersonChanges(
+        [this] {
+            // Whether the doctor is a favourite was the previous person's answer.
+            m_collectBtn->setAction(CollectAction::None);
+        },
+        [this] { Refresh(); });
 }
 
 void DoctorViewController::buildHeader(QWidget *header)

@@ -246,20 +246,19 @@ void InfoViewController::viewDidLoad()
     setPrice(0);
     loadNotes();
     m_argsDic = QJsonObject();
-    whenPersonChanges([this] {
-        // Nothing goes out for the previous person: who books is read again.
-        m_person = RegistrationSubmission::Person();
-        m_argsDic = QJsonObject();
-        m_ready = false;
-        m_chooseCardThenRegistrateNow = false;
-        m_unPayOrderId.clear();
-        m_btn->setEnabled(false);
-        m_priceFailure->hide();
-        setContent();
-        // Hidden, it asks as it next appears.
-        if (isAppeared())
-            loadUserInfo();
-    });
+    whenPersonChanges(
+        [this] {
+            // Nothing goes out for the previous person: who books is read again.
+            m_person = RegistrationSubmission::Person();
+            m_argsDic = QJsonObject();
+            m_ready = false;
+            m_chooseCardThenRegistrateNow = false;
+            m_unPayOrderId.clear();
+            m_btn->setEnabled(false);
+            m_priceFailure->hide();
+            setContent();
+        },
+        [this] { loadUserInfo(); });
 }
 
 void InfoViewController::reloadRows()

@@ -37,13 +37,12 @@ void MyDoctorViewController::viewDidLoad()
         this);
     // Only an answer says the list is empty.
     m_paging->setEmptyStateWaitsForAnswer(true);
-    whenPersonChanges([this] {
-        m_rows.setRows({});
-        m_paging->forget();
-        // Hidden, it asks as it next appears.
-        if (isAppeared())
-            m_paging->reload();
-    });
+    whenPersonChanges(
+        [this] {
+            m_rows.setRows({});
+            m_paging->forget();
+        },
+        [this] { m_paging->reload(); });
 }
 
 void MyDoctorViewController::viewWillAppear(bool animated)

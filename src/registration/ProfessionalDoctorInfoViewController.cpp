@@ -116,13 +116,12 @@ void ProfessionalDoctorInfoViewController::viewDidLoad()
             &ProfessionalDoctorInfoViewController::goRegistratBtnPress);
     barLayout->addWidget(m_goRegistratButton);
     layout->addWidget(m_goRegistratView);
-    whenPersonChanges([this] {
-        // Whether the doctor is a favourite was the previous person's answer.
-        m_collectBtn->setAction(CollectAction::None);
-        // Hidden, it asks as it next appears.
-        if (isAppeared())
-            refresh();
-    });
+    whenPersonChanges(
+        [this] {
+            // Whether the doctor is a favourite was the previous person's answer.
+            m_collectBtn->setAction(CollectAction::None);
+        },
+        [this] { refresh(); });
 }
 
 void ProfessionalDoctorInfoViewController::viewWillAppear(bool animated)

@@ -183,16 +183,15 @@ void NewInputViewController::viewDidLoad()
     addInputView(
         NewInputField::endDay, m_endTimeRow, [this] { return m_endTimeLabel->text(); }, false);
     setSubmitButton(m_checkButton, false);
-    whenPersonChanges([this] {
-        // What was filled in or typed was the previous person's.
-        m_userNameLabel->clear();
-        m_idNumberLabel->clear();
-        m_cardNumberLabel->clear();
-        m_reportNumberLabel->clear();
-        // Hidden, the fields are filled as it next appears.
-        if (isAppeared())
-            applyParameters();
-    });
+    whenPersonChanges(
+        [this] {
+            // What was filled in or typed was the previous person's.
+            m_userNameLabel->clear();
+            m_idNumberLabel->clear();
+            m_cardNumberLabel->clear();
+            m_reportNumberLabel->clear();
+        },
+        [this] { applyParameters(); });
 }
 
 void NewInputViewController::viewWillAppear(bool animated)
