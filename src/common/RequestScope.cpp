@@ -172,8 +172,7 @@ bool RequestScope::saysNoAnswer(const Options &options)
 void RequestScope::noAnswer(const QString &key, std::function<void()> again)
 {
     // Asked twice without an answer, it is sent again once.
-    const auto same = [&key](const auto &call) { return call.first == key; };
-    m_unanswered.erase(std::remove_if(m_unanswered.begin(), m_unanswered.end(), same), m_unanswered.end());
+    dropUnanswered(key);
     m_unanswered.append({key, std::move(again)});
     if (!m_noAnswerAlerts) {
         m_screen->showLoadFailed([this] { sendUnansweredAgain(); });
@@ -187,12 +186,14 @@ void RequestScope::noAnswer(const QString &key, std::function<void()> again)
 
 void RequestScope::answered(const QString &key)
 {
-    const qsizetype before = m_unanswered.size();
-    const auto same = [&key](const auto &call) { return call.first == key; };
-    m_unanswered.erase(std::remove_if(m_unanswered.begin(), m_unanswered.end(), same), m_unanswered.end());
     // The same load answered now (the screen asked again itself): nothing is left to say.
-    if (before != m_unanswered.size() && m_unanswered.isEmpty())
+    if (dropUnanswered(key) && m_unanswered.isEmpty())
         m_screen->hideLoadFailed();
+}
+
+bool RequestScope::dropUnanswered(const QString &key)
+{
+    return m_unanswered.removeIf([&key](const auto &call) { return call.first == key; }) > 0;
 }
 
 void RequestScope::sendUnansweredAgain()

@@ -146,6 +146,8 @@ private:
     static bool saysNoAnswer(const Options &options);
     void noAnswer(const QString &key, std::function<void()> again);
     void answered(const QString &key);
+    // Takes the load out of those without an answer; false when it was not among them.
+    bool dropUnanswered(const QString &key);
     void setSubmission(Submission submission);
     void beginBusy();
     void endBusy();
