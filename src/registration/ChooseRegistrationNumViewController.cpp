@@ -32,7 +32,7 @@ void ChooseRegistrationNumViewController::viewDidLoad()
     m_labelAmpm->setObjectName(QStringLiteral("labelAmpm"));
     m_labelRegTitle = new PlainLabel(KQConfigure::configure(QStringLiteral("REGISTER_AMOUNT_DISP_CONTENT")), head);
     m_labelRegTitle->setObjectName(QStringLiteral("labelRegTitle"));
-    m_labelRegfee = new PlainLabel(QString::number(SlotList::fee(sch()), 'f', 2), head);
+    m_labelRegfee = new PlainLabel(SlotList::feeText(sch()), head);
     m_labelRegfee->setObjectName(QStringLiteral("labelRegfee"));
     Theme::setTextColor(m_labelRegfee, Theme::feeAmountColor());
     QLabel *labelUnit = new PlainLabel(QStringLiteral("元"), head);

@@ -1,6 +1,7 @@
 #include "RegistrationScreenTest.h"
 
 #include "platform/foundation/DeviceIdentifier.h"
+#include "platform/json/ServiceValue.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
@@ -9,6 +10,7 @@
 #include "registration/ChooseRegistrationTimeViewController.h"
 #include "registration/InfoViewController.h"
 #include "registration/RegistrationTimeTableViewCell.h"
+#include "support/MoneyAmounts.h"
 
 #include <QLabel>
 #include <QListView>
@@ -138,6 +140,35 @@ TEST(ChooseRegistrationSlotsTest, TheListShowsTheSlotsInAnswerOrderWithTheFee)
     EXPECT_EQ(shownColor(list->labelFee(), 10), QColor(70, 70, 70));
     EXPECT_EQ(shownColor(list->labelDeptAndDoc(), 6), Theme::themeColor());
 }
+
+// Both screens show the schedule's fee with the cents that were sent, as
+// text or as a JSON number.
+class SlotScreensFee : public ::testing::TestWithParam<MoneyAmounts::Amount>
+{
+};
+
+TEST_P(SlotScreensFee, ShownWithTwoDecimals)
+{
+    SingleSch sch = slotSchedule();
+    sch.regFee = ServiceValue::text(GetParam().sent);
+    sch.fee = QStringLiteral("0");
+    const QString shown = GetParam().shown;
+
+    ScreenHarness gridHarness;
+    gridHarness.http.answerData(QStringLiteral("100708"), QJsonObject{{"dataList", slotsAnswer()}});
+    auto *grid = openSlots<ChooseRegistrationNumViewController>(gridHarness, sch);
+    gridHarness.flush();
+    EXPECT_EQ(grid->labelRegfee()->text(), shown);
+
+    ScreenHarness listHarness;
+    listHarness.http.answerData(QStringLiteral("100708"), QJsonObject{{"dataList", slotsAnswer()}});
+    auto *list = openSlots<ChooseRegistrationTimeViewController>(listHarness, sch);
+    listHarness.flush();
+    EXPECT_EQ(shownText(list->labelFee()), QStringLiteral("挂号费用: %1元").arg(shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(Amounts, SlotScreensFee, ::testing::ValuesIn(MoneyAmounts::all()),
+                         [](const auto &info) { return MoneyAmounts::name(info.param); });
 
 TEST(ChooseRegistrationSlotsTest, ATappedSlotOpensTheConfirmScreenWithTheWholeSlot)
 {

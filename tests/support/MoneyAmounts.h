@@ -3,17 +3,21 @@
 #include <QJsonValue>
 #include <QList>
 #include <QString>
+#include <ostream>
 #include <string>
 
 // Amounts as the service sends them, as text and as a JSON number, with the
 // two decimals a screen shows for each: from 131072 up a single-precision
-// reading loses or gains a cent, and a bill may run to ten digits.
+// reading loses or gains a cent, and a bill may run to ten digits; a tie of
+// the binary value rounds to even (Qt's own formatting rounds it up), and
+// what rounds to zero shows no sign.
 namespace MoneyAmounts {
 
 struct Amount
 {
     QJsonValue sent;
     QString shown;
+    std::string name; // how it was sent and its digits, for a test's name
 };
 
 inline QList<Amount> all()
@@ -30,21 +34,34 @@ inline QList<Amount> all()
                    {"131072.01", 131072.01, "131072.01"},
                    {"200000.01", 200000.01, "200000.01"},
                    {"1234567.89", 1234567.89, "1234567.89"},
-                   {"9999999999.99", 9999999999.99, "9999999999.99"}};
+                   {"9999999999.99", 9999999999.99, "9999999999.99"},
+                   {"128.5", 128.5, "128.50"},
+                   {"0.005", 0.005, "0.01"},
+                   {"2.675", 2.675, "2.67"},
+                   {"0.125", 0.125, "0.12"},
+                   {"-2.625", -2.625, "-2.62"},
+                   {"-0.004", -0.004, "0.00"},
+                   {"-0.0049", -0.0049, "0.00"}};
     QList<Amount> out;
     for (const auto &amount : amounts) {
-        out.append({QJsonValue(QString::fromLatin1(amount.text)), QString::fromLatin1(amount.shown)});
-        out.append({QJsonValue(amount.number), QString::fromLatin1(amount.shown)});
+        QString digits = QString::fromLatin1(amount.text);
+        digits.replace(u'.', u'_').replace(u'-', u'm');
+        const QString shown = QString::fromLatin1(amount.shown);
+        out.append({QJsonValue(QString::fromLatin1(amount.text)), shown, "text_" + digits.toStdString()});
+        out.append({QJsonValue(amount.number), shown, "number_" + digits.toStdString()});
     }
     return out;
 }
 
-// A test name for an amount: how it was sent and its digits.
 inline std::string name(const Amount &amount)
 {
-    QString digits = amount.shown;
-    digits.replace(u'.', u'_');
-    return (amount.sent.isString() ? "text_" : "number_") + digits.toStdString();
+    return amount.name;
+}
+
+// What a failing case prints for its parameter.
+inline void PrintTo(const Amount &amount, std::ostream *out)
+{
+    *out << amount.name;
 }
 
 } // namespace MoneyAmounts

@@ -1,5 +1,7 @@
 #include "health/models/PrescriptionText.h"
 
+#include "models/MoneyText.h"
+
 #include <algorithm>
 
 namespace {
@@ -42,7 +44,6 @@ PrescriptionText::Head PrescriptionText::head(const QList<PrescriptionDrug> &dru
 {
     const auto field = [&drugs](QString PrescriptionDrug::*member) { return firstOf(drugs, member); };
     const QStringList place{field(&PrescriptionDrug::prescHospital), field(&PrescriptionDrug::prescDept)};
-    const double fee = field(&PrescriptionDrug::prescAmount).toDouble();
     Head out;
     out.number = QStringLiteral("NO.") + field(&PrescriptionDrug::prescNo);
     out.type = field(&PrescriptionDrug::prescTypeName);
@@ -52,7 +53,7 @@ PrescriptionText::Head PrescriptionText::head(const QList<PrescriptionDrug> &dru
     out.doctor = QStringLiteral("医生:  ") + field(&PrescriptionDrug::doctor);
     out.pharmacist = QStringLiteral("药师:  ") + field(&PrescriptionDrug::pharmacist);
     out.feeType = QStringLiteral("费别:  ") + field(&PrescriptionDrug::payType);
-    out.fee = QStringLiteral("药费:  ") + QString::number(fee, 'f', 2);
+    out.fee = QStringLiteral("药费:  ") + MoneyText::twoDecimals(field(&PrescriptionDrug::prescAmount));
     return out;
 }
 

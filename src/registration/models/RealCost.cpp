@@ -1,11 +1,11 @@
 #include "registration/models/RealCost.h"
 
 #include "platform/json/ServiceValue.h"
-#include "models/DecimalText.h"
+#include "models/MoneyText.h"
 
 double RealCost::price() const
 {
-    return DecimalText::value(allFee);
+    return MoneyText::value(allFee);
 }
 
 std::optional<RealCost> RealCost::from(const QJsonValue &answer)

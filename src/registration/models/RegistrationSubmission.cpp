@@ -4,6 +4,7 @@
 #include "platform/json/IntegerValue.h"
 #include "platform/json/ServiceValue.h"
 #include "models/DecimalText.h"
+#include "models/MoneyText.h"
 #include "registration/models/ScheduleRules.h"
 
 namespace {
@@ -115,7 +116,7 @@ double RegistrationSubmission::schedulePrice(const SingleSch &sch)
 
 QString RegistrationSubmission::feeText(double price)
 {
-    return QString::number(price, 'f', 2);
+    return MoneyText::twoDecimals(price);
 }
 
 QString RegistrationSubmission::priceText(double price)

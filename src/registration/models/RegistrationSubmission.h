@@ -72,8 +72,8 @@ public:
 
     // The schedule's regFee + fee, in the one precision of every amount.
     static double schedulePrice(const SingleSch &sch);
-    static QString feeText(double price);   // "%.2f"
-    static QString priceText(double price); // "%.2f元"
+    static QString feeText(double price);   // "5.50"
+    static QString priceText(double price); // "5.50元"
     // The real cost is asked (100727) for same-day registrations when IF_REAL_COST reads 0.
     static bool asksRealCost(const Context &context, int ghRegType);
     static QJsonObject realCostArgs(const Context &context, const SingleSch &sch);

@@ -5,6 +5,7 @@
 #include "platform/json/ServiceRows.h"
 #include "platform/json/ServiceValue.h"
 #include "models/DecimalText.h"
+#include "models/MoneyText.h"
 #include "registration/models/ScheduleRules.h"
 
 #include <algorithm>
@@ -43,7 +44,12 @@ QList<ScheduleSlot> SlotList::byNumber() const
 
 double SlotList::fee(const SingleSch &sch)
 {
-    return DecimalText::value(sch.regFee) + DecimalText::value(sch.fee);
+    return MoneyText::value(sch.regFee) + MoneyText::value(sch.fee);
+}
+
+QString SlotList::feeText(const SingleSch &sch)
+{
+    return MoneyText::twoDecimals(fee(sch));
 }
 
 QString SlotList::gridDate(const SingleSch &sch)
@@ -69,7 +75,7 @@ QString SlotList::header(const SingleSch &sch, const QString &chosenDeptName, in
 
 QString SlotList::listFeeLine(const QString &label, const SingleSch &sch)
 {
-    return QStringLiteral("%1: %2元").arg(label, QString::number(fee(sch), 'f', 2));
+    return QStringLiteral("%1: %2元").arg(label, feeText(sch));
 }
 
 QJsonObject SlotList::requestArgs(const SingleSch &sch, const QString &hosId, const QString &appImei)

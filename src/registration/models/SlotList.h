@@ -21,8 +21,10 @@ struct SlotList
     // No data is no slot; an answer that is no object is refused.
     static std::optional<SlotList> from(const QJsonValue &answer);
 
-    // regFee + fee of the schedule, each read as a decimal number.
+    // regFee + fee of the schedule, each read as an amount.
     static double fee(const SingleSch &sch);
+    // That fee with two decimals: "5.50".
+    static QString feeText(const SingleSch &sch);
     // "yyyy/MM/dd" from the schedule's eight digits.
     static QString gridDate(const SingleSch &sch);
     // "yyyy/MM/dd 上午" (the date only when it is a real date).

@@ -7,6 +7,7 @@
 #include "health/models/PrescriptionList.h"
 #include "health/models/PrescriptionText.h"
 #include "health/models/VisitRecords.h"
+#include "support/MoneyAmounts.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -155,6 +156,22 @@ TEST(PrescriptionTextTest, DrugLinesHeadFootAndHeight)
     EXPECT_EQ(PrescriptionText::tableHeight(0, 583), 205);
     EXPECT_TRUE(PrescriptionDetail::from(QJsonValue())->drugs.isEmpty());
 }
+
+// The prescription's fee shows the cents that were sent, as text or as a JSON number.
+class PrescriptionFee : public ::testing::TestWithParam<MoneyAmounts::Amount>
+{
+};
+
+TEST_P(PrescriptionFee, ShownWithTwoDecimals)
+{
+    const std::optional<PrescriptionDetail> detail =
+        PrescriptionDetail::from(QJsonArray{QJsonObject{{"drugName", "板蓝根"}, {"prescAmount", GetParam().sent}}});
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(PrescriptionText::head(detail->drugs).fee, QStringLiteral("药费:  ") + GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Amounts, PrescriptionFee, ::testing::ValuesIn(MoneyAmounts::all()),
+                         [](const auto &info) { return MoneyAmounts::name(info.param); });
 
 TEST(HistoryListTest, KindsOrderTextsAndSwipes)
 {
