@@ -7,6 +7,7 @@
 #include "core/KQConfigure.h"
 #include "core/Session.h"
 #include "hospitals/models/HospitalText.h"
+#include "models/MoneyText.h"
 #include "platform/clients/StatisticsClient.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/DeviceIdentifier.h"
@@ -243,7 +244,7 @@ void InfoViewController::viewDidLoad()
     layout->addWidget(viewContainBtn);
 
     setContent();
-    setPrice(0);
+    setPrice(0, QString());
     loadNotes();
     m_argsDic = QJsonObject();
     whenPersonChanges(
@@ -364,7 +365,7 @@ void InfoViewController::getRegistration()
         askRealCost();
         return;
     }
-    setPrice(RegistrationSubmission::schedulePrice(m_sch));
+    setPrice(RegistrationSubmission::schedulePrice(m_sch), RegistrationSubmission::scheduleFee(m_sch));
     afterPrice();
 }
 
@@ -379,7 +380,7 @@ void InfoViewController::askRealCost()
         .keepsScreen()
         .success([this](const RealCost &cost) {
             m_priceFailure->hide();
-            setPrice(cost.price());
+            setPrice(cost.price(), RegistrationSubmission::realCostFee(cost));
             afterPrice();
         })
         .failure([this](const QJsonValue &code, const QString &message) {
@@ -400,15 +401,15 @@ void InfoViewController::showPriceFailure(const QString &reason)
     m_priceFailure->show();
 }
 
-void InfoViewController::setPrice(double price)
+void InfoViewController::setPrice(double price, const QString &fee)
 {
     m_appointmentPrice = price;
     if (!m_argsDic.isEmpty()) {
-        m_argsDic.insert(QStringLiteral("fee"), RegistrationSubmission::feeText(price));
+        m_argsDic.insert(QStringLiteral("fee"), fee);
         m_ready = true;
     }
     m_priceLabel->setText(QStringLiteral("<span style=\"color:%1\">%2</span><span style=\"color:black\">元</span>")
-                              .arg(Theme::css(Theme::priceAmountColor()), RegistrationSubmission::feeText(price)));
+                              .arg(Theme::css(Theme::priceAmountColor()), MoneyText::twoDecimals(price)));
 }
 
 void InfoViewController::afterPrice()

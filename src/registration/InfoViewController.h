@@ -77,7 +77,8 @@ private:
     void getRegistration();
     void askRealCost();
     void showPriceFailure(const QString &reason);
-    void setPrice(double price);
+    // The price shown, and the fee the submission sends for it.
+    void setPrice(double price, const QString &fee);
     void afterPrice();
     void openCards(bool asDelegate);
     void openOrder(const QVariantMap &properties);

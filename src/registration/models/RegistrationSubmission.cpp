@@ -3,9 +3,9 @@
 #include "platform/foundation/ServiceCalendar.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/json/ServiceValue.h"
-#include "models/DecimalText.h"
 #include "models/MoneyText.h"
 #include "registration/models/ScheduleRules.h"
+#include "registration/models/SlotList.h"
 
 namespace {
 
@@ -111,17 +111,18 @@ RegistrationSubmission::SubmitStep RegistrationSubmission::submitStep(int hosMus
 
 double RegistrationSubmission::schedulePrice(const SingleSch &sch)
 {
-    return DecimalText::value(sch.regFee) + DecimalText::value(sch.fee);
+    return SlotList::fee(sch);
 }
 
-QString RegistrationSubmission::feeText(double price)
+QString RegistrationSubmission::scheduleFee(const SingleSch &sch)
 {
-    return MoneyText::twoDecimals(price);
+    return SlotList::feeText(sch);
 }
 
-QString RegistrationSubmission::priceText(double price)
+QString RegistrationSubmission::realCostFee(const RealCost &cost)
 {
-    return feeText(price) + QStringLiteral("元");
+    // The hospital books at the fee it quoted, not at the app's rounding of it.
+    return cost.allFee.isEmpty() ? MoneyText::twoDecimals(0.0) : cost.allFee;
 }
 
 bool RegistrationSubmission::asksRealCost(const Context &context, int ghRegType)

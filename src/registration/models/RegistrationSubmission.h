@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/HospitalParameters.h"
+#include "registration/models/RealCost.h"
 #include "registration/models/ScheduleSlot.h"
 #include "registration/models/SingleSch.h"
 #include "registration/models/SubmittedRegistration.h"
@@ -72,8 +73,10 @@ public:
 
     // The schedule's regFee + fee, in the one precision of every amount.
     static double schedulePrice(const SingleSch &sch);
-    static QString feeText(double price);   // "5.50"
-    static QString priceText(double price); // "5.50元"
+    // The fee sent for it: a sum of the app's own, with two decimals.
+    static QString scheduleFee(const SingleSch &sch);
+    // The fee sent for a real cost: allFee as the service wrote it; "0.00" when it wrote none.
+    static QString realCostFee(const RealCost &cost);
     // The real cost is asked (100727) for same-day registrations when IF_REAL_COST reads 0.
     static bool asksRealCost(const Context &context, int ghRegType);
     static QJsonObject realCostArgs(const Context &context, const SingleSch &sch);

@@ -1,6 +1,10 @@
+#include "models/MoneyText.h"
 #include "registration/models/RealCost.h"
+#include "registration/models/RegistrationSubmission.h"
 #include "registration/models/SlotList.h"
 #include "registration/models/SubmittedRegistration.h"
+#include "platform/json/ServiceValue.h"
+#include "support/MoneyAmounts.h"
 #include "support/ReaderAnswers.h"
 #include "support/SandboxFixtureData.h"
 
@@ -105,20 +109,25 @@ TEST(BookingAnswersTest, SlotTimesAndTheirOrderByNumber)
 
 TEST(BookingAnswersTest, CostsAndOrdersWhateverTheirKinds)
 {
+    // The fee the booking sends is the real cost as the service wrote it.
     struct CostCase
     {
         const char *answer;
         std::optional<float> price; // nothing: refused
+        const char *fee = "";
     };
-    for (const CostCase &c : {CostCase{R"({"allFee":"20.50"})", 20.5f}, CostCase{R"({"allFee":20.5})", 20.5f},
-                              CostCase{R"({"allFee":" 7元"})", 7.0f}, CostCase{R"({"allFee":"免费"})", 0.0f},
-                              CostCase{R"({"allFee":true})", 0.0f}, CostCase{R"({})", 0.0f}, CostCase{"null", 0.0f},
-                              CostCase{R"([20.5])", std::nullopt}, CostCase{"20.5", std::nullopt}}) {
+    for (const CostCase &c :
+         {CostCase{R"({"allFee":"20.50"})", 20.5f, "20.50"}, CostCase{R"({"allFee":20.5})", 20.5f, "20.5"},
+          CostCase{R"({"allFee":" 7元"})", 7.0f, " 7元"}, CostCase{R"({"allFee":"1e2"})", 100.0f, "1e2"},
+          CostCase{R"({"allFee":"免费"})", 0.0f, "免费"}, CostCase{R"({"allFee":true})", 0.0f, "0.00"},
+          CostCase{R"({})", 0.0f, "0.00"}, CostCase{"null", 0.0f, "0.00"}, CostCase{R"([20.5])", std::nullopt},
+          CostCase{"20.5", std::nullopt}}) {
         SCOPED_TRACE(c.answer);
         const std::optional<RealCost> cost = RealCost::from(ReaderAnswers::json(c.answer));
         ASSERT_EQ(cost.has_value(), c.price.has_value());
         if (cost) {
             EXPECT_FLOAT_EQ(cost->price(), *c.price);
+            EXPECT_EQ(RegistrationSubmission::realCostFee(*cost), QString::fromUtf8(c.fee));
         }
     }
 
@@ -147,3 +156,33 @@ TEST(BookingAnswersTest, CostsAndOrdersWhateverTheirKinds)
         EXPECT_EQ(SubmittedRegistration::from(ReaderAnswers::json(c.answer)), c.read);
     }
 }
+
+// The schedule's fee as the slot screens and the price bar show it, and as
+// the booking sends it; the real cost as shown and as sent. Each amount
+// sent as text or as a JSON number.
+class BookingAmounts : public ::testing::TestWithParam<MoneyAmounts::Amount>
+{
+};
+
+TEST_P(BookingAmounts, ShownWithTwoDecimalsAndSent)
+{
+    const MoneyAmounts::Amount &amount = GetParam();
+    const QString text = ServiceValue::text(amount.sent);
+    for (const bool asRegFee : {true, false}) {
+        SCOPED_TRACE(asRegFee ? "regFee" : "fee");
+        SingleSch sch;
+        (asRegFee ? sch.regFee : sch.fee) = text;
+        (asRegFee ? sch.fee : sch.regFee) = QStringLiteral("0");
+        EXPECT_EQ(SlotList::feeText(sch), amount.shown);
+        EXPECT_EQ(SlotList::listFeeLine(QStringLiteral("挂号费用"), sch),
+                  QStringLiteral("挂号费用: %1元").arg(amount.shown));
+        EXPECT_EQ(RegistrationSubmission::scheduleFee(sch), amount.shown);
+    }
+    const std::optional<RealCost> cost = RealCost::from(QJsonObject{{"allFee", amount.sent}});
+    ASSERT_TRUE(cost);
+    EXPECT_EQ(MoneyText::twoDecimals(cost->price()), amount.shown);
+    EXPECT_EQ(RegistrationSubmission::realCostFee(*cost), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Amounts, BookingAmounts, ::testing::ValuesIn(MoneyAmounts::all()),
+                         [](const auto &info) { return MoneyAmounts::name(info.param); });
