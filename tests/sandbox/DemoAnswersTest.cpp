@@ -97,13 +97,14 @@ TEST(DemoAnswersTest, EachReportDetailIsTheReportOfTheList)
 // offered, asked for on that day.
 TEST(DemoAnswersTest, EachDunningNoticeIsTheNoticeOfTheList)
 {
-    const QJsonArray months = demoAnswer("102201", {{"costType", "2"}, {"currentPage", "1"}, {"lastDate", ""}})
-                                  .value("data")
-                                  .toObject()
-                                  .value("result")
-                                  .toObject()
-                                  .value("monthList")
-                                  .toArray();
+    const QJsonArray months =
+        demoAnswer("102201", {{"psnId", "880001"}, {"costType", "2"}, {"currentPage", "1"}, {"lastDate", ""}})
+            .value("data")
+            .toObject()
+            .value("result")
+            .toObject()
+            .value("monthList")
+            .toArray();
     QSet<QString> notices;
     int listed = 0;
     for (const QJsonValue &month : months) {
@@ -139,11 +140,12 @@ TEST(DemoAnswersTest, EachInpatientSheetIsTheDayOfTheListAndAddsUp)
     for (const char *costType : {"1", "3"}) {
         QString lastDate;
         for (int page = 1; page <= 5; ++page) {
-            const QJsonObject data =
-                demoAnswer("102201",
-                           {{"costType", costType}, {"currentPage", QString::number(page)}, {"lastDate", lastDate}})
-                    .value("data")
-                    .toObject();
+            const QJsonObject data = demoAnswer("102201", {{"psnId", "880001"},
+                                                           {"costType", costType},
+                                                           {"currentPage", QString::number(page)},
+                                                           {"lastDate", lastDate}})
+                                         .value("data")
+                                         .toObject();
             for (const QJsonValue &month : data.value("result").toObject().value("monthList").toArray()) {
                 for (const QJsonValue &day : month.toObject().value("dayList").toArray()) {
                     const QString costDay = day.toObject().value("day").toString();

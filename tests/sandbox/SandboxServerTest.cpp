@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <arpa/inet.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <mutex>
@@ -841,6 +842,77 @@ TEST_F(SandboxTest, APersonsRecordsAnswerOnlyThatPersonSignedIn)
               QStringLiteral("王五"));
     EXPECT_EQ(said(askWith(token, "100203", {{"psnId", "880001"}})), signInFirst);
     EXPECT_EQ(said(askWith(token, "102407", demoOrders)), signInFirst);
+}
+
+// A person's own lists answer the person the request names, as the app
+// names them: the demo user hears the demo's rows, another account none of them.
+TEST_F(SandboxTest, APersonsOwnListsAnswerThePersonAsked)
+{
+    struct Person
+    {
+        const char *user, *password, *psnId, *idCard;
+    };
+    const Person demo{"13800138000", "123456", "880001", "110101199003071234"};
+    const Person other{"110101199505052345", "abc123", "880002", "110101199505052345"};
+    struct Row
+    {
+        const char *funcode;
+        QStringList rowsAt;                              // the list's keys under the answer
+        std::function<QJsonObject(const Person &)> args; // as the app asks
+    };
+    const auto sheets = [](const char *costType) {
+        return [costType](const Person &p) {
+            return QJsonObject{{"hosId", "1001"},    {"psnId", p.psnId},   {"source", "1"},
+                               {"idCard", p.idCard}, {"patName", ""},      {"costType", costType},
+                               {"pageSize", "15"},   {"currentPage", "1"}, {"lastDate", ""}};
+        };
+    };
+    const Row rows[] = {
+        {"102301",
+         {"data", "drugReminderList"},
+         [](const Person &p) {
+             return QJsonObject{{"hosId", "1001"}, {"psnId", p.psnId}, {"reminderDate", ""}};
+         }},
+        {"102407",
+         {"data", "orderList"},
+         [](const Person &p) {
+             return QJsonObject{{"hosId", "1001"}, {"cardId", p.idCard}};
+         }},
+        {"102501",
+         {"data", "reportList"},
+         [](const Person &p) {
+             return QJsonObject{{"hosId", "1001"}, {"cardId", p.idCard}};
+         }},
+        {"102201", {"data", "result", "monthList"}, sheets("1")},
+        {"102201", {"data", "result", "monthList"}, sheets("3")},
+        {"102201", {"data", "result", "monthList"}, sheets("2")},
+    };
+    const auto signedIn = [this](const Person &p) {
+        const QString token = issueToken();
+        const QJsonObject answer =
+            askWith(token, "100301",
+                    {{"user", p.user}, {"password", Security::passwordDigest(QString::fromLatin1(p.password))}});
+        EXPECT_EQ(said(answer), QStringLiteral("0:登录成功")) << p.user;
+        return token;
+    };
+    const QString demoToken = signedIn(demo);
+    const QString otherToken = signedIn(other);
+    const auto listOf = [this](const QString &token, const Row &row, const Person &p) {
+        const QJsonObject answer = askWith(token, QString::fromLatin1(row.funcode), row.args(p));
+        EXPECT_EQ(answer.value("code").toInt(-1), 0) << p.psnId << " " << said(answer).toStdString();
+        QJsonValue at = answer;
+        for (const QString &key : row.rowsAt)
+            at = at.toObject().value(key);
+        return at.toArray();
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(QJsonDocument(row.args(demo)).toJson(QJsonDocument::Compact).toStdString());
+        const QJsonArray demoRows = listOf(demoToken, row, demo);
+        EXPECT_FALSE(demoRows.isEmpty()) << row.funcode << ": the demo user's rows";
+        for (const QJsonValue &entry : listOf(otherToken, row, other))
+            EXPECT_FALSE(demoRows.contains(entry))
+                << row.funcode << ": the demo user's row " << QJsonDocument(entry.toObject()).toJson().toStdString();
+    }
 }
 
 QJsonObject recordIn(const QJsonObject &list, const QString &orderId)

@@ -7,7 +7,8 @@
 
 TEST(DrugReminderListTest, ReadsTheDemosReminders)
 {
-    const std::optional<DrugReminderList> list = DrugReminderList::from(SandboxFixtureData::data("102301"));
+    const std::optional<DrugReminderList> list =
+        DrugReminderList::from(SandboxFixtureData::data("102301", {{"psnId", "880001"}}));
     ASSERT_TRUE(list);
     ASSERT_EQ(list->drugReminderList.size(), 5);
     const DrugReminder &first = list->drugReminderList.at(0);

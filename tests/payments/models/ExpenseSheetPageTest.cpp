@@ -20,9 +20,10 @@ Pager pager(const QString &currentPage, const QString &totalPages)
 TEST(ExpenseSheetPageTest, ReadsThePagesTheDemoSends)
 {
     auto text = [](const QJsonValue &object, const char *key) { return ServiceValue::text(object[key]); };
-    const QJsonObject pages[] = {{{"costType", "1"}, {"currentPage", "1"}, {"lastDate", ""}},
-                                 {{"costType", "3"}, {"currentPage", "1"}},
-                                 {{"costType", "2"}, {"currentPage", "1"}}};
+    // The demo user's sheets.
+    const QJsonObject pages[] = {{{"psnId", "880001"}, {"costType", "1"}, {"currentPage", "1"}, {"lastDate", ""}},
+                                 {{"psnId", "880001"}, {"costType", "3"}, {"currentPage", "1"}},
+                                 {{"psnId", "880001"}, {"costType", "2"}, {"currentPage", "1"}}};
     for (const QJsonObject &args : pages) {
         SCOPED_TRACE(QJsonDocument(args).toJson(QJsonDocument::Compact).toStdString());
         const QJsonValue demo = SandboxFixtureData::data("102201", args);

@@ -9,7 +9,9 @@ namespace {
 
 TEST(CheckupOrderTest, ReadsTheDemosOrders)
 {
-    const std::optional<CheckupOrderList> list = CheckupOrderList::from(SandboxFixtureData::data("102407"));
+    // The demo user's, by the ID number.
+    const std::optional<CheckupOrderList> list =
+        CheckupOrderList::from(SandboxFixtureData::data("102407", {{"cardId", "110101199003071234"}}));
     ASSERT_TRUE(list);
     ASSERT_GE(list->orderList.size(), 4);
     const CheckupOrder &first = list->orderList.first();

@@ -33,7 +33,8 @@ TEST(CheckupReportTest, ReadsTheDemosReportAndList)
     EXPECT_FALSE(report->conclusion.isEmpty());
     EXPECT_FALSE(report->suggest.isEmpty());
 
-    const std::optional<CheckupReportList> list = CheckupReportList::from(SandboxFixtureData::data("102501"));
+    const std::optional<CheckupReportList> list =
+        CheckupReportList::from(SandboxFixtureData::data("102501", {{"cardId", "110101199003071234"}}));
     ASSERT_TRUE(list);
     ASSERT_EQ(list->reportList.size(), 2);
     EXPECT_EQ(list->reportList.first(), (CheckupReportEntry{"R2026110001", "2026-11-25 08:30", "健康体检B套餐"}));
