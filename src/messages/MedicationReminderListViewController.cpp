@@ -77,6 +77,7 @@ void MedicationReminderListViewController::viewDidLoad()
     m_paging->reload();
     whenPersonChanges([this] {
         // Someone else's reminders go; the new person's are asked for as on opening.
+        ++m_personChanges;
         m_rows.setRows({});
         m_savingSwitches.clear();
         m_paging->forget();
@@ -171,17 +172,23 @@ void MedicationReminderListViewController::switchValueChanged(int row, bool isOn
     // The store is written off the main thread; the store keeps its
     // operations apart. The answer comes back to this screen only while it lives.
     MedicineLocalDBManager &store = MedicineLocalDBManager::shareManager();
+    // The person whose switch it is, read here: the settings are the main
+    // thread's, and a sign-out may come before the task runs.
+    const QString person = Session::psnId();
     auto promise = std::make_shared<QPromise<bool>>();
     auto *watcher = new QFutureWatcher<bool>(this);
-    connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher, id, isOn] {
+    connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher, id, isOn, changes = m_personChanges] {
         const bool ok = watcher->future().resultCount() > 0 && watcher->result();
         watcher->deleteLater();
+        // The rows shown now are another person's.
+        if (changes != m_personChanges)
+            return;
         switchSaved(id, isOn, ok);
     });
     watcher->setFuture(promise->future());
     promise->start();
-    QThreadPool::globalInstance()->start([promise, &store, id, isOn] {
-        promise->addResult(store.updateMedicationIsOpenReminder(isOn, id));
+    QThreadPool::globalInstance()->start([promise, &store, id, isOn, person] {
+        promise->addResult(store.updateMedicationIsOpenReminder(isOn, id, person));
         promise->finish();
     });
 }

@@ -4,8 +4,11 @@
 #include "messages/MedicationReminderListTableViewCell.h"
 #include "messages/MedicationReminderListViewController.h"
 #include "messages/MedicationReminderNoticeViewController.h"
+#include "core/SignOut.h"
 #include "messages/stores/MedicineLocalDBManager.h"
+#include "platform/db/SqliteDatabase.h"
 #include "platform/foundation/BundleInfo.h"
+#include "platform/foundation/NotificationHub.h"
 #include "platform/notify/LocalNotificationCenter.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
@@ -14,7 +17,10 @@
 
 #include <QListView>
 #include <QLoggingCategory>
+#include <QSemaphore>
 #include <QTest>
+#include <QThreadPool>
+#include <memory>
 
 namespace {
 
@@ -29,6 +35,39 @@ void recordReminderListLog(QtMsgType, const QMessageLogContext &context, const Q
     if (QLatin1String(context.category) == QLatin1String("pc.messages.reminderlist"))
         reminderListLogLines().append(message);
 }
+
+// Keeps every thread of the global pool busy until released, so a task
+// started meanwhile waits in its queue.
+class HeldPool
+{
+public:
+    HeldPool()
+    {
+        QThreadPool *pool = QThreadPool::globalInstance();
+        m_threads = pool->maxThreadCount();
+        for (int i = 0; i < m_threads; ++i)
+            pool->start([started = m_started, gate = m_gate] {
+                started->release();
+                gate->acquire();
+            });
+        m_started->acquire(m_threads);
+    }
+    ~HeldPool() { release(); }
+    HeldPool(const HeldPool &) = delete;
+    HeldPool &operator=(const HeldPool &) = delete;
+
+    void release()
+    {
+        if (!std::exchange(m_released, true))
+            m_gate->release(m_threads);
+    }
+
+private:
+    std::shared_ptr<QSemaphore> m_started = std::make_shared<QSemaphore>();
+    std::shared_ptr<QSemaphore> m_gate = std::make_shared<QSemaphore>();
+    int m_threads = 0;
+    bool m_released = false;
+};
 
 class ReminderListWorld : public ReminderScreenTest
 {
@@ -62,10 +101,24 @@ public:
     {
         return rowIndex(list, row).data(Qt::CheckStateRole).toInt() == Qt::Checked;
     }
+    // Through the window, as a user's tap arrives.
     static void tapSwitch(MedicationReminderListViewController *list, int row)
     {
         const QRect knob = TableCellDelegate::switchRect(list->tableView()->rowRect(0, row));
-        QTest::mouseClick(list->tableView()->listView()->viewport(), Qt::LeftButton, {}, knob.center());
+        QWidget *viewport = list->tableView()->listView()->viewport();
+        QWidget *top = viewport->window();
+        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, viewport->mapTo(top, knob.center()));
+    }
+    // The switch as stored for the person psnId, read from the file without the settings.
+    static bool storedSwitchOn(const QString &psnId, const QString &id)
+    {
+        SqliteDatabase db(MedicineLocalDBManager::shareManager().databasePath());
+        EXPECT_TRUE(db.open());
+        SqliteResultSet rs = db.executeQuery(
+            QStringLiteral("SELECT isOpenReminder FROM tbMedicationReminder WHERE medicationId=? and psnId=?"),
+            {id, psnId});
+        EXPECT_TRUE(rs.next()) << psnId.toStdString() << " has reminder " << id.toStdString();
+        return rs.boolForColumn(QStringLiteral("isOpenReminder"));
     }
 
     NavigationController *stackRoot = nullptr;
@@ -181,6 +234,39 @@ TEST_F(ReminderListTest, TheSwitchSavesTheReminderAndItsNotificationsFollow)
         waitUntil([&] { return stored(QStringLiteral("1")).isOpenReminder() && list->data().at(0).isOpenReminder(); }));
     flush();
     EXPECT_EQ(pendingReminders().size(), 7);
+    EXPECT_TRUE(alerts().isEmpty());
+}
+
+// The switch is written for the person who tapped it, though another signs in
+// before the write runs; the new person's reminder and list stay as they were.
+TEST_F(ReminderListTest, ASwitchTappedBeforeASignOutIsSavedForWhoTappedIt)
+{
+    store(reminder(QStringLiteral("1"), 1, today(), 3, {"18:00"}), true);
+    signIn(QStringLiteral("P2"), QStringLiteral("李四"));
+    store(reminder(QStringLiteral("1"), 1, today(), 3, {"18:00"}), true);
+    signIn(QStringLiteral("P1"));
+    http.answerData(QStringLiteral("102301"), QJsonObject{});
+    MedicationReminderListViewController *list = openList();
+    ASSERT_EQ(names(list), QStringList{QStringLiteral("药1")});
+
+    HeldPool pool;
+    tapSwitch(list, 0);
+    EXPECT_FALSE(switchShownOn(list, 0)) << "the switch moves at once";
+    SignOut::signOut();
+    flush();
+    signIn(QStringLiteral("P2"), QStringLiteral("李四"));
+    NotificationHub::shared().post(NotificationName::SignedInPersonChanged);
+    ASSERT_TRUE(waitForRequest(QStringLiteral("102301"), 3));
+    flush();
+    ASSERT_EQ(names(list), QStringList{QStringLiteral("药1")});
+    pool.release();
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(5000));
+    flush();
+
+    EXPECT_FALSE(storedSwitchOn(QStringLiteral("P1"), QStringLiteral("1")));
+    EXPECT_TRUE(storedSwitchOn(QStringLiteral("P2"), QStringLiteral("1")));
+    EXPECT_TRUE(switchShownOn(list, 0));
+    EXPECT_TRUE(list->data().at(0).isOpenReminder());
     EXPECT_TRUE(alerts().isEmpty());
 }
 

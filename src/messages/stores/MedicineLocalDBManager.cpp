@@ -187,13 +187,19 @@ bool MedicineLocalDBManager::updateMedicationReminderTime(const QString &medicat
 
 bool MedicineLocalDBManager::updateMedicationIsOpenReminder(bool isOpen, const QString &medicationId)
 {
+    return updateMedicationIsOpenReminder(isOpen, medicationId, Session::psnId());
+}
+
+bool MedicineLocalDBManager::updateMedicationIsOpenReminder(bool isOpen, const QString &medicationId,
+                                                            const QString &psnId)
+{
     QMutexLocker lock(&m_mutex);
     if (!openDatabase())
         return false;
     CloseOnExit closer{*m_db};
     return m_db->executeUpdate(
         QStringLiteral("UPDATE tbMedicationReminder SET isOpenReminder=? WHERE medicationId=? and psnId=?"),
-        {isOpen ? 1 : 0, medicationId, reminderOwner()});
+        {isOpen ? 1 : 0, medicationId, psnId});
 }
 
 QStringList MedicineLocalDBManager::queryMedicationReminderTimeList()

@@ -16,7 +16,9 @@ class SqliteDatabase;
 // history of fired reminder notifications, in Library/DB/"temp.db". Every
 // statement touches only the rows of the person signed in at the call. The
 // file is opened and closed around each operation; each write is one
-// transaction. Operations may come from any thread; they never overlap.
+// transaction. Operations never overlap. The signed-in person is read from
+// the settings, which only the main thread may read: on another thread use a
+// form that is told the person.
 class MedicineLocalDBManager
 {
 public:
@@ -30,6 +32,8 @@ public:
     // index 0, 1 or 2: the first, second or third daily time.
     bool updateMedicationReminderTime(const QString &medicationId, const QString &time, int index);
     bool updateMedicationIsOpenReminder(bool isOpen, const QString &medicationId);
+    // The reminder of the person psnId, whoever is signed in when it runs.
+    bool updateMedicationIsOpenReminder(bool isOpen, const QString &medicationId, const QString &psnId);
     // Distinct reminder times, first-time column first; the empty text counts.
     QStringList queryMedicationReminderTimeList();
     QList<MedicationReminderModel> queryShouldReminderMedication(const QString &time);

@@ -4,6 +4,8 @@
 
 // The text-only form of the progress indicator: a message over a view that
 // hides itself (after 3 seconds unless told otherwise) and is then removed.
+// Unlike the busy indicator it takes no input: taps, clicks and wheel turns go
+// to what is under it.
 class Toast : public ProgressHUD
 {
     Q_OBJECT

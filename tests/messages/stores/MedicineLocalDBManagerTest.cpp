@@ -100,6 +100,21 @@ TEST_F(MedicineLocalDBManagerTest, EachPersonSeesAndChangesOnlyTheirOwnReminders
     EXPECT_EQ(stored.first().reminderTimeFirst(), QStringLiteral("07:30"));
 }
 
+// The form a pool thread uses: the person comes with the call, not from the settings.
+TEST_F(MedicineLocalDBManagerTest, ASwitchToldThePersonChangesTheirReminderWhoeverIsSignedIn)
+{
+    ASSERT_TRUE(store().insertMedicationReminderInfo({reminder(QStringLiteral("12"), QStringLiteral("08:00"))}));
+    signIn(QStringLiteral("P2"));
+    ASSERT_TRUE(store().insertMedicationReminderInfo({reminder(QStringLiteral("12"), QStringLiteral("08:00"))}));
+
+    ASSERT_TRUE(store().updateMedicationIsOpenReminder(false, QStringLiteral("12"), QStringLiteral("P1")));
+    ASSERT_EQ(store().queryMedicationReminderInfoList().size(), 1);
+    EXPECT_TRUE(store().queryMedicationReminderInfoList().first().isOpenReminder()) << "the signed-in one's stays";
+    signIn(QStringLiteral("P1"));
+    ASSERT_EQ(store().queryMedicationReminderInfoList().size(), 1);
+    EXPECT_FALSE(store().queryMedicationReminderInfoList().first().isOpenReminder());
+}
+
 TEST_F(MedicineLocalDBManagerTest, UpdatesTheReminderTimeChosenByIndex)
 {
     struct Case

@@ -1,13 +1,49 @@
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/Toast.h"
+#include "support/WindowInput.h"
 
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
+
+// A press and release at the widget's centre sent to its window, as a user's
+// arrive: whatever covers the widget there gets them first.
+void clickInWindow(QWidget *widget)
+{
+    QWidget *top = widget->window();
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, widget->mapTo(top, widget->rect().center()));
+}
+
+// A screen whose controls all lie under a toast: a button under its message,
+// one in a corner and a slider that a wheel turns.
+class ToastOverControls : public ::testing::Test
+{
+protected:
+    ToastOverControls()
+    {
+        view.resize(375, 600);
+        underMessage->setObjectName(QStringLiteral("underMessage"));
+        underMessage->setGeometry(view.width() / 2 - 80, view.height() / 2 - 22, 160, 44);
+        inCorner->setObjectName(QStringLiteral("inCorner"));
+        inCorner->setGeometry(10, 10, 80, 44);
+        slider->setGeometry(320, 400, 30, 150);
+        slider->setRange(0, 100);
+        slider->setValue(50);
+        view.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
+    }
+
+    QWidget view;
+    QPushButton *underMessage = new QPushButton(QStringLiteral("确定"), &view);
+    QPushButton *inCorner = new QPushButton(QStringLiteral("返回"), &view);
+    QSlider *slider = new QSlider(Qt::Vertical, &view);
+};
 
 TEST(Toast, TextOnlyWithBoldFifteenPointDetailAndTheGivenDuration)
 {
@@ -44,6 +80,34 @@ TEST(Toast, HidesOnItsOwnAndIsRemoved)
     EXPECT_TRUE(toast->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(toast.isNull(), 2000);
     EXPECT_EQ(hidden.count(), 1);
+}
+
+// Every tap that gets no answer says so in a toast: the next tap must not be lost under it.
+TEST_F(ToastOverControls, TapsAndWheelTurnsReachWhatIsUnderTheToastWhileItShows)
+{
+    QPointer<Toast> toast = Toast::showDetail(&view, QStringLiteral("无法连接到服务器"));
+    ASSERT_TRUE(toast->geometry().contains(underMessage->geometry()));
+    ASSERT_TRUE(toast->geometry().contains(inCorner->geometry()));
+    struct Moment
+    {
+        const char *name;
+        int afterMs;
+    };
+    for (const Moment m : {Moment{"at once", 0}, Moment{"halfway through its time", Toast::defaultDurationMs() / 2}}) {
+        SCOPED_TRACE(m.name);
+        if (m.afterMs)
+            QTest::qWait(m.afterMs);
+        ASSERT_TRUE(toast && toast->isShown());
+        for (QPushButton *button : {underMessage, inCorner}) {
+            QSignalSpy clicked(button, &QAbstractButton::clicked);
+            clickInWindow(button);
+            EXPECT_EQ(clicked.count(), 1) << button->objectName().toStdString();
+        }
+        const int before = slider->value();
+        WindowInput::wheel(slider, -120);
+        EXPECT_NE(slider->value(), before) << "the wheel turn reached the slider";
+        EXPECT_TRUE(toast && toast->isShown()) << "the toast keeps showing";
+    }
 }
 
 TEST(ProgressHUD, ShownOverAViewAndHiddenFromIt)
