@@ -17,7 +17,12 @@
 BaseViewController::BaseViewController(QWidget *parent) : ViewController(parent)
 { }
 
-BaseViewController::~BaseViewController() = default;
+BaseViewController::~BaseViewController()
+{
+    // The alert said what this screen did not get; it goes with the screen.
+    if (m_noAnswerAlert)
+        m_noAnswerAlert->withdraw();
+}
 
 RequestScope &BaseViewController::api()
 {
@@ -128,19 +133,33 @@ void BaseViewController::alertThenClose(const QString &message)
     });
 }
 
-void BaseViewController::showLoadFailed(std::function<void()> reload)
+void BaseViewController::drawLoadState()
 {
-    m_reload = std::move(reload);
+    const LoadState &state = loadState();
+    if (state.phase != LoadState::Phase::Unanswered) {
+        hideLoadFailed();
+        if (m_noAnswerAlert)
+            m_noAnswerAlert->withdraw();
+        return;
+    }
+    if (!m_noAnswerAlerts) {
+        showLoadFailed(state.failureText);
+        return;
+    }
+    // One alert says it for every load of the form that got none.
+    if (!m_noAnswerAlert)
+        m_noAnswerAlert = confirm(state.failureText.isEmpty() ? QStringLiteral("无法连接到服务器") : state.failureText,
+                                  QStringLiteral("确定"), QStringLiteral("重新加载"), [this] { runReload(); });
+}
+
+void BaseViewController::showLoadFailed(const QString &text)
+{
     if (!m_loadFailedView) {
         m_loadFailedView = new LoadFailedView(this);
         Theme::fill(m_loadFailedView, Theme::backgroundColor());
-        connect(m_loadFailedView, &LoadFailedView::reloadTapped, this, [this] {
-            hideLoadFailed();
-            // Run from a copy: the reload may fail at once and set another.
-            if (const std::function<void()> reload = m_reload)
-                reload();
-        });
+        connect(m_loadFailedView, &LoadFailedView::reloadTapped, this, [this] { runReload(); });
     }
+    m_loadFailedView->setFailureText(text);
     endEditing();
     m_loadFailedView->coverParent();
     m_loadFailedView->show();

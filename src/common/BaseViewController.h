@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/ui/LoadPart.h"
 #include "platform/ui/ViewController.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -13,8 +15,9 @@ class LoadFailedView;
 class RequestScope;
 
 // Base of every screen: keyboard handling, a back item without text for the
-// next screen, the common background, and the screen's service calls.
-class BaseViewController : public ViewController
+// next screen, the common background, and the screen's service calls. The
+// screen is the part its loads fill unless they name another (LoadPart).
+class BaseViewController : public ViewController, public LoadPart
 {
     Q_OBJECT
 public:
@@ -45,15 +48,19 @@ public:
     // The same over this screen; gone runs when it goes, while this screen lives.
     AlertView *notice(const QString &message, double seconds, std::function<void()> gone = {});
 
-    // What the screen shows came from a call that got no answer: the failure
-    // view ("加载失败，请检查网络后重试", "重新加载") covers the screen, and
-    // the bar leaves out the screen's right items, until "重新加载", which
-    // takes it away and runs reload. The request scope shows
-    // it for every load that got none (RequestScope::keepsScreen).
-    void showLoadFailed(std::function<void()> reload);
-    void hideLoadFailed();
+    // While a load of the screen got no usable answer (its load state says
+    // so) the failure view ("加载失败，请检查网络后重试", "重新加载") covers
+    // the screen and the bar leaves out the screen's right items, until
+    // "重新加载", which sends again what got none.
     // The failure view while it is shown, else nullptr.
     LoadFailedView *shownLoadFailedView() const;
+    // A form keeps what the patient typed: it says no answer in one alert
+    // ("无法连接到服务器", "确定", "重新加载") instead of covering the screen.
+    void setNoAnswerAlerts(bool alerts) { m_noAnswerAlerts = alerts; }
+
+    bool showsContent() const override { return false; }
+    void clearContent() override { }
+    QWidget *partWidget() override { return this; }
 
     // Pushes a screen made here onto this screen's stack, which then owns it;
     // without a stack the screen is deleted. The pushed screen or nullptr.
@@ -111,7 +118,12 @@ public:
     void closesWhenPersonChanges();
     void viewWillAppear(bool animated) override;
 
+protected:
+    void drawLoadState() override;
+
 private:
+    void showLoadFailed(const QString &text);
+    void hideLoadFailed();
     void observePersonChanges();
     // Removes this screen (or the screen holding it) and those above it from
     // its stack; false where it is no stack's or is the root of its stack.
@@ -127,5 +139,6 @@ private:
 
     std::unique_ptr<RequestScope> m_api;
     LoadFailedView *m_loadFailedView = nullptr;
-    std::function<void()> m_reload;
+    bool m_noAnswerAlerts = false;
+    QPointer<AlertView> m_noAnswerAlert;
 };

@@ -13,7 +13,7 @@ FormViewController::FormViewController(QWidget *parent) : BaseViewController(par
 {
     api().setSubmissionObserver([this] { updateSubmit(); });
     // What the patient typed stays: no answer is said in an alert.
-    api().setNoAnswerAlerts(true);
+    setNoAnswerAlerts(true);
 }
 
 void FormViewController::addField(const QString &name, QLineEdit *field, int maxLength, bool required)

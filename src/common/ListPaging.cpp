@@ -9,7 +9,17 @@ ListPaging::ListPaging(TableView *table, Mode mode, Request request, QObject *pa
     }
     connect(m_table, &TableView::refreshRequested, this, &ListPaging::reload);
     connect(m_table, &TableView::loadMoreRequested, this, &ListPaging::loadMore);
-    connect(m_table, &TableView::reloadTapped, this, &ListPaging::reload);
+    // Until the screen's request scope sends the pages again itself.
+    m_table->setReload([self = QPointer<ListPaging>(this)] {
+        if (self)
+            self->reload();
+    });
+}
+
+void ListPaging::setEmptyStateWaitsForAnswer(bool waits)
+{
+    if (m_table)
+        m_table->setEmptyStateWaitsForAnswer(waits);
 }
 
 void ListPaging::setPageCounter(std::function<int()> nextPage, std::function<bool()> hasMore)
@@ -41,10 +51,8 @@ void ListPaging::reload()
     if (m_table) {
         m_table->endLoadingMore();
         // The failure gives way to the new load: nothing is known until it ends.
-        if (m_table->isLoadFailed()) {
-            m_table->setLoadFailed(false);
-            m_table->setEmptyStateEnabled(false);
-        }
+        if (m_table->isLoadFailed())
+            m_table->setLoadState({LoadState::Phase::Loading, {}});
     }
     m_request(next(1));
 }
@@ -57,8 +65,8 @@ void ListPaging::forget()
         return;
     m_table->endRefreshing();
     m_table->endLoadingMore();
-    m_table->setLoadFailed(false);
-    m_table->setEmptyStateEnabled(false);
+    m_table->clearContent();
+    m_table->setLoadState({});
 }
 
 void ListPaging::loadMore()
@@ -75,15 +83,23 @@ void ListPaging::loadMore()
     m_request(next(nextPage()));
 }
 
-void ListPaging::end(const PageRequest &request, Ending ending)
+void ListPaging::end(const PageRequest &request, Ending ending, const QString &failureText)
 {
     if (!isCurrent(request) || !m_table)
         return;
     m_table->endRefreshing();
     m_table->endLoadingMore();
-    m_table->setLoadFailed(ending == Ending::Unreached);
-    if (ending == Ending::Answered || (ending == Ending::Refused && !m_emptyWaitsForAnswer))
-        m_table->setEmptyStateEnabled(true);
+    switch (ending) {
+    case Ending::Answered:
+        m_table->setLoadState({LoadState::Phase::Answered, {}});
+        break;
+    case Ending::Refused:
+        m_table->setLoadState({LoadState::Phase::Refused, {}});
+        break;
+    case Ending::Unreached:
+        m_table->setLoadState({LoadState::Phase::Unanswered, failureText});
+        break;
+    }
 }
 
 std::function<void()> ListPaging::complete(const PageRequest &request)

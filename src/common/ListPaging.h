@@ -22,8 +22,9 @@
 //
 // The call's page(paging, request) ends the page however the call ends:
 // the refresh and load-more controls stop, an answer lets the empty state
-// show while the list has no rows, and a call that reached no service says
-// so in the table instead, with "重新加载".
+// show while the list has no rows, and a call that got no usable answer
+// says so in the table instead, with "重新加载" (the screen's request scope
+// sends again what got none).
 //
 // Pages: the next page and whether one exists come from pager() (a
 // ListPager), or from the screen's own counter (setPageCounter) where its
@@ -42,6 +43,7 @@ public:
     ListPaging(TableView *table, Mode mode, Request request, QObject *parent);
 
     Mode mode() const { return m_mode; }
+    TableView *table() const { return m_table; }
     ListPager &pager() { return m_pager; }
     // The screen's own counter: the page to ask for next and whether it exists.
     void setPageCounter(std::function<int()> nextPage, std::function<bool()> hasMore);
@@ -51,17 +53,18 @@ public:
     // Asks for the next page when one exists; else ends the load-more.
     void loadMore();
     // The rows were someone else's (the signed-in person changed): every
-    // earlier ticket goes stale and the table says nothing, neither empty
-    // nor failed, until the next page ends. The screen empties its model.
+    // earlier ticket goes stale, the rows go and the table says nothing,
+    // neither empty nor failed, until the next page ends.
     void forget();
-    // Whether only an answer lets the empty state show: a refused or
-    // cancelled page then leaves it as it was (by default every ending does).
-    void setEmptyStateWaitsForAnswer(bool waits) { m_emptyWaitsForAnswer = waits; }
+    // Whether only an answer lets the empty state show: a refused page then
+    // leaves it hidden (by default a refusal shows it too).
+    void setEmptyStateWaitsForAnswer(bool waits);
 
     bool isCurrent(const PageRequest &request) const { return request.ticket == m_ticket; }
-    // Ends a page: the table's refresh and load-more stop and its empty
-    // state follows the ending, unless the request is stale.
-    void end(const PageRequest &request, Ending ending);
+    // Ends a page: the table's refresh and load-more stop and its load state
+    // follows the ending (with the failure's words, where they are not the
+    // failure view's own), unless the request is stale.
+    void end(const PageRequest &request, Ending ending, const QString &failureText = QString());
     // The ending of a page found without asking the service (or a complete
     // step that runs on every ending): as an answer.
     std::function<void()> complete(const PageRequest &request);
@@ -97,5 +100,4 @@ private:
     std::function<int()> m_nextPage;
     std::function<bool()> m_hasMore;
     int m_ticket = 0;
-    bool m_emptyWaitsForAnswer = false;
 };

@@ -5,9 +5,11 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QHash>
 #include <QJsonValue>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -17,6 +19,7 @@
 
 class BaseViewController;
 class ListPaging;
+class LoadPart;
 class ProgressHUD;
 class QWidget;
 class WebView;
@@ -34,12 +37,18 @@ class WebView;
 // ("sysCode") unless the arguments carry one. Each call names what a refusal
 // shows: a toast, an alert titled with the app's name with "确定", or nothing.
 //
-// No answer at all (refused connection, time-out, HTTP error, unreadable
-// answer) is said without asking: a call that loads what the screen shows
-// leaves the screen's failure view, whose "重新加载" sends again every such
-// call that got none (a form says so in an alert with "重新加载" and keeps its
-// fields). A page of a list says it in its table, an action the user tapped
-// in a toast; only a call the screen can do without says keepsScreen().
+// A load fills a part of its screen (LoadPart): the screen unless it names
+// another (fills(), a page's table), and the scope sets that part's load
+// state as it goes. A load of other content than the part shows empties it
+// when it starts; an answer or a refusal shows what the screen makes of it;
+// a load that gets no usable answer (no answer at all, an answer that is
+// not what the call reads, or never sent because no token could be had)
+// leaves the part's failure view with "重新加载", which sends again every
+// load of the screen that got none (a form says it in an alert). A part that
+// shows what an earlier answer of the same load gave keeps it, and the
+// screen says so in a toast. An action the user tapped says it in a toast
+// (userStarted(), submits()); only a call the screen can do without says
+// keepsScreen().
 class RequestScope
 {
 public:
@@ -68,14 +77,17 @@ public:
     // Ends every call in flight now; each runs only its complete.
     void cancelAll();
 
-    // A form keeps what the patient typed: a load that gets no answer says
-    // so in an alert with "重新加载" instead of covering the screen.
-    void setNoAnswerAlerts(bool alerts) { m_noAnswerAlerts = alerts; }
-    // The loads that got no answer, sent again in the order they were sent.
+    // The loads that got no usable answer, sent again in the order they were
+    // sent; a load sent from another's callback goes again with it, not twice.
     void sendUnansweredAgain();
-    // Forgets them: the screen loads anew (another person signed in).
+    // Forgets them and what every part showed: each part is emptied and
+    // says nothing until a new load ends (another person signed in).
     void forgetUnanswered();
     int unansweredCount() const { return int(m_unanswered.size()); }
+    // The screen put into part, itself, what an answer of this load gave (a
+    // segment's rows kept from an earlier or a background answer): the load
+    // asked again keeps them in sight instead of emptying the part.
+    void markShown(LoadPart *part, const QString &funcode, const QJsonObject &args);
     // The calls end when the screen disappears (off unless asked).
     void setEndsOnDisappear(bool ends) { m_endsOnDisappear = ends; }
     void screenDidDisappear();
@@ -111,6 +123,8 @@ public:
 
     // What a transport error of an action the user started shows.
     static QString transportFailureText();
+    // How a load ended, as its part hears it.
+    enum class Ending { Answered, Refused, Unanswered, Cancelled };
     // A failure's code that says no answer came: the client's own "9999".
     static bool isUnreached(const QJsonValue &code);
     // What an answer that is not the type asked for shows, by the call's policy.
@@ -131,23 +145,55 @@ private:
         QString fallbackText;
         QJsonObject besideArgs;
         std::function<void()> unsuccessful;
-        std::function<void(ServiceOutcome)> ended;
+        // A page's ending, with the words of a load that got no usable answer.
+        std::function<void(ServiceOutcome, const QString &)> ended;
         bool keepsScreen = false;
         std::function<void()> instead;
         ServiceData data = ServiceData::Model;
+        // What the load fills (fills(), a page's table); none: the screen.
+        LoadPart *part = nullptr;
+        QPointer<QWidget> partWidget;
+        bool namesPart = false;
+        // A page's: whether its ticket is still the list's, and whether it adds to the rows shown.
+        std::function<bool()> wanted;
+        bool continuesList = false;
     };
-    static std::function<void(ServiceOutcome)> endsPage(ListPaging *paging, const PageRequest &request);
+    // What one part was given: the loads whose answers it shows.
+    struct PartLoads
+    {
+        LoadPart *part = nullptr;
+        QPointer<QWidget> widget;
+        QSet<QString> shows;
+    };
+    // A load that got no usable answer, with what sends it again.
+    struct Unanswered
+    {
+        QString key;
+        LoadPart *part = nullptr;
+        std::function<void()> again;
+        std::function<bool()> wanted;
+        // The loads whose callbacks sent it: sending those again sends it.
+        QStringList sentFrom;
+        QString text;
+    };
+    static void forPage(Options &options, ListPaging *paging, const PageRequest &request);
+    static void forPart(Options &options, LoadPart *part);
     // success answers whether the data was the type its call asked for.
     using ReadingSuccess = std::function<bool(const QVariant &data, const QString &messageOut)>;
     ServiceRequestPtr send(const QString &funcode, QJsonObject args, const Options &options, ReadingSuccess success,
                            ServiceFailure failure, ServiceComplete complete);
     void showFailure(const Options &options, const QString &message);
-    // Whether no answer to this call is the screen's to say (see keepsScreen()).
-    static bool saysNoAnswer(const Options &options);
-    void noAnswer(const QString &key, std::function<void()> again);
-    void answered(const QString &key);
-    // Takes the load out of those without an answer; false when it was not among them.
-    bool dropUnanswered(const QString &key);
+    // The part a load fills, or none (keepsScreen, a tap's call without a part).
+    LoadPart *partOf(const Options &options) const;
+    PartLoads *partLoads(LoadPart *part);
+    bool hasUnanswered(const LoadPart *part) const;
+    void loadStarts(LoadPart *part, const QString &key, const Options &options);
+    void loadEnded(LoadPart *part, const Unanswered &load, int generation, Ending ending, const Options &options);
+    // Takes the load out of those without an answer.
+    void dropUnanswered(const QString &key);
+    static QString loadKey(const QString &funcode, const QJsonObject &args);
+    // Whether the load asks again for what the part shows (a refresh, a later page).
+    static bool isAgain(const PartLoads &loads, const QString &key, const Options &options);
     void setSubmission(Submission submission);
     void beginBusy();
     void endBusy();
@@ -165,10 +211,13 @@ private:
     bool m_pageLoading = false;
     Submission m_submission = Submission::Open;
     std::function<void()> m_submissionObserver;
-    bool m_noAnswerAlerts = false;
-    // Each load without an answer, by its code and arguments, with what sends it again.
-    QList<std::pair<QString, std::function<void()>>> m_unanswered;
-    QPointer<QWidget> m_noAnswerAlert;
+    // Each load without a usable answer, by its code and arguments.
+    QList<Unanswered> m_unanswered;
+    QList<PartLoads> m_parts;
+    // How often each load was sent: an ending a newer send overtook says nothing.
+    QHash<QString, int> m_sends;
+    // The loads whose callbacks run now.
+    QStringList m_sendingFrom;
 };
 
 namespace RequestScopeDetail {
@@ -253,17 +302,19 @@ public:
         m_options.busy = shows;
         return *this;
     }
-    // The user started it: a transport error is shown as a toast.
+    // The user started it: no usable answer is said in a toast.
     Call &userStarted(bool started = true)
     {
         m_options.userStarted = started;
         return *this;
     }
     // The screen's submission: it is not sent while another runs or after
-    // one succeeded, so a second tap or key sends nothing twice.
+    // one succeeded, so a second tap or key sends nothing twice. The user
+    // started it (userStarted()).
     Call &submits()
     {
         m_options.submits = true;
+        m_options.userStarted = true;
         return *this;
     }
     // Shown for a refusal that carries no message.
@@ -322,23 +373,34 @@ public:
         m_complete = std::move(f);
         return *this;
     }
+    // The load fills part (a table, an area of the screen), not the whole
+    // screen: the part's load state follows it (see the class comment).
+    // A call the user started that fills a part says it there too.
+    Call &fills(LoadPart *part);
     // The screen shows what it has without this answer (stored content, a
-    // failure view of its own, a part it can do without): no answer leaves
-    // it as it is, or runs instead, where the screen then shows what it
-    // stored. Every other load that gets no answer leaves the screen's
-    // failure view (see the class comment).
+    // count or a picture in the background): no usable answer leaves it as
+    // it is, or runs instead, where the screen then shows what it stored.
     Call &keepsScreen(std::function<void()> instead = {})
     {
         m_options.keepsScreen = true;
         m_options.instead = std::move(instead);
         return *this;
     }
-    // The call asks for a page of paging's list: last of all, however it
-    // ends, the page ends (ListPaging::end), as unreached when no answer
-    // came (a transport error).
+    // Runs when no usable answer came, before the part hears it: there the
+    // screen may show what an earlier answer of the same load gave, which
+    // the part then keeps in sight (see the class comment).
+    Call &unanswered(std::function<void()> f)
+    {
+        m_options.instead = std::move(f);
+        return *this;
+    }
+    // The call asks for a page of paging's list, which fills its table: last
+    // of all, however it ends, the page ends (ListPaging::end), as unreached
+    // when no usable answer came. An answer to a ticket no longer current
+    // says nothing.
     Call &page(ListPaging *paging, const PageRequest &request)
     {
-        m_options.ended = RequestScope::endsPage(paging, request);
+        RequestScope::forPage(m_options, paging, request);
         return *this;
     }
 
@@ -364,3 +426,10 @@ private:
     ServiceComplete m_complete;
     ServiceRequestPtr m_sent;
 };
+
+template <typename T>
+RequestScope::Call<T> &RequestScope::Call<T>::fills(LoadPart *part)
+{
+    RequestScope::forPart(m_options, part);
+    return *this;
+}

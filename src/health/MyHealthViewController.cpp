@@ -109,10 +109,6 @@ void MyHealthViewController::viewDidLoad()
     m_timeLineTable->setCellDelegate(new TimeLineTableViewCell);
     m_timeLineTable->setModel(&m_timelineRows);
     Theme::fill(m_timeLineTable, Theme::backgroundColor());
-    // A segment whose data got no answer says so in its own table, so the
-    // segments and the other one's data stay at hand.
-    connect(m_healthGeneralTable, &TableView::reloadTapped, this, &MyHealthViewController::loadHealthGenary);
-    connect(m_timeLineTable, &TableView::reloadTapped, this, &MyHealthViewController::loadTreatRecord);
 
     buildHeader();
 
@@ -406,9 +402,10 @@ void MyHealthViewController::loadHealthGenary()
         .withoutSystemCode()
         .besideArgs({{QStringLiteral("sysCode"), healthSystemCode()}})
         .busy()
-        .keepsScreen([this] { m_healthGeneralTable->setLoadFailed(true); })
+        // A segment whose data got no answer says so in its own table, so
+        // the segments and the other one's data stay at hand.
+        .fills(m_healthGeneralTable)
         .success([this](const HealthOverview &overview) {
-            m_healthGeneralTable->setLoadFailed(false);
             // A new answer replaces the sections; nothing is added to the old ones.
             m_overview = overview;
             m_overviewLoaded = true;
@@ -438,9 +435,8 @@ void MyHealthViewController::loadTreatRecord()
         .withoutSystemCode()
         .besideArgs({{QStringLiteral("sysCode"), healthSystemCode()}})
         .busy()
-        .keepsScreen([this] { m_timeLineTable->setLoadFailed(true); })
+        .fills(m_timeLineTable)
         .success([this](const HealthTimeline &timeline) {
-            m_timeLineTable->setLoadFailed(false);
             m_timeline = timeline;
             reloadTimeline();
             m_timeLineTable->setVisible(m_segment == 1);

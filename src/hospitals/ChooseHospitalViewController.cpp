@@ -64,7 +64,8 @@ void ChooseHospitalViewController::viewDidLoad()
             [this](int, int row) { tableViewDidSelectRow(m_tableHospital, row); });
     connect(m_searchResultsTable, &TableView::rowTapped, this,
             [this](int, int row) { tableViewDidSelectRow(m_searchResultsTable, row); });
-    connect(m_searchResultsTable, &TableView::reloadTapped, this, [this] { m_paging->reload(); });
+    // The results are the list's, filtered: its "重新加载" asks for the list again.
+    m_searchResultsTable->setReload([this] { api().sendUnansweredAgain(); });
     m_paging = new ListPaging(
         m_tableHospital, ListPaging::Mode::Pages, [this](const PageRequest &request) { requestPage(request); }, this);
     loadData();
@@ -141,8 +142,7 @@ void ChooseHospitalViewController::searchTextChanged(const QString &text)
     // A search that finds nothing says what the list said: that it is empty
     // once it was answered, that it got no answer (with "重新加载" asking for
     // it again), and nothing while it is on its way.
-    m_searchResultsTable->setLoadFailed(m_tableHospital->isLoadFailed());
-    m_searchResultsTable->setEmptyStateEnabled(m_tableHospital->isEmptyStateEnabled());
+    m_searchResultsTable->setLoadState(m_tableHospital->loadState());
 }
 
 void ChooseHospitalViewController::tableViewDidSelectRow(TableView *table, int row)

@@ -167,7 +167,7 @@ void HospitalizationExpensesViewController::didSelectSegmentedControl(int index)
         m_paging->reload();
     else
         // This tab's own answer is in: another tab's failed load is not its.
-        m_tableView->setLoadFailed(false);
+        m_tableView->setLoadState({LoadState::Phase::Answered, {}});
 }
 
 void HospitalizationExpensesViewController::showSelectedTab()

@@ -35,8 +35,6 @@ void PrefessionalDepartmentViewController::viewDidLoad()
     addLists(layout, 44);
     addResultsTable(layout, new ProfessionalDoctorTableViewCell, &m_resultRows);
     connect(searchResultsTable(), &TableView::rowTapped, this, [this](int, int row) { selectResult(row); });
-    connect(searchResultsTable(), &TableView::reloadTapped, this,
-            &PrefessionalDepartmentViewController::searchBarSearchButtonClicked);
     connect(searchBar(), &QLineEdit::returnPressed, this,
             &PrefessionalDepartmentViewController::searchBarSearchButtonClicked);
     // Clearing the search text goes back to the departments.
@@ -75,17 +73,12 @@ void PrefessionalDepartmentViewController::searchDoctors(const QString &text)
                            {QStringLiteral("searchStr"), text},
                            {QStringLiteral("page"), QStringLiteral("1")},
                            {QStringLiteral("pageSize"), QStringLiteral("1000")}};
-    searchResultsTable()->setLoadFailed(false);
     api()
         .call<ExpertSearchResult>(QStringLiteral("100508"), args, RequestScope::Errors::Alert)
         .busy()
         .userStarted()
         // Beside the toast, the results say it with "重新加载" rather than stay blank.
-        .keepsScreen([this] {
-            m_arrDoctors.clear();
-            m_resultRows.setRows({});
-            searchResultsTable()->setLoadFailed(true);
-        })
+        .fills(searchResultsTable())
         .success([this](const ExpertSearchResult &answer) {
             m_arrDoctors = answer.list;
             // No result shows one blank row that leads nowhere.

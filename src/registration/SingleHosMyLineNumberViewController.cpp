@@ -210,8 +210,7 @@ void SingleHosMyLineNumberViewController::segmentedControlValueChange()
     // This segment's list got no answer yet: it is asked for now, and only
     // its answer may say it is empty, its failure the table's.
     m_rows.setRows({});
-    m_tableView->setLoadFailed(false);
-    m_tableView->setEmptyStateEnabled(false);
+    m_tableView->setLoadState({});
     m_paging->reload();
 }
 
@@ -223,8 +222,12 @@ QList<SingleLineNumber> SingleHosMyLineNumberViewController::shownList() const
 void SingleHosMyLineNumberViewController::showList(const QList<SingleLineNumber> &list)
 {
     m_rows.setRows(list);
+    // The segment's rows came from its list's answer, maybe one asked behind the other's.
+    bool hasHospital = true;
+    const bool dept = selectedSegmentIndex() == 0;
+    api().markShown(m_tableView, dept ? QStringLiteral("100802") : QStringLiteral("100801"),
+                    dept ? deptArgs(&hasHospital) : QJsonObject{{QStringLiteral("psnId"), Session::psnId()}});
     // The segment's list was answered: it says whether it is empty; the other
     // segment's failed load is not its.
-    m_tableView->setLoadFailed(false);
-    m_tableView->setEmptyStateEnabled(true);
+    m_tableView->setLoadState({LoadState::Phase::Answered, {}});
 }

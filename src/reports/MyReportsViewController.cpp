@@ -68,7 +68,10 @@ void MyReportsViewController::viewDidLoad()
     layout->addWidget(m_noDataImageView, 1);
 
     m_noDataImageView->hide();
-    m_tableView->hide();
+    // The kind's picture is the table's empty state: it shows only after the kind's answer.
+    m_tableView->setEmptyView(m_noDataImageView, TableView::EmptyViewPlace::InsteadOfTable);
+    // A refusal shows neither rows nor the picture.
+    m_tableView->setEmptyStateWaitsForAnswer(true);
 
     m_selectedSegmentNumber = m_selectedIndex;
     if (IntegerValue::of(KQConfigure::configure(QStringLiteral("IF_SHOW_EXAMING"))) == 1) {
@@ -80,7 +83,6 @@ void MyReportsViewController::viewDidLoad()
         button->setChecked(true);
     connect(m_segmentGroup, &QButtonGroup::idClicked, this, &MyReportsViewController::topSegmentedControlAction);
     connect(m_tableView, &TableView::rowTapped, this, &MyReportsViewController::openReport);
-    connect(m_tableView, &TableView::reloadTapped, this, [this] { loadKind(m_selectedSegmentNumber); });
     whenPersonChanges([this] {
         // The query (card, name, code) was the previous person's: the reports
         // go and nothing more is asked for it.
@@ -112,6 +114,7 @@ void MyReportsViewController::loadKind(int kind)
         return;
     }
     const bool lab = isLab(kind);
+    showPicture(lab);
     const ReportRequests requests = ReportRequests(ChosenHospital::hosId(), Session::psnId(), Session::realName(),
                                                    DeviceIdentifier::withoutHyphens());
     api()
@@ -119,9 +122,12 @@ void MyReportsViewController::loadKind(int kind)
                           requests.listArgs(m_startDateStr, m_endDateStr, m_barCode, m_patName, m_cardNo),
                           RequestScope::Errors::Silent)
         .busy()
-        .keepsScreen([this, kind, lab] {
-            if (isLab(m_selectedSegmentNumber) == lab)
-                showUnanswered(kind);
+        // The kind's table says it got no answer, under the segments, which stay at hand;
+        // a kind answered before shows its rows again.
+        .fills(m_tableView)
+        .unanswered([this, kind, lab] {
+            if (isLab(m_selectedSegmentNumber) == lab && m_kindAnswered[lab ? 1 : 0])
+                showKind(kind);
         })
         .success([this, kind, lab](const ReportList &answer) {
             (lab ? m_testReportArray : m_inspectionReportArray) = ReportDayGroups::group(answer.list);
@@ -132,22 +138,17 @@ void MyReportsViewController::loadKind(int kind)
         });
 }
 
-void MyReportsViewController::showUnanswered(int kind)
+void MyReportsViewController::showPicture(bool lab)
 {
-    if (m_kindAnswered[isLab(kind) ? 1 : 0]) {
-        showKind(kind);
-        return;
-    }
-    m_shownKind = isLab(kind) ? 1 : 0;
-    m_rows.setSections({});
-    m_noDataImageView->hide();
-    m_tableView->show();
-    m_tableView->setLoadFailed(true);
+    const QSize size = m_noDataImageView->property("imageSize").toSize();
+    m_noDataImageView->setPixmap(SvgImage::pixmap(
+        lab ? QStringLiteral(":/images/NoTestReport.svg") : QStringLiteral(":/images/NoCheckReport.svg"), size));
+    m_noDataImageView->setProperty("pictureName",
+                                   lab ? QStringLiteral("NoTestReport") : QStringLiteral("NoCheckReport"));
 }
 
 void MyReportsViewController::showKind(int kind)
 {
-    m_tableView->setLoadFailed(false);
     const bool lab = isLab(kind);
     const QList<QList<ReportListRow>> &groups = lab ? m_testReportArray : m_inspectionReportArray;
     m_shownKind = lab ? 1 : 0;
@@ -155,16 +156,7 @@ void MyReportsViewController::showKind(int kind)
     for (const QList<ReportListRow> &group : groups)
         sections.append({ReportDayGroups::headerText(group), group, QString(QLatin1String(""))});
     m_rows.setSections(sections);
-    const bool empty = groups.isEmpty();
-    if (empty) {
-        const QSize size = m_noDataImageView->property("imageSize").toSize();
-        m_noDataImageView->setPixmap(SvgImage::pixmap(
-            lab ? QStringLiteral(":/images/NoTestReport.svg") : QStringLiteral(":/images/NoCheckReport.svg"), size));
-        m_noDataImageView->setProperty("pictureName",
-                                       lab ? QStringLiteral("NoTestReport") : QStringLiteral("NoCheckReport"));
-    }
-    m_noDataImageView->setVisible(empty);
-    m_tableView->setVisible(!empty);
+    showPicture(lab);
 }
 
 void MyReportsViewController::openReport(int section, int row)

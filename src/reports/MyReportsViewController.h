@@ -46,7 +46,7 @@ private:
     void showKind(int kind);
     // The kind asked got no answer: its rows from an earlier answer, else the
     // table says so with "重新加载" under the segments.
-    void showUnanswered(int kind);
+    void showPicture(bool lab);
     void openReport(int section, int row);
     bool isLab(int kind) const { return kind != 0; }
 

@@ -25,6 +25,7 @@ enum class ServiceOutcome {
     Failure,   // failure ran (a refusal, or transport error 9999)
     Quiet,     // refused without a message: only complete ran
     Transport, // transport error: only complete ran
+    Unsent,    // never went out, its token could not be had: complete ran, and failure with the renewal's words
     Cancelled, // cancel(): only complete ran
     Abandoned, // abandon(): nothing ran
 };

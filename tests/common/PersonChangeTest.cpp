@@ -65,7 +65,7 @@ TEST(PersonChange, AShownScreenDropsWhatItAskedAndRunsItsStepAtOnce)
     h.http.hang(QStringLiteral("100203"));
     screen->ask();
     ASSERT_TRUE(h.waitForRequest(QStringLiteral("100203")));
-    screen->showLoadFailed([] {});
+    screen->setLoadState({LoadState::Phase::Unanswered, {}});
     screen->heard.clear();
 
     SignOut::signOut();

@@ -8,13 +8,18 @@
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/net/QtHttpClient.h"
 #include "platform/ui/ProgressHUD.h"
+#include "platform/ui/TableModel.h"
+#include "platform/ui/TableView.h"
 #include "platform/web/WebView.h"
 #include "support/FakeWebPage.h"
 #include "support/ScreenHarness.h"
 
 #include <QJsonArray>
+#include <QLabel>
 #include <QPoint>
+#include <QVBoxLayout>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -741,9 +746,11 @@ TEST(RequestScopeTest, AnActionTheUserTappedSaysNoAnswerInAToast)
         h.showInStack(screen);
         h.http.failOthers(-1004);
         RequestScope::Call<QJsonValue> call = screen->api().call(QStringLiteral("100229"), {}, Errors::Silent);
-        call.userStarted();
+        // A submission is a tap of the user's without saying so.
         if (submits)
             call.submits();
+        else
+            call.userStarted();
         call.send();
         h.flush();
         EXPECT_EQ(h.toasts(), QStringList{RequestScope::transportFailureText()});
@@ -779,7 +786,7 @@ TEST(RequestScopeTest, AFormSaysNoAnswerInAnAlertAndKeepsItsFields)
 {
     ScreenHarness h;
     auto *screen = new CallingScreen;
-    screen->api().setNoAnswerAlerts(true);
+    screen->setNoAnswerAlerts(true);
     h.showInStack(screen);
     h.http.failOthers(-1001, HttpResult::Failure::Timeout);
     screen->api().call(QStringLiteral("100203"), {}, Errors::Silent).busy();
@@ -796,6 +803,212 @@ TEST(RequestScopeTest, AFormSaysNoAnswerInAnAlertAndKeepsItsFields)
     ScreenHarness::closeAlerts(1);
     h.flush();
     EXPECT_EQ(h.http.funcodes(), (QStringList{QStringLiteral("100203"), QStringLiteral("100207")}));
+}
+
+// A value whose reader takes only an object: "系统维护中" is no answer it can read.
+struct Named
+{
+    QString name;
+    static std::optional<Named> from(const QJsonValue &answer)
+    {
+        if (!answer.isObject())
+            return std::nullopt;
+        return Named{answer.toObject().value(QStringLiteral("name")).toString()};
+    }
+};
+
+// An answer the screen cannot read, and a call that never went out because
+// no token could be had, are loads without a usable answer: the failure
+// view says so, with the refusal's own words where they came.
+TEST(RequestScopeTest, AnAnswerThatCannotBeReadLeavesTheFailureView)
+{
+    ScreenHarness h;
+    auto *screen = new CallingScreen;
+    h.showInStack(screen);
+    h.http.answerData(QStringLiteral("102408"), QStringLiteral("系统维护中"));
+    int heard = 0;
+    screen->api().call<Named>(QStringLiteral("102408"), {}, Errors::Silent).busy().success([&heard] { ++heard; });
+    h.flush();
+    EXPECT_EQ(heard, 0);
+    LoadFailedView *failed = screen->shownLoadFailedView();
+    ASSERT_NE(failed, nullptr);
+    EXPECT_EQ(failed->label()->text(), RequestScope::unreadableAnswerText());
+
+    h.http.clearScript();
+    h.http.answerData(QStringLiteral("102408"), QJsonObject{{QStringLiteral("name"), QStringLiteral("体检")}});
+    ScreenHarness::tapInWindow(failed->reloadButton());
+    h.flush();
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(screen->shownLoadFailedView(), nullptr);
+}
+
+// A screen with a table its loads fill, one list for each of two segments.
+class SegmentScreen : public BaseViewController
+{
+    Q_OBJECT
+public:
+    SegmentScreen()
+        : rows([](const QString &row, int role) { return role == Qt::DisplayRole ? QVariant(row) : QVariant(); })
+    { }
+    TableView *table = nullptr;
+    TableModel<QString> rows;
+
+    void viewDidLoad() override
+    {
+        BaseViewController::viewDidLoad();
+        table = new TableView(this);
+        table->setModel(&rows);
+        auto *layout = new QVBoxLayout(this);
+        layout->addWidget(table);
+    }
+    void load(const QString &segment)
+    {
+        api()
+            .call<QJsonArray>(QStringLiteral("102101"), {{QStringLiteral("payState"), segment}}, Errors::Silent)
+            .busy()
+            .fills(table)
+            .success([this](const QJsonArray &answer) {
+                QStringList shown;
+                for (const QJsonValue &row : answer)
+                    shown << row.toString();
+                rows.setRows(shown);
+            });
+    }
+};
+
+QJsonArray rowsOf(const QStringList &rows)
+{
+    return QJsonArray::fromStringList(rows);
+}
+
+// A table shows only what its own load answered: the rows of another
+// segment go as a load of other content starts, and without an answer the
+// table says so; asked again for what it shows, it keeps its rows in sight
+// and the screen says the rest in a toast.
+TEST(RequestScopeTest, ATableShowsOnlyTheAnswerOfItsOwnLoad)
+{
+    ScreenHarness h;
+    auto *screen = new SegmentScreen;
+    h.showInStack(screen);
+    h.http.answerData(QStringLiteral("102101"), rowsOf({QStringLiteral("128.50")}));
+    screen->load(QStringLiteral("1"));
+    h.flush();
+    ASSERT_EQ(ScreenHarness::rows(screen->table), QStringList{"128.50"});
+
+    h.http.clearScript();
+    h.http.hang(QStringLiteral("102101"));
+    screen->load(QStringLiteral("0"));
+    EXPECT_TRUE(ScreenHarness::rows(screen->table).isEmpty()) << "the other segment's rows went as its load started";
+    EXPECT_FALSE(screen->table->isEmptyStateShown()) << "nothing is known yet";
+    h.http.failEveryHanging(QtHttpClient::CannotConnectCode);
+    h.flush();
+    EXPECT_TRUE(screen->table->isLoadFailedShown());
+    EXPECT_TRUE(ScreenHarness::rows(screen->table).isEmpty());
+    EXPECT_EQ(screen->shownLoadFailedView(), nullptr) << "said in the table, not over the screen";
+
+    h.http.clearScript();
+    h.http.answerData(QStringLiteral("102101"), rowsOf({QStringLiteral("128.50")}));
+    screen->load(QStringLiteral("1"));
+    h.flush();
+    EXPECT_FALSE(screen->table->isLoadFailedShown()) << "the other segment's failure is not this one's";
+    h.http.clearScript();
+    h.http.fail(QStringLiteral("102101"), QtHttpClient::CannotConnectCode);
+    screen->load(QStringLiteral("1"));
+    h.flush();
+    EXPECT_EQ(ScreenHarness::rows(screen->table), QStringList{"128.50"}) << "its own rows, asked for again";
+    EXPECT_FALSE(screen->table->isLoadFailedShown());
+    EXPECT_EQ(h.toasts(), QStringList{RequestScope::transportFailureText()});
+    EXPECT_EQ(screen->api().unansweredCount(), 0);
+}
+
+// A segment's rows the screen kept from an earlier answer are its own: asked
+// again, they stay in sight until the answer.
+TEST(RequestScopeTest, RowsTheScreenKeptFromAnAnswerStayWhileTheirLoadIsAskedAgain)
+{
+    ScreenHarness h;
+    auto *screen = new SegmentScreen;
+    h.showInStack(screen);
+    h.http.answerData(QStringLiteral("102101"), rowsOf({QStringLiteral("56.80")}));
+    screen->load(QStringLiteral("0"));
+    h.flush();
+    screen->rows.setRows({QStringLiteral("64.00")});
+    screen->api().markShown(screen->table, QStringLiteral("102101"),
+                            {{QStringLiteral("payState"), QStringLiteral("1")}});
+    h.http.clearScript();
+    h.http.hang(QStringLiteral("102101"));
+    screen->load(QStringLiteral("1"));
+    EXPECT_EQ(ScreenHarness::rows(screen->table), QStringList{"64.00"});
+    screen->load(QStringLiteral("0"));
+    EXPECT_TRUE(ScreenHarness::rows(screen->table).isEmpty());
+}
+
+// "重新加载" of either failure view sends again every load of the screen
+// that got none, each once, and both views go.
+TEST(RequestScopeTest, OneReloadSendsAgainWhatTheScreenAndItsPartsDidNotGet)
+{
+    ScreenHarness h;
+    auto *screen = new SegmentScreen;
+    h.showInStack(screen);
+    h.http.failOthers(QtHttpClient::TimedOutCode, HttpResult::Failure::Timeout);
+    screen->api().call(QStringLiteral("10040401"), {}, Errors::Silent).busy();
+    screen->load(QStringLiteral("1"));
+    h.flush();
+    ASSERT_NE(screen->shownLoadFailedView(), nullptr);
+    ASSERT_TRUE(screen->table->isLoadFailedShown());
+
+    h.http.clearRequests();
+    h.http.hangOthers();
+    ScreenHarness::tapInWindow(screen->shownLoadFailedView()->reloadButton());
+    h.flush();
+    EXPECT_EQ(h.http.funcodes(), (QStringList{"10040401", "102101"}));
+    EXPECT_EQ(screen->shownLoadFailedView(), nullptr);
+    EXPECT_FALSE(screen->table->isLoadFailedShown());
+    for (const FakeHttpClient::Request &request : h.http.requests()) {
+        const QJsonValue data =
+            request.funcode == u"102101" ? QJsonValue(rowsOf({QStringLiteral("45.20")})) : QJsonValue(QJsonObject{});
+        h.http.releaseHanging(request.id, QJsonObject{{QStringLiteral("code"), 0}, {QStringLiteral("data"), data}});
+    }
+    h.flush();
+    EXPECT_EQ(screen->shownLoadFailedView(), nullptr);
+    EXPECT_EQ(ScreenHarness::rows(screen->table), QStringList{"45.20"});
+}
+
+// A load that a load's callback sent goes again with that load, not twice;
+// and a failure of an older send, overtaken by a newer one, says nothing.
+TEST(RequestScopeTest, AChainedLoadGoesAgainWithItsRootAndAnOvertakenFailureSaysNothing)
+{
+    ScreenHarness h;
+    auto *screen = new CallingScreen;
+    h.showInStack(screen);
+    const auto floors = [screen] { screen->api().call(QStringLiteral("100502"), {}, Errors::Silent); };
+    const auto guide = [screen, floors] {
+        screen->api().call(QStringLiteral("100501"), {}, Errors::Silent).busy().complete(floors);
+    };
+    h.http.failOthers(QtHttpClient::TimedOutCode, HttpResult::Failure::Timeout);
+    guide();
+    h.flush();
+    ASSERT_EQ(h.http.funcodes(), (QStringList{"100501", "100502"}));
+    ASSERT_EQ(screen->api().unansweredCount(), 2);
+
+    h.http.clearRequests();
+    h.http.hangOthers();
+    ScreenHarness::tapInWindow(screen->shownLoadFailedView()->reloadButton());
+    h.flush();
+    EXPECT_EQ(h.http.funcodes(), QStringList{"100501"}) << "the floors go with the guide's ending";
+    h.http.releaseHanging(h.http.last(QStringLiteral("100501")).id, QJsonObject{{QStringLiteral("code"), 0}});
+    h.flush();
+    EXPECT_EQ(h.http.funcodes(), (QStringList{"100501", "100502"}));
+
+    // The floors asked twice: the newer answered, then the older times out.
+    const FakeHttpClient::RequestId older = h.http.last(QStringLiteral("100502")).id;
+    floors();
+    h.flush();
+    h.http.releaseHanging(h.http.last(QStringLiteral("100502")).id, QJsonObject{{QStringLiteral("code"), 0}});
+    h.flush();
+    h.http.failHanging(older);
+    h.flush();
+    EXPECT_EQ(screen->shownLoadFailedView(), nullptr);
+    EXPECT_EQ(screen->api().unansweredCount(), 0);
 }
 
 } // namespace

@@ -143,17 +143,21 @@ TEST(MyReportsViewController, EverySwitchAsksAgainAndRowsBelongToTheirKind)
     ASSERT_TRUE(h.waitForRequest("101001"));
     h.flush();
 
-    // The lab answer is still on its way: the rows shown are the inspections, and a tap opens one.
-    h.http.hang("101003");
-    ScreenHarness::tap(screen->segmentButton(1));
-    ASSERT_TRUE(h.waitForRequest("101003"));
-    EXPECT_EQ(screen->selectedSegmentNumber(), 1);
-    EXPECT_EQ(ScreenHarness::rows(screen->tableView()), (QStringList{"#   2025/12/01", "胸部CT"}));
     h.http.answerData("101002", QJsonObject());
     ScreenHarness::tapRow(screen->tableView(), 0, 0);
     h.flush();
     ASSERT_TRUE(h.top<InspectionReportsViewController>());
     h.stack()->popViewControllerAnimated(false);
+    h.flush();
+
+    // While the lab answer is on its way no inspection stands under "检验报告", nor its picture.
+    h.http.hang("101003");
+    ScreenHarness::tap(screen->segmentButton(1));
+    ASSERT_TRUE(h.waitForRequest("101003"));
+    EXPECT_EQ(screen->selectedSegmentNumber(), 1);
+    EXPECT_TRUE(ScreenHarness::rows(screen->tableView()).isEmpty());
+    EXPECT_FALSE(screen->noDataImageView()->isVisibleTo(screen));
+    h.http.failEveryHanging(QtHttpClient::CannotConnectCode);
     h.flush();
 
     // An empty answer shows the kind's picture and hides the table.
@@ -184,7 +188,7 @@ TEST(MyReportsViewController, AFailedLoadChangesNothing)
     openOverHome(h, screen);
     ASSERT_TRUE(h.waitForRequest("101001"));
     h.flush();
-    EXPECT_FALSE(screen->tableView()->isVisibleTo(screen));
+    EXPECT_TRUE(ScreenHarness::rows(screen->tableView()).isEmpty());
     EXPECT_FALSE(screen->noDataImageView()->isVisibleTo(screen));
     EXPECT_TRUE(ScreenHarness::alerts().isEmpty());
     EXPECT_TRUE(h.toasts().isEmpty());

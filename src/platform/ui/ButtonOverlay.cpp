@@ -23,6 +23,16 @@ void ButtonOverlay::dismissWithClickedButtonIndex(int index)
     emit clickedButtonAtIndex(index);
 }
 
+void ButtonOverlay::withdraw()
+{
+    if (m_dismissed)
+        return;
+    m_dismissed = true;
+    forget();
+    hide();
+    deleteLater();
+}
+
 bool ButtonOverlay::clickButton(int index)
 {
     QPushButton *target = button(index);

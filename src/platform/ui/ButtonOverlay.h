@@ -30,6 +30,8 @@ public:
 
     // Closes as if button index had been pressed, buttons or not.
     void dismissWithClickedButtonIndex(int index);
+    // Closes without a press, telling nobody: what it asked about went.
+    void withdraw();
     // Presses button index; false when there is no such button or it is closed.
     bool clickButton(int index);
 

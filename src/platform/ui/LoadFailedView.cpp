@@ -14,7 +14,7 @@ LoadFailedView::LoadFailedView(QWidget *parent) : QWidget(parent)
     layout->setContentsMargins(24, 0, 24, 0);
     layout->setSpacing(12);
     layout->addStretch(1);
-    m_label = new PlainLabel(QStringLiteral("加载失败，请检查网络后重试"), this);
+    m_label = new PlainLabel(defaultText(), this);
     m_label->setObjectName(QStringLiteral("loadFailedLabel"));
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setWordWrap(true);
@@ -28,6 +28,16 @@ LoadFailedView::LoadFailedView(QWidget *parent) : QWidget(parent)
     connect(m_reloadButton, &QPushButton::clicked, this, &LoadFailedView::reloadTapped);
     layout->addWidget(m_reloadButton, 0, Qt::AlignHCenter);
     layout->addStretch(1);
+}
+
+QString LoadFailedView::defaultText()
+{
+    return QStringLiteral("加载失败，请检查网络后重试");
+}
+
+void LoadFailedView::setFailureText(const QString &text)
+{
+    m_label->setText(text.isEmpty() ? defaultText() : text);
 }
 
 void LoadFailedView::coverParent()

@@ -16,6 +16,10 @@ public:
     QLabel *label() const { return m_label; }
     QPushButton *reloadButton() const { return m_reloadButton; }
 
+    // What it says: the failure's own words, or with none its own.
+    void setFailureText(const QString &text);
+    static QString defaultText();
+
     // Lies over the whole of its parent from now on, following its size.
     void coverParent();
 

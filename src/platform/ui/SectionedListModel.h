@@ -44,6 +44,8 @@ public:
     virtual QString footerText(int section) const;
     // What a row shows under a role (display, decoration, detail, accessory and the cell's own roles).
     virtual QVariant rowData(int section, int row, int role) const = 0;
+    // No sections any more.
+    virtual void clear() = 0;
 
     Position position(int flatRow) const;
     // The flat row of a section's row, or -1 when it is not shown (collapsed).

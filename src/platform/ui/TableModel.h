@@ -41,7 +41,7 @@ public:
         m_sections.last().rows.append(rows);
         endAppendRows();
     }
-    void clear() { setSections({}); }
+    void clear() override { setSections({}); }
     // Changes one row in place (the list keeps its scroll position).
     void replaceRow(int section, int row, const T &value)
     {

@@ -77,7 +77,10 @@ TableView::TableView(QWidget *parent) : QWidget(parent)
     m_rowsGrid->addWidget(m_emptyView, 0, 0);
     m_loadFailedView = new LoadFailedView;
     m_loadFailedView->hide();
-    connect(m_loadFailedView, &LoadFailedView::reloadTapped, this, &TableView::reloadTapped);
+    connect(m_loadFailedView, &LoadFailedView::reloadTapped, this, [this] {
+        emit reloadTapped();
+        runReload();
+    });
     m_rowsGrid->addWidget(m_loadFailedView, 0, 0);
 
     m_layout = new QVBoxLayout(this);
@@ -176,19 +179,35 @@ void TableView::setEmptyView(QWidget *view, EmptyViewPlace place)
 
 void TableView::setEmptyStateEnabled(bool enabled)
 {
-    m_emptyEnabled = enabled;
+    setLoadState({enabled ? LoadState::Phase::Answered : LoadState::Phase::Unasked, {}});
+}
+
+bool TableView::isEmptyStateEnabled() const
+{
+    const LoadState::Phase phase = loadState().phase;
+    return phase == LoadState::Phase::Answered || (phase == LoadState::Phase::Refused && !m_emptyWaitsForAnswer);
+}
+
+void TableView::setEmptyStateWaitsForAnswer(bool waits)
+{
+    m_emptyWaitsForAnswer = waits;
     updateEmptyState();
+}
+
+bool TableView::showsContent() const
+{
+    return m_model && m_model->itemCount() > 0;
+}
+
+void TableView::clearContent()
+{
+    if (m_model)
+        m_model->clear();
 }
 
 bool TableView::isEmptyStateShown() const
 {
     return !m_emptyView->isHidden();
-}
-
-void TableView::setLoadFailed(bool failed)
-{
-    m_loadFailed = failed;
-    updateEmptyState();
 }
 
 bool TableView::isLoadFailedShown() const
@@ -200,9 +219,11 @@ void TableView::updateEmptyState()
 {
     if (!m_emptyView || !m_loadFailedView)
         return;
-    const bool noRows = !m_model || m_model->itemCount() == 0;
-    const bool failed = m_loadFailed && noRows;
-    const bool empty = !failed && m_emptyEnabled && noRows;
+    const bool noRows = !showsContent();
+    const bool failed = isLoadFailed() && noRows;
+    const bool empty = !failed && isEmptyStateEnabled() && noRows;
+    if (failed)
+        m_loadFailedView->setFailureText(loadState().failureText);
     m_loadFailedView->setVisible(failed);
     m_emptyView->setVisible(empty);
     if (m_emptyPlace == EmptyViewPlace::InsteadOfTable)

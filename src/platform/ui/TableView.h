@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/LoadPart.h"
 #include "platform/ui/SwipeRule.h"
 
 #include <QColor>
@@ -24,8 +25,11 @@ class TableCellDelegate;
 // It adds what the screens' lists need: a header and a footer view, an
 // empty-state view shown once the list is known to be empty, pull-to-refresh
 // and load-more controls (a screen begins and ends them), collapsible
-// sections and swipeable rows with utility buttons on the right.
-class TableView : public QWidget
+// sections and swipeable rows with utility buttons on the right. It is the
+// part its list's loads fill: the request scope sets its load state, and it
+// draws the empty state only after an answer, and its failure view, in
+// its rows, while a load got no usable answer and it has no rows.
+class TableView : public QWidget, public LoadPart
 {
     Q_OBJECT
 public:
@@ -52,8 +56,8 @@ public:
     QWidget *tableFooterView() const { return m_footerView; }
 
     // The empty state: "暂无数据" unless the screen gives its own text or view.
-    // It shows only while enabled and the list has no rows; the list's paging
-    // enables it once the list's first answer is in.
+    // It shows only once the load state says the list was answered (or
+    // refused, unless setEmptyStateWaitsForAnswer) and while it has no rows.
     void setEmptyText(const QString &text);
     // Where a screen's own empty view lies: over the rows (then the table owns
     // it), laid out by the screen beside the table, or laid out in the table's
@@ -63,15 +67,17 @@ public:
     QWidget *emptyView() const { return m_emptyView; }
     // The label of the text empty state (the empty view unless a screen gave its own).
     QLabel *emptyLabel() const { return m_emptyLabel; }
+    // For a list whose rows come without the service (a store, a filter of
+    // rows at hand): true once they are read, as an answer; false, nothing known.
     void setEmptyStateEnabled(bool enabled);
-    bool isEmptyStateEnabled() const { return m_emptyEnabled; }
+    bool isEmptyStateEnabled() const;
     bool isEmptyStateShown() const;
+    // Whether a refusal leaves the empty state as it was, hidden (only an answer shows it).
+    void setEmptyStateWaitsForAnswer(bool waits);
 
-    // The list's last load got no answer: while it has no rows it says the
-    // connection failed, in place of the empty state, with "重新加载"
-    // (reloadTapped).
-    void setLoadFailed(bool failed);
-    bool isLoadFailed() const { return m_loadFailed; }
+    // A load got no usable answer: while it has no rows it says so in place
+    // of the empty state, with "重新加载".
+    bool isLoadFailed() const { return loadState().phase == LoadState::Phase::Unanswered; }
     bool isLoadFailedShown() const;
     LoadFailedView *loadFailedView() const { return m_loadFailedView; }
 
@@ -110,6 +116,10 @@ public:
     QRect rowRect(int section, int row) const;
     QRect headerRect(int section) const;
 
+    bool showsContent() const override;
+    void clearContent() override;
+    QWidget *partWidget() override { return this; }
+
 signals:
     void rowTapped(int section, int row);
     // The same tap with where it fell inside the row (for rows that paint buttons).
@@ -119,10 +129,12 @@ signals:
     void sectionHeaderTapped(int section);
     void refreshRequested();
     void loadMoreRequested();
+    // Its failure view's "重新加载" was tapped; the reload runs next.
     void reloadTapped();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void drawLoadState() override { updateEmptyState(); }
 
 private:
     enum class Gesture { None, Undecided, Swipe, Pull, Push };
@@ -150,8 +162,7 @@ private:
     LoadFailedView *m_loadFailedView = nullptr;
     QList<QMetaObject::Connection> m_modelConnections;
 
-    bool m_emptyEnabled = false;
-    bool m_loadFailed = false;
+    bool m_emptyWaitsForAnswer = false;
     bool m_refreshEnabled = false;
     bool m_refreshing = false;
     bool m_loadMoreEnabled = false;

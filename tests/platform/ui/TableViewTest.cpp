@@ -195,7 +195,7 @@ TEST(TableView, AFailedLoadTakesThePlaceOfTheEmptyStateWhileThereAreNoRows)
     Table t;
     QSignalSpy reloads(&t.view, &TableView::reloadTapped);
     t.view.setEmptyStateEnabled(true);
-    t.view.setLoadFailed(true);
+    t.view.setLoadState({LoadState::Phase::Unanswered, {}});
     EXPECT_TRUE(t.view.isLoadFailedShown());
     EXPECT_FALSE(t.view.isEmptyStateShown()) << "not both at once";
     EXPECT_EQ(t.view.loadFailedView()->label()->text(), QStringLiteral("加载失败，请检查网络后重试"));
@@ -211,9 +211,13 @@ TEST(TableView, AFailedLoadTakesThePlaceOfTheEmptyStateWhileThereAreNoRows)
     EXPECT_FALSE(t.view.isEmptyStateShown());
     t.model.setRows({});
     EXPECT_TRUE(t.view.isLoadFailedShown());
-    t.view.setLoadFailed(false);
+    t.view.setLoadState({LoadState::Phase::Answered, {}});
     EXPECT_FALSE(t.view.isLoadFailedShown());
     EXPECT_TRUE(t.view.isEmptyStateShown());
+
+    // A failure with words of its own says them.
+    t.view.setLoadState({LoadState::Phase::Unanswered, QStringLiteral("令牌获取失败")});
+    EXPECT_EQ(t.view.loadFailedView()->label()->text(), QStringLiteral("令牌获取失败"));
 }
 
 TEST(TableView, AnEmptyViewLaidOutByTheScreenFollowsTheRows)
@@ -255,7 +259,7 @@ TEST(TableView, AnEmptyViewLaidOutByTheScreenFollowsTheRows)
 
         // A failed load is told in the table, which then shows whatever the place.
         model.setRows({});
-        table->setLoadFailed(true);
+        table->setLoadState({LoadState::Phase::Unanswered, {}});
         EXPECT_TRUE(label->isHidden());
         EXPECT_TRUE(table->isVisible());
         EXPECT_TRUE(table->isLoadFailedShown());

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/ui/LoadState.h"
+
+#include <functional>
+
+class QWidget;
+
+// A part of a screen that loads fill: the screen itself, a table, an area of
+// it. The screen's request scope sets its state as the loads go; the part
+// draws it. Its failure view's "重新加载" runs what the scope gave it.
+class LoadPart
+{
+public:
+    virtual ~LoadPart();
+
+    const LoadState &loadState() const { return m_state; }
+    void setLoadState(const LoadState &state);
+    void setReload(std::function<void()> reload) { m_reload = std::move(reload); }
+
+    // Whether it shows something of its own now, which a failure leaves in
+    // sight (a table's rows); a part that shows nothing draws its failure view.
+    virtual bool showsContent() const = 0;
+    // Empties it: a load of other content starts, and nothing of what it
+    // showed may be read as that load's answer meanwhile.
+    virtual void clearContent() = 0;
+    // The widget it is, which may go before the loads that fill it end.
+    virtual QWidget *partWidget() = 0;
+
+protected:
+    virtual void drawLoadState() = 0;
+    // For the failure view's "重新加载".
+    void runReload();
+
+private:
+    LoadState m_state;
+    std::function<void()> m_reload;
+};

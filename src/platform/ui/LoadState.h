@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// Where the loads that fill one part of a screen (the screen, a table, an
+// area of it) stand. The screen's request scope sets it; the part draws it:
+// nothing while nothing is known, what the answer or the refusal shows, or
+// its failure view with "重新加载" while a load got no usable answer.
+struct LoadState
+{
+    enum class Phase {
+        Unasked,    // nothing asked, or what was shown went (another person)
+        Loading,    // asked for content it does not show yet
+        Answered,   // the service answered
+        Refused,    // the service refused
+        Unanswered, // a load got no usable answer: no answer, none it could read, or never sent
+    };
+    Phase phase = Phase::Unasked;
+    // The failure view's words when they are not its own (a refusal that kept the load from going out).
+    QString failureText;
+
+    // Whether the service said what the part shows: "暂无…" may follow only then.
+    bool isAnswered() const { return phase == Phase::Answered || phase == Phase::Refused; }
+
+    bool operator==(const LoadState &) const = default;
+};
