@@ -44,7 +44,9 @@ QVariant hospitalRow(const SingleHospital &hospital, int role)
 class HospitalListScreen : public BaseViewController
 {
 public:
-    explicit HospitalListScreen(QList<SingleHospital> answer) : m_answer(std::move(answer)) { }
+    explicit HospitalListScreen(QList<SingleHospital> answer)
+        : BaseViewController(PersonData::None), m_answer(std::move(answer))
+    { }
 
     TableView *tableView() const { return m_table; }
 

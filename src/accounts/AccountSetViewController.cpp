@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-AccountSetViewController::AccountSetViewController(QWidget *parent) : BaseViewController(parent)
+AccountSetViewController::AccountSetViewController(QWidget *parent) : BaseViewController(PersonData::Lists, parent)
 {
     setObjectName(QStringLiteral("AccountSetViewController"));
 }

@@ -58,7 +58,7 @@ QWidget *addCardSeparator(QWidget *parent)
 
 } // namespace
 
-AddCardViewController::AddCardViewController(QWidget *parent) : FormViewController(parent)
+AddCardViewController::AddCardViewController(QWidget *parent) : FormViewController(PersonData::Record, parent)
 {
     setObjectName(QStringLiteral("AddCardViewController"));
 }
@@ -71,7 +71,6 @@ bool AddCardViewController::bindsDevice()
 void AddCardViewController::viewDidLoad()
 {
     FormViewController::viewDidLoad();
-    closesWhenPersonChanges();
     Theme::fill(this, Theme::backgroundColor());
 
     auto *save = new BarButtonItem(QStringLiteral("保存"));

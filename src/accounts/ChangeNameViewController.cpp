@@ -22,7 +22,7 @@ const QString name = QStringLiteral("name");
 
 } // namespace
 
-ChangeNameViewController::ChangeNameViewController(QWidget *parent) : FormViewController(parent)
+ChangeNameViewController::ChangeNameViewController(QWidget *parent) : FormViewController(PersonData::Record, parent)
 {
     setObjectName(QStringLiteral("ChangeNameViewController"));
 }
@@ -30,7 +30,6 @@ ChangeNameViewController::ChangeNameViewController(QWidget *parent) : FormViewCo
 void ChangeNameViewController::viewDidLoad()
 {
     FormViewController::viewDidLoad();
-    closesWhenPersonChanges();
     setTitle(QStringLiteral("编辑姓名"));
     Theme::fill(this, Theme::backgroundColor());
     auto *save = new BarButtonItem(QStringLiteral("保存"));

@@ -22,7 +22,7 @@ const QString again = QStringLiteral("again");
 
 } // namespace
 
-ChangePwdViewController::ChangePwdViewController(QWidget *parent) : FormViewController(parent)
+ChangePwdViewController::ChangePwdViewController(QWidget *parent) : FormViewController(PersonData::Record, parent)
 {
     setObjectName(QStringLiteral("ChangePwdViewController"));
 }
@@ -30,7 +30,6 @@ ChangePwdViewController::ChangePwdViewController(QWidget *parent) : FormViewCont
 void ChangePwdViewController::viewDidLoad()
 {
     FormViewController::viewDidLoad();
-    closesWhenPersonChanges();
     setTitle(QStringLiteral("修改密码"));
     auto *save = new BarButtonItem(QStringLiteral("保存"), this);
     save->setObjectName(QStringLiteral("saveButton"));

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 ChooseCardRelationTypeViewController::ChooseCardRelationTypeViewController(QWidget *parent)
-    : BaseViewController(parent), m_rows(&CardTypeTableViewCell::data)
+    : BaseViewController(PersonData::None, parent), m_rows(&CardTypeTableViewCell::data)
 {
     setObjectName(QStringLiteral("ChooseCardRelationTypeViewController"));
 }

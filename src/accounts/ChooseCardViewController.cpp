@@ -19,7 +19,7 @@
 #include <QVBoxLayout>
 
 ChooseCardViewController::ChooseCardViewController(QWidget *parent)
-    : BaseViewController(parent),
+    : BaseViewController(PersonData::Lists, parent),
       m_rows([](const SingleCard &card, int role) { return ChooseCardTableViewCell::data(card, role); })
 {
     setObjectName(QStringLiteral("ChooseCardViewController"));

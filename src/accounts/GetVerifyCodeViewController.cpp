@@ -26,7 +26,7 @@ const QString code = QStringLiteral("code");
 
 } // namespace
 
-GetVerifyCodeViewController::GetVerifyCodeViewController(QWidget *parent) : FormViewController(parent)
+GetVerifyCodeViewController::GetVerifyCodeViewController(QWidget *parent) : FormViewController(PersonData::None, parent)
 {
     setObjectName(QStringLiteral("GetVerifyCodeViewController"));
 }

@@ -32,7 +32,7 @@ QPixmap accountHeadPlaceholder()
 } // namespace
 
 MyAccountViewController::MyAccountViewController(QWidget *parent)
-    : BaseViewController(parent), m_rows([this](int id, int role) { return rowData(id, role); })
+    : BaseViewController(PersonData::Lists, parent), m_rows([this](int id, int role) { return rowData(id, role); })
 {
     setObjectName(QStringLiteral("MyAccountViewController"));
 }

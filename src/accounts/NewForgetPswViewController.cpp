@@ -26,7 +26,7 @@ const QString code = QStringLiteral("code");
 
 } // namespace
 
-NewForgetPswViewController::NewForgetPswViewController(QWidget *parent) : FormViewController(parent)
+NewForgetPswViewController::NewForgetPswViewController(QWidget *parent) : FormViewController(PersonData::None, parent)
 {
     setObjectName(QStringLiteral("NewForgetPswViewController"));
 }

@@ -50,7 +50,7 @@ QPushButton *formButton(const QString &title, QWidget *parent, ButtonStyle style
 }
 } // namespace
 
-NewLoginViewController::NewLoginViewController(QWidget *parent) : FormViewController(parent)
+NewLoginViewController::NewLoginViewController(QWidget *parent) : FormViewController(PersonData::None, parent)
 {
     setObjectName(QStringLiteral("NewLoginViewController"));
 }

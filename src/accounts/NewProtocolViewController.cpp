@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-NewProtocolViewController::NewProtocolViewController(QWidget *parent) : BaseViewController(parent)
+NewProtocolViewController::NewProtocolViewController(QWidget *parent) : BaseViewController(PersonData::None, parent)
 {
     setObjectName(QStringLiteral("NewProtocolViewController"));
 }

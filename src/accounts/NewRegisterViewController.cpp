@@ -35,7 +35,7 @@ const QString zctjr = QStringLiteral("zctjr");
 
 } // namespace
 
-NewRegisterViewController::NewRegisterViewController(QWidget *parent) : FormViewController(parent)
+NewRegisterViewController::NewRegisterViewController(QWidget *parent) : FormViewController(PersonData::None, parent)
 {
     setObjectName(QStringLiteral("NewRegisterViewController"));
 }

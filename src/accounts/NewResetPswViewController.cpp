@@ -21,7 +21,7 @@ const QString again = QStringLiteral("again");
 
 } // namespace
 
-NewResetPswViewController::NewResetPswViewController(QWidget *parent) : FormViewController(parent)
+NewResetPswViewController::NewResetPswViewController(QWidget *parent) : FormViewController(PersonData::None, parent)
 {
     setObjectName(QStringLiteral("NewResetPswViewController"));
 }

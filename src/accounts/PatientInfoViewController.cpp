@@ -46,7 +46,7 @@ QLabel *patientRowTitle(const QString &text, QWidget *parent)
 }
 } // namespace
 
-PatientInfoViewController::PatientInfoViewController(QWidget *parent) : FormViewController(parent)
+PatientInfoViewController::PatientInfoViewController(QWidget *parent) : FormViewController(PersonData::Record, parent)
 {
     setObjectName(QStringLiteral("PatientInfoViewController"));
 }
@@ -81,7 +81,6 @@ QLineEdit *PatientInfoViewController::makeField(const QString &name, const QStri
 void PatientInfoViewController::viewDidLoad()
 {
     FormViewController::viewDidLoad();
-    closesWhenPersonChanges();
     Theme::fill(this, Theme::backgroundColor());
     auto *save = new BarButtonItem(QStringLiteral("保存"));
     save->setObjectName(QStringLiteral("btnSave"));

@@ -24,7 +24,7 @@ const QString password = QStringLiteral("password");
 
 } // namespace
 
-PhoneBindViewController::PhoneBindViewController(QWidget *parent) : FormViewController(parent)
+PhoneBindViewController::PhoneBindViewController(QWidget *parent) : FormViewController(PersonData::Record, parent)
 {
     setObjectName(QStringLiteral("PhoneBindViewController"));
 }
@@ -32,7 +32,6 @@ PhoneBindViewController::PhoneBindViewController(QWidget *parent) : FormViewCont
 void PhoneBindViewController::viewDidLoad()
 {
     FormViewController::viewDidLoad();
-    closesWhenPersonChanges();
     setTitle(QStringLiteral("手机绑定"));
     m_txtUserPhone = AccountForm::textField(this, QStringLiteral("txtUserPhone"), QStringLiteral("新手机号码"));
     m_txtUserPhone->setInputMethodHints(Qt::ImhDialableCharactersOnly);

@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-ProtocolViewController::ProtocolViewController(QWidget *parent) : BaseViewController(parent)
+ProtocolViewController::ProtocolViewController(QWidget *parent) : BaseViewController(PersonData::None, parent)
 {
     setObjectName(QStringLiteral("ProtocolViewController"));
 }

@@ -30,7 +30,7 @@ const QString agreed = QStringLiteral("agreed");
 
 } // namespace
 
-RegisterViewController::RegisterViewController(QWidget *parent) : FormViewController(parent)
+RegisterViewController::RegisterViewController(QWidget *parent) : FormViewController(PersonData::None, parent)
 {
     setObjectName(QStringLiteral("RegisterViewController"));
 }

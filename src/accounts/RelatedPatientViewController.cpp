@@ -20,7 +20,7 @@ const QString kRelatedCardTypeText = QStringLiteral("就诊卡");
 } // namespace
 
 RelatedPatientViewController::RelatedPatientViewController(QWidget *parent)
-    : BaseViewController(parent), m_rows([this](const SingleRelation &relation, int role) {
+    : BaseViewController(PersonData::Lists, parent), m_rows([this](const SingleRelation &relation, int role) {
           return PatientTableViewCell::data({relation.name, relation.getSex(), relation.idCardWithHide(),
                                              relation.phoneWithHide(), relation.cardNumber,
                                              m_arrayCardType.meaning(relation.cardType, kRelatedCardTypeText)},

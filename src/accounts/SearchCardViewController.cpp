@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 SearchCardViewController::SearchCardViewController(QWidget *parent)
-    : BaseViewController(parent),
+    : BaseViewController(PersonData::None, parent),
       m_rows([](const QString &text, int role) { return role == Qt::DisplayRole ? QVariant(text) : QVariant(); })
 {
     setObjectName(QStringLiteral("SearchCardViewController"));

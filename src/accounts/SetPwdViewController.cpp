@@ -12,7 +12,7 @@
 
 #include <QVBoxLayout>
 
-SetPwdViewController::SetPwdViewController(QWidget *parent) : BaseViewController(parent)
+SetPwdViewController::SetPwdViewController(QWidget *parent) : BaseViewController(PersonData::None, parent)
 {
     setObjectName(QStringLiteral("SetPwdViewController"));
 }

@@ -7,7 +7,7 @@
 
 #include <QVBoxLayout>
 
-StatementViewController::StatementViewController(QWidget *parent) : BaseViewController(parent)
+StatementViewController::StatementViewController(QWidget *parent) : BaseViewController(PersonData::None, parent)
 {
     setObjectName(QStringLiteral("StatementViewController"));
 }

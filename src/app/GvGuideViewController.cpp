@@ -23,7 +23,7 @@ QPointer<GvGuideViewController> &sharedInstance()
 }
 }
 
-GvGuideViewController::GvGuideViewController()
+GvGuideViewController::GvGuideViewController() : BaseViewController(PersonData::None)
 {
     setObjectName(QStringLiteral("GvGuideViewController"));
 }

@@ -12,7 +12,7 @@ const QSize kAgreeIconSize(20, 20);
 } // namespace
 
 AgreeNoticeViewController::AgreeNoticeViewController(RequestScope::PageContent content, QWidget *parent)
-    : BaseViewController(parent), m_content(content)
+    : BaseViewController(PersonData::None, parent), m_content(content)
 { }
 
 void AgreeNoticeViewController::viewDidLoad()

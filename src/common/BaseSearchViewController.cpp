@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-BaseSearchViewController::BaseSearchViewController(QWidget *parent) : BaseViewController(parent)
+BaseSearchViewController::BaseSearchViewController(QWidget *parent) : BaseViewController(PersonData::None, parent)
 { }
 
 TableView *BaseSearchViewController::makeTable(const QString &name)

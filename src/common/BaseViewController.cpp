@@ -14,8 +14,16 @@
 #include "platform/ui/Theme.h"
 #include "platform/ui/Toast.h"
 
-BaseViewController::BaseViewController(QWidget *parent) : ViewController(parent)
-{ }
+BaseViewController::BaseViewController(PersonData personData, QWidget *parent)
+    : ViewController(parent), m_personData(personData)
+{
+    if (personData == PersonData::None)
+        return;
+    if (personData == PersonData::Record)
+        m_personChanged = [this] { forgetShownContent(); };
+    NotificationHub::shared().observe(NotificationName::SignedInPersonChanged, this,
+                                      [this](const QVariant &) { personChanged(); });
+}
 
 BaseViewController::~BaseViewController()
 {
@@ -89,6 +97,7 @@ AlertView *BaseViewController::appAlert(const QString &message, const QString &c
 AlertView *BaseViewController::alert(const QString &message, const QString &button, std::function<void()> pressed)
 {
     AlertView *shown = appAlert(message, button);
+    keepAlert(shown);
     if (pressed)
         shown->setCallback([pressed = std::move(pressed)](int) { pressed(); }, this);
     return shown;
@@ -98,6 +107,7 @@ AlertView *BaseViewController::confirm(const QString &message, const QString &ca
                                        std::function<void()> confirmed, std::function<void()> cancelled)
 {
     AlertView *shown = appAlert(message, cancelTitle, {confirmTitle});
+    keepAlert(shown);
     shown->setCallback(
         [confirmed = std::move(confirmed), cancelled = std::move(cancelled)](int index) {
             if (index == 1 && confirmed)
@@ -120,6 +130,7 @@ AlertView *BaseViewController::appNotice(const QString &message, double seconds)
 AlertView *BaseViewController::notice(const QString &message, double seconds, std::function<void()> gone)
 {
     AlertView *shown = appNotice(message, seconds);
+    keepAlert(shown);
     if (gone)
         shown->setCallback([gone = std::move(gone)](int) { gone(); }, this);
     return shown;
@@ -201,7 +212,6 @@ void BaseViewController::viewDidLoad()
 
 void BaseViewController::whenPersonChanges(std::function<void()> changed)
 {
-    observePersonChanges();
     m_personChanged = std::move(changed);
 }
 
@@ -214,33 +224,31 @@ void BaseViewController::whenPersonChanges(std::function<void()> forget, std::fu
     });
 }
 
-void BaseViewController::closesWhenPersonChanges()
+void BaseViewController::keepAlert(AlertView *alert)
 {
-    observePersonChanges();
-    m_closesWhenPersonChanges = true;
-    if (!m_personChanged)
-        m_personChanged = [this] { forgetShownContent(); };
+    m_alerts.removeIf([](const QPointer<AlertView> &kept) { return !kept; });
+    m_alerts.append(alert);
 }
 
-void BaseViewController::observePersonChanges()
+void BaseViewController::personChanged()
 {
-    if (std::exchange(m_observesPersonChanges, true))
+    api().cancelAll();
+    // A "重新加载" after the change must not send the previous person's calls,
+    // and no part keeps what it showed of them.
+    api().forgetUnanswered();
+    for (const QPointer<AlertView> &alert : std::exchange(m_alerts, {}))
+        if (alert)
+            alert->withdraw();
+    // At once, hidden or not: a stack shown later has nothing of the record left to show.
+    if (m_personData == PersonData::Record && leaveStack())
         return;
-    NotificationHub::shared().observe(NotificationName::SignedInPersonChanged, this, [this](const QVariant &) {
-        api().cancelAll();
-        // A "重新加载" after the change must not send the previous person's calls.
-        api().forgetUnanswered();
-        // At once, hidden or not: a stack shown later has nothing of the record left to show.
-        if (m_closesWhenPersonChanges && leaveStack())
-            return;
-        if (appearance() != Appearance::Appeared && appearance() != Appearance::Appearing) {
-            m_personChangePending = true;
-            return;
-        }
-        // Run from a copy: the screen may set another.
-        if (const std::function<void()> run = m_personChanged)
-            run();
-    });
+    if (appearance() != Appearance::Appeared && appearance() != Appearance::Appearing) {
+        m_personChangePending = true;
+        return;
+    }
+    // Run from a copy: the screen may set another.
+    if (const std::function<void()> run = m_personChanged)
+        run();
 }
 
 bool BaseViewController::leaveStack()

@@ -21,8 +21,26 @@ class BaseViewController : public ViewController, public LoadPart
 {
     Q_OBJECT
 public:
-    explicit BaseViewController(QWidget *parent = nullptr);
+    // What a screen shows of the signed-in person, which every screen says
+    // as it is made, decides what it does when someone else signs in or out.
+    enum class PersonData {
+        // Nobody's (hospitals, doctors, texts, an empty form): it stays as it is.
+        None,
+        // One record of the person, or a form of theirs, handed over by a
+        // list or menu: it leaves its stack at once, with every screen above
+        // it (the root of a stack runs its whenPersonChanges step, or hides
+        // what it showed and its right bar buttons).
+        Record,
+        // The person's lists, menus and tabs: its parts are emptied, and its
+        // whenPersonChanges step forgets what else it showed and asks for
+        // the new person, or shows what it shows to nobody signed in.
+        Lists,
+    };
+
+    explicit BaseViewController(PersonData personData, QWidget *parent = nullptr);
     ~BaseViewController() override;
+
+    PersonData personData() const { return m_personData; }
 
     // The service calls this screen owns; they end with it.
     RequestScope &api();
@@ -93,29 +111,21 @@ public:
     void viewDidLoad() override;
     void viewDidDisappear(bool animated) override;
 
-    // A screen that shows the signed-in person's data says, in viewDidLoad,
-    // what it does when someone signs in or out. The calls in flight (the
-    // previous person's) end at once and the loads that got no answer are
-    // forgotten, so their failure view goes and no "重新加载" sends them; changed
-    // runs while the screen is shown: at once, or as it next starts to appear
-    // (before the screen's own viewWillAppear), so a screen left in a stack
-    // neither asks before the new person's profile is stored nor offers a
-    // sign-in from behind another screen. There the screen forgets what it
-    // showed of the person and loads again, or shows its signed-out state.
+    // The step of a screen whose PersonData is Lists (or the root of a stack
+    // that shows a record), said in viewDidLoad. When someone signs in or out
+    // the calls in flight (the previous person's) end at once, the loads that
+    // got no answer are forgotten and the parts emptied, so no failure view
+    // stays and no "重新加载" sends them; changed runs while the screen is
+    // shown: at once, or as it next starts to appear (before the screen's own
+    // viewWillAppear), so a screen left in a stack neither asks before the
+    // new person's profile is stored nor offers a sign-in from behind another
+    // screen. There the screen forgets what else it showed of the person and
+    // loads again, or shows its signed-out state.
     void whenPersonChanges(std::function<void()> changed);
     // The same for a screen that loads each time it appears: forget runs as
     // changed does; ask, to load for the new person, only when the change
     // came while the screen was shown (else its own viewWillAppear asks).
     void whenPersonChanges(std::function<void()> forget, std::function<void()> ask);
-    // A screen that shows one record of the signed-in person, or a form of
-    // theirs, handed over by the list or menu below it, says so in
-    // viewDidLoad: it cannot show it for anyone else, so when someone signs
-    // in or out it leaves its stack at once, with every screen above it, and
-    // the person is back where it was opened from (which loads again by its
-    // own whenPersonChanges). The root of a stack (a tab's, a presentation's)
-    // cannot leave it: there the screen's whenPersonChanges step runs, or by
-    // default what the screen showed and its right bar buttons go.
-    void closesWhenPersonChanges();
     void viewWillAppear(bool animated) override;
 
 protected:
@@ -124,16 +134,19 @@ protected:
 private:
     void showLoadFailed(const QString &text);
     void hideLoadFailed();
-    void observePersonChanges();
     // Removes this screen (or the screen holding it) and those above it from
     // its stack; false where it is no stack's or is the root of its stack.
     bool leaveStack();
     void forgetShownContent();
 
+    void personChanged();
+    void keepAlert(AlertView *alert);
+
+    PersonData m_personData;
     std::function<void()> m_personChanged;
-    bool m_observesPersonChanges = false;
-    bool m_closesWhenPersonChanges = false;
     bool m_personChangePending = false;
+    // The alerts it opened: they ask about what it showed, and go when the person changes.
+    QList<QPointer<AlertView>> m_alerts;
 
     ViewController *pushOwned(std::unique_ptr<ViewController> screen, bool animated);
 

@@ -9,7 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-FormViewController::FormViewController(QWidget *parent) : BaseViewController(parent)
+FormViewController::FormViewController(PersonData personData, QWidget *parent) : BaseViewController(personData, parent)
 {
     api().setSubmissionObserver([this] { updateSubmit(); });
     // What the patient typed stays: no answer is said in an alert.

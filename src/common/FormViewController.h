@@ -24,7 +24,7 @@ class FormViewController : public BaseViewController
 {
     Q_OBJECT
 public:
-    explicit FormViewController(QWidget *parent = nullptr);
+    explicit FormViewController(PersonData personData, QWidget *parent = nullptr);
 
     // A text field; required fields must hold text before the form is complete.
     void addField(const QString &name, QLineEdit *field, int maxLength = 0, bool required = true);

@@ -63,7 +63,8 @@ void fieldRow(QWidget *box, QLabel *label, QWidget *field, QLabel *arrow)
 }
 } // namespace
 
-AddSlowAndPastViewController::AddSlowAndPastViewController(QWidget *parent) : BaseViewController(parent)
+AddSlowAndPastViewController::AddSlowAndPastViewController(QWidget *parent)
+    : BaseViewController(PersonData::Record, parent)
 {
     setObjectName(QStringLiteral("AddSlowAndPastViewController"));
 }
@@ -78,7 +79,6 @@ WheelPicker *AddSlowAndPastViewController::nameWheel() const
 void AddSlowAndPastViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
-    closesWhenPersonChanges();
     Theme::fill(this, Theme::backgroundColor());
     QWidget *content = ScrollContent::fill(this);
     auto *layout = new QVBoxLayout(content);

@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 ChangeHealthBasicInfoViewController::ChangeHealthBasicInfoViewController(QWidget *parent)
-    : BaseViewController(parent), m_rows([this](const QString &key, int role) -> QVariant {
+    : BaseViewController(PersonData::Record, parent), m_rows([this](const QString &key, int role) -> QVariant {
           switch (role) {
           case Qt::DisplayRole:
               return key;
@@ -36,7 +36,6 @@ ChangeHealthBasicInfoViewController::ChangeHealthBasicInfoViewController(QWidget
 void ChangeHealthBasicInfoViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
-    closesWhenPersonChanges();
     setTitle(QStringLiteral("基础指标"));
     Theme::fill(this, Theme::backgroundColor());
 

@@ -18,7 +18,11 @@
 #include <QVBoxLayout>
 
 HealthHistoryViewController::HealthHistoryViewController(QWidget *parent)
-    : BaseViewController(parent), m_rows([this](const HistoryEntry &entry, int role) {
+    : HealthHistoryViewController(PersonData::Lists, parent)
+{ }
+
+HealthHistoryViewController::HealthHistoryViewController(PersonData personData, QWidget *parent)
+    : BaseViewController(personData, parent), m_rows([this](const HistoryEntry &entry, int role) {
           return DiseaseDescriptionTableViewCell::rowData(entry, kind(), role);
       }),
       m_drugRows(&DiseaseDescriptionTableViewCell::drugRowData)

@@ -45,6 +45,9 @@ public:
     const QList<DrugEntity> &drugs() const { return m_drugArray; }
 
 protected:
+    // A list of one record (a chronic disease's own history) closes instead.
+    HealthHistoryViewController(PersonData personData, QWidget *parent);
+
     // Where load and delete refusals go: nowhere for the lists, an alert for one disease.
     virtual bool alertsFailures() const { return false; }
     virtual HistoryEditor::EditTag editorEditTag(bool edit) const

@@ -54,7 +54,7 @@ QString healthPsnId()
 } // namespace
 
 MyHealthViewController::MyHealthViewController(QWidget *parent)
-    : BaseViewController(parent),
+    : BaseViewController(PersonData::Lists, parent),
       m_overviewRows([this](const OverviewRow &row, int role) { return overviewData(row, role); }),
       m_timelineRows(&TimeLineTableViewCell::rowData)
 {

@@ -33,7 +33,7 @@ QWidget *blackLine()
 } // namespace
 
 PrescribeDetailViewController::PrescribeDetailViewController(QWidget *parent)
-    : BaseViewController(parent), m_rows([this](const int &row, int role) -> QVariant {
+    : BaseViewController(PersonData::Record, parent), m_rows([this](const int &row, int role) -> QVariant {
           if (row == 0)
               return role == Qt::DisplayRole ? QVariant(QStringLiteral("Rp")) : QVariant();
           const PrescriptionText::Drug drug = PrescriptionText::drug(m_drugs.at(row - 1));
@@ -56,7 +56,6 @@ PrescribeDetailViewController::PrescribeDetailViewController(QWidget *parent)
 void PrescribeDetailViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
-    closesWhenPersonChanges();
     setTitle(QStringLiteral("处方"));
     Theme::fill(this, Theme::backgroundColor());
 

@@ -7,7 +7,8 @@
 #include "health/models/HistoryEntryList.h"
 #include "platform/foundation/AppConfig.h"
 
-SingleHistoryViewController::SingleHistoryViewController(QWidget *parent) : HealthHistoryViewController(parent)
+SingleHistoryViewController::SingleHistoryViewController(QWidget *parent)
+    : HealthHistoryViewController(PersonData::Record, parent)
 {
     setObjectName(QStringLiteral("SingleHistoryViewController"));
 }
@@ -15,7 +16,6 @@ SingleHistoryViewController::SingleHistoryViewController(QWidget *parent) : Heal
 void SingleHistoryViewController::viewDidLoad()
 {
     HealthHistoryViewController::viewDidLoad();
-    closesWhenPersonChanges();
 }
 
 void SingleHistoryViewController::setSlowName(const QString &name)

@@ -38,7 +38,7 @@ QDateTime visitNow()
 } // namespace
 
 TreatmentDetailViewController::TreatmentDetailViewController(QWidget *parent)
-    : BaseViewController(parent), m_rows([this](const Row &row, int role) -> QVariant {
+    : BaseViewController(PersonData::Record, parent), m_rows([this](const Row &row, int role) -> QVariant {
           const bool empty = row.index < 0;
           switch (role) {
           case Qt::DisplayRole:
@@ -62,7 +62,6 @@ TreatmentDetailViewController::TreatmentDetailViewController(QWidget *parent)
 void TreatmentDetailViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
-    closesWhenPersonChanges();
     setTitle(QStringLiteral("就诊详情"));
     Theme::fill(this, Theme::backgroundColor());
 

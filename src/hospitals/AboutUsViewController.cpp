@@ -10,7 +10,7 @@
 
 #include <QVBoxLayout>
 
-AboutUsViewController::AboutUsViewController(QWidget *parent) : BaseViewController(parent)
+AboutUsViewController::AboutUsViewController(QWidget *parent) : BaseViewController(PersonData::None, parent)
 {
     setObjectName(QStringLiteral("AboutUsViewController"));
 }

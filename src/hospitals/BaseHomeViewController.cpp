@@ -41,7 +41,8 @@ std::function<void()> &updateCheck()
 
 BaseHomeViewController::BaseHomeViewController(FunctionTileTable::Screen tileScreen, TileTableStart tableStart,
                                                const QColor &background, QWidget *parent)
-    : BaseViewController(parent), m_tileScreen(tileScreen), m_tableStart(tableStart), m_background(background)
+    : BaseViewController(PersonData::None, parent), m_tileScreen(tileScreen), m_tableStart(tableStart),
+      m_background(background)
 { }
 
 BaseHomeViewController::~BaseHomeViewController() = default;

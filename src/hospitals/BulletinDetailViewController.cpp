@@ -15,7 +15,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-BulletinDetailViewController::BulletinDetailViewController(QWidget *parent) : BaseViewController(parent)
+BulletinDetailViewController::BulletinDetailViewController(QWidget *parent)
+    : BaseViewController(PersonData::None, parent)
 {
     setObjectName(QStringLiteral("BulletinDetailViewController"));
 }

@@ -16,7 +16,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-ChooseHospitalViewController::ChooseHospitalViewController(QWidget *parent) : BaseViewController(parent)
+ChooseHospitalViewController::ChooseHospitalViewController(QWidget *parent)
+    : BaseViewController(PersonData::None, parent)
 { }
 
 QString ChooseHospitalViewController::listTitle()

@@ -8,7 +8,7 @@
 
 #include <QVBoxLayout>
 
-ContentImageViewController::ContentImageViewController(QWidget *parent) : BaseViewController(parent)
+ContentImageViewController::ContentImageViewController(QWidget *parent) : BaseViewController(PersonData::None, parent)
 {
     setObjectName(QStringLiteral("ContentImageViewController"));
 }

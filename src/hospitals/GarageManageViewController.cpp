@@ -17,7 +17,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-GarageManageViewController::GarageManageViewController(QWidget *parent) : BaseViewController(parent)
+GarageManageViewController::GarageManageViewController(QWidget *parent) : BaseViewController(PersonData::None, parent)
 {
     setObjectName(QStringLiteral("GarageManageViewController"));
 }

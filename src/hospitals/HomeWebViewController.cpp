@@ -14,7 +14,7 @@
 
 #include <QVBoxLayout>
 
-HomeWebViewController::HomeWebViewController(QWidget *parent) : BaseViewController(parent)
+HomeWebViewController::HomeWebViewController(QWidget *parent) : BaseViewController(PersonData::None, parent)
 {
     setObjectName(QStringLiteral("HomeWebViewController"));
 }

@@ -65,7 +65,7 @@ QScrollArea *guidePane(QWidget *parent, const char *name)
 
 } // namespace
 
-HospitalGuideViewController::HospitalGuideViewController(QWidget *parent) : BaseViewController(parent)
+HospitalGuideViewController::HospitalGuideViewController(QWidget *parent) : BaseViewController(PersonData::None, parent)
 {
     setObjectName(QStringLiteral("HospitalGuideViewController"));
 }

@@ -29,7 +29,7 @@ const QString kHealthNewsTile = QStringLiteral("IOSXT025");
 } // namespace
 
 HospitalNewsViewController::HospitalNewsViewController(QWidget *parent)
-    : BaseViewController(parent),
+    : BaseViewController(PersonData::None, parent),
       m_rows([](const Bulletin &b, int role) { return BulletinTableViewCell::data(b, role); })
 {
     setObjectName(QStringLiteral("HospitalNewsViewController"));

@@ -17,7 +17,7 @@
 
 InformationTabsViewController::InformationTabsViewController(const QString &title, const QString &parentTypeId,
                                                              QWidget *parent)
-    : BaseViewController(parent), m_fixedTitle(title), m_parentTypeId(parentTypeId)
+    : BaseViewController(PersonData::None, parent), m_fixedTitle(title), m_parentTypeId(parentTypeId)
 { }
 
 QString InformationTabsViewController::bodyOf(const TypeList &type)

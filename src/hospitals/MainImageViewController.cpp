@@ -8,7 +8,7 @@
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/Theme.h"
 
-MainImageViewController::MainImageViewController(QWidget *parent) : BaseViewController(parent)
+MainImageViewController::MainImageViewController(QWidget *parent) : BaseViewController(PersonData::None, parent)
 {
     setObjectName(QStringLiteral("MainImageViewController"));
 }

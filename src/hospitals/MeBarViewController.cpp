@@ -38,7 +38,8 @@ QPixmap headPlaceholder()
 } // namespace
 
 MeBarViewController::MeBarViewController(QWidget *parent)
-    : BaseViewController(parent), m_rows([this](const QString &title, int role) { return rowData(title, role); })
+    : BaseViewController(PersonData::Lists, parent),
+      m_rows([this](const QString &title, int role) { return rowData(title, role); })
 {
     setObjectName(QStringLiteral("MeBarViewController"));
 }

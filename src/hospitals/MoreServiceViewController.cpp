@@ -13,7 +13,7 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
-MoreServiceViewController::MoreServiceViewController(QWidget *parent) : BaseViewController(parent)
+MoreServiceViewController::MoreServiceViewController(QWidget *parent) : BaseViewController(PersonData::None, parent)
 {
     setObjectName(QStringLiteral("MoreServiceViewController"));
 }

@@ -25,7 +25,7 @@ constexpr int kLogoSize = 65;
 }
 
 MoreViewController::MoreViewController(QWidget *parent)
-    : BaseViewController(parent),
+    : BaseViewController(PersonData::None, parent),
       m_rows([](const QString &title, int role) { return MoreTableViewCell::data(title, role); })
 {
     setObjectName(QStringLiteral("MoreViewController"));

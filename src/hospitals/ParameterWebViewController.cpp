@@ -14,7 +14,7 @@
 
 ParameterWebViewController::ParameterWebViewController(const QString &title, const QString &parameterCode,
                                                        QWidget *parent)
-    : BaseViewController(parent), m_fixedTitle(title), m_parameterCode(parameterCode)
+    : BaseViewController(PersonData::None, parent), m_fixedTitle(title), m_parameterCode(parameterCode)
 { }
 
 QUrl ParameterWebViewController::pageAddress() const

@@ -22,7 +22,7 @@ QString rowText(int row)
 } // namespace
 
 PharmacyServiceViewController::PharmacyServiceViewController(QWidget *parent)
-    : BaseViewController(parent), m_rows([](int row, int role) -> QVariant {
+    : BaseViewController(PersonData::None, parent), m_rows([](int row, int role) -> QVariant {
           switch (role) {
           case Qt::DisplayRole:
               return rowText(row);

@@ -43,7 +43,7 @@ QWidget *target(QWidget *parent, const QString &picture, const QString &caption,
 }
 } // namespace
 
-ShareViewController::ShareViewController(QWidget *parent) : BaseViewController(parent)
+ShareViewController::ShareViewController(QWidget *parent) : BaseViewController(PersonData::None, parent)
 {
     setObjectName(QStringLiteral("ShareViewController"));
 }

@@ -56,7 +56,7 @@ TableView *choiceTable(QWidget *parent, const QString &name, SectionedListModel 
 } // namespace
 
 EvaluateViewController::EvaluateViewController(QWidget *parent)
-    : BaseViewController(parent), m_levels([this](const int &row, int role) -> QVariant {
+    : BaseViewController(PersonData::Record, parent), m_levels([this](const int &row, int role) -> QVariant {
           if (role == Qt::DisplayRole)
               return EvaluationForm::levels().value(row);
           if (role == Qt::CheckStateRole)
@@ -88,7 +88,6 @@ bool EvaluateViewController::mayEvaluate(const SingleRegistration &record)
 void EvaluateViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
-    closesWhenPersonChanges();
     setTitle(QStringLiteral("满意度评价"));
     m_numId = numId(m_record, HospitalParameters(KQConfigure::parameters(m_record.hosId)));
     Theme::fill(this, Theme::backgroundColor());

@@ -9,7 +9,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-FeedBackDetailViewController::FeedBackDetailViewController(QWidget *parent) : BaseViewController(parent)
+FeedBackDetailViewController::FeedBackDetailViewController(QWidget *parent)
+    : BaseViewController(PersonData::Record, parent)
 {
     setTitle(QStringLiteral("回复详情"));
 }
@@ -40,7 +41,6 @@ QFrame *FeedBackDetailViewController::framedBox(const QString &name, QLabel **ti
 void FeedBackDetailViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
-    closesWhenPersonChanges();
     m_userContentView =
         framedBox(QStringLiteral("userContentView"), &m_userContentTimeLabel, QStringLiteral("userContentTimeLabel"),
                   &m_userContentLabel, QStringLiteral("userContentLabel"));

@@ -20,7 +20,7 @@ constexpr int kMessageDelayMs = 600;
 constexpr double kThanksSeconds = 3.0;
 } // namespace
 
-FeedBackViewController::FeedBackViewController(QWidget *parent) : BaseViewController(parent)
+FeedBackViewController::FeedBackViewController(QWidget *parent) : BaseViewController(PersonData::Record, parent)
 {
     setObjectName(QStringLiteral("FeedBackViewController"));
 }

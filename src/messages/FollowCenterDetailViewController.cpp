@@ -21,7 +21,8 @@ namespace {
 constexpr int kMandatoryToastMs = 3000;
 } // namespace
 
-FollowCenterDetailViewController::FollowCenterDetailViewController(QWidget *parent) : BaseViewController(parent)
+FollowCenterDetailViewController::FollowCenterDetailViewController(QWidget *parent)
+    : BaseViewController(PersonData::Record, parent)
 {
     setObjectName(QStringLiteral("FollowCenterDetailViewController"));
 }
@@ -29,7 +30,6 @@ FollowCenterDetailViewController::FollowCenterDetailViewController(QWidget *pare
 void FollowCenterDetailViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
-    closesWhenPersonChanges();
     Theme::fill(this, Theme::backgroundColor());
     m_content = ScrollContent::fill(this, QStringLiteral("tableview"));
     m_sections = new QVBoxLayout(m_content);

@@ -17,7 +17,7 @@ const QStringList &surveyTitles()
 } // namespace
 
 FollowCenterViewController::FollowCenterViewController(QWidget *parent)
-    : BaseViewController(parent), m_rows(&FollowCenterTableViewCell::data)
+    : BaseViewController(PersonData::None, parent), m_rows(&FollowCenterTableViewCell::data)
 {
     setObjectName(QStringLiteral("FollowCenterViewController"));
 }

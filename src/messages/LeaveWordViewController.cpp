@@ -17,7 +17,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-LeaveWordViewController::LeaveWordViewController(QWidget *parent) : BaseViewController(parent)
+LeaveWordViewController::LeaveWordViewController(QWidget *parent) : BaseViewController(PersonData::Record, parent)
 {
     setObjectName(QStringLiteral("LeaveWordViewController"));
 }
@@ -51,7 +51,6 @@ QJsonArray LeaveWordViewController::messageList(const QStringList &answers, cons
 void LeaveWordViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
-    closesWhenPersonChanges();
     setTitle(QStringLiteral("我要留言"));
     Theme::fill(this, Theme::backgroundColor());
     if (m_ifSubmit == 1) {

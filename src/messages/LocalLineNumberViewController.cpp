@@ -18,7 +18,8 @@ namespace {
 constexpr int kLineNumberSide = 12;
 } // namespace
 
-LocalLineNumberViewController::LocalLineNumberViewController(QWidget *parent) : BaseViewController(parent)
+LocalLineNumberViewController::LocalLineNumberViewController(QWidget *parent)
+    : BaseViewController(PersonData::Lists, parent)
 {
     setTitle(QStringLiteral("排队叫号提醒"));
 }

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 LocalMessageListViewController::LocalMessageListViewController(QWidget *parent)
-    : BaseViewController(parent),
+    : BaseViewController(PersonData::Lists, parent),
       m_rows([](const StoredMessage &row, int role) { return MessageCellPainter::data(row, role); })
 { }
 

@@ -16,7 +16,7 @@ constexpr int kDetailTimeSection = 2;
 } // namespace
 
 MedicationReminderDetailViewController::MedicationReminderDetailViewController(QWidget *parent)
-    : BaseViewController(parent)
+    : BaseViewController(PersonData::Record, parent)
 {
     setObjectName(QStringLiteral("MedicationReminderDetailViewController"));
 }
@@ -88,7 +88,6 @@ MedicationReminderDetailViewController::sectionsOf(const MedicationReminderModel
 void MedicationReminderDetailViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
-    closesWhenPersonChanges();
     setTitle(QStringLiteral("详情"));
     Theme::fill(this, Theme::backgroundColor());
     m_tableView = new TableView(this);

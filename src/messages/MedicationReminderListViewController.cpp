@@ -42,7 +42,8 @@ void logPendingReminderCount()
 
 } // namespace
 
-MedicationReminderListViewController::MedicationReminderListViewController(QWidget *parent) : BaseViewController(parent)
+MedicationReminderListViewController::MedicationReminderListViewController(QWidget *parent)
+    : BaseViewController(PersonData::Lists, parent)
 {
     setObjectName(QStringLiteral("MedicationReminderListViewController"));
 }

@@ -18,7 +18,7 @@
 Q_LOGGING_CATEGORY(lcReminderNotice, "pc.messages.remindernotice", QtInfoMsg)
 
 MedicationReminderNoticeViewController::MedicationReminderNoticeViewController(QWidget *parent)
-    : BaseViewController(parent)
+    : BaseViewController(PersonData::None, parent)
 {
     setObjectName(QStringLiteral("MedicationReminderNoticeViewController"));
 }

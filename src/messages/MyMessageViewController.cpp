@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 MyMessageViewController::MyMessageViewController(QWidget *parent)
-    : BaseViewController(parent),
+    : BaseViewController(PersonData::None, parent),
       m_rows([](const MessageCentreRules::Entry &entry, int role) { return MessageTableViewCell::data(entry, role); })
 {
     setTitle(QStringLiteral("消息"));

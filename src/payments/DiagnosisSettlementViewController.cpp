@@ -47,7 +47,8 @@ QWidget *formRow(QWidget *parent, const QString &name, const QString &caption, Q
 
 } // namespace
 
-DiagnosisSettlementViewController::DiagnosisSettlementViewController(QWidget *parent) : BaseViewController(parent)
+DiagnosisSettlementViewController::DiagnosisSettlementViewController(QWidget *parent)
+    : BaseViewController(PersonData::Lists, parent)
 {
     setObjectName(QStringLiteral("DiagnosisSettlementViewController"));
 }

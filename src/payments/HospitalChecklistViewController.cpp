@@ -11,7 +11,8 @@
 
 #include <QVBoxLayout>
 
-HospitalChecklistViewController::HospitalChecklistViewController(QWidget *parent) : BaseViewController(parent)
+HospitalChecklistViewController::HospitalChecklistViewController(QWidget *parent)
+    : BaseViewController(PersonData::Record, parent)
 {
     setObjectName(QStringLiteral("HospitalChecklistViewController"));
 }

@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 HospitalizationExpensesDetailViewController::HospitalizationExpensesDetailViewController(QWidget *parent)
-    : BaseViewController(parent), m_rows(&ExpensesSubCostListTableViewCell::data)
+    : BaseViewController(PersonData::Record, parent), m_rows(&ExpensesSubCostListTableViewCell::data)
 {
     setObjectName(QStringLiteral("HospitalizationExpensesDetailViewController"));
 }
@@ -31,7 +31,6 @@ const ExpensesSubCostListHeaderView *HospitalizationExpensesDetailViewController
 void HospitalizationExpensesDetailViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
-    closesWhenPersonChanges();
     // Header, categories and stay scroll as one page: the table takes the height of its rows.
     QWidget *content = ScrollContent::fill(this, QStringLiteral("sheetScroll"));
     auto *layout = new QVBoxLayout(content);

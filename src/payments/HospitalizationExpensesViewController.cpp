@@ -18,7 +18,7 @@
 #include <QVBoxLayout>
 
 HospitalizationExpensesViewController::HospitalizationExpensesViewController(QWidget *parent)
-    : BaseViewController(parent), m_rows(&ExpensesTableViewCell::rowData)
+    : BaseViewController(PersonData::Record, parent), m_rows(&ExpensesTableViewCell::rowData)
 {
     setObjectName(QStringLiteral("HospitalizationExpensesViewController"));
 }

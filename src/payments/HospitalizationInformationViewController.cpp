@@ -36,7 +36,7 @@ QLabel *valueLabel(QWidget *row, const QString &name)
 } // namespace
 
 HospitalizationInformationViewController::HospitalizationInformationViewController(QWidget *parent)
-    : FormViewController(parent)
+    : FormViewController(PersonData::Lists, parent)
 {
     setObjectName(QStringLiteral("HospitalizationInformationViewController"));
 }

@@ -35,7 +35,7 @@ QLabel *captionLabel(QWidget *parent, const QString &text)
 } // namespace
 
 HospitalizationRemindersViewController::HospitalizationRemindersViewController(QWidget *parent)
-    : BaseViewController(parent)
+    : BaseViewController(PersonData::Record, parent)
 {
     setObjectName(QStringLiteral("HospitalizationRemindersViewController"));
 }
@@ -48,7 +48,6 @@ QLabel *HospitalizationRemindersViewController::label(const QString &name) const
 void HospitalizationRemindersViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
-    closesWhenPersonChanges();
     setTitle(QStringLiteral("催款单明细"));
 
     QWidget *content = ScrollContent::fill(this, QStringLiteral("noticeScroll"));

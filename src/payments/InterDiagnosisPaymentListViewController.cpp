@@ -22,7 +22,7 @@
 #include <QVBoxLayout>
 
 InterDiagnosisPaymentListViewController::InterDiagnosisPaymentListViewController(QWidget *parent)
-    : BaseViewController(parent), m_rows(&SettlementTableViewCell::visitRowData)
+    : BaseViewController(PersonData::Record, parent), m_rows(&SettlementTableViewCell::visitRowData)
 {
     setObjectName(QStringLiteral("InterDiagnosisPaymentListViewController"));
 }

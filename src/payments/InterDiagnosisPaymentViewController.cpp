@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 InterDiagnosisPaymentViewController::InterDiagnosisPaymentViewController(QWidget *parent)
-    : BaseViewController(parent), m_rows(&InterDiagnosisPaymentTableViewCell::rowData)
+    : BaseViewController(PersonData::Lists, parent), m_rows(&InterDiagnosisPaymentTableViewCell::rowData)
 {
     setObjectName(QStringLiteral("InterDiagnosisPaymentViewController"));
 }

@@ -11,13 +11,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-OutpatientChargeDetailViewController::OutpatientChargeDetailViewController(QWidget *parent) : BaseViewController(parent)
+OutpatientChargeDetailViewController::OutpatientChargeDetailViewController(QWidget *parent)
+    : BaseViewController(PersonData::Record, parent)
 { }
 
 void OutpatientChargeDetailViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
-    closesWhenPersonChanges();
 }
 
 QVBoxLayout *OutpatientChargeDetailViewController::chargeContentLayout(int left, int right)

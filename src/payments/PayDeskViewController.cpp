@@ -18,13 +18,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-PayDeskViewController::PayDeskViewController(QWidget *parent) : BaseViewController(parent)
+PayDeskViewController::PayDeskViewController(QWidget *parent) : BaseViewController(PersonData::Record, parent)
 { }
 
 void PayDeskViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
-    closesWhenPersonChanges();
     setTitle(QStringLiteral("支付台"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -48,7 +48,7 @@ int detailParameter(const char *code)
 
 } // namespace
 
-PaymentViewController::PaymentViewController(QWidget *parent) : BaseViewController(parent)
+PaymentViewController::PaymentViewController(QWidget *parent) : BaseViewController(PersonData::Record, parent)
 {
     setObjectName(QStringLiteral("PaymentViewController"));
 }
@@ -63,7 +63,6 @@ QString PaymentViewController::pageName() const
 void PaymentViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
-    closesWhenPersonChanges();
     m_state = std::make_unique<PaymentOrderState>(m_opener, AppMode::value(), orderContext());
 
     // Owned by the screen: it stops when the screen goes, and asks for the

@@ -9,7 +9,7 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 
-QRcodeViewController::QRcodeViewController(QWidget *parent) : BaseViewController(parent)
+QRcodeViewController::QRcodeViewController(QWidget *parent) : BaseViewController(PersonData::Record, parent)
 {
     setObjectName(QStringLiteral("QRcodeViewController"));
 }
@@ -17,7 +17,6 @@ QRcodeViewController::QRcodeViewController(QWidget *parent) : BaseViewController
 void QRcodeViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
-    closesWhenPersonChanges();
     QWidget *content = ScrollContent::fill(this);
     auto *outer = new QVBoxLayout(content);
     outer->setContentsMargins(Theme::sideMargins(20, 20));

@@ -30,7 +30,7 @@ QString sentCardNumber(const QString &number)
 } // namespace
 
 SettlementListViewController::SettlementListViewController(QWidget *parent)
-    : BaseViewController(parent), m_rows(&SettlementTableViewCell::rowData)
+    : BaseViewController(PersonData::Lists, parent), m_rows(&SettlementTableViewCell::rowData)
 {
     setObjectName(QStringLiteral("SettlementListViewController"));
 }

@@ -23,7 +23,7 @@
 #include <QVBoxLayout>
 
 AreaChooseDoctorViewController::AreaChooseDoctorViewController(QWidget *parent)
-    : BaseViewController(parent), m_rows(&AreaChooseDoctorTableViewCell::rowData),
+    : BaseViewController(PersonData::None, parent), m_rows(&AreaChooseDoctorTableViewCell::rowData),
       m_areaRows([this](const DistrictList::District &district, int role) {
           return HospitalOffice1TableViewCell::rowData(district.districtName,
                                                        m_arrArea.indexOf(district) == m_selectedDistrict, role);

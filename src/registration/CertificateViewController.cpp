@@ -15,7 +15,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-CertificateViewController::CertificateViewController(QWidget *parent) : BaseViewController(parent)
+CertificateViewController::CertificateViewController(QWidget *parent) : BaseViewController(PersonData::Record, parent)
 {
     setObjectName(QStringLiteral("CertificateViewController"));
 }
@@ -28,7 +28,6 @@ QLabel *CertificateViewController::label(const QString &name) const
 void CertificateViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
-    closesWhenPersonChanges();
     setTitle(QStringLiteral("门诊挂号凭证"));
     QWidget *content = ScrollContent::fill(this);
     Theme::fill(content, Theme::cellColor());

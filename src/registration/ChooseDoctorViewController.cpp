@@ -8,7 +8,7 @@
 
 #include <QVBoxLayout>
 
-ChooseDoctorViewController::ChooseDoctorViewController(QWidget *parent) : BaseViewController(parent)
+ChooseDoctorViewController::ChooseDoctorViewController(QWidget *parent) : BaseViewController(PersonData::None, parent)
 {
     setObjectName(QStringLiteral("ChooseDoctorViewController"));
 }

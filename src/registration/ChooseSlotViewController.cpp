@@ -14,7 +14,7 @@
 
 ChooseSlotViewController::ChooseSlotViewController(const QString &headlineName, TextStyle headlineStyle,
                                                    QWidget *parent)
-    : BaseViewController(parent), m_headlineName(headlineName), m_headlineStyle(headlineStyle)
+    : BaseViewController(PersonData::None, parent), m_headlineName(headlineName), m_headlineStyle(headlineStyle)
 { }
 
 void ChooseSlotViewController::viewDidLoad()

@@ -20,7 +20,8 @@
 #include <QListView>
 #include <QVBoxLayout>
 
-ConsultationRegistViewController::ConsultationRegistViewController(QWidget *parent) : BaseViewController(parent)
+ConsultationRegistViewController::ConsultationRegistViewController(QWidget *parent)
+    : BaseViewController(PersonData::Lists, parent)
 {
     setObjectName(QStringLiteral("ConsultationRegistViewController"));
 }

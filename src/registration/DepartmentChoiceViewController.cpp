@@ -13,7 +13,7 @@
 #include <QListView>
 
 DepartmentChoiceViewController::DepartmentChoiceViewController(QWidget *parent)
-    : BaseViewController(parent), m_groupRows([this](const DepartmentList::Group &group, int role) {
+    : BaseViewController(PersonData::None, parent), m_groupRows([this](const DepartmentList::Group &group, int role) {
           return HospitalOffice1TableViewCell::rowData(group.deptName, m_groups.indexOf(group) == m_selectedGroup,
                                                        role);
       })

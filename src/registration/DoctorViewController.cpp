@@ -39,7 +39,7 @@ QString emptyIfNull(const QString &text)
 
 } // namespace
 
-DoctorViewController::DoctorViewController(QWidget *parent) : BaseViewController(parent)
+DoctorViewController::DoctorViewController(QWidget *parent) : BaseViewController(PersonData::Lists, parent)
 {
     setObjectName(QStringLiteral("DoctorViewController"));
 }

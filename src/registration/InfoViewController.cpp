@@ -90,7 +90,7 @@ QWidget *titledStrip(const QString &title, QWidget *parent)
 
 } // namespace
 
-InfoViewController::InfoViewController(QWidget *parent) : BaseViewController(parent)
+InfoViewController::InfoViewController(QWidget *parent) : BaseViewController(PersonData::Lists, parent)
 {
     setObjectName(QStringLiteral("InfoViewController"));
 }

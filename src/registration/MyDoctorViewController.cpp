@@ -14,7 +14,7 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
-MyDoctorViewController::MyDoctorViewController(QWidget *parent) : BaseViewController(parent)
+MyDoctorViewController::MyDoctorViewController(QWidget *parent) : BaseViewController(PersonData::Lists, parent)
 {
     setObjectName(QStringLiteral("MyDoctorViewController"));
 }

@@ -20,7 +20,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-ProfessionalDoctorInfoViewController::ProfessionalDoctorInfoViewController(QWidget *parent) : BaseViewController(parent)
+ProfessionalDoctorInfoViewController::ProfessionalDoctorInfoViewController(QWidget *parent)
+    : BaseViewController(PersonData::Lists, parent)
 {
     setObjectName(QStringLiteral("ProfessionalDoctorInfoViewController"));
 }

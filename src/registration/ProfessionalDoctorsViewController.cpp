@@ -12,7 +12,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-ProfessionalDoctorsViewController::ProfessionalDoctorsViewController(QWidget *parent) : BaseViewController(parent)
+ProfessionalDoctorsViewController::ProfessionalDoctorsViewController(QWidget *parent)
+    : BaseViewController(PersonData::None, parent)
 {
     setObjectName(QStringLiteral("ProfessionalDoctorsViewController"));
 }

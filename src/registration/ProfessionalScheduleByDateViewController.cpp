@@ -20,7 +20,7 @@ constexpr int kDayBarHeight = 37;
 } // namespace
 
 ProfessionalScheduleByDateViewController::ProfessionalScheduleByDateViewController(QWidget *parent)
-    : BaseViewController(parent)
+    : BaseViewController(PersonData::None, parent)
 {
     setObjectName(QStringLiteral("ProfessionalScheduleByDateViewController"));
 }

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 ProfessionalViewController::ProfessionalViewController(QWidget *parent)
-    : BaseViewController(parent), m_rows([](const QString &label, int role) -> QVariant {
+    : BaseViewController(PersonData::None, parent), m_rows([](const QString &label, int role) -> QVariant {
           if (role == Qt::DisplayRole)
               return label;
           if (role == SectionedListModel::AccessoryRole)

@@ -17,7 +17,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-RegistrationRecordsViewController::RegistrationRecordsViewController(QWidget *parent) : BaseViewController(parent)
+RegistrationRecordsViewController::RegistrationRecordsViewController(QWidget *parent)
+    : BaseViewController(PersonData::Lists, parent)
 { }
 
 void RegistrationRecordsViewController::viewDidLoad()

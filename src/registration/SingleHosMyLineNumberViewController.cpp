@@ -26,7 +26,8 @@ QList<SingleLineNumber> entries(const std::optional<LineNumberModel> &model)
 
 } // namespace
 
-SingleHosMyLineNumberViewController::SingleHosMyLineNumberViewController(QWidget *parent) : BaseViewController(parent)
+SingleHosMyLineNumberViewController::SingleHosMyLineNumberViewController(QWidget *parent)
+    : BaseViewController(PersonData::Lists, parent)
 {
     setObjectName(QStringLiteral("SingleHosMyLineNumberViewController"));
 }

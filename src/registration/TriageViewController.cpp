@@ -14,7 +14,7 @@
 
 #include <QVBoxLayout>
 
-TriageViewController::TriageViewController(QWidget *parent) : BaseViewController(parent)
+TriageViewController::TriageViewController(QWidget *parent) : BaseViewController(PersonData::None, parent)
 {
     setObjectName(QStringLiteral("TriageViewController"));
 }

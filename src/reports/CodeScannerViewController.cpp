@@ -27,7 +27,7 @@ CodeScannerViewController::FrameSourceFactory &factory()
 
 } // namespace
 
-CodeScannerViewController::CodeScannerViewController(QWidget *parent) : BaseViewController(parent)
+CodeScannerViewController::CodeScannerViewController(QWidget *parent) : BaseViewController(PersonData::None, parent)
 {
     setObjectName(QStringLiteral("CodeScannerViewController"));
 }

@@ -46,7 +46,8 @@ QWidget *block(QWidget *parent)
 
 } // namespace
 
-InspectionReportsViewController::InspectionReportsViewController(QWidget *parent) : BaseViewController(parent)
+InspectionReportsViewController::InspectionReportsViewController(QWidget *parent)
+    : BaseViewController(PersonData::Record, parent)
 {
     setObjectName(QStringLiteral("InspectionReportsViewController"));
 }
@@ -54,7 +55,6 @@ InspectionReportsViewController::InspectionReportsViewController(QWidget *parent
 void InspectionReportsViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
-    closesWhenPersonChanges();
     setTitle(QStringLiteral("检查报告"));
     m_shown = m_model;
 

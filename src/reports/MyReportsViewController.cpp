@@ -27,7 +27,7 @@
 #include <QVBoxLayout>
 
 MyReportsViewController::MyReportsViewController(QWidget *parent)
-    : BaseViewController(parent), m_rows([this](const ReportListRow &report, int role) {
+    : BaseViewController(PersonData::Record, parent), m_rows([this](const ReportListRow &report, int role) {
           return MyReportsTableViewCell::rowData(report, isLab(m_shownKind), role);
       })
 {

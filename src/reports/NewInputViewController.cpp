@@ -74,7 +74,7 @@ void setEditable(QLineEdit *field, bool editable)
 
 } // namespace
 
-NewInputViewController::NewInputViewController(QWidget *parent) : FormViewController(parent)
+NewInputViewController::NewInputViewController(QWidget *parent) : FormViewController(PersonData::Lists, parent)
 {
     setObjectName(QStringLiteral("NewInputViewController"));
 }

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 PhysicalExaminationChooseDateViewController::PhysicalExaminationChooseDateViewController(QWidget *parent)
-    : BaseViewController(parent), m_dates(&PhysicalExaminationChooseDateTableViewCell::rowData)
+    : BaseViewController(PersonData::None, parent), m_dates(&PhysicalExaminationChooseDateTableViewCell::rowData)
 {
     setObjectName(QStringLiteral("PhysicalExaminationChooseDateViewController"));
 }

@@ -37,7 +37,7 @@ QLabel *caption(QWidget *parent, const QString &text)
 } // namespace
 
 PhysicalExaminationDetailViewController::PhysicalExaminationDetailViewController(QWidget *parent)
-    : BaseViewController(parent), m_items(&PhysicalExaminationContentTableViewCell::rowData)
+    : BaseViewController(PersonData::None, parent), m_items(&PhysicalExaminationContentTableViewCell::rowData)
 {
     setObjectName(QStringLiteral("PhysicalExaminationDetailViewController"));
 }

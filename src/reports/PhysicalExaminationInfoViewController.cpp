@@ -57,7 +57,7 @@ QLineEdit *infoField(QWidget *parent, const QString &name, const QString &placeh
 } // namespace
 
 PhysicalExaminationInfoViewController::PhysicalExaminationInfoViewController(QWidget *parent)
-    : FormViewController(parent)
+    : FormViewController(PersonData::Record, parent)
 {
     setObjectName(QStringLiteral("PhysicalExaminationInfoViewController"));
 }

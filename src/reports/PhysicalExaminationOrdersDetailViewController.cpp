@@ -50,7 +50,7 @@ QString meaningOf(const QString &conditionCode, const QString &code)
 } // namespace
 
 PhysicalExaminationOrdersDetailViewController::PhysicalExaminationOrdersDetailViewController(QWidget *parent)
-    : BaseViewController(parent)
+    : BaseViewController(PersonData::Record, parent)
 {
     setObjectName(QStringLiteral("PhysicalExaminationOrdersDetailViewController"));
 }
@@ -60,7 +60,6 @@ PhysicalExaminationOrdersDetailViewController::~PhysicalExaminationOrdersDetailV
 void PhysicalExaminationOrdersDetailViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
-    closesWhenPersonChanges();
     setTitle(QStringLiteral("支付详情"));
 
     m_countDown = new PaymentCountDown(this);

@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 PhysicalExaminationOrdersViewController::PhysicalExaminationOrdersViewController(QWidget *parent)
-    : BaseViewController(parent), m_orders(&PhysicalExaminationOrdersTableViewCell::rowData)
+    : BaseViewController(PersonData::Lists, parent), m_orders(&PhysicalExaminationOrdersTableViewCell::rowData)
 {
     setObjectName(QStringLiteral("PhysicalExaminationOrdersViewController"));
 }

@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 
 PhysicalExaminationReportDetailViewController::PhysicalExaminationReportDetailViewController(QWidget *parent)
-    : BaseViewController(parent), m_rows([](const CheckupReportLayout::Row &row, int role) {
+    : BaseViewController(PersonData::Record, parent), m_rows([](const CheckupReportLayout::Row &row, int role) {
           return PhysicalExaminationReportDetailTableViewCell::data(row, role);
       })
 {
@@ -32,7 +32,6 @@ QPushButton *PhysicalExaminationReportDetailViewController::segmentButton(int in
 void PhysicalExaminationReportDetailViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
-    closesWhenPersonChanges();
     if (title().isEmpty())
         setTitle(QStringLiteral("报告详情"));
     auto *layout = new QVBoxLayout(this);

@@ -16,7 +16,8 @@
 #include <QVBoxLayout>
 
 PhysicalExaminationReportListViewController::PhysicalExaminationReportListViewController(QWidget *parent)
-    : BaseViewController(parent), m_reports([](const CheckupReportEntry &report, int role) -> QVariant {
+    : BaseViewController(PersonData::Lists, parent),
+      m_reports([](const CheckupReportEntry &report, int role) -> QVariant {
           if (role == Qt::DisplayRole)
               return report.packageName;
           if (role == Qt::DecorationRole)

@@ -30,7 +30,7 @@ const char *const kFilterCodes[] = {"COMBO_SEX_TYPE", "MARRIAGE_TYPE", "CONCEIVE
 } // namespace
 
 PhysicalExaminationViewController::PhysicalExaminationViewController(QWidget *parent)
-    : BaseViewController(parent), m_query(CheckupPackageQuery::catalogueKeys()),
+    : BaseViewController(PersonData::None, parent), m_query(CheckupPackageQuery::catalogueKeys()),
       m_packages(&PhysicalExaminationTableViewCell::rowData),
       m_categoryRows([this](const CheckupCategory &category, int role) {
           return PhysicalCategoryTableView1Cell::rowData(category,

@@ -21,7 +21,7 @@
 #include <QVBoxLayout>
 
 TestReportsViewController::TestReportsViewController(QWidget *parent)
-    : BaseViewController(parent), m_rows([](const ReportIndex &row, int role) -> QVariant {
+    : BaseViewController(PersonData::Record, parent), m_rows([](const ReportIndex &row, int role) -> QVariant {
           switch (role) {
           case TestReportsTableViewCell::ItemNameRole:
               return TestReportsTableViewCell::getNullableString(row.itemName);
@@ -51,7 +51,6 @@ QString TestReportsViewController::handleTimeFormat(const QString &text)
 void TestReportsViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
-    closesWhenPersonChanges();
     setTitle(QStringLiteral("检验报告"));
 
     auto *layout = new QVBoxLayout(this);

@@ -230,6 +230,8 @@ bool showsMarker(ViewController *screen)
 // A menu the record was opened from, which loads nothing of its own.
 class MenuScreen : public BaseViewController
 {
+public:
+    MenuScreen() : BaseViewController(PersonData::None) { }
 };
 
 enum class Place { Shown, HiddenUnderAnother };

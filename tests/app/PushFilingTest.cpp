@@ -343,6 +343,8 @@ TEST_F(AppTest, UnreadablePayloadsFileNothingAndAnnounceNothing)
 class MedicationListScreen : public BaseViewController
 {
     Q_OBJECT
+public:
+    MedicationListScreen() : BaseViewController(PersonData::None) { }
 };
 
 TEST_F(AppTest, AFiredMedicationReminderIsFiledAndOfferedWithAnAlert)
@@ -457,7 +459,7 @@ TEST_F(AppTest, ReminderAlertPushesNothingWithoutAStackOrAListScreen)
         ++created;
         return new MedicationListScreen;
     });
-    auto *bare = new BaseViewController;
+    auto *bare = new BaseViewController(BaseViewController::PersonData::None);
     app->rootViewController()->presentViewController(bare, false);
     app->didReceiveLocalNotification(reminder);
     app->window()->findChildren<MedicationReminderAlertView *>().last()->confirmButton()->click();

@@ -187,8 +187,8 @@ TEST_F(AppTest, PushingASecondScreenHidesTheTabBar)
 {
     // A stack that starts empty: the first screen is its root and keeps the bar.
     BaseNavViewController empty;
-    auto *first = new BaseViewController;
-    auto *second = new BaseViewController;
+    auto *first = new BaseViewController(BaseViewController::PersonData::None);
+    auto *second = new BaseViewController(BaseViewController::PersonData::None);
     empty.pushViewController(first, false);
     empty.pushViewController(second, false);
     EXPECT_FALSE(first->hidesBottomBarWhenPushed());
@@ -200,7 +200,7 @@ TEST_F(AppTest, PushingASecondScreenHidesTheTabBar)
     auto *home = qobject_cast<BaseNavViewController *>(root->viewControllers().at(0));
     ASSERT_NE(home, nullptr);
     EXPECT_FALSE(root->isTabBarHidden());
-    auto *deeper = new BaseViewController;
+    auto *deeper = new BaseViewController(BaseViewController::PersonData::None);
     home->pushViewController(deeper, false);
     EXPECT_TRUE(root->isTabBarHidden());
     home->popViewControllerAnimated(false);

@@ -14,6 +14,8 @@ namespace {
 class PlainScreen : public BaseViewController
 {
     Q_OBJECT
+public:
+    PlainScreen() : BaseViewController(PersonData::None) { }
 };
 
 // Presses the button of the newest alert as the user does.

@@ -26,6 +26,7 @@ namespace {
 class PhoneForm : public FormViewController
 {
 public:
+    PhoneForm() : FormViewController(PersonData::None) { }
     QLineEdit *name = nullptr;
     QLineEdit *phone = nullptr;
     QComboBox *picker = nullptr;
@@ -68,7 +69,9 @@ protected:
 class SendingForm : public FormViewController
 {
 public:
-    explicit SendingForm(bool disabledUntilComplete) : m_disabledUntilComplete(disabledUntilComplete) { }
+    explicit SendingForm(bool disabledUntilComplete)
+        : FormViewController(PersonData::None), m_disabledUntilComplete(disabledUntilComplete)
+    { }
     QLineEdit *name = nullptr;
     QPushButton *send = nullptr;
     BarButtonItem *save = nullptr;

@@ -21,6 +21,7 @@ namespace {
 class PagedScreen : public BaseViewController
 {
 public:
+    PagedScreen() : BaseViewController(PersonData::None) { }
     TableView *tableView() const { return m_table; }
     ListPager &pager() { return m_paging->pager(); }
     void reloadList() { m_paging->reload(); }

@@ -25,7 +25,9 @@ namespace {
 class PersonScreen : public BaseViewController
 {
 public:
-    explicit PersonScreen(bool follows = true) : m_follows(follows) { }
+    explicit PersonScreen(bool follows = true)
+        : BaseViewController(follows ? PersonData::Lists : PersonData::None), m_follows(follows)
+    { }
 
     void viewDidLoad() override
     {
@@ -154,13 +156,13 @@ TEST(PersonChange, AScreenThatShowsNoPersonIsLeftAlone)
 class RecordScreen : public BaseViewController
 {
 public:
+    RecordScreen() : BaseViewController(PersonData::Record) { }
     void viewDidLoad() override
     {
         BaseViewController::viewDidLoad();
         record = new QLabel(QStringLiteral("A's record"), this);
         (new QVBoxLayout(this))->addWidget(record);
         navigationItem()->setRightBarButtonItem(new BarButtonItem(QStringLiteral("留言")));
-        closesWhenPersonChanges();
     }
 
     QLabel *record = nullptr;
@@ -231,6 +233,7 @@ TEST(PersonChange, ARecordScreenAtTheRootOfItsStackForgetsWhatItShowed)
 class ForgettingList : public BaseViewController
 {
 public:
+    ForgettingList() : BaseViewController(PersonData::None) { }
     void viewDidLoad() override
     {
         BaseViewController::viewDidLoad();

@@ -32,6 +32,7 @@ class CallingScreen : public BaseViewController
 {
     Q_OBJECT
 public:
+    CallingScreen() : BaseViewController(PersonData::None) { }
     QStringList heard;
 
     void start(const QString &funcode, Errors errors, bool busy = true, bool userStarted = false)
@@ -848,7 +849,8 @@ class SegmentScreen : public BaseViewController
     Q_OBJECT
 public:
     SegmentScreen()
-        : rows([](const QString &row, int role) { return role == Qt::DisplayRole ? QVariant(row) : QVariant(); })
+        : BaseViewController(PersonData::None),
+          rows([](const QString &row, int role) { return role == Qt::DisplayRole ? QVariant(row) : QVariant(); })
     { }
     TableView *table = nullptr;
     TableModel<QString> rows;

@@ -36,7 +36,7 @@ TEST(TileOpenerMedicationNotice, OpensTheNoticeOnlyWhenTheHospitalAsksForConsent
             QStringLiteral("MedicationReminderNoticeViewController"),
             {QStringLiteral("content"), QStringLiteral("mimeType"), QStringLiteral("ifSign")});
         ScreenHarness::registerFakeScreen(QStringLiteral("MedicationReminderListViewController"));
-        auto *home = new BaseViewController;
+        auto *home = new BaseViewController(BaseViewController::PersonData::None);
         NavigationController *nav = h.showInStack(home);
         QJsonObject answer{{QStringLiteral("content"), QStringLiteral("<p>须知</p>")},
                            {QStringLiteral("mimeType"), QStringLiteral("1")}};

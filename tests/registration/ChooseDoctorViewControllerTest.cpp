@@ -57,6 +57,7 @@ ChooseDoctorViewController *openDoctors(ScreenHarness &h, int ghRegType)
 class WaitingNeighbour : public BaseViewController
 {
 public:
+    WaitingNeighbour() : BaseViewController(PersonData::None) { }
     void viewDidLoad() override
     {
         BaseViewController::viewDidLoad();
