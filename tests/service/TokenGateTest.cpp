@@ -7,6 +7,7 @@
 #include "service/BaseHandler.h"
 #include "service/HandlerBusiness.h"
 #include "service/TokenRecord.h"
+#include "service/VantorAPIClient.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -35,6 +36,15 @@ QJsonObject record(const QJsonValue &connTime, const QJsonValue &timeout)
     if (!timeout.isUndefined())
         r.insert(QStringLiteral("timeout"), timeout);
     return r;
+}
+
+// A renewal's answer carrying a fresh token.
+QJsonObject renewalAnswer(const QString &token)
+{
+    return {{QStringLiteral("code"), 0},
+            {QStringLiteral("data"), QJsonObject{{QStringLiteral("token"), token},
+                                                 {QStringLiteral("connTime"), double(Clock::nowMSecs())},
+                                                 {QStringLiteral("timeout"), 7200}}}};
 }
 
 } // namespace
@@ -286,6 +296,40 @@ TEST_F(ServiceTest, ARenewalNobodyWaitsForEndsAndTheNextCallStartsItsOwn)
     EXPECT_EQ(later.order, (QStringList{"complete", "success"}));
     EXPECT_EQ(left.order, QStringList{QStringLiteral("complete")});
     EXPECT_EQ(http.funcodes(), (QStringList{"100102", "100102", "100203"}));
+}
+
+TEST_F(ServiceTest, EachHttpClientWaitsOnlyForItsOwnRenewal)
+{
+    FakeHttpClient other;
+    for (FakeHttpClient *client : {&http, &other}) {
+        client->hang(QStringLiteral("100102"));
+        client->answerData(QStringLiteral("100203"), QJsonObject{});
+    }
+    Calls first, second, third;
+    call(QStringLiteral("100203"), {}, first);
+    ASSERT_TRUE(EventLoopWaits::waitUntil([&] { return http.count(QStringLiteral("100102")) == 1; }));
+
+    VantorAPIClient::sharedClient().setHttpClient(&other);
+    call(QStringLiteral("100203"), {}, second);
+    ASSERT_TRUE(EventLoopWaits::waitUntil([&] { return other.count(QStringLiteral("100102")) == 1; }))
+        << "a new client starts its own renewal";
+
+    // Given back, the first client still has its renewal under way.
+    VantorAPIClient::sharedClient().setHttpClient(&http);
+    call(QStringLiteral("100203"), {}, third);
+    EXPECT_EQ(http.count(QStringLiteral("100102")), 1) << "one renewal at a time on a client";
+
+    http.releaseHanging(renewalAnswer(QStringLiteral("fresh")));
+    ASSERT_TRUE(waitFor(third));
+    settle();
+    EXPECT_EQ(first.order, (QStringList{"complete", "success"}));
+    EXPECT_EQ(third.order, (QStringList{"complete", "success"}));
+    EXPECT_TRUE(second.order.isEmpty()) << "it waits for the other client's renewal";
+    EXPECT_EQ(http.funcodes(), (QStringList{"100102", "100203", "100203"}));
+
+    other.releaseHanging(renewalAnswer(QStringLiteral("other")));
+    ASSERT_TRUE(waitFor(second));
+    EXPECT_EQ(second.order, (QStringList{"complete", "success"}));
 }
 
 TEST_F(ServiceTest, ARenewalCancelledUnderTheCallsEndsEveryOneOfThem)
