@@ -18,7 +18,8 @@ using ServiceComplete = std::function<void()>;
 // whatever the table says, for a caller that reads it with its own reader.
 enum class ServiceData { Model, Json };
 
-// How a call ended: which of its callbacks ran.
+// How a call ended: which of its callbacks ran. Success, Failure and Quiet
+// answer the call itself; an Unsent call never reached the service.
 enum class ServiceOutcome {
     Pending,
     Success,   // success ran
@@ -27,4 +28,6 @@ enum class ServiceOutcome {
     Transport, // transport error: only complete ran
     Cancelled, // cancel(): only complete ran
     Abandoned, // abandon(): nothing ran
+    Unsent,    // no token could be had to sign it: complete ran, then failure
+               // with the token renewal's code and message if it was refused with them
 };

@@ -52,19 +52,19 @@ void TokenRenewal::renewed(const HttpResult &result)
     m_ended = true;
     const QList<Waiter> waiting = std::exchange(m_waiting, {});
 
-    // A failed renewal ends every waiting call: each one's callbacks get the
-    // renewal's outcome as the decoder reports it, never success.
-    if (!AnswerDecoder::isSuccess(result)) {
+    // No answer: each waiting call ends as the transport failure it met.
+    if (!result.ok()) {
         for (const Waiter &waiter : waiting)
             waiter.request->finish(kTokenRenewalFuncode, result);
         return;
     }
     const QJsonValue record = result.json().toObject().value(QStringLiteral("data"));
-    // An answer without a token cannot sign anything: the calls end here
-    // rather than going out with an empty captcha.
-    if (ServiceValue::text(record.toObject().value(QStringLiteral("token"))).isEmpty()) {
+    // Refused, or answered without a token that could sign anything: the
+    // calls were never sent and end here, not with an empty captcha.
+    if (!AnswerDecoder::isSuccess(result)
+        || ServiceValue::text(record.toObject().value(QStringLiteral("token"))).isEmpty()) {
         for (const Waiter &waiter : waiting)
-            waiter.request->finishQuietly(ServiceRequest::Outcome::Quiet);
+            waiter.request->finishUnsent(result);
         return;
     }
     TokenRecord::store(record);

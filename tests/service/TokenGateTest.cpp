@@ -4,6 +4,7 @@
 #include "core/UserDefaultsUtils.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/LaunchGate.h"
+#include "service/AnswerDecoder.h"
 #include "service/BaseHandler.h"
 #include "service/HandlerBusiness.h"
 #include "service/TokenRecord.h"
@@ -189,42 +190,88 @@ TEST_F(ServiceTest, TokenRequestThroughTheGateWithAnExpiredRecordGoesOutTwice)
     EXPECT_EQ(calls.order, (QStringList{"complete", "success"}));
 }
 
-TEST_F(ServiceTest, FailedRenewalEndsTheCallerWithTheRenewalsOutcome)
+TEST_F(ServiceTest, ARenewalThatGivesNoTokenEndsEveryWaitingCall)
 {
+    using Outcome = ServiceRequest::Outcome;
+    // Without an answer a call ends as any call the transport failed; with
+    // one that gives no token it ends unsent, told in the renewal's words.
     struct Case
     {
         const char *name;
-        bool transport;
+        HttpResult::Failure failure; // None: answered
         int transportCode;
         const char *answer;
         QStringList order;
+        QJsonValue code;
+        QString message;
+        Outcome outcome;
     } cases[] = {
-        {"no network", true, 3, "", {"complete"}},
-        {"transport 9999", true, 9999, "", {"complete", "failure"}},
-        {"code 5 with message", false, 0, R"({"code":5,"messageOut":"授权失败"})", {"complete", "failure"}},
-        {"code 1 without message", false, 0, R"({"code":1})", {"complete"}},
+        {"no network", HttpResult::Failure::Network, 3, "", {"complete"}, {}, {}, Outcome::Transport},
+        {"timed out", HttpResult::Failure::Timeout, 0, "", {"complete"}, {}, {}, Outcome::Transport},
+        {"transport 9999",
+         HttpResult::Failure::Network,
+         9999,
+         "",
+         {"complete", "failure"},
+         QStringLiteral("9999"),
+         AnswerDecoder::transportFailureMessage(),
+         Outcome::Failure},
+        {"code 5 with message",
+         HttpResult::Failure::None,
+         0,
+         R"({"code":5,"messageOut":"授权失败"})",
+         {"complete", "failure"},
+         5,
+         QStringLiteral("授权失败"),
+         Outcome::Unsent},
+        {"code 1 with message",
+         HttpResult::Failure::None,
+         0,
+         R"({"code":1,"messageOut":"系统维护"})",
+         {"complete", "failure"},
+         1,
+         QStringLiteral("系统维护"),
+         Outcome::Unsent},
+        {"code 1 without message",
+         HttpResult::Failure::None,
+         0,
+         R"({"code":1})",
+         {"complete"},
+         {},
+         {},
+         Outcome::Unsent},
+        {"answered without a token",
+         HttpResult::Failure::None,
+         0,
+         R"({"code":0,"data":{"timeout":7200}})",
+         {"complete"},
+         {},
+         {},
+         Outcome::Unsent},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
         UserDefaultsUtils::removeValueWithKey(QStringLiteral("token"));
         http.clearScript();
         http.clearRequests();
-        if (c.transport)
-            http.fail(QStringLiteral("100102"), c.transportCode);
+        if (c.failure != HttpResult::Failure::None)
+            http.fail(QStringLiteral("100102"), c.transportCode, c.failure);
         else
             http.answer(QStringLiteral("100102"), QJsonDocument::fromJson(c.answer).object());
         // Calls started together wait for the one renewal; each ends through its own callbacks.
         Calls calls[3];
-        for (Calls &each : calls)
-            call(QStringLiteral("100203"), {}, each);
+        ServiceRequestPtr requests[3];
+        for (int i = 0; i < 3; ++i)
+            requests[i] = call(QStringLiteral("100203"), {}, calls[i]);
         settle();
         EXPECT_EQ(http.funcodes(), QStringList{QStringLiteral("100102")})
-            << c.name << ": one renewal, and the requests are not sent";
-        for (const Calls &each : calls) {
-            EXPECT_EQ(each.order, c.order) << c.name;
-            if (QString::fromLatin1(c.name) == QLatin1String("code 5 with message")) {
-                EXPECT_EQ(each.failureCode.toInt(), 5);
-                EXPECT_EQ(each.message, QStringLiteral("授权失败"));
-            }
+            << "one renewal, and the requests are not sent";
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(calls[i].order, c.order);
+            EXPECT_EQ(calls[i].failureCode, c.code);
+            EXPECT_EQ(calls[i].message, c.message);
+            EXPECT_EQ(calls[i].ended, c.outcome);
+            EXPECT_EQ(requests[i]->outcome(), c.outcome);
         }
     }
 }
@@ -405,7 +452,7 @@ TEST_F(ServiceTest, ARenewalAnswerWithoutATokenEndsTheCallWithCompleteOnly)
         settle();
         EXPECT_EQ(http.funcodes(), QStringList{QStringLiteral("100102")}) << "nothing goes out with an empty captcha";
         EXPECT_EQ(calls.order, QStringList{QStringLiteral("complete")});
-        EXPECT_EQ(request->outcome(), ServiceRequest::Outcome::Quiet);
+        EXPECT_EQ(request->outcome(), ServiceRequest::Outcome::Unsent);
     }
 }
 
