@@ -3,87 +3,10 @@
 #include "core/Security.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/LaunchGate.h"
-#include "platform/json/ServiceValue.h"
-#include "service/AnswerDecoder.h"
 #include "service/BaseHandler.h"
 #include "service/TokenRecord.h"
+#include "service/TokenRenewal.h"
 #include "service/VantorAPIClient.h"
-
-#include <QList>
-#include <QPointer>
-#include <memory>
-
-namespace {
-
-const QString kTokenRenewalFuncode = QStringLiteral("100102");
-
-struct RenewalWaiter
-{
-    ServiceRequestPtr request;
-    QJsonObject parameters;
-};
-
-// A token renewal and the calls that go out once it is in.
-struct Renewal
-{
-    QPointer<HttpClient> client;
-    HttpClient::RequestId id = 0;
-    QList<RenewalWaiter> waiting;
-    bool ended = false;
-};
-
-std::shared_ptr<Renewal> &renewalUnderWay()
-{
-    static std::shared_ptr<Renewal> renewal;
-    return renewal;
-}
-
-void endRenewal(const std::shared_ptr<Renewal> &renewal)
-{
-    renewal->ended = true;
-    if (renewalUnderWay() == renewal)
-        renewalUnderWay().reset();
-}
-
-void stopWaiting(const std::shared_ptr<Renewal> &renewal, const ServiceRequest *waiter)
-{
-    renewal->waiting.removeIf([waiter](const RenewalWaiter &entry) { return entry.request.get() == waiter; });
-    if (!renewal->waiting.isEmpty() || renewal->ended)
-        return;
-    // Nobody waits for it any more: a call that comes later starts its own.
-    endRenewal(renewal);
-    if (renewal->client && renewal->id)
-        renewal->client->cancel(renewal->id);
-}
-
-void renewed(const std::shared_ptr<Renewal> &renewal, const HttpResult &result)
-{
-    if (renewal->ended)
-        return;
-    endRenewal(renewal);
-    const QList<RenewalWaiter> waiting = std::exchange(renewal->waiting, {});
-
-    // A failed renewal ends every waiting call: each one's callbacks get the
-    // renewal's outcome as the decoder reports it, never success.
-    if (!AnswerDecoder::isSuccess(result)) {
-        for (const RenewalWaiter &waiter : waiting)
-            waiter.request->finish(kTokenRenewalFuncode, result);
-        return;
-    }
-    const QJsonValue record = result.json().toObject().value(QStringLiteral("data"));
-    // An answer without a token cannot sign anything: the calls end here
-    // rather than going out with an empty captcha.
-    if (ServiceValue::text(record.toObject().value(QStringLiteral("token"))).isEmpty()) {
-        for (const RenewalWaiter &waiter : waiting)
-            waiter.request->finishQuietly(ServiceRequest::Outcome::Quiet);
-        return;
-    }
-    TokenRecord::store(record);
-    for (const RenewalWaiter &waiter : waiting)
-        BaseHandler::dispatch(waiter.request, waiter.parameters);
-}
-
-} // namespace
 
 QJsonObject HandlerBusiness::tokenRequestParameters()
 {
@@ -120,22 +43,16 @@ void HandlerBusiness::carry(const ServiceRequestPtr &request, const QJsonObject 
         return;
     }
 
-    // One renewal at a time: a call that finds no valid token waits for the
-    // renewal under way on the client in use, or starts it.
-    HttpClient *client = VantorAPIClient::sharedClient().httpClient();
-    std::shared_ptr<Renewal> renewal = renewalUnderWay();
-    const bool starts = !renewal || renewal->client != client;
+    // One renewal at a time on the client in use: a call that finds no valid
+    // token waits for the one under way, or starts it.
+    VantorAPIClient &service = VantorAPIClient::sharedClient();
+    std::shared_ptr<TokenRenewal> renewal = service.renewalUnderWay();
+    const bool starts = !renewal;
     if (starts) {
-        renewal = std::make_shared<Renewal>();
-        renewal->client = client;
-        renewalUnderWay() = renewal;
+        renewal = TokenRenewal::create(service.httpClient());
+        service.setRenewalUnderWay(renewal);
     }
-    renewal->waiting.append(RenewalWaiter{request, parameters});
-    request->waitsFor([weak = std::weak_ptr<Renewal>(renewal), waiter = request.get()] {
-        if (const std::shared_ptr<Renewal> awaited = weak.lock())
-            stopWaiting(awaited, waiter);
-    });
+    renewal->wait(request, parameters);
     if (starts)
-        renewal->id = BaseHandler::send(kTokenRenewalFuncode, tokenRequestParameters(),
-                                        [renewal](const HttpResult &result) { renewed(renewal, result); });
+        renewal->send(tokenRequestParameters());
 }

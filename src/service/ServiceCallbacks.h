@@ -18,14 +18,16 @@ using ServiceComplete = std::function<void()>;
 // whatever the table says, for a caller that reads it with its own reader.
 enum class ServiceData { Model, Json };
 
-// How a call ended: which of its callbacks ran.
+// How a call ended: which of its callbacks ran. Success, Failure and Quiet
+// answer the call itself; an Unsent call never reached the service.
 enum class ServiceOutcome {
     Pending,
     Success,   // success ran
     Failure,   // failure ran (a refusal, or transport error 9999)
     Quiet,     // refused without a message: only complete ran
     Transport, // transport error: only complete ran
-    Unsent,    // never went out, its token could not be had: complete ran, and failure with the renewal's words
     Cancelled, // cancel(): only complete ran
     Abandoned, // abandon(): nothing ran
+    Unsent,    // no token could be had to sign it: complete ran, then failure
+               // with the token renewal's code and message if it was refused with them
 };

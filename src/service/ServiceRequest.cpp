@@ -77,3 +77,17 @@ void ServiceRequest::finishQuietly(Outcome outcome)
     if (callbacks.ended)
         callbacks.ended(outcome);
 }
+
+void ServiceRequest::finishUnsent(const HttpResult &renewal)
+{
+    if (isFinished())
+        return;
+    m_outcome = Outcome::Unsent;
+    m_stopWaiting = {};
+    const auto keep = shared_from_this();
+    const Callbacks callbacks = std::exchange(m_callbacks, {});
+    // Read as any answer, without success: the renewal's data is not the call's.
+    AnswerDecoder::decode(QString(), renewal, {}, callbacks.failure, callbacks.complete, ServiceData::Json);
+    if (callbacks.ended)
+        callbacks.ended(Outcome::Unsent);
+}

@@ -7,9 +7,10 @@
 #include <memory>
 
 // One service call. It ends exactly once: by its answer, by a transport
-// failure, or by cancel(). Whoever started it may end it on its own; an
-// ended call runs only its `complete`, and a call whose owner is going away
-// is abandoned and runs nothing.
+// failure, unsent when the token it needed could not be had, or by
+// cancel(). Whoever started it may end it on its own; an ended call runs
+// only its `complete`, and a call whose owner is going away is abandoned and
+// runs nothing.
 class ServiceRequest : public std::enable_shared_from_this<ServiceRequest>
 {
 public:
@@ -46,6 +47,10 @@ public:
     void finish(const QString &decodeFuncode, const HttpResult &result);
     // Ends the call running only complete, with the given outcome.
     void finishQuietly(Outcome outcome);
+    // Ends the call as never sent: the token renewal it waited for was
+    // answered, but gave no token. complete runs, then failure with the
+    // renewal's code and message where it was refused with them.
+    void finishUnsent(const HttpResult &renewal);
 
 private:
     ServiceRequest(const QString &funcode, Callbacks callbacks);

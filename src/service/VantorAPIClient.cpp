@@ -3,6 +3,7 @@
 #include "platform/foundation/AppConfig.h"
 #include "platform/net/QtHttpClient.h"
 #include "service/ModelTable.h"
+#include "service/TokenRenewal.h"
 
 VantorAPIClient &VantorAPIClient::sharedClient()
 {
@@ -40,6 +41,21 @@ HttpClient *VantorAPIClient::httpClient()
 void VantorAPIClient::setHttpClient(HttpClient *client)
 {
     m_client = client;
+}
+
+std::shared_ptr<TokenRenewal> VantorAPIClient::renewalUnderWay()
+{
+    const std::shared_ptr<TokenRenewal> renewal = m_renewals.value(httpClient()).lock();
+    return renewal && renewal->isUnderWay() ? renewal : nullptr;
+}
+
+void VantorAPIClient::setRenewalUnderWay(const std::shared_ptr<TokenRenewal> &renewal)
+{
+    m_renewals.removeIf([](const auto &entry) {
+        const std::shared_ptr<TokenRenewal> held = entry.value().lock();
+        return !held || !held->isUnderWay();
+    });
+    m_renewals.insert(httpClient(), renewal);
 }
 
 void VantorAPIClient::cancelAllOperations()

@@ -43,5 +43,6 @@ ServiceRequestPtr ServiceTest::call(const QString &funcode, const QJsonObject &p
         calls.message = message;
         calls.done = true;
     };
-    return HandlerBusiness::start(funcode, parameters, {success, failure, complete, {}});
+    const auto ended = [&calls](ServiceOutcome outcome) { calls.ended = outcome; };
+    return HandlerBusiness::start(funcode, parameters, {success, failure, complete, ended});
 }

@@ -27,6 +27,7 @@ protected:
         QVariant data;
         QString message;
         QJsonValue failureCode;
+        ServiceOutcome ended = ServiceOutcome::Pending;
         bool done = false;
     };
     // Through the token gate; the call can be ended on its own.

@@ -4,9 +4,11 @@
 #include "core/UserDefaultsUtils.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/LaunchGate.h"
+#include "service/AnswerDecoder.h"
 #include "service/BaseHandler.h"
 #include "service/HandlerBusiness.h"
 #include "service/TokenRecord.h"
+#include "service/VantorAPIClient.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -35,6 +37,15 @@ QJsonObject record(const QJsonValue &connTime, const QJsonValue &timeout)
     if (!timeout.isUndefined())
         r.insert(QStringLiteral("timeout"), timeout);
     return r;
+}
+
+// A renewal's answer carrying a fresh token.
+QJsonObject renewalAnswer(const QString &token)
+{
+    return {{QStringLiteral("code"), 0},
+            {QStringLiteral("data"), QJsonObject{{QStringLiteral("token"), token},
+                                                 {QStringLiteral("connTime"), double(Clock::nowMSecs())},
+                                                 {QStringLiteral("timeout"), 7200}}}};
 }
 
 } // namespace
@@ -179,42 +190,88 @@ TEST_F(ServiceTest, TokenRequestThroughTheGateWithAnExpiredRecordGoesOutTwice)
     EXPECT_EQ(calls.order, (QStringList{"complete", "success"}));
 }
 
-TEST_F(ServiceTest, FailedRenewalEndsTheCallerWithTheRenewalsOutcome)
+TEST_F(ServiceTest, ARenewalThatGivesNoTokenEndsEveryWaitingCall)
 {
+    using Outcome = ServiceRequest::Outcome;
+    // Without an answer a call ends as any call the transport failed; with
+    // one that gives no token it ends unsent, told in the renewal's words.
     struct Case
     {
         const char *name;
-        bool transport;
+        HttpResult::Failure failure; // None: answered
         int transportCode;
         const char *answer;
         QStringList order;
+        QJsonValue code;
+        QString message;
+        Outcome outcome;
     } cases[] = {
-        {"no network", true, 3, "", {"complete"}},
-        {"transport 9999", true, 9999, "", {"complete", "failure"}},
-        {"code 5 with message", false, 0, R"({"code":5,"messageOut":"授权失败"})", {"complete", "failure"}},
-        {"code 1 without message", false, 0, R"({"code":1})", {"complete"}},
+        {"no network", HttpResult::Failure::Network, 3, "", {"complete"}, {}, {}, Outcome::Transport},
+        {"timed out", HttpResult::Failure::Timeout, 0, "", {"complete"}, {}, {}, Outcome::Transport},
+        {"transport 9999",
+         HttpResult::Failure::Network,
+         9999,
+         "",
+         {"complete", "failure"},
+         QStringLiteral("9999"),
+         AnswerDecoder::transportFailureMessage(),
+         Outcome::Failure},
+        {"code 5 with message",
+         HttpResult::Failure::None,
+         0,
+         R"({"code":5,"messageOut":"授权失败"})",
+         {"complete", "failure"},
+         5,
+         QStringLiteral("授权失败"),
+         Outcome::Unsent},
+        {"code 1 with message",
+         HttpResult::Failure::None,
+         0,
+         R"({"code":1,"messageOut":"系统维护"})",
+         {"complete", "failure"},
+         1,
+         QStringLiteral("系统维护"),
+         Outcome::Unsent},
+        {"code 1 without message",
+         HttpResult::Failure::None,
+         0,
+         R"({"code":1})",
+         {"complete"},
+         {},
+         {},
+         Outcome::Unsent},
+        {"answered without a token",
+         HttpResult::Failure::None,
+         0,
+         R"({"code":0,"data":{"timeout":7200}})",
+         {"complete"},
+         {},
+         {},
+         Outcome::Unsent},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
         UserDefaultsUtils::removeValueWithKey(QStringLiteral("token"));
         http.clearScript();
         http.clearRequests();
-        if (c.transport)
-            http.fail(QStringLiteral("100102"), c.transportCode);
+        if (c.failure != HttpResult::Failure::None)
+            http.fail(QStringLiteral("100102"), c.transportCode, c.failure);
         else
             http.answer(QStringLiteral("100102"), QJsonDocument::fromJson(c.answer).object());
         // Calls started together wait for the one renewal; each ends through its own callbacks.
         Calls calls[3];
-        for (Calls &each : calls)
-            call(QStringLiteral("100203"), {}, each);
+        ServiceRequestPtr requests[3];
+        for (int i = 0; i < 3; ++i)
+            requests[i] = call(QStringLiteral("100203"), {}, calls[i]);
         settle();
         EXPECT_EQ(http.funcodes(), QStringList{QStringLiteral("100102")})
-            << c.name << ": one renewal, and the requests are not sent";
-        for (const Calls &each : calls) {
-            EXPECT_EQ(each.order, c.order) << c.name;
-            if (QString::fromLatin1(c.name) == QLatin1String("code 5 with message")) {
-                EXPECT_EQ(each.failureCode.toInt(), 5);
-                EXPECT_EQ(each.message, QStringLiteral("授权失败"));
-            }
+            << "one renewal, and the requests are not sent";
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(calls[i].order, c.order);
+            EXPECT_EQ(calls[i].failureCode, c.code);
+            EXPECT_EQ(calls[i].message, c.message);
+            EXPECT_EQ(calls[i].ended, c.outcome);
+            EXPECT_EQ(requests[i]->outcome(), c.outcome);
         }
     }
 }
@@ -286,6 +343,40 @@ TEST_F(ServiceTest, ARenewalNobodyWaitsForEndsAndTheNextCallStartsItsOwn)
     EXPECT_EQ(later.order, (QStringList{"complete", "success"}));
     EXPECT_EQ(left.order, QStringList{QStringLiteral("complete")});
     EXPECT_EQ(http.funcodes(), (QStringList{"100102", "100102", "100203"}));
+}
+
+TEST_F(ServiceTest, EachHttpClientWaitsOnlyForItsOwnRenewal)
+{
+    FakeHttpClient other;
+    for (FakeHttpClient *client : {&http, &other}) {
+        client->hang(QStringLiteral("100102"));
+        client->answerData(QStringLiteral("100203"), QJsonObject{});
+    }
+    Calls first, second, third;
+    call(QStringLiteral("100203"), {}, first);
+    ASSERT_TRUE(EventLoopWaits::waitUntil([&] { return http.count(QStringLiteral("100102")) == 1; }));
+
+    VantorAPIClient::sharedClient().setHttpClient(&other);
+    call(QStringLiteral("100203"), {}, second);
+    ASSERT_TRUE(EventLoopWaits::waitUntil([&] { return other.count(QStringLiteral("100102")) == 1; }))
+        << "a new client starts its own renewal";
+
+    // Given back, the first client still has its renewal under way.
+    VantorAPIClient::sharedClient().setHttpClient(&http);
+    call(QStringLiteral("100203"), {}, third);
+    EXPECT_EQ(http.count(QStringLiteral("100102")), 1) << "one renewal at a time on a client";
+
+    http.releaseHanging(renewalAnswer(QStringLiteral("fresh")));
+    ASSERT_TRUE(waitFor(third));
+    settle();
+    EXPECT_EQ(first.order, (QStringList{"complete", "success"}));
+    EXPECT_EQ(third.order, (QStringList{"complete", "success"}));
+    EXPECT_TRUE(second.order.isEmpty()) << "it waits for the other client's renewal";
+    EXPECT_EQ(http.funcodes(), (QStringList{"100102", "100203", "100203"}));
+
+    other.releaseHanging(renewalAnswer(QStringLiteral("other")));
+    ASSERT_TRUE(waitFor(second));
+    EXPECT_EQ(second.order, (QStringList{"complete", "success"}));
 }
 
 TEST_F(ServiceTest, ARenewalCancelledUnderTheCallsEndsEveryOneOfThem)
@@ -361,7 +452,7 @@ TEST_F(ServiceTest, ARenewalAnswerWithoutATokenEndsTheCallWithCompleteOnly)
         settle();
         EXPECT_EQ(http.funcodes(), QStringList{QStringLiteral("100102")}) << "nothing goes out with an empty captcha";
         EXPECT_EQ(calls.order, QStringList{QStringLiteral("complete")});
-        EXPECT_EQ(request->outcome(), ServiceRequest::Outcome::Quiet);
+        EXPECT_EQ(request->outcome(), ServiceRequest::Outcome::Unsent);
     }
 }
 
