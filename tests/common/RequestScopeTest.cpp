@@ -2,6 +2,7 @@
 #include "common/RequestScope.h"
 #include "platform/json/ModelRegistry.h"
 #include "platform/json/ServiceValue.h"
+#include "platform/foundation/Clock.h"
 #include "platform/foundation/LaunchGate.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/LoadFailedView.h"
@@ -1011,6 +1012,53 @@ TEST(RequestScopeTest, AChainedLoadGoesAgainWithItsRootAndAnOvertakenFailureSays
     h.flush();
     EXPECT_EQ(screen->shownLoadFailedView(), nullptr);
     EXPECT_EQ(screen->api().unansweredCount(), 0);
+}
+
+// A load that never went out because no token could be had got no usable
+// answer either: its part says so, in the renewal's words where they came,
+// and "重新加载" asks again (a list never says it is empty).
+TEST(RequestScopeTest, ALoadWhoseTokenCouldNotBeHadSaysSo)
+{
+    struct Case
+    {
+        const char *name;
+        QJsonObject renewal;
+        QString said;
+    };
+    const Case cases[] = {
+        {"refused with words",
+         {{QStringLiteral("code"), 7}, {QStringLiteral("messageOut"), QStringLiteral("令牌服务维护中")}},
+         QStringLiteral("令牌服务维护中")},
+        {"refused without words", {{QStringLiteral("code"), 1}}, LoadFailedView::defaultText()},
+        {"answered without a token",
+         {{QStringLiteral("code"), 0}, {QStringLiteral("data"), QJsonObject{{QStringLiteral("connTime"), 1.0}}}},
+         LoadFailedView::defaultText()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenHarness h(ScreenHarness::Token::None);
+        auto *screen = new SegmentScreen;
+        h.showInStack(screen);
+        h.http.answer(QStringLiteral("100102"), c.renewal);
+        screen->api().call(QStringLiteral("100901"), {}, Errors::Silent).busy();
+        screen->load(QStringLiteral("1"));
+        h.flush();
+        EXPECT_EQ(h.http.funcodes(), QStringList{"100102"}) << "nothing else went out";
+        LoadFailedView *failed = screen->shownLoadFailedView();
+        ASSERT_NE(failed, nullptr);
+        EXPECT_EQ(failed->label()->text(), c.said);
+        EXPECT_TRUE(screen->table->isLoadFailed());
+        EXPECT_FALSE(screen->table->isEmptyStateShown());
+
+        h.http.clearScript();
+        h.http.clearRequests();
+        h.http.answerTokenRequests(Clock::nowMSecs(), 3600, QStringLiteral("T"));
+        h.http.hangOthers();
+        ScreenHarness::tapInWindow(failed->reloadButton());
+        h.flush();
+        EXPECT_TRUE(h.http.funcodes().contains(QStringLiteral("100901")));
+        EXPECT_TRUE(h.http.funcodes().contains(QStringLiteral("102101")));
+    }
 }
 
 } // namespace
