@@ -50,7 +50,7 @@ QPushButton *formButton(const QString &title, QWidget *parent, ButtonStyle style
 }
 } // namespace
 
-NewLoginViewController::NewLoginViewController(QWidget *parent) : FormViewController(PersonData::None, parent)
+NewLoginViewController::NewLoginViewController(QWidget *parent) : FormViewController(PersonData::Lists, parent)
 {
     setObjectName(QStringLiteral("NewLoginViewController"));
 }
@@ -78,6 +78,11 @@ void NewLoginViewController::viewDidLoad()
         m_userNameTextField->setText(account.toString());
         m_pwdTextField->clear();
         setListHeight(0);
+    });
+    // What was typed went with the person; the form offers the newest name it remembers, as when it opened.
+    whenPersonChanges([this] {
+        if (!m_storedUserNameArray.isEmpty())
+            m_userNameTextField->setText(m_storedUserNameArray.first());
     });
 }
 
@@ -257,6 +262,8 @@ QStringList NewLoginViewController::rememberUserName(QStringList names, const QS
 
 void NewLoginViewController::submit(const QHash<QString, QString> &values)
 {
+    // Remembered once signed in: the fields go as the signed-in person changes.
+    m_signingInUser = values.value(NewLoginField::user);
     const QJsonObject args{
         {QStringLiteral("user"), values.value(NewLoginField::user)},
         {QStringLiteral("password"), Security::passwordDigest(values.value(NewLoginField::password))},
@@ -312,7 +319,7 @@ void NewLoginViewController::storeUserInfo(const UserInfo &info)
     store(info.idCard, Session::setIdCard, Session::removeIdCard);
     store(info.mobile, Session::setPhone, Session::removePhone);
 
-    m_storedUserNameArray = rememberUserName(m_storedUserNameArray, m_userNameTextField->text());
+    m_storedUserNameArray = rememberUserName(m_storedUserNameArray, m_signingInUser);
     SignInMemory::setUserNames(m_storedUserNameArray);
     reloadUserNames();
     if (m_storeUserNameTableView->height() != 0)

@@ -77,6 +77,8 @@ private:
     void consentChecked(const ConsentStatus &status);
 
     QStringList m_storedUserNameArray;
+
+    QString m_signingInUser;
     QString m_dropDownImage;
 
     QScrollArea *m_scrollView1 = nullptr;

@@ -2,9 +2,11 @@
 
 #include "common/AppUtils.h"
 #include "common/RequestScope.h"
+#include "core/Session.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/NotificationHub.h"
 #include "platform/ui/AlertView.h"
+#include "platform/ui/BarButtonItem.h"
 #include "platform/ui/AutoHide.h"
 #include "platform/ui/KeyboardManager.h"
 #include "platform/ui/LoadFailedView.h"
@@ -14,13 +16,19 @@
 #include "platform/ui/Theme.h"
 #include "platform/ui/Toast.h"
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
 BaseViewController::BaseViewController(PersonData personData, QWidget *parent)
     : ViewController(parent), m_personData(personData)
 {
-    if (personData == PersonData::None)
-        return;
     if (personData == PersonData::Record)
-        m_personChanged = [this] { forgetShownContent(); };
+        m_personChanged = [this] {
+            forgetShownContent();
+            // Whatever it would ask next would be the previous person's record.
+            api().close();
+        };
     NotificationHub::shared().observe(NotificationName::SignedInPersonChanged, this,
                                       [this](const QVariant &) { personChanged(); });
 }
@@ -219,7 +227,8 @@ void BaseViewController::whenPersonChanges(std::function<void()> forget, std::fu
 {
     whenPersonChanges([this, forget = std::move(forget), ask = std::move(ask)] {
         forget();
-        if (isAppeared())
+        // Nobody signed in is asked nothing for.
+        if (isAppeared() && Session::isSignedIn())
             ask();
     });
 }
@@ -232,6 +241,10 @@ void BaseViewController::keepAlert(AlertView *alert)
 
 void BaseViewController::personChanged()
 {
+    // What the previous person typed is theirs, whatever the screen shows.
+    forgetTypedText();
+    if (m_personData == PersonData::None)
+        return;
     api().cancelAll();
     // A "重新加载" after the change must not send the previous person's calls,
     // and no part keeps what it showed of them.
@@ -266,6 +279,31 @@ bool BaseViewController::leaveStack()
         return false;
     nav->popToViewController(stack.at(index - 1), false);
     return true;
+}
+
+void BaseViewController::forgetTypedText()
+{
+    // The screen's own fields, and those it put on the bar (a search field).
+    QList<QWidget *> holders{this};
+    for (const QList<BarButtonItem *> &items :
+         {navigationItem()->leftBarButtonItems(), navigationItem()->rightBarButtonItems()})
+        for (BarButtonItem *item : items)
+            if (item && item->customView())
+                holders << item->customView();
+    for (QWidget *holder : holders) {
+        QList<QLineEdit *> fields = holder->findChildren<QLineEdit *>();
+        if (auto *field = qobject_cast<QLineEdit *>(holder))
+            fields << field;
+        for (QLineEdit *field : fields)
+            if (!field->isReadOnly())
+                field->clear();
+        for (QTextEdit *edit : holder->findChildren<QTextEdit *>())
+            if (!edit->isReadOnly())
+                edit->clear();
+        for (QPlainTextEdit *edit : holder->findChildren<QPlainTextEdit *>())
+            if (!edit->isReadOnly())
+                edit->clear();
+    }
 }
 
 void BaseViewController::forgetShownContent()

@@ -24,7 +24,8 @@ public:
     // What a screen shows of the signed-in person, which every screen says
     // as it is made, decides what it does when someone else signs in or out.
     enum class PersonData {
-        // Nobody's (hospitals, doctors, texts, an empty form): it stays as it is.
+        // Nobody's (hospitals, doctors, texts, an empty form): it stays as
+        // it is, but for what the previous person typed into its fields.
         None,
         // One record of the person, or a form of theirs, handed over by a
         // list or menu: it leaves its stack at once, with every screen above
@@ -124,7 +125,8 @@ public:
     void whenPersonChanges(std::function<void()> changed);
     // The same for a screen that loads each time it appears: forget runs as
     // changed does; ask, to load for the new person, only when the change
-    // came while the screen was shown (else its own viewWillAppear asks).
+    // came while the screen was shown (else its own viewWillAppear asks)
+    // and someone is signed in: nothing is asked for nobody.
     void whenPersonChanges(std::function<void()> forget, std::function<void()> ask);
     void viewWillAppear(bool animated) override;
 
@@ -138,6 +140,7 @@ private:
     // its stack; false where it is no stack's or is the root of its stack.
     bool leaveStack();
     void forgetShownContent();
+    void forgetTypedText();
 
     void personChanged();
     void keepAlert(AlertView *alert);

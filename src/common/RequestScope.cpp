@@ -61,6 +61,12 @@ void RequestScope::cancelAll()
         request->cancel();
 }
 
+void RequestScope::close()
+{
+    m_closed = true;
+    cancelAll();
+}
+
 void RequestScope::screenDidDisappear()
 {
     if (m_endsOnDisappear)
@@ -96,6 +102,8 @@ private:
 ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, const Options &options,
                                      ReadingSuccess success, ServiceFailure failure, ServiceComplete complete)
 {
+    if (m_closed)
+        return nullptr;
     if (options.submits) {
         if (m_submission != Submission::Open)
             return nullptr;

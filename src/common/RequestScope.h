@@ -76,6 +76,9 @@ public:
 
     // Ends every call in flight now; each runs only its complete.
     void cancelAll();
+    // The screen shows nothing any more (its record went with its person):
+    // its calls end, and none goes out from now on (send() gives nullptr).
+    void close();
 
     // The loads that got no usable answer, sent again in the order they were
     // sent; a load sent from another's callback goes again with it, not twice.
@@ -208,6 +211,7 @@ private:
     int m_busy = 0;
     QPointer<ProgressHUD> m_hud;
     bool m_endsOnDisappear = false;
+    bool m_closed = false;
     bool m_pageLoading = false;
     Submission m_submission = Submission::Open;
     std::function<void()> m_submissionObserver;

@@ -33,7 +33,9 @@ void LocalMessageListViewController::viewDidLoad()
         m_arr.clear();
         m_rows.setRows({});
         m_paging->forget();
-        m_paging->reload();
+        // Nobody signed in has no messages to read.
+        if (Session::isSignedIn())
+            m_paging->reload();
     });
 }
 
@@ -53,6 +55,9 @@ void LocalMessageListViewController::showRows(const PageRequest &request, const 
 
 void LocalMessageListViewController::sendUnreadReport(RequestScope &api)
 {
+    // Nobody signed in has nothing to report.
+    if (!Session::isSignedIn())
+        return;
     const QJsonObject args = MessageCategoryRules::unreadReportArgs(
         Session::psnId(), LocalDBManager::sharedManager().getUnReadNum(), Clock::nowSeconds());
     // Nothing to show either way: the count on the phone is already right.

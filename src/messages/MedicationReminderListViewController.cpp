@@ -82,7 +82,9 @@ void MedicationReminderListViewController::viewDidLoad()
         m_rows.setRows({});
         m_savingSwitches.clear();
         m_paging->forget();
-        m_paging->reload();
+        // Nobody signed in is asked nothing for.
+        if (Session::isSignedIn())
+            m_paging->reload();
     });
 }
 

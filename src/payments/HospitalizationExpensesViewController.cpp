@@ -91,18 +91,6 @@ void HospitalizationExpensesViewController::viewDidLoad()
     m_paging->setPageCounter([this] { return m_tabs[m_selected].nextPage(); },
                              [this] { return m_selected < m_sheets.size() && !m_tabs[m_selected].hasAllPages(); });
     connect(m_tableView, &TableView::rowTapped, this, &HospitalizationExpensesViewController::openDay);
-    whenPersonChanges([this] {
-        // The inpatient number was typed for the previous person: the sheets go
-        // and nothing is asked for that number again.
-        m_numberForgotten = true;
-        m_cardNumber.clear();
-        for (InpatientTab &tab : m_tabs)
-            tab = InpatientTab();
-        m_paging->forget();
-        showSelectedTab();
-        m_tableView->setHasMore(false);
-        m_tableView->setEmptyStateEnabled(true);
-    });
 
     if (!m_sheets.isEmpty()) {
         m_paging->reload();
@@ -120,10 +108,6 @@ void HospitalizationExpensesViewController::loadData()
 
 void HospitalizationExpensesViewController::requestPage(const PageRequest &request)
 {
-    if (m_numberForgotten) {
-        m_paging->complete(request)();
-        return;
-    }
     const int position = m_selected;
     const InpatientTab &tab = m_tabs[position];
     const InpatientSheets::Sheet &sheet = m_sheets.at(position);

@@ -52,7 +52,6 @@ private:
     bool singleHospital() const;
 
     QString m_cardNumber;
-    bool m_numberForgotten = false;
     QList<InpatientSheets::Sheet> m_sheets;
     InpatientTab m_tabs[3];
     int m_selected = 0;

@@ -69,15 +69,6 @@ void InterDiagnosisPaymentListViewController::viewDidLoad()
     Theme::setTextStyle(m_lblNoData, TextStyle::Body, Theme::placeholderTextColor());
     m_lblNoData->hide();
     layout->addWidget(m_lblNoData);
-    whenPersonChanges([this] {
-        // The visit was the previous person's: its charges go, and nothing is asked for it again.
-        m_visitForgotten = true;
-        m_resDic = VisitRecord();
-        m_arr.clear();
-        m_rows.setRows({});
-        m_imgNoData->show();
-        m_lblNoData->hide();
-    });
 }
 
 void InterDiagnosisPaymentListViewController::viewWillAppear(bool animated)
@@ -88,8 +79,6 @@ void InterDiagnosisPaymentListViewController::viewWillAppear(bool animated)
 
 void InterDiagnosisPaymentListViewController::loadCharges()
 {
-    if (m_visitForgotten)
-        return;
     using R = OutpatientChargeRules;
     const bool noCard = IntegerValue::of(KQConfigure::configure(QStringLiteral("IF_MEDI_CARD_SHOW"))) == 1;
     const QString cardNumber = ChargeCardChoice::cardNumber();

@@ -39,7 +39,6 @@ private:
     void didSelectRow(int section, int row);
 
     VisitRecord m_resDic;
-    bool m_visitForgotten = false;
     QList<ChargeGroup> m_arr;
     TableModel<ChargeRow> m_rows;
     TableView *m_tableview = nullptr;

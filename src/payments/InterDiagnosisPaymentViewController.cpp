@@ -53,7 +53,9 @@ void InterDiagnosisPaymentViewController::viewDidLoad()
         m_viewNoData->hide();
         m_tableview->show();
         m_paging->forget();
-        m_paging->reload();
+        // Nobody signed in is asked nothing for.
+        if (Session::isSignedIn())
+            m_paging->reload();
     });
 }
 

@@ -173,7 +173,7 @@ void InfoViewController::viewDidLoad()
     notesLayout->setContentsMargins(0, 10, 0, 10);
     notesLayout->setSpacing(8);
     notesLayout->addWidget(titledStrip(QStringLiteral("注意事项"), notes));
-    m_noticeLabel = new PlainLabel(QStringLiteral("暂无"), notes);
+    m_noticeLabel = new PlainLabel(notes);
     m_noticeLabel->setObjectName(QStringLiteral("noticeLabel"));
     m_noticeLabel->setTextFormat(Qt::PlainText);
     m_noticeLabel->setWordWrap(true);
@@ -257,9 +257,14 @@ void InfoViewController::viewDidLoad()
             m_unPayOrderId.clear();
             m_btn->setEnabled(false);
             m_priceFailure->hide();
+            // The notes were asked for the previous person too.
+            m_noticeLabel->clear();
             setContent();
         },
-        [this] { loadUserInfo(); });
+        [this] {
+            loadNotes();
+            loadUserInfo();
+        });
 }
 
 void InfoViewController::reloadRows()
@@ -302,9 +307,8 @@ void InfoViewController::loadNotes()
                              {QStringLiteral("psnId"), Session::psnId()}},
                             RequestScope::Errors::Silent)
         .success([this](const HospitalText &text) {
-            // Without a text the notes keep saying "暂无".
-            if (!text.content.isEmpty())
-                m_noticeLabel->setText(HtmlText::plainText(text.content));
+            // An answer without a text says there are none.
+            m_noticeLabel->setText(text.content.isEmpty() ? QStringLiteral("暂无") : HtmlText::plainText(text.content));
         });
 }
 

@@ -1,5 +1,7 @@
 #include "registration/RegistrationRecordsViewController.h"
 
+#include "core/Session.h"
+
 #include "common/ListPaging.h"
 #include "common/RequestScope.h"
 #include "core/ChosenHospital.h"
@@ -57,7 +59,9 @@ void RegistrationRecordsViewController::viewDidLoad()
         m_rows.setRows({});
         m_emptyLabel->hide();
         m_paging->forget();
-        askForNewPerson();
+        // Nobody signed in is asked nothing for.
+        if (Session::isSignedIn())
+            askForNewPerson();
     });
 }
 

@@ -96,7 +96,9 @@ void SingleHosMyLineNumberViewController::viewDidLoad()
         m_rows.setRows({});
         m_started = false;
         m_paging->forget();
-        m_paging->reload();
+        // Nobody signed in is asked nothing for.
+        if (Session::isSignedIn())
+            m_paging->reload();
     });
 }
 

@@ -83,18 +83,6 @@ void MyReportsViewController::viewDidLoad()
         button->setChecked(true);
     connect(m_segmentGroup, &QButtonGroup::idClicked, this, &MyReportsViewController::topSegmentedControlAction);
     connect(m_tableView, &TableView::rowTapped, this, &MyReportsViewController::openReport);
-    whenPersonChanges([this] {
-        // The query (card, name, code) was the previous person's: the reports
-        // go and nothing more is asked for it.
-        m_queryForgotten = true;
-        m_cardNo.clear();
-        m_barCode.clear();
-        m_patName.clear();
-        m_inspectionReportArray.clear();
-        m_testReportArray.clear();
-        m_kindAnswered[0] = m_kindAnswered[1] = false;
-        showKind(m_selectedSegmentNumber);
-    });
 
     loadKind(m_selectedSegmentNumber);
 }
@@ -109,10 +97,6 @@ void MyReportsViewController::topSegmentedControlAction(int index)
 
 void MyReportsViewController::loadKind(int kind)
 {
-    if (m_queryForgotten) {
-        showKind(kind);
-        return;
-    }
     const bool lab = isLab(kind);
     showPicture(lab);
     const ReportRequests requests = ReportRequests(ChosenHospital::hosId(), Session::psnId(), Session::realName(),

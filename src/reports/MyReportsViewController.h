@@ -59,7 +59,6 @@ private:
 
     int m_selectedSegmentNumber = 0;
     int m_shownKind = -1; // the kind whose rows the table holds
-    bool m_queryForgotten = false;
     bool m_kindAnswered[2] = {false, false};
     QList<QList<ReportListRow>> m_inspectionReportArray;
     QList<QList<ReportListRow>> m_testReportArray;

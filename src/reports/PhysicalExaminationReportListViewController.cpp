@@ -64,7 +64,9 @@ void PhysicalExaminationReportListViewController::viewDidLoad()
     whenPersonChanges([this] {
         m_reports.setRows({});
         m_paging->forget();
-        m_paging->reload();
+        // Nobody signed in is asked nothing for.
+        if (Session::isSignedIn())
+            m_paging->reload();
     });
 }
 

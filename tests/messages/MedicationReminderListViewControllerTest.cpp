@@ -254,9 +254,11 @@ TEST_F(ReminderListTest, ASwitchTappedBeforeASignOutIsSavedForWhoTappedIt)
     EXPECT_FALSE(switchShownOn(list, 0)) << "the switch moves at once";
     SignOut::signOut();
     flush();
+    EXPECT_EQ(http.count(QStringLiteral("102301")), 1) << "nobody signed in is asked nothing for";
+    EXPECT_TRUE(names(list).isEmpty());
     signIn(QStringLiteral("P2"), QStringLiteral("李四"));
     NotificationHub::shared().post(NotificationName::SignedInPersonChanged);
-    ASSERT_TRUE(waitForRequest(QStringLiteral("102301"), 3));
+    ASSERT_TRUE(waitForRequest(QStringLiteral("102301"), 2));
     flush();
     ASSERT_EQ(names(list), QStringList{QStringLiteral("药1")});
     pool.release();

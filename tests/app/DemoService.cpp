@@ -1,0 +1,75 @@
+#include "app/DemoService.h"
+
+#include "core/KQConfigure.h"
+#include "platform/foundation/Clock.h"
+#include "sandbox-service/FixtureStore.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+namespace {
+
+const FixtureStore &demoFixtures()
+{
+    static const FixtureStore store = [] {
+        FixtureStore made(QStringLiteral(PC_SANDBOX_FIXTURES_DIR));
+        made.setPagesBase(QStringLiteral("http://127.0.0.1:18444/pages"));
+        made.setSecurePagesBase(QStringLiteral("https://127.0.0.1:18443/pages"));
+        made.setImagesBase(QStringLiteral("http://127.0.0.1:18444/images"));
+        return made;
+    }();
+    return store;
+}
+
+bool readByPeople(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return c.unicode() >= 0x4e00 && c.unicode() <= 0x9fff; });
+}
+
+QJsonValue withMarker(const QJsonValue &value, const QString &marker)
+{
+    if (value.isString())
+        return readByPeople(value.toString()) ? QJsonValue(value.toString() + marker) : value;
+    if (value.isArray()) {
+        QJsonArray out;
+        for (const QJsonValue &entry : value.toArray())
+            out.append(withMarker(entry, marker));
+        return out;
+    }
+    if (value.isObject()) {
+        QJsonObject out;
+        const QJsonObject object = value.toObject();
+        for (auto it = object.constBegin(); it != object.constEnd(); ++it)
+            out.insert(it.key(), withMarker(it.value(), marker));
+        return out;
+    }
+    return value;
+}
+
+} // namespace
+
+QJsonValue DemoService::answer(const FakeHttpClient::Request &request)
+{
+    QJsonObject found;
+    if (demoFixtures().answer(request.funcode, request.args(), Clock::nowMSecs(), &found)
+        != FixtureStore::Lookup::Found)
+        return QJsonObject{{QStringLiteral("code"), 0}};
+    return found;
+}
+
+QJsonValue DemoService::markedAnswer(const FakeHttpClient::Request &request, const QString &marker)
+{
+    QJsonObject found = answer(request).toObject();
+    if (found.contains(QStringLiteral("data")))
+        found.insert(QStringLiteral("data"), withMarker(found.value(QStringLiteral("data")), marker));
+    return found;
+}
+
+void DemoService::storeParameterTable()
+{
+    QJsonObject found;
+    ASSERT_EQ(demoFixtures().answer(QStringLiteral("10010701"), &found), FixtureStore::Lookup::Found);
+    KQConfigure::saveAnswer(found.value(QStringLiteral("data")).toObject());
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "support/FakeHttpClient.h"
+
+#include <QJsonValue>
+#include <QString>
+
+// The demo's answers, as the sandbox gives them, for the tests that open
+// every screen against a service that answers as the real one would.
+class DemoService
+{
+public:
+    // The sandbox's answer to the request, or an empty answer where it has none.
+    static QJsonValue answer(const FakeHttpClient::Request &request);
+    // The same, with marker added to every text a person reads (every text
+    // holding a Chinese character), so what a screen shows of it is found.
+    static QJsonValue markedAnswer(const FakeHttpClient::Request &request, const QString &marker);
+    // The hospital's parameter table, stored as the home stores its answer.
+    static void storeParameterTable();
+};
