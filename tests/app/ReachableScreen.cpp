@@ -67,10 +67,18 @@ std::vector<ReachableScreen> ReachableScreen::all()
                           {QStringLiteral("ghRegType"), 1}}));
     out.push_back(opened(QStringLiteral("ChooseDoctorViewController"), QStringLiteral("ForAType"),
                          {{QStringLiteral("ghRegType"), 1}}));
-    out.push_back({QStringLiteral("HealthHistoryViewController_ForPastHistory"), [] {
-                       auto *history = new HealthHistoryViewController;
-                       history->setHealthTag(2);
-                       return history;
-                   }});
+    // Each history kind, opened as the health file opens it.
+    const QList<std::pair<QString, QString>> histories = {{QStringLiteral("Allergy"), QStringLiteral("过敏史")},
+                                                          {QStringLiteral("Past"), QStringLiteral("既往史")},
+                                                          {QStringLiteral("Chronic"), QStringLiteral("慢病史")},
+                                                          {QStringLiteral("Drug"), QStringLiteral("近期药物")}};
+    for (const auto &[kind, title] : histories) {
+        out.push_back({QStringLiteral("HealthHistoryViewController_") + kind, [title] {
+                           auto *history = new HealthHistoryViewController;
+                           history->setTitle(title);
+                           history->setHealthTag(title == QStringLiteral("既往史") ? 2 : 1);
+                           return history;
+                       }});
+    }
     return out;
 }

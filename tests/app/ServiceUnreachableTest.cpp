@@ -7,21 +7,32 @@
 // code that got no answer. Every screen opened by name, and those their
 // subsystem pushes, is opened in both builds: its calls hang first, then fail
 // as the transport fails (a refused connection, a time-out or a 502 answer),
-// and so does every call after.
+// and so does every call after. Each screen opens as its opener opens it,
+// with the hospital's parameter table stored, and a screen that asks nothing
+// must be one reviewed to ask nothing until it is tapped. A segment or tab
+// switched without the service says so too, and never leaves the rows of
+// another under it.
 #include "accounts/AccountSetViewController.h"
 #include "app/ReachableScreen.h"
 #include "common/BaseViewController.h"
+#include "common/SegmentedControl.h"
+#include "common/SelectableButton.h"
+#include "common/TabStrip.h"
+#include "core/KQConfigure.h"
 #include "hospitals/MeBarViewController.h"
 #include "platform/foundation/AppConfig.h"
+#include "platform/foundation/Clock.h"
 #include "platform/net/QtHttpClient.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/LoadFailedView.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/SectionedListModel.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/Toast.h"
 #include "platform/ui/UrlOpener.h"
 #include "platform/ui/ViewController.h"
 #include "platform/web/WebView.h"
+#include "sandbox-service/FixtureStore.h"
 #include "support/FakeWebPage.h"
 #include "support/ScreenHarness.h"
 
@@ -42,6 +53,41 @@
 namespace {
 
 enum class Build { Region, SingleHospital };
+
+// Screens that ask the service nothing until the person taps something
+// there, each with what it shows meanwhile. A screen that asks nothing and
+// is not here fails: it was opened without what its opener gives it, or
+// its load was lost.
+const QHash<QString, QString> kAsksNothingUntilTapped = {};
+
+// The demo's answers, as the sandbox gives them.
+const FixtureStore &fixtures()
+{
+    static const FixtureStore store = [] {
+        FixtureStore made(QStringLiteral(PC_SANDBOX_FIXTURES_DIR));
+        made.setPagesBase(QStringLiteral("http://127.0.0.1:18444/pages"));
+        made.setSecurePagesBase(QStringLiteral("https://127.0.0.1:18443/pages"));
+        made.setImagesBase(QStringLiteral("http://127.0.0.1:18444/images"));
+        return made;
+    }();
+    return store;
+}
+
+QJsonValue demoAnswer(const FakeHttpClient::Request &request)
+{
+    QJsonObject answer;
+    if (fixtures().answer(request.funcode, request.args(), Clock::nowMSecs(), &answer) != FixtureStore::Lookup::Found)
+        return QJsonObject{{QStringLiteral("code"), 0}};
+    return answer;
+}
+
+// The hospital's parameter table, as the home stores it from the demo's answer.
+void storeParameterTable()
+{
+    QJsonObject answer;
+    ASSERT_EQ(fixtures().answer(QStringLiteral("10010701"), &answer), FixtureStore::Lookup::Found);
+    KQConfigure::saveAnswer(answer.value(QStringLiteral("data")).toObject());
+}
 
 // How the transport fails: what the client reports for each.
 enum class Failure { Refused, TimedOut, BadGateway };
@@ -211,6 +257,7 @@ TEST_P(ServiceUnreachableTest, TheScreenSaysItGotNoAnswer)
     h.http.hangOthers();
     ScreenHarness::signIn(QStringLiteral("880001"), kStoredName, kStoredIdCard);
     ScreenHarness::chooseHospital();
+    storeParameterTable();
     ViewController *made = screen.make();
     ASSERT_TRUE(made);
     h.showInStack(made);
@@ -223,8 +270,15 @@ TEST_P(ServiceUnreachableTest, TheScreenSaysItGotNoAnswer)
 
     failTransport(h.http, failure);
     h.flush();
-    if (h.http.requests().isEmpty())
-        return; // it asked nothing, so it has nothing to tell
+    if (h.http.requests().isEmpty()) {
+        EXPECT_TRUE(kAsksNothingUntilTapped.contains(screen.name))
+            << screen.name.toStdString() << " asks nothing: it is not one that waits for a tap, so it was opened "
+            << "without what its opener gives it, or its load was lost";
+        return;
+    }
+    EXPECT_FALSE(kAsksNothingUntilTapped.contains(screen.name))
+        << screen.name.toStdString() << " is listed as asking nothing until tapped, but asks "
+        << h.http.funcodes().join(u',').toStdString();
     QStringList unanswered = h.http.funcodes();
     unanswered.removeDuplicates();
     const QString asked = unanswered.join(u',');
@@ -276,6 +330,90 @@ TEST_P(ServiceUnreachableTest, TheScreenSaysItGotNoAnswer)
         EXPECT_TRUE(h.http.funcodes().contains(code))
             << name.toStdString() << "'s 重新加载 does not ask " << code.toStdString() << " again (it asks "
             << h.http.funcodes().join(u',').toStdString() << ")";
+}
+
+// The segments and tabs of a screen, other than the chosen one, as the
+// buttons a finger taps.
+QList<QAbstractButton *> otherSegments(QWidget *screen)
+{
+    QList<QAbstractButton *> out;
+    for (SegmentedControl *segments : screen->findChildren<SegmentedControl *>()) {
+        if (!isShown(segments))
+            continue;
+        for (int i = 0; i < segments->count(); ++i)
+            if (i != segments->selectedIndex() && isShown(segments->button(i)))
+                out << segments->button(i);
+    }
+    for (TabStrip *tabs : screen->findChildren<TabStrip *>()) {
+        if (!isShown(tabs))
+            continue;
+        for (int i = 0; i < tabs->count(); ++i)
+            if (i != tabs->currentIndex() && isShown(tabs->button(i)))
+                out << tabs->button(i);
+    }
+    return out;
+}
+
+// What each table in sight shows, by table.
+QHash<const TableView *, QStringList> tablesInSight(QWidget *screen)
+{
+    QHash<const TableView *, QStringList> out;
+    for (TableView *table : screen->findChildren<TableView *>())
+        if (isShown(table))
+            out.insert(table, ScreenHarness::rows(table));
+    return out;
+}
+
+using SegmentSwitchTest = ServiceUnreachableTest;
+
+// The screen's first loads are answered; then, the service out of reach, each
+// other segment or tab is tapped: whatever it asks that gets no answer is
+// said (a failure view, an alert or a toast), and no table still shows the
+// rows it showed under the segment before.
+TEST_P(SegmentSwitchTest, ASegmentSwitchedWithoutTheServiceSaysSoAndShowsNoRowsOfAnother)
+{
+    const auto &[screen, build, failure] = GetParam();
+    ScreenHarness h;
+    FakeWebPages pages;
+    useBuild(build);
+    h.http.answerOthersWith(demoAnswer);
+    ScreenHarness::signIn(QStringLiteral("880001"), kStoredName, kStoredIdCard);
+    ScreenHarness::chooseHospital();
+    storeParameterTable();
+    ViewController *made = screen.make();
+    ASSERT_TRUE(made);
+    h.showInStack(made);
+    h.flush();
+    ScreenHarness::closeAlerts();
+    ViewController *top = h.topScreen();
+    ASSERT_TRUE(top);
+    const QString name = screen.name;
+    const QList<QAbstractButton *> segments = otherSegments(top);
+    for (const QPointer<QAbstractButton> segment : segments) {
+        if (!segment || !isShown(segment) || h.topScreen() != top)
+            break;
+        const QString segmentName = name + QStringLiteral(" ") + segment->text();
+        const QHash<const TableView *, QStringList> before = tablesInSight(top);
+        for (Toast *toast : h.window.findChildren<Toast *>())
+            toast->hideAnimated(false);
+        h.http.clearRequests();
+        failTransport(h.http, failure);
+        ScreenHarness::tapInWindow(segment);
+        h.flush();
+        if (!h.http.requests().isEmpty()) {
+            const bool said = !shownFailureViews(&h.window).isEmpty() || !ScreenHarness::alertsWithButtons().isEmpty()
+                              || !h.toasts().isEmpty();
+            EXPECT_TRUE(said) << segmentName.toStdString() << " asked " << h.http.funcodes().join(u',').toStdString()
+                              << " without an answer and says nothing";
+            const QHash<const TableView *, QStringList> after = tablesInSight(top);
+            for (auto it = after.cbegin(); it != after.cend(); ++it)
+                EXPECT_TRUE(it.value().isEmpty() || before.value(it.key()) != it.value())
+                    << segmentName.toStdString()
+                    << " shows the rows of the segment before it: " << it.value().join(u'|').toStdString();
+        }
+        ScreenHarness::closeAlerts();
+        h.http.reachOthers();
+    }
 }
 
 // The list holds every screen the sources declare; a base is there through its screens.
@@ -336,6 +474,11 @@ INSTANTIATE_TEST_SUITE_P(TimedOut, ServiceUnreachableTest,
                          ::testing::Combine(::testing::ValuesIn(ReachableScreen::all()),
                                             ::testing::Values(Build::Region, Build::SingleHospital),
                                             ::testing::Values(Failure::TimedOut)),
+                         caseName);
+INSTANTIATE_TEST_SUITE_P(Refused, SegmentSwitchTest,
+                         ::testing::Combine(::testing::ValuesIn(ReachableScreen::all()),
+                                            ::testing::Values(Build::Region, Build::SingleHospital),
+                                            ::testing::Values(Failure::Refused)),
                          caseName);
 INSTANTIATE_TEST_SUITE_P(BadGateway, ServiceUnreachableTest,
                          ::testing::Combine(::testing::ValuesIn(ReachableScreen::all()),
