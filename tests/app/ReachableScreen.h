@@ -5,16 +5,25 @@
 #include <ostream>
 #include <vector>
 
+class FixtureStore;
 class ViewController;
 
 // A screen a person can reach: every screen opened by name, and those their
-// own subsystem pushes. The tests that go through every screen take them here.
+// own subsystem pushes, each as its openers open it: a screen an opener gives
+// what to show (an order, a doctor, an address) is on the list once per way
+// it is opened, as "Class_How", and never bare. The tests that go through
+// every screen take them here.
 struct ReachableScreen
 {
     QString name;
     std::function<ViewController *()> make;
 
+    // The screen's class: the name without the way it is opened.
+    QString className() const { return name.section(u'_', 0, 0); }
+
     static std::vector<ReachableScreen> all();
+    // The sandbox's demo answers, whose values the openers give.
+    static const FixtureStore &demoAnswers();
 };
 
 // Its name in a failed case's parameters.

@@ -4,24 +4,36 @@
 // an answer: what a screen shows before any answer is noted first, and only a
 // failure view or an alert says the service could not be reached. A screen
 // says "暂无…" only when an answer said so, and "重新加载" asks again every
-// code that got no answer. Every screen opened by name, and those their
-// subsystem pushes, is opened in both builds: its calls hang first, then fail
-// as the transport fails (a refused connection, a time-out or a 502 answer),
-// and so does every call after.
+// code, and loads again every page, that got no answer. Every screen opened
+// by name, and those their subsystem pushes, is opened in both builds: its
+// calls and its pages' loads hang first, then fail as the transport fails (a
+// refused connection, a time-out or a 502 answer), and so does every call
+// after. Each screen opens as its opener opens it, with the hospital's
+// parameter table stored, and a screen that asks nothing must be one
+// reviewed to ask nothing until it is tapped. A segment or tab switched
+// without the service says so too, and never leaves the rows of another
+// under it.
 #include "accounts/AccountSetViewController.h"
 #include "app/ReachableScreen.h"
 #include "common/BaseViewController.h"
+#include "common/SegmentedControl.h"
+#include "common/SelectableButton.h"
+#include "common/TabStrip.h"
+#include "core/KQConfigure.h"
 #include "hospitals/MeBarViewController.h"
 #include "platform/foundation/AppConfig.h"
+#include "platform/foundation/Clock.h"
 #include "platform/net/QtHttpClient.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/LoadFailedView.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/SectionedListModel.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/Toast.h"
 #include "platform/ui/UrlOpener.h"
 #include "platform/ui/ViewController.h"
 #include "platform/web/WebView.h"
+#include "sandbox-service/FixtureStore.h"
 #include "support/FakeWebPage.h"
 #include "support/ScreenHarness.h"
 
@@ -37,11 +49,100 @@
 #include <QPushButton>
 #include <QPointer>
 #include <QTextEdit>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
 
 enum class Build { Region, SingleHospital };
+
+// Screens that ask the service nothing until the person taps something
+// there, each with what it shows meanwhile. A screen that asks nothing and
+// is not here fails: it was opened without what its opener gives it, or
+// its load was lost.
+const QHash<QString, QString> kAsksNothingUntilTapped = {
+    {QStringLiteral("AddCardViewController_ToAddOnTheService"),
+     QStringLiteral("a form: asks only when 获取验证码 or 保存 is tapped")},
+    {QStringLiteral("AddCardViewController_ForAPatientsForm"),
+     QStringLiteral("a form whose card goes back to the patient's form: asks nothing")},
+    {QStringLiteral("ChangeNameViewController"), QStringLiteral("a form: asks only when 保存 is tapped")},
+    {QStringLiteral("ChangePwdViewController"), QStringLiteral("a form: asks only when 保存 is tapped")},
+    {QStringLiteral("GetVerifyCodeViewController"),
+     QStringLiteral("a form: asks only when 获取验证码 or 下一步 is tapped")},
+    {QStringLiteral("NewForgetPswViewController"),
+     QStringLiteral("a form: asks only when 获取验证码 or 下一步 is tapped")},
+    {QStringLiteral("NewLoginViewController"), QStringLiteral("the sign-in form: asks only when 登录 is tapped")},
+    {QStringLiteral("NewResetPswViewController_AfterTheCode"), QStringLiteral("a form: asks only when 确定 is tapped")},
+    {QStringLiteral("PatientInfoViewController_ToAdd"),
+     QStringLiteral("an empty patient's form: asks only when 保存 is tapped")},
+    {QStringLiteral("PhoneBindViewController"), QStringLiteral("a form: asks only when 获取验证码 or 完成 is tapped")},
+    {QStringLiteral("RegisterViewController"), QStringLiteral("a form: asks only when 获取验证码 or 下一步 is tapped")},
+    {QStringLiteral("SearchCardViewController"), QStringLiteral("one fixed row: asks nothing")},
+    {QStringLiteral("SetPwdViewController_ToSignUp"), QStringLiteral("a form: asks only when 完成 is tapped")},
+    {QStringLiteral("SetPwdViewController_ToReset"), QStringLiteral("a form: asks only when 完成 is tapped")},
+    {QStringLiteral("AddSlowAndPastViewController_ToAddAnAllergy"),
+     QStringLiteral("a form: asks only when 保存 is tapped")},
+    {QStringLiteral("AddSlowAndPastViewController_ToAddAPastIllness"),
+     QStringLiteral("a form: asks only when 保存 is tapped")},
+    {QStringLiteral("AddSlowAndPastViewController_ToAddAChronicDisease"),
+     QStringLiteral("a form: asks only when 保存 is tapped")},
+    {QStringLiteral("AddSlowAndPastViewController_ToChangeAnAllergy"),
+     QStringLiteral("the entry in a form: asks only when 保存 is tapped")},
+    {QStringLiteral("AddSlowAndPastViewController_ToDescribeADisease"),
+     QStringLiteral("a form: asks only when 保存 is tapped")},
+    {QStringLiteral("ChangeHealthBasicInfoViewController_FromTheOverview"),
+     QStringLiteral("the overview's values in pickers: asks only when 保存 is tapped")},
+    {QStringLiteral("HealthHistoryViewController_Drug"),
+     QStringLiteral("the drug names the overview holds: asks nothing")},
+    {QStringLiteral("ContentImageViewController_ForAZone"),
+     QStringLiteral("a zone's picture from the app's resources: asks nothing")},
+    {QStringLiteral("MainImageViewController_ForAFloor"),
+     QStringLiteral("a floor plan from the app's resources: asks nothing")},
+    {QStringLiteral("MoreServiceViewController_FromTheHome"),
+     QStringLiteral("the home's tiles: asks only when a tile is tapped")},
+    {QStringLiteral("PharmacyServiceViewController"), QStringLiteral("a menu: asks only when a row is tapped")},
+    {QStringLiteral("FeedBackViewController"), QStringLiteral("a form: asks only when 提交 is tapped")},
+    {QStringLiteral("FeedBackDetailViewController_ForAReply"),
+     QStringLiteral("a reply of the message store: asks nothing")},
+    {QStringLiteral("FollowCenterViewController"),
+     QStringLiteral("a menu of the two questionnaires: asks only when a row is tapped")},
+    {QStringLiteral("MedicationReminderDetailViewController_ForAReminder"),
+     QStringLiteral("a stored reminder, whose times stay on the device: asks nothing")},
+    {QStringLiteral("MedicationReminderNoticeViewController_ForTheNotice"),
+     QStringLiteral("the notice the opener asked for: asks only when 同意 is tapped")},
+    {QStringLiteral("MyMessageViewController"), QStringLiteral("the message store's categories: asks nothing")},
+    {QStringLiteral("HospitalizationInformationViewController"),
+     QStringLiteral("a form: asks only when 查询 is tapped")},
+    {QStringLiteral("QRcodeViewController_ForARegistration"),
+     QStringLiteral("the opener's code as a picture: asks nothing")},
+    {QStringLiteral("QRcodeViewController_ForACharge"), QStringLiteral("the opener's code as a picture: asks nothing")},
+    {QStringLiteral("ProfessionalViewController"), QStringLiteral("a menu: asks only when a row is tapped")},
+    {QStringLiteral("SearchDocViewController"), QStringLiteral("a search: asks only when a term is searched")},
+    {QStringLiteral("CodeScannerViewController"),
+     QStringLiteral("the camera's scanner: posts the code it reads and asks nothing")},
+    {QStringLiteral("NewInputViewController_ForTheHospital"), QStringLiteral("a form: asks only when 查询 is tapped")},
+    {QStringLiteral("NewInputViewController_ForTheRegion"), QStringLiteral("a form: asks only when 查询 is tapped")},
+    {QStringLiteral("PhysicalExaminationInfoViewController_ForAPackage"),
+     QStringLiteral("the package's booking form: asks only when 提交订单 is tapped")},
+    {QStringLiteral("SearchPhysicalExaminationViewController"),
+     QStringLiteral("a search: asks only when a term is searched")}};
+
+QJsonValue demoAnswer(const FakeHttpClient::Request &request)
+{
+    QJsonObject answer;
+    if (ReachableScreen::demoAnswers().answer(request.funcode, request.args(), Clock::nowMSecs(), &answer)
+        != FixtureStore::Lookup::Found)
+        return QJsonObject{{QStringLiteral("code"), 0}};
+    return answer;
+}
+
+// The hospital's parameter table, as the home stores it from the demo's answer.
+void storeParameterTable()
+{
+    QJsonObject answer;
+    ASSERT_EQ(ReachableScreen::demoAnswers().answer(QStringLiteral("10010701"), &answer), FixtureStore::Lookup::Found);
+    KQConfigure::saveAnswer(answer.value(QStringLiteral("data")).toObject());
+}
 
 // How the transport fails: what the client reports for each.
 enum class Failure { Refused, TimedOut, BadGateway };
@@ -54,6 +155,44 @@ void useBuild(Build build)
     config.insert(QStringLiteral("appMode"),
                   build == Build::SingleHospital ? QStringLiteral("1") : QStringLiteral("2"));
     AppConfig::instance().setOverrides(config);
+}
+
+// What the web engine reports for a page's load that failed as the transport did.
+QString pageFailure(Failure failure)
+{
+    switch (failure) {
+    case Failure::Refused:
+        return QStringLiteral("net::ERR_CONNECTION_REFUSED");
+    case Failure::TimedOut:
+        return QStringLiteral("net::ERR_TIMED_OUT");
+    case Failure::BadGateway:
+        return QStringLiteral("net::ERR_HTTP_RESPONSE_CODE_FAILURE");
+    }
+    return {};
+}
+
+// The addresses the pages were asked to load, every page's from its start.
+QList<QUrl> pageLoads(const FakeWebPages &pages)
+{
+    QList<QUrl> out;
+    for (const FakeWebPage *page : pages.pages())
+        out << page->loads();
+    return out;
+}
+
+// A page asks too: the load of each page given an address is still under way
+// (nothing finishes it), and now fails as the transport fails. The addresses
+// that got no page, each once.
+QList<QUrl> failPageLoads(const FakeWebPages &pages, Failure failure)
+{
+    QList<QUrl> failed;
+    for (FakeWebPage *page : pages.pages()) {
+        if (page->loads().isEmpty())
+            continue;
+        failed << page->loads().last();
+        page->failLoad(pageFailure(failure));
+    }
+    return failed;
 }
 
 void failTransport(FakeHttpClient &http, Failure failure)
@@ -112,6 +251,19 @@ const T *enclosing(const QWidget *widget)
         if (auto *found = qobject_cast<const T *>(w))
             return found;
     return nullptr;
+}
+
+// The addresses of the pages in sight that failed: their own failure views
+// are tapped. A page under another segment says so when its segment is chosen.
+QList<QUrl> failedPagesInSight(const FakeWebPages &pages)
+{
+    QList<QUrl> out;
+    for (FakeWebPage *page : pages.pages()) {
+        const WebView *view = enclosing<WebView>(page->widget());
+        if (!page->loads().isEmpty() && view && isShown(view) && view->showsFailure())
+            out << page->loads().last();
+    }
+    return out;
 }
 
 bool hasRows(const TableView *table)
@@ -211,6 +363,7 @@ TEST_P(ServiceUnreachableTest, TheScreenSaysItGotNoAnswer)
     h.http.hangOthers();
     ScreenHarness::signIn(QStringLiteral("880001"), kStoredName, kStoredIdCard);
     ScreenHarness::chooseHospital();
+    storeParameterTable();
     ViewController *made = screen.make();
     ASSERT_TRUE(made);
     h.showInStack(made);
@@ -222,12 +375,22 @@ TEST_P(ServiceUnreachableTest, TheScreenSaysItGotNoAnswer)
     const QStringList shownBeforeAnyAnswer = shownContent(waiting);
 
     failTransport(h.http, failure);
+    const QList<QUrl> unloaded = failPageLoads(pages, failure);
     h.flush();
-    if (h.http.requests().isEmpty())
-        return; // it asked nothing, so it has nothing to tell
+    if (h.http.requests().isEmpty() && unloaded.isEmpty()) {
+        EXPECT_TRUE(kAsksNothingUntilTapped.contains(screen.name))
+            << screen.name.toStdString() << " asks nothing: it is not one that waits for a tap, so it was opened "
+            << "without what its opener gives it, or its load was lost";
+        return;
+    }
     QStringList unanswered = h.http.funcodes();
     unanswered.removeDuplicates();
-    const QString asked = unanswered.join(u',');
+    QStringList askedParts = unanswered;
+    for (const QUrl &address : unloaded)
+        askedParts << address.toString();
+    const QString asked = askedParts.join(u',');
+    EXPECT_FALSE(kAsksNothingUntilTapped.contains(screen.name))
+        << screen.name.toStdString() << " is listed as asking nothing until tapped, but asks " << asked.toStdString();
     ViewController *top = h.topScreen();
     ASSERT_TRUE(top);
     const QString name = QString::fromLatin1(top->metaObject()->className());
@@ -256,6 +419,8 @@ TEST_P(ServiceUnreachableTest, TheScreenSaysItGotNoAnswer)
     // ending is asked as it was the first time.
     h.http.clearRequests();
     h.http.hangOthers();
+    const QList<QUrl> unloadedInSight = failedPagesInSight(pages);
+    const QList<QUrl> loadedBefore = pageLoads(pages);
     if (failed.isEmpty()) {
         const auto reload = std::find_if(alerts.cbegin(), alerts.cend(),
                                          [](const QString &alert) { return alert.endsWith(u",重新加载"); });
@@ -270,12 +435,101 @@ TEST_P(ServiceUnreachableTest, TheScreenSaysItGotNoAnswer)
             ScreenHarness::tapInWindow(view->reloadButton());
     }
     h.flush();
+    const QList<QUrl> loadedAfter = pageLoads(pages);
     failTransport(h.http, failure);
+    failPageLoads(pages, failure);
     h.flush();
     for (const QString &code : unanswered)
         EXPECT_TRUE(h.http.funcodes().contains(code))
             << name.toStdString() << "'s 重新加载 does not ask " << code.toStdString() << " again (it asks "
             << h.http.funcodes().join(u',').toStdString() << ")";
+    for (const QUrl &address : unloadedInSight)
+        EXPECT_GT(loadedAfter.count(address), loadedBefore.count(address))
+            << name.toStdString() << "'s 重新加载 does not load " << address.toString().toStdString() << " again";
+}
+
+// The segments and tabs of a screen, other than the chosen one, as the
+// buttons a finger taps.
+QList<QAbstractButton *> otherSegments(QWidget *screen)
+{
+    QList<QAbstractButton *> out;
+    for (SegmentedControl *segments : screen->findChildren<SegmentedControl *>()) {
+        if (!isShown(segments))
+            continue;
+        for (int i = 0; i < segments->count(); ++i)
+            if (i != segments->selectedIndex() && isShown(segments->button(i)))
+                out << segments->button(i);
+    }
+    for (TabStrip *tabs : screen->findChildren<TabStrip *>()) {
+        if (!isShown(tabs))
+            continue;
+        for (int i = 0; i < tabs->count(); ++i)
+            if (i != tabs->currentIndex() && isShown(tabs->button(i)))
+                out << tabs->button(i);
+    }
+    return out;
+}
+
+// What each table in sight shows, by table.
+QHash<const TableView *, QStringList> tablesInSight(QWidget *screen)
+{
+    QHash<const TableView *, QStringList> out;
+    for (TableView *table : screen->findChildren<TableView *>())
+        if (isShown(table))
+            out.insert(table, ScreenHarness::rows(table));
+    return out;
+}
+
+using SegmentSwitchTest = ServiceUnreachableTest;
+
+// The screen's first loads are answered; then, the service out of reach, each
+// other segment or tab is tapped: whatever it asks that gets no answer is
+// said (a failure view, an alert or a toast), and no table still shows the
+// rows it showed under the segment before.
+TEST_P(SegmentSwitchTest, ASegmentSwitchedWithoutTheServiceSaysSoAndShowsNoRowsOfAnother)
+{
+    const auto &[screen, build, failure] = GetParam();
+    ScreenHarness h;
+    FakeWebPages pages;
+    useBuild(build);
+    h.http.answerOthersWith(demoAnswer);
+    ScreenHarness::signIn(QStringLiteral("880001"), kStoredName, kStoredIdCard);
+    ScreenHarness::chooseHospital();
+    storeParameterTable();
+    ViewController *made = screen.make();
+    ASSERT_TRUE(made);
+    h.showInStack(made);
+    h.flush();
+    ScreenHarness::closeAlerts();
+    ViewController *top = h.topScreen();
+    ASSERT_TRUE(top);
+    const QString name = screen.name;
+    const QList<QAbstractButton *> segments = otherSegments(top);
+    for (const QPointer<QAbstractButton> segment : segments) {
+        if (!segment || !isShown(segment) || h.topScreen() != top)
+            break;
+        const QString segmentName = name + QStringLiteral(" ") + segment->text();
+        const QHash<const TableView *, QStringList> before = tablesInSight(top);
+        for (Toast *toast : h.window.findChildren<Toast *>())
+            toast->hideAnimated(false);
+        h.http.clearRequests();
+        failTransport(h.http, failure);
+        ScreenHarness::tapInWindow(segment);
+        h.flush();
+        if (!h.http.requests().isEmpty()) {
+            const bool said = !shownFailureViews(&h.window).isEmpty() || !ScreenHarness::alertsWithButtons().isEmpty()
+                              || !h.toasts().isEmpty();
+            EXPECT_TRUE(said) << segmentName.toStdString() << " asked " << h.http.funcodes().join(u',').toStdString()
+                              << " without an answer and says nothing";
+            const QHash<const TableView *, QStringList> after = tablesInSight(top);
+            for (auto it = after.cbegin(); it != after.cend(); ++it)
+                EXPECT_TRUE(it.value().isEmpty() || before.value(it.key()) != it.value())
+                    << segmentName.toStdString()
+                    << " shows the rows of the segment before it: " << it.value().join(u'|').toStdString();
+        }
+        ScreenHarness::closeAlerts();
+        h.http.reachOthers();
+    }
 }
 
 // The list holds every screen the sources declare; a base is there through its screens.
@@ -304,7 +558,7 @@ TEST(ReachableScreenTest, EveryScreenIsOnTheList)
     // The guide pages lie over the window at a new version's first start and ask the service nothing.
     QSet<QString> listed = {QStringLiteral("GvGuideViewController")};
     for (const ReachableScreen &screen : ReachableScreen::all())
-        listed << screen.name;
+        listed << screen.className();
     QSet<QString> bases;
     for (const QString &name : listed)
         for (QString base = baseOf.value(name); !base.isEmpty(); base = baseOf.value(base))
@@ -318,6 +572,16 @@ TEST(ReachableScreenTest, EveryScreenIsOnTheList)
             << it.key().toStdString() << " is a screen no test of every screen opens";
     }
     EXPECT_GT(screens, 100) << "the sources were read";
+}
+
+// Each screen reviewed to ask nothing until tapped is one the tests open.
+TEST(ReachableScreenTest, EveryReviewedScreenIsOnTheList)
+{
+    QSet<QString> listed;
+    for (const ReachableScreen &screen : ReachableScreen::all())
+        listed << screen.name;
+    for (auto it = kAsksNothingUntilTapped.cbegin(); it != kAsksNothingUntilTapped.cend(); ++it)
+        EXPECT_TRUE(listed.contains(it.key())) << it.key().toStdString() << " is reviewed but no test opens it";
 }
 
 std::string caseName(const ::testing::TestParamInfo<UnreachableCase> &info)
@@ -336,6 +600,11 @@ INSTANTIATE_TEST_SUITE_P(TimedOut, ServiceUnreachableTest,
                          ::testing::Combine(::testing::ValuesIn(ReachableScreen::all()),
                                             ::testing::Values(Build::Region, Build::SingleHospital),
                                             ::testing::Values(Failure::TimedOut)),
+                         caseName);
+INSTANTIATE_TEST_SUITE_P(Refused, SegmentSwitchTest,
+                         ::testing::Combine(::testing::ValuesIn(ReachableScreen::all()),
+                                            ::testing::Values(Build::Region, Build::SingleHospital),
+                                            ::testing::Values(Failure::Refused)),
                          caseName);
 INSTANTIATE_TEST_SUITE_P(BadGateway, ServiceUnreachableTest,
                          ::testing::Combine(::testing::ValuesIn(ReachableScreen::all()),

@@ -51,7 +51,10 @@ public:
     void clearScript() { m_script.clear(); }
     // Answers each request of a function code the script does not name (such
     // a request is otherwise refused).
+    // Answers every code the script does not name (unless failOthers/hangOthers said otherwise).
     void answerOthersWith(std::function<QJsonValue(const Request &)> responder) { m_others = std::move(responder); }
+    // Takes back failOthers/hangOthers: the responder answers again.
+    void reachOthers() { m_othersReply.reset(); }
     // Each request of a function code the script does not name fails as the
     // transport fails (the service is out of reach), or hangs.
     void failOthers(int errorCode = 0, HttpResult::Failure failure = HttpResult::Failure::Network);
