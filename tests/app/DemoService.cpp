@@ -8,9 +8,7 @@
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
-namespace {
-
-const FixtureStore &demoFixtures()
+const FixtureStore &DemoService::fixtures()
 {
     static const FixtureStore store = [] {
         FixtureStore made(QStringLiteral(PC_SANDBOX_FIXTURES_DIR));
@@ -21,6 +19,8 @@ const FixtureStore &demoFixtures()
     }();
     return store;
 }
+
+namespace {
 
 bool readByPeople(const QString &text)
 {
@@ -53,8 +53,7 @@ QJsonValue withMarker(const QJsonValue &value, const QString &marker)
 QJsonValue DemoService::answer(const FakeHttpClient::Request &request)
 {
     QJsonObject found;
-    if (demoFixtures().answer(request.funcode, request.args(), Clock::nowMSecs(), &found)
-        != FixtureStore::Lookup::Found)
+    if (fixtures().answer(request.funcode, request.args(), Clock::nowMSecs(), &found) != FixtureStore::Lookup::Found)
         return QJsonObject{{QStringLiteral("code"), 0}};
     return found;
 }
@@ -70,6 +69,6 @@ QJsonValue DemoService::markedAnswer(const FakeHttpClient::Request &request, con
 void DemoService::storeParameterTable()
 {
     QJsonObject found;
-    ASSERT_EQ(demoFixtures().answer(QStringLiteral("10010701"), &found), FixtureStore::Lookup::Found);
+    ASSERT_EQ(fixtures().answer(QStringLiteral("10010701"), &found), FixtureStore::Lookup::Found);
     KQConfigure::saveAnswer(found.value(QStringLiteral("data")).toObject());
 }

@@ -7,9 +7,13 @@
 
 // The demo's answers, as the sandbox gives them, for the tests that open
 // every screen against a service that answers as the real one would.
+class FixtureStore;
+
 class DemoService
 {
 public:
+    // The sandbox's demo data, its pages and pictures at the sandbox's addresses.
+    static const FixtureStore &fixtures();
     // The sandbox's answer to the request, or an empty answer where it has none.
     static QJsonValue answer(const FakeHttpClient::Request &request);
     // The same, with marker added to every text a person reads (every text

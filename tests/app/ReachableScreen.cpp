@@ -1,5 +1,7 @@
 #include "app/ReachableScreen.h"
 
+#include "app/DemoService.h"
+
 #include "accounts/AddCardViewController.h"
 #include "accounts/PatientInfoViewController.h"
 #include "accounts/SetPwdViewController.h"
@@ -90,8 +92,7 @@ ReachableScreen opened(const QString &name, const QString &as, const QVariantMap
 QJsonValue demoData(const QString &funcode, const QJsonObject &args = {})
 {
     QJsonObject answer;
-    EXPECT_EQ(ReachableScreen::demoAnswers().answer(funcode, args, Clock::nowMSecs(), &answer),
-              FixtureStore::Lookup::Found)
+    EXPECT_EQ(DemoService::fixtures().answer(funcode, args, Clock::nowMSecs(), &answer), FixtureStore::Lookup::Found)
         << funcode.toStdString();
     return answer.value(QStringLiteral("data"));
 }
@@ -357,18 +358,6 @@ void addHospitalAndMessages(std::vector<ReachableScreen> &out)
 }
 
 } // namespace
-
-const FixtureStore &ReachableScreen::demoAnswers()
-{
-    static const FixtureStore store = [] {
-        FixtureStore made(QStringLiteral(PC_SANDBOX_FIXTURES_DIR));
-        made.setPagesBase(QStringLiteral("http://127.0.0.1:18444/pages"));
-        made.setSecurePagesBase(QStringLiteral("https://127.0.0.1:18443/pages"));
-        made.setImagesBase(QStringLiteral("http://127.0.0.1:18444/images"));
-        return made;
-    }();
-    return store;
-}
 
 std::vector<ReachableScreen> ReachableScreen::all()
 {

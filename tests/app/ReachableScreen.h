@@ -5,7 +5,6 @@
 #include <ostream>
 #include <vector>
 
-class FixtureStore;
 class ViewController;
 
 // A screen a person can reach: every screen opened by name, and those their
@@ -22,8 +21,6 @@ struct ReachableScreen
     QString className() const { return name.section(u'_', 0, 0); }
 
     static std::vector<ReachableScreen> all();
-    // The sandbox's demo answers, whose values the openers give.
-    static const FixtureStore &demoAnswers();
 };
 
 // Its name in a failed case's parameters.

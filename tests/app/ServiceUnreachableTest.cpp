@@ -14,6 +14,7 @@
 // without the service says so too, and never leaves the rows of another
 // under it.
 #include "accounts/AccountSetViewController.h"
+#include "app/DemoService.h"
 #include "app/ReachableScreen.h"
 #include "common/BaseViewController.h"
 #include "common/SegmentedControl.h"
@@ -126,23 +127,6 @@ const QHash<QString, QString> kAsksNothingUntilTapped = {
      QStringLiteral("the package's booking form: asks only when 提交订单 is tapped")},
     {QStringLiteral("SearchPhysicalExaminationViewController"),
      QStringLiteral("a search: asks only when a term is searched")}};
-
-QJsonValue demoAnswer(const FakeHttpClient::Request &request)
-{
-    QJsonObject answer;
-    if (ReachableScreen::demoAnswers().answer(request.funcode, request.args(), Clock::nowMSecs(), &answer)
-        != FixtureStore::Lookup::Found)
-        return QJsonObject{{QStringLiteral("code"), 0}};
-    return answer;
-}
-
-// The hospital's parameter table, as the home stores it from the demo's answer.
-void storeParameterTable()
-{
-    QJsonObject answer;
-    ASSERT_EQ(ReachableScreen::demoAnswers().answer(QStringLiteral("10010701"), &answer), FixtureStore::Lookup::Found);
-    KQConfigure::saveAnswer(answer.value(QStringLiteral("data")).toObject());
-}
 
 // How the transport fails: what the client reports for each.
 enum class Failure { Refused, TimedOut, BadGateway };
@@ -363,7 +347,7 @@ TEST_P(ServiceUnreachableTest, TheScreenSaysItGotNoAnswer)
     h.http.hangOthers();
     ScreenHarness::signIn(QStringLiteral("880001"), kStoredName, kStoredIdCard);
     ScreenHarness::chooseHospital();
-    storeParameterTable();
+    DemoService::storeParameterTable();
     ViewController *made = screen.make();
     ASSERT_TRUE(made);
     h.showInStack(made);
@@ -492,10 +476,10 @@ TEST_P(SegmentSwitchTest, ASegmentSwitchedWithoutTheServiceSaysSoAndShowsNoRowsO
     ScreenHarness h;
     FakeWebPages pages;
     useBuild(build);
-    h.http.answerOthersWith(demoAnswer);
+    h.http.answerOthersWith(DemoService::answer);
     ScreenHarness::signIn(QStringLiteral("880001"), kStoredName, kStoredIdCard);
     ScreenHarness::chooseHospital();
-    storeParameterTable();
+    DemoService::storeParameterTable();
     ViewController *made = screen.make();
     ASSERT_TRUE(made);
     h.showInStack(made);
