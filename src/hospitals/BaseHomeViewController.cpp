@@ -11,14 +11,14 @@
 #include "hospitals/TileOpener.h"
 #include "platform/foundation/AppLifecycle.h"
 #include "platform/ui/BannerCarousel.h"
-#include "platform/ui/NavigationItem.h"
+#include "platform/ui/LoadArea.h"
 #include "platform/ui/LoadFailedView.h"
+#include "platform/ui/NavigationItem.h"
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/Theme.h"
 #include "platform/ui/UrlOpener.h"
 #include "service/KQConditions.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -60,7 +60,6 @@ void BaseHomeViewController::viewDidLoad()
         updateCheck()();
     buildView();
     m_collectionArray.clear();
-    startLoading();
     if (m_tableStart == TileTableStart::AtOnce)
         m_dicController = std::make_unique<FunctionTileTable>(m_tileScreen, KQConfigure::parameters());
 
@@ -80,12 +79,13 @@ void BaseHomeViewController::viewDidLoad()
     if (stored.isArray())
         m_collectionArray = SingleHospitalFunc::unarchive(stored.toArray());
     reloadCollectionView();
+    // After the stored tiles: the start fills the tile area only without them.
+    startLoading();
 }
 
 void BaseHomeViewController::startLoading()
 {
-    m_loadFailedView->hide();
-    m_starting = true;
+    m_start = Start::Starting;
     // The parameter table first; whatever its outcome, then the condition
     // lists, without which the start stops (the user hears why). A table
     // built from parameters waits for their answer: while the start is on
@@ -94,7 +94,7 @@ void BaseHomeViewController::startLoading()
     api()
         .call<QJsonObject>(QStringLiteral("10010701"), {}, RequestScope::Errors::Silent)
         .busy()
-        .keepsScreen()
+        .fills(tilePart())
         .complete([this] { loadConditions(); })
         .success([this](const QJsonObject &answer) { takeParameters(answer); });
 }
@@ -108,11 +108,10 @@ void BaseHomeViewController::takeParameters(const QJsonObject &answer)
 
 bool BaseHomeViewController::resumeStart(std::function<void()> then)
 {
-    if (m_starting)
+    if (m_start == Start::Starting)
         return false;
-    m_starting = true;
+    const Start standing = std::exchange(m_start, Start::Starting);
     m_afterStart = std::move(then);
-    m_loadFailedView->hide();
     if (m_dicController) {
         loadConditions();
         return true;
@@ -121,12 +120,12 @@ bool BaseHomeViewController::resumeStart(std::function<void()> then)
     api()
         .call<QJsonObject>(QStringLiteral("10010701"), {}, RequestScope::Errors::Silent)
         .busy()
-        .keepsScreen()
+        .fills(tilePart())
         .userStarted(startsForATap())
-        .unsuccessful([this] { startStopped(); })
-        .success([this](const QJsonObject &answer) {
+        .unsuccessful([this, standing] { startStopped(standing); })
+        .success([this, standing](const QJsonObject &answer) {
             takeParameters(answer);
-            if (m_started)
+            if (standing == Start::Started)
                 startEnded();
             else
                 loadConditions();
@@ -139,42 +138,37 @@ void BaseHomeViewController::viewWillAppear(bool animated)
     BaseViewController::viewWillAppear(animated);
     // A start that stopped short goes on each time the home shows again, so
     // a home opened without the service comes back with it: parameters,
-    // condition lists, tiles and banners.
-    if (m_loadedOnce && !isStarted())
+    // condition lists, tiles and banners. Nothing goes while it is on its way.
+    if (!isStarted())
         resumeStart({});
-    m_loadedOnce = true;
 }
 
-void BaseHomeViewController::startStopped()
+void BaseHomeViewController::startStopped(Start standing)
 {
-    m_starting = false;
+    m_start = standing;
     m_afterStart = nullptr;
 }
 
 void BaseHomeViewController::startEnded()
 {
-    m_starting = false;
+    m_start = Start::Started;
     if (const std::function<void()> then = std::exchange(m_afterStart, nullptr); then && isStarted())
         then();
 }
 
-void BaseHomeViewController::loadFailed()
+LoadPart *BaseHomeViewController::tilePart() const
 {
-    startStopped();
-    // Stored tiles stay usable; only an empty grid says why it is empty.
-    if (m_collectionArray.isEmpty()) {
-        m_loadFailedView->show();
-        m_loadFailedView->raise();
-    }
+    return m_collectionArray.isEmpty() ? m_tileArea : nullptr;
 }
 
-void BaseHomeViewController::retryLoading()
+QWidget *BaseHomeViewController::loadFailedView() const
 {
-    m_loadFailedView->hide();
-    if (m_started)
-        loadData();
-    else
-        startLoading();
+    return m_tileArea->loadFailedView();
+}
+
+QPushButton *BaseHomeViewController::reloadButton() const
+{
+    return m_tileArea->loadFailedView()->reloadButton();
 }
 
 void BaseHomeViewController::buildView()
@@ -198,9 +192,20 @@ void BaseHomeViewController::buildView()
     m_viewContainBanner->setFixedHeight(kBannerHeight);
     auto *bannerLayout = new QVBoxLayout(m_viewContainBanner);
     bannerLayout->setContentsMargins(0, 0, 0, 0);
-    auto *tiles = new QVBoxLayout;
-    tiles->setSpacing(0);
-    buildTiles(tiles);
+    m_tileArea = new LoadArea(m_content);
+    m_tileArea->setObjectName(QStringLiteral("tileArea"));
+    m_tileArea->setShowsContent([this] { return !m_collectionArray.isEmpty(); });
+    Theme::fill(m_tileArea->loadFailedView(), m_background);
+    // "重新加载" short of the home starts over, as at launch: what the last
+    // start did not get is forgotten, so the reload that runs next sends
+    // nothing twice. Past the home it sends again what got no answer.
+    connect(m_tileArea, &LoadArea::reloadTapped, this, [this] {
+        if (m_start != Start::Stopped)
+            return;
+        api().forgetUnanswered();
+        startLoading();
+    });
+    buildTiles(m_tileArea->contentLayout());
 
     m_buttonRow = new QWidget(m_content);
     auto *buttons = new QHBoxLayout(m_buttonRow);
@@ -226,21 +231,11 @@ void BaseHomeViewController::buildView()
         m_buttons << button;
     }
 
-    m_loadFailedView = new LoadFailedView(m_content);
-    Theme::fill(m_loadFailedView, m_background);
-    m_reloadButton = m_loadFailedView->reloadButton();
-    connect(m_loadFailedView, &LoadFailedView::reloadTapped, this, &BaseHomeViewController::retryLoading);
-    m_loadFailedView->hide();
-
-    // The failure covers the tiles, between the banner and the shortcuts.
-    auto *middle = new QGridLayout;
-    middle->addLayout(tiles, 0, 0);
-    middle->addWidget(m_loadFailedView, 0, 0);
     auto *column = new QVBoxLayout(m_content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(m_viewContainBanner);
-    column->addLayout(middle);
+    column->addWidget(m_tileArea);
     column->addWidget(m_buttonRow, 1);
 
     m_scrollView->setWidget(m_content);
@@ -259,10 +254,10 @@ void BaseHomeViewController::loadConditions()
     api()
         .call<QJsonValue>(KQConditions::funcode(), KQConditions::requestArguments(), RequestScope::Errors::Toast)
         .busy()
-        .keepsScreen()
+        .fills(tilePart())
         .userStarted(startsForATap())
         .fallbackText(QStringLiteral("加载失败，请稍后重试"))
-        .unsuccessful([this] { loadFailed(); })
+        .unsuccessful([this] { startStopped(); })
         .success([this](const QJsonValue &lists) {
             KQConditions::sharedManager().takeConditions(lists);
             conditionsArrived();
@@ -271,11 +266,8 @@ void BaseHomeViewController::loadConditions()
 
 void BaseHomeViewController::startHome()
 {
-    m_started = true;
-    if (!m_refreshRegistered) {
-        m_refreshRegistered = true;
-        connect(&AppLifecycle::instance(), &AppLifecycle::didBecomeActive, this, &BaseHomeViewController::refresh);
-    }
+    connect(&AppLifecycle::instance(), &AppLifecycle::didBecomeActive, this, &BaseHomeViewController::refresh,
+            Qt::UniqueConnection);
     loadData();
     if (Session::hasRealName())
         loadUserProtocolDateInterface();

@@ -7,7 +7,6 @@
 #include "hospitals/models/SingleHospitalFunc.h"
 #include "platform/ui/BannerCarouselDataSource.h"
 #include "platform/ui/BannerCarouselDelegate.h"
-#include "platform/ui/LoadFailedView.h"
 
 #include <QColor>
 #include <QJsonObject>
@@ -17,6 +16,8 @@
 #include <memory>
 
 class BannerCarousel;
+class LoadArea;
+class LoadPart;
 class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
@@ -24,7 +25,9 @@ class QVBoxLayout;
 // What the two home screens share: the start (update check, parameter table,
 // condition lists, then the tiles and the consent check), the banner above
 // the tiles, the three shortcuts below them and the consent answers. The
-// tiles' own layout and the answer to the tile list are each home's.
+// tiles' own layout and the answer to the tile list are each home's. The
+// tile area is the part the start's loads fill: without tiles it says there
+// when they got no answer, with "重新加载".
 class BaseHomeViewController : public BaseViewController,
                                public NewProtocolViewControllerDelegate,
                                public BannerCarouselDataSource,
@@ -48,7 +51,7 @@ public:
 
     // Asks for the tile list again (also when the app becomes active).
     virtual void loadData() = 0;
-    void refresh() { retryLoading(); }
+    void refresh() { loadData(); }
     void loadUserProtocolDateInterface();
     void logout();
     void newProtocolDisagreeThenLogout() override;
@@ -68,9 +71,9 @@ public:
     QWidget *viewContainBanner() const { return m_viewContainBanner; }
     QScrollArea *ScrollView() const { return m_scrollView; }
     QPushButton *shortcutButton(int tag) const;
-    // Shown over an empty grid when the start or the tile list failed, with "重新加载".
-    QWidget *loadFailedView() const { return m_loadFailedView; }
-    QPushButton *reloadButton() const { return m_reloadButton; }
+    // Shown over an empty grid when the start or the tile list got no answer, with "重新加载".
+    QWidget *loadFailedView() const;
+    QPushButton *reloadButton() const;
 
     QStringList imageURLsForCarousel(BannerCarousel *carousel) override;
     void carouselDidSelectItemAtIndex(BannerCarousel *carousel, int index) override;
@@ -85,7 +88,7 @@ protected:
     BaseHomeViewController(FunctionTileTable::Screen tileScreen, TileTableStart tableStart, const QColor &background,
                            QWidget *parent);
 
-    // The tiles' own widgets under m_content, built once with the view and
+    // The tiles' own widgets in m_tileArea, built once with the view and
     // put in column, between the banner and the shortcut row.
     virtual void buildTiles(QVBoxLayout *column) = 0;
     // Shows m_collectionArray again.
@@ -95,12 +98,24 @@ protected:
     // A shortcut was tapped while nobody is signed in.
     virtual void signInForShortcut(int tag);
 
-    // The start or the tile list did not arrive: says so over an empty grid.
-    void loadFailed();
+    // Where the start stands. It runs to the home (startHome); one that
+    // stopped short goes on from where it stopped for a tap (resumeStart) and
+    // each time the home shows again.
+    enum class Start {
+        NotStarted,
+        Starting, // a call of it is on its way
+        Stopped,  // short of the home
+        Started,  // the home ran, with or without the tile table
+    };
+
     // Follows app activations, loads the tiles and checks the consent of a signed-in user.
     void startHome();
     // The start ran to its end with the tile table: a tile has what it needs.
-    bool isStarted() const { return m_started && m_dicController; }
+    bool isStarted() const { return m_start == Start::Started && m_dicController; }
+    // What the start's loads and the tile list fill: the tile area while it
+    // shows no tiles. Over tiles (stored ones too) nothing: they stay usable,
+    // and a load nobody asked for says nothing.
+    LoadPart *tilePart() const;
     // For a tap after the start stopped short: asks again for what it did not
     // get (the table, then the rest of the start), each call saying when it
     // gets no answer; then runs once the home has started. False, asking
@@ -108,8 +123,9 @@ protected:
     bool resumeStart(std::function<void()> then);
     // Whether the start runs again for a tap, whose user hears a call that gets no answer.
     bool startsForATap() const { return bool(m_afterStart); }
-    // The start ended short of startHome and asks nothing further.
-    void startStopped();
+    // The start asks nothing further: it stands short of the home, or where a
+    // resumption found it (the home without the table). A waiting tap is dropped.
+    void startStopped(Start standing = Start::Stopped);
     void openShortcut(int tag);
     // Keeps tiles as the stored list; true when it differed from what was stored.
     static bool storeTiles(const QList<SingleHospitalFunc> &tiles);
@@ -124,11 +140,11 @@ protected:
     QWidget *m_viewContainBanner = nullptr;
     BannerCarousel *m_cycleBannerView = nullptr;
     QWidget *m_buttonRow = nullptr;
+    LoadArea *m_tileArea = nullptr;
 
 private:
     void buildView();
     void startLoading();
-    void retryLoading();
     void loadConditions();
     void takeParameters(const QJsonObject &answer);
     // The start reached startHome: a tap that waited for it goes on.
@@ -137,13 +153,8 @@ private:
     FunctionTileTable::Screen m_tileScreen;
     TileTableStart m_tableStart;
     QColor m_background;
-    bool m_refreshRegistered = false;
-    bool m_started = false;
-    // Shown before: a later showing resumes a start that stopped short.
-    bool m_loadedOnce = false;
-    bool m_starting = false;
+    Start m_start = Start::NotStarted;
+    // The tap that waits for the start to end.
     std::function<void()> m_afterStart;
     QList<QPushButton *> m_buttons;
-    LoadFailedView *m_loadFailedView = nullptr;
-    QPushButton *m_reloadButton = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "hospitals/TileGrid.h"
 #include "hospitals/TileOpener.h"
 #include "platform/ui/BannerCarousel.h"
+#include "platform/ui/LoadArea.h"
 #include "platform/ui/Theme.h"
 
 #include <QGridLayout>
@@ -31,7 +32,7 @@ QList<SingleHospitalFunc> HomeViewController::moreServiceTiles(const QList<Singl
 
 void HomeViewController::buildTiles(QVBoxLayout *column)
 {
-    m_collectionView = new QWidget(m_content);
+    m_collectionView = new QWidget(m_tileArea);
     m_collectionView->setObjectName(QStringLiteral("CollectionView"));
     auto *grid = new QGridLayout(m_collectionView);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -48,9 +49,9 @@ void HomeViewController::conditionsArrived()
     api()
         .call<HospitalList>(QStringLiteral("300105"), {{QStringLiteral("page"), QStringLiteral("1")}},
                             RequestScope::Errors::Silent)
-        .keepsScreen()
+        .fills(tilePart())
         .userStarted(startsForATap())
-        .unsuccessful([this] { loadFailed(); })
+        .unsuccessful([this] { startStopped(); })
         .success([this](const HospitalList &list) {
             // The home serves the first hospital; without a usable one it has nothing to show.
             if (list.hosList.isEmpty() || list.hosList.first().hosId.trimmed().isEmpty()) {
@@ -73,8 +74,7 @@ void HomeViewController::loadData()
             RequestScope::Errors::Silent)
         .withoutSystemCode()
         .busy()
-        .keepsScreen()
-        .unsuccessful([this] { loadFailed(); })
+        .fills(tilePart())
         .success([this](const HospitalFunction &tiles) {
             // Shown again only when the list changed.
             if (storeTiles(tiles.list)) {

@@ -8,6 +8,7 @@
 #include "hospitals/models/TilePageLayout.h"
 #include "hospitals/TileOpener.h"
 #include "platform/ui/BannerCarousel.h"
+#include "platform/ui/LoadArea.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/PagingScrollView.h"
 #include "platform/ui/Theme.h"
@@ -31,7 +32,7 @@ RegionHomeViewController::~RegionHomeViewController() = default;
 
 void RegionHomeViewController::buildTiles(QVBoxLayout *column)
 {
-    m_pageController = new PageControl(m_content);
+    m_pageController = new PageControl(m_tileArea);
     m_pageController->setObjectName(QStringLiteral("pageController"));
     m_pageController->setPageIndicatorTintColor(Theme::pageIndicatorColor());
     m_pageController->setCurrentPageIndicatorTintColor(Theme::themeColor());
@@ -60,8 +61,7 @@ void RegionHomeViewController::loadData()
                                 {{QStringLiteral("hosId"), QString()}, {QStringLiteral("mode"), QStringLiteral("1")}},
                                 RequestScope::Errors::Silent)
         .busy()
-        .keepsScreen()
-        .unsuccessful([this] { loadFailed(); })
+        .fills(tilePart())
         .success([this](const HospitalFunction &tiles) {
             storeTiles(tiles.list);
             m_collectionArray = tiles.list;
@@ -95,7 +95,7 @@ void RegionHomeViewController::reloadCollectionView()
     m_twoDiArray = TilePageLayout::pages(m_collectionArray);
     m_pageController->setNumberOfPages(int(m_twoDiArray.size()));
     m_pageController->setHidden(m_twoDiArray.size() < 2);
-    m_collectionView = new PagingScrollView(m_content);
+    m_collectionView = new PagingScrollView(m_tileArea);
     m_collectionView->setObjectName(QStringLiteral("CollectionView"));
     m_collectionView->installEventFilter(this);
     m_collectionView->setFixedHeight(TilePageLayout::kRows * kCellHeight);

@@ -7,6 +7,7 @@
 #include "hospitals/HomeViewController.h"
 #include "hospitals/MoreServiceViewController.h"
 #include "platform/foundation/AppLifecycle.h"
+#include "platform/net/QtHttpClient.h"
 #include "platform/ui/NavigationController.h"
 #include "support/FileOpenProbe.h"
 
@@ -389,5 +390,58 @@ TEST_F(HomeTest, ATapAfterTheStartStoppedShortAsksAgainOnlyForWhatItDidNotGet)
         UserDefaultsUtils::removeValueWithKey(QStringLiteral("selectHosId"));
         stack->popToRootViewControllerAnimated(false);
         flush();
+    }
+}
+
+// A new patient's home started without the service says so over its empty
+// tile area. Back on the home from a shortcut's screen, the start asked
+// again and still unanswered, the area says so again with "重新加载" (never
+// blank), which brings the tiles once the service answers.
+TEST_F(HomeTest, AnEmptyTileAreaSaysItGotNoAnswerEachTimeTheHomeShowsAgain)
+{
+    registerFakeScreen(QStringLiteral("SingleHosMyRegistrationViewController"));
+    const struct
+    {
+        const char *name;
+        bool signedIn; // the shortcut opens its screen, else sign-in
+    } cases[] = {{"sign-in cancelled", false}, {"my registrations left", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        UserDefaultsUtils::removeValueWithKey(QStringLiteral("items"));
+        if (c.signedIn)
+            UserDefaultsUtils::saveWithDic(QJsonObject{{"psnId", "P1"}});
+        http.clearScript();
+        http.failOthers(QtHttpClient::CannotConnectCode);
+        start(false);
+        ASSERT_TRUE(home->loadFailedView()->isVisible());
+
+        http.clearRequests();
+        tapInWindow(home->shortcutButton(HomeViewController::MyRegistration));
+        flush();
+        if (c.signedIn) {
+            ASSERT_TRUE(top());
+            ASSERT_EQ(top()->objectName(), QStringLiteral("SingleHosMyRegistrationViewController"));
+            stack->popViewControllerAnimated(false);
+        } else {
+            ASSERT_TRUE(login());
+            tapInWindow(login()->findChild<QPushButton *>(QStringLiteral("cancelButton")));
+        }
+        flush();
+        ASSERT_FALSE(presentedRoot());
+        ASSERT_EQ(top(), home.data());
+        EXPECT_TRUE(http.funcodes().contains(QStringLiteral("10010701")));
+        EXPECT_TRUE(home->collectionArray().isEmpty());
+        ASSERT_TRUE(home->loadFailedView()->isVisible());
+        EXPECT_EQ(home->loadFailedView()->findChild<QLabel *>()->text(), QStringLiteral("加载失败，请检查网络后重试"));
+
+        // The service is back.
+        script();
+        http.clearRequests();
+        tapInWindow(home->reloadButton());
+        ASSERT_TRUE(waitForRequest(QStringLiteral("100501")));
+        flush();
+        EXPECT_FALSE(home->loadFailedView()->isVisible());
+        EXPECT_EQ(titles(), (QStringList{"T1", "T2", "T3"}));
+        UserDefaultsUtils::removeValueWithKey(QStringLiteral("psnId"));
     }
 }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/ui/LoadPart.h"
+
+#include <QWidget>
+#include <functional>
+
+class LoadFailedView;
+class QVBoxLayout;
+
+// An area of a screen that loads fill, beside what the screen shows without
+// them (the homes' tiles between the banner and the shortcuts). What it shows
+// is its owner's, laid out in contentLayout(); the owner says whether it
+// shows anything. While a load got no usable answer and it shows nothing,
+// its failure view lies over it with "重新加载". Its content is kept, not
+// emptied, when a load starts: it is what the owner stored.
+class LoadArea : public QWidget, public LoadPart
+{
+    Q_OBJECT
+public:
+    explicit LoadArea(QWidget *parent = nullptr);
+
+    QVBoxLayout *contentLayout() const { return m_content; }
+    void setShowsContent(std::function<bool()> shows);
+    LoadFailedView *loadFailedView() const { return m_loadFailedView; }
+
+    bool showsContent() const override { return m_showsContent && m_showsContent(); }
+    void clearContent() override { }
+    QWidget *partWidget() override { return this; }
+
+signals:
+    // Its failure view's "重新加载" was tapped; the reload runs next.
+    void reloadTapped();
+
+protected:
+    void drawLoadState() override;
+
+private:
+    QVBoxLayout *m_content = nullptr;
+    LoadFailedView *m_loadFailedView = nullptr;
+    std::function<bool()> m_showsContent;
+};
