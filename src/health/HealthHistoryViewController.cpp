@@ -30,6 +30,16 @@ HealthHistoryViewController::HealthHistoryViewController(PersonData personData, 
     setObjectName(QStringLiteral("HealthHistoryViewController"));
 }
 
+std::unique_ptr<HealthHistoryViewController> HealthHistoryViewController::forRecentDrugs(const QString &title,
+                                                                                         const QList<DrugEntity> &drugs)
+{
+    std::unique_ptr<HealthHistoryViewController> history(new HealthHistoryViewController(PersonData::Record, nullptr));
+    history->setTitle(title);
+    history->setHealthTag(1);
+    history->setDrugArray(drugs);
+    return history;
+}
+
 HistoryList::Kind HealthHistoryViewController::kind() const
 {
     return HistoryList::kindOf(title());
@@ -78,16 +88,17 @@ void HealthHistoryViewController::viewDidLoad()
     m_healthTag = 1;
     m_paging = new ListPaging(
         m_table, ListPaging::Mode::RefreshOnly, [this](const PageRequest &request) { requestEntries(request); }, this);
-    whenPersonChanges(
-        [this] {
-            // The drugs came from the previous person's overview: they go for good.
-            m_drugArray.clear();
-            m_entries.clear();
-            reloadRows();
-            m_drugRows.setRows({});
-            m_paging->forget();
-        },
-        [this] { loadData(); });
+    // The recent drugs are one record of their person: it closes instead.
+    if (personData() == PersonData::Lists)
+        whenPersonChanges(
+            [this] {
+                m_drugArray.clear();
+                m_entries.clear();
+                reloadRows();
+                m_drugRows.setRows({});
+                m_paging->forget();
+            },
+            [this] { loadData(); });
 }
 
 void HealthHistoryViewController::viewWillAppear(bool animated)

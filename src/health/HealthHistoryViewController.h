@@ -2,6 +2,8 @@
 
 #include "common/BaseViewController.h"
 #include "health/models/DrugEntity.h"
+
+#include <memory>
 #include "health/models/HistoryEntry.h"
 #include "health/models/HistoryList.h"
 #include "platform/ui/TableModel.h"
@@ -23,6 +25,10 @@ class HealthHistoryViewController : public BaseViewController
     Q_OBJECT
 public:
     explicit HealthHistoryViewController(QWidget *parent = nullptr);
+    // The overview's recent drugs, handed over as they were: one record of
+    // the person, which closes when someone else signs in.
+    static std::unique_ptr<HealthHistoryViewController> forRecentDrugs(const QString &title,
+                                                                       const QList<DrugEntity> &drugs);
 
     void setHealthTag(int tag) { m_healthTag = tag; }
     int healthTag() const { return m_healthTag; }

@@ -533,11 +533,13 @@ void MyHealthViewController::overviewRowTapped(int section, int row)
 
 void MyHealthViewController::openHistory(const QString &title)
 {
+    if (title == HealthOverview::drugTitle()) {
+        push(HealthHistoryViewController::forRecentDrugs(title, m_overview.recentDrugs()));
+        return;
+    }
     auto history = std::make_unique<HealthHistoryViewController>();
     history->setTitle(title);
     history->setHealthTag(title == HealthOverview::pastTitle() ? 2 : 1);
-    if (title == HealthOverview::drugTitle())
-        history->setDrugArray(m_overview.recentDrugs());
     push(std::move(history));
 }
 

@@ -57,18 +57,25 @@ void InterDiagnosisPaymentListViewController::viewDidLoad()
     m_tableview->setModel(&m_rows);
     connect(m_tableview, &TableView::rowTapped, this, &InterDiagnosisPaymentListViewController::didSelectRow);
     layout->addWidget(m_tableview, 1);
-    m_imgNoData = new PlainLabel(this);
+    // The picture and its words are the table's empty state: they show only after the segment's answer.
+    auto *noData = new QWidget(this);
+    noData->setObjectName(QStringLiteral("viewNoData"));
+    auto *noDataLayout = new QVBoxLayout(noData);
+    noDataLayout->setContentsMargins(0, 0, 0, 0);
+    m_imgNoData = new PlainLabel(noData);
     m_imgNoData->setObjectName(QStringLiteral("imgNoData"));
     m_imgNoData->setAlignment(Qt::AlignCenter);
     m_imgNoData->setPixmap(SvgImage::pixmap(QStringLiteral(":/images/noPayment.svg"), QSize(90, 90)));
-    m_imgNoData->hide();
-    layout->addWidget(m_imgNoData);
-    m_lblNoData = new PlainLabel(this);
+    noDataLayout->addWidget(m_imgNoData);
+    m_lblNoData = new PlainLabel(noData);
     m_lblNoData->setObjectName(QStringLiteral("lblNoData"));
     m_lblNoData->setAlignment(Qt::AlignCenter);
     Theme::setTextStyle(m_lblNoData, TextStyle::Body, Theme::placeholderTextColor());
-    m_lblNoData->hide();
-    layout->addWidget(m_lblNoData);
+    noDataLayout->addWidget(m_lblNoData);
+    noDataLayout->addStretch(1);
+    noData->hide();
+    layout->addWidget(noData, 1);
+    m_tableview->setEmptyView(noData, TableView::EmptyViewPlace::InsteadOfTable);
 }
 
 void InterDiagnosisPaymentListViewController::viewWillAppear(bool animated)
@@ -100,26 +107,25 @@ void InterDiagnosisPaymentListViewController::loadCharges()
         {QStringLiteral("currentPage"), QStringLiteral("1")},
         {QStringLiteral("pageSize"), QStringLiteral("10000")},
         {QStringLiteral("lastDate"), QString()}};
+    m_lblNoData->setText(selectedSegment() == 0 ? QStringLiteral("您暂无未付费信息！")
+                                                : QStringLiteral("您暂无已付费信息!"));
     api()
         .call<ChargeList>(QStringLiteral("102101"), args, RequestScope::Errors::Silent)
         .busy()
+        // A segment's charges stand only under their own segment.
+        .fills(m_tableview)
         .success([this](const ChargeList &charges) {
             m_arr = charges.medicalCostList;
             QList<TableModel<ChargeRow>::Section> sections;
             for (const ChargeGroup &entry : std::as_const(m_arr))
                 sections.append({QString(), entry.difDeptList, QString()});
             m_rows.setSections(sections);
-            showEmptyState(m_arr.isEmpty());
         })
-        .failure([this](const QJsonValue &, const QString &) { showEmptyState(true); });
-}
-
-void InterDiagnosisPaymentListViewController::showEmptyState(bool shown)
-{
-    m_lblNoData->setText(selectedSegment() == 0 ? QStringLiteral("您暂无未付费信息！")
-                                                : QStringLiteral("您暂无已付费信息!"));
-    m_imgNoData->setVisible(shown);
-    m_lblNoData->setVisible(shown);
+        // A refusal says the segment has nothing to show.
+        .failure([this](const QJsonValue &, const QString &) {
+            m_arr.clear();
+            m_rows.clear();
+        });
 }
 
 void InterDiagnosisPaymentListViewController::didSelectRow(int section, int row)

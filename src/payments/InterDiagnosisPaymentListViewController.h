@@ -35,7 +35,6 @@ public:
 
 private:
     void loadCharges();
-    void showEmptyState(bool shown);
     void didSelectRow(int section, int row);
 
     VisitRecord m_resDic;

@@ -115,16 +115,18 @@ void addHistories(std::vector<ReachableScreen> &out)
 {
     const QList<std::pair<QString, QString>> histories = {{QStringLiteral("Allergy"), HealthOverview::allergyTitle()},
                                                           {QStringLiteral("Past"), HealthOverview::pastTitle()},
-                                                          {QStringLiteral("Chronic"), HealthOverview::chronicTitle()},
-                                                          {QStringLiteral("Drug"), HealthOverview::drugTitle()}};
+                                                          {QStringLiteral("Chronic"), HealthOverview::chronicTitle()}};
     for (const auto &[kind, title] : histories) {
         out.push_back(pushedAs<HealthHistoryViewController>(kind, [title](HealthHistoryViewController *history) {
             history->setTitle(title);
             history->setHealthTag(title == HealthOverview::pastTitle() ? 2 : 1);
-            if (title == HealthOverview::drugTitle())
-                history->setDrugArray(demoOverview().recentDrugs());
         }));
     }
+    out.push_back({QStringLiteral("HealthHistoryViewController_Drug"), [] {
+                       return HealthHistoryViewController::forRecentDrugs(HealthOverview::drugTitle(),
+                                                                          demoOverview().recentDrugs())
+                           .release();
+                   }});
     // The entry editor: each kind added from its list, the patient's own
     // entry changed, and a chronic disease described further from its own entries.
     const QList<std::pair<QString, HistoryEditor::FromTag>> kinds = {
