@@ -143,21 +143,27 @@ ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, c
     // The client's own transport error arrives as a failure with the code "9999": no answer came.
     auto unreached = std::make_shared<bool>(false);
     auto words = std::make_shared<QString>();
-    callbacks.failure = [this, alive, options, sharedFailure, unreached, words, sentFrom](const QJsonValue &code,
-                                                                                          const QString &message) {
+    auto self = std::make_shared<std::weak_ptr<ServiceRequest>>();
+    // An answer that is not what the call asked for is not believed: it ends
+    // as a failure without a code, and success never runs.
+    auto unreadable = std::make_shared<bool>(false);
+    callbacks.failure = [this, alive, options, sharedFailure, unreached, words, sentFrom, self, unreadable,
+                         saysItsPart = part != nullptr](const QJsonValue &code, const QString &message) {
         if (isUnreached(code))
             *unreached = true;
         *words = message;
         if (!lives(alive))
+            return;
+        // A load without a usable answer is no refusal: its part says so, in these words.
+        const ServiceRequestPtr request = self->lock();
+        const bool unusable = *unreached || *unreadable || (request && request->outcome() == ServiceOutcome::Unsent);
+        if (saysItsPart && unusable)
             return;
         SendingFrom from(m_sendingFrom, sentFrom, alive);
         showFailure(options, message);
         if (*sharedFailure)
             (*sharedFailure)(code, message);
     };
-    // An answer that is not what the call asked for is not believed: it ends
-    // as a failure without a code, and success never runs.
-    auto unreadable = std::make_shared<bool>(false);
     callbacks.success = [this, alive, unreadable, sentFrom, submits = options.submits, fail = callbacks.failure,
                          success = std::move(success)](const QVariant &data, const QString &message) {
         if (!lives(alive))
@@ -175,7 +181,6 @@ ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, c
         *unreadable = true;
         fail(QJsonValue(), unreadableAnswerText());
     };
-    auto self = std::make_shared<std::weak_ptr<ServiceRequest>>();
     callbacks.ended = [this, alive, options, self, unreadable, unreached, words, sentFrom, generation,
                        load = std::move(load)](ServiceRequest::Outcome outcome) {
         if (!lives(alive))

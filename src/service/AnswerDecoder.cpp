@@ -41,7 +41,17 @@ struct AnswerParts
     QVariant model;
     bool fromBytes = false;
     bool longIntegers = false; // whether the bytes hold a whole number past 64 bits
+    // `data` is a text, number or flag where the function's model is made
+    // from an object: handed over as it came, which no model's reader takes.
+    bool dataNotModel = false;
 };
+
+// A text, a number or a flag: no model is made from one.
+bool isScalar(JsonReader::Token token)
+{
+    return token == JsonReader::Token::String || token == JsonReader::Token::Number || token == JsonReader::Token::True
+           || token == JsonReader::Token::False;
+}
 
 // An answer object in strict JSON, each of its three members at most once;
 // false leaves the answer to the document parser. modelClass names the model
@@ -55,12 +65,14 @@ bool readAnswer(QByteArrayView bytes, const QString &modelClass, AnswerParts &pa
     bool dataSeen = false;
     QByteArrayView key;
     while (reader.nextKey(key)) {
-        if (key == "data" && !modelClass.isEmpty()) {
+        if (key == "data" && !modelClass.isEmpty() && !isScalar(reader.peek())) {
             if (dataSeen || !ModelRegistry::instance().createFrom(modelClass, reader, parts.model))
                 return false;
             dataSeen = true;
             continue;
         }
+        if (key == "data" && !modelClass.isEmpty())
+            parts.dataNotModel = true;
         QByteArrayView *slot = key == "code" ? &code : key == "messageOut" ? &message : key == "data" ? &data : nullptr;
         QByteArrayView span;
         if (!reader.skipValue(&span) || (slot && !slot->isNull()))
@@ -132,7 +144,9 @@ ServiceOutcome AnswerDecoder::decode(const QString &funcode, const HttpResult &r
         if (complete)
             complete();
         QVariant data;
-        if (modelClass.isEmpty())
+        const bool scalarData =
+            parts.dataNotModel || parts.data.isString() || parts.data.isDouble() || parts.data.isBool();
+        if (modelClass.isEmpty() || scalarData)
             data = QVariant::fromValue(parts.fromBytes ? JsonText::value(parts.dataBytes, parts.longIntegers)
                                                        : parts.data);
         else if (parts.fromBytes)

@@ -129,7 +129,17 @@ const QHash<QString, QString> kAsksNothingUntilTapped = {
      QStringLiteral("a search: asks only when a term is searched")}};
 
 // How the transport fails: what the client reports for each.
-enum class Failure { Refused, TimedOut, BadGateway };
+// How the service fails: no answer at all (a refused connection, a time-out,
+// a 502), an answer whose data no screen can read, or a token renewal
+// refused, so nothing else goes out.
+enum class Failure { Refused, TimedOut, BadGateway, Unreadable, TokenRefused };
+
+// Whether no answer comes at all: the pages fail alike, and a screen that
+// asks nothing is one that waits for a tap.
+bool reachesNothing(Failure failure)
+{
+    return failure == Failure::Refused || failure == Failure::TimedOut || failure == Failure::BadGateway;
+}
 
 using UnreachableCase = std::tuple<ReachableScreen, Build, Failure>;
 
@@ -151,6 +161,9 @@ QString pageFailure(Failure failure)
         return QStringLiteral("net::ERR_TIMED_OUT");
     case Failure::BadGateway:
         return QStringLiteral("net::ERR_HTTP_RESPONSE_CODE_FAILURE");
+    case Failure::Unreadable:
+    case Failure::TokenRefused:
+        break;
     }
     return {};
 }
@@ -173,6 +186,11 @@ QList<QUrl> failPageLoads(const FakeWebPages &pages, Failure failure)
     for (FakeWebPage *page : pages.pages()) {
         if (page->loads().isEmpty())
             continue;
+        // The pages are not the service's: they load as ever.
+        if (!reachesNothing(failure)) {
+            page->finishLoad();
+            continue;
+        }
         failed << page->loads().last();
         page->failLoad(pageFailure(failure));
     }
@@ -194,6 +212,20 @@ void failTransport(FakeHttpClient &http, Failure failure)
         http.failOthers(QtHttpClient::BadServerResponseCode, HttpResult::Failure::HttpStatus);
         http.failEveryHanging(QtHttpClient::BadServerResponseCode, HttpResult::Failure::HttpStatus);
         break;
+    case Failure::Unreadable: {
+        const QJsonObject maintenance{{QStringLiteral("code"), 0},
+                                      {QStringLiteral("data"), QStringLiteral("系统维护中")}};
+        http.answerOthers(maintenance);
+        http.releaseHanging(maintenance);
+        break;
+    }
+    case Failure::TokenRefused: {
+        const QJsonObject refused{{QStringLiteral("code"), 7},
+                                  {QStringLiteral("messageOut"), QStringLiteral("令牌服务维护中")}};
+        http.answerOthers(refused);
+        http.releaseHanging(refused);
+        break;
+    }
     }
 }
 
@@ -341,7 +373,7 @@ QStringList nothingSaid(QWidget *screen)
 TEST_P(ServiceUnreachableTest, TheScreenSaysItGotNoAnswer)
 {
     const auto &[screen, build, failure] = GetParam();
-    ScreenHarness h;
+    ScreenHarness h(failure == Failure::TokenRefused ? ScreenHarness::Token::None : ScreenHarness::Token::Valid);
     FakeWebPages pages;
     useBuild(build);
     h.http.hangOthers();
@@ -362,6 +394,8 @@ TEST_P(ServiceUnreachableTest, TheScreenSaysItGotNoAnswer)
     const QList<QUrl> unloaded = failPageLoads(pages, failure);
     h.flush();
     if (h.http.requests().isEmpty() && unloaded.isEmpty()) {
+        if (!reachesNothing(failure))
+            return; // its pages loaded: nothing of the service's was asked
         EXPECT_TRUE(kAsksNothingUntilTapped.contains(screen.name))
             << screen.name.toStdString() << " asks nothing: it is not one that waits for a tap, so it was opened "
             << "without what its opener gives it, or its load was lost";
@@ -397,10 +431,14 @@ TEST_P(ServiceUnreachableTest, TheScreenSaysItGotNoAnswer)
                                                         << " though " << asked.toStdString() << " got no answer";
     }
 
-    // "重新加载" asks again what got no answer: each failure view is tapped,
-    // the screen's own first (it lies over the rest), or the alert's button;
-    // then what that asked fails too, so a load that follows another's
-    // ending is asked as it was the first time.
+    // One "重新加载" asks again everything that got no answer, each load
+    // once: the screen's own failure view (it lies over the rest) or else a
+    // part's is tapped, or the alert's button (a page's view reloads its
+    // page); then what that asked fails too, so a load that follows another's
+    // ending is asked as it was the first time, and only then.
+    QHash<QString, int> askedFirst;
+    for (const QString &code : h.http.funcodes())
+        ++askedFirst[code];
     h.http.clearRequests();
     h.http.hangOthers();
     const QList<QUrl> unloadedInSight = failedPagesInSight(pages);
@@ -412,11 +450,18 @@ TEST_P(ServiceUnreachableTest, TheScreenSaysItGotNoAnswer)
             return;
         ScreenHarness::closeAlerts(1);
     } else {
+        QList<LoadFailedView *> parts;
+        for (LoadFailedView *view : shownFailureViews(&h.window))
+            if (!enclosing<WebView>(view))
+                parts << view;
         if (base && base->shownLoadFailedView())
             ScreenHarness::tapInWindow(base->shownLoadFailedView()->reloadButton());
+        else if (!parts.isEmpty())
+            ScreenHarness::tapInWindow(parts.first()->reloadButton());
         h.flush();
         for (LoadFailedView *view : shownFailureViews(&h.window))
-            ScreenHarness::tapInWindow(view->reloadButton());
+            if (enclosing<WebView>(view))
+                ScreenHarness::tapInWindow(view->reloadButton());
     }
     h.flush();
     const QList<QUrl> loadedAfter = pageLoads(pages);
@@ -427,6 +472,9 @@ TEST_P(ServiceUnreachableTest, TheScreenSaysItGotNoAnswer)
         EXPECT_TRUE(h.http.funcodes().contains(code))
             << name.toStdString() << "'s 重新加载 does not ask " << code.toStdString() << " again (it asks "
             << h.http.funcodes().join(u',').toStdString() << ")";
+    for (const QString &code : unanswered)
+        EXPECT_LE(h.http.count(code), askedFirst.value(code))
+            << name.toStdString() << "'s 重新加载 asks " << code.toStdString() << " more often than the screen did";
     for (const QUrl &address : unloadedInSight)
         EXPECT_GT(loadedAfter.count(address), loadedBefore.count(address))
             << name.toStdString() << "'s 重新加载 does not load " << address.toString().toStdString() << " again";
@@ -584,6 +632,16 @@ INSTANTIATE_TEST_SUITE_P(TimedOut, ServiceUnreachableTest,
                          ::testing::Combine(::testing::ValuesIn(ReachableScreen::all()),
                                             ::testing::Values(Build::Region, Build::SingleHospital),
                                             ::testing::Values(Failure::TimedOut)),
+                         caseName);
+INSTANTIATE_TEST_SUITE_P(Unreadable, ServiceUnreachableTest,
+                         ::testing::Combine(::testing::ValuesIn(ReachableScreen::all()),
+                                            ::testing::Values(Build::Region, Build::SingleHospital),
+                                            ::testing::Values(Failure::Unreadable)),
+                         caseName);
+INSTANTIATE_TEST_SUITE_P(TokenRefused, ServiceUnreachableTest,
+                         ::testing::Combine(::testing::ValuesIn(ReachableScreen::all()),
+                                            ::testing::Values(Build::Region, Build::SingleHospital),
+                                            ::testing::Values(Failure::TokenRefused)),
                          caseName);
 INSTANTIATE_TEST_SUITE_P(Refused, SegmentSwitchTest,
                          ::testing::Combine(::testing::ValuesIn(ReachableScreen::all()),

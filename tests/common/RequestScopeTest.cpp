@@ -326,21 +326,21 @@ TEST(RequestScopeTest, AnAnswerThatIsNotTheTypeAskedForEndsAsAFailure)
          "100207",
          QJsonValue(QStringLiteral("卡")),
          Errors::Toast,
-         {"complete", "failure:", "unsuccessful"},
-         {"加载失败，请稍后重试"},
+         {"complete", "unsuccessful"},
+         {},
          {}},
         {"no model where the model is asked for",
          "100207",
          QJsonValue(),
          Errors::Alert,
-         {"complete", "failure:", "unsuccessful"},
+         {"complete", "unsuccessful"},
          {},
-         {"掌上医院|加载失败，请稍后重试"}},
+         {}},
         {"a reader refusing the answer's kind",
          "100203",
          QJsonValue(QJsonArray{1}),
          Errors::Silent,
-         {"complete", "failure:", "unsuccessful"},
+         {"complete", "unsuccessful"},
          {},
          {}},
         {"a model the answer decodes to",
@@ -365,9 +365,8 @@ TEST(RequestScopeTest, AnAnswerThatIsNotTheTypeAskedForEndsAsAFailure)
         h.show(screen);
         QStringList heard;
         const auto track = [&heard](const char *what) { return [&heard, what] { heard << QLatin1String(what); }; };
-        const auto failed = [&heard](const QJsonValue &code, const QString &message) {
+        const auto failed = [&heard](const QJsonValue &code, const QString &) {
             heard << QStringLiteral("failure:") + code.toVariant().toString();
-            EXPECT_EQ(message, RequestScope::unreadableAnswerText());
         };
         const QString funcode = QLatin1String(c.funcode);
         h.http.answerData(funcode, c.data);
@@ -393,6 +392,12 @@ TEST(RequestScopeTest, AnAnswerThatIsNotTheTypeAskedForEndsAsAFailure)
         EXPECT_EQ(h.toasts(), c.toasts);
         EXPECT_EQ(h.alerts(), c.alerts);
         EXPECT_FALSE(h.busy(screen));
+        // A load without an answer it can read is no refusal: the screen's failure view says so.
+        const bool believed = c.heard.last().startsWith(u"success:");
+        ASSERT_EQ(screen->shownLoadFailedView() != nullptr, !believed);
+        if (!believed) {
+            EXPECT_EQ(screen->shownLoadFailedView()->label()->text(), unreadable);
+        }
     }
     ModelRegistry::instance().remove(QStringLiteral("CardList"));
     EXPECT_EQ(unreadable, QStringLiteral("加载失败，请稍后重试"));

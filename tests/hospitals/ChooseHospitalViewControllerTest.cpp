@@ -294,8 +294,8 @@ TEST_F(ChooseHospitalViewControllerTest, AListThatGotNoAnswerOffersToLoadAgain)
         }
         EXPECT_EQ(list->loadFailedView()->label()->text(), QStringLiteral("加载失败，请检查网络后重试"));
         EXPECT_FALSE(busy(choose));
-        // The client's own error carries a message, which the list's alert shows first.
-        EXPECT_EQ(alerts().size(), c.errorCode == 9999 ? 1 : 0);
+        // The list says it; the client's own words for its error are no refusal to show.
+        EXPECT_TRUE(alerts().isEmpty());
         ScreenHarness::closeAlerts();
         flush();
 

@@ -53,9 +53,9 @@ TEST_F(ServiceTest, ModelEntriesDecodeIntoTheRegisteredClassOrNothing)
     ASSERT_TRUE(decoded.data.canConvert<TestCardList>());
     EXPECT_EQ(decoded.data.value<TestCardList>().psnId, QStringLiteral("77"));
 
-    // A missing required property, or data that is not an object, is refused: success without data.
-    for (const QJsonValue &bad : {QJsonValue(QJsonObject{{QStringLiteral("note"), QStringLiteral("n")}}),
-                                  QJsonValue(QJsonArray{1}), QJsonValue(QStringLiteral("x"))}) {
+    // A missing required property, or a list, is refused: success without data.
+    for (const QJsonValue &bad :
+         {QJsonValue(QJsonObject{{QStringLiteral("note"), QStringLiteral("n")}}), QJsonValue(QJsonArray{1})}) {
         http.clearScript();
         http.answerData(QStringLiteral("100207"), bad);
         Calls refused;
@@ -63,6 +63,18 @@ TEST_F(ServiceTest, ModelEntriesDecodeIntoTheRegisteredClassOrNothing)
         settle();
         EXPECT_EQ(refused.order, (QStringList{"complete", "success"}));
         EXPECT_FALSE(refused.data.isValid());
+    }
+    // A text, a number or a flag is no model, nor "no data": it is handed over
+    // as it came, so a caller that asked for the model can tell it cannot read it.
+    for (const QJsonValue &scalar : {QJsonValue(QStringLiteral("系统维护中")), QJsonValue(5), QJsonValue(true)}) {
+        http.clearScript();
+        http.answerData(QStringLiteral("100207"), scalar);
+        Calls unread;
+        call(QStringLiteral("100207"), {}, unread);
+        settle();
+        EXPECT_EQ(unread.order, (QStringList{"complete", "success"}));
+        EXPECT_FALSE(unread.data.canConvert<TestCardList>());
+        EXPECT_EQ(unread.data.value<QJsonValue>(), scalar);
     }
 
     // Removing the class from the build turns its successes into successes without data.

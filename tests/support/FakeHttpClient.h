@@ -53,7 +53,14 @@ public:
     // a request is otherwise refused).
     // Answers every code the script does not name (unless failOthers/hangOthers said otherwise).
     void answerOthersWith(std::function<QJsonValue(const Request &)> responder) { m_others = std::move(responder); }
-    // Takes back failOthers/hangOthers: the responder answers again.
+    // Every code the script does not name gets this answer.
+    void answerOthers(const QJsonValue &json)
+    {
+        Reply reply;
+        reply.json = json;
+        m_othersReply = reply;
+    }
+    // Takes back failOthers/hangOthers/answerOthers: the responder answers again.
     void reachOthers() { m_othersReply.reset(); }
     // Each request of a function code the script does not name fails as the
     // transport fails (the service is out of reach), or hangs.
