@@ -152,10 +152,14 @@ void MyHealthViewController::viewDidLoad()
 
     m_personInfo->hide();
     showSegmentTables();
-    setCoverShown(true);
+    // Nothing is said before the first answer.
+    setCoverShown(false);
     whenPersonChanges(
         [this] {
-            // The file shown was someone else's: nothing of it waits under the cover.
+            // The file shown was someone else's: nothing of it stays.
+            m_personInfo->hide();
+            m_headerFilled = false;
+            setCoverShown(false);
             m_myInfo.reset();
             m_overview = HealthOverview();
             m_overviewLoaded = false;
@@ -239,12 +243,10 @@ void MyHealthViewController::viewWillAppear(bool animated)
 
 void MyHealthViewController::loadFromStart()
 {
-    m_personInfo->hide();
-    m_headerFilled = false;
-    setCoverShown(true);
     showSegmentTables();
     // Every showing asks again, so the tab is filled after sign-in and after
-    // whatever the screens it opened changed.
+    // whatever the screens it opened changed; what it shows stays meanwhile,
+    // and stays, said in a toast, when the service gives no answer.
     loadCard();
 }
 
@@ -303,6 +305,8 @@ void MyHealthViewController::showSignedOutHeader()
     m_headerFilled = true;
     layoutHeader();
     showSegmentTables();
+    // Nobody signed in has no file to show.
+    setCoverShown(true);
 }
 
 void MyHealthViewController::fillHeader()
@@ -372,7 +376,6 @@ void MyHealthViewController::selectSegment(int index)
     if (index == m_segment)
         return;
     m_segment = index;
-    setCoverShown(true);
     showSegmentTables();
     // A segment shows its own data fresh, once there is someone to ask for.
     if (!healthPsnId().isEmpty())

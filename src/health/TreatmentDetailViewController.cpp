@@ -162,11 +162,16 @@ const QList<VisitRecords::Entry> &TreatmentDetailViewController::entries(VisitRe
     return const_cast<TreatmentDetailViewController *>(this)->entries(kind);
 }
 
-void TreatmentDetailViewController::requestPrescriptions()
+void TreatmentDetailViewController::showKind(VisitRecords::Kind kind)
 {
-    m_titleArray.append(VisitRecords::Kind::Prescription);
+    // A kind's section shows once the service said what it holds: "暂无…" only follows an answer.
+    m_titleArray.append(kind);
     m_isOpen.append(false);
     reloadTable();
+}
+
+void TreatmentDetailViewController::requestPrescriptions()
+{
     api()
         .call<PrescriptionList>(
             QStringLiteral("101514"),
@@ -180,15 +185,17 @@ void TreatmentDetailViewController::requestPrescriptions()
             for (const PrescriptionListRow &row : prescriptions.list)
                 all << VisitRecords::prescription(row);
             m_myPrescribe = VisitRecords::forVisit(all, m_basicDic.actNumber);
+            showKind(VisitRecords::Kind::Prescription);
             requestLabReports();
         })
-        .failure([this](const QJsonValue &, const QString &) { requestLabReports(); });
+        .failure([this](const QJsonValue &, const QString &) {
+            showKind(VisitRecords::Kind::Prescription);
+            requestLabReports();
+        });
 }
 
 void TreatmentDetailViewController::requestLabReports()
 {
-    m_titleArray.append(VisitRecords::Kind::Lab);
-    m_isOpen.append(false);
     api()
         .call<ReportList>(QStringLiteral("101003"),
                           VisitRecords::reportArguments(visitPsnId(), DeviceIdentifier::withoutHyphens(), cardNo(),
@@ -201,15 +208,17 @@ void TreatmentDetailViewController::requestLabReports()
             for (const ReportListRow &row : reports.list)
                 all << VisitRecords::labReport(row.actNumber, row.labTestDate, row.repId, row.specimen);
             m_myInspect = VisitRecords::forVisit(all, m_basicDic.actNumber);
+            showKind(VisitRecords::Kind::Lab);
             requestInspectionReports();
         })
-        .failure([this](const QJsonValue &, const QString &) { requestInspectionReports(); });
+        .failure([this](const QJsonValue &, const QString &) {
+            showKind(VisitRecords::Kind::Lab);
+            requestInspectionReports();
+        });
 }
 
 void TreatmentDetailViewController::requestInspectionReports()
 {
-    m_titleArray.append(VisitRecords::Kind::Inspection);
-    m_isOpen.append(false);
     api()
         .call<ReportList>(QStringLiteral("101001"),
                           VisitRecords::reportArguments(visitPsnId(), DeviceIdentifier::withoutHyphens(), cardNo(),
@@ -221,9 +230,9 @@ void TreatmentDetailViewController::requestInspectionReports()
             for (const ReportListRow &row : reports.list)
                 all << VisitRecords::inspectionReport(row.actNumber, row.examDate, row.repId, row.repName);
             m_myCheck = VisitRecords::forVisit(all, m_basicDic.actNumber);
-            reloadTable();
+            showKind(VisitRecords::Kind::Inspection);
         })
-        .failure([this](const QJsonValue &, const QString &) { reloadTable(); });
+        .failure([this](const QJsonValue &, const QString &) { showKind(VisitRecords::Kind::Inspection); });
 }
 
 void TreatmentDetailViewController::reloadTable()

@@ -45,6 +45,7 @@ public:
     QStringList shownRowTexts() const;
 
 private:
+    void showKind(VisitRecords::Kind kind);
     void requestPrescriptions();
     void requestLabReports();
     void requestInspectionReports();

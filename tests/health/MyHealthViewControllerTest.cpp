@@ -3,6 +3,7 @@
 #include "accounts/AccountScreens.h"
 #include "accounts/AddCardViewController.h"
 #include "accounts/NewLoginViewController.h"
+#include "common/BaseViewController.h"
 #include "health/ChangeHealthBasicInfoViewController.h"
 #include "health/HealthHistoryViewController.h"
 #include "health/MyHealthGeneralTableDelegate.h"
@@ -235,6 +236,32 @@ TEST_F(MyHealthViewControllerTest, TimelineFailureHidesTheTableSilently)
 
 // Without an answer neither segment says "暂无健康数据" or goes blank: its
 // table says so, the segments stay at hand, and its "重新加载" brings it back.
+// The tab asks again each time it shows; without an answer then it keeps the
+// file it showed and says so in a toast, rather than covering it.
+TEST_F(MyHealthViewControllerTest, ShownAgainWithoutTheServiceItKeepsTheFile)
+{
+    ScreenHarness h;
+    ScreenHarness::signIn();
+    answerChain(h);
+    MyHealthViewController *tab = showTab(h);
+    const QStringList file = ScreenHarness::rows(tab->healthGeneralTable());
+    ASSERT_FALSE(file.isEmpty());
+    tab->navigationController()->pushViewController(new BaseViewController(BaseViewController::PersonData::None),
+                                                    false);
+    h.flush();
+
+    h.http.clearScript();
+    h.http.failOthers(QtHttpClient::CannotConnectCode);
+    tab->navigationController()->popViewControllerAnimated(false);
+    h.flush();
+    EXPECT_EQ(tab->shownLoadFailedView(), nullptr);
+    EXPECT_EQ(ScreenHarness::rows(tab->healthGeneralTable()), file);
+    EXPECT_TRUE(tab->healthGeneralTable()->isVisible());
+    EXPECT_TRUE(tab->findChild<QWidget *>(QStringLiteral("personInfo"))->isVisible());
+    EXPECT_FALSE(tab->findChild<QWidget *>(QStringLiteral("noDateView"))->isVisible());
+    EXPECT_EQ(h.toasts(), QStringList{QStringLiteral("无法连接到服务器")});
+}
+
 TEST_F(MyHealthViewControllerTest, ASegmentWithoutAnAnswerSaysSoAndComesBack)
 {
     for (const int segment : {0, 1}) {

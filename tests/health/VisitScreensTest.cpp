@@ -116,6 +116,23 @@ TEST_F(VisitScreensTest, VisitChainAsksThreeTimesAndKeepsTheVisitsEntries)
     EXPECT_EQ(opened.value("actNumber").toString(), QStringLiteral("A1"));
 }
 
+// Each kind's section shows once its answer came: nothing says "暂无…" while one is on its way.
+TEST_F(VisitScreensTest, AKindSaysItHasNoneOnlyAfterItsAnswer)
+{
+    ScreenHarness h;
+    ScreenHarness::signIn();
+    h.http.hang("101514");
+    TreatmentDetailViewController *detail = showDetail(h);
+    EXPECT_TRUE(h.busy(detail));
+    EXPECT_TRUE(detail->shownRowTexts().isEmpty()) << detail->shownRowTexts().join(u'|').toStdString();
+
+    h.http.answerData("101003", QJsonObject{});
+    h.http.hang("101001");
+    h.http.releaseHanging(h.http.last("101514").id, QJsonObject{{"code", 0}, {"data", QJsonArray()}});
+    h.flush();
+    EXPECT_EQ(detail->shownRowTexts(), QStringList({"[处方]", "暂无处方记录", "[检验]", "暂无检验记录"}));
+}
+
 TEST_F(VisitScreensTest, FailuresOfTheChainAndAMissingUser)
 {
     ScreenHarness h;
