@@ -204,6 +204,35 @@ TEST(PersonChange, ARecordScreenLeavesItsStackWithTheScreensAboveIt)
     }
 }
 
+// A form's alerts ask about what it showed: they go with it, the one that
+// says a load got no answer too, whose "重新加载" would ask for nobody.
+TEST(PersonChange, TheAlertsOfAScreenGoWithIt)
+{
+    ScreenHarness h;
+    ScreenHarness::signIn();
+    auto *list = new PersonScreen;
+    NavigationController *nav = h.showInStack(list);
+    QPointer<RecordScreen> record = new RecordScreen;
+    record->setNoAnswerAlerts(true);
+    nav->pushViewController(record, false);
+    h.flush();
+    h.http.failOthers(-1004);
+    record->api().call(QStringLiteral("100203"), {{QStringLiteral("psnId"), Session::psnId()}},
+                       RequestScope::Errors::Silent);
+    record->alert(QStringLiteral("预约成功"));
+    h.flush();
+    ASSERT_EQ(ScreenHarness::alertsWithButtons().size(), 2);
+
+    SignOut::signOut();
+    h.flush();
+    EXPECT_TRUE(record.isNull());
+    EXPECT_TRUE(ScreenHarness::alertsWithButtons().isEmpty())
+        << ScreenHarness::alertsWithButtons().join(u';').toStdString();
+    h.http.clearRequests();
+    h.flush();
+    EXPECT_TRUE(h.http.requests().isEmpty());
+}
+
 TEST(PersonChange, ARecordScreenAtTheRootOfItsStackForgetsWhatItShowed)
 {
     for (const bool presented : {false, true}) {
