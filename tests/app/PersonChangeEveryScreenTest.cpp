@@ -6,7 +6,9 @@
 // that shows a person's data is only said after B's own answer. Every
 // screen says how it takes the change (BaseViewController::PersonData).
 #include "app/DemoService.h"
+#include "app/EveryScreenFixture.h"
 #include "app/ReachableScreen.h"
+#include "app/TableTexts.h"
 #include "common/BaseViewController.h"
 #include "core/SignOut.h"
 #include "platform/foundation/AppConfig.h"
@@ -48,16 +50,8 @@ const Person kPersonA{QStringLiteral("880001"), QStringLiteral("ALPHA张"), QStr
 const Person kPersonB{QStringLiteral("880002"), QStringLiteral("BRAVO李"), QStringLiteral("110101199204051111"),
                       QStringLiteral("BRAVO")};
 
-enum class Build { Region, SingleHospital };
+using Build = ScreenBuild;
 using PersonCase = std::tuple<ReachableScreen, Build>;
-
-void useBuild(Build build)
-{
-    QJsonObject config = TestEnvironment::testConfig();
-    config.insert(QStringLiteral("appMode"),
-                  build == Build::SingleHospital ? QStringLiteral("1") : QStringLiteral("2"));
-    AppConfig::instance().setOverrides(config);
-}
 
 QString bodyOf(const FakeHttpClient::Request &request)
 {
@@ -117,20 +111,8 @@ QStringList textsInSight(const QWidget *window)
             out << edit->toPlainText();
         else if (auto *plain = qobject_cast<QPlainTextEdit *>(widget))
             out << plain->toPlainText();
-        else if (auto *table = qobject_cast<TableView *>(widget)) {
-            const QAbstractItemModel *model = table->model();
-            QList<int> roles;
-            for (int role = 0; role < Qt::UserRole + 64; ++role)
-                roles << role;
-            for (int role = SectionedListModel::KindRole; role < SectionedListModel::KindRole + 64; ++role)
-                roles << role;
-            for (int row = 0; model && row < model->rowCount(); ++row)
-                for (const int role : roles) {
-                    const QVariant value = model->index(row, 0).data(role);
-                    if (value.metaType().id() == QMetaType::QString)
-                        out << value.toString();
-                }
-        }
+        else if (auto *table = qobject_cast<TableView *>(widget))
+            out << TableTexts::of(table);
     }
     for (AlertView *alert : AlertView::visibleAlerts())
         out << alert->title() + u'|' + alert->message();
@@ -181,19 +163,8 @@ void typeIntoEveryField(QWidget *window, const QString &marker)
             QTest::keyClicks(edit, marker);
 }
 
-class PersonChangeEveryScreenTest : public ::testing::TestWithParam<PersonCase>
+class PersonChangeEveryScreenTest : public EveryScreenFixture<PersonCase>
 {
-protected:
-    void SetUp() override
-    {
-        qputenv("PATIENT_CLIENT_POSITION", "30.2741,120.1551");
-        UrlOpener::setHandlerForTesting([](const QUrl &) { return true; });
-    }
-    void TearDown() override
-    {
-        UrlOpener::setHandlerForTesting({});
-        qunsetenv("PATIENT_CLIENT_POSITION");
-    }
 };
 
 TEST_P(PersonChangeEveryScreenTest, NothingOfThePreviousPersonStaysOrIsAsked)
@@ -254,7 +225,7 @@ TEST_P(PersonChangeEveryScreenTest, NothingOfThePreviousPersonStaysOrIsAsked)
 std::string caseName(const ::testing::TestParamInfo<PersonCase> &info)
 {
     return std::get<0>(info.param).name.toStdString()
-           + (std::get<1>(info.param) == Build::SingleHospital ? "_SingleHospital" : "_Region");
+           + EveryScreenFixture<PersonCase>::buildName(std::get<1>(info.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, PersonChangeEveryScreenTest,

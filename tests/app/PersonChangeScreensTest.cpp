@@ -5,6 +5,7 @@
 // after the change. A screen whose query was A's own (a visit, a typed
 // number, a lookup) forgets it and asks nothing more.
 #include "accounts/AccountSetViewController.h"
+#include "app/TableTexts.h"
 #include "accounts/ChooseCardViewController.h"
 #include "accounts/MyAccountViewController.h"
 #include "accounts/RelatedPatientViewController.h"
@@ -171,21 +172,8 @@ QStringList screenTexts(ViewController *screen)
             out << button->text();
         else if (auto *field = qobject_cast<QLineEdit *>(widget))
             out << field->text();
-        else if (auto *table = qobject_cast<TableView *>(widget)) {
-            const QAbstractItemModel *model = table->model();
-            // Qt's roles and the cells' own, then the list's (a row's detail among them).
-            QList<int> roles;
-            for (int role = 0; role < Qt::UserRole + 64; ++role)
-                roles << role;
-            for (int role = SectionedListModel::KindRole; role < SectionedListModel::KindRole + 64; ++role)
-                roles << role;
-            for (int row = 0; model && row < model->rowCount(); ++row)
-                for (const int role : roles) {
-                    const QVariant value = model->index(row, 0).data(role);
-                    if (value.metaType().id() == QMetaType::QString)
-                        out << value.toString();
-                }
-        }
+        else if (auto *table = qobject_cast<TableView *>(widget))
+            out << TableTexts::of(table);
     }
     return out;
 }

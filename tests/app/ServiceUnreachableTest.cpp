@@ -15,6 +15,7 @@
 // under it.
 #include "accounts/AccountSetViewController.h"
 #include "app/DemoService.h"
+#include "app/EveryScreenFixture.h"
 #include "app/ReachableScreen.h"
 #include "common/BaseViewController.h"
 #include "common/SegmentedControl.h"
@@ -55,7 +56,7 @@
 
 namespace {
 
-enum class Build { Region, SingleHospital };
+using Build = ScreenBuild;
 
 // Screens that ask the service nothing until the person taps something
 // there, each with what it shows meanwhile. A screen that asks nothing and
@@ -142,14 +143,6 @@ bool reachesNothing(Failure failure)
 }
 
 using UnreachableCase = std::tuple<ReachableScreen, Build, Failure>;
-
-void useBuild(Build build)
-{
-    QJsonObject config = TestEnvironment::testConfig();
-    config.insert(QStringLiteral("appMode"),
-                  build == Build::SingleHospital ? QStringLiteral("1") : QStringLiteral("2"));
-    AppConfig::instance().setOverrides(config);
-}
 
 // What the web engine reports for a page's load that failed as the transport did.
 QString pageFailure(Failure failure)
@@ -329,20 +322,8 @@ QStringList shownContent(QWidget *screen)
     return out;
 }
 
-class ServiceUnreachableTest : public ::testing::TestWithParam<UnreachableCase>
+class ServiceUnreachableTest : public EveryScreenFixture<UnreachableCase>
 {
-protected:
-    void SetUp() override
-    {
-        // The check-in list asks the service once the device knows where it is.
-        qputenv("PATIENT_CLIENT_POSITION", "30.2741,120.1551");
-        UrlOpener::setHandlerForTesting([](const QUrl &) { return true; });
-    }
-    void TearDown() override
-    {
-        UrlOpener::setHandlerForTesting({});
-        qunsetenv("PATIENT_CLIENT_POSITION");
-    }
 };
 
 // Every LoadFailedView shown in the window, the screen's own or a list's.
@@ -619,7 +600,7 @@ TEST(ReachableScreenTest, EveryReviewedScreenIsOnTheList)
 std::string caseName(const ::testing::TestParamInfo<UnreachableCase> &info)
 {
     return std::get<0>(info.param).name.toStdString()
-           + (std::get<1>(info.param) == Build::SingleHospital ? "_SingleHospital" : "_Region");
+           + EveryScreenFixture<UnreachableCase>::buildName(std::get<1>(info.param));
 }
 
 // One suite per failure, so each runs in a process of its own.

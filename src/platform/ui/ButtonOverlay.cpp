@@ -9,14 +9,21 @@ void ButtonOverlay::setCallback(std::function<void(int)> callback, QObject *cont
     m_callbackHasContext = context != nullptr;
 }
 
-void ButtonOverlay::dismissWithClickedButtonIndex(int index)
+bool ButtonOverlay::leave()
 {
     if (m_dismissed)
-        return;
+        return false;
     m_dismissed = true;
     forget();
     hide();
     deleteLater();
+    return true;
+}
+
+void ButtonOverlay::dismissWithClickedButtonIndex(int index)
+{
+    if (!leave())
+        return;
     notifyDelegate(index);
     if (m_callback && (!m_callbackHasContext || m_callbackContext))
         m_callback(index);
@@ -25,12 +32,7 @@ void ButtonOverlay::dismissWithClickedButtonIndex(int index)
 
 void ButtonOverlay::withdraw()
 {
-    if (m_dismissed)
-        return;
-    m_dismissed = true;
-    forget();
-    hide();
-    deleteLater();
+    leave();
 }
 
 bool ButtonOverlay::clickButton(int index)

@@ -55,6 +55,9 @@ protected:
     int m_cancelIndex = -1;
 
 private:
+    // Closes and goes; false when it had gone already.
+    bool leave();
+
     QList<QPushButton *> m_buttons;
     int m_tag = 0;
     std::function<void(int)> m_callback;
