@@ -262,6 +262,23 @@ TEST_F(MyHealthViewControllerTest, ShownAgainWithoutTheServiceItKeepsTheFile)
     EXPECT_EQ(h.toasts(), QStringList{QStringLiteral("无法连接到服务器")});
 }
 
+// A person without visits is told so once the answer came, not left with a blank segment.
+TEST_F(MyHealthViewControllerTest, ATimelineWithoutVisitsSaysSoAfterItsAnswer)
+{
+    ScreenHarness h;
+    ScreenHarness::signIn();
+    h.http.hang("101513");
+    answerChain(h);
+    MyHealthViewController *tab = showTab(h);
+    ScreenHarness::tapInWindow(tab->segmentButton(1));
+    ASSERT_TRUE(h.waitForRequest("101513"));
+    EXPECT_FALSE(tab->timeLineTable()->isEmptyStateShown()) << "nothing is said before the answer";
+    h.http.releaseHanging(h.http.last("101513").id, QJsonObject{{"code", 0}, {"data", QJsonArray()}});
+    h.flush();
+    EXPECT_TRUE(tab->timeLineTable()->isVisible());
+    EXPECT_TRUE(tab->timeLineTable()->isEmptyStateShown());
+}
+
 TEST_F(MyHealthViewControllerTest, ASegmentWithoutAnAnswerSaysSoAndComesBack)
 {
     for (const int segment : {0, 1}) {
