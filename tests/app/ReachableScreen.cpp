@@ -6,6 +6,7 @@
 #include "accounts/PatientInfoViewController.h"
 #include "accounts/SetPwdViewController.h"
 #include "accounts/models/AddCard.h"
+#include "accounts/models/UserInfo.h"
 #include "app/AppMain.h"
 #include "common/PayAddress.h"
 #include "core/ChosenHospital.h"
@@ -17,8 +18,11 @@
 #include "health/SingleHistoryViewController.h"
 #include "health/TreatmentDetailViewController.h"
 #include "health/models/HealthOverview.h"
+#include "health/models/HealthTimeline.h"
 #include "health/models/HistoryEntryForm.h"
 #include "health/models/HistoryEntryList.h"
+#include "health/models/PrescriptionList.h"
+#include "health/models/VisitRecords.h"
 #include "hospitals/FloorPlanResources.h"
 #include "hospitals/HomeViewController.h"
 #include "hospitals/MeBarViewController.h"
@@ -31,16 +35,25 @@
 #include "messages/models/MedicationReminderRules.h"
 #include "messages/models/StoredMessage.h"
 #include "payments/ChinaBankWebViewController.h"
+#include "payments/InterDiagnosisPaymentDetailViewController.h"
 #include "payments/PayDiagnosisViewController.h"
 #include "payments/QRcodeViewController.h"
+#include "payments/models/ChargeList.h"
 #include "payments/models/OutpatientChargeRules.h"
+#include "payments/models/VisitList.h"
 #include "platform/foundation/Clock.h"
+#include "platform/json/JsonModelMapper.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "registration/CertificateViewController.h"
 #include "registration/ChooseRegistrationNumViewController.h"
 #include "registration/ChooseRegistrationTimeViewController.h"
 #include "registration/DoctorViewController.h"
 #include "registration/InfoViewController.h"
+#include "registration/models/ConsulationRegistModel.h"
+#include "registration/models/SchJsonModel.h"
+#include "registration/models/ScheduleRules.h"
+#include "registration/models/SlotList.h"
+#include "reports/PhysicalExaminationChooseDateViewController.h"
 #include "reports/PhysicalExaminationChooseDateViewController.h"
 #include "reports/PhysicalExaminationInfoViewController.h"
 #include "reports/models/CheckupPackageDetail.h"
@@ -110,6 +123,94 @@ void chooseDemoDepartment()
     ChosenHospital::chooseDepartment(QStringLiteral("10011"), QStringLiteral("心血管内科"));
 }
 
+// The newest visit of the demo's timeline: the health tab's first row.
+TimelineVisit demoVisit()
+{
+    const HealthTimeline timeline =
+        HealthTimeline::from(demoData(QStringLiteral("101513"), {{QStringLiteral("psnId"), QStringLiteral("880001")}}))
+            .value_or(HealthTimeline());
+    if (timeline.days().isEmpty()) {
+        ADD_FAILURE() << "the demo's timeline has no visit";
+        return {};
+    }
+    return timeline.days().first().visits.first();
+}
+
+// The demo doctor's first schedule open to booking, as the doctor screen lists it.
+SingleSch demoSchedule()
+{
+    const SchJsonModel schedules =
+        JsonModelMapper::fromJson<SchJsonModel>(
+            demoData(QStringLiteral("10070201"), {{QStringLiteral("docId"), QStringLiteral("D100111")}}))
+            .value_or(SchJsonModel());
+    for (const SingleSch &sch : schedules.dataList)
+        if (ScheduleRules::buttonLook(sch.schState) == ScheduleRules::ButtonLook::Open)
+            return sch;
+    ADD_FAILURE() << "the demo doctor has no schedule open to booking";
+    return {};
+}
+
+// The first number of the schedule, as the number grid and the time list offer it.
+ScheduleSlot demoSlot(const SingleSch &sch)
+{
+    const QList<ScheduleSlot> offered =
+        SlotList::from(
+            demoData(QStringLiteral("100708"), SlotList::requestArgs(sch, QStringLiteral("1001"), QString())))
+            .value_or(SlotList())
+            .byNumber();
+    if (offered.isEmpty()) {
+        ADD_FAILURE() << "the demo's schedule offers no number";
+        return {};
+    }
+    return offered.first();
+}
+
+// A step the doctor screen opens for a schedule's button: the schedule and
+// the registration type, the department chosen before.
+template <typename T>
+ReachableScreen forDemoSchedule(const QString &as, std::function<void(T *, const SingleSch &)> more = {})
+{
+    return pushedAs<T>(as, [more](T *screen) {
+        chooseDemoDepartment();
+        const SingleSch sch = demoSchedule();
+        screen->setSch(sch);
+        screen->setGhRegType(1);
+        if (more)
+            more(screen, sch);
+    });
+}
+
+// The first visit of the outpatient list, as its row hands it on.
+VisitRecord demoOutpatientVisit()
+{
+    const VisitList visits =
+        VisitList::from(
+            demoData(QStringLiteral("102106"), {{QStringLiteral("idCard"), QStringLiteral("110101199003071234")}}))
+            .value_or(VisitList());
+    if (visits.dateList.isEmpty() || visits.dateList.first().resList.isEmpty()) {
+        ADD_FAILURE() << "the demo's outpatient list has no visit";
+        return {};
+    }
+    return OutpatientChargeRules::visitRecord(visits.dateList.first(), visits.dateList.first().resList.first());
+}
+
+// The visit's first charge under a segment (0 unpaid, 1 paid), as the charge list hands it on.
+ChargeRecord demoCharge(int segment)
+{
+    const ChargeList charges =
+        ChargeList::from(
+            demoData(QStringLiteral("102101"),
+                     {{QStringLiteral("source"), QStringLiteral("1")},
+                      {QStringLiteral("payState"), segment == 0 ? QStringLiteral("1") : QStringLiteral("0")}}))
+            .value_or(ChargeList());
+    if (charges.medicalCostList.isEmpty() || charges.medicalCostList.first().difDeptList.isEmpty()) {
+        ADD_FAILURE() << "the demo's visit has no charge under segment " << segment;
+        return {};
+    }
+    return OutpatientChargeRules::chargeRecord(demoOutpatientVisit(),
+                                               charges.medicalCostList.first().difDeptList.first(), segment);
+}
+
 // The health file's histories, each opened by the overview's row of its title.
 void addHistories(std::vector<ReachableScreen> &out)
 {
@@ -166,6 +267,39 @@ void addHistories(std::vector<ReachableScreen> &out)
         [](ChangeHealthBasicInfoViewController *editor) { editor->setInfoDic(demoOverview().basicInfo()); }));
 }
 
+// A chronic disease of the overview, a visit of the timeline and a prescription of that visit.
+void addHealthRecords(std::vector<ReachableScreen> &out)
+{
+    out.push_back(
+        pushedAs<SingleHistoryViewController>(QStringLiteral("ForADisease"), [](SingleHistoryViewController *single) {
+            const QStringList diseases = demoOverview().chronicNames();
+            ASSERT_FALSE(diseases.isEmpty()) << "the demo's overview has no chronic disease";
+            single->setSlowName(diseases.first());
+        }));
+    out.push_back(
+        pushedAs<TreatmentDetailViewController>(QStringLiteral("ForAVisit"), [](TreatmentDetailViewController *detail) {
+            detail->setBasicDic(demoVisit());
+            detail->setUserInfo(UserInfo::fromJson(
+                demoData(QStringLiteral("100203"), {{QStringLiteral("psnId"), QStringLiteral("880001")}})));
+        }));
+    out.push_back(pushedAs<PrescribeDetailViewController>(
+        QStringLiteral("ForAPrescription"), [](PrescribeDetailViewController *detail) {
+            const TimelineVisit visit = demoVisit();
+            QList<VisitRecords::Entry> all;
+            for (const PrescriptionListRow &row :
+                 PrescriptionList::from(
+                     demoData(QStringLiteral("101514"), {{QStringLiteral("psnId"), QStringLiteral("880001")}}))
+                     .value_or(PrescriptionList())
+                     .list)
+                all << VisitRecords::prescription(row);
+            const QList<VisitRecords::Entry> prescriptions = VisitRecords::forVisit(all, visit.actNumber);
+            ASSERT_FALSE(prescriptions.isEmpty()) << "the demo's visit has no prescription";
+            detail->setPrescNo(prescriptions.first().number);
+            detail->setActNumber(prescriptions.first().actNumber);
+            detail->setBasicDic(visit);
+        }));
+}
+
 void addAccountForms(std::vector<ReachableScreen> &out)
 {
     out.push_back(opened(QStringLiteral("AddCardViewController"), QStringLiteral("ToAddOnTheService"),
@@ -220,23 +354,7 @@ void addPayDesks(std::vector<ReachableScreen> &out)
         }));
     out.push_back(
         pushedAs<ChinaBankWebViewController>(QStringLiteral("ForACharge"), [](ChinaBankWebViewController *desk) {
-            const QJsonArray charges =
-                demoData(QStringLiteral("102101"), {{QStringLiteral("source"), QStringLiteral("1")},
-                                                    {QStringLiteral("payState"), QStringLiteral("1")}})
-                    .toObject()
-                    .value(QStringLiteral("result"))
-                    .toObject()
-                    .value(QStringLiteral("medicalCostList"))
-                    .toArray()
-                    .first()
-                    .toObject()
-                    .value(QStringLiteral("difDeptList"))
-                    .toArray();
-            const VisitRecord visit{QStringLiteral("中医心病科"), QStringLiteral("邓文"),
-                                    QStringLiteral("8"),          QStringLiteral("T20261211001"),
-                                    QStringLiteral("20261211"),   QStringLiteral("P1002001")};
-            const ChargeRecord charge =
-                OutpatientChargeRules::chargeRecord(visit, ChargeRow::from(charges.first().toObject()), 0);
+            const ChargeRecord charge = demoCharge(0);
             desk->setCostDic(charge);
             desk->setUrlStr(
                 PayAddress::charge(PayAddress::base(), charge.charge.platOrderId).toString(QUrl::FullyEncoded));
@@ -254,6 +372,13 @@ void addPayDesks(std::vector<ReachableScreen> &out)
             desk->setPlatOrderIdStr(order);
             desk->setWebPayUrlString(PayAddress::charge(PayAddress::base(), order).toString(QUrl::FullyEncoded));
         }));
+    // A charge of the visit's list, unpaid and paid.
+    out.push_back(pushedAs<InterDiagnosisPaymentDetailViewController>(
+        QStringLiteral("ForAnUnpaidCharge"),
+        [](InterDiagnosisPaymentDetailViewController *detail) { detail->setCostDic(demoCharge(0)); }));
+    out.push_back(pushedAs<InterDiagnosisPaymentDetailViewController>(
+        QStringLiteral("ForAPaidCharge"),
+        [](InterDiagnosisPaymentDetailViewController *detail) { detail->setCostDic(demoCharge(1)); }));
     // The code to show at the hospital's machine, of a registration and of a charge.
     out.push_back(pushedAs<QRcodeViewController>(QStringLiteral("ForARegistration"), [](QRcodeViewController *qr) {
         qr->setTitle(QStringLiteral("挂号详情"));
@@ -284,6 +409,28 @@ void addRegistrationAndReports(std::vector<ReachableScreen> &out)
         doctor->setDocName(QStringLiteral("王建国"));
         doctor->setSchId(QStringLiteral("SD100111"));
     }));
+    // What a schedule's button opens, as the hospital's parameters lead: the
+    // time list, the number grid or the confirm screen; the confirm screen
+    // also with the number the list or grid gave.
+    out.push_back(forDemoSchedule<ChooseRegistrationTimeViewController>(QStringLiteral("ForASchedule")));
+    out.push_back(forDemoSchedule<ChooseRegistrationNumViewController>(QStringLiteral("ForASchedule")));
+    out.push_back(forDemoSchedule<InfoViewController>(QStringLiteral("ForASchedule")));
+    out.push_back(forDemoSchedule<InfoViewController>(
+        QStringLiteral("ForANumber"),
+        [](InfoViewController *info, const SingleSch &sch) { info->setNumberDic(demoSlot(sch)); }));
+    // The certificate of a visit checked in, as the check-in list gives it.
+    out.push_back(pushedAs<CertificateViewController>(
+        QStringLiteral("ForACheckedInVisit"), [](CertificateViewController *certificate) {
+            const QList<SingleRegist> visits =
+                JsonModelMapper::fromJson<ConsulationRegistModel>(
+                    demoData(QStringLiteral("101301"), {{QStringLiteral("psnId"), QStringLiteral("880001")}}))
+                    .value_or(ConsulationRegistModel())
+                    .list;
+            const auto checkedIn = std::find_if(visits.cbegin(), visits.cend(),
+                                                [](const SingleRegist &visit) { return visit.reportFlag == u"0"; });
+            ASSERT_NE(checkedIn, visits.cend()) << "the demo has no visit checked in";
+            certificate->setModel(*checkedIn);
+        }));
     out.push_back(opened(QStringLiteral("ChooseDoctorViewController"), QStringLiteral("ForAType"), [] {
         chooseDemoDepartment();
         return QVariantMap{{QStringLiteral("ghRegType"), 1}};
@@ -293,6 +440,9 @@ void addRegistrationAndReports(std::vector<ReachableScreen> &out)
                          {{QStringLiteral("singleHosOrArea"), 0}}, QStringLiteral("我的报告")));
     out.push_back(opened(QStringLiteral("NewInputViewController"), QStringLiteral("ForTheRegion"),
                          {{QStringLiteral("singleHosOrArea"), 1}}, QStringLiteral("报告查询")));
+    out.push_back(pushedAs<PhysicalExaminationChooseDateViewController>(
+        QStringLiteral("ForAPackage"),
+        [](PhysicalExaminationChooseDateViewController *dates) { dates->setPackageCode(QStringLiteral("P001")); }));
     out.push_back(pushedAs<PhysicalExaminationInfoViewController>(
         QStringLiteral("ForAPackage"), [](PhysicalExaminationInfoViewController *form) {
             form->setDicDetail(
@@ -367,6 +517,7 @@ std::vector<ReachableScreen> ReachableScreen::all()
     // Screens their openers give what to show: only as they are opened.
     std::vector<ReachableScreen> asOpened;
     addHistories(asOpened);
+    addHealthRecords(asOpened);
     addAccountForms(asOpened);
     addPayDesks(asOpened);
     addRegistrationAndReports(asOpened);
@@ -385,15 +536,7 @@ std::vector<ReachableScreen> ReachableScreen::all()
     out.push_back(pushed<RegionHomeViewController>());
     out.push_back(pushed<MeBarViewController>());
     out.push_back(pushed<MyHealthViewController>());
-    out.push_back(pushed<SingleHistoryViewController>());
-    out.push_back(pushed<TreatmentDetailViewController>());
-    out.push_back(pushed<PrescribeDetailViewController>());
     out.push_back(pushed<MyMessageViewController>());
-    out.push_back(pushed<CertificateViewController>());
-    out.push_back(pushed<InfoViewController>());
-    out.push_back(pushed<ChooseRegistrationNumViewController>());
-    out.push_back(pushed<ChooseRegistrationTimeViewController>());
-    out.push_back(pushed<PhysicalExaminationChooseDateViewController>());
     out.insert(out.end(), asOpened.begin(), asOpened.end());
     return out;
 }
