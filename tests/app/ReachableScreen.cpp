@@ -10,6 +10,7 @@
 #include "app/AppMain.h"
 #include "common/PayAddress.h"
 #include "core/ChosenHospital.h"
+#include "core/KQConfigure.h"
 #include "health/AddSlowAndPastViewController.h"
 #include "health/ChangeHealthBasicInfoViewController.h"
 #include "health/HealthHistoryViewController.h"
@@ -23,40 +24,70 @@
 #include "health/models/HistoryEntryList.h"
 #include "health/models/PrescriptionList.h"
 #include "health/models/VisitRecords.h"
+#include "hospitals/BulletinDetailViewController.h"
 #include "hospitals/FloorPlanResources.h"
 #include "hospitals/HomeViewController.h"
 #include "hospitals/MeBarViewController.h"
 #include "hospitals/PharmacyServiceViewController.h"
 #include "hospitals/RegionHomeViewController.h"
 #include "hospitals/models/HospitalFunction.h"
+#include "messages/FollowCenterDetailViewController.h"
 #include "messages/MedicationReminderDetailViewController.h"
 #include "messages/MyMessageViewController.h"
 #include "messages/models/DrugReminderList.h"
 #include "messages/models/MedicationReminderRules.h"
+#include "messages/models/MessageCategoryRules.h"
 #include "messages/models/StoredMessage.h"
+#include "models/HospitalParameters.h"
 #include "payments/ChinaBankWebViewController.h"
+#include "payments/HospitalizationExpensesDetailViewController.h"
+#include "payments/HospitalizationRemindersViewController.h"
 #include "payments/InterDiagnosisPaymentDetailViewController.h"
+#include "payments/InterDiagnosisPaymentListViewController.h"
 #include "payments/PayDiagnosisViewController.h"
 #include "payments/QRcodeViewController.h"
+#include "payments/SettleDetailViewController.h"
 #include "payments/models/ChargeList.h"
+#include "payments/models/ExpenseSheetPage.h"
+#include "payments/models/InpatientSheets.h"
 #include "payments/models/OutpatientChargeRules.h"
 #include "payments/models/VisitList.h"
 #include "platform/foundation/Clock.h"
 #include "platform/json/JsonModelMapper.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "registration/AreaChooseDoctorViewController.h"
 #include "registration/CertificateViewController.h"
 #include "registration/ChooseRegistrationNumViewController.h"
 #include "registration/ChooseRegistrationTimeViewController.h"
 #include "registration/DoctorViewController.h"
 #include "registration/InfoViewController.h"
+#include "registration/ProfessionalDoctorInfoViewController.h"
+#include "registration/ProfessionalDoctorsViewController.h"
+#include "registration/SearchDocViewController.h"
+#include "registration/models/AreaDoctorFinding.h"
+#include "registration/models/AreaDoctorList.h"
+#include "registration/models/AreaDoctorPage.h"
 #include "registration/models/ConsulationRegistModel.h"
+#include "registration/models/DepartmentChoice.h"
+#include "registration/models/ExpertDoctorList.h"
+#include "registration/models/RegistrationModel.h"
+#include "registration/models/RegistrationRecordRow.h"
+#include "registration/models/RegistrationSubmission.h"
 #include "registration/models/SchJsonModel.h"
 #include "registration/models/ScheduleRules.h"
 #include "registration/models/SlotList.h"
+#include "registration/models/SubmittedRegistration.h"
+#include "reports/InspectionReportsViewController.h"
 #include "reports/PhysicalExaminationChooseDateViewController.h"
-#include "reports/PhysicalExaminationChooseDateViewController.h"
+#include "reports/PhysicalExaminationDetailViewController.h"
 #include "reports/PhysicalExaminationInfoViewController.h"
+#include "reports/PhysicalExaminationOrdersDetailViewController.h"
+#include "reports/PhysicalExaminationReportDetailViewController.h"
+#include "reports/TestReportsViewController.h"
+#include "reports/models/CheckupOrderList.h"
 #include "reports/models/CheckupPackageDetail.h"
+#include "reports/models/CheckupReportList.h"
+#include "reports/models/ReportList.h"
 #include "sandbox-service/FixtureStore.h"
 
 #include <QJsonArray>
@@ -209,6 +240,81 @@ ChargeRecord demoCharge(int segment)
     }
     return OutpatientChargeRules::chargeRecord(demoOutpatientVisit(),
                                                charges.medicalCostList.first().difDeptList.first(), segment);
+}
+
+// The demo person's registration records, as the records list reads them.
+QList<SingleRegistration> demoRecords()
+{
+    return JsonModelMapper::fromJson<RegistrationModel>(
+               demoData(QStringLiteral("100901"), {{QStringLiteral("psnId"), QStringLiteral("880001")}}))
+        .value_or(RegistrationModel())
+        .list;
+}
+
+SingleRegistration demoRecord(const QString &orderId)
+{
+    for (const SingleRegistration &record : demoRecords())
+        if (record.orderId == orderId)
+            return record;
+    ADD_FAILURE() << "the demo has no record " << orderId.toStdString();
+    return {};
+}
+
+// The confirm screen's view of the chosen hospital when an order opens.
+RegistrationSubmission::Context demoBookingContext()
+{
+    RegistrationSubmission::Context context;
+    context.parameters = HospitalParameters(KQConfigure::parameters());
+    context.hosId = ChosenHospital::hosId();
+    context.hosName = ChosenHospital::hosName();
+    return context;
+}
+
+// The first day of an inpatient sheet, as the expense list shows it.
+ExpenseDay demoExpenseDay(const QString &costType)
+{
+    const ExpenseSheetPage page =
+        ExpenseSheetPage::from(demoData(QStringLiteral("102201"), {{QStringLiteral("psnId"), QStringLiteral("880001")},
+                                                                   {QStringLiteral("costType"), costType},
+                                                                   {QStringLiteral("currentPage"), QStringLiteral("1")},
+                                                                   {QStringLiteral("lastDate"), QString()}}))
+            .value_or(ExpenseSheetPage());
+    if (page.monthList.isEmpty() || page.monthList.first().dayList.isEmpty()) {
+        ADD_FAILURE() << "the demo's sheet " << costType.toStdString() << " has no day";
+        return {};
+    }
+    return page.monthList.first().dayList.first();
+}
+
+// The first report of a kind the demo lists (101003 lab, 101001 inspection).
+ReportListRow demoReport(const QString &funcode)
+{
+    const QList<ReportListRow> reports = ReportList::from(demoData(funcode)).value_or(ReportList()).list;
+    if (reports.isEmpty()) {
+        ADD_FAILURE() << "the demo lists no report of " << funcode.toStdString();
+        return {};
+    }
+    return reports.first();
+}
+
+// The area department the area screens choose, and its first doctor there.
+void chooseDemoAreaDepartment()
+{
+    ChosenHospital::chooseDepartment(QStringLiteral("1001"), QStringLiteral("呼吸内科"));
+}
+
+DoctorModel demoAreaDoctor()
+{
+    const QList<DoctorModel> doctors =
+        AreaDoctorPage::from(
+            demoData(QStringLiteral("100511"), AreaDoctorFinding::doctorListArgs({}, 1, QStringLiteral("1001"))))
+            .value_or(AreaDoctorPage())
+            .docList;
+    if (doctors.isEmpty()) {
+        ADD_FAILURE() << "the demo's area department has no doctor";
+        return {};
+    }
+    return doctors.first();
 }
 
 // The health file's histories, each opened by the overview's row of its title.
@@ -452,6 +558,203 @@ void addRegistrationAndReports(std::vector<ReachableScreen> &out)
         }));
 }
 
+// The outpatient charges of a visit, a settlement and a day of an inpatient sheet.
+void addCharges(std::vector<ReachableScreen> &out)
+{
+    out.push_back(pushedAs<InterDiagnosisPaymentListViewController>(
+        QStringLiteral("ForAVisit"),
+        [](InterDiagnosisPaymentListViewController *charges) { charges->setResDic(demoOutpatientVisit()); }));
+    out.push_back(
+        pushedAs<SettleDetailViewController>(QStringLiteral("ForASettlement"), [](SettleDetailViewController *detail) {
+            const ChargeList settlements =
+                ChargeList::from(
+                    demoData(QStringLiteral("102101"), {{QStringLiteral("payState"), QStringLiteral("1")},
+                                                        {QStringLiteral("currentPage"), QStringLiteral("1")}}))
+                    .value_or(ChargeList());
+            ASSERT_FALSE(settlements.medicalCostList.isEmpty()) << "the demo has no settlement";
+            ASSERT_FALSE(settlements.medicalCostList.first().difDeptList.isEmpty()) << "the demo has no settlement";
+            detail->setHosNameStr(settlements.medicalCostList.first().hosName);
+            detail->setPlatOrderIdStr(settlements.medicalCostList.first().difDeptList.first().platOrderId);
+        }));
+    // A day of the daily and of the total sheet, and a dunning notice.
+    for (const InpatientSheets::Sheet &sheet : InpatientSheets::all()) {
+        if (sheet.isDunning()) {
+            out.push_back(pushedAs<HospitalizationRemindersViewController>(
+                QStringLiteral("ForANotice"), [sheet](HospitalizationRemindersViewController *reminders) {
+                    reminders->setDic(demoExpenseDay(sheet.costType));
+                }));
+            continue;
+        }
+        out.push_back(pushedAs<HospitalizationExpensesDetailViewController>(
+            sheet.costType == u"1" ? QStringLiteral("ForADay") : QStringLiteral("ForATotal"),
+            [sheet](HospitalizationExpensesDetailViewController *detail) {
+                detail->setDic(demoExpenseDay(sheet.costType));
+                detail->setTitle(sheet.detailTitle);
+            }));
+    }
+}
+
+// A registration order as each of its openers opens it: after a booking, as
+// the unpaid order the service named, from the records and from a reminder.
+void addOrders(std::vector<ReachableScreen> &out)
+{
+    out.push_back(opened(QStringLiteral("PaymentViewController"), QStringLiteral("ForABooking"), [] {
+        const SubmittedRegistration submitted =
+            SubmittedRegistration::from(
+                demoData(QStringLiteral("100710"), {{QStringLiteral("schId"), demoSchedule().schId}}))
+                .value_or(SubmittedRegistration());
+        QVariantMap properties = RegistrationSubmission::orderDetailProperties(demoBookingContext(), submitted);
+        properties.insert(QStringLiteral("title"), RegistrationSubmission::orderTitle(demoBookingContext(), 1));
+        return properties;
+    }));
+    out.push_back(opened(QStringLiteral("PaymentViewController"), QStringLiteral("ForAnUnpaidOrder"), [] {
+        QVariantMap properties =
+            RegistrationSubmission::unpaidOrderProperties(demoBookingContext(), QStringLiteral("GH202612150001"));
+        properties.insert(QStringLiteral("title"), RegistrationSubmission::orderTitle(demoBookingContext(), 1));
+        return properties;
+    }));
+    out.push_back(opened(QStringLiteral("PaymentViewController"), QStringLiteral("ForARecord"), [] {
+        const SingleRegistration record = demoRecord(QStringLiteral("GH202612150001"));
+        const RegistrationRecordRow::OrderDetail detail =
+            RegistrationRecordRow::orderDetail(record, HospitalParameters(KQConfigure::parameters(record.hosId)),
+                                               HospitalParameters(KQConfigure::parameters()));
+        QVariantMap properties = detail.properties;
+        properties.insert(QStringLiteral("title"), detail.title);
+        return properties;
+    }));
+    out.push_back(opened(QStringLiteral("PaymentViewController"), QStringLiteral("ForAReminder"), [] {
+        QVariantMap properties = MessageCategoryRules::orderDetailProperties(
+            demoRecord(QStringLiteral("GH202612150001")), HospitalParameters(KQConfigure::parameters()));
+        properties.insert(QStringLiteral("title"), QStringLiteral("挂号详情"));
+        return properties;
+    }));
+    // The order's words to the doctor, to write and to read.
+    for (const int ifSubmit : {1, 0})
+        out.push_back(opened(QStringLiteral("LeaveWordViewController"),
+                             ifSubmit == 1 ? QStringLiteral("ToWrite") : QStringLiteral("ToRead"),
+                             {{QStringLiteral("orderId"), QStringLiteral("GH202612130002")},
+                              {QStringLiteral("hosId"), QStringLiteral("1001")},
+                              {QStringLiteral("ifSubmit"), ifSubmit}}));
+    // A past visit to rate, and one rated already.
+    out.push_back(opened(QStringLiteral("EvaluateViewController"), QStringLiteral("ToRate"), [] {
+        return QVariantMap{{QStringLiteral("recentRegistrationEntity"),
+                            QVariant::fromValue(demoRecord(QStringLiteral("GH202612050003")))}};
+    }));
+    out.push_back(opened(QStringLiteral("EvaluateViewController"), QStringLiteral("ToReadTheRating"), [] {
+        return QVariantMap{{QStringLiteral("recentRegistrationEntity"),
+                            QVariant::fromValue(demoRecord(QStringLiteral("GH202612010004")))}};
+    }));
+}
+
+// The departments and doctors of the registration's roads, each as its list opens it.
+void addDoctors(std::vector<ReachableScreen> &out)
+{
+    out.push_back(
+        opened(QStringLiteral("ChooseDepartmentViewController"), QStringLiteral("ForAChosenHospital"),
+               {{QStringLiteral("fromTag"), QVariant::fromValue(DepartmentChoice::FromTag::HospitalChoice)}}));
+    out.push_back(opened(QStringLiteral("ChooseDepartmentViewController"), QStringLiteral("ForAType"),
+                         {{QStringLiteral("fromTag"), QVariant::fromValue(DepartmentChoice::FromTag::Notice)},
+                          {QStringLiteral("ghRegType"), 1}}));
+    out.push_back(pushedAs<ProfessionalDoctorsViewController>(QStringLiteral("ForADepartment"),
+                                                              [](ProfessionalDoctorsViewController *doctors) {
+                                                                  chooseDemoDepartment();
+                                                                  doctors->setTitle(QStringLiteral("心血管内科"));
+                                                              }));
+    out.push_back(pushedAs<ProfessionalDoctorInfoViewController>(
+        QStringLiteral("ForAnExpert"), [](ProfessionalDoctorInfoViewController *info) {
+            chooseDemoDepartment();
+            const QList<DocInfoModel> experts =
+                ExpertDoctorList::from(
+                    demoData(QStringLiteral("100503"), {{QStringLiteral("deptId"), QStringLiteral("10011")}}))
+                    .value_or(ExpertDoctorList())
+                    .docList;
+            ASSERT_FALSE(experts.isEmpty()) << "the demo's department has no expert";
+            info->setDoctor(experts.first());
+        }));
+    // The area department's doctors, from its list and from the triage page.
+    const QList<std::pair<QString, AreaDoctorList::FromTag>> roads = {
+        {QStringLiteral("ForAnAreaDepartment"), AreaDoctorList::FromTag::AreaDepartment},
+        {QStringLiteral("FromTriage"), AreaDoctorList::FromTag::Triage}};
+    for (const auto &[as, fromTag] : roads) {
+        out.push_back(pushedAs<AreaChooseDoctorViewController>(as, [fromTag](AreaChooseDoctorViewController *doctors) {
+            chooseDemoAreaDepartment();
+            if (fromTag == AreaDoctorList::FromTag::Triage)
+                doctors->setFromTag(fromTag);
+        }));
+        out.push_back(pushedAs<SearchDocViewController>(as, [fromTag](SearchDocViewController *search) {
+            chooseDemoAreaDepartment();
+            search->setFromTag(fromTag);
+        }));
+        out.push_back(
+            pushedAs<ProfessionalDoctorInfoViewController>(as, [fromTag](ProfessionalDoctorInfoViewController *info) {
+                chooseDemoAreaDepartment();
+                const DoctorModel doctor = demoAreaDoctor();
+                ChosenHospital::choose(doctor.hosId, doctor.hosName);
+                const AreaDoctorFinding::DoctorInfoScreen values = AreaDoctorFinding::doctorInfoScreen(doctor, fromTag);
+                info->setDoctor(values.doctor);
+                info->setFromAreaDocIntro(values.fromAreaDocIntro);
+            }));
+    }
+}
+
+// The reports of the health tab's counts and of the report form, a report of
+// each kind, and the checkup's package, order and report.
+void addReports(std::vector<ReachableScreen> &out)
+{
+    // The health tab's 检验 and 检查 open the list on their kind with the default card.
+    for (const int selectedIndex : {1, 0})
+        out.push_back(opened(QStringLiteral("MyReportsViewController"),
+                             selectedIndex == 1 ? QStringLiteral("ForLabReports") : QStringLiteral("ForExamReports"),
+                             {{QStringLiteral("cardNo"), QStringLiteral("000123456789")},
+                              {QStringLiteral("selectedIndex"), selectedIndex}}));
+    // The report form, as the demo hospital's asks: the name and the report number.
+    out.push_back(opened(QStringLiteral("MyReportsViewController"), QStringLiteral("ForALookup"),
+                         {{QStringLiteral("selectedIndex"), 0},
+                          {QStringLiteral("cardNo"), QString()},
+                          {QStringLiteral("barCode"), QStringLiteral("JY2026121101")},
+                          {QStringLiteral("patName"), QStringLiteral("张三")},
+                          {QStringLiteral("startDateStr"), QString()},
+                          {QStringLiteral("endDateStr"), QString()}},
+                         QStringLiteral("我的报告")));
+    out.push_back(
+        pushedAs<TestReportsViewController>(QStringLiteral("ForALabReport"), [](TestReportsViewController *detail) {
+            const ReportListRow report = demoReport(QStringLiteral("101003"));
+            detail->setInfoDic(report);
+            detail->setRepId(report.repId);
+            detail->setBarCode(QString(QLatin1String("")));
+            detail->setCardNo(QStringLiteral("000123456789"));
+        }));
+    out.push_back(pushedAs<InspectionReportsViewController>(
+        QStringLiteral("ForAnExamReport"), [](InspectionReportsViewController *detail) {
+            detail->setModel(demoReport(QStringLiteral("101001")).report);
+            detail->setBarCode(QString(QLatin1String("")));
+            detail->setCardNo(QStringLiteral("000123456789"));
+        }));
+    out.push_back(pushedAs<PhysicalExaminationDetailViewController>(
+        QStringLiteral("ForAPackage"),
+        [](PhysicalExaminationDetailViewController *detail) { detail->setPackageCode(QStringLiteral("P001")); }));
+    out.push_back(pushedAs<PhysicalExaminationOrdersDetailViewController>(
+        QStringLiteral("ForAnOrder"), [](PhysicalExaminationOrdersDetailViewController *order) {
+            const QList<CheckupOrder> orders =
+                CheckupOrderList::from(demoData(QStringLiteral("102407"),
+                                                {{QStringLiteral("cardId"), QStringLiteral("110101199003071234")}}))
+                    .value_or(CheckupOrderList())
+                    .orderList;
+            ASSERT_FALSE(orders.isEmpty()) << "the demo has no checkup order";
+            order->setPlatCheckupId(orders.first().platCheckupId);
+        }));
+    out.push_back(pushedAs<PhysicalExaminationReportDetailViewController>(
+        QStringLiteral("ForAReport"), [](PhysicalExaminationReportDetailViewController *report) {
+            const QList<CheckupReportEntry> reports =
+                CheckupReportList::from(demoData(QStringLiteral("102501"),
+                                                 {{QStringLiteral("cardId"), QStringLiteral("110101199003071234")}}))
+                    .value_or(CheckupReportList())
+                    .reportList;
+            ASSERT_FALSE(reports.isEmpty()) << "the demo has no checkup report";
+            report->setReportIdStr(reports.first().reportId);
+        }));
+}
+
 void addHospitalAndMessages(std::vector<ReachableScreen> &out)
 {
     out.push_back(opened(QStringLiteral("MainImageViewController"), QStringLiteral("ForAFloor"),
@@ -498,6 +801,22 @@ void addHospitalAndMessages(std::vector<ReachableScreen> &out)
                 detail->setData(
                     MedicationReminderRules::fromReminderEntry(reminders.first(), ChosenHospital::hosName()));
         }));
+    // A news item of the hospital's first kind.
+    out.push_back(pushedAs<BulletinDetailViewController>(QStringLiteral("ForANewsItem"),
+                                                         [](BulletinDetailViewController *detail) {
+                                                             detail->setBulletinId(1001);
+                                                             detail->setType(21);
+                                                         }));
+    // The two questionnaires of the follow-up menu.
+    const QList<std::pair<QString, QString>> surveys = {{QStringLiteral("1"), QStringLiteral("门诊满意度调查")},
+                                                        {QStringLiteral("2"), QStringLiteral("住院满意度调查")}};
+    for (const auto &[displayType, title] : surveys)
+        out.push_back(pushedAs<FollowCenterDetailViewController>(
+            displayType == u"1" ? QStringLiteral("ForOutpatients") : QStringLiteral("ForInpatients"),
+            [displayType, title](FollowCenterDetailViewController *survey) {
+                survey->setDisplayType(displayType);
+                survey->setTitle(title);
+            }));
     // A feedback reply of the message store, as the demo's push gave it.
     StoredMessage reply;
     reply.read = QStringLiteral("1");
@@ -522,6 +841,10 @@ std::vector<ReachableScreen> ReachableScreen::all()
     addPayDesks(asOpened);
     addRegistrationAndReports(asOpened);
     addHospitalAndMessages(asOpened);
+    addCharges(asOpened);
+    addOrders(asOpened);
+    addDoctors(asOpened);
+    addReports(asOpened);
     QSet<QString> neverBare;
     for (const ReachableScreen &screen : asOpened)
         neverBare << screen.className();
