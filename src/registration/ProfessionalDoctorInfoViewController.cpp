@@ -92,6 +92,14 @@ void ProfessionalDoctorInfoViewController::viewDidLoad()
     if (!intro.isEmpty())
         m_introduceWebView->loadRequest(intro);
 
+    // On every road, the area one without the registration bar too.
+    whenPersonChanges(
+        [this] {
+            // Whether the doctor is a favourite was the previous person's answer.
+            m_collectBtn->setAction(CollectAction::None);
+        },
+        [this] { refresh(); });
+
     if (m_fromAreaDocIntro == 1)
         return;
     m_goRegistratView = new QWidget(this);
@@ -117,12 +125,6 @@ void ProfessionalDoctorInfoViewController::viewDidLoad()
             &ProfessionalDoctorInfoViewController::goRegistratBtnPress);
     barLayout->addWidget(m_goRegistratButton);
     layout->addWidget(m_goRegistratView);
-    whenPersonChanges(
-        [this] {
-            // Whether the doctor is a favourite was the previous person's answer.
-            m_collectBtn->setAction(CollectAction::None);
-        },
-        [this] { refresh(); });
 }
 
 void ProfessionalDoctorInfoViewController::viewWillAppear(bool animated)

@@ -6,9 +6,11 @@
 #include "accounts/PatientInfoViewController.h"
 #include "accounts/SetPwdViewController.h"
 #include "accounts/models/AddCard.h"
+#include "accounts/models/UserInfo.h"
 #include "app/AppMain.h"
 #include "common/PayAddress.h"
 #include "core/ChosenHospital.h"
+#include "core/KQConfigure.h"
 #include "health/AddSlowAndPastViewController.h"
 #include "health/ChangeHealthBasicInfoViewController.h"
 #include "health/HealthHistoryViewController.h"
@@ -17,33 +19,75 @@
 #include "health/SingleHistoryViewController.h"
 #include "health/TreatmentDetailViewController.h"
 #include "health/models/HealthOverview.h"
+#include "health/models/HealthTimeline.h"
 #include "health/models/HistoryEntryForm.h"
 #include "health/models/HistoryEntryList.h"
+#include "health/models/PrescriptionList.h"
+#include "health/models/VisitRecords.h"
+#include "hospitals/BulletinDetailViewController.h"
 #include "hospitals/FloorPlanResources.h"
 #include "hospitals/HomeViewController.h"
 #include "hospitals/MeBarViewController.h"
 #include "hospitals/PharmacyServiceViewController.h"
 #include "hospitals/RegionHomeViewController.h"
 #include "hospitals/models/HospitalFunction.h"
+#include "messages/FollowCenterDetailViewController.h"
 #include "messages/MedicationReminderDetailViewController.h"
 #include "messages/MyMessageViewController.h"
 #include "messages/models/DrugReminderList.h"
 #include "messages/models/MedicationReminderRules.h"
+#include "messages/models/MessageCategoryRules.h"
 #include "messages/models/StoredMessage.h"
+#include "models/HospitalParameters.h"
 #include "payments/ChinaBankWebViewController.h"
+#include "payments/HospitalizationExpensesDetailViewController.h"
+#include "payments/HospitalizationRemindersViewController.h"
+#include "payments/InterDiagnosisPaymentDetailViewController.h"
+#include "payments/InterDiagnosisPaymentListViewController.h"
 #include "payments/PayDiagnosisViewController.h"
 #include "payments/QRcodeViewController.h"
+#include "payments/SettleDetailViewController.h"
+#include "payments/models/ChargeList.h"
+#include "payments/models/ExpenseSheetPage.h"
+#include "payments/models/InpatientSheets.h"
 #include "payments/models/OutpatientChargeRules.h"
+#include "payments/models/VisitList.h"
 #include "platform/foundation/Clock.h"
+#include "platform/json/JsonModelMapper.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "registration/AreaChooseDoctorViewController.h"
 #include "registration/CertificateViewController.h"
 #include "registration/ChooseRegistrationNumViewController.h"
 #include "registration/ChooseRegistrationTimeViewController.h"
 #include "registration/DoctorViewController.h"
 #include "registration/InfoViewController.h"
+#include "registration/ProfessionalDoctorInfoViewController.h"
+#include "registration/ProfessionalDoctorsViewController.h"
+#include "registration/SearchDocViewController.h"
+#include "registration/models/AreaDoctorFinding.h"
+#include "registration/models/AreaDoctorList.h"
+#include "registration/models/AreaDoctorPage.h"
+#include "registration/models/ConsulationRegistModel.h"
+#include "registration/models/DepartmentChoice.h"
+#include "registration/models/ExpertDoctorList.h"
+#include "registration/models/RegistrationModel.h"
+#include "registration/models/RegistrationRecordRow.h"
+#include "registration/models/RegistrationSubmission.h"
+#include "registration/models/SchJsonModel.h"
+#include "registration/models/ScheduleRules.h"
+#include "registration/models/SlotList.h"
+#include "registration/models/SubmittedRegistration.h"
+#include "reports/InspectionReportsViewController.h"
 #include "reports/PhysicalExaminationChooseDateViewController.h"
+#include "reports/PhysicalExaminationDetailViewController.h"
 #include "reports/PhysicalExaminationInfoViewController.h"
+#include "reports/PhysicalExaminationOrdersDetailViewController.h"
+#include "reports/PhysicalExaminationReportDetailViewController.h"
+#include "reports/TestReportsViewController.h"
+#include "reports/models/CheckupOrderList.h"
 #include "reports/models/CheckupPackageDetail.h"
+#include "reports/models/CheckupReportList.h"
+#include "reports/models/ReportList.h"
 #include "sandbox-service/FixtureStore.h"
 
 #include <QJsonArray>
@@ -110,6 +154,169 @@ void chooseDemoDepartment()
     ChosenHospital::chooseDepartment(QStringLiteral("10011"), QStringLiteral("心血管内科"));
 }
 
+// The newest visit of the demo's timeline: the health tab's first row.
+TimelineVisit demoVisit()
+{
+    const HealthTimeline timeline =
+        HealthTimeline::from(demoData(QStringLiteral("101513"), {{QStringLiteral("psnId"), QStringLiteral("880001")}}))
+            .value_or(HealthTimeline());
+    if (timeline.days().isEmpty()) {
+        ADD_FAILURE() << "the demo's timeline has no visit";
+        return {};
+    }
+    return timeline.days().first().visits.first();
+}
+
+// The demo doctor's first schedule open to booking, as the doctor screen lists it.
+SingleSch demoSchedule()
+{
+    const SchJsonModel schedules =
+        JsonModelMapper::fromJson<SchJsonModel>(
+            demoData(QStringLiteral("10070201"), {{QStringLiteral("docId"), QStringLiteral("D100111")}}))
+            .value_or(SchJsonModel());
+    for (const SingleSch &sch : schedules.dataList)
+        if (ScheduleRules::buttonLook(sch.schState) == ScheduleRules::ButtonLook::Open)
+            return sch;
+    ADD_FAILURE() << "the demo doctor has no schedule open to booking";
+    return {};
+}
+
+// The first number of the schedule, as the number grid and the time list offer it.
+ScheduleSlot demoSlot(const SingleSch &sch)
+{
+    const QList<ScheduleSlot> offered =
+        SlotList::from(
+            demoData(QStringLiteral("100708"), SlotList::requestArgs(sch, QStringLiteral("1001"), QString())))
+            .value_or(SlotList())
+            .byNumber();
+    if (offered.isEmpty()) {
+        ADD_FAILURE() << "the demo's schedule offers no number";
+        return {};
+    }
+    return offered.first();
+}
+
+// A step the doctor screen opens for a schedule's button: the schedule and
+// the registration type, the department chosen before.
+template <typename T>
+ReachableScreen forDemoSchedule(const QString &as, std::function<void(T *, const SingleSch &)> more = {})
+{
+    return pushedAs<T>(as, [more](T *screen) {
+        chooseDemoDepartment();
+        const SingleSch sch = demoSchedule();
+        screen->setSch(sch);
+        screen->setGhRegType(1);
+        if (more)
+            more(screen, sch);
+    });
+}
+
+// The first visit of the outpatient list, as its row hands it on.
+VisitRecord demoOutpatientVisit()
+{
+    const VisitList visits =
+        VisitList::from(
+            demoData(QStringLiteral("102106"), {{QStringLiteral("idCard"), QStringLiteral("110101199003071234")}}))
+            .value_or(VisitList());
+    if (visits.dateList.isEmpty() || visits.dateList.first().resList.isEmpty()) {
+        ADD_FAILURE() << "the demo's outpatient list has no visit";
+        return {};
+    }
+    return OutpatientChargeRules::visitRecord(visits.dateList.first(), visits.dateList.first().resList.first());
+}
+
+// The visit's first charge under a segment (0 unpaid, 1 paid), as the charge list hands it on.
+ChargeRecord demoCharge(int segment)
+{
+    const ChargeList charges =
+        ChargeList::from(
+            demoData(QStringLiteral("102101"),
+                     {{QStringLiteral("source"), QStringLiteral("1")},
+                      {QStringLiteral("payState"), segment == 0 ? QStringLiteral("1") : QStringLiteral("0")}}))
+            .value_or(ChargeList());
+    if (charges.medicalCostList.isEmpty() || charges.medicalCostList.first().difDeptList.isEmpty()) {
+        ADD_FAILURE() << "the demo's visit has no charge under segment " << segment;
+        return {};
+    }
+    return OutpatientChargeRules::chargeRecord(demoOutpatientVisit(),
+                                               charges.medicalCostList.first().difDeptList.first(), segment);
+}
+
+// The demo person's registration records, as the records list reads them.
+QList<SingleRegistration> demoRecords()
+{
+    return JsonModelMapper::fromJson<RegistrationModel>(
+               demoData(QStringLiteral("100901"), {{QStringLiteral("psnId"), QStringLiteral("880001")}}))
+        .value_or(RegistrationModel())
+        .list;
+}
+
+SingleRegistration demoRecord(const QString &orderId)
+{
+    for (const SingleRegistration &record : demoRecords())
+        if (record.orderId == orderId)
+            return record;
+    ADD_FAILURE() << "the demo has no record " << orderId.toStdString();
+    return {};
+}
+
+// The confirm screen's view of the chosen hospital when an order opens.
+RegistrationSubmission::Context demoBookingContext()
+{
+    RegistrationSubmission::Context context;
+    context.parameters = HospitalParameters(KQConfigure::parameters());
+    context.hosId = ChosenHospital::hosId();
+    context.hosName = ChosenHospital::hosName();
+    return context;
+}
+
+// The first day of an inpatient sheet, as the expense list shows it.
+ExpenseDay demoExpenseDay(const QString &costType)
+{
+    const ExpenseSheetPage page =
+        ExpenseSheetPage::from(demoData(QStringLiteral("102201"), {{QStringLiteral("psnId"), QStringLiteral("880001")},
+                                                                   {QStringLiteral("costType"), costType},
+                                                                   {QStringLiteral("currentPage"), QStringLiteral("1")},
+                                                                   {QStringLiteral("lastDate"), QString()}}))
+            .value_or(ExpenseSheetPage());
+    if (page.monthList.isEmpty() || page.monthList.first().dayList.isEmpty()) {
+        ADD_FAILURE() << "the demo's sheet " << costType.toStdString() << " has no day";
+        return {};
+    }
+    return page.monthList.first().dayList.first();
+}
+
+// The first report of a kind the demo lists (101003 lab, 101001 inspection).
+ReportListRow demoReport(const QString &funcode)
+{
+    const QList<ReportListRow> reports = ReportList::from(demoData(funcode)).value_or(ReportList()).list;
+    if (reports.isEmpty()) {
+        ADD_FAILURE() << "the demo lists no report of " << funcode.toStdString();
+        return {};
+    }
+    return reports.first();
+}
+
+// The area department the area screens choose, and its first doctor there.
+void chooseDemoAreaDepartment()
+{
+    ChosenHospital::chooseDepartment(QStringLiteral("1001"), QStringLiteral("呼吸内科"));
+}
+
+DoctorModel demoAreaDoctor()
+{
+    const QList<DoctorModel> doctors =
+        AreaDoctorPage::from(
+            demoData(QStringLiteral("100511"), AreaDoctorFinding::doctorListArgs({}, 1, QStringLiteral("1001"))))
+            .value_or(AreaDoctorPage())
+            .docList;
+    if (doctors.isEmpty()) {
+        ADD_FAILURE() << "the demo's area department has no doctor";
+        return {};
+    }
+    return doctors.first();
+}
+
 // The health file's histories, each opened by the overview's row of its title.
 void addHistories(std::vector<ReachableScreen> &out)
 {
@@ -166,6 +373,39 @@ void addHistories(std::vector<ReachableScreen> &out)
         [](ChangeHealthBasicInfoViewController *editor) { editor->setInfoDic(demoOverview().basicInfo()); }));
 }
 
+// A chronic disease of the overview, a visit of the timeline and a prescription of that visit.
+void addHealthRecords(std::vector<ReachableScreen> &out)
+{
+    out.push_back(
+        pushedAs<SingleHistoryViewController>(QStringLiteral("ForADisease"), [](SingleHistoryViewController *single) {
+            const QStringList diseases = demoOverview().chronicNames();
+            ASSERT_FALSE(diseases.isEmpty()) << "the demo's overview has no chronic disease";
+            single->setSlowName(diseases.first());
+        }));
+    out.push_back(
+        pushedAs<TreatmentDetailViewController>(QStringLiteral("ForAVisit"), [](TreatmentDetailViewController *detail) {
+            detail->setBasicDic(demoVisit());
+            detail->setUserInfo(UserInfo::fromJson(
+                demoData(QStringLiteral("100203"), {{QStringLiteral("psnId"), QStringLiteral("880001")}})));
+        }));
+    out.push_back(pushedAs<PrescribeDetailViewController>(
+        QStringLiteral("ForAPrescription"), [](PrescribeDetailViewController *detail) {
+            const TimelineVisit visit = demoVisit();
+            QList<VisitRecords::Entry> all;
+            for (const PrescriptionListRow &row :
+                 PrescriptionList::from(
+                     demoData(QStringLiteral("101514"), {{QStringLiteral("psnId"), QStringLiteral("880001")}}))
+                     .value_or(PrescriptionList())
+                     .list)
+                all << VisitRecords::prescription(row);
+            const QList<VisitRecords::Entry> prescriptions = VisitRecords::forVisit(all, visit.actNumber);
+            ASSERT_FALSE(prescriptions.isEmpty()) << "the demo's visit has no prescription";
+            detail->setPrescNo(prescriptions.first().number);
+            detail->setActNumber(prescriptions.first().actNumber);
+            detail->setBasicDic(visit);
+        }));
+}
+
 void addAccountForms(std::vector<ReachableScreen> &out)
 {
     out.push_back(opened(QStringLiteral("AddCardViewController"), QStringLiteral("ToAddOnTheService"),
@@ -220,23 +460,7 @@ void addPayDesks(std::vector<ReachableScreen> &out)
         }));
     out.push_back(
         pushedAs<ChinaBankWebViewController>(QStringLiteral("ForACharge"), [](ChinaBankWebViewController *desk) {
-            const QJsonArray charges =
-                demoData(QStringLiteral("102101"), {{QStringLiteral("source"), QStringLiteral("1")},
-                                                    {QStringLiteral("payState"), QStringLiteral("1")}})
-                    .toObject()
-                    .value(QStringLiteral("result"))
-                    .toObject()
-                    .value(QStringLiteral("medicalCostList"))
-                    .toArray()
-                    .first()
-                    .toObject()
-                    .value(QStringLiteral("difDeptList"))
-                    .toArray();
-            const VisitRecord visit{QStringLiteral("中医心病科"), QStringLiteral("邓文"),
-                                    QStringLiteral("8"),          QStringLiteral("T20261211001"),
-                                    QStringLiteral("20261211"),   QStringLiteral("P1002001")};
-            const ChargeRecord charge =
-                OutpatientChargeRules::chargeRecord(visit, ChargeRow::from(charges.first().toObject()), 0);
+            const ChargeRecord charge = demoCharge(0);
             desk->setCostDic(charge);
             desk->setUrlStr(
                 PayAddress::charge(PayAddress::base(), charge.charge.platOrderId).toString(QUrl::FullyEncoded));
@@ -254,6 +478,13 @@ void addPayDesks(std::vector<ReachableScreen> &out)
             desk->setPlatOrderIdStr(order);
             desk->setWebPayUrlString(PayAddress::charge(PayAddress::base(), order).toString(QUrl::FullyEncoded));
         }));
+    // A charge of the visit's list, unpaid and paid.
+    out.push_back(pushedAs<InterDiagnosisPaymentDetailViewController>(
+        QStringLiteral("ForAnUnpaidCharge"),
+        [](InterDiagnosisPaymentDetailViewController *detail) { detail->setCostDic(demoCharge(0)); }));
+    out.push_back(pushedAs<InterDiagnosisPaymentDetailViewController>(
+        QStringLiteral("ForAPaidCharge"),
+        [](InterDiagnosisPaymentDetailViewController *detail) { detail->setCostDic(demoCharge(1)); }));
     // The code to show at the hospital's machine, of a registration and of a charge.
     out.push_back(pushedAs<QRcodeViewController>(QStringLiteral("ForARegistration"), [](QRcodeViewController *qr) {
         qr->setTitle(QStringLiteral("挂号详情"));
@@ -284,6 +515,28 @@ void addRegistrationAndReports(std::vector<ReachableScreen> &out)
         doctor->setDocName(QStringLiteral("王建国"));
         doctor->setSchId(QStringLiteral("SD100111"));
     }));
+    // What a schedule's button opens, as the hospital's parameters lead: the
+    // time list, the number grid or the confirm screen; the confirm screen
+    // also with the number the list or grid gave.
+    out.push_back(forDemoSchedule<ChooseRegistrationTimeViewController>(QStringLiteral("ForASchedule")));
+    out.push_back(forDemoSchedule<ChooseRegistrationNumViewController>(QStringLiteral("ForASchedule")));
+    out.push_back(forDemoSchedule<InfoViewController>(QStringLiteral("ForASchedule")));
+    out.push_back(forDemoSchedule<InfoViewController>(
+        QStringLiteral("ForANumber"),
+        [](InfoViewController *info, const SingleSch &sch) { info->setNumberDic(demoSlot(sch)); }));
+    // The certificate of a visit checked in, as the check-in list gives it.
+    out.push_back(pushedAs<CertificateViewController>(
+        QStringLiteral("ForACheckedInVisit"), [](CertificateViewController *certificate) {
+            const QList<SingleRegist> visits =
+                JsonModelMapper::fromJson<ConsulationRegistModel>(
+                    demoData(QStringLiteral("101301"), {{QStringLiteral("psnId"), QStringLiteral("880001")}}))
+                    .value_or(ConsulationRegistModel())
+                    .list;
+            const auto checkedIn = std::find_if(visits.cbegin(), visits.cend(),
+                                                [](const SingleRegist &visit) { return visit.reportFlag == u"0"; });
+            ASSERT_NE(checkedIn, visits.cend()) << "the demo has no visit checked in";
+            certificate->setModel(*checkedIn);
+        }));
     out.push_back(opened(QStringLiteral("ChooseDoctorViewController"), QStringLiteral("ForAType"), [] {
         chooseDemoDepartment();
         return QVariantMap{{QStringLiteral("ghRegType"), 1}};
@@ -293,12 +546,212 @@ void addRegistrationAndReports(std::vector<ReachableScreen> &out)
                          {{QStringLiteral("singleHosOrArea"), 0}}, QStringLiteral("我的报告")));
     out.push_back(opened(QStringLiteral("NewInputViewController"), QStringLiteral("ForTheRegion"),
                          {{QStringLiteral("singleHosOrArea"), 1}}, QStringLiteral("报告查询")));
+    out.push_back(pushedAs<PhysicalExaminationChooseDateViewController>(
+        QStringLiteral("ForAPackage"),
+        [](PhysicalExaminationChooseDateViewController *dates) { dates->setPackageCode(QStringLiteral("P001")); }));
     out.push_back(pushedAs<PhysicalExaminationInfoViewController>(
         QStringLiteral("ForAPackage"), [](PhysicalExaminationInfoViewController *form) {
             form->setDicDetail(
                 CheckupPackageDetail::from(
                     demoData(QStringLiteral("102403"), {{QStringLiteral("packageCode"), QStringLiteral("P001")}}))
                     .value_or(CheckupPackageDetail()));
+        }));
+}
+
+// The outpatient charges of a visit, a settlement and a day of an inpatient sheet.
+void addCharges(std::vector<ReachableScreen> &out)
+{
+    out.push_back(pushedAs<InterDiagnosisPaymentListViewController>(
+        QStringLiteral("ForAVisit"),
+        [](InterDiagnosisPaymentListViewController *charges) { charges->setResDic(demoOutpatientVisit()); }));
+    out.push_back(
+        pushedAs<SettleDetailViewController>(QStringLiteral("ForASettlement"), [](SettleDetailViewController *detail) {
+            const ChargeList settlements =
+                ChargeList::from(
+                    demoData(QStringLiteral("102101"), {{QStringLiteral("payState"), QStringLiteral("1")},
+                                                        {QStringLiteral("currentPage"), QStringLiteral("1")}}))
+                    .value_or(ChargeList());
+            ASSERT_FALSE(settlements.medicalCostList.isEmpty()) << "the demo has no settlement";
+            ASSERT_FALSE(settlements.medicalCostList.first().difDeptList.isEmpty()) << "the demo has no settlement";
+            detail->setHosNameStr(settlements.medicalCostList.first().hosName);
+            detail->setPlatOrderIdStr(settlements.medicalCostList.first().difDeptList.first().platOrderId);
+        }));
+    // A day of the daily and of the total sheet, and a dunning notice.
+    for (const InpatientSheets::Sheet &sheet : InpatientSheets::all()) {
+        if (sheet.isDunning()) {
+            out.push_back(pushedAs<HospitalizationRemindersViewController>(
+                QStringLiteral("ForANotice"), [sheet](HospitalizationRemindersViewController *reminders) {
+                    reminders->setDic(demoExpenseDay(sheet.costType));
+                }));
+            continue;
+        }
+        out.push_back(pushedAs<HospitalizationExpensesDetailViewController>(
+            sheet.costType == u"1" ? QStringLiteral("ForADay") : QStringLiteral("ForATotal"),
+            [sheet](HospitalizationExpensesDetailViewController *detail) {
+                detail->setDic(demoExpenseDay(sheet.costType));
+                detail->setTitle(sheet.detailTitle);
+            }));
+    }
+}
+
+// A registration order as each of its openers opens it: after a booking, as
+// the unpaid order the service named, from the records and from a reminder.
+void addOrders(std::vector<ReachableScreen> &out)
+{
+    out.push_back(opened(QStringLiteral("PaymentViewController"), QStringLiteral("ForABooking"), [] {
+        const SubmittedRegistration submitted =
+            SubmittedRegistration::from(
+                demoData(QStringLiteral("100710"), {{QStringLiteral("schId"), demoSchedule().schId}}))
+                .value_or(SubmittedRegistration());
+        QVariantMap properties = RegistrationSubmission::orderDetailProperties(demoBookingContext(), submitted);
+        properties.insert(QStringLiteral("title"), RegistrationSubmission::orderTitle(demoBookingContext(), 1));
+        return properties;
+    }));
+    out.push_back(opened(QStringLiteral("PaymentViewController"), QStringLiteral("ForAnUnpaidOrder"), [] {
+        QVariantMap properties =
+            RegistrationSubmission::unpaidOrderProperties(demoBookingContext(), QStringLiteral("GH202612150001"));
+        properties.insert(QStringLiteral("title"), RegistrationSubmission::orderTitle(demoBookingContext(), 1));
+        return properties;
+    }));
+    out.push_back(opened(QStringLiteral("PaymentViewController"), QStringLiteral("ForARecord"), [] {
+        const SingleRegistration record = demoRecord(QStringLiteral("GH202612150001"));
+        const RegistrationRecordRow::OrderDetail detail =
+            RegistrationRecordRow::orderDetail(record, HospitalParameters(KQConfigure::parameters(record.hosId)),
+                                               HospitalParameters(KQConfigure::parameters()));
+        QVariantMap properties = detail.properties;
+        properties.insert(QStringLiteral("title"), detail.title);
+        return properties;
+    }));
+    out.push_back(opened(QStringLiteral("PaymentViewController"), QStringLiteral("ForAReminder"), [] {
+        QVariantMap properties = MessageCategoryRules::orderDetailProperties(
+            demoRecord(QStringLiteral("GH202612150001")), HospitalParameters(KQConfigure::parameters()));
+        properties.insert(QStringLiteral("title"), QStringLiteral("挂号详情"));
+        return properties;
+    }));
+    // The order's words to the doctor, to write and to read.
+    for (const int ifSubmit : {1, 0})
+        out.push_back(opened(QStringLiteral("LeaveWordViewController"),
+                             ifSubmit == 1 ? QStringLiteral("ToWrite") : QStringLiteral("ToRead"),
+                             {{QStringLiteral("orderId"), QStringLiteral("GH202612130002")},
+                              {QStringLiteral("hosId"), QStringLiteral("1001")},
+                              {QStringLiteral("ifSubmit"), ifSubmit}}));
+    // A past visit to rate, and one rated already.
+    out.push_back(opened(QStringLiteral("EvaluateViewController"), QStringLiteral("ToRate"), [] {
+        return QVariantMap{{QStringLiteral("recentRegistrationEntity"),
+                            QVariant::fromValue(demoRecord(QStringLiteral("GH202612050003")))}};
+    }));
+    out.push_back(opened(QStringLiteral("EvaluateViewController"), QStringLiteral("ToReadTheRating"), [] {
+        return QVariantMap{{QStringLiteral("recentRegistrationEntity"),
+                            QVariant::fromValue(demoRecord(QStringLiteral("GH202612010004")))}};
+    }));
+}
+
+// The departments and doctors of the registration's roads, each as its list opens it.
+void addDoctors(std::vector<ReachableScreen> &out)
+{
+    out.push_back(
+        opened(QStringLiteral("ChooseDepartmentViewController"), QStringLiteral("ForAChosenHospital"),
+               {{QStringLiteral("fromTag"), QVariant::fromValue(DepartmentChoice::FromTag::HospitalChoice)}}));
+    out.push_back(opened(QStringLiteral("ChooseDepartmentViewController"), QStringLiteral("ForAType"),
+                         {{QStringLiteral("fromTag"), QVariant::fromValue(DepartmentChoice::FromTag::Notice)},
+                          {QStringLiteral("ghRegType"), 1}}));
+    out.push_back(pushedAs<ProfessionalDoctorsViewController>(QStringLiteral("ForADepartment"),
+                                                              [](ProfessionalDoctorsViewController *doctors) {
+                                                                  chooseDemoDepartment();
+                                                                  doctors->setTitle(QStringLiteral("心血管内科"));
+                                                              }));
+    out.push_back(pushedAs<ProfessionalDoctorInfoViewController>(
+        QStringLiteral("ForAnExpert"), [](ProfessionalDoctorInfoViewController *info) {
+            chooseDemoDepartment();
+            const QList<DocInfoModel> experts =
+                ExpertDoctorList::from(
+                    demoData(QStringLiteral("100503"), {{QStringLiteral("deptId"), QStringLiteral("10011")}}))
+                    .value_or(ExpertDoctorList())
+                    .docList;
+            ASSERT_FALSE(experts.isEmpty()) << "the demo's department has no expert";
+            info->setDoctor(experts.first());
+        }));
+    // The area department's doctors, from its list and from the triage page.
+    const QList<std::pair<QString, AreaDoctorList::FromTag>> roads = {
+        {QStringLiteral("ForAnAreaDepartment"), AreaDoctorList::FromTag::AreaDepartment},
+        {QStringLiteral("FromTriage"), AreaDoctorList::FromTag::Triage}};
+    for (const auto &[as, fromTag] : roads) {
+        out.push_back(pushedAs<AreaChooseDoctorViewController>(as, [fromTag](AreaChooseDoctorViewController *doctors) {
+            chooseDemoAreaDepartment();
+            if (fromTag == AreaDoctorList::FromTag::Triage)
+                doctors->setFromTag(fromTag);
+        }));
+        out.push_back(pushedAs<SearchDocViewController>(as, [fromTag](SearchDocViewController *search) {
+            chooseDemoAreaDepartment();
+            search->setFromTag(fromTag);
+        }));
+        out.push_back(
+            pushedAs<ProfessionalDoctorInfoViewController>(as, [fromTag](ProfessionalDoctorInfoViewController *info) {
+                chooseDemoAreaDepartment();
+                const DoctorModel doctor = demoAreaDoctor();
+                ChosenHospital::choose(doctor.hosId, doctor.hosName);
+                const AreaDoctorFinding::DoctorInfoScreen values = AreaDoctorFinding::doctorInfoScreen(doctor, fromTag);
+                info->setDoctor(values.doctor);
+                info->setFromAreaDocIntro(values.fromAreaDocIntro);
+            }));
+    }
+}
+
+// The reports of the health tab's counts and of the report form, a report of
+// each kind, and the checkup's package, order and report.
+void addReports(std::vector<ReachableScreen> &out)
+{
+    // The health tab's 检验 and 检查 open the list on their kind with the default card.
+    for (const int selectedIndex : {1, 0})
+        out.push_back(opened(QStringLiteral("MyReportsViewController"),
+                             selectedIndex == 1 ? QStringLiteral("ForLabReports") : QStringLiteral("ForExamReports"),
+                             {{QStringLiteral("cardNo"), QStringLiteral("000123456789")},
+                              {QStringLiteral("selectedIndex"), selectedIndex}}));
+    // The report form, as the demo hospital's asks: the name and the report number.
+    out.push_back(opened(QStringLiteral("MyReportsViewController"), QStringLiteral("ForALookup"),
+                         {{QStringLiteral("selectedIndex"), 0},
+                          {QStringLiteral("cardNo"), QString()},
+                          {QStringLiteral("barCode"), QStringLiteral("JY2026121101")},
+                          {QStringLiteral("patName"), QStringLiteral("张三")},
+                          {QStringLiteral("startDateStr"), QString()},
+                          {QStringLiteral("endDateStr"), QString()}},
+                         QStringLiteral("我的报告")));
+    out.push_back(
+        pushedAs<TestReportsViewController>(QStringLiteral("ForALabReport"), [](TestReportsViewController *detail) {
+            const ReportListRow report = demoReport(QStringLiteral("101003"));
+            detail->setInfoDic(report);
+            detail->setRepId(report.repId);
+            detail->setBarCode(QString(QLatin1String("")));
+            detail->setCardNo(QStringLiteral("000123456789"));
+        }));
+    out.push_back(pushedAs<InspectionReportsViewController>(
+        QStringLiteral("ForAnExamReport"), [](InspectionReportsViewController *detail) {
+            detail->setModel(demoReport(QStringLiteral("101001")).report);
+            detail->setBarCode(QString(QLatin1String("")));
+            detail->setCardNo(QStringLiteral("000123456789"));
+        }));
+    out.push_back(pushedAs<PhysicalExaminationDetailViewController>(
+        QStringLiteral("ForAPackage"),
+        [](PhysicalExaminationDetailViewController *detail) { detail->setPackageCode(QStringLiteral("P001")); }));
+    out.push_back(pushedAs<PhysicalExaminationOrdersDetailViewController>(
+        QStringLiteral("ForAnOrder"), [](PhysicalExaminationOrdersDetailViewController *order) {
+            const QList<CheckupOrder> orders =
+                CheckupOrderList::from(demoData(QStringLiteral("102407"),
+                                                {{QStringLiteral("cardId"), QStringLiteral("110101199003071234")}}))
+                    .value_or(CheckupOrderList())
+                    .orderList;
+            ASSERT_FALSE(orders.isEmpty()) << "the demo has no checkup order";
+            order->setPlatCheckupId(orders.first().platCheckupId);
+        }));
+    out.push_back(pushedAs<PhysicalExaminationReportDetailViewController>(
+        QStringLiteral("ForAReport"), [](PhysicalExaminationReportDetailViewController *report) {
+            const QList<CheckupReportEntry> reports =
+                CheckupReportList::from(demoData(QStringLiteral("102501"),
+                                                 {{QStringLiteral("cardId"), QStringLiteral("110101199003071234")}}))
+                    .value_or(CheckupReportList())
+                    .reportList;
+            ASSERT_FALSE(reports.isEmpty()) << "the demo has no checkup report";
+            report->setReportIdStr(reports.first().reportId);
         }));
 }
 
@@ -348,6 +801,22 @@ void addHospitalAndMessages(std::vector<ReachableScreen> &out)
                 detail->setData(
                     MedicationReminderRules::fromReminderEntry(reminders.first(), ChosenHospital::hosName()));
         }));
+    // A news item of the hospital's first kind.
+    out.push_back(pushedAs<BulletinDetailViewController>(QStringLiteral("ForANewsItem"),
+                                                         [](BulletinDetailViewController *detail) {
+                                                             detail->setBulletinId(1001);
+                                                             detail->setType(21);
+                                                         }));
+    // The two questionnaires of the follow-up menu.
+    const QList<std::pair<QString, QString>> surveys = {{QStringLiteral("1"), QStringLiteral("门诊满意度调查")},
+                                                        {QStringLiteral("2"), QStringLiteral("住院满意度调查")}};
+    for (const auto &[displayType, title] : surveys)
+        out.push_back(pushedAs<FollowCenterDetailViewController>(
+            displayType == u"1" ? QStringLiteral("ForOutpatients") : QStringLiteral("ForInpatients"),
+            [displayType, title](FollowCenterDetailViewController *survey) {
+                survey->setDisplayType(displayType);
+                survey->setTitle(title);
+            }));
     // A feedback reply of the message store, as the demo's push gave it.
     StoredMessage reply;
     reply.read = QStringLiteral("1");
@@ -367,10 +836,15 @@ std::vector<ReachableScreen> ReachableScreen::all()
     // Screens their openers give what to show: only as they are opened.
     std::vector<ReachableScreen> asOpened;
     addHistories(asOpened);
+    addHealthRecords(asOpened);
     addAccountForms(asOpened);
     addPayDesks(asOpened);
     addRegistrationAndReports(asOpened);
     addHospitalAndMessages(asOpened);
+    addCharges(asOpened);
+    addOrders(asOpened);
+    addDoctors(asOpened);
+    addReports(asOpened);
     QSet<QString> neverBare;
     for (const ReachableScreen &screen : asOpened)
         neverBare << screen.className();
@@ -385,15 +859,7 @@ std::vector<ReachableScreen> ReachableScreen::all()
     out.push_back(pushed<RegionHomeViewController>());
     out.push_back(pushed<MeBarViewController>());
     out.push_back(pushed<MyHealthViewController>());
-    out.push_back(pushed<SingleHistoryViewController>());
-    out.push_back(pushed<TreatmentDetailViewController>());
-    out.push_back(pushed<PrescribeDetailViewController>());
     out.push_back(pushed<MyMessageViewController>());
-    out.push_back(pushed<CertificateViewController>());
-    out.push_back(pushed<InfoViewController>());
-    out.push_back(pushed<ChooseRegistrationNumViewController>());
-    out.push_back(pushed<ChooseRegistrationTimeViewController>());
-    out.push_back(pushed<PhysicalExaminationChooseDateViewController>());
     out.insert(out.end(), asOpened.begin(), asOpened.end());
     return out;
 }

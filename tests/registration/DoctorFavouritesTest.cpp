@@ -313,6 +313,11 @@ TEST(DoctorFavouritesTest, WhetherTheDoctorIsAFavouriteIsTheSignedInPersonsOwn)
          [](ViewController *screen) {
              return qobject_cast<ProfessionalDoctorInfoViewController *>(screen)->collectAction();
          }},
+        {"the doctor information screen of the area road, without the registration bar",
+         [](ScreenHarness &h) { return openInfoScreen(h, 1); },
+         [](ViewController *screen) {
+             return qobject_cast<ProfessionalDoctorInfoViewController *>(screen)->collectAction();
+         }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
