@@ -27,9 +27,13 @@
 #include "hospitals/BulletinDetailViewController.h"
 #include "hospitals/FloorPlanResources.h"
 #include "hospitals/HomeViewController.h"
+#include "hospitals/HospitalGuideViewController.h"
 #include "hospitals/MeBarViewController.h"
 #include "hospitals/PharmacyServiceViewController.h"
 #include "hospitals/RegionHomeViewController.h"
+#include "hospitals/TileOpener.h"
+#include "hospitals/models/FunctionTileTable.h"
+#include "hospitals/models/HospitalChoice.h"
 #include "hospitals/models/HospitalFunction.h"
 #include "messages/FollowCenterDetailViewController.h"
 #include "messages/MedicationReminderDetailViewController.h"
@@ -41,12 +45,14 @@
 #include "models/HospitalParameters.h"
 #include "payments/ChinaBankWebViewController.h"
 #include "payments/HospitalizationExpensesDetailViewController.h"
+#include "payments/HospitalizationExpensesViewController.h"
 #include "payments/HospitalizationRemindersViewController.h"
 #include "payments/InterDiagnosisPaymentDetailViewController.h"
 #include "payments/InterDiagnosisPaymentListViewController.h"
 #include "payments/PayDiagnosisViewController.h"
 #include "payments/QRcodeViewController.h"
 #include "payments/SettleDetailViewController.h"
+#include "payments/SettlementListViewController.h"
 #include "payments/models/ChargeList.h"
 #include "payments/models/ExpenseSheetPage.h"
 #include "payments/models/InpatientSheets.h"
@@ -63,14 +69,18 @@
 #include "registration/InfoViewController.h"
 #include "registration/ProfessionalDoctorInfoViewController.h"
 #include "registration/ProfessionalDoctorsViewController.h"
+#include "registration/RegistrationNoteViewController.h"
 #include "registration/SearchDocViewController.h"
 #include "registration/models/AreaDoctorFinding.h"
 #include "registration/models/AreaDoctorList.h"
 #include "registration/models/AreaDoctorPage.h"
 #include "registration/models/ConsulationRegistModel.h"
 #include "registration/models/DepartmentChoice.h"
+#include "registration/models/DoctorInfoRules.h"
 #include "registration/models/ExpertDoctorList.h"
+#include "registration/models/FavouriteDoctorList.h"
 #include "registration/models/RegistrationModel.h"
+#include "registration/models/RegistrationNote.h"
 #include "registration/models/RegistrationRecordRow.h"
 #include "registration/models/RegistrationSubmission.h"
 #include "registration/models/SchJsonModel.h"
@@ -139,6 +149,34 @@ QJsonValue demoData(const QString &funcode, const QJsonObject &args = {})
     EXPECT_EQ(DemoService::fixtures().answer(funcode, args, Clock::nowMSecs(), &answer), FixtureStore::Lookup::Found)
         << funcode.toStdString();
     return answer.value(QStringLiteral("data"));
+}
+
+// A tile of the region's home, as the tile table opens it for the person
+// and the chosen hospital, whose parameters those given change.
+ReachableScreen regionTile(const QString &className, const QString &as, const QString &code,
+                           const QHash<QString, QString> &parameters = {})
+{
+    return {className + u'_' + as, [className, code, parameters] {
+                const QList<SingleHospitalFunc> tiles =
+                    HospitalFunction::from(
+                        demoData(QStringLiteral("300106"),
+                                 {{QStringLiteral("hosId"), QString()}, {QStringLiteral("mode"), QStringLiteral("1")}}))
+                        .list;
+                const auto tile = std::find_if(tiles.cbegin(), tiles.cend(),
+                                               [code](const SingleHospitalFunc &t) { return t.functionCode == code; });
+                if (tile == tiles.cend()) {
+                    ADD_FAILURE() << "the region's home has no tile " << code.toStdString();
+                    return static_cast<ViewController *>(nullptr);
+                }
+                FunctionTileTable::Tap tap = TileOpener::currentTap();
+                for (auto it = parameters.cbegin(); it != parameters.cend(); ++it)
+                    tap.parameters.insert(it.key(), it.value());
+                const FunctionTileTable::Action action =
+                    FunctionTileTable(FunctionTileTable::Screen::RegionHome, tap.parameters)
+                        .dispatch(*tile, tap, TileOpener::screenExists);
+                EXPECT_EQ(action.className, className) << "the tile " << code.toStdString() << " opens another screen";
+                return TileOpener::create(action);
+            }};
 }
 
 HealthOverview demoOverview()
@@ -828,6 +866,86 @@ void addHospitalAndMessages(std::vector<ReachableScreen> &out)
                          {{QStringLiteral("contentDic"), QVariant::fromValue(reply)}}));
 }
 
+// Screens one of whose openers gives them nothing, so they are on the list
+// bare as well, as their other openers open them.
+void addOtherWays(std::vector<ReachableScreen> &out)
+{
+    // The region's hospital choice before the guide and the follow-up centre,
+    // and as the report form and the payment screens present it.
+    out.push_back(regionTile(QStringLiteral("ChooseHospitalViewController"), QStringLiteral("ForTheGuide"),
+                             QStringLiteral("IOSXT003")));
+    out.push_back(regionTile(QStringLiteral("ChooseHospitalViewController"), QStringLiteral("ForTheFollowUp"),
+                             QStringLiteral("IOSXT015")));
+    out.push_back(opened(QStringLiteral("ChooseHospitalViewController"), QStringLiteral("ForAReportLookup"),
+                         {{QStringLiteral("fromTag"), QVariant::fromValue(HospitalChoice::FromTag::ReportLookup)}}));
+    out.push_back(
+        opened(QStringLiteral("ChooseHospitalViewController"), QStringLiteral("ForAPayment"),
+               {{QStringLiteral("fromTag"), QVariant::fromValue(HospitalChoice::FromTag::OutpatientPayment)}}));
+    // Where the choice goes on to, titled with the hospital chosen.
+    out.push_back(pushedAs<HospitalGuideViewController>(QStringLiteral("FromTheHospitalChoice"),
+                                                        [](HospitalGuideViewController *guide) {
+                                                            guide->setIsfromAreaHosGuidance(1);
+                                                            guide->setTitle(ChosenHospital::hosName());
+                                                        }));
+    out.push_back({QStringLiteral("FollowCenterViewController_FromTheHospitalChoice"), [] {
+                       ViewController *follow =
+                           ScreenRegistry::shared().create(QStringLiteral("FollowCenterViewController"));
+                       if (follow)
+                           follow->setTitle(ChosenHospital::hosName());
+                       return follow;
+                   }});
+    // The region's news tile, and the health news of every hospital.
+    out.push_back(regionTile(QStringLiteral("HospitalNewsViewController"), QStringLiteral("ForTheHospitalsNews"),
+                             QStringLiteral("IOSXT004")));
+    out.push_back(regionTile(QStringLiteral("HospitalNewsViewController"), QStringLiteral("ForHealthNews"),
+                             QStringLiteral("IOSXT025")));
+    // The region's payment query where its hospitals settle charges by visit.
+    out.push_back(regionTile(QStringLiteral("DiagnosisSettlementViewController"), QStringLiteral("ForTheRegion"),
+                             QStringLiteral("IOSXT005"), {{QStringLiteral("CLINIC_MODE"), QStringLiteral("2")}}));
+    out.push_back(
+        pushedAs<SettlementListViewController>(QStringLiteral("AfterTheQuery"), [](SettlementListViewController *list) {
+            list->setPayStateStr(QStringLiteral("1"));
+        }));
+    out.push_back(pushedAs<HospitalizationExpensesViewController>(
+        QStringLiteral("ForAnInpatientNumber"),
+        [](HospitalizationExpensesViewController *list) { list->setCardNumber(QStringLiteral("ZY20261201")); }));
+    // The registration notice after a department is chosen, and for one
+    // doctor: an expert's and a favourite's booking buttons.
+    out.push_back(pushedAs<RegistrationNoteViewController>(QStringLiteral("ForADepartment"),
+                                                           [](RegistrationNoteViewController *note) {
+                                                               chooseDemoDepartment();
+                                                               note->setFromSingleHosOrArea(1);
+                                                           }));
+    out.push_back(pushedAs<RegistrationNoteViewController>(
+        QStringLiteral("ForAnExpert"), [](RegistrationNoteViewController *note) {
+            chooseDemoDepartment();
+            const QList<DocInfoModel> experts =
+                ExpertDoctorList::from(
+                    demoData(QStringLiteral("100503"), {{QStringLiteral("deptId"), QStringLiteral("10011")}}))
+                    .value_or(ExpertDoctorList())
+                    .docList;
+            ASSERT_FALSE(experts.isEmpty()) << "the demo's department has no expert";
+            note->setDocId(experts.first().docId);
+            note->setDocName(experts.first().docName);
+            note->setDeptId(experts.first().deptId);
+            note->setFromTag(RegistrationNote::FromTag::FavouriteDoctor);
+        }));
+    out.push_back(pushedAs<RegistrationNoteViewController>(
+        QStringLiteral("ForAFavourite"), [](RegistrationNoteViewController *note) {
+            const QList<FavouriteDoctor> favourites =
+                FavouriteDoctorList::from(
+                    demoData(QStringLiteral("100602"), DoctorInfoRules::listArgs(QStringLiteral("880001"))))
+                    .value_or(FavouriteDoctorList())
+                    .doctorList;
+            ASSERT_FALSE(favourites.isEmpty()) << "the demo has no favourite doctor";
+            ChosenHospital::choose(favourites.first().hosId, favourites.first().hosName);
+            ChosenHospital::clearDepartment();
+            note->setDocId(favourites.first().docId);
+            note->setDeptId(favourites.first().deptId);
+            note->setFromTag(RegistrationNote::FromTag::FavouriteDoctor);
+        }));
+}
+
 } // namespace
 
 std::vector<ReachableScreen> ReachableScreen::all()
@@ -848,6 +966,9 @@ std::vector<ReachableScreen> ReachableScreen::all()
     QSet<QString> neverBare;
     for (const ReachableScreen &screen : asOpened)
         neverBare << screen.className();
+    // Screens also opened bare, as their other openers open them.
+    std::vector<ReachableScreen> alsoOpened;
+    addOtherWays(alsoOpened);
 
     QStringList names = ScreenRegistry::shared().classNames();
     names.sort();
@@ -861,5 +982,6 @@ std::vector<ReachableScreen> ReachableScreen::all()
     out.push_back(pushed<MyHealthViewController>());
     out.push_back(pushed<MyMessageViewController>());
     out.insert(out.end(), asOpened.begin(), asOpened.end());
+    out.insert(out.end(), alsoOpened.begin(), alsoOpened.end());
     return out;
 }

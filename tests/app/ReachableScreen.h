@@ -10,8 +10,8 @@ class ViewController;
 // A screen a person can reach: every screen opened by name, and those their
 // own subsystem pushes, each as its openers open it: a screen an opener gives
 // what to show (an order, a doctor, an address) is on the list once per way
-// it is opened, as "Class_How", and never bare. The tests that go through
-// every screen take them here.
+// it is opened, as "Class_How", and bare only where an opener gives it
+// nothing. The tests that go through every screen take them here.
 struct ReachableScreen
 {
     QString name;

@@ -108,6 +108,8 @@ const QHash<QString, QString> kAsksNothingUntilTapped = {
      QStringLiteral("a reply of the message store: asks nothing")},
     {QStringLiteral("FollowCenterViewController"),
      QStringLiteral("a menu of the two questionnaires: asks only when a row is tapped")},
+    {QStringLiteral("FollowCenterViewController_FromTheHospitalChoice"),
+     QStringLiteral("a menu of the two questionnaires: asks only when a row is tapped")},
     {QStringLiteral("MedicationReminderDetailViewController_ForAReminder"),
      QStringLiteral("a stored reminder, whose times stay on the device: asks nothing")},
     {QStringLiteral("MedicationReminderNoticeViewController_ForTheNotice"),
