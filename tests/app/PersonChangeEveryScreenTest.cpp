@@ -8,7 +8,7 @@
 #include "app/DemoService.h"
 #include "app/EveryScreenFixture.h"
 #include "app/ReachableScreen.h"
-#include "app/TableTexts.h"
+#include "app/WidgetTexts.h"
 #include "common/BaseViewController.h"
 #include "core/SignOut.h"
 #include "platform/foundation/AppConfig.h"
@@ -23,7 +23,6 @@
 #include "support/FakeWebPage.h"
 #include "support/ScreenHarness.h"
 
-#include <QAbstractButton>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
@@ -99,20 +98,8 @@ QStringList textsInSight(const QWidget *window)
 {
     QStringList out;
     for (QWidget *widget : window->findChildren<QWidget *>()) {
-        if (!inSight(widget))
-            continue;
-        if (auto *label = qobject_cast<QLabel *>(widget))
-            out << label->text();
-        else if (auto *button = qobject_cast<QAbstractButton *>(widget))
-            out << button->text();
-        else if (auto *field = qobject_cast<QLineEdit *>(widget))
-            out << field->text();
-        else if (auto *edit = qobject_cast<QTextEdit *>(widget))
-            out << edit->toPlainText();
-        else if (auto *plain = qobject_cast<QPlainTextEdit *>(widget))
-            out << plain->toPlainText();
-        else if (auto *table = qobject_cast<TableView *>(widget))
-            out << TableTexts::of(table);
+        if (inSight(widget))
+            out << WidgetTexts::of(widget);
     }
     for (AlertView *alert : AlertView::visibleAlerts())
         out << alert->title() + u'|' + alert->message();

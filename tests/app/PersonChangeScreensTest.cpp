@@ -5,10 +5,10 @@
 // after the change. A screen whose query was A's own (a visit, a typed
 // number, a lookup) forgets it and asks nothing more.
 #include "accounts/AccountSetViewController.h"
-#include "app/TableTexts.h"
 #include "accounts/ChooseCardViewController.h"
 #include "accounts/MyAccountViewController.h"
 #include "accounts/RelatedPatientViewController.h"
+#include "app/WidgetTexts.h"
 #include "core/SignOut.h"
 #include "health/HealthHistoryViewController.h"
 #include "health/MyHealthViewController.h"
@@ -27,7 +27,6 @@
 #include "platform/foundation/NotificationHub.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/SectionedListModel.h"
-#include "platform/ui/TableView.h"
 #include "registration/ConsultationRegistViewController.h"
 #include "registration/InfoViewController.h"
 #include "registration/MyDoctorViewController.h"
@@ -41,10 +40,8 @@
 #include "support/FakeWebPage.h"
 #include "support/ScreenHarness.h"
 
-#include <QAbstractButton>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTimeZone>
 #include <gtest/gtest.h>
@@ -159,21 +156,13 @@ void switchTo(ScreenHarness &h, const Person &person)
 }
 
 // Every text the screen holds in sight, were it shown: labels, buttons,
-// fields and the rows of its tables under every role.
+// fields, editors and the rows of its tables under every role.
 QStringList screenTexts(ViewController *screen)
 {
     QStringList out;
     for (QWidget *widget : screen->findChildren<QWidget *>()) {
-        if (!widget->isVisibleTo(screen))
-            continue;
-        if (auto *label = qobject_cast<QLabel *>(widget))
-            out << label->text();
-        else if (auto *button = qobject_cast<QAbstractButton *>(widget))
-            out << button->text();
-        else if (auto *field = qobject_cast<QLineEdit *>(widget))
-            out << field->text();
-        else if (auto *table = qobject_cast<TableView *>(widget))
-            out << TableTexts::of(table);
+        if (widget->isVisibleTo(screen))
+            out << WidgetTexts::of(widget);
     }
     return out;
 }

@@ -192,6 +192,21 @@ void chooseDemoDepartment()
     ChosenHospital::chooseDepartment(QStringLiteral("10011"), QStringLiteral("心血管内科"));
 }
 
+// The first expert of the demo's department, as its doctor list hands it on.
+DocInfoModel demoExpert()
+{
+    const QList<DocInfoModel> experts =
+        ExpertDoctorList::from(
+            demoData(QStringLiteral("100503"), {{QStringLiteral("deptId"), QStringLiteral("10011")}}))
+            .value_or(ExpertDoctorList())
+            .docList;
+    if (experts.isEmpty()) {
+        ADD_FAILURE() << "the demo's department has no expert";
+        return {};
+    }
+    return experts.first();
+}
+
 // The newest visit of the demo's timeline: the health tab's first row.
 TimelineVisit demoVisit()
 {
@@ -701,13 +716,7 @@ void addDoctors(std::vector<ReachableScreen> &out)
     out.push_back(pushedAs<ProfessionalDoctorInfoViewController>(
         QStringLiteral("ForAnExpert"), [](ProfessionalDoctorInfoViewController *info) {
             chooseDemoDepartment();
-            const QList<DocInfoModel> experts =
-                ExpertDoctorList::from(
-                    demoData(QStringLiteral("100503"), {{QStringLiteral("deptId"), QStringLiteral("10011")}}))
-                    .value_or(ExpertDoctorList())
-                    .docList;
-            ASSERT_FALSE(experts.isEmpty()) << "the demo's department has no expert";
-            info->setDoctor(experts.first());
+            info->setDoctor(demoExpert());
         }));
     // The area department's doctors, from its list and from the triage page.
     const QList<std::pair<QString, AreaDoctorList::FromTag>> roads = {
@@ -919,15 +928,10 @@ void addOtherWays(std::vector<ReachableScreen> &out)
     out.push_back(pushedAs<RegistrationNoteViewController>(
         QStringLiteral("ForAnExpert"), [](RegistrationNoteViewController *note) {
             chooseDemoDepartment();
-            const QList<DocInfoModel> experts =
-                ExpertDoctorList::from(
-                    demoData(QStringLiteral("100503"), {{QStringLiteral("deptId"), QStringLiteral("10011")}}))
-                    .value_or(ExpertDoctorList())
-                    .docList;
-            ASSERT_FALSE(experts.isEmpty()) << "the demo's department has no expert";
-            note->setDocId(experts.first().docId);
-            note->setDocName(experts.first().docName);
-            note->setDeptId(experts.first().deptId);
+            const DocInfoModel expert = demoExpert();
+            note->setDocId(expert.docId);
+            note->setDocName(expert.docName);
+            note->setDeptId(expert.deptId);
             note->setFromTag(RegistrationNote::FromTag::FavouriteDoctor);
         }));
     out.push_back(pushedAs<RegistrationNoteViewController>(

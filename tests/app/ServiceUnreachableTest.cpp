@@ -608,36 +608,19 @@ std::string caseName(const ::testing::TestParamInfo<UnreachableCase> &info)
            + EveryScreenFixture<UnreachableCase>::buildName(std::get<1>(info.param));
 }
 
+// Every reachable screen in both builds, the service failing so.
+auto everyScreenIn(Failure failure)
+{
+    return ::testing::Combine(::testing::ValuesIn(ReachableScreen::all()),
+                              ::testing::Values(Build::Region, Build::SingleHospital), ::testing::Values(failure));
+}
+
 // One suite per failure, so each runs in a process of its own.
-INSTANTIATE_TEST_SUITE_P(Refused, ServiceUnreachableTest,
-                         ::testing::Combine(::testing::ValuesIn(ReachableScreen::all()),
-                                            ::testing::Values(Build::Region, Build::SingleHospital),
-                                            ::testing::Values(Failure::Refused)),
-                         caseName);
-INSTANTIATE_TEST_SUITE_P(TimedOut, ServiceUnreachableTest,
-                         ::testing::Combine(::testing::ValuesIn(ReachableScreen::all()),
-                                            ::testing::Values(Build::Region, Build::SingleHospital),
-                                            ::testing::Values(Failure::TimedOut)),
-                         caseName);
-INSTANTIATE_TEST_SUITE_P(Unreadable, ServiceUnreachableTest,
-                         ::testing::Combine(::testing::ValuesIn(ReachableScreen::all()),
-                                            ::testing::Values(Build::Region, Build::SingleHospital),
-                                            ::testing::Values(Failure::Unreadable)),
-                         caseName);
-INSTANTIATE_TEST_SUITE_P(TokenRefused, ServiceUnreachableTest,
-                         ::testing::Combine(::testing::ValuesIn(ReachableScreen::all()),
-                                            ::testing::Values(Build::Region, Build::SingleHospital),
-                                            ::testing::Values(Failure::TokenRefused)),
-                         caseName);
-INSTANTIATE_TEST_SUITE_P(Refused, SegmentSwitchTest,
-                         ::testing::Combine(::testing::ValuesIn(ReachableScreen::all()),
-                                            ::testing::Values(Build::Region, Build::SingleHospital),
-                                            ::testing::Values(Failure::Refused)),
-                         caseName);
-INSTANTIATE_TEST_SUITE_P(BadGateway, ServiceUnreachableTest,
-                         ::testing::Combine(::testing::ValuesIn(ReachableScreen::all()),
-                                            ::testing::Values(Build::Region, Build::SingleHospital),
-                                            ::testing::Values(Failure::BadGateway)),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(Refused, ServiceUnreachableTest, everyScreenIn(Failure::Refused), caseName);
+INSTANTIATE_TEST_SUITE_P(TimedOut, ServiceUnreachableTest, everyScreenIn(Failure::TimedOut), caseName);
+INSTANTIATE_TEST_SUITE_P(Unreadable, ServiceUnreachableTest, everyScreenIn(Failure::Unreadable), caseName);
+INSTANTIATE_TEST_SUITE_P(TokenRefused, ServiceUnreachableTest, everyScreenIn(Failure::TokenRefused), caseName);
+INSTANTIATE_TEST_SUITE_P(Refused, SegmentSwitchTest, everyScreenIn(Failure::Refused), caseName);
+INSTANTIATE_TEST_SUITE_P(BadGateway, ServiceUnreachableTest, everyScreenIn(Failure::BadGateway), caseName);
 
 } // namespace
