@@ -6,8 +6,8 @@
 #include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/NotificationHub.h"
 #include "platform/ui/AlertView.h"
-#include "platform/ui/BarButtonItem.h"
 #include "platform/ui/AutoHide.h"
+#include "platform/ui/BarButtonItem.h"
 #include "platform/ui/KeyboardManager.h"
 #include "platform/ui/LoadFailedView.h"
 #include "platform/ui/NavigationController.h"
@@ -167,8 +167,9 @@ void BaseViewController::drawLoadState()
     }
     // One alert says it for every load of the form that got none.
     if (!m_noAnswerAlert)
-        m_noAnswerAlert = confirm(state.failureText.isEmpty() ? QStringLiteral("无法连接到服务器") : state.failureText,
-                                  QStringLiteral("确定"), QStringLiteral("重新加载"), [this] { runReload(); });
+        m_noAnswerAlert =
+            confirm(state.failureText.isEmpty() ? RequestScope::transportFailureText() : state.failureText,
+                    QStringLiteral("确定"), QStringLiteral("重新加载"), [this] { runReload(); });
 }
 
 void BaseViewController::showLoadFailed(const QString &text)

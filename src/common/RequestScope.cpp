@@ -2,10 +2,10 @@
 
 #include "common/BaseViewController.h"
 #include "common/ListPaging.h"
-#include "platform/ui/LoadPart.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/LaunchGate.h"
 #include "platform/ui/AlertView.h"
+#include "platform/ui/LoadPart.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/web/WebView.h"
 #include "service/HandlerBusiness.h"
