@@ -76,10 +76,11 @@ void AccountSetViewController::loadUserInfo()
         .call<UserInfo>(QStringLiteral("100203"), {{QStringLiteral("psnId"), Session::psnId()}},
                         RequestScope::Errors::Alert)
         .busy()
-        .keepsScreen([this] {
-            m_showsStored = true;
-            reloadRows();
-        })
+        .keepsScreen(QStringLiteral("the stored person"),
+                     [this] {
+                         m_showsStored = true;
+                         reloadRows();
+                     })
         .success([this](const UserInfo &info) {
             m_userModel = info;
             m_userLoaded = true;

@@ -288,7 +288,6 @@ void NewLoginViewController::loginSucceeded(const QString &psnId, const QString 
         return;
     }
     Session::setPsnId(psnId);
-    NotificationHub::shared().post(NotificationName::SignedInPersonChanged);
     loadUserInfo(psnId);
 }
 

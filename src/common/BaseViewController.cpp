@@ -1,6 +1,7 @@
 #include "common/BaseViewController.h"
 
 #include "common/AppUtils.h"
+#include "common/ListPaging.h"
 #include "common/RequestScope.h"
 #include "core/Session.h"
 #include "platform/foundation/BundleInfo.h"
@@ -19,10 +20,32 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QTimer>
+
+namespace {
+
+quint64 &personChanges()
+{
+    static quint64 changes = 0;
+    return changes;
+}
+
+// Counted before any screen hears of the change.
+void countPersonChanges()
+{
+    static bool counting = false;
+    if (std::exchange(counting, true))
+        return;
+    NotificationHub::shared().observe(NotificationName::SignedInPersonChanged, &NotificationHub::shared(),
+                                      [](const QVariant &) { ++personChanges(); });
+}
+
+} // namespace
 
 BaseViewController::BaseViewController(PersonData personData, QWidget *parent)
     : ViewController(parent), m_personData(personData)
 {
+    countPersonChanges();
     if (personData == PersonData::Record)
         m_personChanged = [this] {
             forgetShownContent();
@@ -38,6 +61,12 @@ BaseViewController::~BaseViewController()
     // The alert said what this screen did not get; it goes with the screen.
     if (m_noAnswerAlert)
         m_noAnswerAlert->withdraw();
+}
+
+quint64 BaseViewController::personGeneration()
+{
+    countPersonChanges();
+    return personChanges();
 }
 
 RequestScope &BaseViewController::api()
@@ -152,10 +181,17 @@ void BaseViewController::alertThenClose(const QString &message)
     });
 }
 
+bool BaseViewController::drawsAsFailure(const LoadState &state) const
+{
+    // A refusal nobody said is said as a failure is, in its own words.
+    return state.phase == LoadState::Phase::Unanswered
+           || (state.phase == LoadState::Phase::Refused && !state.refusalSaid);
+}
+
 void BaseViewController::drawLoadState()
 {
     const LoadState &state = loadState();
-    if (state.phase != LoadState::Phase::Unanswered) {
+    if (!drawsAsFailure(state)) {
         hideLoadFailed();
         if (m_noAnswerAlert)
             m_noAnswerAlert->withdraw();
@@ -248,8 +284,13 @@ void BaseViewController::personChanged()
         return;
     api().cancelAll();
     // A "重新加载" after the change must not send the previous person's calls,
-    // and no part keeps what it showed of them.
-    api().forgetUnanswered();
+    // and no part or list keeps what it showed of them.
+    api().book().forgetPerson();
+    for (ListPaging *list : findChildren<ListPaging *>()) {
+        if (list->wasAsked() && !m_listsToAskAgain.contains(list))
+            m_listsToAskAgain << list;
+        list->forget();
+    }
     for (const QPointer<AlertView> &alert : std::exchange(m_alerts, {}))
         if (alert)
             alert->withdraw();
@@ -260,9 +301,29 @@ void BaseViewController::personChanged()
         m_personChangePending = true;
         return;
     }
+    runPersonStep(false);
+}
+
+void BaseViewController::runPersonStep(bool appearing)
+{
     // Run from a copy: the screen may set another.
     if (const std::function<void()> run = m_personChanged)
         run();
+    const auto askAgain = [this] {
+        // Nobody signed in is asked nothing for: the lists wait for the next person.
+        if (!Session::isSignedIn())
+            return;
+        // A list the screen asked itself is asked once.
+        const QList<QPointer<ListPaging>> lists = std::exchange(m_listsToAskAgain, {});
+        for (const QPointer<ListPaging> &list : lists)
+            if (list && !list->wasAsked())
+                list->reload();
+    };
+    // Appearing, after the screen's own viewWillAppear, which may ask itself.
+    if (appearing)
+        QTimer::singleShot(0, this, askAgain);
+    else
+        askAgain();
 }
 
 bool BaseViewController::leaveStack()
@@ -319,8 +380,6 @@ void BaseViewController::forgetShownContent()
 void BaseViewController::viewWillAppear(bool animated)
 {
     ViewController::viewWillAppear(animated);
-    if (!std::exchange(m_personChangePending, false))
-        return;
-    if (const std::function<void()> run = m_personChanged)
-        run();
+    if (std::exchange(m_personChangePending, false))
+        runPersonStep(true);
 }

@@ -11,6 +11,7 @@
 #include <memory>
 
 class AlertView;
+class ListPaging;
 class LoadFailedView;
 class RequestScope;
 
@@ -42,6 +43,10 @@ public:
     ~BaseViewController() override;
 
     PersonData personData() const { return m_personData; }
+    // How often the signed-in person changed in this run: work that ends
+    // late (a save on another thread) compares it with the count when it
+    // began, and does nothing of the person's when they differ.
+    static quint64 personGeneration();
 
     // The service calls this screen owns; they end with it.
     RequestScope &api();
@@ -80,6 +85,8 @@ public:
     bool showsContent() const override { return false; }
     void clearContent() override { }
     QWidget *partWidget() override { return this; }
+    // No usable answer, and a refusal nobody said.
+    bool drawsAsFailure(const LoadState &state) const override;
 
     // Pushes a screen made here onto this screen's stack, which then owns it;
     // without a stack the screen is deleted. The pushed screen or nullptr.
@@ -114,14 +121,17 @@ public:
 
     // The step of a screen whose PersonData is Lists (or the root of a stack
     // that shows a record), said in viewDidLoad. When someone signs in or out
-    // the calls in flight (the previous person's) end at once, the loads that
-    // got no answer are forgotten and the parts emptied, so no failure view
-    // stays and no "重新加载" sends them; changed runs while the screen is
-    // shown: at once, or as it next starts to appear (before the screen's own
-    // viewWillAppear), so a screen left in a stack neither asks before the
-    // new person's profile is stored nor offers a sign-in from behind another
-    // screen. There the screen forgets what else it showed of the person and
-    // loads again, or shows its signed-out state.
+    // the calls in flight (the previous person's) end at once, the book of
+    // loads forgets them, every part is emptied and every list (ListPaging)
+    // forgets its pages, so no failure view stays and no "重新加载" sends
+    // them; changed runs while the screen is shown: at once, or as it next
+    // starts to appear (before the screen's own viewWillAppear), so a screen
+    // left in a stack neither asks before the new person's profile is stored
+    // nor offers a sign-in from behind another screen. There the screen
+    // forgets what else it showed of the person and loads again, or shows
+    // its signed-out state. Then, with someone signed in, every list asked
+    // before the change and not asked by the step is asked again, as the
+    // screen now shows it (its selected segment, filter or term).
     void whenPersonChanges(std::function<void()> changed);
     // The same for a screen that loads each time it appears: forget runs as
     // changed does; ask, to load for the new person, only when the change
@@ -143,11 +153,14 @@ private:
     void forgetTypedText();
 
     void personChanged();
+    void runPersonStep(bool appearing);
     void keepAlert(AlertView *alert);
 
     PersonData m_personData;
     std::function<void()> m_personChanged;
     bool m_personChangePending = false;
+    // The lists asked before the change, to be asked again for the new person.
+    QList<QPointer<ListPaging>> m_listsToAskAgain;
     // The alerts it opened: they ask about what it showed, and go when the person changes.
     QList<QPointer<AlertView>> m_alerts;
 

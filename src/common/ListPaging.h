@@ -9,13 +9,17 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
+
+class LoadBook;
 
 // The one road of a list: it loads a table's rows through the screen's
 // request, the first page on reload() (pull-to-refresh and "重新加载" too),
-// the next one on loadMore() (pull-up), and keeps the table's empty state.
-// Every request carries a ticket; a new request makes every earlier ticket
-// stale, so an answer to a list that was reloaded, refiltered or switched
-// meanwhile ends nothing and shows nothing.
+// the next one on loadMore() (pull-up), and keeps the table's controls.
+// Every request carries a ticket of the screen's book of loads (LoadBook),
+// which also sets the table's load state: a new request overtakes every
+// earlier one, so an answer to a list that was reloaded, refiltered or
+// switched meanwhile runs nothing and shows nothing.
 //
 // A screen's requestPage and its model, end to end: AreaChooseDoctorViewController
 // (docs/architecture.md, "Worked example: a list from its answer to its cells").
@@ -23,8 +27,12 @@
 // The call's page(paging, request) ends the page however the call ends:
 // the refresh and load-more controls stop, an answer lets the empty state
 // show while the list has no rows, and a call that got no usable answer
-// says so in the table instead, with "重新加载" (the screen's request scope
-// sends again what got none).
+// says so in the table instead, with "重新加载" (the book sends again what
+// got none).
+//
+// The list follows the signed-in person: when someone else signs in or out
+// the screen forgets its pages, and asks again for the new person those it
+// had asked for (BaseViewController).
 //
 // Pages: the next page and whether one exists come from pager() (a
 // ListPager), or from the screen's own counter (setPageCounter) where its
@@ -40,7 +48,10 @@ public:
     enum class Ending { Answered, Refused, Unreached };
     using Request = std::function<void(const PageRequest &)>;
 
-    ListPaging(TableView *table, Mode mode, Request request, QObject *parent);
+    // screen: the screen whose book keeps the pages (its parent); without
+    // one the list keeps a book of its own.
+    ListPaging(TableView *table, Mode mode, Request request, QObject *screen);
+    ~ListPaging() override;
 
     Mode mode() const { return m_mode; }
     TableView *table() const { return m_table; }
@@ -56,14 +67,21 @@ public:
     // earlier ticket goes stale, the rows go and the table says nothing,
     // neither empty nor failed, until the next page ends.
     void forget();
+    // Whether a page was asked for since the list was made or forgotten.
+    bool wasAsked() const { return m_asked; }
+    // Asks for the request's page again, as a new request ("重新加载").
+    void askAgain(const PageRequest &request);
     // Whether only an answer lets the empty state show: a refused page then
     // leaves it hidden (by default a refusal shows it too).
     void setEmptyStateWaitsForAnswer(bool waits);
 
-    bool isCurrent(const PageRequest &request) const { return request.ticket == m_ticket; }
-    // Ends a page: the table's refresh and load-more stop and its load state
-    // follows the ending (with the failure's words, where they are not the
-    // failure view's own), unless the request is stale.
+    bool isCurrent(const PageRequest &request) const;
+    // Ends a page's controls: the table's refresh and load-more stop, unless
+    // the request is stale. The page's call tells the book how it ended.
+    void end(const PageRequest &request);
+    // Ends a page found without the call (or by hand): its controls, and the
+    // table's load state by the ending (with the failure's words, where
+    // they are not the failure view's own).
     void end(const PageRequest &request, Ending ending, const QString &failureText = QString());
     // The ending of a page found without asking the service (or a complete
     // step that runs on every ending): as an answer.
@@ -85,7 +103,7 @@ public:
         return true;
     }
     // For a screen that puts an arrived page into its model itself: call it
-    // after isCurrent() held and the rows are in (the counter moves on).
+    // once the rows are in (the counter moves on).
     void pageShown(int rows, int totalPages = -1);
 
 private:
@@ -99,5 +117,7 @@ private:
     ListPager m_pager;
     std::function<int()> m_nextPage;
     std::function<bool()> m_hasMore;
-    int m_ticket = 0;
+    std::unique_ptr<LoadBook> m_ownBook;
+    LoadBook *m_book = nullptr;
+    bool m_asked = false;
 };

@@ -1,12 +1,15 @@
 #pragma once
 
-// One request of a list page: the page it asks for (1-based) and its ticket.
-// Only the answer to the newest ticket of its list is shown; an older one
-// is stale, whichever order its complete and success steps arrive in.
+#include <QtGlobal>
+
+// One request of a list page: the page it asks for (1-based) and its ticket
+// in the screen's book of loads. Only the answer to the newest ticket of its
+// list is shown; an older one is overtaken, whichever order its complete
+// and success steps arrive in.
 struct PageRequest
 {
     int page = 1;
-    int ticket = 0;
+    quint64 ticket = 0;
 
     bool isFirstPage() const { return page == 1; }
 };

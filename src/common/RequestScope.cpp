@@ -2,6 +2,7 @@
 
 #include "common/BaseViewController.h"
 #include "common/ListPaging.h"
+#include "core/Session.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/LaunchGate.h"
 #include "platform/ui/AlertView.h"
@@ -13,8 +14,11 @@
 #include <QJsonDocument>
 #include <algorithm>
 
-RequestScope::RequestScope(BaseViewController *screen) : m_screen(screen)
-{ }
+RequestScope::RequestScope(BaseViewController *screen)
+    : m_screen(screen), m_book(screen, [screen](const QString &text) { screen->showToast(text); })
+{
+    m_book.setAlsoReloads([this] { reloadFailedPages(); });
+}
 
 RequestScope::~RequestScope()
 {
@@ -75,35 +79,49 @@ void RequestScope::screenDidDisappear()
 
 namespace {
 
-// While a load's callbacks run, the loads they send are its own.
-class SendingFrom
+// While a load's callbacks run, the loads they start are its own.
+class Within
 {
 public:
-    SendingFrom(QStringList &from, const QStringList &now, std::weak_ptr<bool> alive)
-        : m_from(from), m_saved(std::exchange(from, now)), m_alive(std::move(alive))
-    { }
-    ~SendingFrom()
+    Within(LoadBook &book, const LoadBook::Lineage &lineage, std::weak_ptr<bool> alive)
+        : m_book(book), m_saved(book.lineage()), m_alive(std::move(alive))
     {
-        // The scope may have gone with its screen inside the callback.
-        if (const std::shared_ptr<bool> live = m_alive.lock(); live && *live)
-            m_from = m_saved;
+        book.setLineage(lineage);
     }
-    SendingFrom(const SendingFrom &) = delete;
-    SendingFrom &operator=(const SendingFrom &) = delete;
+    ~Within()
+    {
+        // The scope, and its book, may have gone with its screen inside the callback.
+        if (const std::shared_ptr<bool> live = m_alive.lock(); live && *live)
+            m_book.setLineage(m_saved);
+    }
+    Within(const Within &) = delete;
+    Within &operator=(const Within &) = delete;
 
 private:
-    QStringList &m_from;
-    QStringList m_saved;
+    LoadBook &m_book;
+    LoadBook::Lineage m_saved;
     std::weak_ptr<bool> m_alive;
 };
 
 } // namespace
 
+bool RequestScope::isWithheld(const QJsonObject &args, const Options &options) const
+{
+    return !options.forAnyone && m_screen->personData() != BaseViewController::PersonData::None
+           && args.contains(QStringLiteral("psnId")) && !Session::isSignedIn();
+}
+
 ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, const Options &options,
                                      ReadingSuccess success, ServiceFailure failure, ServiceComplete complete)
 {
-    if (m_closed)
+    if (m_closed || (options.pageTicket && !m_book.isCurrent(options.pageTicket)))
         return nullptr;
+    // Nothing is asked for nobody: the part stays as it is until someone signs in.
+    if (isWithheld(args, options)) {
+        if (options.pageEnded)
+            options.pageEnded();
+        return nullptr;
+    }
     if (options.submits) {
         if (m_submission != Submission::Open)
             return nullptr;
@@ -111,18 +129,22 @@ ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, c
     }
     // A load is kept to be sent again as it was, and its part follows it.
     LoadPart *part = partOf(options);
-    Unanswered load;
-    int generation = 0;
+    LoadBook::Ticket ticket = 0;
     if (part) {
+        LoadBook::Load load;
         load.key = loadKey(funcode, args);
-        load.part = part;
-        load.wanted = options.wanted;
-        load.sentFrom = m_sendingFrom;
-        load.again = [this, funcode, args, options, success, failure, complete] {
-            send(funcode, args, options, success, failure, complete);
-        };
-        generation = ++m_sends[load.key];
-        loadStarts(part, load.key, options);
+        load.continues = options.continuesList;
+        load.userStarted = options.userStarted;
+        load.again =
+            options.pageAgain ? options.pageAgain : [this, funcode, args, options, success, failure, complete] {
+                send(funcode, args, options, success, failure, complete);
+            };
+        if (options.pageTicket) {
+            ticket = options.pageTicket;
+            m_book.named(ticket, load);
+        } else {
+            ticket = m_book.started(part, load);
+        }
     }
     const QString sysCode = QStringLiteral("sysCode");
     if (options.systemCode && !args.contains(sysCode))
@@ -130,15 +152,20 @@ ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, c
 
     // The callbacks below belong to the scope, which a caller's callback may have closed.
     const std::weak_ptr<bool> alive = m_alive;
-    // What a load's callbacks send is sent again with it.
-    const QStringList sentFrom = part ? load.sentFrom + QStringList{load.key} : m_sendingFrom;
+    // What a load's callbacks start is its own, and goes again with it.
+    const LoadBook::Lineage lineage = part ? m_book.lineageOf(ticket) : m_book.lineage();
+    // Whether its callbacks may still act: no newer load of its part overtook it.
+    const auto current = [this, alive, ticket] { return lives(alive) && m_book.isCurrent(ticket); };
     ServiceRequest::Callbacks callbacks;
     callbacks.data = options.data;
     if (complete)
-        callbacks.complete = [this, alive, sentFrom, complete = std::move(complete)] {
-            SendingFrom from(m_sendingFrom, sentFrom, alive);
+        callbacks.complete = [this, alive, current, lineage, complete = std::move(complete)] {
+            if (!current())
+                return;
+            Within within(m_book, lineage, alive);
             complete();
         };
+    const bool hasFailureStep = bool(failure);
     auto sharedFailure = std::make_shared<ServiceFailure>(std::move(failure));
     // The client's own transport error arrives as a failure with the code "9999": no answer came.
     auto unreached = std::make_shared<bool>(false);
@@ -147,45 +174,58 @@ ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, c
     // An answer that is not what the call asked for is not believed: it ends
     // as a failure without a code, and success never runs.
     auto unreadable = std::make_shared<bool>(false);
-    callbacks.failure = [this, alive, options, sharedFailure, unreached, words, sentFrom, self, unreadable,
+    // Whether a refusal was said: by the policy or by the call's own step.
+    auto refusalSaid = std::make_shared<bool>(true);
+    callbacks.failure = [this, alive, current, options, sharedFailure, unreached, words, lineage, self, unreadable,
+                         refusalSaid, hasFailureStep,
                          saysItsPart = part != nullptr](const QJsonValue &code, const QString &message) {
         if (isUnreached(code))
             *unreached = true;
         *words = message;
-        if (!lives(alive))
+        if (!current())
             return;
         // A load without a usable answer is no refusal: its part says so, in these words.
         const ServiceRequestPtr request = self->lock();
         const bool unusable = *unreached || *unreadable || (request && request->outcome() == ServiceOutcome::Unsent);
         if (saysItsPart && unusable)
             return;
-        SendingFrom from(m_sendingFrom, sentFrom, alive);
+        *refusalSaid = hasFailureStep || policySays(options, message);
+        Within within(m_book, lineage, alive);
         showFailure(options, message);
         if (*sharedFailure)
             (*sharedFailure)(code, message);
     };
-    callbacks.success = [this, alive, unreadable, sentFrom, submits = options.submits, fail = callbacks.failure,
+    callbacks.success = [this, alive, current, unreadable, lineage, submits = options.submits, fail = callbacks.failure,
                          success = std::move(success)](const QVariant &data, const QString &message) {
-        if (!lives(alive))
+        if (!current())
             return;
         // Sent before the screen hears it, so nothing its answer sets off sends it again.
         if (submits)
             setSubmission(Submission::Sent);
         {
-            SendingFrom from(m_sendingFrom, sentFrom, alive);
+            Within within(m_book, lineage, alive);
             if (!success || success(data, message))
                 return;
         }
-        if (!lives(alive))
+        if (!current())
             return;
         *unreadable = true;
         fail(QJsonValue(), unreadableAnswerText());
     };
-    callbacks.ended = [this, alive, options, self, unreadable, unreached, words, sentFrom, generation,
-                       load = std::move(load)](ServiceRequest::Outcome outcome) {
+    callbacks.ended = [this, alive, current, options, self, unreadable, unreached, words, lineage, ticket,
+                       refusalSaid](ServiceRequest::Outcome outcome) {
         if (!lives(alive))
             return;
-        SendingFrom from(m_sendingFrom, sentFrom, alive);
+        if (const ServiceRequestPtr request = self->lock())
+            m_requests.removeAll(request);
+        if (options.busy)
+            endBusy();
+        if (options.submits && (outcome != ServiceRequest::Outcome::Success || *unreadable))
+            setSubmission(Submission::Open);
+        // Overtaken by a newer load of its part: its ending is nobody's news.
+        if (!current())
+            return;
+        Within within(m_book, lineage, alive);
         // An answer it could not read, or none: the words it says.
         const bool noAnswer = *unreached || outcome == ServiceRequest::Outcome::Transport;
         const bool unusable = noAnswer || *unreadable || outcome == ServiceRequest::Outcome::Unsent;
@@ -197,36 +237,24 @@ ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, c
             else if (options.errors == Errors::Silent || words->isEmpty())
                 m_screen->showToast(words->isEmpty() ? transportFailureText() : *words);
         }
-        if (const ServiceRequestPtr request = self->lock())
-            m_requests.removeAll(request);
-        if (options.busy)
-            endBusy();
-        if (options.submits && (outcome != ServiceRequest::Outcome::Success || *unreadable))
-            setSubmission(Submission::Open);
         const bool cancelled =
             outcome == ServiceRequest::Outcome::Cancelled || outcome == ServiceRequest::Outcome::Abandoned;
         if (!cancelled && (outcome != ServiceRequest::Outcome::Success || *unreadable) && options.unsuccessful)
             options.unsuccessful();
-        if (!lives(alive))
+        if (!current())
             return;
         if (unusable && options.instead)
             options.instead();
-        if (!lives(alive))
+        if (!current())
             return;
-        const Ending ending = cancelled                                     ? Ending::Cancelled
-                              : unusable                                    ? Ending::Unanswered
-                              : outcome == ServiceRequest::Outcome::Success ? Ending::Answered
-                                                                            : Ending::Refused;
-        if (load.part) {
-            Unanswered ended = load;
-            ended.text = unusableText;
-            loadEnded(load.part, ended, generation, ending, options);
-        }
-        if (options.ended)
-            options.ended(ending == Ending::Unanswered ? ServiceRequest::Outcome::Transport
-                          : ending == Ending::Refused  ? ServiceRequest::Outcome::Failure
-                                                       : outcome,
-                          unusableText);
+        const LoadBook::Ending ending = cancelled                                     ? LoadBook::Ending::Cancelled
+                                        : unusable                                    ? LoadBook::Ending::Unanswered
+                                        : outcome == ServiceRequest::Outcome::Success ? LoadBook::Ending::Answered
+                                                                                      : LoadBook::Ending::Refused;
+        // The page's controls stop first: its rows are in, and its part says the rest.
+        if (options.pageEnded)
+            options.pageEnded();
+        m_book.ended(ticket, ending, ending == LoadBook::Ending::Refused ? *words : unusableText, *refusalSaid);
     };
 
     if (options.busy)
@@ -242,97 +270,16 @@ ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, c
 
 LoadPart *RequestScope::partOf(const Options &options) const
 {
-    if (options.keepsScreen)
-        return nullptr;
-    if (options.namesPart)
+    switch (options.saidIn) {
+    case SaidIn::Screen:
+        return m_screen;
+    case SaidIn::Part:
         return options.partWidget ? options.part : nullptr;
-    // A tap's call says it in a toast; a load fills the screen.
-    return options.userStarted ? nullptr : m_screen;
-}
-
-RequestScope::PartLoads *RequestScope::partLoads(LoadPart *part)
-{
-    m_parts.removeIf([](const PartLoads &loads) { return !loads.widget; });
-    for (PartLoads &loads : m_parts)
-        if (loads.part == part)
-            return &loads;
-    m_parts.append(PartLoads{part, part->partWidget(), {}});
-    part->setReload([this] { sendUnansweredAgain(); });
-    return &m_parts.last();
-}
-
-bool RequestScope::hasUnanswered(const LoadPart *part) const
-{
-    // A page of a list asked for anew since says nothing any more.
-    return std::any_of(m_unanswered.cbegin(), m_unanswered.cend(),
-                       [part](const Unanswered &load) { return load.part == part && (!load.wanted || load.wanted()); });
-}
-
-void RequestScope::loadStarts(LoadPart *part, const QString &key, const Options &options)
-{
-    PartLoads *loads = partLoads(part);
-    // Asked again: the earlier send's failure is overtaken.
-    dropUnanswered(key);
-    const bool again = isAgain(*loads, key, options);
-    // Rows of another answer never stand under this load, and what the part
-    // asked for before it no longer wants.
-    if (!again && part != m_screen) {
-        part->clearContent();
-        loads->shows.clear();
-        m_unanswered.removeIf([part](const Unanswered &load) { return load.part == part; });
+    case SaidIn::Toast:
+    case SaidIn::Kept:
+        break;
     }
-    if (hasUnanswered(part))
-        return;
-    if (!again || part->loadState().phase == LoadState::Phase::Unanswered)
-        part->setLoadState({LoadState::Phase::Loading, {}});
-}
-
-void RequestScope::loadEnded(LoadPart *part, const Unanswered &load, int generation, Ending ending,
-                             const Options &options)
-{
-    if (ending == Ending::Cancelled || (load.wanted && !load.wanted()))
-        return;
-    PartLoads *loads = nullptr;
-    for (PartLoads &each : m_parts)
-        if (each.part == part && each.widget)
-            loads = &each;
-    if (!loads)
-        return;
-    // A page's table hears its list's ending from the page (ListPaging::end).
-    const bool page = bool(options.ended);
-    if (ending != Ending::Unanswered) {
-        dropUnanswered(load.key);
-        loads->shows.insert(load.key);
-        if (!page && !hasUnanswered(part))
-            part->setLoadState(
-                {ending == Ending::Answered ? LoadState::Phase::Answered : LoadState::Phase::Refused, {}});
-        return;
-    }
-    // A newer send of the same load says how it ended.
-    if (generation != m_sends.value(load.key))
-        return;
-    // A tap's call said it in a toast already.
-    const auto say = [this, &load, &options] {
-        if (!options.userStarted)
-            m_screen->showToast(load.text.isEmpty() ? transportFailureText() : load.text);
-    };
-    // What an earlier answer of this load gave stays in sight, and the screen says the rest.
-    if (isAgain(*loads, load.key, options) && (part == m_screen || part->showsContent())) {
-        say();
-        return;
-    }
-    dropUnanswered(load.key);
-    m_unanswered.append(load);
-    if (!page)
-        part->setLoadState({LoadState::Phase::Unanswered, load.text});
-    if (part != m_screen && part->showsContent())
-        say();
-}
-
-bool RequestScope::isAgain(const PartLoads &loads, const QString &key, const Options &options)
-{
-    // A search the user asked for shows its own answer, however it ends.
-    return !options.userStarted && (options.continuesList || loads.shows.contains(key));
+    return nullptr;
 }
 
 QString RequestScope::loadKey(const QString &funcode, const QJsonObject &args)
@@ -342,80 +289,38 @@ QString RequestScope::loadKey(const QString &funcode, const QJsonObject &args)
 
 void RequestScope::markShown(LoadPart *part, const QString &funcode, const QJsonObject &args)
 {
-    if (part)
-        partLoads(part)->shows = {loadKey(funcode, args)};
-}
-
-void RequestScope::dropUnanswered(const QString &key)
-{
-    m_unanswered.removeIf([&key](const Unanswered &load) { return load.key == key; });
-}
-
-void RequestScope::sendUnansweredAgain()
-{
-    const QList<Unanswered> loads = std::exchange(m_unanswered, {});
-    QSet<QString> keys;
-    for (const Unanswered &load : loads)
-        keys.insert(load.key);
-    for (const Unanswered &load : loads) {
-        if (load.wanted && !load.wanted())
-            continue;
-        // Sent again by the load that sent it.
-        if (std::any_of(load.sentFrom.cbegin(), load.sentFrom.cend(),
-                        [&keys](const QString &key) { return keys.contains(key); }))
-            continue;
-        load.again();
-    }
-    // A part whose loads go again with another's says nothing until they end.
-    for (const PartLoads &each : std::as_const(m_parts))
-        if (each.widget && each.part->loadState().phase == LoadState::Phase::Unanswered && !hasUnanswered(each.part))
-            each.part->setLoadState({LoadState::Phase::Loading, {}});
-}
-
-void RequestScope::forgetUnanswered()
-{
-    m_unanswered.clear();
-    for (PartLoads &each : m_parts) {
-        each.shows.clear();
-        if (!each.widget)
-            continue;
-        if (each.part != m_screen)
-            each.part->clearContent();
-        each.part->setLoadState({});
-    }
-    // The screen's own failure view goes even before its first load.
-    if (m_screen->loadState().phase == LoadState::Phase::Unanswered)
-        m_screen->setLoadState({});
+    m_book.markShown(part, loadKey(funcode, args));
 }
 
 void RequestScope::forPage(Options &options, ListPaging *paging, const PageRequest &request)
 {
     QPointer<ListPaging> list = paging;
-    options.ended = [list, request](ServiceOutcome outcome, const QString &text) {
-        if (!list)
-            return;
-        switch (outcome) {
-        case ServiceOutcome::Success:
-            list->end(request, ListPaging::Ending::Answered);
-            break;
-        case ServiceOutcome::Transport:
-            list->end(request, ListPaging::Ending::Unreached, text);
-            break;
-        default:
-            list->end(request, ListPaging::Ending::Refused);
-            break;
-        }
+    options.pageTicket = request.ticket;
+    options.pageEnded = [list, request] {
+        if (list)
+            list->end(request);
     };
-    options.wanted = [list, request] { return list && list->isCurrent(request); };
+    options.pageAgain = [list, request] {
+        if (list)
+            list->askAgain(request);
+    };
     options.continuesList = !request.isFirstPage();
     forPart(options, paging->table());
 }
 
 void RequestScope::forPart(Options &options, LoadPart *part)
 {
-    options.namesPart = true;
+    // A load fills a part there is: a call whose content is kept elsewhere says so.
+    Q_ASSERT(part);
+    options.saidIn = part ? SaidIn::Part : SaidIn::Screen;
     options.part = part;
     options.partWidget = part ? part->partWidget() : nullptr;
+}
+
+bool RequestScope::policySays(const Options &options, const QString &message)
+{
+    const QString text = message.isEmpty() ? options.fallbackText : message;
+    return options.errors != Errors::Silent && !text.isEmpty();
 }
 
 void RequestScope::showFailure(const Options &options, const QString &message)
@@ -468,8 +373,18 @@ WebView *RequestScope::page(QWidget *parent, PageContent content)
     return view;
 }
 
+void RequestScope::reloadFailedPages()
+{
+    m_pages.removeIf([](const QPointer<WebView> &view) { return !view; });
+    for (const QPointer<WebView> &view : QList<QPointer<WebView>>(m_pages))
+        if (view && view->showsFailure())
+            view->reload();
+}
+
 void RequestScope::followPage(WebView *view)
 {
+    m_pages.removeIf([](const QPointer<WebView> &followed) { return !followed; });
+    m_pages.append(view);
     // A view going down with its screen may still tell of a load: the scope may be gone by then.
     auto started = [this, alive = std::weak_ptr<bool>(m_alive)] {
         if (!lives(alive))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/LoadBook.h"
 #include "common/PageRequest.h"
 #include "service/ServiceRequest.h"
 
@@ -37,18 +38,21 @@ class WebView;
 // ("sysCode") unless the arguments carry one. Each call names what a refusal
 // shows: a toast, an alert titled with the app's name with "确定", or nothing.
 //
-// A load fills a part of its screen (LoadPart): the screen unless it names
-// another (fills(), a page's table), and the scope sets that part's load
-// state as it goes. A load of other content than the part shows empties it
-// when it starts; an answer or a refusal shows what the screen makes of it;
-// a load that gets no usable answer (no answer at all, an answer that is
-// not what the call reads, or never sent because no token could be had)
-// leaves the part's failure view with "重新加载", which sends again every
-// load of the screen that got none (a form says it in an alert). A part that
-// shows what an earlier answer of the same load gave keeps it, and the
-// screen says so in a toast. An action the user tapped says it in a toast
-// (userStarted(), submits()); only a call the screen can do without says
-// keepsScreen().
+// Where a call's failure is said is one value of the call: the screen (a
+// load, by default), a part of it (fills(), a page's table), a toast (a tap
+// of the user's: userStarted(), submits()), or nowhere, for content the
+// screen keeps without the answer (keepsScreen(), with its reason). The
+// screen's book of loads (LoadBook) keeps every load of the screen and its
+// parts: an answer lands only while no newer load of its part overtook it,
+// and the part draws how its load ended: no usable answer (none at all, one
+// the call cannot read, or never sent for want of a token) and a refusal
+// nobody said leave its failure view with "重新加载", which sends again
+// every load of the screen that shows one, and loads again its pages that
+// failed.
+//
+// A screen that shows a person's data sends nothing that carries a person's
+// id ("psnId") while nobody is signed in, unless the call is for anyone
+// (forAnyone()): nothing goes out, and no callback runs.
 class RequestScope
 {
 public:
@@ -80,17 +84,18 @@ public:
     // its calls end, and none goes out from now on (send() gives nullptr).
     void close();
 
-    // The loads that got no usable answer, sent again in the order they were
-    // sent; a load sent from another's callback goes again with it, not twice.
-    void sendUnansweredAgain();
-    // Forgets them and what every part showed: each part is emptied and
-    // says nothing until a new load ends (another person signed in).
-    void forgetUnanswered();
-    int unansweredCount() const { return int(m_unanswered.size()); }
+    // The screen's loads.
+    LoadBook &book() { return m_book; }
+    // The loads whose part shows their failure, sent again in the order they
+    // were sent, and the pages that failed loaded again.
+    void sendUnansweredAgain() { m_book.reloadAll(); }
+    int unansweredCount() const { return m_book.failedCount(); }
     // The screen put into part, itself, what an answer of this load gave (a
     // segment's rows kept from an earlier or a background answer): the load
     // asked again keeps them in sight instead of emptying the part.
     void markShown(LoadPart *part, const QString &funcode, const QJsonObject &args);
+    // The book's name of a load: its code and arguments.
+    static QString loadKey(const QString &funcode, const QJsonObject &args);
     // The calls end when the screen disappears (off unless asked).
     void setEndsOnDisappear(bool ends) { m_endsOnDisappear = ends; }
     void screenDidDisappear();
@@ -126,8 +131,6 @@ public:
 
     // What a transport error of an action the user started shows.
     static QString transportFailureText();
-    // How a load ended, as its part hears it.
-    enum class Ending { Answered, Refused, Unanswered, Cancelled };
     // A failure's code that says no answer came: the client's own "9999".
     static bool isUnreached(const QJsonValue &code);
     // What an answer that is not the type asked for shows, by the call's policy.
@@ -138,46 +141,37 @@ public:
     static std::optional<T> read(const QVariant &data);
 
 private:
+    // Where a call's failure is said.
+    enum class SaidIn {
+        Screen, // a load of the screen: its failure view
+        Part,   // a load of a part (a table, an area): the part's
+        Toast,  // a tap of the user's: a toast
+        Kept,   // content the screen shows without the answer: nowhere
+    };
     struct Options
     {
         bool busy = false;
         bool userStarted = false;
         bool systemCode = true;
         bool submits = false;
+        bool forAnyone = false;
         Errors errors = Errors::Silent;
         QString fallbackText;
         QJsonObject besideArgs;
         std::function<void()> unsuccessful;
-        // A page's ending, with the words of a load that got no usable answer.
-        std::function<void(ServiceOutcome, const QString &)> ended;
-        bool keepsScreen = false;
-        std::function<void()> instead;
-        ServiceData data = ServiceData::Model;
-        // What the load fills (fills(), a page's table); none: the screen.
+        SaidIn saidIn = SaidIn::Screen;
         LoadPart *part = nullptr;
         QPointer<QWidget> partWidget;
-        bool namesPart = false;
-        // A page's: whether its ticket is still the list's, and whether it adds to the rows shown.
-        std::function<bool()> wanted;
+        // Why a kept call's failure is said nowhere.
+        QString keptFor;
+        // Runs when no usable answer came, before the part hears it.
+        std::function<void()> instead;
+        ServiceData data = ServiceData::Model;
+        // A page of a list: its ticket, its ending and how it is asked again.
+        LoadBook::Ticket pageTicket = 0;
+        std::function<void()> pageEnded;
+        std::function<void()> pageAgain;
         bool continuesList = false;
-    };
-    // What one part was given: the loads whose answers it shows.
-    struct PartLoads
-    {
-        LoadPart *part = nullptr;
-        QPointer<QWidget> widget;
-        QSet<QString> shows;
-    };
-    // A load that got no usable answer, with what sends it again.
-    struct Unanswered
-    {
-        QString key;
-        LoadPart *part = nullptr;
-        std::function<void()> again;
-        std::function<bool()> wanted;
-        // The loads whose callbacks sent it: sending those again sends it.
-        QStringList sentFrom;
-        QString text;
     };
     static void forPage(Options &options, ListPaging *paging, const PageRequest &request);
     static void forPart(Options &options, LoadPart *part);
@@ -185,18 +179,15 @@ private:
     using ReadingSuccess = std::function<bool(const QVariant &data, const QString &messageOut)>;
     ServiceRequestPtr send(const QString &funcode, QJsonObject args, const Options &options, ReadingSuccess success,
                            ServiceFailure failure, ServiceComplete complete);
+    // Whether the policy says a refusal with these words.
+    static bool policySays(const Options &options, const QString &message);
     void showFailure(const Options &options, const QString &message);
-    // The part a load fills, or none (keepsScreen, a tap's call without a part).
+    // The part a load fills, or none (a kept call, a tap's call without a part).
     LoadPart *partOf(const Options &options) const;
-    PartLoads *partLoads(LoadPart *part);
-    bool hasUnanswered(const LoadPart *part) const;
-    void loadStarts(LoadPart *part, const QString &key, const Options &options);
-    void loadEnded(LoadPart *part, const Unanswered &load, int generation, Ending ending, const Options &options);
-    // Takes the load out of those without an answer.
-    void dropUnanswered(const QString &key);
-    static QString loadKey(const QString &funcode, const QJsonObject &args);
-    // Whether the load asks again for what the part shows (a refresh, a later page).
-    static bool isAgain(const PartLoads &loads, const QString &key, const Options &options);
+    // A call carrying a person's id while nobody is signed in, on a screen of a person's data.
+    bool isWithheld(const QJsonObject &args, const Options &options) const;
+    // The followed pages whose last load failed load again.
+    void reloadFailedPages();
     void setSubmission(Submission submission);
     void beginBusy();
     void endBusy();
@@ -215,13 +206,8 @@ private:
     bool m_pageLoading = false;
     Submission m_submission = Submission::Open;
     std::function<void()> m_submissionObserver;
-    // Each load without a usable answer, by its code and arguments.
-    QList<Unanswered> m_unanswered;
-    QList<PartLoads> m_parts;
-    // How often each load was sent: an ending a newer send overtook says nothing.
-    QHash<QString, int> m_sends;
-    // The loads whose callbacks run now.
-    QStringList m_sendingFrom;
+    QList<QPointer<WebView>> m_pages;
+    LoadBook m_book;
 };
 
 namespace RequestScopeDetail {
@@ -306,10 +292,15 @@ public:
         m_options.busy = shows;
         return *this;
     }
-    // The user started it: no usable answer is said in a toast.
+    // The user started it: no usable answer is said in a toast (and in the
+    // part it fills, where it names one).
     Call &userStarted(bool started = true)
     {
         m_options.userStarted = started;
+        if (started && m_options.saidIn == SaidIn::Screen)
+            m_options.saidIn = SaidIn::Toast;
+        else if (!started && m_options.saidIn == SaidIn::Toast)
+            m_options.saidIn = SaidIn::Screen;
         return *this;
     }
     // The screen's submission: it is not sent while another runs or after
@@ -318,7 +309,13 @@ public:
     Call &submits()
     {
         m_options.submits = true;
-        m_options.userStarted = true;
+        return userStarted();
+    }
+    // Asked whoever is signed in, or nobody: the answer is no one's own
+    // (a doctor's page, which marks a favourite of the person signed in).
+    Call &forAnyone()
+    {
+        m_options.forAnyone = true;
         return *this;
     }
     // Shown for a refusal that carries no message.
@@ -377,16 +374,18 @@ public:
         m_complete = std::move(f);
         return *this;
     }
-    // The load fills part (a table, an area of the screen), not the whole
-    // screen: the part's load state follows it (see the class comment).
-    // A call the user started that fills a part says it there too.
+    // The load fills part (a table, an area of the screen; never none), not
+    // the whole screen: the part's load state follows it (see the class
+    // comment). A call the user started that fills a part says it there too.
     Call &fills(LoadPart *part);
-    // The screen shows what it has without this answer (stored content, a
-    // count or a picture in the background): no usable answer leaves it as
-    // it is, or runs instead, where the screen then shows what it stored.
-    Call &keepsScreen(std::function<void()> instead = {})
+    // The screen shows what it has without this answer, for the reason
+    // given (stored content, a count or a picture in the background): no
+    // usable answer leaves it as it is, or runs instead, where the screen
+    // then shows what it stored. A refusal is said by the call's policy.
+    Call &keepsScreen(const QString &reason, std::function<void()> instead = {})
     {
-        m_options.keepsScreen = true;
+        m_options.saidIn = SaidIn::Kept;
+        m_options.keptFor = reason;
         m_options.instead = std::move(instead);
         return *this;
     }

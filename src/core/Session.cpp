@@ -2,6 +2,7 @@
 
 #include "core/ChargeCardChoice.h"
 #include "core/UserDefaultsUtils.h"
+#include "platform/foundation/NotificationHub.h"
 #include "platform/foundation/UserSettings.h"
 
 namespace {
@@ -14,6 +15,11 @@ void removeIfStored(const QString &key)
 {
     if (UserSettings::standard().contains(key))
         UserDefaultsUtils::removeValueWithKey(key);
+}
+
+void personChanged()
+{
+    NotificationHub::shared().post(NotificationName::SignedInPersonChanged);
 }
 } // namespace
 
@@ -46,7 +52,10 @@ bool Session::hasRealName()
 
 void Session::setPsnId(const QString &psnId)
 {
+    const bool changed = Session::psnId() != psnId;
     UserDefaultsUtils::saveValue(psnId, kPsnId);
+    if (changed)
+        personChanged();
 }
 void Session::setIdCard(const QString &idCard)
 {
@@ -75,11 +84,14 @@ void Session::removePhone()
 
 void Session::clear()
 {
+    const bool signedIn = isSignedIn();
     UserDefaultsUtils::removeValueWithKey(kPsnId);
     UserDefaultsUtils::removeValueWithKey(kIdCard);
     removeIfStored(ChargeCardChoice::numberKey());
     removeIfStored(kUserRealName);
     removeIfStored(kUserPhone);
+    if (signedIn)
+        personChanged();
 }
 
 QStringList Session::keys()

@@ -2,7 +2,6 @@
 
 #include "core/Session.h"
 #include "core/UserDefaultsUtils.h"
-#include "platform/foundation/NotificationHub.h"
 
 QStringList SignOut::removedKeys()
 {
@@ -16,9 +15,8 @@ QString SignOut::headImageFileName()
 
 void SignOut::signOut()
 {
-    Session::clear();
     // A picture that cannot be deleted only costs disk space.
     UserDefaultsUtils::deleteFileWithFilename(headImageFileName());
-    // The person's messages leave the centre and the badges at once.
-    NotificationHub::shared().post(NotificationName::SignedInPersonChanged);
+    // The person's messages leave the centre and the badges at once: the session says so.
+    Session::clear();
 }

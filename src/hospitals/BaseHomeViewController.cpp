@@ -94,7 +94,7 @@ void BaseHomeViewController::startLoading()
     api()
         .call<QJsonObject>(QStringLiteral("10010701"), {}, RequestScope::Errors::Silent)
         .busy()
-        .fills(tilePart())
+        .fills(m_tileArea)
         .complete([this] { loadConditions(); })
         .success([this](const QJsonObject &answer) { takeParameters(answer); });
 }
@@ -120,7 +120,7 @@ bool BaseHomeViewController::resumeStart(std::function<void()> then)
     api()
         .call<QJsonObject>(QStringLiteral("10010701"), {}, RequestScope::Errors::Silent)
         .busy()
-        .fills(tilePart())
+        .fills(m_tileArea)
         .userStarted(startsForATap())
         .unsuccessful([this, standing] { startStopped(standing); })
         .success([this, standing](const QJsonObject &answer) {
@@ -139,8 +139,11 @@ void BaseHomeViewController::viewWillAppear(bool animated)
     // A start that stopped short goes on each time the home shows again, so
     // a home opened without the service comes back with it: parameters,
     // condition lists, tiles and banners. Nothing goes while it is on its way.
+    // A started home whose tiles got no answer, or were refused, asks again.
     if (!isStarted())
         resumeStart({});
+    else if (m_collectionArray.isEmpty())
+        api().sendUnansweredAgain();
 }
 
 void BaseHomeViewController::startStopped(Start standing)
@@ -154,11 +157,6 @@ void BaseHomeViewController::startEnded()
     m_start = Start::Started;
     if (const std::function<void()> then = std::exchange(m_afterStart, nullptr); then && isStarted())
         then();
-}
-
-LoadPart *BaseHomeViewController::tilePart() const
-{
-    return m_collectionArray.isEmpty() ? m_tileArea : nullptr;
 }
 
 QWidget *BaseHomeViewController::loadFailedView() const
@@ -202,7 +200,7 @@ void BaseHomeViewController::buildView()
     connect(m_tileArea, &LoadArea::reloadTapped, this, [this] {
         if (m_start != Start::Stopped)
             return;
-        api().forgetUnanswered();
+        api().book().forget(m_tileArea);
         startLoading();
     });
     buildTiles(m_tileArea->contentLayout());
@@ -254,7 +252,7 @@ void BaseHomeViewController::loadConditions()
     api()
         .call<QJsonValue>(KQConditions::funcode(), KQConditions::requestArguments(), RequestScope::Errors::Toast)
         .busy()
-        .fills(tilePart())
+        .fills(m_tileArea)
         .userStarted(startsForATap())
         .fallbackText(QStringLiteral("加载失败，请稍后重试"))
         .unsuccessful([this] { startStopped(); })
@@ -355,7 +353,7 @@ void BaseHomeViewController::loadUserProtocolDateInterface()
     api()
         .call<ConsentStatus>(QStringLiteral("100228"), {{QStringLiteral("psnId"), Session::psnId()}},
                              RequestScope::Errors::Alert)
-        .keepsScreen()
+        .keepsScreen(QStringLiteral("the consent check in the background"))
         .success([this](const ConsentStatus &status) {
             m_ifUpdateVersionStr = QString::number(status.ifUpdateVersion);
             if (status.mustConsent())

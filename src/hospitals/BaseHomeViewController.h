@@ -112,10 +112,6 @@ protected:
     void startHome();
     // The start ran to its end with the tile table: a tile has what it needs.
     bool isStarted() const { return m_start == Start::Started && m_dicController; }
-    // What the start's loads and the tile list fill: the tile area while it
-    // shows no tiles. Over tiles (stored ones too) nothing: they stay usable,
-    // and a load nobody asked for says nothing.
-    LoadPart *tilePart() const;
     // For a tap after the start stopped short: asks again for what it did not
     // get (the table, then the rest of the start), each call saying when it
     // gets no answer; then runs once the home has started. False, asking
@@ -140,6 +136,9 @@ protected:
     QWidget *m_viewContainBanner = nullptr;
     BannerCarousel *m_cycleBannerView = nullptr;
     QWidget *m_buttonRow = nullptr;
+    // What the start's loads and the tile list fill. Without tiles it says
+    // how they ended; over tiles (stored ones too) they stay usable, and a
+    // load without an answer says so in a toast.
     LoadArea *m_tileArea = nullptr;
 
 private:

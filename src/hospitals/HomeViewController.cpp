@@ -49,7 +49,7 @@ void HomeViewController::conditionsArrived()
     api()
         .call<HospitalList>(QStringLiteral("300105"), {{QStringLiteral("page"), QStringLiteral("1")}},
                             RequestScope::Errors::Silent)
-        .fills(tilePart())
+        .fills(m_tileArea)
         .userStarted(startsForATap())
         .unsuccessful([this] { startStopped(); })
         .success([this](const HospitalList &list) {
@@ -74,7 +74,7 @@ void HomeViewController::loadData()
             RequestScope::Errors::Silent)
         .withoutSystemCode()
         .busy()
-        .fills(tilePart())
+        .fills(m_tileArea)
         .success([this](const HospitalFunction &tiles) {
             // Shown again only when the list changed.
             if (storeTiles(tiles.list)) {
@@ -92,7 +92,7 @@ void HomeViewController::loadBanners()
             QStringLiteral("100501"),
             {{QStringLiteral("hosId"), ChosenHospital::hosId()}, {QStringLiteral("mapType"), QStringLiteral("2")}},
             RequestScope::Errors::Silent)
-        .keepsScreen()
+        .keepsScreen(QStringLiteral("the hospital's name and address beside the tiles"))
         .success([this](const HospitalInformation &information) {
             m_arrayBanners = information.list;
             m_cycleBannerView->reloadData();

@@ -118,18 +118,13 @@ void HospitalNewsViewController::requestTypeList(const PageRequest &request)
     }
     // The list never shows another type's bulletins while this one loads, nor after it failed.
     show(NewsTypeCache::Entry{});
-    m_table->setEmptyStateEnabled(false);
     api()
         .call<std::optional<HospitalTitle>>(QStringLiteral("100403"), NewsRequest::typeArgs(m_listHosId, typeId),
                                             RequestScope::Errors::Silent)
         .busy()
         .page(m_paging, request)
-        .success([this, typeId, request](const std::optional<HospitalTitle> &answer) {
-            const NewsTypeCache::Entry &entry =
-                m_loadFlagDic.store(typeId, answer ? answer->titleList : QList<Bulletin>());
-            // A late answer stays in the cache of its own type; the list shows the chosen type only.
-            if (m_paging->isCurrent(request))
-                show(entry);
+        .success([this, typeId](const std::optional<HospitalTitle> &answer) {
+            show(m_loadFlagDic.store(typeId, answer ? answer->titleList : QList<Bulletin>()));
         });
 }
 

@@ -107,10 +107,11 @@ void MeBarViewController::loadUser()
         .call<UserInfo>(QStringLiteral("100203"), {{QStringLiteral("psnId"), Session::psnId()}},
                         RequestScope::Errors::Silent)
         .busy()
-        .keepsScreen([this] {
-            m_showsStored = true;
-            reloadTable();
-        })
+        .keepsScreen(QStringLiteral("the stored person"),
+                     [this] {
+                         m_showsStored = true;
+                         reloadTable();
+                     })
         .success([this](const UserInfo &user) {
             m_userModel = user;
             reloadTable();

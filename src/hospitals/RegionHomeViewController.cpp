@@ -61,7 +61,7 @@ void RegionHomeViewController::loadData()
                                 {{QStringLiteral("hosId"), QString()}, {QStringLiteral("mode"), QStringLiteral("1")}},
                                 RequestScope::Errors::Silent)
         .busy()
-        .fills(tilePart())
+        .fills(m_tileArea)
         .success([this](const HospitalFunction &tiles) {
             storeTiles(tiles.list);
             m_collectionArray = tiles.list;
@@ -75,7 +75,7 @@ void RegionHomeViewController::loadBanners()
     // Loaded behind the shown tiles: no busy indicator, nothing said on a failure.
     api()
         .call<std::optional<SysInfo>>(QStringLiteral("300101"), {}, RequestScope::Errors::Silent)
-        .keepsScreen()
+        .keepsScreen(QStringLiteral("the system information behind the shown tiles"))
         .success([this](const std::optional<SysInfo> &info) {
             if (!info)
                 return;

@@ -18,7 +18,7 @@ void LocalFeedBackViewController::loadMessages(const PageRequest &request)
 {
     LocalDBManager &store = LocalDBManager::sharedManager();
     store.updateFeedBack();
-    showRows(request, store.FeedBack());
+    showStoredRows(request, store.FeedBack());
     sendUnreadReport();
 }
 

@@ -19,7 +19,7 @@ void LocalMedicationRemindViewController::loadMessages(const PageRequest &reques
 {
     LocalDBManager &store = LocalDBManager::sharedManager();
     store.updateMedicationRemind();
-    showRows(request, store.MedicationRemind());
+    showStoredRows(request, store.MedicationRemind());
     sendUnreadReport();
 }
 

@@ -27,16 +27,11 @@ void LocalMessageListViewController::viewDidLoad()
     layout->addWidget(m_tableView);
     m_paging = new ListPaging(
         m_tableView, ListPaging::Mode::Pages, [this](const PageRequest &request) { loadMessages(request); }, this);
+    // The rows are what the device stores: they stand without any answer.
+    m_tableView->setRowsStored(true);
     m_paging->reload();
-    whenPersonChanges([this] {
-        // The stored rows are the signed-in person's: read again, as on opening.
-        m_arr.clear();
-        m_rows.setRows({});
-        m_paging->forget();
-        // Nobody signed in has no messages to read.
-        if (Session::isSignedIn())
-            m_paging->reload();
-    });
+    // The stored rows are the signed-in person's: the list reads them again for the new person.
+    whenPersonChanges([this] { m_arr.clear(); });
 }
 
 void LocalMessageListViewController::didSelectRow(int, int)
@@ -50,6 +45,11 @@ void LocalMessageListViewController::showRows(const PageRequest &request, const 
     if (!m_paging->show(request, m_rows, rows))
         return;
     m_arr = rows;
+}
+
+void LocalMessageListViewController::showStoredRows(const PageRequest &request, const QList<QVariantMap> &storedRows)
+{
+    showRows(request, storedRows);
     m_paging->complete(request)();
 }
 
@@ -61,5 +61,7 @@ void LocalMessageListViewController::sendUnreadReport(RequestScope &api)
     const QJsonObject args = MessageCategoryRules::unreadReportArgs(
         Session::psnId(), LocalDBManager::sharedManager().getUnReadNum(), Clock::nowSeconds());
     // Nothing to show either way: the count on the phone is already right.
-    api.call(QStringLiteral("101601"), args, RequestScope::Errors::Silent).busy().keepsScreen();
+    api.call(QStringLiteral("101601"), args, RequestScope::Errors::Silent)
+        .busy()
+        .keepsScreen(QStringLiteral("the unread count reported in the background"));
 }

@@ -40,6 +40,8 @@ protected:
     ListPaging *paging() const { return m_paging; }
     // The category's rows as the store gives them: the whole list.
     void showRows(const PageRequest &request, const QList<QVariantMap> &storedRows);
+    // The same for a page read from the store alone: the page ends there.
+    void showStoredRows(const PageRequest &request, const QList<QVariantMap> &storedRows);
     void sendUnreadReport() { sendUnreadReport(api()); }
 
 private:

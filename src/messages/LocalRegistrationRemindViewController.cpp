@@ -64,7 +64,7 @@ void LocalRegistrationRemindViewController::loadMessages(const PageRequest &requ
                                                 RequestScope::Errors::Silent)
         .busy()
         .page(paging(), request)
-        .keepsScreen([this, request, tapped] {
+        .unanswered([this, request, tapped] {
             showWithoutAnswer(request);
             if (!tapped.isEmpty())
                 showToast(RequestScope::transportFailureText());

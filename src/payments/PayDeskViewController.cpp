@@ -96,7 +96,7 @@ void PayDeskViewController::askState(QString (*stateOf)(const Answer &))
         call.withoutSystemCode();
     // Without an answer the desk closes too: the screen below asks again when it shows.
     call.busy()
-        .keepsScreen()
+        .keepsScreen(QStringLiteral("the desk closes without an answer"))
         .complete([this] {
             // An answer's success runs right after this; anything else (a
             // refusal, no connection) leaves the patient on the screen below.

@@ -242,6 +242,8 @@ void DoctorViewController::loadDoctorInfo()
         .call<DocInfoModel>(QStringLiteral("100507"),
                             DoctorInfoRules::infoArgs(ChosenHospital::hosId(), docId(), Session::psnId()),
                             RequestScope::Errors::Silent)
+        // A doctor is anyone's to look at; the favourite mark is the signed-in person's.
+        .forAnyone()
         .busy()
         .success([this](const DocInfoModel &doctor) {
             if (DoctorInfoRules::isExpert(doctor.isExperts)) {

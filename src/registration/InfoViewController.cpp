@@ -29,6 +29,7 @@
 #include "registration/SingleHosMyRegistrationViewController.h"
 #include "registration/models/RealCost.h"
 #include "registration/models/ScheduleRules.h"
+#include "registration/PriceFailureBar.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
@@ -215,23 +216,7 @@ void InfoViewController::viewDidLoad()
     viewContainBtn->setGraphicsEffect(shadow);
     auto *barLayout = new QVBoxLayout(viewContainBtn);
     barLayout->setContentsMargins(Theme::sideMargins(8, 8));
-    m_priceFailure = new QWidget(viewContainBtn);
-    m_priceFailure->setObjectName(QStringLiteral("priceFailure"));
-    auto *failureLayout = new QHBoxLayout(m_priceFailure);
-    failureLayout->setContentsMargins(0, 0, 0, 0);
-    m_priceFailureLabel = new PlainLabel(m_priceFailure);
-    m_priceFailureLabel->setObjectName(QStringLiteral("priceFailureLabel"));
-    m_priceFailureLabel->setTextFormat(Qt::PlainText);
-    m_priceFailureLabel->setWordWrap(true);
-    Theme::setTextStyle(m_priceFailureLabel, TextStyle::Caption, Theme::bookingNoteColor());
-    m_priceRetry = new QPushButton(QStringLiteral("重新获取"), m_priceFailure);
-    m_priceRetry->setObjectName(QStringLiteral("priceRetry"));
-    m_priceRetry->setMinimumHeight(30);
-    Theme::setButtonStyle(m_priceRetry, ButtonStyle::Bordered, TextStyle::Caption);
-    connect(m_priceRetry, &QPushButton::clicked, this, &InfoViewController::askRealCost);
-    failureLayout->addWidget(m_priceFailureLabel, 1);
-    failureLayout->addWidget(m_priceRetry);
-    m_priceFailure->hide();
+    m_priceFailure = new PriceFailureBar(viewContainBtn);
     barLayout->addWidget(m_priceFailure);
     m_btn = new QPushButton(RegistrationSubmission::submitTitle(bookingContext(), m_ghRegType), viewContainBtn);
     m_btn->setObjectName(QStringLiteral("btn"));
@@ -256,7 +241,6 @@ void InfoViewController::viewDidLoad()
             m_chooseCardThenRegistrateNow = false;
             m_unPayOrderId.clear();
             m_btn->setEnabled(false);
-            m_priceFailure->hide();
             // The notes were asked for the previous person too.
             m_noticeLabel->clear();
             setContent();
@@ -375,34 +359,27 @@ void InfoViewController::getRegistration()
 
 void InfoViewController::askRealCost()
 {
-    m_priceFailure->hide();
     api()
         .call<RealCost>(QStringLiteral("100727"), RegistrationSubmission::realCostArgs(bookingContext(), m_sch),
                         RequestScope::Errors::Silent)
         .busy()
         // The price bar says it failed, with its own button to ask again.
-        .keepsScreen()
+        .fills(m_priceFailure)
+        .complete([this] { reloadRows(); })
         .success([this](const RealCost &cost) {
-            m_priceFailure->hide();
             setPrice(cost.price(), RegistrationSubmission::realCostFee(cost));
             afterPrice();
-        })
-        .failure([this](const QJsonValue &code, const QString &message) {
-            // The network's own message is not for the user.
-            if (!message.isEmpty() && ServiceValue::text(code) != QStringLiteral("9999"))
-                showPriceFailure(message);
-        })
-        .complete([this] {
-            reloadRows();
-            // Complete comes first: a success hides this again, a refusal puts its own words.
-            showPriceFailure(QStringLiteral("挂号费用获取失败，请重新获取"));
         });
 }
 
-void InfoViewController::showPriceFailure(const QString &reason)
+QLabel *InfoViewController::priceFailureLabel() const
 {
-    m_priceFailureLabel->setText(reason);
-    m_priceFailure->show();
+    return m_priceFailure->label();
+}
+
+QPushButton *InfoViewController::priceRetryButton() const
+{
+    return m_priceFailure->retryButton();
 }
 
 void InfoViewController::setPrice(double price, const QString &fee)

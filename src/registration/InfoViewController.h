@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <optional>
 
+class PriceFailureBar;
 class QLabel;
 class QPushButton;
 class TableView;
@@ -54,8 +55,8 @@ public:
     QLabel *noticeLabel() const { return m_noticeLabel; }
     QLabel *labelNumber() const { return m_labelNumber; }
     // Shown while the price could not be had: why, and a way to ask again.
-    QLabel *priceFailureLabel() const { return m_priceFailureLabel; }
-    QPushButton *priceRetryButton() const { return m_priceRetry; }
+    QLabel *priceFailureLabel() const;
+    QPushButton *priceRetryButton() const;
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -76,7 +77,6 @@ private:
     void loadUserInfo();
     void getRegistration();
     void askRealCost();
-    void showPriceFailure(const QString &reason);
     // The price shown, and the fee the submission sends for it.
     void setPrice(double price, const QString &fee);
     void afterPrice();
@@ -103,9 +103,7 @@ private:
     QLabel *m_priceLabel = nullptr;
     QLabel *m_noticeLabel = nullptr;
     QLabel *m_labelNumber = nullptr;
-    QWidget *m_priceFailure = nullptr;
-    QLabel *m_priceFailureLabel = nullptr;
-    QPushButton *m_priceRetry = nullptr;
+    PriceFailureBar *m_priceFailure = nullptr;
     TableModel<Row> m_rows{[](const Row &row, int role) { return rowData(row, role); }};
     QList<Row> m_bookingRows;
     QList<Row> m_personRows;

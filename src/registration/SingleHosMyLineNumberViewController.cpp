@@ -137,7 +137,7 @@ void SingleHosMyLineNumberViewController::loadMyLineNumberWithSuccess(std::optio
         call.page(m_paging, *page);
     else
         // Asked behind the department's list: its own segment says it got no answer when chosen.
-        call.keepsScreen();
+        call.keepsScreen(QStringLiteral("the person's numbers behind the department's list"));
 }
 
 void SingleHosMyLineNumberViewController::loadDeptLineNumberWithSuccess(const PageRequest &page,

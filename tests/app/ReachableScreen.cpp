@@ -713,11 +713,11 @@ void addDoctors(std::vector<ReachableScreen> &out)
                                                                   chooseDemoDepartment();
                                                                   doctors->setTitle(QStringLiteral("心血管内科"));
                                                               }));
-    out.push_back(pushedAs<ProfessionalDoctorInfoViewController>(
-        QStringLiteral("ForAnExpert"), [](ProfessionalDoctorInfoViewController *info) {
-            chooseDemoDepartment();
-            info->setDoctor(demoExpert());
-        }));
+    out.push_back(pushedAs<ProfessionalDoctorInfoViewController>(QStringLiteral("ForAnExpert"),
+                                                                 [](ProfessionalDoctorInfoViewController *info) {
+                                                                     chooseDemoDepartment();
+                                                                     info->setDoctor(demoExpert());
+                                                                 }));
     // The area department's doctors, from its list and from the triage page.
     const QList<std::pair<QString, AreaDoctorList::FromTag>> roads = {
         {QStringLiteral("ForAnAreaDepartment"), AreaDoctorList::FromTag::AreaDepartment},

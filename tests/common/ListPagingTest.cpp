@@ -338,8 +338,9 @@ INSTANTIATE_TEST_SUITE_P(Orders, ServiceArrival,
                          [](const ::testing::TestParamInfo<ServiceCase> &info) { return std::to_string(info.index); });
 
 // However a page's call ends, the list says what is known: an answer (empty
-// or refused) shows the empty state; no answer at all says the connection
-// failed and offers to load again, whether or not the list waits for answers.
+// or refused) shows the empty state, or for a list that waits for answers a
+// refusal says so as a failure; no answer at all says the connection failed
+// and offers to load again, whether or not the list waits for answers.
 TEST(ListPagingEndings, AListThatGotNoAnswerSaysSoAndLoadsAgain)
 {
     struct Case
@@ -359,7 +360,7 @@ TEST(ListPagingEndings, AListThatGotNoAnswerSaysSoAndLoadsAgain)
     const Case cases[] = {
         {"an empty answer", emptyAnswer, false, true, false},
         {"a refusal", refusal, false, true, false},
-        {"a refusal, waiting for answers", refusal, true, false, false},
+        {"a refusal, waiting for answers", refusal, true, false, true},
         {"no service", unreachable, false, false, true},
         {"no service, waiting for answers", unreachable, true, false, true},
         {"the client's own transport error", clientError, false, false, true},

@@ -612,10 +612,12 @@ TEST(RequestScopeTest, ASubmissionGoesOnceWhileItRunsAndOnceItSucceeded)
     }
 }
 
-// A load tells no answer from a refusal without being asked to: only an
-// ending that reached no service covers the screen with the failure view,
-// whose "重新加载" takes it away and sends the load again.
-TEST(RequestScopeTest, ALoadShowsTheFailureViewOnlyWithoutAnAnswer)
+// A load tells no answer from a refusal without being asked to: an ending
+// that reached no service, or a refusal nobody said (no alert, no toast, no
+// step of the screen's), covers the screen with the failure view, in the
+// refusal's own words where they came, and its "重新加载" takes it away and
+// sends the load again.
+TEST(RequestScopeTest, ALoadShowsTheFailureViewWithoutAnAnswerOrASaidRefusal)
 {
     struct Case
     {
@@ -623,14 +625,20 @@ TEST(RequestScopeTest, ALoadShowsTheFailureViewOnlyWithoutAnAnswer)
         std::function<void(FakeHttpClient &)> script;
         bool cancelled;
         bool failureView;
+        Errors errors = Errors::Silent;
+        QString said = LoadFailedView::defaultText();
     };
     const Case cases[] = {
         {"answered", [](FakeHttpClient &http) { http.answerData(QStringLiteral("100402"), QJsonObject{}); }, false,
          false},
-        {"refused", [](FakeHttpClient &http) { http.answer(QStringLiteral("100402"), kRefusedWithMessage); }, false,
-         false},
+        {"refused in an alert",
+         [](FakeHttpClient &http) { http.answer(QStringLiteral("100402"), kRefusedWithMessage); }, false, false,
+         Errors::Alert},
+        {"refused, said by nobody",
+         [](FakeHttpClient &http) { http.answer(QStringLiteral("100402"), kRefusedWithMessage); }, false, true,
+         Errors::Silent, kRefusedWithMessage.value(QStringLiteral("messageOut")).toString()},
         {"refused without a message",
-         [](FakeHttpClient &http) { http.answer(QStringLiteral("100402"), kRefusedWithout); }, false, false},
+         [](FakeHttpClient &http) { http.answer(QStringLiteral("100402"), kRefusedWithout); }, false, true},
         {"cancelled", [](FakeHttpClient &http) { http.hang(QStringLiteral("100402")); }, true, false},
         {"refused connection", [](FakeHttpClient &http) { http.fail(QStringLiteral("100402"), -1004); }, false, true},
         {"timed out",
@@ -652,17 +660,19 @@ TEST(RequestScopeTest, ALoadShowsTheFailureViewOnlyWithoutAnAnswer)
         c.script(h.http);
         int heard = 0;
         screen->api()
-            .call<QJsonObject>(QStringLiteral("100402"), {{QStringLiteral("id"), 7}}, Errors::Silent)
+            .call<QJsonObject>(QStringLiteral("100402"), {{QStringLiteral("id"), 7}}, c.errors)
             .busy()
             .success([&heard] { ++heard; });
         if (c.cancelled)
             screen->api().cancelAll();
         h.flush();
+        ScreenHarness::closeAlerts();
         LoadFailedView *failed = screen->shownLoadFailedView();
         ASSERT_EQ(failed != nullptr, c.failureView);
         if (!failed)
             continue;
         EXPECT_TRUE(failed->isVisible());
+        EXPECT_EQ(failed->label()->text(), c.said);
         EXPECT_EQ(failed->geometry(), screen->rect()) << "it covers the whole screen";
         EXPECT_FALSE(ScreenHarness::busy(screen));
 
@@ -730,7 +740,9 @@ TEST(RequestScopeTest, ReloadSendsAgainWhatGotNoAnswer)
     load(QStringLiteral("100402"));
     load(QStringLiteral("100402"));
     load(QStringLiteral("100505"));
-    screen->api().call(QStringLiteral("100228"), {}, Errors::Silent).keepsScreen();
+    screen->api()
+        .call(QStringLiteral("100228"), {}, Errors::Silent)
+        .keepsScreen(QStringLiteral("a check in the background"));
     h.flush();
     LoadFailedView *failed = screen->shownLoadFailedView();
     ASSERT_NE(failed, nullptr);

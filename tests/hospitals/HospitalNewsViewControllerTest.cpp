@@ -161,9 +161,9 @@ TEST_F(HospitalNewsTest, EachTypeStartsAtTheTopOfItsList)
     EXPECT_EQ(http.count("100403"), 2);
 }
 
-// An answer for a type the user has left is cached under its own type and
-// does not replace the list on show.
-TEST_F(HospitalNewsTest, ALateAnswerStaysWithItsOwnType)
+// An answer for a type the user has left lands nowhere: neither on the list
+// nor in that type's cache, which asks again when its tab is chosen.
+TEST_F(HospitalNewsTest, ALateAnswerOfATypeLeftLandsNowhere)
 {
     http.answerData("100401", newsTypes({{"21", "医院动态"}, {"22", "医院公告"}}));
     http.hang("100403");
@@ -178,10 +178,13 @@ TEST_F(HospitalNewsTest, ALateAnswerStaysWithItsOwnType)
     http.releaseHanging(QJsonObject{{"code", 0}, {"data", newsTitles({newsItem("7", 1, "迟到的动态")})}});
     flush();
     EXPECT_EQ(news->tableCellData().first().title, QStringLiteral("公告")) << "the chosen type stays on show";
+    http.clearScript();
+    http.answerData("100403", newsTitles({newsItem("8", 1, "新的动态")}));
     tap(news->topView()->button(0));
     flush();
-    EXPECT_EQ(http.count("100403"), 2) << "the late answer filled its type's cache";
-    EXPECT_EQ(news->tableCellData().first().title, QStringLiteral("迟到的动态"));
+    EXPECT_EQ(http.count("100403"), 3) << "the late answer filled no cache";
+    ASSERT_EQ(news->tableCellData().size(), 1);
+    EXPECT_EQ(news->tableCellData().first().title, QStringLiteral("新的动态"));
 }
 
 // The health-news tile asks its parent type without a hospital; later taps

@@ -57,6 +57,7 @@ const MessageFormCase kMessageForms[] = {
      [](ViewController *form) -> QWidget * { return form->findChild<QPushButton *>(QStringLiteral("submitButton")); }},
     {"leave word", QStringLiteral("101701"),
      [](ScreenHarness &h) {
+         h.http.answerData(QStringLiteral("101702"), QJsonObject{});
          auto *form = new LeaveWordViewController;
          form->setOrderId(QStringLiteral("R1"));
          form->setHosId(QStringLiteral("1001"));

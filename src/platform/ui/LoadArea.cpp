@@ -30,9 +30,15 @@ void LoadArea::setShowsContent(std::function<bool()> shows)
     drawLoadState();
 }
 
+bool LoadArea::drawsAsFailure(const LoadState &state) const
+{
+    // Showing nothing, it is never left blank: no answer and a refusal alike say so.
+    return state.phase == LoadState::Phase::Unanswered || state.phase == LoadState::Phase::Refused;
+}
+
 void LoadArea::drawLoadState()
 {
-    const bool failed = loadState().phase == LoadState::Phase::Unanswered && !showsContent();
+    const bool failed = drawsAsFailure(loadState()) && !showsContent();
     if (failed) {
         m_loadFailedView->setFailureText(loadState().failureText);
         m_loadFailedView->raise();

@@ -11,8 +11,9 @@ class QVBoxLayout;
 // An area of a screen that loads fill, beside what the screen shows without
 // them (the homes' tiles between the banner and the shortcuts). What it shows
 // is its owner's, laid out in contentLayout(); the owner says whether it
-// shows anything. While a load got no usable answer and it shows nothing,
-// its failure view lies over it with "重新加载". Its content is kept, not
+// shows anything. While a load got no usable answer or was refused and it
+// shows nothing, its failure view lies over it with "重新加载" and the
+// refusal's words, where they came. Its content is kept, not
 // emptied, when a load starts: it is what the owner stored.
 class LoadArea : public QWidget, public LoadPart
 {
@@ -25,7 +26,9 @@ public:
     LoadFailedView *loadFailedView() const { return m_loadFailedView; }
 
     bool showsContent() const override { return m_showsContent && m_showsContent(); }
+    bool drawsAsFailure(const LoadState &state) const override;
     void clearContent() override { }
+    bool showsStoredContent() const override { return showsContent(); }
     QWidget *partWidget() override { return this; }
 
 signals:

@@ -2,6 +2,11 @@
 
 LoadPart::~LoadPart() = default;
 
+bool LoadPart::drawsAsFailure(const LoadState &state) const
+{
+    return state.phase == LoadState::Phase::Unanswered;
+}
+
 void LoadPart::setLoadState(const LoadState &state)
 {
     m_state = state;

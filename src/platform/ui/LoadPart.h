@@ -24,8 +24,15 @@ public:
     // Empties it: a load of other content starts, and nothing of what it
     // showed may be read as that load's answer meanwhile.
     virtual void clearContent() = 0;
+    // Whether what it shows is its owner's stored content, which stands
+    // without any answer: a load that gets none over it is no news.
+    virtual bool showsStoredContent() const { return false; }
     // The widget it is, which may go before the loads that fill it end.
     virtual QWidget *partWidget() = 0;
+    // Whether it draws state as its failure, with "重新加载" (which sends
+    // again what it failed): no usable answer always, a refusal where the
+    // part says so.
+    virtual bool drawsAsFailure(const LoadState &state) const;
 
 protected:
     virtual void drawLoadState() = 0;

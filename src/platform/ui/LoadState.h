@@ -12,12 +12,15 @@ struct LoadState
         Unasked,    // nothing asked, or what was shown went (another person)
         Loading,    // asked for content it does not show yet
         Answered,   // the service answered
-        Refused,    // the service refused
+        Refused,    // the service refused (refusalSaid: said elsewhere)
         Unanswered, // a load got no usable answer: no answer, none it could read, or never sent
     };
     Phase phase = Phase::Unasked;
-    // The failure view's words when they are not its own (a refusal that kept the load from going out).
+    // The failure's or the refusal's own words, where they came.
     QString failureText;
+    // A refusal the screen said itself (an alert, a toast, its own step);
+    // one nobody said, its part says.
+    bool refusalSaid = true;
 
     // Whether the service said what the part shows: "暂无…" may follow only then.
     bool isAnswered() const { return phase == Phase::Answered || phase == Phase::Refused; }

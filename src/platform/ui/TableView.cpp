@@ -149,7 +149,9 @@ void TableView::setEmptyText(const QString &text)
 {
     if (m_emptyView != m_emptyLabel)
         setEmptyView(nullptr);
+    m_emptyText = text;
     m_emptyLabel->setText(text);
+    updateEmptyState();
 }
 
 void TableView::setEmptyView(QWidget *view, EmptyViewPlace place)
@@ -194,6 +196,13 @@ void TableView::setEmptyStateWaitsForAnswer(bool waits)
     updateEmptyState();
 }
 
+bool TableView::drawsAsFailure(const LoadState &state) const
+{
+    // A list that waits for an answer is not left blank by a refusal: it says so, as a failure.
+    return state.phase == LoadState::Phase::Unanswered
+           || (state.phase == LoadState::Phase::Refused && m_emptyWaitsForAnswer);
+}
+
 bool TableView::showsContent() const
 {
     return m_model && m_model->itemCount() > 0;
@@ -220,10 +229,15 @@ void TableView::updateEmptyState()
     if (!m_emptyView || !m_loadFailedView)
         return;
     const bool noRows = !showsContent();
-    const bool failed = isLoadFailed() && noRows;
+    const LoadState &state = loadState();
+    const bool refused = state.phase == LoadState::Phase::Refused;
+    const bool failed = noRows && drawsAsFailure(state);
     const bool empty = !failed && isEmptyStateEnabled() && noRows;
     if (failed)
-        m_loadFailedView->setFailureText(loadState().failureText);
+        m_loadFailedView->setFailureText(state.failureText);
+    // A refusal's own words say why the list is empty, where the list says anything.
+    if (m_emptyView == m_emptyLabel && !m_emptyText.isEmpty())
+        m_emptyLabel->setText(refused && !state.failureText.isEmpty() ? state.failureText : m_emptyText);
     m_loadFailedView->setVisible(failed);
     m_emptyView->setVisible(empty);
     if (m_emptyPlace == EmptyViewPlace::InsteadOfTable)

@@ -57,7 +57,9 @@ public:
 
     // The empty state: "暂无数据" unless the screen gives its own text or view.
     // It shows only once the load state says the list was answered (or
-    // refused, unless setEmptyStateWaitsForAnswer) and while it has no rows.
+    // refused, unless setEmptyStateWaitsForAnswer: then the refusal is said
+    // as a failure) and while it has no rows. The text empty state says a
+    // refusal's own words, where they came.
     void setEmptyText(const QString &text);
     // Where a screen's own empty view lies: over the rows (then the table owns
     // it), laid out by the screen beside the table, or laid out in the table's
@@ -118,6 +120,11 @@ public:
 
     bool showsContent() const override;
     void clearContent() override;
+    // Rows the device stores stand without any answer: a load without one over them is no news.
+    void setRowsStored(bool stored) { m_rowsStored = stored; }
+    bool showsStoredContent() const override { return m_rowsStored && showsContent(); }
+    // No usable answer, and a refusal of a list that waits for an answer.
+    bool drawsAsFailure(const LoadState &state) const override;
     QWidget *partWidget() override { return this; }
 
 signals:
@@ -159,10 +166,13 @@ private:
     QWidget *m_emptyView = nullptr;
     EmptyViewPlace m_emptyPlace = EmptyViewPlace::OverRows;
     QLabel *m_emptyLabel = nullptr;
+    // The screen's empty text, which a refusal's words stand in for.
+    QString m_emptyText = QStringLiteral("暂无数据");
     LoadFailedView *m_loadFailedView = nullptr;
     QList<QMetaObject::Connection> m_modelConnections;
 
     bool m_emptyWaitsForAnswer = false;
+    bool m_rowsStored = false;
     bool m_refreshEnabled = false;
     bool m_refreshing = false;
     bool m_loadMoreEnabled = false;

@@ -1,0 +1,46 @@
+#include "registration/PriceFailureBar.h"
+
+#include "platform/ui/PlainLabel.h"
+#include "platform/ui/Theme.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+
+PriceFailureBar::PriceFailureBar(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("priceFailure"));
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_label = new PlainLabel(this);
+    m_label->setObjectName(QStringLiteral("priceFailureLabel"));
+    m_label->setTextFormat(Qt::PlainText);
+    m_label->setWordWrap(true);
+    Theme::setTextStyle(m_label, TextStyle::Caption, Theme::bookingNoteColor());
+    m_retry = new QPushButton(QStringLiteral("重新获取"), this);
+    m_retry->setObjectName(QStringLiteral("priceRetry"));
+    m_retry->setMinimumHeight(30);
+    Theme::setButtonStyle(m_retry, ButtonStyle::Bordered, TextStyle::Caption);
+    connect(m_retry, &QPushButton::clicked, this, [this] { runReload(); });
+    layout->addWidget(m_label, 1);
+    layout->addWidget(m_retry);
+    hide();
+}
+
+QString PriceFailureBar::defaultText()
+{
+    return QStringLiteral("挂号费用获取失败，请重新获取");
+}
+
+bool PriceFailureBar::drawsAsFailure(const LoadState &state) const
+{
+    return state.phase == LoadState::Phase::Unanswered || state.phase == LoadState::Phase::Refused;
+}
+
+void PriceFailureBar::drawLoadState()
+{
+    const LoadState &state = loadState();
+    const bool failed = drawsAsFailure(state);
+    if (failed)
+        m_label->setText(state.failureText.isEmpty() ? defaultText() : state.failureText);
+    setVisible(failed);
+}

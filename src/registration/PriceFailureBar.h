@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/ui/LoadPart.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+// The booking's price as a part its load fills: while the price could not
+// be had (no answer, or a refusal) it says why, in the refusal's own words
+// where they came, with "重新获取", which asks again; else it is out of sight.
+class PriceFailureBar : public QWidget, public LoadPart
+{
+    Q_OBJECT
+public:
+    explicit PriceFailureBar(QWidget *parent = nullptr);
+
+    QLabel *label() const { return m_label; }
+    QPushButton *retryButton() const { return m_retry; }
+    static QString defaultText();
+
+    bool showsContent() const override { return false; }
+    void clearContent() override { }
+    QWidget *partWidget() override { return this; }
+    bool drawsAsFailure(const LoadState &state) const override;
+
+protected:
+    void drawLoadState() override;
+
+private:
+    QLabel *m_label = nullptr;
+    QPushButton *m_retry = nullptr;
+};
