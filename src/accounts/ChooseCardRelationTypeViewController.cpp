@@ -56,9 +56,7 @@ void ChooseCardRelationTypeViewController::loadCardTypes(const PageRequest &requ
             RequestScope::Errors::Alert)
         .busy()
         .page(m_paging, request)
-        .success([this, request](const HospitalCardTypeList &list) {
-            if (!m_paging->isCurrent(request))
-                return;
+        .success([this](const HospitalCardTypeList &list) {
             m_hospitalArray = list.hosCardList;
             m_rows.setSections(sectionsOf(m_hospitalArray));
             // Every hospital starts closed.

@@ -91,9 +91,7 @@ void ChooseCardViewController::loadCards(const PageRequest &request)
                         RequestScope::Errors::Silent)
         .busy()
         .page(m_paging, request)
-        .success([this, request](const CardList &list) {
-            if (!m_paging->isCurrent(request))
-                return;
+        .success([this](const CardList &list) {
             m_cardModel = list;
             reloadRows();
         });

@@ -103,9 +103,7 @@ void RelatedPatientViewController::loadRelations(const PageRequest &request)
         .withoutSystemCode()
         .busy()
         .page(m_paging, request)
-        .success([this, request](const RelationList &list) {
-            if (!m_paging->isCurrent(request))
-                return;
+        .success([this](const RelationList &list) {
             m_relationModel = list;
             reloadTable();
         });

@@ -141,10 +141,7 @@ void HealthHistoryViewController::requestEntries(const PageRequest &request)
         .besideArgs({{QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))}})
         .busy()
         .page(m_paging, request)
-        .success([this, k, request](const HistoryEntryList &list) {
-            if (m_paging->isCurrent(request))
-                showEntries(HistoryList::sorted(list.entries, k));
-        });
+        .success([this, k](const HistoryEntryList &list) { showEntries(HistoryList::sorted(list.entries, k)); });
 }
 
 void HealthHistoryViewController::showEntries(const QList<HistoryEntry> &entries)

@@ -33,10 +33,8 @@ void SingleHistoryViewController::requestEntries(const PageRequest &request)
         .besideArgs({{QStringLiteral("sysCode"), AppConfig::instance().string(QStringLiteral("systemCode"))}})
         .busy()
         .page(paging(), request)
-        .success([this, request](const HistoryEntryList &list) {
-            if (paging()->isCurrent(request))
-                showEntries(HistoryList::ofDisease(list.entries, m_slowName));
-        });
+        .success(
+            [this](const HistoryEntryList &list) { showEntries(HistoryList::ofDisease(list.entries, m_slowName)); });
 }
 
 void SingleHistoryViewController::prepareEditor(AddSlowAndPastViewController *editor, bool edit) const

@@ -91,9 +91,7 @@ void GarageManageViewController::requestFloors(const PageRequest &request)
                              RequestScope::Errors::Silent)
         .busy()
         .page(m_paging, request)
-        .success([this, request](const ParkingFloors &parking) {
-            if (!m_paging->isCurrent(request))
-                return;
+        .success([this](const ParkingFloors &parking) {
             m_arrayData = parking.floors;
             reload();
         })

@@ -130,9 +130,7 @@ void HospitalizationExpensesViewController::requestPage(const PageRequest &reque
                                 RequestScope::Errors::Silent)
         .busy()
         .page(m_paging, request)
-        .success([this, request, position](const ExpenseSheetPage &page) {
-            if (!m_paging->isCurrent(request))
-                return;
+        .success([this, position](const ExpenseSheetPage &page) {
             m_tabs[position].absorb(page);
             if (position == m_selected)
                 showSelectedTab();

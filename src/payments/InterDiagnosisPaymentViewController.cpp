@@ -68,15 +68,11 @@ void InterDiagnosisPaymentViewController::requestVisits(const PageRequest &reque
             RequestScope::Errors::Silent)
         .busy()
         .page(m_paging, request)
-        .success([this, request](const VisitList &visits) {
-            if (!m_paging->isCurrent(request))
-                return;
+        .success([this](const VisitList &visits) {
             m_arr = visits.dateList;
             showVisits();
         })
-        .failure([this, request](const QJsonValue &code, const QString &) {
-            if (!m_paging->isCurrent(request) || RequestScope::isUnreached(code))
-                return;
+        .failure([this](const QJsonValue &, const QString &) {
             m_arr.clear();
             showVisits();
         });

@@ -127,8 +127,6 @@ void SettlementListViewController::requestPage(const PageRequest &request)
         // A failed page ends the loading state too, so the user can pull again.
         .page(m_paging, request)
         .success([this, request](const ChargeList &page) {
-            if (!m_paging->isCurrent(request))
-                return;
             if (request.isFirstPage())
                 m_sumSettlementListArray = page.medicalCostList;
             else

@@ -186,9 +186,7 @@ void ConsultationRegistViewController::requestList(const PageRequest &request)
                                                                   : RequestScope::Errors::Alert)
         .busy()
         .page(m_paging, request)
-        .success([this, request, afterSuccess](const std::optional<ConsulationRegistModel> &model) {
-            if (!m_paging->isCurrent(request))
-                return;
+        .success([this, afterSuccess](const std::optional<ConsulationRegistModel> &model) {
             showList(model);
             if (afterSuccess)
                 afterSuccess();

@@ -118,19 +118,14 @@ void RegistrationRecordsViewController::requestRecords(const PageRequest &reques
         .call<std::optional<RegistrationModel>>(m_funcode, m_args, RequestScope::Errors::Silent)
         .busy()
         .page(m_paging, request)
-        .success([this, request](const std::optional<RegistrationModel> &model) {
-            if (!m_paging->isCurrent(request))
-                return;
+        .success([this](const std::optional<RegistrationModel> &model) {
             m_model = model;
             const QList<SingleRegistration> records = m_model ? m_model->list : QList<SingleRegistration>();
             m_emptyLabel->setVisible(records.isEmpty());
             readParameters(records);
             m_rows.setRows(records);
         })
-        .failure([this, request](const QJsonValue &, const QString &) {
-            if (m_paging->isCurrent(request))
-                m_emptyLabel->show();
-        });
+        .failure([this](const QJsonValue &, const QString &) { m_emptyLabel->show(); });
 }
 
 void RegistrationRecordsViewController::rowTapped(int row, const QPoint &pointInRow)

@@ -193,9 +193,7 @@ void SingleHosMyLineNumberViewController::requestList(const PageRequest &request
                                               RequestScope::Errors::Silent)
         .busy()
         .page(m_paging, request)
-        .success([this, request, dept](const std::optional<LineNumberModel> &model) {
-            if (!m_paging->isCurrent(request))
-                return;
+        .success([this, dept](const std::optional<LineNumberModel> &model) {
             (dept ? m_arrDeptLineNumber : m_arrMyLineNumber) = model.value_or(LineNumberModel{});
             showList(shownList());
         });

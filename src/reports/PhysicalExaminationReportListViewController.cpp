@@ -79,9 +79,7 @@ void PhysicalExaminationReportListViewController::requestReports(const PageReque
             RequestScope::Errors::Silent)
         .busy()
         .page(m_paging, request)
-        .success([this, request](const CheckupReportList &answer) {
-            if (!m_paging->isCurrent(request))
-                return;
+        .success([this](const CheckupReportList &answer) {
             QList<TableModel<CheckupReportEntry>::Section> sections;
             for (const CheckupReportEntry &report : answer.reportList)
                 sections.append({QStringLiteral("  ") + CheckupReportLayout::examinationDate(report.checkupDate),

@@ -144,8 +144,6 @@ void PhysicalExaminationViewController::requestPage(const PageRequest &request)
         .busy()
         .page(m_paging, request)
         .success([this, request](const CheckupPackagePage &page) {
-            if (!m_paging->isCurrent(request))
-                return;
             m_query.pageArrived(page.totalPages);
             m_paging->show(request, m_packages, page.packageList);
         });

@@ -92,8 +92,6 @@ void SearchPhysicalExaminationViewController::requestPage(const PageRequest &req
         .busy()
         .page(m_paging, request)
         .success([this, request](const CheckupPackagePage &page) {
-            if (!m_paging->isCurrent(request))
-                return;
             m_query.pageArrived(page.totalPages);
             m_paging->show(request, m_results, page.packageList);
         });
