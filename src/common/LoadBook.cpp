@@ -267,10 +267,15 @@ void LoadBook::forget(LoadPart *part)
     part->setLoadState({});
 }
 
-void LoadBook::markShown(LoadPart *part, const QString &key)
+void LoadBook::shown(LoadPart *part, const QString &key)
 {
-    if (part)
-        partFor(part)->shows = {key};
+    if (!part)
+        return;
+    // Its rows are in already: the load starts as one asked again, which keeps them.
+    partFor(part)->shows = {key};
+    Load load;
+    load.key = key;
+    ended(started(part, load), Ending::Answered);
 }
 
 LoadBook::Lineage LoadBook::lineageOf(Ticket ticket) const

@@ -87,9 +87,10 @@ public:
     // The same for one part.
     void forget(LoadPart *part);
     // The screen put into part, itself, what an answer of this load gave (a
-    // segment's rows kept from an earlier or a background answer): the load
-    // asked again keeps them in sight instead of emptying the part.
-    void markShown(LoadPart *part, const QString &key);
+    // segment's rows kept from an earlier or a background answer): the
+    // part's loads on their way are overtaken, the part says it was
+    // answered, and the load asked again keeps the rows in sight.
+    void shown(LoadPart *part, const QString &key);
 
     Lineage lineage() const { return m_lineage; }
     // The lineage of what ticket's callbacks start.

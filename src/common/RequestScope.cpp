@@ -287,9 +287,9 @@ QString RequestScope::loadKey(const QString &funcode, const QJsonObject &args)
     return funcode + QLatin1Char(' ') + QString::fromUtf8(QJsonDocument(args).toJson(QJsonDocument::Compact));
 }
 
-void RequestScope::markShown(LoadPart *part, const QString &funcode, const QJsonObject &args)
+void RequestScope::shown(LoadPart *part, const QString &funcode, const QJsonObject &args)
 {
-    m_book.markShown(part, loadKey(funcode, args));
+    m_book.shown(part, loadKey(funcode, args));
 }
 
 void RequestScope::forPage(Options &options, ListPaging *paging, const PageRequest &request)

@@ -90,10 +90,9 @@ public:
     // were sent, and the pages that failed loaded again.
     void sendUnansweredAgain() { m_book.reloadAll(); }
     int unansweredCount() const { return m_book.failedCount(); }
-    // The screen put into part, itself, what an answer of this load gave (a
-    // segment's rows kept from an earlier or a background answer): the load
-    // asked again keeps them in sight instead of emptying the part.
-    void markShown(LoadPart *part, const QString &funcode, const QJsonObject &args);
+    // The screen put into part, itself, what an answer of this load gave
+    // (LoadBook::shown).
+    void shown(LoadPart *part, const QString &funcode, const QJsonObject &args);
     // The book's name of a load: its code and arguments.
     static QString loadKey(const QString &funcode, const QJsonObject &args);
     // The calls end when the screen disappears (off unless asked).

@@ -88,32 +88,16 @@ void SingleHosMyLineNumberViewController::viewDidLoad()
         m_tableView, ListPaging::Mode::RefreshOnly, [this](const PageRequest &request) { requestList(request); }, this);
     // A refusal keeps the list and what it says quietly.
     m_paging->setEmptyStateWaitsForAnswer(true);
-    m_paging->reload();
-    whenPersonChanges([this] {
-        // Both lists are asked for again, as on opening.
-        m_arrMyLineNumber.reset();
-        m_arrDeptLineNumber.reset();
-        m_rows.setRows({});
-        m_started = false;
-        m_paging->forget();
-        // Nobody signed in is asked nothing for.
-        if (Session::isSignedIn())
-            m_paging->reload();
-    });
-}
-
-void SingleHosMyLineNumberViewController::startLoading(const PageRequest &request)
-{
     if (IntegerValue::of(KQConfigure::configure(QStringLiteral("IF_SHOW_QUEUING"))) == 1) {
         m_segmentBar->hide();
-        // Chosen before the answer: a pull or "重新加载" asks for the list shown, whatever this load's outcome.
         setSelectedSegmentIndex(1);
-        loadMyLineNumberWithSuccess(request, [this] { segmentedControlValueChange(); });
-    } else {
-        // The patient's numbers are fetched after the department's, whatever
-        // their outcome, and shown when their segment is chosen.
-        loadDeptLineNumberWithSuccess(request, [this] { loadMyLineNumberWithSuccess(std::nullopt, {}); });
     }
+    m_paging->reload();
+    // Both lists are the person's to ask again; the list asks for the segment shown.
+    whenPersonChanges([this] {
+        m_arrMyLineNumber.reset();
+        m_arrDeptLineNumber.reset();
+    });
 }
 
 QJsonObject SingleHosMyLineNumberViewController::deptArgs(bool *hasHospital) const
@@ -123,49 +107,14 @@ QJsonObject SingleHosMyLineNumberViewController::deptArgs(bool *hasHospital) con
     return {{QStringLiteral("type"), QStringLiteral("")}, {QStringLiteral("hosId"), hosId}};
 }
 
-void SingleHosMyLineNumberViewController::loadMyLineNumberWithSuccess(std::optional<PageRequest> page,
-                                                                      std::function<void()> success)
+QJsonObject SingleHosMyLineNumberViewController::myArgs()
 {
-    auto call = api().call<std::optional<LineNumberModel>>(
-        QStringLiteral("100801"), {{QStringLiteral("psnId"), Session::psnId()}}, RequestScope::Errors::Silent);
-    call.busy().success([this, success](const std::optional<LineNumberModel> &model) {
-        m_arrMyLineNumber = model.value_or(LineNumberModel{});
-        if (success)
-            success();
-    });
-    if (page)
-        call.page(m_paging, *page);
-    else
-        // Asked behind the department's list: its own segment says it got no answer when chosen.
-        call.keepsScreen(QStringLiteral("the person's numbers behind the department's list"));
+    return {{QStringLiteral("psnId"), Session::psnId()}};
 }
 
-void SingleHosMyLineNumberViewController::loadDeptLineNumberWithSuccess(const PageRequest &page,
-                                                                        std::function<void()> success)
+bool SingleHosMyLineNumberViewController::showsOnlyMine() const
 {
-    bool hasHospital = false;
-    const QJsonObject args = deptArgs(&hasHospital);
-    if (!hasHospital) {
-        // No hospital chosen (the region home clears the choice): there is no
-        // department queue to ask for, and the list is known to be empty.
-        m_arrDeptLineNumber = LineNumberModel{};
-        m_paging->complete(page)();
-        if (success)
-            success();
-        return;
-    }
-    api()
-        .call<std::optional<LineNumberModel>>(QStringLiteral("100802"), args, RequestScope::Errors::Silent)
-        .busy()
-        .complete([success] {
-            if (success)
-                success();
-        })
-        .page(m_paging, page)
-        .success([this](const std::optional<LineNumberModel> &model) {
-            m_arrDeptLineNumber = model.value_or(LineNumberModel{});
-            m_rows.setRows(shownList());
-        });
+    return m_segmentBar->isHidden();
 }
 
 void SingleHosMyLineNumberViewController::refreshing()
@@ -175,31 +124,49 @@ void SingleHosMyLineNumberViewController::refreshing()
 
 void SingleHosMyLineNumberViewController::requestList(const PageRequest &request)
 {
-    // The first load asks for both lists in turn.
-    if (!m_started) {
-        m_started = true;
-        startLoading(request);
-        return;
-    }
     const bool dept = selectedSegmentIndex() == 0;
+    // The other segment's list, never answered yet, is asked behind this one.
+    const bool otherUnknown = !showsOnlyMine() && !(dept ? m_arrMyLineNumber : m_arrDeptLineNumber);
     bool hasHospital = true;
-    const QJsonObject args = dept ? deptArgs(&hasHospital) : QJsonObject{{QStringLiteral("psnId"), Session::psnId()}};
+    const QJsonObject args = dept ? deptArgs(&hasHospital) : myArgs();
     if (!hasHospital) {
+        // No hospital chosen (the region home clears the choice): there is no
+        // department queue to ask for, and the list is known to be empty.
+        m_arrDeptLineNumber = LineNumberModel{};
         m_paging->complete(request)();
+        m_rows.setRows({});
+    } else {
+        api()
+            .call<std::optional<LineNumberModel>>(dept ? QStringLiteral("100802") : QStringLiteral("100801"), args,
+                                                  RequestScope::Errors::Silent)
+            .busy()
+            .page(m_paging, request)
+            .success([this, dept](const std::optional<LineNumberModel> &model) {
+                (dept ? m_arrDeptLineNumber : m_arrMyLineNumber) = model.value_or(LineNumberModel{});
+                m_rows.setRows(shownList());
+            });
+    }
+    if (otherUnknown)
+        loadBehind(!dept);
+}
+
+void SingleHosMyLineNumberViewController::loadBehind(bool dept)
+{
+    bool hasHospital = true;
+    const QJsonObject args = dept ? deptArgs(&hasHospital) : myArgs();
+    if (!hasHospital) {
+        m_arrDeptLineNumber = LineNumberModel{};
         return;
     }
+    // Asked behind the shown list: its own segment asks again, and says so, when chosen.
     api()
         .call<std::optional<LineNumberModel>>(dept ? QStringLiteral("100802") : QStringLiteral("100801"), args,
                                               RequestScope::Errors::Silent)
         .busy()
-        .page(m_paging, request)
+        .keepsScreen(QStringLiteral("the other segment's list, shown when it is chosen"))
         .success([this, dept](const std::optional<LineNumberModel> &model) {
             (dept ? m_arrDeptLineNumber : m_arrMyLineNumber) = model.value_or(LineNumberModel{});
-            showList(shownList());
         });
-    // The patient's numbers that got no answer behind the department's are asked again with them.
-    if (dept && !m_arrMyLineNumber)
-        loadMyLineNumberWithSuccess(std::nullopt, {});
 }
 
 void SingleHosMyLineNumberViewController::segmentedControlValueChange()
@@ -210,8 +177,6 @@ void SingleHosMyLineNumberViewController::segmentedControlValueChange()
     }
     // This segment's list got no answer yet: it is asked for now, and only
     // its answer may say it is empty, its failure the table's.
-    m_rows.setRows({});
-    m_tableView->setLoadState({});
     m_paging->reload();
 }
 
@@ -223,12 +188,11 @@ QList<SingleLineNumber> SingleHosMyLineNumberViewController::shownList() const
 void SingleHosMyLineNumberViewController::showList(const QList<SingleLineNumber> &list)
 {
     m_rows.setRows(list);
-    // The segment's rows came from its list's answer, maybe one asked behind the other's.
+    // The segment's rows came from its list's answer, maybe one asked behind
+    // the other's: it says whether it is empty, and the other segment's load
+    // on its way no longer lands here.
     bool hasHospital = true;
     const bool dept = selectedSegmentIndex() == 0;
-    api().markShown(m_tableView, dept ? QStringLiteral("100802") : QStringLiteral("100801"),
-                    dept ? deptArgs(&hasHospital) : QJsonObject{{QStringLiteral("psnId"), Session::psnId()}});
-    // The segment's list was answered: it says whether it is empty; the other
-    // segment's failed load is not its.
-    m_tableView->setLoadState({LoadState::Phase::Answered, {}});
+    api().shown(m_tableView, dept ? QStringLiteral("100802") : QStringLiteral("100801"),
+                dept ? deptArgs(&hasHospital) : myArgs());
 }

@@ -19,8 +19,8 @@ class TableView;
 // (segment 1). A hospital whose IF_SHOW_QUEUING is 1 shows only the
 // patient's own. Pulling the list down, or "重新加载" after no answer, asks
 // again for the segment shown; a segment chosen whose list got no answer
-// asks for it. When someone signs in or out the numbers go and both are
-// asked for again.
+// asks for it. When someone signs in or out the numbers go, and the list
+// asks again for the segment shown, the other's behind it.
 class SingleHosMyLineNumberViewController : public BaseViewController
 {
     Q_OBJECT
@@ -36,16 +36,16 @@ public:
     void setSelectedSegmentIndex(int index);
     QLabel *labelNoMyNumbers() const { return m_labelNoMyNumbers; }
 
-    // The patient's numbers; with page, their answer ends that page of the list.
-    void loadMyLineNumberWithSuccess(std::optional<PageRequest> page, std::function<void()> success);
-    // The chosen hospital's department numbers, whose answer ends the page.
-    void loadDeptLineNumberWithSuccess(const PageRequest &page, std::function<void()> success);
     void refreshing();
     void segmentedControlValueChange();
 
 private:
-    void startLoading(const PageRequest &request);
+    // The shown segment's list is the page; the other's, never answered
+    // yet, is asked behind it.
     void requestList(const PageRequest &request);
+    void loadBehind(bool dept);
+    static QJsonObject myArgs();
+    bool showsOnlyMine() const;
     QList<SingleLineNumber> shownList() const;
     void showList(const QList<SingleLineNumber> &list);
     QJsonObject deptArgs(bool *hasHospital) const;
@@ -63,5 +63,4 @@ private:
     TableView *m_tableView = nullptr;
     QLabel *m_labelNoMyNumbers = nullptr;
     ListPaging *m_paging = nullptr;
-    bool m_started = false;
 };

@@ -952,8 +952,7 @@ TEST(RequestScopeTest, RowsTheScreenKeptFromAnAnswerStayWhileTheirLoadIsAskedAga
     screen->load(QStringLiteral("0"));
     h.flush();
     screen->rows.setRows({QStringLiteral("64.00")});
-    screen->api().markShown(screen->table, QStringLiteral("102101"),
-                            {{QStringLiteral("payState"), QStringLiteral("1")}});
+    screen->api().shown(screen->table, QStringLiteral("102101"), {{QStringLiteral("payState"), QStringLiteral("1")}});
     h.http.clearScript();
     h.http.hang(QStringLiteral("102101"));
     screen->load(QStringLiteral("1"));

@@ -1,9 +1,13 @@
 #include "RegistrationScreenTest.h"
 
+#include "core/Session.h"
+#include "core/SignOut.h"
 #include "core/UserDefaultsUtils.h"
 #include "platform/net/QtHttpClient.h"
 #include "platform/ui/LoadFailedView.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/ViewController.h"
 #include "registration/SingleHosMyLineNumberViewController.h"
 
 #include <QApplication>
@@ -245,3 +249,46 @@ INSTANTIATE_TEST_SUITE_P(
                       QueueReloadCase{"MineAfterTheDepartments", "0", "100801", {1}, {"心血管内科"}},
                       QueueReloadCase{"DepartmentsAfterMine", "0", "100802", {1, 0}, {"呼吸内科", "消化内科"}}),
     [](const ::testing::TestParamInfo<QueueReloadCase> &info) { return std::string(info.param.name); });
+
+// Left on 我的叫号 out of sight while one person signs out and another signs
+// in, the queue asks for the new person's own numbers as the list it shows,
+// says nothing of an empty list while they are on their way, and shows them.
+TEST(SingleHosMyLineNumberViewControllerTest, TheNextPersonsNumbersFillTheSegmentLeftShown)
+{
+    ScreenHarness h;
+    h.http.answerData(QStringLiteral("100802"), kDepartments);
+    h.http.answerData(QStringLiteral("100801"), kMine);
+    SingleHosMyLineNumberViewController *queue = openQueue(h, "0");
+    ASSERT_TRUE(h.waitForRequest(QStringLiteral("100801")));
+    h.flush();
+    ScreenHarness::tapInWindow(queue->segmentButton(1));
+    h.flush();
+    ASSERT_EQ(ScreenHarness::rows(queue->tableView()), QStringList{"心血管内科"});
+
+    // Out of sight, as a sign-out from the me tab leaves it.
+    h.stack()->pushViewController(new ViewController, false);
+    h.flush();
+    SignOut::signOut();
+    h.flush();
+    h.http.clearScript();
+    h.http.clearRequests();
+    h.http.hang(QStringLiteral("100801"));
+    h.http.answerData(QStringLiteral("100802"), kDepartments);
+    Session::setPsnId(QStringLiteral("880002"));
+    h.stack()->popViewControllerAnimated(false);
+    h.flush();
+    ASSERT_EQ(queue->selectedSegmentIndex(), 1);
+    ASSERT_FALSE(h.http.funcodes().isEmpty());
+    EXPECT_EQ(h.http.funcodes().first(), QStringLiteral("100801")) << "the segment shown is asked first";
+    EXPECT_EQ(h.http.last(QStringLiteral("100801")).args().value("psnId").toString(), QStringLiteral("880002"));
+    EXPECT_FALSE(queue->labelNoMyNumbers()->isVisible()) << "nothing is known while the numbers are on their way";
+    EXPECT_TRUE(ScreenHarness::rows(queue->tableView()).isEmpty());
+
+    h.http.releaseHanging(QJsonObject{{"code", 0}, {"data", lines({line("眼科", "C2", "C5")})}});
+    h.flush();
+    EXPECT_EQ(ScreenHarness::rows(queue->tableView()), QStringList{"眼科"});
+    ScreenHarness::tapInWindow(queue->segmentButton(0));
+    h.flush();
+    EXPECT_EQ(ScreenHarness::rows(queue->tableView()), (QStringList{"呼吸内科", "消化内科"}))
+        << "the departments' queues were asked behind";
+}
