@@ -4,7 +4,10 @@
 #include "platform/foundation/Clock.h"
 #include "sandbox-service/FixtureStore.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
@@ -28,7 +31,15 @@ bool readByPeople(const QString &text)
                        [](QChar c) { return c.unicode() >= 0x4e00 && c.unicode() <= 0x9fff; });
 }
 
-QJsonValue withMarker(const QJsonValue &value, const QString &marker)
+QString &handedOverMarker()
+{
+    static QString marker;
+    return marker;
+}
+
+} // namespace
+
+QJsonValue DemoService::withMarker(const QJsonValue &value, const QString &marker)
 {
     if (value.isString())
         return readByPeople(value.toString()) ? QJsonValue(value.toString() + marker) : value;
@@ -47,8 +58,6 @@ QJsonValue withMarker(const QJsonValue &value, const QString &marker)
     }
     return value;
 }
-
-} // namespace
 
 QJsonValue DemoService::answer(const FakeHttpClient::Request &request)
 {
@@ -71,4 +80,30 @@ void DemoService::storeParameterTable()
     QJsonObject found;
     ASSERT_EQ(fixtures().answer(QStringLiteral("10010701"), &found), FixtureStore::Lookup::Found);
     KQConfigure::saveAnswer(found.value(QStringLiteral("data")).toObject());
+}
+
+QJsonValue DemoService::handedOver(const QJsonValue &value)
+{
+    return handedOverMarker().isEmpty() ? value : withMarker(value, handedOverMarker());
+}
+
+void DemoService::setHandedOverMarker(const QString &marker)
+{
+    handedOverMarker() = marker;
+}
+
+QList<QJsonObject> DemoService::pushes(const QString &psnId)
+{
+    const QDir folder(QStringLiteral(PC_SANDBOX_FIXTURES_DIR "/../push-samples/") + psnId);
+    QList<QJsonObject> out;
+    // The samples' names start with the order they are sent in.
+    for (const QString &name : folder.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QJsonDocument sample = QJsonDocument::fromJson(file.readAll());
+        EXPECT_TRUE(sample.isObject()) << name.toStdString() << " is no push message";
+        out << sample.object();
+    }
+    EXPECT_FALSE(out.isEmpty()) << "the demo pushes nothing to " << psnId.toStdString();
+    return out;
 }

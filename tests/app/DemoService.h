@@ -2,7 +2,9 @@
 
 #include "support/FakeHttpClient.h"
 
+#include <QJsonObject>
 #include <QJsonValue>
+#include <QList>
 #include <QString>
 
 // The demo's answers, as the sandbox gives them, for the tests that open
@@ -21,4 +23,16 @@ public:
     static QJsonValue markedAnswer(const FakeHttpClient::Request &request, const QString &marker);
     // The hospital's parameter table, stored as the home stores its answer.
     static void storeParameterTable();
+
+    // The value with marker added to every text a person reads in it.
+    static QJsonValue withMarker(const QJsonValue &value, const QString &marker);
+    // What an opener hands a screen out of the signed-in person's own answers
+    // (a record of theirs, a row of their list): marked as the test marks
+    // that person's answers, plain until a test sets a marker.
+    static QJsonValue handedOver(const QJsonValue &value);
+    static void setHandedOverMarker(const QString &marker);
+
+    // The messages the demo pushes to a person (the sandbox's samples), in
+    // the order they are sent.
+    static QList<QJsonObject> pushes(const QString &psnId);
 };

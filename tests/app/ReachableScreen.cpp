@@ -60,6 +60,7 @@
 #include "payments/models/VisitList.h"
 #include "platform/foundation/Clock.h"
 #include "platform/json/JsonModelMapper.h"
+#include "platform/json/ServiceValue.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "registration/AreaChooseDoctorViewController.h"
 #include "registration/CertificateViewController.h"
@@ -151,6 +152,13 @@ QJsonValue demoData(const QString &funcode, const QJsonObject &args = {})
     return answer.value(QStringLiteral("data"));
 }
 
+// The same from the demo person's own answers (a record, a row of their
+// list), as the list or menu that hands it on got it.
+QJsonValue personsData(const QString &funcode, const QJsonObject &args = {})
+{
+    return DemoService::handedOver(demoData(funcode, args));
+}
+
 // A tile of the region's home, as the tile table opens it for the person
 // and the chosen hospital, whose parameters those given change.
 ReachableScreen regionTile(const QString &className, const QString &as, const QString &code,
@@ -182,7 +190,7 @@ ReachableScreen regionTile(const QString &className, const QString &as, const QS
 HealthOverview demoOverview()
 {
     return HealthOverview::from(
-               demoData(QStringLiteral("101520"), {{QStringLiteral("psnId"), QStringLiteral("880001")}}))
+               personsData(QStringLiteral("101520"), {{QStringLiteral("psnId"), QStringLiteral("880001")}}))
         .value_or(HealthOverview());
 }
 
@@ -211,7 +219,8 @@ DocInfoModel demoExpert()
 TimelineVisit demoVisit()
 {
     const HealthTimeline timeline =
-        HealthTimeline::from(demoData(QStringLiteral("101513"), {{QStringLiteral("psnId"), QStringLiteral("880001")}}))
+        HealthTimeline::from(
+            personsData(QStringLiteral("101513"), {{QStringLiteral("psnId"), QStringLiteral("880001")}}))
             .value_or(HealthTimeline());
     if (timeline.days().isEmpty()) {
         ADD_FAILURE() << "the demo's timeline has no visit";
@@ -269,7 +278,7 @@ VisitRecord demoOutpatientVisit()
 {
     const VisitList visits =
         VisitList::from(
-            demoData(QStringLiteral("102106"), {{QStringLiteral("idCard"), QStringLiteral("110101199003071234")}}))
+            personsData(QStringLiteral("102106"), {{QStringLiteral("idCard"), QStringLiteral("110101199003071234")}}))
             .value_or(VisitList());
     if (visits.dateList.isEmpty() || visits.dateList.first().resList.isEmpty()) {
         ADD_FAILURE() << "the demo's outpatient list has no visit";
@@ -283,9 +292,9 @@ ChargeRecord demoCharge(int segment)
 {
     const ChargeList charges =
         ChargeList::from(
-            demoData(QStringLiteral("102101"),
-                     {{QStringLiteral("source"), QStringLiteral("1")},
-                      {QStringLiteral("payState"), segment == 0 ? QStringLiteral("1") : QStringLiteral("0")}}))
+            personsData(QStringLiteral("102101"),
+                        {{QStringLiteral("source"), QStringLiteral("1")},
+                         {QStringLiteral("payState"), segment == 0 ? QStringLiteral("1") : QStringLiteral("0")}}))
             .value_or(ChargeList());
     if (charges.medicalCostList.isEmpty() || charges.medicalCostList.first().difDeptList.isEmpty()) {
         ADD_FAILURE() << "the demo's visit has no charge under segment " << segment;
@@ -299,7 +308,7 @@ ChargeRecord demoCharge(int segment)
 QList<SingleRegistration> demoRecords()
 {
     return JsonModelMapper::fromJson<RegistrationModel>(
-               demoData(QStringLiteral("100901"), {{QStringLiteral("psnId"), QStringLiteral("880001")}}))
+               personsData(QStringLiteral("100901"), {{QStringLiteral("psnId"), QStringLiteral("880001")}}))
         .value_or(RegistrationModel())
         .list;
 }
@@ -327,10 +336,11 @@ RegistrationSubmission::Context demoBookingContext()
 ExpenseDay demoExpenseDay(const QString &costType)
 {
     const ExpenseSheetPage page =
-        ExpenseSheetPage::from(demoData(QStringLiteral("102201"), {{QStringLiteral("psnId"), QStringLiteral("880001")},
-                                                                   {QStringLiteral("costType"), costType},
-                                                                   {QStringLiteral("currentPage"), QStringLiteral("1")},
-                                                                   {QStringLiteral("lastDate"), QString()}}))
+        ExpenseSheetPage::from(
+            personsData(QStringLiteral("102201"), {{QStringLiteral("psnId"), QStringLiteral("880001")},
+                                                   {QStringLiteral("costType"), costType},
+                                                   {QStringLiteral("currentPage"), QStringLiteral("1")},
+                                                   {QStringLiteral("lastDate"), QString()}}))
             .value_or(ExpenseSheetPage());
     if (page.monthList.isEmpty() || page.monthList.first().dayList.isEmpty()) {
         ADD_FAILURE() << "the demo's sheet " << costType.toStdString() << " has no day";
@@ -342,7 +352,7 @@ ExpenseDay demoExpenseDay(const QString &costType)
 // The first report of a kind the demo lists (101003 lab, 101001 inspection).
 ReportListRow demoReport(const QString &funcode)
 {
-    const QList<ReportListRow> reports = ReportList::from(demoData(funcode)).value_or(ReportList()).list;
+    const QList<ReportListRow> reports = ReportList::from(personsData(funcode)).value_or(ReportList()).list;
     if (reports.isEmpty()) {
         ADD_FAILURE() << "the demo lists no report of " << funcode.toStdString();
         return {};
@@ -368,6 +378,25 @@ DoctorModel demoAreaDoctor()
         return {};
     }
     return doctors.first();
+}
+
+// The demo's feedback reply, read as the reply list hands on its row.
+StoredMessage demoReply()
+{
+    for (const QJsonObject &push : DemoService::pushes(QStringLiteral("880001"))) {
+        if (push.value(QStringLiteral("messageType")).toInt() != 2)
+            continue;
+        const QJsonObject data = DemoService::handedOver(push.value(QStringLiteral("data"))).toObject();
+        StoredMessage reply;
+        reply.read = QStringLiteral("1");
+        reply.date = ServiceValue::text(push.value(QStringLiteral("time")));
+        reply.notificationBody = ServiceValue::text(data.value(QStringLiteral("content")));
+        reply.operateTime = ServiceValue::text(data.value(QStringLiteral("operateTime")));
+        reply.userContent = ServiceValue::text(data.value(QStringLiteral("userContent")));
+        return reply;
+    }
+    ADD_FAILURE() << "the demo pushes no feedback reply";
+    return {};
 }
 
 // The health file's histories, each opened by the overview's row of its title.
@@ -404,7 +433,7 @@ void addHistories(std::vector<ReachableScreen> &out)
         QStringLiteral("ToChangeAnAllergy"), [](AddSlowAndPastViewController *editor) {
             const QList<HistoryEntry> entries =
                 HistoryEntryList::from(
-                    demoData(QStringLiteral("101501"), {{QStringLiteral("psnId"), QStringLiteral("880001")}}))
+                    personsData(QStringLiteral("101501"), {{QStringLiteral("psnId"), QStringLiteral("880001")}}))
                     .value_or(HistoryEntryList())
                     .entries;
             editor->setFromTag(HistoryEditor::FromTag::Allergy);
@@ -439,7 +468,7 @@ void addHealthRecords(std::vector<ReachableScreen> &out)
         pushedAs<TreatmentDetailViewController>(QStringLiteral("ForAVisit"), [](TreatmentDetailViewController *detail) {
             detail->setBasicDic(demoVisit());
             detail->setUserInfo(UserInfo::fromJson(
-                demoData(QStringLiteral("100203"), {{QStringLiteral("psnId"), QStringLiteral("880001")}})));
+                personsData(QStringLiteral("100203"), {{QStringLiteral("psnId"), QStringLiteral("880001")}})));
         }));
     out.push_back(pushedAs<PrescribeDetailViewController>(
         QStringLiteral("ForAPrescription"), [](PrescribeDetailViewController *detail) {
@@ -447,7 +476,7 @@ void addHealthRecords(std::vector<ReachableScreen> &out)
             QList<VisitRecords::Entry> all;
             for (const PrescriptionListRow &row :
                  PrescriptionList::from(
-                     demoData(QStringLiteral("101514"), {{QStringLiteral("psnId"), QStringLiteral("880001")}}))
+                     personsData(QStringLiteral("101514"), {{QStringLiteral("psnId"), QStringLiteral("880001")}}))
                      .value_or(PrescriptionList())
                      .list)
                 all << VisitRecords::prescription(row);
@@ -473,7 +502,7 @@ void addAccountForms(std::vector<ReachableScreen> &out)
     }));
     out.push_back(pushedAs<PatientInfoViewController>(QStringLiteral("ToChange"), [](PatientInfoViewController *form) {
         const QJsonArray patients =
-            demoData(QStringLiteral("100216"), {{QStringLiteral("psnId"), QStringLiteral("880001")}})
+            personsData(QStringLiteral("100216"), {{QStringLiteral("psnId"), QStringLiteral("880001")}})
                 .toObject()
                 .value(QStringLiteral("relevantPatienList"))
                 .toArray();
@@ -541,12 +570,18 @@ void addPayDesks(std::vector<ReachableScreen> &out)
     // The code to show at the hospital's machine, of a registration and of a charge.
     out.push_back(pushedAs<QRcodeViewController>(QStringLiteral("ForARegistration"), [](QRcodeViewController *qr) {
         qr->setTitle(QStringLiteral("挂号详情"));
-        qr->setQrValue(QStringLiteral("GH202612120005|示范市第一人民医院|心血管内科|王建国"));
+        qr->setQrValue(ServiceValue::text(
+            personsData(QStringLiteral("100903"), {{QStringLiteral("orderId"), QStringLiteral("GH202612120005")}})
+                .toObject()
+                .value(QStringLiteral("qrValue"))));
         qr->setStrPrint(QStringLiteral("请在医院自助机扫描二维码取号"));
     }));
     out.push_back(pushedAs<QRcodeViewController>(QStringLiteral("ForACharge"), [](QRcodeViewController *qr) {
         qr->setTitle(QStringLiteral("门诊缴费"));
-        qr->setQrValue(QStringLiteral("MZJF|S202612010004|56.80"));
+        qr->setQrValue(ServiceValue::text(
+            personsData(QStringLiteral("102102"), {{QStringLiteral("platOrderId"), QStringLiteral("S202612010004")}})
+                .toObject()
+                .value(QStringLiteral("qrValue"))));
     }));
 }
 
@@ -582,7 +617,7 @@ void addRegistrationAndReports(std::vector<ReachableScreen> &out)
         QStringLiteral("ForACheckedInVisit"), [](CertificateViewController *certificate) {
             const QList<SingleRegist> visits =
                 JsonModelMapper::fromJson<ConsulationRegistModel>(
-                    demoData(QStringLiteral("101301"), {{QStringLiteral("psnId"), QStringLiteral("880001")}}))
+                    personsData(QStringLiteral("101301"), {{QStringLiteral("psnId"), QStringLiteral("880001")}}))
                     .value_or(ConsulationRegistModel())
                     .list;
             const auto checkedIn = std::find_if(visits.cbegin(), visits.cend(),
@@ -621,8 +656,8 @@ void addCharges(std::vector<ReachableScreen> &out)
         pushedAs<SettleDetailViewController>(QStringLiteral("ForASettlement"), [](SettleDetailViewController *detail) {
             const ChargeList settlements =
                 ChargeList::from(
-                    demoData(QStringLiteral("102101"), {{QStringLiteral("payState"), QStringLiteral("1")},
-                                                        {QStringLiteral("currentPage"), QStringLiteral("1")}}))
+                    personsData(QStringLiteral("102101"), {{QStringLiteral("payState"), QStringLiteral("1")},
+                                                           {QStringLiteral("currentPage"), QStringLiteral("1")}}))
                     .value_or(ChargeList());
             ASSERT_FALSE(settlements.medicalCostList.isEmpty()) << "the demo has no settlement";
             ASSERT_FALSE(settlements.medicalCostList.first().difDeptList.isEmpty()) << "the demo has no settlement";
@@ -654,7 +689,7 @@ void addOrders(std::vector<ReachableScreen> &out)
     out.push_back(opened(QStringLiteral("PaymentViewController"), QStringLiteral("ForABooking"), [] {
         const SubmittedRegistration submitted =
             SubmittedRegistration::from(
-                demoData(QStringLiteral("100710"), {{QStringLiteral("schId"), demoSchedule().schId}}))
+                personsData(QStringLiteral("100710"), {{QStringLiteral("schId"), demoSchedule().schId}}))
                 .value_or(SubmittedRegistration());
         QVariantMap properties = RegistrationSubmission::orderDetailProperties(demoBookingContext(), submitted);
         properties.insert(QStringLiteral("title"), RegistrationSubmission::orderTitle(demoBookingContext(), 1));
@@ -783,8 +818,8 @@ void addReports(std::vector<ReachableScreen> &out)
     out.push_back(pushedAs<PhysicalExaminationOrdersDetailViewController>(
         QStringLiteral("ForAnOrder"), [](PhysicalExaminationOrdersDetailViewController *order) {
             const QList<CheckupOrder> orders =
-                CheckupOrderList::from(demoData(QStringLiteral("102407"),
-                                                {{QStringLiteral("cardId"), QStringLiteral("110101199003071234")}}))
+                CheckupOrderList::from(personsData(QStringLiteral("102407"),
+                                                   {{QStringLiteral("cardId"), QStringLiteral("110101199003071234")}}))
                     .value_or(CheckupOrderList())
                     .orderList;
             ASSERT_FALSE(orders.isEmpty()) << "the demo has no checkup order";
@@ -793,8 +828,8 @@ void addReports(std::vector<ReachableScreen> &out)
     out.push_back(pushedAs<PhysicalExaminationReportDetailViewController>(
         QStringLiteral("ForAReport"), [](PhysicalExaminationReportDetailViewController *report) {
             const QList<CheckupReportEntry> reports =
-                CheckupReportList::from(demoData(QStringLiteral("102501"),
-                                                 {{QStringLiteral("cardId"), QStringLiteral("110101199003071234")}}))
+                CheckupReportList::from(personsData(QStringLiteral("102501"),
+                                                    {{QStringLiteral("cardId"), QStringLiteral("110101199003071234")}}))
                     .value_or(CheckupReportList())
                     .reportList;
             ASSERT_FALSE(reports.isEmpty()) << "the demo has no checkup report";
@@ -841,7 +876,7 @@ void addHospitalAndMessages(std::vector<ReachableScreen> &out)
         QStringLiteral("ForAReminder"), [](MedicationReminderDetailViewController *detail) {
             const QList<DrugReminder> reminders =
                 DrugReminderList::from(
-                    demoData(QStringLiteral("102301"), {{QStringLiteral("psnId"), QStringLiteral("880001")}}))
+                    personsData(QStringLiteral("102301"), {{QStringLiteral("psnId"), QStringLiteral("880001")}}))
                     .value_or(DrugReminderList())
                     .drugReminderList;
             if (!reminders.isEmpty())
@@ -864,15 +899,9 @@ void addHospitalAndMessages(std::vector<ReachableScreen> &out)
                 survey->setDisplayType(displayType);
                 survey->setTitle(title);
             }));
-    // A feedback reply of the message store, as the demo's push gave it.
-    StoredMessage reply;
-    reply.read = QStringLiteral("1");
-    reply.date = QStringLiteral("1797042000000");
-    reply.notificationBody = QStringLiteral("您好，您反馈的挂号页面偶尔打不开的问题已经修复，感谢您的宝贵意见！");
-    reply.operateTime = QStringLiteral("1797041880000");
-    reply.userContent = QStringLiteral("挂号页面有时候打不开，一直在加载，请尽快处理。");
-    out.push_back(opened(QStringLiteral("FeedBackDetailViewController"), QStringLiteral("ForAReply"),
-                         {{QStringLiteral("contentDic"), QVariant::fromValue(reply)}}));
+    out.push_back(opened(QStringLiteral("FeedBackDetailViewController"), QStringLiteral("ForAReply"), [] {
+        return QVariantMap{{QStringLiteral("contentDic"), QVariant::fromValue(demoReply())}};
+    }));
 }
 
 // Screens one of whose openers gives them nothing, so they are on the list
