@@ -61,13 +61,10 @@ void ChooseCardViewController::viewDidLoad()
         m_tableCards, ListPaging::Mode::RefreshOnly, [this](const PageRequest &request) { loadCards(request); }, this);
     // The no-card view is shown only once a list has arrived.
     m_paging->setEmptyStateWaitsForAnswer(true);
-    whenPersonChanges(
-        [this] {
-            m_cardModel = CardList();
-            reloadRows();
-            m_paging->forget();
-        },
-        [this] { m_paging->reload(); });
+    whenPersonChanges([this] {
+        m_cardModel = CardList();
+        reloadRows();
+    });
 }
 
 void ChooseCardViewController::viewWillAppear(bool animated)

@@ -64,13 +64,10 @@ void RelatedPatientViewController::viewDidLoad()
     m_paging = new ListPaging(
         m_tablePatient, ListPaging::Mode::RefreshOnly, [this](const PageRequest &request) { loadRelations(request); },
         this);
-    whenPersonChanges(
-        [this] {
-            m_relationModel = RelationList();
-            reloadTable();
-            m_paging->forget();
-        },
-        [this] { m_paging->reload(); });
+    whenPersonChanges([this] {
+        m_relationModel = RelationList();
+        reloadTable();
+    });
 
     api()
         .call<CardTypeTerms>(QStringLiteral("100103"), {{QStringLiteral("code"), QStringLiteral("CARD_TYPE")}},

@@ -371,6 +371,8 @@ void BaseViewController::forgetTypedText()
 void BaseViewController::forgetShownContent()
 {
     endEditing();
+    // A title may name the record (a disease, a report).
+    setTitle(QString());
     for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         if (child != m_loadFailedView)
             child->hide();

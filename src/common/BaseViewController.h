@@ -31,11 +31,12 @@ public:
         // One record of the person, or a form of theirs, handed over by a
         // list or menu: it leaves its stack at once, with every screen above
         // it (the root of a stack runs its whenPersonChanges step, or hides
-        // what it showed and its right bar buttons).
+        // what it showed, its title and its right bar buttons).
         Record,
-        // The person's lists, menus and tabs: its parts are emptied, and its
-        // whenPersonChanges step forgets what else it showed and asks for
-        // the new person, or shows what it shows to nobody signed in.
+        // The person's lists, menus and tabs: its parts are emptied, its
+        // lists ask again for the new person, and its whenPersonChanges
+        // step forgets what else it showed and asks for the rest, or shows
+        // what it shows to nobody signed in.
         Lists,
     };
 

@@ -90,15 +90,11 @@ void HealthHistoryViewController::viewDidLoad()
         m_table, ListPaging::Mode::RefreshOnly, [this](const PageRequest &request) { requestEntries(request); }, this);
     // The recent drugs are one record of their person: it closes instead.
     if (personData() == PersonData::Lists)
-        whenPersonChanges(
-            [this] {
-                m_drugArray.clear();
-                m_entries.clear();
-                reloadRows();
-                m_drugRows.setRows({});
-                m_paging->forget();
-            },
-            [this] { loadData(); });
+        whenPersonChanges([this] {
+            m_drugArray.clear();
+            m_entries.clear();
+            reloadRows();
+        });
 }
 
 void HealthHistoryViewController::viewWillAppear(bool animated)

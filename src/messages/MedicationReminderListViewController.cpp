@@ -78,13 +78,7 @@ void MedicationReminderListViewController::viewDidLoad()
     m_paging->reload();
     whenPersonChanges([this] {
         // Someone else's reminders go; the new person's are asked for as on opening.
-        ++m_personChanges;
-        m_rows.setRows({});
         m_savingSwitches.clear();
-        m_paging->forget();
-        // Nobody signed in is asked nothing for.
-        if (Session::isSignedIn())
-            m_paging->reload();
     });
 }
 
@@ -180,11 +174,11 @@ void MedicationReminderListViewController::switchValueChanged(int row, bool isOn
     const QString person = Session::psnId();
     auto promise = std::make_shared<QPromise<bool>>();
     auto *watcher = new QFutureWatcher<bool>(this);
-    connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher, id, isOn, changes = m_personChanges] {
+    connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher, id, isOn, generation = personGeneration()] {
         const bool ok = watcher->future().resultCount() > 0 && watcher->result();
         watcher->deleteLater();
-        // The rows shown now are another person's.
-        if (changes != m_personChanges)
+        // The person changed meanwhile, shown or not: the rows are another person's.
+        if (generation != personGeneration())
             return;
         switchSaved(id, isOn, ok);
     });

@@ -53,6 +53,4 @@ private:
         [this](const MedicationReminderModel &model, int role) { return rowData(model, role); }};
     // Where a switch stands while its change is being saved, by medicationId.
     QHash<QString, bool> m_savingSwitches;
-    // Counts the person changes seen, so a save finished after one leaves the new rows alone.
-    int m_personChanges = 0;
 };

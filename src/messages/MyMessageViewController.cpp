@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 MyMessageViewController::MyMessageViewController(QWidget *parent)
-    : BaseViewController(PersonData::None, parent),
+    : BaseViewController(PersonData::Lists, parent),
       m_rows([](const MessageCentreRules::Entry &entry, int role) { return MessageTableViewCell::data(entry, role); })
 {
     setTitle(QStringLiteral("消息"));
@@ -38,9 +38,9 @@ void MyMessageViewController::viewDidLoad()
     m_noInfoLabel->setAlignment(Qt::AlignCenter);
     Theme::setTextStyle(m_noInfoLabel, TextStyle::Body, Theme::placeholderTextColor());
     table->setEmptyView(m_noInfoLabel);
-    // The store answers at once: an empty one is known to be empty.
-    table->setEmptyStateEnabled(true);
     loadLocalDB();
+    // The newest messages and the unread counts are the signed-in person's.
+    whenPersonChanges([this] { loadLocalDB(); });
 }
 
 void MyMessageViewController::viewWillAppear(bool animated)
@@ -58,8 +58,11 @@ void MyMessageViewController::setBadge(const QString &badge)
 void MyMessageViewController::loadLocalDB()
 {
     LocalDBManager &store = LocalDBManager::sharedManager();
-    if (isViewLoaded())
+    if (isViewLoaded()) {
         m_rows.setRows(MessageCentreRules::entries(store));
+        // The store answers at once: an empty one is known to be empty.
+        m_tableView->setEmptyStateEnabled(true);
+    }
     setUnreadTotal(store.getUnReadNum());
 }
 

@@ -49,13 +49,8 @@ void InterDiagnosisPaymentViewController::viewDidLoad()
     m_paging->reload();
     whenPersonChanges([this] {
         m_arr.clear();
-        m_rows.setRows({});
         m_viewNoData->hide();
         m_tableview->show();
-        m_paging->forget();
-        // Nobody signed in is asked nothing for.
-        if (Session::isSignedIn())
-            m_paging->reload();
     });
 }
 

@@ -76,13 +76,7 @@ void SettlementListViewController::viewDidLoad()
         m_tableView, ListPaging::Mode::Pages, [this](const PageRequest &request) { requestPage(request); }, this);
     // Only an answer tells whether there is anything to pay: a failed page changes nothing.
     m_paging->setEmptyStateWaitsForAnswer(true);
-    whenPersonChanges(
-        [this] {
-            m_sumSettlementListArray.clear();
-            m_rows.setRows({});
-            m_paging->forget();
-        },
-        [this] { loadFirstPage(); });
+    whenPersonChanges([this] { m_sumSettlementListArray.clear(); });
 }
 
 void SettlementListViewController::viewWillAppear(bool animated)

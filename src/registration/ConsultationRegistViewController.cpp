@@ -100,10 +100,7 @@ void ConsultationRegistViewController::viewDidLoad()
         m_model.reset();
         m_messages.clear();
         m_afterList = {};
-        m_paging->forget();
         m_askedSignIn = false;
-        if (m_located && Session::isSignedIn())
-            loadList();
         showForPerson();
     });
 }

@@ -37,12 +37,6 @@ void MyDoctorViewController::viewDidLoad()
         this);
     // Only an answer says the list is empty.
     m_paging->setEmptyStateWaitsForAnswer(true);
-    whenPersonChanges(
-        [this] {
-            m_rows.setRows({});
-            m_paging->forget();
-        },
-        [this] { m_paging->reload(); });
 }
 
 void MyDoctorViewController::viewWillAppear(bool animated)

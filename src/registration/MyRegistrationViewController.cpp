@@ -18,20 +18,18 @@ void MyRegistrationViewController::viewDidLoad()
 void MyRegistrationViewController::viewWillAppear(bool animated)
 {
     RegistrationRecordsViewController::viewWillAppear(animated);
-    loadMine();
+    loadRecords();
 }
 
-void MyRegistrationViewController::loadMine()
+QString MyRegistrationViewController::recordsFuncode() const
 {
-    loadRecords(QStringLiteral("100901"), {{QStringLiteral("psnId"), Session::psnId()},
-                                           {QStringLiteral("appImei"), DeviceIdentifier::withoutHyphens()}});
+    return QStringLiteral("100901");
 }
 
-void MyRegistrationViewController::askForNewPerson()
+QJsonObject MyRegistrationViewController::recordsArgs() const
 {
-    // Hidden, it asks as it next appears.
-    if (isAppeared())
-        loadMine();
+    return {{QStringLiteral("psnId"), Session::psnId()},
+            {QStringLiteral("appImei"), DeviceIdentifier::withoutHyphens()}};
 }
 
 void MyRegistrationViewController::popToRootVC()

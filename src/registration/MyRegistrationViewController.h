@@ -17,8 +17,6 @@ public:
 
 protected:
     QString parameterHospital(const SingleRegistration &record) const override;
-    void askForNewPerson() override;
-
-private:
-    void loadMine();
+    QString recordsFuncode() const override;
+    QJsonObject recordsArgs() const override;
 };

@@ -56,12 +56,7 @@ void RegistrationRecordsViewController::viewDidLoad()
         this);
     whenPersonChanges([this] {
         m_model.reset();
-        m_rows.setRows({});
         m_emptyLabel->hide();
-        m_paging->forget();
-        // Nobody signed in is asked nothing for.
-        if (Session::isSignedIn())
-            askForNewPerson();
     });
 }
 
@@ -105,17 +100,15 @@ QVariant RegistrationRecordsViewController::rowData(const SingleRegistration &re
     }
 }
 
-void RegistrationRecordsViewController::loadRecords(const QString &funcode, const QJsonObject &args)
+void RegistrationRecordsViewController::loadRecords()
 {
-    m_funcode = funcode;
-    m_args = args;
     m_paging->reload();
 }
 
 void RegistrationRecordsViewController::requestRecords(const PageRequest &request)
 {
     api()
-        .call<std::optional<RegistrationModel>>(m_funcode, m_args, RequestScope::Errors::Silent)
+        .call<std::optional<RegistrationModel>>(recordsFuncode(), recordsArgs(), RequestScope::Errors::Silent)
         .busy()
         .page(m_paging, request)
         .success([this](const std::optional<RegistrationModel> &model) {

@@ -19,8 +19,8 @@ struct PageRequest;
 // their stamps, the empty-state label, the row tap that opens the order
 // detail and the evaluate tap that opens the visit evaluation. Each screen
 // gives its request, the hospital whose parameters shape a row, and its
-// back action. When someone signs in or out the records go and the screen
-// asks again.
+// back action. When someone signs in or out the records go and the list
+// asks again, for the new person.
 class RegistrationRecordsViewController : public BaseViewController
 {
     Q_OBJECT
@@ -42,9 +42,10 @@ protected:
     // The hospital whose parameters shape the record's row.
     virtual QString parameterHospital(const SingleRegistration &record) const = 0;
     // Asks for the records with the screen's request; "重新加载" asks again.
-    void loadRecords(const QString &funcode, const QJsonObject &args);
-    // The records shown were someone else's (gone already): ask as for the screen's own.
-    virtual void askForNewPerson() = 0;
+    void loadRecords();
+    // The screen's request, made as each page is asked for: the signed-in person's.
+    virtual QString recordsFuncode() const = 0;
+    virtual QJsonObject recordsArgs() const = 0;
     void didSelectRow(int row);
 
 private:
@@ -64,6 +65,4 @@ private:
     TableView *m_tableView = nullptr;
     QLabel *m_emptyLabel = nullptr;
     ListPaging *m_paging = nullptr;
-    QString m_funcode;
-    QJsonObject m_args;
 };

@@ -15,17 +15,22 @@ void SingleHosMyRegistrationViewController::viewDidLoad()
     RegistrationRecordsViewController::viewDidLoad();
     if (title().isEmpty())
         setTitle(QStringLiteral("我的挂号"));
-    loadHospitalRecords();
+    loadRecords();
 }
 
-void SingleHosMyRegistrationViewController::loadHospitalRecords()
+QString SingleHosMyRegistrationViewController::recordsFuncode() const
+{
+    return QStringLiteral("100902");
+}
+
+QJsonObject SingleHosMyRegistrationViewController::recordsArgs() const
 {
     QJsonObject args{{QStringLiteral("psnId"), Session::psnId()}};
     // The region home opens this list with no hospital chosen: the service
     // then answers for the user's hospitals instead of an empty "hosId".
     if (ChosenHospital::isChosen())
         args.insert(QStringLiteral("hosId"), ChosenHospital::hosId());
-    loadRecords(QStringLiteral("100902"), args);
+    return args;
 }
 
 void SingleHosMyRegistrationViewController::popToRootVC()

@@ -16,8 +16,6 @@ public:
 
 protected:
     QString parameterHospital(const SingleRegistration &record) const override;
-    void askForNewPerson() override { loadHospitalRecords(); }
-
-private:
-    void loadHospitalRecords();
+    QString recordsFuncode() const override;
+    QJsonObject recordsArgs() const override;
 };

@@ -50,8 +50,6 @@ void PhysicalExaminationOrdersViewController::viewDidLoad()
         this);
     whenPersonChanges([this] {
         // The orders were someone else's: shown again as to a screen just opened.
-        m_orders.setRows({});
-        m_paging->forget();
         m_loaded = false;
         m_askedSignIn = false;
         showForPerson();

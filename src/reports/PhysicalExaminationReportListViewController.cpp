@@ -61,13 +61,6 @@ void PhysicalExaminationReportListViewController::viewDidLoad()
     // Only an answer says there is no report.
     m_paging->setEmptyStateWaitsForAnswer(true);
     m_paging->reload();
-    whenPersonChanges([this] {
-        m_reports.setRows({});
-        m_paging->forget();
-        // Nobody signed in is asked nothing for.
-        if (Session::isSignedIn())
-            m_paging->reload();
-    });
 }
 
 void PhysicalExaminationReportListViewController::requestReports(const PageRequest &request)

@@ -89,6 +89,13 @@ const QHash<QString, QString> kShowsNothingOfThePerson = {
                     "segment")},
 };
 
+// Entries whose screen reads B's data from the device, not the service:
+// what they say of B is an answer without a request.
+const QHash<QString, QString> kAnsweredByTheDevice = {
+    {QStringLiteral("MyMessageViewController"),
+     QStringLiteral("the message store's categories, read for the signed-in person at once")},
+};
+
 // Codes the service answers everyone alike with: asked for no one in
 // particular, their answers are nobody's, whoever is signed in. Every other
 // answer given while A is signed in is A's.
@@ -411,11 +418,12 @@ TEST_P(PersonChangeEveryScreenTest, NothingOfThePreviousPersonStaysOrIsAsked)
             ADD_FAILURE() << name << " asks " << request.funcode.toStdString() << " with A's " << form->toStdString()
                           << " after B signed in";
     if (personData != BaseViewController::PersonData::None) {
-        const bool askedForB = std::any_of(h.http.requests().cbegin(), h.http.requests().cend(),
-                                           [](const FakeHttpClient::Request &request) {
-                                               const std::optional<Person> person = asker(request);
-                                               return person && person->psnId == kPersonB.psnId;
-                                           });
+        const bool askedForB = kAnsweredByTheDevice.contains(reachable.name)
+                               || std::any_of(h.http.requests().cbegin(), h.http.requests().cend(),
+                                              [](const FakeHttpClient::Request &request) {
+                                                  const std::optional<Person> person = asker(request);
+                                                  return person && person->psnId == kPersonB.psnId;
+                                              });
         for (const QString &said : nothingSaid(&h.window))
             EXPECT_TRUE(askedForB) << name << " says " << said.toStdString() << " without asking anything for B";
     }
@@ -429,8 +437,9 @@ TEST(PersonChangeReviewTest, EveryEntryReviewedToShowNothingOfThePersonIsOpened)
     QSet<QString> listed;
     for (const ReachableScreen &screen : ReachableScreen::all())
         listed << screen.name;
-    for (auto it = kShowsNothingOfThePerson.cbegin(); it != kShowsNothingOfThePerson.cend(); ++it)
-        EXPECT_TRUE(listed.contains(it.key())) << it.key().toStdString() << " is reviewed but no entry opens it";
+    for (const QHash<QString, QString> *reviewed : {&kShowsNothingOfThePerson, &kAnsweredByTheDevice})
+        for (auto it = reviewed->cbegin(); it != reviewed->cend(); ++it)
+            EXPECT_TRUE(listed.contains(it.key())) << it.key().toStdString() << " is reviewed but no entry opens it";
 }
 
 TEST(PersonChangeReviewTest, EveryCodeThatAnswersEveryoneAlikeIsTheDemos)

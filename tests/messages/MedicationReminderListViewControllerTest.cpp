@@ -272,6 +272,29 @@ TEST_F(ReminderListTest, ASwitchTappedBeforeASignOutIsSavedForWhoTappedIt)
     EXPECT_TRUE(alerts().isEmpty());
 }
 
+// A save that ends after the person changed, while the list was out of sight
+// (a sign-out from another tab), does nothing of the switch's: the failure
+// it met is the previous person's, and no alert says it to the next.
+TEST_F(ReminderListTest, ASaveEndingAfterAChangeOutOfSightSaysNothing)
+{
+    store(reminder(QStringLiteral("1"), 1, today(), 3, {"18:00"}), true);
+    http.answerData(QStringLiteral("102301"), QJsonObject{});
+    MedicationReminderListViewController *list = openList();
+    ASSERT_EQ(names(list), QStringList{QStringLiteral("药1")});
+    failStoreChanges();
+
+    HeldPool pool;
+    tapSwitch(list, 0);
+    stackRoot->pushViewController(new ViewController, false);
+    flush();
+    SignOut::signOut();
+    flush();
+    pool.release();
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(5000));
+    flush();
+    EXPECT_TRUE(alerts().isEmpty()) << "the previous person's failed save says nothing";
+}
+
 TEST_F(ReminderListTest, AFailedSaveSaysSoAndKeepsTheSwitchAndTheNotifications)
 {
     BundleInfo::setInfoForTesting(QJsonObject{{QStringLiteral("CFBundleDisplayName"), QStringLiteral("掌上医院")}});
