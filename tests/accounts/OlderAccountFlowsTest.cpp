@@ -8,6 +8,7 @@
 #include "accounts/RegisterViewController.h"
 #include "accounts/SetPwdViewController.h"
 #include "core/UserDefaultsUtils.h"
+#include "platform/foundation/NotificationHub.h"
 #include "platform/foundation/Clock.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/NavigationController.h"
@@ -192,6 +193,10 @@ TEST_F(OlderFlowsTest, OlderSignUpSendsTheCodeChecksItThenSignsUpAndInAtTheRoot)
     flush();
 
     // The new password goes out as a digest inside the opener's arguments.
+    int personChanges = 0;
+    QObject hearing;
+    NotificationHub::shared().observe(NotificationName::SignedInPersonChanged, &hearing,
+                                      [&personChanges](const QVariant &) { ++personChanges; });
     typeInto(setPwd, "txtUserPwd", QStringLiteral("abc123"));
     typeInto(setPwd, "txtComfirmPwd", QStringLiteral("abc123"));
     http.answerData(QStringLiteral("100201"), QJsonObject{{QStringLiteral("psnId"), QStringLiteral("P2001")},
@@ -205,8 +210,9 @@ TEST_F(OlderFlowsTest, OlderSignUpSendsTheCodeChecksItThenSignsUpAndInAtTheRoot)
     for (const char *empty : {"idCard", "name", "registerProtocol", "zctjr"})
         EXPECT_EQ(signUp.value(QLatin1String(empty)), QJsonValue(QString())) << empty;
     ASSERT_TRUE(waitUntil([] { return !AlertView::visibleAlerts().isEmpty(); }));
-    // Stored before the user answers.
+    // Stored before the user answers, and every screen hears that someone signed in.
     EXPECT_EQ(UserDefaultsUtils::stringWithKey(QStringLiteral("psnId")), QStringLiteral("P2001"));
+    EXPECT_EQ(personChanges, 1);
     EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("注册成功\n立即完善实名资料，便于挂号和提问")});
     EXPECT_TRUE(alertsWithButtons().first().endsWith(QStringLiteral("|以后再说,立即填写")));
 

@@ -12,8 +12,11 @@
 #include "platform/ui/LoadFailedView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableModel.h"
 #include "support/ScreenHarness.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -303,6 +306,94 @@ TEST(PersonChange, AForgottenListSaysNothingUntilItsNextPageEnds)
         EXPECT_TRUE(list->paging->show(list->requests.at(1), list->rows, QList<int>{}));
         list->paging->end(list->requests.at(1), ListPaging::Ending::Answered);
         EXPECT_TRUE(list->table->isEmptyStateShown());
+    }
+}
+
+// A list of the person's, one per segment, asked as the screen shows it.
+class SegmentedPersonList : public BaseViewController
+{
+public:
+    SegmentedPersonList() : BaseViewController(PersonData::Lists) { }
+    void viewDidLoad() override
+    {
+        BaseViewController::viewDidLoad();
+        table = new TableView(this);
+        (new QVBoxLayout(this))->addWidget(table);
+        table->setModel(&rows);
+        paging = new ListPaging(
+            table, ListPaging::Mode::RefreshOnly,
+            [this](const PageRequest &request) {
+                api()
+                    .call<QJsonArray>(
+                        QStringLiteral("102101"),
+                        {{QStringLiteral("psnId"), Session::psnId()}, {QStringLiteral("payState"), segment}},
+                        RequestScope::Errors::Silent)
+                    .page(paging, request)
+                    .success([this, request](const QJsonArray &answer) {
+                        QStringList shown;
+                        for (const QJsonValue &row : answer)
+                            shown << row.toString();
+                        paging->show(request, rows, shown);
+                    });
+            },
+            this);
+        paging->reload();
+    }
+    void choose(const QString &chosen)
+    {
+        segment = chosen;
+        paging->reload();
+    }
+
+    QString segment = QStringLiteral("1");
+    TableView *table = nullptr;
+    ListPaging *paging = nullptr;
+    TableModel<QString> rows{
+        [](const QString &row, int role) { return role == Qt::DisplayRole ? QVariant(row) : QVariant(); }};
+};
+
+// A list follows its person by itself: signed out it forgets its rows and
+// asks nothing; the next person's list is asked once, as the screen shows it
+// (its segment), whether the change came while it was shown or out of sight.
+TEST(PersonChange, AListIsAskedAgainForTheNextPersonAsTheScreenShowsIt)
+{
+    for (const bool outOfSight : {false, true}) {
+        SCOPED_TRACE(outOfSight ? "out of sight" : "in sight");
+        ScreenHarness h;
+        ScreenHarness::signIn();
+        h.http.answerOthersWith([](const FakeHttpClient::Request &request) -> QJsonValue {
+            const QJsonObject args = request.args();
+            return QJsonObject{
+                {QStringLiteral("code"), 0},
+                {QStringLiteral("data"), QJsonArray{args.value(QStringLiteral("psnId")).toString() + QLatin1Char('/')
+                                                    + args.value(QStringLiteral("payState")).toString()}}};
+        });
+        auto *list = new SegmentedPersonList;
+        NavigationController *nav = h.showInStack(list);
+        h.flush();
+        list->choose(QStringLiteral("0"));
+        h.flush();
+        ASSERT_EQ(ScreenHarness::rows(list->table), QStringList{"880001/0"});
+        if (outOfSight) {
+            nav->pushViewController(new PersonScreen(false), false);
+            h.flush();
+        }
+
+        h.http.clearRequests();
+        SignOut::signOut();
+        h.flush();
+        EXPECT_TRUE(h.http.requests().isEmpty()) << "nobody signed in is asked nothing for";
+        EXPECT_TRUE(list->rows.rows().isEmpty());
+        EXPECT_FALSE(list->table->isEmptyStateShown());
+
+        Session::setPsnId(QStringLiteral("880002"));
+        if (outOfSight)
+            nav->popViewControllerAnimated(false);
+        h.flush();
+        ASSERT_EQ(h.http.count(QStringLiteral("102101")), 1);
+        EXPECT_EQ(h.http.last(QStringLiteral("102101")).args().value(QStringLiteral("payState")).toString(),
+                  QStringLiteral("0"));
+        EXPECT_EQ(ScreenHarness::rows(list->table), QStringList{"880002/0"});
     }
 }
 

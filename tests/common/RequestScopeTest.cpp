@@ -1,5 +1,6 @@
 #include "common/BaseViewController.h"
 #include "common/RequestScope.h"
+#include "core/Session.h"
 #include "platform/json/ModelRegistry.h"
 #include "platform/json/ServiceValue.h"
 #include "platform/foundation/Clock.h"
@@ -33,7 +34,7 @@ class CallingScreen : public BaseViewController
 {
     Q_OBJECT
 public:
-    CallingScreen() : BaseViewController(PersonData::None) { }
+    explicit CallingScreen(PersonData personData = PersonData::None) : BaseViewController(personData) { }
     QStringList heard;
 
     void start(const QString &funcode, Errors errors, bool busy = true, bool userStarted = false)
@@ -1074,6 +1075,59 @@ TEST(RequestScopeTest, ALoadWhoseTokenCouldNotBeHadSaysSo)
         h.flush();
         EXPECT_TRUE(h.http.funcodes().contains(QStringLiteral("100901")));
         EXPECT_TRUE(h.http.funcodes().contains(QStringLiteral("102101")));
+    }
+}
+
+// A screen of a person's data asks nothing carrying a person's id while
+// nobody is signed in: the call is not sent, none of its callbacks runs and
+// its part says nothing; a call for anyone goes, as every call of a screen
+// of nobody's data does.
+TEST(RequestScopeTest, ACallCarryingAPersonsIdWaitsForSomeoneSignedIn)
+{
+    using PersonData = BaseViewController::PersonData;
+    struct Case
+    {
+        const char *name;
+        PersonData personData;
+        bool signedIn;
+        bool carriesThePerson;
+        bool forAnyone;
+        bool sent;
+    };
+    const Case cases[] = {
+        {"a list, nobody signed in", PersonData::Lists, false, true, false, false},
+        {"a record, nobody signed in", PersonData::Record, false, true, false, false},
+        {"a list, someone signed in", PersonData::Lists, true, true, false, true},
+        {"a list's call for anyone", PersonData::Lists, false, true, true, true},
+        {"a list's call without a person", PersonData::Lists, false, false, false, true},
+        {"nobody's data", PersonData::None, false, true, false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenHarness h;
+        if (c.signedIn)
+            ScreenHarness::signIn();
+        auto *screen = new CallingScreen(c.personData);
+        h.showInStack(screen);
+        h.http.answerOthers(kRefusedWithout);
+        const QJsonObject args = c.carriesThePerson ? QJsonObject{{QStringLiteral("psnId"), Session::psnId()}}
+                                                    : QJsonObject{{QStringLiteral("hosId"), QStringLiteral("1001")}};
+        QStringList heard;
+        RequestScope::Call<QJsonValue> call = screen->api().call(QStringLiteral("100602"), args, Errors::Alert);
+        call.busy().complete([&heard] { heard << QStringLiteral("complete"); });
+        if (c.forAnyone)
+            call.forAnyone();
+        const ServiceRequestPtr sent = call.send();
+        h.flush();
+        EXPECT_EQ(sent != nullptr, c.sent);
+        EXPECT_EQ(h.http.count(QStringLiteral("100602")), c.sent ? 1 : 0);
+        if (c.sent)
+            continue;
+        EXPECT_TRUE(heard.isEmpty()) << "no callback runs";
+        EXPECT_TRUE(ScreenHarness::alerts().isEmpty());
+        EXPECT_EQ(screen->shownLoadFailedView(), nullptr);
+        EXPECT_EQ(screen->loadState().phase, LoadState::Phase::Unasked) << "nothing asked, nothing known";
+        EXPECT_FALSE(ScreenHarness::busy(screen));
     }
 }
 

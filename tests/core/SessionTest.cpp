@@ -1,6 +1,7 @@
 #include "core/ChosenHospital.h"
 #include "core/Session.h"
 #include "core/UserDefaultsUtils.h"
+#include "platform/foundation/NotificationHub.h"
 #include "platform/foundation/UserSettings.h"
 #include "support/TestEnvironment.h"
 
@@ -99,4 +100,35 @@ TEST(SessionTest, AnEmptyStoredNameStillCounts)
     EXPECT_TRUE(Session::hasRealName());
     Session::removeRealName();
     EXPECT_FALSE(Session::hasRealName());
+}
+
+// The session says when the person changes, and only then: a sign-in, a
+// sign-up or another person's id, and a sign-out of someone signed in.
+TEST(SessionTest, ThePersonChangeIsPostedByTheSessionItself)
+{
+    struct Step
+    {
+        const char *name;
+        std::function<void()> run;
+        int posted;
+    };
+    TestEnvironment env;
+    int posted = 0;
+    QObject context;
+    NotificationHub::shared().observe(NotificationName::SignedInPersonChanged, &context,
+                                      [&posted](const QVariant &) { ++posted; });
+    const Step steps[] = {
+        {"a sign-out with nobody signed in", [] { Session::clear(); }, 0},
+        {"someone signs in", [] { Session::setPsnId(QStringLiteral("880001")); }, 1},
+        {"the same person's id again", [] { Session::setPsnId(QStringLiteral("880001")); }, 0},
+        {"the profile is stored", [] { Session::setRealName(QStringLiteral("张三")); }, 0},
+        {"another person's id", [] { Session::setPsnId(QStringLiteral("880002")); }, 1},
+        {"a sign-out", [] { Session::clear(); }, 1},
+        {"a sign-out again", [] { Session::clear(); }, 0},
+    };
+    for (const Step &step : steps) {
+        posted = 0;
+        step.run();
+        EXPECT_EQ(posted, step.posted) << step.name;
+    }
 }

@@ -1,0 +1,191 @@
+// The book of loads alone, over parts that record what they are told: which
+// newer load overtakes which, what an overtaken ending does (nothing), what
+// "重新加载" sends again and what a person change forgets.
+#include "common/LoadBook.h"
+#include "platform/ui/LoadPart.h"
+
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Ending = LoadBook::Ending;
+using Phase = LoadState::Phase;
+
+// A part that shows rows once it is told so, and draws a refusal nobody said
+// as its failure (as a screen does), or every refusal when asked to.
+class RecordingPart : public QWidget, public LoadPart
+{
+public:
+    bool rows = false;
+    bool refusalIsFailure = false;
+    int emptied = 0;
+
+    bool showsContent() const override { return rows; }
+    void clearContent() override
+    {
+        ++emptied;
+        rows = false;
+    }
+    QWidget *partWidget() override { return this; }
+    bool drawsAsFailure(const LoadState &state) const override
+    {
+        return LoadPart::drawsAsFailure(state)
+               || (state.phase == Phase::Refused && (refusalIsFailure || !state.refusalSaid));
+    }
+
+protected:
+    void drawLoadState() override { }
+};
+
+struct Book
+{
+    RecordingPart screen;
+    RecordingPart table;
+    QStringList said;
+    QStringList sent;
+    LoadBook book{&screen, [this](const QString &text) { said << text; }};
+
+    // A load of key into part, which records when it is sent again.
+    LoadBook::Ticket start(RecordingPart &part, const QString &key, bool continues = false)
+    {
+        LoadBook::Load load;
+        load.key = key;
+        load.continues = continues;
+        load.again = [this, &part, key] {
+            sent << key;
+            start(part, key);
+        };
+        return book.started(&part, load);
+    }
+};
+
+// Whether the older of two loads is still current once the newer starts.
+TEST(LoadBookTest, ANewerLoadOfThePartOvertakesTheOlder)
+{
+    struct Case
+    {
+        const char *name;
+        bool onTheScreen;
+        const char *newerKey;
+        bool startedByTheOlder;
+        bool olderCurrent;
+    };
+    const Case cases[] = {
+        {"the screen, the same load again", true, "100501 {}", false, false},
+        {"the screen, another load beside it", true, "100502 {}", false, true},
+        {"a table, the same load again", false, "100501 {}", false, false},
+        {"a table, another segment's load", false, "100502 {}", false, false},
+        {"a table, a load the older's callbacks started", false, "100502 {}", true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Book b;
+        RecordingPart &part = c.onTheScreen ? b.screen : b.table;
+        const LoadBook::Ticket older = b.start(part, QStringLiteral("100501 {}"));
+        if (c.startedByTheOlder)
+            b.book.setLineage(b.book.lineageOf(older));
+        const LoadBook::Ticket newer = b.start(part, QString::fromUtf8(c.newerKey));
+        b.book.setLineage({});
+        EXPECT_EQ(b.book.isCurrent(older), c.olderCurrent);
+        EXPECT_TRUE(b.book.isCurrent(newer));
+        if (c.olderCurrent)
+            continue;
+        // Whichever way the overtaken load ends, the newer one's state stands.
+        for (const Ending ending : {Ending::Answered, Ending::Refused, Ending::Unanswered}) {
+            EXPECT_FALSE(b.book.ended(older, ending, QStringLiteral("服务繁忙"), false));
+            EXPECT_EQ(part.loadState().phase, Phase::Loading);
+        }
+        EXPECT_TRUE(b.said.isEmpty());
+        EXPECT_EQ(b.book.failedCount(), 0) << "an overtaken load is not sent again";
+    }
+}
+
+// Another load of a table empties it as it starts; the same one asked again
+// keeps its rows, and without an answer keeps them in sight and says so.
+TEST(LoadBookTest, ATableShowsOnlyItsOwnLoadsAnswer)
+{
+    Book b;
+    const LoadBook::Ticket first = b.start(b.table, QStringLiteral("102101 {\"payState\":\"1\"}"));
+    b.table.rows = true;
+    ASSERT_TRUE(b.book.ended(first, Ending::Answered));
+    EXPECT_EQ(b.table.loadState().phase, Phase::Answered);
+
+    const LoadBook::Ticket again = b.start(b.table, QStringLiteral("102101 {\"payState\":\"1\"}"));
+    EXPECT_TRUE(b.table.rows) << "the same list asked again keeps its rows";
+    EXPECT_EQ(b.table.loadState().phase, Phase::Answered);
+    ASSERT_TRUE(b.book.ended(again, Ending::Unanswered));
+    EXPECT_TRUE(b.table.rows);
+    EXPECT_EQ(b.said, QStringList{QStringLiteral("无法连接到服务器")});
+    EXPECT_EQ(b.book.failedCount(), 0);
+
+    const LoadBook::Ticket other = b.start(b.table, QStringLiteral("102101 {\"payState\":\"0\"}"));
+    EXPECT_FALSE(b.table.rows) << "another segment's load empties the table";
+    EXPECT_EQ(b.table.loadState().phase, Phase::Loading);
+    ASSERT_TRUE(b.book.ended(other, Ending::Unanswered));
+    EXPECT_EQ(b.table.loadState().phase, Phase::Unanswered);
+    EXPECT_EQ(b.book.failedCount(), 1);
+}
+
+// A refusal the part draws as its failure is sent again like a load without an
+// answer; one said elsewhere, or drawn as an empty list, is not.
+TEST(LoadBookTest, ReloadSendsAgainWhatItsPartsDrawAsFailureEachOnce)
+{
+    Book b;
+    b.table.refusalIsFailure = true;
+    b.book.ended(b.start(b.screen, QStringLiteral("100501 {}")), Ending::Unanswered);
+    b.book.ended(b.start(b.screen, QStringLiteral("100503 {}")), Ending::Refused, QStringLiteral("已停诊"), true);
+    const LoadBook::Ticket guide = b.start(b.screen, QStringLiteral("100504 {}"));
+    b.book.setLineage(b.book.lineageOf(guide));
+    const LoadBook::Ticket floors = b.start(b.screen, QStringLiteral("100502 {}"));
+    b.book.setLineage({});
+    b.book.ended(guide, Ending::Refused, QString(), false);
+    b.book.ended(floors, Ending::Unanswered);
+    b.book.ended(b.start(b.table, QStringLiteral("102101 {}")), Ending::Refused, QStringLiteral("暂无记录"), true);
+    EXPECT_EQ(b.screen.loadState().phase, Phase::Unanswered);
+    EXPECT_EQ(b.table.loadState(), (LoadState{Phase::Refused, QStringLiteral("暂无记录"), true}));
+    EXPECT_EQ(b.book.failedCount(), 4);
+
+    b.book.reloadAll();
+    EXPECT_EQ(b.sent, (QStringList{"100501 {}", "100504 {}", "102101 {}"}))
+        << "the floors go again with the guide, a refusal said in an alert stays said";
+    EXPECT_EQ(b.screen.loadState().phase, Phase::Loading);
+    EXPECT_EQ(b.table.loadState().phase, Phase::Loading);
+    EXPECT_EQ(b.book.failedCount(), 0);
+}
+
+// Another person: no ticket of the previous one is current, and every part is
+// emptied and says nothing until a new load ends.
+TEST(LoadBookTest, APersonChangeForgetsEveryLoad)
+{
+    Book b;
+    const LoadBook::Ticket onTheWay = b.start(b.table, QStringLiteral("100602 {\"psnId\":\"880001\"}"));
+    b.book.ended(b.start(b.screen, QStringLiteral("100203 {\"psnId\":\"880001\"}")), Ending::Unanswered);
+    b.table.rows = true;
+
+    b.book.forgetPerson();
+    EXPECT_FALSE(b.book.isCurrent(onTheWay));
+    EXPECT_FALSE(b.book.ended(onTheWay, Ending::Answered));
+    EXPECT_FALSE(b.table.rows);
+    EXPECT_EQ(b.table.loadState().phase, Phase::Unasked);
+    EXPECT_EQ(b.screen.loadState().phase, Phase::Unasked);
+    b.book.reloadAll();
+    EXPECT_TRUE(b.sent.isEmpty()) << "nothing of the previous person goes again";
+}
+
+// Rows the screen put back from an answer it kept: the loads of the part on
+// their way are overtaken, and it says it was answered.
+TEST(LoadBookTest, RowsShownWithoutAskingOvertakeTheLoadsOnTheirWay)
+{
+    Book b;
+    const LoadBook::Ticket mine = b.start(b.table, QStringLiteral("100801 {}"));
+    b.table.rows = true;
+    b.book.shown(&b.table, QStringLiteral("100802 {}"));
+    EXPECT_FALSE(b.book.isCurrent(mine));
+    EXPECT_TRUE(b.table.rows);
+    EXPECT_EQ(b.table.loadState().phase, Phase::Answered);
+    b.start(b.table, QStringLiteral("100802 {}"));
+    EXPECT_TRUE(b.table.rows) << "asked again, the rows shown stay";
+}
+
+} // namespace
