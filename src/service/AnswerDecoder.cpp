@@ -54,8 +54,9 @@ bool isScalar(JsonReader::Token token)
 }
 
 // An answer object in strict JSON, each of its three members at most once;
-// false leaves the answer to the document parser. modelClass names the model
-// `data` is read into; empty keeps its bytes.
+// false leaves the answer to the document parser, which reads a member sent
+// twice as the document does. modelClass names the model `data` is read into;
+// empty keeps its bytes.
 bool readAnswer(QByteArrayView bytes, const QString &modelClass, AnswerParts &parts)
 {
     JsonReader reader(bytes);
@@ -65,10 +66,15 @@ bool readAnswer(QByteArrayView bytes, const QString &modelClass, AnswerParts &pa
     bool dataSeen = false;
     QByteArrayView key;
     while (reader.nextKey(key)) {
-        if (key == "data" && !modelClass.isEmpty() && !isScalar(reader.peek())) {
-            if (dataSeen || !ModelRegistry::instance().createFrom(modelClass, reader, parts.model))
+        if (key == "data") {
+            // A second `data` of whatever kind, the first read into a model or kept as bytes.
+            if (dataSeen)
                 return false;
             dataSeen = true;
+        }
+        if (key == "data" && !modelClass.isEmpty() && !isScalar(reader.peek())) {
+            if (!ModelRegistry::instance().createFrom(modelClass, reader, parts.model))
+                return false;
             continue;
         }
         if (key == "data" && !modelClass.isEmpty())
