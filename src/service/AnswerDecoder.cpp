@@ -5,6 +5,7 @@
 #include "platform/json/JsonText.h"
 #include "platform/json/ModelRegistry.h"
 #include "platform/json/ServiceValue.h"
+#include "service/ServiceWords.h"
 #include "service/VantorAPIClient.h"
 
 #include <QJsonObject>
@@ -26,7 +27,8 @@ QString messageText(const QJsonValue &message, bool *present)
     // A flag reads as its word; numbers as the one number rule gives them.
     if (message.isBool())
         return message.toVariant().toString();
-    return ServiceValue::text(message);
+    // Cleaned here, once, for every screen that shows them.
+    return ServiceWords::clean(ServiceValue::text(message));
 }
 
 // The members of an answer the decoder reads. Where the answer came as
