@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QRegularExpression>
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -22,7 +23,7 @@ double MoneyText::value(const QString &text)
 {
     bool ok = false;
     const double number = leadingNumber(text).toDouble(&ok);
-    return ok ? number : 0.0;
+    return ok && std::isfinite(number) ? number : 0.0;
 }
 
 QString MoneyText::twoDecimals(const QString &amount)
@@ -32,6 +33,9 @@ QString MoneyText::twoDecimals(const QString &amount)
 
 QString MoneyText::twoDecimals(double amount)
 {
+    // Past the range of a double there is no amount to write.
+    if (!std::isfinite(amount))
+        return QStringLiteral("0.00");
     // The C library's "%.2f" (a tie of the binary value rounds to even, as on
     // the phone); Qt's own formatting would round it up.
     QByteArray text(std::snprintf(nullptr, 0, "%.2f", amount), '\0');

@@ -1,6 +1,7 @@
 #include "models/MoneyText.h"
 
 #include <QJsonValue>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -77,6 +78,18 @@ TEST(MoneyTextTest, AnAmountTooLargeForADoubleIsWrittenWhole)
     EXPECT_EQ(written.size(), 304);
     EXPECT_TRUE(written.startsWith(QStringLiteral("10000000000000000525047602552044202487")));
     EXPECT_TRUE(written.endsWith(QStringLiteral(".00")));
+}
+
+// Past the range of a double a number is no amount: it reads and is written
+// as zero, never as "inf" or "nan".
+TEST(MoneyTextTest, ANumberPastTheRangeOfADoubleIsNoAmount)
+{
+    for (const char *amount : {"1e309", "-1e309", "1e999999999999", "inf", "-inf", "nan", "Infinity"}) {
+        EXPECT_EQ(MoneyText::value(QString::fromLatin1(amount)), 0.0) << amount;
+        EXPECT_EQ(MoneyText::twoDecimals(QString::fromLatin1(amount)), QStringLiteral("0.00")) << amount;
+    }
+    for (const double amount : {HUGE_VAL, -HUGE_VAL, std::nan("")})
+        EXPECT_EQ(MoneyText::twoDecimals(amount), QStringLiteral("0.00")) << amount;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "registration/models/ScheduleRules.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -44,7 +45,9 @@ QList<ScheduleSlot> SlotList::byNumber() const
 
 double SlotList::fee(const SingleSch &sch)
 {
-    return MoneyText::value(sch.regFee) + MoneyText::value(sch.fee);
+    // A sum past the range of a double is no amount, as an amount that does not read.
+    const double sum = MoneyText::value(sch.regFee) + MoneyText::value(sch.fee);
+    return std::isfinite(sum) ? sum : 0.0;
 }
 
 QString SlotList::feeText(const SingleSch &sch)

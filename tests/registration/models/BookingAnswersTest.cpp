@@ -186,3 +186,32 @@ TEST_P(BookingAmounts, ShownWithTwoDecimalsAndSent)
 
 INSTANTIATE_TEST_SUITE_P(Amounts, BookingAmounts, ::testing::ValuesIn(MoneyAmounts::all()),
                          [](const auto &info) { return MoneyAmounts::name(info.param); });
+
+// A schedule price past the range of a double is no amount, as one that does
+// not read: the grid, the list, the price bar and the booking say 0.00, never
+// "inf" or "nan".
+TEST(BookingAnswersTest, APricePastTheRangeOfADoubleIsNoAmount)
+{
+    const struct
+    {
+        const char *regFee;
+        const char *fee;
+        double price;
+    } cases[] = {
+        {"1e308", "1e308", 0}, {"-1e308", "-1e308", 0}, {"1e308", "9e307", 0},
+        {"1e309", "5", 5},     {"inf", "inf", 0},       {"-inf", "5", 5},
+        {"nan", "nan", 0},     {"Infinity", "", 0},     {"1e308", "-1e308", 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.regFee) + " + " + c.fee);
+        SingleSch sch;
+        sch.regFee = QString::fromLatin1(c.regFee);
+        sch.fee = QString::fromLatin1(c.fee);
+        const QString shown = MoneyText::twoDecimals(c.price);
+        EXPECT_EQ(RegistrationSubmission::schedulePrice(sch), c.price);
+        EXPECT_EQ(MoneyText::twoDecimals(RegistrationSubmission::schedulePrice(sch)), shown);
+        EXPECT_EQ(SlotList::feeText(sch), shown);
+        EXPECT_EQ(SlotList::listFeeLine(QStringLiteral("挂号费用"), sch), QStringLiteral("挂号费用: %1元").arg(shown));
+        EXPECT_EQ(RegistrationSubmission::scheduleFee(sch), shown);
+    }
+}
