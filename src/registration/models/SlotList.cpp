@@ -9,7 +9,6 @@
 #include "registration/models/ScheduleRules.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -45,14 +44,13 @@ QList<ScheduleSlot> SlotList::byNumber() const
 
 double SlotList::fee(const SingleSch &sch)
 {
-    // A sum past the range of a double is no amount, as an amount that does not read.
-    const double sum = MoneyText::value(sch.regFee) + MoneyText::value(sch.fee);
-    return std::isfinite(sum) ? sum : 0.0;
+    return MoneyText::value(MoneyText::sum({sch.regFee, sch.fee}));
 }
 
 QString SlotList::feeText(const SingleSch &sch)
 {
-    return MoneyText::twoDecimals(fee(sch));
+    // Added as decimals, so a half cent of the sum is not moved by a binary remainder.
+    return MoneyText::twoDecimals(MoneyText::sum({sch.regFee, sch.fee}));
 }
 
 QString SlotList::gridDate(const SingleSch &sch)
