@@ -5,6 +5,7 @@
 #include "platform/json/JsonText.h"
 #include "platform/json/ModelRegistry.h"
 #include "platform/json/ServiceValue.h"
+#include "service/ServiceWords.h"
 #include "service/VantorAPIClient.h"
 
 #include <QJsonObject>
@@ -26,7 +27,8 @@ QString messageText(const QJsonValue &message, bool *present)
     // A flag reads as its word; numbers as the one number rule gives them.
     if (message.isBool())
         return message.toVariant().toString();
-    return ServiceValue::text(message);
+    // Cleaned here, once, for every screen that shows them.
+    return ServiceWords::clean(ServiceValue::text(message));
 }
 
 // The members of an answer the decoder reads. Where the answer came as
@@ -54,8 +56,9 @@ bool isScalar(JsonReader::Token token)
 }
 
 // An answer object in strict JSON, each of its three members at most once;
-// false leaves the answer to the document parser. modelClass names the model
-// `data` is read into; empty keeps its bytes.
+// false leaves the answer to the document parser, which reads a member sent
+// twice as the document does. modelClass names the model `data` is read into;
+// empty keeps its bytes.
 bool readAnswer(QByteArrayView bytes, const QString &modelClass, AnswerParts &parts)
 {
     JsonReader reader(bytes);
@@ -65,10 +68,15 @@ bool readAnswer(QByteArrayView bytes, const QString &modelClass, AnswerParts &pa
     bool dataSeen = false;
     QByteArrayView key;
     while (reader.nextKey(key)) {
-        if (key == "data" && !modelClass.isEmpty() && !isScalar(reader.peek())) {
-            if (dataSeen || !ModelRegistry::instance().createFrom(modelClass, reader, parts.model))
+        if (key == "data") {
+            // A second `data` of whatever kind, the first read into a model or kept as bytes.
+            if (dataSeen)
                 return false;
             dataSeen = true;
+        }
+        if (key == "data" && !modelClass.isEmpty() && !isScalar(reader.peek())) {
+            if (!ModelRegistry::instance().createFrom(modelClass, reader, parts.model))
+                return false;
             continue;
         }
         if (key == "data" && !modelClass.isEmpty())

@@ -1,12 +1,14 @@
 #include "models/MoneyText.h"
 
 #include <QJsonValue>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
 
 // Every amount the app writes goes through one rule: the number the text
-// starts with, read in double precision, then the C library's "%.2f".
+// starts with, rounded to the cent on its decimal digits, whether written
+// from the text or from the double it reads as.
 TEST(MoneyTextTest, AmountsWithTwoDecimals)
 {
     struct Case
@@ -17,14 +19,20 @@ TEST(MoneyTextTest, AmountsWithTwoDecimals)
     const Case cases[] = {
         {"12.5", "12.50"},
         {"30", "30.00"},
-        // Exact binary ties round to even, never up.
+        // A half cent goes to the even cent, never up.
         {"0.125", "0.12"},
         {"0.375", "0.38"},
         {"86.125", "86.12"},
         {"-2.625", "-2.62"},
-        // Otherwise the side of the half cent the nearest double lies on.
-        {"0.005", "0.01"},
+        // Decided on the decimal, not on the double just under or over it.
+        {"0.005", "0.00"},
+        {"0.015", "0.02"},
+        {"1.005", "1.00"},
+        {"2.675", "2.68"},
         {"7.005", "7.00"},
+        {"1.015", "1.02"},
+        {"0.0051", "0.01"},
+        {"0.0049999", "0.00"},
         // Where a single-precision reading loses or gains a cent.
         {"16777217", "16777217.00"},
         {"131072.01", "131072.01"},
@@ -71,12 +79,76 @@ TEST(MoneyTextTest, NumbersReadAsTheirText)
     EXPECT_EQ(MoneyText::twoDecimals(QJsonValue(true)), QStringLiteral("0.00"));
 }
 
-TEST(MoneyTextTest, AnAmountTooLargeForADoubleIsWrittenWhole)
+// A text with more digits than a double holds is rounded on all of them.
+TEST(MoneyTextTest, ATextIsRoundedOnEveryDigit)
 {
-    const QString written = MoneyText::twoDecimals(QStringLiteral("1e300"));
-    EXPECT_EQ(written.size(), 304);
-    EXPECT_TRUE(written.startsWith(QStringLiteral("10000000000000000525047602552044202487")));
-    EXPECT_TRUE(written.endsWith(QStringLiteral(".00")));
+    const struct
+    {
+        const char *amount;
+        const char *written;
+    } cases[] = {
+        {"0.00500000000000000001", "0.01"},
+        {"0.00499999999999999999", "0.00"},
+        {"12345678901234567.125", "12345678901234567.12"},
+        {"12345678901234567.135", "12345678901234567.14"},
+        {"-0.00500000000000000001", "-0.01"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(MoneyText::twoDecimals(QString::fromLatin1(c.amount)), QString::fromLatin1(c.written)) << c.amount;
+}
+
+TEST(MoneyTextTest, AHugeAmountIsWrittenWhole)
+{
+    EXPECT_EQ(MoneyText::twoDecimals(QStringLiteral("1e300")), QStringLiteral("1") + QString(300, u'0') + ".00");
+    EXPECT_EQ(MoneyText::twoDecimals(1e300), QStringLiteral("1") + QString(300, u'0') + ".00");
+}
+
+// Past the range of a double a number is no amount: it reads and is written
+// as zero, never as "inf" or "nan".
+TEST(MoneyTextTest, ANumberPastTheRangeOfADoubleIsNoAmount)
+{
+    for (const char *amount : {"1e309", "-1e309", "1e999999999999", "inf", "-inf", "nan", "Infinity"}) {
+        EXPECT_EQ(MoneyText::value(QString::fromLatin1(amount)), 0.0) << amount;
+        EXPECT_EQ(MoneyText::twoDecimals(QString::fromLatin1(amount)), QStringLiteral("0.00")) << amount;
+    }
+    for (const double amount : {HUGE_VAL, -HUGE_VAL, std::nan("")})
+        EXPECT_EQ(MoneyText::twoDecimals(amount), QStringLiteral("0.00")) << amount;
+}
+
+// Amounts added as decimals: no binary remainder moves a half cent.
+TEST(MoneyTextTest, AmountsAddedAsDecimals)
+{
+    const struct
+    {
+        QStringList amounts;
+        const char *sum;
+        const char *written;
+    } cases[] = {
+        {{"0.1", "0.2"}, "0.3", "0.30"},
+        {{"0.005", "7.77"}, "7.775", "7.78"},
+        {{"0.035", "0.01"}, "0.045", "0.04"},
+        {{"2", "0.665"}, "2.665", "2.66"},
+        {{" 7元", "免费"}, "7", "7.00"},
+        {{"1e2", "-0.004"}, "99.996", "100.00"},
+        {{"-0.004", "0"}, "-0.004", "0.00"},
+        {{"-5", "5.00"}, "0", "0.00"},
+        {{"-5.5", "2"}, "-3.5", "-3.50"},
+        {{"2", "-5.5"}, "-3.5", "-3.50"},
+        {{"99.99", "0.01"}, "100.00", "100.00"},
+        {{}, "0", "0.00"},
+        // Past the range of a double the sum is no amount.
+        {{"1e308", "1e308"}, "0", "0.00"},
+        {{"-1e308", "-1e308"}, "0", "0.00"},
+        {{"1e308", "-1e308"}, "0", "0.00"},
+        {{"1e309", "5"}, "5", "5.00"},
+    };
+    for (const auto &c : cases) {
+        const QString sum = MoneyText::sum(c.amounts);
+        EXPECT_EQ(sum, QString::fromLatin1(c.sum)) << c.amounts.join(u'+').toStdString();
+        EXPECT_EQ(MoneyText::twoDecimals(sum), QString::fromLatin1(c.written)) << c.amounts.join(u'+').toStdString();
+        EXPECT_EQ(MoneyText::twoDecimals(MoneyText::value(sum)), QString::fromLatin1(c.written))
+            << c.amounts.join(u'+').toStdString();
+    }
 }
 
 } // namespace

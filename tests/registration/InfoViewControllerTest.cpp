@@ -607,8 +607,7 @@ TEST(InfoViewControllerTest, AFailedUserInformationLeavesTheButtonDisabled)
 }
 
 // The price shown keeps the cents of the schedule's fee or of the real cost,
-// sent as text or as a JSON number. The schedule's fee is sent as shown; the
-// real cost as the service wrote it.
+// sent as text or as a JSON number, and the booking sends it as shown.
 class InfoPrice : public ::testing::TestWithParam<MoneyAmounts::Amount>
 {
 };
@@ -629,7 +628,7 @@ TEST_P(InfoPrice, ShownAndSentToTheCent)
         h.flush();
         EXPECT_EQ(h.http.funcodes().contains(QStringLiteral("100727")), realCost);
         EXPECT_EQ(shownText(info->priceLabel()), amount.shown + QStringLiteral("元"));
-        EXPECT_EQ(info->argsDic().value("fee"), QJsonValue(realCost ? ServiceValue::text(amount.sent) : amount.shown));
+        EXPECT_EQ(info->argsDic().value("fee"), QJsonValue(amount.shown));
     }
 }
 
@@ -666,7 +665,7 @@ TEST(InfoViewControllerTest, ASameDayPriceIsTheServicesRealCostWhereTheHospitalS
                                                                                  {"endTime", ""}}));
         }
         EXPECT_EQ(shownText(info->priceLabel()), QString::fromUtf8(c.price) + QStringLiteral("元"));
-        EXPECT_EQ(info->argsDic().value("fee"), QJsonValue(QString::fromUtf8(c.asks ? "20.5" : c.price)));
+        EXPECT_EQ(info->argsDic().value("fee"), QJsonValue(QString::fromUtf8(c.price)));
         EXPECT_FALSE(ScreenHarness::busy(info));
     }
 
@@ -727,7 +726,7 @@ TEST(InfoViewControllerTest, AFailedRealCostSaysWhyAndIsAskedAgainOnTheScreen)
         EXPECT_EQ(shownText(info->priceLabel()), QStringLiteral("20.50元"));
         EXPECT_FALSE(info->priceFailureLabel()->isVisible());
         EXPECT_TRUE(info->btn()->isEnabled());
-        EXPECT_EQ(info->argsDic().value("fee"), QJsonValue(QStringLiteral("20.5")));
+        EXPECT_EQ(info->argsDic().value("fee"), QJsonValue(QStringLiteral("20.50")));
     }
 }
 

@@ -649,6 +649,65 @@ TEST_F(SandboxTest, ServesOurPagesAndRecordsPaidOrders)
     }
 }
 
+// The pay page shows the amount of the order it pays: a checkup's price, a
+// booking's fee, a charge's total. An order the sandbox does not know, such
+// as one made before it restarted, has none, not another order's.
+TEST_F(SandboxTest, ThePayPageAsksTheAmountOfItsOwnOrderOnly)
+{
+    ASSERT_NO_FATAL_FAILURE(startListening());
+    signInDemoUser();
+    const QString checkup = ask("102404", {{"psnId", "880001"},
+                                           {"hosId", "1001"},
+                                           {"patName", "张三"},
+                                           {"cardId", "110101199003071234"},
+                                           {"packageCode", "P001"},
+                                           {"packageName", "入职基础套餐"},
+                                           {"price", "88.00"},
+                                           {"resDate", "2026/12/16"}})
+                                .value("data")
+                                .toObject()
+                                .value("platCheckupId")
+                                .toString();
+    const QString booking = ask("100710", {{"psnId", "880001"},
+                                           {"hosId", "1001"},
+                                           {"schId", "PD100111-book-1"},
+                                           {"resDate", "20261214"},
+                                           {"ampm", "1"},
+                                           {"fee", "20.50"}})
+                                .value("data")
+                                .toObject()
+                                .value("orderId")
+                                .toString();
+    ASSERT_FALSE(checkup.isEmpty());
+    ASSERT_FALSE(booking.isEmpty());
+
+    httplib::Client client("127.0.0.1", server.imagePort());
+    client.set_connection_timeout(5);
+    client.set_read_timeout(5);
+    const struct
+    {
+        QString orderId;
+        const char *amount;
+    } cases[] = {
+        {checkup, "88.00"},
+        {booking, "20.50"},
+        {QStringLiteral("TJ202612120101"), "88"},
+        {QStringLiteral("GH202612150001"), "15.00"},
+        {QStringLiteral("S202612100001"), "128.50"},
+        // Made before a restart, or never.
+        {QStringLiteral("TJ209912319001"), ""},
+        {QStringLiteral("GH209912310001"), ""},
+        {QStringLiteral("S209912310001"), ""},
+    };
+    for (const auto &c : cases) {
+        const auto reply = client.Get(("/pages/pay/amount?orderId=" + c.orderId.toStdString()).c_str());
+        ASSERT_TRUE(reply) << c.orderId.toStdString();
+        EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(reply->body)).object().value("amount"),
+                  QJsonValue(QString::fromUtf8(c.amount)))
+            << c.orderId.toStdString();
+    }
+}
+
 } // namespace
 
 namespace {

@@ -78,6 +78,28 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"trueCode", R"({"code":true,"messageOut":"m"})", true, {"complete", "failure"}, "true", "m"}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// The service's words reach every callback cleaned: without the characters
+// that steer or hide text, their line breaks folded, bounded.
+TEST_F(ServiceTest, TheServicesWordsReachTheCallbacksCleaned)
+{
+    storeValidToken();
+    const QString words = QStringLiteral("请先\u0007绑定\u202e就诊卡\r\n\n\n\n再挂号\u001b");
+    const QString shown = QStringLiteral("请先绑定就诊卡\n再挂号");
+    const QString longWords = QString(300, u'\n') + QString(200000, u'字');
+    for (const int code : {0, 1, 5}) {
+        for (const auto &[sent, expected] :
+             {std::pair{words, shown}, std::pair{longWords, QString(199, u'字') + QChar(0x2026)}}) {
+            http.clearScript();
+            http.answer(QStringLiteral("100203"),
+                        QJsonObject{{QStringLiteral("code"), code}, {QStringLiteral("messageOut"), sent}});
+            Calls calls;
+            call(QStringLiteral("100203"), {}, calls);
+            settle();
+            EXPECT_EQ(calls.message, expected) << code;
+        }
+    }
+}
+
 TEST_F(ServiceTest, TransportErrorsReportOnlyCompleteExcept9999)
 {
     storeValidToken();

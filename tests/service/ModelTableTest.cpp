@@ -1,12 +1,14 @@
 #include "ServiceTestFixture.h"
 
 #include "platform/json/ModelRegistry.h"
+#include "service/AnswerDecoder.h"
 #include "service/HandlerBusiness.h"
 #include "service/ModelTable.h"
 #include "service/SearchBusiness.h"
 #include "service/VantorAPIClient.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QSet>
 
 namespace {
@@ -86,6 +88,68 @@ TEST_F(ServiceTest, ModelEntriesDecodeIntoTheRegisteredClassOrNothing)
     settle();
     EXPECT_EQ(removed.order, (QStringList{"complete", "success"}));
     EXPECT_FALSE(removed.data.isValid());
+}
+
+namespace {
+
+// How an answer ended, as comparable text: the outcome, the data, the code and the words.
+QString ending(const QString &funcode, const HttpResult &result)
+{
+    QString data = QStringLiteral("none");
+    QString code;
+    QString words;
+    const ServiceOutcome outcome = AnswerDecoder::decode(
+        funcode, result,
+        [&](const QVariant &model, const QString &message) {
+            words = message;
+            if (model.canConvert<TestCardList>())
+                data = QStringLiteral("model ") + model.value<TestCardList>().psnId;
+            else if (model.metaType() == QMetaType::fromType<QJsonValue>())
+                data = QString::fromUtf8(
+                    QJsonDocument(QJsonArray{model.value<QJsonValue>()}).toJson(QJsonDocument::Compact));
+        },
+        [&](const QJsonValue &failed, const QString &message) {
+            code = QString::fromUtf8(QJsonDocument(QJsonArray{failed}).toJson(QJsonDocument::Compact));
+            words = message;
+        },
+        {});
+    return QStringLiteral("%1 %2 %3 %4").arg(int(outcome)).arg(data, code, words);
+}
+
+} // namespace
+
+// A member sent twice is read one way, whether the answer came as bytes or
+// as a parsed document: the document's way, the last one.
+TEST_F(ServiceTest, AMemberSentTwiceReadsTheSameFromBytesAndFromTheDocument)
+{
+    ModelRegistry::instance().add<TestCardList>(QStringLiteral("CardList"));
+    const struct
+    {
+        const char *funcode;
+        const char *answer;
+        const char *read;
+    } cases[] = {
+        {"100207", R"({"code":0,"data":0,"data":{"psnId":"7"}})", "model 7"},
+        {"100207", R"({"code":0,"data":"x","data":{"psnId":"7"}})", "model 7"},
+        {"100207", R"({"code":0,"data":{"psnId":"7"},"data":0})", "[0]"},
+        {"100207", R"({"code":0,"data":{"psnId":"6"},"data":{"psnId":"7"}})", "model 7"},
+        {"100207", R"({"code":0,"data":[1],"data":{"psnId":"7"}})", "model 7"},
+        {"100207", R"({"code":0,"data":null,"data":true})", "[true]"},
+        {"100203", R"({"code":0,"data":0,"data":{"a":1}})", "[{\"a\":1}]"},
+        {"100207", R"({"code":0,"messageOut":"a","messageOut":"b","data":{"psnId":"7"}})", "model 7"},
+        {"100207", R"({"code":1,"code":0,"data":{"psnId":"7"}})", "model 7"},
+    };
+    for (const auto &c : cases) {
+        const QByteArray bytes(c.answer);
+        HttpResult asBytes;
+        asBytes.setBody(bytes);
+        HttpResult asDocument;
+        asDocument.setJson(QJsonDocument::fromJson(bytes).object());
+        const QString read = ending(QLatin1String(c.funcode), asBytes);
+        EXPECT_EQ(read, ending(QLatin1String(c.funcode), asDocument)) << c.answer;
+        EXPECT_TRUE(read.contains(QLatin1String(c.read))) << c.answer << " read as " << read.toStdString();
+    }
+    ModelRegistry::instance().remove(QStringLiteral("CardList"));
 }
 
 // Code that is not a screen reads the answer's JSON itself: a code the model

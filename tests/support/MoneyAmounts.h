@@ -8,9 +8,10 @@
 
 // Amounts as the service sends them, as text and as a JSON number, with the
 // two decimals a screen shows for each: from 131072 up a single-precision
-// reading loses or gains a cent, and a bill may run to ten digits; a tie of
-// the binary value rounds to even (Qt's own formatting rounds it up), and
-// what rounds to zero shows no sign.
+// reading loses or gains a cent, and a bill may run to ten digits; a half
+// cent goes to the even cent, decided on the decimal sent, not on the binary
+// value just over or under it (Qt's own formatting rounds it up), and what
+// rounds to zero shows no sign.
 namespace MoneyAmounts {
 
 struct Amount
@@ -36,8 +37,9 @@ inline QList<Amount> all()
                    {"1234567.89", 1234567.89, "1234567.89"},
                    {"9999999999.99", 9999999999.99, "9999999999.99"},
                    {"128.5", 128.5, "128.50"},
-                   {"0.005", 0.005, "0.01"},
-                   {"2.675", 2.675, "2.67"},
+                   {"0.005", 0.005, "0.00"},
+                   {"0.015", 0.015, "0.02"},
+                   {"2.675", 2.675, "2.68"},
                    {"0.125", 0.125, "0.12"},
                    {"-2.625", -2.625, "-2.62"},
                    {"-0.004", -0.004, "0.00"},

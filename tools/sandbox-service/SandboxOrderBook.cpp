@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QJsonArray>
 
+#include <algorithm>
+
 namespace {
 
 bool isUnpaid(const QString &status)
@@ -148,6 +150,14 @@ QJsonObject SandboxOrderBook::applyToOrder(QJsonObject order, const PaidCheck &i
     else if (isPaid && isPaid(orderId) && isUnpaid(ServiceValue::text(order.value(QStringLiteral("orderStatus")))))
         order.insert(QStringLiteral("orderStatus"), QStringLiteral("0"));
     return order;
+}
+
+bool SandboxOrderBook::isBooked(const QString &orderId) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return std::any_of(m_booked.cbegin(), m_booked.cend(), [&orderId](const QJsonObject &booked) {
+        return ServiceValue::text(booked.value(QStringLiteral("orderId"))) == orderId;
+    });
 }
 
 std::optional<QJsonObject> SandboxOrderBook::ownCheckup(const QString &checkupId) const

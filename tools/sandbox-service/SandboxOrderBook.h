@@ -32,6 +32,8 @@ public:
     // names no order answers for the one asked.
     QJsonObject apply(const QString &funcode, const QJsonObject &args, const QJsonObject &answer,
                       const PaidCheck &isPaid) const;
+    // Whether the order is a booking made since the sandbox started.
+    bool isBooked(const QString &orderId) const;
 
 private:
     QJsonObject applyToOrder(QJsonObject order, const PaidCheck &isPaid, const QString &psnId) const;

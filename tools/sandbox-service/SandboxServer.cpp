@@ -125,16 +125,17 @@ SandboxServer::SandboxServer(SandboxSettings settings)
         }
         const bool haveOrder =
             m_fixtures.answer(QStringLiteral("100903"), args, m_now(), &order) == FixtureStore::Lookup::Found;
-        // The fixture's own entry for this order, not its answer for any other id.
+        // The fixture's own entry for this order, or a booking made while the
+        // sandbox runs; not the fixture's answer for any other id.
         const bool ownOrder =
             haveOrder
-            && ServiceValue::text(order.value(QStringLiteral("data")).toObject().value(QStringLiteral("orderId")))
-                   == orderId;
-        if (haveOrder)
+            && (ServiceValue::text(order.value(QStringLiteral("data")).toObject().value(QStringLiteral("orderId")))
+                    == orderId
+                || m_orders.isBooked(orderId));
+        if (ownOrder) {
             order = m_orders.apply(QStringLiteral("100903"), args, order, {});
-        const QJsonObject orderData = order.value(QStringLiteral("data")).toObject();
-        if (ownOrder)
-            return ServiceValue::text(orderData.value(QStringLiteral("fee")));
+            return ServiceValue::text(order.value(QStringLiteral("data")).toObject().value(QStringLiteral("fee")));
+        }
         // An outpatient charge: its total as the charge detail shows it.
         QJsonObject charge;
         if (m_fixtures.answer(QStringLiteral("102102"), {{QStringLiteral("platOrderId"), orderId}}, m_now(), &charge)
@@ -144,7 +145,8 @@ SandboxServer::SandboxServer(SandboxSettings settings)
             if (!total.isEmpty())
                 return total;
         }
-        return haveOrder ? ServiceValue::text(orderData.value(QStringLiteral("fee"))) : QString();
+        // An order the sandbox does not know (one made before it restarted) has no amount.
+        return QString();
     });
 }
 

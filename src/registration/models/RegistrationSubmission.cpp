@@ -121,8 +121,7 @@ QString RegistrationSubmission::scheduleFee(const SingleSch &sch)
 
 QString RegistrationSubmission::realCostFee(const RealCost &cost)
 {
-    // The hospital books at the fee it quoted, not at the app's rounding of it.
-    return cost.allFee.isEmpty() ? MoneyText::twoDecimals(0.0) : cost.allFee;
+    return MoneyText::twoDecimals(cost.allFee);
 }
 
 bool RegistrationSubmission::asksRealCost(const Context &context, int ghRegType)

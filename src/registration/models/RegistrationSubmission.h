@@ -73,9 +73,9 @@ public:
 
     // The schedule's regFee + fee, in the one precision of every amount.
     static double schedulePrice(const SingleSch &sch);
-    // The fee sent for it: a sum of the app's own, with two decimals.
+    // The fee sent for it, with two decimals as the price bar shows it ("20.50").
     static QString scheduleFee(const SingleSch &sch);
-    // The fee sent for a real cost: allFee as the service wrote it; "0.00" when it wrote none.
+    // The fee sent for a real cost, allFee the same way; "0.00" when it wrote none.
     static QString realCostFee(const RealCost &cost);
     // The real cost is asked (100727) for same-day registrations when IF_REAL_COST reads 0.
     static bool asksRealCost(const Context &context, int ghRegType);

@@ -44,12 +44,13 @@ QList<ScheduleSlot> SlotList::byNumber() const
 
 double SlotList::fee(const SingleSch &sch)
 {
-    return MoneyText::value(sch.regFee) + MoneyText::value(sch.fee);
+    return MoneyText::value(MoneyText::sum({sch.regFee, sch.fee}));
 }
 
 QString SlotList::feeText(const SingleSch &sch)
 {
-    return MoneyText::twoDecimals(fee(sch));
+    // Added as decimals, so a half cent of the sum is not moved by a binary remainder.
+    return MoneyText::twoDecimals(MoneyText::sum({sch.regFee, sch.fee}));
 }
 
 QString SlotList::gridDate(const SingleSch &sch)

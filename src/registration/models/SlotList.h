@@ -21,7 +21,7 @@ struct SlotList
     // No data is no slot; an answer that is no object is refused.
     static std::optional<SlotList> from(const QJsonValue &answer);
 
-    // regFee + fee of the schedule, each read as an amount.
+    // regFee + fee of the schedule, added as decimals; 0 past the range of a double.
     static double fee(const SingleSch &sch);
     // That fee with two decimals: "5.50".
     static QString feeText(const SingleSch &sch);

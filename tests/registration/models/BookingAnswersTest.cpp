@@ -109,25 +109,21 @@ TEST(BookingAnswersTest, SlotTimesAndTheirOrderByNumber)
 
 TEST(BookingAnswersTest, CostsAndOrdersWhateverTheirKinds)
 {
-    // The fee the booking sends is the real cost as the service wrote it.
     struct CostCase
     {
         const char *answer;
         std::optional<float> price; // nothing: refused
-        const char *fee = "";
     };
     for (const CostCase &c :
-         {CostCase{R"({"allFee":"20.50"})", 20.5f, "20.50"}, CostCase{R"({"allFee":20.5})", 20.5f, "20.5"},
-          CostCase{R"({"allFee":" 7元"})", 7.0f, " 7元"}, CostCase{R"({"allFee":"1e2"})", 100.0f, "1e2"},
-          CostCase{R"({"allFee":"免费"})", 0.0f, "免费"}, CostCase{R"({"allFee":true})", 0.0f, "0.00"},
-          CostCase{R"({})", 0.0f, "0.00"}, CostCase{"null", 0.0f, "0.00"}, CostCase{R"([20.5])", std::nullopt},
-          CostCase{"20.5", std::nullopt}}) {
+         {CostCase{R"({"allFee":"20.50"})", 20.5f}, CostCase{R"({"allFee":20.5})", 20.5f},
+          CostCase{R"({"allFee":" 7元"})", 7.0f}, CostCase{R"({"allFee":"1e2"})", 100.0f},
+          CostCase{R"({"allFee":"免费"})", 0.0f}, CostCase{R"({"allFee":true})", 0.0f}, CostCase{R"({})", 0.0f},
+          CostCase{"null", 0.0f}, CostCase{R"([20.5])", std::nullopt}, CostCase{"20.5", std::nullopt}}) {
         SCOPED_TRACE(c.answer);
         const std::optional<RealCost> cost = RealCost::from(ReaderAnswers::json(c.answer));
         ASSERT_EQ(cost.has_value(), c.price.has_value());
         if (cost) {
             EXPECT_FLOAT_EQ(cost->price(), *c.price);
-            EXPECT_EQ(RegistrationSubmission::realCostFee(*cost), QString::fromUtf8(c.fee));
         }
     }
 
@@ -181,8 +177,99 @@ TEST_P(BookingAmounts, ShownWithTwoDecimalsAndSent)
     const std::optional<RealCost> cost = RealCost::from(QJsonObject{{"allFee", amount.sent}});
     ASSERT_TRUE(cost);
     EXPECT_EQ(MoneyText::twoDecimals(cost->price()), amount.shown);
-    EXPECT_EQ(RegistrationSubmission::realCostFee(*cost), text);
+    EXPECT_EQ(RegistrationSubmission::realCostFee(*cost), amount.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Amounts, BookingAmounts, ::testing::ValuesIn(MoneyAmounts::all()),
                          [](const auto &info) { return MoneyAmounts::name(info.param); });
+
+namespace {
+
+enum class Road { Schedule, RealCost };
+
+struct FeeCase
+{
+    Road road;
+    QJsonValue amount; // the schedule's regFee, or the real cost's allFee
+    QJsonValue fee;    // the schedule's fee
+    const char *sent;
+};
+
+} // namespace
+
+// On either road the booking sends its fee with two decimals, a half cent
+// decided on the decimals sent (the schedule's two amounts added as
+// decimals), and the price bar shows what is sent.
+TEST(BookingAnswersTest, TheFeeSentHasTwoDecimalsOnEitherRoad)
+{
+    const FeeCase cases[] = {
+        {Road::Schedule, "20.5", "0", "20.50"},
+        {Road::Schedule, "7", 0.5, "7.50"},
+        {Road::Schedule, "1e2", QJsonValue(), "100.00"},
+        {Road::Schedule, "免费", " 7元", "7.00"},
+        {Road::Schedule, "-0.004", "0", "0.00"},
+        {Road::Schedule, "0.125", "0", "0.12"},
+        {Road::Schedule, "2.005", "0.67", "2.68"},
+        {Road::Schedule, "0.005", "7.77", "7.78"},
+        {Road::Schedule, 0.035, 0.01, "0.04"},
+        {Road::Schedule, "2", "0.665", "2.66"},
+        {Road::RealCost, "20.5", {}, "20.50"},
+        {Road::RealCost, 20.5, {}, "20.50"},
+        {Road::RealCost, " 7元", {}, "7.00"},
+        {Road::RealCost, "1e2", {}, "100.00"},
+        {Road::RealCost, "免费", {}, "0.00"},
+        {Road::RealCost, QJsonValue(), {}, "0.00"},
+        {Road::RealCost, "-0", {}, "0.00"},
+        {Road::RealCost, "-0.004", {}, "0.00"},
+        {Road::RealCost, "0.125", {}, "0.12"},
+        {Road::RealCost, "2.675", {}, "2.68"},
+        {Road::RealCost, 2.675, {}, "2.68"},
+        {Road::RealCost, "1.005", {}, "1.00"},
+    };
+    for (const FeeCase &c : cases) {
+        const QString amount = ServiceValue::text(c.amount);
+        SCOPED_TRACE((c.road == Road::Schedule ? "schedule " : "real cost ") + amount.toStdString() + " "
+                     + ServiceValue::text(c.fee).toStdString());
+        if (c.road == Road::Schedule) {
+            SingleSch sch;
+            sch.regFee = amount;
+            sch.fee = ServiceValue::text(c.fee);
+            EXPECT_EQ(RegistrationSubmission::scheduleFee(sch), QString::fromUtf8(c.sent));
+            EXPECT_EQ(MoneyText::twoDecimals(RegistrationSubmission::schedulePrice(sch)), QString::fromUtf8(c.sent));
+        } else {
+            const std::optional<RealCost> cost = RealCost::from(QJsonObject{{"allFee", c.amount}});
+            ASSERT_TRUE(cost);
+            EXPECT_EQ(RegistrationSubmission::realCostFee(*cost), QString::fromUtf8(c.sent));
+            EXPECT_EQ(MoneyText::twoDecimals(cost->price()), QString::fromUtf8(c.sent));
+        }
+    }
+}
+
+// A schedule price past the range of a double is no amount, as one that does
+// not read: the grid, the list, the price bar and the booking say 0.00, never
+// "inf" or "nan".
+TEST(BookingAnswersTest, APricePastTheRangeOfADoubleIsNoAmount)
+{
+    const struct
+    {
+        const char *regFee;
+        const char *fee;
+        double price;
+    } cases[] = {
+        {"1e308", "1e308", 0}, {"-1e308", "-1e308", 0}, {"1e308", "9e307", 0},
+        {"1e309", "5", 5},     {"inf", "inf", 0},       {"-inf", "5", 5},
+        {"nan", "nan", 0},     {"Infinity", "", 0},     {"1e308", "-1e308", 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.regFee) + " + " + c.fee);
+        SingleSch sch;
+        sch.regFee = QString::fromLatin1(c.regFee);
+        sch.fee = QString::fromLatin1(c.fee);
+        const QString shown = MoneyText::twoDecimals(c.price);
+        EXPECT_EQ(RegistrationSubmission::schedulePrice(sch), c.price);
+        EXPECT_EQ(MoneyText::twoDecimals(RegistrationSubmission::schedulePrice(sch)), shown);
+        EXPECT_EQ(SlotList::feeText(sch), shown);
+        EXPECT_EQ(SlotList::listFeeLine(QStringLiteral("挂号费用"), sch), QStringLiteral("挂号费用: %1元").arg(shown));
+        EXPECT_EQ(RegistrationSubmission::scheduleFee(sch), shown);
+    }
+}
