@@ -19,6 +19,7 @@
 #include "core/ChosenHospital.h"
 #include "core/Session.h"
 #include "core/SignOut.h"
+#include "core/UserDefaultsUtils.h"
 #include "health/models/HealthIdentity.h"
 #include "messages/models/DrugReminderList.h"
 #include "messages/models/MedicationReminderRules.h"
@@ -94,6 +95,16 @@ const QHash<QString, QString> kShowsNothingOfThePerson = {
 const QHash<QString, QString> kAnsweredByTheDevice = {
     {QStringLiteral("MyMessageViewController"),
      QStringLiteral("the message store's categories, read for the signed-in person at once")},
+};
+
+// Entries that say, opened with nobody signed in, what nobody has: each with why.
+const QHash<QString, QString> kSaysWhatNobodyHas = {
+    {QStringLiteral("MyHealthViewController"),
+     QStringLiteral("the health tab signed out: 未登录 over a cover saying nobody has a file")},
+    {QStringLiteral("MyMessageViewController"), QStringLiteral("the message store holds nobody's messages")},
+    {QStringLiteral("LocalFeedBackViewController"), QStringLiteral("the message store holds nobody's replies")},
+    {QStringLiteral("LocalMedicationRemindViewController"),
+     QStringLiteral("the message store holds nobody's reminders")},
 };
 
 // Codes the service answers everyone alike with: asked for no one in
@@ -437,7 +448,8 @@ TEST(PersonChangeReviewTest, EveryEntryReviewedToShowNothingOfThePersonIsOpened)
     QSet<QString> listed;
     for (const ReachableScreen &screen : ReachableScreen::all())
         listed << screen.name;
-    for (const QHash<QString, QString> *reviewed : {&kShowsNothingOfThePerson, &kAnsweredByTheDevice})
+    for (const QHash<QString, QString> *reviewed :
+         {&kShowsNothingOfThePerson, &kAnsweredByTheDevice, &kSaysWhatNobodyHas})
         for (auto it = reviewed->cbegin(); it != reviewed->cend(); ++it)
             EXPECT_TRUE(listed.contains(it.key())) << it.key().toStdString() << " is reviewed but no entry opens it";
 }
@@ -449,12 +461,69 @@ TEST(PersonChangeReviewTest, EveryCodeThatAnswersEveryoneAlikeIsTheDemos)
             << it.key().toStdString() << " (" << it.value().toStdString() << ") is no code the demo answers";
 }
 
+// Codes a screen of a person's data asks whoever looks, signed in or not,
+// each with why: the call carries the person where there is one.
+const QHash<QString, QString> kAskedForAnyone = {
+    {QStringLiteral("100507"), QStringLiteral("a doctor's page, which marks a favourite of whoever is signed in")},
+};
+
+using NobodySignedInTest = PersonChangeEveryScreenTest;
+
+// Opened while nobody is signed in (a list pushed after a sign-out, a screen
+// a link opens), a screen of a person's data asks nothing carrying a person's
+// id, and says of nothing that there is none ("暂无…") without an answer.
+TEST_P(NobodySignedInTest, NothingIsAskedForNobody)
+{
+    const auto &[reachable, build] = GetParam();
+    ScreenHarness h;
+    FakeWebPages pages;
+    useBuild(build);
+    ScreenHarness::chooseHospital();
+    DemoService::storeParameterTable();
+    h.http.answerOthersWith(DemoService::answer);
+    // Made as its opener makes it, then shown to nobody: the person went meanwhile.
+    signInAs(kPersonA);
+    ViewController *made = reachable.make();
+    ASSERT_TRUE(made);
+    const auto *screen = qobject_cast<BaseViewController *>(made);
+    ASSERT_TRUE(screen);
+    UserDefaultsUtils::removeValueWithKey(QStringLiteral("psnId"));
+    if (screen->personData() == BaseViewController::PersonData::None) {
+        delete made;
+        return;
+    }
+    h.showInStack(made);
+    h.flush();
+    // Shown again, as a screen left open is.
+    h.stack()->pushViewController(new ViewController, false);
+    h.stack()->popViewControllerAnimated(false);
+    h.flush();
+    const std::string name = reachable.name.toStdString();
+    for (const FakeHttpClient::Request &request : h.http.requests())
+        EXPECT_FALSE(request.args().contains(QStringLiteral("psnId")) && !kAskedForAnyone.contains(request.funcode))
+            << name << " asks " << request.funcode.toStdString() << " for nobody";
+    if (h.http.requests().isEmpty() && !kSaysWhatNobodyHas.contains(reachable.name))
+        for (const QString &said : nothingSaid(&h.window))
+            ADD_FAILURE() << name << " says " << said.toStdString() << " without asking anything";
+}
+
+TEST(PersonChangeReviewTest, EveryCodeAskedForAnyoneIsTheDemos)
+{
+    for (auto it = kAskedForAnyone.cbegin(); it != kAskedForAnyone.cend(); ++it)
+        EXPECT_FALSE(DemoService::fixtures().answers(it.key(), Clock::nowMSecs()).isEmpty())
+            << it.key().toStdString() << " (" << it.value().toStdString() << ") is no code the demo answers";
+}
+
 std::string caseName(const ::testing::TestParamInfo<PersonCase> &info)
 {
     return std::get<0>(info.param).name.toStdString()
            + EveryScreenFixture<PersonCase>::buildName(std::get<1>(info.param));
 }
 
+INSTANTIATE_TEST_SUITE_P(EveryScreen, NobodySignedInTest,
+                         ::testing::Combine(::testing::ValuesIn(ReachableScreen::all()),
+                                            ::testing::Values(Build::Region, Build::SingleHospital)),
+                         caseName);
 INSTANTIATE_TEST_SUITE_P(EveryScreen, PersonChangeEveryScreenTest,
                          ::testing::Combine(::testing::ValuesIn(ReachableScreen::all()),
                                             ::testing::Values(Build::Region, Build::SingleHospital)),
