@@ -9,6 +9,7 @@
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Theme.h"
+#include "platform/ui/LoadFailedView.h"
 #include "registration/InfoViewController.h"
 #include "registration/MyRegistrationViewController.h"
 #include "platform/json/ServiceValue.h"
@@ -727,6 +728,44 @@ TEST(InfoViewControllerTest, AFailedRealCostSaysWhyAndIsAskedAgainOnTheScreen)
         EXPECT_FALSE(info->priceFailureLabel()->isVisible());
         EXPECT_TRUE(info->btn()->isEnabled());
         EXPECT_EQ(info->argsDic().value("fee"), QJsonValue(QStringLiteral("20.50")));
+    }
+}
+
+// The price bar is a part of the screen: the one "重新加载" asks again for the
+// price too, with the notes that got no answer beside it, and the bar's own
+// "重新获取" asks again for both.
+TEST(InfoViewControllerTest, OneReloadAsksAgainForThePriceAndTheRest)
+{
+    for (const bool fromTheBar : {false, true}) {
+        SCOPED_TRACE(fromTheBar ? "the bar's 重新获取" : "the screen's 重新加载");
+        ScreenHarness h;
+        ScreenHarness::setHospitalParameters({{"HOS_MUST_CARD", "2"}, {"IF_REAL_COST", "0"}});
+        h.http.answerData(QStringLiteral("100203"), infoUser());
+        h.http.fail(QStringLiteral("100727"));
+        if (fromTheBar)
+            h.http.answerData(QStringLiteral("10040401"), QJsonObject{{"content", "请携带身份证"}});
+        else
+            h.http.fail(QStringLiteral("10040401"));
+        InfoViewController *info = openInfo(h, 2);
+        h.flush();
+        QPushButton *reload = fromTheBar                    ? info->priceRetryButton()
+                              : info->shownLoadFailedView() ? info->shownLoadFailedView()->reloadButton()
+                                                            : nullptr;
+        ASSERT_NE(reload, nullptr);
+        ASSERT_TRUE(reload->isVisible());
+
+        h.http.clearScript();
+        h.http.clearRequests();
+        answerInfo(h);
+        h.http.answerData(QStringLiteral("100727"), QJsonObject{{"allFee", "20.5"}});
+        clickThroughWindow(reload);
+        h.flush();
+        EXPECT_EQ(h.http.count(QStringLiteral("100727")), 1);
+        EXPECT_EQ(h.http.count(QStringLiteral("10040401")), fromTheBar ? 0 : 1);
+        EXPECT_EQ(shownText(info->priceLabel()), QStringLiteral("20.50元"));
+        EXPECT_FALSE(info->priceFailureLabel()->isVisible());
+        EXPECT_EQ(info->shownLoadFailedView(), nullptr);
+        EXPECT_TRUE(info->btn()->isEnabled());
     }
 }
 
