@@ -237,6 +237,9 @@ ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, c
             else if (options.errors == Errors::Silent || words->isEmpty())
                 m_screen->showToast(words->isEmpty() ? transportFailureText() : *words);
         }
+        // Refused without a message, the call's failure step never ran: nobody said it.
+        if (outcome == ServiceRequest::Outcome::Quiet)
+            *refusalSaid = false;
         const bool cancelled =
             outcome == ServiceRequest::Outcome::Cancelled || outcome == ServiceRequest::Outcome::Abandoned;
         if (!cancelled && (outcome != ServiceRequest::Outcome::Success || *unreadable) && options.unsuccessful)

@@ -46,9 +46,9 @@ class WebView;
 // parts: an answer lands only while no newer load of its part overtook it,
 // and the part draws how its load ended: no usable answer (none at all, one
 // the call cannot read, or never sent for want of a token) and a refusal
-// nobody said leave its failure view with "重新加载", which sends again
-// every load of the screen that shows one, and loads again its pages that
-// failed.
+// nobody said (one without words runs no failure step, so nobody says it)
+// leave its failure view with "重新加载", which sends again every load of
+// the screen that shows one, and loads again its pages that failed.
 //
 // A screen that shows a person's data sends nothing that carries a person's
 // id ("psnId") while nobody is signed in, unless the call is for anyone

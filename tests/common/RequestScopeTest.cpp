@@ -640,6 +640,11 @@ TEST(RequestScopeTest, ALoadShowsTheFailureViewWithoutAnAnswerOrASaidRefusal)
          Errors::Silent, kRefusedWithMessage.value(QStringLiteral("messageOut")).toString()},
         {"refused without a message",
          [](FakeHttpClient &http) { http.answer(QStringLiteral("100402"), kRefusedWithout); }, false, true},
+        {"refused quietly, which no policy says",
+         [](FakeHttpClient &http) {
+             http.answer(QStringLiteral("100402"), QJsonObject{{QStringLiteral("code"), 1}});
+         },
+         false, true, Errors::Toast},
         {"cancelled", [](FakeHttpClient &http) { http.hang(QStringLiteral("100402")); }, true, false},
         {"refused connection", [](FakeHttpClient &http) { http.fail(QStringLiteral("100402"), -1004); }, false, true},
         {"timed out",
