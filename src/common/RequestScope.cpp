@@ -246,7 +246,9 @@ ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, c
             options.unsuccessful();
         if (!current())
             return;
-        if (unusable && options.instead)
+        // Content kept without the answer stands after a refusal too.
+        const bool refused = !cancelled && !unusable && outcome != ServiceRequest::Outcome::Success;
+        if ((unusable || (refused && options.saidIn == SaidIn::Kept)) && options.instead)
             options.instead();
         if (!current())
             return;

@@ -379,8 +379,9 @@ public:
     Call &fills(LoadPart *part);
     // The screen shows what it has without this answer, for the reason
     // given (stored content, a count or a picture in the background): no
-    // usable answer leaves it as it is, or runs instead, where the screen
-    // then shows what it stored. A refusal is said by the call's policy.
+    // usable answer, or a refusal, leaves it as it is, or runs instead, where
+    // the screen then shows what it stored. A refusal is said by the call's
+    // policy.
     Call &keepsScreen(const QString &reason, std::function<void()> instead = {})
     {
         m_options.saidIn = SaidIn::Kept;

@@ -112,7 +112,7 @@ TEST_F(AccountSetTest, AFailedProfileShowsTheServiceMessage)
     EXPECT_EQ(alert->numberOfButtons(), 1);
     EXPECT_EQ(alert->buttonTitleAtIndex(0), QStringLiteral("确定"));
     EXPECT_FALSE(busy());
-    EXPECT_EQ(detail(0), QString());
+    EXPECT_EQ(detail(0), QStringLiteral("110101******1234")) << "the stored person stays under it";
     alert->clickButton(0);
 }
 

@@ -705,6 +705,45 @@ TEST(RequestScopeTest, ALoadShowsTheFailureViewWithoutAnAnswerOrASaidRefusal)
     }
 }
 
+// Content the screen keeps without the answer stands however the call ends
+// without one: refused (with words or quietly) or unanswered, the screen
+// shows what it stored, and no failure view covers it.
+TEST(RequestScopeTest, KeptContentStandsAfterARefusalToo)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(FakeHttpClient &)> script;
+        bool stored;
+    };
+    const Case cases[] = {
+        {"answered", [](FakeHttpClient &http) { http.answerData(QStringLiteral("100203"), QJsonObject{}); }, false},
+        {"refused with words", [](FakeHttpClient &http) { http.answer(QStringLiteral("100203"), kRefusedWithMessage); },
+         true},
+        {"refused quietly",
+         [](FakeHttpClient &http) {
+             http.answer(QStringLiteral("100203"), QJsonObject{{QStringLiteral("code"), 1}});
+         },
+         true},
+        {"unanswered", [](FakeHttpClient &http) { http.fail(QStringLiteral("100203"), -1004); }, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenHarness h;
+        auto *screen = new CallingScreen;
+        h.showInStack(screen);
+        c.script(h.http);
+        bool stored = false;
+        screen->api()
+            .call<QJsonObject>(QStringLiteral("100203"), {}, Errors::Silent)
+            .keepsScreen(QStringLiteral("the stored person"), [&stored] { stored = true; });
+        h.flush();
+        EXPECT_EQ(stored, c.stored);
+        EXPECT_EQ(screen->shownLoadFailedView(), nullptr);
+        EXPECT_TRUE(h.toasts().isEmpty());
+    }
+}
+
 // The bar's actions act on what the failure view covers: they are left out until it goes.
 TEST(RequestScopeTest, TheBarsActionsWaitUntilTheFailureViewGoes)
 {
