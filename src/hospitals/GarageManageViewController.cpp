@@ -69,11 +69,13 @@ void GarageManageViewController::viewDidLoad()
     layout->addWidget(m_manageTableView, 1);
     layout->addStretch(0);
     connect(m_manageTableView, &TableView::rowTapped, this, [this](int, int row) { didSelectRow(row); });
-    // An empty list shows only the notice.
+    // An empty list shows only the notice; a refused one would show nothing
+    // else, so the table says the refusal as a failure.
     m_manageTableView->setEmptyText(QString());
     m_paging = new ListPaging(
         m_manageTableView, ListPaging::Mode::RefreshOnly,
         [this](const PageRequest &request) { requestFloors(request); }, this);
+    m_paging->setEmptyStateWaitsForAnswer(true);
     loadData();
 }
 
@@ -94,11 +96,6 @@ void GarageManageViewController::requestFloors(const PageRequest &request)
         .success([this](const ParkingFloors &parking) {
             m_arrayData = parking.floors;
             reload();
-        })
-        .failure([this](const QJsonValue &code, const QString &) {
-            // Without an answer the failure view needs the room.
-            if (!RequestScope::isUnreached(code))
-                reload();
         });
 }
 

@@ -75,20 +75,10 @@ TEST_F(ParkingTest, ListsTheFloorsWithTheTimeOfTheRequest)
                              "更多疑问请咨询院方。"));
 }
 
-struct ParkingEndCase
+// No floors: only the notice, nothing said, the indicator gone.
+TEST_F(ParkingTest, NoFloorsShowOnlyTheNotice)
 {
-    const char *name;
-    std::function<void(FakeHttpClient &)> script;
-};
-
-class ParkingEndTest : public ParkingTest, public ::testing::WithParamInterface<ParkingEndCase>
-{
-};
-
-// No floors or a refusal: only the notice, nothing said, the indicator gone.
-TEST_P(ParkingEndTest, NoFloorsShowOnlyTheNotice)
-{
-    GetParam().script(http);
+    http.answerData("101201", QJsonArray{});
     GarageManageViewController *parking = openParking();
     ASSERT_TRUE(waitForRequest("101201"));
     flush();
@@ -102,34 +92,54 @@ TEST_P(ParkingEndTest, NoFloorsShowOnlyTheNotice)
     EXPECT_TRUE(toasts().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Endings, ParkingEndTest,
-    ::testing::Values(ParkingEndCase{"empty list", [](FakeHttpClient &h) { h.answerData("101201", QJsonArray{}); }},
-                      ParkingEndCase{"refused", [](FakeHttpClient &h) {
-                                         h.answer("101201", QJsonObject{{"code", 1}, {"messageOut", "医院接口异常"}});
-                                     }}));
-
-// No answer at all: the failure view over the notice, whose "重新加载" asks
-// again and shows the floors.
-TEST_F(ParkingTest, NoAnswerShowsTheFailureViewAndReloads)
+// No answer at all, or a refusal (the list would show only the notice): the
+// failure view over the notice, in the refusal's words where they came,
+// whose "重新加载" asks again and shows the floors.
+TEST_F(ParkingTest, NoAnswerOrARefusalShowsTheFailureViewAndReloads)
 {
-    http.fail("101201");
-    http.answerData("101201", parkingFloors());
-    GarageManageViewController *parking = openParking();
-    ASSERT_TRUE(waitForRequest("101201"));
-    flush();
-    TableView *table = parking->manageTableView();
-    ASSERT_TRUE(table->isLoadFailedShown());
-    EXPECT_GT(table->loadFailedView()->height(), 100) << "the failure view has the room of the list";
-    EXPECT_TRUE(table->tableFooterView()->isVisible());
-    EXPECT_FALSE(busy(parking));
-    EXPECT_TRUE(alerts().isEmpty());
+    const struct
+    {
+        const char *name;
+        std::function<void(FakeHttpClient &)> script;
+        QString said;
+    } cases[] = {
+        {"no answer", [](FakeHttpClient &h) { h.fail("101201"); }, LoadFailedView::defaultText()},
+        {"refused with words",
+         [](FakeHttpClient &h) {
+             h.answer("101201", QJsonObject{{"code", 1}, {"messageOut", "医院接口异常"}});
+         },
+         QStringLiteral("医院接口异常")},
+        {"refused without words",
+         [](FakeHttpClient &h) {
+             h.answer("101201", QJsonObject{{"code", 1}});
+         },
+         LoadFailedView::defaultText()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        http.clearScript();
+        http.clearRequests();
+        c.script(http);
+        http.answerData("101201", parkingFloors());
+        GarageManageViewController *parking = openParking();
+        ASSERT_TRUE(waitForRequest("101201"));
+        flush();
+        TableView *table = parking->manageTableView();
+        ASSERT_TRUE(table->isLoadFailedShown());
+        EXPECT_EQ(table->loadFailedView()->label()->text(), c.said);
+        EXPECT_GT(table->loadFailedView()->height(), 100) << "the failure view has the room of the list";
+        EXPECT_TRUE(table->tableFooterView()->isVisible());
+        EXPECT_FALSE(busy(parking));
+        EXPECT_TRUE(alerts().isEmpty());
 
-    tapInWindow(table->loadFailedView()->reloadButton());
-    ASSERT_TRUE(waitForRequest("101201", 2));
-    flush();
-    EXPECT_FALSE(table->isLoadFailedShown());
-    EXPECT_EQ(table->model()->rowCount(), 2);
+        tapInWindow(table->loadFailedView()->reloadButton());
+        ASSERT_TRUE(waitForRequest("101201", 2));
+        flush();
+        EXPECT_FALSE(table->isLoadFailedShown());
+        EXPECT_EQ(table->model()->rowCount(), 2);
+        stack->popViewControllerAnimated(false);
+        flush();
+    }
 }
 
 // A floor opens its plan; a zone of the plan opens its picture.
