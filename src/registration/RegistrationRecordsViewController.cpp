@@ -48,16 +48,13 @@ void RegistrationRecordsViewController::viewDidLoad()
     layout->addWidget(m_tableView, 1);
     connect(m_tableView, &TableView::rowTappedAt, this,
             [this](int, int row, const QPoint &pointInRow) { rowTapped(row, pointInRow); });
-    // The screen's own label says a list is empty (after a refusal too);
-    // the table only says when no answer came.
-    m_tableView->setEmptyText(QString());
+    // The screen's own label, above the rows, says a list is empty (after
+    // a refusal too); no answer the table says instead.
+    m_tableView->setEmptyView(m_emptyLabel, TableView::EmptyViewPlace::Beside);
     m_paging = new ListPaging(
         m_tableView, ListPaging::Mode::RefreshOnly, [this](const PageRequest &request) { requestRecords(request); },
         this);
-    whenPersonChanges([this] {
-        m_model.reset();
-        m_emptyLabel->hide();
-    });
+    whenPersonChanges([this] { m_model.reset(); });
 }
 
 void RegistrationRecordsViewController::viewWillAppear(bool animated)
@@ -114,11 +111,9 @@ void RegistrationRecordsViewController::requestRecords(const PageRequest &reques
         .success([this](const std::optional<RegistrationModel> &model) {
             m_model = model;
             const QList<SingleRegistration> records = m_model ? m_model->list : QList<SingleRegistration>();
-            m_emptyLabel->setVisible(records.isEmpty());
             readParameters(records);
             m_rows.setRows(records);
-        })
-        .failure([this](const QJsonValue &, const QString &) { m_emptyLabel->show(); });
+        });
 }
 
 void RegistrationRecordsViewController::rowTapped(int row, const QPoint &pointInRow)

@@ -179,29 +179,39 @@ TEST(MyRegistrationViewControllerTest, UnpaidOrderOpensTheDetailToPay)
     EXPECT_EQ(h.toasts(), QStringList{"暂无数据"});
 }
 
+// A refusal, with words or quietly, and an answer without a list show the
+// empty state quietly; rows an earlier answer gave stay under a refusal, and
+// no "暂无" stands over them.
 TEST(MyRegistrationViewControllerTest, FailuresShowTheEmptyStateQuietly)
 {
     struct Case
     {
+        const char *name;
         bool earlierRows;
-        bool refusal; // else an answer without list
+        QJsonObject answer;
     };
-    for (const Case c : {Case{false, true}, Case{true, true}, Case{false, false}}) {
+    const QJsonObject refusedWithWords{{"code", 1}, {"messageOut", "查询失败"}};
+    const Case cases[] = {
+        {"refused", false, refusedWithWords},
+        {"refused quietly", false, QJsonObject{{"code", 1}}},
+        {"refused after rows", true, refusedWithWords},
+        {"answered without a list", false, QJsonObject{{"code", 0}, {"data", QJsonObject{{"other", 1}}}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
         ScreenHarness h;
         ScreenHarness::signIn(QStringLiteral("880001"), {}, {});
         auto *screen = new MyRegistrationViewController;
         if (c.earlierRows)
             h.http.answerData(QStringLiteral("100901"), twoHospitals());
-        else if (c.refusal)
-            h.http.answer(QStringLiteral("100901"), QJsonObject{{"code", 1}, {"messageOut", "查询失败"}});
         else
-            h.http.answerData(QStringLiteral("100901"), QJsonObject{{"other", 1}});
+            h.http.answer(QStringLiteral("100901"), c.answer);
         NavigationController *stack = openOverHome(h, screen);
         h.flush();
         if (c.earlierRows) {
             ASSERT_EQ(ScreenHarness::rows(screen->tableView()).size(), 2);
             h.http.clearScript();
-            h.http.answer(QStringLiteral("100901"), QJsonObject{{"code", 1}, {"messageOut", "查询失败"}});
+            h.http.answer(QStringLiteral("100901"), c.answer);
             registerNeighbours();
             stack->pushViewController(ScreenRegistry::shared().create("EvaluateViewController", {}), false);
             h.flush();
@@ -209,8 +219,10 @@ TEST(MyRegistrationViewControllerTest, FailuresShowTheEmptyStateQuietly)
             ASSERT_TRUE(h.waitForRequest(QStringLiteral("100901"), 2));
             h.flush();
         }
-        EXPECT_FALSE(screen->emptyStateLabel()->isHidden()) << c.earlierRows << c.refusal;
+        EXPECT_EQ(screen->emptyStateLabel()->isVisible(), !c.earlierRows);
         EXPECT_EQ(ScreenHarness::rows(screen->tableView()).size(), c.earlierRows ? 2 : 0);
+        EXPECT_FALSE(screen->tableView()->isLoadFailedShown());
+        EXPECT_EQ(screen->shownLoadFailedView(), nullptr);
         EXPECT_TRUE(ScreenHarness::alerts().isEmpty());
         EXPECT_TRUE(h.toasts().isEmpty());
         EXPECT_FALSE(ScreenHarness::busy(screen));
