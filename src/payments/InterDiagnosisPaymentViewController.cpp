@@ -40,18 +40,14 @@ void InterDiagnosisPaymentViewController::viewDidLoad()
     Theme::setTextStyle(m_viewNoData, TextStyle::Body, Theme::placeholderTextColor());
     m_viewNoData->hide();
     layout->addWidget(m_viewNoData, 1);
-    // The screen's own label says there is no visit, in the table's place;
-    // the table only says when no answer came.
-    m_tableview->setEmptyText(QString());
+    // The screen's own label says there is no visit (after a refusal too),
+    // in the table's place; no answer the table says instead.
+    m_tableview->setEmptyView(m_viewNoData, TableView::EmptyViewPlace::InsteadOfTable);
     m_paging = new ListPaging(
         m_tableview, ListPaging::Mode::RefreshOnly, [this](const PageRequest &request) { requestVisits(request); },
         this);
     m_paging->reload();
-    whenPersonChanges([this] {
-        m_arr.clear();
-        m_viewNoData->hide();
-        m_tableview->show();
-    });
+    whenPersonChanges([this] { m_arr.clear(); });
 }
 
 void InterDiagnosisPaymentViewController::requestVisits(const PageRequest &request)
@@ -84,8 +80,6 @@ void InterDiagnosisPaymentViewController::showVisits()
         sections.append(section);
     }
     m_rows.setSections(sections);
-    m_viewNoData->setVisible(m_arr.isEmpty());
-    m_tableview->setVisible(!m_arr.isEmpty());
 }
 
 void InterDiagnosisPaymentViewController::didSelectRow(int section, int row)

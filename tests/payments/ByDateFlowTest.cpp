@@ -279,18 +279,23 @@ TEST_F(ByDateFlowTest, OptionalRowsCollapseAndAPaidChargeWithoutCodeOpensNothing
     EXPECT_EQ(topScreen(), detail);
 }
 
+// No visit, or a refusal with words or quietly: the screen's own label in
+// the table's place.
 TEST_F(ByDateFlowTest, EmptyOrFailedVisitsShowTheEmptyState)
 {
-    for (bool fails : {false, true}) {
+    const QList<QPair<const char *, QJsonObject>> answers{
+        {"no visit", QJsonObject{{"code", 0}, {"data", QJsonObject{{"dateList", QJsonArray{}}}}}},
+        {"refused", QJsonObject{{"code", 1}, {"messageOut", "无"}}},
+        {"refused quietly", QJsonObject{{"code", 1}}}};
+    for (const auto &[name, answer] : answers) {
+        SCOPED_TRACE(name);
         http.clearScript();
-        if (fails)
-            http.answer(QStringLiteral("102106"), QJsonObject{{"code", 1}, {"messageOut", "无"}});
-        else
-            http.answerData(QStringLiteral("102106"), QJsonObject{{"dateList", QJsonArray{}}});
+        http.answer(QStringLiteral("102106"), answer);
         auto *visits = new InterDiagnosisPaymentViewController;
         showInStack(visits);
         flush();
-        EXPECT_TRUE(visits->viewNoData()->isVisibleTo(visits)) << fails;
+        EXPECT_TRUE(visits->viewNoData()->isVisibleTo(visits));
+        EXPECT_FALSE(visits->tableview()->isVisibleTo(visits));
         EXPECT_TRUE(alerts().isEmpty());
     }
 }
