@@ -147,7 +147,8 @@ void ProfessionalDoctorInfoViewController::refresh()
                 m_collectBtn->hide();
             m_collectBtn->takeIsCollect(answer.isCollect);
         })
-        .failure([this](const QJsonValue &, const QString &) { m_collectBtn->setAction(CollectAction::Add); });
+        // The mark falls back to "add"; the refusal itself the screen's failure view says.
+        .unsuccessful([this] { m_collectBtn->setAction(CollectAction::Add); });
 }
 
 void ProfessionalDoctorInfoViewController::goRegistratBtnPress()

@@ -5,6 +5,7 @@
 #include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/NotificationHub.h"
 #include "platform/net/QtHttpClient.h"
+#include "platform/ui/LoadFailedView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/RemoteImageView.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -127,6 +128,13 @@ TEST(DoctorFavouritesTest, TheInformationScreensFavouriteButtonFollowsTheAnswers
         EXPECT_EQ(info->collectAction(), c.action);
         EXPECT_EQ(info->collectBtn()->isVisibleTo(info), c.shown);
         EXPECT_TRUE(ScreenHarness::alerts().isEmpty());
+        // A refusal nobody else says, the failure view says in its words.
+        const bool refused = c.answer.value(QStringLiteral("code")).toInt() != 0;
+        ASSERT_EQ(info->shownLoadFailedView() != nullptr, refused);
+        if (refused) {
+            EXPECT_EQ(info->shownLoadFailedView()->label()->text(),
+                      c.answer.value(QStringLiteral("messageOut")).toString());
+        }
     }
 }
 
