@@ -243,6 +243,15 @@ int LoadBook::failedCount() const
         std::count_if(m_entries.cbegin(), m_entries.cend(), [this](const Entry &entry) { return fails(entry); }));
 }
 
+QStringList LoadBook::failedKeys() const
+{
+    QStringList keys;
+    for (const Entry &entry : m_entries)
+        if (fails(entry))
+            keys << entry.load.key;
+    return keys;
+}
+
 void LoadBook::forgetPerson()
 {
     m_entries.clear();

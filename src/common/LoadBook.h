@@ -81,6 +81,8 @@ public:
     // What reloadAll() loads again beside the loads (the screen's pages that failed).
     void setAlsoReloads(std::function<void()> also) { m_alsoReloads = std::move(also); }
     int failedCount() const;
+    // What reloadAll() sends again: the keys of the loads whose part shows their failure.
+    QStringList failedKeys() const;
     // Forgets every load: no ticket is current any more, and every part is
     // emptied and says nothing until a new load ends (another person).
     void forgetPerson();

@@ -4,15 +4,16 @@
 // an answer: what a screen shows before any answer is noted first, and only a
 // failure view or an alert says the service could not be reached. A screen
 // says "暂无…" only when an answer said so, and "重新加载" asks again every
-// code, and loads again every page, that got no answer. Every screen opened
-// by name, and those their subsystem pushes, is opened in both builds: its
-// calls and its pages' loads hang first, then fail as the transport fails (a
-// refused connection, a time-out or a 502 answer), and so does every call
-// after. Each screen opens as its opener opens it, with the hospital's
-// parameter table stored, and a screen that asks nothing must be one
-// reviewed to ask nothing until it is tapped. A segment or tab switched
-// without the service says so too, and never leaves the rows of another
-// under it.
+// code, and loads again every page, that got no answer. With the service
+// refusing every call by a code, with words or without, no part that asked
+// is left blank. Every screen opened by name, and those their subsystem
+// pushes, is opened in both builds: its calls and its pages' loads hang
+// first, then fail as the transport fails (a refused connection, a time-out
+// or a 502 answer) or as the service does, and so does every call after.
+// Each screen opens as its opener opens it, with the hospital's parameter
+// table stored, and a screen that asks nothing must be one reviewed to ask
+// nothing until it is tapped. A segment or tab switched without the service
+// says so too, and never leaves the rows of another under it.
 #include "accounts/AccountSetViewController.h"
 #include "app/DemoService.h"
 #include "app/EveryScreenFixture.h"
@@ -27,7 +28,9 @@
 #include "platform/foundation/Clock.h"
 #include "platform/net/QtHttpClient.h"
 #include "platform/ui/AlertView.h"
+#include "platform/ui/LoadArea.h"
 #include "platform/ui/LoadFailedView.h"
+#include "platform/ui/LoadState.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/SectionedListModel.h"
 #include "platform/ui/TableView.h"
@@ -35,6 +38,7 @@
 #include "platform/ui/UrlOpener.h"
 #include "platform/ui/ViewController.h"
 #include "platform/web/WebView.h"
+#include "registration/PriceFailureBar.h"
 #include "sandbox-service/FixtureStore.h"
 #include "support/FakeWebPage.h"
 #include "support/ScreenHarness.h"
@@ -134,11 +138,20 @@ const QHash<QString, QString> kAsksNothingUntilTapped = {
     {QStringLiteral("SearchPhysicalExaminationViewController"),
      QStringLiteral("a search: asks only when a term is searched")}};
 
-// How the transport fails: what the client reports for each.
 // How the service fails: no answer at all (a refused connection, a time-out,
-// a 502), an answer whose data no screen can read, or a token renewal
-// refused, so nothing else goes out.
-enum class Failure { Refused, TimedOut, BadGateway, Unreadable, TokenRefused };
+// a 502), an answer whose data no screen can read, a token renewal refused,
+// so nothing else goes out, or every call refused by a code, with its own
+// words or without any.
+enum class Failure { Refused, TimedOut, BadGateway, Unreadable, TokenRefused, RefusalWithWords, RefusalWithoutWords };
+
+// Whether the service answered, refusing: each part says how its load ended.
+bool isRefusal(Failure failure)
+{
+    return failure == Failure::RefusalWithWords || failure == Failure::RefusalWithoutWords;
+}
+
+// The refusal's own words.
+const QString kRefusalWords = QStringLiteral("医院系统升级中，暂停服务");
 
 // Whether no answer comes at all: the pages fail alike, and a screen that
 // asks nothing is one that waits for a tap.
@@ -161,6 +174,8 @@ QString pageFailure(Failure failure)
         return QStringLiteral("net::ERR_HTTP_RESPONSE_CODE_FAILURE");
     case Failure::Unreadable:
     case Failure::TokenRefused:
+    case Failure::RefusalWithWords:
+    case Failure::RefusalWithoutWords:
         break;
     }
     return {};
@@ -224,6 +239,15 @@ void failTransport(FakeHttpClient &http, Failure failure)
         http.releaseHanging(refused);
         break;
     }
+    case Failure::RefusalWithWords:
+    case Failure::RefusalWithoutWords: {
+        QJsonObject refusal{{QStringLiteral("code"), 1}};
+        if (failure == Failure::RefusalWithWords)
+            refusal.insert(QStringLiteral("messageOut"), kRefusalWords);
+        http.answerOthers(refusal);
+        http.releaseHanging(refusal);
+        break;
+    }
     }
 }
 
@@ -285,6 +309,23 @@ bool hasRows(const TableView *table)
     return table->model() && table->model()->itemCount() > 0;
 }
 
+// Whether a widget says anything: a text or a picture, its own or a shown child's.
+bool saysSomething(const QWidget *widget)
+{
+    const auto says = [](const QWidget *w) {
+        if (auto *label = qobject_cast<const QLabel *>(w))
+            return !label->text().trimmed().isEmpty() || !label->pixmap().isNull();
+        if (auto *button = qobject_cast<const QAbstractButton *>(w))
+            return !button->text().trimmed().isEmpty() || !button->icon().isNull();
+        return false;
+    };
+    if (says(widget))
+        return true;
+    const QList<QWidget *> children = widget->findChildren<QWidget *>();
+    return std::any_of(children.cbegin(), children.cend(),
+                       [&](const QWidget *child) { return child->isVisibleTo(widget) && says(child); });
+}
+
 // What a person sees on the screen: a text, a field, a titled button, a
 // row, a page given something to show, or a list that says it is empty. A list's header and footer
 // frame its rows: over no rows, and no word on why, they are not content.
@@ -298,7 +339,7 @@ QStringList shownContent(QWidget *screen)
         if (auto *table = qobject_cast<TableView *>(widget)) {
             if (hasRows(table))
                 out << QStringLiteral("rows of ") + table->objectName();
-            else if (table->isEmptyStateShown())
+            else if (table->isEmptyStateShown() && saysSomething(table->emptyView()))
                 out << QStringLiteral("empty state of ") + table->objectName();
             continue;
         }
@@ -356,7 +397,75 @@ QStringList nothingSaid(QWidget *screen)
     return out;
 }
 
-TEST_P(ServiceUnreachableTest, TheScreenSaysItGotNoAnswer)
+bool hasAsked(const LoadPart *part)
+{
+    return part->loadState().phase != LoadState::Phase::Unasked;
+}
+
+// The parts of the screen that asked and show nothing of how their loads
+// ended: a table in sight with no row, no empty state and no failure view;
+// a tile area with neither tiles nor its failure view; a price bar out of
+// sight after its price could not be had. An empty state that says nothing
+// leaves it to the screen's own label (the screen then shows more than it
+// did before any answer).
+QStringList blankParts(QWidget *screen)
+{
+    QStringList out;
+    for (TableView *table : screen->findChildren<TableView *>()) {
+        const bool emptyStateShown = table->isEmptyStateShown() && isShown(table->emptyView());
+        if (!hasAsked(table) || (!isShown(table) && !emptyStateShown))
+            continue;
+        if (!hasRows(table) && !table->isLoadFailedShown() && !emptyStateShown)
+            out << QStringLiteral("the table ") + table->objectName();
+    }
+    for (LoadArea *area : screen->findChildren<LoadArea *>())
+        if (hasAsked(area) && isShown(area) && !area->showsContent() && !isShown(area->loadFailedView()))
+            out << QStringLiteral("the area ") + area->objectName();
+    for (PriceFailureBar *bar : screen->findChildren<PriceFailureBar *>())
+        if (bar->drawsAsFailure(bar->loadState()) && !isShown(bar))
+            out << QStringLiteral("the price bar");
+    return out;
+}
+
+// The words of every failure said in the window but a page's: the failure
+// views' and the price bar's.
+QStringList failureWordsShown(const QWidget *window)
+{
+    QStringList out;
+    for (LoadFailedView *view : window->findChildren<LoadFailedView *>())
+        if (isShown(view) && !enclosing<WebView>(view))
+            out << view->label()->text();
+    for (PriceFailureBar *bar : window->findChildren<PriceFailureBar *>())
+        if (isShown(bar))
+            out << bar->label()->text();
+    return out;
+}
+
+// The codes of the loads whose parts show their failure, of the screen and
+// the screens inside it: what its "重新加载" sends again.
+QStringList failingCodes(ViewController *top)
+{
+    QList<BaseViewController *> screens = top->findChildren<BaseViewController *>();
+    if (auto *base = qobject_cast<BaseViewController *>(top))
+        screens.prepend(base);
+    QStringList out;
+    for (BaseViewController *screen : screens)
+        for (const QString &key : screen->api().book().failedKeys())
+            out << key.section(u' ', 0, 0);
+    out.removeDuplicates();
+    return out;
+}
+
+// Every load of the screen hangs, then ends as the failure says: without a
+// usable answer the screen says so (its failure view or an alert; a screen
+// of stored content keeps showing it), and a screen says "暂无…" only when an
+// answer said so. Refused by a code, no part that asked is left blank: with
+// nothing said anywhere (no failure view, alert or toast), every table that
+// asked shows rows or an empty state that says something, a tile area its
+// tiles, and the screen shows more than it showed before any answer; a
+// failure says the refusal's own words. Then one "重新加载" asks again every
+// load whose part shows its failure.
+TEST_P(ServiceUnreachableTest, TheScreenSaysHowItsLoadsEnded)
 {
     const auto &[screen, build, failure] = GetParam();
     ScreenHarness h(failure == Failure::TokenRefused ? ScreenHarness::Token::None : ScreenHarness::Token::Valid);
@@ -375,6 +484,8 @@ TEST_P(ServiceUnreachableTest, TheScreenSaysItGotNoAnswer)
     // A list read from the device's store may say it is empty before any answer.
     const QStringList beforeAnyAnswer = nothingSaid(waiting);
     const QStringList shownBeforeAnyAnswer = shownContent(waiting);
+    for (Toast *toast : h.window.findChildren<Toast *>())
+        toast->hideAnimated(false);
 
     failTransport(h.http, failure);
     const QList<QUrl> unloaded = failPageLoads(pages, failure);
@@ -401,27 +512,49 @@ TEST_P(ServiceUnreachableTest, TheScreenSaysItGotNoAnswer)
     const QList<LoadFailedView *> failed = shownFailureViews(&h.window);
     const QStringList alerts = ScreenHarness::alertsWithButtons();
     const QStringList content = shownContent(top);
-    if (const auto stored = storedPersonShown(top))
+    const QPointer<BaseViewController> base = qobject_cast<BaseViewController *>(top);
+    const bool keepsStoredContent = storedPersonShown(top) || showsTheMessageStore(name);
+    if (const auto stored = storedPersonShown(top)) {
         EXPECT_EQ(stored->first, stored->second) << name.toStdString() << " no longer shows the stored person";
-    else if (showsTheMessageStore(name))
+    } else if (showsTheMessageStore(name)) {
         EXPECT_EQ(content, shownBeforeAnyAnswer) << name.toStdString() << " no longer shows what its store holds";
-    else
-        EXPECT_TRUE(!failed.isEmpty() || !alerts.isEmpty())
-            << name.toStdString() << " shows neither the failure view nor an alert after " << asked.toStdString()
-            << " got no answer; it shows: " << content.join(u" / ").toStdString();
-    // Under the screen's own failure view nothing else is seen.
-    const auto *base = qobject_cast<BaseViewController *>(top);
-    if (!base || !base->shownLoadFailedView()) {
-        for (const QString &said : nothingSaid(top))
-            EXPECT_TRUE(beforeAnyAnswer.contains(said)) << name.toStdString() << " says " << said.toStdString()
-                                                        << " though " << asked.toStdString() << " got no answer";
+    }
+    if (isRefusal(failure)) {
+        if (failed.isEmpty() && alerts.isEmpty() && h.toasts().isEmpty()) {
+            for (const QString &part : blankParts(top))
+                ADD_FAILURE() << name.toStdString() << ": " << part.toStdString() << " asked " << asked.toStdString()
+                              << ", was refused and shows nothing; nothing is said";
+            if (!keepsStoredContent) {
+                EXPECT_NE(content, shownBeforeAnyAnswer)
+                    << name.toStdString() << " shows only what it showed before any answer after "
+                    << asked.toStdString() << " was refused, and says nothing: " << content.join(u" / ").toStdString();
+            }
+        }
+        if (failure == Failure::RefusalWithWords) {
+            for (const QString &words : failureWordsShown(&h.window))
+                EXPECT_EQ(words, kRefusalWords) << name.toStdString() << " says a refusal as a failure in other words";
+        }
+    } else {
+        if (!keepsStoredContent) {
+            EXPECT_TRUE(!failed.isEmpty() || !alerts.isEmpty())
+                << name.toStdString() << " shows neither the failure view nor an alert after " << asked.toStdString()
+                << " got no answer; it shows: " << content.join(u" / ").toStdString();
+        }
+        // Under the screen's own failure view nothing else is seen.
+        if (!base || !base->shownLoadFailedView()) {
+            for (const QString &said : nothingSaid(top))
+                EXPECT_TRUE(beforeAnyAnswer.contains(said)) << name.toStdString() << " says " << said.toStdString()
+                                                            << " though " << asked.toStdString() << " got no answer";
+        }
     }
 
-    // One "重新加载" asks again everything that got no answer, each load
-    // once: the screen's own failure view (it lies over the rest) or else a
-    // part's is tapped, or the alert's button (a page's view reloads its
-    // page); then what that asked fails too, so a load that follows another's
-    // ending is asked as it was the first time, and only then.
+    // One "重新加载" asks again everything that got no answer (refused, what
+    // its part shows as a failure), each load once: the screen's own failure
+    // view (it lies over the rest) or else a part's is tapped, or the alert's
+    // button (a page's view reloads its page); then what that asked fails
+    // too, so a load that follows another's ending is asked as it was the
+    // first time, and only then.
+    const QStringList askedAgain = isRefusal(failure) ? failingCodes(top) : unanswered;
     QHash<QString, int> askedFirst;
     for (const QString &code : h.http.funcodes())
         ++askedFirst[code];
@@ -436,6 +569,8 @@ TEST_P(ServiceUnreachableTest, TheScreenSaysItGotNoAnswer)
             return;
         ScreenHarness::closeAlerts(1);
     } else {
+        // An alert that said a refusal lies over the window: it is answered first.
+        ScreenHarness::closeAlerts();
         QList<LoadFailedView *> parts;
         for (LoadFailedView *view : shownFailureViews(&h.window))
             if (!enclosing<WebView>(view))
@@ -454,7 +589,7 @@ TEST_P(ServiceUnreachableTest, TheScreenSaysItGotNoAnswer)
     failTransport(h.http, failure);
     failPageLoads(pages, failure);
     h.flush();
-    for (const QString &code : unanswered)
+    for (const QString &code : askedAgain)
         EXPECT_TRUE(h.http.funcodes().contains(code))
             << name.toStdString() << "'s 重新加载 does not ask " << code.toStdString() << " again (it asks "
             << h.http.funcodes().join(u',').toStdString() << ")";
@@ -622,5 +757,8 @@ INSTANTIATE_TEST_SUITE_P(Unreadable, ServiceUnreachableTest, everyScreenIn(Failu
 INSTANTIATE_TEST_SUITE_P(TokenRefused, ServiceUnreachableTest, everyScreenIn(Failure::TokenRefused), caseName);
 INSTANTIATE_TEST_SUITE_P(Refused, SegmentSwitchTest, everyScreenIn(Failure::Refused), caseName);
 INSTANTIATE_TEST_SUITE_P(BadGateway, ServiceUnreachableTest, everyScreenIn(Failure::BadGateway), caseName);
+INSTANTIATE_TEST_SUITE_P(RefusalWithWords, ServiceUnreachableTest, everyScreenIn(Failure::RefusalWithWords), caseName);
+INSTANTIATE_TEST_SUITE_P(RefusalWithoutWords, ServiceUnreachableTest, everyScreenIn(Failure::RefusalWithoutWords),
+                         caseName);
 
 } // namespace
