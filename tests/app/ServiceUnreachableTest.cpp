@@ -17,11 +17,9 @@
 #include "accounts/AccountSetViewController.h"
 #include "app/DemoService.h"
 #include "app/EveryScreenFixture.h"
+#include "app/InSight.h"
 #include "app/ReachableScreen.h"
 #include "common/BaseViewController.h"
-#include "common/SegmentedControl.h"
-#include "common/SelectableButton.h"
-#include "common/TabStrip.h"
 #include "core/KQConfigure.h"
 #include "hospitals/MeBarViewController.h"
 #include "platform/foundation/AppConfig.h"
@@ -277,11 +275,6 @@ bool showsTheMessageStore(const QString &screen)
     return screens.contains(screen);
 }
 
-bool isShown(const QWidget *widget)
-{
-    return widget->isVisible() && widget->width() > 1 && widget->height() > 1;
-}
-
 template <typename T>
 const T *enclosing(const QWidget *widget)
 {
@@ -298,7 +291,7 @@ QList<QUrl> failedPagesInSight(const FakeWebPages &pages)
     QList<QUrl> out;
     for (FakeWebPage *page : pages.pages()) {
         const WebView *view = enclosing<WebView>(page->widget());
-        if (!page->loads().isEmpty() && view && isShown(view) && view->showsFailure())
+        if (!page->loads().isEmpty() && view && InSight::isShown(view) && view->showsFailure())
             out << page->loads().last();
     }
     return out;
@@ -333,7 +326,7 @@ QStringList shownContent(QWidget *screen)
 {
     QStringList out;
     for (QWidget *widget : screen->findChildren<QWidget *>()) {
-        if (!isShown(widget) || qobject_cast<LoadFailedView *>(widget) || enclosing<LoadFailedView>(widget)
+        if (!InSight::isShown(widget) || qobject_cast<LoadFailedView *>(widget) || enclosing<LoadFailedView>(widget)
             || enclosing<ProgressHUD>(widget))
             continue;
         if (auto *table = qobject_cast<TableView *>(widget)) {
@@ -372,22 +365,12 @@ class ServiceUnreachableTest : public EveryScreenFixture<UnreachableCase>
 {
 };
 
-// Every LoadFailedView shown in the window, the screen's own or a list's.
-QList<LoadFailedView *> shownFailureViews(const QWidget *window)
-{
-    QList<LoadFailedView *> out;
-    for (LoadFailedView *view : window->findChildren<LoadFailedView *>())
-        if (isShown(view))
-            out << view;
-    return out;
-}
-
 // The texts shown that say there is nothing: "暂无…", on a label or as a list's empty state.
 QStringList nothingSaid(QWidget *screen)
 {
     QStringList out;
     for (QWidget *widget : screen->findChildren<QWidget *>()) {
-        if (!isShown(widget) || enclosing<LoadFailedView>(widget))
+        if (!InSight::isShown(widget) || enclosing<LoadFailedView>(widget))
             continue;
         if (auto *table = qobject_cast<TableView *>(widget); table && table->isEmptyStateShown())
             out << QStringLiteral("the empty state of ") + table->objectName();
@@ -412,17 +395,18 @@ QStringList blankParts(QWidget *screen)
 {
     QStringList out;
     for (TableView *table : screen->findChildren<TableView *>()) {
-        const bool emptyStateShown = table->isEmptyStateShown() && isShown(table->emptyView());
-        if (!hasAsked(table) || (!isShown(table) && !emptyStateShown))
+        const bool emptyStateShown = table->isEmptyStateShown() && InSight::isShown(table->emptyView());
+        if (!hasAsked(table) || (!InSight::isShown(table) && !emptyStateShown))
             continue;
         if (!hasRows(table) && !table->isLoadFailedShown() && !emptyStateShown)
             out << QStringLiteral("the table ") + table->objectName();
     }
     for (LoadArea *area : screen->findChildren<LoadArea *>())
-        if (hasAsked(area) && isShown(area) && !area->showsContent() && !isShown(area->loadFailedView()))
+        if (hasAsked(area) && InSight::isShown(area) && !area->showsContent()
+            && !InSight::isShown(area->loadFailedView()))
             out << QStringLiteral("the area ") + area->objectName();
     for (PriceFailureBar *bar : screen->findChildren<PriceFailureBar *>())
-        if (bar->drawsAsFailure(bar->loadState()) && !isShown(bar))
+        if (bar->drawsAsFailure(bar->loadState()) && !InSight::isShown(bar))
             out << QStringLiteral("the price bar");
     return out;
 }
@@ -433,10 +417,10 @@ QStringList failureWordsShown(const QWidget *window)
 {
     QStringList out;
     for (LoadFailedView *view : window->findChildren<LoadFailedView *>())
-        if (isShown(view) && !enclosing<WebView>(view))
+        if (InSight::isShown(view) && !enclosing<WebView>(view))
             out << view->label()->text();
     for (PriceFailureBar *bar : window->findChildren<PriceFailureBar *>())
-        if (isShown(bar))
+        if (InSight::isShown(bar))
             out << bar->label()->text();
     return out;
 }
@@ -509,7 +493,7 @@ TEST_P(ServiceUnreachableTest, TheScreenSaysHowItsLoadsEnded)
     ViewController *top = h.topScreen();
     ASSERT_TRUE(top);
     const QString name = QString::fromLatin1(top->metaObject()->className());
-    const QList<LoadFailedView *> failed = shownFailureViews(&h.window);
+    const QList<LoadFailedView *> failed = InSight::failureViews(&h.window);
     const QStringList alerts = ScreenHarness::alertsWithButtons();
     const QStringList content = shownContent(top);
     const QPointer<BaseViewController> base = qobject_cast<BaseViewController *>(top);
@@ -572,7 +556,7 @@ TEST_P(ServiceUnreachableTest, TheScreenSaysHowItsLoadsEnded)
         // An alert that said a refusal lies over the window: it is answered first.
         ScreenHarness::closeAlerts();
         QList<LoadFailedView *> parts;
-        for (LoadFailedView *view : shownFailureViews(&h.window))
+        for (LoadFailedView *view : InSight::failureViews(&h.window))
             if (!enclosing<WebView>(view))
                 parts << view;
         if (base && base->shownLoadFailedView())
@@ -580,7 +564,7 @@ TEST_P(ServiceUnreachableTest, TheScreenSaysHowItsLoadsEnded)
         else if (!parts.isEmpty())
             ScreenHarness::tapInWindow(parts.first()->reloadButton());
         h.flush();
-        for (LoadFailedView *view : shownFailureViews(&h.window))
+        for (LoadFailedView *view : InSight::failureViews(&h.window))
             if (enclosing<WebView>(view))
                 ScreenHarness::tapInWindow(view->reloadButton());
     }
@@ -601,34 +585,12 @@ TEST_P(ServiceUnreachableTest, TheScreenSaysHowItsLoadsEnded)
             << name.toStdString() << "'s 重新加载 does not load " << address.toString().toStdString() << " again";
 }
 
-// The segments and tabs of a screen, other than the chosen one, as the
-// buttons a finger taps.
-QList<QAbstractButton *> otherSegments(QWidget *screen)
-{
-    QList<QAbstractButton *> out;
-    for (SegmentedControl *segments : screen->findChildren<SegmentedControl *>()) {
-        if (!isShown(segments))
-            continue;
-        for (int i = 0; i < segments->count(); ++i)
-            if (i != segments->selectedIndex() && isShown(segments->button(i)))
-                out << segments->button(i);
-    }
-    for (TabStrip *tabs : screen->findChildren<TabStrip *>()) {
-        if (!isShown(tabs))
-            continue;
-        for (int i = 0; i < tabs->count(); ++i)
-            if (i != tabs->currentIndex() && isShown(tabs->button(i)))
-                out << tabs->button(i);
-    }
-    return out;
-}
-
 // What each table in sight shows, by table.
 QHash<const TableView *, QStringList> tablesInSight(QWidget *screen)
 {
     QHash<const TableView *, QStringList> out;
     for (TableView *table : screen->findChildren<TableView *>())
-        if (isShown(table))
+        if (InSight::isShown(table))
             out.insert(table, ScreenHarness::rows(table));
     return out;
 }
@@ -657,9 +619,9 @@ TEST_P(SegmentSwitchTest, ASegmentSwitchedWithoutTheServiceSaysSoAndShowsNoRowsO
     ViewController *top = h.topScreen();
     ASSERT_TRUE(top);
     const QString name = screen.name;
-    const QList<QAbstractButton *> segments = otherSegments(top);
+    const QList<QAbstractButton *> segments = InSight::otherSegments(top);
     for (const QPointer<QAbstractButton> segment : segments) {
-        if (!segment || !isShown(segment) || h.topScreen() != top)
+        if (!segment || !InSight::isShown(segment) || h.topScreen() != top)
             break;
         const QString segmentName = name + QStringLiteral(" ") + segment->text();
         const QHash<const TableView *, QStringList> before = tablesInSight(top);
@@ -670,8 +632,8 @@ TEST_P(SegmentSwitchTest, ASegmentSwitchedWithoutTheServiceSaysSoAndShowsNoRowsO
         ScreenHarness::tapInWindow(segment);
         h.flush();
         if (!h.http.requests().isEmpty()) {
-            const bool said = !shownFailureViews(&h.window).isEmpty() || !ScreenHarness::alertsWithButtons().isEmpty()
-                              || !h.toasts().isEmpty();
+            const bool said = !InSight::failureViews(&h.window).isEmpty()
+                              || !ScreenHarness::alertsWithButtons().isEmpty() || !h.toasts().isEmpty();
             EXPECT_TRUE(said) << segmentName.toStdString() << " asked " << h.http.funcodes().join(u',').toStdString()
                               << " without an answer and says nothing";
             const QHash<const TableView *, QStringList> after = tablesInSight(top);
