@@ -32,7 +32,7 @@ LoadBook::Part *LoadBook::knownPart(const LoadPart *part)
 LoadBook::Part *LoadBook::partFor(LoadPart *part)
 {
     // A part that went (a table rebuilt) takes its loads with it.
-    const auto gone = [this](const LoadPart *p) { return p != m_screen && !knownPart(p); };
+    const auto gone = [this](const LoadPart *p) { return p && p != m_screen && !knownPart(p); };
     m_parts.removeIf([](const Part &each) { return !each.widget; });
     m_entries.removeIf([&gone](const Entry &entry) { return gone(entry.part); });
     if (Part *known = knownPart(part))
@@ -47,8 +47,9 @@ void LoadBook::overtake(const Entry &newer)
     m_entries.removeIf([this, &newer](const Entry &older) {
         if (older.part != newer.part || older.ticket == newer.ticket || newer.lineage.tickets.contains(older.ticket))
             return false;
-        // The screen is filled by several loads at once: only the same one asked again overtakes.
-        if (newer.part == m_screen)
+        // The screen is filled by several loads at once, and kept calls fill
+        // nothing: only the same one asked again overtakes.
+        if (newer.part == m_screen || !newer.part)
             return newer.named && older.named && older.load.key == newer.load.key;
         return true;
     });
@@ -66,6 +67,18 @@ LoadBook::Ticket LoadBook::started(LoadPart *part, const Load &load)
     overtake(entry);
     m_entries.append(entry);
     begin(m_entries.last());
+    return entry.ticket;
+}
+
+LoadBook::Ticket LoadBook::kept(const Load &load)
+{
+    Entry entry;
+    entry.ticket = ++m_last;
+    entry.named = true;
+    entry.load = load;
+    entry.lineage = m_lineage;
+    overtake(entry);
+    m_entries.append(entry);
     return entry.ticket;
 }
 
@@ -157,6 +170,11 @@ bool LoadBook::ended(Ticket ticket, Ending ending, const QString &words, bool re
     if (found == m_entries.end())
         return false;
     LoadPart *part = found->part;
+    // A kept call leaves nothing to draw or to send again.
+    if (!part) {
+        m_entries.erase(found);
+        return true;
+    }
     Part *known = knownPart(part);
     if (!known && part != m_screen)
         return true;

@@ -22,7 +22,8 @@ class LoadPart;
 // same load; in any other part, any newer load of the part but those its own
 // callbacks started. An overtaken ticket is no longer current, and its
 // ending does nothing: its caller runs none of its callbacks, and the part's
-// state stays as the newer load has it.
+// state stays as the newer load has it. A call whose content the screen keeps
+// without its answer fills no part, but a newer send of it overtakes it too.
 //
 // A load of other content than its part shows (another segment, filter,
 // term or person) empties the part as it starts; the same load asked again
@@ -62,6 +63,9 @@ public:
 
     // A load of part starts, started by the loads whose callbacks run now.
     Ticket started(LoadPart *part, const Load &load);
+    // A call that fills no part, whose content the screen keeps without it:
+    // current until a newer send of it, forgotten once it ended.
+    Ticket kept(const Load &load);
     // A page of a list starts before its call is made, which names it as it
     // goes (named()); a page found without the service just ends.
     Ticket opened(LoadPart *part);

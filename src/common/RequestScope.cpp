@@ -130,7 +130,12 @@ ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, c
     // A load is kept to be sent again as it was, and its part follows it.
     LoadPart *part = partOf(options);
     LoadBook::Ticket ticket = 0;
-    if (part) {
+    if (options.saidIn == SaidIn::Kept) {
+        // A newer send of the same call overtakes it, as a load of the screen.
+        LoadBook::Load load;
+        load.key = loadKey(funcode, args);
+        ticket = m_book.kept(load);
+    } else if (part) {
         LoadBook::Load load;
         load.key = loadKey(funcode, args);
         load.continues = options.continuesList;

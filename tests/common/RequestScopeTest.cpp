@@ -1075,6 +1075,65 @@ TEST(RequestScopeTest, AChainedLoadGoesAgainWithItsRootAndAnOvertakenFailureSays
     EXPECT_EQ(screen->api().unansweredCount(), 0);
 }
 
+// A call whose content the screen keeps without its answer (the stored
+// person) fills no part, but sent again it overtakes its older send: the
+// older's answer or refusal, ending after the newer's answer, runs nothing,
+// nor does one ending before it; a kept call of other arguments stands.
+TEST(RequestScopeTest, AKeptCallSentAgainOvertakesItsOlderSend)
+{
+    struct Case
+    {
+        const char *name;
+        QJsonObject olderEnding;
+        bool olderFirst;
+    };
+    const QJsonObject older{{QStringLiteral("code"), 0}, {QStringLiteral("data"), QJsonObject{{"v", "older"}}}};
+    const Case cases[] = {
+        {"the older answered last", older, false},
+        {"the older refused last", kRefusedWithMessage, false},
+        {"the older answered first", older, true},
+        {"the older refused first", kRefusedWithMessage, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenHarness h;
+        auto *screen = new CallingScreen;
+        h.showInStack(screen);
+        const auto ask = [screen](const QString &who) {
+            screen->api()
+                .call<QJsonObject>(QStringLiteral("100203"), {{QStringLiteral("psnId"), who}}, Errors::Alert)
+                .keepsScreen(QStringLiteral("the stored person"))
+                .success([screen, who](const QJsonObject &data) {
+                    screen->heard << who + u':' + data.value(QStringLiteral("v")).toString();
+                })
+                .failure([screen](const QJsonValue &, const QString &message) { screen->heard << message; });
+        };
+        h.http.hangOthers();
+        ask(QStringLiteral("880001"));
+        ask(QStringLiteral("880001"));
+        ask(QStringLiteral("880002"));
+        h.flush();
+        const QList<FakeHttpClient::Request> sent = h.http.requests();
+        ASSERT_EQ(sent.size(), 3);
+        const auto answered = [](const char *v) {
+            return QJsonObject{{QStringLiteral("code"), 0}, {QStringLiteral("data"), QJsonObject{{"v", v}}}};
+        };
+        if (c.olderFirst) {
+            h.http.releaseHanging(sent.at(0).id, c.olderEnding);
+            h.flush();
+        }
+        h.http.releaseHanging(sent.at(1).id, answered("newer"));
+        h.http.releaseHanging(sent.at(2).id, answered("other"));
+        h.flush();
+        if (!c.olderFirst) {
+            h.http.releaseHanging(sent.at(0).id, c.olderEnding);
+            h.flush();
+        }
+        EXPECT_EQ(screen->heard, (QStringList{"880001:newer", "880002:other"}));
+        EXPECT_TRUE(ScreenHarness::alerts().isEmpty());
+    }
+}
+
 // A load that never went out because no token could be had got no usable
 // answer either: its part says so, in the renewal's words where they came,
 // and "重新加载" asks again (a list never says it is empty).
