@@ -115,6 +115,14 @@ void ScreenHarness::tapRow(TableView *table, int section, int row)
     QTest::mouseClick(table->listView()->viewport(), Qt::LeftButton, {}, table->rowRect(section, row).center());
 }
 
+void ScreenHarness::tapRowInWindow(TableView *table, int section, int row)
+{
+    QWidget *viewport = table->listView()->viewport();
+    QWidget *top = viewport->window();
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {},
+                      viewport->mapTo(top, table->rowRect(section, row).center()));
+}
+
 QStringList ScreenHarness::rows(const TableView *table)
 {
     QStringList out;

@@ -67,6 +67,8 @@ public:
     // A tap on a table's row (in its section), sent to the table's viewport
     // even where the row is scrolled away or something covers it.
     static void tapRow(TableView *table, int section, int row);
+    // The same sent to the window as a user's arrives: what covers the row gets it.
+    static void tapRowInWindow(TableView *table, int section, int row);
     // What a table shows, top to bottom: a row's display text, a section
     // header as "# text"; footer rows (the gaps under sections) are left out.
     static QStringList rows(const TableView *table);
