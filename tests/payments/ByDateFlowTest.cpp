@@ -1,5 +1,6 @@
 #include "PaymentsTestSupport.h"
 
+#include "common/RequestScope.h"
 #include "core/UserDefaultsUtils.h"
 #include "payments/ChinaBankWebViewController.h"
 #include "payments/InterDiagnosisPaymentDetailViewController.h"
@@ -346,6 +347,117 @@ TEST_F(ByDateFlowTest, ChargeListShowsTheNoDataPictureWithItsText)
         if (step.empty) {
             EXPECT_EQ(list->lblNoData()->text(), step.text) << step.name;
         }
+    }
+}
+
+// The charge list's answer: one charge of a kind.
+QJsonObject chargesOf(const char *costTypeName, double totalCost)
+{
+    const QJsonObject charge{{"costTypeName", costTypeName}, {"totalCost", totalCost}};
+    return QJsonObject{
+        {"code", 0},
+        {"data", QJsonObject{{"result", QJsonObject{{"medicalCostList",
+                                                     QJsonArray{QJsonObject{{"difDeptList", QJsonArray{charge}}}}}}}}}};
+}
+
+// The amounts the list shows, top to bottom.
+QStringList amountsShown(const TableView *table)
+{
+    QStringList out;
+    const QAbstractItemModel *model = table->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QString amount = model->index(row, 0).data(SectionedListModel::DetailRole).toString();
+        if (!amount.isEmpty())
+            out << amount;
+    }
+    return out;
+}
+
+// 已付费 tapped while its load is on its way: the busy cover over the list
+// takes the tap on 未付费, and the paid rows come under 已付费 only. Then
+// 未付费 is tapped and the list shown again while that load is on its way
+// (the person came back to it): the two loads of 未付费 cross. Whichever
+// lands last, 未付费 shows the newer answer and never the paid rows; an
+// older load without an answer says nothing and is not one "重新加载" sends.
+TEST_F(ByDateFlowTest, UnpaidNeverShowsThePaidRowsWhicheverAnswerLandsLast)
+{
+    // How the two loads of 未付费 end: the newer answered first or last, or
+    // the older without an answer after the newer was answered.
+    enum class Crossing { NewerFirst, OlderFirst, OlderUnanswered };
+    const QStringList paid{QStringLiteral("56.80")};
+    const QStringList unpaid{QStringLiteral("86.40")};
+    for (const Crossing crossing : {Crossing::NewerFirst, Crossing::OlderFirst, Crossing::OlderUnanswered}) {
+        SCOPED_TRACE(crossing == Crossing::NewerFirst   ? "the newer answered first"
+                     : crossing == Crossing::OlderFirst ? "the older answered first"
+                                                        : "the older without an answer");
+        auto *list = new InterDiagnosisPaymentListViewController;
+        VisitRecord visit;
+        visit.appointmentNumber = QStringLiteral("8");
+        visit.resDate = QStringLiteral("2026-12-12");
+        visit.patientId = QStringLiteral("P9");
+        list->setResDic(visit);
+        http.clearScript();
+        http.answer(QStringLiteral("102101"), chargesOf("西药费", 86.4));
+        stack = showInStack(new ViewController);
+        stack->pushViewController(list, false);
+        flush();
+        ASSERT_EQ(amountsShown(list->tableview()), unpaid);
+
+        http.clearScript();
+        http.clearRequests();
+        http.hang(QStringLiteral("102101"));
+        tapInWindow(list->segmentButton(1));
+        flush();
+        tapInWindow(list->segmentButton(0));
+        flush();
+        ASSERT_EQ(http.count(QStringLiteral("102101")), 1) << "the busy cover takes the tap on 未付费";
+        EXPECT_EQ(http.last(QStringLiteral("102101")).args().value("payState"), QJsonValue("0"));
+        EXPECT_TRUE(list->segmentButton(1)->isChecked());
+        http.releaseHanging(http.last(QStringLiteral("102101")).id, chargesOf("检查费", 56.8));
+        flush();
+        ASSERT_EQ(amountsShown(list->tableview()), paid);
+
+        tapInWindow(list->segmentButton(0));
+        flush();
+        const FakeHttpClient::Request older = http.last(QStringLiteral("102101"));
+        EXPECT_EQ(older.args().value("payState"), QJsonValue("1"));
+        EXPECT_TRUE(amountsShown(list->tableview()).isEmpty()) << "the paid rows went as 未付费's load started";
+        stack->pushViewController(new ViewController, false);
+        flush();
+        stack->popViewControllerAnimated(false);
+        flush();
+        const FakeHttpClient::Request newer = http.last(QStringLiteral("102101"));
+        ASSERT_NE(newer.id, older.id);
+        EXPECT_EQ(newer.args(), older.args());
+        EXPECT_TRUE(amountsShown(list->tableview()).isEmpty());
+
+        const QJsonObject olderCharges = chargesOf("治疗费", 35);
+        const QJsonObject newerCharges = chargesOf("西药费", 86.4);
+        switch (crossing) {
+        case Crossing::NewerFirst:
+            http.releaseHanging(newer.id, newerCharges);
+            flush();
+            EXPECT_EQ(amountsShown(list->tableview()), unpaid);
+            http.releaseHanging(older.id, olderCharges);
+            break;
+        case Crossing::OlderFirst:
+            http.releaseHanging(older.id, olderCharges);
+            flush();
+            EXPECT_TRUE(amountsShown(list->tableview()).isEmpty()) << "the older answer is not the list's any more";
+            http.releaseHanging(newer.id, newerCharges);
+            break;
+        case Crossing::OlderUnanswered:
+            http.releaseHanging(newer.id, newerCharges);
+            flush();
+            http.failHanging(older.id);
+            break;
+        }
+        flush();
+        EXPECT_EQ(amountsShown(list->tableview()), unpaid);
+        EXPECT_TRUE(list->segmentButton(0)->isChecked());
+        EXPECT_TRUE(toasts().isEmpty()) << "an older load's ending says nothing";
+        EXPECT_FALSE(list->tableview()->isLoadFailedShown());
+        EXPECT_EQ(list->api().unansweredCount(), 0) << "nothing for 重新加载 to send again";
     }
 }
 
