@@ -80,7 +80,8 @@ void ProfessionalDoctorInfoViewController::viewDidLoad()
     row->addWidget(m_collectBtn, 0, Qt::AlignTop);
     layout->addWidget(header);
 
-    m_introduceWebView = new WebView(this);
+    // The page is the screen's own: "重新加载" loads it again with the rest.
+    m_introduceWebView = api().page(this, RequestScope::PageContent::Address);
     m_introduceWebView->setObjectName(QStringLiteral("introduceWebView"));
     m_introduceWebView->setAutoFillBackground(true);
     Theme::fill(m_introduceWebView, Theme::cellColor());

@@ -78,6 +78,10 @@ TEST(DoctorFavouritesTest, TheInformationScreenShowsTheHandedDoctorAndAsksForIts
     h.http.answerData(QStringLiteral("100507"), QJsonObject{{"hosName", "市中医院"}, {"isCollect", "0"}});
     ProfessionalDoctorInfoViewController *info = openInfoScreen(h);
     ASSERT_TRUE(h.waitForRequest(QStringLiteral("100507")));
+    // The page's load is the screen's wait; the doctor's state is asked quietly.
+    ASSERT_NE(FakeWebPages::of(info->introduceWebView()), nullptr);
+    EXPECT_TRUE(ScreenHarness::busy(info));
+    FakeWebPages::of(info->introduceWebView())->finishLoad();
     EXPECT_FALSE(ScreenHarness::busy(info));
     h.flush();
     EXPECT_EQ(info->title(), QStringLiteral("专家介绍"));
@@ -100,6 +104,41 @@ TEST(DoctorFavouritesTest, TheInformationScreenShowsTheHandedDoctorAndAsksForIts
     h.flush();
     EXPECT_EQ(h.http.count(QStringLiteral("100507")), 2);
     EXPECT_EQ(FakeWebPages::of(info->introduceWebView())->loads().size(), 1);
+}
+
+// Opened without the service, the header's load and the introduction page
+// both fail; once the service is back, the screen's one "重新加载" brings
+// the header and loads the page again.
+TEST(DoctorFavouritesTest, OneReloadBringsTheHeaderAndTheIntroductionPage)
+{
+    ScreenHarness h;
+    FakeWebPages pages;
+    favouritesSignIn();
+    ScreenHarness::setHospitalParameters({{"DOC_INTRO_URL", "https://hos.example/docIntro.do?"}});
+    h.http.failOthers(QtHttpClient::CannotConnectCode);
+    ProfessionalDoctorInfoViewController *info = openInfoScreen(h);
+    h.flush();
+    FakeWebPage *page = FakeWebPages::of(info->introduceWebView());
+    ASSERT_NE(page, nullptr);
+    const QUrl intro(QStringLiteral("https://hos.example/docIntro.do?sysCode=5830264&docId=D9&hosId=1001"));
+    ASSERT_EQ(page->loads(), QList<QUrl>{intro});
+    page->failLoad();
+    h.flush();
+    ASSERT_NE(info->shownLoadFailedView(), nullptr);
+    ASSERT_TRUE(info->introduceWebView()->showsFailure());
+    EXPECT_TRUE(info->labelHosName()->text().isEmpty());
+
+    h.http.reachOthers();
+    h.http.answerData(QStringLiteral("100507"), QJsonObject{{"hosName", "市中医院"}, {"isCollect", "0"}});
+    ScreenHarness::tapInWindow(info->shownLoadFailedView()->reloadButton());
+    h.flush();
+    EXPECT_EQ(page->loads().count(intro), 2) << "the page loads again with the header";
+    page->finishLoad();
+    h.flush();
+    EXPECT_EQ(info->shownLoadFailedView(), nullptr);
+    EXPECT_EQ(info->labelHosName()->text(), QStringLiteral("市中医院"));
+    EXPECT_FALSE(info->introduceWebView()->showsFailure());
+    EXPECT_FALSE(ScreenHarness::busy(info));
 }
 
 TEST(DoctorFavouritesTest, TheInformationScreensFavouriteButtonFollowsTheAnswers)
