@@ -533,11 +533,11 @@ TEST_P(ServiceUnreachableTest, TheScreenSaysHowItsLoadsEnded)
     }
 
     // One "重新加载" asks again everything that got no answer (refused, what
-    // its part shows as a failure), each load once: the screen's own failure
-    // view (it lies over the rest) or else a part's is tapped, or the alert's
-    // button (a page's view reloads its page); then what that asked fails
-    // too, so a load that follows another's ending is asked as it was the
-    // first time, and only then.
+    // its part shows as a failure), each load once, and loads again every
+    // page in sight that failed: the screen's own failure view (it lies over
+    // the rest) is tapped, or else a part's, or else a page's, or the
+    // alert's button; then what that asked fails too, so a load that follows
+    // another's ending is asked as it was the first time, and only then.
     const QStringList askedAgain = isRefusal(failure) ? failingCodes(top) : unanswered;
     QHash<QString, int> askedFirst;
     for (const QString &code : h.http.funcodes())
@@ -556,17 +556,13 @@ TEST_P(ServiceUnreachableTest, TheScreenSaysHowItsLoadsEnded)
         // An alert that said a refusal lies over the window: it is answered first.
         ScreenHarness::closeAlerts();
         QList<LoadFailedView *> parts;
-        for (LoadFailedView *view : InSight::failureViews(&h.window))
-            if (!enclosing<WebView>(view))
-                parts << view;
-        if (base && base->shownLoadFailedView())
-            ScreenHarness::tapInWindow(base->shownLoadFailedView()->reloadButton());
-        else if (!parts.isEmpty())
-            ScreenHarness::tapInWindow(parts.first()->reloadButton());
-        h.flush();
-        for (LoadFailedView *view : InSight::failureViews(&h.window))
-            if (enclosing<WebView>(view))
-                ScreenHarness::tapInWindow(view->reloadButton());
+        QList<LoadFailedView *> failedPages;
+        for (LoadFailedView *view : failed)
+            (enclosing<WebView>(view) ? failedPages : parts) << view;
+        LoadFailedView *reload = base && base->shownLoadFailedView() ? base->shownLoadFailedView()
+                                 : !parts.isEmpty()                  ? parts.first()
+                                                                     : failedPages.first();
+        ScreenHarness::tapInWindow(reload->reloadButton());
     }
     h.flush();
     const QList<QUrl> loadedAfter = pageLoads(pages);
