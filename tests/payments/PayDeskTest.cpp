@@ -158,7 +158,9 @@ TEST_F(PayDeskTest, CheckupQuerySendsOnlyTheCheckupId)
     desk->setUrlStr(QStringLiteral("https://127.0.0.1:9/pages/pay/checkUpPay.do?orderId=C7&joinType=1"));
     desk->setPlatCheckupId(QStringLiteral("C7"));
     push(desk);
-    http.answerData(QStringLiteral("102408"), QJsonObject{{"orderStatus", 60}});
+    http.answerData(
+        QStringLiteral("102408"),
+        QJsonObject{{"order", QJsonObject{{"platCheckupId", "C7"}, {"orderStatus", 60}}}, {"orderStatus", 60}});
     pressBack(desk);
     Clock::advanceMSecs(4000);
     flush();

@@ -7,6 +7,7 @@
 #include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/Clock.h"
 #include "platform/ui/CountDownOverlay.h"
+#include "platform/ui/LoadFailedView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "reports/PhysicalExaminationOrdersDetailViewController.h"
@@ -361,6 +362,44 @@ TEST(CheckupOrderDetail, FailedCancelAlertsAndKeepsTheOrder)
     EXPECT_EQ(ScreenHarness::alerts(), QStringList{BundleInfo::displayName() + QStringLiteral("|已超过取消次数")});
     EXPECT_EQ(detail->lblState()->text(), "未付费");
     EXPECT_TRUE(detail->viewContainBtns()->isVisible());
+}
+
+// An answer without its order (one the service no longer knows) is no
+// order to show: the screen says it got none, never a paid order whose
+// refund can be asked for; "重新加载" then shows the order the service sends.
+TEST(CheckupOrderDetail, AnAnswerWithoutItsOrderShowsTheFailureViewNotAPaidOrder)
+{
+    const struct
+    {
+        const char *name;
+        QJsonValue data;
+    } answers[] = {
+        {"its state and time beside no order", QJsonObject{{"orderStatus", 50}, {"createTime", "2026/12/12 10:00:00"}}},
+        {"an empty order", QJsonObject{{"order", QJsonObject{}}, {"orderStatus", 50}}},
+        {"no data", QJsonValue()},
+    };
+    for (const auto &answer : answers) {
+        SCOPED_TRACE(answer.name);
+        OrdersSetup s;
+        s.h.http.answerData("102408", answer.data);
+        auto *detail = new PhysicalExaminationOrdersDetailViewController;
+        detail->setPlatCheckupId("C9");
+        openOverHome(s.h, detail);
+        s.h.flush();
+        ASSERT_NE(detail->shownLoadFailedView(), nullptr);
+        EXPECT_TRUE(detail->lblState()->text().isEmpty());
+        EXPECT_TRUE(detail->lblAllPrice()->text().isEmpty());
+        EXPECT_FALSE(detail->viewContainBtns()->isVisibleTo(detail)) << "no refund is offered";
+
+        s.h.http.clearScript();
+        s.h.http.answerData("102408", orderAnswer(50, "", ""));
+        ScreenHarness::tapInWindow(detail->shownLoadFailedView()->reloadButton());
+        s.h.flush();
+        EXPECT_EQ(detail->shownLoadFailedView(), nullptr);
+        EXPECT_EQ(detail->lblState()->text(), QStringLiteral("已付费"));
+        EXPECT_EQ(detail->lblAllPrice()->text(), QStringLiteral("12.50"));
+        EXPECT_TRUE(detail->viewContainBtns()->isVisibleTo(detail));
+    }
 }
 
 TEST(CheckupOrderDetail, OrdersWithNothingToGiveBackOfferNoButton)

@@ -8,7 +8,10 @@ std::optional<CheckupOrderDetail> CheckupOrderDetail::from(const QJsonValue &ans
     const std::optional<QJsonObject> object = ServiceValue::object(answer);
     if (!object)
         return std::nullopt;
-    return CheckupOrderDetail{CheckupOrder::from(object->value(u"order").toObject()),
-                              ServiceValue::text(object->value(u"createTime")),
+    // Without its order (one the service no longer knows) the answer says nothing of it.
+    const QJsonObject order = object->value(u"order").toObject();
+    if (order.isEmpty())
+        return std::nullopt;
+    return CheckupOrderDetail{CheckupOrder::from(order), ServiceValue::text(object->value(u"createTime")),
                               IntegerValue::of(object->value(u"orderStatus"))};
 }

@@ -13,8 +13,8 @@ struct CheckupOrderDetail
     QString createTime;  // beside the order: yyyy/MM/dd HH:mm:ss
     int orderStatus = 0; // beside the order, as the pay desk reads it: an integer, a missing one 0
 
-    // No data, or no order, is an order of nothing; an answer that is no
-    // object is refused.
+    // An answer without its order (no data, no order or an empty one) is
+    // refused, as is one that is no object.
     static std::optional<CheckupOrderDetail> from(const QJsonValue &answer);
 
     bool operator==(const CheckupOrderDetail &) const = default;

@@ -69,7 +69,7 @@ TEST(CheckupOrderTest, AnOrderReadsTextsOrNumbers)
     }
 }
 
-TEST(CheckupOrderTest, ListsAndDetailsRefuseWhatIsNoObject)
+TEST(CheckupOrderTest, ListsRefuseWhatIsNoObjectAndDetailsWhatHoldsNoOrder)
 {
     const CheckupOrder c9 = CheckupOrder::from(QJsonObject{{"platCheckupId", "C9"}});
     const std::pair<const char *, std::optional<CheckupOrderList>> lists[] = {
@@ -87,11 +87,15 @@ TEST(CheckupOrderTest, ListsAndDetailsRefuseWhatIsNoObject)
     const std::pair<const char *, std::optional<CheckupOrderDetail>> details[] = {
         {R"({"order":{"platCheckupId":"C9"},"createTime":"2026/12/12 10:00:00"})",
          CheckupOrderDetail{c9, "2026/12/12 10:00:00"}},
-        {R"({"order":"C9","createTime":20261212})", CheckupOrderDetail{{}, "20261212"}},
+        {R"({"order":{"platCheckupId":"C9"},"createTime":20261212})", CheckupOrderDetail{c9, "20261212"}},
         {R"({"order":{"platCheckupId":"C9"},"orderStatus":"50"})", CheckupOrderDetail{c9, QString(), 50}},
-        {R"({"orderStatus":50.0})", CheckupOrderDetail{{}, QString(), 50}},
-        {R"({"createTime":{"t":1}})", CheckupOrderDetail{}},
-        {"null", CheckupOrderDetail{}},
+        {R"({"order":{"platCheckupId":"C9"},"createTime":{"t":1}})", CheckupOrderDetail{c9, QString()}},
+        // Without its order the answer is no order's.
+        {R"({"order":"C9","createTime":20261212})", std::nullopt},
+        {R"({"order":{},"orderStatus":"50"})", std::nullopt},
+        {R"({"orderStatus":50.0})", std::nullopt},
+        {R"({"createTime":"2026/12/12 10:00:00"})", std::nullopt},
+        {"null", std::nullopt},
         {R"([{"order":{}}])", std::nullopt},
         {"12", std::nullopt},
     };
