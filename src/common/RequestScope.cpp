@@ -391,10 +391,15 @@ void RequestScope::reloadFailedPages()
             view->reload();
 }
 
-void RequestScope::followPage(WebView *view)
+void RequestScope::keepsPage(WebView *view)
 {
     m_pages.removeIf([](const QPointer<WebView> &followed) { return !followed; });
     m_pages.append(view);
+}
+
+void RequestScope::followPage(WebView *view)
+{
+    keepsPage(view);
     // A view going down with its screen may still tell of a load: the scope may be gone by then.
     auto started = [this, alive = std::weak_ptr<bool>(m_alive)] {
         if (!lives(alive))

@@ -118,6 +118,10 @@ public:
     // last load in flight (frames load too) finished or failed; a failed load
     // shows the view's failure view.
     void followPage(WebView *view);
+    // A page the screen loads out of sight (under another segment): the one
+    // "重新加载" loads it again when it failed, but its loads show no busy
+    // indicator over what is in sight; its own failure view says it.
+    void keepsPage(WebView *view);
     int pageLoadsInFlight() const { return m_pageLoads; }
 
     // The screen's submission (calls marked submits()): open to be sent,

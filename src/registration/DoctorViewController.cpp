@@ -128,6 +128,7 @@ void DoctorViewController::viewDidLoad()
     m_detailWebView->setObjectName(QStringLiteral("detailWebView"));
     m_detailWebView->hide();
     layout->addWidget(m_detailWebView, 1);
+    api().keepsPage(m_detailWebView);
     // The introduction page loads once, and only from a web address.
     const QUrl intro = DoctorInfoRules::introAddress(HospitalParameters(KQConfigure::parameters()),
                                                      AppConfig::instance().string(QStringLiteral("systemCode")),

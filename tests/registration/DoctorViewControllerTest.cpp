@@ -2,6 +2,7 @@
 
 #include "core/UserDefaultsUtils.h"
 #include "platform/foundation/BundleInfo.h"
+#include "platform/net/QtHttpClient.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/RemoteImageView.h"
 #include "platform/ui/TableView.h"
@@ -477,4 +478,32 @@ TEST(DoctorViewControllerTest, TheIntroductionAddressKeepsEachValueOneValueAndLo
         ASSERT_EQ(page->loads().size(), 1);
         EXPECT_EQ(page->loads().first().toString(QUrl::FullyEncoded), QString::fromUtf8(c.loaded));
     }
+}
+
+// The doctor's introduction page loads out of sight, under its segment,
+// without a busy cover over the schedules; opened without the service, the
+// screen's one "重新加载" asks again for the doctor and loads the page again.
+TEST(DoctorViewControllerTest, OneReloadLoadsTheIntroductionPageAgain)
+{
+    ScreenHarness h;
+    FakeWebPages pages;
+    ScreenHarness::setHospitalParameters({{"DOC_INTRO_URL", "https://hos.example/docIntro.do?"}});
+    h.http.failOthers(QtHttpClient::CannotConnectCode);
+    DoctorViewController *doctor = openDoctor(h, 1);
+    h.flush();
+    FakeWebPage *page = FakeWebPages::of(doctor->detailWebView());
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->loads().size(), 1);
+    EXPECT_FALSE(ScreenHarness::busy(doctor)) << "a page out of sight covers nothing";
+    page->failLoad();
+    h.flush();
+    ASSERT_NE(doctor->shownLoadFailedView(), nullptr);
+
+    h.http.reachOthers();
+    h.http.answerData(QStringLiteral("10070201"), schedulesAnswer());
+    h.http.answerData(QStringLiteral("100507"), QJsonObject{});
+    ScreenHarness::tapInWindow(doctor->shownLoadFailedView()->reloadButton());
+    h.flush();
+    EXPECT_EQ(page->loads().size(), 2) << "the page loads again with the doctor";
+    EXPECT_EQ(doctor->shownLoadFailedView(), nullptr);
 }
