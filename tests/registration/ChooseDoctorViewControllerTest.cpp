@@ -62,7 +62,7 @@ public:
     {
         BaseViewController::viewDidLoad();
         api()
-            .call<QJsonValue>(QStringLiteral("100999"), {}, RequestScope::Errors::Silent)
+            .call<QJsonValue>(QStringLiteral("100402"), {}, RequestScope::Errors::Silent)
             .complete([this] { ++completed; })
             .success([this] { ++succeeded; });
     }
@@ -216,11 +216,11 @@ TEST(ChooseDoctorViewControllerTest, LeavingEndsOnlyItsOwnRequests)
     // only; another screen's request runs on.
     {
         ScreenHarness h;
-        h.http.hang(QStringLiteral("100999"));
+        h.http.hang(QStringLiteral("100402"));
         h.http.hang(QStringLiteral("100701"));
         auto *neighbour = new WaitingNeighbour;
         NavigationController *stack = h.showInStack(neighbour);
-        ASSERT_TRUE(h.waitForRequest(QStringLiteral("100999")));
+        ASSERT_TRUE(h.waitForRequest(QStringLiteral("100402")));
         ScreenHarness::chooseHospital();
         chooseDepartment(QStringLiteral("10011"), QStringLiteral("心血管内科"));
         auto *list = new ChooseDoctorViewController;
@@ -228,7 +228,7 @@ TEST(ChooseDoctorViewControllerTest, LeavingEndsOnlyItsOwnRequests)
         stack->pushViewController(list, false);
         ASSERT_TRUE(h.waitForRequest(QStringLiteral("100701")));
         const auto doctorRequest = h.http.last(QStringLiteral("100701")).id;
-        const auto neighbourRequest = h.http.last(QStringLiteral("100999")).id;
+        const auto neighbourRequest = h.http.last(QStringLiteral("100402")).id;
         EXPECT_TRUE(ScreenHarness::busy(list));
 
         stack->popViewControllerAnimated(false);

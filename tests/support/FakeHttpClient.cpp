@@ -149,6 +149,7 @@ HttpClient::RequestId FakeHttpClient::postJson(const QUrl &url, const QJsonObjec
     const QString funcode = url.path().section(u'/', -1);
     const quint64 id = m_nextId++;
     m_requests.append(Request{url, funcode, body, id});
+    m_everAsked.insert(funcode);
     m_pending.insert(id, std::move(done));
     const Reply reply = next(m_requests.last());
     if (reply.mode == Reply::Mode::Hang)

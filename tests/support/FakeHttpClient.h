@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QQueue>
+#include <QSet>
 #include <QUrl>
 #include <functional>
 #include <optional>
@@ -71,6 +72,8 @@ public:
     void answerTokenRequests(qint64 connTimeMs, int timeoutSeconds, const QString &token = QStringLiteral("T0KEN"));
 
     QList<Request> requests() const { return m_requests; }
+    // Every function code asked since the client was made, cleared requests too.
+    QSet<QString> funcodesEverAsked() const { return m_everAsked; }
     QStringList funcodes() const;
     int count(const QString &funcode) const;
     Request last(const QString &funcode) const;
@@ -110,6 +113,7 @@ private:
     std::function<QJsonValue(const Request &)> m_others;
     std::optional<Reply> m_othersReply;
     QList<Request> m_requests;
+    QSet<QString> m_everAsked;
     QMap<quint64, Done> m_pending;
     QList<RequestId> m_cancelled;
     int m_scheduled = 0;

@@ -8,6 +8,7 @@
 #include "platform/ui/SectionedListModel.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Toast.h"
+#include "service/ServiceCodes.h"
 #include "service/VantorAPIClient.h"
 
 #include <QAbstractItemModelTester>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QWindow>
+#include <gtest/gtest.h>
 
 ScreenHarness::ScreenHarness(Token token)
 {
@@ -29,6 +31,13 @@ ScreenHarness::ScreenHarness(Token token)
 
 ScreenHarness::~ScreenHarness()
 {
+    // What a code is (a write, whose) is the table's: a code it lacks is sent by habit.
+    if (!m_codesOutsideTheTable) {
+        for (const QString &funcode : http.funcodesEverAsked())
+            if (!ServiceCodes::find(funcode))
+                ADD_FAILURE() << "function code " << funcode.toStdString()
+                              << " was sent, but the table of codes (ServiceCodes) does not say what it is";
+    }
     closeAlerts();
     qDeleteAll(m_modelTesters);
     window.setRootViewController(nullptr);

@@ -36,6 +36,9 @@ public:
     ScreenHarness(const ScreenHarness &) = delete;
     ScreenHarness &operator=(const ScreenHarness &) = delete;
 
+    // For a test of the scope itself, which sends codes of its own making.
+    void allowCodesOutsideTheTable() { m_codesOutsideTheTable = true; }
+
     // Shows root as the window's root screen.
     void show(ViewController *root);
     // Shows root at the bottom of a navigation stack, which becomes the window's root.
@@ -117,4 +120,5 @@ public:
 private:
     static QSet<QString> &switchedOff();
     QList<QAbstractItemModelTester *> m_modelTesters;
+    bool m_codesOutsideTheTable = false;
 };
