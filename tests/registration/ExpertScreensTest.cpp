@@ -264,11 +264,11 @@ TEST(ExpertScreensTest, DepartmentsLeadToTheirExpertsAndTheSearchFindsDoctors)
     EXPECT_EQ(ScreenHarness::rows(screen->searchResultsTable()), QStringList{QStringLiteral("王建国")});
 }
 
-// A search sent while the one before it is on its way: whichever answer
-// lands last, the results are those of the last term searched, and the
-// first row opens that result's doctor. The busy cover takes taps, not
-// keys: the field keeps the focus for the second term.
-TEST(ExpertScreensTest, TheResultsAreTheLastTermsWhicheverAnswerLandsLast)
+// The busy cover takes the keys meant for what lies under it: a Return
+// while a search is on its way searches nothing. Once the answer is in, the
+// field has the focus back, and the next Return searches the term it holds:
+// the results are that term's, and the first row opens that result's doctor.
+TEST(ExpertScreensTest, AReturnUnderTheBusyCoverSearchesNothing)
 {
     const auto found = [](std::initializer_list<std::pair<const char *, const char *>> doctors) {
         QJsonArray list;
@@ -276,54 +276,44 @@ TEST(ExpertScreensTest, TheResultsAreTheLastTermsWhicheverAnswerLandsLast)
             list.append(QJsonObject{{"docId", id}, {"docName", name}, {"docTitleName", "主任医师"}});
         return QJsonObject{{"code", 0}, {"data", QJsonObject{{"list", list}}}};
     };
-    const QJsonObject wang = found({{"W1", "王丽"}, {"S1", "王建国"}});
-    const QJsonObject wangJianguo = found({{"S1", "王建国"}});
-    for (const bool newerFirst : {true, false}) {
-        SCOPED_TRACE(newerFirst ? "王建国 answered first" : "王 answered first");
-        ScreenHarness h;
-        ScreenHarness::chooseHospital();
-        h.http.answerData(QStringLiteral("100505"), departmentsAnswer());
-        auto *screen = new PrefessionalDepartmentViewController;
-        openOverHome(h, screen);
-        h.flush();
-        h.http.hang(QStringLiteral("100508"));
-        QLineEdit *field = screen->searchBar();
-        ScreenHarness::tapInWindow(field);
-        ScreenHarness::type(field, QStringLiteral("王"));
-        ScreenHarness::pressKeyThroughWindow(field, Qt::Key_Return);
-        h.flush();
-        ASSERT_TRUE(ScreenHarness::busy(screen));
-        ScreenHarness::type(field, QStringLiteral("王建国"));
-        ScreenHarness::pressKeyThroughWindow(field, Qt::Key_Return);
-        h.flush();
-        const QList<FakeHttpClient::Request> sent = h.http.requests();
-        QList<FakeHttpClient::Request> searches;
-        std::copy_if(sent.cbegin(), sent.cend(), std::back_inserter(searches),
-                     [](const FakeHttpClient::Request &r) { return r.funcode == u"100508"; });
-        ASSERT_EQ(searches.size(), 2);
-        EXPECT_EQ(searches.at(0).args().value("searchStr"), QJsonValue("王"));
-        EXPECT_EQ(searches.at(1).args().value("searchStr"), QJsonValue("王建国"));
+    ScreenHarness h;
+    ScreenHarness::chooseHospital();
+    h.http.answerData(QStringLiteral("100505"), departmentsAnswer());
+    auto *screen = new PrefessionalDepartmentViewController;
+    openOverHome(h, screen);
+    h.flush();
+    h.http.hang(QStringLiteral("100508"));
+    QLineEdit *field = screen->searchBar();
+    ScreenHarness::tapInWindow(field);
+    ScreenHarness::type(field, QStringLiteral("王"));
+    ScreenHarness::pressKeyThroughWindow(field, Qt::Key_Return);
+    h.flush();
+    ASSERT_TRUE(ScreenHarness::busy(screen));
+    EXPECT_FALSE(field->hasFocus()) << "the cover holds the focus";
+    ScreenHarness::type(field, QStringLiteral("王建国"));
+    ScreenHarness::pressKeyThroughWindow(field, Qt::Key_Return);
+    ScreenHarness::pressKeyThroughWindow(field, Qt::Key_Enter);
+    h.flush();
+    EXPECT_EQ(h.http.count(QStringLiteral("100508")), 1) << "a Return under the cover searched";
 
-        if (newerFirst) {
-            h.http.releaseHanging(searches.at(1).id, wangJianguo);
-            h.flush();
-            h.http.releaseHanging(searches.at(0).id, wang);
-        } else {
-            h.http.releaseHanging(searches.at(0).id, wang);
-            h.flush();
-            h.http.releaseHanging(searches.at(1).id, wangJianguo);
-        }
-        h.flush();
-        EXPECT_FALSE(ScreenHarness::busy(screen));
-        EXPECT_EQ(ScreenHarness::rows(screen->searchResultsTable()), QStringList{QStringLiteral("王建国")});
-        EXPECT_TRUE(ScreenHarness::alerts().isEmpty());
-        EXPECT_TRUE(h.toasts().isEmpty());
-        ScreenHarness::tapRowInWindow(screen->searchResultsTable(), 0, 0);
-        h.flush();
-        auto *info = h.top<ProfessionalDoctorInfoViewController>();
-        ASSERT_NE(info, nullptr);
-        EXPECT_EQ(info->doctor().docId, QStringLiteral("S1"));
-    }
+    h.http.releaseHanging(h.http.last(QStringLiteral("100508")).id, found({{"W1", "王丽"}, {"S1", "王建国"}}));
+    h.flush();
+    EXPECT_FALSE(ScreenHarness::busy(screen));
+    EXPECT_TRUE(field->hasFocus()) << "the field has the focus back";
+    ScreenHarness::pressKeyThroughWindow(field, Qt::Key_Return);
+    h.flush();
+    ASSERT_EQ(h.http.count(QStringLiteral("100508")), 2);
+    EXPECT_EQ(h.http.last(QStringLiteral("100508")).args().value("searchStr"), QJsonValue("王建国"));
+    h.http.releaseHanging(h.http.last(QStringLiteral("100508")).id, found({{"S1", "王建国"}}));
+    h.flush();
+    EXPECT_EQ(ScreenHarness::rows(screen->searchResultsTable()), QStringList{QStringLiteral("王建国")});
+    EXPECT_TRUE(ScreenHarness::alerts().isEmpty());
+    EXPECT_TRUE(h.toasts().isEmpty());
+    ScreenHarness::tapRowInWindow(screen->searchResultsTable(), 0, 0);
+    h.flush();
+    auto *info = h.top<ProfessionalDoctorInfoViewController>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->doctor().docId, QStringLiteral("S1"));
 }
 
 TEST(ExpertScreensTest, ExpertsOfTheStoredDepartmentOrTheNoDoctorNotice)

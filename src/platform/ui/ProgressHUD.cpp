@@ -3,7 +3,10 @@
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/Theme.h"
 
+#include <QApplication>
 #include <QGridLayout>
+#include <QKeyEvent>
+#include <QWheelEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -68,6 +71,8 @@ ProgressHUD::ProgressHUD(QWidget *view)
         m_spinner->update();
     });
 
+    // The cover holds the focus while it is up, so no key reaches what lies under it.
+    setFocusPolicy(Qt::StrongFocus);
     attachTo(view);
     QWidget::hide();
 }
@@ -162,6 +167,7 @@ void ProgressHUD::showAnimated(bool animated)
     setGeometry(parentWidget() ? parentWidget()->rect() : rect());
     QWidget::show();
     raise();
+    takeFocus();
 }
 
 void ProgressHUD::hideAnimated(bool animated)
@@ -172,7 +178,10 @@ void ProgressHUD::hideAnimated(bool animated)
     m_shown = false;
     m_hideTimer.stop();
     m_spinTimer.stop();
+    const bool hadFocus = m_takesInput && hasFocus();
     QWidget::hide();
+    if (hadFocus)
+        giveFocusBack();
     emit hidden();
     if (m_removeOnHide)
         deleteLater();
@@ -181,4 +190,54 @@ void ProgressHUD::hideAnimated(bool animated)
 void ProgressHUD::hideAfterDelay(int msecs)
 {
     m_hideTimer.start(std::max(0, msecs));
+}
+
+void ProgressHUD::letInputThrough()
+{
+    m_takesInput = false;
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void ProgressHUD::takeFocus()
+{
+    if (!m_takesInput)
+        return;
+    QWidget *focused = QApplication::focusWidget();
+    QWidget *host = parentWidget();
+    if (focused && focused != this && (!host || host == focused || host->isAncestorOf(focused)))
+        m_focusBefore = focused;
+    else if (focused != this)
+        m_focusBefore = nullptr;
+    setFocus(Qt::OtherFocusReason);
+}
+
+void ProgressHUD::giveFocusBack()
+{
+    QWidget *before = m_focusBefore;
+    m_focusBefore = nullptr;
+    if (before && before->isVisible() && before->isEnabled())
+        before->setFocus(Qt::OtherFocusReason);
+}
+
+// Return, Space and every other key meant for what lies under the cover end here.
+void ProgressHUD::keyPressEvent(QKeyEvent *event)
+{
+    event->accept();
+}
+
+void ProgressHUD::keyReleaseEvent(QKeyEvent *event)
+{
+    event->accept();
+}
+
+void ProgressHUD::wheelEvent(QWheelEvent *event)
+{
+    event->accept();
+}
+
+// Tab moves the focus nowhere under the cover.
+bool ProgressHUD::focusNextPrevChild(bool)
+{
+    return true;
 }

@@ -3,14 +3,16 @@
 #include "platform/ui/OverlayView.h"
 
 #include <QFont>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
 class QLabel;
 
 // A busy indicator (or, in text mode, a message) over a view. It covers the
-// view and takes its touches while shown. Hidden HUDs that remove themselves
-// on hide are deleted.
+// view and takes its touches while shown, and its keys and wheel too: the
+// focus leaves what lies under it while it is up, and goes back when it
+// goes. Hidden HUDs that remove themselves on hide are deleted.
 class ProgressHUD : public OverlayView
 {
     Q_OBJECT
@@ -49,8 +51,21 @@ public:
 signals:
     void hidden();
 
+protected:
+    // A message over the view, not a cover: taps, keys and the wheel reach
+    // what lies under it, and the focus stays where it is.
+    void letInputThrough();
+
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+
 private:
     void updateLayout();
+    // Takes the focus from what lies under the cover, and gives it back.
+    void takeFocus();
+    void giveFocusBack();
 
     Mode m_mode = Mode::Indeterminate;
     int m_margin = 20;
@@ -63,4 +78,6 @@ private:
     QLabel *m_details;
     QTimer m_hideTimer;
     QTimer m_spinTimer;
+    bool m_takesInput = true;
+    QPointer<QWidget> m_focusBefore;
 };

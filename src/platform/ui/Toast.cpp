@@ -9,8 +9,8 @@ Toast::Toast(QWidget *view) : ProgressHUD(view)
     setMargin(15);
     setDetailsLabelFont(Theme::systemFont(15, true));
     setRemoveFromSuperViewOnHide(true);
-    // Only a message: what is under it keeps taking taps and wheel turns while it shows.
-    setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Only a message: what is under it keeps taking taps, keys and wheel turns while it shows.
+    letInputThrough();
 }
 
 Toast *Toast::showDetail(QWidget *view, const QString &detailText, int hideAfterMs)

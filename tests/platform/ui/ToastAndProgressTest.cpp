@@ -2,7 +2,9 @@
 #include "platform/ui/Toast.h"
 #include "support/WindowInput.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -128,6 +130,49 @@ TEST(ProgressHUD, ShownOverAViewAndHiddenFromIt)
     EXPECT_EQ(ProgressHUD::HUDForView(&view), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(hud.isNull());
+}
+
+// The busy cover takes what a user gives the screen under it: a tap, Return,
+// Space, Tab, typing and the wheel reach nothing there, so nothing is sent
+// twice. The focus leaves the screen while the cover is up and comes back
+// when it goes. A toast is a message only: keys go where they went.
+TEST_F(ToastOverControls, TheBusyCoverTakesTapsKeysAndTheWheel)
+{
+    auto *field = new QLineEdit(&view);
+    field->setGeometry(100, 10, 150, 30);
+    field->show();
+    QSignalSpy clicked(underMessage, &QAbstractButton::clicked);
+    const auto keysThroughTheWindow = [this] {
+        QWindow *window = view.windowHandle();
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Tab, Qt::Key_A})
+            QTest::keyClick(window, key);
+    };
+    for (QWidget *focused : std::initializer_list<QWidget *>{underMessage, field}) {
+        SCOPED_TRACE(focused->metaObject()->className());
+        view.activateWindow();
+        focused->setFocus();
+        ASSERT_TRUE(focused->hasFocus());
+        QPointer<ProgressHUD> hud = ProgressHUD::showHUDAddedTo(&view);
+        EXPECT_FALSE(focused->hasFocus()) << "the focus left what lies under the cover";
+        keysThroughTheWindow();
+        clickInWindow(underMessage);
+        const int before = slider->value();
+        WindowInput::wheel(slider, -120);
+        EXPECT_EQ(slider->value(), before) << "the wheel turned the slider under the cover";
+        EXPECT_EQ(clicked.count(), 0) << "a key or a tap pressed the button under the cover";
+        EXPECT_EQ(field->text(), QString()) << "typing reached the field under the cover";
+        EXPECT_EQ(QApplication::focusWidget(), hud.data()) << "Tab moved the focus under the cover";
+
+        hud->hideAnimated(false);
+        EXPECT_TRUE(focused->hasFocus()) << "the focus came back";
+    }
+    QTest::keyClick(view.windowHandle(), Qt::Key_A);
+    EXPECT_EQ(field->text(), QStringLiteral("a")) << "keys reach the screen again";
+
+    QPointer<Toast> toast = Toast::showDetail(&view, QStringLiteral("无法连接到服务器"));
+    EXPECT_TRUE(field->hasFocus()) << "a toast takes no focus";
+    QTest::keyClick(view.windowHandle(), Qt::Key_B);
+    EXPECT_EQ(field->text(), QStringLiteral("ab"));
 }
 
 } // namespace
