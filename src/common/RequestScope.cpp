@@ -10,6 +10,7 @@
 #include "platform/ui/ProgressHUD.h"
 #include "platform/web/WebView.h"
 #include "service/HandlerBusiness.h"
+#include "service/ServiceCodes.h"
 
 #include <QJsonDocument>
 #include <algorithm>
@@ -105,10 +106,35 @@ private:
 
 } // namespace
 
-bool RequestScope::isWithheld(const QJsonObject &args, const Options &options) const
+bool RequestScope::isWithheld(const QString &funcode, const QJsonObject &args)
 {
-    return !options.forAnyone && m_screen->personData() != BaseViewController::PersonData::None
-           && args.contains(QStringLiteral("psnId")) && !Session::isSignedIn();
+    if (!ServiceCodes::isThePersons(funcode))
+        return false;
+    if (!Session::isSignedIn())
+        return true;
+    // An id kept from before a change of person is not the person's.
+    const QJsonValue named = args.value(QStringLiteral("psnId"));
+    return named.isString() && !named.toString().isEmpty() && named.toString() != Session::psnId();
+}
+
+RequestScope::Submission RequestScope::submission() const
+{
+    return m_submitted ? Submission::Sent : m_submissionsOnTheirWay > 0 ? Submission::Sending : Submission::Open;
+}
+
+void RequestScope::submissionMayHaveChanged(Submission before)
+{
+    if (submission() != before && m_submissionObserver)
+        m_submissionObserver();
+}
+
+void RequestScope::writeArrived(const QString &key, bool submits)
+{
+    const Submission before = submission();
+    m_writesOnTheirWay.removeOne(key);
+    if (submits)
+        m_submissionsOnTheirWay = std::max(0, m_submissionsOnTheirWay - 1);
+    submissionMayHaveChanged(before);
 }
 
 ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, const Options &options,
@@ -117,15 +143,23 @@ ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, c
     if (m_closed || (options.pageTicket && !m_book.isCurrent(options.pageTicket)))
         return nullptr;
     // Nothing is asked for nobody: the part stays as it is until someone signs in.
-    if (isWithheld(args, options)) {
+    if (isWithheld(funcode, args)) {
         if (options.pageEnded)
             options.pageEnded();
         return nullptr;
     }
-    if (options.submits) {
-        if (m_submission != Submission::Open)
+    // A write goes once: while it is on its way it is not sent again, and
+    // no submission goes while another is on its way or once one succeeded.
+    const bool writes = options.submits || ServiceCodes::writes(funcode);
+    const QString writeKey = writes ? loadKey(funcode, args) : QString();
+    if (writes) {
+        if (m_writesOnTheirWay.contains(writeKey) || (options.submits && (m_submitted || m_submissionsOnTheirWay > 0)))
             return nullptr;
-        setSubmission(Submission::Sending);
+        const Submission before = submission();
+        m_writesOnTheirWay.append(writeKey);
+        if (options.submits)
+            ++m_submissionsOnTheirWay;
+        submissionMayHaveChanged(before);
     }
     // A load is kept to be sent again as it was, and its part follows it.
     LoadPart *part = partOf(options);
@@ -161,6 +195,12 @@ ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, c
     const LoadBook::Lineage lineage = part ? m_book.lineageOf(ticket) : m_book.lineage();
     // Whether its callbacks may still act: no newer load of its part overtook it.
     const auto current = [this, alive, ticket] { return lives(alive) && m_book.isCurrent(ticket); };
+    // A write has arrived once its success or failure runs: what they send goes.
+    auto onItsWay = std::make_shared<bool>(writes);
+    const auto arrived = [this, alive, onItsWay, writeKey, submits = options.submits] {
+        if (lives(alive) && std::exchange(*onItsWay, false))
+            writeArrived(writeKey, submits);
+    };
     ServiceRequest::Callbacks callbacks;
     callbacks.data = options.data;
     if (complete)
@@ -182,8 +222,9 @@ ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, c
     // Whether a refusal was said: by the policy or by the call's own step.
     auto refusalSaid = std::make_shared<bool>(true);
     callbacks.failure = [this, alive, current, options, sharedFailure, unreached, words, lineage, self, unreadable,
-                         refusalSaid, hasFailureStep,
+                         refusalSaid, hasFailureStep, arrived,
                          saysItsPart = part != nullptr](const QJsonValue &code, const QString &message) {
+        arrived();
         if (isUnreached(code))
             *unreached = true;
         *words = message;
@@ -200,13 +241,19 @@ ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, c
         if (*sharedFailure)
             (*sharedFailure)(code, message);
     };
-    callbacks.success = [this, alive, current, unreadable, lineage, submits = options.submits, fail = callbacks.failure,
+    callbacks.success = [this, alive, current, unreadable, lineage, arrived, submits = options.submits,
+                         fail = callbacks.failure,
                          success = std::move(success)](const QVariant &data, const QString &message) {
+        // Sent before the screen hears it, so nothing its answer sets off sends it again.
+        if (submits && current()) {
+            const Submission before = submission();
+            m_submitted = true;
+            arrived();
+            submissionMayHaveChanged(before);
+        }
+        arrived();
         if (!current())
             return;
-        // Sent before the screen hears it, so nothing its answer sets off sends it again.
-        if (submits)
-            setSubmission(Submission::Sent);
         {
             Within within(m_book, lineage, alive);
             if (!success || success(data, message))
@@ -217,16 +264,21 @@ ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, c
         *unreadable = true;
         fail(QJsonValue(), unreadableAnswerText());
     };
-    callbacks.ended = [this, alive, current, options, self, unreadable, unreached, words, lineage, ticket,
+    callbacks.ended = [this, alive, current, options, self, unreadable, unreached, words, lineage, ticket, arrived,
                        refusalSaid](ServiceRequest::Outcome outcome) {
         if (!lives(alive))
             return;
+        arrived();
         if (const ServiceRequestPtr request = self->lock())
             m_requests.removeAll(request);
         if (options.busy)
             endBusy();
-        if (options.submits && (outcome != ServiceRequest::Outcome::Success || *unreadable))
-            setSubmission(Submission::Open);
+        // A submission that did not succeed may be tried again.
+        if (options.submits && m_submitted && (outcome != ServiceRequest::Outcome::Success || *unreadable)) {
+            m_submitted = false;
+            if (m_submissionObserver)
+                m_submissionObserver();
+        }
         // Overtaken by a newer load of its part: its ending is nobody's news.
         if (!current())
             return;
@@ -348,15 +400,6 @@ void RequestScope::showFailure(const Options &options, const QString &message)
             m_screen->alert(text);
         break;
     }
-}
-
-void RequestScope::setSubmission(Submission submission)
-{
-    if (submission == m_submission)
-        return;
-    m_submission = submission;
-    if (m_submissionObserver)
-        m_submissionObserver();
 }
 
 void RequestScope::setPageLoading(bool loading)

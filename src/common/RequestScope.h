@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <memory>
@@ -50,9 +51,12 @@ class WebView;
 // leave its failure view with "重新加载", which sends again every load of
 // the screen that shows one, and loads again its pages that failed.
 //
-// A screen that shows a person's data sends nothing that carries a person's
-// id ("psnId") while nobody is signed in, unless the call is for anyone
-// (forAnyone()): nothing goes out, and no callback runs.
+// What a call is its code says (ServiceCodes): a write goes once (while it
+// is on its way the same write is not sent again: a second tap, a key or a
+// confirmation answered again sends nothing), and a
+// call of the signed-in person's goes for nobody else: not while nobody is
+// signed in, nor naming another person's id. A call not sent runs no
+// callback (send() gives nullptr).
 class RequestScope
 {
 public:
@@ -124,11 +128,12 @@ public:
     void keepsPage(WebView *view);
     int pageLoadsInFlight() const { return m_pageLoads; }
 
-    // The screen's submission (calls marked submits()): open to be sent,
-    // being sent, or sent. Once one succeeded the screen has sent what it
-    // writes; one that did not succeed opens it again for another try.
+    // The screen's submission (calls marked submits(), what a form writes):
+    // open to be sent, being sent, or sent. Once one succeeded the screen has
+    // sent what it writes; one that did not succeed opens it again for
+    // another try.
     enum class Submission { Open, Sending, Sent };
-    Submission submission() const { return m_submission; }
+    Submission submission() const;
     // Told each time the submission changes (a form updates its button).
     void setSubmissionObserver(std::function<void()> observer) { m_submissionObserver = std::move(observer); }
 
@@ -157,7 +162,6 @@ private:
         bool userStarted = false;
         bool systemCode = true;
         bool submits = false;
-        bool forAnyone = false;
         Errors errors = Errors::Silent;
         QString fallbackText;
         QJsonObject besideArgs;
@@ -187,11 +191,14 @@ private:
     void showFailure(const Options &options, const QString &message);
     // The part a load fills, or none (a kept call, a tap's call without a part).
     LoadPart *partOf(const Options &options) const;
-    // A call carrying a person's id while nobody is signed in, on a screen of a person's data.
-    bool isWithheld(const QJsonObject &args, const Options &options) const;
+    // A call of the person's while nobody is signed in, or naming another person's id.
+    static bool isWithheld(const QString &funcode, const QJsonObject &args);
+    // A write arrived (answered, failed or ended): it may go again.
+    void writeArrived(const QString &key, bool submits);
     // The followed pages whose last load failed load again.
     void reloadFailedPages();
-    void setSubmission(Submission submission);
+    // Tells the observer when submission() changed.
+    void submissionMayHaveChanged(Submission before);
     void beginBusy();
     void endBusy();
     // Whether the scope still exists when a callback it left behind runs:
@@ -207,7 +214,10 @@ private:
     bool m_endsOnDisappear = false;
     bool m_closed = false;
     bool m_pageLoading = false;
-    Submission m_submission = Submission::Open;
+    // The writes on their way, by code and arguments.
+    QStringList m_writesOnTheirWay;
+    int m_submissionsOnTheirWay = 0;
+    bool m_submitted = false;
     std::function<void()> m_submissionObserver;
     QList<QPointer<WebView>> m_pages;
     LoadBook m_book;
@@ -306,20 +316,13 @@ public:
             m_options.saidIn = SaidIn::Screen;
         return *this;
     }
-    // The screen's submission: it is not sent while another runs or after
-    // one succeeded, so a second tap or key sends nothing twice. The user
-    // started it (userStarted()).
+    // The screen's one submission, what a form writes: after it succeeded
+    // no other submission of the screen is sent (while it is on its way no
+    // write is, as for every write). The user started it (userStarted()).
     Call &submits()
     {
         m_options.submits = true;
         return userStarted();
-    }
-    // Asked whoever is signed in, or nobody: the answer is no one's own
-    // (a doctor's page, which marks a favourite of the person signed in).
-    Call &forAnyone()
-    {
-        m_options.forAnyone = true;
-        return *this;
     }
     // Shown for a refusal that carries no message.
     Call &fallbackText(const QString &text)
@@ -411,8 +414,9 @@ public:
         return *this;
     }
 
-    // Sends now; later calls send nothing. A submission that may not go now
-    // is not sent at all (nullptr) and none of its callbacks runs.
+    // Sends now; later calls send nothing. A write that may not go now, or a
+    // person's call for nobody, is not sent at all (nullptr) and none of its
+    // callbacks runs.
     ServiceRequestPtr send()
     {
         RequestScope *scope = std::exchange(m_scope, nullptr);

@@ -244,7 +244,6 @@ void DoctorViewController::loadDoctorInfo()
                             DoctorInfoRules::infoArgs(ChosenHospital::hosId(), docId(), Session::psnId()),
                             RequestScope::Errors::Silent)
         // A doctor is anyone's to look at; the favourite mark is the signed-in person's.
-        .forAnyone()
         .busy()
         .success([this](const DocInfoModel &doctor) {
             if (DoctorInfoRules::isExpert(doctor.isExperts)) {

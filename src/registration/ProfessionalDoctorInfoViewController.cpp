@@ -141,7 +141,6 @@ void ProfessionalDoctorInfoViewController::refresh()
                             DoctorInfoRules::infoArgs(ChosenHospital::hosId(), docId(), Session::psnId()),
                             RequestScope::Errors::Silent)
         // A doctor is anyone's to look at; the favourite mark is the signed-in person's.
-        .forAnyone()
         .success([this](const DocInfoModel &answer) {
             m_labelHosName->setText(answer.hosName);
             if (DoctorInfoRules::isExpert(answer.isExperts))

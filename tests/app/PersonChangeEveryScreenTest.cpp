@@ -20,6 +20,8 @@
 #include "core/Session.h"
 #include "core/SignOut.h"
 #include "core/UserDefaultsUtils.h"
+#include "platform/json/ServiceValue.h"
+#include "service/ServiceCodes.h"
 #include "health/models/HealthIdentity.h"
 #include "messages/models/DrugReminderList.h"
 #include "messages/models/MedicationReminderRules.h"
@@ -351,6 +353,38 @@ void typeIntoEveryField(QWidget *window, const QString &marker)
             QTest::keyClicks(edit, marker);
 }
 
+// The arguments that name a person.
+const QStringList kPersonKeys = {QStringLiteral("psnId"),   QStringLiteral("idCard"),  QStringLiteral("cardId"),
+                                 QStringLiteral("patName"), QStringLiteral("phone"),   QStringLiteral("telNumber"),
+                                 QStringLiteral("mobile"),  QStringLiteral("realName")};
+
+// Calls for anyone that name whoever is signed in, and nobody (an empty
+// value) while nobody is: each with why. The table of codes says they are
+// for anyone.
+const QHash<QString, QString> kNamesWhoeverIsSignedIn = {
+    {QStringLiteral("100507"), QStringLiteral("a doctor's page, which marks a favourite of whoever is signed in")},
+    {QStringLiteral("10040401"),
+     QStringLiteral("the hospital's notice, the same for everyone, which names its reader where there is one")},
+};
+
+// What a request sent while nobody is signed in says of a person that it
+// may not: a person's call at all, A's ids, numbers or name (kept from
+// before), or an empty person's value on a call not reviewed to name nobody.
+QStringList namedForNobody(const FakeHttpClient::Request &request)
+{
+    QStringList out;
+    if (ServiceCodes::isThePersons(request.funcode))
+        out << QStringLiteral("a call of the person's");
+    if (const std::optional<QString> form = ofA(bodyOf(request)))
+        out << QStringLiteral("A's ") + *form;
+    const QJsonObject args = request.args();
+    for (const QString &key : kPersonKeys)
+        if (args.contains(key) && ServiceValue::text(args.value(key)).isEmpty()
+            && !kNamesWhoeverIsSignedIn.contains(request.funcode))
+            out << QStringLiteral("an empty ") + key;
+    return out;
+}
+
 class PersonChangeEveryScreenTest : public EveryScreenFixture<PersonCase>
 {
 protected:
@@ -407,9 +441,9 @@ TEST_P(PersonChangeEveryScreenTest, NothingOfThePreviousPersonStaysOrIsAsked)
     h.flush();
     // Signed out, a screen shows what it shows to nobody: it asks nothing for nobody.
     for (const FakeHttpClient::Request &request : h.http.requests())
-        EXPECT_FALSE(request.args().contains(QStringLiteral("psnId"))
-                     && request.args().value(QStringLiteral("psnId")).toString().isEmpty())
-            << name << " asks " << request.funcode.toStdString() << " for nobody";
+        for (const QString &named : namedForNobody(request))
+            ADD_FAILURE() << name << " asks " << request.funcode.toStdString() << " with " << named.toStdString()
+                          << " after A signed out";
     const qsizetype pagesBefore = pagesGiven(pages).size();
     h.http.clearRequests();
     signInAs(kPersonB);
@@ -461,17 +495,13 @@ TEST(PersonChangeReviewTest, EveryCodeThatAnswersEveryoneAlikeIsTheDemos)
             << it.key().toStdString() << " (" << it.value().toStdString() << ") is no code the demo answers";
 }
 
-// Codes a screen of a person's data asks whoever looks, signed in or not,
-// each with why: the call carries the person where there is one.
-const QHash<QString, QString> kAskedForAnyone = {
-    {QStringLiteral("100507"), QStringLiteral("a doctor's page, which marks a favourite of whoever is signed in")},
-};
-
 using NobodySignedInTest = PersonChangeEveryScreenTest;
 
 // Opened while nobody is signed in (a list pushed after a sign-out, a screen
-// a link opens), a screen of a person's data asks nothing carrying a person's
-// id, and says of nothing that there is none ("暂无…") without an answer.
+// a link opens), a screen of a person's data asks nothing of a person's: no
+// call of the person's, nothing naming A (the person who went) and no empty
+// person's value; and it says of nothing that there is none ("暂无…")
+// without an answer.
 TEST_P(NobodySignedInTest, NothingIsAskedForNobody)
 {
     const auto &[reachable, build] = GetParam();
@@ -481,13 +511,16 @@ TEST_P(NobodySignedInTest, NothingIsAskedForNobody)
     ScreenHarness::chooseHospital();
     DemoService::storeParameterTable();
     h.http.answerOthersWith(DemoService::answer);
-    // Made as its opener makes it, then shown to nobody: the person went meanwhile.
+    // Made as its opener makes it, then shown to nobody: the person went
+    // meanwhile, with everything a sign-out takes.
     signInAs(kPersonA);
     ViewController *made = reachable.make();
     ASSERT_TRUE(made);
     const auto *screen = qobject_cast<BaseViewController *>(made);
     ASSERT_TRUE(screen);
-    UserDefaultsUtils::removeValueWithKey(QStringLiteral("psnId"));
+    for (const QString &key : SignOut::removedKeys())
+        UserDefaultsUtils::removeValueWithKey(key);
+    ASSERT_FALSE(Session::isSignedIn());
     if (screen->personData() == BaseViewController::PersonData::None) {
         delete made;
         return;
@@ -500,18 +533,21 @@ TEST_P(NobodySignedInTest, NothingIsAskedForNobody)
     h.flush();
     const std::string name = reachable.name.toStdString();
     for (const FakeHttpClient::Request &request : h.http.requests())
-        EXPECT_FALSE(request.args().contains(QStringLiteral("psnId")) && !kAskedForAnyone.contains(request.funcode))
-            << name << " asks " << request.funcode.toStdString() << " for nobody";
+        for (const QString &named : namedForNobody(request))
+            ADD_FAILURE() << name << " asks " << request.funcode.toStdString() << " with " << named.toStdString()
+                          << " while nobody is signed in";
     if (h.http.requests().isEmpty() && !kSaysWhatNobodyHas.contains(reachable.name))
         for (const QString &said : nothingSaid(&h.window))
             ADD_FAILURE() << name << " says " << said.toStdString() << " without asking anything";
 }
 
-TEST(PersonChangeReviewTest, EveryCodeAskedForAnyoneIsTheDemos)
+TEST(PersonChangeReviewTest, EveryCodeReviewedToNameNobodyIsForAnyone)
 {
-    for (auto it = kAskedForAnyone.cbegin(); it != kAskedForAnyone.cend(); ++it)
-        EXPECT_FALSE(DemoService::fixtures().answers(it.key(), Clock::nowMSecs()).isEmpty())
-            << it.key().toStdString() << " (" << it.value().toStdString() << ") is no code the demo answers";
+    for (auto it = kNamesWhoeverIsSignedIn.cbegin(); it != kNamesWhoeverIsSignedIn.cend(); ++it) {
+        ASSERT_NE(ServiceCodes::find(it.key()), nullptr) << it.key().toStdString() << " is no code the app sends";
+        EXPECT_FALSE(ServiceCodes::isThePersons(it.key()))
+            << it.key().toStdString() << " (" << it.value().toStdString() << ") is a person's call";
+    }
 }
 
 std::string caseName(const ::testing::TestParamInfo<PersonCase> &info)

@@ -278,6 +278,8 @@ TEST(FormSubmission, AFormIsSentOnceUnlessSendingItFails)
         for (const bool disabledUntilComplete : {true, false}) {
             SCOPED_TRACE(std::string(c.name) + (disabledUntilComplete ? ", button follows the fields" : ""));
             ScreenHarness h;
+            // The name is the signed-in person's.
+            ScreenHarness::signIn();
             auto *form = new SendingForm(disabledUntilComplete);
             NavigationController *stack = h.showInStack(form);
             h.flush();

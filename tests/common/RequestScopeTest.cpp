@@ -60,9 +60,10 @@ const QJsonObject kRefusedWithout{{QStringLiteral("code"), 5}};
 TEST(RequestScopeTest, ArgumentsAreWrappedOnceWithTheSystemCode)
 {
     ScreenHarness h;
+    ScreenHarness::signIn();
     auto *screen = new CallingScreen;
     h.show(screen);
-    screen->api().call(QStringLiteral("100203"), {{QStringLiteral("psnId"), QStringLiteral("P1")}}, Errors::Silent);
+    screen->api().call(QStringLiteral("100203"), {{QStringLiteral("psnId"), Session::psnId()}}, Errors::Silent);
     screen->api().call(QStringLiteral("100204"), {{QStringLiteral("sysCode"), QStringLiteral("own")}}, Errors::Silent);
     screen->api().call(QStringLiteral("100205"), {}, Errors::Silent).withoutSystemCode();
     h.flush();
@@ -70,7 +71,7 @@ TEST(RequestScopeTest, ArgumentsAreWrappedOnceWithTheSystemCode)
     const auto body = [&](const char *code) {
         return QJsonValue(h.http.last(QLatin1String(code)).body.value(QStringLiteral("args")));
     };
-    EXPECT_EQ(body("100203"), QJsonValue(QJsonObject{{QStringLiteral("psnId"), QStringLiteral("P1")},
+    EXPECT_EQ(body("100203"), QJsonValue(QJsonObject{{QStringLiteral("psnId"), Session::psnId()},
                                                      {QStringLiteral("sysCode"), QStringLiteral("5830264")}}));
     EXPECT_EQ(body("100204"), QJsonValue(QJsonObject{{QStringLiteral("sysCode"), QStringLiteral("own")}}));
     EXPECT_EQ(body("100205"), QJsonValue(QJsonObject{}));
@@ -125,6 +126,7 @@ TEST(RequestScopeTest, EachCallNamesWhatARefusalShows)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         ScreenHarness h;
+        ScreenHarness::signIn();
         auto *screen = new CallingScreen;
         h.showInStack(screen);
         if (c.answer.isUndefined())
@@ -143,6 +145,7 @@ TEST(RequestScopeTest, EachCallNamesWhatARefusalShows)
 TEST(RequestScopeTest, OneBusyIndicatorWhileAnyBusyCallRuns)
 {
     ScreenHarness h;
+    ScreenHarness::signIn();
     auto *screen = new CallingScreen;
     h.show(screen);
     h.http.hang(QStringLiteral("100203"));
@@ -184,6 +187,7 @@ TEST(RequestScopeTest, ABusyCallHeldAtLaunchShowsItsIndicatorWhenTheGateOpens)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         ScreenHarness h;
+        ScreenHarness::signIn();
         auto *screen = new CallingScreen;
         h.show(screen);
         h.http.hang(QStringLiteral("100203"));
@@ -203,6 +207,7 @@ TEST(RequestScopeTest, ABusyCallHeldAtLaunchShowsItsIndicatorWhenTheGateOpens)
 TEST(RequestScopeTest, AChainedCallKeepsTheIndicatorUp)
 {
     ScreenHarness h;
+    ScreenHarness::signIn();
     auto *screen = new CallingScreen;
     h.show(screen);
     h.http.answerData(QStringLiteral("100203"), QJsonObject{});
@@ -225,6 +230,7 @@ TEST(RequestScopeTest, CallsEndWithTheScreen)
     for (const bool byDisappearing : {false, true}) {
         SCOPED_TRACE(byDisappearing ? "disappearing, where the screen asks" : "destroyed");
         ScreenHarness h;
+        ScreenHarness::signIn();
         auto *root = new CallingScreen;
         NavigationController *nav = h.showInStack(root);
         QPointer<CallingScreen> next = new CallingScreen;
@@ -362,6 +368,7 @@ TEST(RequestScopeTest, AnAnswerThatIsNotTheTypeAskedForEndsAsAFailure)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         ScreenHarness h;
+        ScreenHarness::signIn();
         auto *screen = new CallingScreen;
         h.show(screen);
         QStringList heard;
@@ -429,6 +436,8 @@ TEST(RequestScopeTest, AReaderGetsTheAnswersRowsWhateverTheModelTableNames)
     for (const char *code : {"987654", "100224", "100207"}) {
         SCOPED_TRACE(code);
         ScreenHarness h;
+        h.allowCodesOutsideTheTable();
+        ScreenHarness::signIn();
         auto *screen = new CallingScreen;
         h.show(screen);
         h.http.answerData(QLatin1String(code), QJsonArray{QJsonObject{{QStringLiteral("name"), QStringLiteral("甲")}},
@@ -462,6 +471,7 @@ TEST(RequestScopeTest, APageIsSetForWhatItShowsAndKeepsTheIndicatorUntilItsLastL
     };
     for (const Case &c : cases) {
         ScreenHarness h;
+        ScreenHarness::signIn();
         FakeWebPages pages;
         auto *screen = new CallingScreen;
         h.show(screen);
@@ -505,6 +515,7 @@ TEST(RequestScopeTest, ThePagesIndicatorCoversMakingThePage)
     for (const bool engine : {true, false}) {
         SCOPED_TRACE(engine ? "a page is made" : "no page can be made");
         ScreenHarness h;
+        ScreenHarness::signIn();
         FakeWebPages pages;
         auto *screen = new CallingScreen;
         h.show(screen);
@@ -534,6 +545,7 @@ TEST(RequestScopeTest, ThePagesIndicatorCoversMakingThePage)
 TEST(RequestScopeTest, APageMadeElsewhereIsFollowedAndOutlivingItsScreenIsHarmless)
 {
     ScreenHarness h;
+    ScreenHarness::signIn();
     FakeWebPages pages;
     auto *screen = new CallingScreen;
     h.show(screen);
@@ -575,6 +587,7 @@ TEST(RequestScopeTest, ASubmissionGoesOnceWhileItRunsAndOnceItSucceeded)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         ScreenHarness h;
+        ScreenHarness::signIn();
         auto *screen = new CallingScreen;
         h.show(screen);
         int changes = 0;
@@ -610,6 +623,71 @@ TEST(RequestScopeTest, ASubmissionGoesOnceWhileItRunsAndOnceItSucceeded)
         h.flush();
         EXPECT_EQ(again, c.after == Submission::Open) << "only an unsuccessful submission may be sent again";
         EXPECT_EQ(h.http.count(QStringLiteral("101401")), again ? 2 : 1);
+    }
+}
+
+// What a call is its code says: while a write is on its way the same write
+// (code and arguments) is not sent again, however it was started (a second
+// tap, a key, a confirmation answered again), and none of its callbacks
+// runs; another write goes, and a read goes as often as it is asked. Once
+// it ended, answered or not, it may go again: only the screen's one
+// submission stays sent after it succeeded.
+TEST(RequestScopeTest, AWriteIsNotSentAgainWhileItIsOnItsWay)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(ScreenHarness &, CallingScreen *, FakeHttpClient::RequestId)> ending;
+    };
+    const Case cases[] = {
+        {"answered",
+         [](ScreenHarness &h, CallingScreen *, FakeHttpClient::RequestId id) {
+             h.http.releaseHanging(id, QJsonObject{{QStringLiteral("code"), 0}});
+         }},
+        {"refused", [](ScreenHarness &h, CallingScreen *,
+                       FakeHttpClient::RequestId id) { h.http.releaseHanging(id, kRefusedWithMessage); }},
+        {"not carried",
+         [](ScreenHarness &h, CallingScreen *, FakeHttpClient::RequestId id) { h.http.failHanging(id); }},
+        {"cancelled",
+         [](ScreenHarness &, CallingScreen *screen, FakeHttpClient::RequestId) { screen->api().cancelAll(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenHarness h;
+        ScreenHarness::signIn();
+        auto *screen = new CallingScreen;
+        h.showInStack(screen);
+        h.http.hangOthers();
+        const auto doctor = [](const char *docId) {
+            return QJsonObject{{QStringLiteral("psnId"), Session::psnId()}, {QStringLiteral("docId"), docId}};
+        };
+        int heard = 0;
+        const auto add = [&](const QJsonObject &args) {
+            return screen->api()
+                .call(QStringLiteral("100601"), args, Errors::Silent)
+                .userStarted()
+                .complete([&heard] { ++heard; })
+                .send();
+        };
+        const auto favourites = [&] {
+            return screen->api().call(QStringLiteral("100602"), doctor("D1"), Errors::Silent).send();
+        };
+        EXPECT_TRUE(add(doctor("D1")));
+        EXPECT_FALSE(add(doctor("D1"))) << "the same write went again while on its way";
+        EXPECT_TRUE(add(doctor("D2"))) << "another write waits for nothing";
+        EXPECT_TRUE(favourites());
+        EXPECT_TRUE(favourites()) << "a read goes as often as it is asked";
+        h.flush();
+        EXPECT_EQ(h.http.count(QStringLiteral("100601")), 2);
+        EXPECT_EQ(h.http.count(QStringLiteral("100602")), 2);
+        EXPECT_EQ(screen->api().submission(), RequestScope::Submission::Open) << "a write is no submission";
+
+        c.ending(h, screen, h.http.requests().first().id);
+        h.flush();
+        EXPECT_EQ(heard, c.name == std::string("cancelled") ? 2 : 1) << "the write not sent heard nothing";
+        EXPECT_TRUE(add(doctor("D1"))) << "once it ended it may go again";
+        h.flush();
+        EXPECT_EQ(h.http.count(QStringLiteral("100601")), 3);
     }
 }
 
@@ -661,6 +739,7 @@ TEST(RequestScopeTest, ALoadShowsTheFailureViewWithoutAnAnswerOrASaidRefusal)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         ScreenHarness h;
+        ScreenHarness::signIn();
         auto *screen = new CallingScreen;
         h.showInStack(screen);
         c.script(h.http);
@@ -730,6 +809,7 @@ TEST(RequestScopeTest, KeptContentStandsAfterARefusalToo)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         ScreenHarness h;
+        ScreenHarness::signIn();
         auto *screen = new CallingScreen;
         h.showInStack(screen);
         c.script(h.http);
@@ -748,6 +828,7 @@ TEST(RequestScopeTest, KeptContentStandsAfterARefusalToo)
 TEST(RequestScopeTest, TheBarsActionsWaitUntilTheFailureViewGoes)
 {
     ScreenHarness h;
+    ScreenHarness::signIn();
     auto *screen = new CallingScreen;
     NavigationController *nav = h.showInStack(screen);
     auto *submit = new BarButtonItem(QStringLiteral("提交"));
@@ -776,6 +857,7 @@ TEST(RequestScopeTest, TheBarsActionsWaitUntilTheFailureViewGoes)
 TEST(RequestScopeTest, ReloadSendsAgainWhatGotNoAnswer)
 {
     ScreenHarness h;
+    ScreenHarness::signIn();
     auto *screen = new CallingScreen;
     h.showInStack(screen);
     h.http.answerData(QStringLiteral("100203"), QJsonObject{});
@@ -806,6 +888,7 @@ TEST(RequestScopeTest, AnActionTheUserTappedSaysNoAnswerInAToast)
     for (const bool submits : {false, true}) {
         SCOPED_TRACE(submits ? "a submission" : "an action");
         ScreenHarness h;
+        ScreenHarness::signIn();
         auto *screen = new CallingScreen;
         h.showInStack(screen);
         h.http.failOthers(-1004);
@@ -827,6 +910,7 @@ TEST(RequestScopeTest, AnActionTheUserTappedSaysNoAnswerInAToast)
 TEST(RequestScopeTest, TheSameLoadAnsweredLaterTakesTheFailureViewAway)
 {
     ScreenHarness h;
+    ScreenHarness::signIn();
     auto *screen = new CallingScreen;
     h.showInStack(screen);
     h.http.fail(QStringLiteral("100207"), -1004);
@@ -849,6 +933,7 @@ TEST(RequestScopeTest, TheSameLoadAnsweredLaterTakesTheFailureViewAway)
 TEST(RequestScopeTest, AFormSaysNoAnswerInAnAlertAndKeepsItsFields)
 {
     ScreenHarness h;
+    ScreenHarness::signIn();
     auto *screen = new CallingScreen;
     screen->setNoAnswerAlerts(true);
     h.showInStack(screen);
@@ -887,6 +972,7 @@ struct Named
 TEST(RequestScopeTest, AnAnswerThatCannotBeReadLeavesTheFailureView)
 {
     ScreenHarness h;
+    ScreenHarness::signIn();
     auto *screen = new CallingScreen;
     h.showInStack(screen);
     h.http.answerData(QStringLiteral("102408"), QStringLiteral("系统维护中"));
@@ -953,6 +1039,7 @@ QJsonArray rowsOf(const QStringList &rows)
 TEST(RequestScopeTest, ATableShowsOnlyTheAnswerOfItsOwnLoad)
 {
     ScreenHarness h;
+    ScreenHarness::signIn();
     auto *screen = new SegmentScreen;
     h.showInStack(screen);
     h.http.answerData(QStringLiteral("102101"), rowsOf({QStringLiteral("128.50")}));
@@ -991,6 +1078,7 @@ TEST(RequestScopeTest, ATableShowsOnlyTheAnswerOfItsOwnLoad)
 TEST(RequestScopeTest, RowsTheScreenKeptFromAnAnswerStayWhileTheirLoadIsAskedAgain)
 {
     ScreenHarness h;
+    ScreenHarness::signIn();
     auto *screen = new SegmentScreen;
     h.showInStack(screen);
     h.http.answerData(QStringLiteral("102101"), rowsOf({QStringLiteral("56.80")}));
@@ -1011,6 +1099,7 @@ TEST(RequestScopeTest, RowsTheScreenKeptFromAnAnswerStayWhileTheirLoadIsAskedAga
 TEST(RequestScopeTest, OneReloadSendsAgainWhatTheScreenAndItsPartsDidNotGet)
 {
     ScreenHarness h;
+    ScreenHarness::signIn();
     auto *screen = new SegmentScreen;
     h.showInStack(screen);
     h.http.failOthers(QtHttpClient::TimedOutCode, HttpResult::Failure::Timeout);
@@ -1042,6 +1131,7 @@ TEST(RequestScopeTest, OneReloadSendsAgainWhatTheScreenAndItsPartsDidNotGet)
 TEST(RequestScopeTest, AChainedLoadGoesAgainWithItsRootAndAnOvertakenFailureSaysNothing)
 {
     ScreenHarness h;
+    ScreenHarness::signIn();
     auto *screen = new CallingScreen;
     h.showInStack(screen);
     const auto floors = [screen] { screen->api().call(QStringLiteral("100502"), {}, Errors::Silent); };
@@ -1097,11 +1187,14 @@ TEST(RequestScopeTest, AKeptCallSentAgainOvertakesItsOlderSend)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         ScreenHarness h;
+        ScreenHarness::signIn();
         auto *screen = new CallingScreen;
         h.showInStack(screen);
         const auto ask = [screen](const QString &who) {
             screen->api()
-                .call<QJsonObject>(QStringLiteral("100203"), {{QStringLiteral("psnId"), who}}, Errors::Alert)
+                .call<QJsonObject>(QStringLiteral("100203"),
+                                   {{QStringLiteral("psnId"), Session::psnId()}, {QStringLiteral("as"), who}},
+                                   Errors::Alert)
                 .keepsScreen(QStringLiteral("the stored person"))
                 .success([screen, who](const QJsonObject &data) {
                     screen->heard << who + u':' + data.value(QStringLiteral("v")).toString();
@@ -1157,6 +1250,7 @@ TEST(RequestScopeTest, ALoadWhoseTokenCouldNotBeHadSaysSo)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         ScreenHarness h(ScreenHarness::Token::None);
+        ScreenHarness::signIn();
         auto *screen = new SegmentScreen;
         h.showInStack(screen);
         h.http.answer(QStringLiteral("100102"), c.renewal);
@@ -1181,49 +1275,53 @@ TEST(RequestScopeTest, ALoadWhoseTokenCouldNotBeHadSaysSo)
     }
 }
 
-// A screen of a person's data asks nothing carrying a person's id while
-// nobody is signed in: the call is not sent, none of its callbacks runs and
-// its part says nothing; a call for anyone goes, as every call of a screen
-// of nobody's data does.
-TEST(RequestScopeTest, ACallCarryingAPersonsIdWaitsForSomeoneSignedIn)
+// A call of the signed-in person's (its code says so) is not sent while
+// nobody is signed in, whatever its keys and on any screen, nor naming
+// another person's id: none of its callbacks runs and its part says
+// nothing. A call for anyone goes as it is.
+TEST(RequestScopeTest, APersonsCallGoesOnlyForThePersonSignedIn)
 {
     using PersonData = BaseViewController::PersonData;
     struct Case
     {
         const char *name;
         PersonData personData;
-        bool signedIn;
-        bool carriesThePerson;
-        bool forAnyone;
+        const char *signedIn; // the person id stored, or none
+        const char16_t *funcode;
+        QJsonObject args;
         bool sent;
     };
+    const QJsonObject ofA{{QStringLiteral("psnId"), QStringLiteral("880001")}};
+    const QJsonObject empty{{QStringLiteral("psnId"), QStringLiteral("")}};
+    const QJsonObject byCard{{QStringLiteral("cardId"), QStringLiteral("")}, {QStringLiteral("hosId"), "1001"}};
     const Case cases[] = {
-        {"a list, nobody signed in", PersonData::Lists, false, true, false, false},
-        {"a record, nobody signed in", PersonData::Record, false, true, false, false},
-        {"a list, someone signed in", PersonData::Lists, true, true, false, true},
-        {"a list's call for anyone", PersonData::Lists, false, true, true, true},
-        {"a list's call without a person", PersonData::Lists, false, false, false, true},
-        {"nobody's data", PersonData::None, false, true, false, true},
+        {"a list, nobody signed in", PersonData::Lists, nullptr, u"100602", empty, false},
+        {"a record, nobody signed in", PersonData::Record, nullptr, u"100903", {}, false},
+        {"nobody's data, nobody signed in", PersonData::None, nullptr, u"100203", empty, false},
+        {"a person's call by ID number, nobody signed in", PersonData::Lists, nullptr, u"102501", byCard, false},
+        {"a list, the person signed in", PersonData::Lists, "880001", u"100602", ofA, true},
+        {"another person's id kept from before", PersonData::Lists, "880002", u"100602", ofA, false},
+        {"a write of the person's, nobody signed in", PersonData::Record, nullptr, u"100601", empty, false},
+        {"a call for anyone naming nobody", PersonData::Lists, nullptr, u"100507", empty, true},
+        {"a call for anyone, someone else signed in", PersonData::Lists, "880002", u"100507", ofA, true},
+        {"a call for anyone on nobody's data", PersonData::None, nullptr, u"100505", byCard, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         ScreenHarness h;
         if (c.signedIn)
-            ScreenHarness::signIn();
+            ScreenHarness::signIn(QString::fromLatin1(c.signedIn));
         auto *screen = new CallingScreen(c.personData);
         h.showInStack(screen);
         h.http.answerOthers(kRefusedWithout);
-        const QJsonObject args = c.carriesThePerson ? QJsonObject{{QStringLiteral("psnId"), Session::psnId()}}
-                                                    : QJsonObject{{QStringLiteral("hosId"), QStringLiteral("1001")}};
+        const QString funcode = QString::fromUtf16(c.funcode);
         QStringList heard;
-        RequestScope::Call<QJsonValue> call = screen->api().call(QStringLiteral("100602"), args, Errors::Alert);
+        RequestScope::Call<QJsonValue> call = screen->api().call(funcode, c.args, Errors::Alert);
         call.busy().complete([&heard] { heard << QStringLiteral("complete"); });
-        if (c.forAnyone)
-            call.forAnyone();
         const ServiceRequestPtr sent = call.send();
         h.flush();
         EXPECT_EQ(sent != nullptr, c.sent);
-        EXPECT_EQ(h.http.count(QStringLiteral("100602")), c.sent ? 1 : 0);
+        EXPECT_EQ(h.http.count(funcode), c.sent ? 1 : 0);
         if (c.sent)
             continue;
         EXPECT_TRUE(heard.isEmpty()) << "no callback runs";
