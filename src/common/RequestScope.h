@@ -87,6 +87,7 @@ public:
     // The screen shows nothing any more (its record went with its person):
     // its calls end, and none goes out from now on (send() gives nullptr).
     void close();
+    bool isClosed() const { return m_closed; }
 
     // The screen's loads.
     LoadBook &book() { return m_book; }

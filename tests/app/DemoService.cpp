@@ -1,5 +1,6 @@
 #include "app/DemoService.h"
 
+#include "core/ConditionLists.h"
 #include "core/KQConfigure.h"
 #include "platform/foundation/Clock.h"
 #include "sandbox-service/FixtureStore.h"
@@ -80,6 +81,9 @@ void DemoService::storeParameterTable()
     QJsonObject found;
     ASSERT_EQ(fixtures().answer(QStringLiteral("10010701"), &found), FixtureStore::Lookup::Found);
     KQConfigure::saveAnswer(found.value(QStringLiteral("data")).toObject());
+    QJsonObject conditions;
+    ASSERT_EQ(fixtures().answer(QStringLiteral("100108"), &conditions), FixtureStore::Lookup::Found);
+    ConditionLists::take(conditions.value(QStringLiteral("data")));
 }
 
 QJsonValue DemoService::handedOver(const QJsonValue &value)

@@ -21,7 +21,7 @@ public:
     // The same, with marker added to every text a person reads (every text
     // holding a Chinese character), so what a screen shows of it is found.
     static QJsonValue markedAnswer(const FakeHttpClient::Request &request, const QString &marker);
-    // The hospital's parameter table, stored as the home stores its answer.
+    // The hospital's parameter table and the condition lists, kept as the home keeps their answers.
     static void storeParameterTable();
 
     // The value with marker added to every text a person reads in it.

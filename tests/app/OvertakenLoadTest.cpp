@@ -34,6 +34,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSet>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -320,17 +321,29 @@ enum class NewerShown {
     Anything, // what it leaves in sight (a screen shown again may keep what it showed)
 };
 
+// Whether two loads of one part were in flight, and if not, why.
+enum class TwoLoads {
+    Made,
+    FirstAskedNothing,  // the first step asked nothing
+    SecondAskedNothing, // the second step asked nothing while the first load was on its way
+    SecondUnderCover,   // the same, the busy cover lying over the screen
+};
+
 // Two loads of one part made on an opened screen, the older by one step
 // and the newer by the next, ended so: the screen then shows what the newer
 // answer alone showed (newerAlone, kept from the first ending that saw it),
-// and nothing of the older's. False when the steps made no two loads.
-bool endTwoLoads(OpenedScreen &opened, const std::function<void()> &olderStep, const std::function<void()> &newerStep,
-                 Ending ending, NewerShown shown, std::optional<QStringList> &newerAlone, const std::string &what)
+// and nothing of the older's. Made only when the steps made two loads.
+TwoLoads endTwoLoads(OpenedScreen &opened, const std::function<void()> &olderStep,
+                     const std::function<void()> &newerStep, Ending ending, NewerShown shown,
+                     std::optional<QStringList> &newerAlone, const std::string &what)
 {
     const QList<FakeHttpClient::Request> older = opened.sentBy(olderStep);
+    if (older.isEmpty())
+        return TwoLoads::FirstAskedNothing;
+    const bool covered = opened.top && ScreenHarness::busy(opened.top);
     const QList<FakeHttpClient::Request> newer = opened.sentBy(newerStep);
-    if (older.isEmpty() || newer.isEmpty())
-        return false;
+    if (newer.isEmpty())
+        return covered ? TwoLoads::SecondUnderCover : TwoLoads::SecondAskedNothing;
     opened.h.http.reachOthers();
     if (ending == Ending::OlderFirst) {
         opened.answer(older, kOlder);
@@ -363,7 +376,197 @@ bool endTwoLoads(OpenedScreen &opened, const std::function<void()> &olderStep, c
         }
     }
     opened.expectNothingOfTheOlder(what);
-    return true;
+    return TwoLoads::Made;
+}
+
+// Why a control makes no second load of its part, as reviewed.
+struct NoSecondLoad
+{
+    TwoLoads made;
+    const char *why;
+};
+
+// Controls in sight that make no second load of their part while the
+// first is on its way, by entry and control, each with how and why. Any other
+// control that makes none fails: its choice is lost, or the test no longer
+// reaches it.
+const char kOneLoadAtATime[] =
+    "the busy cover over the screen takes the second choice while the first loads: one load at a time";
+const char kFiltersItsRows[] = "filters the rows it has: the search asks nothing";
+
+const QHash<QString, NoSecondLoad> kNoSecondLoad = {
+    {QStringLiteral("AreaChooseDoctorViewController_ForAnAreaDepartment filter 职称/等级"),
+     {TwoLoads::SecondUnderCover, kOneLoadAtATime}},
+    {QStringLiteral("AreaChooseDoctorViewController_FromTriage filter 职称/等级"),
+     {TwoLoads::SecondUnderCover, kOneLoadAtATime}},
+    {QStringLiteral("HospitalNewsViewController segments 医院公告, then 科室风采"),
+     {TwoLoads::SecondUnderCover, kOneLoadAtATime}},
+    {QStringLiteral("HospitalNewsViewController_ForHealthNews segments 养生保健, then 健康资讯"),
+     {TwoLoads::SecondUnderCover, kOneLoadAtATime}},
+    {QStringLiteral("HospitalNewsViewController_ForTheHospitalsNews segments 医院公告, then 科室风采"),
+     {TwoLoads::SecondUnderCover, kOneLoadAtATime}},
+    {QStringLiteral("HospitalizationExpensesViewController segments 总计清单, then 催款单"),
+     {TwoLoads::SecondUnderCover, kOneLoadAtATime}},
+    {QStringLiteral("HospitalizationExpensesViewController_ForAnInpatientNumber segments 总计清单, then 催款单"),
+     {TwoLoads::SecondUnderCover, kOneLoadAtATime}},
+    {QStringLiteral("InterDiagnosisPaymentListViewController_ForAVisit segments 已付费, then 未付费"),
+     {TwoLoads::SecondUnderCover, kOneLoadAtATime}},
+    {QStringLiteral("MyHealthViewController segments 时光轴, then 健康概况"),
+     {TwoLoads::SecondUnderCover, kOneLoadAtATime}},
+    {QStringLiteral("MyReportsViewController_ForALookup segments 检验报告, then 检查报告"),
+     {TwoLoads::SecondUnderCover, kOneLoadAtATime}},
+    {QStringLiteral("MyReportsViewController_ForExamReports segments 检验报告, then 检查报告"),
+     {TwoLoads::SecondUnderCover, kOneLoadAtATime}},
+    {QStringLiteral("MyReportsViewController_ForLabReports segments 检查报告, then 检验报告"),
+     {TwoLoads::SecondUnderCover, kOneLoadAtATime}},
+    {QStringLiteral("PhysicalExaminationViewController filter 筛选条件"),
+     {TwoLoads::SecondUnderCover, kOneLoadAtATime}},
+    {QStringLiteral("PrefessionalDepartmentViewController search 王, then 王建国"),
+     {TwoLoads::SecondUnderCover, kOneLoadAtATime}},
+    {QStringLiteral("SettlementListViewController segments 已付费, then 未付费"),
+     {TwoLoads::SecondUnderCover, kOneLoadAtATime}},
+    {QStringLiteral("SettlementListViewController_AfterTheQuery segments 已付费, then 未付费"),
+     {TwoLoads::SecondUnderCover, kOneLoadAtATime}},
+    {QStringLiteral("SingleHosMyLineNumberViewController segments 我的叫号, then 科室叫号"),
+     {TwoLoads::SecondUnderCover, kOneLoadAtATime}},
+    {QStringLiteral("AreaChooseDepartmentViewController search 王, then 王建国"),
+     {TwoLoads::FirstAskedNothing, kFiltersItsRows}},
+    {QStringLiteral("ChooseDepartmentViewController_ForAType search 王, then 王建国"),
+     {TwoLoads::FirstAskedNothing, kFiltersItsRows}},
+    {QStringLiteral("ChooseHospitalViewController search 王, then 王建国"),
+     {TwoLoads::FirstAskedNothing, kFiltersItsRows}},
+    {QStringLiteral("ChooseHospitalViewController_ForAPayment search 王, then 王建国"),
+     {TwoLoads::FirstAskedNothing, kFiltersItsRows}},
+    {QStringLiteral("ChooseHospitalViewController_ForAReportLookup search 王, then 王建国"),
+     {TwoLoads::FirstAskedNothing, kFiltersItsRows}},
+    {QStringLiteral("ChooseHospitalViewController_ForTheFollowUp search 王, then 王建国"),
+     {TwoLoads::FirstAskedNothing, kFiltersItsRows}},
+    {QStringLiteral("ChooseHospitalViewController_ForTheGuide search 王, then 王建国"),
+     {TwoLoads::FirstAskedNothing, kFiltersItsRows}},
+    {QStringLiteral("DoctorViewController_ForADoctor segments 医生详情, then 预约挂号"),
+     {TwoLoads::FirstAskedNothing,
+      "the schedules and the doctor's page were both loaded as it opened: the choice asks nothing"}},
+    {QStringLiteral("DoctorViewController_ForASchedule segments 医生详情, then 预约挂号"),
+     {TwoLoads::FirstAskedNothing,
+      "the schedules and the doctor's page were both loaded as it opened: the choice asks nothing"}},
+    {QStringLiteral("HospitalGuideViewController segments 楼层导航, then 地图导航"),
+     {TwoLoads::FirstAskedNothing,
+      "the floors came with the guide, and the map is a page: the choice asks the service nothing"}},
+    {QStringLiteral("HospitalGuideViewController_FromTheHospitalChoice segments 楼层导航, then 地图导航"),
+     {TwoLoads::FirstAskedNothing,
+      "the floors came with the guide, and the map is a page: the choice asks the service nothing"}},
+    {QStringLiteral("InHospitalizationInfoViewController segments 住院期间, then 出院办理"),
+     {TwoLoads::FirstAskedNothing, "every tab's text came in one answer: the choice asks nothing"}},
+    {QStringLiteral("MedicalServiceViewController segments 挂号收费标准, then 检查科室指引"),
+     {TwoLoads::FirstAskedNothing, "every tab's text came in one answer: the choice asks nothing"}},
+    {QStringLiteral("PhysicalExaminationReportDetailViewController_ForAReport segments 报告结论, then 检查结果"),
+     {TwoLoads::FirstAskedNothing, "the report's conclusion and results came in one answer: the choice asks nothing"}},
+};
+
+// Entries that ask their load again each time they show, each with why.
+// Shown again while its load is on its way, a listed entry has two loads in
+// flight; any other asks nothing when shown again.
+const QHash<QString, QString> kLoadsEachTimeItShows = {
+    {QStringLiteral("AccountSetViewController"),
+     QStringLiteral("the account settings: the name, phone and cards change on the screens it opens")},
+    {QStringLiteral("ChooseCardViewController"), QStringLiteral("the cards: one is added on the screen it opens")},
+    {QStringLiteral("DiagnosisSettlementViewController"),
+     QStringLiteral("the outpatient payment form: its default card is chosen on the card chooser it opens")},
+    {QStringLiteral("DiagnosisSettlementViewController_ForTheRegion"),
+     QStringLiteral("the outpatient payment form: its default card is chosen on the card chooser it opens")},
+    {QStringLiteral("DoctorViewController_ForADoctor"),
+     QStringLiteral(
+         "a doctor's schedules and favourite mark: numbers are taken and the person signs in on the screens it opens")},
+    {QStringLiteral("DoctorViewController_ForASchedule"),
+     QStringLiteral(
+         "a doctor's schedules and favourite mark: numbers are taken and the person signs in on the screens it opens")},
+    {QStringLiteral("HealthHistoryViewController_Allergy"),
+     QStringLiteral("a history list: entries are added and changed on the form it opens")},
+    {QStringLiteral("HealthHistoryViewController_Chronic"),
+     QStringLiteral("a history list: entries are added and changed on the form it opens")},
+    {QStringLiteral("HealthHistoryViewController_Past"),
+     QStringLiteral("a history list: entries are added and changed on the form it opens")},
+    {QStringLiteral("InfoViewController_ForANumber"),
+     QStringLiteral("the booking's person and card: a card is chosen on the card chooser it opens")},
+    {QStringLiteral("InfoViewController_ForASchedule"),
+     QStringLiteral("the booking's person and card: a card is chosen on the card chooser it opens")},
+    {QStringLiteral("InterDiagnosisPaymentDetailViewController_ForAPaidCharge"),
+     QStringLiteral("a charge: it is paid on the pay desk it opens")},
+    {QStringLiteral("InterDiagnosisPaymentDetailViewController_ForAnUnpaidCharge"),
+     QStringLiteral("a charge: it is paid on the pay desk it opens")},
+    {QStringLiteral("InterDiagnosisPaymentListViewController_ForAVisit"),
+     QStringLiteral("a visit's charges: they are paid on the screens it opens")},
+    {QStringLiteral("MeBarViewController"),
+     QStringLiteral("the me tab: the person signs in, out or changes on the screens it opens")},
+    {QStringLiteral("MyAccountViewController"),
+     QStringLiteral("the account: its picture, name, phone and cards change on the screens it opens")},
+    {QStringLiteral("MyDoctorViewController"),
+     QStringLiteral("the favourite doctors: one is taken off on a doctor's page it opens")},
+    {QStringLiteral("MyHealthViewController"),
+     QStringLiteral("the health tab: the file changes on the screens it opens")},
+    {QStringLiteral("MyRegistrationViewController"),
+     QStringLiteral("the bookings: they are paid, cancelled or evaluated on the screens it opens")},
+    {QStringLiteral("NewRegisterViewController"),
+     QStringLiteral("the sign-up form asks for the agreement's title each time it shows")},
+    {QStringLiteral("PaymentViewController_ForABooking"),
+     QStringLiteral(
+         "an order: paid, cancelled or refunded on the pay desk, its window reckoned from the service's time")},
+    {QStringLiteral("PaymentViewController_ForARecord"),
+     QStringLiteral(
+         "an order: paid, cancelled or refunded on the pay desk, its window reckoned from the service's time")},
+    {QStringLiteral("PaymentViewController_ForAReminder"),
+     QStringLiteral(
+         "an order: paid, cancelled or refunded on the pay desk, its window reckoned from the service's time")},
+    {QStringLiteral("PaymentViewController_ForAnUnpaidOrder"),
+     QStringLiteral(
+         "an order: paid, cancelled or refunded on the pay desk, its window reckoned from the service's time")},
+    {QStringLiteral("PhysicalExaminationOrdersDetailViewController_ForAnOrder"),
+     QStringLiteral("a checkup order: paid or cancelled on the screens it opens")},
+    {QStringLiteral("ProfessionalDoctorInfoViewController_ForAnAreaDepartment"),
+     QStringLiteral("a doctor's information and favourite mark: the person signs in on the screens it opens")},
+    {QStringLiteral("ProfessionalDoctorInfoViewController_ForAnExpert"),
+     QStringLiteral("a doctor's information and favourite mark: the person signs in on the screens it opens")},
+    {QStringLiteral("ProfessionalDoctorInfoViewController_FromTriage"),
+     QStringLiteral("a doctor's information and favourite mark: the person signs in on the screens it opens")},
+    {QStringLiteral("RelatedPatientViewController"),
+     QStringLiteral("the related patients: added and changed on the form it opens")},
+    {QStringLiteral("SettleDetailViewController_ForASettlement"),
+     QStringLiteral("a settlement: it is paid on the pay desk it opens")},
+    {QStringLiteral("SettlementListViewController"),
+     QStringLiteral("the charges: they are paid on the screens it opens")},
+    {QStringLiteral("SettlementListViewController_AfterTheQuery"),
+     QStringLiteral("the charges: they are paid on the screens it opens")},
+    {QStringLiteral("SingleHistoryViewController_ForADisease"),
+     QStringLiteral("a disease's history: entries are added on the form it opens")},
+};
+
+const char *whyNot(TwoLoads made)
+{
+    switch (made) {
+    case TwoLoads::Made:
+        break;
+    case TwoLoads::FirstAskedNothing:
+        return "the first step asks nothing";
+    case TwoLoads::SecondAskedNothing:
+        return "the second step asks nothing while the first load is on its way";
+    case TwoLoads::SecondUnderCover:
+        return "the busy cover takes the second step while the first load is on its way";
+    }
+    return "";
+}
+
+// The premise of a case happened, or the control is reviewed not to make
+// it, and then it does not, in the way reviewed.
+void expectReviewed(const QString &key, TwoLoads made, const std::string &what)
+{
+    const auto reviewed = kNoSecondLoad.constFind(key);
+    if (made == TwoLoads::Made)
+        EXPECT_TRUE(reviewed == kNoSecondLoad.cend())
+            << what << " is reviewed to make no second load, but it makes one";
+    else if (reviewed == kNoSecondLoad.cend())
+        ADD_FAILURE() << what << ": " << whyNot(made) << "; review it with why (" << key.toStdString() << ")";
+    else
+        EXPECT_TRUE(reviewed->made == made) << what << ": " << whyNot(made) << ", not as reviewed: " << reviewed->why;
 }
 
 const Ending kEndings[] = {Ending::NewerFirst, Ending::OlderFirst, Ending::OlderRefused, Ending::OlderUnanswered};
@@ -389,10 +592,11 @@ TEST_P(OvertakenLoadTest, TwoLoadsOfOnePartShowTheNewerWhicheverEndsFirst)
             const std::string what =
                 (screen.name + u' ' + control.name + QStringLiteral(" (")).toStdString() + endingName(ending) + ")";
             SCOPED_TRACE(what);
-            // A choice that asks nothing, or one the busy cover took, makes no second load of its part.
-            if (!endTwoLoads(
-                    opened, [&] { control.first(opened.h); }, [&] { control.second(opened.h); }, ending,
-                    NewerShown::Texts, newerAlone, what))
+            const TwoLoads made = endTwoLoads(
+                opened, [&] { control.first(opened.h); }, [&] { control.second(opened.h); }, ending, NewerShown::Texts,
+                newerAlone, what);
+            expectReviewed(screen.name + u' ' + control.name, made, what);
+            if (made != TwoLoads::Made)
                 break;
         }
     }
@@ -420,12 +624,31 @@ TEST_P(ShownAgainTest, AScreenShownAgainWhileItsLoadIsSlowKeepsTheNewerAnswer)
             return;
         const std::string what = screen.name.toStdString() + " shown again (" + endingName(ending) + ")";
         SCOPED_TRACE(what);
-        // A screen that loads once is not asked again.
-        if (!endTwoLoads(
-                opened, [&] { showAgain(opened.h); }, [&] { showAgain(opened.h); }, ending, NewerShown::Anything,
-                newerAlone, what))
+        const TwoLoads made = endTwoLoads(
+            opened, [&] { showAgain(opened.h); }, [&] { showAgain(opened.h); }, ending, NewerShown::Anything,
+            newerAlone, what);
+        if (made == TwoLoads::Made) {
+            EXPECT_TRUE(kLoadsEachTimeItShows.contains(screen.name))
+                << what << ": it asks its load again each time it shows; review it with why";
+        } else {
+            EXPECT_FALSE(kLoadsEachTimeItShows.contains(screen.name))
+                << what << " is reviewed to ask its load each time it shows, but " << whyNot(made);
+            EXPECT_EQ(made, TwoLoads::FirstAskedNothing) << what << ": " << whyNot(made);
             return;
+        }
     }
+}
+
+// Each entry reviewed is one the suites open.
+TEST(OvertakingReviewTest, EveryReviewedEntryIsOpened)
+{
+    QSet<QString> listed;
+    for (const ReachableScreen &screen : ReachableScreen::all())
+        listed << screen.name;
+    for (const QString &key : kNoSecondLoad.keys())
+        EXPECT_TRUE(listed.contains(key.section(u' ', 0, 0))) << key.toStdString() << " is reviewed but not opened";
+    for (const QString &key : kLoadsEachTimeItShows.keys())
+        EXPECT_TRUE(listed.contains(key)) << key.toStdString() << " is reviewed but not opened";
 }
 
 std::string caseName(const ::testing::TestParamInfo<OvertakingCase> &info)

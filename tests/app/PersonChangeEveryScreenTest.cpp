@@ -385,6 +385,39 @@ QStringList namedForNobody(const FakeHttpClient::Request &request)
     return out;
 }
 
+// The codes of the person's calls among the requests (the table of codes says whose a call is).
+QSet<QString> personsCodes(const QList<FakeHttpClient::Request> &requests)
+{
+    QSet<QString> out;
+    for (const FakeHttpClient::Request &request : requests)
+        if (ServiceCodes::isThePersons(request.funcode))
+            out << request.funcode;
+    return out;
+}
+
+// Entries whose screen shows a person's data and asks nothing of the
+// person's, A's or B's, each with why: it neither asks for B nor leaves
+// when B signs in.
+const QHash<QString, QString> kAsksNothingOfThePerson = {
+    {QStringLiteral("HospitalizationInformationViewController"),
+     QStringLiteral("a query form filled from the signed-in person's stored name and ID number: B's at once")},
+    {QStringLiteral("NewInputViewController_ForTheHospital"),
+     QStringLiteral("the report query form filled from the signed-in person's stored name and ID number: B's at once")},
+    {QStringLiteral("NewInputViewController_ForTheRegion"),
+     QStringLiteral("the report query form filled from the signed-in person's stored name and ID number: B's at once")},
+    {QStringLiteral("NewLoginViewController"),
+     QStringLiteral("the sign-in form, which shows the remembered user name only: asks only when 登录 is tapped")},
+};
+
+// Calls a list asked for A that it does not ask for B, by entry and code,
+// each with why: what B's answers lead to differs.
+const QHash<QString, QString> kNotAskedOfB = {
+    {QStringLiteral("MyHealthViewController 100203"),
+     QStringLiteral("B has no card: the health tab covers itself and asks for no file")},
+    {QStringLiteral("MyHealthViewController 101520"),
+     QStringLiteral("B has no card: the health tab covers itself and asks for no overview")},
+};
+
 class PersonChangeEveryScreenTest : public EveryScreenFixture<PersonCase>
 {
 protected:
@@ -415,8 +448,9 @@ TEST_P(PersonChangeEveryScreenTest, NothingOfThePreviousPersonStaysOrIsAsked)
     h.http.answerOthersWith(answerFor);
     ViewController *made = reachable.make();
     ASSERT_TRUE(made);
-    const auto *screen = qobject_cast<BaseViewController *>(made);
+    auto *screen = qobject_cast<BaseViewController *>(made);
     ASSERT_TRUE(screen);
+    const QPointer<BaseViewController> shown = screen;
     const BaseViewController::PersonData personData = screen->personData();
     h.showInStack(made);
     h.flush();
@@ -436,6 +470,8 @@ TEST_P(PersonChangeEveryScreenTest, NothingOfThePreviousPersonStaysOrIsAsked)
                               << "data, or review it in kShowsNothingOfThePerson";
     }
 
+    // What the screen asked of A's, to be asked again of B's.
+    const QSet<QString> askedOfA = personsCodes(h.http.requests());
     h.http.clearRequests();
     SignOut::signOut();
     h.flush();
@@ -462,15 +498,31 @@ TEST_P(PersonChangeEveryScreenTest, NothingOfThePreviousPersonStaysOrIsAsked)
         if (const std::optional<QString> form = ofA(bodyOf(request)))
             ADD_FAILURE() << name << " asks " << request.funcode.toStdString() << " with A's " << form->toStdString()
                           << " after B signed in";
-    if (personData != BaseViewController::PersonData::None) {
-        const bool askedForB = kAnsweredByTheDevice.contains(reachable.name)
-                               || std::any_of(h.http.requests().cbegin(), h.http.requests().cend(),
-                                              [](const FakeHttpClient::Request &request) {
-                                                  const std::optional<Person> person = asker(request);
-                                                  return person && person->psnId == kPersonB.psnId;
-                                              });
-        for (const QString &said : nothingSaid(&h.window))
-            EXPECT_TRUE(askedForB) << name << " says " << said.toStdString() << " without asking anything for B";
+    if (personData == BaseViewController::PersonData::None)
+        return;
+    const bool askedForB = kAnsweredByTheDevice.contains(reachable.name)
+                           || std::any_of(h.http.requests().cbegin(), h.http.requests().cend(),
+                                          [](const FakeHttpClient::Request &request) {
+                                              const std::optional<Person> person = asker(request);
+                                              return person && person->psnId == kPersonB.psnId;
+                                          });
+    for (const QString &said : nothingSaid(&h.window))
+        EXPECT_TRUE(askedForB) << name << " says " << said.toStdString() << " without asking anything for B";
+    // The change happened on the screen: it asked for B, left its stack, or
+    // closed (a record at the root of a stack hides what it showed).
+    const bool stays = shown && h.stack() && h.stack()->viewControllers().contains(shown.data());
+    const bool closed = shown && shown->api().isClosed();
+    if (!askedForB && stays && !closed) {
+        EXPECT_TRUE(kAsksNothingOfThePerson.contains(reachable.name))
+            << name << " shows a person's data, but after B signed in it neither asked anything for B, left its "
+            << "stack nor closed: nothing of B will show";
+    }
+    // A list of the person's follows the person: what was asked for A is asked for B.
+    if (stays && !closed) {
+        const QSet<QString> askedOfB = personsCodes(h.http.requests());
+        for (const QString &code : askedOfA)
+            if (!askedOfB.contains(code) && !kNotAskedOfB.contains(reachable.name + u' ' + code))
+                ADD_FAILURE() << name << " asked " << code.toStdString() << " for A but not for B";
     }
 }
 
@@ -483,9 +535,15 @@ TEST(PersonChangeReviewTest, EveryEntryReviewedToShowNothingOfThePersonIsOpened)
     for (const ReachableScreen &screen : ReachableScreen::all())
         listed << screen.name;
     for (const QHash<QString, QString> *reviewed :
-         {&kShowsNothingOfThePerson, &kAnsweredByTheDevice, &kSaysWhatNobodyHas})
+         {&kShowsNothingOfThePerson, &kAnsweredByTheDevice, &kSaysWhatNobodyHas, &kAsksNothingOfThePerson})
         for (auto it = reviewed->cbegin(); it != reviewed->cend(); ++it)
             EXPECT_TRUE(listed.contains(it.key())) << it.key().toStdString() << " is reviewed but no entry opens it";
+    for (auto it = kNotAskedOfB.cbegin(); it != kNotAskedOfB.cend(); ++it) {
+        EXPECT_TRUE(listed.contains(it.key().section(u' ', 0, 0)))
+            << it.key().toStdString() << " is reviewed but no entry opens it";
+        EXPECT_TRUE(ServiceCodes::isThePersons(it.key().section(u' ', 1)))
+            << it.key().toStdString() << " names no call of the person's";
+    }
 }
 
 TEST(PersonChangeReviewTest, EveryCodeThatAnswersEveryoneAlikeIsTheDemos)

@@ -136,6 +136,39 @@ const QHash<QString, QString> kAsksNothingUntilTapped = {
     {QStringLiteral("SearchPhysicalExaminationViewController"),
      QStringLiteral("a search: asks only when a term is searched")}};
 
+// Segments and tabs that ask nothing when chosen, by entry and title, each
+// with why: what they show came with an earlier answer, or is no answer's.
+const QHash<QString, QString> kSegmentAsksNothing = {
+    {QStringLiteral("DoctorViewController_ForADoctor 医生详情"),
+     QStringLiteral("the doctor's page was loaded out of sight as the screen opened")},
+    {QStringLiteral("DoctorViewController_ForASchedule 医生详情"),
+     QStringLiteral("the doctor's page was loaded out of sight as the screen opened")},
+    {QStringLiteral("HospitalGuideViewController 地图导航"),
+     QStringLiteral("the map is a page of the map vendor's, not the service's")},
+    {QStringLiteral("HospitalGuideViewController 楼层导航"),
+     QStringLiteral("the floors came with the guide's answers as it opened")},
+    {QStringLiteral("HospitalGuideViewController_FromTheHospitalChoice 地图导航"),
+     QStringLiteral("the map is a page of the map vendor's, not the service's")},
+    {QStringLiteral("HospitalGuideViewController_FromTheHospitalChoice 楼层导航"),
+     QStringLiteral("the floors came with the guide's answers as it opened")},
+    {QStringLiteral("InHospitalizationInfoViewController 住院期间"),
+     QStringLiteral("every tab's text came in the one answer as it opened")},
+    {QStringLiteral("InHospitalizationInfoViewController 出院办理"),
+     QStringLiteral("every tab's text came in the one answer as it opened")},
+    {QStringLiteral("InHospitalizationInfoViewController 医保报销"),
+     QStringLiteral("every tab's text came in the one answer as it opened")},
+    {QStringLiteral("MedicalServiceViewController 专家出诊"),
+     QStringLiteral("every tab's text came in the one answer as it opened")},
+    {QStringLiteral("MedicalServiceViewController 便民服务"),
+     QStringLiteral("every tab's text came in the one answer as it opened")},
+    {QStringLiteral("MedicalServiceViewController 挂号收费标准"),
+     QStringLiteral("every tab's text came in the one answer as it opened")},
+    {QStringLiteral("MedicalServiceViewController 检查科室指引"),
+     QStringLiteral("every tab's text came in the one answer as it opened")},
+    {QStringLiteral("PhysicalExaminationReportDetailViewController_ForAReport 报告结论"),
+     QStringLiteral("the conclusion and the results came in the report's one answer")},
+};
+
 // How the service fails: no answer at all (a refused connection, a time-out,
 // a 502), an answer whose data no screen can read, a token renewal refused,
 // so nothing else goes out, or every call refused by a code, with its own
@@ -627,6 +660,12 @@ TEST_P(SegmentSwitchTest, ASegmentSwitchedWithoutTheServiceSaysSoAndShowsNoRowsO
         failTransport(h.http, failure);
         ScreenHarness::tapInWindow(segment);
         h.flush();
+        // A segment that asks nothing shows what it has: reviewed, with why.
+        EXPECT_EQ(h.http.requests().isEmpty(), kSegmentAsksNothing.contains(segmentName))
+            << segmentName.toStdString()
+            << (h.http.requests().isEmpty()
+                    ? " asks nothing when chosen; review it with why"
+                    : " is reviewed to ask nothing, but asks " + h.http.funcodes().join(u',').toStdString());
         if (!h.http.requests().isEmpty()) {
             const bool said = !InSight::failureViews(&h.window).isEmpty()
                               || !ScreenHarness::alertsWithButtons().isEmpty() || !h.toasts().isEmpty();
@@ -693,6 +732,9 @@ TEST(ReachableScreenTest, EveryReviewedScreenIsOnTheList)
         listed << screen.name;
     for (auto it = kAsksNothingUntilTapped.cbegin(); it != kAsksNothingUntilTapped.cend(); ++it)
         EXPECT_TRUE(listed.contains(it.key())) << it.key().toStdString() << " is reviewed but no test opens it";
+    for (auto it = kSegmentAsksNothing.cbegin(); it != kSegmentAsksNothing.cend(); ++it)
+        EXPECT_TRUE(listed.contains(it.key().section(u' ', 0, 0)))
+            << it.key().toStdString() << " is reviewed but no test opens it";
 }
 
 std::string caseName(const ::testing::TestParamInfo<UnreachableCase> &info)
