@@ -2,6 +2,7 @@
 
 #include "platform/json/IntegerValue.h"
 #include "platform/json/ServiceValue.h"
+#include "platform/json/ServiceWords.h"
 
 std::optional<UpdateInfo> UpdateInfo::from(const QJsonValue &answer)
 {
@@ -9,5 +10,5 @@ std::optional<UpdateInfo> UpdateInfo::from(const QJsonValue &answer)
     if (!offer)
         return std::nullopt;
     return UpdateInfo{IntegerValue::of(offer->value(u"update")), ServiceValue::text(offer->value(u"url")),
-                      IntegerValue::of(offer->value(u"forceUpdate")), ServiceValue::text(offer->value(u"versionInfo"))};
+                      IntegerValue::of(offer->value(u"forceUpdate")), ServiceWords::of(offer->value(u"versionInfo"))};
 }

@@ -11,7 +11,7 @@ struct UpdateInfo
     int update = 0;      // 1: a newer version exists
     QString url;         // the download address
     int forceUpdate = 0; // 1: the update is required
-    QString versionInfo; // what is new
+    QString versionInfo; // what is new, the service's words in the offer's alert
 
     bool offersUpdate() const { return update == 1; }
     bool isRequired() const { return forceUpdate == 1; }

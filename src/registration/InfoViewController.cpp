@@ -7,7 +7,6 @@
 #include "core/KQConfigure.h"
 #include "core/Session.h"
 #include "hospitals/models/HospitalText.h"
-#include "models/MoneyText.h"
 #include "platform/clients/StatisticsClient.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/DeviceIdentifier.h"
@@ -229,7 +228,6 @@ void InfoViewController::viewDidLoad()
     layout->addWidget(viewContainBtn);
 
     setContent();
-    setPrice(0, QString());
     loadNotes();
     m_argsDic = QJsonObject();
     whenPersonChanges(
@@ -237,7 +235,6 @@ void InfoViewController::viewDidLoad()
             // Nothing goes out for the previous person: who books is read again.
             m_person = RegistrationSubmission::Person();
             m_argsDic = QJsonObject();
-            m_ready = false;
             m_chooseCardThenRegistrateNow = false;
             m_unPayOrderId.clear();
             m_btn->setEnabled(false);
@@ -344,21 +341,22 @@ void InfoViewController::getRegistration()
     if (showsNumber)
         m_labelNumber->setText(m_numberDic->numId);
     m_labelNumber->setVisible(showsNumber);
-    const QString previousFee = m_argsDic.value(QStringLiteral("fee")).toString();
     RegistrationSubmission::writeArgs(bookingContext(), m_argsDic, m_sch, m_ghRegType, m_person, m_timeSharingType,
-                                      m_numberDic, previousFee);
-    if (previousFee.isNull())
+                                      m_numberDic, m_fee.value_or(QString()));
+    if (!m_fee)
         m_argsDic.remove(QStringLiteral("fee")); // written once a price is known
     if (RegistrationSubmission::asksRealCost(bookingContext(), m_ghRegType)) {
         askRealCost();
         return;
     }
-    setPrice(RegistrationSubmission::schedulePrice(m_sch), RegistrationSubmission::scheduleFee(m_sch));
+    setPrice(RegistrationSubmission::scheduleFee(m_sch));
     afterPrice();
 }
 
 void InfoViewController::askRealCost()
 {
+    // An earlier answer is no price for this check: nothing is booked at it while it runs or if it fails.
+    forgetPrice();
     api()
         .call<RealCost>(QStringLiteral("100727"), RegistrationSubmission::realCostArgs(bookingContext(), m_sch),
                         RequestScope::Errors::Silent)
@@ -366,8 +364,12 @@ void InfoViewController::askRealCost()
         // The price bar says it failed, with its own button to ask again.
         .fills(m_priceFailure)
         .complete([this] { reloadRows(); })
+        .unsuccessful([this] {
+            // The card chooser's booking goes with the price: once a price came, the patient books again.
+            m_chooseCardThenRegistrateNow = false;
+        })
         .success([this](const RealCost &cost) {
-            setPrice(cost.price(), RegistrationSubmission::realCostFee(cost));
+            setPrice(RegistrationSubmission::realCostFee(cost));
             afterPrice();
         });
 }
@@ -382,21 +384,32 @@ QPushButton *InfoViewController::priceRetryButton() const
     return m_priceFailure->retryButton();
 }
 
-void InfoViewController::setPrice(double price, const QString &fee)
+void InfoViewController::setPrice(const QString &fee)
 {
-    m_appointmentPrice = price;
-    if (!m_argsDic.isEmpty()) {
+    m_fee = fee;
+    if (!m_argsDic.isEmpty())
         m_argsDic.insert(QStringLiteral("fee"), fee);
-        m_ready = true;
-    }
     m_priceLabel->setText(QStringLiteral("<span style=\"color:%1\">%2</span><span style=\"color:black\">元</span>")
-                              .arg(Theme::css(Theme::priceAmountColor()), MoneyText::twoDecimals(price)));
+                              .arg(Theme::css(Theme::priceAmountColor()), fee.toHtmlEscaped()));
+}
+
+void InfoViewController::forgetPrice()
+{
+    m_fee.reset();
+    m_argsDic.remove(QStringLiteral("fee"));
+    m_priceLabel->clear();
+    m_btn->setEnabled(false);
+}
+
+bool InfoViewController::mayBook() const
+{
+    return !m_argsDic.isEmpty() && m_fee.has_value();
 }
 
 void InfoViewController::afterPrice()
 {
     reloadRows();
-    m_btn->setEnabled(m_ready);
+    m_btn->setEnabled(mayBook());
     if (m_chooseCardThenRegistrateNow) {
         m_chooseCardThenRegistrateNow = false;
         registrateNow();
@@ -407,7 +420,7 @@ void InfoViewController::btnClick()
 {
     StatisticsClient::shared().event(QStringLiteral("registerImmediatelyButtonClick"),
                                      QStringLiteral("立即挂号按钮的点击次数"));
-    if (!m_ready)
+    if (!mayBook())
         return;
     switch (RegistrationSubmission::submitStep(m_hosMustCard, m_person.cardNumber)) {
     case RegistrationSubmission::SubmitStep::CardQuestion:

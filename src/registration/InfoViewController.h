@@ -20,8 +20,10 @@ class TableView;
 // read again on every appearance, so a card chosen meanwhile shows. The
 // button applies the hospital's card rule, asks for confirmation and
 // submits (100710); the new order opens in the order detail. It stays
-// disabled until the submission's arguments have been built. When someone
-// signs in or out the person and the arguments go, the button is off again.
+// disabled until the submission's arguments have been built and the price
+// is known; while the price is asked for or was refused no amount shows and
+// nothing is booked. When someone signs in or out the person and the
+// arguments go, the button is off again.
 class InfoViewController : public BaseViewController, public ChooseCardViewControllerDelegate
 {
     Q_OBJECT
@@ -43,7 +45,8 @@ public:
     const std::optional<ScheduleSlot> &numberDic() const { return m_numberDic; }
     void setNumberDic(const ScheduleSlot &slot) { m_numberDic = slot; }
 
-    double appointmentPrice() const { return m_appointmentPrice; }
+    // The price known, as shown and as the booking sends it; none while it is unknown.
+    const std::optional<QString> &fee() const { return m_fee; }
     int hosMustCard() const { return m_hosMustCard; }
     const QJsonObject &argsDic() const { return m_argsDic; }
     QList<Row> bookingRows() const;
@@ -77,9 +80,13 @@ private:
     void loadUserInfo();
     void getRegistration();
     void askRealCost();
-    // The price shown, and the fee the submission sends for it.
-    void setPrice(double price, const QString &fee);
+    // The price shown, and the fee the submission sends for it: the one text.
+    void setPrice(const QString &fee);
+    // No amount shown, none sent, and the button off until a price is known again.
+    void forgetPrice();
     void afterPrice();
+    // The arguments are built from the person and carry a price.
+    bool mayBook() const;
     void openCards(bool asDelegate);
     void openOrder(const QVariantMap &properties);
     // After the service told of an unpaid order: that order, or the records.
@@ -88,12 +95,10 @@ private:
     SingleSch m_sch;
     int m_ghRegType = 0;
     std::optional<ScheduleSlot> m_numberDic;
-    double m_appointmentPrice = 0;
     int m_hosMustCard = 0;
     int m_timeSharingType = 0;
     QJsonObject m_argsDic;
-    // The arguments are built from the person and carry a price: the button may submit.
-    bool m_ready = false;
+    std::optional<QString> m_fee;
     RegistrationSubmission::Person m_person;
     QString m_unPayOrderId;
     bool m_chooseCardThenRegistrateNow = false;

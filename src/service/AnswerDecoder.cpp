@@ -5,7 +5,7 @@
 #include "platform/json/JsonText.h"
 #include "platform/json/ModelRegistry.h"
 #include "platform/json/ServiceValue.h"
-#include "service/ServiceWords.h"
+#include "platform/json/ServiceWords.h"
 #include "service/VantorAPIClient.h"
 
 #include <QJsonObject>

@@ -2,6 +2,7 @@
 #include "sandbox-service/FixtureStore.h"
 #include "sandbox-service/SandboxSettings.h"
 #include "support/ReaderAnswers.h"
+#include "support/UnrulyWords.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -43,6 +44,16 @@ TEST(UpdateInfoTest, ReadsTextsOrNumbersAndRefusesWhatIsNoObject)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(UpdateInfo::from(ReaderAnswers::json(c.answer)), c.read);
     }
+}
+
+// What is new is the service's words in the offer's alert: cleaned as they
+// are read, so a required update's one button stays in sight.
+TEST(UpdateInfoTest, WhatIsNewIsCleanedAsItIsRead)
+{
+    const std::optional<UpdateInfo> info =
+        UpdateInfo::from(QJsonObject{{"update", 1}, {"forceUpdate", 1}, {"versionInfo", UnrulyWords::sent()}});
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->versionInfo, UnrulyWords::shown());
 }
 
 TEST(UpdateInfoTest, OnlyAnUpdateOfOneOffersAndOnlyAForceOfOneRequires)

@@ -15,6 +15,7 @@
 #include "platform/json/ServiceValue.h"
 #include "registration/SingleHosMyRegistrationViewController.h"
 #include "support/MoneyAmounts.h"
+#include "support/UnrulyWords.h"
 #include "support/TestEnvironment.h"
 
 #include <QLabel>
@@ -114,7 +115,7 @@ TEST(InfoViewControllerTest, ShowsTheBookingThePersonThePriceAndTheNotes)
     EXPECT_EQ(h.http.last(QStringLiteral("10040401")).args(),
               (QJsonObject{{"sysCode", "5830264"}, {"hosId", "1001"}, {"typeFlag", "4"}, {"psnId", "880001"}}));
     EXPECT_EQ(info->noticeLabel()->text(), QStringLiteral("请携带身份证就诊"));
-    EXPECT_DOUBLE_EQ(info->appointmentPrice(), 5.5);
+    EXPECT_EQ(info->fee(), std::optional<QString>(QStringLiteral("5.50")));
     EXPECT_EQ(shownText(info->priceLabel()), QStringLiteral("5.50元"));
     EXPECT_TRUE(info->btn()->isEnabled());
 }
@@ -670,14 +671,14 @@ TEST(InfoViewControllerTest, ASameDayPriceIsTheServicesRealCostWhereTheHospitalS
         EXPECT_FALSE(ScreenHarness::busy(info));
     }
 
-    // A refused real cost sends nothing without a price.
+    // A refused real cost shows no amount and sends nothing without a price.
     ScreenHarness h;
     ScreenHarness::setHospitalParameters({{"HOS_MUST_CARD", "2"}, {"IF_REAL_COST", "0"}});
     answerInfo(h);
     h.http.answer(QStringLiteral("100727"), QJsonObject{{"code", 1}});
     InfoViewController *info = openInfo(h, 2);
     h.flush();
-    EXPECT_EQ(shownText(info->priceLabel()), QStringLiteral("0.00元"));
+    EXPECT_EQ(shownText(info->priceLabel()), QString());
     EXPECT_FALSE(info->btn()->isEnabled());
     EXPECT_FALSE(ScreenHarness::busy(info));
 }
@@ -830,4 +831,195 @@ TEST(InfoViewControllerTest, ThePriceStaysUnderTheNumberWhileTheRowsScroll)
     EXPECT_GE(before.y(), info->labelNumber()->mapTo(window, QPoint()).y() + info->labelNumber()->height());
     const QPoint centre = info->priceLabel()->mapTo(window, info->priceLabel()->rect().center());
     EXPECT_EQ(window->childAt(centre), info->priceLabel()) << "nothing covers the price";
+}
+
+// An amount past the fifteen digits a double holds is shown as the booking
+// sends it, on either road: one text, never a double's neighbour.
+TEST(InfoViewControllerTest, ALongPriceIsShownAsItIsSent)
+{
+    const struct
+    {
+        const char *amount;
+        const char *shown;
+    } amounts[] = {{"9007199254740993", "9007199254740993.00"},
+                   {"12345678901234567.89", "12345678901234567.89"},
+                   {"9007199254740993.125", "9007199254740993.12"}};
+    for (const auto &amount : amounts) {
+        for (const bool realCost : {false, true}) {
+            SCOPED_TRACE(std::string(amount.amount) + (realCost ? " real cost" : " schedule's fee"));
+            ScreenHarness h;
+            ScreenHarness::setHospitalParameters({{"HOS_MUST_CARD", "2"}, {"IF_REAL_COST", realCost ? "0" : "1"}});
+            answerInfo(h);
+            h.http.answerData(QStringLiteral("100727"), QJsonObject{{"allFee", amount.amount}});
+            h.http.hang(QStringLiteral("100710"));
+            SingleSch sch = infoSchedule();
+            sch.regFee = QString::fromLatin1(amount.amount);
+            sch.fee = QStringLiteral("0");
+            InfoViewController *info = openInfo(h, 2, std::nullopt, sch);
+            h.flush();
+            const QString shown = QString::fromLatin1(amount.shown);
+            EXPECT_EQ(shownText(info->priceLabel()), shown + QStringLiteral("元"));
+            ScreenHarness::tapInWindow(info->btn());
+            ScreenHarness::closeAlerts(1); // "是"
+            ASSERT_TRUE(h.waitForRequest(QStringLiteral("100710")));
+            EXPECT_EQ(h.http.last(QStringLiteral("100710")).args().value("fee"), QJsonValue(shown));
+        }
+    }
+}
+
+namespace {
+
+enum class PriceCheck { Asked, Refused, Unanswered };
+
+void scriptPriceCheck(FakeHttpClient &http, PriceCheck check)
+{
+    switch (check) {
+    case PriceCheck::Asked:
+        http.hang(QStringLiteral("100727"));
+        break;
+    case PriceCheck::Refused:
+        http.answer(QStringLiteral("100727"), QJsonObject{{"code", 1}, {"messageOut", "号源已变更"}});
+        break;
+    case PriceCheck::Unanswered:
+        http.fail(QStringLiteral("100727"));
+        break;
+    }
+}
+
+// No amount, no fee, and 立即挂号 books nothing, pressed as a patient does.
+void expectNoPriceAndNoBooking(ScreenHarness &h, InfoViewController *info)
+{
+    EXPECT_EQ(shownText(info->priceLabel()), QString());
+    EXPECT_EQ(info->fee(), std::nullopt);
+    EXPECT_FALSE(info->argsDic().contains(QStringLiteral("fee")));
+    EXPECT_FALSE(info->btn()->isEnabled());
+    ScreenHarness::tapInWindow(info->btn());
+    h.flush();
+    EXPECT_TRUE(ScreenHarness::alerts().isEmpty());
+    EXPECT_FALSE(h.http.funcodes().contains(QStringLiteral("100710")));
+}
+
+} // namespace
+
+// While the price check is on its way, refused or unanswered, the price is
+// unknown: on the first check, and on a check again over an earlier answer
+// (the card chooser opened from the card row, then back). Answered again,
+// the new price shows and is booked.
+TEST(InfoViewControllerTest, NoAmountAndNoBookingWhileThePriceIsUnknown)
+{
+    for (const bool overAnEarlierAnswer : {false, true}) {
+        for (const PriceCheck check : {PriceCheck::Asked, PriceCheck::Refused, PriceCheck::Unanswered}) {
+            SCOPED_TRACE(std::string(overAnEarlierAnswer ? "checked again" : "first check") + " "
+                         + std::to_string(int(check)));
+            ScreenHarness h;
+            ScreenHarness::setHospitalParameters({{"HOS_MUST_CARD", "1"}, {"IF_REAL_COST", "0"}});
+            answerInfo(h);
+            h.http.answerData(QStringLiteral("100207"), QJsonObject{{"cardList", QJsonArray{}}});
+            if (overAnEarlierAnswer)
+                h.http.answerData(QStringLiteral("100727"), QJsonObject{{"allFee", "20.5"}});
+            else
+                scriptPriceCheck(h.http, check);
+            InfoViewController *info = openInfo(h, 2);
+            h.flush();
+            if (overAnEarlierAnswer) {
+                ASSERT_EQ(shownText(info->priceLabel()), QStringLiteral("20.50元"));
+                ScreenHarness::tapRow(info->tableview(), 1, 1); // 卡号
+                h.flush();
+                ASSERT_NE(h.top<ChooseCardViewController>(), nullptr);
+                h.http.clearScript();
+                answerInfo(h);
+                scriptPriceCheck(h.http, check);
+                h.stack()->popViewControllerAnimated(false);
+                h.flush();
+                ASSERT_EQ(h.topScreen(), info);
+                ASSERT_EQ(h.http.count(QStringLiteral("100727")), 2);
+            }
+            EXPECT_EQ(info->priceFailureLabel()->isVisible(), check != PriceCheck::Asked);
+            expectNoPriceAndNoBooking(h, info);
+            if (check == PriceCheck::Asked)
+                continue;
+
+            h.http.clearScript();
+            h.http.answerData(QStringLiteral("100727"), QJsonObject{{"allFee", "30"}});
+            h.http.hang(QStringLiteral("100710"));
+            ScreenHarness::tapInWindow(info->priceRetryButton());
+            h.flush();
+            EXPECT_EQ(shownText(info->priceLabel()), QStringLiteral("30.00元"));
+            ASSERT_TRUE(info->btn()->isEnabled());
+            ScreenHarness::tapInWindow(info->btn());
+            ScreenHarness::closeAlerts(1); // "是"
+            ASSERT_TRUE(h.waitForRequest(QStringLiteral("100710")));
+            EXPECT_EQ(h.http.last(QStringLiteral("100710")).args().value("fee"), QJsonValue(QStringLiteral("30.00")));
+        }
+    }
+}
+
+// The card chooser's road to booking waits for the price checked again on
+// the way back: refused, nothing is booked, and once answered the patient
+// books at the new price, not the chooser on its own.
+TEST(InfoViewControllerTest, TheCardChoosersBookingWaitsForAPriceAnsweredAgain)
+{
+    ScreenHarness h;
+    ScreenHarness::setHospitalParameters({{"HOS_MUST_CARD", "3"}, {"IF_REAL_COST", "0"}});
+    answerInfo(h);
+    h.http.answerData(QStringLiteral("100207"), QJsonObject{{"cardList", QJsonArray{}}});
+    h.http.answerData(QStringLiteral("100727"), QJsonObject{{"allFee", "20.5"}});
+    InfoViewController *info = openInfo(h, 2);
+    h.flush();
+    ScreenHarness::tapInWindow(info->btn());
+    ScreenHarness::closeAlerts(1); // "有就诊卡"
+    h.flush();
+    auto *cards = h.top<ChooseCardViewController>();
+    ASSERT_NE(cards, nullptr);
+
+    h.http.clearScript();
+    answerInfo(h);
+    h.http.answer(QStringLiteral("100727"), QJsonObject{{"code", 1}, {"messageOut", "号源已变更"}});
+    cards->delegate()->chooseCardThenGoToRegistrate();
+    h.stack()->popViewControllerAnimated(false);
+    h.flush();
+    ASSERT_EQ(h.topScreen(), info);
+    EXPECT_EQ(info->priceFailureLabel()->text(), QStringLiteral("号源已变更"));
+    expectNoPriceAndNoBooking(h, info);
+
+    h.http.clearScript();
+    h.http.answerData(QStringLiteral("100727"), QJsonObject{{"allFee", "30"}});
+    h.http.hang(QStringLiteral("100710"));
+    ScreenHarness::tapInWindow(info->priceRetryButton());
+    h.flush();
+    EXPECT_EQ(shownText(info->priceLabel()), QStringLiteral("30.00元"));
+    EXPECT_TRUE(info->btn()->isEnabled());
+    EXPECT_FALSE(h.http.funcodes().contains(QStringLiteral("100710")));
+    ScreenHarness::tapInWindow(info->btn());
+    ScreenHarness::closeAlerts(0); // "无就诊卡"
+    ASSERT_TRUE(h.waitForRequest(QStringLiteral("100710")));
+    EXPECT_EQ(h.http.last(QStringLiteral("100710")).args().value("fee"), QJsonValue(QStringLiteral("30.00")));
+}
+
+// The booking's own words (an unpaid order's message, the hospital's word on
+// the new order) reach the patient cleaned, however they came.
+TEST(InfoViewControllerTest, TheBookingsOwnWordsAreShownCleaned)
+{
+    for (const bool unpaid : {true, false}) {
+        SCOPED_TRACE(unpaid ? "an unpaid order" : "a new order");
+        ScreenHarness h;
+        ScreenHarness::registerFakeScreen(QStringLiteral("PaymentViewController"), kOrderProperties);
+        ScreenHarness::setHospitalParameters({{"HOS_MUST_CARD", "2"}, {"NEED_TO_PAY_ORDERS", "1"}});
+        answerInfo(h);
+        h.http.answerData(QStringLiteral("100710"),
+                          unpaid ? QJsonObject{{"unPayforExist", "GH0"}, {"messageOut", UnrulyWords::sent()}}
+                                 : QJsonObject{{"orderId", "GH1"}, {"hosReturn", UnrulyWords::sent()}});
+        InfoViewController *info = openInfo(h);
+        h.flush();
+        ScreenHarness::tapInWindow(info->btn());
+        ScreenHarness::closeAlerts(1); // "是"
+        h.flush();
+        if (unpaid) {
+            EXPECT_EQ(ScreenHarness::alerts(),
+                      QStringList{BundleInfo::displayName() + QLatin1Char('|') + UnrulyWords::shown()});
+        } else {
+            ASSERT_EQ(h.topScreen()->objectName(), QStringLiteral("PaymentViewController"));
+            EXPECT_EQ(h.topScreen()->property("hosReturn").toString(), UnrulyWords::shown());
+        }
+    }
 }

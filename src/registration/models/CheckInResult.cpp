@@ -1,6 +1,7 @@
 #include "registration/models/CheckInResult.h"
 
 #include "platform/json/ServiceValue.h"
+#include "platform/json/ServiceWords.h"
 
 #include <QJsonObject>
 
@@ -9,5 +10,5 @@ std::optional<CheckInResult> CheckInResult::from(const QJsonValue &answer)
     const std::optional<QJsonObject> object = ServiceValue::object(answer);
     if (!object)
         return std::nullopt;
-    return CheckInResult{ServiceValue::text(object->value(u"resultMessage"))};
+    return CheckInResult{ServiceWords::of(object->value(u"resultMessage"))};
 }

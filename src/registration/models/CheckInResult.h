@@ -8,7 +8,7 @@
 // under the visit's row.
 struct CheckInResult
 {
-    QString resultMessage;
+    QString resultMessage; // the service's words
 
     // No data is a check-in without a message; an answer that is no object is refused.
     static std::optional<CheckInResult> from(const QJsonValue &answer);

@@ -1,12 +1,6 @@
 #include "registration/models/RealCost.h"
 
 #include "platform/json/ServiceValue.h"
-#include "models/MoneyText.h"
-
-double RealCost::price() const
-{
-    return MoneyText::value(allFee);
-}
 
 std::optional<RealCost> RealCost::from(const QJsonValue &answer)
 {

@@ -9,9 +9,6 @@ struct RealCost
 {
     QString allFee; // a decimal amount, as sent
 
-    // allFee read as an amount, in the one precision of every amount; 0 without one.
-    double price() const;
-
     // No data is no cost; an answer that is no object is refused.
     static std::optional<RealCost> from(const QJsonValue &answer);
 

@@ -109,11 +109,6 @@ RegistrationSubmission::SubmitStep RegistrationSubmission::submitStep(int hosMus
     }
 }
 
-double RegistrationSubmission::schedulePrice(const SingleSch &sch)
-{
-    return SlotList::fee(sch);
-}
-
 QString RegistrationSubmission::scheduleFee(const SingleSch &sch)
 {
     return SlotList::feeText(sch);

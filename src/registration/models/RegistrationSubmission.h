@@ -71,9 +71,8 @@ public:
     static QString confirmMessage(const SingleSch &sch);
     static SubmitStep submitStep(int hosMustCard, const QString &cardNumber);
 
-    // The schedule's regFee + fee, in the one precision of every amount.
-    static double schedulePrice(const SingleSch &sch);
-    // The fee sent for it, with two decimals as the price bar shows it ("20.50").
+    // The schedule's regFee + fee added as decimals, with two decimals: the
+    // price bar shows it and the booking sends it ("20.50").
     static QString scheduleFee(const SingleSch &sch);
     // The fee sent for a real cost, allFee the same way; "0.00" when it wrote none.
     static QString realCostFee(const RealCost &cost);

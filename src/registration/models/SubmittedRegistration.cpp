@@ -1,6 +1,7 @@
 #include "registration/models/SubmittedRegistration.h"
 
 #include "platform/json/ServiceValue.h"
+#include "platform/json/ServiceWords.h"
 
 #include <QJsonObject>
 
@@ -13,9 +14,9 @@ std::optional<SubmittedRegistration> SubmittedRegistration::from(const QJsonValu
     // An unpaid order is told by the key itself, whatever it holds.
     if (object->contains(u"unPayforExist"))
         submitted.unPayforExist = ServiceValue::text(object->value(u"unPayforExist"));
-    submitted.messageOut = ServiceValue::text(object->value(u"messageOut"));
+    submitted.messageOut = ServiceWords::of(object->value(u"messageOut"));
     submitted.orderId = ServiceValue::text(object->value(u"orderId"));
-    submitted.hosReturn = ServiceValue::text(object->value(u"hosReturn"));
+    submitted.hosReturn = ServiceWords::of(object->value(u"hosReturn"));
     submitted.payType = ServiceValue::text(object->value(u"payType"));
     return submitted;
 }

@@ -9,9 +9,9 @@
 struct SubmittedRegistration
 {
     std::optional<QString> unPayforExist; // the unpaid order's id, when the answer names one
-    QString messageOut;                   // what to tell about the unpaid order
+    QString messageOut;                   // what to tell about the unpaid order: the service's words
     QString orderId;
-    QString hosReturn;
+    QString hosReturn; // the hospital's words on the new order
     QString payType;
 
     // No data is an order without fields; an answer that is no object is refused.

@@ -38,7 +38,7 @@ TEST(BookingAnswersTest, ReadTheDemosSlotsCostAndOrder)
 
     const std::optional<RealCost> cost = RealCost::from(SandboxFixtureData::data("100727"));
     ASSERT_TRUE(cost);
-    EXPECT_FLOAT_EQ(cost->price(), 20.5f);
+    EXPECT_EQ(RegistrationSubmission::realCostFee(*cost), QStringLiteral("20.50"));
 
     const std::optional<SubmittedRegistration> order =
         SubmittedRegistration::from(SandboxFixtureData::data("100710", {{"schId", "P1"}}));
@@ -112,18 +112,18 @@ TEST(BookingAnswersTest, CostsAndOrdersWhateverTheirKinds)
     struct CostCase
     {
         const char *answer;
-        std::optional<float> price; // nothing: refused
+        const char *fee; // nullptr: refused
     };
     for (const CostCase &c :
-         {CostCase{R"({"allFee":"20.50"})", 20.5f}, CostCase{R"({"allFee":20.5})", 20.5f},
-          CostCase{R"({"allFee":" 7元"})", 7.0f}, CostCase{R"({"allFee":"1e2"})", 100.0f},
-          CostCase{R"({"allFee":"免费"})", 0.0f}, CostCase{R"({"allFee":true})", 0.0f}, CostCase{R"({})", 0.0f},
-          CostCase{"null", 0.0f}, CostCase{R"([20.5])", std::nullopt}, CostCase{"20.5", std::nullopt}}) {
+         {CostCase{R"({"allFee":"20.50"})", "20.50"}, CostCase{R"({"allFee":20.5})", "20.50"},
+          CostCase{R"({"allFee":" 7元"})", "7.00"}, CostCase{R"({"allFee":"1e2"})", "100.00"},
+          CostCase{R"({"allFee":"免费"})", "0.00"}, CostCase{R"({"allFee":true})", "0.00"}, CostCase{R"({})", "0.00"},
+          CostCase{"null", "0.00"}, CostCase{R"([20.5])", nullptr}, CostCase{"20.5", nullptr}}) {
         SCOPED_TRACE(c.answer);
         const std::optional<RealCost> cost = RealCost::from(ReaderAnswers::json(c.answer));
-        ASSERT_EQ(cost.has_value(), c.price.has_value());
+        ASSERT_EQ(cost.has_value(), c.fee != nullptr);
         if (cost) {
-            EXPECT_FLOAT_EQ(cost->price(), *c.price);
+            EXPECT_EQ(RegistrationSubmission::realCostFee(*cost), QString::fromUtf8(c.fee));
         }
     }
 
@@ -176,7 +176,6 @@ TEST_P(BookingAmounts, ShownWithTwoDecimalsAndSent)
     }
     const std::optional<RealCost> cost = RealCost::from(QJsonObject{{"allFee", amount.sent}});
     ASSERT_TRUE(cost);
-    EXPECT_EQ(MoneyText::twoDecimals(cost->price()), amount.shown);
     EXPECT_EQ(RegistrationSubmission::realCostFee(*cost), amount.shown);
 }
 
@@ -235,12 +234,10 @@ TEST(BookingAnswersTest, TheFeeSentHasTwoDecimalsOnEitherRoad)
             sch.regFee = amount;
             sch.fee = ServiceValue::text(c.fee);
             EXPECT_EQ(RegistrationSubmission::scheduleFee(sch), QString::fromUtf8(c.sent));
-            EXPECT_EQ(MoneyText::twoDecimals(RegistrationSubmission::schedulePrice(sch)), QString::fromUtf8(c.sent));
         } else {
             const std::optional<RealCost> cost = RealCost::from(QJsonObject{{"allFee", c.amount}});
             ASSERT_TRUE(cost);
             EXPECT_EQ(RegistrationSubmission::realCostFee(*cost), QString::fromUtf8(c.sent));
-            EXPECT_EQ(MoneyText::twoDecimals(cost->price()), QString::fromUtf8(c.sent));
         }
     }
 }
@@ -266,8 +263,6 @@ TEST(BookingAnswersTest, APricePastTheRangeOfADoubleIsNoAmount)
         sch.regFee = QString::fromLatin1(c.regFee);
         sch.fee = QString::fromLatin1(c.fee);
         const QString shown = MoneyText::twoDecimals(c.price);
-        EXPECT_EQ(RegistrationSubmission::schedulePrice(sch), c.price);
-        EXPECT_EQ(MoneyText::twoDecimals(RegistrationSubmission::schedulePrice(sch)), shown);
         EXPECT_EQ(SlotList::feeText(sch), shown);
         EXPECT_EQ(SlotList::listFeeLine(QStringLiteral("挂号费用"), sch), QStringLiteral("挂号费用: %1元").arg(shown));
         EXPECT_EQ(RegistrationSubmission::scheduleFee(sch), shown);

@@ -1,4 +1,4 @@
-#include "service/ServiceWords.h"
+#include "platform/json/ServiceWords.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +48,10 @@ TEST(ServiceWordsTest, WordsAreCleanedAndBounded)
         {"200,000 characters", repeated(QStringLiteral("字"), 200000), repeated(QStringLiteral("字"), 199) + cut},
         {"a cut never splits a pair", repeated(QStringLiteral("a"), 198) + face + QStringLiteral("bbb"),
          repeated(QStringLiteral("a"), 198) + cut},
+        {"nor a pair after Thai", QStringLiteral("กา") + repeated(face, 150),
+         QStringLiteral("กา") + repeated(face, 98) + cut},
+        {"nor a pair after Devanagari", QStringLiteral("कि") + repeated(face, 150),
+         QStringLiteral("कि") + repeated(face, 98) + cut},
         {"nor a letter from its accent", repeated(QStringLiteral("a"), 198) + QStringLiteral("e\u0301bbb"),
          repeated(QStringLiteral("a"), 198) + cut},
         {"a cut after a blank", repeated(QStringLiteral("a"), 198) + QStringLiteral(" ") + repeated("b", 10),
@@ -57,5 +61,68 @@ TEST(ServiceWordsTest, WordsAreCleanedAndBounded)
         const QString shown = ServiceWords::clean(c.words);
         EXPECT_EQ(shown, c.shown) << c.name;
         EXPECT_LE(shown.size(), ServiceWords::maxLength) << c.name;
+    }
+}
+
+namespace {
+
+bool hasHalfAPair(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (text.at(i).isSurrogate())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// Cleaned words are clean: wherever the cut falls, after whatever script, a
+// second cleaning changes nothing, the words stay whole characters (never
+// half a pair), and a character drawn as one is kept whole or left out.
+TEST(ServiceWordsTest, CleaningTwiceChangesNothing)
+{
+    const struct
+    {
+        const char *name;
+        QString unit;
+        bool drawnAsOne; // the unit is one character as drawn
+    } samples[] = {
+        {"emoji", QString::fromUtf8("\xF0\x9F\x98\x80"), true},
+        {"a skin tone", QString::fromUtf8("\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD"), true},
+        {"a flag", QString::fromUtf8("\xF0\x9F\x87\xA8\xF0\x9F\x87\xB3"), true},
+        {"a joined family", QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9"), true},
+        {"a keycap", QStringLiteral("1\uFE0F\u20E3"), true},
+        {"combining marks", QStringLiteral("e\u0301\u0323"), true},
+        {"Thai", QStringLiteral("กำ"), false},
+        {"Devanagari", QStringLiteral("क्षि"), false},
+        {"Han", QStringLiteral("字"), true},
+        {"emoji on lines", QString::fromUtf8("\xF0\x9F\x98\x80\n"), false},
+    };
+    // The leads shift the cut through every unit of a sample, in scripts the
+    // boundary finder treats apart.
+    const QString leads[] = {QStringLiteral("a"), QStringLiteral("ก"), QStringLiteral("क"), QStringLiteral("字")};
+    for (const auto &sample : samples) {
+        for (const QString &lead : leads) {
+            for (int shift = 0; shift < 10; ++shift) {
+                const QString prefix = lead.repeated(shift);
+                const QString words = prefix + sample.unit.repeated(2 * ServiceWords::maxLength / sample.unit.size());
+                SCOPED_TRACE(std::string(sample.name) + " after " + prefix.toStdString());
+                const QString once = ServiceWords::clean(words);
+                EXPECT_EQ(ServiceWords::clean(once), once);
+                EXPECT_FALSE(hasHalfAPair(once));
+                EXPECT_LE(once.size(), ServiceWords::maxLength);
+                ASSERT_TRUE(once.endsWith(cut));
+                if (sample.unit.contains(u'\n'))
+                    continue;
+                const QString kept = once.chopped(1);
+                ASSERT_TRUE(words.startsWith(kept));
+                if (sample.drawnAsOne && kept.size() > prefix.size()) {
+                    EXPECT_EQ((kept.size() - prefix.size()) % sample.unit.size(), 0);
+                }
+            }
+        }
     }
 }
