@@ -1,8 +1,10 @@
 #include "platform/ui/LoadFailedView.h"
 
+#include "platform/ui/OverlayView.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/Theme.h"
 
+#include <QChildEvent>
 #include <QEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -54,5 +56,11 @@ bool LoadFailedView::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
         setGeometry(parentWidget()->rect());
+    // A child is polished as it is first shown, or as it comes in shown already.
+    if (watched == parentWidget() && event->type() == QEvent::ChildPolished && !isHidden()) {
+        auto *child = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child());
+        if (child && child != this && !child->isWindow() && !qobject_cast<OverlayView *>(child))
+            child->stackUnder(this);
+    }
     return QWidget::eventFilter(watched, event);
 }

@@ -20,7 +20,10 @@ public:
     void setFailureText(const QString &text);
     static QString defaultText();
 
-    // Lies over the whole of its parent from now on, following its size.
+    // Lies over the whole of its parent from now on, following its size;
+    // while it is up, what the parent shows later (content a late answer
+    // built) goes under it, so it is neither seen nor tapped. Overlays (a
+    // toast, the busy indicator) stay over it.
     void coverParent();
 
 signals:
