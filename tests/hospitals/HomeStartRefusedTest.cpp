@@ -13,6 +13,7 @@
 #include "hospitals/RegionHomeViewController.h"
 #include "platform/ui/LoadFailedView.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/Toast.h"
 #include "platform/ui/ViewController.h"
 
 #include <QLabel>
@@ -282,5 +283,37 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<OneRefusal> &info) {
         return std::string(info.param.home == Home::Region ? "Region_" : "SingleHospital_") + info.param.refused;
     });
+
+// The condition lists' refusal is said in a toast; said again after
+// 重新加载, the toast lies clear of the button it came from.
+class HomeRefusalToastTest : public HomeStart, public ::testing::WithParamInterface<Home>
+{
+};
+
+TEST_P(HomeRefusalToastTest, ARefusalSaidAgainLiesClearOfTheReloadButtonItCameFrom)
+{
+    script(GetParam(), "100108", true, true);
+    start(GetParam());
+    ASSERT_TRUE(home->reloadButton()->isVisible());
+    tapInWindow(home->reloadButton());
+    flush();
+    const QList<Toast *> toasts = home->findChildren<Toast *>();
+    ASSERT_FALSE(toasts.isEmpty());
+    ASSERT_EQ(toasts.last()->detailsLabelText(), kWords) << "said again";
+    QWidget *window = home->window();
+    QWidget *box = toasts.last()->findChild<QWidget *>(QStringLiteral("hudBox"));
+    ASSERT_TRUE(box);
+    QPushButton *reload = home->reloadButton();
+    ASSERT_TRUE(reload->isVisible());
+    const QRect button(reload->mapTo(window, QPoint(0, 0)), reload->size());
+    const QRect message(box->mapTo(window, QPoint(0, 0)), box->size());
+    EXPECT_FALSE(message.intersects(button)) << "the toast covers 重新加载";
+    EXPECT_TRUE(window->rect().contains(message)) << "the toast is in the window";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothHomes, HomeRefusalToastTest, ::testing::Values(Home::Region, Home::SingleHospital),
+                         [](const ::testing::TestParamInfo<Home> &info) {
+                             return std::string(info.param == Home::Region ? "Region" : "SingleHospital");
+                         });
 
 } // namespace

@@ -7,7 +7,18 @@
 #include <QChildEvent>
 #include <QEvent>
 #include <QPushButton>
+#include <QPointer>
 #include <QVBoxLayout>
+
+namespace {
+
+QPointer<QPushButton> &lastTapped()
+{
+    static QPointer<QPushButton> button;
+    return button;
+}
+
+} // namespace
 
 LoadFailedView::LoadFailedView(QWidget *parent) : QWidget(parent)
 {
@@ -27,9 +38,17 @@ LoadFailedView::LoadFailedView(QWidget *parent) : QWidget(parent)
     m_reloadButton->setMinimumSize(120, 36);
     m_reloadButton->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor(), 6));
     m_reloadButton->setFont(Theme::systemFont(15));
-    connect(m_reloadButton, &QPushButton::clicked, this, &LoadFailedView::reloadTapped);
+    connect(m_reloadButton, &QPushButton::clicked, this, [this] {
+        lastTapped() = m_reloadButton;
+        emit reloadTapped();
+    });
     layout->addWidget(m_reloadButton, 0, Qt::AlignHCenter);
     layout->addStretch(1);
+}
+
+QPushButton *LoadFailedView::lastTappedReload()
+{
+    return lastTapped();
 }
 
 QString LoadFailedView::defaultText()
