@@ -191,7 +191,7 @@ bool BaseViewController::drawsAsFailure(const LoadState &state) const
 void BaseViewController::drawLoadState()
 {
     const LoadState &state = loadState();
-    if (!drawsAsFailure(state)) {
+    if (!showsFailure()) {
         hideLoadFailed();
         if (m_noAnswerAlert)
             m_noAnswerAlert->withdraw();

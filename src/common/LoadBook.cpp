@@ -3,6 +3,7 @@
 #include "platform/ui/LoadPart.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -126,6 +127,14 @@ void LoadBook::begin(Entry &entry)
         return;
     if (!again || showsFailure(part))
         part->setLoadState({LoadState::Phase::Loading, {}});
+    // What the part held under a failure stays held while that failure goes
+    // again, with what its callbacks start; a load of anything else (another
+    // segment) lets it go.
+    const bool chained = std::any_of(m_entries.cbegin(), m_entries.cend(), [&entry, part](const Entry &each) {
+        return each.part == part && entry.lineage.tickets.contains(each.ticket);
+    });
+    if (!m_sendingAgain && !chained)
+        part->releaseContent();
 }
 
 bool LoadBook::isCurrent(Ticket ticket) const
@@ -209,7 +218,7 @@ bool LoadBook::ended(Ticket ticket, Ending ending, const QString &words, bool re
     const QString said = words.isEmpty() ? noAnswerText() : words;
     // What an earlier answer of this load gave stays in sight, and the screen says the rest.
     const bool again = !load.userStarted && (load.continues || known->shows.contains(load.key));
-    if (again && (part == m_screen || part->showsContent())) {
+    if (again && (part == m_screen || part->contentInSight())) {
         found->ending = Ending::Answered;
         if (news)
             m_say(said);
@@ -217,7 +226,7 @@ bool LoadBook::ended(Ticket ticket, Ending ending, const QString &words, bool re
     }
     part->setLoadState({LoadState::Phase::Unanswered, words});
     // Rows the screen put back are in sight: the failure view is not, so the toast says it.
-    if (part != m_screen && part->showsContent() && !load.userStarted && news)
+    if (part != m_screen && part->contentInSight() && !load.userStarted && news)
         m_say(said);
     return true;
 }
@@ -243,7 +252,9 @@ void LoadBook::reloadAll()
             continue;
         // Run from a copy: sending again overtakes the entry.
         const std::function<void()> again = entry.load.again;
+        const bool sending = std::exchange(m_sendingAgain, true);
         again();
+        m_sendingAgain = sending;
     }
     // A part whose loads go again with another's says nothing until they end.
     for (const Part &each : QList<Part>(m_parts))

@@ -139,6 +139,8 @@ private:
     LoadPart *m_screen;
     std::function<void(const QString &)> m_say;
     std::function<void()> m_alsoReloads;
+    // While reloadAll() sends again what failed.
+    bool m_sendingAgain = false;
     Ticket m_last = 0;
     // Every current ticket, in the order started.
     QList<Entry> m_entries;

@@ -90,12 +90,13 @@ void BaseHomeViewController::startLoading()
     // lists, without which the start stops (the user hears why). A table
     // built from parameters waits for their answer: while the start is on
     // its way a native tile says "暂无数据"; once it stopped short, a tap
-    // asks again (resumeStart).
+    // asks again (resumeStart). Sent again by "重新加载", it goes on only to
+    // what is not in yet.
     api()
         .call<QJsonObject>(QStringLiteral("10010701"), {}, RequestScope::Errors::Silent)
         .busy()
         .fills(m_tileArea)
-        .complete([this] { loadConditions(); })
+        .complete([this] { goOn(); })
         .success([this](const QJsonObject &answer) { takeParameters(answer); });
 }
 
@@ -113,7 +114,8 @@ bool BaseHomeViewController::resumeStart(std::function<void()> then)
     const Start standing = std::exchange(m_start, Start::Starting);
     m_afterStart = std::move(then);
     if (m_dicController) {
-        loadConditions();
+        m_start = standing;
+        goOn();
         return true;
     }
     // The tap needs the table: without it the start goes no further.
@@ -125,25 +127,41 @@ bool BaseHomeViewController::resumeStart(std::function<void()> then)
         .unsuccessful([this, standing] { startStopped(standing); })
         .success([this, standing](const QJsonObject &answer) {
             takeParameters(answer);
-            if (standing == Start::Started)
-                startEnded();
-            else
-                loadConditions();
+            m_start = standing;
+            goOn();
         });
     return true;
+}
+
+void BaseHomeViewController::goOn()
+{
+    if (!m_conditionsIn) {
+        m_start = Start::Starting;
+        loadConditions();
+    } else if (m_start != Start::Started) {
+        m_start = Start::Starting;
+        conditionsArrived();
+    } else {
+        if (!m_tilesIn)
+            loadData();
+        startEnded();
+    }
 }
 
 void BaseHomeViewController::viewWillAppear(bool animated)
 {
     BaseViewController::viewWillAppear(animated);
-    // A start that stopped short goes on each time the home shows again, so
-    // a home opened without the service comes back with it: parameters,
-    // condition lists, tiles and banners. Nothing goes while it is on its way.
-    // A started home whose tiles got no answer, or were refused, asks again.
-    if (!isStarted())
-        resumeStart({});
-    else if (m_collectionArray.isEmpty())
+    // Each time the home shows again it asks again, quietly, for what the
+    // tile area draws as failure (only that: the start goes on to what is not
+    // in yet), or for a start that stopped short under tiles, so a home
+    // opened without the service comes back with it: parameters, condition
+    // lists, tiles and banners. Nothing goes while the start is on its way.
+    if (m_start == Start::Starting)
+        return;
+    if (m_tileArea->showsFailure())
         api().sendUnansweredAgain();
+    else if (!isStarted())
+        resumeStart({});
 }
 
 void BaseHomeViewController::startStopped(Start standing)
@@ -194,15 +212,6 @@ void BaseHomeViewController::buildView()
     m_tileArea->setObjectName(QStringLiteral("tileArea"));
     m_tileArea->setShowsContent([this] { return !m_collectionArray.isEmpty(); });
     Theme::fill(m_tileArea->loadFailedView(), m_background);
-    // "重新加载" short of the home starts over, as at launch: what the last
-    // start did not get is forgotten, so the reload that runs next sends
-    // nothing twice. Past the home it sends again what got no answer.
-    connect(m_tileArea, &LoadArea::reloadTapped, this, [this] {
-        if (m_start != Start::Stopped)
-            return;
-        api().book().forget(m_tileArea);
-        startLoading();
-    });
     buildTiles(m_tileArea->contentLayout());
 
     m_buttonRow = new QWidget(m_content);
@@ -258,6 +267,7 @@ void BaseHomeViewController::loadConditions()
         .unsuccessful([this] { startStopped(); })
         .success([this](const QJsonValue &lists) {
             KQConditions::sharedManager().takeConditions(lists);
+            m_conditionsIn = true;
             conditionsArrived();
         });
 }

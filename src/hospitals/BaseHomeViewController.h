@@ -125,6 +125,8 @@ protected:
     void openShortcut(int tag);
     // Keeps tiles as the stored list; true when it differed from what was stored.
     static bool storeTiles(const QList<SingleHospitalFunc> &tiles);
+    // A tile list answered: a start sent again asks for it no more.
+    void tilesAnswered() { m_tilesIn = true; }
 
     QList<SingleHospitalFunc> m_collectionArray;
     std::unique_ptr<FunctionTileTable> m_dicController;
@@ -148,11 +150,17 @@ private:
     void takeParameters(const QJsonObject &answer);
     // The start reached startHome: a tap that waited for it goes on.
     void startEnded();
+    // The start goes on from where it stands to the first step not in yet
+    // (condition lists, what the home needs before startHome, the tile
+    // list), so what is sent again asks nothing that was answered.
+    void goOn();
 
     FunctionTileTable::Screen m_tileScreen;
     TileTableStart m_tableStart;
     QColor m_background;
     Start m_start = Start::NotStarted;
+    bool m_conditionsIn = false;
+    bool m_tilesIn = false;
     // The tap that waits for the start to end.
     std::function<void()> m_afterStart;
     QList<QPushButton *> m_buttons;

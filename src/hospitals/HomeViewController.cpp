@@ -76,6 +76,7 @@ void HomeViewController::loadData()
         .busy()
         .fills(m_tileArea)
         .success([this](const HospitalFunction &tiles) {
+            tilesAnswered();
             // Shown again only when the list changed.
             if (storeTiles(tiles.list)) {
                 m_collectionArray = tiles.list;

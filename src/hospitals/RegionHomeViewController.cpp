@@ -63,6 +63,7 @@ void RegionHomeViewController::loadData()
         .busy()
         .fills(m_tileArea)
         .success([this](const HospitalFunction &tiles) {
+            tilesAnswered();
             storeTiles(tiles.list);
             m_collectionArray = tiles.list;
             reloadCollectionView();

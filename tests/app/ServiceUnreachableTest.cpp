@@ -571,7 +571,10 @@ TEST_P(ServiceUnreachableTest, TheScreenSaysHowItsLoadsEnded)
     // the rest) is tapped, or else a part's, or else a page's, or the
     // alert's button; then what that asked fails too, so a load that follows
     // another's ending is asked as it was the first time, and only then.
-    const QStringList askedAgain = isRefusal(failure) ? failingCodes(top) : unanswered;
+    // An unreadable answer fails only the calls that read it: one taken as
+    // raw JSON was answered, and is not asked again.
+    const QStringList askedAgain =
+        isRefusal(failure) || failure == Failure::Unreadable ? failingCodes(top) : unanswered;
     QHash<QString, int> askedFirst;
     for (const QString &code : h.http.funcodes())
         ++askedFirst[code];

@@ -19,15 +19,23 @@ class RecordingPart : public QWidget, public LoadPart
 public:
     bool rows = false;
     bool refusalIsFailure = false;
+    // Its content is its owner's, kept when a load starts (the homes' tile area).
+    bool keepsContent = false;
     int emptied = 0;
 
     bool showsContent() const override { return rows; }
     void clearContent() override
     {
         ++emptied;
-        rows = false;
+        rows = rows && keepsContent;
     }
     QWidget *partWidget() override { return this; }
+    // Rows come, as an answer's success puts them in.
+    void fill()
+    {
+        rows = true;
+        redraw();
+    }
     bool drawsAsFailure(const LoadState &state) const override
     {
         return LoadPart::drawsAsFailure(state)
@@ -44,6 +52,7 @@ struct Book
     RecordingPart table;
     QStringList said;
     QStringList sent;
+    LoadBook::Ticket last = 0;
     LoadBook book{&screen, [this](const QString &text) { said << text; }};
 
     // A load of key into part, which records when it is sent again.
@@ -56,7 +65,7 @@ struct Book
             sent << key;
             start(part, key);
         };
-        return book.started(&part, load);
+        return last = book.started(&part, load);
     }
 };
 
@@ -186,6 +195,36 @@ TEST(LoadBookTest, RowsShownWithoutAskingOvertakeTheLoadsOnTheirWay)
     EXPECT_EQ(b.table.loadState().phase, Phase::Answered);
     b.start(b.table, QStringLiteral("100802 {}"));
     EXPECT_TRUE(b.table.rows) << "asked again, the rows shown stay";
+}
+
+// Content that came while the failure view was up is not in sight: sent
+// again and failing again, the load is said there alone, not in a toast too.
+TEST(LoadBookTest, AFailureOverContentHeldUnderItIsSaidByTheFailureViewAlone)
+{
+    Book b;
+    b.table.keepsContent = true;
+    const LoadBook::Ticket parameters = b.start(b.table, QStringLiteral("10010701 {}"));
+    b.book.setLineage(b.book.lineageOf(parameters));
+    const LoadBook::Ticket tiles = b.start(b.table, QStringLiteral("300106 {}"));
+    b.book.setLineage({});
+    ASSERT_TRUE(b.book.ended(parameters, Ending::Unanswered));
+    b.table.fill();
+    ASSERT_TRUE(b.book.ended(tiles, Ending::Answered));
+    EXPECT_TRUE(b.table.showsFailure()) << "the failure still current wins";
+    EXPECT_FALSE(b.table.contentInSight());
+
+    b.book.reloadAll();
+    EXPECT_EQ(b.sent, QStringList{QStringLiteral("10010701 {}")});
+    EXPECT_FALSE(b.table.showsFailure());
+    EXPECT_FALSE(b.table.contentInSight()) << "held while it goes again";
+    ASSERT_TRUE(b.book.ended(b.last, Ending::Unanswered));
+    EXPECT_TRUE(b.table.showsFailure());
+    EXPECT_TRUE(b.said.isEmpty()) << "said twice: " << b.said.join(u',').toStdString();
+
+    b.book.reloadAll();
+    ASSERT_TRUE(b.book.ended(b.last, Ending::Answered));
+    EXPECT_FALSE(b.table.showsFailure());
+    EXPECT_TRUE(b.table.contentInSight());
 }
 
 } // namespace

@@ -2,18 +2,23 @@
 // service refuses by a code is never blank: the tile area says so, in the
 // refusal's words or its own, with "重新加载", which asks again; the home
 // shown again asks again too, and once the service answers the tiles come.
+// Where one call alone is refused, the tiles that come after it stay under
+// the failure view, and only that call is asked again.
 #include "HospitalsScreenTest.h"
 
 #include "core/UserDefaultsUtils.h"
 #include "hospitals/BaseHomeViewController.h"
+#include "hospitals/HomeCollectionViewCell.h"
 #include "hospitals/HomeViewController.h"
 #include "hospitals/RegionHomeViewController.h"
 #include "platform/ui/LoadFailedView.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/Toast.h"
 #include "platform/ui/ViewController.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -49,7 +54,8 @@ QJsonArray threeTiles()
     return out;
 }
 
-class HomeStartRefusedTest : public HospitalsScreenTest, public ::testing::WithParamInterface<HomeRefusal>
+// A new patient's home, its start scripted call by call.
+class HomeStart : public HospitalsScreenTest
 {
 protected:
     void SetUp() override
@@ -59,10 +65,11 @@ protected:
     }
 
     // The home's calls in the order its start makes them, each answered,
-    // from refused on refused (nullptr: every one answered).
-    void script(const char *refused)
+    // from refused on refused (nullptr: every one answered), or refused
+    // alone when onlyIt.
+    void script(Home which, const char *refused, bool words, bool onlyIt = false)
     {
-        const bool single = GetParam().home == Home::SingleHospital;
+        const bool single = which == Home::SingleHospital;
         QList<QPair<QString, QJsonValue>> answers{
             {"10010701", QJsonObject{{"list", QJsonArray()}}},
             {"100108", QJsonArray{QJsonObject{{"code", "SEX"}, {"terms", QJsonArray()}}}}};
@@ -77,12 +84,13 @@ protected:
         else
             answers.append({"300101", QJsonObject{{"divisionName", "示范市"}}});
         QJsonObject refusal{{"code", 1}};
-        if (GetParam().words)
+        if (words)
             refusal.insert("messageOut", kWords);
         http.clearScript();
         bool refusing = false;
         for (const auto &[code, data] : answers) {
-            refusing = refusing || (refused && code == QLatin1String(refused));
+            const bool it = refused && code == QLatin1String(refused);
+            refusing = it || (refusing && !onlyIt);
             if (refusing)
                 http.answer(code, refusal);
             else
@@ -90,9 +98,9 @@ protected:
         }
     }
 
-    BaseHomeViewController *start()
+    BaseHomeViewController *start(Home which)
     {
-        if (GetParam().home == Home::SingleHospital)
+        if (which == Home::SingleHospital)
             home = new HomeViewController;
         else
             home = new RegionHomeViewController;
@@ -108,6 +116,15 @@ protected:
         flush();
     }
 
+    QPointer<BaseHomeViewController> home;
+};
+
+class HomeStartRefusedTest : public HomeStart, public ::testing::WithParamInterface<HomeRefusal>
+{
+protected:
+    void script(const char *refused) { HomeStart::script(GetParam().home, refused, GetParam().words); }
+    BaseHomeViewController *start() { return HomeStart::start(GetParam().home); }
+
     // The tile area says the refusal, with "重新加载", and no tile.
     void expectSaysSo(const char *when) const
     {
@@ -120,8 +137,6 @@ protected:
         EXPECT_TRUE(home->reloadButton()->isVisible());
         EXPECT_EQ(home->reloadButton()->text(), QStringLiteral("重新加载"));
     }
-
-    QPointer<BaseHomeViewController> home;
 };
 
 TEST_P(HomeStartRefusedTest, TheTileAreaSaysSoAndAsksAgainUntilTheTilesCome)
@@ -191,5 +206,114 @@ std::string refusalName(const ::testing::TestParamInfo<HomeRefusal> &info)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothHomes, HomeStartRefusedTest, ::testing::ValuesIn(refusals()), refusalName);
+
+// One call of the start refused alone: what comes after it (the tiles too)
+// stays under the failure view, and only the refused call is asked again.
+struct OneRefusal
+{
+    Home home;
+    const char *refused;
+    // What goes out once the service answers: the refused call, then what
+    // the start had not got.
+    QStringList sentOnceAnswered;
+};
+
+class HomeOneCallRefusedTest : public HomeStart, public ::testing::WithParamInterface<OneRefusal>
+{
+protected:
+    // The failure view alone is in sight: no tile shows or takes a tap.
+    void expectOnlyTheFailure(const char *when) const
+    {
+        SCOPED_TRACE(when);
+        ASSERT_TRUE(home);
+        ASSERT_TRUE(home->loadFailedView()->isVisible());
+        EXPECT_EQ(home->loadFailedView()->findChild<QLabel *>()->text(), kWords);
+        QWidget *window = home->window();
+        QPushButton *reload = home->reloadButton();
+        EXPECT_EQ(window->childAt(reload->mapTo(window, reload->rect().center())), reload)
+            << "nothing lies over 重新加载";
+        for (HomeCollectionViewCell *cell : home->findChildren<HomeCollectionViewCell *>())
+            EXPECT_FALSE(cell->isVisible()) << "a tile in sight";
+    }
+};
+
+TEST_P(HomeOneCallRefusedTest, OnlyTheFailureIsInSightAndOnlyWhatFailedIsAskedAgain)
+{
+    const OneRefusal &c = GetParam();
+    const QStringList refused{QLatin1String(c.refused)};
+    script(c.home, c.refused, true, true);
+    start(c.home);
+    expectOnlyTheFailure("at the start");
+
+    // Tapped where a person taps it: 重新加载, not a tile under it.
+    http.clearRequests();
+    tapInWindow(home->reloadButton());
+    flush();
+    EXPECT_EQ(http.funcodes(), refused);
+    EXPECT_EQ(top(), static_cast<ViewController *>(home.data())) << "the tap opened a screen";
+    EXPECT_FALSE(presentedRoot()) << "the tap opened a sign-in";
+    expectOnlyTheFailure("after 重新加载");
+
+    http.clearRequests();
+    showAgain();
+    EXPECT_EQ(http.funcodes(), refused);
+    expectOnlyTheFailure("shown again");
+
+    script(c.home, nullptr, true);
+    http.clearRequests();
+    tapInWindow(home->reloadButton());
+    flush();
+    EXPECT_EQ(http.funcodes(), c.sentOnceAnswered);
+    EXPECT_FALSE(home->loadFailedView()->isVisible());
+    const QList<HomeCollectionViewCell *> cells = home->findChildren<HomeCollectionViewCell *>();
+    EXPECT_TRUE(std::any_of(cells.cbegin(), cells.cend(), [](HomeCollectionViewCell *cell) {
+        return cell->isVisible() && cell->labelTitle()->text() == QLatin1String("T1");
+    })) << "the tiles are in sight";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothHomes, HomeOneCallRefusedTest,
+    ::testing::Values(OneRefusal{Home::Region, "10010701", {"10010701"}},
+                      OneRefusal{Home::Region, "100108", {"100108", "300106", "300101"}},
+                      OneRefusal{Home::Region, "300106", {"300106", "300101"}},
+                      OneRefusal{Home::SingleHospital, "10010701", {"10010701"}},
+                      OneRefusal{Home::SingleHospital, "100108", {"100108", "300105", "300106", "100501"}},
+                      OneRefusal{Home::SingleHospital, "300105", {"300105", "300106", "100501"}},
+                      OneRefusal{Home::SingleHospital, "300106", {"300106", "100501"}}),
+    [](const ::testing::TestParamInfo<OneRefusal> &info) {
+        return std::string(info.param.home == Home::Region ? "Region_" : "SingleHospital_") + info.param.refused;
+    });
+
+// The condition lists' refusal is said in a toast; said again after
+// 重新加载, the toast lies clear of the button it came from.
+class HomeRefusalToastTest : public HomeStart, public ::testing::WithParamInterface<Home>
+{
+};
+
+TEST_P(HomeRefusalToastTest, ARefusalSaidAgainLiesClearOfTheReloadButtonItCameFrom)
+{
+    script(GetParam(), "100108", true, true);
+    start(GetParam());
+    ASSERT_TRUE(home->reloadButton()->isVisible());
+    tapInWindow(home->reloadButton());
+    flush();
+    const QList<Toast *> toasts = home->findChildren<Toast *>();
+    ASSERT_FALSE(toasts.isEmpty());
+    ASSERT_EQ(toasts.last()->detailsLabelText(), kWords) << "said again";
+    QWidget *window = home->window();
+    QWidget *box = toasts.last()->findChild<QWidget *>(QStringLiteral("hudBox"));
+    ASSERT_TRUE(box);
+    QPushButton *reload = home->reloadButton();
+    ASSERT_TRUE(reload->isVisible());
+    const QRect button(reload->mapTo(window, QPoint(0, 0)), reload->size());
+    const QRect message(box->mapTo(window, QPoint(0, 0)), box->size());
+    EXPECT_FALSE(message.intersects(button)) << "the toast covers 重新加载";
+    EXPECT_TRUE(window->rect().contains(message)) << "the toast is in the window";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothHomes, HomeRefusalToastTest, ::testing::Values(Home::Region, Home::SingleHospital),
+                         [](const ::testing::TestParamInfo<Home> &info) {
+                             return std::string(info.param == Home::Region ? "Region" : "SingleHospital");
+                         });
 
 } // namespace

@@ -354,7 +354,8 @@ TEST_F(HomeTest, WithoutTheServiceAnEmptyGridSaysSoAndLoadsAgain)
     tapInWindow(home->reloadButton());
     ASSERT_TRUE(waitForRequest(QStringLiteral("100501")));
     flush();
-    EXPECT_EQ(http.funcodes(), (QStringList{"10010701", "100108", "300105", "300106", "100501"}));
+    EXPECT_EQ(http.funcodes(), (QStringList{"10010701", "300105", "300106", "100501"}))
+        << "the condition lists answered are not asked again";
     EXPECT_FALSE(home->loadFailedView()->isVisible());
     EXPECT_EQ(home->collectionArray().size(), 3);
 }
@@ -370,7 +371,7 @@ TEST_F(HomeTest, ATapAfterTheStartStoppedShortAsksAgainOnlyForWhatItDidNotGet)
     } cases[] = {
         {"10010701", {"10010701"}},
         {"100108", {"100108", "300105", "300106", "100501"}},
-        {"300105", {"100108", "300105", "300106", "100501"}},
+        {"300105", {"300105", "300106", "100501"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.unanswered);

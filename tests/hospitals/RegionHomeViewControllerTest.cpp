@@ -443,7 +443,7 @@ TEST_F(RegionHomeViewControllerTest, WithoutTheServiceAnEmptyGridSaysSoAndLoadsA
         QStringList resent; // after "重新加载"
     };
     const Case cases[] = {
-        {"condition lists", "100108", {"10010701", "100108", "300106", "300101"}},
+        {"condition lists", "100108", {"100108", "300106", "300101"}},
         {"tile list", "300106", {"300106", "300101"}},
     };
     // The start's answers; the failing one is not carried.

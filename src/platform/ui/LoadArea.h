@@ -12,9 +12,10 @@ class QVBoxLayout;
 // them (the homes' tiles between the banner and the shortcuts). What it shows
 // is its owner's, laid out in contentLayout(); the owner says whether it
 // shows anything. While a load got no usable answer or was refused and it
-// shows nothing, its failure view lies over it with "重新加载" and the
-// refusal's words, where they came. Its content is kept, not
-// emptied, when a load starts: it is what the owner stored.
+// showed nothing, its failure view takes its place with "重新加载" and the
+// refusal's words, where they came; what the owner lays out meanwhile stays
+// hidden, in the room it keeps. Its content is kept, not emptied, when a
+// load starts: it is what the owner stored.
 class LoadArea : public QWidget, public LoadPart
 {
     Q_OBJECT
@@ -39,6 +40,7 @@ protected:
     void drawLoadState() override;
 
 private:
+    QWidget *m_contentView = nullptr;
     QVBoxLayout *m_content = nullptr;
     LoadFailedView *m_loadFailedView = nullptr;
     std::function<bool()> m_showsContent;

@@ -1,11 +1,24 @@
 #include "platform/ui/LoadFailedView.h"
 
+#include "platform/ui/OverlayView.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/Theme.h"
 
+#include <QChildEvent>
 #include <QEvent>
 #include <QPushButton>
+#include <QPointer>
 #include <QVBoxLayout>
+
+namespace {
+
+QPointer<QPushButton> &lastTapped()
+{
+    static QPointer<QPushButton> button;
+    return button;
+}
+
+} // namespace
 
 LoadFailedView::LoadFailedView(QWidget *parent) : QWidget(parent)
 {
@@ -25,9 +38,17 @@ LoadFailedView::LoadFailedView(QWidget *parent) : QWidget(parent)
     m_reloadButton->setMinimumSize(120, 36);
     m_reloadButton->setStyleSheet(Theme::filledButtonStyle(Theme::themeColor(), 6));
     m_reloadButton->setFont(Theme::systemFont(15));
-    connect(m_reloadButton, &QPushButton::clicked, this, &LoadFailedView::reloadTapped);
+    connect(m_reloadButton, &QPushButton::clicked, this, [this] {
+        lastTapped() = m_reloadButton;
+        emit reloadTapped();
+    });
     layout->addWidget(m_reloadButton, 0, Qt::AlignHCenter);
     layout->addStretch(1);
+}
+
+QPushButton *LoadFailedView::lastTappedReload()
+{
+    return lastTapped();
 }
 
 QString LoadFailedView::defaultText()
@@ -54,5 +75,11 @@ bool LoadFailedView::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
         setGeometry(parentWidget()->rect());
+    // A child is polished as it is first shown, or as it comes in shown already.
+    if (watched == parentWidget() && event->type() == QEvent::ChildPolished && !isHidden()) {
+        auto *child = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child());
+        if (child && child != this && !child->isWindow() && !qobject_cast<OverlayView *>(child))
+            child->stackUnder(this);
+    }
     return QWidget::eventFilter(watched, event);
 }

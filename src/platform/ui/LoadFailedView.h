@@ -19,8 +19,14 @@ public:
     // What it says: the failure's own words, or with none its own.
     void setFailureText(const QString &text);
     static QString defaultText();
+    // The "重新加载" tapped last, while it lives: what it sends again may
+    // fail again, and what says so keeps clear of it (Toast).
+    static QPushButton *lastTappedReload();
 
-    // Lies over the whole of its parent from now on, following its size.
+    // Lies over the whole of its parent from now on, following its size;
+    // while it is up, what the parent shows later (content a late answer
+    // built) goes under it, so it is neither seen nor tapped. Overlays (a
+    // toast, the busy indicator) stay over it.
     void coverParent();
 
 signals:

@@ -9,6 +9,9 @@ class QWidget;
 // A part of a screen that loads fill: the screen itself, a table, an area of
 // it. The screen's request scope sets its state as the loads go; the part
 // draws it. Its failure view's "重新加载" runs what the scope gave it.
+//
+// A part shows its content or its failure view, never both; which one is
+// decided here, for every part, from its state (showsFailure, holdsContent).
 class LoadPart
 {
 public:
@@ -34,12 +37,34 @@ public:
     // part says so.
     virtual bool drawsAsFailure(const LoadState &state) const;
 
+    // Whether its failure view is up. A failure that finds content in sight
+    // leaves it there and draws no failure view (the failure is said
+    // elsewhere, or is no news over stored content); one that finds none
+    // draws it, and content that comes while it is current (a later load's
+    // answer) waits out of sight until a load ends otherwise.
+    bool showsFailure() const { return m_failureShown; }
+    // Whether its content is out of sight: while its failure view is up,
+    // and while what that failure sends again is on its way.
+    bool holdsContent() const { return m_contentHeld; }
+    // Its content, as it is in sight now.
+    bool contentInSight() const { return showsContent() && !m_contentHeld; }
+    // A load of it that does not send its failure again overtook that
+    // failure: what it held comes back into sight.
+    void releaseContent();
+
 protected:
+    // Draws loadState() as showsFailure() and holdsContent() say: its
+    // failure view with its content out of sight (hidden, or covered so it
+    // takes no tap), or its content with no failure view over it.
     virtual void drawLoadState() = 0;
+    // Draws again, after what it shows of its own came or went.
+    void redraw();
     // For the failure view's "重新加载".
     void runReload();
 
 private:
     LoadState m_state;
     std::function<void()> m_reload;
+    bool m_failureShown = false;
+    bool m_contentHeld = false;
 };

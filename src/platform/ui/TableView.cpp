@@ -50,6 +50,10 @@ TableView::TableView(QWidget *parent) : QWidget(parent)
     m_list->viewport()->setAutoFillBackground(false);
     m_list->setAutoFillBackground(false);
     m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    // Hidden under the failure view, it keeps its room.
+    QSizePolicy keepRoom = m_list->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    m_list->setSizePolicy(keepRoom);
     connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (atBottom())
             reachedEnd();
@@ -126,7 +130,7 @@ void TableView::modelChanged()
     m_swipe.closeAll();
     // Rows of one height are laid out without asking each row its size.
     m_list->setUniformItemSizes(m_model && m_model->onlyRows() && m_delegate->rowsHaveOneHeight());
-    updateEmptyState();
+    redraw();
 }
 
 void TableView::setTableHeaderView(QWidget *view)
@@ -151,7 +155,7 @@ void TableView::setEmptyText(const QString &text)
         setEmptyView(nullptr);
     m_emptyText = text;
     m_emptyLabel->setText(text);
-    updateEmptyState();
+    redraw();
 }
 
 void TableView::setEmptyView(QWidget *view, EmptyViewPlace place)
@@ -176,7 +180,7 @@ void TableView::setEmptyView(QWidget *view, EmptyViewPlace place)
         m_emptyView->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_rowsGrid->addWidget(m_emptyView, 0, 0);
     }
-    updateEmptyState();
+    redraw();
 }
 
 void TableView::setEmptyStateEnabled(bool enabled)
@@ -193,7 +197,7 @@ bool TableView::isEmptyStateEnabled() const
 void TableView::setEmptyStateWaitsForAnswer(bool waits)
 {
     m_emptyWaitsForAnswer = waits;
-    updateEmptyState();
+    redraw();
 }
 
 bool TableView::drawsAsFailure(const LoadState &state) const
@@ -231,8 +235,10 @@ void TableView::updateEmptyState()
     const bool noRows = !showsContent();
     const LoadState &state = loadState();
     const bool refused = state.phase == LoadState::Phase::Refused;
-    const bool failed = noRows && drawsAsFailure(state);
+    const bool failed = showsFailure();
     const bool empty = !failed && isEmptyStateEnabled() && noRows;
+    // Rows that came while the failure view is up wait under it, hidden.
+    m_list->setVisible(!holdsContent());
     if (failed)
         m_loadFailedView->setFailureText(state.failureText);
     // A refusal's own words say why the list is empty, where the list says anything.

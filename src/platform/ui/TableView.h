@@ -28,7 +28,8 @@ class TableCellDelegate;
 // sections and swipeable rows with utility buttons on the right. It is the
 // part its list's loads fill: the request scope sets its load state, and it
 // draws the empty state only after an answer, and its failure view, in
-// its rows, while a load got no usable answer and it has no rows.
+// place of its rows, while a load got no usable answer and it had no rows
+// (rows that come meanwhile wait hidden under it: LoadPart::showsFailure).
 class TableView : public QWidget, public LoadPart
 {
     Q_OBJECT
@@ -77,8 +78,8 @@ public:
     // Whether a refusal leaves the empty state as it was, hidden (only an answer shows it).
     void setEmptyStateWaitsForAnswer(bool waits);
 
-    // A load got no usable answer: while it has no rows it says so in place
-    // of the empty state, with "重新加载".
+    // A load got no usable answer: found without rows, it says so in place
+    // of the empty state and the rows, with "重新加载".
     bool isLoadFailed() const { return loadState().phase == LoadState::Phase::Unanswered; }
     bool isLoadFailedShown() const;
     LoadFailedView *loadFailedView() const { return m_loadFailedView; }

@@ -206,8 +206,22 @@ TEST(TableView, AFailedLoadTakesThePlaceOfTheEmptyStateWhileThereAreNoRows)
     QTest::mouseClick(t.view.windowHandle(), Qt::LeftButton, {}, reload->mapTo(&t.view, reload->rect().center()));
     EXPECT_EQ(reloads.size(), 1);
 
+    // Rows that come while the failure view is up wait under it, hidden and
+    // taking no tap, until a load ends otherwise.
     t.model.setRows({"a"});
+    EXPECT_TRUE(t.view.isLoadFailedShown());
+    EXPECT_FALSE(t.view.listView()->isVisible());
+    EXPECT_FALSE(t.view.isEmptyStateShown());
+    t.view.setLoadState({LoadState::Phase::Loading, {}});
+    EXPECT_FALSE(t.view.isLoadFailedShown());
+    EXPECT_FALSE(t.view.listView()->isVisible()) << "held while what failed goes again";
+    t.view.setLoadState({LoadState::Phase::Answered, {}});
+    EXPECT_TRUE(t.view.listView()->isVisible());
+
+    // Rows in sight when a failure comes stay, and no failure view lies over them.
+    t.view.setLoadState({LoadState::Phase::Unanswered, {}});
     EXPECT_FALSE(t.view.isLoadFailedShown()) << "rows kept from before stay shown";
+    EXPECT_TRUE(t.view.listView()->isVisible());
     EXPECT_FALSE(t.view.isEmptyStateShown());
     t.model.setRows({});
     EXPECT_TRUE(t.view.isLoadFailedShown());

@@ -1,3 +1,4 @@
+#include "platform/ui/LoadFailedView.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/Toast.h"
 #include "support/WindowInput.h"
@@ -82,6 +83,60 @@ TEST(Toast, HidesOnItsOwnAndIsRemoved)
     EXPECT_TRUE(toast->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(toast.isNull(), 2000);
     EXPECT_EQ(hidden.count(), 1);
+}
+
+// What "重新加载" sent again fails again: the toast that says so lies clear
+// of the button, under it where there is room, else over it. Before any
+// 重新加载 of its view was tapped it lies in the middle.
+TEST(Toast, KeepsClearOfTheReloadButtonTappedLast)
+{
+    struct Case
+    {
+        const char *name;
+        int viewHeight;
+        int lines;
+        // Where the button's middle lies: under the toast's middle.
+        int buttonMiddle;
+        bool below;
+    };
+    const Case cases[] = {
+        {"room under the button", 600, 1, 310, true},
+        {"no room under it", 320, 5, 225, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString text = QStringList(c.lines, QStringLiteral("医院系统升级中，暂停服务")).join(u'\n');
+        QWidget view;
+        view.resize(375, c.viewHeight);
+        auto *failure = new LoadFailedView(&view);
+        failure->resize(375, 160);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        QPushButton *reload = failure->reloadButton();
+        failure->move(0, c.buttonMiddle - reload->geometry().center().y());
+        const QRect button(reload->mapTo(&view, QPoint(0, 0)), reload->size());
+        const auto messageOf = [&view](Toast *toast) {
+            QApplication::processEvents();
+            auto *box = toast->findChild<QWidget *>(QStringLiteral("hudBox"));
+            return QRect(box->mapTo(&view, QPoint(0, 0)), box->size());
+        };
+        Toast *first = Toast::showDetail(&view, text);
+        const QRect middle = messageOf(first);
+        first->hideAnimated(false);
+        EXPECT_NEAR(middle.center().y(), view.rect().center().y(), 1) << "nothing tapped yet";
+        ASSERT_TRUE(middle.intersects(button)) << "the case puts the button under the middle";
+
+        clickInWindow(reload);
+        // While what it sent again is on its way the button is out of sight, in the same place.
+        failure->hide();
+        Toast *toast = Toast::showDetail(&view, text);
+        failure->show();
+        const QRect message = messageOf(toast);
+        EXPECT_FALSE(message.intersects(button));
+        EXPECT_EQ(message.top() > button.bottom(), c.below);
+        EXPECT_TRUE(view.rect().contains(message));
+        EXPECT_NEAR(message.center().x(), middle.center().x(), 1);
+    }
 }
 
 // Every tap that gets no answer says so in a toast: the next tap must not be lost under it.
