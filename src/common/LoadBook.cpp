@@ -156,8 +156,9 @@ bool LoadBook::fails(const Entry &entry) const
     // A part gone takes its loads with it.
     if (!entry.ended || !isAlive(entry.part))
         return false;
+    // Kept in sight without an answer, it was said in a toast: nothing to send again.
     if (entry.ending == Ending::Unanswered)
-        return true;
+        return !entry.keptInSight;
     return entry.ending == Ending::Refused
            && entry.part->drawsAsFailure({LoadState::Phase::Refused, entry.words, entry.refusalSaid});
 }
@@ -191,6 +192,7 @@ bool LoadBook::ended(Ticket ticket, Ending ending, const QString &words, bool re
         known = partFor(part);
     found->ended = true;
     found->ending = ending;
+    found->keptInSight = false;
     found->words = words;
     found->refusalSaid = refusalSaid;
     const Load load = found->load;
@@ -219,7 +221,7 @@ bool LoadBook::ended(Ticket ticket, Ending ending, const QString &words, bool re
     // What an earlier answer of this load gave stays in sight, and the screen says the rest.
     const bool again = !load.userStarted && (load.continues || known->shows.contains(load.key));
     if (again && (part == m_screen || part->contentInSight())) {
-        found->ending = Ending::Answered;
+        found->keptInSight = true;
         if (news)
             m_say(said);
         return true;

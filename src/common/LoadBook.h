@@ -116,6 +116,8 @@ private:
         bool again = false;
         bool ended = false;
         Ending ending = Ending::Cancelled;
+        // Unanswered, its part keeping in sight what an earlier answer gave.
+        bool keptInSight = false;
         bool refusalSaid = true;
         QString words;
     };

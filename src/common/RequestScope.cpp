@@ -11,6 +11,7 @@
 #include "platform/web/WebView.h"
 #include "service/HandlerBusiness.h"
 #include "service/ServiceCodes.h"
+#include "service/ServiceRequest.h"
 
 #include <QJsonDocument>
 #include <algorithm>
@@ -104,6 +105,91 @@ private:
     std::weak_ptr<bool> m_alive;
 };
 
+// How a call ended, classified once: what the scope says of it, and what
+// its part draws.
+struct CallEnding
+{
+    enum class Kind {
+        Answered,   // an answer of the type asked
+        Refused,    // refused by a code, with words or without
+        NoAnswer,   // none came: the transport failed, or the client said so ("9999")
+        Unreadable, // one came that is not the type asked
+        Unsent,     // never sent: no token could be had to sign it
+        Cancelled,  // cancelled or abandoned
+    };
+    Kind kind = Kind::Cancelled;
+    // Whether it reaches the call's failure path, with this code and these words.
+    bool failed = false;
+    QJsonValue code;
+    QString words;
+
+    static CallEnding of(const ServiceEnding &ending, bool unreadable)
+    {
+        using Outcome = ServiceOutcome;
+        CallEnding out;
+        out.failed = ending.failed;
+        out.code = ending.code;
+        out.words = ending.words;
+        switch (ending.outcome) {
+        case Outcome::Success:
+            if (!unreadable) {
+                out.kind = Kind::Answered;
+                return out;
+            }
+            out.kind = Kind::Unreadable;
+            out.failed = true;
+            out.code = QJsonValue();
+            out.words = RequestScope::unreadableAnswerText();
+            return out;
+        case Outcome::Failure:
+            out.kind = RequestScope::isUnreached(ending.code) ? Kind::NoAnswer : Kind::Refused;
+            return out;
+        case Outcome::Quiet:
+            out.kind = Kind::Refused;
+            return out;
+        case Outcome::Transport:
+            out.kind = Kind::NoAnswer;
+            return out;
+        case Outcome::Unsent:
+            out.kind = Kind::Unsent;
+            return out;
+        case Outcome::Pending:
+        case Outcome::Cancelled:
+        case Outcome::Abandoned:
+            break;
+        }
+        out.kind = Kind::Cancelled;
+        return out;
+    }
+
+    // No usable answer: none, none it could read, or none sent.
+    bool isUnusable() const { return kind == Kind::NoAnswer || kind == Kind::Unreadable || kind == Kind::Unsent; }
+
+    LoadBook::Ending forTheBook() const
+    {
+        switch (kind) {
+        case Kind::Answered:
+            return LoadBook::Ending::Answered;
+        case Kind::Refused:
+            return LoadBook::Ending::Refused;
+        case Kind::NoAnswer:
+        case Kind::Unreadable:
+        case Kind::Unsent:
+            return LoadBook::Ending::Unanswered;
+        case Kind::Cancelled:
+            break;
+        }
+        return LoadBook::Ending::Cancelled;
+    }
+
+    // What the part says: a refusal's words, an unusable ending's own (but
+    // for no answer at all, which the part says in its own).
+    QString wordsForThePart() const
+    {
+        return kind == Kind::NoAnswer || kind == Kind::Answered || kind == Kind::Cancelled ? QString() : words;
+    }
+};
+
 } // namespace
 
 bool RequestScope::isWithheld(const QString &funcode, const QJsonObject &args)
@@ -164,7 +250,7 @@ ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, c
     // A load is kept to be sent again as it was, and its part follows it.
     LoadPart *part = partOf(options);
     LoadBook::Ticket ticket = 0;
-    if (options.saidIn == SaidIn::Kept) {
+    if (saidIn(options) == SaidIn::Kept) {
         // A newer send of the same call overtakes it, as a load of the screen.
         LoadBook::Load load;
         load.key = loadKey(funcode, args);
@@ -210,39 +296,11 @@ ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, c
             Within within(m_book, lineage, alive);
             complete();
         };
-    const bool hasFailureStep = bool(failure);
-    auto sharedFailure = std::make_shared<ServiceFailure>(std::move(failure));
-    // The client's own transport error arrives as a failure with the code "9999": no answer came.
-    auto unreached = std::make_shared<bool>(false);
-    auto words = std::make_shared<QString>();
-    auto self = std::make_shared<std::weak_ptr<ServiceRequest>>();
     // An answer that is not what the call asked for is not believed: it ends
-    // as a failure without a code, and success never runs.
+    // unread, and success never runs.
     auto unreadable = std::make_shared<bool>(false);
-    // Whether a refusal was said: by the policy or by the call's own step.
-    auto refusalSaid = std::make_shared<bool>(true);
-    callbacks.failure = [this, alive, current, options, sharedFailure, unreached, words, lineage, self, unreadable,
-                         refusalSaid, hasFailureStep, arrived,
-                         saysItsPart = part != nullptr](const QJsonValue &code, const QString &message) {
-        arrived();
-        if (isUnreached(code))
-            *unreached = true;
-        *words = message;
-        if (!current())
-            return;
-        // A load without a usable answer is no refusal: its part says so, in these words.
-        const ServiceRequestPtr request = self->lock();
-        const bool unusable = *unreached || *unreadable || (request && request->outcome() == ServiceOutcome::Unsent);
-        if (saysItsPart && unusable)
-            return;
-        *refusalSaid = hasFailureStep || policySays(options, message);
-        Within within(m_book, lineage, alive);
-        showFailure(options, message);
-        if (*sharedFailure)
-            (*sharedFailure)(code, message);
-    };
+    auto self = std::make_shared<std::weak_ptr<ServiceRequest>>();
     callbacks.success = [this, alive, current, unreadable, lineage, arrived, submits = options.submits,
-                         fail = callbacks.failure,
                          success = std::move(success)](const QVariant &data, const QString &message) {
         // Sent before the screen hears it, so nothing its answer sets off sends it again.
         if (submits && current()) {
@@ -254,27 +312,34 @@ ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, c
         arrived();
         if (!current())
             return;
-        {
-            Within within(m_book, lineage, alive);
-            if (!success || success(data, message))
-                return;
-        }
-        if (!current())
-            return;
-        *unreadable = true;
-        fail(QJsonValue(), unreadableAnswerText());
+        Within within(m_book, lineage, alive);
+        *unreadable = success && !success(data, message);
     };
-    callbacks.ended = [this, alive, current, options, self, unreadable, unreached, words, lineage, ticket, arrived,
-                       refusalSaid](ServiceRequest::Outcome outcome) {
+    callbacks.ended = [this, alive, current, options, self, unreadable, lineage, ticket, arrived,
+                       failure = std::move(failure), saysItsPart = part != nullptr](const ServiceEnding &outcome) {
         if (!lives(alive))
             return;
         arrived();
+        const CallEnding ending = CallEnding::of(outcome, *unreadable);
+        // Whether a refusal was said: by the policy or by the call's own step.
+        bool refusalSaid = ending.kind != CallEnding::Kind::Refused || ending.failed;
+        // A refusal is said as it came; an ending without a usable answer is
+        // no refusal, and where a part shows the call's ending, the part says it.
+        if (ending.failed && (ending.kind == CallEnding::Kind::Refused || !saysItsPart) && current()) {
+            refusalSaid = bool(failure) || policySays(options, ending.words);
+            Within within(m_book, lineage, alive);
+            showFailure(options, ending.words);
+            if (failure)
+                failure(ending.code, ending.words);
+            if (!lives(alive))
+                return;
+        }
         if (const ServiceRequestPtr request = self->lock())
             m_requests.removeAll(request);
         if (options.busy)
             endBusy();
         // A submission that did not succeed may be tried again.
-        if (options.submits && m_submitted && (outcome != ServiceRequest::Outcome::Success || *unreadable)) {
+        if (options.submits && m_submitted && ending.kind != CallEnding::Kind::Answered) {
             m_submitted = false;
             if (m_submissionObserver)
                 m_submissionObserver();
@@ -283,40 +348,29 @@ ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, c
         if (!current())
             return;
         Within within(m_book, lineage, alive);
-        // An answer it could not read, or none: the words it says.
-        const bool noAnswer = *unreached || outcome == ServiceRequest::Outcome::Transport;
-        const bool unusable = noAnswer || *unreadable || outcome == ServiceRequest::Outcome::Unsent;
-        const QString unusableText = noAnswer ? QString() : *words;
+        const bool unusable = ending.isUnusable();
         if (unusable && options.userStarted) {
             // A refusal the policy showed already is not said twice.
-            if (noAnswer)
+            if (ending.kind == CallEnding::Kind::NoAnswer)
                 m_screen->showToast(transportFailureText());
-            else if (options.errors == Errors::Silent || words->isEmpty())
-                m_screen->showToast(words->isEmpty() ? transportFailureText() : *words);
+            else if (options.errors == Errors::Silent || ending.words.isEmpty())
+                m_screen->showToast(ending.words.isEmpty() ? transportFailureText() : ending.words);
         }
-        // Refused without a message, the call's failure step never ran: nobody said it.
-        if (outcome == ServiceRequest::Outcome::Quiet)
-            *refusalSaid = false;
-        const bool cancelled =
-            outcome == ServiceRequest::Outcome::Cancelled || outcome == ServiceRequest::Outcome::Abandoned;
-        if (!cancelled && (outcome != ServiceRequest::Outcome::Success || *unreadable) && options.unsuccessful)
+        const bool cancelled = ending.kind == CallEnding::Kind::Cancelled;
+        if (!cancelled && ending.kind != CallEnding::Kind::Answered && options.unsuccessful)
             options.unsuccessful();
         if (!current())
             return;
         // Content kept without the answer stands after a refusal too.
-        const bool refused = !cancelled && !unusable && outcome != ServiceRequest::Outcome::Success;
-        if ((unusable || (refused && options.saidIn == SaidIn::Kept)) && options.instead)
+        const bool refused = ending.kind == CallEnding::Kind::Refused;
+        if ((unusable || (refused && saidIn(options) == SaidIn::Kept)) && options.instead)
             options.instead();
         if (!current())
             return;
-        const LoadBook::Ending ending = cancelled                                     ? LoadBook::Ending::Cancelled
-                                        : unusable                                    ? LoadBook::Ending::Unanswered
-                                        : outcome == ServiceRequest::Outcome::Success ? LoadBook::Ending::Answered
-                                                                                      : LoadBook::Ending::Refused;
         // The page's controls stop first: its rows are in, and its part says the rest.
         if (options.pageEnded)
             options.pageEnded();
-        m_book.ended(ticket, ending, ending == LoadBook::Ending::Refused ? *words : unusableText, *refusalSaid);
+        m_book.ended(ticket, ending.forTheBook(), ending.wordsForThePart(), refusalSaid);
     };
 
     if (options.busy)
@@ -330,9 +384,20 @@ ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, c
     return request;
 }
 
+RequestScope::SaidIn RequestScope::saidIn(const Options &options)
+{
+    // A load fills one place: content kept without its answer fills none.
+    Q_ASSERT(!(options.part && options.kept));
+    if (options.part)
+        return SaidIn::Part;
+    if (options.kept)
+        return SaidIn::Kept;
+    return options.userStarted ? SaidIn::Toast : SaidIn::Screen;
+}
+
 LoadPart *RequestScope::partOf(const Options &options) const
 {
-    switch (options.saidIn) {
+    switch (saidIn(options)) {
     case SaidIn::Screen:
         return m_screen;
     case SaidIn::Part:
@@ -374,7 +439,6 @@ void RequestScope::forPart(Options &options, LoadPart *part)
 {
     // A load fills a part there is: a call whose content is kept elsewhere says so.
     Q_ASSERT(part);
-    options.saidIn = part ? SaidIn::Part : SaidIn::Screen;
     options.part = part;
     options.partWidget = part ? part->partWidget() : nullptr;
 }

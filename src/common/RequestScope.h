@@ -167,7 +167,8 @@ private:
         QString fallbackText;
         QJsonObject besideArgs;
         std::function<void()> unsuccessful;
-        SaidIn saidIn = SaidIn::Screen;
+        // Content the screen keeps without the answer (keepsScreen()).
+        bool kept = false;
         LoadPart *part = nullptr;
         QPointer<QWidget> partWidget;
         // Why a kept call's failure is said nowhere.
@@ -181,6 +182,10 @@ private:
         std::function<void()> pageAgain;
         bool continuesList = false;
     };
+    // Where the call's failure is said, from what it says of itself, in
+    // whatever order: the part it fills, else content the screen keeps
+    // without it, else a tap's toast, else the screen.
+    static SaidIn saidIn(const Options &options);
     static void forPage(Options &options, ListPaging *paging, const PageRequest &request);
     static void forPart(Options &options, LoadPart *part);
     // success answers whether the data was the type its call asked for.
@@ -311,10 +316,6 @@ public:
     Call &userStarted(bool started = true)
     {
         m_options.userStarted = started;
-        if (started && m_options.saidIn == SaidIn::Screen)
-            m_options.saidIn = SaidIn::Toast;
-        else if (!started && m_options.saidIn == SaidIn::Toast)
-            m_options.saidIn = SaidIn::Screen;
         return *this;
     }
     // The screen's one submission, what a form writes: after it succeeded
@@ -392,7 +393,7 @@ public:
     // policy.
     Call &keepsScreen(const QString &reason, std::function<void()> instead = {})
     {
-        m_options.saidIn = SaidIn::Kept;
+        m_options.kept = true;
         m_options.keptFor = reason;
         m_options.instead = std::move(instead);
         return *this;

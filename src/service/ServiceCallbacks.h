@@ -31,3 +31,15 @@ enum class ServiceOutcome {
     Unsent,    // no token could be had to sign it: complete ran, then failure
                // with the token renewal's code and message if it was refused with them
 };
+
+// How a call ended, as one value: which of its callbacks ran, and what a
+// failure said (a refusal's code and words, the client's own "9999", or the
+// token renewal's refusal of an unsent call).
+struct ServiceEnding
+{
+    ServiceOutcome outcome = ServiceOutcome::Pending;
+    // Whether failure ran, and with what.
+    bool failed = false;
+    QJsonValue code;
+    QString words;
+};

@@ -48,6 +48,19 @@ void ServiceRequest::abandon()
     m_callbacks = {};
 }
 
+ServiceRequest::Callbacks ServiceRequest::noting(Callbacks callbacks, ServiceEnding &ending)
+{
+    callbacks.failure = [&ending, failure = std::move(callbacks.failure)](const QJsonValue &code,
+                                                                          const QString &message) {
+        ending.failed = true;
+        ending.code = code;
+        ending.words = message;
+        if (failure)
+            failure(code, message);
+    };
+    return callbacks;
+}
+
 void ServiceRequest::finish(const QString &decodeFuncode, const HttpResult &result)
 {
     if (isFinished())
@@ -56,12 +69,13 @@ void ServiceRequest::finish(const QString &decodeFuncode, const HttpResult &resu
     m_outcome = Outcome::Transport;
     m_stopWaiting = {};
     const auto keep = shared_from_this();
-    const Callbacks callbacks = std::exchange(m_callbacks, {});
-    const Outcome outcome = AnswerDecoder::decode(decodeFuncode, result, callbacks.success, callbacks.failure,
-                                                  callbacks.complete, callbacks.data);
-    m_outcome = outcome;
+    ServiceEnding ending;
+    const Callbacks callbacks = noting(std::exchange(m_callbacks, {}), ending);
+    ending.outcome = AnswerDecoder::decode(decodeFuncode, result, callbacks.success, callbacks.failure,
+                                           callbacks.complete, callbacks.data);
+    m_outcome = ending.outcome;
     if (callbacks.ended)
-        callbacks.ended(outcome);
+        callbacks.ended(ending);
 }
 
 void ServiceRequest::finishQuietly(Outcome outcome)
@@ -75,7 +89,7 @@ void ServiceRequest::finishQuietly(Outcome outcome)
     if (callbacks.complete)
         callbacks.complete();
     if (callbacks.ended)
-        callbacks.ended(outcome);
+        callbacks.ended(ServiceEnding{outcome, false, {}, {}});
 }
 
 void ServiceRequest::finishUnsent(const HttpResult &renewal)
@@ -85,9 +99,11 @@ void ServiceRequest::finishUnsent(const HttpResult &renewal)
     m_outcome = Outcome::Unsent;
     m_stopWaiting = {};
     const auto keep = shared_from_this();
-    const Callbacks callbacks = std::exchange(m_callbacks, {});
+    ServiceEnding ending;
+    const Callbacks callbacks = noting(std::exchange(m_callbacks, {}), ending);
     // Read as any answer, without success: the renewal's data is not the call's.
     AnswerDecoder::decode(QString(), renewal, {}, callbacks.failure, callbacks.complete, ServiceData::Json);
+    ending.outcome = Outcome::Unsent;
     if (callbacks.ended)
-        callbacks.ended(Outcome::Unsent);
+        callbacks.ended(ending);
 }

@@ -22,7 +22,7 @@ public:
         ServiceFailure failure;
         ServiceComplete complete;
         // Last of all, once the call has ended and its callbacks ran (not after abandon()).
-        std::function<void(Outcome)> ended;
+        std::function<void(const ServiceEnding &)> ended;
         ServiceData data = ServiceData::Model;
     };
 
@@ -54,6 +54,8 @@ public:
 
 private:
     ServiceRequest(const QString &funcode, Callbacks callbacks);
+    // The callbacks to run, with a failure that also notes what it said in ending.
+    static Callbacks noting(Callbacks callbacks, ServiceEnding &ending);
     // Leaves whatever carries the call or what it waits for.
     void letGo();
 

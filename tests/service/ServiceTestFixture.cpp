@@ -43,6 +43,6 @@ ServiceRequestPtr ServiceTest::call(const QString &funcode, const QJsonObject &p
         calls.message = message;
         calls.done = true;
     };
-    const auto ended = [&calls](ServiceOutcome outcome) { calls.ended = outcome; };
+    const auto ended = [&calls](const ServiceEnding &ending) { calls.ended = ending.outcome; };
     return HandlerBusiness::start(funcode, parameters, {success, failure, complete, ended});
 }
