@@ -169,6 +169,7 @@ ReachableScreen regionTile(const QString &className, const QString &as, const QS
                     HospitalFunction::from(
                         demoData(QStringLiteral("300106"),
                                  {{QStringLiteral("hosId"), QString()}, {QStringLiteral("mode"), QStringLiteral("1")}}))
+                        .value_or(HospitalFunction())
                         .list;
                 const auto tile = std::find_if(tiles.cbegin(), tiles.cend(),
                                                [code](const SingleHospitalFunc &t) { return t.functionCode == code; });
@@ -858,9 +859,11 @@ void addHospitalAndMessages(std::vector<ReachableScreen> &out)
         },
         QStringLiteral("药品目录")));
     out.push_back(opened(QStringLiteral("MoreServiceViewController"), QStringLiteral("FromTheHome"), [] {
-        const HospitalFunction tiles = HospitalFunction::from(
-            demoData(QStringLiteral("300106"), {{QStringLiteral("hosId"), QStringLiteral("1001")},
-                                                {QStringLiteral("mode"), QStringLiteral("1")}}));
+        const HospitalFunction tiles =
+            HospitalFunction::from(
+                demoData(QStringLiteral("300106"), {{QStringLiteral("hosId"), QStringLiteral("1001")},
+                                                    {QStringLiteral("mode"), QStringLiteral("1")}}))
+                .value_or(HospitalFunction());
         return QVariantMap{{QStringLiteral("arrCollectionView"),
                             QVariant::fromValue(HomeViewController::moreServiceTiles(tiles.list))}};
     }));

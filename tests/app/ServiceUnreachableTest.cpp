@@ -476,11 +476,12 @@ QStringList failingCodes(ViewController *top)
 // Every load of the screen hangs, then ends as the failure says: without a
 // usable answer the screen says so (its failure view or an alert; a screen
 // of stored content keeps showing it), and a screen says "暂无…" only when an
-// answer said so. Refused by a code, no part that asked is left blank: with
-// nothing said anywhere (no failure view, alert or toast), every table that
-// asked shows rows or an empty state that says something, a tile area its
-// tiles, and the screen shows more than it showed before any answer; a
-// failure says the refusal's own words. Then one "重新加载" asks again every
+// answer said so. Whatever else is said (a toast, an alert), no part that
+// asked is left blank: every table that asked shows rows, an empty state
+// that says something or its failure view, a tile area its tiles or its
+// failure view. Refused by a code with nothing said anywhere (no failure
+// view, alert or toast), the screen shows more than it showed before any
+// answer; a failure says the refusal's own words. Then one "重新加载" asks again every
 // load whose part shows its failure.
 TEST_P(ServiceUnreachableTest, TheScreenSaysHowItsLoadsEnded)
 {
@@ -536,11 +537,13 @@ TEST_P(ServiceUnreachableTest, TheScreenSaysHowItsLoadsEnded)
     } else if (showsTheMessageStore(name)) {
         EXPECT_EQ(content, shownBeforeAnyAnswer) << name.toStdString() << " no longer shows what its store holds";
     }
+    // Whatever else was said (a toast over it, an alert), a part that asked
+    // shows how its load ended.
+    for (const QString &part : blankParts(top))
+        ADD_FAILURE() << name.toStdString() << ": " << part.toStdString() << " asked " << asked.toStdString()
+                      << " and shows nothing of how it ended";
     if (isRefusal(failure)) {
         if (failed.isEmpty() && alerts.isEmpty() && h.toasts().isEmpty()) {
-            for (const QString &part : blankParts(top))
-                ADD_FAILURE() << name.toStdString() << ": " << part.toStdString() << " asked " << asked.toStdString()
-                              << ", was refused and shows nothing; nothing is said";
             if (!keepsStoredContent) {
                 EXPECT_NE(content, shownBeforeAnyAnswer)
                     << name.toStdString() << " shows only what it showed before any answer after "

@@ -317,7 +317,8 @@ TEST(FunctionTileTableTest, TheDemoHomesOfferOnlyTilesTheyOpen)
         QJsonObject answer;
         ASSERT_EQ(store.answer(QStringLiteral("300106"), {{"hosId", hosId}, {"mode", "1"}}, 0, &answer),
                   FixtureStore::Lookup::Found);
-        const QList<SingleHospitalFunc> tiles = HospitalFunction::from(answer.value("data")).list;
+        const QList<SingleHospitalFunc> tiles =
+            HospitalFunction::from(answer.value("data")).value_or(HospitalFunction()).list;
         EXPECT_GE(tiles.size(), 9) << name(screen);
         const FunctionTileTable table(screen, {});
         for (const SingleHospitalFunc &tile : tiles) {

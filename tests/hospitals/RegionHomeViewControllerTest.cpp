@@ -490,7 +490,7 @@ TEST_F(RegionHomeViewControllerTest, WithoutTheServiceAnEmptyGridSaysSoAndLoadsA
 // goes on with its start, so the tiles and banners of the answer arrive.
 TEST_F(RegionHomeViewControllerTest, AHomeStartedWithoutTheServiceComesBackWhenShownAgain)
 {
-    UserDefaultsUtils::saveValue(SingleHospitalFunc::archive(HospitalFunction::from(numberedTiles(2)).list),
+    UserDefaultsUtils::saveValue(SingleHospitalFunc::archive(HospitalFunction::from(numberedTiles(2))->list),
                                  QStringLiteral("items"));
     http.clearScript();
     http.failOthers(QtHttpClient::CannotConnectCode);
@@ -529,7 +529,7 @@ TEST_F(RegionHomeViewControllerTest, AHomeStartedWithoutTheServiceComesBackWhenS
 
 TEST_F(RegionHomeViewControllerTest, StoredTilesStayUsableWhenTheServiceCannotBeReached)
 {
-    UserDefaultsUtils::saveValue(SingleHospitalFunc::archive(HospitalFunction::from(numberedTiles(2)).list),
+    UserDefaultsUtils::saveValue(SingleHospitalFunc::archive(HospitalFunction::from(numberedTiles(2))->list),
                                  QStringLiteral("items"));
     http.clearScript();
     http.answerData(QStringLiteral("10010701"), QJsonObject{{"list", QJsonArray()}});

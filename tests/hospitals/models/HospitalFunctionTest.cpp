@@ -6,10 +6,13 @@
 
 namespace {
 
-QStringList codesOf(const HospitalFunction &tiles)
+// The codes of the tiles read, or "refused" for an answer that is not read.
+QStringList codesOf(const std::optional<HospitalFunction> &tiles)
 {
+    if (!tiles)
+        return {QStringLiteral("refused")};
     QStringList codes;
-    for (const SingleHospitalFunc &tile : tiles.list)
+    for (const SingleHospitalFunc &tile : tiles->list)
         codes << tile.functionCode;
     return codes;
 }
@@ -19,17 +22,17 @@ QStringList codesOf(const HospitalFunction &tiles)
 TEST(HospitalFunctionTest, ReadsTheDemosTilesOfTheRegionAndOfAHospital)
 {
     const HospitalFunction region =
-        HospitalFunction::from(SandboxFixtureData::data("300106", {{"hosId", ""}, {"mode", "1"}}));
+        HospitalFunction::from(SandboxFixtureData::data("300106", {{"hosId", ""}, {"mode", "1"}})).value();
     ASSERT_EQ(region.list.size(), 19);
     EXPECT_EQ(region.list.first().functionCode, QStringLiteral("IOSXT001"));
     EXPECT_EQ(region.list.first().functionTitle, QStringLiteral("预约挂号"));
     EXPECT_TRUE(region.list.first().isOpen());
     const HospitalFunction hospital =
-        HospitalFunction::from(SandboxFixtureData::data("300106", {{"hosId", "1001"}, {"mode", "1"}}));
+        HospitalFunction::from(SandboxFixtureData::data("300106", {{"hosId", "1001"}, {"mode", "1"}})).value();
     EXPECT_EQ(hospital.list.size(), 17);
 }
 
-TEST(HospitalFunctionTest, EveryRecordNeedsItsOpenFlagAndAnAnswerThatIsNoListHasNoTiles)
+TEST(HospitalFunctionTest, EveryRecordNeedsItsOpenFlagAndAnAnswerThatIsNoListIsRefused)
 {
     struct Case
     {
@@ -49,8 +52,10 @@ TEST(HospitalFunctionTest, EveryRecordNeedsItsOpenFlagAndAnAnswerThatIsNoListHas
          {"IOSXT001"}},
         {"no tiles", "[]", {}},
         {"no data", "null", {}},
-        {"an object", R"({"list":[{"functionCode":"IOSXT001","openFlag":"0"}]})", {}},
-        {"a text", R"("IOSXT001")", {}},
+        // A maintenance text where the tiles should be is no answer of tiles.
+        {"an object", R"({"list":[{"functionCode":"IOSXT001","openFlag":"0"}]})", {"refused"}},
+        {"a text", R"("IOSXT001")", {"refused"}},
+        {"a number", "7", {"refused"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -60,8 +65,11 @@ TEST(HospitalFunctionTest, EveryRecordNeedsItsOpenFlagAndAnAnswerThatIsNoListHas
 
 TEST(HospitalFunctionTest, NumbersReadAsTheirTexts)
 {
-    const HospitalFunction tiles = HospitalFunction::from(ReaderAnswers::json(
-        R"([{"functionCode":"IOSXT001","functionType":2,"openFlag":0,"orderNo":12345678901234,"url":"https://h.example/"}])"));
+    const HospitalFunction tiles =
+        HospitalFunction::from(
+            ReaderAnswers::json(
+                R"([{"functionCode":"IOSXT001","functionType":2,"openFlag":0,"orderNo":12345678901234,"url":"https://h.example/"}])"))
+            .value();
     ASSERT_EQ(tiles.list.size(), 1);
     const SingleHospitalFunc &tile = tiles.list.first();
     EXPECT_EQ(tile.functionType, QStringLiteral("2"));
