@@ -49,6 +49,7 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSet>
 #include <QTest>
@@ -293,6 +294,14 @@ void tapInSight(QWidget *widget)
     ScreenHarness::tapInWindow(widget);
 }
 
+// Whether a tap at the widget's centre reaches it through the window, nothing over it.
+bool reaches(QWidget *widget)
+{
+    QWidget *top = widget->window();
+    const QWidget *at = top->childAt(widget->mapTo(top, widget->rect().center()));
+    return at && (at == widget || widget->isAncestorOf(at));
+}
+
 // The button of a question a person answers yes: the last that is not its cancel one.
 int yesIndex(const ButtonOverlay *overlay)
 {
@@ -483,13 +492,6 @@ int countOf(const QList<FakeHttpClient::Request> &requests, const QString &write
                              [&write](const FakeHttpClient::Request &request) { return writeOf(request) == write; }));
 }
 
-int countOfCode(const QList<FakeHttpClient::Request> &requests, const QString &funcode)
-{
-    return int(std::count_if(requests.cbegin(), requests.cend(), [&funcode](const FakeHttpClient::Request &request) {
-        return request.funcode == funcode;
-    }));
-}
-
 // One screen opened as its opener opens it, in a world of its own: someone
 // signed in, the demo answering every read and every page loading, each
 // write left on its way until the test ends it.
@@ -546,7 +548,10 @@ public:
 
     // Answers yes, through their buttons, every question that comes: an
     // alert's or a sheet's yes, a picker's "完成"; an alert that only tells
-    // something is closed by its one button.
+    // something is closed by its one button. The button is pressed where a
+    // tap reaches it (else the tap goes to what lies over it), and the focus
+    // stays where the press that asked the question left it: Space and
+    // Return then go to what the person pressed.
     void answerYes()
     {
         for (int round = 0; round < 8; ++round) {
@@ -554,10 +559,13 @@ public:
             if (const QList<ButtonOverlay *> overlays = overlaysInSight(); !overlays.isEmpty()) {
                 ButtonOverlay *overlay = overlays.last();
                 const int yes = yesIndex(overlay);
-                if (yes < 0 || !overlay->button(yes))
+                QPushButton *button = overlay->button(yes);
+                if (!button)
                     overlay->dismissWithClickedButtonIndex(std::max(yes, 0));
+                else if (reaches(button))
+                    overlay->clickButton(yes);
                 else
-                    ScreenHarness::tapInWindow(overlay->button(yes));
+                    ScreenHarness::tapInWindow(button);
                 continue;
             }
             if (const QList<PickerInputView *> pickers = pickersInSight(&h->window); !pickers.isEmpty()) {
@@ -800,8 +808,12 @@ TEST_P(WriteOnceTest, EachWriteInSightPressedAgainGoesOnce)
             reached << request.funcode;
         }
         writes.removeDuplicates();
-        // Pressed again three ways while every write is on its way.
+        // Pressed again three ways while every write is on its way: no
+        // request of its code goes, the same write or another, and the
+        // person stays where the press left them.
         for (const Again again : {Again::Tap, Again::Space, Again::Return}) {
+            const QPointer<ViewController> waiting = h.topScreen();
+            const qsizetype before = h.http.requests().size();
             switch (again) {
             case Again::Tap:
                 press.press();
@@ -814,15 +826,20 @@ TEST_P(WriteOnceTest, EachWriteInSightPressedAgainGoesOnce)
                 break;
             }
             opened->answerYes();
-            for (const QString &write : writes)
-                EXPECT_EQ(countOf(h.http.requests(), write), 1)
-                    << what << " pressed again by " << againName(again) << " while " << write.toStdString()
-                    << " is on its way sends it again";
+            const std::string pressedAgain = what + " pressed again by " + againName(again) + " while ";
+            EXPECT_EQ(h.topScreen(), waiting)
+                << pressedAgain << writes.join(u", ").toStdString() << " is on its way opens "
+                << (h.topScreen() ? h.topScreen()->metaObject()->className() : "nothing");
+            const QList<FakeHttpClient::Request> after = h.http.requests().mid(before);
             for (const FakeHttpClient::Request &request : first)
-                EXPECT_EQ(countOfCode(h.http.requests(), request.funcode), countOfCode(first, request.funcode))
-                    << what << " pressed again by " << againName(again) << " sends another "
-                    << request.funcode.toStdString() << " while " << writeOf(request).toStdString() << " is on its way";
+                for (const FakeHttpClient::Request &sent : after)
+                    EXPECT_NE(sent.funcode, request.funcode)
+                        << pressedAgain << writeOf(request).toStdString() << " is on its way sends "
+                        << (writeOf(sent) == writeOf(request) ? "it again" : writeOf(sent).toStdString());
         }
+        for (const QString &write : writes)
+            EXPECT_EQ(countOf(h.http.requests(), write), 1)
+                << what << " sends " << write.toStdString() << " more than once";
         // Refused, the same press sends it again; that one is answered.
         h.http.releaseHanging(kRefusal);
         opened->closeQuestions();
@@ -830,9 +847,13 @@ TEST_P(WriteOnceTest, EachWriteInSightPressedAgainGoesOnce)
         h.http.clearRequests();
         press.press();
         opened->answerYes();
+        QStringList sentAgain;
+        for (const FakeHttpClient::Request &request : writesIn(h.http.requests()))
+            sentAgain << writeOf(request);
         for (const QString &write : writes)
             EXPECT_EQ(countOf(h.http.requests(), write), 1)
-                << what << " refused does not send " << write.toStdString() << " again when pressed again";
+                << what << " refused does not send " << write.toStdString()
+                << " again when pressed again; it sends: " << sentAgain.join(u" | ").toStdString();
         for (const FakeHttpClient::Request &request : writesIn(h.http.requests()))
             h.http.releaseHanging(request.id, DemoService::answer(request));
         opened->answerYes();
