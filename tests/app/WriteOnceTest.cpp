@@ -2,13 +2,14 @@
 // opened in both builds as its opener opens it, someone signed in, with the
 // demo's answers; its forms are filled with valid input. Then everything a
 // person presses there is pressed in turn through the window: the buttons in
-// sight (the screen's and its bar's), the rows of its tables in sight, and
-// the swipe buttons of rows that swipe; a question that follows is answered
-// yes through its buttons. Every write (ServiceCodes) is left on its way.
-// While it is, the same thing is pressed again three ways: a tap, Space and
-// Return, each through the window, questions answered yes again; exactly one
-// request of that write goes. Then it is refused, and the same press sends
-// it again: after a failure a write may go again.
+// sight (the screen's and its bar's), the rows of its tables in sight with
+// the buttons their cells paint, and the swipe buttons of rows that swipe; a
+// question that follows is answered yes through its buttons. Every write
+// (ServiceCodes) is left on its way. While it is, the same thing is pressed
+// again three ways: a tap, Space and Return, each through the window,
+// questions answered yes again; no more of its code goes, and the person
+// stays where they were. Then it is refused, and the same press sends it
+// again: after a failure a write may go again.
 //
 // What each screen writes is reviewed: a listed write the presses did not
 // reach fails (the test could not press it), and so does a write reached on
@@ -866,7 +867,8 @@ TEST_P(WriteOnceTest, EachWriteInSightPressedAgainGoesOnce)
                                             << ", but no press in sight sent it: the test could not press it";
     for (const QString &code : reached)
         EXPECT_TRUE(reviewed.contains(code))
-            << name << " writes " << code.toStdString() << " (" << ServiceCodes::find(code)->what
+            << name << " writes " << code.toStdString() << " ("
+            << (ServiceCodes::find(code) ? ServiceCodes::find(code)->what : "a code the table lacks")
             << ") when pressed, which its entry in kWritesReached does not name: review it";
     if (opened) {
         const QStringList byItself = kWritesWithoutAPress.value(screen.name).codes;
