@@ -7,8 +7,8 @@
 // question that follows is answered yes through its buttons. Every write
 // (ServiceCodes) is left on its way. While it is, the same thing is pressed
 // again three ways: a tap, Space and Return, each through the window,
-// questions answered yes again; no more of its code goes, and the person
-// stays where they were. Then it is refused, and the same press sends it
+// questions answered yes again; no more of its code goes, no question comes
+// again, and the person stays where they were. Then it is refused, and the same press sends it
 // again: after a failure a write may go again.
 //
 // What each screen writes is reviewed: a listed write the presses did not
@@ -22,6 +22,7 @@
 #include "core/Session.h"
 #include "messages/FollowCenterAnwserTableViewCell.h"
 #include "platform/foundation/Clock.h"
+#include "platform/ui/AlertView.h"
 #include "platform/ui/ButtonOverlay.h"
 #include "platform/ui/CountDownOverlay.h"
 #include "platform/ui/NavigationBar.h"
@@ -552,13 +553,18 @@ public:
     // something is closed by its one button. The button is pressed where a
     // tap reaches it (else the tap goes to what lies over it), and the focus
     // stays where the press that asked the question left it: Space and
-    // Return then go to what the person pressed.
-    void answerYes()
+    // Return then go to what the person pressed. Gives what was asked.
+    QStringList answerYes()
     {
+        QStringList asked;
         for (int round = 0; round < 8; ++round) {
             settle();
             if (const QList<ButtonOverlay *> overlays = overlaysInSight(); !overlays.isEmpty()) {
                 ButtonOverlay *overlay = overlays.last();
+                if (auto *alert = qobject_cast<AlertView *>(overlay))
+                    asked << alert->message();
+                else
+                    asked << QString::fromLatin1(overlay->metaObject()->className());
                 const int yes = yesIndex(overlay);
                 QPushButton *button = overlay->button(yes);
                 if (!button)
@@ -570,11 +576,13 @@ public:
                 continue;
             }
             if (const QList<PickerInputView *> pickers = pickersInSight(&h->window); !pickers.isEmpty()) {
+                asked << QStringLiteral("a picker");
                 ScreenHarness::tapInWindow(pickers.last()->doneButton());
                 continue;
             }
-            return;
+            break;
         }
+        return asked;
     }
 
     // Closes what is left over the window: questions answered no, pickers
@@ -810,8 +818,8 @@ TEST_P(WriteOnceTest, EachWriteInSightPressedAgainGoesOnce)
         }
         writes.removeDuplicates();
         // Pressed again three ways while every write is on its way: no
-        // request of its code goes, the same write or another, and the
-        // person stays where the press left them.
+        // request of its code goes, the same write or another, nothing asks
+        // the person again, and they stay where the press left them.
         for (const Again again : {Again::Tap, Again::Space, Again::Return}) {
             const QPointer<ViewController> waiting = h.topScreen();
             const qsizetype before = h.http.requests().size();
@@ -826,8 +834,10 @@ TEST_P(WriteOnceTest, EachWriteInSightPressedAgainGoesOnce)
                 ScreenHarness::pressKeyThroughWindow(&h.window, Qt::Key_Return);
                 break;
             }
-            opened->answerYes();
+            const QStringList asked = opened->answerYes();
             const std::string pressedAgain = what + " pressed again by " + againName(again) + " while ";
+            EXPECT_EQ(asked, QStringList())
+                << pressedAgain << writes.join(u", ").toStdString() << " is on its way asks again";
             EXPECT_EQ(h.topScreen(), waiting)
                 << pressedAgain << writes.join(u", ").toStdString() << " is on its way opens "
                 << (h.topScreen() ? h.topScreen()->metaObject()->className() : "nothing");
