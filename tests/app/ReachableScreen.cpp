@@ -702,15 +702,20 @@ void addOrders(std::vector<ReachableScreen> &out)
         properties.insert(QStringLiteral("title"), RegistrationSubmission::orderTitle(demoBookingContext(), 1));
         return properties;
     }));
-    out.push_back(opened(QStringLiteral("PaymentViewController"), QStringLiteral("ForARecord"), [] {
-        const SingleRegistration record = demoRecord(QStringLiteral("GH202612150001"));
-        const RegistrationRecordRow::OrderDetail detail =
-            RegistrationRecordRow::orderDetail(record, HospitalParameters(KQConfigure::parameters(record.hosId)),
-                                               HospitalParameters(KQConfigure::parameters()));
-        QVariantMap properties = detail.properties;
-        properties.insert(QStringLiteral("title"), detail.title);
-        return properties;
-    }));
+    // From the records: an unpaid order, and a booked one, which may be given back.
+    const QList<std::pair<QString, QString>> records = {
+        {QStringLiteral("ForARecord"), QStringLiteral("GH202612150001")},
+        {QStringLiteral("ForABookedRecord"), QStringLiteral("GH202612180006")}};
+    for (const auto &[as, orderId] : records)
+        out.push_back(opened(QStringLiteral("PaymentViewController"), as, [orderId] {
+            const SingleRegistration record = demoRecord(orderId);
+            const RegistrationRecordRow::OrderDetail detail =
+                RegistrationRecordRow::orderDetail(record, HospitalParameters(KQConfigure::parameters(record.hosId)),
+                                                   HospitalParameters(KQConfigure::parameters()));
+            QVariantMap properties = detail.properties;
+            properties.insert(QStringLiteral("title"), detail.title);
+            return properties;
+        }));
     out.push_back(opened(QStringLiteral("PaymentViewController"), QStringLiteral("ForAReminder"), [] {
         QVariantMap properties = MessageCategoryRules::orderDetailProperties(
             demoRecord(QStringLiteral("GH202612150001")), HospitalParameters(KQConfigure::parameters()));
@@ -816,16 +821,26 @@ void addReports(std::vector<ReachableScreen> &out)
     out.push_back(pushedAs<PhysicalExaminationDetailViewController>(
         QStringLiteral("ForAPackage"),
         [](PhysicalExaminationDetailViewController *detail) { detail->setPackageCode(QStringLiteral("P001")); }));
-    out.push_back(pushedAs<PhysicalExaminationOrdersDetailViewController>(
-        QStringLiteral("ForAnOrder"), [](PhysicalExaminationOrdersDetailViewController *order) {
-            const QList<CheckupOrder> orders =
-                CheckupOrderList::from(personsData(QStringLiteral("102407"),
-                                                   {{QStringLiteral("cardId"), QStringLiteral("110101199003071234")}}))
-                    .value_or(CheckupOrderList())
-                    .orderList;
-            ASSERT_FALSE(orders.isEmpty()) << "the demo has no checkup order";
-            order->setPlatCheckupId(orders.first().platCheckupId);
-        }));
+    // The first checkup order of the list, unpaid, and a paid one, which may be refunded.
+    const QList<std::pair<QString, QString>> checkups = {
+        {QStringLiteral("ForAnOrder"), QString()}, {QStringLiteral("ForAPaidOrder"), QStringLiteral("TJ202612120001")}};
+    for (const auto &[as, platCheckupId] : checkups)
+        out.push_back(pushedAs<PhysicalExaminationOrdersDetailViewController>(
+            as, [platCheckupId](PhysicalExaminationOrdersDetailViewController *order) {
+                const QList<CheckupOrder> orders =
+                    CheckupOrderList::from(
+                        personsData(QStringLiteral("102407"),
+                                    {{QStringLiteral("cardId"), QStringLiteral("110101199003071234")}}))
+                        .value_or(CheckupOrderList())
+                        .orderList;
+                ASSERT_FALSE(orders.isEmpty()) << "the demo has no checkup order";
+                const auto listed =
+                    std::find_if(orders.cbegin(), orders.cend(), [platCheckupId](const CheckupOrder &listed) {
+                        return platCheckupId.isEmpty() || listed.platCheckupId == platCheckupId;
+                    });
+                ASSERT_NE(listed, orders.cend()) << "the demo lists no checkup order " << platCheckupId.toStdString();
+                order->setPlatCheckupId(listed->platCheckupId);
+            }));
     out.push_back(pushedAs<PhysicalExaminationReportDetailViewController>(
         QStringLiteral("ForAReport"), [](PhysicalExaminationReportDetailViewController *report) {
             const QList<CheckupReportEntry> reports =
