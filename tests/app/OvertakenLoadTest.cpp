@@ -508,6 +508,9 @@ const QHash<QString, QString> kLoadsEachTimeItShows = {
      QStringLiteral("the bookings: they are paid, cancelled or evaluated on the screens it opens")},
     {QStringLiteral("NewRegisterViewController"),
      QStringLiteral("the sign-up form asks for the agreement's title each time it shows")},
+    {QStringLiteral("PaymentViewController_ForABookedRecord"),
+     QStringLiteral(
+         "an order: paid, cancelled or refunded on the pay desk, its window reckoned from the service's time")},
     {QStringLiteral("PaymentViewController_ForABooking"),
      QStringLiteral(
          "an order: paid, cancelled or refunded on the pay desk, its window reckoned from the service's time")},
@@ -520,6 +523,8 @@ const QHash<QString, QString> kLoadsEachTimeItShows = {
     {QStringLiteral("PaymentViewController_ForAnUnpaidOrder"),
      QStringLiteral(
          "an order: paid, cancelled or refunded on the pay desk, its window reckoned from the service's time")},
+    {QStringLiteral("PhysicalExaminationOrdersDetailViewController_ForAPaidOrder"),
+     QStringLiteral("a checkup order: paid or cancelled on the screens it opens")},
     {QStringLiteral("PhysicalExaminationOrdersDetailViewController_ForAnOrder"),
      QStringLiteral("a checkup order: paid or cancelled on the screens it opens")},
     {QStringLiteral("ProfessionalDoctorInfoViewController_ForAnAreaDepartment"),
