@@ -443,6 +443,24 @@ void addHistories(std::vector<ReachableScreen> &out)
             if (!entries.isEmpty())
                 editor->setHistoryDic(entries.last());
         }));
+    // A past illness and a chronic disease changed as their history's swipe 编辑 opens the editor.
+    for (const auto &[as, fromTag, listCode] :
+         {std::tuple{QStringLiteral("ToChangeAPastIllness"), HistoryEditor::FromTag::Past, QStringLiteral("101505")},
+          std::tuple{QStringLiteral("ToChangeAChronicDisease"), HistoryEditor::FromTag::Chronic,
+                     QStringLiteral("101509")}}) {
+        out.push_back(pushedAs<AddSlowAndPastViewController>(
+            as, [fromTag = fromTag, listCode = listCode](AddSlowAndPastViewController *editor) {
+                const QList<HistoryEntry> entries =
+                    HistoryEntryList::from(personsData(listCode, {{QStringLiteral("psnId"), QStringLiteral("880001")}}))
+                        .value_or(HistoryEntryList())
+                        .entries;
+                editor->setFromTag(fromTag);
+                editor->setEditTag(HistoryEditor::EditTag::Edit);
+                editor->setTitle(HistoryEntryForm::title(fromTag, HistoryEditor::EditTag::Edit));
+                if (!entries.isEmpty())
+                    editor->setHistoryDic(entries.last());
+            }));
+    }
     out.push_back(pushedAs<AddSlowAndPastViewController>(
         QStringLiteral("ToDescribeADisease"), [](AddSlowAndPastViewController *editor) {
             editor->setFromTag(HistoryEditor::FromTag::Chronic);

@@ -91,6 +91,10 @@ const QHash<QString, Reviewed> kWritesReached = {
      {{QStringLiteral("101510")}, QStringLiteral("保存 adds an entry to the chronic disease")}},
     {QStringLiteral("AddSlowAndPastViewController_ToChangeAnAllergy"),
      {{QStringLiteral("101503")}, QStringLiteral("保存 changes the allergy")}},
+    {QStringLiteral("AddSlowAndPastViewController_ToChangeAPastIllness"),
+     {{QStringLiteral("101507")}, QStringLiteral("保存 changes the past illness")}},
+    {QStringLiteral("AddSlowAndPastViewController_ToChangeAChronicDisease"),
+     {{QStringLiteral("101511")}, QStringLiteral("保存 changes the chronic disease")}},
     {QStringLiteral("ChangeHealthBasicInfoViewController_FromTheOverview"),
      {{QStringLiteral("101521")}, QStringLiteral("保存 saves the basic health values")}},
     {QStringLiteral("ChangeNameViewController"),
@@ -199,12 +203,6 @@ const QHash<QString, Reviewed> kWritesWithoutAPress = {
 const QHash<QString, QString> kWritesNoScreenReaches = {
     {QStringLiteral("100211"),
      QStringLiteral("GetVerifyCodeViewController sends it in the change-password flow, and nothing opens it so")},
-    {QStringLiteral("101507"),
-     QStringLiteral("the entry editor changes a past illness as the history's swipe button 编辑 opens it, and no "
-                    "entry opens it so; it sends as it changes an allergy (ToChangeAnAllergy)")},
-    {QStringLiteral("101511"),
-     QStringLiteral("the entry editor changes a chronic disease as the history's swipe button 编辑 opens it, and no "
-                    "entry opens it so; it sends as it changes an allergy (ToChangeAnAllergy)")},
     {QStringLiteral("100725"),
      QStringLiteral("only for an unpaid booking where the hospital takes the payment first (PAY_MODE 2); the demo "
                     "has none")},
