@@ -260,11 +260,9 @@ concept ReadsRecord = requires(const QJsonValue &answer, const AskedRecord &aske
 template <typename T>
 constexpr ServiceData dataFor()
 {
-    return std::is_same_v<
-               T,
-               QJsonValue> || std::is_same_v<T, QJsonObject> || std::is_same_v<T, QJsonArray> || ReadsAnswer<T> || ReadsRecord<T>
-               ? ServiceData::Json
-               : ServiceData::Model;
+    constexpr bool raw =
+        std::is_same_v<T, QJsonValue> || std::is_same_v<T, QJsonObject> || std::is_same_v<T, QJsonArray>;
+    return raw || ReadsAnswer<T> || ReadsRecord<T> ? ServiceData::Json : ServiceData::Model;
 }
 } // namespace RequestScopeDetail
 
