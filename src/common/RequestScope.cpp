@@ -5,6 +5,7 @@
 #include "core/Session.h"
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/LaunchGate.h"
+#include "platform/json/ServiceValue.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/LoadPart.h"
 #include "platform/ui/ProgressHUD.h"
@@ -247,6 +248,10 @@ ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, c
             ++m_submissionsOnTheirWay;
         submissionMayHaveChanged(before);
     }
+    // A record's answer read any other way is not believed: it is no answer
+    // of the record asked.
+    if (!options.readsRecord && !ServiceCodes::recordArgument(funcode).isNull())
+        success = [](const QVariant &, const QString &) { return false; };
     // A load is kept to be sent again as it was, and its part follows it.
     LoadPart *part = partOf(options);
     LoadBook::Ticket ticket = 0;
@@ -407,6 +412,12 @@ LoadPart *RequestScope::partOf(const Options &options) const
         break;
     }
     return nullptr;
+}
+
+AskedRecord RequestScope::askedRecord(const QString &funcode, const QJsonObject &args)
+{
+    const QString argument = ServiceCodes::recordArgument(funcode);
+    return AskedRecord{argument.isNull() ? QString() : ServiceValue::text(args.value(argument))};
 }
 
 QString RequestScope::loadKey(const QString &funcode, const QJsonObject &args)

@@ -2,6 +2,7 @@
 
 #include "common/LoadBook.h"
 #include "common/PageRequest.h"
+#include "platform/json/AskedRecord.h"
 #include "service/ServiceRequest.h"
 
 #include <QJsonArray>
@@ -56,7 +57,9 @@ class WebView;
 // confirmation answered again sends nothing), and a
 // call of the signed-in person's goes for nobody else: not while nobody is
 // signed in, nor naming another person's id. A call not sent runs no
-// callback (send() gives nullptr).
+// callback (send() gives nullptr). The answer to a code that asks for one
+// record is believed only as a record's reader reads it, given what was
+// asked: the record asked, or no usable answer.
 class RequestScope
 {
 public:
@@ -76,6 +79,9 @@ public:
     // names for the function code (std::optional of it where "no model" is an
     // answer too), or the raw QJsonValue/QJsonObject/QJsonArray. An answer that
     // is not a T runs the call's failure path, never success (see read()).
+    // A code the table marks as one record's (ServiceCodes::recordArgument) is
+    // read by a record's reader (`static std::optional<T> from(const
+    // QJsonValue &answer, const AskedRecord &asked)`) or not believed at all.
     template <typename T = QJsonValue>
     Call<T> call(const QString &funcode, const QJsonObject &args, Errors errors)
     {
@@ -145,9 +151,12 @@ public:
     // What an answer that is not the type asked for shows, by the call's policy.
     static QString unreadableAnswerText();
 
-    // The decoded answer as T (see call()); nothing when it is not one.
+    // The decoded answer as T (see call()); nothing when it is not one. A
+    // record's reader is given what the call asked.
     template <typename T>
-    static std::optional<T> read(const QVariant &data);
+    static std::optional<T> read(const QVariant &data, const AskedRecord &asked = {});
+    // What a call of the code with these arguments asks, for a record's reader.
+    static AskedRecord askedRecord(const QString &funcode, const QJsonObject &args);
 
 private:
     // Where a call's failure is said.
@@ -176,6 +185,8 @@ private:
         // Runs when no usable answer came, before the part hears it.
         std::function<void()> instead;
         ServiceData data = ServiceData::Model;
+        // Its answer is read by a record's reader.
+        bool readsRecord = false;
         // A page of a list: its ticket, its ending and how it is asked again.
         LoadBook::Ticket pageTicket = 0;
         std::function<void()> pageEnded;
@@ -244,20 +255,25 @@ concept ReadsAnswer = requires(const QJsonValue &answer)
 {
     T::from(answer);
 };
+// One record, read from the raw answer with what the call asked.
+template <typename T>
+concept ReadsRecord = requires(const QJsonValue &answer, const AskedRecord &asked)
+{
+    T::from(answer, asked);
+};
 // What the decoder hands over for T: the answer's JSON for a reader or raw
 // JSON, whatever the model table names for the code; a model otherwise.
 template <typename T>
 constexpr ServiceData dataFor()
 {
-    return std::is_same_v<
-               T, QJsonValue> || std::is_same_v<T, QJsonObject> || std::is_same_v<T, QJsonArray> || ReadsAnswer<T>
-               ? ServiceData::Json
-               : ServiceData::Model;
+    constexpr bool raw =
+        std::is_same_v<T, QJsonValue> || std::is_same_v<T, QJsonObject> || std::is_same_v<T, QJsonArray>;
+    return raw || ReadsAnswer<T> || ReadsRecord<T> ? ServiceData::Json : ServiceData::Model;
 }
 } // namespace RequestScopeDetail
 
 template <typename T>
-std::optional<T> RequestScope::read(const QVariant &data)
+std::optional<T> RequestScope::read(const QVariant &data, const AskedRecord &asked)
 {
     if constexpr (std::is_same_v<T, QVariant>) {
         return data;
@@ -267,6 +283,9 @@ std::optional<T> RequestScope::read(const QVariant &data)
         return data.value<QJsonValue>().toObject();
     } else if constexpr (std::is_same_v<T, QJsonArray>) {
         return data.value<QJsonValue>().toArray();
+    } else if constexpr (RequestScopeDetail::ReadsRecord<T>) {
+        // The record asked, or none: the reader refuses an answer that is not it.
+        return T::from(data.value<QJsonValue>(), asked);
     } else if constexpr (RequestScopeDetail::ReadsAnswer<T>) {
         // The reader decides what it takes; an optional it returns empty refuses the answer.
         return T::from(data.value<QJsonValue>());
@@ -290,15 +309,17 @@ class RequestScope::Call
 {
 public:
     Call(RequestScope *scope, const QString &funcode, const QJsonObject &args, Errors errors)
-        : m_scope(scope), m_funcode(funcode), m_args(args)
+        : m_scope(scope), m_funcode(funcode), m_args(args), m_asked(RequestScope::askedRecord(funcode, args))
     {
         m_options.errors = errors;
         m_options.data = RequestScopeDetail::dataFor<T>();
+        m_options.readsRecord = RequestScopeDetail::ReadsRecord<T>;
     }
     Call(Call &&other) noexcept
         : m_scope(std::exchange(other.m_scope, nullptr)), m_funcode(std::move(other.m_funcode)),
-          m_args(std::move(other.m_args)), m_options(std::move(other.m_options)), m_success(std::move(other.m_success)),
-          m_failure(std::move(other.m_failure)), m_complete(std::move(other.m_complete))
+          m_args(std::move(other.m_args)), m_asked(std::move(other.m_asked)), m_options(std::move(other.m_options)),
+          m_success(std::move(other.m_success)), m_failure(std::move(other.m_failure)),
+          m_complete(std::move(other.m_complete))
     { }
     Call(const Call &) = delete;
     Call &operator=(const Call &) = delete;
@@ -349,8 +370,8 @@ public:
     template <typename F>
     Call &success(F f)
     {
-        m_success = [f = std::move(f)](const QVariant &data, const QString &messageOut) {
-            std::optional<T> value = RequestScope::read<T>(data);
+        m_success = [f = std::move(f), asked = m_asked](const QVariant &data, const QString &messageOut) {
+            std::optional<T> value = RequestScope::read<T>(data, asked);
             if (!value)
                 return false;
             if constexpr (std::is_invocable_v<F &, const T &, const QString &>)
@@ -421,6 +442,11 @@ public:
     // callbacks runs.
     ServiceRequestPtr send()
     {
+        if constexpr (RequestScopeDetail::ReadsRecord<T>) {
+            // A record's reader decides whether it came, whoever reads it.
+            if (m_scope && !m_success)
+                success([] {});
+        }
         RequestScope *scope = std::exchange(m_scope, nullptr);
         if (!scope)
             return m_sent;
@@ -433,6 +459,7 @@ private:
     RequestScope *m_scope;
     QString m_funcode;
     QJsonObject m_args;
+    AskedRecord m_asked;
     Options m_options;
     ReadingSuccess m_success;
     ServiceFailure m_failure;

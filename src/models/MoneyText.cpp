@@ -229,6 +229,15 @@ QString MoneyText::twoDecimals(const QJsonValue &value)
     return twoDecimals(ServiceValue::text(value));
 }
 
+bool MoneyText::isAmount(const QJsonValue &value)
+{
+    if (!value.isDouble() && !value.isString())
+        return false;
+    const QString text = ServiceValue::text(value).trimmed();
+    const QString number = leadingNumber(text);
+    return !number.isEmpty() && number.size() == text.size() && readsFinite(number);
+}
+
 QString MoneyText::sum(const QStringList &amounts)
 {
     Digits sum;

@@ -23,6 +23,9 @@ public:
     // The same of an amount already read, by the shortest decimal that reads
     // back as it (2.675, not the binary value just under it).
     static QString twoDecimals(double amount);
+    // Whether a value as sent is an amount: a number, or a text that is one
+    // number and nothing else (blanks around it aside), within a double's range.
+    static bool isAmount(const QJsonValue &value);
     // The numbers the texts start with, added as decimals and written whole
     // ("0.3" for "0.1" and "0.2"); "0" when the sum is past the range of a double.
     static QString sum(const QStringList &amounts);

@@ -113,12 +113,11 @@ void InspectionReportsViewController::viewDidLoad()
     const ReportRequests requests = ReportRequests(ChosenHospital::hosId(), Session::psnId(), Session::realName(),
                                                    DeviceIdentifier::withoutHyphens());
     api()
-        .call<std::optional<CheckReportModel>>(
-            QStringLiteral("101002"), requests.detailArgs(m_shown.repId, m_shown.actNumber, m_barCode, m_cardNo),
-            RequestScope::Errors::Silent)
+        .call<CheckReportModel>(QStringLiteral("101002"),
+                                requests.detailArgs(m_shown.repId, m_shown.actNumber, m_barCode, m_cardNo),
+                                RequestScope::Errors::Silent)
         .busy()
-        .success(
-            [this](const std::optional<CheckReportModel> &report) { showReport(report.value_or(CheckReportModel())); });
+        .success([this](const CheckReportModel &report) { showReport(report); });
 
     api()
         .call<HospitalText>(QStringLiteral("10040401"), requests.noteArgs(QStringLiteral("6")),

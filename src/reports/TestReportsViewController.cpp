@@ -92,15 +92,15 @@ void TestReportsViewController::loadReport()
         .success([this](const HospitalText &note) { m_declareLabel->setText(HtmlText::plainText(note.content)); });
 
     api()
-        .call<std::optional<TestReportModel>>(
-            QStringLiteral("101004"), requests.detailArgs(m_infoDic.repId, m_infoDic.actNumber, m_barCode, m_cardNo),
-            RequestScope::Errors::Silent)
+        .call<TestReportModel>(QStringLiteral("101004"),
+                               requests.detailArgs(m_infoDic.repId, m_infoDic.actNumber, m_barCode, m_cardNo),
+                               RequestScope::Errors::Silent)
         .busy()
         .failure([this](const QJsonValue &, const QString &) {
             // The service's own words are not shown for a lab report.
             alert(QStringLiteral("暂无数据"));
         })
-        .success([this](const std::optional<TestReportModel> &answer) { showAnswer(answer); });
+        .success([this](const TestReportModel &answer) { showAnswer(answer); });
 }
 
 QString TestReportsViewController::dateOf(const std::optional<QString> &date)
@@ -110,11 +110,11 @@ QString TestReportsViewController::dateOf(const std::optional<QString> &date)
     return handleTimeFormat(*date);
 }
 
-void TestReportsViewController::showAnswer(const std::optional<TestReportModel> &answer)
+void TestReportsViewController::showAnswer(const TestReportModel &answer)
 {
     m_model.reset();
-    if (answer && !answer->list.isEmpty())
-        m_model = answer->list.first();
+    if (!answer.list.isEmpty())
+        m_model = answer.list.first();
     const QString name = m_model && !m_model->repName.isEmpty() ? m_model->repName : QStringLiteral("暂无数据");
     m_headView->reportNameLabel()->setText(name);
     m_headView->reportNumberLabel()->setText(m_repId);

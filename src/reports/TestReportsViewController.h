@@ -44,7 +44,7 @@ public:
 
 private:
     void loadReport();
-    void showAnswer(const std::optional<TestReportModel> &answer);
+    void showAnswer(const TestReportModel &answer);
     static QString dateOf(const std::optional<QString> &date);
 
     QString m_repId;

@@ -13,6 +13,8 @@ constexpr Whose P = Whose::Person;
 constexpr Whose A = Whose::Anyone;
 
 // A code that sends a text message is a write: a second one is another message.
+// A record's argument is what the screen asks it by; the reader decides what
+// in the answer makes it that record.
 const QList<ServiceCodes::Entry> kEntries = {
     // The app and the service client
     {u"100102", R, A, "a service token"},
@@ -105,36 +107,36 @@ const QList<ServiceCodes::Entry> kEntries = {
     {u"100802", R, A, "the departments' queues"},
     {u"100901", R, P, "the person's bookings"},
     {u"100902", R, P, "the person's bookings at one hospital"},
-    {u"100903", R, P, "a booking's order"},
+    {u"100903", R, P, "a booking's order", u"orderId"},
     {u"101301", R, P, "the person's visits to check in to"},
     {u"101302", W, P, "a check-in"},
 
     // Payments
     {u"102101", R, P, "the person's outpatient charges"},
-    {u"102102", R, P, "a charge's detail"},
+    {u"102102", R, P, "a charge's detail", u"platOrderId"},
     {u"102105", W, P, "a charge's payment begun"},
     {u"102106", R, P, "the person's visits with charges"},
     {u"102201", R, P, "the person's inpatient sheets"},
-    {u"102202", R, P, "an inpatient sheet's detail"},
-    {u"102203", R, P, "a dunning notice"},
+    {u"102202", R, P, "an inpatient sheet's detail", u"costDay"},
+    {u"102203", R, P, "a dunning notice", u"costDay"},
 
     // Reports and checkups
     {u"101001", R, P, "the person's inspection reports"},
-    {u"101002", R, P, "an inspection report"},
+    {u"101002", R, P, "an inspection report", u"repId"},
     {u"101003", R, P, "the person's lab reports"},
-    {u"101004", R, P, "a lab report"},
+    {u"101004", R, P, "a lab report", u"repId"},
     {u"102401", R, A, "the kinds of checkups"},
     {u"102402", R, A, "the checkup packages"},
     {u"102403", R, A, "a checkup package"},
     {u"102404", W, P, "a checkup booked"},
     {u"102406", W, P, "a checkup order cancelled"},
     {u"102407", R, P, "the person's checkup orders"},
-    {u"102408", R, P, "a checkup order"},
+    {u"102408", R, P, "a checkup order", u"platCheckupId"},
     {u"102409", W, P, "a checkup order's refund asked for"},
     {u"102412", R, A, "a package's days"},
     {u"102413", R, A, "the packages found by name"},
     {u"102501", R, P, "the person's checkup reports"},
-    {u"102502", R, P, "a checkup report"},
+    {u"102502", R, P, "a checkup report", u"reportId"},
 
     // The health file
     {u"101501", R, P, "the person's allergies"},
@@ -151,7 +153,7 @@ const QList<ServiceCodes::Entry> kEntries = {
     {u"101512", W, P, "a chronic disease deleted"},
     {u"101513", R, P, "the person's visits"},
     {u"101514", R, P, "a visit's prescriptions"},
-    {u"101515", R, P, "a prescription"},
+    {u"101515", R, P, "a prescription", u"prescNo"},
     {u"101520", R, P, "the person's health overview"},
     {u"101521", W, P, "the person's basic health values saved"},
 
@@ -191,4 +193,10 @@ bool ServiceCodes::isThePersons(QStringView funcode)
 {
     const Entry *entry = find(funcode);
     return !entry || entry->whose == Whose::Person;
+}
+
+QString ServiceCodes::recordArgument(QStringView funcode)
+{
+    const Entry *entry = find(funcode);
+    return entry && entry->record ? QString::fromUtf16(entry->record) : QString();
 }

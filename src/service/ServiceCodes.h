@@ -12,7 +12,10 @@
 //   answered twice);
 // - a call of the signed-in person's is never sent while nobody is signed
 //   in, whatever its argument keys; a call for anyone goes as it is (a
-//   doctor's page names whoever is signed in, or nobody).
+//   doctor's page names whoever is signed in, or nobody);
+// - a read that answers one record of the person's (an order, a charge, a
+//   report) names the argument that asks for it: its answer is believed only
+//   as a record's reader reads it, the record asked or none.
 class ServiceCodes
 {
 public:
@@ -25,6 +28,9 @@ public:
         Kind kind;
         Whose whose;
         const char *what;
+        // The argument naming the one record the code answers; none for a
+        // code that answers anything else (a list, a text, a write).
+        const char16_t *record = nullptr;
     };
 
     // The code's entry, or none for a code the table does not know.
@@ -35,4 +41,6 @@ public:
     // goes once, and never for nobody. The tests hold every code sent to the table.
     static bool writes(QStringView funcode);
     static bool isThePersons(QStringView funcode);
+    // The argument naming the one record the code answers, or a null text.
+    static QString recordArgument(QStringView funcode);
 };

@@ -4,6 +4,7 @@
 #include "core/KQConfigure.h"
 #include "platform/foundation/Clock.h"
 #include "sandbox-service/FixtureStore.h"
+#include "sandbox-service/SandboxOrderBook.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,6 +31,13 @@ bool readByPeople(const QString &text)
 {
     return std::any_of(text.cbegin(), text.cend(),
                        [](QChar c) { return c.unicode() >= 0x4e00 && c.unicode() <= 0x9fff; });
+}
+
+// The orders booked while the tests run, as the sandbox keeps them.
+SandboxOrderBook &bookedOrders()
+{
+    static SandboxOrderBook book;
+    return book;
 }
 
 QString &handedOverMarker()
@@ -63,9 +71,24 @@ QJsonValue DemoService::withMarker(const QJsonValue &value, const QString &marke
 QJsonValue DemoService::answer(const FakeHttpClient::Request &request)
 {
     QJsonObject found;
-    if (fixtures().answer(request.funcode, request.args(), Clock::nowMSecs(), &found) != FixtureStore::Lookup::Found)
+    const QJsonObject args = request.args();
+    if (fixtures().answer(request.funcode, args, Clock::nowMSecs(), &found) != FixtureStore::Lookup::Found)
         return QJsonObject{{QStringLiteral("code"), 0}};
+    if (!bookedOrders().knows(request.funcode, args, found))
+        return QJsonObject{{QStringLiteral("code"), 1},
+                           {QStringLiteral("messageOut"), SandboxOrderBook::unknownOrderText()}};
+    if (request.funcode == u"100903")
+        return bookedOrders().apply(request.funcode, args, found, {});
     return found;
+}
+
+QJsonValue DemoService::book(const QJsonObject &args)
+{
+    QJsonObject found;
+    EXPECT_EQ(fixtures().answer(QStringLiteral("100710"), args, Clock::nowMSecs(), &found),
+              FixtureStore::Lookup::Found);
+    bookedOrders().record(QStringLiteral("100710"), args, found, Clock::nowMSecs());
+    return found.value(QStringLiteral("data"));
 }
 
 QJsonValue DemoService::markedAnswer(const FakeHttpClient::Request &request, const QString &marker)

@@ -16,8 +16,13 @@ class DemoService
 public:
     // The sandbox's demo data, its pages and pictures at the sandbox's addresses.
     static const FixtureStore &fixtures();
-    // The sandbox's answer to the request, or an empty answer where it has none.
+    // The sandbox's answer to the request, or an empty answer where it has
+    // none. As the sandbox, it refuses an order it does not know, and
+    // answers an order it booked (book()) as it keeps it.
     static QJsonValue answer(const FakeHttpClient::Request &request);
+    // The data of the sandbox's answer to a booking (100710) with these
+    // arguments, the order it made known from then on.
+    static QJsonValue book(const QJsonObject &args);
     // The same, with marker added to every text a person reads (every text
     // holding a Chinese character), so what a screen shows of it is found.
     static QJsonValue markedAnswer(const FakeHttpClient::Request &request, const QString &marker);

@@ -333,6 +333,28 @@ RegistrationSubmission::Context demoBookingContext()
     return context;
 }
 
+// The demo's booking of its doctor's first open schedule, as the confirm
+// screen submits it for the demo person: the order it answers is the demo's.
+SubmittedRegistration demoBooking()
+{
+    chooseDemoDepartment();
+    const SingleSch sch = demoSchedule();
+    RegistrationSubmission::Context context = demoBookingContext();
+    context.deptName = ChosenHospital::deptName();
+    context.psnId = QStringLiteral("880001");
+    const UserInfo user =
+        UserInfo::fromJson(personsData(QStringLiteral("100203"), {{QStringLiteral("psnId"), context.psnId}}));
+    context.realName = user.name;
+    QList<RegistrationSubmission::Card> cards;
+    for (const SingleCard &card : user.cardList)
+        cards.append({card.cardType, card.getCardTypeName(), card.cardNumber, card.isDefault()});
+    QJsonObject args{{QStringLiteral("schId"), sch.schId}};
+    RegistrationSubmission::writeArgs(context, args, sch, 1,
+                                      RegistrationSubmission::person(user.name, user.idCard, user.mobile, cards), 0,
+                                      std::nullopt, RegistrationSubmission::scheduleFee(sch));
+    return SubmittedRegistration::from(DemoService::book(args)).value_or(SubmittedRegistration());
+}
+
 // The first day of an inpatient sheet, as the expense list shows it.
 ExpenseDay demoExpenseDay(const QString &costType)
 {
@@ -706,10 +728,7 @@ void addCharges(std::vector<ReachableScreen> &out)
 void addOrders(std::vector<ReachableScreen> &out)
 {
     out.push_back(opened(QStringLiteral("PaymentViewController"), QStringLiteral("ForABooking"), [] {
-        const SubmittedRegistration submitted =
-            SubmittedRegistration::from(
-                personsData(QStringLiteral("100710"), {{QStringLiteral("schId"), demoSchedule().schId}}))
-                .value_or(SubmittedRegistration());
+        const SubmittedRegistration submitted = demoBooking();
         QVariantMap properties = RegistrationSubmission::orderDetailProperties(demoBookingContext(), submitted);
         properties.insert(QStringLiteral("title"), RegistrationSubmission::orderTitle(demoBookingContext(), 1));
         return properties;

@@ -975,9 +975,9 @@ TEST(RequestScopeTest, AnAnswerThatCannotBeReadLeavesTheFailureView)
     ScreenHarness::signIn();
     auto *screen = new CallingScreen;
     h.showInStack(screen);
-    h.http.answerData(QStringLiteral("102408"), QStringLiteral("系统维护中"));
+    h.http.answerData(QStringLiteral("102403"), QStringLiteral("系统维护中"));
     int heard = 0;
-    screen->api().call<Named>(QStringLiteral("102408"), {}, Errors::Silent).busy().success([&heard] { ++heard; });
+    screen->api().call<Named>(QStringLiteral("102403"), {}, Errors::Silent).busy().success([&heard] { ++heard; });
     h.flush();
     EXPECT_EQ(heard, 0);
     LoadFailedView *failed = screen->shownLoadFailedView();
@@ -985,7 +985,7 @@ TEST(RequestScopeTest, AnAnswerThatCannotBeReadLeavesTheFailureView)
     EXPECT_EQ(failed->label()->text(), RequestScope::unreadableAnswerText());
 
     h.http.clearScript();
-    h.http.answerData(QStringLiteral("102408"), QJsonObject{{QStringLiteral("name"), QStringLiteral("体检")}});
+    h.http.answerData(QStringLiteral("102403"), QJsonObject{{QStringLiteral("name"), QStringLiteral("体检")}});
     ScreenHarness::tapInWindow(failed->reloadButton());
     h.flush();
     EXPECT_EQ(heard, 1);

@@ -4,6 +4,7 @@
 // would show and checks what must hold whatever the service sends.
 #include "FuzzTarget.h"
 
+#include "platform/json/AskedRecord.h"
 #include "platform/json/ServiceRows.h"
 #include "platform/json/ServiceValue.h"
 #include "health/models/HealthOverview.h"
@@ -193,7 +194,7 @@ void charges(const QJsonValue &data)
                 (void)MoneyText::twoDecimals(charge.totalCost);
         }
     }
-    if (const std::optional<ChargeDetail> detail = ChargeDetail::from(data)) {
+    if (const std::optional<ChargeDetail> detail = ChargeDetail::from(data, AskedRecord{})) {
         (void)OutpatientChargeRules::createTimeText(detail->createTime);
         (void)MoneyText::twoDecimals(detail->totalCost);
         for (const ChargeItem &item : detail->costList)
@@ -224,9 +225,12 @@ void checkups(const QJsonValue &data)
         require(detail->orderKeys.size() <= 3);
     (void)CheckupSchedules::from(data);
     (void)CheckupBooking::from(data);
-    if (const std::optional<CheckupOrderDetail> detail = CheckupOrderDetail::from(data))
-        require(!CheckupOrderState::label(detail->order.orderStatus).isEmpty());
-    const CheckupReport report = CheckupReport::from(data).value_or(CheckupReport());
+    // Asked for the order it names, the answer is that order or none.
+    const AskedRecord checkup{ServiceValue::text(data.toObject().value(u"order").toObject().value(u"platCheckupId"))};
+    if (const std::optional<CheckupOrderDetail> detail = CheckupOrderDetail::from(data, checkup))
+        require(!CheckupOrderState::label(detail->order.orderStatus).isEmpty()
+                && detail->order.platCheckupId == checkup.id);
+    const CheckupReport report = CheckupReport::from(data, AskedRecord{}).value_or(CheckupReport());
     for (const auto &sections : {CheckupReportLayout::measuredResults(report), CheckupReportLayout::conclusion(report)})
         for (const CheckupReportLayout::Section &section : sections)
             for (const CheckupReportLayout::Row &row : section.rows)
@@ -307,8 +311,13 @@ void visits(const QJsonValue &data)
     // One visit, and one drug, for every entry that is an object; the rest are left out.
     const qsizetype rows = ServiceRows::objects(entries).size();
     require(count == timeline.visitCount() && count == rows);
-    const QList<PrescriptionDrug> drugs = PrescriptionDetail::from(entries).value_or(PrescriptionDetail()).drugs;
-    require(drugs.size() == rows);
+    // Asked for the prescription its first drug names, every drug is read, or none.
+    const QList<QJsonObject> objects = ServiceRows::objects(entries);
+    const AskedRecord prescription{objects.isEmpty() ? QString()
+                                                     : ServiceValue::text(objects.first().value(u"prescNo"))};
+    const QList<PrescriptionDrug> drugs =
+        PrescriptionDetail::from(entries, prescription).value_or(PrescriptionDetail()).drugs;
+    require(drugs.isEmpty() || drugs.size() == rows);
     for (const PrescriptionDrug &drug : drugs)
         (void)PrescriptionText::drug(drug);
     (void)PrescriptionText::head(drugs);

@@ -176,7 +176,7 @@ TEST_F(ByDateFlowTest, VisitsToChargesToDetailCarryTheVisit)
     EXPECT_EQ(desk->urlStr(), kByDatePayBase + QStringLiteral("clinicalPay.do?orderId=D1&joinType=1"));
     const int listLoads = http.count(QStringLiteral("102101"));
     http.clearScript();
-    http.answerData(QStringLiteral("102102"), QJsonObject{{"payState", "0"}});
+    http.answerData(QStringLiteral("102102"), QJsonObject{{"payState", "0"}, {"totalCost", "86.40"}});
     http.answerData(QStringLiteral("102101"), QJsonObject{});
     desk->popToRootVC();
     Clock::advanceMSecs(4000);

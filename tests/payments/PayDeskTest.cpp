@@ -8,6 +8,7 @@
 #include "platform/foundation/Clock.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/CountDownOverlay.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/web/WebView.h"
@@ -85,7 +86,7 @@ TEST_F(PayDeskTest, BackCountsDownThenAsksOnceAndWaitsForTheNotice)
     StatisticsClient::shared().clearRecords();
     ChinaBankWebViewController *desk = registrationDesk();
     FakeWebPages::of(desk->webView())->finishLoad();
-    http.answerData(QStringLiteral("100903"), QJsonObject{{"orderStatus", "50"}});
+    http.answerData(QStringLiteral("100903"), QJsonObject{{"orderId", "GH1"}, {"orderStatus", "50"}, {"fee", "15.00"}});
     pressBack(desk);
     QList<int> shown{CountDownOverlay::visibleOverlays().first()->shownNumber()};
     for (int i = 0; i < 3; ++i) {
@@ -121,7 +122,7 @@ TEST_F(PayDeskTest, PaidAnswerClosesAtOnceAndEndsTheBookingEvent)
     StatisticsClient::shared().startWithAppKey(QStringLiteral("test"));
     StatisticsClient::shared().clearRecords();
     ChinaBankWebViewController *desk = registrationDesk();
-    http.answerData(QStringLiteral("100903"), QJsonObject{{"orderStatus", "0"}});
+    http.answerData(QStringLiteral("100903"), QJsonObject{{"orderId", "GH1"}, {"orderStatus", "0"}, {"fee", "15.00"}});
     pressBack(desk);
     Clock::advanceMSecs(4000);
     flush();
@@ -152,6 +153,57 @@ TEST_F(PayDeskTest, FailedOrUnreachableQueryLeavesThePayDesk)
     }
 }
 
+// The state query lands by the order asked only: an answer of another order,
+// or one without the order's state and amount, is no answer of it, and the
+// desk closes to the screen that opened it, which asks again as it shows.
+TEST_F(PayDeskTest, AQueryAnsweredWithoutTheOrderAskedLandsOnTheOpener)
+{
+    ChargeRecord charge;
+    charge.charge.platOrderId = QStringLiteral("P1");
+    struct Case
+    {
+        const char *name;
+        const char *funcode;
+        QJsonObject answer;
+    };
+    const Case cases[] = {
+        // Each would land elsewhere were it the order asked: a notice, or below the opener.
+        {"another order, being paid", "100903", {{"orderId", "GH2"}, {"orderStatus", "50"}, {"fee", "15.00"}}},
+        {"an order without its id", "100903", {{"orderStatus", "50"}, {"fee", "15.00"}}},
+        {"another checkup order, being paid",
+         "102408",
+         {{"order", QJsonObject{{"platCheckupId", "C8"}, {"orderStatus", 50}, {"allprice", "88"}}},
+          {"orderStatus", 50}}},
+        {"a paid charge without its total", "102102", {{"payState", "0"}}},
+        {"an empty charge", "102102", {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenHarness::closeAlerts();
+        auto *desk = new ChinaBankWebViewController;
+        desk->setUrlStr(kPayPage);
+        const QString funcode = QString::fromLatin1(c.funcode);
+        if (funcode == u"100903")
+            desk->setOrderId(QStringLiteral("GH1"));
+        else if (funcode == u"102408")
+            desk->setPlatCheckupId(QStringLiteral("C7"));
+        else
+            desk->setCostDic(charge);
+        push(desk);
+        http.clearScript();
+        http.clearRequests();
+        http.answerData(funcode, c.answer);
+        ScreenHarness::tapInWindow(
+            stack->navigationBar()->buttonForItem(desk->navigationItem()->leftBarButtonItems().first()));
+        Clock::advanceMSecs(4000);
+        flush();
+        EXPECT_EQ(http.count(funcode), 1);
+        EXPECT_TRUE(alerts().isEmpty());
+        EXPECT_EQ(topScreen(), opener);
+        EXPECT_EQ(stack->viewControllers().size(), 2) << "the opener stays";
+    }
+}
+
 TEST_F(PayDeskTest, CheckupQuerySendsOnlyTheCheckupId)
 {
     auto *desk = new ChinaBankWebViewController;
@@ -160,7 +212,8 @@ TEST_F(PayDeskTest, CheckupQuerySendsOnlyTheCheckupId)
     push(desk);
     http.answerData(
         QStringLiteral("102408"),
-        QJsonObject{{"order", QJsonObject{{"platCheckupId", "C7"}, {"orderStatus", 60}}}, {"orderStatus", 60}});
+        QJsonObject{{"order", QJsonObject{{"platCheckupId", "C7"}, {"orderStatus", 60}, {"allprice", "88"}}},
+                    {"orderStatus", 60}});
     pressBack(desk);
     Clock::advanceMSecs(4000);
     flush();
@@ -175,7 +228,8 @@ TEST_F(PayDeskTest, PaidChargeLandsBelowTheChargeDetail)
         QJsonObject answer;
         bool belowOpener;
     };
-    for (const Case &c : {Case{{{"payState", "0"}}, true}, Case{{{"payState", "1"}}, false}}) {
+    for (const Case &c : {Case{{{"payState", "0"}, {"totalCost", "86.40"}}, true},
+                          Case{{{"payState", "1"}, {"totalCost", "86.40"}}, false}}) {
         auto *desk = new ChinaBankWebViewController;
         desk->setUrlStr(QStringLiteral("https://127.0.0.1:9/pages/pay/clinicalPay.do?orderId=P1&joinType=1"));
         ChargeRecord charge;
@@ -216,7 +270,7 @@ TEST_F(PayDeskTest, SettlementDeskHasNoBridgeAndSendsTheIdCard)
     EXPECT_TRUE(page->settings().scriptFunctions.isEmpty());
     EXPECT_EQ(desk->webPayUrlString(),
               QStringLiteral("https://127.0.0.1:9/pages/pay/clinicalPay.do?orderId=S%201&joinType=1"));
-    http.answerData(QStringLiteral("102102"), QJsonObject{{"payState", 2}});
+    http.answerData(QStringLiteral("102102"), QJsonObject{{"payState", 2}, {"totalCost", "12.5"}});
     pressBack(desk);
     Clock::advanceMSecs(4000);
     flush();

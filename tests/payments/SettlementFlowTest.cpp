@@ -359,7 +359,7 @@ TEST_F(SettlementFlowTest, ListToDetailToDeskAndBackToTheListWhenPaid)
     ASSERT_NE(desk, nullptr);
     const int listLoads = http.count(QStringLiteral("102101"));
     http.clearScript();
-    http.answerData(QStringLiteral("102102"), QJsonObject{{"payState", 0}});
+    http.answerData(QStringLiteral("102102"), QJsonObject{{"payState", 0}, {"totalCost", "12.5"}});
     http.answerData(QStringLiteral("102101"), page({}, 0));
     desk->popToRootVC();
     Clock::advanceMSecs(4000);

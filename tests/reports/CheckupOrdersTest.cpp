@@ -150,6 +150,7 @@ TEST(CheckupOrderDetail, LongNumbersShowAndTravelWhole)
     s.h.flush();
     QJsonObject answer = orderAnswer(50, QString(), QString());
     QJsonObject order = answer.value("order").toObject();
+    order.insert("platCheckupId", qint64(20261212000000123));
     order.insert("cardId", qint64(110101199003074519));
     order.insert("phone", qint64(13800138000));
     answer.insert("order", order);
@@ -347,8 +348,7 @@ INSTANTIATE_TEST_SUITE_P(Orders, CheckupOrderCancel,
                          ::testing::Values(CancelCase{10, true, "3", kLimited, "102406", "已取消"},
                                            CancelCase{10, true, "0", "是否取消预约", "102406", "已取消"},
                                            CancelCase{50, false, nullptr, "是否申请退费", "102409", "已退费"},
-                                           CancelCase{QJsonValue::Undefined, false, "3", kLimited, "102409",
-                                                      "已退费"}));
+                                           CancelCase{0, false, "3", kLimited, "102409", "已退费"}));
 
 TEST(CheckupOrderDetail, FailedCancelAlertsAndKeepsTheOrder)
 {

@@ -1,5 +1,6 @@
 #include "ReportsScreenTest.h"
 
+#include "platform/json/AskedRecord.h"
 #include "platform/ui/TableView.h"
 #include "reports/models/CheckupReportLayout.h"
 #include "reports/PhysicalExaminationReportDetailViewController.h"
@@ -39,7 +40,7 @@ QJsonObject sampleAnswer()
 
 CheckupReport sampleReport()
 {
-    return CheckupReport::from(sampleAnswer()).value();
+    return CheckupReport::from(sampleAnswer(), AskedRecord{QStringLiteral("R1")}).value();
 }
 
 TEST(CheckupReportLayout, SectionsOfTheMeasuredResults)

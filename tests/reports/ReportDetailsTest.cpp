@@ -3,6 +3,7 @@
 #include "platform/foundation/BundleInfo.h"
 #include "platform/foundation/DeviceIdentifier.h"
 #include "platform/json/JsonModelMapper.h"
+#include "platform/ui/LoadFailedView.h"
 #include "platform/ui/TableView.h"
 #include "reports/HeadView.h"
 #include "reports/InspectionReportsViewController.h"
@@ -192,19 +193,30 @@ TEST_F(ReportDetails, LabColumnsKeepTheSideMargins)
     }
 }
 
+// An answer without a report of results is no lab report: the failure view
+// says so, and its 重新加载 brings the report.
 TEST_F(ReportDetails, LabReportWithoutReports)
 {
+    h.http.answerData("10040401", QJsonObject{{"content", "仅供参考"}});
     h.http.answerData("101004", QJsonObject{{"list", QJsonArray()}});
     auto *screen = new TestReportsViewController;
     screen->setRepId("L9");
     openOverHome(h, screen);
     ASSERT_TRUE(h.waitForRequest("101004"));
     h.flush();
-    EXPECT_EQ(screen->headView()->reportNameLabel()->text(), "暂无数据");
-    EXPECT_EQ(screen->headView()->reportNumberLabel()->text(), "L9");
-    EXPECT_EQ(screen->headView()->reportTimeinLabel()->text(), "暂无数据");
+    ASSERT_NE(screen->shownLoadFailedView(), nullptr);
     EXPECT_EQ(screen->tableView()->model()->rowCount(), 0);
     EXPECT_TRUE(ScreenHarness::alerts().isEmpty());
+
+    h.http.clearScript();
+    h.http.answerData("10040401", QJsonObject{{"content", "仅供参考"}});
+    h.http.answerData("101004", labAnswer());
+    ScreenHarness::tapInWindow(screen->shownLoadFailedView()->reloadButton());
+    h.flush();
+    EXPECT_EQ(screen->shownLoadFailedView(), nullptr);
+    EXPECT_EQ(screen->headView()->reportNameLabel()->text(), "血常规");
+    EXPECT_EQ(screen->headView()->reportNumberLabel()->text(), "L9");
+    EXPECT_GT(screen->tableView()->model()->rowCount(), 0);
 }
 
 TEST_F(ReportDetails, LabReportRefusalSaysNoData)

@@ -2,6 +2,7 @@
 #include "platform/foundation/AppConfig.h"
 #include "platform/foundation/Clock.h"
 #include "platform/net/QtHttpClient.h"
+#include "sandbox-service/SandboxOrderBook.h"
 #include "sandbox-service/SandboxServer.h"
 #include "sandbox-service/SelfSignedCertificate.h"
 #include "support/TestEnvironment.h"
@@ -726,6 +727,62 @@ QStringList chargeIds(const QJsonObject &list)
         for (const QJsonValue &charge : group.toObject().value("difDeptList").toArray())
             ids << charge.toObject().value("platOrderId").toString();
     return ids;
+}
+
+// An order answer is the order asked, or a refusal in words, as the service
+// gives it: the fixtures' own orders and those booked while the sandbox runs
+// are answered; one booked before it restarted, or never, is refused, never
+// answered with another order's record.
+TEST_F(SandboxTest, AnOrderItDoesNotKnowIsRefused)
+{
+    signInDemoUser();
+    const QString booking = ask("100710", {{"psnId", "880001"},
+                                           {"hosId", "1001"},
+                                           {"schId", "PD100111-book-1"},
+                                           {"resDate", "20261214"},
+                                           {"ampm", "1"},
+                                           {"fee", "20.50"}})
+                                .value("data")
+                                .toObject()
+                                .value("orderId")
+                                .toString();
+    const QString checkup = ask("102404", {{"psnId", "880001"},
+                                           {"hosId", "1001"},
+                                           {"patName", "张三"},
+                                           {"cardId", "110101199003071234"},
+                                           {"packageCode", "P001"},
+                                           {"packageName", "入职基础套餐"},
+                                           {"price", "88.00"},
+                                           {"resDate", "2026/12/16"}})
+                                .value("data")
+                                .toObject()
+                                .value("platCheckupId")
+                                .toString();
+    ASSERT_FALSE(booking.isEmpty());
+    ASSERT_FALSE(checkup.isEmpty());
+    const auto orderOf = [](const QJsonObject &answer) { return answer.value("data").toObject().value("orderId"); };
+    const auto checkupOf = [](const QJsonObject &answer) {
+        return answer.value("data").toObject().value("order").toObject().value("platCheckupId");
+    };
+    EXPECT_EQ(orderOf(ask("100903", {{"orderId", "GH202612150001"}})), QJsonValue("GH202612150001"));
+    EXPECT_EQ(orderOf(ask("100903", {{"orderId", booking}})), QJsonValue(booking));
+    EXPECT_EQ(checkupOf(ask("102408", {{"platCheckupId", "TJ202612120101"}})), QJsonValue("TJ202612120101"));
+    EXPECT_EQ(checkupOf(ask("102408", {{"platCheckupId", checkup}})), QJsonValue(checkup));
+    const QString unknownOrder = QStringLiteral("1:") + SandboxOrderBook::unknownOrderText();
+    EXPECT_EQ(said(ask("100903", {{"orderId", "GH209912310001"}})), unknownOrder);
+    EXPECT_EQ(said(ask("102408", {{"platCheckupId", "TJ209912319001"}})), unknownOrder);
+    EXPECT_EQ(said(ask("102102", {{"platOrderId", "S209912310001"}})), QStringLiteral("1:未查询到缴费信息"));
+    EXPECT_EQ(said(ask("102502", {{"reportId", "R2099123100"}})), QStringLiteral("1:未查询到体检报告"));
+
+    // Restarted, it forgets what was booked.
+    SandboxServer restarted{testSettings(dir)};
+    const QString token = restarted.answer(QStringLiteral("100102"), json(tokenRequest(systemCode, goodPassword())))
+                              .value(QStringLiteral("data"))
+                              .toObject()
+                              .value(QStringLiteral("token"))
+                              .toString();
+    EXPECT_EQ(said(askOn(restarted, token, "100903", {{"orderId", booking}})), unknownOrder);
+    EXPECT_EQ(said(askOn(restarted, token, "102408", {{"platCheckupId", checkup}})), unknownOrder);
 }
 
 // What a patient does through the client, the demo remembers: the new

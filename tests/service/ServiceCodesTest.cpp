@@ -68,4 +68,33 @@ TEST(ServiceCodesTest, ACodeOutsideTheTableIsTakenForAPersonsWrite)
     }
 }
 
+// A code that answers one record of the person's names the argument that
+// asks for it; it is a read of the person's. No other code names one.
+TEST(ServiceCodesTest, ARecordsCodeNamesTheArgumentThatAsksForIt)
+{
+    const std::pair<const char16_t *, const char *> cases[] = {
+        {u"100903", "orderId"},       // a booking's order
+        {u"102408", "platCheckupId"}, // a checkup order
+        {u"102102", "platOrderId"},   // a charge
+        {u"101002", "repId"},         // an inspection report
+        {u"100901", nullptr},         // the person's bookings: a list
+        {u"100710", nullptr},         // a booking: a write
+        {u"999999", nullptr},         // unknown
+    };
+    for (const auto &[funcode, argument] : cases) {
+        SCOPED_TRACE(QString::fromUtf16(funcode).toStdString());
+        EXPECT_EQ(ServiceCodes::recordArgument(QString::fromUtf16(funcode)),
+                  argument ? QString::fromLatin1(argument) : QString());
+        EXPECT_EQ(ServiceCodes::recordArgument(QString::fromUtf16(funcode)).isNull(), argument == nullptr);
+    }
+    for (const ServiceCodes::Entry &entry : ServiceCodes::all()) {
+        if (!entry.record)
+            continue;
+        SCOPED_TRACE(QString::fromUtf16(entry.funcode).toStdString());
+        EXPECT_EQ(entry.kind, ServiceCodes::Kind::Read);
+        EXPECT_EQ(entry.whose, ServiceCodes::Whose::Person);
+        EXPECT_FALSE(QString::fromUtf16(entry.record).isEmpty());
+    }
+}
+
 } // namespace

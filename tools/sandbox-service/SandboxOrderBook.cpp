@@ -160,6 +160,25 @@ bool SandboxOrderBook::isBooked(const QString &orderId) const
     });
 }
 
+bool SandboxOrderBook::knows(const QString &funcode, const QJsonObject &args, const QJsonObject &answer) const
+{
+    if (answer.value(QStringLiteral("code")).toInt(-1) != 0)
+        return true;
+    const QJsonObject data = answer.value(QStringLiteral("data")).toObject();
+    if (funcode == QLatin1String("100903")) {
+        const QString orderId = ServiceValue::text(args.value(QStringLiteral("orderId")));
+        return isBooked(orderId)
+               || (!orderId.isEmpty() && ServiceValue::text(data.value(QStringLiteral("orderId"))) == orderId);
+    }
+    if (funcode == QLatin1String("102408")) {
+        const QString checkupId = ServiceValue::text(args.value(QStringLiteral("platCheckupId")));
+        const QString answered =
+            ServiceValue::text(data.value(QStringLiteral("order")).toObject().value(QStringLiteral("platCheckupId")));
+        return ownCheckup(checkupId).has_value() || (!checkupId.isEmpty() && answered == checkupId);
+    }
+    return true;
+}
+
 std::optional<QJsonObject> SandboxOrderBook::ownCheckup(const QString &checkupId) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

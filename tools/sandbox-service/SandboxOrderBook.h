@@ -34,6 +34,14 @@ public:
                       const PaidCheck &isPaid) const;
     // Whether the order is a booking made since the sandbox started.
     bool isBooked(const QString &orderId) const;
+    // Whether an answer of the order answers (100903, the checkup order
+    // 102408) is of the order asked: the fixture's own entry for it, or an
+    // order made since the sandbox started. An order it does not know (one
+    // made before it restarted) is refused, as the service refuses it. Any
+    // other answer is what it is.
+    bool knows(const QString &funcode, const QJsonObject &args, const QJsonObject &answer) const;
+    // The words of that refusal.
+    static QString unknownOrderText() { return QStringLiteral("未查询到该订单"); }
 
 private:
     QJsonObject applyToOrder(QJsonObject order, const PaidCheck &isPaid, const QString &psnId) const;

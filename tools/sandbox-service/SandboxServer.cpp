@@ -422,6 +422,8 @@ QJsonObject SandboxServer::answerSigned(const QString &funcode, const QJsonObjec
     }
     if (own)
         fixture = *own;
+    if (!m_orders.knows(funcode, args, fixture))
+        return refusal(SandboxOrderBook::unknownOrderText());
     static const QSet<QString> accountChanges{
         QStringLiteral("100206"),   QStringLiteral("100208"), QStringLiteral("10020601"), QStringLiteral("100204"),
         QStringLiteral("10020102"), QStringLiteral("100201"), QStringLiteral("100212"),   QStringLiteral("100213"),

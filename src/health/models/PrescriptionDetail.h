@@ -6,13 +6,16 @@
 #include <QList>
 #include <optional>
 
+struct AskedRecord;
+
 // One prescription (101515): its drugs, in the service's order.
 struct PrescriptionDetail
 {
     QList<PrescriptionDrug> drugs;
 
-    // No data is no drug; an answer that is no list is refused.
-    static std::optional<PrescriptionDetail> from(const QJsonValue &answer);
+    // The prescription asked: an answer without a drug naming it, or with a
+    // drug naming another prescription, is none, as is one that is no list.
+    static std::optional<PrescriptionDetail> from(const QJsonValue &answer, const AskedRecord &asked);
 
     bool operator==(const PrescriptionDetail &) const = default;
 };

@@ -1,12 +1,16 @@
 #include "payments/models/ChargeDetail.h"
 
+#include "models/MoneyText.h"
 #include "platform/json/ServiceRows.h"
 #include "platform/json/ServiceValue.h"
 
-std::optional<ChargeDetail> ChargeDetail::from(const QJsonValue &answer)
+std::optional<ChargeDetail> ChargeDetail::from(const QJsonValue &answer, const AskedRecord &)
 {
     const std::optional<QJsonObject> object = ServiceValue::object(answer);
-    if (!object)
+    // What the screens show of a charge and the pay desk acts on is its state
+    // and its total: without them the answer says nothing of the charge.
+    if (!object || ServiceValue::text(object->value(u"payState")).trimmed().isEmpty()
+        || !MoneyText::isAmount(object->value(u"totalCost")))
         return std::nullopt;
     auto text = [&object](const char16_t *key) { return ServiceValue::text(object->value(QStringView(key))); };
     ChargeDetail detail;

@@ -8,6 +8,8 @@
 #include <QString>
 #include <optional>
 
+struct AskedRecord;
+
 // One outpatient charge and its payment state (102102), as both charge
 // details and the pay desks read it.
 struct ChargeDetail
@@ -25,8 +27,10 @@ struct ChargeDetail
     QString qrValue;
     QJsonArray extend; // handed back unread with the payment
 
-    // No data is an empty charge; an answer that is no object is refused.
-    static std::optional<ChargeDetail> from(const QJsonValue &answer);
+    // The charge asked: an answer without its payment state or its total is
+    // refused (the service no longer knows the charge), as is one that is no
+    // object. The answer names no charge, so asked says nothing here.
+    static std::optional<ChargeDetail> from(const QJsonValue &answer, const AskedRecord &asked);
 
     bool operator==(const ChargeDetail &) const = default;
 };

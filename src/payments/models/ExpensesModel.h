@@ -3,10 +3,13 @@
 #include "payments/models/Pager.h"
 #include "payments/models/Result.h"
 
+#include <QJsonValue>
 #include <QMetaType>
+#include <optional>
 
-// Answer of the inpatient expense detail (102202). A sheet that is absent or
-// refused leaves result default: no text set and no category.
+struct AskedRecord;
+
+// Answer of the inpatient expense detail (102202): one day's sheet.
 class ExpensesModel
 {
     Q_GADGET
@@ -15,6 +18,11 @@ class ExpensesModel
     Q_PROPERTY(Pager pager MEMBER pager)
 public:
     bool operator==(const ExpensesModel &) const = default;
+
+    // The sheet asked: an answer without its sheet or the sheet's total is
+    // none, as is one that is no object or that the model refuses. The
+    // answer names no day, so asked says nothing here.
+    static std::optional<ExpensesModel> from(const QJsonValue &answer, const AskedRecord &asked);
 
     Result result;
     Pager pager;

@@ -1,6 +1,8 @@
 #include "payments/models/RemindersModel.h"
 
 #include "models/MoneyText.h"
+#include "platform/json/AskedRecord.h"
+#include "platform/json/JsonModelMapper.h"
 
 #include <QDateTime>
 
@@ -17,6 +19,14 @@ QDateTime serviceTime(const QString &text)
 }
 
 } // namespace
+
+std::optional<RemindersModel> RemindersModel::from(const QJsonValue &answer, const AskedRecord &)
+{
+    // The notice is the sum it asks for: without it the answer says nothing of the notice.
+    if (!MoneyText::isAmount(answer.toObject().value(u"temporaryPay")))
+        return std::nullopt;
+    return JsonModelMapper::fromJson<RemindersModel>(answer);
+}
 
 QString RemindersModel::temporaryPayText() const
 {

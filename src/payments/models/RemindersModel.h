@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QJsonValue>
 #include <QMetaType>
 #include <QString>
+#include <optional>
+
+struct AskedRecord;
 
 // Dunning notice of a hospital stay (102203), amounts and dates as the service sends them.
 class RemindersModel
@@ -21,6 +25,11 @@ class RemindersModel
     Q_PROPERTY(QString hosId MEMBER hosId)
 public:
     bool operator==(const RemindersModel &) const = default;
+
+    // The notice asked: an answer without the amount it asks for is none, as
+    // is one that is no object or that the model refuses. The answer names
+    // no day, so asked says nothing here.
+    static std::optional<RemindersModel> from(const QJsonValue &answer, const AskedRecord &asked);
 
     // The amounts with two decimals, the four costs with the unit 元; missing is 0.
     QString temporaryPayText() const;

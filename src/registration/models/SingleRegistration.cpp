@@ -1,13 +1,19 @@
 #include "registration/models/SingleRegistration.h"
 
+#include "models/MoneyText.h"
+#include "platform/json/AskedRecord.h"
 #include "platform/json/JsonModelMapper.h"
 #include "platform/json/ServiceValue.h"
 #include "platform/json/ServiceWords.h"
 
-std::optional<SingleRegistration> SingleRegistration::from(const QJsonValue &answer)
+std::optional<SingleRegistration> SingleRegistration::from(const QJsonValue &answer, const AskedRecord &asked)
 {
     const std::optional<QJsonObject> object = ServiceValue::object(answer);
-    if (!object)
+    // What the screen shows of an order is its state and its fee: without
+    // them, or of another order, the answer says nothing of the one asked.
+    if (!object || !asked.isNamedBy(object->value(u"orderId"))
+        || ServiceValue::text(object->value(u"orderStatus")).trimmed().isEmpty()
+        || !MoneyText::isAmount(object->value(u"fee")))
         return std::nullopt;
     std::optional<SingleRegistration> record = JsonModelMapper::fromJson<SingleRegistration>(QJsonValue(*object));
     if (record) {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+struct AskedRecord;
+
 // One registration order of the signed-in user, as the service sends it.
 // The service sends both "syscode" and "sysCode"; they are kept apart.
 class SingleRegistration
@@ -60,9 +62,10 @@ class SingleRegistration
 public:
     bool operator==(const SingleRegistration &) const = default;
 
-    // One order as the order answer (100903) sends it: no data is an empty
-    // record; an answer that is no object is refused.
-    static std::optional<SingleRegistration> from(const QJsonValue &answer);
+    // The order asked, as the order answer (100903) sends it: an answer
+    // without its status, its fee or the order's id, or naming another order,
+    // is none (the service no longer knows the order); so is one that is no object.
+    static std::optional<SingleRegistration> from(const QJsonValue &answer, const AskedRecord &asked);
 
     QString ampm;
     QString appointmentChannel;

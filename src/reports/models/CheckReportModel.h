@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QJsonValue>
 #include <QMetaType>
 #include <QString>
+#include <optional>
+
+struct AskedRecord;
 
 // One inspection report: the answer of 101002 and the row the report list hands on.
 // Its two dates are normalised whenever they are assigned, so every decoded
@@ -25,6 +29,11 @@ class CheckReportModel
     Q_PROPERTY(QString suggest MEMBER suggest)
 public:
     bool operator==(const CheckReportModel &) const = default;
+
+    // The report asked, as its answer (101002) sends it: an answer without
+    // the report's id, or naming another report, is none; so is one that is
+    // no object, or that the model refuses.
+    static std::optional<CheckReportModel> from(const QJsonValue &answer, const AskedRecord &asked);
 
     // yyyyMMdd... -> yyyy/MM/dd; shorter or absent text -> "未知". Digits are not checked.
     static QString handleTimeFormat(const QString &text);

@@ -1,16 +1,29 @@
 #include "reports/models/CheckupOrderDetail.h"
 
+#include "models/MoneyText.h"
+#include "platform/json/AskedRecord.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/json/ServiceValue.h"
 
-std::optional<CheckupOrderDetail> CheckupOrderDetail::from(const QJsonValue &answer)
+namespace {
+
+bool isSent(const QJsonValue &value)
+{
+    return !ServiceValue::text(value).trimmed().isEmpty();
+}
+
+} // namespace
+
+std::optional<CheckupOrderDetail> CheckupOrderDetail::from(const QJsonValue &answer, const AskedRecord &asked)
 {
     const std::optional<QJsonObject> object = ServiceValue::object(answer);
     if (!object)
         return std::nullopt;
-    // Without its order (one the service no longer knows) the answer says nothing of it.
+    // The screen shows the order's state and price: without them, or of
+    // another order, the answer says nothing of the one asked.
     const QJsonObject order = object->value(u"order").toObject();
-    if (order.isEmpty())
+    if (!asked.isNamedBy(order.value(u"platCheckupId")) || !isSent(order.value(u"orderStatus"))
+        || !MoneyText::isAmount(order.value(u"allprice")))
         return std::nullopt;
     return CheckupOrderDetail{CheckupOrder::from(order), ServiceValue::text(object->value(u"createTime")),
                               IntegerValue::of(object->value(u"orderStatus"))};

@@ -1,5 +1,6 @@
 #include "reports/models/CheckupReport.h"
 
+#include "platform/json/AskedRecord.h"
 #include "platform/json/ServiceRows.h"
 #include "platform/json/ServiceValue.h"
 
@@ -14,12 +15,15 @@ QString text(const QJsonObject &object, QStringView key)
 
 } // namespace
 
-std::optional<CheckupReport> CheckupReport::from(const QJsonValue &answer)
+std::optional<CheckupReport> CheckupReport::from(const QJsonValue &answer, const AskedRecord &)
 {
     const std::optional<QJsonObject> object = ServiceValue::object(answer);
     if (!object)
         return std::nullopt;
+    // Without its report (one the service no longer has) the answer says nothing of it.
     const QJsonObject report = object->value(u"report").toObject();
+    if (report.isEmpty())
+        return std::nullopt;
     CheckupReport out;
     const QJsonObject c = report.value(u"cList").toObject();
     out.cList = Indicators{text(c, u"height"), text(c, u"weight"),  text(c, u"SBP"),

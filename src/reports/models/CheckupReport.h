@@ -7,6 +7,8 @@
 #include <QString>
 #include <optional>
 
+struct AskedRecord;
+
 // One checkup report (the report of 102502): the basic indicators, the
 // examination and the lab projects, the conclusion and the advice. Texts as
 // sent, a number as its digits; anything else reads empty.
@@ -54,9 +56,11 @@ struct CheckupReport
     QString conclusion;
     QString suggest;
 
-    // No data, or no report, is a report of nothing; a list of another kind
-    // is none. An answer that is no object is refused.
-    static std::optional<CheckupReport> from(const QJsonValue &answer);
+    // The report asked: an answer without its report (no data, no report or
+    // an empty one) is refused, as is one that is no object; a list of
+    // another kind is none. The answer names no report, so asked says
+    // nothing here.
+    static std::optional<CheckupReport> from(const QJsonValue &answer, const AskedRecord &asked);
 
     bool operator==(const CheckupReport &) const = default;
 };

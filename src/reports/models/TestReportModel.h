@@ -2,9 +2,13 @@
 
 #include "reports/models/Report.h"
 
+#include <QJsonValue>
 #include <QList>
 #include <QMetaType>
 #include <QString>
+#include <optional>
+
+struct AskedRecord;
 
 // Answer of the lab report detail (101004).
 class TestReportModel
@@ -15,6 +19,11 @@ class TestReportModel
     Q_PROPERTY(QList<Report> list MEMBER list)
 public:
     bool operator==(const TestReportModel &) const = default;
+
+    // The report asked, as its answer (101004) sends it: an answer without a
+    // report of results is none, as is one that is no object or that the
+    // model refuses. The answer names no report, so asked says nothing here.
+    static std::optional<TestReportModel> from(const QJsonValue &answer, const AskedRecord &asked);
 
     QString specimen;
     QList<Report> list;

@@ -4,6 +4,7 @@
 #include "health/models/HistoryEntryList.h"
 #include "health/models/HistoryList.h"
 #include "health/models/PrescriptionDetail.h"
+#include "platform/json/AskedRecord.h"
 #include "health/models/PrescriptionList.h"
 #include "health/models/PrescriptionText.h"
 #include "health/models/VisitRecords.h"
@@ -132,8 +133,9 @@ TEST(PrescriptionTextTest, DrugLinesHeadFootAndHeight)
                 "frequency": "每日三次", "dosage": 2, "grugUnits": "g", "prescNo": "P01", "prescTypeName": "西药",
                 "prescDate": "2025-11-18 09:30:00", "diagnoseName": "感冒", "prescHospital": "一院", "prescDept": "内科"})"),
                 obj(R"({"drugName": "板蓝根", "amount": 1.9, "doctor": "王", "pharmacist": "陈", "payType": "医保",
-                "prescAmount": "12.5"})"),
-            })
+                "prescAmount": "12.5", "prescNo": "P01"})"),
+            },
+            AskedRecord{"P01"})
             ->drugs;
     const PrescriptionText::Drug first = PrescriptionText::drug(drugs.at(0));
     EXPECT_EQ(first.labelName, QStringLiteral("阿莫西林"));
@@ -154,7 +156,7 @@ TEST(PrescriptionTextTest, DrugLinesHeadFootAndHeight)
     EXPECT_EQ(PrescriptionText::tableHeight(3, 583), 430);
     EXPECT_EQ(PrescriptionText::tableHeight(30, 583), 583);
     EXPECT_EQ(PrescriptionText::tableHeight(0, 583), 205);
-    EXPECT_TRUE(PrescriptionDetail::from(QJsonValue())->drugs.isEmpty());
+    EXPECT_FALSE(PrescriptionDetail::from(QJsonValue(), AskedRecord{"P01"})) << "no data is no prescription";
 }
 
 // The prescription's fee shows the cents that were sent, as text or as a JSON number.
@@ -164,8 +166,9 @@ class PrescriptionFee : public ::testing::TestWithParam<MoneyAmounts::Amount>
 
 TEST_P(PrescriptionFee, ShownWithTwoDecimals)
 {
-    const std::optional<PrescriptionDetail> detail =
-        PrescriptionDetail::from(QJsonArray{QJsonObject{{"drugName", "板蓝根"}, {"prescAmount", GetParam().sent}}});
+    const std::optional<PrescriptionDetail> detail = PrescriptionDetail::from(
+        QJsonArray{QJsonObject{{"drugName", "板蓝根"}, {"prescNo", "P01"}, {"prescAmount", GetParam().sent}}},
+        AskedRecord{"P01"});
     ASSERT_TRUE(detail);
     EXPECT_EQ(PrescriptionText::head(detail->drugs).fee, QStringLiteral("药费:  ") + GetParam().shown);
 }

@@ -1,4 +1,5 @@
 #include "health/models/PrescriptionDetail.h"
+#include "platform/json/AskedRecord.h"
 #include "support/ReaderAnswers.h"
 #include "support/SandboxFixtureData.h"
 
@@ -28,7 +29,7 @@ std::optional<QStringList> drugs(const std::optional<PrescriptionDetail> &answer
 TEST(PrescriptionDetailTest, ReadsTheDemosPrescriptions)
 {
     const std::optional<PrescriptionDetail> p1001 =
-        PrescriptionDetail::from(SandboxFixtureData::data("101515", {{"prescNo", "P1001"}}));
+        PrescriptionDetail::from(SandboxFixtureData::data("101515", {{"prescNo", "P1001"}}), AskedRecord{"P1001"});
     ASSERT_TRUE(p1001);
     ASSERT_EQ(p1001->drugs.size(), 2);
     const PrescriptionDrug &first = p1001->drugs.first();
@@ -39,7 +40,7 @@ TEST(PrescriptionDetailTest, ReadsTheDemosPrescriptions)
     EXPECT_EQ(first.prescHospital, QStringLiteral("示范市第一人民医院"));
 
     const std::optional<PrescriptionDetail> p1003 =
-        PrescriptionDetail::from(SandboxFixtureData::data("101515", {{"prescNo", "P1003"}}));
+        PrescriptionDetail::from(SandboxFixtureData::data("101515", {{"prescNo", "P1003"}}), AskedRecord{"P1003"});
     ASSERT_TRUE(p1003);
     EXPECT_EQ(p1003->drugs.size(), 3);
 }
@@ -49,31 +50,58 @@ TEST(PrescriptionDetailTest, ReadsTextsOrNumbersAndRefusesWhatIsNoList)
     struct Case
     {
         const char *name;
+        const char *asked;
         const char *answer;
         std::optional<QStringList> drugs;
     };
     const Case cases[] = {
-        {"every field",
+        {"every field", "P01",
          R"([{"drugName":"阿莫西林","drugSpec":"0.25g","amount":2,"units":"盒","administration":"口服",
               "frequency":"每日三次","dosage":"2","grugUnits":"g","prescNo":"P01","prescTypeName":"西药",
               "prescDate":"2025-11-18 09:30","diagnoseName":"感冒","prescHospital":"一院","prescDept":"内科",
               "doctor":"王","pharmacist":"陈","payType":"医保","prescAmount":"12.5"}])",
          QStringList{"阿莫西林|0.25g|2|盒|口服|每日三次|2|g|P01|西药|2025-11-18 09:30|感冒|一院|内科|王|陈|医保|12.5"}},
-        {"absent fields", "[{}]", QStringList{"||0|||||||||||||||"}},
-        {"no data", "null", QStringList{}},
-        {"numbers for texts",
+        {"absent fields but the prescription", "P01", R"([{"prescNo":"P01"}])", QStringList{"||0||||||P01|||||||||"}},
+        {"numbers for texts", "110101199003074519",
          R"([{"drugName":7,"dosage":2.5,"prescNo":110101199003074519,"prescDate":20251118,"prescAmount":12.5}])",
          QStringList{"7||0||||2.5||110101199003074519||20251118|||||||12.5"}},
-        {"texts for the amount", R"([{"amount":"3"},{"amount":"2盒"},{"amount":"盒"},{"amount":1.9}])",
-         QStringList{"||3|||||||||||||||", "||2|||||||||||||||", "||0|||||||||||||||", "||1|||||||||||||||"}},
-        {"kinds that are no text", R"([{"drugName":{"a":1},"units":[1],"amount":{"a":1},"doctor":null}])",
-         QStringList{"||0|||||||||||||||"}},
-        {"drugs that are no object are left out", R"([1,{"amount":"3"},"x"])", QStringList{"||3|||||||||||||||"}},
-        {"an object", R"({"drugName":"阿莫西林"})", std::nullopt},
-        {"a text", R"("P01")", std::nullopt},
+        {"texts for the amount", "P01",
+         R"([{"amount":"3","prescNo":"P01"},{"amount":"2盒","prescNo":"P01"},{"amount":"盒","prescNo":"P01"},
+             {"amount":1.9,"prescNo":"P01"}])",
+         QStringList{"||3||||||P01|||||||||", "||2||||||P01|||||||||", "||0||||||P01|||||||||",
+                     "||1||||||P01|||||||||"}},
+        {"kinds that are no text", "P01",
+         R"([{"drugName":{"a":1},"units":[1],"amount":{"a":1},"doctor":null,"prescNo":"P01"}])",
+         QStringList{"||0||||||P01|||||||||"}},
+        {"drugs that are no object are left out", "P01", R"([1,{"amount":"3","prescNo":"P01"},"x"])",
+         QStringList{"||3||||||P01|||||||||"}},
+        {"an object", "P01", R"({"drugName":"阿莫西林","prescNo":"P01"})", std::nullopt},
+        {"a text", "P01", R"("P01")", std::nullopt},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(drugs(PrescriptionDetail::from(ReaderAnswers::json(c.answer))), c.drugs);
+        EXPECT_EQ(
+            drugs(PrescriptionDetail::from(ReaderAnswers::json(c.answer), AskedRecord{QString::fromLatin1(c.asked)})),
+            c.drugs);
     }
+}
+
+// A prescription is its drugs, which name it: an answer without a drug
+// naming it, or with a drug of another prescription, says nothing of the one asked.
+TEST(PrescriptionDetailTest, AnAnswerWithoutThePrescriptionAskedIsNone)
+{
+    const std::pair<const char *, bool> cases[] = {
+        {R"([{"drugName":"阿莫西林","prescNo":"P01"}])", true},
+        {R"([{"drugName":"阿莫西林","prescNo":"P01"},{"drugName":"板蓝根"}])", true},
+        {"null", false},
+        {"{}", false},
+        {"[]", false},
+        {R"([1,"x"])", false},
+        {R"([{"drugName":"阿莫西林"}])", false},
+        {R"([{"drugName":"阿莫西林","prescNo":"P02"}])", false},
+        {R"([{"drugName":"阿莫西林","prescNo":"P01"},{"drugName":"板蓝根","prescNo":"P02"}])", false},
+    };
+    for (const auto &[answer, read] : cases)
+        EXPECT_EQ(PrescriptionDetail::from(ReaderAnswers::json(answer), AskedRecord{"P01"}).has_value(), read)
+            << answer;
 }

@@ -1,4 +1,5 @@
 #include "payments/models/ChargeDetail.h"
+#include "platform/json/AskedRecord.h"
 #include "platform/json/ServiceValue.h"
 #include "support/ReaderAnswers.h"
 #include "support/SandboxFixtureData.h"
@@ -15,7 +16,8 @@ TEST(ChargeDetailTest, ReadsEveryChargeTheDemoSends)
                                     "D202612110001", "D202612110002", "D202612110003", "D202612050004"}) {
         SCOPED_TRACE(platOrderId);
         const QJsonObject demo = SandboxFixtureData::data("102102", {{"platOrderId", platOrderId}}).toObject();
-        const std::optional<ChargeDetail> charge = ChargeDetail::from(demo);
+        const std::optional<ChargeDetail> charge =
+            ChargeDetail::from(demo, AskedRecord{QString::fromLatin1(platOrderId)});
         ASSERT_TRUE(charge);
         EXPECT_FALSE(charge->payState.isEmpty());
         EXPECT_EQ(charge->payState, text(demo, "payState"));
@@ -66,7 +68,12 @@ TEST(ChargeDetailTest, ReadsTextsOrNumbersAndRefusesWhatIsNoCharge)
     numbers.age = QStringLiteral("36");
     numbers.costList = {{QString(), QStringLiteral("46"), QString(), QStringLiteral("2")}};
     ChargeDetail oddItems;
+    oddItems.payState = QStringLiteral("1");
+    oddItems.totalCost = QStringLiteral("0");
     oddItems.costList = {{QStringLiteral("药"), QString(), QString(), QString()}};
+    ChargeDetail bare;
+    bare.payState = QStringLiteral("1");
+    bare.totalCost = QStringLiteral("0");
     struct Case
     {
         const char *name;
@@ -80,22 +87,50 @@ TEST(ChargeDetailTest, ReadsTextsOrNumbersAndRefusesWhatIsNoCharge)
              "costList":[{"subCostTypeName":"阿莫西林胶囊","subCost":"46.4","units":"盒","amount":"2"}],
              "extend":[{"k":1}]})",
          full},
-        {"absent fields", "{}", ChargeDetail{}},
-        {"no data", "null", ChargeDetail{}},
+        {"no field but the state and the total", R"({"payState":"1","totalCost":"0"})", bare},
         {"numbers for texts, long ones whole",
          R"({"payState":0,"totalCost":86.4,"cardNumber":330100198800001234,"transactNo":20261211000000001,
              "invoiceNum":88000123456,"age":36,"costList":[{"subCost":46,"amount":2}]})",
          numbers},
         {"kinds that are no text or list",
-         R"({"payState":true,"patName":{"a":1},"costList":{"subCost":"1"},"extend":"x","qrValue":[1]})",
-         ChargeDetail{}},
-        {"items that are no object are left out", R"({"costList":[7,{"subCostTypeName":"药"},"药"]})", oddItems},
+         R"({"payState":"1","totalCost":"0","patName":{"a":1},"costList":{"subCost":"1"},"extend":"x","qrValue":[1]})",
+         bare},
+        {"items that are no object are left out",
+         R"({"payState":"1","totalCost":"0","costList":[7,{"subCostTypeName":"药"},"药"]})", oddItems},
         {"a list", R"([{"payState":"1"}])", std::nullopt},
         {"a text", R"("1")", std::nullopt},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ChargeDetail::from(ReaderAnswers::json(c.answer)), c.read);
+        EXPECT_EQ(ChargeDetail::from(ReaderAnswers::json(c.answer), AskedRecord{QStringLiteral("S1")}), c.read);
+    }
+}
+
+// A charge is its payment state and its total: an answer without them says
+// nothing of the charge asked, and neither its detail nor the pay desk acts on it.
+TEST(ChargeDetailTest, AnAnswerWithoutTheChargeIsNone)
+{
+    struct Case
+    {
+        const char *name;
+        const char *answer;
+        bool read;
+    };
+    const Case cases[] = {
+        {"the charge", R"({"payState":"1","totalCost":"86.40"})", true},
+        {"its state and total numbers", R"({"payState":0,"totalCost":0})", true},
+        {"no data", "null", false},
+        {"an empty charge", "{}", false},
+        {"an empty list", "[]", false},
+        {"a state alone", R"({"payState":"0"})", false},
+        {"no state", R"({"totalCost":"86.40"})", false},
+        {"a state that is no text", R"({"payState":true,"totalCost":"86.40"})", false},
+        {"a total that is no amount", R"({"payState":"1","totalCost":"待定"})", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ChargeDetail::from(ReaderAnswers::json(c.answer), AskedRecord{QStringLiteral("S1")}).has_value(),
+                  c.read);
     }
 }
 

@@ -1,6 +1,9 @@
 #include "payments/models/ExpensesModel.h"
 #include "payments/models/PaymentsModels.h"
 #include "payments/models/RemindersModel.h"
+#include "platform/json/AskedRecord.h"
+#include "support/ReaderAnswers.h"
+#include "support/SandboxFixtureData.h"
 #include "support/ModelDecoding.h"
 
 #include <gtest/gtest.h>
@@ -163,6 +166,43 @@ TEST_F(PaymentsDecoding, DunningNoticeKeepsAmountsAndDatesAsSent)
     EXPECT_EQ(notice.bedNo, "12");
     EXPECT_EQ(notice.createDate, "2016/05/12 09:15:30");
     EXPECT_TRUE(notice.payableCost.isNull());
+}
+
+// A day's sheet is its total, a dunning notice the sum it asks for: an
+// answer without them is no sheet or notice of the day asked.
+TEST_F(PaymentsDecoding, ASheetOrNoticeAnswerWithoutItsAmountIsNone)
+{
+    const AskedRecord day{QStringLiteral("2026-12-10")};
+    const std::optional<ExpensesModel> sheet =
+        ExpensesModel::from(SandboxFixtureData::data("102202", {{"costDay", "2026-12-10"}}), day);
+    ASSERT_TRUE(sheet);
+    EXPECT_FALSE(sheet->result.costList.isEmpty());
+    const std::optional<RemindersModel> notice =
+        RemindersModel::from(SandboxFixtureData::data("102203", {{"costDay", "2026-12-10"}}), day);
+    ASSERT_TRUE(notice);
+    EXPECT_FALSE(notice->temporaryPay.isEmpty());
+
+    struct Case
+    {
+        const char *answer;
+        bool sheet;
+        bool notice;
+    };
+    const Case cases[] = {
+        {R"({"result":{"totalCost":"386.50","costList":[]},"temporaryPay":"2000"})", true, true},
+        {R"({"result":{"totalCost":0,"costList":[]},"temporaryPay":0})", true, true},
+        {R"({"result":{"costList":[]},"totalCost":"386.50"})", false, false},
+        {R"({"result":{"totalCost":"待定","costList":[]},"temporaryPay":"待定"})", false, false},
+        {R"({"result":{},"pager":{"totalPages":"1"}})", false, false},
+        {"{}", false, false},
+        {"[]", false, false},
+        {"null", false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.answer);
+        EXPECT_EQ(ExpensesModel::from(ReaderAnswers::json(c.answer), day).has_value(), c.sheet);
+        EXPECT_EQ(RemindersModel::from(ReaderAnswers::json(c.answer), day).has_value(), c.notice);
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "platform/json/AskedRecord.h"
 #include "registration/models/SingleRegistration.h"
 #include "support/ReaderAnswers.h"
 #include "support/SandboxFixtureData.h"
@@ -14,8 +15,8 @@ TEST(SingleRegistrationTest, ReadsEveryOrderTheDemoSends)
          {"GH202612150001", "GH202612130002", "GH202612100003", "GH202612120005", "GH202612180006", "GH202612050003",
           "GH202612010004", "GH202611280005", "GH202612170007"}) {
         SCOPED_TRACE(orderId);
-        const std::optional<SingleRegistration> order =
-            SingleRegistration::from(SandboxFixtureData::data("100903", {{"orderId", orderId}}));
+        const std::optional<SingleRegistration> order = SingleRegistration::from(
+            SandboxFixtureData::data("100903", {{"orderId", orderId}}), AskedRecord{QString::fromLatin1(orderId)});
         ASSERT_TRUE(order);
         EXPECT_EQ(order->orderId, QString::fromLatin1(orderId));
         EXPECT_FALSE(order->orderStatus.isEmpty());
@@ -23,7 +24,8 @@ TEST(SingleRegistrationTest, ReadsEveryOrderTheDemoSends)
         EXPECT_FALSE(order->createTime.isEmpty());
     }
     const std::optional<SingleRegistration> unpaid =
-        SingleRegistration::from(SandboxFixtureData::data("100903", {{"orderId", "GH202612150001"}}));
+        SingleRegistration::from(SandboxFixtureData::data("100903", {{"orderId", "GH202612150001"}}),
+                                 AskedRecord{QStringLiteral("GH202612150001")});
     ASSERT_TRUE(unpaid);
     EXPECT_EQ(unpaid->fee, QStringLiteral("15.00"));
     EXPECT_EQ(unpaid->idCard, QStringLiteral("110101199003071234"));
@@ -40,44 +42,84 @@ TEST(SingleRegistrationTest, ReadsTextsOrNumbersAndRefusesWhatIsNoOrder)
     full.serverTime = QStringLiteral("2026/12/10 10:00:00");
     SingleRegistration numbers;
     numbers.orderId = QStringLiteral("202612150000000001");
+    numbers.orderStatus = QStringLiteral("10");
     numbers.phone = QStringLiteral("13800138000");
     numbers.idCard = QStringLiteral("110101199003071234");
     numbers.medicalCard = QStringLiteral("000123456789");
     numbers.registerType = QStringLiteral("2");
     numbers.fee = QStringLiteral("12.5");
     SingleRegistration empties;
+    empties.orderId = QStringLiteral("GH1");
+    empties.orderStatus = QStringLiteral("0");
+    empties.fee = QStringLiteral("0.00");
     empties.takePassword = QStringLiteral("");
+    SingleRegistration bare = empties;
+    bare.takePassword = QString();
     struct Case
     {
         const char *name;
+        const char *asked;
         const char *answer;
         std::optional<SingleRegistration> read;
     };
     const Case cases[] = {
-        {"fields as texts",
+        {"fields as texts", "GH1",
          R"({"orderId":"GH1","orderStatus":"10","registerType":"2","fee":"12.5","serverTime":"2026/12/10 10:00:00"})",
          full},
-        {"absent fields", "{}", SingleRegistration{}},
-        {"no data", "null", SingleRegistration{}},
-        {"numbers for texts, long ones whole",
-         R"({"orderId":202612150000000001,"phone":13800138000,"idCard":110101199003071234,
+        {"numbers for texts, long ones whole", "202612150000000001",
+         R"({"orderId":202612150000000001,"orderStatus":10,"phone":13800138000,"idCard":110101199003071234,
              "medicalCard":"000123456789","registerType":2,"fee":12.5})",
          numbers},
-        {"an empty text stays empty, not absent", R"({"takePassword":""})", empties},
-        {"kinds that are no text are left out", R"({"orderId":{"a":1},"fee":[1],"serverTime":null})",
-         SingleRegistration{}},
-        {"a list", R"([{"orderId":"GH1"}])", std::nullopt},
-        {"a text", R"("GH1")", std::nullopt},
-        {"a number", "10", std::nullopt},
+        {"an empty text stays empty, not absent", "GH1",
+         R"({"orderId":"GH1","orderStatus":"0","fee":"0.00","takePassword":""})", empties},
+        {"kinds that are no text are left out", "GH1",
+         R"({"orderId":"GH1","orderStatus":"0","fee":"0.00","hosName":{"a":1},"docName":[1],"serverTime":null})", bare},
+        {"a list", "GH1", R"([{"orderId":"GH1","orderStatus":"10","fee":"12.5"}])", std::nullopt},
+        {"a text", "GH1", R"("GH1")", std::nullopt},
+        {"a number", "GH1", "10", std::nullopt},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const std::optional<SingleRegistration> read = SingleRegistration::from(ReaderAnswers::json(c.answer));
+        const std::optional<SingleRegistration> read =
+            SingleRegistration::from(ReaderAnswers::json(c.answer), AskedRecord{QString::fromLatin1(c.asked)});
         ASSERT_EQ(read.has_value(), c.read.has_value());
         if (read) {
             EXPECT_EQ(*read, *c.read);
             EXPECT_EQ(read->takePassword.isNull(), c.read->takePassword.isNull());
         }
+    }
+}
+
+// An order is its id, its status and its fee: an answer without one of them,
+// or of another order, says nothing of the order asked (the service no
+// longer knows it), and its screen shows no status, fee or button of it.
+TEST(SingleRegistrationTest, AnAnswerWithoutTheOrderAskedIsNone)
+{
+    struct Case
+    {
+        const char *name;
+        const char *answer;
+        bool read;
+    };
+    const Case cases[] = {
+        {"the order", R"({"orderId":"GH1","orderStatus":"10","fee":"15.00"})", true},
+        {"free, its fee a number", R"({"orderId":"GH1","orderStatus":"0","fee":0})", true},
+        {"no data", "null", false},
+        {"an empty order", "{}", false},
+        {"an empty list", "[]", false},
+        {"the service's last order, without its id", R"({"orderStatus":"10","fee":"15.00","hosName":"医院"})", false},
+        {"another order", R"({"orderId":"GH2","orderStatus":"10","fee":"15.00"})", false},
+        {"an empty id", R"({"orderId":"","orderStatus":"10","fee":"15.00"})", false},
+        {"no status", R"({"orderId":"GH1","fee":"15.00"})", false},
+        {"an empty status", R"({"orderId":"GH1","orderStatus":" ","fee":"15.00"})", false},
+        {"no fee", R"({"orderId":"GH1","orderStatus":"10"})", false},
+        {"a fee that is no amount", R"({"orderId":"GH1","orderStatus":"10","fee":"免费"})", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(
+            SingleRegistration::from(ReaderAnswers::json(c.answer), AskedRecord{QStringLiteral("GH1")}).has_value(),
+            c.read);
     }
 }
 

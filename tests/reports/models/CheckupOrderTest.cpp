@@ -1,3 +1,4 @@
+#include "platform/json/AskedRecord.h"
 #include "reports/models/CheckupOrderDetail.h"
 #include "reports/models/CheckupOrderList.h"
 #include "support/ReaderAnswers.h"
@@ -23,7 +24,8 @@ TEST(CheckupOrderTest, ReadsTheDemosOrders)
 
     // The demo's first order sends the ID number and the phone as JSON numbers.
     const std::optional<CheckupOrderDetail> detail =
-        CheckupOrderDetail::from(SandboxFixtureData::data("102408", {{"platCheckupId", "TJ202612120101"}}));
+        CheckupOrderDetail::from(SandboxFixtureData::data("102408", {{"platCheckupId", "TJ202612120101"}}),
+                                 AskedRecord{QStringLiteral("TJ202612120101")});
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->order.platCheckupId, "TJ202612120101");
     EXPECT_EQ(detail->order.cardId, "110101199003071234");
@@ -69,9 +71,11 @@ TEST(CheckupOrderTest, AnOrderReadsTextsOrNumbers)
     }
 }
 
-TEST(CheckupOrderTest, ListsRefuseWhatIsNoObjectAndDetailsWhatHoldsNoOrder)
+TEST(CheckupOrderTest, ListsRefuseWhatIsNoObjectAndDetailsWhatHoldsNotTheOrderAsked)
 {
     const CheckupOrder c9 = CheckupOrder::from(QJsonObject{{"platCheckupId", "C9"}});
+    const CheckupOrder c9Order =
+        CheckupOrder::from(QJsonObject{{"platCheckupId", "C9"}, {"orderStatus", "10"}, {"allprice", "88"}});
     const std::pair<const char *, std::optional<CheckupOrderList>> lists[] = {
         {R"({"orderList":[{"platCheckupId":"C9"},"C10"]})", CheckupOrderList{{c9}}},
         {R"({"orderList":{"platCheckupId":"C9"}})", CheckupOrderList{}},
@@ -85,12 +89,25 @@ TEST(CheckupOrderTest, ListsRefuseWhatIsNoObjectAndDetailsWhatHoldsNoOrder)
         EXPECT_EQ(CheckupOrderList::from(ReaderAnswers::json(answer)), read);
     }
     const std::pair<const char *, std::optional<CheckupOrderDetail>> details[] = {
-        {R"({"order":{"platCheckupId":"C9"},"createTime":"2026/12/12 10:00:00"})",
-         CheckupOrderDetail{c9, "2026/12/12 10:00:00"}},
-        {R"({"order":{"platCheckupId":"C9"},"createTime":20261212})", CheckupOrderDetail{c9, "20261212"}},
-        {R"({"order":{"platCheckupId":"C9"},"orderStatus":"50"})", CheckupOrderDetail{c9, QString(), 50}},
-        {R"({"order":{"platCheckupId":"C9"},"createTime":{"t":1}})", CheckupOrderDetail{c9, QString()}},
-        // Without its order the answer is no order's.
+        {R"({"order":{"platCheckupId":"C9","orderStatus":"10","allprice":"88"},"orderStatus":"10",
+             "createTime":"2026/12/12 10:00:00"})",
+         CheckupOrderDetail{c9Order, "2026/12/12 10:00:00", 10}},
+        {R"({"order":{"platCheckupId":"C9","orderStatus":10,"allprice":88},"orderStatus":10,"createTime":20261212})",
+         CheckupOrderDetail{c9Order, "20261212", 10}},
+        {R"({"order":{"platCheckupId":"C9","orderStatus":"10","allprice":"88"},"orderStatus":"50"})",
+         CheckupOrderDetail{c9Order, QString(), 50}},
+        {R"({"order":{"platCheckupId":"C9","orderStatus":"10","allprice":"88"},"orderStatus":"10",
+             "createTime":{"t":1}})",
+         CheckupOrderDetail{c9Order, QString(), 10}},
+        // Without its order, or what makes it the order asked, the answer is no order's.
+        {R"({"order":{"platCheckupId":"C9"},"orderStatus":"10"})", std::nullopt},
+        {R"({"order":{"platCheckupId":"C8","orderStatus":"10","allprice":"88"},"orderStatus":"10"})", std::nullopt},
+        {R"({"order":{"orderStatus":"10","allprice":"88"},"orderStatus":"10"})", std::nullopt},
+        {R"({"order":{"platCheckupId":"C9","allprice":"88"},"orderStatus":"10"})", std::nullopt},
+        {R"({"order":{"platCheckupId":"C9","orderStatus":"10","allprice":"88"}})",
+         CheckupOrderDetail{c9Order, QString(), 0}},
+        {R"({"order":{"platCheckupId":"C9","orderStatus":"10","allprice":"面议"},"orderStatus":"10"})", std::nullopt},
+        {R"({"orderStatus":"60","platCheckupId":"C9"})", std::nullopt},
         {R"({"order":"C9","createTime":20261212})", std::nullopt},
         {R"({"order":{},"orderStatus":"50"})", std::nullopt},
         {R"({"orderStatus":50.0})", std::nullopt},
@@ -101,7 +118,7 @@ TEST(CheckupOrderTest, ListsRefuseWhatIsNoObjectAndDetailsWhatHoldsNoOrder)
     };
     for (const auto &[answer, read] : details) {
         SCOPED_TRACE(answer);
-        EXPECT_EQ(CheckupOrderDetail::from(ReaderAnswers::json(answer)), read);
+        EXPECT_EQ(CheckupOrderDetail::from(ReaderAnswers::json(answer), AskedRecord{QStringLiteral("C9")}), read);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "platform/json/AskedRecord.h"
 #include "reports/models/CheckupReport.h"
 #include "reports/models/CheckupReportList.h"
 #include "support/ReaderAnswers.h"
@@ -20,7 +21,8 @@ ReportIndex labRow(const char *name, const char *value, const char *range, const
 
 TEST(CheckupReportTest, ReadsTheDemosReportAndList)
 {
-    const std::optional<CheckupReport> report = CheckupReport::from(SandboxFixtureData::data("102502"));
+    const std::optional<CheckupReport> report = CheckupReport::from(
+        SandboxFixtureData::data("102502", {{"reportId", "R2026110001"}}), AskedRecord{QStringLiteral("R2026110001")});
     ASSERT_TRUE(report);
     EXPECT_EQ(report->cList,
               (CheckupReport::Indicators{"172cm", "68kg", "118mmHg", "76mmHg", "血压、体重指数正常。", "王医生"}));
@@ -38,6 +40,11 @@ TEST(CheckupReportTest, ReadsTheDemosReportAndList)
     ASSERT_TRUE(list);
     ASSERT_EQ(list->reportList.size(), 2);
     EXPECT_EQ(list->reportList.first(), (CheckupReportEntry{"R2026110001", "2026-11-25 08:30", "健康体检B套餐"}));
+    // Every report the demo lists is one it answers.
+    for (const CheckupReportEntry &entry : list->reportList)
+        EXPECT_TRUE(CheckupReport::from(SandboxFixtureData::data("102502", {{"reportId", entry.reportId}}),
+                                        AskedRecord{entry.reportId}))
+            << entry.reportId.toStdString();
 }
 
 TEST(CheckupReportTest, AReportReadsTextsOrNumbersAndRefusesWhatIsNoObject)
@@ -71,9 +78,10 @@ TEST(CheckupReportTest, AReportReadsTextsOrNumbersAndRefusesWhatIsNoObject)
                        "itemUnits":"10^9/L","flag":"N"}],"doctor":"钱"}],
              "conclusion":"健康","suggest":"复查"}})",
          everything},
-        {"absent fields", R"({"report":{}})", CheckupReport{}},
-        {"no report", "{}", CheckupReport{}},
-        {"no data", "null", CheckupReport{}},
+        // Without its report the answer is no report's.
+        {"an empty report", R"({"report":{}})", std::nullopt},
+        {"no report", "{}", std::nullopt},
+        {"no data", "null", std::nullopt},
         {"numbers for texts",
          R"({"report":{"cList":{"height":172,"weight":68.5,"SBP":118,"DBP":76},
              "aList":[{"projectName":1,"itemList":[{"item":2,"result":72}],"summary":3,"doctor":4}],
@@ -85,13 +93,13 @@ TEST(CheckupReportTest, AReportReadsTextsOrNumbersAndRefusesWhatIsNoObject)
         {"entries that are no object are left out",
          R"({"report":{"aList":["内科",{"itemList":["心率",{"item":"心率"}]}],"bList":[7,{"list":[7,{}]}]}})",
          entriesLeftOut},
-        {"a report that is no object", R"({"report":"x"})", CheckupReport{}},
+        {"a report that is no object", R"({"report":"x"})", std::nullopt},
         {"a list", R"([{"report":{}}])", std::nullopt},
         {"a text", R"("x")", std::nullopt},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(CheckupReport::from(ReaderAnswers::json(c.answer)), c.read);
+        EXPECT_EQ(CheckupReport::from(ReaderAnswers::json(c.answer), AskedRecord{QStringLiteral("R1")}), c.read);
     }
 }
 

@@ -1,6 +1,9 @@
 #include "reports/models/CheckReportModel.h"
 #include "reports/models/ReportsModels.h"
 #include "reports/models/TestReportModel.h"
+#include "platform/json/AskedRecord.h"
+#include "support/ReaderAnswers.h"
+#include "support/SandboxFixtureData.h"
 #include "support/ModelDecoding.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +136,45 @@ TEST_F(ReportsDecoding, ResultRowMapsEveryServiceKey)
     ASSERT_TRUE(model.isValid());
     EXPECT_EQ(setFields(model), data);
     EXPECT_EQ(propertyCount(model), data.size());
+}
+
+// A report's answer is the report asked: an inspection report names its id,
+// a lab report is its results. Without them, or of another id, it is none.
+TEST_F(ReportsDecoding, AReportAnswerIsTheReportAsked)
+{
+    const std::optional<CheckReportModel> demo = CheckReportModel::from(
+        SandboxFixtureData::data("101002", {{"repId", "JC00000004"}}), AskedRecord{QStringLiteral("JC00000004")});
+    ASSERT_TRUE(demo);
+    EXPECT_EQ(demo->repId, QStringLiteral("JC00000004"));
+    EXPECT_FALSE(demo->diagnosis.isEmpty());
+    const std::optional<TestReportModel> lab = TestReportModel::from(
+        SandboxFixtureData::data("101004", {{"repId", "JY00000004"}}), AskedRecord{QStringLiteral("JY00000004")});
+    ASSERT_TRUE(lab);
+    EXPECT_FALSE(lab->list.isEmpty());
+
+    struct Case
+    {
+        const char *answer;
+        bool inspection;
+        bool lab;
+    };
+    const Case cases[] = {
+        {R"({"repId":"R1","diagnosis":"未见异常","list":[{"repName":"血常规"}]})", true, true},
+        {R"({"repId":12,"list":[{"repName":"血常规","list":[]}]})", false, true},
+        {R"({"repId":"R2","diagnosis":"未见异常"})", false, false},
+        {R"({"diagnosis":"未见异常","list":[]})", false, false},
+        {"{}", false, false},
+        {"[]", false, false},
+        {"null", false, false},
+        {R"("R1")", false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.answer);
+        EXPECT_EQ(CheckReportModel::from(ReaderAnswers::json(c.answer), AskedRecord{QStringLiteral("R1")}).has_value(),
+                  c.inspection);
+        EXPECT_EQ(TestReportModel::from(ReaderAnswers::json(c.answer), AskedRecord{QStringLiteral("R1")}).has_value(),
+                  c.lab);
+    }
 }
 
 } // namespace
