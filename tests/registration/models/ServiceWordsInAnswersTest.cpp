@@ -1,3 +1,4 @@
+#include "platform/json/AskedRecord.h"
 #include "registration/models/CheckInResult.h"
 #include "registration/models/SingleRegistration.h"
 #include "registration/models/SubmittedRegistration.h"
@@ -6,6 +7,19 @@
 #include <QJsonObject>
 #include <functional>
 #include <gtest/gtest.h>
+
+namespace {
+
+// The order asked, its words as they came: a record of the order needs its id, state and fee.
+SingleRegistration order(QJsonObject answer)
+{
+    answer.insert(QStringLiteral("orderId"), QStringLiteral("GH1"));
+    answer.insert(QStringLiteral("orderStatus"), QStringLiteral("0"));
+    answer.insert(QStringLiteral("fee"), QStringLiteral("15.00"));
+    return SingleRegistration::from(answer, AskedRecord{QStringLiteral("GH1")}).value();
+}
+
+} // namespace
 
 // What the service says to the patient inside an answer's data (the booking's
 // word on an unpaid order, the hospital's on a new order, a check-in's result,
@@ -21,8 +35,8 @@ TEST(ServiceWordsInAnswersTest, WordsInsideAnAnswerAreCleanedAsItIsRead)
         {"messageOut", [](const QJsonObject &a) { return SubmittedRegistration::from(a).value().messageOut; }},
         {"hosReturn", [](const QJsonObject &a) { return SubmittedRegistration::from(a).value().hosReturn; }},
         {"resultMessage", [](const QJsonObject &a) { return CheckInResult::from(a).value().resultMessage; }},
-        {"hisResult", [](const QJsonObject &a) { return SingleRegistration::from(a).value().hisResult; }},
-        {"clinicNotice", [](const QJsonObject &a) { return SingleRegistration::from(a).value().clinicNotice; }},
+        {"hisResult", [](const QJsonObject &a) { return order(a).hisResult; }},
+        {"clinicNotice", [](const QJsonObject &a) { return order(a).clinicNotice; }},
     };
     for (const auto &field : fields) {
         SCOPED_TRACE(field.key);
