@@ -511,6 +511,12 @@ const QHash<QString, QString> kLoadsEachTimeItShows = {
     {QStringLiteral("PaymentViewController_ForABookedRecord"),
      QStringLiteral(
          "an order: paid, cancelled or refunded on the pay desk, its window reckoned from the service's time")},
+    {QStringLiteral("PaymentViewController_ForARefundableRecord"),
+     QStringLiteral(
+         "an order: paid, cancelled or refunded on the pay desk, its window reckoned from the service's time")},
+    {QStringLiteral("PaymentViewController_ForARecordPaidFirst"),
+     QStringLiteral(
+         "an order: paid, cancelled or refunded on the pay desk, its window reckoned from the service's time")},
     {QStringLiteral("PaymentViewController_ForABooking"),
      QStringLiteral(
          "an order: paid, cancelled or refunded on the pay desk, its window reckoned from the service's time")},

@@ -739,13 +739,19 @@ void addOrders(std::vector<ReachableScreen> &out)
         properties.insert(QStringLiteral("title"), RegistrationSubmission::orderTitle(demoBookingContext(), 1));
         return properties;
     }));
-    // From the records: an unpaid order, and a booked one, which may be given back.
+    // From the records: an unpaid order, a booked one, which may be given back,
+    // a paid one still before its refund deadline, and an unpaid one at a
+    // hospital that takes the payment first.
     const QList<std::pair<QString, QString>> records = {
         {QStringLiteral("ForARecord"), QStringLiteral("GH202612150001")},
-        {QStringLiteral("ForABookedRecord"), QStringLiteral("GH202612180006")}};
+        {QStringLiteral("ForABookedRecord"), QStringLiteral("GH202612180006")},
+        {QStringLiteral("ForARefundableRecord"), QStringLiteral("GH202612160008")},
+        {QStringLiteral("ForARecordPaidFirst"), QStringLiteral("GH202612140009")}};
     for (const auto &[as, orderId] : records)
         out.push_back(opened(QStringLiteral("PaymentViewController"), as, [orderId] {
             const SingleRegistration record = demoRecord(orderId);
+            // The records choose the record's hospital as they open it.
+            ChosenHospital::choose(record.hosId, record.hosName);
             const RegistrationRecordRow::OrderDetail detail =
                 RegistrationRecordRow::orderDetail(record, HospitalParameters(KQConfigure::parameters(record.hosId)),
                                                    HospitalParameters(KQConfigure::parameters()));

@@ -152,6 +152,11 @@ const QHash<QString, Reviewed> kWritesReached = {
      {{QStringLiteral("10021701")}, QStringLiteral("保存 changes the patient")}},
     {QStringLiteral("PaymentViewController_ForABookedRecord"),
      {{QStringLiteral("100712")}, QStringLiteral("取消预约, confirmed, after the count-down cancels the booking")}},
+    {QStringLiteral("PaymentViewController_ForARefundableRecord"),
+     {{QStringLiteral("100728")},
+      QStringLiteral("申请退号, before the deadline the service's time says, confirmed, asks for the refund")}},
+    {QStringLiteral("PaymentViewController_ForARecordPaidFirst"),
+     {{QStringLiteral("100725")}, QStringLiteral("去支付 at a hospital that takes the payment first begins it")}},
     {QStringLiteral("PhoneBindViewController"),
      {{QStringLiteral("100220"), QStringLiteral("100221")},
       QStringLiteral("获取验证码 sends the code; 完成 checks it (100222) and binds the phone")}},
@@ -203,12 +208,6 @@ const QHash<QString, Reviewed> kWritesWithoutAPress = {
 const QHash<QString, QString> kWritesNoScreenReaches = {
     {QStringLiteral("100211"),
      QStringLiteral("GetVerifyCodeViewController sends it in the change-password flow, and nothing opens it so")},
-    {QStringLiteral("100725"),
-     QStringLiteral("only for an unpaid booking where the hospital takes the payment first (PAY_MODE 2); the demo "
-                    "has none")},
-    {QStringLiteral("100728"),
-     QStringLiteral("only for a paid booking before the refund's deadline; the demo's paid bookings are on their "
-                    "visit day, so 申请退号 says to go to the window")},
 };
 
 // The service's refusal of a write: after it the write may go again.
