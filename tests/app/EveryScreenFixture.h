@@ -31,6 +31,11 @@ public:
     {
         return build == ScreenBuild::SingleHospital ? "_SingleHospital" : "_Region";
     }
+    // A case's name: its screen's entry, then its build (the first two of its parameters).
+    static std::string caseName(const ::testing::TestParamInfo<Param> &info)
+    {
+        return std::get<0>(info.param).name.toStdString() + buildName(std::get<1>(info.param));
+    }
 
 protected:
     void SetUp() override

@@ -662,12 +662,6 @@ TEST(OvertakingReviewTest, EveryReviewedEntryIsOpened)
         EXPECT_TRUE(listed.contains(key)) << key.toStdString() << " is reviewed but not opened";
 }
 
-std::string caseName(const ::testing::TestParamInfo<OvertakingCase> &info)
-{
-    return std::get<0>(info.param).name.toStdString()
-           + EveryScreenFixture<OvertakingCase>::buildName(std::get<1>(info.param));
-}
-
 // Every reachable screen in both builds.
 auto everyScreen()
 {
@@ -675,8 +669,8 @@ auto everyScreen()
                               ::testing::Values(Build::Region, Build::SingleHospital));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScreen, OvertakenLoadTest, everyScreen(), caseName);
-INSTANTIATE_TEST_SUITE_P(EveryScreen, ShownAgainTest, everyScreen(), caseName);
+INSTANTIATE_TEST_SUITE_P(EveryScreen, OvertakenLoadTest, everyScreen(), EveryScreenFixture<OvertakingCase>::caseName);
+INSTANTIATE_TEST_SUITE_P(EveryScreen, ShownAgainTest, everyScreen(), EveryScreenFixture<OvertakingCase>::caseName);
 
 } // namespace
 } // namespace EveryScreenOvertaking

@@ -608,20 +608,14 @@ TEST(PersonChangeReviewTest, EveryCodeReviewedToNameNobodyIsForAnyone)
     }
 }
 
-std::string caseName(const ::testing::TestParamInfo<PersonCase> &info)
-{
-    return std::get<0>(info.param).name.toStdString()
-           + EveryScreenFixture<PersonCase>::buildName(std::get<1>(info.param));
-}
-
 INSTANTIATE_TEST_SUITE_P(EveryScreen, NobodySignedInTest,
                          ::testing::Combine(::testing::ValuesIn(ReachableScreen::all()),
                                             ::testing::Values(Build::Region, Build::SingleHospital)),
-                         caseName);
+                         EveryScreenFixture<PersonCase>::caseName);
 INSTANTIATE_TEST_SUITE_P(EveryScreen, PersonChangeEveryScreenTest,
                          ::testing::Combine(::testing::ValuesIn(ReachableScreen::all()),
                                             ::testing::Values(Build::Region, Build::SingleHospital)),
-                         caseName);
+                         EveryScreenFixture<PersonCase>::caseName);
 
 } // namespace
 } // namespace EveryScreenPersonChange

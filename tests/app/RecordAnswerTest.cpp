@@ -373,18 +373,6 @@ TEST(RecordScreenReviewTest, EveryCodeReviewedToReadNoRecordIsAPersonsReadTheTab
     }
 }
 
-std::string recordCaseName(const ::testing::TestParamInfo<RecordCase> &info)
-{
-    return std::get<0>(info.param).name.toStdString()
-           + EveryScreenFixture<RecordCase>::buildName(std::get<1>(info.param));
-}
-
-std::string screenCaseName(const ::testing::TestParamInfo<ScreenCase> &info)
-{
-    return std::get<0>(info.param).name.toStdString()
-           + EveryScreenFixture<ScreenCase>::buildName(std::get<1>(info.param));
-}
-
 // Every reachable screen in both builds, its records answered so.
 auto everyScreenAnswered(BadAnswer bad)
 {
@@ -393,19 +381,26 @@ auto everyScreenAnswered(BadAnswer bad)
 }
 
 // One suite per bad answer, so each runs in a process of its own.
-INSTANTIATE_TEST_SUITE_P(EmptyObject, RecordAnswerTest, everyScreenAnswered(BadAnswer::EmptyObject), recordCaseName);
-INSTANTIATE_TEST_SUITE_P(EmptyList, RecordAnswerTest, everyScreenAnswered(BadAnswer::EmptyList), recordCaseName);
-INSTANTIATE_TEST_SUITE_P(NoData, RecordAnswerTest, everyScreenAnswered(BadAnswer::NoData), recordCaseName);
-INSTANTIATE_TEST_SUITE_P(AnotherId, RecordAnswerTest, everyScreenAnswered(BadAnswer::AnotherId), recordCaseName);
+INSTANTIATE_TEST_SUITE_P(EmptyObject, RecordAnswerTest, everyScreenAnswered(BadAnswer::EmptyObject),
+                         EveryScreenFixture<RecordCase>::caseName);
+INSTANTIATE_TEST_SUITE_P(EmptyList, RecordAnswerTest, everyScreenAnswered(BadAnswer::EmptyList),
+                         EveryScreenFixture<RecordCase>::caseName);
+INSTANTIATE_TEST_SUITE_P(NoData, RecordAnswerTest, everyScreenAnswered(BadAnswer::NoData),
+                         EveryScreenFixture<RecordCase>::caseName);
+INSTANTIATE_TEST_SUITE_P(AnotherId, RecordAnswerTest, everyScreenAnswered(BadAnswer::AnotherId),
+                         EveryScreenFixture<RecordCase>::caseName);
 INSTANTIATE_TEST_SUITE_P(EmptyObject, RecordAskedAgainTest, everyScreenAnswered(BadAnswer::EmptyObject),
-                         recordCaseName);
-INSTANTIATE_TEST_SUITE_P(EmptyList, RecordAskedAgainTest, everyScreenAnswered(BadAnswer::EmptyList), recordCaseName);
-INSTANTIATE_TEST_SUITE_P(NoData, RecordAskedAgainTest, everyScreenAnswered(BadAnswer::NoData), recordCaseName);
-INSTANTIATE_TEST_SUITE_P(AnotherId, RecordAskedAgainTest, everyScreenAnswered(BadAnswer::AnotherId), recordCaseName);
+                         EveryScreenFixture<RecordCase>::caseName);
+INSTANTIATE_TEST_SUITE_P(EmptyList, RecordAskedAgainTest, everyScreenAnswered(BadAnswer::EmptyList),
+                         EveryScreenFixture<RecordCase>::caseName);
+INSTANTIATE_TEST_SUITE_P(NoData, RecordAskedAgainTest, everyScreenAnswered(BadAnswer::NoData),
+                         EveryScreenFixture<RecordCase>::caseName);
+INSTANTIATE_TEST_SUITE_P(AnotherId, RecordAskedAgainTest, everyScreenAnswered(BadAnswer::AnotherId),
+                         EveryScreenFixture<RecordCase>::caseName);
 INSTANTIATE_TEST_SUITE_P(EveryScreen, RecordScreenReadsTest,
                          ::testing::Combine(::testing::ValuesIn(ReachableScreen::all()),
                                             ::testing::Values(Build::Region, Build::SingleHospital)),
-                         screenCaseName);
+                         EveryScreenFixture<ScreenCase>::caseName);
 
 } // namespace
 } // namespace EveryRecordScreen

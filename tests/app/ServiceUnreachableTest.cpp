@@ -747,12 +747,6 @@ TEST(ReachableScreenTest, EveryReviewedScreenIsOnTheList)
             << it.key().toStdString() << " is reviewed but no test opens it";
 }
 
-std::string caseName(const ::testing::TestParamInfo<UnreachableCase> &info)
-{
-    return std::get<0>(info.param).name.toStdString()
-           + EveryScreenFixture<UnreachableCase>::buildName(std::get<1>(info.param));
-}
-
 // Every reachable screen in both builds, the service failing so.
 auto everyScreenIn(Failure failure)
 {
@@ -761,14 +755,21 @@ auto everyScreenIn(Failure failure)
 }
 
 // One suite per failure, so each runs in a process of its own.
-INSTANTIATE_TEST_SUITE_P(Refused, ServiceUnreachableTest, everyScreenIn(Failure::Refused), caseName);
-INSTANTIATE_TEST_SUITE_P(TimedOut, ServiceUnreachableTest, everyScreenIn(Failure::TimedOut), caseName);
-INSTANTIATE_TEST_SUITE_P(Unreadable, ServiceUnreachableTest, everyScreenIn(Failure::Unreadable), caseName);
-INSTANTIATE_TEST_SUITE_P(TokenRefused, ServiceUnreachableTest, everyScreenIn(Failure::TokenRefused), caseName);
-INSTANTIATE_TEST_SUITE_P(Refused, SegmentSwitchTest, everyScreenIn(Failure::Refused), caseName);
-INSTANTIATE_TEST_SUITE_P(BadGateway, ServiceUnreachableTest, everyScreenIn(Failure::BadGateway), caseName);
-INSTANTIATE_TEST_SUITE_P(RefusalWithWords, ServiceUnreachableTest, everyScreenIn(Failure::RefusalWithWords), caseName);
+INSTANTIATE_TEST_SUITE_P(Refused, ServiceUnreachableTest, everyScreenIn(Failure::Refused),
+                         EveryScreenFixture<UnreachableCase>::caseName);
+INSTANTIATE_TEST_SUITE_P(TimedOut, ServiceUnreachableTest, everyScreenIn(Failure::TimedOut),
+                         EveryScreenFixture<UnreachableCase>::caseName);
+INSTANTIATE_TEST_SUITE_P(Unreadable, ServiceUnreachableTest, everyScreenIn(Failure::Unreadable),
+                         EveryScreenFixture<UnreachableCase>::caseName);
+INSTANTIATE_TEST_SUITE_P(TokenRefused, ServiceUnreachableTest, everyScreenIn(Failure::TokenRefused),
+                         EveryScreenFixture<UnreachableCase>::caseName);
+INSTANTIATE_TEST_SUITE_P(Refused, SegmentSwitchTest, everyScreenIn(Failure::Refused),
+                         EveryScreenFixture<UnreachableCase>::caseName);
+INSTANTIATE_TEST_SUITE_P(BadGateway, ServiceUnreachableTest, everyScreenIn(Failure::BadGateway),
+                         EveryScreenFixture<UnreachableCase>::caseName);
+INSTANTIATE_TEST_SUITE_P(RefusalWithWords, ServiceUnreachableTest, everyScreenIn(Failure::RefusalWithWords),
+                         EveryScreenFixture<UnreachableCase>::caseName);
 INSTANTIATE_TEST_SUITE_P(RefusalWithoutWords, ServiceUnreachableTest, everyScreenIn(Failure::RefusalWithoutWords),
-                         caseName);
+                         EveryScreenFixture<UnreachableCase>::caseName);
 
 } // namespace

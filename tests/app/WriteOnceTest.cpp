@@ -929,21 +929,15 @@ TEST(WriteOnceReviewTest, EveryWriteIsReviewed)
     }
 }
 
-std::string caseName(const ::testing::TestParamInfo<WriteCase> &info)
-{
-    return std::get<0>(info.param).name.toStdString()
-           + EveryScreenFixture<WriteCase>::buildName(std::get<1>(info.param));
-}
-
 // One suite per build, so each runs in a process of its own.
 INSTANTIATE_TEST_SUITE_P(Region, WriteOnceTest,
                          ::testing::Combine(::testing::ValuesIn(ReachableScreen::all()),
                                             ::testing::Values(Build::Region)),
-                         caseName);
+                         EveryScreenFixture<WriteCase>::caseName);
 INSTANTIATE_TEST_SUITE_P(SingleHospital, WriteOnceTest,
                          ::testing::Combine(::testing::ValuesIn(ReachableScreen::all()),
                                             ::testing::Values(Build::SingleHospital)),
-                         caseName);
+                         EveryScreenFixture<WriteCase>::caseName);
 
 } // namespace
 } // namespace EveryScreenWriteOnce
