@@ -13,6 +13,23 @@ bool InSight::isShown(const QWidget *widget)
     return widget->isVisible() && widget->width() > 1 && widget->height() > 1;
 }
 
+bool InSight::nothingHides(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget())
+        if (w->isHidden())
+            return false;
+    return true;
+}
+
+QStringList InSight::holding(const QStringList &texts, const QString &marker)
+{
+    QStringList out;
+    for (const QString &text : texts)
+        if (text.contains(marker))
+            out << text;
+    return out;
+}
+
 QList<LoadFailedView *> InSight::failureViews(const QWidget *window)
 {
     QList<LoadFailedView *> out;

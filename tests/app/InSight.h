@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QStringList>
 
 class LoadFailedView;
 class QAbstractButton;
@@ -21,6 +22,11 @@ public:
 
     // Shown, and larger than a point each way.
     static bool isShown(const QWidget *widget);
+    // Neither it nor anything it lies in is hidden, whether the window is
+    // shown yet or not.
+    static bool nothingHides(const QWidget *widget);
+    // The texts that hold the marker.
+    static QStringList holding(const QStringList &texts, const QString &marker);
     // Every LoadFailedView shown in the window, the screen's own or a part's.
     static QList<LoadFailedView *> failureViews(const QWidget *window);
     // The segmented bars and tab strips of the screen in sight.

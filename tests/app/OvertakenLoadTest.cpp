@@ -213,15 +213,6 @@ QStringList textsInSight(const QWidget *window)
     return out;
 }
 
-QStringList holding(const QStringList &texts, const QString &marker)
-{
-    QStringList out;
-    for (const QString &text : texts)
-        if (text.contains(marker))
-            out << text;
-    return out;
-}
-
 // One screen opened as its opener opens it, in a world of its own, answered
 // as the demo answers: each answer marked with the marker of the moment.
 class OpenedScreen
@@ -290,7 +281,7 @@ public:
     void expectNothingOfTheOlder(const std::string &what)
     {
         const QStringList texts = textsInSight(&h.window);
-        EXPECT_EQ(holding(texts, kOlder), QStringList()) << what << " shows the older answer's texts";
+        EXPECT_EQ(InSight::holding(texts, kOlder), QStringList()) << what << " shows the older answer's texts";
         EXPECT_EQ(ScreenHarness::alertsWithButtons(), QStringList()) << what << " alerts";
         EXPECT_EQ(h.toasts(), QStringList()) << what << " says something in a toast";
         EXPECT_TRUE(InSight::failureViews(&h.window).isEmpty()) << what << " shows a failure view";
@@ -372,7 +363,7 @@ TwoLoads endTwoLoads(OpenedScreen &opened, const std::function<void()> &olderSte
     if (newerAlone) {
         EXPECT_EQ(textsInSight(&opened.h.window), *newerAlone) << what << " shows other than the newer answer alone";
         if (shown == NewerShown::Texts && holdReadableTexts(newer)) {
-            EXPECT_FALSE(holding(*newerAlone, kNewer).isEmpty()) << what << ": nothing of the newer answer is in sight";
+            EXPECT_FALSE(InSight::holding(*newerAlone, kNewer).isEmpty()) << what << ": nothing of the newer answer is in sight";
         }
     }
     opened.expectNothingOfTheOlder(what);

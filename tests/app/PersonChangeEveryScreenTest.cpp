@@ -13,6 +13,7 @@
 #include "accounts/models/UserInfo.h"
 #include "app/DemoService.h"
 #include "app/EveryScreenFixture.h"
+#include "app/InSight.h"
 #include "app/ReachableScreen.h"
 #include "app/WidgetTexts.h"
 #include "common/BaseViewController.h"
@@ -285,21 +286,13 @@ void fileMessagesOf(const Person &person)
                                          {QStringLiteral("time"), QString::asprintf("%f", double(Clock::nowMSecs()))}});
 }
 
-bool inSight(const QWidget *widget)
-{
-    for (const QWidget *w = widget; w; w = w->parentWidget())
-        if (w->isHidden())
-            return false;
-    return true;
-}
-
 // Every text in the window a person can read: labels, buttons, fields, the
 // rows of every table under every role, the alerts over it.
 QStringList textsInSight(const QWidget *window)
 {
     QStringList out;
     for (QWidget *widget : window->findChildren<QWidget *>()) {
-        if (inSight(widget))
+        if (InSight::nothingHides(widget))
             out << WidgetTexts::of(widget);
     }
     for (AlertView *alert : AlertView::visibleAlerts())
@@ -326,7 +319,7 @@ QStringList nothingSaid(const QWidget *window)
 {
     QStringList out;
     for (QWidget *widget : window->findChildren<QWidget *>()) {
-        if (!inSight(widget))
+        if (!InSight::nothingHides(widget))
             continue;
         bool underFailure = false;
         for (const QWidget *w = widget; w && !underFailure; w = w->parentWidget())
@@ -343,13 +336,13 @@ QStringList nothingSaid(const QWidget *window)
 void typeIntoEveryField(QWidget *window, const QString &marker)
 {
     for (QLineEdit *field : window->findChildren<QLineEdit *>())
-        if (inSight(field) && field->isEnabled() && !field->isReadOnly())
+        if (InSight::nothingHides(field) && field->isEnabled() && !field->isReadOnly())
             ScreenHarness::type(field, marker);
     for (QTextEdit *edit : window->findChildren<QTextEdit *>())
-        if (inSight(edit) && edit->isEnabled() && !edit->isReadOnly())
+        if (InSight::nothingHides(edit) && edit->isEnabled() && !edit->isReadOnly())
             QTest::keyClicks(edit, marker);
     for (QPlainTextEdit *edit : window->findChildren<QPlainTextEdit *>())
-        if (inSight(edit) && edit->isEnabled() && !edit->isReadOnly())
+        if (InSight::nothingHides(edit) && edit->isEnabled() && !edit->isReadOnly())
             QTest::keyClicks(edit, marker);
 }
 

@@ -130,14 +130,6 @@ QJsonValue demoAnswer(const FakeHttpClient::Request &request)
                                          : DemoService::answer(request);
 }
 
-bool inSight(const QWidget *widget)
-{
-    for (const QWidget *w = widget; w; w = w->parentWidget())
-        if (w->isHidden())
-            return false;
-    return true;
-}
-
 // Every text in the window a person can read but the toasts'.
 QStringList textsInSight(const QWidget *window)
 {
@@ -146,19 +138,10 @@ QStringList textsInSight(const QWidget *window)
         bool inToast = false;
         for (const QWidget *w = widget; w && !inToast; w = w->parentWidget())
             inToast = qobject_cast<const Toast *>(w) != nullptr;
-        if (!inToast && inSight(widget))
+        if (!inToast && InSight::nothingHides(widget))
             out << WidgetTexts::of(widget);
     }
     out.removeDuplicates();
-    return out;
-}
-
-QStringList containing(const QStringList &texts, const QString &marker)
-{
-    QStringList out;
-    for (const QString &text : texts)
-        if (text.contains(marker))
-            out << text;
     return out;
 }
 
@@ -257,7 +240,7 @@ TEST_P(RecordAnswerTest, ABadFirstAnswerShowsTheFailureViewUntilOneReloadBringsT
     EXPECT_FALSE(InSight::failureViews(&h.window).isEmpty())
         << name << " shows no failure view after a bad answer: " << textsInSight(&h.window).join(u" / ").toStdString();
     EXPECT_EQ(actionButtonsReached(h), QStringList()) << name << " offers an action for a record it did not get";
-    EXPECT_EQ(containing(textsInSight(&h.window), kOtherMarker), QStringList())
+    EXPECT_EQ(InSight::holding(textsInSight(&h.window), kOtherMarker), QStringList())
         << name << " shows another record than the one asked";
 
     const QList<LoadFailedView *> failed = InSight::failureViews(&h.window);
@@ -272,7 +255,7 @@ TEST_P(RecordAnswerTest, ABadFirstAnswerShowsTheFailureViewUntilOneReloadBringsT
     finishPageLoads(pages);
     h.flush();
     EXPECT_TRUE(InSight::failureViews(&h.window).isEmpty()) << name << "'s 重新加载 brings no record";
-    EXPECT_FALSE(containing(textsInSight(&h.window), kRecordMarker).isEmpty())
+    EXPECT_FALSE(InSight::holding(textsInSight(&h.window), kRecordMarker).isEmpty())
         << name
         << " shows nothing of its record after 重新加载: " << textsInSight(&h.window).join(u" / ").toStdString();
 }
@@ -301,7 +284,7 @@ TEST_P(RecordAskedAgainTest, ABadAnswerAskedAgainKeepsTheRecordShownAndSaysSo)
     ScreenHarness::closeAlerts();
     h.flush();
     const QStringList shown = textsInSight(&h.window);
-    ASSERT_FALSE(containing(shown, kRecordMarker).isEmpty()) << name << " shows nothing of its record";
+    ASSERT_FALSE(InSight::holding(shown, kRecordMarker).isEmpty()) << name << " shows nothing of its record";
     ASSERT_TRUE(InSight::failureViews(&h.window).isEmpty()) << name;
 
     hideToasts(h);
@@ -316,7 +299,7 @@ TEST_P(RecordAskedAgainTest, ABadAnswerAskedAgainKeepsTheRecordShownAndSaysSo)
         return; // its record names no id: another's is not told apart
     EXPECT_TRUE(InSight::failureViews(&h.window).isEmpty()) << name << " hides the record it showed";
     EXPECT_EQ(textsInSight(&h.window), shown) << name << " no longer shows what it showed";
-    EXPECT_EQ(containing(textsInSight(&h.window), kOtherMarker), QStringList())
+    EXPECT_EQ(InSight::holding(textsInSight(&h.window), kOtherMarker), QStringList())
         << name << " shows another record than the one asked";
     EXPECT_FALSE(h.toasts().isEmpty()) << name << " does not say its record did not come again";
 }
