@@ -131,6 +131,22 @@ public:
 
     static QString demoPassword() { return Security::passwordDigest(QStringLiteral("123456")); }
 
+    // The demo user's checkup order and booking made now: their ids.
+    QString bookDemoCheckup()
+    {
+        const QJsonObject args{{"psnId", "880001"},     {"hosId", "1001"},
+                               {"patName", "张三"},     {"cardId", "110101199003071234"},
+                               {"packageCode", "P001"}, {"packageName", "入职基础套餐"},
+                               {"price", "88.00"},      {"resDate", "2026/12/16"}};
+        return ask("102404", args).value("data").toObject().value("platCheckupId").toString();
+    }
+    QString bookDemoRegistration()
+    {
+        const QJsonObject args{{"psnId", "880001"},     {"hosId", "1001"}, {"schId", "PD100111-book-1"},
+                               {"resDate", "20261214"}, {"ampm", "1"},     {"fee", "20.50"}};
+        return ask("100710", args).value("data").toObject().value("orderId").toString();
+    }
+
 protected:
     TestEnvironment env; // fixes the clock the sandbox reads
     QTemporaryDir dir;
@@ -657,28 +673,8 @@ TEST_F(SandboxTest, ThePayPageAsksTheAmountOfItsOwnOrderOnly)
 {
     ASSERT_NO_FATAL_FAILURE(startListening());
     signInDemoUser();
-    const QString checkup = ask("102404", {{"psnId", "880001"},
-                                           {"hosId", "1001"},
-                                           {"patName", "张三"},
-                                           {"cardId", "110101199003071234"},
-                                           {"packageCode", "P001"},
-                                           {"packageName", "入职基础套餐"},
-                                           {"price", "88.00"},
-                                           {"resDate", "2026/12/16"}})
-                                .value("data")
-                                .toObject()
-                                .value("platCheckupId")
-                                .toString();
-    const QString booking = ask("100710", {{"psnId", "880001"},
-                                           {"hosId", "1001"},
-                                           {"schId", "PD100111-book-1"},
-                                           {"resDate", "20261214"},
-                                           {"ampm", "1"},
-                                           {"fee", "20.50"}})
-                                .value("data")
-                                .toObject()
-                                .value("orderId")
-                                .toString();
+    const QString checkup = bookDemoCheckup();
+    const QString booking = bookDemoRegistration();
     ASSERT_FALSE(checkup.isEmpty());
     ASSERT_FALSE(booking.isEmpty());
 
@@ -736,28 +732,8 @@ QStringList chargeIds(const QJsonObject &list)
 TEST_F(SandboxTest, AnOrderItDoesNotKnowIsRefused)
 {
     signInDemoUser();
-    const QString booking = ask("100710", {{"psnId", "880001"},
-                                           {"hosId", "1001"},
-                                           {"schId", "PD100111-book-1"},
-                                           {"resDate", "20261214"},
-                                           {"ampm", "1"},
-                                           {"fee", "20.50"}})
-                                .value("data")
-                                .toObject()
-                                .value("orderId")
-                                .toString();
-    const QString checkup = ask("102404", {{"psnId", "880001"},
-                                           {"hosId", "1001"},
-                                           {"patName", "张三"},
-                                           {"cardId", "110101199003071234"},
-                                           {"packageCode", "P001"},
-                                           {"packageName", "入职基础套餐"},
-                                           {"price", "88.00"},
-                                           {"resDate", "2026/12/16"}})
-                                .value("data")
-                                .toObject()
-                                .value("platCheckupId")
-                                .toString();
+    const QString booking = bookDemoRegistration();
+    const QString checkup = bookDemoCheckup();
     ASSERT_FALSE(booking.isEmpty());
     ASSERT_FALSE(checkup.isEmpty());
     const auto orderOf = [](const QJsonObject &answer) { return answer.value("data").toObject().value("orderId"); };
