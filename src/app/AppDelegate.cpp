@@ -37,7 +37,6 @@
 #include "platform/ui/Theme.h"
 #include "platform/ui/UrlOpener.h"
 #include "service/HandlerBusiness.h"
-#include "service/TokenRecord.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -311,13 +310,22 @@ void AppDelegate::setAppearance()
 
 void AppDelegate::applicationWillEnterForeground()
 {
+    // Back again while the last return's token request is on its way: that
+    // one answers for both, with one update check.
+    if (m_foregroundTokenRequest && !m_foregroundTokenRequest->isFinished())
+        return;
+    // The token gate stores the record; a renewal already on its way is joined.
     QPointer<AppDelegate> guard(this);
-    HandlerBusiness::VantorServiceWithFuncode(QStringLiteral("100102"), HandlerBusiness::tokenRequestParameters(),
-                                              [guard](const QVariant &data, const QString &) {
-                                                  TokenRecord::store(data.value<QJsonValue>());
-                                                  if (guard)
-                                                      guard->update();
-                                              });
+    m_foregroundTokenRequest =
+        HandlerBusiness::start(QStringLiteral("100102"), HandlerBusiness::tokenRequestParameters(),
+                               {[guard](const QVariant &, const QString &) {
+                                    if (guard)
+                                        guard->update();
+                                },
+                                {},
+                                {},
+                                {},
+                                ServiceData::Json});
 }
 
 void AppDelegate::applicationDidBecomeActive()

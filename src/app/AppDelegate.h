@@ -7,6 +7,7 @@
 #include "platform/ui/AlertView.h"
 #include "platform/ui/AlertViewDelegate.h"
 #include "platform/ui/AppWindow.h"
+#include "service/ServiceRequest.h"
 
 #include <QJsonObject>
 #include <QObject>
@@ -101,4 +102,6 @@ private:
     QPointer<AlertView> m_updateJSAlertView;
     std::function<void(int)> m_terminator;
     bool m_pushStarted = false;
+    // The last return to the foreground's token request.
+    ServiceRequestPtr m_foregroundTokenRequest;
 };

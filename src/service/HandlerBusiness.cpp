@@ -38,13 +38,16 @@ ServiceRequestPtr HandlerBusiness::start(const QString &funcode, const QJsonObje
 
 void HandlerBusiness::carry(const ServiceRequestPtr &request, const QJsonObject &parameters)
 {
-    if (!TokenRecord::storedIsExpired()) {
+    // A token request is a renewal itself, whether the token has expired or not.
+    const bool asksForToken = request->funcode() == TokenRenewal::funcode();
+    if (!asksForToken && !TokenRecord::storedIsExpired()) {
         BaseHandler::dispatch(request, parameters);
         return;
     }
 
     // One renewal at a time on the client in use: a call that finds no valid
-    // token waits for the one under way, or starts it.
+    // token waits for the one under way, or starts it; a token request joins
+    // it and takes its answer, or starts it with its own parameters.
     VantorAPIClient &service = VantorAPIClient::sharedClient();
     std::shared_ptr<TokenRenewal> renewal = service.renewalUnderWay();
     const bool starts = !renewal;
@@ -52,7 +55,10 @@ void HandlerBusiness::carry(const ServiceRequestPtr &request, const QJsonObject 
         renewal = TokenRenewal::create(service.httpClient());
         service.setRenewalUnderWay(renewal);
     }
-    renewal->wait(request, parameters);
+    if (asksForToken)
+        renewal->join(request);
+    else
+        renewal->wait(request, parameters);
     if (starts)
-        renewal->send(tokenRequestParameters());
+        renewal->send(asksForToken ? parameters : tokenRequestParameters());
 }

@@ -8,7 +8,9 @@
 
 // The one service operation every screen calls: renews the token first when
 // it has expired (one renewal at a time, which every call that finds no
-// valid token waits for), then hands the request to the envelope writer.
+// valid token waits for), then hands the request to the envelope writer. A
+// token request (100102) is itself that renewal: it joins the one under way
+// and ends with its answer, so one 100102 is on its way at a time.
 class HandlerBusiness
 {
 public:
@@ -24,6 +26,7 @@ public:
     static QJsonObject tokenRequestParameters();
 
 private:
-    // Sends the call now, or once the token is renewed when it has expired.
+    // Sends the call now, or once the token is renewed when it has expired;
+    // a token request goes as the renewal, or joins the one under way.
     static void carry(const ServiceRequestPtr &request, const QJsonObject &parameters);
 };

@@ -19,9 +19,24 @@ std::shared_ptr<TokenRenewal> TokenRenewal::create(HttpClient *client)
 TokenRenewal::TokenRenewal(HttpClient *client) : m_client(client)
 { }
 
+QString TokenRenewal::funcode()
+{
+    return kTokenRenewalFuncode;
+}
+
 void TokenRenewal::wait(const ServiceRequestPtr &request, const QJsonObject &parameters)
 {
-    m_waiting.append(Waiter{request, parameters});
+    add(request, parameters, false);
+}
+
+void TokenRenewal::join(const ServiceRequestPtr &request)
+{
+    add(request, {}, true);
+}
+
+void TokenRenewal::add(const ServiceRequestPtr &request, const QJsonObject &parameters, bool takesTheAnswer)
+{
+    m_waiting.append(Waiter{request, parameters, takesTheAnswer});
     request->waitsFor([weak = weak_from_this(), waiter = request.get()] {
         if (const std::shared_ptr<TokenRenewal> renewal = weak.lock())
             renewal->stopWaiting(waiter);
@@ -60,14 +75,22 @@ void TokenRenewal::renewed(const HttpResult &result)
     }
     const QJsonValue record = result.json().toObject().value(QStringLiteral("data"));
     // Refused, or answered without a token that could sign anything: the
-    // calls were never sent and end here, not with an empty captcha.
-    if (!AnswerDecoder::isSuccess(result)
-        || ServiceValue::text(record.toObject().value(QStringLiteral("token"))).isEmpty()) {
-        for (const Waiter &waiter : waiting)
-            waiter.request->finishUnsent(result);
-        return;
-    }
-    TokenRecord::store(record);
+    // calls were never sent and end here, not with an empty captcha. Only a
+    // record with a token is stored, so a valid one is never overwritten.
+    const bool renewed = AnswerDecoder::isSuccess(result)
+                         && !ServiceValue::text(record.toObject().value(QStringLiteral("token"))).isEmpty();
+    if (renewed)
+        TokenRecord::store(record);
+    // The token requests asked for this very answer, whatever it says.
     for (const Waiter &waiter : waiting)
-        BaseHandler::dispatch(waiter.request, waiter.parameters);
+        if (waiter.takesTheAnswer)
+            waiter.request->finish(kTokenRenewalFuncode, result);
+    for (const Waiter &waiter : waiting) {
+        if (waiter.takesTheAnswer)
+            continue;
+        if (renewed)
+            BaseHandler::dispatch(waiter.request, waiter.parameters);
+        else
+            waiter.request->finishUnsent(result);
+    }
 }

@@ -1,7 +1,9 @@
 #include "AppTestFixture.h"
 
 #include "platform/foundation/AppLifecycle.h"
+#include "platform/foundation/Clock.h"
 #include "platform/ui/AlertView.h"
+#include "service/HandlerBusiness.h"
 #include "service/TokenRecord.h"
 
 #include <QJsonArray>
@@ -59,20 +61,72 @@ TEST_F(AppTest, ReturningToTheForegroundRenewsTheTokenAndThenChecksForUpdates)
     EXPECT_EQ(http.count(QStringLiteral("100102")), 1);
 }
 
-TEST_F(AppTest, AnExpiredTokenIsRenewedBeforeTheForegroundTokenRequest)
+namespace {
+
+// Whether the stored token has expired as the app comes back.
+class ForegroundRenewal : public AppTest, public ::testing::WithParamInterface<bool>
 {
+};
+
+} // namespace
+
+// The foreground's token request is the renewal: one 100102 goes, for it
+// and for whatever else finds the token expired meanwhile, and its ending
+// (the record stored, one update check) comes once, however often the app
+// came back while it was on its way.
+TEST_P(ForegroundRenewal, TheForegroundTokenRequestIsTheOneRenewal)
+{
+    const bool expired = GetParam();
     setGuideSeen();
-    storeExpiredToken();
+    storeValidToken();
     launch();
     settleHomeStart();
-    storeExpiredToken();
-    http.answerTokenRequests(1765000000000LL, 7200);
-    http.answerData(QStringLiteral("100104"), offer(0, QJsonValue::Undefined));
+    if (expired)
+        storeExpiredToken();
+    http.hang(QStringLiteral("100102"));
+    http.answerData(QStringLiteral("100104"), offer(1, 0));
+    http.answerData(QStringLiteral("100203"), QJsonObject{});
+
     returnFromBackground();
-    ASSERT_TRUE(waitUntil([&] { return http.count(QStringLiteral("100104")) == 1; }));
-    EXPECT_EQ(http.funcodes(),
-              QStringList({QStringLiteral("100102"), QStringLiteral("100102"), QStringLiteral("100104")}));
+    ASSERT_TRUE(waitUntil([&] { return http.count(QStringLiteral("100102")) == 1; }));
+    returnFromBackground();
+    bool called = false;
+    HandlerBusiness::VantorServiceWithFuncode(QStringLiteral("100203"), {},
+                                              [&called](const QVariant &, const QString &) { called = true; });
+    flush();
+    EXPECT_EQ(http.count(QStringLiteral("100102")), 1) << "one token request on its way";
+    EXPECT_EQ(http.count(QStringLiteral("100203")), expired ? 0 : 1) << "an expired token waits for it";
+
+    http.releaseHanging(
+        QJsonObject{{QStringLiteral("code"), 0},
+                    {QStringLiteral("data"), QJsonObject{{QStringLiteral("token"), QStringLiteral("NEW")},
+                                                         {QStringLiteral("connTime"), double(Clock::nowMSecs())},
+                                                         {QStringLiteral("timeout"), 7200}}}});
+    ASSERT_TRUE(waitUntil([&] { return called && http.count(QStringLiteral("100104")) == 1; }));
+    flush();
+    EXPECT_EQ(TokenRecord::stored().value(QStringLiteral("token")).toString(), QStringLiteral("NEW"));
+    EXPECT_EQ(http.count(QStringLiteral("100102")), 1);
+    EXPECT_EQ(http.count(QStringLiteral("100104")), 1) << "one update check";
+    EXPECT_EQ(alertTexts().size(), 1) << "one offer";
+    if (expired) {
+        EXPECT_EQ(http.last(QStringLiteral("100203")).body.value(QStringLiteral("captcha")).toString(),
+                  QStringLiteral("NEW"))
+            << "it went out with the token the foreground's request brought";
+    }
+
+    // Back once more after it ended: a token request of its own.
+    http.clearScript();
+    http.answerTokenRequests(Clock::nowMSecs(), 7200);
+    http.answerData(QStringLiteral("100104"), offer(0, 0));
+    returnFromBackground();
+    ASSERT_TRUE(waitUntil([&] { return http.count(QStringLiteral("100104")) == 2; }));
+    EXPECT_EQ(http.count(QStringLiteral("100102")), 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(StoredToken, ForegroundRenewal, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return std::string(info.param ? "Expired" : "Valid");
+                         });
 
 TEST_F(AppTest, AFailedForegroundTokenRequestShowsNothingAndChecksNothing)
 {

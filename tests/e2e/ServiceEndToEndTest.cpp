@@ -146,15 +146,13 @@ TEST_F(ServiceEndToEnd, AnExpiredTokenIsRenewedFirst)
     TokenRecord::store(record);
     recorder->sent.clear();
 
-    // The app's own token request through the gate goes out twice.
+    // The app's own token request is the renewal: it goes out once, and the gate keeps its record.
     bool done = false;
     HandlerBusiness::VantorServiceWithFuncode("100102", HandlerBusiness::tokenRequestParameters(),
-                                              [&](const QVariant &data, const QString &) {
-                                                  TokenRecord::store(data.value<QJsonValue>());
-                                                  done = true;
-                                              });
+                                              [&](const QVariant &, const QString &) { done = true; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
-    EXPECT_EQ(recorder->funcodes(), (QStringList{"100102", "100102"}));
+    EXPECT_EQ(recorder->funcodes(), QStringList{"100102"});
+    EXPECT_FALSE(TokenRecord::storedIsExpired());
 
     record = TokenRecord::stored();
     record["connTime"] = double(Clock::nowMSecs() - 3600 * 1000);

@@ -175,14 +175,16 @@ TEST_F(ServiceTest, AnAbsurdTokenTimeIsRenewedOnceAndOnlyTheGateFieldsAreKept)
     }
 }
 
-TEST_F(ServiceTest, TokenRequestThroughTheGateWithAnExpiredRecordGoesOutTwice)
+// The token request is the renewal the expired record needs: it goes out once.
+TEST_F(ServiceTest, TokenRequestThroughTheGateWithAnExpiredRecordGoesOutOnce)
 {
     UserDefaultsUtils::saveValue(record(1000, 1), QStringLiteral("token"));
     http.answerTokenRequests(Clock::nowMSecs(), 7200);
     Calls calls;
     call(QStringLiteral("100102"), HandlerBusiness::tokenRequestParameters(), calls);
     settle();
-    ASSERT_EQ(http.funcodes(), (QStringList{"100102", "100102"}));
+    ASSERT_EQ(http.funcodes(), QStringList{"100102"});
+    EXPECT_FALSE(TokenRecord::storedIsExpired());
     for (const auto &request : http.requests()) {
         EXPECT_FALSE(request.body.contains(QStringLiteral("sign")));
         EXPECT_FALSE(request.body.contains(QStringLiteral("captcha")));
@@ -292,6 +294,132 @@ TEST_F(ServiceTest, CallsThatFindNoTokenWaitForTheOneRenewalThenGoOutWithIt)
         EXPECT_EQ(calls[i].order, (QStringList{"complete", "success"}));
         EXPECT_EQ(calls[i].data.value<QJsonValue>()[QStringLiteral("name")].toString(), codes.at(i));
         EXPECT_EQ(http.last(codes.at(i)).body.value(QStringLiteral("captcha")).toString(), QStringLiteral("fresh"));
+    }
+}
+
+// Whoever asks for a token while a renewal is on its way (a call that
+// found the token expired, or another token request) takes that renewal's
+// answer: one 100102 is on its way at a time, whoever started it. The token
+// requests end as its answer reads; a call waiting for it goes with the
+// token it brought, or ends unsent.
+TEST_F(ServiceTest, TokenRequestsJoinTheRenewalOnItsWayAndEndWithItsAnswer)
+{
+    using Outcome = ServiceRequest::Outcome;
+    struct Case
+    {
+        const char *name;
+        bool tokenValid;    // the stored token "OLD" as the calls start
+        bool callFirst;     // the call starts the renewal, else the first token request does
+        const char *answer; // the renewal's; null: no answer
+        QStringList tokenOrder;
+        Outcome tokenOutcome;
+        QStringList callOrder;
+        QStringList sent;
+        const char *stored;
+    };
+    const Case cases[] = {
+        {"a call's renewal, renewed",
+         false,
+         true,
+         R"({"code":0,"data":{"token":"NEW","timeout":7200}})",
+         {"complete", "success"},
+         Outcome::Success,
+         {"complete", "success"},
+         {"100102", "100203"},
+         "NEW"},
+        {"a token request's renewal, renewed",
+         false,
+         false,
+         R"({"code":0,"data":{"token":"NEW","timeout":7200}})",
+         {"complete", "success"},
+         Outcome::Success,
+         {"complete", "success"},
+         {"100102", "100203"},
+         "NEW"},
+        {"token requests over a valid token",
+         true,
+         false,
+         R"({"code":0,"data":{"token":"NEW","timeout":7200}})",
+         {"complete", "success"},
+         Outcome::Success,
+         {"complete", "success"},
+         {"100102", "100203"},
+         "NEW"},
+        {"refused",
+         false,
+         true,
+         R"({"code":5,"messageOut":"授权失败"})",
+         {"complete", "failure"},
+         Outcome::Failure,
+         {"complete", "failure"},
+         {"100102"},
+         "OLD"},
+        {"answered without a token",
+         false,
+         false,
+         R"({"code":0,"data":{"timeout":7200}})",
+         {"complete", "success"},
+         Outcome::Success,
+         {"complete"},
+         {"100102"},
+         "OLD"},
+        {"no answer", false, true, nullptr, {"complete"}, Outcome::Transport, {"complete"}, {"100102"}, "OLD"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        http.clearScript();
+        http.clearRequests();
+        if (c.tokenValid)
+            storeValidToken(QStringLiteral("OLD"));
+        else
+            UserDefaultsUtils::saveValue(QJsonObject{{QStringLiteral("token"), QStringLiteral("OLD")},
+                                                     {QStringLiteral("connTime"), 0},
+                                                     {QStringLiteral("timeout"), 1}},
+                                         QStringLiteral("token"));
+        http.hang(QStringLiteral("100102"));
+        http.answerData(QStringLiteral("100203"), QJsonObject{});
+        // Connection time is the clock's, so a renewed token is valid.
+        QJsonObject answer = c.answer ? QJsonDocument::fromJson(c.answer).object() : QJsonObject{};
+        if (answer.value(QStringLiteral("data")).toObject().contains(QStringLiteral("token"))) {
+            QJsonObject data = answer.value(QStringLiteral("data")).toObject();
+            data.insert(QStringLiteral("connTime"), double(Clock::nowMSecs()));
+            answer.insert(QStringLiteral("data"), data);
+        }
+
+        Calls tokens[2], waiting;
+        ServiceRequestPtr tokenRequests[2];
+        if (c.callFirst)
+            call(QStringLiteral("100203"), {}, waiting);
+        for (int i = 0; i < 2; ++i)
+            tokenRequests[i] = call(QStringLiteral("100102"), HandlerBusiness::tokenRequestParameters(), tokens[i]);
+        if (!c.callFirst)
+            call(QStringLiteral("100203"), {}, waiting);
+        ASSERT_TRUE(EventLoopWaits::waitUntil([&] { return http.count(QStringLiteral("100102")) == 1; }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(http.count(QStringLiteral("100102")), 1) << "one token request on its way";
+
+        if (c.answer)
+            http.releaseHanging(answer);
+        else
+            http.failEveryHanging(0);
+        ASSERT_TRUE(waitFor(tokens[1]));
+        ASSERT_TRUE(waitFor(waiting));
+        settle();
+        EXPECT_EQ(http.funcodes(), c.sent);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(tokens[i].order, c.tokenOrder) << i;
+            EXPECT_EQ(tokenRequests[i]->outcome(), c.tokenOutcome) << i;
+        }
+        if (c.tokenOutcome == Outcome::Success) {
+            EXPECT_EQ(tokens[0].data.value<QJsonValue>(), answer.value(QStringLiteral("data")))
+                << "the renewal's own data";
+        }
+        EXPECT_EQ(waiting.order, c.callOrder);
+        EXPECT_EQ(TokenRecord::stored().value(QStringLiteral("token")).toString(), QString::fromUtf8(c.stored));
+        if (c.sent.contains(QStringLiteral("100203")) && !c.tokenValid) {
+            EXPECT_EQ(http.last(QStringLiteral("100203")).body.value(QStringLiteral("captcha")).toString(),
+                      QStringLiteral("NEW"));
+        }
     }
 }
 
