@@ -126,9 +126,18 @@ void BaseSearchViewController::didSelectRowAtIndexPath(TableView *table, int row
     Q_UNUSED(row);
 }
 
+void BaseSearchViewController::searchGotNoAnswer()
+{
+    if (!m_searchbar || !m_searchbar->isVisible())
+        return;
+    m_givingFocusBack = true;
+    m_searchbar->setFocus(Qt::OtherFocusReason);
+    m_givingFocusBack = false;
+}
+
 bool BaseSearchViewController::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_searchbar && event->type() == QEvent::FocusIn)
+    if (watched == m_searchbar && event->type() == QEvent::FocusIn && !m_givingFocusBack)
         searchBarTextDidBeginEditing();
     return BaseViewController::eventFilter(watched, event);
 }

@@ -46,6 +46,10 @@ public:
     virtual void removeHistory() { }
     // A row of either table was tapped.
     virtual void didSelectRowAtIndexPath(TableView *table, int row);
+    // A search ended without an answer, or refused: the field takes the
+    // focus back for the term to be mended or sent again, and the results
+    // (their failure view or the refusal) stay in sight, not the history.
+    void searchGotNoAnswer();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -59,4 +63,5 @@ private:
     QWidget *m_tableHeaderView = nullptr;
     QWidget *m_tableFooterView = nullptr;
     QPointer<QPushButton> m_removeBtn;
+    bool m_givingFocusBack = false;
 };

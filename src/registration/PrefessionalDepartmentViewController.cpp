@@ -79,6 +79,9 @@ void PrefessionalDepartmentViewController::searchDoctors(const QString &text)
         .userStarted()
         // Beside the toast, the results say it with "重新加载" rather than stay blank.
         .fills(searchResultsTable())
+        // The toast ended the editing: the field takes the focus back, for
+        // the term to be mended or sent again.
+        .unsuccessful([this] { searchBar()->setFocus(Qt::OtherFocusReason); })
         .success([this](const ExpertSearchResult &answer) {
             m_arrDoctors = answer.list;
             // No result shows one blank row that leads nowhere.

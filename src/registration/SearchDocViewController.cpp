@@ -82,6 +82,11 @@ void SearchDocViewController::requestPage(const PageRequest &request)
                               RequestScope::Errors::Alert)
         .busy()
         .page(m_paging, request)
+        .unsuccessful([this, request] {
+            // The search itself, not a later page of it.
+            if (request.isFirstPage())
+                searchGotNoAnswer();
+        })
         .success([this, request](const AreaDoctorPage &answer) {
             m_paging->show(request, m_results, answer.docList, answer.totalPages);
         });

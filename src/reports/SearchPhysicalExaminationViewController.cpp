@@ -91,6 +91,11 @@ void SearchPhysicalExaminationViewController::requestPage(const PageRequest &req
                                   RequestScope::Errors::Alert)
         .busy()
         .page(m_paging, request)
+        .unsuccessful([this, request] {
+            // The search itself, not a later page of it.
+            if (request.isFirstPage())
+                searchGotNoAnswer();
+        })
         .success([this, request](const CheckupPackagePage &page) {
             m_query.pageArrived(page.totalPages);
             m_paging->show(request, m_results, page.packageList);

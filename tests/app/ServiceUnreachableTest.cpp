@@ -20,6 +20,7 @@
 #include "app/InSight.h"
 #include "app/ReachableScreen.h"
 #include "common/BaseViewController.h"
+#include "common/RequestScope.h"
 #include "core/KQConfigure.h"
 #include "hospitals/MeBarViewController.h"
 #include "platform/foundation/AppConfig.h"

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 // The spinning arc of the indeterminate mode.
@@ -182,6 +183,7 @@ void ProgressHUD::hideAnimated(bool animated)
     QWidget::hide();
     if (hadFocus)
         giveFocusBack();
+    handOverTyping();
     emit hidden();
     if (m_removeOnHide)
         deleteLater();
@@ -220,9 +222,51 @@ void ProgressHUD::giveFocusBack()
         before->setFocus(Qt::OtherFocusReason);
 }
 
-// Return, Space and every other key meant for what lies under the cover end here.
+namespace {
+
+// Text a field takes as typed: no key that presses or moves anything
+// (Return, Space, Tab, Backspace), no shortcut.
+bool isTyping(const QKeyEvent *event)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString text = event->text();
+    return !text.isEmpty()
+           && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isPrint() && !c.isSpace(); });
+}
+
+} // namespace
+
+void ProgressHUD::handOverTyping()
+{
+    const QList<TypedKey> typed = std::exchange(m_typed, {});
+    if (typed.isEmpty())
+        return;
+    const QPointer<QWidget> window = this->window();
+    QMetaObject::invokeMethod(
+        qApp,
+        [typed, window] {
+            QWidget *field = QApplication::focusWidget();
+            // Only a field of the cover's window that takes text gets it.
+            if (!window || !field || field->window() != window || !field->isEnabled()
+                || !field->testAttribute(Qt::WA_InputMethodEnabled))
+                return;
+            for (const TypedKey &key : typed) {
+                QKeyEvent press(QEvent::KeyPress, key.key, key.modifiers, key.text);
+                QCoreApplication::sendEvent(field, &press);
+                QKeyEvent release(QEvent::KeyRelease, key.key, key.modifiers, key.text);
+                QCoreApplication::sendEvent(field, &release);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+// Return, Space and every other key meant for what lies under the cover end
+// here; text typed is kept for the field that gets the focus back.
 void ProgressHUD::keyPressEvent(QKeyEvent *event)
 {
+    if (m_takesInput && m_shown && isTyping(event))
+        m_typed.append(TypedKey{event->key(), event->modifiers(), event->text()});
     event->accept();
 }
 

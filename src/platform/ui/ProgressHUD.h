@@ -3,6 +3,7 @@
 #include "platform/ui/OverlayView.h"
 
 #include <QFont>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
@@ -12,7 +13,9 @@ class QLabel;
 // A busy indicator (or, in text mode, a message) over a view. It covers the
 // view and takes its touches while shown, and its keys and wheel too: the
 // focus leaves what lies under it while it is up, and goes back when it
-// goes. Hidden HUDs that remove themselves on hide are deleted.
+// goes. Text typed under it is kept, and handed to the field that holds the
+// focus once it went; Return, Space and the other keys that press something
+// are not. Hidden HUDs that remove themselves on hide are deleted.
 class ProgressHUD : public OverlayView
 {
     Q_OBJECT
@@ -66,6 +69,16 @@ private:
     // Takes the focus from what lies under the cover, and gives it back.
     void takeFocus();
     void giveFocusBack();
+    // The text typed under the cover goes to the field that has the focus as
+    // the cover's owner finished with it: once the event that hid it is done.
+    void handOverTyping();
+
+    struct TypedKey
+    {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+    };
 
     Mode m_mode = Mode::Indeterminate;
     int m_margin = 20;
@@ -80,4 +93,5 @@ private:
     QTimer m_spinTimer;
     bool m_takesInput = true;
     QPointer<QWidget> m_focusBefore;
+    QList<TypedKey> m_typed;
 };

@@ -190,7 +190,8 @@ TEST(ProgressHUD, ShownOverAViewAndHiddenFromIt)
 // The busy cover takes what a user gives the screen under it: a tap, Return,
 // Space, Tab, typing and the wheel reach nothing there, so nothing is sent
 // twice. The focus leaves the screen while the cover is up and comes back
-// when it goes. A toast is a message only: keys go where they went.
+// when it goes, and what was typed under it reaches the field then, but no
+// Return, Space or Tab. A toast is a message only: keys go where they went.
 TEST_F(ToastOverControls, TheBusyCoverTakesTapsKeysAndTheWheel)
 {
     auto *field = new QLineEdit(&view);
@@ -220,14 +221,88 @@ TEST_F(ToastOverControls, TheBusyCoverTakesTapsKeysAndTheWheel)
 
         hud->hideAnimated(false);
         EXPECT_TRUE(focused->hasFocus()) << "the focus came back";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(field->text(), focused == field ? QStringLiteral("a") : QString())
+            << "what was typed under the cover reaches the field that has the focus back, and only a field";
+        EXPECT_EQ(clicked.count(), 0) << "a Return or Space under the cover pressed the button once it went";
     }
     QTest::keyClick(view.windowHandle(), Qt::Key_A);
-    EXPECT_EQ(field->text(), QStringLiteral("a")) << "keys reach the screen again";
+    EXPECT_EQ(field->text(), QStringLiteral("aa")) << "keys reach the screen again";
 
     QPointer<Toast> toast = Toast::showDetail(&view, QStringLiteral("无法连接到服务器"));
     EXPECT_TRUE(field->hasFocus()) << "a toast takes no focus";
     QTest::keyClick(view.windowHandle(), Qt::Key_B);
-    EXPECT_EQ(field->text(), QStringLiteral("ab"));
+    EXPECT_EQ(field->text(), QStringLiteral("aab"));
+}
+
+// Text typed under the busy cover is not lost: once the cover goes it
+// reaches the field that holds the focus then, the one the cover gives it
+// back to, or the one the cover's owner gives it to as the wait ends (a
+// search without an answer gives it to its search field). Keys that press
+// or move something (Return, Space, Tab, Backspace, a shortcut) are not
+// handed on, and nothing reaches a button or a field that takes no text.
+TEST_F(ToastOverControls, TextTypedUnderTheBusyCoverReachesTheFieldThatHasTheFocusOnceItGoes)
+{
+    struct Case
+    {
+        const char *name;
+        const char *focusedBefore; // objectName; what the cover takes the focus from
+        const char *focusedAfter;  // objectName; what the owner focuses as the cover goes, null: nothing
+        const char *receives;      // objectName of the field that gets the text, null: none
+    };
+    const Case cases[] = {
+        {"back to the field it came from", "field", nullptr, "field"},
+        {"given to another field as the cover goes", "underMessage", "other", "other"},
+        {"back to a button", "underMessage", nullptr, nullptr},
+        {"back to a field that takes no text", "readOnly", nullptr, nullptr},
+    };
+    auto *field = new QLineEdit(QStringLiteral("x"), &view);
+    field->setObjectName(QStringLiteral("field"));
+    field->setGeometry(100, 10, 150, 30);
+    auto *other = new QLineEdit(QStringLiteral("x"), &view);
+    other->setObjectName(QStringLiteral("other"));
+    other->setGeometry(100, 50, 150, 30);
+    auto *readOnly = new QLineEdit(QStringLiteral("x"), &view);
+    readOnly->setObjectName(QStringLiteral("readOnly"));
+    readOnly->setReadOnly(true);
+    readOnly->setGeometry(100, 90, 150, 30);
+    for (QWidget *w : std::initializer_list<QWidget *>{field, other, readOnly})
+        w->show();
+    QSignalSpy clicked(underMessage, &QAbstractButton::clicked);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (QLineEdit *f : {field, other, readOnly})
+            f->setText(QStringLiteral("x"));
+        view.activateWindow();
+        view.findChild<QWidget *>(QString::fromUtf8(c.focusedBefore))->setFocus();
+        QPointer<ProgressHUD> hud = ProgressHUD::showHUDAddedTo(&view);
+        QWindow *window = view.windowHandle();
+        QTest::keyClick(window, Qt::Key_A);
+        QTest::keyClick(window, 'B', Qt::ShiftModifier);
+        QTest::keyClick(window, Qt::Key_1);
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Backspace})
+            QTest::keyClick(window, key);
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier); // select all, under a field's focus
+        QTest::keyClick(window, Qt::Key_Period);
+        EXPECT_EQ(field->text(), QStringLiteral("x")) << "nothing reaches a field while the cover is up";
+
+        hud->hideAnimated(false);
+        if (c.focusedAfter)
+            view.findChild<QWidget *>(QString::fromUtf8(c.focusedAfter))->setFocus();
+        QCoreApplication::processEvents();
+        for (QLineEdit *f : {field, other, readOnly})
+            EXPECT_EQ(f->text(),
+                      f->objectName() == QLatin1String(c.receives) ? QStringLiteral("xaB1.") : QStringLiteral("x"))
+                << f->objectName().toStdString();
+        EXPECT_EQ(clicked.count(), 0);
+        // Handed on once: a later cover starts with nothing typed.
+        QPointer<ProgressHUD> next = ProgressHUD::showHUDAddedTo(&view);
+        next->hideAnimated(false);
+        QCoreApplication::processEvents();
+        if (c.receives) {
+            EXPECT_EQ(view.findChild<QLineEdit *>(QString::fromUtf8(c.receives))->text(), QStringLiteral("xaB1."));
+        }
+    }
 }
 
 } // namespace
