@@ -71,7 +71,6 @@ void RegistrationRecordsViewController::viewWillAppear(bool animated)
 
 void RegistrationRecordsViewController::readParameters(const QList<SingleRegistration> &records)
 {
-    m_chosenParameters = HospitalParameters(KQConfigure::parameters());
     m_namedParameters.clear();
     for (const SingleRegistration &record : records) {
         const QString hosId = parameterHospital(record);
@@ -82,7 +81,7 @@ void RegistrationRecordsViewController::readParameters(const QList<SingleRegistr
 
 RegistrationRecordRow RegistrationRecordsViewController::shownRow(const SingleRegistration &record) const
 {
-    return RegistrationRecordRow::from(record, m_namedParameters.value(parameterHospital(record)), m_chosenParameters);
+    return RegistrationRecordRow::from(record, m_namedParameters.value(parameterHospital(record)));
 }
 
 QVariant RegistrationRecordsViewController::rowData(const SingleRegistration &record, int role) const

@@ -39,7 +39,7 @@ public:
     virtual void popToRootVC() = 0;
 
 protected:
-    // The hospital whose parameters shape the record's row.
+    // The hospital whose parameters shape the record's row: the record's own.
     virtual QString parameterHospital(const SingleRegistration &record) const = 0;
     // Asks for the records with the screen's request; "重新加载" asks again.
     void loadRecords();
@@ -58,7 +58,6 @@ private:
     void requestRecords(const PageRequest &request);
 
     std::optional<RegistrationModel> m_model;
-    HospitalParameters m_chosenParameters;
     QHash<QString, HospitalParameters> m_namedParameters; // by parameterHospital()
     TableModel<SingleRegistration> m_rows{
         [this](const SingleRegistration &record, int role) { return rowData(record, role); }};

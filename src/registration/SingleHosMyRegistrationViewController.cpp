@@ -49,7 +49,10 @@ void SingleHosMyRegistrationViewController::popToRootVC()
         nav->popToRootViewControllerAnimated(true);
 }
 
-QString SingleHosMyRegistrationViewController::parameterHospital(const SingleRegistration &) const
+QString SingleHosMyRegistrationViewController::parameterHospital(const SingleRegistration &record) const
 {
-    return ChosenHospital::hosId();
+    // Asked without a hospital the list holds every hospital's records; the
+    // chosen one changes as a record is opened, so it stands only for a
+    // record that names none.
+    return record.hosId.isEmpty() ? ChosenHospital::hosId() : record.hosId;
 }

@@ -2,8 +2,9 @@
 
 #include "registration/RegistrationRecordsViewController.h"
 
-// The signed-in user's registrations at the chosen hospital, asked for once
-// when the screen loads; every row follows the chosen hospital's parameters.
+// The signed-in user's registrations at the chosen hospital (at every
+// hospital when none is chosen), asked for once when the screen loads; each
+// row follows its own hospital's parameters.
 class SingleHosMyRegistrationViewController : public RegistrationRecordsViewController
 {
     Q_OBJECT

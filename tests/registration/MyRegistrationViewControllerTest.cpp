@@ -12,7 +12,9 @@
 #include "registration/SingleHosMyRegistrationViewController.h"
 
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
+#include <ostream>
 
 using namespace RegistrationTest;
 
@@ -332,3 +334,111 @@ TEST(MyRegistrationViewControllerTest, BackGoesToTheRootOrToTheMoreServicesScree
         EXPECT_EQ(h.topScreen()->objectName(), QString::fromUtf8(c.topAfter)) << c.oneHospital << c.overMoreServices;
     }
 }
+
+namespace {
+
+// Hospital 1002 shows a number's time in its rows; 1001 and the region's
+// default do not.
+void numberTimeParameters()
+{
+    QJsonArray table{QJsonObject{{"hosId", ""}, {"paramCode", "IF_SHOW_GH_NUMBER"}, {"paramValue", "0"}},
+                     QJsonObject{{"hosId", "1002"}, {"paramCode", "IF_SHOW_GH_NUMBER"}, {"paramValue", "1"}}};
+    UserDefaultsUtils::saveValue(table, QStringLiteral("HosConfigure"));
+}
+
+QJsonObject timedRecord(const char *orderId, const char *hosId, const char *time)
+{
+    return recordJson(orderId, hosId, QByteArray(hosId) == "1001" ? "甲医院" : "乙医院", "0",
+                      {{"appointmentTime", time}});
+}
+
+// The time each row shows, by order id.
+QMap<QString, QString> shownTimes(RegistrationRecordsViewController *screen)
+{
+    QMap<QString, QString> times;
+    const std::optional<RegistrationModel> &model = screen->registrationModel();
+    SectionedListModel *rows = screen->tableView()->model();
+    for (int row = 0; model && row < model->list.size(); ++row)
+        times.insert(model->list.at(row).orderId,
+                     rows->data(rows->indexOf(0, row), MyRegistrationTableViewCell::RecordRowRole)
+                         .value<RegistrationRecordRow>()
+                         .time);
+    return times;
+}
+
+struct TimeShape
+{
+    const char *name;
+    const char *funcode; // 100901: every hospital; 100902: one, or every one when none is chosen
+    const char *chosen;  // the chosen hospital as the list opens; "" none
+    QStringList orders;  // the records the answer holds
+};
+
+void PrintTo(const TimeShape &shape, std::ostream *out)
+{
+    *out << shape.name;
+}
+
+class RecordRowTime : public ::testing::TestWithParam<TimeShape>
+{
+};
+
+} // namespace
+
+// A row's time follows its own hospital, in every shape of the answer and
+// whichever hospital is chosen; opening a record chooses its hospital, and
+// the rows shown again keep their times.
+TEST_P(RecordRowTime, FollowsTheRecordsOwnHospital)
+{
+    const TimeShape &shape = GetParam();
+    ScreenHarness h;
+    ScreenHarness::signIn(QStringLiteral("880001"), {}, {});
+    numberTimeParameters();
+    registerNeighbours();
+    if (*shape.chosen)
+        ScreenHarness::chooseHospital(QString::fromUtf8(shape.chosen), QStringLiteral("医院"));
+    const QMap<QString, QJsonObject> records{
+        {"GH1", timedRecord("GH1", "1001", "08:30-09:00")},
+        {"GH2", timedRecord("GH2", "1002", "10:00-10:30")},
+        {"GH3", timedRecord("GH3", "1002", "")},
+    };
+    const QMap<QString, QString> expected{
+        {"GH1", "2026/12/15  上午"}, {"GH2", "2026/12/15  上午 10:00-10:30"}, {"GH3", "2026/12/15  上午"}};
+    QJsonArray list;
+    QMap<QString, QString> times;
+    for (const QString &order : shape.orders) {
+        list.append(records.value(order));
+        times.insert(order, expected.value(order));
+    }
+    h.http.answerData(QString::fromUtf8(shape.funcode), QJsonObject{{"list", list}});
+    RegistrationRecordsViewController *screen = nullptr;
+    if (QLatin1String(shape.funcode) == QLatin1String("100901"))
+        screen = new MyRegistrationViewController;
+    else
+        screen = new SingleHosMyRegistrationViewController;
+    openOverHome(h, screen);
+    h.flush();
+    ASSERT_EQ(ScreenHarness::rows(screen->tableView()).size(), shape.orders.size());
+    EXPECT_EQ(shownTimes(screen), times) << "as the list opens";
+
+    // Each record opened chooses its hospital; back at the list every row keeps its time.
+    for (int row = 0; row < shape.orders.size(); ++row) {
+        SCOPED_TRACE(shape.orders.at(row).toStdString());
+        ScreenHarness::tapRow(screen->tableView(), 0, row);
+        h.flush();
+        ASSERT_EQ(h.topScreen()->objectName(), QStringLiteral("PaymentViewController"));
+        h.stack()->popViewControllerAnimated(false);
+        h.flush();
+        EXPECT_EQ(shownTimes(screen), times);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AnswerShapes, RecordRowTime,
+    ::testing::Values(TimeShape{"everyHospitalNoneChosen", "100901", "", {"GH1", "GH2", "GH3"}},
+                      TimeShape{"everyHospitalTheOneWithoutTimesChosen", "100901", "1001", {"GH1", "GH2", "GH3"}},
+                      TimeShape{"everyHospitalTheOneWithTimesChosen", "100901", "1002", {"GH2", "GH1", "GH3"}},
+                      TimeShape{"oneHospitalListAskedForNone", "100902", "", {"GH1", "GH2", "GH3"}},
+                      TimeShape{"oneHospitalWithoutTimes", "100902", "1001", {"GH1"}},
+                      TimeShape{"oneHospitalWithTimes", "100902", "1002", {"GH2", "GH3"}}),
+    [](const ::testing::TestParamInfo<TimeShape> &info) { return std::string(info.param.name); });

@@ -2,12 +2,11 @@
 
 #include "platform/json/IntegerValue.h"
 
-RegistrationRecordRow RegistrationRecordRow::from(const SingleRegistration &record, const HospitalParameters &named,
-                                                  const HospitalParameters &chosen)
+RegistrationRecordRow RegistrationRecordRow::from(const SingleRegistration &record, const HospitalParameters &hospital)
 {
     RegistrationRecordRow row;
-    row.stamp = RegistrationRecordRules::statusStamp(record, named);
-    if (named.number(QStringLiteral("IF_SATISFACTORIFY_ASSESS_OPEN")) != 0) {
+    row.stamp = RegistrationRecordRules::statusStamp(record, hospital);
+    if (hospital.number(QStringLiteral("IF_SATISFACTORIFY_ASSESS_OPEN")) != 0) {
         row.ifEvaluate = QStringLiteral("1");
         row.ifAlreadyEvaluate = QStringLiteral("1");
     } else {
@@ -17,9 +16,9 @@ RegistrationRecordRow RegistrationRecordRow::from(const SingleRegistration &reco
     row.deptName = record.deptName;
     row.hosName = record.hosName;
     row.docName = record.docName;
-    row.time = RegistrationRecordRules::appointmentTime(record, chosen);
-    if (named.number(QStringLiteral("HOS_GH_TIME_SHARING_TYPE")) == 2
-        && named.number(QStringLiteral("IF_SHOW_GH_NUMBER")) != 1)
+    row.time = RegistrationRecordRules::appointmentTime(record, hospital);
+    if (hospital.number(QStringLiteral("HOS_GH_TIME_SHARING_TYPE")) == 2
+        && hospital.number(QStringLiteral("IF_SHOW_GH_NUMBER")) != 1)
         row.number = RegistrationRecordRules::appointmentNumber(record);
     row.typeText = QStringLiteral("[%1]").arg(RegistrationRecordRules::registerTypeName(record));
     return row;

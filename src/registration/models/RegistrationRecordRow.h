@@ -9,18 +9,15 @@
 #include <QVariantMap>
 
 // What a row of the registration records shows for one record, with the
-// parameters of the hospital the screen names: the record's own hospital in
-// the list of every hospital, the chosen one in the list of one hospital.
+// parameters of the record's own hospital: never the chosen one, which
+// changes as the person opens records of other hospitals.
 class RegistrationRecordRow
 {
 public:
     static constexpr int plainHeight = 115;
     static constexpr int evaluateHeight = 160;
 
-    // named: the parameters of the hospital the screen names; chosen: the
-    // chosen hospital's, which the visit time reads on either screen.
-    static RegistrationRecordRow from(const SingleRegistration &record, const HospitalParameters &named,
-                                      const HospitalParameters &chosen);
+    static RegistrationRecordRow from(const SingleRegistration &record, const HospitalParameters &hospital);
 
     // The evaluate area shows when the record may be evaluated (ifEvaluate 0).
     bool hasEvaluateArea() const;

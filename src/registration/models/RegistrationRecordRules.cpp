@@ -132,11 +132,11 @@ QString RegistrationRecordRules::dateText(const SingleRegistration &record)
     return orElseEmpty(ServiceCalendar::slashedDate(ServiceCalendar::dateFromDigits(record.appointmentDate)));
 }
 
-QString RegistrationRecordRules::appointmentTime(const SingleRegistration &record, const HospitalParameters &chosen)
+QString RegistrationRecordRules::appointmentTime(const SingleRegistration &record, const HospitalParameters &hospital)
 {
     const QString date = dateText(record);
     const QString half = halfDayName(record.ampm);
-    if (chosen.number(QStringLiteral("IF_SHOW_GH_NUMBER")) == 1 && !record.appointmentTime.isEmpty())
+    if (hospital.number(QStringLiteral("IF_SHOW_GH_NUMBER")) == 1 && !record.appointmentTime.isEmpty())
         return QStringLiteral("%1  %2 %3").arg(date, half, record.appointmentTime);
     return QStringLiteral("%1  %2").arg(date, half);
 }

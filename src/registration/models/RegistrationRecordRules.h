@@ -26,8 +26,8 @@ public:
 
     static QString halfDayName(const QString &ampm);
     static QString dateText(const SingleRegistration &record); // "yyyy/MM/dd", empty when no date
-    // The number's time only under the chosen hospital's IF_SHOW_GH_NUMBER 1.
-    static QString appointmentTime(const SingleRegistration &record, const HospitalParameters &chosen);
+    // The number's time only under the record's own hospital's IF_SHOW_GH_NUMBER 1.
+    static QString appointmentTime(const SingleRegistration &record, const HospitalParameters &hospital);
     static QString appointmentDateTime(const SingleRegistration &record);
     static QString weekdayFromDate(const QDate &date);
     static QString registerTypeName(const SingleRegistration &record);

@@ -43,7 +43,7 @@ TEST(RegistrationRecordRowTest, EvaluateAreaFollowsTheSwitchAndTheRecord)
             r.ifEvaluate = QString::fromUtf8(c.ifEvaluate);
         if (c.ifAlreadyEvaluate)
             r.ifAlreadyEvaluate = QString::fromUtf8(c.ifAlreadyEvaluate);
-        const RegistrationRecordRow row = RegistrationRecordRow::from(r, named, HospitalParameters());
+        const RegistrationRecordRow row = RegistrationRecordRow::from(r, named);
         EXPECT_EQ(row.height(), c.height) << c.assessOpen << c.ifEvaluate;
         EXPECT_EQ(row.hasEvaluateArea(), c.height == 160);
         EXPECT_EQ(row.evaluateFilled(), c.filled) << c.assessOpen << c.ifEvaluate;
@@ -67,9 +67,38 @@ TEST(RegistrationRecordRowTest, SequenceNumberOnlyForNumberedHospitalsThatDoNotS
             parameters.insert(QStringLiteral("IF_SHOW_GH_NUMBER"), QString::fromUtf8(c.showNumber));
         SingleRegistration r = recordAt("1001", "0");
         r.appointmentNumber = c.number ? QString::fromUtf8(c.number) : QString();
-        EXPECT_EQ(RegistrationRecordRow::from(r, HospitalParameters(parameters), HospitalParameters()).number,
-                  QString::fromUtf8(c.shown))
+        EXPECT_EQ(RegistrationRecordRow::from(r, HospitalParameters(parameters)).number, QString::fromUtf8(c.shown))
             << c.sharing << " " << (c.showNumber ? c.showNumber : "-");
+    }
+}
+
+// The number's time shows in the row under the record's own hospital's
+// IF_SHOW_GH_NUMBER 1 only, as the sequence number shows under the others.
+TEST(RegistrationRecordRowTest, TimeFollowsTheRecordsHospital)
+{
+    struct Case
+    {
+        const char *showNumber; // nullptr: no parameter
+        const char *time;       // nullptr: not in the answer
+        const char *shown;
+    };
+    const Case cases[] = {
+        {"1", "10:00-10:30", "2026/12/15  上午 10:00-10:30"},
+        {"1", "", "2026/12/15  上午"},
+        {"1", nullptr, "2026/12/15  上午"},
+        {"0", "10:00-10:30", "2026/12/15  上午"},
+        {nullptr, "10:00-10:30", "2026/12/15  上午"},
+    };
+    for (const Case &c : cases) {
+        QHash<QString, QString> parameters;
+        if (c.showNumber)
+            parameters.insert(QStringLiteral("IF_SHOW_GH_NUMBER"), QString::fromUtf8(c.showNumber));
+        SingleRegistration r = recordAt("1002", "0");
+        r.appointmentDate = QStringLiteral("20261215");
+        r.ampm = QStringLiteral("1");
+        r.appointmentTime = c.time ? QString::fromUtf8(c.time) : QString();
+        EXPECT_EQ(RegistrationRecordRow::from(r, HospitalParameters(parameters)).time, QString::fromUtf8(c.shown))
+            << (c.showNumber ? c.showNumber : "-") << " " << (c.time ? c.time : "-");
     }
 }
 
@@ -95,8 +124,8 @@ TEST(RegistrationRecordRowTest, TypeLabelAndStampUnderTheNamedHospital)
         {"9", "99", "1003", "[]", "stat-未知"},
     };
     for (const Case &c : cases) {
-        const RegistrationRecordRow row = RegistrationRecordRow::from(
-            recordAt("1001", c.status, c.type), hospitals.value(QString::fromUtf8(c.paramsHos)), HospitalParameters());
+        const RegistrationRecordRow row = RegistrationRecordRow::from(recordAt("1001", c.status, c.type),
+                                                                      hospitals.value(QString::fromUtf8(c.paramsHos)));
         EXPECT_EQ(row.typeText, QString::fromUtf8(c.typeText));
         EXPECT_EQ(row.stamp.picture, QString::fromUtf8(c.stamp)) << c.status << " at " << c.paramsHos;
     }

@@ -102,7 +102,7 @@ namespace {
 struct TimeCase
 {
     const char *json;
-    const char *showNumber; // IF_SHOW_GH_NUMBER of the chosen hospital
+    const char *showNumber; // IF_SHOW_GH_NUMBER of the record's hospital
     const char *listText;
     const char *detailText;
 };
@@ -118,9 +118,9 @@ protected:
 TEST_P(RecordVisitTime, ListAndDetailTexts)
 {
     const TimeCase &c = GetParam();
-    const HospitalParameters chosen({{QStringLiteral("IF_SHOW_GH_NUMBER"), QString::fromUtf8(c.showNumber)}});
+    const HospitalParameters hospital({{QStringLiteral("IF_SHOW_GH_NUMBER"), QString::fromUtf8(c.showNumber)}});
     const SingleRegistration r = record(c.json);
-    EXPECT_EQ(RegistrationRecordRules::appointmentTime(r, chosen), QString::fromUtf8(c.listText));
+    EXPECT_EQ(RegistrationRecordRules::appointmentTime(r, hospital), QString::fromUtf8(c.listText));
     EXPECT_EQ(RegistrationRecordRules::appointmentDateTime(r), QString::fromUtf8(c.detailText));
 }
 
