@@ -62,7 +62,7 @@ void TokenRenewal::renewed(const HttpResult &result)
     // Refused, or answered without a token that could sign anything: the
     // calls were never sent and end here, not with an empty captcha.
     if (!AnswerDecoder::isSuccess(result)
-        || ServiceValue::text(record.toObject().value(QStringLiteral("token"))).isEmpty()) {
+        || ServiceValue::exactText(record.toObject().value(QStringLiteral("token"))).isEmpty()) {
         for (const Waiter &waiter : waiting)
             waiter.request->finishUnsent(result);
         return;
