@@ -109,9 +109,7 @@ void RegistrationNoteViewController::loadHospitalInfoInterfaceData()
             {{QStringLiteral("hosId"), ChosenHospital::hosId()}, {QStringLiteral("mapType"), QStringLiteral("2")}},
             RequestScope::Errors::Silent)
         .busy()
-        .success([this](const HospitalInformation &information) {
-            showNotice(RegistrationTypeButtons::protocolHtml(information.orderProtocl));
-        });
+        .success([this](const HospitalInformation &information) { showNotice(information.orderProtocl); });
 }
 
 void RegistrationNoteViewController::appointmentButtonAction(int tag)

@@ -4,7 +4,6 @@
 #include "platform/json/JsonReader.h"
 #include "platform/json/JsonText.h"
 #include "platform/json/ModelRegistry.h"
-#include "platform/json/ServiceValue.h"
 #include "platform/json/ServiceWords.h"
 #include "service/VantorAPIClient.h"
 
@@ -28,7 +27,7 @@ QString messageText(const QJsonValue &message, bool *present)
     if (message.isBool())
         return message.toVariant().toString();
     // Cleaned here, once, for every screen that shows them.
-    return ServiceWords::clean(ServiceValue::text(message));
+    return ServiceWords::of(message);
 }
 
 // The members of an answer the decoder reads. Where the answer came as

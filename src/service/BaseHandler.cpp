@@ -42,7 +42,7 @@ QJsonObject BaseHandler::envelope(const QString &funcode, const QJsonObject &par
     if (funcode != kTokenFuncode) {
         const quint64 ms = quint64(Clock::nowSeconds() * 1000.0);
         const QString msText = QString::number(ms);
-        const QString token = ServiceValue::text(TokenRecord::stored().value(QStringLiteral("token")));
+        const QString token = ServiceValue::exactText(TokenRecord::stored().value(QStringLiteral("token")));
         body.insert(QStringLiteral("sign"), signature(token, msText));
         body.insert(QStringLiteral("captcha"), token);
     }

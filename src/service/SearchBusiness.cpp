@@ -2,6 +2,7 @@
 
 #include "platform/json/ModelRegistry.h"
 #include "platform/json/ServiceRows.h"
+#include "platform/json/ServiceValue.h"
 #include "service/BaseHandler.h"
 #include "service/ServiceRequest.h"
 
@@ -23,7 +24,7 @@ void SearchBusiness::fuzzyMatchingWithParameters(const QJsonObject &parameters, 
     dispatch(QStringLiteral("300103"), parameters, [success](const QVariant &data, const QString &messageOut) {
         QJsonArray results;
         for (const QJsonObject &element : ServiceRows::objects(data.value<QJsonValue>()))
-            results.append(element.value(QStringLiteral("result")));
+            results.append(ServiceValue::text(element.value(QStringLiteral("result"))));
         if (success)
             success(QVariant::fromValue(QJsonValue(results)), messageOut);
     });

@@ -78,7 +78,7 @@ void TokenRenewal::renewed(const HttpResult &result)
     // calls were never sent and end here, not with an empty captcha. Only a
     // record with a token is stored, so a valid one is never overwritten.
     const bool renewed = AnswerDecoder::isSuccess(result)
-                         && !ServiceValue::text(record.toObject().value(QStringLiteral("token"))).isEmpty();
+                         && !ServiceValue::exactText(record.toObject().value(QStringLiteral("token"))).isEmpty();
     if (renewed)
         TokenRecord::store(record);
     // The token requests asked for this very answer, whatever it says.

@@ -23,7 +23,7 @@ TEST(HospitalIntroductionTest, IntroductionReplacesOnlyItsFourEntities)
 {
     const IntroCase cases[] = {
         {"&ldquo;三甲&rdquo;医院", "简介：“三甲”医院"}, {"内科&mdash;外科", "简介：内科—外科"},
-        {"一行<br>二行", "简介：一行\r\n二行"},         {"&amp; &nbsp; <BR> <br/>", "简介：&amp; &nbsp; <BR> <br/>"},
+        {"一行<br>二行", "简介：一行\n二行"},           {"&amp; &nbsp; <BR> <br/>", "简介：&amp; &nbsp; <BR> <br/>"},
         {"&amp;mdash;", "简介：&amp;mdash;"},           {"", "简介："},
     };
     for (const IntroCase &c : cases) {

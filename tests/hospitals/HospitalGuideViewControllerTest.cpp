@@ -91,7 +91,7 @@ TEST_F(HospitalGuideTest, AsksInformationThenFloorsAndShowsTheIntroduction)
     EXPECT_EQ(guide->label("url")->text(), QStringLiteral("https://example.org/h"));
     EXPECT_EQ(guide->label("takeAddress")->text(), QStringLiteral("取号地点：一楼大厅"));
     EXPECT_EQ(guide->label("tel")->text(), QStringLiteral("0571-1"));
-    EXPECT_EQ(guide->label("introduction")->text(), QStringLiteral("简介：“好”\r\n二"));
+    EXPECT_EQ(guide->label("introduction")->text(), QStringLiteral("简介：“好”\n二"));
     EXPECT_TRUE(guide->title().isEmpty()) << "the screen sets no title of its own";
 }
 

@@ -193,12 +193,14 @@ TEST_F(ServiceTest, TheAreaSearchDeliversTheSearchResultItAsksFor)
 
 TEST_F(ServiceTest, FuzzyMatchingPassesTheResultOfEachElement)
 {
-    http.answerData(QStringLiteral("300103"), QJsonArray{QJsonObject{{QStringLiteral("result"), QStringLiteral("a")}},
-                                                         QJsonObject{{QStringLiteral("result"), QStringLiteral("b")}}});
+    http.answerData(QStringLiteral("300103"),
+                    QJsonArray{QJsonObject{{QStringLiteral("result"), QStringLiteral("a")}},
+                               QJsonObject{{QStringLiteral("result"), QStringLiteral("\u202eb\u0007")}}});
     QJsonValue got;
     SearchBusiness::fuzzyMatchingWithParameters(
         {}, [&got](const QVariant &data, const QString &) { got = data.value<QJsonValue>(); });
     settle();
+    // Each result as every reader hands a text on: cleaned.
     EXPECT_EQ(got, QJsonValue(QJsonArray{QStringLiteral("a"), QStringLiteral("b")}));
     // The search requests go past the token gate: no renewal even without a token record.
     EXPECT_EQ(http.funcodes(), QStringList{QStringLiteral("300103")});

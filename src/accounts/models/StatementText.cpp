@@ -7,5 +7,5 @@ std::optional<StatementText> StatementText::from(const QJsonValue &answer)
     const std::optional<QJsonObject> object = ServiceValue::object(answer);
     if (!object)
         return std::nullopt;
-    return StatementText{ServiceValue::text(object->value(u"content"))};
+    return StatementText{ServiceValue::content(object->value(u"content"))};
 }

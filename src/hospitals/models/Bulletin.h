@@ -18,6 +18,7 @@ class Bulletin
     Q_PROPERTY(QString sort MEMBER sort)
     Q_CLASSINFO("optional", "createTime,bulletinId,titleId")
     Q_CLASSINFO("keys", "titleId=id")
+    Q_CLASSINFO("content", "content") // the news item's HTML, shown as a page
 public:
     QString content;
     QString createTime;

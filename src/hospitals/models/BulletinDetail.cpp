@@ -25,6 +25,6 @@ std::optional<BulletinDetail> BulletinDetail::from(const QJsonValue &answer)
     if (object->contains(u"source"))
         detail.source = ServiceValue::text(object->value(u"source"));
     detail.titleImg = ServiceValue::text(object->value(u"titleImg"));
-    detail.content = ServiceValue::text(object->value(u"content"));
+    detail.content = ServiceValue::content(object->value(u"content"));
     return detail;
 }

@@ -23,7 +23,7 @@ struct HospitalInformation
     QString longitude; // as sent: handed to the map page
     QString latitude;
     QList<SingleAttachment> list; // banners
-    QString orderProtocl;         // the registration notice, HTML
+    QString orderProtocl;         // the registration notice, HTML; its CR LF line ends read as <br>
 
     // No data is an empty record; an answer that is no object is refused.
     static std::optional<HospitalInformation> from(const QJsonValue &answer);

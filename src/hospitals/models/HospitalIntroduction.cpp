@@ -61,6 +61,6 @@ QString HospitalIntroduction::replaceEntities(const QString &text)
     out.replace(QStringLiteral("&mdash;"), QStringLiteral("—"));
     out.replace(QStringLiteral("&rdquo;"), QStringLiteral("”"));
     out.replace(QStringLiteral("&ldquo;"), QStringLiteral("“"));
-    out.replace(QStringLiteral("<br>"), QStringLiteral("\r\n"));
+    out.replace(QStringLiteral("<br>"), QStringLiteral("\n"));
     return out;
 }

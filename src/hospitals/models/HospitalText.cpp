@@ -14,7 +14,7 @@ std::optional<HospitalText> HospitalText::from(const QJsonValue &answer)
     const std::optional<QJsonObject> object = ServiceValue::object(answer);
     if (!object)
         return std::nullopt;
-    return HospitalText{ServiceValue::text(object->value(u"content")), ServiceValue::text(object->value(u"mimeType")),
-                        ServiceValue::text(object->value(u"ifSign"))};
+    return HospitalText{ServiceValue::content(object->value(u"content")),
+                        ServiceValue::text(object->value(u"mimeType")), ServiceValue::text(object->value(u"ifSign"))};
 }
 // docs: end hospital-text-reader

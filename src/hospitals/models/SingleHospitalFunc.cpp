@@ -4,6 +4,7 @@
 
 #include "platform/json/IntegerValue.h"
 #include "platform/json/ServiceRows.h"
+#include "platform/json/ServiceValue.h"
 
 #include <QJsonValue>
 
@@ -52,7 +53,8 @@ SingleHospitalFunc SingleHospitalFunc::fromArchive(const QJsonObject &archive)
         const QJsonValue value = archive.value(QLatin1String(field));
         if (!value.isString())
             continue;
-        meta.property(meta.indexOfProperty(field)).writeOnGadget(&tile, value.toString());
+        // Kept from an answer, perhaps by a version that did not clean it.
+        meta.property(meta.indexOfProperty(field)).writeOnGadget(&tile, ServiceValue::text(value));
     }
     return tile;
 }

@@ -4,6 +4,7 @@
 #include "platform/json/JsonReader.h"
 #include "platform/json/JsonText.h"
 #include "platform/json/ModelRegistry.h"
+#include "platform/json/ServiceText.h"
 #include "platform/json/ServiceValue.h"
 
 #include <QHash>
@@ -36,7 +37,14 @@ struct Field
     QMetaSequence sequence{};               // of a list of models
     ModelRegistry::ListAccess listAccess{}; // of a list of models, where it grows in place
     bool checked = false;                   // optional, but refuses the object when present and unreadable
+    bool content = false;                   // a text that is a document, with the document's bound
 };
+
+// A text member's value as every reader hands on a service text.
+QString cleaned(const Field &field, const QString &text)
+{
+    return field.content ? ServiceText::content(text) : ServiceText::field(text);
+}
 
 struct Plan
 {
@@ -152,6 +160,7 @@ const Plan &planFor(const QMetaObject &meta)
     const QSet<QString> optional = listInfo(meta, "optional");
     const bool allOptional = optional.contains(QStringLiteral("*"));
     const QSet<QString> checked = listInfo(meta, "checked");
+    const QSet<QString> content = listInfo(meta, "content");
     const QHash<QString, QString> keys = renames(meta);
     for (int i = 0; i < meta.propertyCount(); ++i) {
         const QMetaProperty property = meta.property(i);
@@ -170,6 +179,7 @@ const Plan &planFor(const QMetaObject &meta)
                 field.listAccess = {};
         }
         field.checked = checked.contains(name);
+        field.content = content.contains(name);
         plan.fields.push_back(std::move(field));
     }
     return *plans.insert(&meta, std::move(plan));
@@ -180,7 +190,7 @@ bool convert(const Field &field, const QJsonValue &value, QVariant &out)
     switch (field.kind) {
     case Kind::Text:
         if (value.isString())
-            out = value.toString();
+            out = cleaned(field, value.toString());
         else if (value.isDouble())
             out = ServiceValue::numberText(value);
         else if (value.isBool())
@@ -309,7 +319,7 @@ bool apply(const Field &field, void *gadget, const QJsonValue &value, QVariant &
 {
     if (field.kind == Kind::Text && value.isString()) {
         // Read straight from the parsed value, without a QVariant on the way.
-        QString text = value.toString();
+        QString text = cleaned(field, value.toString());
         // A MEMBER write skips values equal to the old one, and an empty
         // text equals a null one: step through another value so "" is stored.
         if (text.isEmpty())
@@ -459,6 +469,7 @@ Read fillFrom(const Plan &plan, void *gadget, JsonReader &reader)
             QString text;
             if (!reader.readString(text))
                 return Read::Unsure;
+            text = cleaned(field, text);
             if (text.isEmpty()) {
                 QString step(QStringLiteral(" "));
                 writeValue(field, gadget, &step);

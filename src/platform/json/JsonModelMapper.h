@@ -14,6 +14,10 @@ class JsonReader;
 //   Q_CLASSINFO("keys", "prop=jsonKey,other=otherKey")   renamed keys
 //   Q_CLASSINFO("checked", "a")   optional, but a value that is there and
 //                                 cannot be read refuses the object
+//   Q_CLASSINFO("content", "a")   texts that are documents (HTML, a report's
+//                                 findings): bounded as ServiceText::content
+// Every text member is filled as every reader hands a service text on
+// (ServiceText::field, or ::content where the model says so).
 // Properties of type QList<Model> or Model are typed nested arrays and objects
 // of registered models. A missing required property refuses the object. In a
 // typed array an entry that is not an object is left out, as every list's rows

@@ -1,11 +1,26 @@
 #include "platform/json/ServiceValue.h"
 
 #include "platform/json/IntegerValue.h"
+#include "platform/json/ServiceText.h"
 
 #include <QLocale>
 #include <cmath>
 
 QString ServiceValue::text(const QJsonValue &value)
+{
+    if (value.isString())
+        return ServiceText::field(value.toString());
+    return numberText(value);
+}
+
+QString ServiceValue::content(const QJsonValue &value)
+{
+    if (value.isString())
+        return ServiceText::content(value.toString());
+    return numberText(value);
+}
+
+QString ServiceValue::exactText(const QJsonValue &value)
 {
     if (value.isString())
         return value.toString();

@@ -11,11 +11,19 @@
 class ServiceValue
 {
 public:
-    // Text as sent, a number as numberText gives it, anything else empty. A
-    // whole number too long for 64 bits (a 19-digit card from
-    // 9223372036854775808 up, a 20-digit order id) arrives as the text of its
-    // literal (JsonText), so it too reads as the digits sent.
+    // A field's text as every reader hands it on (ServiceText::field): the
+    // text sent without what steers or hides, bounded; a number as
+    // numberText gives it; anything else empty. An ordinary text, an id or
+    // a code, reads exactly as sent. A whole number too long for 64 bits (a
+    // 19-digit card from 9223372036854775808 up, a 20-digit order id) arrives
+    // as the text of its literal (JsonText), so it too reads as the digits sent.
     static QString text(const QJsonValue &value);
+    // The same for a document (ServiceText::content): HTML of a notice, an
+    // agreement or the news, a report's findings.
+    static QString content(const QJsonValue &value);
+    // The text exactly as sent, for what is never shown as it came: a token,
+    // and the service's words, which ServiceWords cleans by its own rule.
+    static QString exactText(const QJsonValue &value);
 
     // The one text of a number, exact at every length: a whole number within
     // 64 bits as its digits (ids, phones and cards of 11 to 19 digits keep every

@@ -15,12 +15,10 @@ public:
     static constexpr int maxLines = 4;
     static constexpr int maxLength = 200; // UTF-16 units, "…" included
 
-    // Control characters (C0, DEL, C1) are dropped, a tab is a blank and every
-    // kind of line break is "\n"; bidirectional marks, embeddings, overrides
-    // and isolates are dropped; each line is trimmed and empty lines go. More
-    // lines or characters than the bounds are cut, between two characters as
-    // drawn, and end with "…". Cleaned words are clean: a second cleaning
-    // changes nothing.
+    // The characters a field keeps (ServiceText::characters); then each line
+    // is trimmed and empty lines go. More lines or characters than the bounds
+    // are cut, between two characters as drawn, and end with "…". Cleaned
+    // words are clean: a second cleaning changes nothing.
     static QString clean(const QString &words);
     // A field's words as sent (a number as its digits), cleaned.
     static QString of(const QJsonValue &value);

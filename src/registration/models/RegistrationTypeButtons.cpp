@@ -42,12 +42,6 @@ QString RegistrationTypeButtons::noticeTitle(const QString &payMode)
     return IntegerValue::of(payMode) == 2 ? QStringLiteral("用户须知") : QStringLiteral("挂号须知");
 }
 
-QString RegistrationTypeButtons::protocolHtml(const QString &orderProtocl)
-{
-    QString html = orderProtocl;
-    return html.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
-}
-
 RegistrationTypeButtons::Next RegistrationTypeButtons::next(RegistrationNote::FromTag fromTag, int fromSingleHosOrArea)
 {
     if (fromTag == RegistrationNote::FromTag::Doctor || fromTag == RegistrationNote::FromTag::FavouriteDoctor)

@@ -33,8 +33,6 @@ public:
     static bool isOffered(const QString &reservationType, const Button &button);
     // "用户须知" under PAY_MODE 2, else "挂号须知".
     static QString noticeTitle(const QString &payMode);
-    // The booking protocol for the page: CR LF pairs become HTML line breaks.
-    static QString protocolHtml(const QString &orderProtocl);
     static Next next(RegistrationNote::FromTag fromTag, int fromSingleHosOrArea);
     // The alert of a type button pressed before the agree control is ticked.
     static QString agreeFirstMessage();

@@ -9,6 +9,7 @@
 class CheckReportEntity
 {
     Q_GADGET
+    Q_CLASSINFO("content", "description,diagnosis,suggest") // the report's findings, at any length
     Q_PROPERTY(QString repId MEMBER repId)
     Q_PROPERTY(QString repName MEMBER repName)
     Q_PROPERTY(QString repTime READ repTime WRITE setRepTime)

@@ -15,6 +15,7 @@ class CheckReportModel
     Q_GADGET
     Q_CLASSINFO("optional", "*")
     Q_CLASSINFO("keys", "des=description")
+    Q_CLASSINFO("content", "des,diagnosis,suggest") // the report's findings, at any length
     Q_PROPERTY(QString actNumber MEMBER actNumber)
     Q_PROPERTY(QString deptName MEMBER deptName)
     Q_PROPERTY(QString des MEMBER des)

@@ -47,7 +47,8 @@ std::optional<CheckupReport> CheckupReport::from(const QJsonValue &answer, const
         }
         out.bList << lab;
     }
-    out.conclusion = text(report, u"conclusion");
-    out.suggest = text(report, u"suggest");
+    // The report's findings, at any length.
+    out.conclusion = ServiceValue::content(report.value(u"conclusion"));
+    out.suggest = ServiceValue::content(report.value(u"suggest"));
     return out;
 }

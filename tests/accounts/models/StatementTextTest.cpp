@@ -1,6 +1,8 @@
 #include "accounts/models/StatementText.h"
+#include "platform/json/ServiceText.h"
 #include "support/ReaderAnswers.h"
 #include "support/SandboxFixtureData.h"
+#include "support/UnrulyText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -32,4 +34,16 @@ TEST(StatementTextTest, ReadsTheDemoTextAndRefusesWhatIsNoObject)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(StatementText::from(ReaderAnswers::json(c.answer)), c.read);
     }
+}
+
+// The agreement is a document: cleaned, it keeps a document's length.
+TEST(StatementTextTest, TheAgreementKeepsADocumentsLength)
+{
+    const QString page = QStringLiteral("<p>") + QStringLiteral("协").repeated(4000) + QStringLiteral("</p>");
+    const auto read = [](const QString &sent) {
+        return StatementText::from(QJsonObject{{QStringLiteral("content"), sent}})->content;
+    };
+    EXPECT_EQ(read(UnrulyText::steering() + page), page);
+    EXPECT_EQ(read(QStringLiteral("协").repeated(200000)),
+              QStringLiteral("协").repeated(ServiceText::contentMaxLength - 1) + QChar(0x2026));
 }

@@ -40,7 +40,8 @@ TEST(HospitalInformationTest, ReadsTheDemosIntroductionAndBanners)
     ASSERT_TRUE(banners);
     ASSERT_EQ(banners->list.size(), 1);
     EXPECT_TRUE(banners->list.first().attachmentPath.endsWith(QStringLiteral("/banner-booking.svg")));
-    EXPECT_TRUE(banners->orderProtocl.startsWith(QStringLiteral("<h4>预约挂号协议</h4>")));
+    EXPECT_TRUE(banners->orderProtocl.startsWith(QStringLiteral("<h4>预约挂号协议</h4><br><p>")))
+        << "the notice's CR LF line ends are the breaks it shows";
 }
 
 TEST(HospitalInformationTest, ReadsTextsOrNumbersAndRefusesWhatIsNoObject)

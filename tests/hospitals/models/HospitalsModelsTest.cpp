@@ -100,6 +100,14 @@ TEST_F(HospitalsModelsTest, ArchiveKeepsAllTenFieldsAndRoundTrips)
     const QList<SingleHospitalFunc> back = SingleHospitalFunc::unarchive(SingleHospitalFunc::archive({t}));
     ASSERT_EQ(back.size(), 1);
     EXPECT_EQ(back.first(), t);
+
+    // An archive kept before texts were cleaned is read as every answer is.
+    QJsonObject kept = archived;
+    kept.insert(QStringLiteral("functionName"), QStringLiteral("\u202e预约挂号\u0007"));
+    const QList<SingleHospitalFunc> cleaned = SingleHospitalFunc::unarchive(QJsonArray{kept});
+    ASSERT_EQ(cleaned.size(), 1);
+    EXPECT_EQ(cleaned.first().functionName, QStringLiteral("预约挂号"));
+    EXPECT_EQ(cleaned.first().functionCode, t.functionCode);
 }
 
 TEST_F(HospitalsModelsTest, HospitalRecords)

@@ -1,5 +1,7 @@
 #include "platform/json/JsonModelMapper.h"
 #include "platform/json/ModelRegistry.h"
+#include "platform/json/ServiceText.h"
+#include "support/UnrulyText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -42,12 +44,33 @@ public:
     bool operator==(const Plan &) const = default;
 };
 
+// A notice whose body is a document: every other text is a field.
+class Notice
+{
+    Q_GADGET
+    Q_PROPERTY(QString noticeId MEMBER noticeId)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString body MEMBER body)
+    Q_PROPERTY(QStringList tags MEMBER tags)
+    Q_PROPERTY(QList<Dose> doses MEMBER doses)
+    Q_CLASSINFO("optional", "*")
+    Q_CLASSINFO("content", "body")
+public:
+    QString noticeId;
+    QString title;
+    QString body;
+    QStringList tags;
+    QList<Dose> doses;
+    bool operator==(const Notice &) const = default;
+};
+
 void registerOnce()
 {
     static bool done = false;
     if (!done) {
         ModelRegistry::instance().add<Dose>(QStringLiteral("Dose"));
         ModelRegistry::instance().add<Plan>(QStringLiteral("Plan"));
+        ModelRegistry::instance().add<Notice>(QStringLiteral("Notice"));
         done = true;
     }
 }
@@ -61,6 +84,7 @@ QJsonObject json(const char *text)
 
 Q_DECLARE_METATYPE(Dose)
 Q_DECLARE_METATYPE(Plan)
+Q_DECLARE_METATYPE(Notice)
 
 TEST(JsonModelMapperTest, FillsRenamedKeysNestedArraysAndOptionalFields)
 {
@@ -127,6 +151,48 @@ TEST(JsonModelMapperTest, WritesBackThePropertiesThatHaveAValue)
     EXPECT_EQ(out.value(QStringLiteral("planTitle")).toString(), QStringLiteral("t"));
     EXPECT_FALSE(out.contains(QStringLiteral("note")));
     EXPECT_FALSE(out.contains(QStringLiteral("extra")));
+}
+
+// Every text member is filled as every reader hands a service text on, by
+// either road (the parsed object, the bytes): without what steers or hides,
+// a field within 1,000 units, the model's document within 100,000, and an
+// id, a 20-digit number too, exactly as sent.
+TEST(JsonModelMapperTest, TextMembersAreFilledCleaned)
+{
+    registerOnce();
+    const QString poison = UnrulyText::steering() + UnrulyText::emojiAfterThai();
+    const QString long200k = QStringLiteral("字").repeated(200000);
+    const QJsonObject sent{
+        {QStringLiteral("noticeId"), UnrulyText::steering() + QStringLiteral("12345678901234567890")},
+        {QStringLiteral("title"), QStringLiteral("停诊通知") + poison},
+        {QStringLiteral("body"), long200k},
+        {QStringLiteral("tags"), QJsonArray{QStringLiteral("\u202e门诊"), QStringLiteral("急诊") + poison}},
+        {QStringLiteral("doses"), QJsonArray{QJsonObject{{QStringLiteral("name"), long200k + poison}}}},
+    };
+    const QByteArray bytes = QJsonDocument(sent).toJson(QJsonDocument::Compact);
+    const QString ellipsis(QChar(0x2026));
+    Notice expected;
+    expected.noticeId = QStringLiteral("12345678901234567890");
+    expected.title = QStringLiteral("停诊通知") + UnrulyText::emojiAfterThai();
+    expected.body = QStringLiteral("字").repeated(ServiceText::contentMaxLength - 1) + ellipsis;
+    expected.tags = {QStringLiteral("门诊"), QStringLiteral("急诊") + UnrulyText::emojiAfterThai()};
+    Dose dose;
+    dose.name = QStringLiteral("字").repeated(ServiceText::maxLength - 1) + ellipsis;
+    expected.doses = {dose};
+
+    Notice parsed;
+    ASSERT_TRUE(JsonModelMapper::fill(Notice::staticMetaObject, &parsed, sent));
+    EXPECT_TRUE(parsed == expected) << parsed.title.toStdString();
+    Notice pulled;
+    ASSERT_TRUE(JsonModelMapper::fill(Notice::staticMetaObject, &pulled, QByteArrayView(bytes)));
+    EXPECT_TRUE(pulled == expected) << pulled.title.toStdString();
+
+    // A number too long for 64 bits, read from the bytes, keeps every digit.
+    Notice numbered;
+    ASSERT_TRUE(JsonModelMapper::fill(Notice::staticMetaObject, &numbered,
+                                      QByteArrayView(R"({"noticeId":12345678901234567890,"title":"\u0007x"})")));
+    EXPECT_EQ(numbered.noticeId, QStringLiteral("12345678901234567890"));
+    EXPECT_EQ(numbered.title, QStringLiteral("x"));
 }
 
 #include "JsonModelMapperTest.moc"

@@ -1,9 +1,12 @@
 #include "platform/json/JsonReader.h"
 #include "platform/json/JsonText.h"
+#include "platform/json/ServiceText.h"
 #include "platform/json/ServiceValue.h"
 #include "platform/net/HttpResult.h"
+#include "support/UnrulyText.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
@@ -13,7 +16,7 @@ namespace {
 // the document parser's (an answer the pull reader was unsure of), the pull
 // reader's (a model's fields), a span the pull reader passed over (raw data)
 // and the parsed answer the client hands over.
-QList<QPair<const char *, QJsonValue>> roads(const char *json)
+QList<QPair<const char *, QJsonValue>> roads(const QByteArray &json)
 {
     const QByteArray list = QByteArray("[") + json + "]";
     QList<QPair<const char *, QJsonValue>> out;
@@ -54,7 +57,8 @@ QList<QPair<const char *, QJsonValue>> roads(const char *json)
 } // namespace
 
 // Phones, cards, ids and order numbers come as JSON numbers from some service
-// versions: every digit is shown and sent on, whatever the length.
+// versions: every digit is shown and sent on, whatever the length, cleaned
+// as every text is.
 TEST(ServiceValueTest, NumbersReadAsTheirExactText)
 {
     struct Case
@@ -101,6 +105,7 @@ TEST(ServiceValueTest, NumbersReadAsTheirExactText)
         for (const auto &[road, value] : roads(c.json)) {
             ASSERT_FALSE(value.isUndefined()) << c.json << " by the " << road;
             EXPECT_EQ(ServiceValue::text(value), QString::fromLatin1(c.text)) << c.json << " by the " << road;
+            EXPECT_EQ(ServiceValue::content(value), QString::fromLatin1(c.text)) << c.json << " by the " << road;
             EXPECT_EQ(ServiceValue::numberText(value), value.isString() ? QString() : QString::fromLatin1(c.text))
                 << c.json << " by the " << road;
         }
@@ -118,4 +123,42 @@ TEST(ServiceValueTest, BuiltValuesFollowTheSameRule)
     EXPECT_EQ(ServiceValue::text(QJsonValue(1e300)), QStringLiteral("1e+300"));
     EXPECT_EQ(ServiceValue::text(QJsonValue(QJsonObject())), QString());
     EXPECT_EQ(ServiceValue::text(QJsonValue(QJsonValue::Undefined)), QString());
+}
+
+// Every road hands a reader the same clean text: what steers or hides is
+// gone, a field is bounded at 1,000 units and a document at 100,000, and an
+// id or a number reads exactly as sent. Only the exact text keeps it all.
+TEST(ServiceValueTest, TextsAreReadCleanedByEveryRoad)
+{
+    const QString poison = UnrulyText::steering() + UnrulyText::emojiAfterThai();
+    const QString long200k = QStringLiteral("字").repeated(200000);
+    const QString ellipsis(QChar(0x2026));
+    const struct
+    {
+        const char *name;
+        QJsonValue sent;
+        QString text;
+        QString content;
+    } cases[] = {
+        {"a poisoned name", QStringLiteral("张三") + poison, QStringLiteral("张三") + UnrulyText::emojiAfterThai(),
+         QStringLiteral("张三") + UnrulyText::emojiAfterThai()},
+        {"an id among steering characters", UnrulyText::steering() + QStringLiteral("100123") + UnrulyText::steering(),
+         QStringLiteral("100123"), QStringLiteral("100123")},
+        {"an order id of 20 digits as text", QStringLiteral("12345678901234567890"),
+         QStringLiteral("12345678901234567890"), QStringLiteral("12345678901234567890")},
+        {"200,000 characters", long200k, QStringLiteral("字").repeated(ServiceText::maxLength - 1) + ellipsis,
+         QStringLiteral("字").repeated(ServiceText::contentMaxLength - 1) + ellipsis},
+        {"a number", QJsonValue(qint64(13800138000)), QStringLiteral("13800138000"), QStringLiteral("13800138000")},
+        {"no text", QJsonValue(true), QString(), QString()},
+    };
+    for (const auto &c : cases) {
+        const QByteArray json = QJsonDocument(QJsonArray{c.sent}).toJson(QJsonDocument::Compact).chopped(1).mid(1);
+        for (const auto &[road, value] : roads(json)) {
+            ASSERT_FALSE(value.isUndefined()) << c.name << " by the " << road;
+            EXPECT_TRUE(ServiceValue::text(value) == c.text) << c.name << " by the " << road;
+            EXPECT_TRUE(ServiceValue::content(value) == c.content) << c.name << " by the " << road;
+            EXPECT_TRUE(ServiceValue::exactText(value) == (c.sent.isString() ? c.sent.toString() : c.text))
+                << c.name << " by the " << road;
+        }
+    }
 }
