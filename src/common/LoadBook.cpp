@@ -45,15 +45,22 @@ LoadBook::Part *LoadBook::partFor(LoadPart *part)
 
 void LoadBook::overtake(const Entry &newer)
 {
-    m_entries.removeIf([this, &newer](const Entry &older) {
+    QList<Ticket> onTheirWay;
+    m_entries.removeIf([this, &newer, &onTheirWay](const Entry &older) {
         if (older.part != newer.part || older.ticket == newer.ticket || newer.lineage.tickets.contains(older.ticket))
             return false;
         // The screen is filled by several loads at once, and kept calls fill
         // nothing: only the same one asked again overtakes.
-        if (newer.part == m_screen || !newer.part)
-            return newer.named && older.named && older.load.key == newer.load.key;
-        return true;
+        const bool overtaken = newer.part == m_screen || !newer.part
+                                   ? newer.named && older.named && older.load.key == newer.load.key
+                                   : true;
+        if (overtaken && !older.ended)
+            onTheirWay << older.ticket;
+        return overtaken;
     });
+    if (m_onOvertaken)
+        for (const Ticket ticket : onTheirWay)
+            m_onOvertaken(ticket);
 }
 
 LoadBook::Ticket LoadBook::started(LoadPart *part, const Load &load)

@@ -84,6 +84,8 @@ public:
     void reloadAll();
     // What reloadAll() loads again beside the loads (the screen's pages that failed).
     void setAlsoReloads(std::function<void()> also) { m_alsoReloads = std::move(also); }
+    // Told of each load on its way that a newer one overtook.
+    void setOnOvertaken(std::function<void(Ticket)> overtaken) { m_onOvertaken = std::move(overtaken); }
     int failedCount() const;
     // What reloadAll() sends again: the keys of the loads whose part shows their failure.
     QStringList failedKeys() const;
@@ -141,6 +143,7 @@ private:
     LoadPart *m_screen;
     std::function<void(const QString &)> m_say;
     std::function<void()> m_alsoReloads;
+    std::function<void(Ticket)> m_onOvertaken;
     // While reloadAll() sends again what failed.
     bool m_sendingAgain = false;
     Ticket m_last = 0;

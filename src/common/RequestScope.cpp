@@ -2,14 +2,11 @@
 
 #include "common/BaseViewController.h"
 #include "common/ListPaging.h"
-#include "core/Session.h"
+#include "common/WindowCover.h"
 #include "platform/foundation/AppConfig.h"
-#include "platform/foundation/LaunchGate.h"
-#include "platform/json/ServiceValue.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/LoadPart.h"
-#include "platform/ui/ProgressHUD.h"
-#include "platform/web/WebView.h"
+#include "platform/ui/Toast.h"
 #include "service/HandlerBusiness.h"
 #include "service/ServiceCodes.h"
 #include "service/ServiceRequest.h"
@@ -18,18 +15,20 @@
 #include <algorithm>
 
 RequestScope::RequestScope(BaseViewController *screen)
-    : m_screen(screen), m_book(screen, [screen](const QString &text) { screen->showToast(text); })
+    : m_screen(screen), m_busy(screen), m_pages(screen, m_busy),
+      m_book(screen, [screen](const QString &text) { screen->showToast(text); })
 {
-    m_book.setAlsoReloads([this] { reloadFailedPages(); });
+    m_book.setAlsoReloads([this] { m_pages.reloadFailed(); });
+    m_book.setOnOvertaken([this](LoadBook::Ticket ticket) { overtaken(ticket); });
 }
 
 RequestScope::~RequestScope()
 {
     *m_alive = false;
-    for (const ServiceRequestPtr &request : std::exchange(m_requests, {}))
-        request->abandon();
-    if (m_hud)
-        m_hud->hideAnimated(false);
+    // A write goes on without its screen: the app holds it until it has ended.
+    for (const Sent &sent : std::exchange(m_requests, {}))
+        if (!sent.writes)
+            sent.request->abandon();
 }
 
 bool RequestScope::lives(const std::weak_ptr<bool> &alive)
@@ -56,16 +55,35 @@ bool RequestScope::isUnreached(const QJsonValue &code)
 int RequestScope::pendingCount() const
 {
     int count = 0;
-    for (const ServiceRequestPtr &request : m_requests)
-        count += request->isFinished() ? 0 : 1;
+    for (const Sent &sent : m_requests)
+        count += sent.request->isFinished() ? 0 : 1;
     return count;
 }
 
 void RequestScope::cancelAll()
 {
     // Each cancel runs its caller's complete, which may start another call.
-    for (const ServiceRequestPtr &request : QList<ServiceRequestPtr>(m_requests))
-        request->cancel();
+    for (const Sent &sent : QList<Sent>(m_requests)) {
+        if (!sent.writes) {
+            sent.request->cancel();
+            continue;
+        }
+        // The write is the app's until it ends; the screen no longer hears of it.
+        *sent.attached = false;
+    }
+}
+
+void RequestScope::overtaken(LoadBook::Ticket ticket)
+{
+    for (const Sent &sent : QList<Sent>(m_requests))
+        if (sent.ticket == ticket && !sent.writes)
+            sent.request->cancel();
+}
+
+void RequestScope::sayOverTheWindow(QWidget *window, const QString &words)
+{
+    if (window)
+        Toast::showDetail(window, words);
 }
 
 void RequestScope::close()
@@ -193,17 +211,6 @@ struct CallEnding
 
 } // namespace
 
-bool RequestScope::isWithheld(const QString &funcode, const QJsonObject &args)
-{
-    if (!ServiceCodes::isThePersons(funcode))
-        return false;
-    if (!Session::isSignedIn())
-        return true;
-    // An id kept from before a change of person is not the person's.
-    const QJsonValue named = args.value(QStringLiteral("psnId"));
-    return named.isString() && !named.toString().isEmpty() && named.toString() != Session::psnId();
-}
-
 RequestScope::Submission RequestScope::submission() const
 {
     return m_submitted ? Submission::Sent : m_submissionsOnTheirWay > 0 ? Submission::Sending : Submission::Open;
@@ -215,12 +222,10 @@ void RequestScope::submissionMayHaveChanged(Submission before)
         m_submissionObserver();
 }
 
-void RequestScope::writeArrived(const QString &key, bool submits)
+void RequestScope::submissionArrived()
 {
     const Submission before = submission();
-    m_writesOnTheirWay.removeOne(key);
-    if (submits)
-        m_submissionsOnTheirWay = std::max(0, m_submissionsOnTheirWay - 1);
+    m_submissionsOnTheirWay = std::max(0, m_submissionsOnTheirWay - 1);
     submissionMayHaveChanged(before);
 }
 
@@ -229,28 +234,33 @@ ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, c
 {
     if (m_closed || (options.pageTicket && !m_book.isCurrent(options.pageTicket)))
         return nullptr;
-    // Nothing is asked for nobody: the part stays as it is until someone signs in.
-    if (isWithheld(funcode, args)) {
+    // What the write is, before the scope adds its system code.
+    const QJsonObject asked = args;
+    switch (CallPolicy::verdict(funcode, asked)) {
+    case CallPolicy::Verdict::Go:
+        break;
+    case CallPolicy::Verdict::Withheld:
+        // Nothing is asked for nobody: the part stays as it is until someone signs in.
         if (options.pageEnded)
             options.pageEnded();
         return nullptr;
+    case CallPolicy::Verdict::OnItsWay:
+        // A write goes once, from whichever screen it is pressed.
+        return nullptr;
     }
-    // A write goes once: while it is on its way it is not sent again, and
-    // no submission goes while another is on its way or once one succeeded.
-    const bool writes = options.submits || ServiceCodes::writes(funcode);
-    const QString writeKey = writes ? loadKey(funcode, args) : QString();
-    if (writes) {
-        if (m_writesOnTheirWay.contains(writeKey) || (options.submits && (m_submitted || m_submissionsOnTheirWay > 0)))
+    // No submission goes while another is on its way or once one succeeded.
+    const bool writes = ServiceCodes::writes(funcode);
+    Q_ASSERT(writes || !options.submits);
+    if (options.submits) {
+        if (m_submitted || m_submissionsOnTheirWay > 0)
             return nullptr;
         const Submission before = submission();
-        m_writesOnTheirWay.append(writeKey);
-        if (options.submits)
-            ++m_submissionsOnTheirWay;
+        ++m_submissionsOnTheirWay;
         submissionMayHaveChanged(before);
     }
     // A record's answer read any other way is not believed: it is no answer
     // of the record asked.
-    if (!options.readsRecord && !ServiceCodes::recordArgument(funcode).isNull())
+    if (!options.readsRecord && CallPolicy::answersOneRecord(funcode))
         success = [](const QVariant &, const QString &) { return false; };
     // A load is kept to be sent again as it was, and its part follows it.
     LoadPart *part = partOf(options);
@@ -284,14 +294,23 @@ ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, c
     const std::weak_ptr<bool> alive = m_alive;
     // What a load's callbacks start is its own, and goes again with it.
     const LoadBook::Lineage lineage = part ? m_book.lineageOf(ticket) : m_book.lineage();
-    // Whether its callbacks may still act: no newer load of its part overtook it.
-    const auto current = [this, alive, ticket] { return lives(alive) && m_book.isCurrent(ticket); };
-    // A write has arrived once its success or failure runs: what they send goes.
-    auto onItsWay = std::make_shared<bool>(writes);
-    const auto arrived = [this, alive, onItsWay, writeKey, submits = options.submits] {
-        if (lives(alive) && std::exchange(*onItsWay, false))
-            writeArrived(writeKey, submits);
+    // Whether its callbacks may still act: the screen still hears of it, and
+    // no newer load of its part overtook it.
+    auto attached = std::make_shared<bool>(true);
+    const auto current = [this, alive, attached, ticket] {
+        return lives(alive) && *attached && m_book.isCurrent(ticket);
     };
+    // A submission has arrived once its success or failure runs: what they send goes.
+    auto onItsWay = std::make_shared<bool>(options.submits);
+    const auto arrived = [this, alive, onItsWay] {
+        if (lives(alive) && std::exchange(*onItsWay, false))
+            submissionArrived();
+    };
+    // A write a person pressed covers the whole window until it has ended,
+    // whatever becomes of its screen: the cover goes with the request's callbacks.
+    const bool covers = writes && ServiceCodes::isPressed(funcode);
+    const WindowCover::Hold cover = covers ? WindowCover::hold(m_screen->window()) : nullptr;
+    const QPointer<QWidget> window = m_screen->window();
     ServiceRequest::Callbacks callbacks;
     callbacks.data = options.data;
     if (complete)
@@ -305,10 +324,11 @@ ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, c
     // unread, and success never runs.
     auto unreadable = std::make_shared<bool>(false);
     auto self = std::make_shared<std::weak_ptr<ServiceRequest>>();
-    callbacks.success = [this, alive, current, unreadable, lineage, arrived, submits = options.submits,
+    callbacks.success = [this, alive, attached, current, unreadable, lineage, arrived, submits = options.submits,
                          success = std::move(success)](const QVariant &data, const QString &message) {
-        // Sent before the screen hears it, so nothing its answer sets off sends it again.
-        if (submits && current()) {
+        // Sent before the screen hears it, so nothing its answer sets off
+        // sends it again; sent too where the screen let go of it.
+        if (submits && lives(alive) && (current() || !*attached)) {
             const Submission before = submission();
             m_submitted = true;
             arrived();
@@ -320,12 +340,22 @@ ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, c
         Within within(m_book, lineage, alive);
         *unreadable = success && !success(data, message);
     };
-    callbacks.ended = [this, alive, current, options, self, unreadable, lineage, ticket, arrived,
-                       failure = std::move(failure), saysItsPart = part != nullptr](const ServiceEnding &outcome) {
+    // The cover goes with these callbacks, as the request lets go of them.
+    callbacks.ended = [this, alive, attached, current, options, self, unreadable, lineage, ticket, arrived, cover,
+                       covers, window, writes, failure = std::move(failure),
+                       saysItsPart = part != nullptr](const ServiceEnding &outcome) {
+        const CallEnding ending = CallEnding::of(outcome, *unreadable);
+        // A write whose screen went, or no longer hears of it, still says how
+        // it ended when it did not go through: over the window, for whatever
+        // screen is there.
+        if (writes && !(lives(alive) && *attached) && ending.kind != CallEnding::Kind::Answered
+            && ending.kind != CallEnding::Kind::Cancelled)
+            sayOverTheWindow(window, ending.kind == CallEnding::Kind::NoAnswer || ending.words.isEmpty()
+                                         ? transportFailureText()
+                                         : ending.words);
         if (!lives(alive))
             return;
         arrived();
-        const CallEnding ending = CallEnding::of(outcome, *unreadable);
         // Whether a refusal was said: by the policy or by the call's own step.
         bool refusalSaid = ending.kind != CallEnding::Kind::Refused || ending.failed;
         // A refusal is said as it came; an ending without a usable answer is
@@ -340,9 +370,9 @@ ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, c
                 return;
         }
         if (const ServiceRequestPtr request = self->lock())
-            m_requests.removeAll(request);
-        if (options.busy)
-            endBusy();
+            m_requests.removeIf([&request](const Sent &sent) { return sent.request == request; });
+        if (options.busy && !covers)
+            m_busy.end();
         // A submission that did not succeed may be tried again.
         if (options.submits && m_submitted && ending.kind != CallEnding::Kind::Answered) {
             m_submitted = false;
@@ -378,14 +408,17 @@ ServiceRequestPtr RequestScope::send(const QString &funcode, QJsonObject args, c
         m_book.ended(ticket, ending.forTheBook(), ending.wordsForThePart(), refusalSaid);
     };
 
-    if (options.busy)
-        beginBusy();
+    // Over the window, the screen's own indicator would only be a second one.
+    if (options.busy && !covers)
+        m_busy.begin();
     // Answers always arrive from the event loop, so nothing ends before it is listed.
     QJsonObject parameters = options.besideArgs;
     parameters.insert(QStringLiteral("args"), args);
     ServiceRequestPtr request = HandlerBusiness::start(funcode, parameters, std::move(callbacks));
     *self = request;
-    m_requests.append(request);
+    m_requests.append(Sent{request, ticket, writes, attached});
+    if (writes)
+        CallPolicy::writeSent(funcode, asked, request);
     return request;
 }
 
@@ -412,12 +445,6 @@ LoadPart *RequestScope::partOf(const Options &options) const
         break;
     }
     return nullptr;
-}
-
-AskedRecord RequestScope::askedRecord(const QString &funcode, const QJsonObject &args)
-{
-    const QString argument = ServiceCodes::recordArgument(funcode);
-    return AskedRecord{argument.isNull() ? QString() : ServiceValue::text(args.value(argument))};
 }
 
 QString RequestScope::loadKey(const QString &funcode, const QJsonObject &args)
@@ -475,85 +502,4 @@ void RequestScope::showFailure(const Options &options, const QString &message)
             m_screen->alert(text);
         break;
     }
-}
-
-void RequestScope::setPageLoading(bool loading)
-{
-    if (loading == m_pageLoading)
-        return;
-    m_pageLoading = loading;
-    if (loading)
-        beginBusy();
-    else
-        endBusy();
-}
-
-WebView *RequestScope::page(QWidget *parent, PageContent content)
-{
-    auto *view = new WebView(parent);
-    view->setObjectName(QStringLiteral("webView"));
-    if (content != PageContent::Address) {
-        view->setJavaScriptEnabled(false);
-        view->setRemoteContentAllowed(false);
-        view->setWebImagesAllowed(content == PageContent::HospitalText);
-    }
-    followPage(view);
-    return view;
-}
-
-void RequestScope::reloadFailedPages()
-{
-    m_pages.removeIf([](const QPointer<WebView> &view) { return !view; });
-    for (const QPointer<WebView> &view : QList<QPointer<WebView>>(m_pages))
-        if (view && view->showsFailure())
-            view->reload();
-}
-
-void RequestScope::keepsPage(WebView *view)
-{
-    m_pages.removeIf([](const QPointer<WebView> &followed) { return !followed; });
-    m_pages.append(view);
-}
-
-void RequestScope::followPage(WebView *view)
-{
-    keepsPage(view);
-    // A view going down with its screen may still tell of a load: the scope may be gone by then.
-    auto started = [this, alive = std::weak_ptr<bool>(m_alive)] {
-        if (!lives(alive))
-            return;
-        ++m_pageLoads;
-        setPageLoading(true);
-    };
-    auto ended = [this, alive = std::weak_ptr<bool>(m_alive)] {
-        if (!lives(alive))
-            return;
-        m_pageLoads = std::max(0, m_pageLoads - 1);
-        if (m_pageLoads == 0)
-            setPageLoading(false);
-    };
-    QObject::connect(view, &WebView::didStartLoad, m_screen, started);
-    QObject::connect(view, &WebView::didFinishLoad, m_screen, ended);
-    QObject::connect(view, &WebView::didFailLoad, m_screen, ended);
-}
-
-void RequestScope::beginBusy()
-{
-    if (m_busy++ != 0)
-        return;
-    // At launch the request waits for the first frame, and so does its indicator.
-    LaunchGate::shared().whenOpen([this, alive = std::weak_ptr<bool>(m_alive)] {
-        if (lives(alive) && m_busy > 0 && !m_hud)
-            m_hud = ProgressHUD::showHUDAddedTo(m_screen);
-    });
-}
-
-void RequestScope::endBusy()
-{
-    if (m_busy == 0 || --m_busy > 0)
-        return;
-    // Only the indicator this scope showed is hidden.
-    if (m_hud)
-        m_hud->hideAnimated(true);
-    m_hud = nullptr;
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "common/BusyCover.h"
 #include "common/LoadBook.h"
+#include "common/PageFollowing.h"
 #include "common/PageRequest.h"
 #include "platform/json/AskedRecord.h"
+#include "service/CallPolicy.h"
 #include "service/ServiceRequest.h"
 
 #include <QJsonArray>
@@ -23,7 +26,6 @@
 class BaseViewController;
 class ListPaging;
 class LoadPart;
-class ProgressHUD;
 class QWidget;
 class WebView;
 
@@ -52,14 +54,18 @@ class WebView;
 // leave its failure view with "重新加载", which sends again every load of
 // the screen that shows one, and loads again its pages that failed.
 //
-// What a call is its code says (ServiceCodes): a write goes once (while it
-// is on its way the same write is not sent again: a second tap, a key or a
-// confirmation answered again sends nothing), and a
-// call of the signed-in person's goes for nobody else: not while nobody is
-// signed in, nor naming another person's id. A call not sent runs no
-// callback (send() gives nullptr). The answer to a code that asks for one
-// record is believed only as a record's reader reads it, given what was
-// asked: the record asked, or no usable answer.
+// What a call is its code says, and the call policy (CallPolicy) decides
+// what may go: a write goes once (while it, or another write about the same
+// record, is on its way from any screen, it is not sent again: a second tap,
+// a key, a confirmation answered again or the screen opened again sends
+// nothing), and a call of the signed-in person's goes for nobody else: not
+// while nobody is signed in, nor naming another person's id. A call not sent
+// runs no callback (send() gives nullptr). A write a person pressed covers
+// the whole window until it ends (WindowCover), and is never ended by its
+// screen: the app holds it until it has ended, and a refusal that comes
+// after the screen went is said over the window. The answer to a code that
+// asks for one record is believed only as a record's reader reads it, given
+// what was asked: the record asked, or no usable answer.
 class RequestScope
 {
 public:
@@ -88,7 +94,8 @@ public:
         return Call<T>(this, funcode, args, errors);
     }
 
-    // Ends every call in flight now; each runs only its complete.
+    // Ends every call in flight now; each runs only its complete. A write
+    // goes on (the app holds it), but nothing of this screen's runs when it ends.
     void cancelAll();
     // The screen shows nothing any more (its record went with its person):
     // its calls end, and none goes out from now on (send() gives nullptr).
@@ -112,28 +119,25 @@ public:
 
     int pendingCount() const;
     // True while a call that shows the busy indicator runs (or a page loads).
-    bool isBusy() const { return m_busy > 0; }
+    bool isBusy() const { return m_busy.isBusy(); }
     // A wait the screen shows as busy, one that is not a call: counts as one
     // busy call while it lasts (the loads of a followed page say so too).
     // Saying so twice counts once.
-    void setPageLoading(bool loading);
+    void setPageLoading(bool loading) { m_pages.setWaiting(loading); }
 
-    // What a page shows decides what it may do: an address keeps the view's
-    // defaults (the screen asks for the bridge where the page calls back);
-    // service text runs no script and fetches nothing; a hospital's own text
-    // may also load its web pictures and style sheets.
-    enum class PageContent { Address, ServiceText, HospitalText };
+    // The screen's pages (PageFollowing).
+    using PageContent = PageFollowing::Content;
     // A page view in parent whose loads this scope follows (followPage).
-    WebView *page(QWidget *parent, PageContent content);
+    WebView *page(QWidget *parent, PageContent content) { return m_pages.page(parent, content); }
     // The view's loads count as the page loading: busy from a start until the
     // last load in flight (frames load too) finished or failed; a failed load
     // shows the view's failure view.
-    void followPage(WebView *view);
+    void followPage(WebView *view) { m_pages.follow(view); }
     // A page the screen loads out of sight (under another segment): the one
     // "重新加载" loads it again when it failed, but its loads show no busy
     // indicator over what is in sight; its own failure view says it.
-    void keepsPage(WebView *view);
-    int pageLoadsInFlight() const { return m_pageLoads; }
+    void keepsPage(WebView *view) { m_pages.keep(view); }
+    int pageLoadsInFlight() const { return m_pages.loadsInFlight(); }
 
     // The screen's submission (calls marked submits(), what a form writes):
     // open to be sent, being sent, or sent. Once one succeeded the screen has
@@ -156,7 +160,10 @@ public:
     template <typename T>
     static std::optional<T> read(const QVariant &data, const AskedRecord &asked = {});
     // What a call of the code with these arguments asks, for a record's reader.
-    static AskedRecord askedRecord(const QString &funcode, const QJsonObject &args);
+    static AskedRecord askedRecord(const QString &funcode, const QJsonObject &args)
+    {
+        return CallPolicy::askedRecord(funcode, args);
+    }
 
 private:
     // Where a call's failure is said.
@@ -208,35 +215,39 @@ private:
     void showFailure(const Options &options, const QString &message);
     // The part a load fills, or none (a kept call, a tap's call without a part).
     LoadPart *partOf(const Options &options) const;
-    // A call of the person's while nobody is signed in, or naming another person's id.
-    static bool isWithheld(const QString &funcode, const QJsonObject &args);
-    // A write arrived (answered, failed or ended): it may go again.
-    void writeArrived(const QString &key, bool submits);
-    // The followed pages whose last load failed load again.
-    void reloadFailedPages();
+    // A submission arrived (answered, failed or ended): another may go.
+    void submissionArrived();
     // Tells the observer when submission() changed.
     void submissionMayHaveChanged(Submission before);
-    void beginBusy();
-    void endBusy();
+    // A newer load of its part overtook the load: its answer is nobody's
+    // news, so a read is ended at once and lets its busy indicator go.
+    void overtaken(LoadBook::Ticket ticket);
+    // Says over the window how a write ended after its screen went.
+    static void sayOverTheWindow(QWidget *window, const QString &words);
     // Whether the scope still exists when a callback it left behind runs:
     // false once it is going (its screen may have been closed by the caller).
     static bool lives(const std::weak_ptr<bool> &alive);
 
+    // A call in flight: a write's callbacks may be let go of while the app
+    // holds the write (attached false).
+    struct Sent
+    {
+        ServiceRequestPtr request;
+        LoadBook::Ticket ticket = 0;
+        bool writes = false;
+        std::shared_ptr<bool> attached;
+    };
+
     BaseViewController *m_screen;
-    QList<ServiceRequestPtr> m_requests;
+    QList<Sent> m_requests;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
-    int m_pageLoads = 0;
-    int m_busy = 0;
-    QPointer<ProgressHUD> m_hud;
+    BusyCover m_busy;
+    PageFollowing m_pages;
     bool m_endsOnDisappear = false;
     bool m_closed = false;
-    bool m_pageLoading = false;
-    // The writes on their way, by code and arguments.
-    QStringList m_writesOnTheirWay;
     int m_submissionsOnTheirWay = 0;
     bool m_submitted = false;
     std::function<void()> m_submissionObserver;
-    QList<QPointer<WebView>> m_pages;
     LoadBook m_book;
 };
 

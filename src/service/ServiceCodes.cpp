@@ -1,5 +1,9 @@
 #include "service/ServiceCodes.h"
 
+#include "platform/json/ServiceValue.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <algorithm>
 
 namespace {
@@ -169,7 +173,98 @@ const QList<ServiceCodes::Entry> kEntries = {
     {u"102802", W, P, "a survey answered"},
 };
 
+// Writes about one record: while one is on its way, none of the others about
+// the same record goes (a card deleted is not made the default one).
+const QList<ServiceCodes::Subject> kSubjects = {
+    {u"10020601", u"card", u"id"},
+    {u"100208", u"card", u"id"},
+    {u"10021701", u"related patient", u"patienId"},
+    {u"100218", u"related patient", u"patienId"},
+    {u"100601", u"favourite doctor", u"collectContent"},
+    {u"100604", u"favourite doctor", u"collectContent"},
+    {u"100712", u"booking", u"orderId"},
+    {u"100725", u"booking", u"orderId"},
+    {u"100728", u"booking", u"orderId"},
+    {u"101302", u"visit's check-in", u"visitId"},
+    {u"102105", u"charge", u"platOrderId"},
+    {u"102406", u"checkup order", u"platCheckupId"},
+    {u"102409", u"checkup order", u"platCheckupId"},
+    {u"101503", u"allergy", u"id"},
+    {u"101504", u"allergy", u"id"},
+    {u"101507", u"past illness", u"id"},
+    {u"101508", u"past illness", u"id"},
+    {u"101511", u"chronic disease", u"id"},
+    {u"101512", u"chronic disease", u"id"},
+    {u"101801", u"visit's evaluation", u"numId"},
+};
+
+// Arguments that carry the clock: the same write sent a minute later is the same write.
+const QList<ServiceCodes::ClockArgument> kClockArguments = {
+    {u"100229", u"signDate"},
+    {u"10022901", u"signDate"},
+    {u"101601", u"uploadTime"},
+    {u"101701", u"messageList/messageDT"},
+    {u"102802", u"recordList/answerTime"},
+};
+
+// Writes a screen sends by itself, no person pressing them.
+const QList<QStringView> kUnpressed = {u"101601"};
+
+// The value without the argument at path ("a/b": b of each entry of the list a).
+QJsonValue withoutPath(const QJsonValue &value, QStringView path)
+{
+    const qsizetype slash = path.indexOf(u'/');
+    const QString head = (slash < 0 ? path : path.left(slash)).toString();
+    if (value.isArray()) {
+        QJsonArray out;
+        for (const QJsonValue &entry : value.toArray())
+            out.append(withoutPath(entry, path));
+        return out;
+    }
+    if (!value.isObject())
+        return value;
+    QJsonObject object = value.toObject();
+    if (slash < 0)
+        object.remove(head);
+    else if (object.contains(head))
+        object.insert(head, withoutPath(object.value(head), path.mid(slash + 1)));
+    return object;
+}
+
 } // namespace
+
+const QList<ServiceCodes::Subject> &ServiceCodes::subjects()
+{
+    return kSubjects;
+}
+
+const QList<ServiceCodes::ClockArgument> &ServiceCodes::clockArguments()
+{
+    return kClockArguments;
+}
+
+QString ServiceCodes::writeKey(QStringView funcode, const QJsonObject &args)
+{
+    for (const Subject &subject : kSubjects)
+        if (funcode == QStringView(subject.funcode)) {
+            // A number and its digits name the same record; without its
+            // name the write is only what its arguments say.
+            const QString id = ServiceValue::text(args.value(QString::fromUtf16(subject.argument)));
+            if (!id.isEmpty())
+                return QStringLiteral("the %1 %2").arg(QString::fromUtf16(subject.record), id);
+            break;
+        }
+    QJsonValue rest = args;
+    for (const ClockArgument &clock : kClockArguments)
+        if (funcode == QStringView(clock.funcode))
+            rest = withoutPath(rest, clock.path);
+    return funcode.toString() + u' ' + QString::fromUtf8(QJsonDocument(rest.toObject()).toJson(QJsonDocument::Compact));
+}
+
+bool ServiceCodes::isPressed(QStringView funcode)
+{
+    return writes(funcode) && !kUnpressed.contains(funcode);
+}
 
 const QList<ServiceCodes::Entry> &ServiceCodes::all()
 {

@@ -1,15 +1,15 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringView>
 
 // What every function code the app sends is, in one table: whether it reads
-// or changes something on the service, and whose it is. The request scope
-// acts on it, so no screen decides it by habit:
-// - a write goes once: while one of the screen's writes is on its way, no
-//   write of the screen is sent again (a second tap, a key, a confirmation
-//   answered twice);
+// or changes something on the service, and whose it is. The call policy
+// (CallPolicy) acts on it for every caller, so no screen decides it by habit:
+// - a write goes once: while it is on its way, the same write (what it
+//   changes: writeKey()) is not sent again by anyone, from any screen;
 // - a call of the signed-in person's is never sent while nobody is signed
 //   in, whatever its argument keys; a call for anyone goes as it is (a
 //   doctor's page names whoever is signed in, or nobody);
@@ -43,4 +43,32 @@ public:
     static bool isThePersons(QStringView funcode);
     // The argument naming the one record the code answers, or a null text.
     static QString recordArgument(QStringView funcode);
+
+    // What a write changes, as a key: its code and its arguments, but those
+    // that carry the clock (a consent's signing time), so the same write
+    // pressed a minute later is the same write; writes about one record (a
+    // card made the default one, the same card deleted) share the record's
+    // key. The person it is sent for is no part of it (CallPolicy adds it).
+    static QString writeKey(QStringView funcode, const QJsonObject &args);
+    // Whether a person presses the write, which then covers the whole window
+    // until it ends; a write a screen sends by itself (the unread count
+    // reported as it opens) covers nothing.
+    static bool isPressed(QStringView funcode);
+
+    // Writes about one record, by the record and the argument naming it.
+    struct Subject
+    {
+        const char16_t *funcode;
+        const char16_t *record;
+        const char16_t *argument;
+    };
+    static const QList<Subject> &subjects();
+    // The arguments that carry the clock, by code: "signDate", or
+    // "messageList/messageDT" for a field of each entry of a list.
+    struct ClockArgument
+    {
+        const char16_t *funcode;
+        const char16_t *path;
+    };
+    static const QList<ClockArgument> &clockArguments();
 };

@@ -217,7 +217,7 @@ TEST_F(CardScreensTest, DeletesGoByTheCardsIdAndTheLastDeleteShowsTheNoCardView)
         EXPECT_EQ(request.body.value("sysCode").toString(), QStringLiteral("5830264")) << "also beside args";
     }
     EXPECT_EQ(ids, (QStringList{"11", "12"}));
-    EXPECT_FALSE(ScreenHarness::busy(chooser)) << "deleting shows no indicator";
+    EXPECT_TRUE(ScreenHarness::busy(chooser)) << "a delete on its way covers the window, its rows too";
     h.http.releaseHanging(QJsonObject{{"code", 0}});
     h.flush();
     EXPECT_TRUE(shownCards(table).isEmpty());

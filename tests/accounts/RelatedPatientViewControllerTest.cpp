@@ -114,7 +114,7 @@ TEST_F(RelatedPatientTest, DeletingGoesByThePatientAndTheFooterFollows)
     emit table->utilityButtonTapped(1, 0, 0);
     emit table->utilityButtonTapped(0, 0, 0);
     ASSERT_TRUE(h.waitForRequest("100218", 3));
-    EXPECT_FALSE(ScreenHarness::busy(list));
+    EXPECT_TRUE(ScreenHarness::busy(list)) << "a delete on its way covers the window, its rows too";
     h.http.releaseHanging(QJsonObject{{"code", 0}});
     h.flush();
     EXPECT_EQ(list->tablePatient()->model()->sectionCount(), 0);

@@ -11,7 +11,8 @@
 // load, and a search field under the cover keeps the focus for the keys.
 // The other road: a screen shown again while its load is slow (another
 // screen pushed over it and popped, twice) has its load twice in flight,
-// ended the same four ways.
+// ended the same four ways. The newer answered, no busy cover of the older
+// send stays over it.
 #include "app/DemoService.h"
 #include "app/EveryScreenFixture.h"
 #include "app/InSight.h"
@@ -341,6 +342,11 @@ TwoLoads endTwoLoads(OpenedScreen &opened, const std::function<void()> &olderSte
         opened.answer(newer, kNewer);
     } else {
         opened.answer(newer, kNewer);
+        // The older's send is nobody's news: its busy cover went as it was
+        // overtaken (a page still loading keeps its own).
+        auto *base = qobject_cast<BaseViewController *>(opened.top.data());
+        EXPECT_FALSE(base && base->api().pageLoadsInFlight() == 0 && ScreenHarness::busy(base))
+            << what << ": the newer answer is in sight under the older send's busy cover";
         const QStringList answered = textsInSight(&opened.h.window);
         if (!newerAlone)
             newerAlone = answered;

@@ -6,10 +6,16 @@
 // the buttons their cells paint, and the swipe buttons of rows that swipe; a
 // question that follows is answered yes through its buttons. Every write
 // (ServiceCodes) is left on its way. While it is, the same thing is pressed
-// again three ways: a tap, Space and Return, each through the window,
-// questions answered yes again; no more of its code goes, no question comes
-// again, and the person stays where they were. Then it is refused, and the same press sends it
-// again: after a failure a write may go again.
+// again every way, each through the window: keys before and after taps
+// (Space, Return, a tap, in every order of two), questions answered yes
+// again, and the bar's back; no more of its code goes, no question comes
+// again, and the person stays where they were: the write covers the whole
+// window. Then the cover is lifted, as if it let the person through: back,
+// a minute later the same screen opened again and the same thing pressed
+// there sends nothing either (the writes on their way are the app's, and
+// no clock is part of a write). Then it is refused, which is said over the
+// window for whatever screen is there, and the same press sends it again:
+// after a failure a write may go again.
 //
 // What each screen writes is reviewed: a listed write the presses did not
 // reach fails (the test could not press it), and so does a write reached on
@@ -18,6 +24,7 @@
 #include "app/EveryScreenFixture.h"
 #include "app/InSight.h"
 #include "app/ReachableScreen.h"
+#include "common/WindowCover.h"
 #include "core/ChosenHospital.h"
 #include "core/Session.h"
 #include "messages/FollowCenterAnwserTableViewCell.h"
@@ -507,7 +514,9 @@ public:
         ViewController *made = screen.make();
         if (!made)
             return;
-        h->showInStack(made);
+        // Pushed, as its openers push it, so the bar offers its back.
+        h->showInStack(new ViewController);
+        h->stack()->pushViewController(made, false);
         settle();
         ScreenHarness::closeAlerts();
         top = h->topScreen();
@@ -666,6 +675,39 @@ public:
             }
     }
 
+    // The same screen opened again, as its opener opens it, over the one
+    // the person pressed on (from a message, a menu): the one they see,
+    // until they go back to the first.
+    bool openAgain(const ReachableScreen &screen)
+    {
+        if (!h->stack() || h->topScreen() != top)
+            return false;
+        ViewController *made = screen.make();
+        if (!made)
+            return false;
+        m_first = top;
+        h->stack()->pushViewController(made, false);
+        settle();
+        ScreenHarness::closeAlerts();
+        top = h->topScreen();
+        closeQuestions();
+        fill();
+        return top == made;
+    }
+    // Back, by the bar's back, from the screen opened again to the first.
+    void backToTheFirst()
+    {
+        if (!m_first || !h->stack())
+            return;
+        if (QToolButton *back = h->stack()->navigationBar()->backButton(); InSight::isShown(back))
+            ScreenHarness::tapInWindow(back);
+        settle();
+        if (h->topScreen() != m_first)
+            h->stack()->popToViewController(m_first, false);
+        settle();
+        top = h->topScreen();
+    }
+
     // Whether the screen is still what the person sees, in the world it opened in.
     bool isIntact() const
     {
@@ -697,6 +739,7 @@ private:
         if (m_filled.contains(chooser))
             return;
         m_filled << chooser;
+        const QList<FakeHttpClient::RequestId> onTheirWay = h->http.hangingIds();
         tapInSight(chooser);
         answerYes();
         int tapped = 0;
@@ -730,11 +773,16 @@ private:
         if (top && h->stack() && h->stack()->viewControllers().contains(top.data())
             && h->stack()->topViewController() != top)
             h->stack()->popToViewController(top, false);
-        endPress();
+        // What the choosing wrote is refused; the writes on their way before stay so.
+        for (const FakeHttpClient::RequestId id : h->http.hangingIds())
+            if (!onTheirWay.contains(id))
+                h->http.releaseHanging(id, kRefusal);
+        closeQuestions();
     }
 
     QHash<const FakeWebPage *, qsizetype> m_loadsFinished;
     QSet<const QObject *> m_filled;
+    QPointer<ViewController> m_first;
 };
 
 class WriteOnceTest : public EveryScreenFixture<WriteCase>
@@ -758,8 +806,10 @@ protected:
     }
 };
 
-// The three ways a person presses the same thing again.
+// The ways a person presses the same thing again.
 enum class Again { Tap, Space, Return };
+// Keys before and after taps: every order of two of them, Space first.
+const Again kAgain[] = {Again::Space, Again::Return, Again::Tap, Again::Space, Again::Tap, Again::Return, Again::Space};
 
 const char *againName(Again again)
 {
@@ -774,9 +824,26 @@ const char *againName(Again again)
     return "";
 }
 
+// The window's cover of a write on its way, lifted as if it had let the
+// person through; the cover itself stays the app's.
+void liftTheCover(QWidget *window)
+{
+    for (ProgressHUD *hud : window->findChildren<ProgressHUD *>(Qt::FindDirectChildrenOnly))
+        if (!qobject_cast<Toast *>(hud))
+            hud->hide();
+}
+
+Press sameAs(const QList<Press> &presses, const QString &name)
+{
+    for (const Press &press : presses)
+        if (press.name == name)
+            return press;
+    return {};
+}
+
 // Every press in sight, in turn, on the screen as the presses before left
 // it (opened again where one left it); each write a press sends, pressed
-// again three ways while it is on its way, goes once; refused, the same
+// again every way while it is on its way, goes once; refused, the same
 // press sends it again, and it is answered.
 TEST_P(WriteOnceTest, EachWriteInSightPressedAgainGoesOnce)
 {
@@ -814,10 +881,20 @@ TEST_P(WriteOnceTest, EachWriteInSightPressedAgainGoesOnce)
             reached << request.funcode;
         }
         writes.removeDuplicates();
-        // Pressed again three ways while every write is on its way: no
+        // Pressed again every way while every write is on its way: no
         // request of its code goes, the same write or another, nothing asks
         // the person again, and they stay where the press left them.
-        for (const Again again : {Again::Tap, Again::Space, Again::Return}) {
+        const auto nothingMoreOf = [&](const std::string &pressedAgain, qsizetype before) {
+            const QList<FakeHttpClient::Request> after = h.http.requests().mid(before);
+            for (const FakeHttpClient::Request &request : first)
+                for (const FakeHttpClient::Request &sent : after)
+                    EXPECT_NE(sent.funcode, request.funcode)
+                        << pressedAgain << writeOf(request).toStdString() << " is on its way sends "
+                        << (writeOf(sent) == writeOf(request) ? "it again" : writeOf(sent).toStdString());
+        };
+        EXPECT_TRUE(WindowCover::covers(&h.window))
+            << what << ": " << writes.join(u", ").toStdString() << " on its way does not cover the window";
+        for (const Again again : kAgain) {
             const QPointer<ViewController> waiting = h.topScreen();
             const qsizetype before = h.http.requests().size();
             switch (again) {
@@ -838,29 +915,62 @@ TEST_P(WriteOnceTest, EachWriteInSightPressedAgainGoesOnce)
             EXPECT_EQ(h.topScreen(), waiting)
                 << pressedAgain << writes.join(u", ").toStdString() << " is on its way opens "
                 << (h.topScreen() ? h.topScreen()->metaObject()->className() : "nothing");
-            const QList<FakeHttpClient::Request> after = h.http.requests().mid(before);
-            for (const FakeHttpClient::Request &request : first)
-                for (const FakeHttpClient::Request &sent : after)
-                    EXPECT_NE(sent.funcode, request.funcode)
-                        << pressedAgain << writeOf(request).toStdString() << " is on its way sends "
-                        << (writeOf(sent) == writeOf(request) ? "it again" : writeOf(sent).toStdString());
+            nothingMoreOf(pressedAgain, before);
         }
+        {
+            // The bar's back is under the cover too.
+            const QPointer<ViewController> waiting = h.topScreen();
+            const qsizetype before = h.http.requests().size();
+            QToolButton *back = h.stack()->navigationBar()->backButton();
+            if (InSight::isShown(back))
+                ScreenHarness::tapInWindow(back);
+            opened->settle();
+            EXPECT_EQ(h.topScreen(), waiting) << what << ": the bar's back leaves the screen while "
+                                              << writes.join(u", ").toStdString() << " is on its way";
+            nothingMoreOf(what + " left by the bar's back while ", before);
+        }
+        // The cover lifted as if it had let the person through: a minute
+        // later the same screen opened again, the same press there.
+        liftTheCover(&h.window);
+        Clock::advanceMSecs(60 * 1000);
+        const qsizetype beforeAgain = h.http.requests().size();
+        if (opened->openAgain(screen)) {
+            const Press again = sameAs(pressesInSight(&h.window), press.name);
+            if (again.press && again.press()) {
+                opened->answerYes();
+                nothingMoreOf(what + " pressed on the screen opened again a minute later while ", beforeAgain);
+            } else {
+                ADD_FAILURE() << what << ": the screen opened again offers no " << press.name.toStdString();
+            }
+        } else {
+            ADD_FAILURE() << what << ": the screen could not be opened again";
+        }
+        opened->backToTheFirst();
         for (const QString &write : writes)
             EXPECT_EQ(countOf(h.http.requests(), write), 1)
                 << what << " sends " << write.toStdString() << " more than once";
         // Refused, the same press sends it again; that one is answered.
+        opened->closeQuestions();
         h.http.releaseHanging(kRefusal);
+        h.flush();
+        EXPECT_FALSE(WindowCover::covers(&h.window)) << what << ": the cover stays after the write ended";
         opened->closeQuestions();
         opened->fill();
         h.http.clearRequests();
-        press.press();
+        const Press afterRefusal = sameAs(pressesInSight(&h.window), press.name);
+        if (afterRefusal.press)
+            afterRefusal.press();
         opened->answerYes();
         QStringList sentAgain;
         for (const FakeHttpClient::Request &request : writesIn(h.http.requests()))
             sentAgain << writeOf(request);
-        for (const QString &write : writes)
-            EXPECT_EQ(countOf(h.http.requests(), write), 1)
-                << what << " refused does not send " << write.toStdString()
+        // The same write: its code again (a clock in its arguments moved on).
+        const QList<FakeHttpClient::Request> again = writesIn(h.http.requests());
+        for (const FakeHttpClient::Request &request : first)
+            EXPECT_TRUE(std::any_of(
+                again.cbegin(), again.cend(),
+                [&request](const FakeHttpClient::Request &sent) { return sent.funcode == request.funcode; }))
+                << what << " refused does not send " << writeOf(request).toStdString()
                 << " again when pressed again; it sends: " << sentAgain.join(u" | ").toStdString();
         for (const FakeHttpClient::Request &request : writesIn(h.http.requests()))
             h.http.releaseHanging(request.id, DemoService::answer(request));

@@ -1,5 +1,6 @@
 #include "common/BaseViewController.h"
 #include "common/RequestScope.h"
+#include "common/WindowCover.h"
 #include "core/Session.h"
 #include "platform/json/ModelRegistry.h"
 #include "platform/json/ServiceValue.h"
@@ -13,6 +14,8 @@
 #include "platform/net/QtHttpClient.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/TableModel.h"
+#include "platform/ui/TabBar.h"
+#include "platform/ui/TabBarController.h"
 #include "platform/ui/TableView.h"
 #include "platform/web/WebView.h"
 #include "support/FakeWebPage.h"
@@ -23,6 +26,10 @@
 #include <QPoint>
 #include <QVBoxLayout>
 #include <QPushButton>
+#include <QShortcut>
+#include <QToolButton>
+#include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -149,12 +156,12 @@ TEST(RequestScopeTest, OneBusyIndicatorWhileAnyBusyCallRuns)
     auto *screen = new CallingScreen;
     h.show(screen);
     h.http.hang(QStringLiteral("100203"));
-    h.http.hang(QStringLiteral("100204"));
-    h.http.hang(QStringLiteral("100205"));
-    screen->start(QStringLiteral("100205"), Errors::Silent, false);
+    h.http.hang(QStringLiteral("100207"));
+    h.http.hang(QStringLiteral("100216"));
+    screen->start(QStringLiteral("100216"), Errors::Silent, false);
     EXPECT_FALSE(h.busy(screen)) << "a call that does not ask shows nothing";
     screen->start(QStringLiteral("100203"), Errors::Silent);
-    screen->start(QStringLiteral("100204"), Errors::Silent);
+    screen->start(QStringLiteral("100207"), Errors::Silent);
     EXPECT_EQ(screen->findChildren<ProgressHUD *>().size(), 1);
     EXPECT_TRUE(screen->api().isBusy());
     EXPECT_EQ(screen->api().pendingCount(), 3);
@@ -571,18 +578,16 @@ TEST(RequestScopeTest, ASubmissionGoesOnceWhileItRunsAndOnceItSucceeded)
     {
         const char *name;
         std::function<void(FakeHttpClient &)> script;
-        bool cancelled;
         Submission after;
     };
     const Case cases[] = {
-        {"answered", [](FakeHttpClient &http) { http.answerData(QStringLiteral("101401"), QJsonValue()); }, false,
+        {"answered", [](FakeHttpClient &http) { http.answerData(QStringLiteral("101401"), QJsonValue()); },
          Submission::Sent},
-        {"refused", [](FakeHttpClient &http) { http.answer(QStringLiteral("101401"), kRefusedWithMessage); }, false,
+        {"refused", [](FakeHttpClient &http) { http.answer(QStringLiteral("101401"), kRefusedWithMessage); },
          Submission::Open},
         {"refused without a message",
-         [](FakeHttpClient &http) { http.answer(QStringLiteral("101401"), kRefusedWithout); }, false, Submission::Open},
-        {"not carried", [](FakeHttpClient &http) { http.fail(QStringLiteral("101401")); }, false, Submission::Open},
-        {"cancelled", [](FakeHttpClient &http) { http.hang(QStringLiteral("101401")); }, true, Submission::Open},
+         [](FakeHttpClient &http) { http.answer(QStringLiteral("101401"), kRefusedWithout); }, Submission::Open},
+        {"not carried", [](FakeHttpClient &http) { http.fail(QStringLiteral("101401")); }, Submission::Open},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -610,8 +615,6 @@ TEST(RequestScopeTest, ASubmissionGoesOnceWhileItRunsAndOnceItSucceeded)
         EXPECT_EQ(screen->api().submission(), Submission::Sending);
         EXPECT_FALSE(submit()) << "not sent while the first runs";
         screen->api().call(QStringLiteral("100203"), {}, Errors::Silent);
-        if (c.cancelled)
-            screen->api().cancelAll();
         h.flush();
         EXPECT_EQ(h.http.funcodes(), (QStringList{"101401", "100203"})) << "other calls go as ever";
         EXPECT_EQ(heard.count(QStringLiteral("complete")), 1) << "the refused one hears nothing";
@@ -623,6 +626,36 @@ TEST(RequestScopeTest, ASubmissionGoesOnceWhileItRunsAndOnceItSucceeded)
         h.flush();
         EXPECT_EQ(again, c.after == Submission::Open) << "only an unsuccessful submission may be sent again";
         EXPECT_EQ(h.http.count(QStringLiteral("101401")), again ? 2 : 1);
+    }
+
+    // Let go of by its screen, a submission goes on: nothing goes again
+    // until it ended, the screen hears nothing of it, and once it succeeded
+    // the screen has sent what it writes.
+    for (const bool succeeds : {true, false}) {
+        SCOPED_TRACE(succeeds ? "answered" : "refused");
+        ScreenHarness h;
+        ScreenHarness::signIn();
+        auto *screen = new CallingScreen;
+        h.show(screen);
+        h.http.hang(QStringLiteral("101401"));
+        QStringList heard;
+        const auto submit = [&] {
+            return screen->api()
+                .call(QStringLiteral("101401"), {}, Errors::Silent)
+                .submits()
+                .complete([&heard] { heard << QStringLiteral("complete"); })
+                .send();
+        };
+        ASSERT_TRUE(submit());
+        screen->api().cancelAll();
+        h.flush();
+        EXPECT_EQ(h.http.pending(), 1) << "a write is never ended by its screen";
+        EXPECT_FALSE(submit()) << "sent again while the first is on its way";
+        h.http.releaseHanging(succeeds ? QJsonObject{{QStringLiteral("code"), 0}} : kRefusedWithMessage);
+        h.flush();
+        EXPECT_TRUE(heard.isEmpty()) << "its screen let go of it";
+        EXPECT_EQ(screen->api().submission(), succeeds ? Submission::Sent : Submission::Open);
+        EXPECT_EQ(bool(submit()), !succeeds);
     }
 }
 
@@ -648,8 +681,20 @@ TEST(RequestScopeTest, AWriteIsNotSentAgainWhileItIsOnItsWay)
                        FakeHttpClient::RequestId id) { h.http.releaseHanging(id, kRefusedWithMessage); }},
         {"not carried",
          [](ScreenHarness &h, CallingScreen *, FakeHttpClient::RequestId id) { h.http.failHanging(id); }},
-        {"cancelled",
-         [](ScreenHarness &, CallingScreen *screen, FakeHttpClient::RequestId) { screen->api().cancelAll(); }},
+        // The screen lets go of its calls: the write is the app's until it ends.
+        {"let go of by its screen",
+         [](ScreenHarness &h, CallingScreen *screen, FakeHttpClient::RequestId id) {
+             screen->api().cancelAll();
+             h.flush();
+             EXPECT_EQ(h.http.pending(), 2) << "a write is never ended by its screen";
+             EXPECT_FALSE(screen->api()
+                              .call(QStringLiteral("100601"),
+                                    {{QStringLiteral("psnId"), Session::psnId()}, {QStringLiteral("docId"), "D1"}},
+                                    Errors::Silent)
+                              .send())
+                 << "let go of, it is still on its way";
+             h.http.releaseHanging(id, QJsonObject{{QStringLiteral("code"), 0}});
+         }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -684,7 +729,8 @@ TEST(RequestScopeTest, AWriteIsNotSentAgainWhileItIsOnItsWay)
 
         c.ending(h, screen, h.http.requests().first().id);
         h.flush();
-        EXPECT_EQ(heard, c.name == std::string("cancelled") ? 2 : 1) << "the write not sent heard nothing";
+        EXPECT_EQ(heard, c.name == std::string("let go of by its screen") ? 0 : 1)
+            << "the write not sent heard nothing, nor one its screen let go of";
         EXPECT_TRUE(add(doctor("D1"))) << "once it ended it may go again";
         h.flush();
         EXPECT_EQ(h.http.count(QStringLiteral("100601")), 3);
@@ -1330,6 +1376,159 @@ TEST(RequestScopeTest, APersonsCallGoesOnlyForThePersonSignedIn)
         EXPECT_EQ(screen->loadState().phase, LoadState::Phase::Unasked) << "nothing asked, nothing known";
         EXPECT_FALSE(ScreenHarness::busy(screen));
     }
+}
+
+// A tap on a tab, through the window as a user's arrives.
+void tapTabInWindow(TabBarController *tabs, int index)
+{
+    TabBar *bar = tabs->tabBar();
+    QWidget *top = bar->window();
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, bar->mapTo(top, bar->itemRect(index).center()));
+}
+
+// A write is the app's until it ends: its screen going ends nothing, the
+// same write pressed on another screen meanwhile is not sent, and how it
+// ended is said over the window, for whatever screen is there.
+TEST(RequestScopeTest, AWriteOutlivesItsScreen)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(FakeHttpClient &, FakeHttpClient::RequestId)> end;
+        QStringList said;
+    };
+    const Case cases[] = {
+        {"refused",
+         [](FakeHttpClient &http, FakeHttpClient::RequestId id) { http.releaseHanging(id, kRefusedWithMessage); },
+         {QStringLiteral("服务繁忙")}},
+        {"not carried",
+         [](FakeHttpClient &http, FakeHttpClient::RequestId id) { http.failHanging(id); },
+         {RequestScope::transportFailureText()}},
+        {"answered",
+         [](FakeHttpClient &http, FakeHttpClient::RequestId id) {
+             http.releaseHanging(id, QJsonObject{{QStringLiteral("code"), 0}});
+         },
+         {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenHarness h;
+        ScreenHarness::signIn();
+        NavigationController *nav = h.showInStack(new CallingScreen);
+        auto *first = new CallingScreen;
+        nav->pushViewController(first, false);
+        h.http.hangOthers();
+        const QJsonObject feedback{{QStringLiteral("psnId"), Session::psnId()}, {QStringLiteral("content"), "好"}};
+        const auto send = [&feedback](CallingScreen *screen) {
+            return screen->api().call(QStringLiteral("101401"), feedback, Errors::Alert).userStarted().send();
+        };
+        ASSERT_TRUE(send(first));
+        EXPECT_TRUE(WindowCover::covers(&h.window));
+        nav->popViewControllerAnimated(false);
+        h.flush();
+        EXPECT_EQ(h.http.pending(), 1) << "its screen going ends nothing";
+        EXPECT_TRUE(WindowCover::covers(&h.window)) << "the window stays covered while it is on its way";
+
+        auto *second = new CallingScreen;
+        nav->pushViewController(second, false);
+        EXPECT_FALSE(send(second)) << "the same write, pressed on another screen, went while on its way";
+        EXPECT_EQ(h.http.count(QStringLiteral("101401")), 1);
+
+        c.end(h.http, h.http.requests().first().id);
+        h.flush();
+        EXPECT_EQ(h.toasts(), c.said);
+        EXPECT_TRUE(ScreenHarness::alerts().isEmpty()) << "the screen that would alert went";
+        EXPECT_FALSE(WindowCover::covers(&h.window));
+        EXPECT_TRUE(send(second)) << "once it ended it may go again";
+    }
+}
+
+// A write a person pressed covers the whole window until it ends: the bar's
+// back, the tab bar, keys and a window's shortcut reach nothing under it;
+// then the focus is back where it was. A write no person pressed covers nothing.
+TEST(RequestScopeTest, APressedWriteCoversTheWholeWindow)
+{
+    ScreenHarness h;
+    ScreenHarness::signIn();
+    auto *tabs = new TabBarController;
+    auto *root = new CallingScreen;
+    auto *other = new CallingScreen;
+    auto *first = new NavigationController(root);
+    tabs->setViewControllers({first, new NavigationController(other)});
+    h.show(tabs);
+    auto *pushed = new CallingScreen;
+    first->pushViewController(pushed, false);
+    auto *button = new QPushButton(QStringLiteral("提交"), pushed);
+    button->show();
+    int pressed = 0;
+    QObject::connect(button, &QPushButton::clicked, [&pressed] { ++pressed; });
+    int escaped = 0;
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), pushed);
+    QObject::connect(escape, &QShortcut::activated, [&escaped] { ++escaped; });
+    ScreenHarness::tapInWindow(button);
+    ASSERT_EQ(pressed, 1);
+    ASSERT_EQ(h.window.focusWidget(), button);
+
+    h.http.hangOthers();
+    ASSERT_TRUE(pushed->api()
+                    .call(QStringLiteral("101401"), {{QStringLiteral("psnId"), Session::psnId()}}, Errors::Alert)
+                    .send());
+    EXPECT_TRUE(ScreenHarness::busy(pushed));
+    ScreenHarness::tapInWindow(first->navigationBar()->backButton());
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab})
+        ScreenHarness::pressKeyThroughWindow(&h.window, key);
+    ScreenHarness::tapInWindow(button);
+    h.flush();
+    EXPECT_EQ(first->topViewController(), pushed) << "the bar's back went through";
+    EXPECT_EQ(pressed, 1) << "a key or a tap reached the button under the cover";
+    EXPECT_EQ(escaped, 0) << "the window's shortcut fired under the cover";
+
+    h.http.releaseHanging(QJsonObject{{QStringLiteral("code"), 0}});
+    h.flush();
+    EXPECT_FALSE(WindowCover::covers(&h.window));
+    EXPECT_EQ(h.window.focusWidget(), button) << "the focus is back where it was";
+    ScreenHarness::pressKeyThroughWindow(&h.window, Qt::Key_Space);
+    EXPECT_EQ(pressed, 2);
+
+    // On a tab's root the tab bar is in sight: under the cover it takes no tap.
+    first->popToRootViewControllerAnimated(false);
+    h.flush();
+    ASSERT_TRUE(root->api()
+                    .call(QStringLiteral("100601"), {{QStringLiteral("psnId"), Session::psnId()}}, Errors::Alert)
+                    .send());
+    tapTabInWindow(tabs, 1);
+    h.flush();
+    EXPECT_EQ(tabs->selectedIndex(), 0) << "another tab opened under the cover";
+    h.http.releaseHanging(QJsonObject{{QStringLiteral("code"), 0}});
+    h.flush();
+
+    // The unread count a screen reports by itself covers nothing.
+    ASSERT_TRUE(root->api()
+                    .call(QStringLiteral("101601"), {{QStringLiteral("psnId"), Session::psnId()}}, Errors::Silent)
+                    .keepsScreen(QStringLiteral("a count reported"))
+                    .send());
+    EXPECT_FALSE(WindowCover::covers(&h.window));
+    tapTabInWindow(tabs, 1);
+    EXPECT_EQ(tabs->selectedIndex(), 1);
+}
+
+// An overtaken load lets its busy indicator go at once: the newer answer is
+// in sight, uncovered, and the older send ends.
+TEST(RequestScopeTest, AnOvertakenLoadLetsItsIndicatorGoAtOnce)
+{
+    ScreenHarness h;
+    ScreenHarness::signIn();
+    auto *screen = new SegmentScreen;
+    h.showInStack(screen);
+    h.http.hang(QStringLiteral("102101"));
+    screen->load(QStringLiteral("0"));
+    screen->load(QStringLiteral("1"));
+    ASSERT_EQ(h.http.cancelled().size(), 1) << "the older send ended as the newer went";
+    EXPECT_EQ(h.http.cancelled().first(), h.http.requests().first().id);
+    h.http.releaseHanging(QJsonObject{{QStringLiteral("code"), 0}, {QStringLiteral("data"), rowsOf({"56.80"})}});
+    h.flush();
+    EXPECT_EQ(ScreenHarness::rows(screen->table), QStringList{"56.80"});
+    EXPECT_FALSE(ScreenHarness::busy(screen)) << "the overtaken send keeps the indicator up";
 }
 
 } // namespace

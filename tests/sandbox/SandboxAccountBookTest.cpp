@@ -55,6 +55,25 @@ TEST(SandboxAccountBookTest, TheDemoUsersCardChangesShowInTheirCardListsOnly)
     EXPECT_EQ(book.apply("100216", mine, fixture), fixture);
 }
 
+// A card deleted is no card of the person's any more: it is made the default
+// one, or deleted again, by nobody; another person's card of that id is theirs.
+TEST(SandboxAccountBookTest, ADeletedCardCannotBeMadeTheDefaultOne)
+{
+    SandboxAccountBook book;
+    const QJsonObject card{{"psnId", "880001"}, {"id", "5001"}};
+    EXPECT_FALSE(book.answer("10020601", card)) << "the fixtures answer a card not deleted";
+    book.record("100208", card);
+    for (const char *funcode : {"10020601", "100208"}) {
+        SCOPED_TRACE(funcode);
+        const std::optional<QJsonObject> refused = book.answer(funcode, card);
+        ASSERT_TRUE(refused);
+        EXPECT_NE(refused->value("code").toInt(), 0);
+        EXPECT_EQ(refused->value("messageOut").toString(), QStringLiteral("该就诊卡已删除"));
+    }
+    EXPECT_FALSE(book.answer("10020601", {{"psnId", "880002"}, {"id", "5001"}}));
+    EXPECT_FALSE(book.answer("10020601", {{"psnId", "880001"}, {"id", "5002"}}));
+}
+
 TEST(SandboxAccountBookTest, AChangedNameIsTheUsersNameFromThenOn)
 {
     SandboxAccountBook book;

@@ -1,5 +1,7 @@
 #include "support/FakeHttpClient.h"
 
+#include <algorithm>
+
 #include "platform/json/JsonReader.h"
 #include "platform/json/JsonText.h"
 
@@ -191,6 +193,13 @@ void FakeHttpClient::releaseHanging(const QJsonValue &json)
     for (quint64 id : ids) {
         deliver(id, answered(json));
     }
+}
+
+QList<FakeHttpClient::RequestId> FakeHttpClient::hangingIds() const
+{
+    QList<RequestId> ids = m_pending.keys();
+    std::sort(ids.begin(), ids.end());
+    return ids;
 }
 
 void FakeHttpClient::releaseHanging(RequestId id, const QJsonValue &json)

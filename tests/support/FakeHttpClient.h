@@ -91,6 +91,8 @@ public:
     // Every hanging request fails now with a transport error.
     void failEveryHanging(int errorCode, HttpResult::Failure failure = HttpResult::Failure::Network);
     int pending() const { return int(m_pending.size()); }
+    // The requests still on their way, oldest first.
+    QList<RequestId> hangingIds() const;
     // Answers (and cancellations) on their way that have not been delivered yet.
     int scheduled() const { return m_scheduled; }
 

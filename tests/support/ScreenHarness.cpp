@@ -8,6 +8,7 @@
 #include "platform/ui/SectionedListModel.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Toast.h"
+#include "service/CallPolicy.h"
 #include "service/ServiceCodes.h"
 #include "service/VantorAPIClient.h"
 
@@ -24,6 +25,8 @@
 ScreenHarness::ScreenHarness(Token token)
 {
     switchedOff().clear();
+    // Writes are the app's until they end: none of another test's is on its way here.
+    CallPolicy::abandonAll();
     VantorAPIClient::sharedClient().setHttpClient(&http);
     if (token == Token::Valid)
         TestEnvironment::storeValidToken();
@@ -41,6 +44,7 @@ ScreenHarness::~ScreenHarness()
     closeAlerts();
     qDeleteAll(m_modelTesters);
     window.setRootViewController(nullptr);
+    CallPolicy::abandonAll();
     flushDeletes();
     VantorAPIClient::sharedClient().setHttpClient(nullptr);
     // Toasts and indicators die with the window's children; answers still on
@@ -219,9 +223,11 @@ bool ScreenHarness::busy(QWidget *screen)
 {
     if (!screen)
         return false;
-    for (ProgressHUD *hud : screen->findChildren<ProgressHUD *>(Qt::FindDirectChildrenOnly))
-        if (hud->isShown() && hud->mode() == ProgressHUD::Mode::Indeterminate && !qobject_cast<Toast *>(hud))
-            return true;
+    // A write's cover over the whole window covers the screen too.
+    for (QWidget *covered : {screen, screen->window()})
+        for (ProgressHUD *hud : covered->findChildren<ProgressHUD *>(Qt::FindDirectChildrenOnly))
+            if (hud->isShown() && hud->mode() == ProgressHUD::Mode::Indeterminate && !qobject_cast<Toast *>(hud))
+                return true;
     return false;
 }
 

@@ -80,6 +80,10 @@ std::optional<QJsonObject> SandboxAccountBook::answer(const QString &funcode, co
     const auto known = [this](const QString &id) { return id.isEmpty() ? nullptr : &*m_people.constFind(id); };
     const Person *byPsnId = m_people.contains(psnId) ? known(psnId) : nullptr;
 
+    // A deleted card is no card of the person's: it cannot become the default one.
+    if ((funcode == QLatin1String("10020601") || funcode == QLatin1String("100208"))
+        && m_changes.value(psnId).deleted.contains(arg(args, "id")))
+        return refusal(QStringLiteral("该就诊卡已删除"));
     if (funcode == QLatin1String("100301")) {
         const QString user = arg(args, "user");
         const QString id = psnIdOf(user);

@@ -261,6 +261,17 @@ void ProgressHUD::handOverTyping()
         Qt::QueuedConnection);
 }
 
+bool ProgressHUD::event(QEvent *event)
+{
+    // A window's shortcut (a web page's Escape for back) is a key too: the
+    // cover takes it before the shortcut fires.
+    if (event->type() == QEvent::ShortcutOverride && m_takesInput && m_shown) {
+        event->accept();
+        return true;
+    }
+    return OverlayView::event(event);
+}
+
 // Return, Space and every other key meant for what lies under the cover end
 // here; text typed is kept for the field that gets the focus back.
 void ProgressHUD::keyPressEvent(QKeyEvent *event)

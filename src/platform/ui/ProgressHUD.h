@@ -59,6 +59,7 @@ protected:
     // what lies under it, and the focus stays where it is.
     void letInputThrough();
 
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
