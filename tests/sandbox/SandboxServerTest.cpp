@@ -131,6 +131,16 @@ public:
 
     static QString demoPassword() { return Security::passwordDigest(QStringLiteral("123456")); }
 
+    // The demo's other account signs in: it has no records of its own.
+    void signInOtherUser()
+    {
+        const QJsonObject answer =
+            ask(QStringLiteral("100301"),
+                {{QStringLiteral("user"), QStringLiteral("110101199505052345")},
+                 {QStringLiteral("password"), Security::passwordDigest(QStringLiteral("abc123"))}});
+        ASSERT_EQ(answer.value(QStringLiteral("code")).toInt(-1), 0);
+    }
+
     // The demo user's checkup order and booking made now: their ids.
     QString bookDemoCheckup()
     {
@@ -1183,6 +1193,127 @@ TEST_F(SandboxTest, TheDemoAgreesWithItself)
     }
     EXPECT_EQ(ask("100507", {{"docId", "A100112"}, {"hosId", "1006"}}).value("data").toObject().value("docName"),
               QStringLiteral("孙丽"));
+}
+
+// What a person does that a service keeps, the demo keeps: a visit checked
+// in to no longer offers it, the related patients added, changed and deleted
+// are the person's list (and no one else's), and the codes sent to phones,
+// the sign-ins, the consents, the feedback, the survey answers, the unread
+// count reported and the payments begun are held.
+TEST_F(SandboxTest, WhatAPersonDidIsHeldAndShownWhereItIsRead)
+{
+    signInDemoUser();
+    const QJsonObject me{{"psnId", "880001"}};
+    const auto reportFlags = [&] {
+        QStringList flags;
+        for (const QJsonValue &visit : ask("101301", me).value("data").toObject().value("list").toArray())
+            flags << visit.toObject().value("visitId").toString() + u'='
+                         + visit.toObject().value("reportFlag").toString();
+        return flags;
+    };
+    EXPECT_EQ(reportFlags(), (QStringList{"VS20261212001=1", "VS20261212002=0", "VS20261212003=1"}));
+    ASSERT_EQ(said(ask("101302", {{"psnId", "880001"},
+                                  {"hosId", "1001"},
+                                  {"visitId", "VS20261212001"},
+                                  {"visitDate", "20261212"},
+                                  {"ampm", "1"}}))
+                  .left(2),
+              QStringLiteral("0:"));
+    EXPECT_EQ(reportFlags(), (QStringList{"VS20261212001=0", "VS20261212002=0", "VS20261212003=1"}));
+
+    const auto patients = [&](const char *psnId) {
+        QStringList names;
+        for (const QJsonValue &patient :
+             ask("100216", {{"psnId", psnId}}).value("data").toObject().value("relevantPatienList").toArray())
+            names << patient.toObject().value("name").toString();
+        return names;
+    };
+    EXPECT_EQ(patients("880001"), QStringList{"张建国"});
+    ASSERT_EQ(ask("100217", {{"psnId", "880001"},
+                             {"name", "李梅"},
+                             {"idCard", "110101197001011234"},
+                             {"phone", "13700137001"},
+                             {"cardType", "1"},
+                             {"cardNumber", ""}})
+                  .value("code")
+                  .toInt(-1),
+              0);
+    ASSERT_EQ(ask("10021701", {{"psnId", "880001"},
+                               {"patienId", "7001"},
+                               {"name", "张建华"},
+                               {"idCard", "110101196505054321"},
+                               {"phone", "13700137000"},
+                               {"cardType", "1"},
+                               {"cardNumber", "000987654321"}})
+                  .value("code")
+                  .toInt(-1),
+              0);
+    EXPECT_EQ(patients("880001"), (QStringList{"张建华", "李梅"}));
+    ASSERT_EQ(ask("100218", {{"psnId", "880001"}, {"patienId", "7001"}}).value("code").toInt(-1), 0);
+    EXPECT_EQ(patients("880001"), QStringList{"李梅"});
+    signInOtherUser();
+    EXPECT_TRUE(patients("880002").isEmpty()) << "another person's list is theirs";
+
+    struct Row
+    {
+        const char *funcode;
+        QJsonObject args;
+        const char *book;  // the part of what the service holds
+        const char *holds; // what it holds of the request then
+    };
+    const Row rows[] = {
+        {"100202",
+         {{"phone", "13700000002"}, {"user", "110101198806061236"}, {"userType", "1"}, {"fromProduct", "1"}},
+         "outbox",
+         "13700000002"},
+        {"100223",
+         {{"psnId", "880001"},
+          {"cardNumber", "000123456789"},
+          {"telNumber", "13800138001"},
+          {"appImei", "66C870F33BD4437F86618E6CC8636A06"}},
+         "outbox",
+         "13800138001"},
+        {"100229",
+         {{"psnId", "880001"},
+          {"consentCode", "CONSENT-2026"},
+          {"consentVersion", "1.0"},
+          {"signDate", "2026/12/12 09:00:00"},
+          {"signLocation", "1"}},
+         "consents",
+         "CONSENT-2026"},
+        {"10022901",
+         {{"psnId", "880001"}, {"consentType", "2"}, {"signDate", "2026/12/12 09:01:00"}},
+         "consents",
+         "medication notice"},
+        {"101401", {{"psnId", "880001"}, {"content", "挂号很方便"}, {"phone", ""}}, "inbox", "挂号很方便"},
+        {"102802",
+         {{"hosId", "1001"}, {"recordList", QJsonArray{QJsonObject{{"psnId", "880001"}, {"questionId", "201"}}}}},
+         "inbox",
+         "\"questionId\":\"201\""},
+        {"101601", {{"psnId", "880001"}, {"badge", "3"}, {"uploadTime", "1765000000"}}, "inbox", "\"badge\":\"3\""},
+        {"100725", {{"hosId", "1002"}, {"orderId", "GH202612140009"}}, "orders", "booking/GH202612140009"},
+        {"102105",
+         {{"cardId", "110101199003071234"}, {"hosId", "1001"}, {"platOrderId", "S202612100001"}},
+         "orders",
+         "charge/S202612100001"},
+    };
+    signInDemoUser();
+    for (const Row &row : rows) {
+        const auto held = [&] {
+            return QString::fromUtf8(QJsonDocument(server.heldState().value(QLatin1String(row.book)).toObject())
+                                         .toJson(QJsonDocument::Compact)
+                                     + QJsonDocument(server.heldState().value(QLatin1String(row.book)).toArray())
+                                           .toJson(QJsonDocument::Compact));
+        };
+        EXPECT_FALSE(held().contains(QString::fromUtf8(row.holds))) << row.funcode;
+        EXPECT_EQ(ask(row.funcode, row.args).value("code").toInt(-1), 0) << row.funcode;
+        EXPECT_TRUE(held().contains(QString::fromUtf8(row.holds)))
+            << row.funcode << " is not held: " << held().toStdString();
+    }
+    const QString signIns =
+        QString::fromUtf8(QJsonDocument(server.heldState().value("signIns").toArray()).toJson(QJsonDocument::Compact));
+    EXPECT_TRUE(signIns.contains(QStringLiteral("\"psnId\":\"880001\"")));
+    EXPECT_TRUE(signIns.contains(QStringLiteral("\"psnId\":\"880002\"")));
 }
 
 // The demo's pay base is the HTTPS listener, which serves the pay pages and

@@ -434,6 +434,24 @@ QJsonObject SandboxServer::answerSigned(const QString &funcode, const QJsonObjec
         m_account.record(funcode, args,
                          types.value(QStringLiteral("data")).toObject().value(QStringLiteral("hosCardList")).toArray());
     }
+    const bool accepted = fixture.value(QStringLiteral("code")).toInt(-1) == 0;
+    if (accepted && SandboxOutbox::isMessage(funcode))
+        m_outbox.record(funcode, args, now);
+    if (accepted && SandboxConsents::isConsent(funcode))
+        m_consents.record(funcode, args);
+    if (accepted && SandboxInbox::isReceived(funcode))
+        m_inbox.record(funcode, args, now);
+    // A person's related patients: the fixtures' list of that person, with what they changed.
+    const SandboxRelatedPatients::FixtureList fixturePatients = [this, now](const QString &psnId) {
+        QJsonObject list;
+        if (m_fixtures.answer(QStringLiteral("100216"), {{QStringLiteral("psnId"), psnId}}, now, &list)
+            != FixtureStore::Lookup::Found)
+            return QJsonArray();
+        return list.value(QStringLiteral("data")).toObject().value(QStringLiteral("relevantPatienList")).toArray();
+    };
+    if (accepted && SandboxRelatedPatients::isChange(funcode))
+        m_relatedPatients.record(funcode, args, fixturePatients);
+    fixture = m_relatedPatients.apply(funcode, args, fixture, fixturePatients);
     if (SandboxAreaDoctors::isDoctorCode(funcode)) {
         const QString docId = ServiceValue::text(args.value(QStringLiteral("docId")));
         if (docId.startsWith(QLatin1Char('A')))
@@ -495,9 +513,13 @@ QJsonObject SandboxServer::answerSigned(const QString &funcode, const QJsonObjec
     const QJsonObject reply = m_account.apply(
         funcode, args,
         m_orders.apply(funcode, args, answered, [this](const QString &orderId) { return m_pages.isPaid(orderId); }));
-    if (funcode == signInFuncode && reply.value(QStringLiteral("code")).toInt(-1) == 0)
-        m_tokens.signIn(
-            token, ServiceValue::text(reply.value(QStringLiteral("data")).toObject().value(QStringLiteral("psnId"))));
+    if (SandboxSignIns::isSignIn(funcode) && reply.value(QStringLiteral("code")).toInt(-1) == 0) {
+        const QString psnId =
+            ServiceValue::text(reply.value(QStringLiteral("data")).toObject().value(QStringLiteral("psnId")));
+        m_signIns.record(funcode, args, psnId, now);
+        if (funcode == signInFuncode)
+            m_tokens.signIn(token, psnId);
+    }
     return reply;
 }
 
@@ -537,4 +559,18 @@ bool SandboxServer::mayAnswerPerson(const QString &funcode, const QJsonObject &a
         if (isPerson(psnId))
             return true;
     return false;
+}
+
+QJsonObject SandboxServer::heldState() const
+{
+    return QJsonObject{{QStringLiteral("accounts"), m_account.state()},
+                       {QStringLiteral("signIns"), m_signIns.journal()},
+                       {QStringLiteral("outbox"), m_outbox.sent()},
+                       {QStringLiteral("consents"), m_consents.signedConsents()},
+                       {QStringLiteral("relatedPatients"), m_relatedPatients.state()},
+                       {QStringLiteral("favourites"), m_favourites.state()},
+                       {QStringLiteral("orders"), m_orders.state()},
+                       {QStringLiteral("paid"), QJsonArray::fromStringList(m_pages.paid())},
+                       {QStringLiteral("health"), m_health.state()},
+                       {QStringLiteral("inbox"), m_inbox.state()}};
 }

@@ -3,9 +3,14 @@
 #include "sandbox-service/FixtureStore.h"
 #include "sandbox-service/SandboxSettings.h"
 #include "sandbox-service/SandboxAccountBook.h"
+#include "sandbox-service/SandboxConsents.h"
 #include "sandbox-service/SandboxFavourites.h"
+#include "sandbox-service/SandboxInbox.h"
 #include "sandbox-service/SandboxOrderBook.h"
 #include "sandbox-service/SandboxHealthBook.h"
+#include "sandbox-service/SandboxOutbox.h"
+#include "sandbox-service/SandboxRelatedPatients.h"
+#include "sandbox-service/SandboxSignIns.h"
 #include "sandbox-service/StandInPages.h"
 #include "sandbox-service/TokenRegistry.h"
 
@@ -111,6 +116,13 @@ public:
     // handler sends. Safe from any thread.
     QJsonObject answer(const QString &funcode, const QByteArray &body);
 
+    // Everything the service holds of what people did (every book: the
+    // accounts, sign-ins, messages sent, consents, related patients,
+    // favourites, orders and what was paid, health files, what people sent),
+    // as one value: the same before and after a request that changed nothing.
+    // The tokens are the envelope's, not part of it.
+    QJsonObject heldState() const;
+
 private:
     QJsonObject issueToken(const QJsonObject &request);
     QJsonObject answerSigned(const QString &funcode, const QJsonObject &request);
@@ -133,6 +145,11 @@ private:
     SandboxOrderBook m_orders;
     SandboxHealthBook m_health;
     SandboxFavourites m_favourites;
+    SandboxOutbox m_outbox;
+    SandboxSignIns m_signIns;
+    SandboxConsents m_consents;
+    SandboxInbox m_inbox;
+    SandboxRelatedPatients m_relatedPatients;
     TokenRegistry m_tokens;
     std::function<qint64()> m_now;
     std::function<void(const Served &)> m_servedObserver;
