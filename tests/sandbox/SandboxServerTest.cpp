@@ -141,6 +141,31 @@ public:
         ASSERT_EQ(answer.value(QStringLiteral("code")).toInt(-1), 0);
     }
 
+    // A new account signs up and in: its psnId.
+    QString signInNewAccount()
+    {
+        const QString password = Security::passwordDigest(QStringLiteral("abc123"));
+        const QJsonObject signUp{{"user", "110101200001011238"},
+                                 {"idCard", "110101200001011238"},
+                                 {"name", "王五"},
+                                 {"phone", "13700137000"},
+                                 {"password", password},
+                                 {"verifyCode", demoPassword()},
+                                 {"userType", "1"},
+                                 {"fromProduct", "1"},
+                                 {"registerProtocol", "1"},
+                                 {"consentCode", "CONSENT-2026"},
+                                 {"consentVersion", "1.0"},
+                                 {"zctjr", ""},
+                                 {"invitationCode", ""}};
+        EXPECT_EQ(ask("10020102", signUp).value("code").toInt(-1), 0);
+        return ask("100301", {{"user", "13700137000"}, {"password", password}})
+            .value("data")
+            .toObject()
+            .value("psnId")
+            .toString();
+    }
+
     // The demo user's checkup order and booking made now: their ids.
     QString bookDemoCheckup()
     {
@@ -767,6 +792,10 @@ TEST_F(SandboxTest, AnOrderItDoesNotKnowIsRefused)
                               .toObject()
                               .value(QStringLiteral("token"))
                               .toString();
+    ASSERT_EQ(askOn(restarted, token, "100301", {{"user", "13800138000"}, {"password", demoPassword()}})
+                  .value("code")
+                  .toInt(-1),
+              0);
     EXPECT_EQ(said(askOn(restarted, token, "100903", {{"orderId", booking}})), unknownOrder);
     EXPECT_EQ(said(askOn(restarted, token, "102408", {{"platCheckupId", checkup}})), unknownOrder);
 }
@@ -872,7 +901,10 @@ TEST_F(SandboxTest, RemembersWhatThePatientDid)
 
 // A person's records answer the person who signed in with the token, and a
 // token renewed since answers a person who signed in here; a request that
-// names nobody or someone else is told to sign in. Other codes need no one.
+// names nobody or someone else is told to sign in, and so is any request
+// naming a person's id that is not the one signed in, or one about a record
+// of a person's (an order, a report, a health entry) nobody signed in for.
+// Other codes need no one, and a doctor's page asked for nobody is answered.
 TEST_F(SandboxTest, APersonsRecordsAnswerOnlyThatPersonSignedIn)
 {
     const QString demoCard = QStringLiteral("110101199003071234");
@@ -885,6 +917,14 @@ TEST_F(SandboxTest, APersonsRecordsAnswerOnlyThatPersonSignedIn)
     EXPECT_EQ(said(askWith(early, "102407", demoOrders)), signInFirst);
     EXPECT_EQ(said(askWith(early, "100902", {{"psnId", "880001"}})), signInFirst);
     EXPECT_EQ(askWith(early, "100104", {}).value("code").toInt(-1), 0) << "no one's records";
+    const QJsonObject favourite{{"psnId", "880001"}, {"collectType", "2"}, {"collectContent", "D100112"}};
+    EXPECT_EQ(said(askWith(early, "100601", favourite)), signInFirst);
+    EXPECT_EQ(said(askWith(early, "102408", {{"platCheckupId", "TJ202612120101"}})), signInFirst);
+    EXPECT_EQ(said(askWith(early, "100712", {{"orderId", "GH202612180006"}, {"hosId", "1001"}})), signInFirst);
+    EXPECT_EQ(said(askWith(early, "101504", {{"id", 301}})), signInFirst);
+    EXPECT_EQ(
+        askWith(early, "100507", {{"psnId", ""}, {"docId", "D100111"}, {"hosId", "1001"}}).value("code").toInt(-1), 0)
+        << "a doctor's page names nobody";
 
     const QString token = issueToken();
     ASSERT_EQ(said(askWith(token, "100301", {{"user", "13800138000"}, {"password", demoPassword()}})),
@@ -905,6 +945,11 @@ TEST_F(SandboxTest, APersonsRecordsAnswerOnlyThatPersonSignedIn)
         {"100203", {{"psnId", ""}}, false},
         {"100902", {{"psnId", "880001"}}, true},
         {"102404", {{"psnId", "880002"}, {"cardId", otherCard}, {"packageCode", "P001"}}, false},
+        {"100601", favourite, true},
+        {"100601", {{"psnId", "880002"}, {"collectType", "2"}, {"collectContent", "D100112"}}, false},
+        {"102202", {{"costDay", "2026-12-12"}, {"idCard", demoCard}}, true},
+        {"102202", {{"costDay", "2026-12-12"}, {"idCard", otherCard}}, false},
+        {"102408", {{"platCheckupId", "TJ202612120101"}}, true},
     };
     for (const Row &row : rows) {
         const QJsonObject answer = askWith(token, QString::fromLatin1(row.funcode), row.args);
@@ -1047,8 +1092,13 @@ TEST_F(SandboxTest, FavouriteDoctorsBelongToEachPerson)
             names << doctor.toObject().value("docName").toString();
         return names;
     };
+    // Each signed in here once, as the app does before it names them.
+    signInDemoUser();
+    signInOtherUser();
     const char *demo = "880001";
-    const char *newcomer = "880777";
+    const QByteArray newcomerId = signInNewAccount().toLatin1();
+    ASSERT_FALSE(newcomerId.isEmpty());
+    const char *newcomer = newcomerId.constData();
     EXPECT_TRUE(isFavourite(demo, "D100111"));
     EXPECT_TRUE(favourites(demo).contains("王建国"));
     EXPECT_FALSE(isFavourite(newcomer, "D100111")) << "a new account has no favourites yet";
@@ -1070,7 +1120,7 @@ TEST_F(SandboxTest, FavouriteDoctorsBelongToEachPerson)
                           {demo, "D200111", true},
                           {newcomer, "D100112", true},
                           {newcomer, "D100111", false},
-                          {"880778", "D100112", false}};
+                          {"880002", "D100112", false}};
     for (const Case &c : cases)
         EXPECT_EQ(isFavourite(c.psnId, c.docId), c.favourite) << c.psnId << " " << c.docId;
     EXPECT_FALSE(favourites(demo).contains("王建国"));

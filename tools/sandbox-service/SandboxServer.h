@@ -38,7 +38,10 @@ class SSLServer;
 //    cards, visits, charges, health records, checkup orders) answers only
 //    the person who signed in (100301) with the token; a token the client
 //    renewed since answers a person who signed in here. A request that names
-//    nobody, or someone else, hears "请先登录".
+//    nobody, or someone else, hears "请先登录"; so does any request naming a
+//    person's id (psnId) that is not that person's, and one about a record
+//    of a person's (an order, a charge, a report, a health entry) that no
+//    one signed in for.
 // Refusals are {"code":1,"messageOut":<reason>}. Nothing of a request (token,
 // sign, body) is logged.
 // A second, plain-HTTP listener on the same host serves the files of the
