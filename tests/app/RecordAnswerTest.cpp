@@ -11,6 +11,7 @@
 // the patient is told. A screen of a person's record whose reads the table
 // does not mark as a record's must be reviewed to read none.
 #include "app/DemoService.h"
+#include "app/DemoTruth.h"
 #include "app/EveryScreenFixture.h"
 #include "app/InSight.h"
 #include "app/ReachableScreen.h"
@@ -311,8 +312,9 @@ class RecordScreenReadsTest : public EveryScreenFixture<ScreenCase>
 };
 
 // A screen of one record of the person's reads its record by a code the
-// table marks as a record's; any other read of the person's it asks is
-// reviewed to answer no record of an id.
+// table marks as a record's; any other read of the person's it asks (by what
+// the demo does with the call: DemoTruth) is reviewed to answer no record of
+// an id.
 TEST_P(RecordScreenReadsTest, EveryReadOfAPersonsRecordIsMarkedOrReviewed)
 {
     const auto &[screen, build] = GetParam();
@@ -334,23 +336,26 @@ TEST_P(RecordScreenReadsTest, EveryReadOfAPersonsRecordIsMarkedOrReviewed)
     h.flush();
     finishPageLoads(pages);
     h.flush();
-    for (const QString &funcode : h.http.funcodes()) {
+    // A read of the person's, by what the demo does with it (DemoTruth).
+    QSet<QString> reads;
+    for (const FakeHttpClient::Request &request : h.http.requests())
+        if (!DemoTruth::changesTheDemo(request) && DemoTruth::isThePersons(request))
+            reads << request.funcode;
+    for (const QString &funcode : reads) {
         const ServiceCodes::Entry *entry = ServiceCodes::find(funcode);
-        if (!entry || entry->kind != ServiceCodes::Kind::Read || entry->whose != ServiceCodes::Whose::Person)
-            continue;
         EXPECT_TRUE(isRecordCode(funcode) || kReadsNoRecord.contains(funcode))
             << screen.name.toStdString() << " shows a record of the person's and reads " << funcode.toStdString()
-            << " (" << entry->what << "), which the table does not mark as a record's and no review says is none";
+            << " (" << (entry ? entry->what : "a code the table lacks")
+            << "), which the table does not mark as a record's and no review says is none";
     }
 }
 
 TEST(RecordScreenReviewTest, EveryCodeReviewedToReadNoRecordIsAPersonsReadTheTableDoesNotMark)
 {
     for (auto it = kReadsNoRecord.cbegin(); it != kReadsNoRecord.cend(); ++it) {
-        const ServiceCodes::Entry *entry = ServiceCodes::find(it.key());
-        ASSERT_NE(entry, nullptr) << it.key().toStdString() << " is no code the app sends";
-        EXPECT_EQ(entry->kind, ServiceCodes::Kind::Read) << it.key().toStdString();
-        EXPECT_EQ(entry->whose, ServiceCodes::Whose::Person) << it.key().toStdString();
+        ASSERT_NE(ServiceCodes::find(it.key()), nullptr) << it.key().toStdString() << " is no code the app sends";
+        EXPECT_FALSE(DemoTruth::codeChangesTheDemo(it.key())) << it.key().toStdString() << " is a write";
+        EXPECT_TRUE(DemoTruth::codeAnswersByPerson(it.key())) << it.key().toStdString() << " is anyone's";
         EXPECT_FALSE(isRecordCode(it.key())) << it.key().toStdString() << " (" << it.value().toStdString()
                                              << ") is marked as a record's and reviewed as none";
     }
