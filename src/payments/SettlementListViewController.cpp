@@ -74,8 +74,6 @@ void SettlementListViewController::viewDidLoad()
 
     m_paging = new ListPaging(
         m_tableView, ListPaging::Mode::Pages, [this](const PageRequest &request) { requestPage(request); }, this);
-    // Only an answer tells whether there is anything to pay: a failed page changes nothing.
-    m_paging->setEmptyStateWaitsForAnswer(true);
     whenPersonChanges([this] { m_sumSettlementListArray.clear(); });
 }
 

@@ -3,6 +3,7 @@
 #include "core/UserDefaultsUtils.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/net/QtHttpClient.h"
+#include "platform/ui/LoadFailedView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/RemoteImageView.h"
 #include "platform/ui/TableView.h"
@@ -149,8 +150,7 @@ TEST(DoctorViewControllerTest, ShowsTheSchedulesUnderTheDepartmentOrSaysThereAre
     EXPECT_EQ(doctor->collectAction(), DoctorViewController::CollectAction::None);
 
     const QJsonObject empties[] = {QJsonObject{{"code", 0}, {"data", QJsonObject{{"dataList", QJsonArray{}}}}},
-                                   QJsonObject{{"code", 0}, {"data", QJsonObject{}}},
-                                   QJsonObject{{"code", 1}, {"messageOut", "查询失败"}}};
+                                   QJsonObject{{"code", 0}, {"data", QJsonObject{}}}};
     for (const QJsonObject &answer : empties) {
         ScreenHarness none;
         none.http.answer(QStringLiteral("10070201"), answer);
@@ -160,6 +160,24 @@ TEST(DoctorViewControllerTest, ShowsTheSchedulesUnderTheDepartmentOrSaysThereAre
         EXPECT_TRUE(empty->noScheduleView()->isVisibleTo(empty));
         EXPECT_TRUE(ScreenHarness::alerts().isEmpty());
     }
+
+    // A refusal is no doctor without schedules: the screen says it, with "重新加载".
+    ScreenHarness refused;
+    refused.http.answer(QStringLiteral("10070201"), QJsonObject{{"code", 1}, {"messageOut", "查询失败"}});
+    refused.http.answerData(QStringLiteral("100507"), QJsonObject{});
+    DoctorViewController *refusedDoctor = openDoctor(refused, 1);
+    refused.flush();
+    EXPECT_FALSE(refusedDoctor->noScheduleView()->isVisibleTo(refusedDoctor));
+    ASSERT_NE(refusedDoctor->shownLoadFailedView(), nullptr);
+    EXPECT_EQ(refusedDoctor->shownLoadFailedView()->label()->text(), QStringLiteral("查询失败"));
+    refused.http.clearScript();
+    refused.http.answerData(QStringLiteral("10070201"), schedulesAnswer());
+    refused.http.answerData(QStringLiteral("100507"), QJsonObject{});
+    ScreenHarness::tapInWindow(refusedDoctor->shownLoadFailedView()->reloadButton());
+    refused.flush();
+    EXPECT_EQ(refusedDoctor->shownLoadFailedView(), nullptr);
+    EXPECT_TRUE(refusedDoctor->schTableView()->isVisibleTo(refusedDoctor));
+    EXPECT_FALSE(ScreenHarness::rows(refusedDoctor->schTableView()).isEmpty());
 }
 
 TEST(DoctorViewControllerTest, AsksAgainOnEveryAppearance)
