@@ -96,10 +96,7 @@ void TestReportsViewController::loadReport()
                                requests.detailArgs(m_infoDic.repId, m_infoDic.actNumber, m_barCode, m_cardNo),
                                RequestScope::Errors::Silent)
         .busy()
-        .failure([this](const QJsonValue &, const QString &) {
-            // The service's own words are not shown for a lab report.
-            alert(QStringLiteral("暂无数据"));
-        })
+        // A refusal is no empty report: the screen's failure view says it, with 重新加载.
         .success([this](const TestReportModel &answer) { showAnswer(answer); });
 }
 

@@ -42,6 +42,7 @@
 #include "support/FakeWebPage.h"
 #include "support/ScreenHarness.h"
 
+#include <QListView>
 #include <QAbstractButton>
 #include <QDirIterator>
 #include <QFile>

@@ -3,12 +3,15 @@
 #include "common/BaseViewController.h"
 #include "common/RequestScope.h"
 #include "platform/foundation/BundleInfo.h"
+#include "platform/ui/LoadFailedView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "registration/ChooseDoctorTableViewCell.h"
 #include "registration/ChooseDoctorViewController.h"
 #include "registration/DoctorViewController.h"
 #include "registration/models/DoctorList.h"
+
+#include <QLabel>
 
 using namespace RegistrationTest;
 
@@ -183,15 +186,27 @@ TEST(ChooseDoctorViewControllerTest, OpensTheDoctorScreenWithTheRowsValues)
     }
 }
 
-TEST(ChooseDoctorViewControllerTest, ARefusalOrAnEmptyAnswerIsToldInAnAlert)
+// An empty answer is told in an alert with the service's words; a refusal
+// is no empty schedule: the table says its words with 重新加载.
+TEST(ChooseDoctorViewControllerTest, AnEmptyAnswerIsToldInAnAlertAndARefusalInTheTable)
 {
+    {
+        ScreenHarness h;
+        h.http.answer(QStringLiteral("100701"), QJsonObject{{"code", 1}, {"messageOut", "排班查询失败"}});
+        ChooseDoctorViewController *list = openDoctors(h, 1);
+        ASSERT_TRUE(h.waitForRequest(QStringLiteral("100701")));
+        h.flush();
+        EXPECT_TRUE(ScreenHarness::alerts().isEmpty()) << "no 该科室暂无排班信息";
+        ASSERT_TRUE(list->tableView()->isLoadFailedShown());
+        EXPECT_EQ(list->tableView()->loadFailedView()->label()->text(), QStringLiteral("排班查询失败"));
+        EXPECT_EQ(list->tableView()->model()->rowCount(), 0);
+    }
     struct Case
     {
         QJsonObject answer;
         const char *alert;
     };
     const Case cases[] = {
-        {QJsonObject{{"code", 1}, {"messageOut", "排班查询失败"}}, "该科室暂无排班信息"},
         {QJsonObject{{"code", 0}, {"messageOut", "暂无医生排班"}, {"data", QJsonObject{{"dataList", QJsonArray{}}}}},
          "暂无医生排班"},
         {QJsonObject{{"code", 0}, {"data", QJsonObject{}}}, ""},

@@ -219,17 +219,28 @@ TEST_F(ReportDetails, LabReportWithoutReports)
     EXPECT_GT(screen->tableView()->model()->rowCount(), 0);
 }
 
-TEST_F(ReportDetails, LabReportRefusalSaysNoData)
+// A refusal is no empty report: the failure view says the service's words,
+// never "暂无数据", and its 重新加载 asks again.
+TEST_F(ReportDetails, LabReportRefusalSaysTheRefusal)
 {
     h.http.answer("101004", QJsonObject{{"code", "-1"}, {"messageOut", "报告未审核"}});
     auto *screen = new TestReportsViewController;
     openOverHome(h, screen);
     ASSERT_TRUE(h.waitForRequest("101004"));
     h.flush();
-    EXPECT_EQ(ScreenHarness::alertsWithButtons(), QStringList{BundleInfo::displayName() + "|暂无数据|确定"})
-        << "the service's own words are not shown";
+    EXPECT_TRUE(ScreenHarness::alerts().isEmpty()) << "no 暂无数据";
+    ASSERT_NE(screen->shownLoadFailedView(), nullptr);
+    EXPECT_EQ(screen->shownLoadFailedView()->label()->text(), QStringLiteral("报告未审核"));
     EXPECT_EQ(screen->tableView()->model()->rowCount(), 0);
     EXPECT_FALSE(ScreenHarness::busy(screen));
+
+    h.http.clearScript();
+    h.http.answerData("10040401", QJsonObject{{"content", "仅供参考"}});
+    h.http.answerData("101004", labAnswer());
+    ScreenHarness::tapInWindow(screen->shownLoadFailedView()->reloadButton());
+    h.flush();
+    EXPECT_EQ(screen->shownLoadFailedView(), nullptr);
+    EXPECT_GT(screen->tableView()->model()->rowCount(), 0);
 }
 
 // A note that quotes markup as entities reads as markup once its HTML is

@@ -19,11 +19,6 @@ QString DoctorList::funcode(int ghRegType)
     }
 }
 
-QString DoctorList::noScheduleMessage()
-{
-    return QStringLiteral("该科室暂无排班信息");
-}
-
 std::optional<DoctorList> DoctorList::from(const QJsonValue &answer)
 {
     const std::optional<QJsonObject> object = ServiceValue::object(answer);

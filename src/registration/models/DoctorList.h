@@ -28,7 +28,6 @@ struct DoctorList
     static QString funcode(int ghRegType);
     // Same-day rows show no dates.
     static bool showsDates(int ghRegType) { return ghRegType != 2; }
-    static QString noScheduleMessage(); // the alert of a refused request
 
     // No data is an empty list; an answer that is no object is refused.
     static std::optional<DoctorList> from(const QJsonValue &answer);
