@@ -363,7 +363,8 @@ TwoLoads endTwoLoads(OpenedScreen &opened, const std::function<void()> &olderSte
     if (newerAlone) {
         EXPECT_EQ(textsInSight(&opened.h.window), *newerAlone) << what << " shows other than the newer answer alone";
         if (shown == NewerShown::Texts && holdReadableTexts(newer)) {
-            EXPECT_FALSE(InSight::holding(*newerAlone, kNewer).isEmpty()) << what << ": nothing of the newer answer is in sight";
+            EXPECT_FALSE(InSight::holding(*newerAlone, kNewer).isEmpty())
+                << what << ": nothing of the newer answer is in sight";
         }
     }
     opened.expectNothingOfTheOlder(what);

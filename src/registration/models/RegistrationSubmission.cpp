@@ -109,14 +109,9 @@ RegistrationSubmission::SubmitStep RegistrationSubmission::submitStep(int hosMus
     }
 }
 
-QString RegistrationSubmission::scheduleFee(const SingleSch &sch)
+std::optional<QString> RegistrationSubmission::scheduleFee(const SingleSch &sch)
 {
     return SlotList::feeText(sch);
-}
-
-QString RegistrationSubmission::realCostFee(const RealCost &cost)
-{
-    return MoneyText::twoDecimals(cost.allFee);
 }
 
 bool RegistrationSubmission::asksRealCost(const Context &context, int ghRegType)
