@@ -3,7 +3,6 @@
 #include "platform/foundation/ServiceCalendar.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/json/ServiceValue.h"
-#include "models/MoneyText.h"
 #include "registration/models/ScheduleRules.h"
 #include "registration/models/SlotList.h"
 

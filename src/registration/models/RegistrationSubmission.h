@@ -1,7 +1,6 @@
 #pragma once
 
 #include "models/HospitalParameters.h"
-#include "registration/models/RealCost.h"
 #include "registration/models/ScheduleSlot.h"
 #include "registration/models/SingleSch.h"
 #include "registration/models/SubmittedRegistration.h"
