@@ -154,5 +154,6 @@ void SettlementListViewController::didSelectRow(int section, int row)
     auto detail = std::make_unique<SettleDetailViewController>();
     detail->setHosNameStr(m_sumSettlementListArray.at(section).hosName);
     detail->setPlatOrderIdStr(m_rows.at(section, row).platOrderId);
+    detail->setTotalCostStr(m_rows.at(section, row).totalCost);
     push(std::move(detail));
 }

@@ -13,6 +13,7 @@
 #include "support/ScreenHarness.h"
 
 #include <QLabel>
+#include <QJsonArray>
 #include <gtest/gtest.h>
 
 using namespace HealthTestData;
@@ -126,7 +127,7 @@ TEST_F(VisitScreensTest, AKindSaysItHasNoneOnlyAfterItsAnswer)
     EXPECT_TRUE(h.busy(detail));
     EXPECT_TRUE(detail->shownRowTexts().isEmpty()) << detail->shownRowTexts().join(u'|').toStdString();
 
-    h.http.answerData("101003", QJsonObject{});
+    h.http.answerData("101003", QJsonObject{{QStringLiteral("list"), QJsonArray()}});
     h.http.hang("101001");
     h.http.releaseHanging(h.http.last("101514").id, QJsonObject{{"code", 0}, {"data", QJsonArray()}});
     h.flush();

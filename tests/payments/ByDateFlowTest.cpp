@@ -88,6 +88,8 @@ public:
         charge.transactNo = QStringLiteral("T1");
         charge.patientId = QStringLiteral("P9");
         charge.payState = QStringLiteral("1");
+        // The row showed the charge's total: the answer names no charge.
+        charge.charge.totalCost = ServiceValue::text(answer.value(QStringLiteral("totalCost")));
         detail->setCostDic(charge);
         stack = showInStack(new ViewController);
         stack->pushViewController(detail, false);
@@ -179,7 +181,9 @@ TEST_F(ByDateFlowTest, VisitsToChargesToDetailCarryTheVisit)
     const int listLoads = http.count(QStringLiteral("102101"));
     http.clearScript();
     http.answerData(QStringLiteral("102102"), QJsonObject{{"payState", "0"}, {"totalCost", "86.40"}});
-    http.answerData(QStringLiteral("102101"), QJsonObject{});
+    http.answerData(
+        QStringLiteral("102101"),
+        QJsonObject{{QStringLiteral("result"), QJsonObject{{QStringLiteral("medicalCostList"), QJsonArray()}}}});
     desk->popToRootVC();
     Clock::advanceMSecs(4000);
     flush();
@@ -216,6 +220,7 @@ TEST_F(ByDateFlowTest, TheHandedBackListKeepsTheDigitsOfALongNumber)
     auto *detail = new InterDiagnosisPaymentDetailViewController;
     ChargeRecord charge;
     charge.charge.platOrderId = QStringLiteral("D1");
+    charge.charge.totalCost = QStringLiteral("86.40");
     charge.payState = QStringLiteral("1");
     detail->setCostDic(charge);
     stack = showInStack(new ViewController);

@@ -65,7 +65,7 @@ public:
     {
         BaseViewController::viewDidLoad();
         api()
-            .call<QJsonValue>(QStringLiteral("100402"), {}, RequestScope::Errors::Silent)
+            .call<QJsonValue>(QStringLiteral("100404"), {}, RequestScope::Errors::Silent)
             .complete([this] { ++completed; })
             .success([this] { ++succeeded; });
     }
@@ -209,7 +209,7 @@ TEST(ChooseDoctorViewControllerTest, AnEmptyAnswerIsToldInAnAlertAndARefusalInTh
     const Case cases[] = {
         {QJsonObject{{"code", 0}, {"messageOut", "暂无医生排班"}, {"data", QJsonObject{{"dataList", QJsonArray{}}}}},
          "暂无医生排班"},
-        {QJsonObject{{"code", 0}, {"data", QJsonObject{}}}, ""},
+        {QJsonObject{{"code", 0}, {"data", QJsonObject{{"dataList", QJsonArray{}}}}}, ""},
     };
     for (const Case &c : cases) {
         ScreenHarness h;
@@ -231,11 +231,11 @@ TEST(ChooseDoctorViewControllerTest, LeavingEndsOnlyItsOwnRequests)
     // only; another screen's request runs on.
     {
         ScreenHarness h;
-        h.http.hang(QStringLiteral("100402"));
+        h.http.hang(QStringLiteral("100404"));
         h.http.hang(QStringLiteral("100701"));
         auto *neighbour = new WaitingNeighbour;
         NavigationController *stack = h.showInStack(neighbour);
-        ASSERT_TRUE(h.waitForRequest(QStringLiteral("100402")));
+        ASSERT_TRUE(h.waitForRequest(QStringLiteral("100404")));
         ScreenHarness::chooseHospital();
         chooseDepartment(QStringLiteral("10011"), QStringLiteral("心血管内科"));
         auto *list = new ChooseDoctorViewController;
@@ -243,7 +243,7 @@ TEST(ChooseDoctorViewControllerTest, LeavingEndsOnlyItsOwnRequests)
         stack->pushViewController(list, false);
         ASSERT_TRUE(h.waitForRequest(QStringLiteral("100701")));
         const auto doctorRequest = h.http.last(QStringLiteral("100701")).id;
-        const auto neighbourRequest = h.http.last(QStringLiteral("100402")).id;
+        const auto neighbourRequest = h.http.last(QStringLiteral("100404")).id;
         EXPECT_TRUE(ScreenHarness::busy(list));
 
         stack->popViewControllerAnimated(false);

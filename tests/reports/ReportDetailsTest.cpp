@@ -106,13 +106,22 @@ QJsonObject labAnswer()
                             QJsonObject{{"repName", "第二份"}, {"list", QJsonArray{row("x", "1", "", "", "")}}}}}};
 }
 
+// The lab list's row of labAnswer's report: its name and specimen tell the
+// answer, which names no report.
+ReportListRow labRow(const char *repId, const QJsonObject &dates = {})
+{
+    QJsonObject row{{"repId", repId}, {"specimen", "血液"}, {"list", QJsonArray{QJsonObject{{"repName", "血常规"}}}}};
+    for (auto it = dates.constBegin(); it != dates.constEnd(); ++it)
+        row.insert(it.key(), it.value());
+    return *ReportListRow::from(row);
+}
+
 TEST_F(ReportDetails, LabReportShowsTheFirstReportsRowsWithTheirFlags)
 {
     h.http.answerData("10040401", QJsonObject{{"content", "<p>检验结果仅供参考。</p>"}});
     h.http.answerData("101004", labAnswer());
     auto *screen = new TestReportsViewController;
-    screen->setInfoDic(
-        *ReportListRow::from(QJsonObject{{"repId", "L1"}, {"regTime", "20251204080000"}, {"repTime", "2025120"}}));
+    screen->setInfoDic(labRow("L1", {{"regTime", "20251204080000"}, {"repTime", "2025120"}}));
     screen->setRepId("L1");
     screen->setBarCode("");
     screen->setCardNo("6222001");
@@ -159,6 +168,7 @@ TEST_F(ReportDetails, LabColumnsKeepTheSideMargins)
 {
     h.http.answerData("101004", labAnswer());
     auto *screen = new TestReportsViewController;
+    screen->setInfoDic(labRow("L1"));
     screen->setRepId("L1");
     openOverHome(h, screen);
     ASSERT_TRUE(h.waitForRequest("101004"));
@@ -200,6 +210,7 @@ TEST_F(ReportDetails, LabReportWithoutReports)
     h.http.answerData("10040401", QJsonObject{{"content", "仅供参考"}});
     h.http.answerData("101004", QJsonObject{{"list", QJsonArray()}});
     auto *screen = new TestReportsViewController;
+    screen->setInfoDic(labRow("L9"));
     screen->setRepId("L9");
     openOverHome(h, screen);
     ASSERT_TRUE(h.waitForRequest("101004"));
@@ -225,6 +236,8 @@ TEST_F(ReportDetails, LabReportRefusalSaysTheRefusal)
 {
     h.http.answer("101004", QJsonObject{{"code", "-1"}, {"messageOut", "报告未审核"}});
     auto *screen = new TestReportsViewController;
+    screen->setInfoDic(labRow("L9"));
+    screen->setRepId("L9");
     openOverHome(h, screen);
     ASSERT_TRUE(h.waitForRequest("101004"));
     h.flush();
