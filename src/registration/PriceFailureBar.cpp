@@ -36,6 +36,11 @@ bool PriceFailureBar::drawsAsFailure(const LoadState &state) const
     return state.phase == LoadState::Phase::Unanswered || state.phase == LoadState::Phase::Refused;
 }
 
+QWidget *PriceFailureBar::failureView()
+{
+    return isHidden() ? nullptr : this;
+}
+
 void PriceFailureBar::drawLoadState()
 {
     const LoadState &state = loadState();

@@ -43,6 +43,11 @@ bool LoadArea::drawsAsFailure(const LoadState &state) const
     return state.phase == LoadState::Phase::Unanswered || state.phase == LoadState::Phase::Refused;
 }
 
+QWidget *LoadArea::failureView()
+{
+    return m_loadFailedView->isHidden() ? nullptr : m_loadFailedView;
+}
+
 void LoadArea::drawLoadState()
 {
     const bool failed = showsFailure();

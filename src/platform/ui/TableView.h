@@ -127,6 +127,9 @@ public:
     // No usable answer, and a refusal of a list that waits for an answer.
     bool drawsAsFailure(const LoadState &state) const override;
     QWidget *partWidget() override { return this; }
+    // Its rows; the header and footer views frame them and stay.
+    QList<QWidget *> contentWidgets() override;
+    QWidget *failureView() override;
 
 signals:
     void rowTapped(int section, int row);
