@@ -18,7 +18,9 @@
 #include "app/DemoService.h"
 #include "app/EveryScreenFixture.h"
 #include "app/InSight.h"
+#include "app/QuietScreens.h"
 #include "app/ReachableScreen.h"
+#include "app/RenderedParts.h"
 #include "common/BaseViewController.h"
 #include "common/RequestScope.h"
 #include "core/KQConfigure.h"
@@ -63,84 +65,8 @@ namespace {
 using Build = ScreenBuild;
 
 // Screens that ask the service nothing until the person taps something
-// there, each with what it shows meanwhile. A screen that asks nothing and
-// is not here fails: it was opened without what its opener gives it, or
-// its load was lost.
-const QHash<QString, QString> kAsksNothingUntilTapped = {
-    {QStringLiteral("AddCardViewController_ToAddOnTheService"),
-     QStringLiteral("a form: asks only when 获取验证码 or 保存 is tapped")},
-    {QStringLiteral("AddCardViewController_ForAPatientsForm"),
-     QStringLiteral("a form whose card goes back to the patient's form: asks nothing")},
-    {QStringLiteral("ChangeNameViewController"), QStringLiteral("a form: asks only when 保存 is tapped")},
-    {QStringLiteral("ChangePwdViewController"), QStringLiteral("a form: asks only when 保存 is tapped")},
-    {QStringLiteral("GetVerifyCodeViewController"),
-     QStringLiteral("a form: asks only when 获取验证码 or 下一步 is tapped")},
-    {QStringLiteral("NewForgetPswViewController"),
-     QStringLiteral("a form: asks only when 获取验证码 or 下一步 is tapped")},
-    {QStringLiteral("NewLoginViewController"), QStringLiteral("the sign-in form: asks only when 登录 is tapped")},
-    {QStringLiteral("NewResetPswViewController_AfterTheCode"), QStringLiteral("a form: asks only when 确定 is tapped")},
-    {QStringLiteral("PatientInfoViewController_ToAdd"),
-     QStringLiteral("an empty patient's form: asks only when 保存 is tapped")},
-    {QStringLiteral("PhoneBindViewController"), QStringLiteral("a form: asks only when 获取验证码 or 完成 is tapped")},
-    {QStringLiteral("RegisterViewController"), QStringLiteral("a form: asks only when 获取验证码 or 下一步 is tapped")},
-    {QStringLiteral("SearchCardViewController"), QStringLiteral("one fixed row: asks nothing")},
-    {QStringLiteral("SetPwdViewController_ToSignUp"), QStringLiteral("a form: asks only when 完成 is tapped")},
-    {QStringLiteral("SetPwdViewController_ToReset"), QStringLiteral("a form: asks only when 完成 is tapped")},
-    {QStringLiteral("AddSlowAndPastViewController_ToAddAnAllergy"),
-     QStringLiteral("a form: asks only when 保存 is tapped")},
-    {QStringLiteral("AddSlowAndPastViewController_ToAddAPastIllness"),
-     QStringLiteral("a form: asks only when 保存 is tapped")},
-    {QStringLiteral("AddSlowAndPastViewController_ToAddAChronicDisease"),
-     QStringLiteral("a form: asks only when 保存 is tapped")},
-    {QStringLiteral("AddSlowAndPastViewController_ToChangeAnAllergy"),
-     QStringLiteral("the entry in a form: asks only when 保存 is tapped")},
-    {QStringLiteral("AddSlowAndPastViewController_ToChangeAPastIllness"),
-     QStringLiteral("the entry in a form: asks only when 保存 is tapped")},
-    {QStringLiteral("AddSlowAndPastViewController_ToChangeAChronicDisease"),
-     QStringLiteral("the entry in a form: asks only when 保存 is tapped")},
-    {QStringLiteral("AddSlowAndPastViewController_ToDescribeADisease"),
-     QStringLiteral("a form: asks only when 保存 is tapped")},
-    {QStringLiteral("ChangeHealthBasicInfoViewController_FromTheOverview"),
-     QStringLiteral("the overview's values in pickers: asks only when 保存 is tapped")},
-    {QStringLiteral("HealthHistoryViewController_Drug"),
-     QStringLiteral("the drug names the overview holds: asks nothing")},
-    {QStringLiteral("ContentImageViewController_ForAZone"),
-     QStringLiteral("a zone's picture from the app's resources: asks nothing")},
-    {QStringLiteral("MainImageViewController_ForAFloor"),
-     QStringLiteral("a floor plan from the app's resources: asks nothing")},
-    {QStringLiteral("MoreServiceViewController_FromTheHome"),
-     QStringLiteral("the home's tiles: asks only when a tile is tapped")},
-    {QStringLiteral("PharmacyServiceViewController"), QStringLiteral("a menu: asks only when a row is tapped")},
-    {QStringLiteral("FeedBackViewController"), QStringLiteral("a form: asks only when 提交 is tapped")},
-    {QStringLiteral("FeedBackDetailViewController_ForAReply"),
-     QStringLiteral("a reply of the message store: asks nothing")},
-    {QStringLiteral("FollowCenterViewController"),
-     QStringLiteral("a menu of the two questionnaires: asks only when a row is tapped")},
-    {QStringLiteral("FollowCenterViewController_FromTheHospitalChoice"),
-     QStringLiteral("a menu of the two questionnaires: asks only when a row is tapped")},
-    {QStringLiteral("MedicationReminderDetailViewController_ForAReminder"),
-     QStringLiteral("a stored reminder, whose times stay on the device: asks nothing")},
-    {QStringLiteral("MedicationReminderNoticeViewController_ForTheNotice"),
-     QStringLiteral("the notice the opener asked for: asks only when 同意 is tapped")},
-    {QStringLiteral("MyMessageViewController"), QStringLiteral("the message store's categories: asks nothing")},
-    {QStringLiteral("HospitalizationInformationViewController"),
-     QStringLiteral("a form: asks only when 查询 is tapped")},
-    {QStringLiteral("QRcodeViewController_ForARegistration"),
-     QStringLiteral("the opener's code as a picture: asks nothing")},
-    {QStringLiteral("QRcodeViewController_ForACharge"), QStringLiteral("the opener's code as a picture: asks nothing")},
-    {QStringLiteral("ProfessionalViewController"), QStringLiteral("a menu: asks only when a row is tapped")},
-    {QStringLiteral("SearchDocViewController_ForAnAreaDepartment"),
-     QStringLiteral("a search: asks only when a term is searched")},
-    {QStringLiteral("SearchDocViewController_FromTriage"),
-     QStringLiteral("a search: asks only when a term is searched")},
-    {QStringLiteral("CodeScannerViewController"),
-     QStringLiteral("the camera's scanner: posts the code it reads and asks nothing")},
-    {QStringLiteral("NewInputViewController_ForTheHospital"), QStringLiteral("a form: asks only when 查询 is tapped")},
-    {QStringLiteral("NewInputViewController_ForTheRegion"), QStringLiteral("a form: asks only when 查询 is tapped")},
-    {QStringLiteral("PhysicalExaminationInfoViewController_ForAPackage"),
-     QStringLiteral("the package's booking form: asks only when 提交订单 is tapped")},
-    {QStringLiteral("SearchPhysicalExaminationViewController"),
-     QStringLiteral("a search: asks only when a term is searched")}};
+// there, each with what it shows meanwhile (QuietScreens).
+const QHash<QString, QString> &kAsksNothingUntilTapped = QuietScreens::untilTapped();
 
 // Segments and tabs that ask nothing when chosen, by entry and title, each
 // with why: what they show came with an earlier answer, or is no answer's.
@@ -582,6 +508,9 @@ TEST_P(ServiceUnreachableTest, TheScreenSaysHowItsLoadsEnded)
                 << name.toStdString() << " says " << said.toStdString() << " though " << asked.toStdString()
                 << (isRefusal(failure) ? " was refused" : " got no answer");
     }
+    for (const QString &part : RenderedParts::contentSeenUnderFailure(&h.window))
+        ADD_FAILURE() << name.toStdString() << ": " << part.toStdString()
+                      << " draws its content under its failure view";
     if (isRefusal(failure)) {
         if (!base || !base->shownLoadFailedView()) {
             for (const QString &part : hiddenParts(top))
