@@ -31,9 +31,9 @@ QString PriceFailureBar::defaultText()
     return QStringLiteral("挂号费用获取失败，请重新获取");
 }
 
-bool PriceFailureBar::drawsAsFailure(const LoadState &state) const
+QWidget *PriceFailureBar::failureView()
 {
-    return state.phase == LoadState::Phase::Unanswered || state.phase == LoadState::Phase::Refused;
+    return isHidden() ? nullptr : this;
 }
 
 void PriceFailureBar::drawLoadState()

@@ -18,7 +18,9 @@
 #include "app/DemoService.h"
 #include "app/EveryScreenFixture.h"
 #include "app/InSight.h"
+#include "app/QuietScreens.h"
 #include "app/ReachableScreen.h"
+#include "app/RenderedParts.h"
 #include "common/BaseViewController.h"
 #include "common/RequestScope.h"
 #include "core/KQConfigure.h"
@@ -42,6 +44,7 @@
 #include "support/FakeWebPage.h"
 #include "support/ScreenHarness.h"
 
+#include <QListView>
 #include <QAbstractButton>
 #include <QDirIterator>
 #include <QFile>
@@ -62,84 +65,8 @@ namespace {
 using Build = ScreenBuild;
 
 // Screens that ask the service nothing until the person taps something
-// there, each with what it shows meanwhile. A screen that asks nothing and
-// is not here fails: it was opened without what its opener gives it, or
-// its load was lost.
-const QHash<QString, QString> kAsksNothingUntilTapped = {
-    {QStringLiteral("AddCardViewController_ToAddOnTheService"),
-     QStringLiteral("a form: asks only when 获取验证码 or 保存 is tapped")},
-    {QStringLiteral("AddCardViewController_ForAPatientsForm"),
-     QStringLiteral("a form whose card goes back to the patient's form: asks nothing")},
-    {QStringLiteral("ChangeNameViewController"), QStringLiteral("a form: asks only when 保存 is tapped")},
-    {QStringLiteral("ChangePwdViewController"), QStringLiteral("a form: asks only when 保存 is tapped")},
-    {QStringLiteral("GetVerifyCodeViewController"),
-     QStringLiteral("a form: asks only when 获取验证码 or 下一步 is tapped")},
-    {QStringLiteral("NewForgetPswViewController"),
-     QStringLiteral("a form: asks only when 获取验证码 or 下一步 is tapped")},
-    {QStringLiteral("NewLoginViewController"), QStringLiteral("the sign-in form: asks only when 登录 is tapped")},
-    {QStringLiteral("NewResetPswViewController_AfterTheCode"), QStringLiteral("a form: asks only when 确定 is tapped")},
-    {QStringLiteral("PatientInfoViewController_ToAdd"),
-     QStringLiteral("an empty patient's form: asks only when 保存 is tapped")},
-    {QStringLiteral("PhoneBindViewController"), QStringLiteral("a form: asks only when 获取验证码 or 完成 is tapped")},
-    {QStringLiteral("RegisterViewController"), QStringLiteral("a form: asks only when 获取验证码 or 下一步 is tapped")},
-    {QStringLiteral("SearchCardViewController"), QStringLiteral("one fixed row: asks nothing")},
-    {QStringLiteral("SetPwdViewController_ToSignUp"), QStringLiteral("a form: asks only when 完成 is tapped")},
-    {QStringLiteral("SetPwdViewController_ToReset"), QStringLiteral("a form: asks only when 完成 is tapped")},
-    {QStringLiteral("AddSlowAndPastViewController_ToAddAnAllergy"),
-     QStringLiteral("a form: asks only when 保存 is tapped")},
-    {QStringLiteral("AddSlowAndPastViewController_ToAddAPastIllness"),
-     QStringLiteral("a form: asks only when 保存 is tapped")},
-    {QStringLiteral("AddSlowAndPastViewController_ToAddAChronicDisease"),
-     QStringLiteral("a form: asks only when 保存 is tapped")},
-    {QStringLiteral("AddSlowAndPastViewController_ToChangeAnAllergy"),
-     QStringLiteral("the entry in a form: asks only when 保存 is tapped")},
-    {QStringLiteral("AddSlowAndPastViewController_ToChangeAPastIllness"),
-     QStringLiteral("the entry in a form: asks only when 保存 is tapped")},
-    {QStringLiteral("AddSlowAndPastViewController_ToChangeAChronicDisease"),
-     QStringLiteral("the entry in a form: asks only when 保存 is tapped")},
-    {QStringLiteral("AddSlowAndPastViewController_ToDescribeADisease"),
-     QStringLiteral("a form: asks only when 保存 is tapped")},
-    {QStringLiteral("ChangeHealthBasicInfoViewController_FromTheOverview"),
-     QStringLiteral("the overview's values in pickers: asks only when 保存 is tapped")},
-    {QStringLiteral("HealthHistoryViewController_Drug"),
-     QStringLiteral("the drug names the overview holds: asks nothing")},
-    {QStringLiteral("ContentImageViewController_ForAZone"),
-     QStringLiteral("a zone's picture from the app's resources: asks nothing")},
-    {QStringLiteral("MainImageViewController_ForAFloor"),
-     QStringLiteral("a floor plan from the app's resources: asks nothing")},
-    {QStringLiteral("MoreServiceViewController_FromTheHome"),
-     QStringLiteral("the home's tiles: asks only when a tile is tapped")},
-    {QStringLiteral("PharmacyServiceViewController"), QStringLiteral("a menu: asks only when a row is tapped")},
-    {QStringLiteral("FeedBackViewController"), QStringLiteral("a form: asks only when 提交 is tapped")},
-    {QStringLiteral("FeedBackDetailViewController_ForAReply"),
-     QStringLiteral("a reply of the message store: asks nothing")},
-    {QStringLiteral("FollowCenterViewController"),
-     QStringLiteral("a menu of the two questionnaires: asks only when a row is tapped")},
-    {QStringLiteral("FollowCenterViewController_FromTheHospitalChoice"),
-     QStringLiteral("a menu of the two questionnaires: asks only when a row is tapped")},
-    {QStringLiteral("MedicationReminderDetailViewController_ForAReminder"),
-     QStringLiteral("a stored reminder, whose times stay on the device: asks nothing")},
-    {QStringLiteral("MedicationReminderNoticeViewController_ForTheNotice"),
-     QStringLiteral("the notice the opener asked for: asks only when 同意 is tapped")},
-    {QStringLiteral("MyMessageViewController"), QStringLiteral("the message store's categories: asks nothing")},
-    {QStringLiteral("HospitalizationInformationViewController"),
-     QStringLiteral("a form: asks only when 查询 is tapped")},
-    {QStringLiteral("QRcodeViewController_ForARegistration"),
-     QStringLiteral("the opener's code as a picture: asks nothing")},
-    {QStringLiteral("QRcodeViewController_ForACharge"), QStringLiteral("the opener's code as a picture: asks nothing")},
-    {QStringLiteral("ProfessionalViewController"), QStringLiteral("a menu: asks only when a row is tapped")},
-    {QStringLiteral("SearchDocViewController_ForAnAreaDepartment"),
-     QStringLiteral("a search: asks only when a term is searched")},
-    {QStringLiteral("SearchDocViewController_FromTriage"),
-     QStringLiteral("a search: asks only when a term is searched")},
-    {QStringLiteral("CodeScannerViewController"),
-     QStringLiteral("the camera's scanner: posts the code it reads and asks nothing")},
-    {QStringLiteral("NewInputViewController_ForTheHospital"), QStringLiteral("a form: asks only when 查询 is tapped")},
-    {QStringLiteral("NewInputViewController_ForTheRegion"), QStringLiteral("a form: asks only when 查询 is tapped")},
-    {QStringLiteral("PhysicalExaminationInfoViewController_ForAPackage"),
-     QStringLiteral("the package's booking form: asks only when 提交订单 is tapped")},
-    {QStringLiteral("SearchPhysicalExaminationViewController"),
-     QStringLiteral("a search: asks only when a term is searched")}};
+// there, each with what it shows meanwhile (QuietScreens).
+const QHash<QString, QString> &kAsksNothingUntilTapped = QuietScreens::untilTapped();
 
 // Segments and tabs that ask nothing when chosen, by entry and title, each
 // with why: what they show came with an earlier answer, or is no answer's.
@@ -403,17 +330,23 @@ class ServiceUnreachableTest : public EveryScreenFixture<UnreachableCase>
 {
 };
 
-// The texts shown that say there is nothing: "暂无…", on a label or as a list's empty state.
+// The texts shown that say there is nothing: "暂无…", on a label, in a
+// list's row or as a list's empty state.
 QStringList nothingSaid(QWidget *screen)
 {
     QStringList out;
     for (QWidget *widget : screen->findChildren<QWidget *>()) {
         if (!InSight::isShown(widget) || enclosing<LoadFailedView>(widget))
             continue;
-        if (auto *table = qobject_cast<TableView *>(widget); table && table->isEmptyStateShown())
-            out << QStringLiteral("the empty state of ") + table->objectName();
-        else if (auto *label = qobject_cast<QLabel *>(widget); label && label->text().contains(u"暂无"))
+        if (auto *table = qobject_cast<TableView *>(widget)) {
+            if (table->isEmptyStateShown())
+                out << QStringLiteral("the empty state of ") + table->objectName();
+            if (InSight::isShown(table->listView()))
+                for (const QString &row : InSight::holding(ScreenHarness::rows(table), QStringLiteral("暂无")))
+                    out << QStringLiteral("the row ") + row;
+        } else if (auto *label = qobject_cast<QLabel *>(widget); label && label->text().contains(u"暂无")) {
             out << label->text();
+        }
     }
     return out;
 }
@@ -449,6 +382,26 @@ QStringList blankParts(QWidget *screen)
     return out;
 }
 
+// The parts that asked, were refused or got no usable answer, and are not
+// in sight: a table, a tile area or a price bar hidden, so what it would say
+// of how its load ended is not seen either.
+QStringList hiddenParts(QWidget *screen)
+{
+    QStringList out;
+    const auto hidden = [](QWidget *widget, const LoadPart *part) {
+        const LoadState::Phase phase = part->loadState().phase;
+        return (phase == LoadState::Phase::Refused || phase == LoadState::Phase::Unanswered)
+               && !InSight::isShown(widget);
+    };
+    for (TableView *table : screen->findChildren<TableView *>())
+        if (hidden(table, table))
+            out << QStringLiteral("the table ") + table->objectName();
+    for (LoadArea *area : screen->findChildren<LoadArea *>())
+        if (hidden(area, area))
+            out << QStringLiteral("the area ") + area->objectName();
+    return out;
+}
+
 // The words of every failure said in the window but a page's: the failure
 // views' and the price bar's.
 QStringList failureWordsShown(const QWidget *window)
@@ -481,13 +434,14 @@ QStringList failingCodes(ViewController *top)
 // Every load of the screen hangs, then ends as the failure says: without a
 // usable answer the screen says so (its failure view or an alert; a screen
 // of stored content keeps showing it), and a screen says "暂无…" only when an
-// answer said so. Whatever else is said (a toast, an alert), no part that
-// asked is left blank: every table that asked shows rows, an empty state
-// that says something or its failure view, a tile area its tiles or its
-// failure view. Refused by a code with nothing said anywhere (no failure
-// view, alert or toast), the screen shows more than it showed before any
-// answer; a failure says the refusal's own words. Then one "重新加载" asks again every
-// load whose part shows its failure.
+// answer said so: never after no answer or a refusal. Whatever else is said
+// (a toast, an alert), no part that asked is left blank: every table that
+// asked shows rows, an empty state that says something or its failure view,
+// a tile area its tiles or its failure view. Refused by a code, no part that
+// asked is out of sight (a failure step hiding its own part); with nothing
+// said anywhere (no failure view, alert or toast), the screen shows more
+// than it showed before any answer; a failure says the refusal's own words.
+// Then one "重新加载" asks again every load whose part shows its failure.
 TEST_P(ServiceUnreachableTest, TheScreenSaysHowItsLoadsEnded)
 {
     const auto &[screen, build, failure] = GetParam();
@@ -547,7 +501,22 @@ TEST_P(ServiceUnreachableTest, TheScreenSaysHowItsLoadsEnded)
     for (const QString &part : blankParts(top))
         ADD_FAILURE() << name.toStdString() << ": " << part.toStdString() << " asked " << asked.toStdString()
                       << " and shows nothing of how it ended";
+    // Under the screen's own failure view nothing else is seen.
+    if (!base || !base->shownLoadFailedView()) {
+        for (const QString &said : nothingSaid(top))
+            EXPECT_TRUE(beforeAnyAnswer.contains(said))
+                << name.toStdString() << " says " << said.toStdString() << " though " << asked.toStdString()
+                << (isRefusal(failure) ? " was refused" : " got no answer");
+    }
+    for (const QString &part : RenderedParts::contentSeenUnderFailure(&h.window))
+        ADD_FAILURE() << name.toStdString() << ": " << part.toStdString()
+                      << " draws its content under its failure view";
     if (isRefusal(failure)) {
+        if (!base || !base->shownLoadFailedView()) {
+            for (const QString &part : hiddenParts(top))
+                ADD_FAILURE() << name.toStdString() << ": " << part.toStdString() << " asked " << asked.toStdString()
+                              << ", was refused and is out of sight";
+        }
         if (failed.isEmpty() && alerts.isEmpty() && h.toasts().isEmpty()) {
             if (!keepsStoredContent) {
                 EXPECT_NE(content, shownBeforeAnyAnswer)
@@ -564,12 +533,6 @@ TEST_P(ServiceUnreachableTest, TheScreenSaysHowItsLoadsEnded)
             EXPECT_TRUE(!failed.isEmpty() || !alerts.isEmpty())
                 << name.toStdString() << " shows neither the failure view nor an alert after " << asked.toStdString()
                 << " got no answer; it shows: " << content.join(u" / ").toStdString();
-        }
-        // Under the screen's own failure view nothing else is seen.
-        if (!base || !base->shownLoadFailedView()) {
-            for (const QString &said : nothingSaid(top))
-                EXPECT_TRUE(beforeAnyAnswer.contains(said)) << name.toStdString() << " says " << said.toStdString()
-                                                            << " though " << asked.toStdString() << " got no answer";
         }
     }
 
@@ -637,10 +600,12 @@ QHash<const TableView *, QStringList> tablesInSight(QWidget *screen)
 
 using SegmentSwitchTest = ServiceUnreachableTest;
 
-// The screen's first loads are answered; then, the service out of reach, each
-// other segment or tab is tapped: whatever it asks that gets no answer is
-// said (a failure view, an alert or a toast), and no table still shows the
-// rows it showed under the segment before.
+// The screen's first loads are answered; then, the service out of reach or
+// refusing, each other segment or tab is tapped: whatever it asks that gets
+// no answer is said (a failure view, an alert or a toast), and no table
+// still shows the rows it showed under the segment before. Refused, the
+// segment says no "暂无…" it did not say before, and no part that asked is
+// blank or out of sight.
 TEST_P(SegmentSwitchTest, ASegmentSwitchedWithoutTheServiceSaysSoAndShowsNoRowsOfAnother)
 {
     const auto &[screen, build, failure] = GetParam();
@@ -665,6 +630,7 @@ TEST_P(SegmentSwitchTest, ASegmentSwitchedWithoutTheServiceSaysSoAndShowsNoRowsO
             break;
         const QString segmentName = name + QStringLiteral(" ") + segment->text();
         const QHash<const TableView *, QStringList> before = tablesInSight(top);
+        const QStringList saidBefore = nothingSaid(top);
         for (Toast *toast : h.window.findChildren<Toast *>())
             toast->hideAnimated(false);
         h.http.clearRequests();
@@ -687,6 +653,16 @@ TEST_P(SegmentSwitchTest, ASegmentSwitchedWithoutTheServiceSaysSoAndShowsNoRowsO
                 EXPECT_TRUE(it.value().isEmpty() || before.value(it.key()) != it.value())
                     << segmentName.toStdString()
                     << " shows the rows of the segment before it: " << it.value().join(u'|').toStdString();
+            if (isRefusal(failure)) {
+                const QString asked = h.http.funcodes().join(u',');
+                for (const QString &said : nothingSaid(top))
+                    EXPECT_TRUE(saidBefore.contains(said))
+                        << segmentName.toStdString() << " says " << said.toStdString() << " though "
+                        << asked.toStdString() << " was refused";
+                for (const QString &part : blankParts(top) + hiddenParts(top))
+                    ADD_FAILURE() << segmentName.toStdString() << ": " << part.toStdString() << " asked "
+                                  << asked.toStdString() << ", was refused and shows nothing of it";
+            }
         }
         ScreenHarness::closeAlerts();
         h.http.reachOthers();
@@ -765,6 +741,8 @@ INSTANTIATE_TEST_SUITE_P(Unreadable, ServiceUnreachableTest, everyScreenIn(Failu
 INSTANTIATE_TEST_SUITE_P(TokenRefused, ServiceUnreachableTest, everyScreenIn(Failure::TokenRefused),
                          EveryScreenFixture<UnreachableCase>::caseName);
 INSTANTIATE_TEST_SUITE_P(Refused, SegmentSwitchTest, everyScreenIn(Failure::Refused),
+                         EveryScreenFixture<UnreachableCase>::caseName);
+INSTANTIATE_TEST_SUITE_P(RefusalWithWords, SegmentSwitchTest, everyScreenIn(Failure::RefusalWithWords),
                          EveryScreenFixture<UnreachableCase>::caseName);
 INSTANTIATE_TEST_SUITE_P(BadGateway, ServiceUnreachableTest, everyScreenIn(Failure::BadGateway),
                          EveryScreenFixture<UnreachableCase>::caseName);

@@ -37,10 +37,9 @@ void LoadArea::setShowsContent(std::function<bool()> shows)
     redraw();
 }
 
-bool LoadArea::drawsAsFailure(const LoadState &state) const
+QWidget *LoadArea::failureView()
 {
-    // Showing nothing, it is never left blank: no answer and a refusal alike say so.
-    return state.phase == LoadState::Phase::Unanswered || state.phase == LoadState::Phase::Refused;
+    return m_loadFailedView->isHidden() ? nullptr : m_loadFailedView;
 }
 
 void LoadArea::drawLoadState()

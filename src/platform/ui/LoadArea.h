@@ -27,10 +27,11 @@ public:
     LoadFailedView *loadFailedView() const { return m_loadFailedView; }
 
     bool showsContent() const override { return m_showsContent && m_showsContent(); }
-    bool drawsAsFailure(const LoadState &state) const override;
     void clearContent() override { }
     bool showsStoredContent() const override { return showsContent(); }
     QWidget *partWidget() override { return this; }
+    QList<QWidget *> contentWidgets() override { return {m_contentView}; }
+    QWidget *failureView() override;
 
 signals:
     // Its failure view's "重新加载" was tapped; the reload runs next.
