@@ -203,6 +203,18 @@ TEST_F(ReportDetails, LabColumnsKeepTheSideMargins)
     }
 }
 
+// One 重新加载 on the lab report's failure view, answered, brings the report.
+void reloadBringsTheLabReport(ScreenHarness &h, TestReportsViewController *screen)
+{
+    h.http.clearScript();
+    h.http.answerData("10040401", QJsonObject{{"content", "仅供参考"}});
+    h.http.answerData("101004", labAnswer());
+    ScreenHarness::tapInWindow(screen->shownLoadFailedView()->reloadButton());
+    h.flush();
+    EXPECT_EQ(screen->shownLoadFailedView(), nullptr);
+    EXPECT_GT(screen->tableView()->model()->rowCount(), 0);
+}
+
 // An answer without a report of results is no lab report: the failure view
 // says so, and its 重新加载 brings the report.
 TEST_F(ReportDetails, LabReportWithoutReports)
@@ -219,15 +231,9 @@ TEST_F(ReportDetails, LabReportWithoutReports)
     EXPECT_EQ(screen->tableView()->model()->rowCount(), 0);
     EXPECT_TRUE(ScreenHarness::alerts().isEmpty());
 
-    h.http.clearScript();
-    h.http.answerData("10040401", QJsonObject{{"content", "仅供参考"}});
-    h.http.answerData("101004", labAnswer());
-    ScreenHarness::tapInWindow(screen->shownLoadFailedView()->reloadButton());
-    h.flush();
-    EXPECT_EQ(screen->shownLoadFailedView(), nullptr);
+    reloadBringsTheLabReport(h, screen);
     EXPECT_EQ(screen->headView()->reportNameLabel()->text(), "血常规");
     EXPECT_EQ(screen->headView()->reportNumberLabel()->text(), "L9");
-    EXPECT_GT(screen->tableView()->model()->rowCount(), 0);
 }
 
 // A refusal is no empty report: the failure view says the service's words,
@@ -247,13 +253,7 @@ TEST_F(ReportDetails, LabReportRefusalSaysTheRefusal)
     EXPECT_EQ(screen->tableView()->model()->rowCount(), 0);
     EXPECT_FALSE(ScreenHarness::busy(screen));
 
-    h.http.clearScript();
-    h.http.answerData("10040401", QJsonObject{{"content", "仅供参考"}});
-    h.http.answerData("101004", labAnswer());
-    ScreenHarness::tapInWindow(screen->shownLoadFailedView()->reloadButton());
-    h.flush();
-    EXPECT_EQ(screen->shownLoadFailedView(), nullptr);
-    EXPECT_GT(screen->tableView()->model()->rowCount(), 0);
+    reloadBringsTheLabReport(h, screen);
 }
 
 // A note that quotes markup as entities reads as markup once its HTML is

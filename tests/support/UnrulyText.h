@@ -42,4 +42,17 @@ inline bool holdsSteering(const QString &text)
     return false;
 }
 
+// Whether the text holds half a surrogate pair: what a cut between the two
+// units of one character leaves.
+inline bool hasHalfAPair(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (text.at(i).isSurrogate())
+            return true;
+    }
+    return false;
+}
+
 } // namespace UnrulyText

@@ -11,17 +11,6 @@ namespace {
 const QString cut(QChar(0x2026));
 const QString face = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 units
 
-bool hasHalfAPair(const QString &text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            ++i;
-        else if (text.at(i).isSurrogate())
-            return true;
-    }
-    return false;
-}
-
 // A field keeps every character that shows and loses only what steers or
 // hides; ids, codes and numbers come out as they came.
 TEST(ServiceTextTest, AFieldLosesWhatSteersOrHidesAndKeepsEverythingElse)
@@ -104,7 +93,7 @@ TEST(ServiceTextTest, FieldsAndDocumentsAreBoundedAtTheirLengths)
         const QString kept = c.clean(c.sent);
         EXPECT_EQ(kept.size(), c.kept.size()) << c.name;
         EXPECT_TRUE(kept == c.kept) << c.name;
-        EXPECT_FALSE(hasHalfAPair(kept)) << c.name;
+        EXPECT_FALSE(UnrulyText::hasHalfAPair(kept)) << c.name;
     }
 }
 
@@ -147,7 +136,7 @@ TEST(ServiceTextTest, ACutNeverSplitsACharacterAndCleaningTwiceChangesNothing)
                     SCOPED_TRACE(std::string(rule.name) + ", " + sample.name + " after " + prefix.toStdString());
                     const QString once = rule.clean(sent);
                     EXPECT_TRUE(rule.clean(once) == once);
-                    EXPECT_FALSE(hasHalfAPair(once));
+                    EXPECT_FALSE(UnrulyText::hasHalfAPair(once));
                     EXPECT_FALSE(UnrulyText::holdsSteering(once));
                     EXPECT_LE(once.size(), rule.bound);
                     EXPECT_GE(once.size(), rule.bound - 16);

@@ -1,5 +1,7 @@
 #include "platform/json/ServiceWords.h"
 
+#include "support/UnrulyText.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -64,21 +66,6 @@ TEST(ServiceWordsTest, WordsAreCleanedAndBounded)
     }
 }
 
-namespace {
-
-bool hasHalfAPair(const QString &text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            ++i;
-        else if (text.at(i).isSurrogate())
-            return true;
-    }
-    return false;
-}
-
-} // namespace
-
 // Cleaned words are clean: wherever the cut falls, after whatever script, a
 // second cleaning changes nothing, the words stay whole characters (never
 // half a pair), and a character drawn as one is kept whole or left out.
@@ -112,7 +99,7 @@ TEST(ServiceWordsTest, CleaningTwiceChangesNothing)
                 SCOPED_TRACE(std::string(sample.name) + " after " + prefix.toStdString());
                 const QString once = ServiceWords::clean(words);
                 EXPECT_EQ(ServiceWords::clean(once), once);
-                EXPECT_FALSE(hasHalfAPair(once));
+                EXPECT_FALSE(UnrulyText::hasHalfAPair(once));
                 EXPECT_LE(once.size(), ServiceWords::maxLength);
                 ASSERT_TRUE(once.endsWith(cut));
                 if (sample.unit.contains(u'\n'))
