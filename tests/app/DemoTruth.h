@@ -22,7 +22,8 @@
 // A call the demo refuses to the demo person (a form filled with a phone
 // already taken) says nothing of itself: the calls of its code the demo
 // accepts (DemoCalls) decide. Verdicts are kept per call and per code; a
-// probe costs about a millisecond.
+// call costs half a millisecond to judge as a write, under two as the
+// person's (a sandbox for each asker).
 class DemoTruth
 {
 public:
