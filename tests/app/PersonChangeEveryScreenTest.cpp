@@ -12,6 +12,7 @@
 // (BaseViewController::PersonData).
 #include "accounts/models/UserInfo.h"
 #include "app/DemoService.h"
+#include "app/DemoTruth.h"
 #include "app/EveryScreenFixture.h"
 #include "app/InSight.h"
 #include "app/ReachableScreen.h"
@@ -22,7 +23,6 @@
 #include "core/SignOut.h"
 #include "core/UserDefaultsUtils.h"
 #include "platform/json/ServiceValue.h"
-#include "service/ServiceCodes.h"
 #include "health/models/HealthIdentity.h"
 #include "messages/models/DrugReminderList.h"
 #include "messages/models/MedicationReminderRules.h"
@@ -351,39 +351,31 @@ const QStringList kPersonKeys = {QStringLiteral("psnId"),   QStringLiteral("idCa
                                  QStringLiteral("patName"), QStringLiteral("phone"),   QStringLiteral("telNumber"),
                                  QStringLiteral("mobile"),  QStringLiteral("realName")};
 
-// Calls for anyone that name whoever is signed in, and nobody (an empty
-// value) while nobody is: each with why. The table of codes says they are
-// for anyone.
-const QHash<QString, QString> kNamesWhoeverIsSignedIn = {
-    {QStringLiteral("100507"), QStringLiteral("a doctor's page, which marks a favourite of whoever is signed in")},
-    {QStringLiteral("10040401"),
-     QStringLiteral("the hospital's notice, the same for everyone, which names its reader where there is one")},
-};
-
 // What a request sent while nobody is signed in says of a person that it
-// may not: a person's call at all, A's ids, numbers or name (kept from
-// before), or an empty person's value on a call not reviewed to name nobody.
+// may not: a person's call at all (DemoTruth::isThePersons), A's ids, numbers
+// or name (kept from before), or an empty person's value on a call not
+// reviewed to name nobody (DemoTruth::namesWhoeverIsSignedIn).
 QStringList namedForNobody(const FakeHttpClient::Request &request)
 {
     QStringList out;
-    if (ServiceCodes::isThePersons(request.funcode))
+    if (DemoTruth::isThePersons(request))
         out << QStringLiteral("a call of the person's");
     if (const std::optional<QString> form = ofA(bodyOf(request)))
         out << QStringLiteral("A's ") + *form;
     const QJsonObject args = request.args();
     for (const QString &key : kPersonKeys)
         if (args.contains(key) && ServiceValue::text(args.value(key)).isEmpty()
-            && !kNamesWhoeverIsSignedIn.contains(request.funcode))
+            && !DemoTruth::namesWhoeverIsSignedIn().contains(request.funcode))
             out << QStringLiteral("an empty ") + key;
     return out;
 }
 
-// The codes of the person's calls among the requests (the table of codes says whose a call is).
+// The codes of the person's calls among the requests (the demo says whose a call is).
 QSet<QString> personsCodes(const QList<FakeHttpClient::Request> &requests)
 {
     QSet<QString> out;
     for (const FakeHttpClient::Request &request : requests)
-        if (ServiceCodes::isThePersons(request.funcode))
+        if (DemoTruth::isThePersons(request))
             out << request.funcode;
     return out;
 }
@@ -534,7 +526,7 @@ TEST(PersonChangeReviewTest, EveryEntryReviewedToShowNothingOfThePersonIsOpened)
     for (auto it = kNotAskedOfB.cbegin(); it != kNotAskedOfB.cend(); ++it) {
         EXPECT_TRUE(listed.contains(it.key().section(u' ', 0, 0)))
             << it.key().toStdString() << " is reviewed but no entry opens it";
-        EXPECT_TRUE(ServiceCodes::isThePersons(it.key().section(u' ', 1)))
+        EXPECT_TRUE(DemoTruth::codeAnswersByPerson(it.key().section(u' ', 1)))
             << it.key().toStdString() << " names no call of the person's";
     }
 }
@@ -590,15 +582,6 @@ TEST_P(NobodySignedInTest, NothingIsAskedForNobody)
     if (h.http.requests().isEmpty() && !kSaysWhatNobodyHas.contains(reachable.name))
         for (const QString &said : nothingSaid(&h.window))
             ADD_FAILURE() << name << " says " << said.toStdString() << " without asking anything";
-}
-
-TEST(PersonChangeReviewTest, EveryCodeReviewedToNameNobodyIsForAnyone)
-{
-    for (auto it = kNamesWhoeverIsSignedIn.cbegin(); it != kNamesWhoeverIsSignedIn.cend(); ++it) {
-        ASSERT_NE(ServiceCodes::find(it.key()), nullptr) << it.key().toStdString() << " is no code the app sends";
-        EXPECT_FALSE(ServiceCodes::isThePersons(it.key()))
-            << it.key().toStdString() << " (" << it.value().toStdString() << ") is a person's call";
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, NobodySignedInTest,

@@ -13,6 +13,7 @@
 // patient is told. A screen that asks no record, or asks its record once, is
 // reviewed with why, and a review whose premise happens fails too.
 #include "app/DemoService.h"
+#include "app/DemoTruth.h"
 #include "app/EveryScreenFixture.h"
 #include "app/InSight.h"
 #include "app/ReachableScreen.h"
@@ -588,9 +589,9 @@ void expectReviewedToAskNone(const ReachableScreen &screen, const QStringList &a
     const QString *review = reviewOf(kAsksNoRecord, screen);
     if (asked.isEmpty()) {
         QStringList reads;
-        for (const QString &funcode : http.funcodes())
-            if (!reads.contains(funcode) && !ServiceCodes::writes(funcode))
-                reads << funcode;
+        for (const FakeHttpClient::Request &request : http.requests())
+            if (!reads.contains(request.funcode) && !DemoTruth::changesTheDemo(request))
+                reads << request.funcode;
         EXPECT_NE(review, nullptr) << screen.name.toStdString() << " asks no record of an id (it reads "
                                    << reads.join(u',').toStdString() << "), and no review says why (kAsksNoRecord)";
     } else {

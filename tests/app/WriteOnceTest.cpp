@@ -5,10 +5,11 @@
 // sight (the screen's and its bar's), the rows of its tables in sight with
 // the buttons their cells paint, and the swipe buttons of rows that swipe; a
 // question that follows is answered yes through its buttons. Every write
-// (ServiceCodes) is left on its way. While it is, the same thing is pressed
-// again every way, each through the window: keys before and after taps
-// (Space, Return, a tap, in every order of two), questions answered yes
-// again, and the bar's back; no more of its code goes, no question comes
+// is left on its way: a call after which the demo holds something else
+// (DemoTruth), whatever the table of codes says of it. While it is, the
+// same thing is pressed again every way, each through the window: keys
+// before and after taps (Space, Return, a tap, in every order of two),
+// questions answered yes again, and the bar's back; no more of its code goes, no question comes
 // again, and the person stays where they were: the write covers the whole
 // window. Then the cover is lifted, as if it let the person through: back,
 // a minute later the same screen opened again and the same thing pressed
@@ -21,6 +22,7 @@
 // reach fails (the test could not press it), and so does a write reached on
 // a screen whose entry does not name it (a write nobody reviewed).
 #include "app/DemoService.h"
+#include "app/DemoTruth.h"
 #include "app/EveryScreenFixture.h"
 #include "app/InSight.h"
 #include "app/ReachableScreen.h"
@@ -483,11 +485,12 @@ QString writeOf(const FakeHttpClient::Request &request)
     return request.funcode + u' ' + QString::fromUtf8(QJsonDocument(request.args()).toJson(QJsonDocument::Compact));
 }
 
+// The writes among the requests, by what the demo does with them.
 QList<FakeHttpClient::Request> writesIn(const QList<FakeHttpClient::Request> &requests)
 {
     QList<FakeHttpClient::Request> out;
     for (const FakeHttpClient::Request &request : requests)
-        if (ServiceCodes::writes(request.funcode))
+        if (DemoTruth::changesTheDemo(request))
             out << request;
     return out;
 }
@@ -522,9 +525,7 @@ public:
         top = h->topScreen();
         for (const FakeHttpClient::Request &request : writesIn(h->http.requests()))
             writesWithoutAPress << request.funcode;
-        for (const ServiceCodes::Entry &entry : ServiceCodes::all())
-            if (entry.kind == ServiceCodes::Kind::Write)
-                h->http.hang(QString::fromUtf16(entry.funcode));
+        h->http.hangWhere([](const FakeHttpClient::Request &request) { return DemoTruth::changesTheDemo(request); });
         closeQuestions();
         fill();
         h->http.clearRequests();
@@ -1009,14 +1010,15 @@ TEST(WriteOnceReviewTest, EveryReviewedEntryIsAScreenOpenedAndEveryCodeAWrite)
             for (const QString &code : it.value().codes) {
                 EXPECT_NE(ServiceCodes::find(code), nullptr)
                     << it.key().toStdString() << ": " << code.toStdString() << " is no code the table knows";
-                EXPECT_TRUE(ServiceCodes::writes(code))
-                    << it.key().toStdString() << ": " << code.toStdString() << " is no write";
+                EXPECT_TRUE(DemoTruth::codeChangesTheDemo(code))
+                    << it.key().toStdString() << ": " << code.toStdString() << " is no write: the demo holds the "
+                    << "same after it";
             }
         }
 }
 
-// Every write of the table is reviewed: reached on a screen, sent by one
-// as it opens, or said why no screen reaches it.
+// Every code of the table the demo shows to be a write is reviewed: reached
+// on a screen, sent by one as it opens, or said why no screen reaches it.
 TEST(WriteOnceReviewTest, EveryWriteIsReviewed)
 {
     QSet<QString> reached;
@@ -1028,7 +1030,8 @@ TEST(WriteOnceReviewTest, EveryWriteIsReviewed)
         EXPECT_NE(ServiceCodes::find(it.key()), nullptr) << it.key().toStdString() << " is no code the table knows";
     for (const ServiceCodes::Entry &entry : ServiceCodes::all()) {
         const QString code = QString::fromUtf16(entry.funcode);
-        if (entry.kind != ServiceCodes::Kind::Write) {
+        // What the demo cannot judge is reviewed where the demo is held to the table.
+        if (!DemoTruth::judgesCode(code) || !DemoTruth::codeChangesTheDemo(code)) {
             EXPECT_FALSE(kWritesNoScreenReaches.contains(code)) << code.toStdString() << " is no write";
             continue;
         }

@@ -134,6 +134,41 @@ public:
 
     static QString demoPassword() { return Security::passwordDigest(QStringLiteral("123456")); }
 
+    // The demo's other account signs in: it has no records of its own.
+    void signInOtherUser()
+    {
+        const QJsonObject answer =
+            ask(QStringLiteral("100301"),
+                {{QStringLiteral("user"), QStringLiteral("110101199505052345")},
+                 {QStringLiteral("password"), Security::passwordDigest(QStringLiteral("abc123"))}});
+        ASSERT_EQ(answer.value(QStringLiteral("code")).toInt(-1), 0);
+    }
+
+    // A new account signs up and in: its psnId.
+    QString signInNewAccount()
+    {
+        const QString password = Security::passwordDigest(QStringLiteral("abc123"));
+        const QJsonObject signUp{{"user", "110101200001011238"},
+                                 {"idCard", "110101200001011238"},
+                                 {"name", "王五"},
+                                 {"phone", "13700137000"},
+                                 {"password", password},
+                                 {"verifyCode", demoPassword()},
+                                 {"userType", "1"},
+                                 {"fromProduct", "1"},
+                                 {"registerProtocol", "1"},
+                                 {"consentCode", "CONSENT-2026"},
+                                 {"consentVersion", "1.0"},
+                                 {"zctjr", ""},
+                                 {"invitationCode", ""}};
+        EXPECT_EQ(ask("10020102", signUp).value("code").toInt(-1), 0);
+        return ask("100301", {{"user", "13700137000"}, {"password", password}})
+            .value("data")
+            .toObject()
+            .value("psnId")
+            .toString();
+    }
+
     // The demo user's checkup order and booking made now: their ids.
     QString bookDemoCheckup()
     {
@@ -774,6 +809,10 @@ TEST_F(SandboxTest, AnOrderItDoesNotKnowIsRefused)
                               .toObject()
                               .value(QStringLiteral("token"))
                               .toString();
+    ASSERT_EQ(askOn(restarted, token, "100301", {{"user", "13800138000"}, {"password", demoPassword()}})
+                  .value("code")
+                  .toInt(-1),
+              0);
     EXPECT_EQ(said(askOn(restarted, token, "100903", {{"orderId", booking}})), unknownOrder);
     EXPECT_EQ(said(askOn(restarted, token, "102408", {{"platCheckupId", checkup}})), unknownOrder);
 }
@@ -879,7 +918,10 @@ TEST_F(SandboxTest, RemembersWhatThePatientDid)
 
 // A person's records answer the person who signed in with the token, and a
 // token renewed since answers a person who signed in here; a request that
-// names nobody or someone else is told to sign in. Other codes need no one.
+// names nobody or someone else is told to sign in, and so is any request
+// naming a person's id that is not the one signed in, or one about a record
+// of a person's (an order, a report, a health entry) nobody signed in for.
+// Other codes need no one, and a doctor's page asked for nobody is answered.
 TEST_F(SandboxTest, APersonsRecordsAnswerOnlyThatPersonSignedIn)
 {
     const QString demoCard = QStringLiteral("110101199003071234");
@@ -892,6 +934,14 @@ TEST_F(SandboxTest, APersonsRecordsAnswerOnlyThatPersonSignedIn)
     EXPECT_EQ(said(askWith(early, "102407", demoOrders)), signInFirst);
     EXPECT_EQ(said(askWith(early, "100902", {{"psnId", "880001"}})), signInFirst);
     EXPECT_EQ(askWith(early, "100104", {}).value("code").toInt(-1), 0) << "no one's records";
+    const QJsonObject favourite{{"psnId", "880001"}, {"collectType", "2"}, {"collectContent", "D100112"}};
+    EXPECT_EQ(said(askWith(early, "100601", favourite)), signInFirst);
+    EXPECT_EQ(said(askWith(early, "102408", {{"platCheckupId", "TJ202612120101"}})), signInFirst);
+    EXPECT_EQ(said(askWith(early, "100712", {{"orderId", "GH202612180006"}, {"hosId", "1001"}})), signInFirst);
+    EXPECT_EQ(said(askWith(early, "101504", {{"id", 301}})), signInFirst);
+    EXPECT_EQ(
+        askWith(early, "100507", {{"psnId", ""}, {"docId", "D100111"}, {"hosId", "1001"}}).value("code").toInt(-1), 0)
+        << "a doctor's page names nobody";
 
     const QString token = issueToken();
     ASSERT_EQ(said(askWith(token, "100301", {{"user", "13800138000"}, {"password", demoPassword()}})),
@@ -912,6 +962,11 @@ TEST_F(SandboxTest, APersonsRecordsAnswerOnlyThatPersonSignedIn)
         {"100203", {{"psnId", ""}}, false},
         {"100902", {{"psnId", "880001"}}, true},
         {"102404", {{"psnId", "880002"}, {"cardId", otherCard}, {"packageCode", "P001"}}, false},
+        {"100601", favourite, true},
+        {"100601", {{"psnId", "880002"}, {"collectType", "2"}, {"collectContent", "D100112"}}, false},
+        {"102202", {{"costDay", "2026-12-12"}, {"idCard", demoCard}}, true},
+        {"102202", {{"costDay", "2026-12-12"}, {"idCard", otherCard}}, false},
+        {"102408", {{"platCheckupId", "TJ202612120101"}}, true},
     };
     for (const Row &row : rows) {
         const QJsonObject answer = askWith(token, QString::fromLatin1(row.funcode), row.args);
@@ -1054,8 +1109,13 @@ TEST_F(SandboxTest, FavouriteDoctorsBelongToEachPerson)
             names << doctor.toObject().value("docName").toString();
         return names;
     };
+    // Each signed in here once, as the app does before it names them.
+    signInDemoUser();
+    signInOtherUser();
     const char *demo = "880001";
-    const char *newcomer = "880777";
+    const QByteArray newcomerId = signInNewAccount().toLatin1();
+    ASSERT_FALSE(newcomerId.isEmpty());
+    const char *newcomer = newcomerId.constData();
     EXPECT_TRUE(isFavourite(demo, "D100111"));
     EXPECT_TRUE(favourites(demo).contains("王建国"));
     EXPECT_FALSE(isFavourite(newcomer, "D100111")) << "a new account has no favourites yet";
@@ -1077,7 +1137,7 @@ TEST_F(SandboxTest, FavouriteDoctorsBelongToEachPerson)
                           {demo, "D200111", true},
                           {newcomer, "D100112", true},
                           {newcomer, "D100111", false},
-                          {"880778", "D100112", false}};
+                          {"880002", "D100112", false}};
     for (const Case &c : cases)
         EXPECT_EQ(isFavourite(c.psnId, c.docId), c.favourite) << c.psnId << " " << c.docId;
     EXPECT_FALSE(favourites(demo).contains("王建国"));
@@ -1200,6 +1260,127 @@ TEST_F(SandboxTest, TheDemoAgreesWithItself)
     }
     EXPECT_EQ(ask("100507", {{"docId", "A100112"}, {"hosId", "1006"}}).value("data").toObject().value("docName"),
               QStringLiteral("孙丽"));
+}
+
+// What a person does that a service keeps, the demo keeps: a visit checked
+// in to no longer offers it, the related patients added, changed and deleted
+// are the person's list (and no one else's), and the codes sent to phones,
+// the sign-ins, the consents, the feedback, the survey answers, the unread
+// count reported and the payments begun are held.
+TEST_F(SandboxTest, WhatAPersonDidIsHeldAndShownWhereItIsRead)
+{
+    signInDemoUser();
+    const QJsonObject me{{"psnId", "880001"}};
+    const auto reportFlags = [&] {
+        QStringList flags;
+        for (const QJsonValue &visit : ask("101301", me).value("data").toObject().value("list").toArray())
+            flags << visit.toObject().value("visitId").toString() + u'='
+                         + visit.toObject().value("reportFlag").toString();
+        return flags;
+    };
+    EXPECT_EQ(reportFlags(), (QStringList{"VS20261212001=1", "VS20261212002=0", "VS20261212003=1"}));
+    ASSERT_EQ(said(ask("101302", {{"psnId", "880001"},
+                                  {"hosId", "1001"},
+                                  {"visitId", "VS20261212001"},
+                                  {"visitDate", "20261212"},
+                                  {"ampm", "1"}}))
+                  .left(2),
+              QStringLiteral("0:"));
+    EXPECT_EQ(reportFlags(), (QStringList{"VS20261212001=0", "VS20261212002=0", "VS20261212003=1"}));
+
+    const auto patients = [&](const char *psnId) {
+        QStringList names;
+        for (const QJsonValue &patient :
+             ask("100216", {{"psnId", psnId}}).value("data").toObject().value("relevantPatienList").toArray())
+            names << patient.toObject().value("name").toString();
+        return names;
+    };
+    EXPECT_EQ(patients("880001"), QStringList{"张建国"});
+    ASSERT_EQ(ask("100217", {{"psnId", "880001"},
+                             {"name", "李梅"},
+                             {"idCard", "110101197001011234"},
+                             {"phone", "13700137001"},
+                             {"cardType", "1"},
+                             {"cardNumber", ""}})
+                  .value("code")
+                  .toInt(-1),
+              0);
+    ASSERT_EQ(ask("10021701", {{"psnId", "880001"},
+                               {"patienId", "7001"},
+                               {"name", "张建华"},
+                               {"idCard", "110101196505054321"},
+                               {"phone", "13700137000"},
+                               {"cardType", "1"},
+                               {"cardNumber", "000987654321"}})
+                  .value("code")
+                  .toInt(-1),
+              0);
+    EXPECT_EQ(patients("880001"), (QStringList{"张建华", "李梅"}));
+    ASSERT_EQ(ask("100218", {{"psnId", "880001"}, {"patienId", "7001"}}).value("code").toInt(-1), 0);
+    EXPECT_EQ(patients("880001"), QStringList{"李梅"});
+    signInOtherUser();
+    EXPECT_TRUE(patients("880002").isEmpty()) << "another person's list is theirs";
+
+    struct Row
+    {
+        const char *funcode;
+        QJsonObject args;
+        const char *book;  // the part of what the service holds
+        const char *holds; // what it holds of the request then
+    };
+    const Row rows[] = {
+        {"100202",
+         {{"phone", "13700000002"}, {"user", "110101198806061236"}, {"userType", "1"}, {"fromProduct", "1"}},
+         "outbox",
+         "13700000002"},
+        {"100223",
+         {{"psnId", "880001"},
+          {"cardNumber", "000123456789"},
+          {"telNumber", "13800138001"},
+          {"appImei", "66C870F33BD4437F86618E6CC8636A06"}},
+         "outbox",
+         "13800138001"},
+        {"100229",
+         {{"psnId", "880001"},
+          {"consentCode", "CONSENT-2026"},
+          {"consentVersion", "1.0"},
+          {"signDate", "2026/12/12 09:00:00"},
+          {"signLocation", "1"}},
+         "consents",
+         "CONSENT-2026"},
+        {"10022901",
+         {{"psnId", "880001"}, {"consentType", "2"}, {"signDate", "2026/12/12 09:01:00"}},
+         "consents",
+         "medication notice"},
+        {"101401", {{"psnId", "880001"}, {"content", "挂号很方便"}, {"phone", ""}}, "inbox", "挂号很方便"},
+        {"102802",
+         {{"hosId", "1001"}, {"recordList", QJsonArray{QJsonObject{{"psnId", "880001"}, {"questionId", "201"}}}}},
+         "inbox",
+         "\"questionId\":\"201\""},
+        {"101601", {{"psnId", "880001"}, {"badge", "3"}, {"uploadTime", "1765000000"}}, "inbox", "\"badge\":\"3\""},
+        {"100725", {{"hosId", "1002"}, {"orderId", "GH202612140009"}}, "orders", "booking/GH202612140009"},
+        {"102105",
+         {{"cardId", "110101199003071234"}, {"hosId", "1001"}, {"platOrderId", "S202612100001"}},
+         "orders",
+         "charge/S202612100001"},
+    };
+    signInDemoUser();
+    for (const Row &row : rows) {
+        const auto held = [&] {
+            return QString::fromUtf8(QJsonDocument(server.heldState().value(QLatin1String(row.book)).toObject())
+                                         .toJson(QJsonDocument::Compact)
+                                     + QJsonDocument(server.heldState().value(QLatin1String(row.book)).toArray())
+                                           .toJson(QJsonDocument::Compact));
+        };
+        EXPECT_FALSE(held().contains(QString::fromUtf8(row.holds))) << row.funcode;
+        EXPECT_EQ(ask(row.funcode, row.args).value("code").toInt(-1), 0) << row.funcode;
+        EXPECT_TRUE(held().contains(QString::fromUtf8(row.holds)))
+            << row.funcode << " is not held: " << held().toStdString();
+    }
+    const QString signIns =
+        QString::fromUtf8(QJsonDocument(server.heldState().value("signIns").toArray()).toJson(QJsonDocument::Compact));
+    EXPECT_TRUE(signIns.contains(QStringLiteral("\"psnId\":\"880001\"")));
+    EXPECT_TRUE(signIns.contains(QStringLiteral("\"psnId\":\"880002\"")));
 }
 
 // The demo's pay base is the HTTPS listener, which serves the pay pages and

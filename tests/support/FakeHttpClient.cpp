@@ -128,6 +128,11 @@ HttpResult FakeHttpClient::answered(const QByteArray &bytes)
 
 FakeHttpClient::Reply FakeHttpClient::next(const Request &request)
 {
+    if (m_hangWhere && m_hangWhere(request)) {
+        Reply hanging;
+        hanging.mode = Reply::Mode::Hang;
+        return hanging;
+    }
     const QString &funcode = request.funcode;
     auto it = m_script.find(funcode);
     if ((it == m_script.end() || it->isEmpty()) && m_othersReply)

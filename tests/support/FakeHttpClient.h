@@ -49,6 +49,9 @@ public:
     void answerBytes(const QString &funcode, const QByteArray &bytes);
     void fail(const QString &funcode, int errorCode = 0, HttpResult::Failure failure = HttpResult::Failure::Network);
     void hang(const QString &funcode);
+    // Every request the test holds (whatever its code, before the script)
+    // hangs from now on; an empty one takes that back.
+    void hangWhere(std::function<bool(const Request &)> holds) { m_hangWhere = std::move(holds); }
     void clearScript() { m_script.clear(); }
     // Answers each request of a function code the script does not name (such
     // a request is otherwise refused).
@@ -113,6 +116,7 @@ private:
 
     QMap<QString, QQueue<Reply>> m_script;
     std::function<QJsonValue(const Request &)> m_others;
+    std::function<bool(const Request &)> m_hangWhere;
     std::optional<Reply> m_othersReply;
     QList<Request> m_requests;
     QSet<QString> m_everAsked;

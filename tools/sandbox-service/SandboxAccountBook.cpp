@@ -361,10 +361,14 @@ QByteArray SandboxAccountBook::uploadedPicture(const QString &psnId) const
     return m_people.value(psnId).picture;
 }
 
-void SandboxAccountBook::save() const
+QJsonObject SandboxAccountBook::state() const
 {
-    if (m_storePath.isEmpty())
-        return;
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return snapshot();
+}
+
+QJsonObject SandboxAccountBook::snapshot() const
+{
     QJsonObject people;
     for (auto it = m_people.constBegin(); it != m_people.constEnd(); ++it)
         people.insert(it.key(),
@@ -377,19 +381,27 @@ void SandboxAccountBook::save() const
                                   {QStringLiteral("formerPhones"), QJsonArray::fromStringList(it->formerPhones)},
                                   {QStringLiteral("own"), it->own}});
     QJsonObject changes;
-    for (auto it = m_changes.constBegin(); it != m_changes.constEnd(); ++it)
-        changes.insert(it.key(),
-                       QJsonObject{{QStringLiteral("added"), it->added},
-                                   {QStringLiteral("deleted"), QJsonArray::fromStringList(it->deleted.values())},
-                                   {QStringLiteral("defaultId"), it->defaultId},
-                                   {QStringLiteral("name"), it->name}});
-    const QJsonObject state{{QStringLiteral("people"), people},
-                            {QStringLiteral("changes"), changes},
-                            {QStringLiteral("nextId"), m_nextId},
-                            {QStringLiteral("nextPsnId"), m_nextPsnId}};
+    for (auto it = m_changes.constBegin(); it != m_changes.constEnd(); ++it) {
+        QStringList deleted = it->deleted.values();
+        deleted.sort();
+        changes.insert(it.key(), QJsonObject{{QStringLiteral("added"), it->added},
+                                             {QStringLiteral("deleted"), QJsonArray::fromStringList(deleted)},
+                                             {QStringLiteral("defaultId"), it->defaultId},
+                                             {QStringLiteral("name"), it->name}});
+    }
+    return QJsonObject{{QStringLiteral("people"), people},
+                       {QStringLiteral("changes"), changes},
+                       {QStringLiteral("nextId"), m_nextId},
+                       {QStringLiteral("nextPsnId"), m_nextPsnId}};
+}
+
+void SandboxAccountBook::save() const
+{
+    if (m_storePath.isEmpty())
+        return;
     QSaveFile file(m_storePath);
     if (file.open(QIODevice::WriteOnly)) {
-        file.write(QJsonDocument(state).toJson(QJsonDocument::Compact));
+        file.write(QJsonDocument(snapshot()).toJson(QJsonDocument::Compact));
         file.commit();
     }
 }

@@ -46,6 +46,8 @@ public:
     QJsonObject apply(const QString &funcode, const QJsonObject &args, const QJsonObject &answer) const;
     // The JPEG the person uploaded last; empty when none.
     QByteArray uploadedPicture(const QString &psnId) const;
+    // Everything the book holds, as one value: what its store file keeps.
+    QJsonObject state() const;
 
 private:
     struct Person
@@ -71,6 +73,7 @@ private:
     QJsonObject ownRecord(const QString &psnId) const;
     // The answer with every patient name a person was renamed from replaced.
     QJsonObject withCurrentNames(const QString &funcode, const QJsonObject &answer) const;
+    QJsonObject snapshot() const;
     void save() const;
     void load();
 

@@ -77,3 +77,12 @@ QJsonObject SandboxFavourites::apply(const QString &funcode, const QJsonObject &
     result.insert(QStringLiteral("data"), data);
     return result;
 }
+
+QJsonObject SandboxFavourites::state() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    QJsonObject out;
+    for (auto it = m_changed.constBegin(); it != m_changed.constEnd(); ++it)
+        out.insert(it.key(), it.value());
+    return out;
+}

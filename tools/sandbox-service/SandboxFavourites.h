@@ -26,6 +26,8 @@ public:
                 const FixtureList &fixtureList);
     QJsonObject apply(const QString &funcode, const QJsonObject &args, const QJsonObject &answer,
                       const FixtureList &fixtureList) const;
+    // Everything the book holds, as one value.
+    QJsonObject state() const;
 
 private:
     QJsonArray favouritesOf(const QString &psnId, const FixtureList &fixtureList) const;

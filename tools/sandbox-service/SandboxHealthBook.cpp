@@ -138,3 +138,25 @@ QJsonObject SandboxHealthBook::apply(const QString &funcode, const QJsonObject &
     out.insert(QStringLiteral("data"), data);
     return out;
 }
+
+QJsonObject SandboxHealthBook::state() const
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    QJsonObject people;
+    for (auto it = m_changes.constBegin(); it != m_changes.constEnd(); ++it) {
+        QJsonObject added;
+        for (auto kind = it->added.constBegin(); kind != it->added.constEnd(); ++kind)
+            added.insert(QString::number(kind.key()), kind.value());
+        QJsonObject edited;
+        for (auto entry = it->edited.constBegin(); entry != it->edited.constEnd(); ++entry)
+            edited.insert(entry.key(), entry.value());
+        people.insert(it.key(), QJsonObject{{QStringLiteral("added"), added},
+                                            {QStringLiteral("edited"), edited},
+                                            {QStringLiteral("basic"), it->basic}});
+    }
+    QStringList deleted = m_deleted.values();
+    deleted.sort();
+    return QJsonObject{{QStringLiteral("people"), people},
+                       {QStringLiteral("deleted"), QJsonArray::fromStringList(deleted)},
+                       {QStringLiteral("nextId"), m_nextId}};
+}

@@ -25,6 +25,8 @@ public:
     // takes its three history lists from the list fixtures.
     QJsonObject apply(const QString &funcode, const QJsonObject &args, const QJsonObject &answer,
                       const FixtureList &fixtureList) const;
+    // Everything the book holds, as one value.
+    QJsonObject state() const;
 
 private:
     enum class Kind { Allergy, Past, Chronic };

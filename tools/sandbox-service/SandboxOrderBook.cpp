@@ -88,6 +88,31 @@ void SandboxOrderBook::record(const QString &funcode, const QJsonObject &args, c
         m_evaluations.insert(key, evaluation);
         return;
     }
+    if (funcode == QLatin1String("101302")) {
+        QJsonObject checkIn{{QStringLiteral("visitDate"), ServiceValue::text(args.value(QStringLiteral("visitDate")))},
+                            {QStringLiteral("ampm"), ServiceValue::text(args.value(QStringLiteral("ampm")))},
+                            {QStringLiteral("checkedIn"), double(nowMSecs)}};
+        const QString key = ServiceValue::text(args.value(QStringLiteral("psnId"))) + QLatin1Char('/')
+                            + ServiceValue::text(args.value(QStringLiteral("visitId")));
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_checkIns.insert(key, checkIn);
+        return;
+    }
+    if (funcode == QLatin1String("100725") || funcode == QLatin1String("102105")) {
+        // A payment begun is the service's until the payment page ends it:
+        // what was asked, and when.
+        const bool booking = funcode == QLatin1String("100725");
+        const QString id =
+            ServiceValue::text(args.value(booking ? QStringLiteral("orderId") : QStringLiteral("platOrderId")));
+        if (id.isEmpty())
+            return;
+        QJsonObject payment = args;
+        payment.remove(QStringLiteral("sysCode"));
+        payment.insert(QStringLiteral("begun"), double(nowMSecs));
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_paymentsBegun.insert((booking ? QStringLiteral("booking/") : QStringLiteral("charge/")) + id, payment);
+        return;
+    }
     if (funcode == QLatin1String("101701")) {
         const QString key = ServiceValue::text(args.value(QStringLiteral("psnId"))) + QLatin1Char('/')
                             + ServiceValue::text(args.value(QStringLiteral("numId")));
@@ -246,6 +271,27 @@ QJsonObject SandboxOrderBook::apply(const QString &funcode, const QJsonObject &a
         }
         data.insert(QStringLiteral("list"), list);
         result.insert(QStringLiteral("data"), data);
+    } else if (funcode == QLatin1String("101301")) {
+        // A visit checked in to offers it no more.
+        QHash<QString, QJsonObject> checkIns;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            checkIns = m_checkIns;
+        }
+        QJsonArray list;
+        for (const QJsonValue &entry : data.value(QStringLiteral("list")).toArray()) {
+            QJsonObject visit = entry.toObject();
+            if (!entry.isObject()
+                || !checkIns.contains(psnId + QLatin1Char('/')
+                                      + ServiceValue::text(visit.value(QStringLiteral("visitId"))))) {
+                list.append(entry);
+                continue;
+            }
+            visit.insert(QStringLiteral("reportFlag"), QStringLiteral("0"));
+            list.append(visit);
+        }
+        data.insert(QStringLiteral("list"), list);
+        result.insert(QStringLiteral("data"), data);
     } else if (funcode == QLatin1String("101802")) {
         const QString key = psnId + QLatin1Char('/') + ServiceValue::text(args.value(QStringLiteral("numId")));
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -351,4 +397,39 @@ QJsonObject SandboxOrderBook::apply(const QString &funcode, const QJsonObject &a
         result.insert(QStringLiteral("data"), data);
     }
     return result;
+}
+
+QJsonObject SandboxOrderBook::state() const
+{
+    const auto objects = [](const QHash<QString, QJsonObject> &hash) {
+        QJsonObject out;
+        for (auto it = hash.constBegin(); it != hash.constEnd(); ++it)
+            out.insert(it.key(), it.value());
+        return out;
+    };
+    const auto texts = [](const QHash<QString, QString> &hash) {
+        QJsonObject out;
+        for (auto it = hash.constBegin(); it != hash.constEnd(); ++it)
+            out.insert(it.key(), it.value());
+        return out;
+    };
+    std::lock_guard<std::mutex> lock(m_mutex);
+    QJsonArray booked;
+    for (const QJsonObject &order : m_booked)
+        booked.append(order);
+    QJsonArray checkups;
+    for (const QJsonObject &order : m_checkups)
+        checkups.append(order);
+    QJsonObject leaveWords;
+    for (auto it = m_leaveWords.constBegin(); it != m_leaveWords.constEnd(); ++it)
+        leaveWords.insert(it.key(), it.value());
+    return QJsonObject{{QStringLiteral("status"), texts(m_status)},
+                       {QStringLiteral("booked"), booked},
+                       {QStringLiteral("checkupStatus"), texts(m_checkupStatus)},
+                       {QStringLiteral("checkups"), checkups},
+                       {QStringLiteral("lastCheckup"), texts(m_lastCheckup)},
+                       {QStringLiteral("leaveWords"), leaveWords},
+                       {QStringLiteral("evaluations"), objects(m_evaluations)},
+                       {QStringLiteral("paymentsBegun"), objects(m_paymentsBegun)},
+                       {QStringLiteral("checkIns"), objects(m_checkIns)}};
 }

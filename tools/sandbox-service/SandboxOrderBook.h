@@ -9,9 +9,11 @@
 #include <optional>
 
 // What became of the demo's registration and checkup orders since the sandbox
-// started: booked (100710, checkups 102404), paid on the stand-in payment page, cancelled
+// started: booked (100710, checkups 102404), their payment begun (a booking's
+// 100725, a charge's 102105), paid on the stand-in payment page, cancelled
 // (100712, 102406) or refunded (100728, 102409), the words left for the
-// doctor (101701) and the visits evaluated (101801). The order answers
+// doctor (101701), the visits evaluated (101801) and checked in to (101302,
+// after which the visits of the day (101301) no longer offer it). The order answers
 // (100903, the record lists 100901 and 100902, the checkup answers 102408 and
 // 102407, the outpatient charges 102101 and 102102, the words 101702, the
 // evaluation 101802) are given with these over the fixtures, so the demo sees
@@ -42,6 +44,8 @@ public:
     bool knows(const QString &funcode, const QJsonObject &args, const QJsonObject &answer) const;
     // The words of that refusal.
     static QString unknownOrderText() { return QStringLiteral("未查询到该订单"); }
+    // Everything the book holds, as one value.
+    QJsonObject state() const;
 
 private:
     QJsonObject applyToOrder(QJsonObject order, const PaidCheck &isPaid, const QString &psnId) const;
@@ -56,7 +60,9 @@ private:
     QList<QJsonObject> m_checkups;           // the demo's own checkup orders (102404), newest first
     QHash<QString, QString> m_lastCheckup;   // psnId -> the checkup order it made last
     int m_nextCheckup = 9001;
-    QHash<QString, QJsonArray> m_leaveWords;   // psnId + order id -> the answers left (101701)
-    QHash<QString, QJsonObject> m_evaluations; // psnId + numId -> the evaluation sent (101801)
+    QHash<QString, QJsonArray> m_leaveWords;     // psnId + order id -> the answers left (101701)
+    QHash<QString, QJsonObject> m_evaluations;   // psnId + numId -> the evaluation sent (101801)
+    QHash<QString, QJsonObject> m_paymentsBegun; // "booking"/"charge" + id -> the payment asked for
+    QHash<QString, QJsonObject> m_checkIns;      // psnId + visitId -> the check-in (101302)
     UnpaidCharges m_unpaidCharges;
 };

@@ -1,5 +1,6 @@
 #include "sandbox-service/SandboxServer.h"
 
+#include <QHash>
 #include <QSet>
 
 #include "platform/foundation/Clock.h"
@@ -10,6 +11,7 @@
 
 #include <QCryptographicHash>
 #include <QJsonDocument>
+#include <algorithm>
 #include <chrono>
 #include <httplib.h>
 
@@ -20,9 +22,16 @@ const QString signInFuncode = QStringLiteral("100301");
 // What the service says to a request for a person's records made without that person signed in.
 const QString signInNeeded = QStringLiteral("请先登录");
 
-// How a code that answers one person's own records names the person: by the
-// person's id, or (the checkup orders) by the ID number.
-enum class PersonKey { None, PsnId, IdNumber };
+// How a code that answers one person's own records names the person: by
+// the person's id, by the ID number (in the argument named), or only by a
+// record of theirs (an order, a charge, a report, a health entry), which is
+// answered to someone signed in only.
+struct PersonKey
+{
+    enum class Kind { None, PsnId, IdNumber, Record };
+    Kind kind = Kind::None;
+    QString argument;
+};
 
 PersonKey personKeyOf(const QString &funcode)
 {
@@ -31,9 +40,42 @@ PersonKey personKeyOf(const QString &funcode)
                                        QStringLiteral("101501"), QStringLiteral("101505"), QStringLiteral("101509"),
                                        QStringLiteral("101513"), QStringLiteral("101514"), QStringLiteral("101520"),
                                        QStringLiteral("102101"), QStringLiteral("102404")};
-    if (funcode == QLatin1String("102407"))
-        return PersonKey::IdNumber;
-    return byPsnId.contains(funcode) ? PersonKey::PsnId : PersonKey::None;
+    static const QHash<QString, QString> byIdNumber{
+        {QStringLiteral("102407"), QStringLiteral("cardId")}, {QStringLiteral("102501"), QStringLiteral("cardId")},
+        {QStringLiteral("102105"), QStringLiteral("cardId")}, {QStringLiteral("102106"), QStringLiteral("idCard")},
+        {QStringLiteral("102202"), QStringLiteral("idCard")}, {QStringLiteral("102203"), QStringLiteral("idCard")}};
+    static const QSet<QString> byRecord{QStringLiteral("100712"), QStringLiteral("100725"), QStringLiteral("100728"),
+                                        QStringLiteral("102102"), QStringLiteral("102406"), QStringLiteral("102408"),
+                                        QStringLiteral("102409"), QStringLiteral("102502"), QStringLiteral("101002"),
+                                        QStringLiteral("101004"), QStringLiteral("101504"), QStringLiteral("101508"),
+                                        QStringLiteral("101512")};
+    if (const auto idNumber = byIdNumber.constFind(funcode); idNumber != byIdNumber.constEnd())
+        return {PersonKey::Kind::IdNumber, *idNumber};
+    if (byPsnId.contains(funcode))
+        return {PersonKey::Kind::PsnId, QStringLiteral("psnId")};
+    if (byRecord.contains(funcode))
+        return {PersonKey::Kind::Record, QString()};
+    return {};
+}
+
+// The person ids (psnId) a request names, at its top or in its entries.
+QStringList idsNamed(const QJsonValue &value)
+{
+    QStringList out;
+    if (value.isArray()) {
+        for (const QJsonValue &entry : value.toArray())
+            out << idsNamed(entry);
+    } else if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+            const QString id = it.key() == u"psnId" ? ServiceValue::text(it.value()) : QString();
+            if (!id.isEmpty())
+                out << id;
+            else
+                out << idsNamed(it.value());
+        }
+    }
+    return out;
 }
 
 // Upper-case MD5 of the upper-case MD5, as the client sends in place of a password.
@@ -434,6 +476,24 @@ QJsonObject SandboxServer::answerSigned(const QString &funcode, const QJsonObjec
         m_account.record(funcode, args,
                          types.value(QStringLiteral("data")).toObject().value(QStringLiteral("hosCardList")).toArray());
     }
+    const bool accepted = fixture.value(QStringLiteral("code")).toInt(-1) == 0;
+    if (accepted && SandboxOutbox::isMessage(funcode))
+        m_outbox.record(funcode, args, now);
+    if (accepted && SandboxConsents::isConsent(funcode))
+        m_consents.record(funcode, args);
+    if (accepted && SandboxInbox::isReceived(funcode))
+        m_inbox.record(funcode, args, now);
+    // A person's related patients: the fixtures' list of that person, with what they changed.
+    const SandboxRelatedPatients::FixtureList fixturePatients = [this, now](const QString &psnId) {
+        QJsonObject list;
+        if (m_fixtures.answer(QStringLiteral("100216"), {{QStringLiteral("psnId"), psnId}}, now, &list)
+            != FixtureStore::Lookup::Found)
+            return QJsonArray();
+        return list.value(QStringLiteral("data")).toObject().value(QStringLiteral("relevantPatienList")).toArray();
+    };
+    if (accepted && SandboxRelatedPatients::isChange(funcode))
+        m_relatedPatients.record(funcode, args, fixturePatients);
+    fixture = m_relatedPatients.apply(funcode, args, fixture, fixturePatients);
     if (SandboxAreaDoctors::isDoctorCode(funcode)) {
         const QString docId = ServiceValue::text(args.value(QStringLiteral("docId")));
         if (docId.startsWith(QLatin1Char('A')))
@@ -495,9 +555,13 @@ QJsonObject SandboxServer::answerSigned(const QString &funcode, const QJsonObjec
     const QJsonObject reply = m_account.apply(
         funcode, args,
         m_orders.apply(funcode, args, answered, [this](const QString &orderId) { return m_pages.isPaid(orderId); }));
-    if (funcode == signInFuncode && reply.value(QStringLiteral("code")).toInt(-1) == 0)
-        m_tokens.signIn(
-            token, ServiceValue::text(reply.value(QStringLiteral("data")).toObject().value(QStringLiteral("psnId"))));
+    if (SandboxSignIns::isSignIn(funcode) && reply.value(QStringLiteral("code")).toInt(-1) == 0) {
+        const QString psnId =
+            ServiceValue::text(reply.value(QStringLiteral("data")).toObject().value(QStringLiteral("psnId")));
+        m_signIns.record(funcode, args, psnId, now);
+        if (funcode == signInFuncode)
+            m_tokens.signIn(token, psnId);
+    }
     return reply;
 }
 
@@ -516,25 +580,49 @@ bool SandboxServer::mayAnswerPerson(const QString &funcode, const QJsonObject &a
                                     qint64 nowMSecs) const
 {
     const PersonKey key = personKeyOf(funcode);
-    if (key == PersonKey::None)
-        return true;
-    const QString named =
-        ServiceValue::text(args.value(key == PersonKey::PsnId ? QStringLiteral("psnId") : QStringLiteral("cardId")));
+    // A token someone signed in with answers that person's records only. The
+    // client renews its token (on expiry, on coming back to the front)
+    // without signing in again: a fresh token answers for a person who
+    // signed in here.
+    const QString signedIn = m_tokens.personOf(token);
+    // A record asked by its id alone is one of whoever signed in.
+    if (key.kind == PersonKey::Kind::Record)
+        return !signedIn.isEmpty() || !m_tokens.signedInPeople().isEmpty();
+    if (key.kind == PersonKey::Kind::None) {
+        // Any other request that names a person by id, at its top or in its
+        // entries (a survey's answers), is that person's; one naming nobody
+        // (a doctor's page asked signed out) is anyone's.
+        const QStringList named = idsNamed(args);
+        return std::all_of(named.cbegin(), named.cend(), [&](const QString &psnId) {
+            return signedIn.isEmpty() ? m_tokens.hasSignedIn(psnId) : signedIn == psnId;
+        });
+    }
+    const QString named = ServiceValue::text(args.value(key.argument));
     if (named.isEmpty())
         return false;
     const auto isPerson = [&](const QString &psnId) {
-        return key == PersonKey::PsnId ? named == psnId : named == idNumberOf(psnId, nowMSecs);
+        return key.kind == PersonKey::Kind::PsnId ? named == psnId : named == idNumberOf(psnId, nowMSecs);
     };
-    // A token someone signed in with answers that person's records only.
-    const QString signedIn = m_tokens.personOf(token);
     if (!signedIn.isEmpty())
         return isPerson(signedIn);
-    // The client renews its token (on expiry, on coming back to the front)
-    // without signing in again: a fresh token answers for a person who signed in here.
-    if (key == PersonKey::PsnId)
+    if (key.kind == PersonKey::Kind::PsnId)
         return m_tokens.hasSignedIn(named);
     for (const QString &psnId : m_tokens.signedInPeople())
         if (isPerson(psnId))
             return true;
     return false;
+}
+
+QJsonObject SandboxServer::heldState() const
+{
+    return QJsonObject{{QStringLiteral("accounts"), m_account.state()},
+                       {QStringLiteral("signIns"), m_signIns.journal()},
+                       {QStringLiteral("outbox"), m_outbox.sent()},
+                       {QStringLiteral("consents"), m_consents.signedConsents()},
+                       {QStringLiteral("relatedPatients"), m_relatedPatients.state()},
+                       {QStringLiteral("favourites"), m_favourites.state()},
+                       {QStringLiteral("orders"), m_orders.state()},
+                       {QStringLiteral("paid"), QJsonArray::fromStringList(m_pages.paid())},
+                       {QStringLiteral("health"), m_health.state()},
+                       {QStringLiteral("inbox"), m_inbox.state()}};
 }

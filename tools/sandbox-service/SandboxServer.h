@@ -3,9 +3,14 @@
 #include "sandbox-service/FixtureStore.h"
 #include "sandbox-service/SandboxSettings.h"
 #include "sandbox-service/SandboxAccountBook.h"
+#include "sandbox-service/SandboxConsents.h"
 #include "sandbox-service/SandboxFavourites.h"
+#include "sandbox-service/SandboxInbox.h"
 #include "sandbox-service/SandboxOrderBook.h"
 #include "sandbox-service/SandboxHealthBook.h"
+#include "sandbox-service/SandboxOutbox.h"
+#include "sandbox-service/SandboxRelatedPatients.h"
+#include "sandbox-service/SandboxSignIns.h"
 #include "sandbox-service/StandInPages.h"
 #include "sandbox-service/TokenRegistry.h"
 
@@ -33,7 +38,10 @@ class SSLServer;
 //    cards, visits, charges, health records, checkup orders) answers only
 //    the person who signed in (100301) with the token; a token the client
 //    renewed since answers a person who signed in here. A request that names
-//    nobody, or someone else, hears "请先登录".
+//    nobody, or someone else, hears "请先登录"; so does any request naming a
+//    person's id (psnId) that is not that person's, and one about a record
+//    of a person's (an order, a charge, a report, a health entry) that no
+//    one signed in for.
 // Refusals are {"code":1,"messageOut":<reason>}. Nothing of a request (token,
 // sign, body) is logged.
 // A second, plain-HTTP listener on the same host serves the files of the
@@ -111,6 +119,13 @@ public:
     // handler sends. Safe from any thread.
     QJsonObject answer(const QString &funcode, const QByteArray &body);
 
+    // Everything the service holds of what people did (every book: the
+    // accounts, sign-ins, messages sent, consents, related patients,
+    // favourites, orders and what was paid, health files, what people sent),
+    // as one value: the same before and after a request that changed nothing.
+    // The tokens are the envelope's, not part of it.
+    QJsonObject heldState() const;
+
 private:
     QJsonObject issueToken(const QJsonObject &request);
     QJsonObject answerSigned(const QString &funcode, const QJsonObject &request);
@@ -133,6 +148,11 @@ private:
     SandboxOrderBook m_orders;
     SandboxHealthBook m_health;
     SandboxFavourites m_favourites;
+    SandboxOutbox m_outbox;
+    SandboxSignIns m_signIns;
+    SandboxConsents m_consents;
+    SandboxInbox m_inbox;
+    SandboxRelatedPatients m_relatedPatients;
     TokenRegistry m_tokens;
     std::function<qint64()> m_now;
     std::function<void(const Served &)> m_servedObserver;

@@ -78,6 +78,14 @@ bool StandInPages::isPaid(const QString &orderId) const
     return m_paid.contains(orderId);
 }
 
+QStringList StandInPages::paid() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    QStringList out = m_paid.values();
+    out.sort();
+    return out;
+}
+
 void StandInPages::markPaid(const QString &orderId)
 {
     std::lock_guard<std::mutex> lock(m_mutex);

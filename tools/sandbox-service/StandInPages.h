@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <mutex>
 
@@ -29,6 +30,8 @@ public:
     void mount(httplib::Server &plain, httplib::Server &service);
 
     bool isPaid(const QString &orderId) const;
+    // The orders paid on the page, in order of their ids.
+    QStringList paid() const;
     // The amount of an order as the order answers give it; empty when unknown.
     // Set before mount().
     void setAmountLookup(std::function<QString(const QString &orderId)> lookup) { m_amountOf = std::move(lookup); }
