@@ -18,6 +18,7 @@
 #include "app/DemoService.h"
 #include "app/EveryScreenFixture.h"
 #include "app/InSight.h"
+#include "app/QuietScreens.h"
 #include "app/ReachableScreen.h"
 #include "common/BaseViewController.h"
 #include "common/RequestScope.h"
@@ -27,9 +28,7 @@
 #include "platform/foundation/Clock.h"
 #include "platform/net/QtHttpClient.h"
 #include "platform/ui/AlertView.h"
-#include "platform/ui/LoadArea.h"
 #include "platform/ui/LoadFailedView.h"
-#include "platform/ui/LoadState.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/SectionedListModel.h"
 #include "platform/ui/TableView.h"
@@ -60,86 +59,6 @@
 namespace {
 
 using Build = ScreenBuild;
-
-// Screens that ask the service nothing until the person taps something
-// there, each with what it shows meanwhile. A screen that asks nothing and
-// is not here fails: it was opened without what its opener gives it, or
-// its load was lost.
-const QHash<QString, QString> kAsksNothingUntilTapped = {
-    {QStringLiteral("AddCardViewController_ToAddOnTheService"),
-     QStringLiteral("a form: asks only when 获取验证码 or 保存 is tapped")},
-    {QStringLiteral("AddCardViewController_ForAPatientsForm"),
-     QStringLiteral("a form whose card goes back to the patient's form: asks nothing")},
-    {QStringLiteral("ChangeNameViewController"), QStringLiteral("a form: asks only when 保存 is tapped")},
-    {QStringLiteral("ChangePwdViewController"), QStringLiteral("a form: asks only when 保存 is tapped")},
-    {QStringLiteral("GetVerifyCodeViewController"),
-     QStringLiteral("a form: asks only when 获取验证码 or 下一步 is tapped")},
-    {QStringLiteral("NewForgetPswViewController"),
-     QStringLiteral("a form: asks only when 获取验证码 or 下一步 is tapped")},
-    {QStringLiteral("NewLoginViewController"), QStringLiteral("the sign-in form: asks only when 登录 is tapped")},
-    {QStringLiteral("NewResetPswViewController_AfterTheCode"), QStringLiteral("a form: asks only when 确定 is tapped")},
-    {QStringLiteral("PatientInfoViewController_ToAdd"),
-     QStringLiteral("an empty patient's form: asks only when 保存 is tapped")},
-    {QStringLiteral("PhoneBindViewController"), QStringLiteral("a form: asks only when 获取验证码 or 完成 is tapped")},
-    {QStringLiteral("RegisterViewController"), QStringLiteral("a form: asks only when 获取验证码 or 下一步 is tapped")},
-    {QStringLiteral("SearchCardViewController"), QStringLiteral("one fixed row: asks nothing")},
-    {QStringLiteral("SetPwdViewController_ToSignUp"), QStringLiteral("a form: asks only when 完成 is tapped")},
-    {QStringLiteral("SetPwdViewController_ToReset"), QStringLiteral("a form: asks only when 完成 is tapped")},
-    {QStringLiteral("AddSlowAndPastViewController_ToAddAnAllergy"),
-     QStringLiteral("a form: asks only when 保存 is tapped")},
-    {QStringLiteral("AddSlowAndPastViewController_ToAddAPastIllness"),
-     QStringLiteral("a form: asks only when 保存 is tapped")},
-    {QStringLiteral("AddSlowAndPastViewController_ToAddAChronicDisease"),
-     QStringLiteral("a form: asks only when 保存 is tapped")},
-    {QStringLiteral("AddSlowAndPastViewController_ToChangeAnAllergy"),
-     QStringLiteral("the entry in a form: asks only when 保存 is tapped")},
-    {QStringLiteral("AddSlowAndPastViewController_ToChangeAPastIllness"),
-     QStringLiteral("the entry in a form: asks only when 保存 is tapped")},
-    {QStringLiteral("AddSlowAndPastViewController_ToChangeAChronicDisease"),
-     QStringLiteral("the entry in a form: asks only when 保存 is tapped")},
-    {QStringLiteral("AddSlowAndPastViewController_ToDescribeADisease"),
-     QStringLiteral("a form: asks only when 保存 is tapped")},
-    {QStringLiteral("ChangeHealthBasicInfoViewController_FromTheOverview"),
-     QStringLiteral("the overview's values in pickers: asks only when 保存 is tapped")},
-    {QStringLiteral("HealthHistoryViewController_Drug"),
-     QStringLiteral("the drug names the overview holds: asks nothing")},
-    {QStringLiteral("ContentImageViewController_ForAZone"),
-     QStringLiteral("a zone's picture from the app's resources: asks nothing")},
-    {QStringLiteral("MainImageViewController_ForAFloor"),
-     QStringLiteral("a floor plan from the app's resources: asks nothing")},
-    {QStringLiteral("MoreServiceViewController_FromTheHome"),
-     QStringLiteral("the home's tiles: asks only when a tile is tapped")},
-    {QStringLiteral("PharmacyServiceViewController"), QStringLiteral("a menu: asks only when a row is tapped")},
-    {QStringLiteral("FeedBackViewController"), QStringLiteral("a form: asks only when 提交 is tapped")},
-    {QStringLiteral("FeedBackDetailViewController_ForAReply"),
-     QStringLiteral("a reply of the message store: asks nothing")},
-    {QStringLiteral("FollowCenterViewController"),
-     QStringLiteral("a menu of the two questionnaires: asks only when a row is tapped")},
-    {QStringLiteral("FollowCenterViewController_FromTheHospitalChoice"),
-     QStringLiteral("a menu of the two questionnaires: asks only when a row is tapped")},
-    {QStringLiteral("MedicationReminderDetailViewController_ForAReminder"),
-     QStringLiteral("a stored reminder, whose times stay on the device: asks nothing")},
-    {QStringLiteral("MedicationReminderNoticeViewController_ForTheNotice"),
-     QStringLiteral("the notice the opener asked for: asks only when 同意 is tapped")},
-    {QStringLiteral("MyMessageViewController"), QStringLiteral("the message store's categories: asks nothing")},
-    {QStringLiteral("HospitalizationInformationViewController"),
-     QStringLiteral("a form: asks only when 查询 is tapped")},
-    {QStringLiteral("QRcodeViewController_ForARegistration"),
-     QStringLiteral("the opener's code as a picture: asks nothing")},
-    {QStringLiteral("QRcodeViewController_ForACharge"), QStringLiteral("the opener's code as a picture: asks nothing")},
-    {QStringLiteral("ProfessionalViewController"), QStringLiteral("a menu: asks only when a row is tapped")},
-    {QStringLiteral("SearchDocViewController_ForAnAreaDepartment"),
-     QStringLiteral("a search: asks only when a term is searched")},
-    {QStringLiteral("SearchDocViewController_FromTriage"),
-     QStringLiteral("a search: asks only when a term is searched")},
-    {QStringLiteral("CodeScannerViewController"),
-     QStringLiteral("the camera's scanner: posts the code it reads and asks nothing")},
-    {QStringLiteral("NewInputViewController_ForTheHospital"), QStringLiteral("a form: asks only when 查询 is tapped")},
-    {QStringLiteral("NewInputViewController_ForTheRegion"), QStringLiteral("a form: asks only when 查询 is tapped")},
-    {QStringLiteral("PhysicalExaminationInfoViewController_ForAPackage"),
-     QStringLiteral("the package's booking form: asks only when 提交订单 is tapped")},
-    {QStringLiteral("SearchPhysicalExaminationViewController"),
-     QStringLiteral("a search: asks only when a term is searched")}};
 
 // Segments and tabs that ask nothing when chosen, by entry and title, each
 // with why: what they show came with an earlier answer, or is no answer's.
@@ -335,11 +254,6 @@ QList<QUrl> failedPagesInSight(const FakeWebPages &pages)
     return out;
 }
 
-bool hasRows(const TableView *table)
-{
-    return table->model() && table->model()->itemCount() > 0;
-}
-
 // Whether a widget says anything: a text or a picture, its own or a shown child's.
 bool saysSomething(const QWidget *widget)
 {
@@ -368,13 +282,13 @@ QStringList shownContent(QWidget *screen)
             || enclosing<ProgressHUD>(widget))
             continue;
         if (auto *table = qobject_cast<TableView *>(widget)) {
-            if (hasRows(table))
+            if (InSight::hasRows(table))
                 out << QStringLiteral("rows of ") + table->objectName();
             else if (table->isEmptyStateShown() && saysSomething(table->emptyView()))
                 out << QStringLiteral("empty state of ") + table->objectName();
             continue;
         }
-        if (const TableView *table = enclosing<TableView>(widget); table && !hasRows(table))
+        if (const TableView *table = enclosing<TableView>(widget); table && !InSight::hasRows(table))
             continue;
         if (auto *label = qobject_cast<QLabel *>(widget)) {
             if (!label->text().trimmed().isEmpty())
@@ -415,37 +329,6 @@ QStringList nothingSaid(QWidget *screen)
         else if (auto *label = qobject_cast<QLabel *>(widget); label && label->text().contains(u"暂无"))
             out << label->text();
     }
-    return out;
-}
-
-bool hasAsked(const LoadPart *part)
-{
-    return part->loadState().phase != LoadState::Phase::Unasked;
-}
-
-// The parts of the screen that asked and show nothing of how their loads
-// ended: a table in sight with no row, no empty state and no failure view;
-// a tile area with neither tiles nor its failure view; a price bar out of
-// sight after its price could not be had. An empty state that says nothing
-// leaves it to the screen's own label (the screen then shows more than it
-// did before any answer).
-QStringList blankParts(QWidget *screen)
-{
-    QStringList out;
-    for (TableView *table : screen->findChildren<TableView *>()) {
-        const bool emptyStateShown = table->isEmptyStateShown() && InSight::isShown(table->emptyView());
-        if (!hasAsked(table) || (!InSight::isShown(table) && !emptyStateShown))
-            continue;
-        if (!hasRows(table) && !table->isLoadFailedShown() && !emptyStateShown)
-            out << QStringLiteral("the table ") + table->objectName();
-    }
-    for (LoadArea *area : screen->findChildren<LoadArea *>())
-        if (hasAsked(area) && InSight::isShown(area) && !area->showsContent()
-            && !InSight::isShown(area->loadFailedView()))
-            out << QStringLiteral("the area ") + area->objectName();
-    for (PriceFailureBar *bar : screen->findChildren<PriceFailureBar *>())
-        if (bar->drawsAsFailure(bar->loadState()) && !InSight::isShown(bar))
-            out << QStringLiteral("the price bar");
     return out;
 }
 
@@ -516,7 +399,7 @@ TEST_P(ServiceUnreachableTest, TheScreenSaysHowItsLoadsEnded)
     if (h.http.requests().isEmpty() && unloaded.isEmpty()) {
         if (!reachesNothing(failure))
             return; // its pages loaded: nothing of the service's was asked
-        EXPECT_TRUE(kAsksNothingUntilTapped.contains(screen.name))
+        EXPECT_TRUE(QuietScreens::untilTapped().contains(screen.name))
             << screen.name.toStdString() << " asks nothing: it is not one that waits for a tap, so it was opened "
             << "without what its opener gives it, or its load was lost";
         return;
@@ -527,7 +410,7 @@ TEST_P(ServiceUnreachableTest, TheScreenSaysHowItsLoadsEnded)
     for (const QUrl &address : unloaded)
         askedParts << address.toString();
     const QString asked = askedParts.join(u',');
-    EXPECT_FALSE(kAsksNothingUntilTapped.contains(screen.name))
+    EXPECT_FALSE(QuietScreens::untilTapped().contains(screen.name))
         << screen.name.toStdString() << " is listed as asking nothing until tapped, but asks " << asked.toStdString();
     ViewController *top = h.topScreen();
     ASSERT_TRUE(top);
@@ -544,7 +427,7 @@ TEST_P(ServiceUnreachableTest, TheScreenSaysHowItsLoadsEnded)
     }
     // Whatever else was said (a toast over it, an alert), a part that asked
     // shows how its load ended.
-    for (const QString &part : blankParts(top))
+    for (const QString &part : InSight::blankParts(top))
         ADD_FAILURE() << name.toStdString() << ": " << part.toStdString() << " asked " << asked.toStdString()
                       << " and shows nothing of how it ended";
     if (isRefusal(failure)) {
@@ -741,7 +624,7 @@ TEST(ReachableScreenTest, EveryReviewedScreenIsOnTheList)
     QSet<QString> listed;
     for (const ReachableScreen &screen : ReachableScreen::all())
         listed << screen.name;
-    for (auto it = kAsksNothingUntilTapped.cbegin(); it != kAsksNothingUntilTapped.cend(); ++it)
+    for (auto it = QuietScreens::untilTapped().cbegin(); it != QuietScreens::untilTapped().cend(); ++it)
         EXPECT_TRUE(listed.contains(it.key())) << it.key().toStdString() << " is reviewed but no test opens it";
     for (auto it = kSegmentAsksNothing.cbegin(); it != kSegmentAsksNothing.cend(); ++it)
         EXPECT_TRUE(listed.contains(it.key().section(u' ', 0, 0)))
