@@ -59,8 +59,6 @@ void ChooseCardViewController::viewDidLoad()
     connect(m_tableCards, &TableView::utilityButtonTapped, this, [this](int, int row, int) { deleteCard(row); });
     m_paging = new ListPaging(
         m_tableCards, ListPaging::Mode::RefreshOnly, [this](const PageRequest &request) { loadCards(request); }, this);
-    // The no-card view is shown only once a list has arrived.
-    m_paging->setEmptyStateWaitsForAnswer(true);
     whenPersonChanges([this] {
         m_cardModel = CardList();
         reloadRows();

@@ -28,12 +28,6 @@ ListPaging::ListPaging(TableView *table, Mode mode, Request request, QObject *sc
 
 ListPaging::~ListPaging() = default;
 
-void ListPaging::setEmptyStateWaitsForAnswer(bool waits)
-{
-    if (m_table)
-        m_table->setEmptyStateWaitsForAnswer(waits);
-}
-
 void ListPaging::setPageCounter(std::function<int()> nextPage, std::function<bool()> hasMore)
 {
     m_nextPage = std::move(nextPage);

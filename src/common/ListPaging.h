@@ -26,9 +26,9 @@ class LoadBook;
 //
 // The call's page(paging, request) ends the page however the call ends:
 // the refresh and load-more controls stop, an answer lets the empty state
-// show while the list has no rows, and a call that got no usable answer
-// says so in the table instead, with "重新加载" (the book sends again what
-// got none).
+// show while the list has no rows, and a call that got no usable answer or
+// was refused says so in the table instead, with "重新加载" (the book sends
+// again what failed).
 //
 // The list follows the signed-in person: when someone else signs in or out
 // the screen forgets its pages, and asks again for the new person those it
@@ -71,9 +71,6 @@ public:
     bool wasAsked() const { return m_asked; }
     // Asks for the request's page again, as a new request ("重新加载").
     void askAgain(const PageRequest &request);
-    // Whether only an answer lets the empty state show: a refused page then
-    // leaves it hidden (by default a refusal shows it too).
-    void setEmptyStateWaitsForAnswer(bool waits);
 
     bool isCurrent(const PageRequest &request) const;
     // Ends a page's controls: the table's refresh and load-more stop, unless

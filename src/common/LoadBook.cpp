@@ -17,6 +17,12 @@ QString noAnswerText()
     return QStringLiteral("无法连接到服务器");
 }
 
+// A refusal that came without words.
+QString refusedText()
+{
+    return QStringLiteral("加载失败，请稍后重试");
+}
+
 } // namespace
 
 LoadBook::LoadBook(LoadPart *screen, std::function<void(const QString &)> say) : m_screen(screen), m_say(std::move(say))
@@ -163,9 +169,11 @@ bool LoadBook::fails(const Entry &entry) const
     // A part gone takes its loads with it.
     if (!entry.ended || !isAlive(entry.part))
         return false;
-    // Kept in sight without an answer, it was said in a toast: nothing to send again.
+    // Kept in sight without an answer or refused, it was said: nothing to send again.
+    if (entry.keptInSight)
+        return false;
     if (entry.ending == Ending::Unanswered)
-        return !entry.keptInSight;
+        return true;
     return entry.ending == Ending::Refused
            && entry.part->drawsAsFailure({LoadState::Phase::Refused, entry.words, entry.refusalSaid});
 }
@@ -203,16 +211,19 @@ bool LoadBook::ended(Ticket ticket, Ending ending, const QString &words, bool re
     found->words = words;
     found->refusalSaid = refusalSaid;
     const Load load = found->load;
+    const LoadState refused{LoadState::Phase::Refused, words, refusalSaid};
     switch (ending) {
     case Ending::Cancelled:
         return true;
     case Ending::Answered:
     case Ending::Refused: {
-        const LoadState state = ending == Ending::Answered ? LoadState{LoadState::Phase::Answered, {}}
-                                                           : LoadState{LoadState::Phase::Refused, words, refusalSaid};
-        // A refusal the part says as a failure shows nothing of the load's.
+        const LoadState state = ending == Ending::Answered ? LoadState{LoadState::Phase::Answered, {}} : refused;
+        // A refusal the part says as a failure shows nothing of the load's;
+        // a part but the screen may have content in sight (below).
         if (!part->drawsAsFailure(state))
             known->shows.insert(load.key);
+        else if (part != m_screen)
+            break;
         const Entry *failure = failureOf(part);
         if (failure && failure->ticket != ticket)
             return true;
@@ -221,6 +232,23 @@ bool LoadBook::ended(Ticket ticket, Ending ending, const QString &words, bool re
     }
     case Ending::Unanswered:
         break;
+    }
+    if (ending == Ending::Refused) {
+        // Over what is in sight (rows an answer gave, stored tiles) a
+        // refusal leaves it there, and is said where nobody said it: a
+        // refusal is news, stored content or not.
+        const QString said = words.isEmpty() ? refusedText() : words;
+        const bool again = !load.userStarted && (load.continues || known->shows.contains(load.key));
+        if (again && part->contentInSight()) {
+            found->keptInSight = true;
+        } else {
+            part->setLoadState(refused);
+            if (!part->contentInSight())
+                return true;
+        }
+        if (!refusalSaid)
+            m_say(said);
+        return true;
     }
     // Stored content stands without any answer: no news.
     const bool news = !part->showsStoredContent();

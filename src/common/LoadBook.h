@@ -28,8 +28,10 @@ class LoadPart;
 // A load of other content than its part shows (another segment, filter,
 // term or person) empties the part as it starts; the same load asked again
 // keeps what it shows, and without an answer keeps it in sight and says so
-// in a toast. A load without a usable answer, or refused with nobody saying
-// so, leaves its part's failure view until reloadAll() sends it again.
+// in a toast. A load without a usable answer, or refused (on the screen: with
+// nobody saying so), leaves its part's failure view until reloadAll() sends
+// it again; a refusal over what its part has in sight leaves that there, and
+// is said in a toast where nobody said it.
 class LoadBook
 {
 public:
@@ -75,7 +77,8 @@ public:
     bool isCurrent(Ticket ticket) const;
     // Sets the part's state by how the load ended; false, doing nothing, for
     // a ticket no longer current. A refusal is said: by an alert or a toast,
-    // or by the screen's own step; unsaid, its part says it.
+    // or by the screen's own step; a part other than the screen draws it as
+    // its failure all the same, and the screen an unsaid one.
     bool ended(Ticket ticket, Ending ending, const QString &words = QString(), bool refusalSaid = true);
 
     // Sends again, in the order they were sent, every current load whose

@@ -1,6 +1,7 @@
 #include "common/RequestScope.h"
 
 #include "common/BaseViewController.h"
+#include "common/CallEnding.h"
 #include "common/ListPaging.h"
 #include "common/WindowCover.h"
 #include "platform/foundation/AppConfig.h"
@@ -44,12 +45,12 @@ QString RequestScope::transportFailureText()
 
 QString RequestScope::unreadableAnswerText()
 {
-    return QStringLiteral("加载失败，请稍后重试");
+    return CallEnding::unreadableText();
 }
 
 bool RequestScope::isUnreached(const QJsonValue &code)
 {
-    return code == QJsonValue(QStringLiteral("9999"));
+    return CallEnding::isUnreached(code);
 }
 
 int RequestScope::pendingCount() const
@@ -122,91 +123,6 @@ private:
     LoadBook &m_book;
     LoadBook::Lineage m_saved;
     std::weak_ptr<bool> m_alive;
-};
-
-// How a call ended, classified once: what the scope says of it, and what
-// its part draws.
-struct CallEnding
-{
-    enum class Kind {
-        Answered,   // an answer of the type asked
-        Refused,    // refused by a code, with words or without
-        NoAnswer,   // none came: the transport failed, or the client said so ("9999")
-        Unreadable, // one came that is not the type asked
-        Unsent,     // never sent: no token could be had to sign it
-        Cancelled,  // cancelled or abandoned
-    };
-    Kind kind = Kind::Cancelled;
-    // Whether it reaches the call's failure path, with this code and these words.
-    bool failed = false;
-    QJsonValue code;
-    QString words;
-
-    static CallEnding of(const ServiceEnding &ending, bool unreadable)
-    {
-        using Outcome = ServiceOutcome;
-        CallEnding out;
-        out.failed = ending.failed;
-        out.code = ending.code;
-        out.words = ending.words;
-        switch (ending.outcome) {
-        case Outcome::Success:
-            if (!unreadable) {
-                out.kind = Kind::Answered;
-                return out;
-            }
-            out.kind = Kind::Unreadable;
-            out.failed = true;
-            out.code = QJsonValue();
-            out.words = RequestScope::unreadableAnswerText();
-            return out;
-        case Outcome::Failure:
-            out.kind = RequestScope::isUnreached(ending.code) ? Kind::NoAnswer : Kind::Refused;
-            return out;
-        case Outcome::Quiet:
-            out.kind = Kind::Refused;
-            return out;
-        case Outcome::Transport:
-            out.kind = Kind::NoAnswer;
-            return out;
-        case Outcome::Unsent:
-            out.kind = Kind::Unsent;
-            return out;
-        case Outcome::Pending:
-        case Outcome::Cancelled:
-        case Outcome::Abandoned:
-            break;
-        }
-        out.kind = Kind::Cancelled;
-        return out;
-    }
-
-    // No usable answer: none, none it could read, or none sent.
-    bool isUnusable() const { return kind == Kind::NoAnswer || kind == Kind::Unreadable || kind == Kind::Unsent; }
-
-    LoadBook::Ending forTheBook() const
-    {
-        switch (kind) {
-        case Kind::Answered:
-            return LoadBook::Ending::Answered;
-        case Kind::Refused:
-            return LoadBook::Ending::Refused;
-        case Kind::NoAnswer:
-        case Kind::Unreadable:
-        case Kind::Unsent:
-            return LoadBook::Ending::Unanswered;
-        case Kind::Cancelled:
-            break;
-        }
-        return LoadBook::Ending::Cancelled;
-    }
-
-    // What the part says: a refusal's words, an unusable ending's own (but
-    // for no answer at all, which the part says in its own).
-    QString wordsForThePart() const
-    {
-        return kind == Kind::NoAnswer || kind == Kind::Answered || kind == Kind::Cancelled ? QString() : words;
-    }
 };
 
 } // namespace

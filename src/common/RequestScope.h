@@ -320,7 +320,8 @@ class RequestScope::Call
 {
 public:
     Call(RequestScope *scope, const QString &funcode, const QJsonObject &args, Errors errors)
-        : m_scope(scope), m_funcode(funcode), m_args(args), m_asked(RequestScope::askedRecord(funcode, args))
+        : m_scope(scope), m_funcode(funcode), m_args(args),
+          m_asked(std::make_shared<AskedRecord>(RequestScope::askedRecord(funcode, args)))
     {
         m_options.errors = errors;
         m_options.data = RequestScopeDetail::dataFor<T>();
@@ -382,7 +383,7 @@ public:
     Call &success(F f)
     {
         m_success = [f = std::move(f), asked = m_asked](const QVariant &data, const QString &messageOut) {
-            std::optional<T> value = RequestScope::read<T>(data, asked);
+            std::optional<T> value = RequestScope::read<T>(data, *asked);
             if (!value)
                 return false;
             if constexpr (std::is_invocable_v<F &, const T &, const QString &>)
@@ -393,6 +394,14 @@ public:
                 f();
             return true;
         };
+        return *this;
+    }
+    // What the opener handed over of the record asked (a row's total, day,
+    // name), by the names the answer gives them: a record's reader tells an
+    // answer that names no id by them (AskedRecord).
+    Call &asking(const QHash<QString, QString> &handed)
+    {
+        m_asked->handed = handed;
         return *this;
     }
     // After the error policy has shown the refusal.
@@ -470,7 +479,8 @@ private:
     RequestScope *m_scope;
     QString m_funcode;
     QJsonObject m_args;
-    AskedRecord m_asked;
+    // Shared with the reading success, so what is handed over counts in any order.
+    std::shared_ptr<AskedRecord> m_asked;
     Options m_options;
     ReadingSuccess m_success;
     ServiceFailure m_failure;

@@ -415,8 +415,8 @@ void MyHealthViewController::loadHealthGenary()
             m_basicInfo = m_overview.basicInfo();
             reloadOverview();
         })
+        // The table says the refusal itself, with "重新加载": nothing covers it.
         .failure([this](const QJsonValue &, const QString &message) {
-            setCoverShown(true);
             confirm(message, QStringLiteral("取消"), QStringLiteral("确定"), [this] { openAddCard(); });
         });
 }
@@ -443,8 +443,7 @@ void MyHealthViewController::loadTreatRecord()
             m_timeline = timeline;
             reloadTimeline();
             m_timeLineTable->setVisible(m_segment == 1);
-        })
-        .failure([this](const QJsonValue &, const QString &) { m_timeLineTable->hide(); });
+        });
 }
 
 void MyHealthViewController::reloadOverview()

@@ -42,7 +42,9 @@ TreatmentDetailViewController::TreatmentDetailViewController(QWidget *parent)
           const bool empty = row.index < 0;
           switch (role) {
           case Qt::DisplayRole:
-              return empty ? VisitRecords::emptyText(row.kind) : VisitRecords::rowText(entries(row.kind).at(row.index));
+              if (!empty)
+                  return VisitRecords::rowText(entries(row.kind).at(row.index));
+              return m_refusals.value(row.kind, VisitRecords::emptyText(row.kind));
           case Qt::DecorationRole:
               if (!empty && row.kind == VisitRecords::Kind::Prescription)
                   return SvgImage::icon(QStringLiteral(":/images/RecentReport.svg"), QSize(24, 24));
@@ -162,9 +164,12 @@ const QList<VisitRecords::Entry> &TreatmentDetailViewController::entries(VisitRe
     return const_cast<TreatmentDetailViewController *>(this)->entries(kind);
 }
 
-void TreatmentDetailViewController::showKind(VisitRecords::Kind kind)
+void TreatmentDetailViewController::showKind(VisitRecords::Kind kind, const QString &refusal)
 {
-    // A kind's section shows once the service said what it holds: "暂无…" only follows an answer.
+    // A kind's section shows once the service said what it holds: "暂无…" only
+    // follows an answer; a refusal says its own words there.
+    if (!refusal.isEmpty())
+        m_refusals.insert(kind, refusal);
     m_titleArray.append(kind);
     m_isOpen.append(false);
     reloadTable();
@@ -188,8 +193,8 @@ void TreatmentDetailViewController::requestPrescriptions()
             showKind(VisitRecords::Kind::Prescription);
             requestLabReports();
         })
-        .failure([this](const QJsonValue &, const QString &) {
-            showKind(VisitRecords::Kind::Prescription);
+        .failure([this](const QJsonValue &, const QString &message) {
+            showKind(VisitRecords::Kind::Prescription, message);
             requestLabReports();
         });
 }
@@ -211,8 +216,8 @@ void TreatmentDetailViewController::requestLabReports()
             showKind(VisitRecords::Kind::Lab);
             requestInspectionReports();
         })
-        .failure([this](const QJsonValue &, const QString &) {
-            showKind(VisitRecords::Kind::Lab);
+        .failure([this](const QJsonValue &, const QString &message) {
+            showKind(VisitRecords::Kind::Lab, message);
             requestInspectionReports();
         });
 }
@@ -232,7 +237,8 @@ void TreatmentDetailViewController::requestInspectionReports()
             m_myCheck = VisitRecords::forVisit(all, m_basicDic.actNumber);
             showKind(VisitRecords::Kind::Inspection);
         })
-        .failure([this](const QJsonValue &, const QString &) { showKind(VisitRecords::Kind::Inspection); });
+        .failure(
+            [this](const QJsonValue &, const QString &message) { showKind(VisitRecords::Kind::Inspection, message); });
 }
 
 void TreatmentDetailViewController::reloadTable()

@@ -7,6 +7,7 @@
 #include "platform/ui/TableModel.h"
 
 #include <QList>
+#include <QMap>
 #include <optional>
 
 class QLabel;
@@ -16,7 +17,8 @@ class TableView;
 // date, and its prescriptions, lab and inspection reports, asked for one
 // after the other (101514, 101003, 101001) and kept when their visit number
 // is the visit's. A section shows two entries until its arrow opens it; a
-// prescription opens its full prescription.
+// prescription opens its full prescription. A kind the service refused says
+// the refusal's words in its section, never that the visit has none.
 class TreatmentDetailViewController : public BaseViewController
 {
     Q_OBJECT
@@ -45,7 +47,8 @@ public:
     QStringList shownRowTexts() const;
 
 private:
-    void showKind(VisitRecords::Kind kind);
+    // refusal: the words of the service's refusal of the kind, shown instead of its entries.
+    void showKind(VisitRecords::Kind kind, const QString &refusal = QString());
     void requestPrescriptions();
     void requestLabReports();
     void requestInspectionReports();
@@ -59,6 +62,7 @@ private:
     std::optional<UserInfo> m_userInfo;
     QList<VisitRecords::Kind> m_titleArray;
     QList<bool> m_isOpen;
+    QMap<VisitRecords::Kind, QString> m_refusals;
     QList<VisitRecords::Entry> m_myPrescribe;
     QList<VisitRecords::Entry> m_myInspect;
     QList<VisitRecords::Entry> m_myCheck;

@@ -102,6 +102,7 @@ void BaseHomeViewController::startLoading()
 
 void BaseHomeViewController::takeParameters(const QJsonObject &answer)
 {
+    m_parametersIn = true;
     KQConfigure::saveAnswer(answer);
     if (m_tableStart == TileTableStart::WithParameters)
         m_dicController = std::make_unique<FunctionTileTable>(m_tileScreen, KQConfigure::parameters());
@@ -113,18 +114,26 @@ bool BaseHomeViewController::resumeStart(std::function<void()> then)
         return false;
     const Start standing = std::exchange(m_start, Start::Starting);
     m_afterStart = std::move(then);
-    if (m_dicController) {
+    if (m_dicController && m_parametersIn) {
         m_start = standing;
         goOn();
         return true;
     }
-    // The tap needs the table: without it the start goes no further.
+    // The tap needs the table: without it the start goes no further. A table
+    // built at once from the stored parameters stands without the answer.
     api()
         .call<QJsonObject>(QStringLiteral("10010701"), {}, RequestScope::Errors::Silent)
         .busy()
         .fills(m_tileArea)
         .userStarted(startsForATap())
-        .unsuccessful([this, standing] { startStopped(standing); })
+        .unsuccessful([this, standing] {
+            if (!m_dicController) {
+                startStopped(standing);
+                return;
+            }
+            m_start = standing;
+            goOn();
+        })
         .success([this, standing](const QJsonObject &answer) {
             takeParameters(answer);
             m_start = standing;
@@ -153,14 +162,15 @@ void BaseHomeViewController::viewWillAppear(bool animated)
     BaseViewController::viewWillAppear(animated);
     // Each time the home shows again it asks again, quietly, for what the
     // tile area draws as failure (only that: the start goes on to what is not
-    // in yet), or for a start that stopped short under tiles, so a home
-    // opened without the service comes back with it: parameters, condition
-    // lists, tiles and banners. Nothing goes while the start is on its way.
+    // in yet), or for a start that stopped short or was refused its
+    // parameter table under tiles, so a home opened without the service comes
+    // back with it: parameters, condition lists, tiles and banners. Nothing
+    // goes while the start is on its way.
     if (m_start == Start::Starting)
         return;
     if (m_tileArea->showsFailure())
         api().sendUnansweredAgain();
-    else if (!isStarted())
+    else if (!isStarted() || !m_parametersIn)
         resumeStart({});
 }
 

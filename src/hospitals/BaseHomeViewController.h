@@ -113,9 +113,9 @@ protected:
     // The start ran to its end with the tile table: a tile has what it needs.
     bool isStarted() const { return m_start == Start::Started && m_dicController; }
     // For a tap after the start stopped short: asks again for what it did not
-    // get (the table, then the rest of the start), each call saying when it
-    // gets no answer; then runs once the home has started. False, asking
-    // nothing, while the start is still on its way.
+    // get (the parameter table, then the rest of the start), each call saying
+    // when it gets no answer; then runs once the home has started. False,
+    // asking nothing, while the start is still on its way.
     bool resumeStart(std::function<void()> then);
     // Whether the start runs again for a tap, whose user hears a call that gets no answer.
     bool startsForATap() const { return bool(m_afterStart); }
@@ -159,6 +159,9 @@ private:
     TileTableStart m_tableStart;
     QColor m_background;
     Start m_start = Start::NotStarted;
+    // The parameter table answered; a table built at once from the stored one
+    // does not count, so a refused table is asked again.
+    bool m_parametersIn = false;
     bool m_conditionsIn = false;
     bool m_tilesIn = false;
     // The tap that waits for the start to end.

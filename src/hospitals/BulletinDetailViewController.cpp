@@ -36,6 +36,7 @@ void BulletinDetailViewController::loadData()
     api()
         .call<BulletinDetail>(QStringLiteral("100402"), NewsRequest::detailArgs(ChosenHospital::hosId(), m_bulletinId),
                               RequestScope::Errors::Silent)
+        .asking({{QStringLiteral("title"), m_bulletinTitle}})
         .busy()
         .success([this](const BulletinDetail &bulletin) { layOut(bulletin); });
 }

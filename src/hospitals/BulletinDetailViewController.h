@@ -16,6 +16,7 @@ class BulletinDetailViewController : public BaseViewController
     Q_OBJECT
     Q_PROPERTY(int bulletinId READ bulletinId WRITE setBulletinId)
     Q_PROPERTY(int type READ type WRITE setType)
+    Q_PROPERTY(QString bulletinTitle READ bulletinTitle WRITE setBulletinTitle)
 public:
     static constexpr int kPictureHeight = 150;
 
@@ -25,6 +26,10 @@ public:
     void setBulletinId(int id) { m_bulletinId = id; }
     int type() const { return m_type; }
     void setType(int type) { m_type = type; }
+    // The title the opener's row showed: the answer names no item, so it is
+    // told by its title.
+    QString bulletinTitle() const { return m_bulletinTitle; }
+    void setBulletinTitle(const QString &title) { m_bulletinTitle = title; }
 
     QLabel *headline() const { return m_headline; }
     QLabel *dateLabel() const { return m_date; }
@@ -42,6 +47,7 @@ private:
 
     int m_bulletinId = 0;
     int m_type = 0;
+    QString m_bulletinTitle;
     QWidget *m_content = nullptr;
     QScrollArea *m_scroll = nullptr;
     QLabel *m_headline = nullptr;

@@ -69,13 +69,11 @@ void GarageManageViewController::viewDidLoad()
     layout->addWidget(m_manageTableView, 1);
     layout->addStretch(0);
     connect(m_manageTableView, &TableView::rowTapped, this, [this](int, int row) { didSelectRow(row); });
-    // An empty list shows only the notice; a refused one would show nothing
-    // else, so the table says the refusal as a failure.
+    // An empty list shows only the notice.
     m_manageTableView->setEmptyText(QString());
     m_paging = new ListPaging(
         m_manageTableView, ListPaging::Mode::RefreshOnly,
         [this](const PageRequest &request) { requestFloors(request); }, this);
-    m_paging->setEmptyStateWaitsForAnswer(true);
     loadData();
 }
 

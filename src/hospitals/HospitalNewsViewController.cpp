@@ -163,15 +163,14 @@ void HospitalNewsViewController::carouselDidSelectItemAtIndex(BannerCarousel *, 
 {
     if (index < 0 || index >= m_tableBannerData.size())
         return;
-    const QString id = m_tableBannerData.at(index).getBulletinId();
-    if (id.isEmpty())
+    if (m_tableBannerData.at(index).getBulletinId().isEmpty())
         return;
-    bannerPress(IntegerValue::of(id));
+    bannerPress(m_tableBannerData.at(index));
 }
 
-void HospitalNewsViewController::bannerPress(int bulletinId)
+void HospitalNewsViewController::bannerPress(const Bulletin &bulletin)
 {
-    openDetail(bulletinId);
+    openDetail(bulletin);
 }
 
 void HospitalNewsViewController::didSelectRow(int row)
@@ -179,13 +178,15 @@ void HospitalNewsViewController::didSelectRow(int row)
     const QList<Bulletin> rows = m_rows.rows();
     if (row < 0 || row >= rows.size())
         return;
-    openDetail(IntegerValue::of(rows.at(row).getBulletinId()));
+    openDetail(rows.at(row));
 }
 
-void HospitalNewsViewController::openDetail(int bulletinId)
+void HospitalNewsViewController::openDetail(const Bulletin &bulletin)
 {
     auto detail = std::make_unique<BulletinDetailViewController>();
-    detail->setBulletinId(bulletinId);
+    detail->setBulletinId(IntegerValue::of(bulletin.getBulletinId()));
+    // The item names no id: it is told by the title its row showed.
+    detail->setBulletinTitle(bulletin.title);
     detail->setType(m_currentChoosen);
     push(std::move(detail));
 }

@@ -46,7 +46,7 @@ public:
     void loadData();
     void loadTableData(const QString &typeId, const QString &hosId);
     void btnClick(int index);
-    void bannerPress(int bulletinId);
+    void bannerPress(const Bulletin &bulletin);
     void didSelectRow(int row);
 
     QStringList imageURLsForCarousel(BannerCarousel *carousel) override;
@@ -56,7 +56,7 @@ public:
 private:
     void requestTypeList(const PageRequest &request);
     void show(const NewsTypeCache::Entry &entry);
-    void openDetail(int bulletinId);
+    void openDetail(const Bulletin &bulletin);
 
     QString m_fuctionCode;
     QString m_hosId;

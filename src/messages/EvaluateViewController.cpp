@@ -139,16 +139,8 @@ void EvaluateViewController::viewDidLoad()
     connect(m_tableView1, &TableView::rowTapped, this, [this](int, int row) { levelTapped(row); });
     connect(m_tableView2, &TableView::rowTapped, this, [this](int, int row) { reasonTapped(row); });
 
-    const bool may = mayEvaluate(m_record);
-    setEditable(may);
-    if (may) {
-        auto *send = new BarButtonItem(QStringLiteral("提交"), this);
-        send->setObjectName(QStringLiteral("submitButton"));
-        send->setStyle(BarButtonItem::Style::Bordered);
-        connect(send, &BarButtonItem::triggered, this, &EvaluateViewController::submit);
-        navigationItem()->setRightBarButtonItem(send);
-        levelTapped(0);
-    }
+    // Nothing is evaluated until the stored evaluation is known: 提交 comes with it.
+    setEditable(false);
 
     api()
         .call<StoredEvaluation>(QStringLiteral("101802"),
@@ -239,8 +231,13 @@ void EvaluateViewController::showStored(const StoredEvaluation &stored)
     m_textView1->setPlainText(stored.satisfyDoc);
     m_textView2->setPlainText(stored.unsatisfyDoc);
     setEditable(may);
-    if (!may)
-        navigationItem()->setRightBarButtonItem(nullptr);
+    if (!may || !navigationItem()->rightBarButtonItems().isEmpty())
+        return;
+    auto *send = new BarButtonItem(QStringLiteral("提交"), this);
+    send->setObjectName(QStringLiteral("submitButton"));
+    send->setStyle(BarButtonItem::Style::Bordered);
+    connect(send, &BarButtonItem::triggered, this, &EvaluateViewController::submit);
+    navigationItem()->setRightBarButtonItem(send);
 }
 
 void EvaluateViewController::submit()

@@ -73,8 +73,6 @@ void MedicationReminderListViewController::viewDidLoad()
     layout->addWidget(m_tableView);
     m_paging = new ListPaging(
         m_tableView, ListPaging::Mode::Pages, [this](const PageRequest &request) { requestPage(request); }, this);
-    // A refused load leaves the list empty and says nothing.
-    m_paging->setEmptyStateWaitsForAnswer(true);
     m_paging->reload();
     whenPersonChanges([this] {
         // Someone else's reminders go; the new person's are asked for as on opening.

@@ -3,7 +3,6 @@
 #include "platform/json/ServiceValue.h"
 
 #include <QByteArray>
-#include <QLocale>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -11,19 +10,21 @@
 
 namespace {
 
-// The number a text starts with, leading blanks skipped; empty when it starts with none.
-QString leadingNumber(const QString &text)
-{
-    static const QRegularExpression number(QStringLiteral("^\\s*([+-]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][+-]?\\d+)?)"));
-    return number.match(text).captured(1);
-}
-
 // Whether a number's text reads as a finite double: past that range it is no amount.
 bool readsFinite(const QString &number)
 {
     bool ok = false;
     const double read = number.toDouble(&ok);
     return ok && std::isfinite(read);
+}
+
+// The number a text is, blanks around it aside, within a double's range;
+// empty when it is anything else.
+QString numberOf(const QString &text)
+{
+    static const QRegularExpression number(QStringLiteral("^[+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[eE][+-]?[0-9]+)?$"));
+    const QString trimmed = text.trimmed();
+    return number.match(trimmed).hasMatch() && readsFinite(trimmed) ? trimmed : QString();
 }
 
 // A decimal as its digits: (-)digits x 10^exponent, no leading zero; no digits is zero.
@@ -34,7 +35,7 @@ struct Digits
     qint64 exponent = 0;
 };
 
-// The digits of a number's text (as leadingNumber gives it, within a double's range).
+// The digits of a number's text (as numberOf gives it).
 Digits digitsOf(const QString &number)
 {
     Digits out;
@@ -202,50 +203,32 @@ QString plainText(const Digits &number)
 
 } // namespace
 
-double MoneyText::value(const QString &text)
+std::optional<QString> MoneyText::amount(const QString &text)
 {
-    bool ok = false;
-    const double number = leadingNumber(text).toDouble(&ok);
-    return ok && std::isfinite(number) ? number : 0.0;
-}
-
-QString MoneyText::twoDecimals(const QString &amount)
-{
-    const QString number = leadingNumber(amount);
-    if (!readsFinite(number))
-        return QStringLiteral("0.00");
+    const QString number = numberOf(text);
+    if (number.isEmpty())
+        return std::nullopt;
     return written(digitsOf(number));
 }
 
-QString MoneyText::twoDecimals(double amount)
-{
-    if (!std::isfinite(amount))
-        return QStringLiteral("0.00");
-    return written(digitsOf(QString::number(amount, 'g', QLocale::FloatingPointShortest)));
-}
-
-QString MoneyText::twoDecimals(const QJsonValue &value)
-{
-    return twoDecimals(ServiceValue::text(value));
-}
-
-bool MoneyText::isAmount(const QJsonValue &value)
+std::optional<QString> MoneyText::amount(const QJsonValue &value)
 {
     if (!value.isDouble() && !value.isString())
-        return false;
-    const QString text = ServiceValue::text(value).trimmed();
-    const QString number = leadingNumber(text);
-    return !number.isEmpty() && number.size() == text.size() && readsFinite(number);
+        return std::nullopt;
+    return amount(ServiceValue::text(value));
 }
 
-QString MoneyText::sum(const QStringList &amounts)
+std::optional<QString> MoneyText::sum(const QStringList &amounts)
 {
     Digits sum;
     for (const QString &amount : amounts) {
-        const QString number = leadingNumber(amount);
-        if (readsFinite(number))
-            sum = added(sum, digitsOf(number));
+        const QString number = numberOf(amount);
+        if (number.isEmpty())
+            return std::nullopt;
+        sum = added(sum, digitsOf(number));
     }
     const QString text = plainText(sum);
-    return readsFinite(text) ? text : QStringLiteral("0");
+    if (!readsFinite(text))
+        return std::nullopt;
+    return text;
 }

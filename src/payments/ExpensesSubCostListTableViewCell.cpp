@@ -1,5 +1,6 @@
 #include "payments/ExpensesSubCostListTableViewCell.h"
 
+#include "models/MoneyText.h"
 #include "payments/ExpensesSubCostListFooterView.h"
 #include "platform/ui/SectionedListModel.h"
 #include "platform/ui/Theme.h"
@@ -23,10 +24,11 @@ QVariant ExpensesSubCostListTableViewCell::data(const Row &row, int role)
         return row.item.unit;
     case QuantityRole:
         return row.item.quantity;
+    // An amount that is no amount shows none.
     case UnitPriceRole:
-        return row.item.unitPrice;
+        return MoneyText::amount(row.item.unitPrice).value_or(QString());
     case AmountRole:
-        return row.item.valuationAmount;
+        return MoneyText::amount(row.item.valuationAmount).value_or(QString());
     case CountRole:
         return qlonglong(row.count);
     default:

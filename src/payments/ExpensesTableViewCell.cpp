@@ -20,7 +20,7 @@ QVariant ExpensesTableViewCell::rowData(const Row &row, int role)
     case Qt::DisplayRole:
         return row.day.day;
     case CostRole:
-        return MoneyText::twoDecimals(row.day.cost);
+        return MoneyText::amount(row.day.cost).value_or(QString()); // none for no amount
     case IsFirstCellRole:
         return row.first;
     case IsLastCellRole:

@@ -64,6 +64,8 @@ void HospitalizationExpensesDetailViewController::viewDidLoad()
         args.insert(QStringLiteral("hospitalId"), m_cardNumber);
     api()
         .call<ExpensesModel>(QStringLiteral("102202"), args, RequestScope::Errors::Alert)
+        // The sheet names no day: it is told by the total its row showed.
+        .asking({{QStringLiteral("totalCost"), m_dic.cost}})
         .busy()
         .success([this](const ExpensesModel &model) { show(model); });
 }
@@ -113,7 +115,7 @@ void HospitalizationExpensesDetailViewController::reloadTable()
         auto header = std::make_shared<ExpensesSubCostListHeaderView>();
         header->section = i;
         header->category = entry.category;
-        header->fee = MoneyText::twoDecimals(entry.categoryCost);
+        header->fee = MoneyText::amount(entry.categoryCost).value_or(QString()); // none for no amount
         header->setIsSpread(entry.isSpread);
         header->setDelegate(this);
         m_headers.append(header);

@@ -124,6 +124,8 @@ void HospitalizationRemindersViewController::viewDidLoad()
         args.insert(QStringLiteral("hospitalId"), m_cardNumber);
     api()
         .call<RemindersModel>(QStringLiteral("102203"), args, RequestScope::Errors::Silent)
+        // The notice names no day: it is told by the sum its row showed.
+        .asking({{QStringLiteral("temporaryPay"), m_dic.cost}})
         .busy()
         .success([this](const RemindersModel &notice) {
             label(QStringLiteral("lblTemporaryPay"))->setText(notice.temporaryPayText());

@@ -9,7 +9,6 @@
 #include "payments/MedicalTableViewCell.h"
 #include "payments/models/OutpatientChargeRules.h"
 #include "payments/QRcodeViewController.h"
-#include "models/MoneyText.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/HtmlText.h"
@@ -150,6 +149,7 @@ void InterDiagnosisPaymentDetailViewController::loadDetail()
         .call<ChargeDetail>(QStringLiteral("102102"),
                             OutpatientChargeRules::byDateDetailArgs(m_costDic, ChosenHospital::hosId()),
                             RequestScope::Errors::Silent)
+        .asking(m_costDic.handedOver())
         .busy()
         .success([this](const ChargeDetail &detail) { showDetail(detail); });
 }
@@ -165,7 +165,7 @@ void InterDiagnosisPaymentDetailViewController::showDetail(const ChargeDetail &d
         height += m_tableview->cellDelegate()->heightForRow(m_arrMedical.index(m_arrMedical.flatRow(0, i)));
     m_tableview->setFixedHeight(qMax(44, height + 2));
 
-    m_lblTotalFee->setText(MoneyText::twoDecimals(detail.totalCost));
+    m_lblTotalFee->setText(detail.totalCost);
     m_lblPatName->setText(detail.patName);
     m_lblIdCard->setText(Session::idCard());
     m_lblHosName->setText(ChosenHospital::hosName());
@@ -182,7 +182,7 @@ void InterDiagnosisPaymentDetailViewController::showDetail(const ChargeDetail &d
     m_ageRow->setVisible(!ageHidden);
     m_lblCreateTime->setText(R::createTimeText(detail.createTime));
 
-    const R::StateView state = R::byDateState(IntegerValue::of(detail.payState));
+    const R::StateView state = R::byDateState(detail.payState);
     if (!state.known)
         return;
     m_lblPayStat->setText(state.text);
@@ -198,7 +198,7 @@ void InterDiagnosisPaymentDetailViewController::payNow()
 {
     if (!m_answered)
         return;
-    payByState(IntegerValue::of(m_dicDetail.payState), m_costDic.charge.platOrderId,
+    payByState(m_dicDetail.payState, m_costDic.charge.platOrderId,
                OutpatientChargeRules::byDatePayArgs(m_costDic, ChosenHospital::hosId(), Session::idCard(),
                                                     m_lblTotalFee->text(), m_dicDetail.extend));
 }

@@ -120,11 +120,6 @@ void InterDiagnosisPaymentListViewController::loadCharges()
             for (const ChargeGroup &entry : std::as_const(m_arr))
                 sections.append({QString(), entry.difDeptList, QString()});
             m_rows.setSections(sections);
-        })
-        // A refusal says the segment has nothing to show.
-        .failure([this](const QJsonValue &, const QString &) {
-            m_arr.clear();
-            m_rows.clear();
         });
 }
 

@@ -40,8 +40,8 @@ void InterDiagnosisPaymentViewController::viewDidLoad()
     Theme::setTextStyle(m_viewNoData, TextStyle::Body, Theme::placeholderTextColor());
     m_viewNoData->hide();
     layout->addWidget(m_viewNoData, 1);
-    // The screen's own label says there is no visit (after a refusal too),
-    // in the table's place; no answer the table says instead.
+    // The screen's own label says there is no visit, in the table's place;
+    // no answer or a refusal the table says instead.
     m_tableview->setEmptyView(m_viewNoData, TableView::EmptyViewPlace::InsteadOfTable);
     m_paging = new ListPaging(
         m_tableview, ListPaging::Mode::RefreshOnly, [this](const PageRequest &request) { requestVisits(request); },

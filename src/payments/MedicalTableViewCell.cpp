@@ -27,7 +27,7 @@ QVariant MedicalTableViewCell::rowData(const ChargeItem &item, int role)
     case NumberRole:
         return item.amount;
     case FeeRole:
-        return MoneyText::twoDecimals(item.subCost);
+        return MoneyText::amount(item.subCost).value_or(QString()); // none for no amount
     default:
         return {};
     }

@@ -6,7 +6,6 @@
 #include "payments/models/ChargeDetail.h"
 #include "platform/clients/StatisticsClient.h"
 #include "platform/foundation/WebAddress.h"
-#include "platform/json/IntegerValue.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/CountDownOverlay.h"
 #include "platform/ui/NavigationController.h"
@@ -72,21 +71,20 @@ void PayDeskViewController::sendStateQuery()
     m_answered = false;
     switch (kind()) {
     case PayDeskQuery::Kind::Registration:
-        askState<SingleRegistration>([](const SingleRegistration &order) { return order.orderStatus; });
+        askState<SingleRegistration>([](const SingleRegistration &order) { return order.state(); });
         return;
     case PayDeskQuery::Kind::Checkup:
-        askState<CheckupOrderDetail>(
-            [](const CheckupOrderDetail &order) { return QString::number(order.orderStatus); });
+        askState<CheckupOrderDetail>([](const CheckupOrderDetail &order) { return order.orderStatus; });
         return;
     case PayDeskQuery::Kind::Charge:
     case PayDeskQuery::Kind::Settlement:
-        askState<ChargeDetail>([](const ChargeDetail &charge) { return charge.payState; });
+        askState<ChargeDetail>([](const ChargeDetail &charge) { return std::optional<int>(charge.payState); });
         return;
     }
 }
 
 template <typename Answer>
-void PayDeskViewController::askState(QString (*stateOf)(const Answer &))
+void PayDeskViewController::askState(std::optional<int> (*stateOf)(const Answer &))
 {
     const PayDeskQuery::Kind queryKind = kind();
     const PayDeskQuery::Stored stored{ChosenHospital::hosId(), Session::psnId(), Session::idCard()};
@@ -94,6 +92,7 @@ void PayDeskViewController::askState(QString (*stateOf)(const Answer &))
                                    RequestScope::Errors::Silent);
     if (!PayDeskQuery::sendsSystemCode(queryKind))
         call.withoutSystemCode();
+    call.asking(PayDeskQuery::handedOver(queryKind, order()));
     // Without an answer the desk closes too: the screen below asks again when it shows.
     call.busy()
         .keepsScreen(QStringLiteral("the desk closes without an answer"))
@@ -105,14 +104,18 @@ void PayDeskViewController::askState(QString (*stateOf)(const Answer &))
                     close();
             });
         })
-        .success([this, queryKind, stateOf](const Answer &answer) { answered(queryKind, stateOf(answer)); });
+        .success([this, queryKind, stateOf](const Answer &answer) {
+            // The record's reader refused an answer without its state.
+            if (const std::optional<int> state = stateOf(answer))
+                answered(queryKind, *state);
+        });
 }
 
-void PayDeskViewController::answered(PayDeskQuery::Kind queryKind, const QString &state)
+void PayDeskViewController::answered(PayDeskQuery::Kind queryKind, int state)
 {
     m_answered = true;
     if (queryKind == PayDeskQuery::Kind::Registration || queryKind == PayDeskQuery::Kind::Checkup)
-        m_orderStatus = QString::number(IntegerValue::of(state));
+        m_orderStatus = QString::number(state);
     const PayDeskQuery::Landing landing = PayDeskQuery::landing(queryKind, state);
     if (queryKind == PayDeskQuery::Kind::Registration && landing == PayDeskQuery::Landing::Opener)
         StatisticsClient::shared().endEvent(QStringLiteral("registrUntilPayComplete"),

@@ -4,6 +4,7 @@
 #include "payments/models/PayDeskQuery.h"
 
 #include <QPointer>
+#include <optional>
 
 class CountDownOverlay;
 class WebView;
@@ -42,8 +43,8 @@ private:
     void sendStateQuery();
     // Asks the query of the desk's kind; stateOf reads the state from its answer.
     template <typename Answer>
-    void askState(QString (*stateOf)(const Answer &));
-    void answered(PayDeskQuery::Kind kind, const QString &state);
+    void askState(std::optional<int> (*stateOf)(const Answer &));
+    void answered(PayDeskQuery::Kind kind, int state);
     void land(PayDeskQuery::Landing landing);
 
     WebView *m_webView = nullptr;

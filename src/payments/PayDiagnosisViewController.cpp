@@ -10,5 +10,6 @@ PayDeskQuery::Order PayDiagnosisViewController::order() const
     PayDeskQuery::Order order;
     order.platOrderId = m_platOrderIdStr;
     order.hosId = m_hosId;
+    order.totalCost = m_totalCostStr;
     return order;
 }

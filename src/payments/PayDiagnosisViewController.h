@@ -10,6 +10,7 @@ class PayDiagnosisViewController : public PayDeskViewController
     Q_PROPERTY(QString webPayUrlString READ webPayUrlString WRITE setWebPayUrlString)
     Q_PROPERTY(QString platOrderIdStr READ platOrderIdStr WRITE setPlatOrderIdStr)
     Q_PROPERTY(QString hosId READ hosId WRITE setHosId)
+    Q_PROPERTY(QString totalCostStr READ totalCostStr WRITE setTotalCostStr)
 public:
     explicit PayDiagnosisViewController(QWidget *parent = nullptr);
 
@@ -20,6 +21,9 @@ public:
     // The settlement's own hospital, for the state query.
     QString hosId() const { return m_hosId; }
     void setHosId(const QString &hosId) { m_hosId = hosId; }
+    // The settlement's total as its detail got it, by which its answer is told.
+    QString totalCostStr() const { return m_totalCostStr; }
+    void setTotalCostStr(const QString &total) { m_totalCostStr = total; }
 
 protected:
     PayDeskQuery::Kind kind() const override { return PayDeskQuery::Kind::Settlement; }
@@ -32,4 +36,5 @@ private:
     QString m_webPayUrlString;
     QString m_platOrderIdStr;
     QString m_hosId;
+    QString m_totalCostStr;
 };

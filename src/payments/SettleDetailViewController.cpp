@@ -6,7 +6,6 @@
 #include "payments/models/OutpatientChargeRules.h"
 #include "payments/PayDiagnosisViewController.h"
 #include "models/MoneyText.h"
-#include "platform/json/IntegerValue.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/SectionedListModel.h"
 #include "platform/ui/TableCellDelegate.h"
@@ -62,8 +61,11 @@ QVariant SettleDetailViewController::itemData(const ChargeItem &item, int role)
 {
     if (role == Qt::DisplayRole)
         return item.subCostTypeName;
-    if (role == SectionedListModel::DetailRole)
-        return MoneyText::twoDecimals(item.subCost) + QStringLiteral("元");
+    if (role == SectionedListModel::DetailRole) {
+        // An item's cost that is no amount shows none.
+        const std::optional<QString> cost = MoneyText::amount(item.subCost);
+        return cost ? *cost + QStringLiteral("元") : QString();
+    }
     return {};
 }
 
@@ -147,6 +149,7 @@ void SettleDetailViewController::viewWillAppear(bool animated)
             QStringLiteral("102102"),
             {{QStringLiteral("hosId"), ChosenHospital::hosId()}, {QStringLiteral("platOrderId"), m_platOrderIdStr}},
             RequestScope::Errors::Silent)
+        .asking({{QStringLiteral("totalCost"), m_totalCostStr}})
         .busy()
         .success([this](const ChargeDetail &detail) { showDetail(detail); });
 }
@@ -155,15 +158,15 @@ void SettleDetailViewController::showDetail(const ChargeDetail &detail)
 {
     using R = OutpatientChargeRules;
     m_settlementDetail = detail;
-    m_totalCostLabel->setText(MoneyText::twoDecimals(detail.totalCost));
+    m_totalCostLabel->setText(detail.totalCost);
     m_patNameLabel->setText(detail.patName);
     m_idNumberLabel->setText(Session::idCard());
     m_hosNameLabel->setText(m_hosNameStr);
     m_cardNumberLabel->setText(QStringLiteral("%1(%2)").arg(detail.cardNumber, detail.cardTypeName));
     m_creatTimeLabel->setText(R::createTimeText(detail.createTime));
 
-    m_payStateString = detail.payState;
-    const R::StateView state = R::settlementState(IntegerValue::of(m_payStateString));
+    m_payState = detail.payState;
+    const R::StateView state = R::settlementState(detail.payState);
     if (state.known) {
         m_payStatusLabel->setText(state.text);
         Theme::setTextColor(m_payStatusLabel, state.unpaid ? Theme::unpaidTextColor() : QColor(Qt::black));
@@ -176,7 +179,9 @@ void SettleDetailViewController::showDetail(const ChargeDetail &detail)
 
 void SettleDetailViewController::payButtonAction()
 {
-    payByState(IntegerValue::of(m_payStateString), m_platOrderIdStr,
+    if (!m_payState)
+        return;
+    payByState(*m_payState, m_platOrderIdStr,
                {{QStringLiteral("hosId"), ChosenHospital::hosId()},
                 {QStringLiteral("platOrderId"), m_platOrderIdStr},
                 {QStringLiteral("cardId"), Session::idCard()}});
@@ -187,6 +192,7 @@ void SettleDetailViewController::openPayDesk()
     pushPayDesk(m_platOrderIdStr, [this](const QString &page) {
         auto *desk = new PayDiagnosisViewController;
         desk->setPlatOrderIdStr(m_platOrderIdStr);
+        desk->setTotalCostStr(m_totalCostStr);
         desk->setWebPayUrlString(page);
         return desk;
     });

@@ -4,6 +4,8 @@
 #include "payments/models/ChargeDetail.h"
 #include "platform/ui/TableModel.h"
 
+#include <optional>
+
 class QLabel;
 class QPushButton;
 class TableView;
@@ -17,6 +19,7 @@ class SettleDetailViewController : public OutpatientChargeDetailViewController
     Q_OBJECT
     Q_PROPERTY(QString platOrderIdStr READ platOrderIdStr WRITE setPlatOrderIdStr)
     Q_PROPERTY(QString hosNameStr READ hosNameStr WRITE setHosNameStr)
+    Q_PROPERTY(QString totalCostStr READ totalCostStr WRITE setTotalCostStr)
 public:
     explicit SettleDetailViewController(QWidget *parent = nullptr);
 
@@ -24,8 +27,13 @@ public:
     void setPlatOrderIdStr(const QString &id) { m_platOrderIdStr = id; }
     QString hosNameStr() const { return m_hosNameStr; }
     void setHosNameStr(const QString &name) { m_hosNameStr = name; }
+    // The charge's total as its row showed it: the answer names no charge, so
+    // it is told by its total.
+    QString totalCostStr() const { return m_totalCostStr; }
+    void setTotalCostStr(const QString &total) { m_totalCostStr = total; }
 
-    QString payStateString() const { return m_payStateString; }
+    // The payment state of the last answer, none before one.
+    std::optional<int> payState() const { return m_payState; }
     QLabel *totalCostLabel() const { return m_totalCostLabel; }
     QLabel *patNameLabel() const { return m_patNameLabel; }
     QLabel *idNumberLabel() const { return m_idNumberLabel; }
@@ -51,8 +59,9 @@ private:
 
     QString m_platOrderIdStr;
     QString m_hosNameStr;
+    QString m_totalCostStr;
     ChargeDetail m_settlementDetail;
-    QString m_payStateString;
+    std::optional<int> m_payState;
     TableModel<ChargeItem> m_items;
     QLabel *m_totalCostLabel = nullptr;
     QLabel *m_patNameLabel = nullptr;

@@ -74,8 +74,6 @@ void SettlementListViewController::viewDidLoad()
 
     m_paging = new ListPaging(
         m_tableView, ListPaging::Mode::Pages, [this](const PageRequest &request) { requestPage(request); }, this);
-    // Only an answer tells whether there is anything to pay: a failed page changes nothing.
-    m_paging->setEmptyStateWaitsForAnswer(true);
     whenPersonChanges([this] { m_sumSettlementListArray.clear(); });
 }
 
@@ -156,5 +154,6 @@ void SettlementListViewController::didSelectRow(int section, int row)
     auto detail = std::make_unique<SettleDetailViewController>();
     detail->setHosNameStr(m_sumSettlementListArray.at(section).hosName);
     detail->setPlatOrderIdStr(m_rows.at(section, row).platOrderId);
+    detail->setTotalCostStr(m_rows.at(section, row).totalCost);
     push(std::move(detail));
 }

@@ -21,7 +21,7 @@ QVariant SettlementTableViewCell::rowData(const ChargeRow &charge, int role)
     if (role == Qt::DisplayRole)
         return charge.deptName;
     if (role == SectionedListModel::DetailRole)
-        return MoneyText::twoDecimals(charge.totalCost);
+        return MoneyText::amount(charge.totalCost).value_or(QString()); // none for no amount
     return {};
 }
 
@@ -30,7 +30,7 @@ QVariant SettlementTableViewCell::visitRowData(const ChargeRow &charge, int role
     if (role == Qt::DisplayRole)
         return charge.costTypeName;
     if (role == SectionedListModel::DetailRole)
-        return MoneyText::twoDecimals(charge.totalCost);
+        return MoneyText::amount(charge.totalCost).value_or(QString());
     return {};
 }
 

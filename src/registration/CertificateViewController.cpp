@@ -3,6 +3,7 @@
 #include "common/RequestScope.h"
 #include "core/Session.h"
 #include "hospitals/models/HospitalText.h"
+#include "models/MoneyText.h"
 #include "platform/qr/QrCodeImage.h"
 #include "platform/ui/HtmlText.h"
 #include "platform/ui/PlainLabel.h"
@@ -70,7 +71,9 @@ void CertificateViewController::viewDidLoad()
     addRow(content, QStringLiteral("性别："), QStringLiteral("lblSex"), m_model.sex);
     addRow(content, QStringLiteral("年龄："), QStringLiteral("lblAge"), m_model.age);
     addRow(content, QStringLiteral("医生："), QStringLiteral("lblDocName"), m_model.docName);
-    addRow(content, QStringLiteral("挂号费："), QStringLiteral("lblFee"), m_model.fee);
+    // A fee that is no amount shows none.
+    addRow(content, QStringLiteral("挂号费："), QStringLiteral("lblFee"),
+           MoneyText::amount(m_model.fee).value_or(QString()));
     addRow(content, QStringLiteral("时段："), QStringLiteral("lblAmpm"), CheckInRules::halfDayName(m_model.ampm));
     addRow(content, QStringLiteral("类别："), QStringLiteral("lblCategory"), m_model.categorName);
 

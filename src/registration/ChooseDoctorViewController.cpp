@@ -60,8 +60,8 @@ void ChooseDoctorViewController::requestPage(const PageRequest &request)
             m_rows.setSections(sections);
             if (answer.dataList.isEmpty())
                 alert(messageOut);
-        })
-        .failure([this](const QJsonValue &, const QString &) { alert(DoctorList::noScheduleMessage()); });
+        });
+    // A refusal is no empty schedule: the table says it with its words and 重新加载.
 }
 
 void ChooseDoctorViewController::Registrate(int section, int row)

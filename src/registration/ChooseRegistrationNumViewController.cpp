@@ -32,10 +32,13 @@ void ChooseRegistrationNumViewController::viewDidLoad()
     m_labelAmpm->setObjectName(QStringLiteral("labelAmpm"));
     m_labelRegTitle = new PlainLabel(KQConfigure::configure(QStringLiteral("REGISTER_AMOUNT_DISP_CONTENT")), head);
     m_labelRegTitle->setObjectName(QStringLiteral("labelRegTitle"));
-    m_labelRegfee = new PlainLabel(SlotList::feeText(sch()), head);
+    const std::optional<QString> fee = SlotList::feeText(sch());
+    m_labelRegfee = new PlainLabel(fee.value_or(QString()), head);
     m_labelRegfee->setObjectName(QStringLiteral("labelRegfee"));
     Theme::setTextColor(m_labelRegfee, Theme::feeAmountColor());
     QLabel *labelUnit = new PlainLabel(QStringLiteral("元"), head);
+    // A fee that is no amount shows none, not even its unit.
+    labelUnit->setVisible(fee.has_value());
     for (QLabel *label : {m_labelDate, m_labelAmpm, m_labelRegTitle, m_labelRegfee, labelUnit}) {
         label->setTextFormat(Qt::PlainText);
         label->setFont(Theme::font(TextStyle::Caption));

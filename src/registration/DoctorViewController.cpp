@@ -227,8 +227,7 @@ void DoctorViewController::Refresh()
             const QString strip = ChosenHospital::deptName();
             m_rows.setSections({{emptyIfNull(strip), schedules, QString()}});
             showSchedules(true);
-        })
-        .failure([this](const QJsonValue &, const QString &) { showSchedules(false); });
+        });
 }
 
 void DoctorViewController::showSchedules(bool any)

@@ -349,7 +349,15 @@ void InfoViewController::getRegistration()
         askRealCost();
         return;
     }
-    setPrice(RegistrationSubmission::scheduleFee(m_sch));
+    // A schedule whose fee is no amount gives no price: nothing is shown or booked.
+    const std::optional<QString> fee = RegistrationSubmission::scheduleFee(m_sch);
+    if (!fee) {
+        forgetPrice();
+        m_chooseCardThenRegistrateNow = false;
+        reloadRows();
+        return;
+    }
+    setPrice(*fee);
     afterPrice();
 }
 
@@ -369,7 +377,7 @@ void InfoViewController::askRealCost()
             m_chooseCardThenRegistrateNow = false;
         })
         .success([this](const RealCost &cost) {
-            setPrice(RegistrationSubmission::realCostFee(cost));
+            setPrice(cost.allFee);
             afterPrice();
         });
 }

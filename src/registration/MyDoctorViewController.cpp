@@ -35,8 +35,6 @@ void MyDoctorViewController::viewDidLoad()
     m_paging = new ListPaging(
         m_tableView, ListPaging::Mode::RefreshOnly, [this](const PageRequest &request) { requestDoctors(request); },
         this);
-    // Only an answer says the list is empty.
-    m_paging->setEmptyStateWaitsForAnswer(true);
 }
 
 void MyDoctorViewController::viewWillAppear(bool animated)

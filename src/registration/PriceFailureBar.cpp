@@ -31,11 +31,6 @@ QString PriceFailureBar::defaultText()
     return QStringLiteral("挂号费用获取失败，请重新获取");
 }
 
-bool PriceFailureBar::drawsAsFailure(const LoadState &state) const
-{
-    return state.phase == LoadState::Phase::Unanswered || state.phase == LoadState::Phase::Refused;
-}
-
 void PriceFailureBar::drawLoadState()
 {
     const LoadState &state = loadState();

@@ -23,7 +23,6 @@ public:
     bool showsContent() const override { return false; }
     void clearContent() override { }
     QWidget *partWidget() override { return this; }
-    bool drawsAsFailure(const LoadState &state) const override;
 
 protected:
     void drawLoadState() override;

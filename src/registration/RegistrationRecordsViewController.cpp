@@ -48,8 +48,8 @@ void RegistrationRecordsViewController::viewDidLoad()
     layout->addWidget(m_tableView, 1);
     connect(m_tableView, &TableView::rowTappedAt, this,
             [this](int, int row, const QPoint &pointInRow) { rowTapped(row, pointInRow); });
-    // The screen's own label, above the rows, says a list is empty (after
-    // a refusal too); no answer the table says instead.
+    // The screen's own label, above the rows, says a list is empty; no
+    // answer or a refusal the table says instead, with "重新加载".
     m_tableView->setEmptyView(m_emptyLabel, TableView::EmptyViewPlace::Beside);
     m_paging = new ListPaging(
         m_tableView, ListPaging::Mode::RefreshOnly, [this](const PageRequest &request) { requestRecords(request); },

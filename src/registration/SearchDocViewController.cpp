@@ -32,8 +32,6 @@ void SearchDocViewController::viewDidLoad()
     m_paging = new ListPaging(
         tableViewSearchResult(), ListPaging::Mode::Pages, [this](const PageRequest &request) { requestPage(request); },
         this);
-    // A refused search leaves the result view as it was.
-    m_paging->setEmptyStateWaitsForAnswer(true);
     m_paging->pager() = ListPager(AreaDoctorFinding::kPageSize);
 
     setNoSearchText(QStringLiteral("暂无相关医生"));

@@ -86,8 +86,6 @@ void SingleHosMyLineNumberViewController::viewDidLoad()
     // A pull asks again for the segment shown; one answer holds the whole list.
     m_paging = new ListPaging(
         m_tableView, ListPaging::Mode::RefreshOnly, [this](const PageRequest &request) { requestList(request); }, this);
-    // A refusal keeps the list and what it says quietly.
-    m_paging->setEmptyStateWaitsForAnswer(true);
     if (IntegerValue::of(KQConfigure::configure(QStringLiteral("IF_SHOW_QUEUING"))) == 1) {
         m_segmentBar->hide();
         setSelectedSegmentIndex(1);

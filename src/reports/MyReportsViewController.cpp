@@ -70,8 +70,6 @@ void MyReportsViewController::viewDidLoad()
     m_noDataImageView->hide();
     // The kind's picture is the table's empty state: it shows only after the kind's answer.
     m_tableView->setEmptyView(m_noDataImageView, TableView::EmptyViewPlace::InsteadOfTable);
-    // A refusal shows neither rows nor the picture.
-    m_tableView->setEmptyStateWaitsForAnswer(true);
 
     m_selectedSegmentNumber = m_selectedIndex;
     if (IntegerValue::of(KQConfigure::configure(QStringLiteral("IF_SHOW_EXAMING"))) == 1) {

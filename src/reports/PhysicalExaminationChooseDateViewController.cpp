@@ -38,8 +38,6 @@ void PhysicalExaminationChooseDateViewController::viewDidLoad()
     });
     m_paging = new ListPaging(
         m_tableview, ListPaging::Mode::RefreshOnly, [this](const PageRequest &request) { loadData(request); }, this);
-    // Only an answer says there is no date.
-    m_paging->setEmptyStateWaitsForAnswer(true);
     m_paging->reload();
 }
 

@@ -134,7 +134,7 @@ void PhysicalExaminationDetailViewController::showDetail(const CheckupPackageDet
 {
     m_dicDetail = detail;
     m_lblPackageName->setText(detail.packageName);
-    m_lblPrice->setText(MoneyText::twoDecimals(detail.price));
+    m_lblPrice->setText(MoneyText::amount(detail.price).value_or(QString()));
     m_lblFitPeople->setText(detail.fitPeople);
     m_lblIntroduce->setText(detail.introduce);
     m_lblNotice->setText(detail.notice);

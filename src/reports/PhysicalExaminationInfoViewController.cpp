@@ -163,7 +163,9 @@ void PhysicalExaminationInfoViewController::viewWillAppear(bool animated)
     FormViewController::viewWillAppear(animated);
     setTitle(QStringLiteral("体检套餐订单"));
     m_lblPackageName->setText(m_dicDetail.packageName);
-    m_lblPrice->setText(QStringLiteral("%1元").arg(MoneyText::twoDecimals(m_dicDetail.price)));
+    // The package's reader took no package without a price.
+    const std::optional<QString> price = MoneyText::amount(m_dicDetail.price);
+    m_lblPrice->setText(price ? QStringLiteral("%1元").arg(*price) : QString());
     m_lblName->setText(Session::realName());
     const QString idCard = Session::idCard();
     m_lblIdCard->setText(idCard);

@@ -190,7 +190,7 @@ void PhysicalExaminationOrdersDetailViewController::showOrder(const CheckupOrder
     const QString state = CheckupOrderState::label(o.orderStatus);
     m_lblState->setText(state);
     m_lblPackageName->setText(o.packageName);
-    m_lblAllPrice->setText(MoneyText::twoDecimals(o.allprice));
+    m_lblAllPrice->setText(MoneyText::amount(o.allprice).value_or(QString()));
     // The day and time as received; only the orders list writes the day as a date.
     m_lblTime->setText(QStringLiteral("%1 %2").arg(o.resDate, o.orderTime));
     m_lblName->setText(o.patName);

@@ -3,6 +3,7 @@
 #include "platform/ui/SvgImage.h"
 #include "platform/ui/Theme.h"
 #include "reports/models/CheckupOrderState.h"
+#include "models/MoneyText.h"
 
 #include <QDate>
 #include <QPainter>
@@ -32,7 +33,7 @@ QVariant PhysicalExaminationOrdersTableViewCell::rowData(const CheckupOrder &ord
     case ResDateRole:
         return resDateText(order.resDate);
     case AllPriceRole:
-        return order.allprice;
+        return MoneyText::amount(order.allprice).value_or(QString()); // none for no amount
     case StampRole:
         return CheckupOrderState::stamp(order.orderStatus);
     default:

@@ -58,8 +58,6 @@ void PhysicalExaminationReportListViewController::viewDidLoad()
     m_paging = new ListPaging(
         m_tableView, ListPaging::Mode::RefreshOnly, [this](const PageRequest &request) { requestReports(request); },
         this);
-    // Only an answer says there is no report.
-    m_paging->setEmptyStateWaitsForAnswer(true);
     m_paging->reload();
 }
 

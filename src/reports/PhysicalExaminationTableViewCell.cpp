@@ -18,7 +18,9 @@ PhysicalExaminationTableViewCell::PhysicalExaminationTableViewCell(QObject *pare
 
 QString PhysicalExaminationTableViewCell::priceText(const QString &price)
 {
-    return QStringLiteral("售价：%1元").arg(MoneyText::twoDecimals(price));
+    // A price that is no amount shows none.
+    const std::optional<QString> amount = MoneyText::amount(price);
+    return amount ? QStringLiteral("售价：%1元").arg(*amount) : QStringLiteral("售价：");
 }
 
 QVariant PhysicalExaminationTableViewCell::rowData(const CheckupPackage &package, int role)

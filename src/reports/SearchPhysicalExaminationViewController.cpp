@@ -44,8 +44,6 @@ void SearchPhysicalExaminationViewController::viewDidLoad()
     m_paging = new ListPaging(
         tableViewSearchResult(), ListPaging::Mode::Pages, [this](const PageRequest &request) { requestPage(request); },
         this);
-    // A refused search leaves the result view as it was.
-    m_paging->setEmptyStateWaitsForAnswer(true);
     m_paging->setPageCounter([this] { return m_query.currentPage(); }, [this] { return m_query.hasNextPage(); });
 
     setNoSearchText(QStringLiteral("暂无相关套餐"));

@@ -95,11 +95,10 @@ void TestReportsViewController::loadReport()
         .call<TestReportModel>(QStringLiteral("101004"),
                                requests.detailArgs(m_infoDic.repId, m_infoDic.actNumber, m_barCode, m_cardNo),
                                RequestScope::Errors::Silent)
+        // The report names no id: it is told by the name and specimen its row showed.
+        .asking({{QStringLiteral("repName"), m_infoDic.labName}, {QStringLiteral("specimen"), m_infoDic.specimen}})
         .busy()
-        .failure([this](const QJsonValue &, const QString &) {
-            // The service's own words are not shown for a lab report.
-            alert(QStringLiteral("暂无数据"));
-        })
+        // A refusal is no empty report: the screen's failure view says it, with 重新加载.
         .success([this](const TestReportModel &answer) { showAnswer(answer); });
 }
 

@@ -13,14 +13,31 @@
 // - a call of the signed-in person's is never sent while nobody is signed
 //   in, whatever its argument keys; a call for anyone goes as it is (a
 //   doctor's page names whoever is signed in, or nobody);
-// - a read that answers one record of the person's (an order, a charge, a
-//   report) names the argument that asks for it: its answer is believed only
-//   as a record's reader reads it, the record asked or none.
+// - every read says what it answers: a list (or a page of one), one record
+//   of an id (an order, a charge, a report, a package, a doctor, a news
+//   item) with the argument that asks for it, whose answer is believed only
+//   as a record's reader reads it, the record asked or none; or one thing
+//   that is no record, with why.
 class ServiceCodes
 {
 public:
     enum class Kind { Read, Write };
     enum class Whose { Person, Anyone };
+
+    // What a read answers; a write answers None. No read is left None: the
+    // table's test holds it.
+    enum class Answers { None, List, Record, Thing };
+    struct Answer
+    {
+        Answers kind = Answers::None;
+        // A record: the argument naming the one record the code answers.
+        const char16_t *record = nullptr;
+        // A thing: why it is no record of an id.
+        const char *why = nullptr;
+    };
+    static constexpr Answer list() { return {Answers::List}; }
+    static constexpr Answer record(const char16_t *argument) { return {Answers::Record, argument}; }
+    static constexpr Answer thing(const char *why) { return {Answers::Thing, nullptr, why}; }
 
     struct Entry
     {
@@ -28,9 +45,7 @@ public:
         Kind kind;
         Whose whose;
         const char *what;
-        // The argument naming the one record the code answers; none for a
-        // code that answers anything else (a list, a text, a write).
-        const char16_t *record = nullptr;
+        Answer answer = {};
     };
 
     // The code's entry, or none for a code the table does not know.
@@ -41,8 +56,12 @@ public:
     // goes once, and never for nobody. The tests hold every code sent to the table.
     static bool writes(QStringView funcode);
     static bool isThePersons(QStringView funcode);
+    // What the code answers; None for a write and a code the table does not know.
+    static Answers answers(QStringView funcode);
     // The argument naming the one record the code answers, or a null text.
     static QString recordArgument(QStringView funcode);
+    // Why the one thing the code answers is no record, or a null text.
+    static QString whyNoRecord(QStringView funcode);
 
     // What a write changes, as a key: its code and its arguments, but those
     // that carry the clock (a consent's signing time), so the same write

@@ -4,7 +4,9 @@
 #include "core/KQConfigure.h"
 #include "platform/foundation/Clock.h"
 #include "sandbox-service/FixtureStore.h"
+#include "sandbox-service/SandboxAreaDoctors.h"
 #include "sandbox-service/SandboxOrderBook.h"
+#include "platform/json/ServiceValue.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,6 +40,17 @@ SandboxOrderBook &bookedOrders()
 {
     static SandboxOrderBook book;
     return book;
+}
+
+// The region's doctor of that id, as the area list (100511) holds it; none when no list does.
+QJsonObject areaDoctor(const QString &docId)
+{
+    for (const QJsonObject &list : DemoService::fixtures().answers(QStringLiteral("100511"), Clock::nowMSecs()))
+        for (const QJsonValue &doctor :
+             list.value(QStringLiteral("data")).toObject().value(QStringLiteral("docList")).toArray())
+            if (ServiceValue::text(doctor.toObject().value(QStringLiteral("docId"))) == docId)
+                return doctor.toObject();
+    return {};
 }
 
 QString &handedOverMarker()
@@ -79,6 +92,10 @@ QJsonValue DemoService::answer(const FakeHttpClient::Request &request)
                            {QStringLiteral("messageOut"), SandboxOrderBook::unknownOrderText()}};
     if (request.funcode == u"100903")
         return bookedOrders().apply(request.funcode, args, found, {});
+    // An area doctor's information and schedules are that doctor's, as the sandbox makes them.
+    const QString docId = ServiceValue::text(args.value(QStringLiteral("docId")));
+    if (SandboxAreaDoctors::isDoctorCode(request.funcode) && docId.startsWith(u'A'))
+        return SandboxAreaDoctors::apply(request.funcode, found, areaDoctor(docId));
     return found;
 }
 

@@ -1,7 +1,8 @@
 // Every kind of part a load fills shows its content or its failure view,
-// never both. A load of the part gets no answer while the part shows
-// nothing; a later load, started from its callbacks as the homes' start
-// does, answers and puts content in. The failure view stays up, alone:
+// never both. A load of the part gets no answer, or is refused by a code
+// nobody says, while the part shows nothing: a refusal is no empty answer.
+// A later load, started from its callbacks as the homes' start does,
+// answers and puts content in. The failure view stays up, alone:
 // what came is neither seen nor tapped (a tap where "重新加载" is reaches
 // "重新加载"), until the load sent again is answered.
 #include "app/InSight.h"
@@ -16,10 +17,12 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QListView>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -52,7 +55,11 @@ struct PartCase
 {
     const char *name;
     Kind kind;
+    // The failing load is refused by a code, with words, instead of getting no answer.
+    bool refused;
 };
+
+const QString kRefusedWords = QStringLiteral("医院系统升级中，暂停服务");
 
 class EveryPartTest : public ::testing::TestWithParam<PartCase>, protected ScreenHarness
 {
@@ -172,11 +179,26 @@ protected:
         return hit && (hit == widget || widget->isAncestorOf(hit));
     }
 
+    // The failing load's ending, as the case has it.
+    void scriptTheFailure()
+    {
+        if (GetParam().refused)
+            http.answer(QStringLiteral("10010701"), QJsonObject{{"code", 1}, {"messageOut", kRefusedWords}});
+        else
+            http.fail(QStringLiteral("10010701"));
+    }
+
     void expectOnlyTheFailure(const char *when)
     {
         SCOPED_TRACE(when);
         QWidget *failure = part.failure();
         ASSERT_TRUE(failure && InSight::isShown(failure)) << "its failure view is up";
+        if (GetParam().refused) {
+            const QList<QLabel *> labels = failure->findChildren<QLabel *>();
+            EXPECT_TRUE(std::any_of(labels.cbegin(), labels.cend(), [](const QLabel *label) {
+                return label->text() == kRefusedWords;
+            })) << "it says the refusal's words";
+        }
         ASSERT_TRUE(part.reload() && inSight(part.reload())) << "a tap on 重新加载 reaches it";
         EXPECT_FALSE(inSight(filled)) << "what came meanwhile lies neither over it nor beside it";
     }
@@ -191,7 +213,7 @@ protected:
 
 TEST_P(EveryPartTest, WhatAnswersWhileItsFailureIsUpStaysUnderItUntilTheFailureIsAnswered)
 {
-    http.fail(QStringLiteral("10010701"));
+    scriptTheFailure();
     http.answerData(QStringLiteral("300106"), QJsonObject{{"list", QJsonArray()}});
     load();
     flush();
@@ -220,9 +242,14 @@ TEST_P(EveryPartTest, WhatAnswersWhileItsFailureIsUpStaysUnderItUntilTheFailureI
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKindOfPart, EveryPartTest,
-                         ::testing::Values(PartCase{"TheScreen", Kind::Screen}, PartCase{"ATable", Kind::Table},
-                                           PartCase{"TheHomesTileArea", Kind::TileArea},
-                                           PartCase{"TheBookingsPriceBar", Kind::PriceBar}),
+                         ::testing::Values(PartCase{"TheScreen", Kind::Screen, false},
+                                           PartCase{"ATable", Kind::Table, false},
+                                           PartCase{"TheHomesTileArea", Kind::TileArea, false},
+                                           PartCase{"TheBookingsPriceBar", Kind::PriceBar, false},
+                                           PartCase{"TheScreenRefused", Kind::Screen, true},
+                                           PartCase{"ATableRefused", Kind::Table, true},
+                                           PartCase{"TheHomesTileAreaRefused", Kind::TileArea, true},
+                                           PartCase{"TheBookingsPriceBarRefused", Kind::PriceBar, true}),
                          [](const ::testing::TestParamInfo<PartCase> &info) { return std::string(info.param.name); });
 
 } // namespace

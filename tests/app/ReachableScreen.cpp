@@ -351,7 +351,7 @@ SubmittedRegistration demoBooking()
     QJsonObject args{{QStringLiteral("schId"), sch.schId}};
     RegistrationSubmission::writeArgs(context, args, sch, 1,
                                       RegistrationSubmission::person(user.name, user.idCard, user.mobile, cards), 0,
-                                      std::nullopt, RegistrationSubmission::scheduleFee(sch));
+                                      std::nullopt, RegistrationSubmission::scheduleFee(sch).value_or(QString()));
     return SubmittedRegistration::from(DemoService::book(args)).value_or(SubmittedRegistration());
 }
 
@@ -572,6 +572,20 @@ void addAccountForms(std::vector<ReachableScreen> &out)
 
 // The pay desks, each of an order as its detail opens it, with the page the
 // hospital's pay address gives.
+// The first settlement of the demo person's unpaid list, and its hospital.
+std::pair<ChargeRow, QString> demoSettlement()
+{
+    const ChargeList settlements =
+        ChargeList::from(personsData(QStringLiteral("102101"), {{QStringLiteral("payState"), QStringLiteral("1")},
+                                                                {QStringLiteral("currentPage"), QStringLiteral("1")}}))
+            .value_or(ChargeList());
+    if (settlements.medicalCostList.isEmpty() || settlements.medicalCostList.first().difDeptList.isEmpty()) {
+        ADD_FAILURE() << "the demo has no settlement";
+        return {};
+    }
+    return {settlements.medicalCostList.first().difDeptList.first(), settlements.medicalCostList.first().hosName};
+}
+
 void addPayDesks(std::vector<ReachableScreen> &out)
 {
     out.push_back(
@@ -597,9 +611,12 @@ void addPayDesks(std::vector<ReachableScreen> &out)
     }));
     out.push_back(
         pushedAs<PayDiagnosisViewController>(QStringLiteral("ForASettlement"), [](PayDiagnosisViewController *desk) {
-            const QString order = QStringLiteral("S202612100001");
-            desk->setPlatOrderIdStr(order);
-            desk->setWebPayUrlString(PayAddress::charge(PayAddress::base(), order).toString(QUrl::FullyEncoded));
+            // As the settlement's detail opens it: the charge and the total its row showed.
+            const ChargeRow settlement = demoSettlement().first;
+            desk->setPlatOrderIdStr(settlement.platOrderId);
+            desk->setTotalCostStr(settlement.totalCost);
+            desk->setWebPayUrlString(
+                PayAddress::charge(PayAddress::base(), settlement.platOrderId).toString(QUrl::FullyEncoded));
         }));
     // A charge of the visit's list, unpaid and paid.
     out.push_back(pushedAs<InterDiagnosisPaymentDetailViewController>(
@@ -682,7 +699,8 @@ void addRegistrationAndReports(std::vector<ReachableScreen> &out)
         QStringLiteral("ForAPackage"), [](PhysicalExaminationInfoViewController *form) {
             form->setDicDetail(
                 CheckupPackageDetail::from(
-                    demoData(QStringLiteral("102403"), {{QStringLiteral("packageCode"), QStringLiteral("P001")}}))
+                    demoData(QStringLiteral("102403"), {{QStringLiteral("packageCode"), QStringLiteral("P001")}}),
+                    AskedRecord{QStringLiteral("P001")})
                     .value_or(CheckupPackageDetail()));
         }));
 }
@@ -695,15 +713,10 @@ void addCharges(std::vector<ReachableScreen> &out)
         [](InterDiagnosisPaymentListViewController *charges) { charges->setResDic(demoOutpatientVisit()); }));
     out.push_back(
         pushedAs<SettleDetailViewController>(QStringLiteral("ForASettlement"), [](SettleDetailViewController *detail) {
-            const ChargeList settlements =
-                ChargeList::from(
-                    personsData(QStringLiteral("102101"), {{QStringLiteral("payState"), QStringLiteral("1")},
-                                                           {QStringLiteral("currentPage"), QStringLiteral("1")}}))
-                    .value_or(ChargeList());
-            ASSERT_FALSE(settlements.medicalCostList.isEmpty()) << "the demo has no settlement";
-            ASSERT_FALSE(settlements.medicalCostList.first().difDeptList.isEmpty()) << "the demo has no settlement";
-            detail->setHosNameStr(settlements.medicalCostList.first().hosName);
-            detail->setPlatOrderIdStr(settlements.medicalCostList.first().difDeptList.first().platOrderId);
+            const auto &[settlement, hosName] = demoSettlement();
+            detail->setHosNameStr(hosName);
+            detail->setPlatOrderIdStr(settlement.platOrderId);
+            detail->setTotalCostStr(settlement.totalCost);
         }));
     // A day of the daily and of the total sheet, and a dunning notice.
     for (const InpatientSheets::Sheet &sheet : InpatientSheets::all()) {
@@ -945,11 +958,20 @@ void addHospitalAndMessages(std::vector<ReachableScreen> &out)
                     MedicationReminderRules::fromReminderEntry(reminders.first(), ChosenHospital::hosName()));
         }));
     // A news item of the hospital's first kind.
-    out.push_back(pushedAs<BulletinDetailViewController>(QStringLiteral("ForANewsItem"),
-                                                         [](BulletinDetailViewController *detail) {
-                                                             detail->setBulletinId(1001);
-                                                             detail->setType(21);
-                                                         }));
+    out.push_back(pushedAs<BulletinDetailViewController>(
+        QStringLiteral("ForANewsItem"), [](BulletinDetailViewController *detail) {
+            // The first item of its kind's list, as its row opens it.
+            const QJsonObject row =
+                demoData(QStringLiteral("100403"), {{QStringLiteral("typeId"), QStringLiteral("21")}})
+                    .toObject()
+                    .value(QStringLiteral("titleList"))
+                    .toArray()
+                    .first()
+                    .toObject();
+            detail->setBulletinId(ServiceValue::text(row.value(QStringLiteral("bulletinId"))).toInt());
+            detail->setBulletinTitle(ServiceValue::text(row.value(QStringLiteral("title"))));
+            detail->setType(21);
+        }));
     // The two questionnaires of the follow-up menu.
     const QList<std::pair<QString, QString>> surveys = {{QStringLiteral("1"), QStringLiteral("门诊满意度调查")},
                                                         {QStringLiteral("2"), QStringLiteral("住院满意度调查")}};

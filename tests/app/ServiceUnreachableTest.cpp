@@ -28,7 +28,9 @@
 #include "platform/foundation/Clock.h"
 #include "platform/net/QtHttpClient.h"
 #include "platform/ui/AlertView.h"
+#include "platform/ui/LoadArea.h"
 #include "platform/ui/LoadFailedView.h"
+#include "platform/ui/LoadState.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/SectionedListModel.h"
 #include "platform/ui/TableView.h"
@@ -41,6 +43,7 @@
 #include "support/FakeWebPage.h"
 #include "support/ScreenHarness.h"
 
+#include <QListView>
 #include <QAbstractButton>
 #include <QDirIterator>
 #include <QFile>
@@ -317,18 +320,44 @@ class ServiceUnreachableTest : public EveryScreenFixture<UnreachableCase>
 {
 };
 
-// The texts shown that say there is nothing: "暂无…", on a label or as a list's empty state.
+// The texts shown that say there is nothing: "暂无…", on a label, in a
+// list's row or as a list's empty state.
 QStringList nothingSaid(QWidget *screen)
 {
     QStringList out;
     for (QWidget *widget : screen->findChildren<QWidget *>()) {
         if (!InSight::isShown(widget) || enclosing<LoadFailedView>(widget))
             continue;
-        if (auto *table = qobject_cast<TableView *>(widget); table && table->isEmptyStateShown())
-            out << QStringLiteral("the empty state of ") + table->objectName();
-        else if (auto *label = qobject_cast<QLabel *>(widget); label && label->text().contains(u"暂无"))
+        if (auto *table = qobject_cast<TableView *>(widget)) {
+            if (table->isEmptyStateShown())
+                out << QStringLiteral("the empty state of ") + table->objectName();
+            if (InSight::isShown(table->listView()))
+                for (const QString &row : InSight::holding(ScreenHarness::rows(table), QStringLiteral("暂无")))
+                    out << QStringLiteral("the row ") + row;
+        } else if (auto *label = qobject_cast<QLabel *>(widget); label && label->text().contains(u"暂无")) {
             out << label->text();
+        }
     }
+    return out;
+}
+
+// The parts that asked, were refused or got no usable answer, and are not
+// in sight: a table, a tile area or a price bar hidden, so what it would say
+// of how its load ended is not seen either.
+QStringList hiddenParts(QWidget *screen)
+{
+    QStringList out;
+    const auto hidden = [](QWidget *widget, const LoadPart *part) {
+        const LoadState::Phase phase = part->loadState().phase;
+        return (phase == LoadState::Phase::Refused || phase == LoadState::Phase::Unanswered)
+               && !InSight::isShown(widget);
+    };
+    for (TableView *table : screen->findChildren<TableView *>())
+        if (hidden(table, table))
+            out << QStringLiteral("the table ") + table->objectName();
+    for (LoadArea *area : screen->findChildren<LoadArea *>())
+        if (hidden(area, area))
+            out << QStringLiteral("the area ") + area->objectName();
     return out;
 }
 
@@ -364,13 +393,14 @@ QStringList failingCodes(ViewController *top)
 // Every load of the screen hangs, then ends as the failure says: without a
 // usable answer the screen says so (its failure view or an alert; a screen
 // of stored content keeps showing it), and a screen says "暂无…" only when an
-// answer said so. Whatever else is said (a toast, an alert), no part that
-// asked is left blank: every table that asked shows rows, an empty state
-// that says something or its failure view, a tile area its tiles or its
-// failure view. Refused by a code with nothing said anywhere (no failure
-// view, alert or toast), the screen shows more than it showed before any
-// answer; a failure says the refusal's own words. Then one "重新加载" asks again every
-// load whose part shows its failure.
+// answer said so: never after no answer or a refusal. Whatever else is said
+// (a toast, an alert), no part that asked is left blank: every table that
+// asked shows rows, an empty state that says something or its failure view,
+// a tile area its tiles or its failure view. Refused by a code, no part that
+// asked is out of sight (a failure step hiding its own part); with nothing
+// said anywhere (no failure view, alert or toast), the screen shows more
+// than it showed before any answer; a failure says the refusal's own words.
+// Then one "重新加载" asks again every load whose part shows its failure.
 TEST_P(ServiceUnreachableTest, TheScreenSaysHowItsLoadsEnded)
 {
     const auto &[screen, build, failure] = GetParam();
@@ -430,7 +460,19 @@ TEST_P(ServiceUnreachableTest, TheScreenSaysHowItsLoadsEnded)
     for (const QString &part : InSight::blankParts(top))
         ADD_FAILURE() << name.toStdString() << ": " << part.toStdString() << " asked " << asked.toStdString()
                       << " and shows nothing of how it ended";
+    // Under the screen's own failure view nothing else is seen.
+    if (!base || !base->shownLoadFailedView()) {
+        for (const QString &said : nothingSaid(top))
+            EXPECT_TRUE(beforeAnyAnswer.contains(said))
+                << name.toStdString() << " says " << said.toStdString() << " though " << asked.toStdString()
+                << (isRefusal(failure) ? " was refused" : " got no answer");
+    }
     if (isRefusal(failure)) {
+        if (!base || !base->shownLoadFailedView()) {
+            for (const QString &part : hiddenParts(top))
+                ADD_FAILURE() << name.toStdString() << ": " << part.toStdString() << " asked " << asked.toStdString()
+                              << ", was refused and is out of sight";
+        }
         if (failed.isEmpty() && alerts.isEmpty() && h.toasts().isEmpty()) {
             if (!keepsStoredContent) {
                 EXPECT_NE(content, shownBeforeAnyAnswer)
@@ -447,12 +489,6 @@ TEST_P(ServiceUnreachableTest, TheScreenSaysHowItsLoadsEnded)
             EXPECT_TRUE(!failed.isEmpty() || !alerts.isEmpty())
                 << name.toStdString() << " shows neither the failure view nor an alert after " << asked.toStdString()
                 << " got no answer; it shows: " << content.join(u" / ").toStdString();
-        }
-        // Under the screen's own failure view nothing else is seen.
-        if (!base || !base->shownLoadFailedView()) {
-            for (const QString &said : nothingSaid(top))
-                EXPECT_TRUE(beforeAnyAnswer.contains(said)) << name.toStdString() << " says " << said.toStdString()
-                                                            << " though " << asked.toStdString() << " got no answer";
         }
     }
 
@@ -520,10 +556,12 @@ QHash<const TableView *, QStringList> tablesInSight(QWidget *screen)
 
 using SegmentSwitchTest = ServiceUnreachableTest;
 
-// The screen's first loads are answered; then, the service out of reach, each
-// other segment or tab is tapped: whatever it asks that gets no answer is
-// said (a failure view, an alert or a toast), and no table still shows the
-// rows it showed under the segment before.
+// The screen's first loads are answered; then, the service out of reach or
+// refusing, each other segment or tab is tapped: whatever it asks that gets
+// no answer is said (a failure view, an alert or a toast), and no table
+// still shows the rows it showed under the segment before. Refused, the
+// segment says no "暂无…" it did not say before, and no part that asked is
+// blank or out of sight.
 TEST_P(SegmentSwitchTest, ASegmentSwitchedWithoutTheServiceSaysSoAndShowsNoRowsOfAnother)
 {
     const auto &[screen, build, failure] = GetParam();
@@ -548,6 +586,7 @@ TEST_P(SegmentSwitchTest, ASegmentSwitchedWithoutTheServiceSaysSoAndShowsNoRowsO
             break;
         const QString segmentName = name + QStringLiteral(" ") + segment->text();
         const QHash<const TableView *, QStringList> before = tablesInSight(top);
+        const QStringList saidBefore = nothingSaid(top);
         for (Toast *toast : h.window.findChildren<Toast *>())
             toast->hideAnimated(false);
         h.http.clearRequests();
@@ -570,6 +609,16 @@ TEST_P(SegmentSwitchTest, ASegmentSwitchedWithoutTheServiceSaysSoAndShowsNoRowsO
                 EXPECT_TRUE(it.value().isEmpty() || before.value(it.key()) != it.value())
                     << segmentName.toStdString()
                     << " shows the rows of the segment before it: " << it.value().join(u'|').toStdString();
+            if (isRefusal(failure)) {
+                const QString asked = h.http.funcodes().join(u',');
+                for (const QString &said : nothingSaid(top))
+                    EXPECT_TRUE(saidBefore.contains(said))
+                        << segmentName.toStdString() << " says " << said.toStdString() << " though "
+                        << asked.toStdString() << " was refused";
+                for (const QString &part : InSight::blankParts(top) + hiddenParts(top))
+                    ADD_FAILURE() << segmentName.toStdString() << ": " << part.toStdString() << " asked "
+                                  << asked.toStdString() << ", was refused and shows nothing of it";
+            }
         }
         ScreenHarness::closeAlerts();
         h.http.reachOthers();
@@ -648,6 +697,8 @@ INSTANTIATE_TEST_SUITE_P(Unreadable, ServiceUnreachableTest, everyScreenIn(Failu
 INSTANTIATE_TEST_SUITE_P(TokenRefused, ServiceUnreachableTest, everyScreenIn(Failure::TokenRefused),
                          EveryScreenFixture<UnreachableCase>::caseName);
 INSTANTIATE_TEST_SUITE_P(Refused, SegmentSwitchTest, everyScreenIn(Failure::Refused),
+                         EveryScreenFixture<UnreachableCase>::caseName);
+INSTANTIATE_TEST_SUITE_P(RefusalWithWords, SegmentSwitchTest, everyScreenIn(Failure::RefusalWithWords),
                          EveryScreenFixture<UnreachableCase>::caseName);
 INSTANTIATE_TEST_SUITE_P(BadGateway, ServiceUnreachableTest, everyScreenIn(Failure::BadGateway),
                          EveryScreenFixture<UnreachableCase>::caseName);

@@ -66,6 +66,9 @@ constexpr qsizetype kLongText = 200000;
 const QHash<QString, QString> kShowsNoAnswerText = {
     {QStringLiteral("AccountSetViewController"),
      QStringLiteral("of the person's record it shows the masked ID number and phone only, no text a person reads")},
+    {QStringLiteral("BulletinDetailViewController_ForANewsItem"),
+     QStringLiteral("a news item is the one its row's title names, and the answer the test changes names another: "
+                    "it shows its failure view")},
     {QStringLiteral("ChooseRegistrationNumViewController_ForASchedule"),
      QStringLiteral("of the numbers it shows the times and counts, no text a person reads")},
     {QStringLiteral("LocalRegistrationRemindViewController"),

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QJsonArray>
+#include <QLabel>
 #include <QListView>
 #include <QPointer>
 #include <QScrollBar>
@@ -233,7 +234,6 @@ INSTANTIATE_TEST_SUITE_P(Orders, ArrivalOrder,
 class ServiceList : public PagedScreen
 {
 public:
-    bool waitsForAnswer = false;
     TableModel<QString> rows{
         [](const QString &row, int role) { return role == Qt::DisplayRole ? QVariant(row) : QVariant(); }};
 
@@ -244,7 +244,6 @@ protected:
         tableView()->setModel(&rows);
         tableView()->setRefreshEnabled(true);
         tableView()->setLoadMoreEnabled(true);
-        m_paging->setEmptyStateWaitsForAnswer(waitsForAnswer);
         reloadList();
     }
     void requestPage(const PageRequest &request) override
@@ -337,40 +336,41 @@ INSTANTIATE_TEST_SUITE_P(Orders, ServiceArrival,
                                            ServiceCase{"stale page fails last", false, true}),
                          [](const ::testing::TestParamInfo<ServiceCase> &info) { return std::to_string(info.index); });
 
-// However a page's call ends, the list says what is known: an answer (empty
-// or refused) shows the empty state, or for a list that waits for answers a
-// refusal says so as a failure; no answer at all says the connection failed
-// and offers to load again, whether or not the list waits for answers.
+// However a page's call ends, the list says what is known: an empty answer
+// shows the empty state; a refusal, with words or without, is no empty list
+// and says so as a failure, and so does no answer at all, each offering to
+// load again.
 TEST(ListPagingEndings, AListThatGotNoAnswerSaysSoAndLoadsAgain)
 {
     struct Case
     {
         const char *name;
         std::function<void(FakeHttpClient &)> script;
-        bool waitsForAnswer;
         bool emptyShown;
         bool failedShown;
+        QString said = LoadFailedView::defaultText();
     };
     const auto emptyAnswer = [](FakeHttpClient &http) { http.answer(QStringLiteral("100511"), namesPage("a", 0, 1)); };
     const auto refusal = [](FakeHttpClient &http) {
         http.answer(QStringLiteral("100511"), QJsonObject{{"code", 1}, {"messageOut", "查询失败"}});
     };
+    const auto quietRefusal = [](FakeHttpClient &http) {
+        http.answer(QStringLiteral("100511"), QJsonObject{{"code", 1}});
+    };
     const auto unreachable = [](FakeHttpClient &http) { http.fail(QStringLiteral("100511")); };
     const auto clientError = [](FakeHttpClient &http) { http.fail(QStringLiteral("100511"), 9999); };
     const Case cases[] = {
-        {"an empty answer", emptyAnswer, false, true, false},
-        {"a refusal", refusal, false, true, false},
-        {"a refusal, waiting for answers", refusal, true, false, true},
-        {"no service", unreachable, false, false, true},
-        {"no service, waiting for answers", unreachable, true, false, true},
-        {"the client's own transport error", clientError, false, false, true},
+        {"an empty answer", emptyAnswer, true, false},
+        {"a refusal", refusal, false, true, QStringLiteral("查询失败")},
+        {"a refusal without words", quietRefusal, false, true},
+        {"no service", unreachable, false, true},
+        {"the client's own transport error", clientError, false, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         ScreenHarness h;
         c.script(h.http);
         auto *list = new ServiceList;
-        list->waitsForAnswer = c.waitsForAnswer;
         h.showInStack(list);
         h.flush();
         TableView *table = list->tableView();
@@ -378,6 +378,7 @@ TEST(ListPagingEndings, AListThatGotNoAnswerSaysSoAndLoadsAgain)
         EXPECT_EQ(table->isLoadFailedShown(), c.failedShown);
         if (!c.failedShown)
             continue;
+        EXPECT_EQ(table->loadFailedView()->label()->text(), c.said);
 
         h.http.clearScript();
         h.http.hang(QStringLiteral("100511"));

@@ -12,13 +12,13 @@ namespace {
 using Ending = LoadBook::Ending;
 using Phase = LoadState::Phase;
 
-// A part that shows rows once it is told so, and draws a refusal nobody said
-// as its failure (as a screen does), or every refusal when asked to.
+// A part that shows rows once it is told so, and draws every refusal as its
+// failure (as a table does), or only one nobody said (as a screen does).
 class RecordingPart : public QWidget, public LoadPart
 {
 public:
     bool rows = false;
-    bool refusalIsFailure = false;
+    bool refusalIsFailure = true;
     // Its content is its owner's, kept when a load starts (the homes' tile area).
     bool keepsContent = false;
     int emptied = 0;
@@ -38,7 +38,7 @@ public:
     }
     bool drawsAsFailure(const LoadState &state) const override
     {
-        return LoadPart::drawsAsFailure(state)
+        return state.phase == Phase::Unanswered
                || (state.phase == Phase::Refused && (refusalIsFailure || !state.refusalSaid));
     }
 
@@ -48,6 +48,8 @@ protected:
 
 struct Book
 {
+    Book() { screen.refusalIsFailure = false; }
+
     RecordingPart screen;
     RecordingPart table;
     QStringList said;
@@ -137,11 +139,10 @@ TEST(LoadBookTest, ATableShowsOnlyItsOwnLoadsAnswer)
 }
 
 // A refusal the part draws as its failure is sent again like a load without an
-// answer; one said elsewhere, or drawn as an empty list, is not.
+// answer; one the screen said elsewhere is not.
 TEST(LoadBookTest, ReloadSendsAgainWhatItsPartsDrawAsFailureEachOnce)
 {
     Book b;
-    b.table.refusalIsFailure = true;
     b.book.ended(b.start(b.screen, QStringLiteral("100501 {}")), Ending::Unanswered);
     b.book.ended(b.start(b.screen, QStringLiteral("100503 {}")), Ending::Refused, QStringLiteral("已停诊"), true);
     const LoadBook::Ticket guide = b.start(b.screen, QStringLiteral("100504 {}"));
@@ -161,6 +162,51 @@ TEST(LoadBookTest, ReloadSendsAgainWhatItsPartsDrawAsFailureEachOnce)
     EXPECT_EQ(b.screen.loadState().phase, Phase::Loading);
     EXPECT_EQ(b.table.loadState().phase, Phase::Loading);
     EXPECT_EQ(b.book.failedCount(), 0);
+}
+
+// A refusal of a table is its failure where it finds no rows. Over rows in
+// sight (an earlier answer's, or stored ones) it leaves them there and is
+// said in a toast where nobody said it, in its own words or else in plain
+// ones; over an earlier answer's rows it is not sent again.
+TEST(LoadBookTest, ARefusalOverRowsInSightKeepsThemAndIsSaidWhereNobodySaidIt)
+{
+    struct Case
+    {
+        const char *name;
+        bool earlierAnswer; // the same load answered first, its rows in sight
+        bool storedRows;    // rows that stand without any answer
+        QString words;
+        bool said;
+        bool failureView;
+        QStringList toasts;
+        int failed;
+    };
+    const QString words = QStringLiteral("挂号记录查询繁忙，请稍后再试");
+    const Case cases[] = {
+        {"no rows", false, false, words, false, true, {}, 1},
+        {"no rows, said in an alert", false, false, words, true, true, {}, 1},
+        {"asked again over rows", true, false, words, false, false, {words}, 0},
+        {"asked again over rows, without words", true, false, QString(), false, false, {"加载失败，请稍后重试"}, 0},
+        {"asked again over rows, said in an alert", true, false, words, true, false, {}, 0},
+        {"over stored rows", false, true, words, false, false, {words}, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Book b;
+        const QString key = QStringLiteral("100901 {}");
+        b.table.keepsContent = c.storedRows;
+        b.table.rows = c.storedRows;
+        if (c.earlierAnswer) {
+            const LoadBook::Ticket first = b.start(b.table, key);
+            b.table.fill();
+            ASSERT_TRUE(b.book.ended(first, Ending::Answered));
+        }
+        ASSERT_TRUE(b.book.ended(b.start(b.table, key), Ending::Refused, c.words, c.said));
+        EXPECT_EQ(b.table.rows, !c.failureView) << "the rows in sight stay";
+        EXPECT_EQ(b.table.showsFailure(), c.failureView);
+        EXPECT_EQ(b.said, c.toasts);
+        EXPECT_EQ(b.book.failedCount(), c.failed);
+    }
 }
 
 // Another person: no ticket of the previous one is current, and every part is

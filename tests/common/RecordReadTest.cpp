@@ -88,9 +88,9 @@ TEST(RecordReadTest, ARecordIsBelievedOnlyAsItsReaderReadsTheIdAsked)
          },
          false},
         // A code that answers no record is read as ever.
-        {"a package, by a reader of anything", "102403", "GH2",
+        {"the hospital's information, by a reader of anything", "100501", "GH2",
          [](RecordScreen *screen, const QJsonObject &args, int *heard) {
-             screen->api().call<AnyOrder>(QStringLiteral("102403"), args, Errors::Silent).success([heard] {
+             screen->api().call<AnyOrder>(QStringLiteral("100501"), args, Errors::Silent).success([heard] {
                  ++*heard;
              });
          },
@@ -118,6 +118,72 @@ TEST(RecordReadTest, ARecordIsBelievedOnlyAsItsReaderReadsTheIdAsked)
             EXPECT_EQ(failed->label()->text(), RequestScope::unreadableAnswerText());
         }
         EXPECT_EQ(h.http.count(QString::fromLatin1(c.funcode)), 1);
+    }
+}
+
+// A charge, read with what its opener handed over: its answer names no
+// charge, so its total tells it.
+struct HandedCharge
+{
+    static std::optional<HandedCharge> from(const QJsonValue &answer, const AskedRecord &asked)
+    {
+        if (!asked.hasHandedOver(u"totalCost", answer.toObject().value(QStringLiteral("totalCost"))))
+            return std::nullopt;
+        return HandedCharge{};
+    }
+};
+
+// What the opener handed over reaches the record's reader, whichever builder
+// call comes first; without it, or with another value, the answer is none.
+TEST(RecordReadTest, WhatTheOpenerHandedOverReachesTheReaderInAnyOrder)
+{
+    const QJsonObject args{{QStringLiteral("platOrderId"), QStringLiteral("S1")}};
+    const QHash<QString, QString> row{{QStringLiteral("totalCost"), QStringLiteral("86.40")}};
+    struct Case
+    {
+        const char *name;
+        const char *answeredTotal;
+        std::function<void(RecordScreen *, const QHash<QString, QString> &, const QJsonObject &, int *)> start;
+        bool believed;
+    };
+    const auto askingFirst = [](RecordScreen *screen, const QHash<QString, QString> &handed, const QJsonObject &args,
+                                int *heard) {
+        screen->api()
+            .call<HandedCharge>(QStringLiteral("102102"), args, Errors::Silent)
+            .asking(handed)
+            .success([heard] { ++*heard; });
+    };
+    const auto askingLast = [](RecordScreen *screen, const QHash<QString, QString> &handed, const QJsonObject &args,
+                               int *heard) {
+        screen->api()
+            .call<HandedCharge>(QStringLiteral("102102"), args, Errors::Silent)
+            .success([heard] { ++*heard; })
+            .asking(handed);
+    };
+    const auto notAsking = [](RecordScreen *screen, const QHash<QString, QString> &, const QJsonObject &args,
+                              int *heard) {
+        screen->api().call<HandedCharge>(QStringLiteral("102102"), args, Errors::Silent).success([heard] { ++*heard; });
+    };
+    const Case cases[] = {
+        {"handed over before success", "86.40", askingFirst, true},
+        {"handed over after success", "86.40", askingLast, true},
+        {"another total", "86.41", askingFirst, false},
+        {"another total, handed over after success", "86.41", askingLast, false},
+        {"nothing handed over", "86.40", notAsking, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenHarness h;
+        ScreenHarness::signIn();
+        auto *screen = new RecordScreen;
+        h.showInStack(screen);
+        h.http.answerData(QStringLiteral("102102"),
+                          QJsonObject{{QStringLiteral("totalCost"), QString::fromLatin1(c.answeredTotal)}});
+        int heard = 0;
+        c.start(screen, row, args, &heard);
+        h.flush();
+        EXPECT_EQ(heard, c.believed ? 1 : 0);
+        EXPECT_EQ(screen->shownLoadFailedView() == nullptr, c.believed);
     }
 }
 

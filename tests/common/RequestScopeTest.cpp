@@ -754,33 +754,33 @@ TEST(RequestScopeTest, ALoadShowsTheFailureViewWithoutAnAnswerOrASaidRefusal)
         QString said = LoadFailedView::defaultText();
     };
     const Case cases[] = {
-        {"answered", [](FakeHttpClient &http) { http.answerData(QStringLiteral("100402"), QJsonObject{}); }, false,
+        {"answered", [](FakeHttpClient &http) { http.answerData(QStringLiteral("100404"), QJsonObject{}); }, false,
          false},
         {"refused in an alert",
-         [](FakeHttpClient &http) { http.answer(QStringLiteral("100402"), kRefusedWithMessage); }, false, false,
+         [](FakeHttpClient &http) { http.answer(QStringLiteral("100404"), kRefusedWithMessage); }, false, false,
          Errors::Alert},
         {"refused, said by nobody",
-         [](FakeHttpClient &http) { http.answer(QStringLiteral("100402"), kRefusedWithMessage); }, false, true,
+         [](FakeHttpClient &http) { http.answer(QStringLiteral("100404"), kRefusedWithMessage); }, false, true,
          Errors::Silent, kRefusedWithMessage.value(QStringLiteral("messageOut")).toString()},
         {"refused without a message",
-         [](FakeHttpClient &http) { http.answer(QStringLiteral("100402"), kRefusedWithout); }, false, true},
+         [](FakeHttpClient &http) { http.answer(QStringLiteral("100404"), kRefusedWithout); }, false, true},
         {"refused quietly, which no policy says",
          [](FakeHttpClient &http) {
-             http.answer(QStringLiteral("100402"), QJsonObject{{QStringLiteral("code"), 1}});
+             http.answer(QStringLiteral("100404"), QJsonObject{{QStringLiteral("code"), 1}});
          },
          false, true, Errors::Toast},
-        {"cancelled", [](FakeHttpClient &http) { http.hang(QStringLiteral("100402")); }, true, false},
-        {"refused connection", [](FakeHttpClient &http) { http.fail(QStringLiteral("100402"), -1004); }, false, true},
+        {"cancelled", [](FakeHttpClient &http) { http.hang(QStringLiteral("100404")); }, true, false},
+        {"refused connection", [](FakeHttpClient &http) { http.fail(QStringLiteral("100404"), -1004); }, false, true},
         {"timed out",
-         [](FakeHttpClient &http) { http.fail(QStringLiteral("100402"), -1001, HttpResult::Failure::Timeout); }, false,
+         [](FakeHttpClient &http) { http.fail(QStringLiteral("100404"), -1001, HttpResult::Failure::Timeout); }, false,
          true},
         {"HTTP 502",
-         [](FakeHttpClient &http) { http.fail(QStringLiteral("100402"), -1011, HttpResult::Failure::HttpStatus); },
+         [](FakeHttpClient &http) { http.fail(QStringLiteral("100404"), -1011, HttpResult::Failure::HttpStatus); },
          false, true},
         {"unreadable answer",
-         [](FakeHttpClient &http) { http.fail(QStringLiteral("100402"), 3840, HttpResult::Failure::Parse); }, false,
+         [](FakeHttpClient &http) { http.fail(QStringLiteral("100404"), 3840, HttpResult::Failure::Parse); }, false,
          true},
-        {"the client's own 9999", [](FakeHttpClient &http) { http.fail(QStringLiteral("100402"), 9999); }, false, true},
+        {"the client's own 9999", [](FakeHttpClient &http) { http.fail(QStringLiteral("100404"), 9999); }, false, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -791,7 +791,7 @@ TEST(RequestScopeTest, ALoadShowsTheFailureViewWithoutAnAnswerOrASaidRefusal)
         c.script(h.http);
         int heard = 0;
         screen->api()
-            .call<QJsonObject>(QStringLiteral("100402"), {{QStringLiteral("id"), 7}}, c.errors)
+            .call<QJsonObject>(QStringLiteral("100404"), {{QStringLiteral("id"), 7}}, c.errors)
             .busy()
             .success([&heard] { ++heard; });
         if (c.cancelled)
@@ -809,11 +809,11 @@ TEST(RequestScopeTest, ALoadShowsTheFailureViewWithoutAnAnswerOrASaidRefusal)
 
         h.http.clearScript();
         h.http.clearRequests();
-        h.http.hang(QStringLiteral("100402"));
+        h.http.hang(QStringLiteral("100404"));
         ScreenHarness::tapInWindow(failed->reloadButton());
         h.flush();
-        ASSERT_EQ(h.http.funcodes(), QStringList{QStringLiteral("100402")});
-        EXPECT_EQ(h.http.last(QStringLiteral("100402")).args().value(QStringLiteral("id")).toInt(), 7)
+        ASSERT_EQ(h.http.funcodes(), QStringList{QStringLiteral("100404")});
+        EXPECT_EQ(h.http.last(QStringLiteral("100404")).args().value(QStringLiteral("id")).toInt(), 7)
             << "the same load, as it was asked";
         EXPECT_EQ(screen->shownLoadFailedView(), nullptr) << "the load asked again has the screen";
         EXPECT_TRUE(ScreenHarness::busy(screen));
@@ -822,7 +822,7 @@ TEST(RequestScopeTest, ALoadShowsTheFailureViewWithoutAnAnswerOrASaidRefusal)
         EXPECT_NE(screen->shownLoadFailedView(), nullptr) << "and without an answer again says so again";
 
         h.http.clearScript();
-        h.http.answerData(QStringLiteral("100402"), QJsonObject{});
+        h.http.answerData(QStringLiteral("100404"), QJsonObject{});
         ScreenHarness::tapInWindow(screen->shownLoadFailedView()->reloadButton());
         h.flush();
         EXPECT_EQ(heard, 1) << "the load's own success runs with the answer";
@@ -910,8 +910,8 @@ TEST(RequestScopeTest, ReloadSendsAgainWhatGotNoAnswer)
     h.http.failOthers(-1004);
     const auto load = [&](const QString &funcode) { screen->api().call(funcode, {}, Errors::Silent).busy(); };
     load(QStringLiteral("100203"));
-    load(QStringLiteral("100402"));
-    load(QStringLiteral("100402"));
+    load(QStringLiteral("100404"));
+    load(QStringLiteral("100404"));
     load(QStringLiteral("100505"));
     screen->api()
         .call(QStringLiteral("100228"), {}, Errors::Silent)
@@ -925,7 +925,7 @@ TEST(RequestScopeTest, ReloadSendsAgainWhatGotNoAnswer)
     h.http.hangOthers();
     ScreenHarness::tapInWindow(failed->reloadButton());
     h.flush();
-    EXPECT_EQ(h.http.funcodes(), (QStringList{QStringLiteral("100402"), QStringLiteral("100505")}));
+    EXPECT_EQ(h.http.funcodes(), (QStringList{QStringLiteral("100404"), QStringLiteral("100505")}));
 }
 
 // A tap's call without an answer says so in a toast and leaves the screen as it is.
@@ -964,8 +964,8 @@ TEST(RequestScopeTest, TheSameLoadAnsweredLaterTakesTheFailureViewAway)
     h.flush();
     ASSERT_NE(screen->shownLoadFailedView(), nullptr);
     h.http.clearScript();
-    h.http.answerData(QStringLiteral("100402"), QJsonObject{});
-    screen->api().call(QStringLiteral("100402"), {}, Errors::Silent);
+    h.http.answerData(QStringLiteral("100404"), QJsonObject{});
+    screen->api().call(QStringLiteral("100404"), {}, Errors::Silent);
     h.flush();
     EXPECT_NE(screen->shownLoadFailedView(), nullptr) << "another load answered says nothing of this one";
     h.http.answerData(QStringLiteral("100207"), QJsonArray{});
@@ -1021,9 +1021,9 @@ TEST(RequestScopeTest, AnAnswerThatCannotBeReadLeavesTheFailureView)
     ScreenHarness::signIn();
     auto *screen = new CallingScreen;
     h.showInStack(screen);
-    h.http.answerData(QStringLiteral("102403"), QStringLiteral("系统维护中"));
+    h.http.answerData(QStringLiteral("100404"), QStringLiteral("系统维护中"));
     int heard = 0;
-    screen->api().call<Named>(QStringLiteral("102403"), {}, Errors::Silent).busy().success([&heard] { ++heard; });
+    screen->api().call<Named>(QStringLiteral("100404"), {}, Errors::Silent).busy().success([&heard] { ++heard; });
     h.flush();
     EXPECT_EQ(heard, 0);
     LoadFailedView *failed = screen->shownLoadFailedView();
@@ -1031,7 +1031,7 @@ TEST(RequestScopeTest, AnAnswerThatCannotBeReadLeavesTheFailureView)
     EXPECT_EQ(failed->label()->text(), RequestScope::unreadableAnswerText());
 
     h.http.clearScript();
-    h.http.answerData(QStringLiteral("102403"), QJsonObject{{QStringLiteral("name"), QStringLiteral("体检")}});
+    h.http.answerData(QStringLiteral("100404"), QJsonObject{{QStringLiteral("name"), QStringLiteral("体检")}});
     ScreenHarness::tapInWindow(failed->reloadButton());
     h.flush();
     EXPECT_EQ(heard, 1);
@@ -1348,8 +1348,8 @@ TEST(RequestScopeTest, APersonsCallGoesOnlyForThePersonSignedIn)
         {"a list, the person signed in", PersonData::Lists, "880001", u"100602", ofA, true},
         {"another person's id kept from before", PersonData::Lists, "880002", u"100602", ofA, false},
         {"a write of the person's, nobody signed in", PersonData::Record, nullptr, u"100601", empty, false},
-        {"a call for anyone naming nobody", PersonData::Lists, nullptr, u"100507", empty, true},
-        {"a call for anyone, someone else signed in", PersonData::Lists, "880002", u"100507", ofA, true},
+        {"a call for anyone naming nobody", PersonData::Lists, nullptr, u"100501", empty, true},
+        {"a call for anyone, someone else signed in", PersonData::Lists, "880002", u"100501", ofA, true},
         {"a call for anyone on nobody's data", PersonData::None, nullptr, u"100505", byCard, true},
     };
     for (const Case &c : cases) {

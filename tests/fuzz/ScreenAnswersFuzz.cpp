@@ -91,7 +91,11 @@ void hospitalGuide(const QJsonValue &data)
 void departments(const QJsonValue &data)
 {
     const std::optional<DepartmentList> list = DepartmentList::from(data);
-    require(list.has_value() == (data.isObject() || data.isNull() || data.isUndefined()));
+    // No data is no department; data without its list is not known.
+    require(list.has_value()
+            == (data.isNull() || data.isUndefined()
+                || (data.isObject()
+                    && (data.toObject().value(u"dataList").isArray() || data.toObject().value(u"dataList").isNull()))));
     const QList<Department> all = list.value_or(DepartmentList()).allDepartments();
     for (const Department &entry : all)
         if (!entry.deptName.isEmpty())
@@ -191,14 +195,17 @@ void charges(const QJsonValue &data)
         for (const ChargeGroup &group : list->medicalCostList) {
             (void)OutpatientChargeRules::weekdayName(group.weekday);
             for (const ChargeRow &charge : group.difDeptList)
-                (void)MoneyText::twoDecimals(charge.totalCost);
+                (void)MoneyText::amount(charge.totalCost);
         }
     }
-    if (const std::optional<ChargeDetail> detail = ChargeDetail::from(data, AskedRecord{})) {
+    // Asked for the total it carries, the answer is that charge or none.
+    const AskedRecord charge{QString(),
+                             {{QStringLiteral("totalCost"), ServiceValue::text(data.toObject().value(u"totalCost"))}}};
+    if (const std::optional<ChargeDetail> detail = ChargeDetail::from(data, charge)) {
         (void)OutpatientChargeRules::createTimeText(detail->createTime);
-        (void)MoneyText::twoDecimals(detail->totalCost);
+        require(MoneyText::amount(detail->totalCost) == detail->totalCost);
         for (const ChargeItem &item : detail->costList)
-            (void)MoneyText::twoDecimals(item.subCost);
+            (void)MoneyText::amount(item.subCost);
         for (auto kind : {PayDeskQuery::Kind::Registration, PayDeskQuery::Kind::Checkup, PayDeskQuery::Kind::Charge,
                           PayDeskQuery::Kind::Settlement})
             (void)PayDeskQuery::landing(kind, detail->payState);
@@ -221,8 +228,9 @@ void checkups(const QJsonValue &data)
         for (const CheckupOrder &order : orders->orderList)
             require(CheckupOrderState::stamp(order.orderStatus).endsWith(QLatin1String(".svg")));
     (void)CheckupCategories::from(data);
-    if (const std::optional<CheckupPackageDetail> detail = CheckupPackageDetail::from(data))
-        require(detail->orderKeys.size() <= 3);
+    const AskedRecord package{ServiceValue::text(data.toObject().value(u"packageCode"))};
+    if (const std::optional<CheckupPackageDetail> detail = CheckupPackageDetail::from(data, package))
+        require(detail->orderKeys.size() <= 3 && MoneyText::amount(detail->price).has_value());
     (void)CheckupSchedules::from(data);
     (void)CheckupBooking::from(data);
     // Asked for the order it names, the answer is that order or none.
@@ -230,7 +238,8 @@ void checkups(const QJsonValue &data)
     if (const std::optional<CheckupOrderDetail> detail = CheckupOrderDetail::from(data, checkup))
         require(!CheckupOrderState::label(detail->order.orderStatus).isEmpty()
                 && detail->order.platCheckupId == checkup.id);
-    const CheckupReport report = CheckupReport::from(data, AskedRecord{}).value_or(CheckupReport());
+    const AskedRecord checkupReport{ServiceValue::text(data.toObject().value(u"reportId"))};
+    const CheckupReport report = CheckupReport::from(data, checkupReport).value_or(CheckupReport());
     for (const auto &sections : {CheckupReportLayout::measuredResults(report), CheckupReportLayout::conclusion(report)})
         for (const CheckupReportLayout::Section &section : sections)
             for (const CheckupReportLayout::Row &row : section.rows)
@@ -243,7 +252,11 @@ void checkups(const QJsonValue &data)
 void reports(const QJsonValue &data)
 {
     const std::optional<ReportList> answer = ReportList::from(data);
-    require(answer.has_value() == (data.isObject() || data.isNull() || data.isUndefined()));
+    // No data is no report; data without its list is not known.
+    require(answer.has_value()
+            == (data.isNull() || data.isUndefined()
+                || (data.isObject()
+                    && (data.toObject().value(u"list").isArray() || data.toObject().value(u"list").isNull()))));
     const QList<ReportListRow> rows = answer ? answer->list : QList<ReportListRow>();
     const QList<QList<ReportListRow>> groups = ReportDayGroups::group(rows);
     qsizetype grouped = 0;

@@ -165,14 +165,16 @@ TEST_F(MyHealthViewControllerTest, AnOverviewThatDoesNotDecodeStillShowsItsLists
     EXPECT_EQ(tab->healthGeneralTable()->model()->indexOf(4, 1).data().toString(), QStringLiteral("no code"));
 }
 
-TEST_F(MyHealthViewControllerTest, OverviewFailureCoversAndOffersToAddACard)
+// A refused overview offers to add a card; its table says the refusal, uncovered.
+TEST_F(MyHealthViewControllerTest, AnOverviewRefusalOffersToAddACard)
 {
     for (const int button : {0, 1}) {
         ScreenHarness h;
         ScreenHarness::signIn();
         answerChain(h, {}, QJsonObject{{"code", "-1"}, {"messageOut", "未查询到健康档案"}});
         MyHealthViewController *tab = showTab(h);
-        EXPECT_TRUE(tab->noDateView()->isVisible());
+        EXPECT_FALSE(tab->noDateView()->isVisible()) << "no 暂无健康数据 after a refusal";
+        EXPECT_TRUE(tab->healthGeneralTable()->loadFailedView()->isVisible());
         EXPECT_EQ(h.alertsWithButtons(), QStringList{BundleInfo::displayName() + "|未查询到健康档案|取消,确定"});
         h.closeAlerts(button);
         h.flush();
@@ -222,18 +224,6 @@ TEST_F(MyHealthViewControllerTest, TimelineSegmentLoadsGroupsAndOpensAVisit)
     EXPECT_EQ(detail->basicDic().actNumber, QStringLiteral("A2"));
 }
 
-TEST_F(MyHealthViewControllerTest, TimelineFailureHidesTheTableSilently)
-{
-    ScreenHarness h;
-    ScreenHarness::signIn();
-    answerChain(h, {}, {}, QJsonObject{{"code", "-1"}, {"messageOut", "查询失败"}});
-    MyHealthViewController *tab = showTab(h);
-    h.tap(tab->segmentButton(1));
-    h.flush();
-    EXPECT_FALSE(tab->timeLineTable()->isVisible());
-    EXPECT_TRUE(h.alerts().isEmpty());
-}
-
 // Without an answer neither segment says "暂无健康数据" or goes blank: its
 // table says so, the segments stay at hand, and its "重新加载" brings it back.
 // The tab asks again each time it shows; without an answer then it keeps the
@@ -279,49 +269,82 @@ TEST_F(MyHealthViewControllerTest, ATimelineWithoutVisitsSaysSoAfterItsAnswer)
     EXPECT_TRUE(tab->timeLineTable()->isEmptyStateShown());
 }
 
-TEST_F(MyHealthViewControllerTest, ASegmentWithoutAnAnswerSaysSoAndComesBack)
+// A segment without an answer, or refused, says so in its own table, in the
+// refusal's words where they came: never "暂无健康数据", a hidden table or a
+// blank segment. The segments stay at hand, and its "重新加载" brings it back.
+TEST_F(MyHealthViewControllerTest, ASegmentWithoutAnAnswerOrRefusedSaysSoInItsTableAndComesBack)
 {
-    for (const int segment : {0, 1}) {
-        const QString code = segment == 0 ? QStringLiteral("101520") : QStringLiteral("101513");
-        SCOPED_TRACE(code.toStdString());
-        ScreenHarness h;
-        ScreenHarness::signIn();
-        h.http.answerData("100207", cards());
-        h.http.answer("100203", QJsonObject{{"code", 0}, {"data", user()}});
-        if (segment == 1)
-            h.http.answer("101520", QJsonObject{{"code", 0}, {"data", overview()}});
-        h.http.fail(code, QtHttpClient::TimedOutCode, HttpResult::Failure::Timeout);
-        MyHealthViewController *tab = showTab(h);
-        if (segment == 1) {
-            ScreenHarness::tapInWindow(tab->segmentButton(1));
-            h.flush();
-        }
-        TableView *table = segment == 0 ? tab->healthGeneralTable() : tab->timeLineTable();
-        ASSERT_TRUE(table->isLoadFailedShown());
-        EXPECT_FALSE(tab->findChild<QWidget *>(QStringLiteral("noDateView"))->isVisible());
-        EXPECT_TRUE(h.alerts().isEmpty());
-        EXPECT_TRUE(tab->segmentButton(0)->isVisible()) << "the segments stay at hand";
-        if (segment == 1) {
-            // The overview already answered is still there.
-            ScreenHarness::tapInWindow(tab->segmentButton(0));
-            h.flush();
-            EXPECT_TRUE(tab->healthGeneralTable()->isVisible());
-            EXPECT_FALSE(tab->healthGeneralTable()->isLoadFailedShown());
-            h.http.fail(code, QtHttpClient::TimedOutCode, HttpResult::Failure::Timeout);
-            ScreenHarness::tapInWindow(tab->segmentButton(1));
-            h.flush();
-            ASSERT_TRUE(table->isLoadFailedShown());
-        }
+    struct Ending
+    {
+        const char *name;
+        std::function<void(FakeHttpClient &, const QString &)> script;
+        QString said;
+    };
+    const Ending endings[] = {
+        {"no answer",
+         [](FakeHttpClient &http, const QString &code) {
+             http.fail(code, QtHttpClient::TimedOutCode, HttpResult::Failure::Timeout);
+         },
+         LoadFailedView::defaultText()},
+        {"refused",
+         [](FakeHttpClient &http, const QString &code) {
+             http.answer(code, QJsonObject{{"code", "-1"}, {"messageOut", "查询失败"}});
+         },
+         QStringLiteral("查询失败")},
+    };
+    for (const Ending &e : endings) {
+        for (const int segment : {0, 1}) {
+            const QString code = segment == 0 ? QStringLiteral("101520") : QStringLiteral("101513");
+            SCOPED_TRACE(code.toStdString() + ", " + e.name);
+            // A refused overview offers to add a card too.
+            const bool asksForACard = segment == 0 && e.name == std::string("refused");
+            ScreenHarness h;
+            ScreenHarness::signIn();
+            h.http.answerData("100207", cards());
+            h.http.answer("100203", QJsonObject{{"code", 0}, {"data", user()}});
+            if (segment == 1)
+                h.http.answer("101520", QJsonObject{{"code", 0}, {"data", overview()}});
+            e.script(h.http, code);
+            MyHealthViewController *tab = showTab(h);
+            if (segment == 1) {
+                ScreenHarness::tapInWindow(tab->segmentButton(1));
+                h.flush();
+            }
+            TableView *table = segment == 0 ? tab->healthGeneralTable() : tab->timeLineTable();
+            const auto expectSaysSo = [&](const char *when) {
+                SCOPED_TRACE(when);
+                ASSERT_TRUE(table->isLoadFailedShown());
+                EXPECT_TRUE(table->isVisible()) << "the segment's table is hidden";
+                EXPECT_TRUE(table->loadFailedView()->isVisible());
+                EXPECT_EQ(table->loadFailedView()->label()->text(), e.said);
+                EXPECT_FALSE(tab->findChild<QWidget *>(QStringLiteral("noDateView"))->isVisible());
+                EXPECT_EQ(h.alerts().size(), asksForACard ? 1 : 0);
+                EXPECT_TRUE(tab->segmentButton(0)->isVisible()) << "the segments stay at hand";
+                h.closeAlerts(0);
+            };
+            expectSaysSo("asked");
+            if (segment == 1) {
+                // The overview already answered is still there.
+                ScreenHarness::tapInWindow(tab->segmentButton(0));
+                h.flush();
+                EXPECT_TRUE(tab->healthGeneralTable()->isVisible());
+                EXPECT_FALSE(tab->healthGeneralTable()->isLoadFailedShown());
+                e.script(h.http, code);
+                ScreenHarness::tapInWindow(tab->segmentButton(1));
+                h.flush();
+                expectSaysSo("chosen again");
+            }
 
-        h.http.clearScript();
-        answerChain(h);
-        h.http.clearRequests();
-        ScreenHarness::tapInWindow(table->loadFailedView()->reloadButton());
-        h.flush();
-        EXPECT_EQ(h.http.funcodes(), QStringList{code});
-        EXPECT_FALSE(table->isLoadFailedShown());
-        EXPECT_TRUE(table->isVisible());
-        EXPECT_GT(table->model()->itemCount(), 0);
+            h.http.clearScript();
+            answerChain(h);
+            h.http.clearRequests();
+            ScreenHarness::tapInWindow(table->loadFailedView()->reloadButton());
+            h.flush();
+            EXPECT_EQ(h.http.funcodes(), QStringList{code});
+            EXPECT_FALSE(table->isLoadFailedShown());
+            EXPECT_TRUE(table->isVisible());
+            EXPECT_GT(table->model()->itemCount(), 0);
+        }
     }
 }
 

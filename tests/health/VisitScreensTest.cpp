@@ -13,6 +13,7 @@
 #include "support/ScreenHarness.h"
 
 #include <QLabel>
+#include <QJsonArray>
 #include <gtest/gtest.h>
 
 using namespace HealthTestData;
@@ -126,7 +127,7 @@ TEST_F(VisitScreensTest, AKindSaysItHasNoneOnlyAfterItsAnswer)
     EXPECT_TRUE(h.busy(detail));
     EXPECT_TRUE(detail->shownRowTexts().isEmpty()) << detail->shownRowTexts().join(u'|').toStdString();
 
-    h.http.answerData("101003", QJsonObject{});
+    h.http.answerData("101003", QJsonObject{{QStringLiteral("list"), QJsonArray()}});
     h.http.hang("101001");
     h.http.releaseHanging(h.http.last("101514").id, QJsonObject{{"code", 0}, {"data", QJsonArray()}});
     h.flush();
@@ -145,8 +146,9 @@ TEST_F(VisitScreensTest, FailuresOfTheChainAndAMissingUser)
     EXPECT_EQ(h.http.funcodes(), QStringList({"101514", "101003", "101001"}));
     EXPECT_EQ(h.alerts(), QStringList{BundleInfo::displayName() + "|处方查询失败"});
     EXPECT_EQ(h.http.last("101001").args().value("cardNo").toString(), QStringLiteral("未添加"));
+    // A refused kind says the refusal's words, never that the visit has none.
     EXPECT_EQ(detail->shownRowTexts(),
-              QStringList({"[处方]", "暂无处方记录", "[检验]", "暂无检验记录", "[检查]", "E2  CT"}));
+              QStringList({"[处方]", "处方查询失败", "[检验]", "检验查询失败", "[检查]", "E2  CT"}));
     EXPECT_FALSE(h.busy(detail));
     ScreenHarness::tapRow(detail->table(), 0, 0);
     h.flush();

@@ -30,6 +30,7 @@ protected:
         showInStack(new ViewController);
         auto *detail = new BulletinDetailViewController;
         detail->setBulletinId(7);
+        detail->setBulletinTitle(QStringLiteral("门诊楼启用"));
         stack->pushViewController(detail, false);
         EXPECT_TRUE(waitForRequest("100402"));
         flush();

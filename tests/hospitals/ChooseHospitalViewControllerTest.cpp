@@ -256,7 +256,10 @@ TEST_F(ChooseHospitalViewControllerTest, TitleAndFailure)
     ASSERT_TRUE(waitUntil([] { return !alerts().isEmpty(); }));
     EXPECT_EQ(alerts(), QStringList{BundleInfo::displayName() + QStringLiteral("|医院列表加载失败")});
     EXPECT_EQ(choose->tableHospital()->model()->rowCount(), 0);
-    EXPECT_TRUE(choose->tableHospital()->isEmptyStateShown());
+    // A refusal is no empty list: the table says it, with "重新加载".
+    EXPECT_FALSE(choose->tableHospital()->isEmptyStateShown());
+    EXPECT_TRUE(choose->tableHospital()->isLoadFailedShown());
+    EXPECT_EQ(choose->tableHospital()->loadFailedView()->label()->text(), QStringLiteral("医院列表加载失败"));
     EXPECT_FALSE(choose->hosModel().has_value());
 }
 

@@ -3,7 +3,9 @@
 // refusal's words or its own, with "重新加载", which asks again; the home
 // shown again asks again too, and once the service answers the tiles come.
 // Where one call alone is refused, the tiles that come after it stay under
-// the failure view, and only that call is asked again.
+// the failure view, and only that call is asked again. A returning patient's
+// stored tiles stay in sight over a refused parameter table, and a toast
+// says the refusal; the home shown again asks for the table again.
 #include "HospitalsScreenTest.h"
 
 #include "core/UserDefaultsUtils.h"
@@ -314,6 +316,68 @@ TEST_P(HomeRefusalToastTest, ARefusalSaidAgainLiesClearOfTheReloadButtonItCameFr
 INSTANTIATE_TEST_SUITE_P(BothHomes, HomeRefusalToastTest, ::testing::Values(Home::Region, Home::SingleHospital),
                          [](const ::testing::TestParamInfo<Home> &info) {
                              return std::string(info.param == Home::Region ? "Region" : "SingleHospital");
+                         });
+
+// A returning patient, the tiles stored, whose parameter table alone the
+// service refuses, with words or without.
+class HomeParametersRefusedOverTilesTest : public HomeStart,
+                                           public ::testing::WithParamInterface<std::tuple<Home, bool>>
+{
+protected:
+    // The stored tiles in sight, no failure view over them, and the refusal said in a toast.
+    void expectTilesAndTheRefusal(const char *when) const
+    {
+        SCOPED_TRACE(when);
+        ASSERT_TRUE(home);
+        EXPECT_EQ(home->collectionArray().size(), 3);
+        EXPECT_FALSE(home->loadFailedView()->isVisible());
+        const QList<HomeCollectionViewCell *> cells = home->findChildren<HomeCollectionViewCell *>();
+        EXPECT_TRUE(std::any_of(cells.cbegin(), cells.cend(), [](HomeCollectionViewCell *cell) {
+            return cell->isVisible() && cell->labelTitle()->text() == QLatin1String("T1");
+        })) << "the stored tiles are in sight";
+        EXPECT_TRUE(toasts().contains(std::get<1>(GetParam()) ? kWords : QStringLiteral("加载失败，请稍后重试")))
+            << "the refusal is said: " << toasts().join(u',').toStdString();
+    }
+    void hideToasts() const
+    {
+        for (Toast *toast : home->findChildren<Toast *>())
+            toast->hideAnimated(false);
+    }
+};
+
+TEST_P(HomeParametersRefusedOverTilesTest, TheTilesStayTheRefusalIsSaidAndTheHomeShownAgainAsksAgain)
+{
+    const auto [which, words] = GetParam();
+    UserDefaultsUtils::saveValue(threeTiles(), QStringLiteral("items"));
+    script(which, "10010701", words, true);
+    start(which);
+    expectTilesAndTheRefusal("at the start");
+
+    hideToasts();
+    http.clearRequests();
+    showAgain();
+    EXPECT_EQ(http.count(QStringLiteral("10010701")), 1)
+        << "shown again it asks " << http.funcodes().join(u',').toStdString();
+    expectTilesAndTheRefusal("shown again");
+
+    // Answered, the start has all it needs: asked for nothing else, and nothing more when shown again.
+    script(which, nullptr, words);
+    hideToasts();
+    http.clearRequests();
+    showAgain();
+    EXPECT_EQ(http.funcodes(), QStringList{QStringLiteral("10010701")});
+    EXPECT_TRUE(toasts().isEmpty()) << toasts().join(u',').toStdString();
+    http.clearRequests();
+    showAgain();
+    EXPECT_EQ(http.count(QStringLiteral("10010701")), 0) << "answered, it is asked no more";
+    EXPECT_EQ(home->collectionArray().size(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothHomes, HomeParametersRefusedOverTilesTest,
+                         ::testing::Combine(::testing::Values(Home::Region, Home::SingleHospital), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<Home, bool>> &info) {
+                             return std::string(std::get<0>(info.param) == Home::Region ? "Region" : "SingleHospital")
+                                    + (std::get<1>(info.param) ? "_WithWords" : "_WithoutWords");
                          });
 
 } // namespace

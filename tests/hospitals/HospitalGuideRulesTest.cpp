@@ -97,7 +97,7 @@ TEST(FloorGuideTest, ThePlanIsTheFirstEntrysPictureAndFloorZeroIsNeverListed)
          "http://h/plan.png",
          {"1F", "2F"}},
         {"empty list", QJsonObject{{"floorList", QJsonArray{}}}, "", {}},
-        {"no list", QJsonObject{}, "", {}},
+        {"a null list", QJsonObject{{"floorList", QJsonValue()}}, "", {}},
     };
     for (const FloorCase &c : cases) {
         const FloorGuide guide = guideOf(c.answer);

@@ -7,6 +7,7 @@
 #include "hospitals/InHospitalizationInfoViewController.h"
 #include "hospitals/MedicalServiceViewController.h"
 #include "hospitals/models/HospitalsModels.h"
+#include "platform/json/AskedRecord.h"
 #include "platform/ui/LoadFailedView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHUD.h"
@@ -54,8 +55,10 @@ TEST_F(NewsPagesTest, BulletinDetailShowsTheAnswer)
                                           {"createTime", 1699977599999.0},
                                           {"titleImg", "http://127.0.0.1:1/a.svg"},
                                           {"content", body}});
-    auto *detail = push(new BulletinDetailViewController);
+    auto *detail = new BulletinDetailViewController;
     detail->setBulletinId(0);
+    detail->setBulletinTitle(QStringLiteral("门诊楼启用"));
+    push(detail);
     EXPECT_EQ(detail->title(), QStringLiteral("资讯详情"));
     ASSERT_TRUE(waitForRequest("100402"));
     EXPECT_EQ(http.last("100402").args(), (QJsonObject{{"sysCode", "5830264"}, {"hosId", "1001"}, {"titleId", "0"}}));
@@ -90,16 +93,21 @@ TEST_F(NewsPagesTest, BulletinDetailTextsFromTheAnswer)
         QJsonObject data;
         QString shown;
     };
+    // The item as its row opened it: named by its title.
+    const AskedRecord asked{QStringLiteral("1"), {{QStringLiteral("title"), QStringLiteral("启用")}}};
     const Row rows[] = {
-        {QJsonObject{{"source", "院办"}}, "院办"},
-        {QJsonObject{{"source", ""}}, ""},
-        {QJsonObject{}, "未知"},
-        {QJsonObject{{"source", 12}}, "12"},
+        {QJsonObject{{"title", "启用"}, {"source", "院办"}}, "院办"},
+        {QJsonObject{{"title", "启用"}, {"source", ""}}, ""},
+        {QJsonObject{{"title", "启用"}}, "未知"},
+        {QJsonObject{{"title", "启用"}, {"source", 12}}, "12"},
     };
     for (const Row &row : rows)
-        EXPECT_EQ(BulletinDetail::from(row.data).value().sourceText(), row.shown);
-    EXPECT_EQ(BulletinDetail::from(QJsonObject{}).value().createDay(), QStringLiteral("1970-01-01"));
-    EXPECT_EQ(BulletinDetail::from(QJsonObject{{"createTime", "1699977600000"}}).value().createDay(),
+        EXPECT_EQ(BulletinDetail::from(row.data, asked).value().sourceText(), row.shown);
+    EXPECT_EQ(BulletinDetail::from(QJsonObject{{"title", "启用"}}, asked).value().createDay(),
+              QStringLiteral("1970-01-01"));
+    EXPECT_EQ(BulletinDetail::from(QJsonObject{{"title", "启用"}, {"createTime", "1699977600000"}}, asked)
+                  .value()
+                  .createDay(),
               QStringLiteral("2023-11-15"));
 }
 
@@ -109,7 +117,9 @@ TEST_F(NewsPagesTest, AFailedDetailShowsTheFailureViewAndReloads)
 {
     http.fail("100402");
     http.answerData("100402", QJsonObject{{"title", "院内动态"}, {"content", "<p>正文</p>"}});
-    auto *detail = push(new BulletinDetailViewController);
+    auto *detail = new BulletinDetailViewController;
+    detail->setBulletinTitle(QStringLiteral("院内动态"));
+    push(detail);
     ASSERT_TRUE(waitForRequest("100402"));
     flush();
     EXPECT_EQ(detail->headline(), nullptr);

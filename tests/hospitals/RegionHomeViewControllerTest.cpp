@@ -66,7 +66,7 @@ protected:
                                                  {"hosId", ""}, {"paramCode", "CLINIC_MODE"}, {"paramValue", "2"}}}}});
         http.answerData(QStringLiteral("100108"), QJsonArray{QJsonObject{{"code", "SEX"}, {"terms", QJsonArray()}}});
         http.answerData(QStringLiteral("300106"), numberedTiles(3));
-        http.answerData(QStringLiteral("300101"), QJsonObject{{"divisionName", "示范市"}});
+        http.answerData(QStringLiteral("300101"), QJsonObject{{"divisionName", "示范市"}, {"list", QJsonArray()}});
         http.answerData(QStringLiteral("100228"), QJsonObject{{"ifUpdateVersion", "1"}});
     }
     void TearDown() override
@@ -219,7 +219,7 @@ TEST_P(RegionHomeTilesTest, FillThePagesInColumnOrder)
     http.answerData(QStringLiteral("10010701"), QJsonObject{{"list", QJsonArray()}});
     http.answerData(QStringLiteral("100108"), QJsonArray());
     http.answerData(QStringLiteral("300106"), numberedTiles(c.tiles));
-    http.answerData(QStringLiteral("300101"), QJsonObject());
+    http.answerData(QStringLiteral("300101"), QJsonObject{{"list", QJsonArray()}});
     start();
     EXPECT_EQ(home->twoDiArray().size(), c.pages.size()) << c.tiles;
     EXPECT_EQ(home->CollectionView()->pageCount(), c.pages.size()) << c.tiles;
@@ -245,7 +245,7 @@ TEST_F(RegionHomeViewControllerTest, UnmappableTileAnswerEmptiesTheGridAndIsStor
     http.clearScript();
     http.answerData(QStringLiteral("10010701"), QJsonObject{{"list", QJsonArray()}});
     http.answerData(QStringLiteral("100108"), QJsonArray());
-    http.answerData(QStringLiteral("300101"), QJsonObject());
+    http.answerData(QStringLiteral("300101"), QJsonObject{{"list", QJsonArray()}});
     QJsonArray broken = numberedTiles(5);
     broken.append(QJsonObject{{"functionCode", "IOSXT001"}}); // no openFlag
     // A stored list shows as empty pages until the answer; taps there do nothing.
@@ -290,7 +290,7 @@ TEST_F(RegionHomeViewControllerTest, TappedTilesOpenThroughTheRegionTable)
     http.clearScript();
     http.answerData(QStringLiteral("10010701"), QJsonObject{{"list", QJsonArray()}});
     http.answerData(QStringLiteral("100108"), QJsonArray());
-    http.answerData(QStringLiteral("300101"), QJsonObject{{"divisionName", "示范市"}});
+    http.answerData(QStringLiteral("300101"), QJsonObject{{"divisionName", "示范市"}, {"list", QJsonArray()}});
     http.answerData(QStringLiteral("300106"),
                     QJsonArray{tileRecord("IOSXT003", "0", "1", "医院导航"), tileRecord("IOSXT013"),
                                tileRecord("IOSXT002"), tileRecord("IOSXT004", "0", "1", "医院新闻"),
@@ -393,7 +393,7 @@ TEST_P(RegionHomeConsentTest, AsksOnlyASignedInNamedUserWhoseAgreementChanged)
     http.answerData(QStringLiteral("10010701"), QJsonObject{{"list", QJsonArray()}});
     http.answerData(QStringLiteral("100108"), QJsonArray());
     http.answerData(QStringLiteral("300106"), QJsonArray());
-    http.answerData(QStringLiteral("300101"), QJsonObject());
+    http.answerData(QStringLiteral("300101"), QJsonObject{{"list", QJsonArray()}});
     if (c.failure)
         http.answer(QStringLiteral("100228"), QJsonObject{{"code", 1}, {"messageOut", "协议查询失败"}});
     else
@@ -453,7 +453,7 @@ TEST_F(RegionHomeViewControllerTest, WithoutTheServiceAnEmptyGridSaysSoAndLoadsA
             {"10010701", QJsonObject{{"list", QJsonArray()}}},
             {"100108", QJsonArray{QJsonObject{{"code", "SEX"}, {"terms", QJsonArray()}}}},
             {"300106", numberedTiles(3)},
-            {"300101", QJsonObject{{"divisionName", "示范市"}}}};
+            {"300101", QJsonObject{{"divisionName", "示范市"}, {"list", QJsonArray()}}}};
         for (const auto &[code, data] : answers) {
             if (failing && code == QLatin1String(failing))
                 http.fail(code);

@@ -4,6 +4,7 @@
 #include "core/UserDefaultsUtils.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/BarButtonItem.h"
+#include "platform/ui/LoadFailedView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TableView.h"
@@ -13,6 +14,7 @@
 #include <QJsonDocument>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QPointer>
 #include <QTest>
 #include <functional>
@@ -139,26 +141,34 @@ TEST(EvaluationFormRules, StoredEvaluationsNameRowsOrNothing)
 {
     struct Case
     {
-        QJsonObject stored;
+        QJsonValue stored;
         std::optional<int> level;
         QList<int> reasons;
     };
     const Case cases[] = {
-        {{{"rateVisit", "1"}}, 1, {}},
-        {{}, 0, {}}, // an absent level reads 0
-        {{{"rateVisit", ""}, {"rateInfoList", reasonCodes({"6", "8"})}}, 3, {3, 5}},
-        {{{"rateVisit", ""}, {"rateInfoList", QJsonArray{QJsonObject{{"rateUnsatisfy", 7}}}}}, 3, {4}},
+        {QJsonObject{{"rateVisit", "1"}}, 1, {}},
+        {QJsonObject{{"rateVisit", " 2 "}}, 2, {}},
+        {QJsonValue(), 0, {}}, // a visit not rated starts from the first level
+        {QJsonObject{{"rateVisit", ""}, {"rateInfoList", reasonCodes({"6", "8"})}}, 3, {3, 5}},
+        {QJsonObject{{"rateVisit", ""}, {"rateInfoList", QJsonArray{QJsonObject{{"rateUnsatisfy", 7}}}}}, 3, {4}},
         // codes and levels that name no row are ignored
-        {{{"rateVisit", ""}, {"rateInfoList", reasonCodes({"2", "9", "-4", "x"})}}, 3, {}},
-        {{{"rateVisit", "7"}}, std::nullopt, {}},
-        {{{"rateVisit", "-1"}}, std::nullopt, {}},
-        {{{"rateVisit", "3"}}, std::nullopt, {}},
+        {QJsonObject{{"rateVisit", ""}, {"rateInfoList", reasonCodes({"2", "9", "-4", "x"})}}, 3, {}},
+        {QJsonObject{{"rateVisit", "7"}}, std::nullopt, {}},
+        {QJsonObject{{"rateVisit", "-1"}}, std::nullopt, {}},
+        {QJsonObject{{"rateVisit", "3"}}, std::nullopt, {}},
+        // a level that is no whole number is none of them, never 非常满意
+        {QJsonObject{{"rateVisit", "abc"}}, std::nullopt, {}},
+        {QJsonObject{{"rateVisit", "1a"}}, std::nullopt, {}},
+        {QJsonObject{{"rateVisit", "0.5"}}, std::nullopt, {}},
     };
     for (const Case &c : cases) {
+        const std::string name = QJsonDocument(QJsonArray{c.stored}).toJson(QJsonDocument::Compact).toStdString();
         EvaluationForm form;
-        form.applyStored(StoredEvaluation::from(c.stored).value());
-        EXPECT_EQ(form.level(), c.level) << QJsonDocument(c.stored).toJson().toStdString();
-        EXPECT_EQ(form.chosenReasons(), c.reasons) << QJsonDocument(c.stored).toJson().toStdString();
+        const std::optional<StoredEvaluation> stored = StoredEvaluation::from(c.stored);
+        ASSERT_TRUE(stored) << name;
+        form.applyStored(*stored);
+        EXPECT_EQ(form.level(), c.level) << name;
+        EXPECT_EQ(form.chosenReasons(), c.reasons) << name;
     }
 }
 
@@ -180,8 +190,8 @@ TEST(EvaluationFormRules, VisitNumberFollowsTheHospitalsOrderSource)
 TEST_F(EvaluateTest, AnOpenVisitStartsVerySatisfiedAndSendsTheChosenLevel)
 {
     setOrderSource("1");
-    http.fail(QStringLiteral("101802"));
-    open(QStringLiteral("0")); // not yet evaluated
+    http.answer(QStringLiteral("101802"), QJsonObject{{QStringLiteral("code"), 0}}); // not rated: no data
+    open(QStringLiteral("0"));                                                       // not yet evaluated
     ASSERT_TRUE(waitForRequest(QStringLiteral("101802")));
     flush();
     EXPECT_EQ(http.last(QStringLiteral("101802")).args(),
@@ -225,6 +235,50 @@ TEST_F(EvaluateTest, AnOpenVisitStartsVerySatisfiedAndSendsTheChosenLevel)
     closeAlerts();
     flush();
     EXPECT_EQ(stack()->topViewController(), records.data());
+}
+
+// An evaluation answered without its level (`{}` too), or not answered, is
+// not known: never "not rated". The screen shows its failure view and no
+// 提交; one 重新加载 answered with no data (not rated) opens the form.
+TEST_F(EvaluateTest, AnEvaluationNotKnownIsNeitherRatedNorOpenToRate)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void(FakeHttpClient &)> answer;
+    } cases[] = {
+        {"an empty object", [](FakeHttpClient &h) { h.answerData(QStringLiteral("101802"), QJsonObject{}); }},
+        {"no level",
+         [](FakeHttpClient &h) {
+             h.answerData(QStringLiteral("101802"), QJsonObject{{QStringLiteral("rateInfoList"), reasonCodes({"4"})}});
+         }},
+        {"a null level",
+         [](FakeHttpClient &h) {
+             h.answerData(QStringLiteral("101802"), QJsonObject{{QStringLiteral("rateVisit"), QJsonValue()}});
+         }},
+        {"no answer", [](FakeHttpClient &h) { h.fail(QStringLiteral("101802")); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        http.clearScript();
+        c.answer(http);
+        open(QStringLiteral("0")); // not yet evaluated, as the records say
+        flush();
+        ASSERT_NE(screen->shownLoadFailedView(), nullptr);
+        EXPECT_EQ(submitItem(), nullptr);
+        EXPECT_FALSE(screen->isEditable());
+
+        http.clearScript();
+        http.answer(QStringLiteral("101802"), QJsonObject{{QStringLiteral("code"), 0}});
+        ScreenHarness::tapInWindow(screen->shownLoadFailedView()->reloadButton());
+        flush();
+        EXPECT_EQ(screen->shownLoadFailedView(), nullptr);
+        EXPECT_NE(submitItem(), nullptr);
+        EXPECT_TRUE(screen->isEditable());
+        EXPECT_EQ(screen->form().level(), 0);
+        stack()->popViewControllerAnimated(false);
+        flush();
+    }
 }
 
 TEST_F(EvaluateTest, AnEvaluatedVisitShowsTheStoredAnswersReadOnly)

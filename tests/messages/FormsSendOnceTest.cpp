@@ -36,7 +36,7 @@ ViewController *pushOverRecords(ScreenHarness &h, ViewController *form)
 const MessageFormCase kMessageForms[] = {
     {"evaluation", QStringLiteral("101801"),
      [](ScreenHarness &h) {
-         h.http.answerData(QStringLiteral("101802"), QJsonObject());
+         h.http.answer(QStringLiteral("101802"), QJsonObject{{QStringLiteral("code"), 0}}); // not rated
          SingleRegistration visit;
          visit.hosId = QStringLiteral("1001");
          visit.orderId = QStringLiteral("R1");
@@ -57,7 +57,7 @@ const MessageFormCase kMessageForms[] = {
      [](ViewController *form) -> QWidget * { return form->findChild<QPushButton *>(QStringLiteral("submitButton")); }},
     {"leave word", QStringLiteral("101701"),
      [](ScreenHarness &h) {
-         h.http.answerData(QStringLiteral("101702"), QJsonObject{});
+         h.http.answerData(QStringLiteral("101702"), QJsonObject{{QStringLiteral("list"), QJsonArray()}});
          auto *form = new LeaveWordViewController;
          form->setOrderId(QStringLiteral("R1"));
          form->setHosId(QStringLiteral("1001"));

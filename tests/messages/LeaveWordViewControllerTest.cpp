@@ -117,7 +117,7 @@ TEST_F(LeaveWordTest, LoadsWhatWasLeftByPositionAndSendsAllFiveAgain)
 
 TEST_F(LeaveWordTest, NothingWrittenIsRefusedAndARefusalKeepsTheAnswers)
 {
-    http.answerData(QStringLiteral("101702"), QJsonObject{});
+    http.answerData(QStringLiteral("101702"), QJsonObject{{QStringLiteral("list"), QJsonArray()}});
     open(1);
     flush();
     submitItem()->trigger();
@@ -153,7 +153,7 @@ TEST_F(LeaveWordTest, ReadOnlyShowsTheAnswersWithoutASendButton)
 
 TEST_F(LeaveWordTest, ALongAnswerIsCutToThreeHundred)
 {
-    http.answerData(QStringLiteral("101702"), QJsonObject{});
+    http.answerData(QStringLiteral("101702"), QJsonObject{{QStringLiteral("list"), QJsonArray()}});
     open(1);
     flush();
     QPlainTextEdit *box = screen->questionViews().at(4)->TextView();

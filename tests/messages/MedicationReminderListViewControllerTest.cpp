@@ -186,7 +186,7 @@ TEST_F(ReminderListTest, TimesAndTextsAreColouredByTheSwitchAndTheTimeOfDay)
 {
     store(reminder(QStringLiteral("1"), 3, today(), 3, {"08:00", "12:00", "18:00"}), true);
     store(reminder(QStringLiteral("2"), 3, today(), 3, {"08:00", "12:00", "18:00"}), false);
-    http.answerData(QStringLiteral("102301"), QJsonObject{});
+    http.answerData(QStringLiteral("102301"), QJsonObject{{QStringLiteral("drugReminderList"), QJsonArray()}});
     MedicationReminderListViewController *list = openList();
     ASSERT_EQ(list->data().size(), 2);
 
@@ -212,7 +212,7 @@ TEST_F(ReminderListTest, TheSwitchSavesTheReminderAndItsNotificationsFollow)
 {
     store(reminder(QStringLiteral("1"), 3, today(), 3, {"08:00", "12:00", "18:00"}), true);
     store(reminder(QStringLiteral("2"), 1, today(), 3, {"18:00"}), true);
-    http.answerData(QStringLiteral("102301"), QJsonObject{});
+    http.answerData(QStringLiteral("102301"), QJsonObject{{QStringLiteral("drugReminderList"), QJsonArray()}});
     MedicationReminderListViewController *list = openList();
     ASSERT_EQ(names(list), (QStringList{"药1", "药2"}));
     const QStringList both = pendingReminders();
@@ -245,7 +245,7 @@ TEST_F(ReminderListTest, ASwitchTappedBeforeASignOutIsSavedForWhoTappedIt)
     signIn(QStringLiteral("P2"), QStringLiteral("李四"));
     store(reminder(QStringLiteral("1"), 1, today(), 3, {"18:00"}), true);
     signIn(QStringLiteral("P1"));
-    http.answerData(QStringLiteral("102301"), QJsonObject{});
+    http.answerData(QStringLiteral("102301"), QJsonObject{{QStringLiteral("drugReminderList"), QJsonArray()}});
     MedicationReminderListViewController *list = openList();
     ASSERT_EQ(names(list), QStringList{QStringLiteral("药1")});
 
@@ -278,7 +278,7 @@ TEST_F(ReminderListTest, ASwitchTappedBeforeASignOutIsSavedForWhoTappedIt)
 TEST_F(ReminderListTest, ASaveEndingAfterAChangeOutOfSightSaysNothing)
 {
     store(reminder(QStringLiteral("1"), 1, today(), 3, {"18:00"}), true);
-    http.answerData(QStringLiteral("102301"), QJsonObject{});
+    http.answerData(QStringLiteral("102301"), QJsonObject{{QStringLiteral("drugReminderList"), QJsonArray()}});
     MedicationReminderListViewController *list = openList();
     ASSERT_EQ(names(list), QStringList{QStringLiteral("药1")});
     failStoreChanges();
@@ -299,7 +299,7 @@ TEST_F(ReminderListTest, AFailedSaveSaysSoAndKeepsTheSwitchAndTheNotifications)
 {
     BundleInfo::setInfoForTesting(QJsonObject{{QStringLiteral("CFBundleDisplayName"), QStringLiteral("掌上医院")}});
     store(reminder(QStringLiteral("1"), 3, today(), 3, {"08:00", "12:00", "18:00"}), true);
-    http.answerData(QStringLiteral("102301"), QJsonObject{});
+    http.answerData(QStringLiteral("102301"), QJsonObject{{QStringLiteral("drugReminderList"), QJsonArray()}});
     MedicationReminderListViewController *list = openList();
     const QStringList before = pendingReminders();
     ASSERT_EQ(before.size(), 7);
@@ -391,7 +391,7 @@ TEST(ReminderListTable, EntriesThatAreNoReminderAreNeitherStoredNorShown)
 TEST_F(ReminderListTest, BackSkipsTheNoticeAndARowOpensItsDetail)
 {
     store(reminder(QStringLiteral("1"), 1, today(), 3, {"18:00"}), true);
-    http.answerData(QStringLiteral("102301"), QJsonObject{});
+    http.answerData(QStringLiteral("102301"), QJsonObject{{QStringLiteral("drugReminderList"), QJsonArray()}});
     stackRoot = openStack();
     auto *notice = new MedicationReminderNoticeViewController;
     notice->setMimeType(QStringLiteral("3"));
@@ -421,7 +421,7 @@ TEST_F(ReminderListTest, LogsThePendingNotificationsByCountOnly)
     reminderListLogLines().clear();
     const QtMessageHandler previous = qInstallMessageHandler(recordReminderListLog);
     store(reminder(QStringLiteral("1"), 3, today(), 3, {"08:00", "12:00", "18:00"}), true);
-    http.answerData(QStringLiteral("102301"), QJsonObject{});
+    http.answerData(QStringLiteral("102301"), QJsonObject{{QStringLiteral("drugReminderList"), QJsonArray()}});
     MedicationReminderListViewController *list = openList();
     tapSwitch(list, 0);
     const bool saved = waitUntil([&] { return !list->data().at(0).isOpenReminder(); });

@@ -12,6 +12,7 @@
 #include "platform/web/WebView.h"
 #include "support/FakeWebPage.h"
 
+#include <QJsonArray>
 #include <QPushButton>
 
 namespace {
@@ -127,7 +128,7 @@ TEST_F(ReminderNoticeTest, AgreeingSignsTheConsentAndTheListsBackSkipsTheNotice)
     EXPECT_EQ(args.value(QStringLiteral("signDate")).toString(),
               QDateTime::fromMSecsSinceEpoch(Clock::nowMSecs()).toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")));
 
-    http.answerData(QStringLiteral("102301"), QJsonObject{});
+    http.answerData(QStringLiteral("102301"), QJsonObject{{QStringLiteral("drugReminderList"), QJsonArray()}});
     http.releaseHanging(QJsonObject{{QStringLiteral("code"), 0}, {QStringLiteral("data"), QJsonObject{}}});
     ASSERT_TRUE(waitForRequest(QStringLiteral("102301")));
     flush();

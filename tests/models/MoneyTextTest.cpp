@@ -1,14 +1,14 @@
 #include "models/MoneyText.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QJsonValue>
-#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
 
-// Every amount the app writes goes through one rule: the number the text
-// starts with, rounded to the cent on its decimal digits, whether written
-// from the text or from the double it reads as.
+// Every amount the app writes goes through one rule: the number the text is,
+// rounded to the cent on its decimal digits.
 TEST(MoneyTextTest, AmountsWithTwoDecimals)
 {
     struct Case
@@ -40,26 +40,49 @@ TEST(MoneyTextTest, AmountsWithTwoDecimals)
         {"1234567.89", "1234567.89"},
         {"9999999999.99", "9999999999.99"},
         {"999999999999.99", "999999999999.99"},
-        // The number a text starts with; none is 0.
-        {" 7.125元", "7.12"},
+        // Blanks around it aside.
+        {" 7.125 ", "7.12"},
+        {"\t12\n", "12.00"},
         {"1e2", "100.00"},
         {".5", "0.50"},
-        {"abc", "0.00"},
-        {"", "0.00"},
+        {"5.", "5.00"},
+        {"+3", "3.00"},
         // Zero has no sign, however it was sent; a cent below zero keeps it.
         {"-0", "0.00"},
         {"-0.00", "0.00"},
         {"-0.004", "0.00"},
         {"-0.0049", "0.00"},
         {"-1e-9", "0.00"},
-        {" -0元", "0.00"},
         {"-0.006", "-0.01"},
         {"-0.01", "-0.01"},
     };
     for (const Case &c : cases) {
         const QString amount = QString::fromUtf8(c.amount);
-        EXPECT_EQ(MoneyText::twoDecimals(amount), c.written) << c.amount;
-        EXPECT_EQ(MoneyText::twoDecimals(MoneyText::value(amount)), c.written) << c.amount;
+        EXPECT_EQ(MoneyText::amount(amount), c.written) << c.amount;
+        EXPECT_EQ(MoneyText::amount(QJsonValue(amount)), c.written) << c.amount;
+        EXPECT_TRUE(MoneyText::isAmount(QJsonValue(amount))) << c.amount;
+    }
+}
+
+// What is no amount is none, never 0.00: a word, a price in words, a
+// number with anything beside it, a number past the range of a double.
+TEST(MoneyTextTest, WhatIsNoAmountIsNone)
+{
+    const char *texts[] = {
+        "",     " ",    "免费", "NaN", "nan", "inf", "-inf",  "Infinity", "1e400", "1e309", "-1e309", "1e999999999999",
+        " 7元", "7 元", "¥7",   "abc", "1a",  "a1",  "1.2.3", "- 5",      "1 000", "0x10",  "１２",   "٣",
+        "1,50", "e5",   "1e",   ".",   "+",   "-"};
+    for (const char *text : texts) {
+        const QString amount = QString::fromUtf8(text);
+        EXPECT_EQ(MoneyText::amount(amount), std::nullopt) << text;
+        EXPECT_EQ(MoneyText::amount(QJsonValue(amount)), std::nullopt) << text;
+        EXPECT_FALSE(MoneyText::isAmount(QJsonValue(amount))) << text;
+    }
+    const QJsonValue values[] = {QJsonValue(),      QJsonValue(QJsonValue::Undefined), QJsonValue(true),
+                                 QJsonValue(false), QJsonValue(QJsonArray{1}),         QJsonValue(QJsonObject{})};
+    for (const QJsonValue &value : values) {
+        EXPECT_EQ(MoneyText::amount(value), std::nullopt) << value.type();
+        EXPECT_FALSE(MoneyText::isAmount(value)) << value.type();
     }
 }
 
@@ -70,13 +93,11 @@ TEST(MoneyTextTest, NumbersReadAsTheirText)
     const double numbers[] = {0, 0.1, 12.5, 99999.99, 131072.01, 200000.01, 1234567.89, 9999999999.99, 999999999999.99};
     for (const double number : numbers) {
         const QString text = QString::number(number, 'f', 2);
-        EXPECT_EQ(MoneyText::twoDecimals(QJsonValue(number)), text) << text.toStdString();
+        EXPECT_EQ(MoneyText::amount(QJsonValue(number)), text) << text.toStdString();
     }
-    EXPECT_EQ(MoneyText::twoDecimals(QJsonValue(35)), QStringLiteral("35.00"));
-    EXPECT_EQ(MoneyText::twoDecimals(QJsonValue(-0.0)), QStringLiteral("0.00"));
-    EXPECT_EQ(MoneyText::twoDecimals(QJsonValue(-0.004)), QStringLiteral("0.00"));
-    EXPECT_EQ(MoneyText::twoDecimals(QJsonValue(QJsonValue::Undefined)), QStringLiteral("0.00"));
-    EXPECT_EQ(MoneyText::twoDecimals(QJsonValue(true)), QStringLiteral("0.00"));
+    EXPECT_EQ(MoneyText::amount(QJsonValue(35)), QStringLiteral("35.00"));
+    EXPECT_EQ(MoneyText::amount(QJsonValue(-0.0)), QStringLiteral("0.00"));
+    EXPECT_EQ(MoneyText::amount(QJsonValue(-0.004)), QStringLiteral("0.00"));
 }
 
 // A text with more digits than a double holds is rounded on all of them.
@@ -94,41 +115,30 @@ TEST(MoneyTextTest, ATextIsRoundedOnEveryDigit)
         {"-0.00500000000000000001", "-0.01"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(MoneyText::twoDecimals(QString::fromLatin1(c.amount)), QString::fromLatin1(c.written)) << c.amount;
+        EXPECT_EQ(MoneyText::amount(QString::fromLatin1(c.amount)), QString::fromLatin1(c.written)) << c.amount;
 }
 
 TEST(MoneyTextTest, AHugeAmountIsWrittenWhole)
 {
-    EXPECT_EQ(MoneyText::twoDecimals(QStringLiteral("1e300")), QStringLiteral("1") + QString(300, u'0') + ".00");
-    EXPECT_EQ(MoneyText::twoDecimals(1e300), QStringLiteral("1") + QString(300, u'0') + ".00");
+    EXPECT_EQ(MoneyText::amount(QStringLiteral("1e300")), QStringLiteral("1") + QString(300, u'0') + ".00");
+    EXPECT_EQ(MoneyText::amount(QJsonValue(1e300)), QStringLiteral("1") + QString(300, u'0') + ".00");
 }
 
-// Past the range of a double a number is no amount: it reads and is written
-// as zero, never as "inf" or "nan".
-TEST(MoneyTextTest, ANumberPastTheRangeOfADoubleIsNoAmount)
-{
-    for (const char *amount : {"1e309", "-1e309", "1e999999999999", "inf", "-inf", "nan", "Infinity"}) {
-        EXPECT_EQ(MoneyText::value(QString::fromLatin1(amount)), 0.0) << amount;
-        EXPECT_EQ(MoneyText::twoDecimals(QString::fromLatin1(amount)), QStringLiteral("0.00")) << amount;
-    }
-    for (const double amount : {HUGE_VAL, -HUGE_VAL, std::nan("")})
-        EXPECT_EQ(MoneyText::twoDecimals(amount), QStringLiteral("0.00")) << amount;
-}
-
-// Amounts added as decimals: no binary remainder moves a half cent.
+// Amounts added as decimals: no binary remainder moves a half cent. A sum
+// with one that is no amount is none, as is a sum past the range of a double.
 TEST(MoneyTextTest, AmountsAddedAsDecimals)
 {
     const struct
     {
         QStringList amounts;
-        const char *sum;
+        const char *sum; // none: nullptr
         const char *written;
     } cases[] = {
         {{"0.1", "0.2"}, "0.3", "0.30"},
         {{"0.005", "7.77"}, "7.775", "7.78"},
         {{"0.035", "0.01"}, "0.045", "0.04"},
         {{"2", "0.665"}, "2.665", "2.66"},
-        {{" 7元", "免费"}, "7", "7.00"},
+        {{" 7 ", "0"}, "7", "7.00"},
         {{"1e2", "-0.004"}, "99.996", "100.00"},
         {{"-0.004", "0"}, "-0.004", "0.00"},
         {{"-5", "5.00"}, "0", "0.00"},
@@ -136,18 +146,26 @@ TEST(MoneyTextTest, AmountsAddedAsDecimals)
         {{"2", "-5.5"}, "-3.5", "-3.50"},
         {{"99.99", "0.01"}, "100.00", "100.00"},
         {{}, "0", "0.00"},
-        // Past the range of a double the sum is no amount.
-        {{"1e308", "1e308"}, "0", "0.00"},
-        {{"-1e308", "-1e308"}, "0", "0.00"},
         {{"1e308", "-1e308"}, "0", "0.00"},
-        {{"1e309", "5"}, "5", "5.00"},
+        // None: one is no amount, or the sum is past the range of a double.
+        {{" 7元", "免费"}, nullptr, nullptr},
+        {{"5", ""}, nullptr, nullptr},
+        {{"5", "NaN"}, nullptr, nullptr},
+        {{"1e309", "5"}, nullptr, nullptr},
+        {{"abc", "0"}, nullptr, nullptr},
+        {{"1e308", "1e308"}, nullptr, nullptr},
+        {{"-1e308", "-1e308"}, nullptr, nullptr},
     };
     for (const auto &c : cases) {
-        const QString sum = MoneyText::sum(c.amounts);
-        EXPECT_EQ(sum, QString::fromLatin1(c.sum)) << c.amounts.join(u'+').toStdString();
-        EXPECT_EQ(MoneyText::twoDecimals(sum), QString::fromLatin1(c.written)) << c.amounts.join(u'+').toStdString();
-        EXPECT_EQ(MoneyText::twoDecimals(MoneyText::value(sum)), QString::fromLatin1(c.written))
-            << c.amounts.join(u'+').toStdString();
+        const std::string name = c.amounts.join(u'+').toStdString();
+        const std::optional<QString> sum = MoneyText::sum(c.amounts);
+        if (!c.sum) {
+            EXPECT_EQ(sum, std::nullopt) << name;
+            continue;
+        }
+        ASSERT_TRUE(sum) << name;
+        EXPECT_EQ(*sum, QString::fromLatin1(c.sum)) << name;
+        EXPECT_EQ(MoneyText::amount(*sum), QString::fromLatin1(c.written)) << name;
     }
 }
 

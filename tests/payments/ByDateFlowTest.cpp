@@ -14,10 +14,12 @@
 #include "platform/foundation/Clock.h"
 #include "platform/json/ServiceValue.h"
 #include "platform/ui/BarButtonItem.h"
+#include "platform/ui/LoadFailedView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/SectionedListModel.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/Toast.h"
 #include "support/FakeWebPage.h"
 #include "support/ScreenHarness.h"
 
@@ -86,6 +88,8 @@ public:
         charge.transactNo = QStringLiteral("T1");
         charge.patientId = QStringLiteral("P9");
         charge.payState = QStringLiteral("1");
+        // The row showed the charge's total: the answer names no charge.
+        charge.charge.totalCost = ServiceValue::text(answer.value(QStringLiteral("totalCost")));
         detail->setCostDic(charge);
         stack = showInStack(new ViewController);
         stack->pushViewController(detail, false);
@@ -177,7 +181,9 @@ TEST_F(ByDateFlowTest, VisitsToChargesToDetailCarryTheVisit)
     const int listLoads = http.count(QStringLiteral("102101"));
     http.clearScript();
     http.answerData(QStringLiteral("102102"), QJsonObject{{"payState", "0"}, {"totalCost", "86.40"}});
-    http.answerData(QStringLiteral("102101"), QJsonObject{});
+    http.answerData(
+        QStringLiteral("102101"),
+        QJsonObject{{QStringLiteral("result"), QJsonObject{{QStringLiteral("medicalCostList"), QJsonArray()}}}});
     desk->popToRootVC();
     Clock::advanceMSecs(4000);
     flush();
@@ -214,6 +220,7 @@ TEST_F(ByDateFlowTest, TheHandedBackListKeepsTheDigitsOfALongNumber)
     auto *detail = new InterDiagnosisPaymentDetailViewController;
     ChargeRecord charge;
     charge.charge.platOrderId = QStringLiteral("D1");
+    charge.charge.totalCost = QStringLiteral("86.40");
     charge.payState = QStringLiteral("1");
     detail->setCostDic(charge);
     stack = showInStack(new ViewController);
@@ -280,23 +287,33 @@ TEST_F(ByDateFlowTest, OptionalRowsCollapseAndAPaidChargeWithoutCodeOpensNothing
     EXPECT_EQ(topScreen(), detail);
 }
 
-// No visit, or a refusal with words or quietly: the screen's own label in
-// the table's place.
-TEST_F(ByDateFlowTest, EmptyOrFailedVisitsShowTheEmptyState)
+// No visit: the screen's own label in the table's place. A refusal, with
+// words or quietly, is no empty list: the table says it, with "重新加载".
+TEST_F(ByDateFlowTest, NoVisitShowsTheEmptyStateAndARefusalTheFailureView)
 {
-    const QList<QPair<const char *, QJsonObject>> answers{
-        {"no visit", QJsonObject{{"code", 0}, {"data", QJsonObject{{"dateList", QJsonArray{}}}}}},
-        {"refused", QJsonObject{{"code", 1}, {"messageOut", "无"}}},
-        {"refused quietly", QJsonObject{{"code", 1}}}};
-    for (const auto &[name, answer] : answers) {
-        SCOPED_TRACE(name);
+    struct Case
+    {
+        const char *name;
+        QJsonObject answer;
+        QString failure; // empty: the empty state
+    };
+    const Case cases[] = {
+        {"no visit", QJsonObject{{"code", 0}, {"data", QJsonObject{{"dateList", QJsonArray{}}}}}, QString()},
+        {"refused", QJsonObject{{"code", 1}, {"messageOut", "无"}}, QStringLiteral("无")},
+        {"refused quietly", QJsonObject{{"code", 1}}, LoadFailedView::defaultText()}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
         http.clearScript();
-        http.answer(QStringLiteral("102106"), answer);
+        http.answer(QStringLiteral("102106"), c.answer);
         auto *visits = new InterDiagnosisPaymentViewController;
         showInStack(visits);
         flush();
-        EXPECT_TRUE(visits->viewNoData()->isVisibleTo(visits));
-        EXPECT_FALSE(visits->tableview()->isVisibleTo(visits));
+        EXPECT_EQ(visits->viewNoData()->isVisibleTo(visits), c.failure.isEmpty());
+        EXPECT_EQ(visits->tableview()->isVisibleTo(visits), !c.failure.isEmpty());
+        EXPECT_EQ(visits->tableview()->isLoadFailedShown(), !c.failure.isEmpty());
+        if (!c.failure.isEmpty()) {
+            EXPECT_EQ(visits->tableview()->loadFailedView()->label()->text(), c.failure);
+        }
         EXPECT_TRUE(alerts().isEmpty());
     }
 }
@@ -324,17 +341,24 @@ TEST_F(ByDateFlowTest, ChargeListShowsTheNoDataPictureWithItsText)
     {
         const char *name;
         int segment;
-        QJsonObject answer; // empty: the request fails
+        QJsonObject answer; // empty: the request is refused
         bool empty;
         QString text;
+        bool failure; // the table says the refusal, with "重新加载"
+        bool rows;
     };
+    // A refusal is no empty segment: over the segment's rows it keeps them,
+    // said in a toast; over none the table says it.
     const QList<Step> steps{
-        {"no unpaid charges", 0, noCharges, true, "您暂无未付费信息！"},
-        {"paid charges", 1, oneCharge, false, QString()},
-        {"a failure on the paid segment", 1, QJsonObject(), true, "您暂无已付费信息!"},
-        {"unpaid charges again", 0, oneCharge, false, QString()},
+        {"no unpaid charges", 0, noCharges, true, "您暂无未付费信息！", false, false},
+        {"paid charges", 1, oneCharge, false, QString(), false, true},
+        {"a refusal of the paid charges shown", 1, QJsonObject(), false, QString(), false, true},
+        {"a refusal of the unpaid segment", 0, QJsonObject(), false, QString(), true, false},
+        {"unpaid charges again", 0, oneCharge, false, QString(), false, true},
     };
     for (const Step &step : steps) {
+        for (Toast *toast : list->window()->findChildren<Toast *>())
+            toast->hideAnimated(false);
         http.clearScript();
         if (step.answer.isEmpty())
             http.answer(QStringLiteral("102101"), QJsonObject{{"code", 1}, {"messageOut", "无"}});
@@ -347,6 +371,9 @@ TEST_F(ByDateFlowTest, ChargeListShowsTheNoDataPictureWithItsText)
         if (step.empty) {
             EXPECT_EQ(list->lblNoData()->text(), step.text) << step.name;
         }
+        EXPECT_EQ(list->tableview()->isLoadFailedShown(), step.failure) << step.name;
+        EXPECT_EQ(!ScreenHarness::rows(list->tableview()).isEmpty(), step.rows) << step.name;
+        EXPECT_EQ(toasts(), step.answer.isEmpty() && step.rows ? QStringList{"无"} : QStringList()) << step.name;
     }
 }
 

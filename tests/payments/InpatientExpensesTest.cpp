@@ -102,15 +102,17 @@ TEST(InpatientSheetsTest, CardTypeByIdentifierNameAndNumber)
 
 TEST(InpatientSheetsTest, AmountsWithTwoDecimals)
 {
-    const QPair<QJsonValue, QString> cases[] = {
+    // What is no amount is none, never 0.00.
+    const QPair<QJsonValue, std::optional<QString>> cases[] = {
         {QJsonValue(QStringLiteral("12.5")), QStringLiteral("12.50")},
-        {QJsonValue(QJsonValue::Undefined), QStringLiteral("0.00")},
+        {QJsonValue(QJsonValue::Undefined), std::nullopt},
         {QJsonValue(35), QStringLiteral("35.00")},
-        {QJsonValue(QStringLiteral(" 7.125元")), QStringLiteral("7.12")},
-        {QJsonValue(QStringLiteral("abc")), QStringLiteral("0.00")},
+        {QJsonValue(QStringLiteral(" 7.125 ")), QStringLiteral("7.12")},
+        {QJsonValue(QStringLiteral(" 7.125元")), std::nullopt},
+        {QJsonValue(QStringLiteral("abc")), std::nullopt},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(MoneyText::twoDecimals(c.first), c.second);
+        EXPECT_EQ(MoneyText::amount(c.first), c.second);
 }
 
 TEST(InpatientTabTest, PagesEndAtThePageCountAndZeroCountsAsOne)
@@ -142,7 +144,8 @@ TEST(InpatientTabTest, PagesEndAtThePageCountAndZeroCountsAsOne)
         EXPECT_EQ(tab.lastDate(), QStringLiteral("2026-11-20"));
     }
     InpatientTab withoutPager;
-    withoutPager.absorb(*ExpenseSheetPage::from(QJsonObject{{QStringLiteral("result"), QJsonObject{}}}));
+    withoutPager.absorb(*ExpenseSheetPage::from(
+        QJsonObject{{QStringLiteral("result"), QJsonObject{{QStringLiteral("monthList"), QJsonArray()}}}}));
     EXPECT_TRUE(withoutPager.hasAllPages()) << "an answer that cannot say what follows is the last";
 }
 
@@ -205,8 +208,8 @@ TEST_F(InpatientExpensesTest, ThreeTabsPageByLastDateAndKeepTheirMonths)
     ASSERT_EQ(list->rows().sectionCount(), 1);
     EXPECT_EQ(list->rows().data(list->rows().indexOf(0, 0), ExpensesTableViewCell::CostRole).toString(),
               QStringLiteral("12.50"));
-    EXPECT_EQ(list->rows().data(list->rows().indexOf(0, 1), ExpensesTableViewCell::CostRole).toString(),
-              QStringLiteral("0.00"));
+    EXPECT_EQ(list->rows().data(list->rows().indexOf(0, 1), ExpensesTableViewCell::CostRole).toString(), QString())
+        << "a day without its cost shows none, never 0.00";
     EXPECT_FALSE(list->viewNoData()->isVisibleTo(list));
 
     // Pulling up asks for the next page with the server's lastDate; the page's month is a section of its own.

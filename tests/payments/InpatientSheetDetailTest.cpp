@@ -57,10 +57,12 @@ public:
         UserDefaultsUtils::saveValue(QStringLiteral("110101199003071234"), QStringLiteral("idCard"));
     }
 
+    // Opened as its day's row opens it: the day and the amount the row showed
+    // (a sheet's total, a notice's sum), which tells its answer.
     template <typename Screen>
-    Screen *open(Screen *screen, const QString &cardNumber)
+    Screen *open(Screen *screen, const QString &cardNumber, const QString &cost = QStringLiteral("544"))
     {
-        screen->setDic(ExpenseDay{"2026-12-02", "12"});
+        screen->setDic(ExpenseDay{"2026-12-02", cost});
         if (!cardNumber.isNull())
             screen->setCardNumber(cardNumber);
         showInStack(new ViewController)->pushViewController(screen, false);
@@ -103,7 +105,7 @@ TEST_F(InpatientSheetDetailTest, FirstCategoryStartsOpenAndHeadersOpenAndCloseTh
     EXPECT_EQ(args.value("idCard").toString(), QStringLiteral("110101199003071234"));
     EXPECT_EQ(args.value("patName").toString(), QStringLiteral("张三"));
 
-    EXPECT_EQ(detail->headerView()->lblTotalFee()->text(), QStringLiteral("544"));
+    EXPECT_EQ(detail->headerView()->lblTotalFee()->text(), QStringLiteral("544.00"));
     EXPECT_EQ(detail->footerView()->lblHosNumber()->text(), QStringLiteral("ZY001"));
     EXPECT_EQ(detail->footerView()->lblName()->text(), QStringLiteral("张三"));
     EXPECT_EQ(detail->footerView()->lblBalance()->text(), QStringLiteral("1856.2"));
@@ -114,7 +116,7 @@ TEST_F(InpatientSheetDetailTest, FirstCategoryStartsOpenAndHeadersOpenAndCloseTh
               3);
     EXPECT_EQ(
         detail->rows().data(detail->rows().indexOf(0, 0), ExpensesSubCostListTableViewCell::AmountRole).toString(),
-        QStringLiteral("91"));
+        QStringLiteral("91.00"));
 
     tapHeader(detail, 1);
     EXPECT_EQ(shownRows(detail), (QList<int>{4, 2, 0}));
@@ -153,7 +155,7 @@ TEST(RemindersModelTest, AmountsAndDates)
     notice.createDate = QStringLiteral("2026/12/10 09:30:00");
     EXPECT_EQ(notice.totalCostText(), QStringLiteral("35.00元"));
     EXPECT_EQ(notice.temporaryPayText(), QStringLiteral("20.00"));
-    EXPECT_EQ(notice.payableCostText(), QStringLiteral("0.00元"));
+    EXPECT_EQ(notice.payableCostText(), QString()) << "no amount is none, never 0.00";
     EXPECT_EQ(notice.deadlineText(), QStringLiteral("（截至2026年12月15日 12:05）"));
     EXPECT_EQ(notice.createDateText(), QStringLiteral("2026-12-10 09:30"));
     notice.createDate = QStringLiteral("2026-12-10 09:30:00");
@@ -173,7 +175,7 @@ TEST_F(InpatientSheetDetailTest, DunningNoticeFillsItsLabels)
                                                           {"sickRoom", "内科二病区"},
                                                           {"bedNo", "12床"},
                                                           {"createDate", "2026/12/10 09:30:00"}});
-    auto *notice = open(new HospitalizationRemindersViewController, QStringLiteral("ZY001"));
+    auto *notice = open(new HospitalizationRemindersViewController, QStringLiteral("ZY001"), QStringLiteral("20"));
     EXPECT_EQ(notice->title(), QStringLiteral("催款单明细"));
     const QJsonObject args = http.last(QStringLiteral("102203")).args();
     EXPECT_EQ(args.value("costDay").toString(), QStringLiteral("2026-12-02"));
@@ -182,7 +184,7 @@ TEST_F(InpatientSheetDetailTest, DunningNoticeFillsItsLabels)
                                                   {"lblDeadline", "费用情况（截至2026年12月15日 12:00）"},
                                                   {"lblTotalCost", "35.00元"},
                                                   {"lblMedicareCost", "10.50元"},
-                                                  {"lblPayableCost", "0.00元"},
+                                                  {"lblPayableCost", ""},
                                                   {"lblPrepaidCost", "4.00元"},
                                                   {"lblPatName", "张三"},
                                                   {"lblHosName", "甲医院"},

@@ -14,6 +14,7 @@
 #include "payments/SettleDetailViewController.h"
 #include "payments/SettlementListViewController.h"
 #include "payments/models/PaymentsModels.h"
+#include "platform/json/ServiceValue.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/SectionedListModel.h"
 #include "platform/ui/TableView.h"
@@ -93,7 +94,8 @@ TEST_P(MoneyOnPaymentScreens, DunningNotice)
         notice.insert(QLatin1String(key), sent());
     http.answerData("102203", notice);
     auto *screen = new HospitalizationRemindersViewController;
-    screen->setDic(ExpenseDay{"2026-12-02", "1"});
+    // The notice names no day: its row showed the sum it asks for.
+    screen->setDic(ExpenseDay{"2026-12-02", ServiceValue::text(sent())});
     push(screen);
     EXPECT_EQ(screen->label("lblTemporaryPay")->text(), shown());
     for (const char *label : {"lblTotalCost", "lblMedicareCost", "lblPayableCost", "lblPrepaidCost"})
@@ -118,6 +120,7 @@ TEST_P(MoneyOnPaymentScreens, SettledOutpatientCharges)
                     {"costList", QJsonArray{QJsonObject{{"subCostTypeName", "西药费"}, {"subCost", sent()}}}}});
     auto *detail = new SettleDetailViewController;
     detail->setPlatOrderIdStr(QStringLiteral("S1"));
+    detail->setTotalCostStr(ServiceValue::text(sent())); // as its row showed it
     push(detail);
     EXPECT_EQ(detail->totalCostLabel()->text(), shown());
     EXPECT_EQ(detail->tableView()->model()->rowData(0, 0, SectionedListModel::DetailRole).toString(),
@@ -149,6 +152,7 @@ TEST_P(MoneyOnPaymentScreens, ChargesByDate)
     auto *detail = new InterDiagnosisPaymentDetailViewController;
     ChargeRecord record;
     record.charge.platOrderId = QStringLiteral("D1");
+    record.charge.totalCost = ServiceValue::text(sent()); // as its row showed it
     record.payState = QStringLiteral("1");
     detail->setCostDic(record);
     push(detail);

@@ -234,6 +234,7 @@ TEST_F(PayDeskTest, PaidChargeLandsBelowTheChargeDetail)
         desk->setUrlStr(QStringLiteral("https://127.0.0.1:9/pages/pay/clinicalPay.do?orderId=P1&joinType=1"));
         ChargeRecord charge;
         charge.charge.platOrderId = QStringLiteral("P1");
+        charge.charge.totalCost = QStringLiteral("86.4"); // as its row showed it
         charge.appointmentNumber = QStringLiteral("A1");
         charge.resDate = QStringLiteral("20261212");
         charge.transactNo = QStringLiteral("T1");

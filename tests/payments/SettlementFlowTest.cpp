@@ -291,6 +291,7 @@ TEST_P(DetailState, DetailOffersByPayState)
     http.answerData(QStringLiteral("102105"), QJsonValue());
     auto *detail = new SettleDetailViewController;
     detail->setPlatOrderIdStr(QStringLiteral("S 1&x"));
+    detail->setTotalCostStr(QStringLiteral("42.50")); // as its row showed it
     detail->setHosNameStr(QStringLiteral("甲医院"));
     stack = showInStack(new ViewController);
     stack->pushViewController(detail, false);
@@ -319,6 +320,7 @@ TEST_P(DetailState, DetailOffersByPayState)
     auto *desk = top<PayDiagnosisViewController>();
     ASSERT_NE(desk, nullptr);
     EXPECT_EQ(desk->platOrderIdStr(), QStringLiteral("S 1&x"));
+    EXPECT_EQ(desk->totalCostStr(), QStringLiteral("42.50")) << "its state query is told by the total";
     EXPECT_EQ(desk->webPayUrlString(), kPayBase + QStringLiteral("clinicalPay.do?orderId=S%201%26x&joinType=1"));
 }
 
@@ -330,6 +332,7 @@ TEST_F(SettlementFlowTest, FailedPaymentCreationOpensNoDesk)
     http.answer(QStringLiteral("102105"), QJsonObject{{"code", 1}, {"messageOut", "订单已失效"}});
     auto *detail = new SettleDetailViewController;
     detail->setPlatOrderIdStr(QStringLiteral("S1"));
+    detail->setTotalCostStr(QStringLiteral("1"));
     showInStack(detail);
     flush();
     tap(detail->payImmediaButton());

@@ -40,7 +40,7 @@ TEST(AreaDoctorFindingTest, OnlyTheFirstDistrictStartsWithAllHospitals)
     EXPECT_EQ(districts.at(1).hosList.size(), 1);
     EXPECT_TRUE(
         AreaDoctorFinding::districts(*DistrictList::from(QJsonObject{{"districtList", QJsonArray()}})).isEmpty());
-    EXPECT_TRUE(AreaDoctorFinding::districts(*DistrictList::from(QJsonObject())).isEmpty());
+    EXPECT_TRUE(AreaDoctorFinding::districts(*DistrictList::from(QJsonValue())).isEmpty()) << "no data";
 }
 
 TEST(AreaDoctorFindingTest, PageCountOfZeroOrNoneIsOnePage)
@@ -61,8 +61,12 @@ TEST(AreaDoctorFindingTest, PageCountOfZeroOrNoneIsOnePage)
         {QJsonObject{{"pager", QJsonObject{{"totalPages", -2147483649.0}}}}, 1},
         {QJsonObject{{"pager", QJsonObject{{"totalPages", 2.9}}}}, 2},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(AreaDoctorPage::from(c.answer)->totalPages, c.pages) << QJsonDocument(c.answer).toJson().constData();
+    for (Case c : cases) {
+        c.answer.insert(QStringLiteral("docList"), QJsonArray());
+        const std::optional<AreaDoctorPage> page = AreaDoctorPage::from(c.answer);
+        ASSERT_TRUE(page) << QJsonDocument(c.answer).toJson().constData();
+        EXPECT_EQ(page->totalPages, c.pages) << QJsonDocument(c.answer).toJson().constData();
+    }
 }
 
 TEST(AreaDoctorFindingTest, GridItemsAndTheirFilterValues)

@@ -3,12 +3,15 @@
 #include "common/BaseViewController.h"
 #include "common/RequestScope.h"
 #include "platform/foundation/BundleInfo.h"
+#include "platform/ui/LoadFailedView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "registration/ChooseDoctorTableViewCell.h"
 #include "registration/ChooseDoctorViewController.h"
 #include "registration/DoctorViewController.h"
 #include "registration/models/DoctorList.h"
+
+#include <QLabel>
 
 using namespace RegistrationTest;
 
@@ -62,7 +65,7 @@ public:
     {
         BaseViewController::viewDidLoad();
         api()
-            .call<QJsonValue>(QStringLiteral("100402"), {}, RequestScope::Errors::Silent)
+            .call<QJsonValue>(QStringLiteral("100404"), {}, RequestScope::Errors::Silent)
             .complete([this] { ++completed; })
             .success([this] { ++succeeded; });
     }
@@ -183,18 +186,30 @@ TEST(ChooseDoctorViewControllerTest, OpensTheDoctorScreenWithTheRowsValues)
     }
 }
 
-TEST(ChooseDoctorViewControllerTest, ARefusalOrAnEmptyAnswerIsToldInAnAlert)
+// An empty answer is told in an alert with the service's words; a refusal
+// is no empty schedule: the table says its words with 重新加载.
+TEST(ChooseDoctorViewControllerTest, AnEmptyAnswerIsToldInAnAlertAndARefusalInTheTable)
 {
+    {
+        ScreenHarness h;
+        h.http.answer(QStringLiteral("100701"), QJsonObject{{"code", 1}, {"messageOut", "排班查询失败"}});
+        ChooseDoctorViewController *list = openDoctors(h, 1);
+        ASSERT_TRUE(h.waitForRequest(QStringLiteral("100701")));
+        h.flush();
+        EXPECT_TRUE(ScreenHarness::alerts().isEmpty()) << "no 该科室暂无排班信息";
+        ASSERT_TRUE(list->tableView()->isLoadFailedShown());
+        EXPECT_EQ(list->tableView()->loadFailedView()->label()->text(), QStringLiteral("排班查询失败"));
+        EXPECT_EQ(list->tableView()->model()->rowCount(), 0);
+    }
     struct Case
     {
         QJsonObject answer;
         const char *alert;
     };
     const Case cases[] = {
-        {QJsonObject{{"code", 1}, {"messageOut", "排班查询失败"}}, "该科室暂无排班信息"},
         {QJsonObject{{"code", 0}, {"messageOut", "暂无医生排班"}, {"data", QJsonObject{{"dataList", QJsonArray{}}}}},
          "暂无医生排班"},
-        {QJsonObject{{"code", 0}, {"data", QJsonObject{}}}, ""},
+        {QJsonObject{{"code", 0}, {"data", QJsonObject{{"dataList", QJsonArray{}}}}}, ""},
     };
     for (const Case &c : cases) {
         ScreenHarness h;
@@ -216,11 +231,11 @@ TEST(ChooseDoctorViewControllerTest, LeavingEndsOnlyItsOwnRequests)
     // only; another screen's request runs on.
     {
         ScreenHarness h;
-        h.http.hang(QStringLiteral("100402"));
+        h.http.hang(QStringLiteral("100404"));
         h.http.hang(QStringLiteral("100701"));
         auto *neighbour = new WaitingNeighbour;
         NavigationController *stack = h.showInStack(neighbour);
-        ASSERT_TRUE(h.waitForRequest(QStringLiteral("100402")));
+        ASSERT_TRUE(h.waitForRequest(QStringLiteral("100404")));
         ScreenHarness::chooseHospital();
         chooseDepartment(QStringLiteral("10011"), QStringLiteral("心血管内科"));
         auto *list = new ChooseDoctorViewController;
@@ -228,7 +243,7 @@ TEST(ChooseDoctorViewControllerTest, LeavingEndsOnlyItsOwnRequests)
         stack->pushViewController(list, false);
         ASSERT_TRUE(h.waitForRequest(QStringLiteral("100701")));
         const auto doctorRequest = h.http.last(QStringLiteral("100701")).id;
-        const auto neighbourRequest = h.http.last(QStringLiteral("100402")).id;
+        const auto neighbourRequest = h.http.last(QStringLiteral("100404")).id;
         EXPECT_TRUE(ScreenHarness::busy(list));
 
         stack->popViewControllerAnimated(false);

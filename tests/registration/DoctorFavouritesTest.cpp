@@ -19,6 +19,7 @@
 #include "registration/RegistrationScreens.h"
 #include "support/FakeWebPage.h"
 
+#include <QJsonArray>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -75,7 +76,8 @@ TEST(DoctorFavouritesTest, TheInformationScreenShowsTheHandedDoctorAndAsksForIts
     FakeWebPages pages;
     favouritesSignIn();
     ScreenHarness::setHospitalParameters({{"DOC_INTRO_URL", "https://hos.example/docIntro.do?"}});
-    h.http.answerData(QStringLiteral("100507"), QJsonObject{{"hosName", "市中医院"}, {"isCollect", "0"}});
+    h.http.answerData(QStringLiteral("100507"),
+                      QJsonObject{{"docId", "D9"}, {"hosName", "市中医院"}, {"isCollect", "0"}});
     ProfessionalDoctorInfoViewController *info = openInfoScreen(h);
     ASSERT_TRUE(h.waitForRequest(QStringLiteral("100507")));
     // The page's load is the screen's wait; the doctor's state is asked quietly.
@@ -129,7 +131,8 @@ TEST(DoctorFavouritesTest, OneReloadBringsTheHeaderAndTheIntroductionPage)
     EXPECT_TRUE(info->labelHosName()->text().isEmpty());
 
     h.http.reachOthers();
-    h.http.answerData(QStringLiteral("100507"), QJsonObject{{"hosName", "市中医院"}, {"isCollect", "0"}});
+    h.http.answerData(QStringLiteral("100507"),
+                      QJsonObject{{"docId", "D9"}, {"hosName", "市中医院"}, {"isCollect", "0"}});
     ScreenHarness::tapInWindow(info->shownLoadFailedView()->reloadButton());
     h.flush();
     EXPECT_EQ(page->loads().count(intro), 2) << "the page loads again with the header";
@@ -152,12 +155,13 @@ TEST(DoctorFavouritesTest, TheInformationScreensFavouriteButtonFollowsTheAnswers
     };
     using Action = ProfessionalDoctorInfoViewController::CollectAction;
     const Case cases[] = {
-        {"0", QJsonObject{{"code", 0}, {"data", QJsonObject{}}}, Action::Add, true},
-        {"0", QJsonObject{{"code", 0}, {"data", QJsonObject{{"isCollect", "1"}}}}, Action::Add, true},
-        {"0", QJsonObject{{"code", 0}, {"data", QJsonObject{{"isCollect", "2"}}}}, Action::None, true},
+        {"0", QJsonObject{{"code", 0}, {"data", QJsonObject{{"docId", "D9"}}}}, Action::Add, true},
+        {"0", QJsonObject{{"code", 0}, {"data", QJsonObject{{"docId", "D9"}, {"isCollect", "1"}}}}, Action::Add, true},
+        {"0", QJsonObject{{"code", 0}, {"data", QJsonObject{{"docId", "D9"}, {"isCollect", "2"}}}}, Action::None, true},
         {"0", QJsonObject{{"code", 1}, {"messageOut", "失败"}}, Action::Add, true},
-        {"0", QJsonObject{{"code", 0}, {"data", QJsonObject{{"isExperts", "1"}}}}, Action::Add, false},
-        {"1", QJsonObject{{"code", 0}, {"data", QJsonObject{{"isCollect", "0"}}}}, Action::Remove, false}};
+        {"0", QJsonObject{{"code", 0}, {"data", QJsonObject{{"docId", "D9"}, {"isExperts", "1"}}}}, Action::Add, false},
+        {"1", QJsonObject{{"code", 0}, {"data", QJsonObject{{"docId", "D9"}, {"isCollect", "0"}}}}, Action::Remove,
+         false}};
     for (const Case &c : cases) {
         ScreenHarness h;
         ScreenHarness::setHospitalParameters({{"IF_COLLECT", c.ifCollect}});
@@ -180,7 +184,7 @@ TEST(DoctorFavouritesTest, TheInformationScreensFavouriteButtonFollowsTheAnswers
 TEST(DoctorFavouritesTest, TheInformationScreenAddsAndRemovesTheFavourite)
 {
     ScreenHarness h;
-    h.http.answerData(QStringLiteral("100507"), QJsonObject{{"isCollect", "1"}});
+    h.http.answerData(QStringLiteral("100507"), QJsonObject{{"docId", "D9"}, {"isCollect", "1"}});
     ProfessionalDoctorInfoViewController *info = openInfoScreen(h);
     h.flush();
     // Signed out: the sign-in screen and nothing sent.
@@ -220,7 +224,7 @@ TEST(DoctorFavouritesTest, AStarTappedWithoutTheServiceSaysSo)
         ScreenHarness h;
         favouritesSignIn();
         // "0": already a favourite, so the star removes it.
-        h.http.answerData(QStringLiteral("100507"), QJsonObject{{"isCollect", favourite ? "0" : "1"}});
+        h.http.answerData(QStringLiteral("100507"), QJsonObject{{"docId", "D9"}, {"isCollect", favourite ? "0" : "1"}});
         h.http.fail(QStringLiteral("100601"), QtHttpClient::CannotConnectCode);
         h.http.fail(QStringLiteral("100604"), QtHttpClient::TimedOutCode, HttpResult::Failure::Timeout);
         ProfessionalDoctorInfoViewController *info = openInfoScreen(h);
@@ -238,7 +242,7 @@ TEST(DoctorFavouritesTest, AStarTappedWithoutTheServiceSaysSo)
 TEST(DoctorFavouritesTest, TheRegistrationBarStartsTheBookingForTheDoctor)
 {
     ScreenHarness h;
-    h.http.answerData(QStringLiteral("100507"), QJsonObject{});
+    h.http.answerData(QStringLiteral("100507"), QJsonObject{{"docId", "D9"}});
     h.http.hang(QStringLiteral("10040401"));
     h.http.hang(QStringLiteral("100501"));
     ProfessionalDoctorInfoViewController *info = openInfoScreen(h);
@@ -257,7 +261,7 @@ TEST(DoctorFavouritesTest, TheRegistrationBarStartsTheBookingForTheDoctor)
 
     // Opened from the area-wide lists: no bar.
     ScreenHarness area;
-    area.http.answerData(QStringLiteral("100507"), QJsonObject{});
+    area.http.answerData(QStringLiteral("100507"), QJsonObject{{"docId", "D9"}});
     ProfessionalDoctorInfoViewController *areaInfo = openInfoScreen(area, 1);
     area.flush();
     EXPECT_EQ(areaInfo->goRegistratView(), nullptr);
@@ -287,7 +291,7 @@ TEST(DoctorFavouritesTest, TheFavouritesAreListedOnEveryAppearance)
 
     // Back on the list, it asks again; an answer without doctors empties it.
     h.http.clearScript();
-    h.http.answerData(QStringLiteral("100602"), QJsonObject{});
+    h.http.answerData(QStringLiteral("100602"), QJsonObject{{QStringLiteral("doctorList"), QJsonArray()}});
     auto *over = new ViewController;
     h.stack()->pushViewController(over, false);
     h.stack()->popViewControllerAnimated(false);
@@ -374,7 +378,9 @@ TEST(DoctorFavouritesTest, WhetherTheDoctorIsAFavouriteIsTheSignedInPersonsOwn)
         // The first person follows the doctor ("0": the button removes it); nobody else does.
         h.http.answerOthersWith([](const FakeHttpClient::Request &request) {
             const bool first = request.args().value(QStringLiteral("psnId")) == QStringLiteral("880001");
-            return QJsonObject{{"code", 0}, {"data", QJsonObject{{"isCollect", first ? "0" : "1"}}}};
+            return QJsonObject{{"code", 0},
+                               {"data", QJsonObject{{"docId", request.args().value(QStringLiteral("docId"))},
+                                                    {"isCollect", first ? "0" : "1"}}}};
         });
         ViewController *screen = c.open(h);
         h.flush();

@@ -3,6 +3,7 @@
 #include "core/UserDefaultsUtils.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/net/QtHttpClient.h"
+#include "platform/ui/LoadFailedView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/RemoteImageView.h"
 #include "platform/ui/TableView.h"
@@ -89,7 +90,7 @@ TEST(DoctorViewControllerTest, AsksForTheSchedulesOfTheRegistrationTypeThenTheDo
         ScreenHarness h;
         doctorSignIn();
         h.http.answerData(QString::fromUtf8(c.funcode), schedulesAnswer());
-        h.http.answerData(QStringLiteral("100507"), QJsonObject{{"docName", "王建国"}});
+        h.http.answerData(QStringLiteral("100507"), QJsonObject{{"docId", "D1"}, {"docName", "王建国"}});
         ScreenHarness::chooseHospital();
         chooseDepartment(QStringLiteral("10011"), QStringLiteral("心血管内科"));
         auto *doctor = new DoctorViewController;
@@ -149,8 +150,7 @@ TEST(DoctorViewControllerTest, ShowsTheSchedulesUnderTheDepartmentOrSaysThereAre
     EXPECT_EQ(doctor->collectAction(), DoctorViewController::CollectAction::None);
 
     const QJsonObject empties[] = {QJsonObject{{"code", 0}, {"data", QJsonObject{{"dataList", QJsonArray{}}}}},
-                                   QJsonObject{{"code", 0}, {"data", QJsonObject{}}},
-                                   QJsonObject{{"code", 1}, {"messageOut", "查询失败"}}};
+                                   QJsonObject{{"code", 0}, {"data", QJsonObject{}}}};
     for (const QJsonObject &answer : empties) {
         ScreenHarness none;
         none.http.answer(QStringLiteral("10070201"), answer);
@@ -160,13 +160,31 @@ TEST(DoctorViewControllerTest, ShowsTheSchedulesUnderTheDepartmentOrSaysThereAre
         EXPECT_TRUE(empty->noScheduleView()->isVisibleTo(empty));
         EXPECT_TRUE(ScreenHarness::alerts().isEmpty());
     }
+
+    // A refusal is no doctor without schedules: the screen says it, with "重新加载".
+    ScreenHarness refused;
+    refused.http.answer(QStringLiteral("10070201"), QJsonObject{{"code", 1}, {"messageOut", "查询失败"}});
+    refused.http.answerData(QStringLiteral("100507"), QJsonObject{{"docId", "D1"}});
+    DoctorViewController *refusedDoctor = openDoctor(refused, 1);
+    refused.flush();
+    EXPECT_FALSE(refusedDoctor->noScheduleView()->isVisibleTo(refusedDoctor));
+    ASSERT_NE(refusedDoctor->shownLoadFailedView(), nullptr);
+    EXPECT_EQ(refusedDoctor->shownLoadFailedView()->label()->text(), QStringLiteral("查询失败"));
+    refused.http.clearScript();
+    refused.http.answerData(QStringLiteral("10070201"), schedulesAnswer());
+    refused.http.answerData(QStringLiteral("100507"), QJsonObject{{"docId", "D1"}});
+    ScreenHarness::tapInWindow(refusedDoctor->shownLoadFailedView()->reloadButton());
+    refused.flush();
+    EXPECT_EQ(refusedDoctor->shownLoadFailedView(), nullptr);
+    EXPECT_TRUE(refusedDoctor->schTableView()->isVisibleTo(refusedDoctor));
+    EXPECT_FALSE(ScreenHarness::rows(refusedDoctor->schTableView()).isEmpty());
 }
 
 TEST(DoctorViewControllerTest, AsksAgainOnEveryAppearance)
 {
     ScreenHarness h;
     h.http.answerData(QStringLiteral("10070201"), schedulesAnswer());
-    h.http.answerData(QStringLiteral("100507"), QJsonObject{});
+    h.http.answerData(QStringLiteral("100507"), QJsonObject{{"docId", "D1"}});
     DoctorViewController *doctor = openDoctor(h, 1);
     h.flush();
     auto *over = new ViewController;
@@ -193,7 +211,8 @@ TEST(DoctorViewControllerTest, ShowsTheDoctorInformationAndItsFavouriteState)
                           {"2", DoctorViewController::CollectAction::None}};
     for (const Case &c : cases) {
         ScreenHarness h;
-        QJsonObject info{{"docName", "王建国"},
+        QJsonObject info{{"docId", "D1"},
+                         {"docName", "王建国"},
                          {"docSex", "不详"},
                          {"docTitle", "主任医师"},
                          {"docPhoto", "http://127.0.0.1:9/d1.png"}};
@@ -229,7 +248,7 @@ TEST(DoctorViewControllerTest, TheFavouriteButtonIsHiddenForOrdinaryClinicsExper
         ScreenHarness h;
         ScreenHarness::setHospitalParameters({{"IF_COLLECT", c.ifCollect}});
         h.http.answerData(QStringLiteral("10070201"), schedulesAnswer());
-        h.http.answerData(QStringLiteral("100507"), QJsonObject{{"isExperts", c.isExperts}});
+        h.http.answerData(QStringLiteral("100507"), QJsonObject{{"docId", "D1"}, {"isExperts", c.isExperts}});
         DoctorViewController *doctor = openDoctor(h, 1, QStringLiteral("D1"), QString::fromUtf8(c.docName));
         h.flush();
         EXPECT_EQ(doctor->collectBtn()->isVisibleTo(doctor), c.shown) << c.ifCollect << c.docName << c.isExperts;
@@ -241,7 +260,7 @@ TEST(DoctorViewControllerTest, TheFavouriteButtonAddsAndRemovesTheDoctor)
     ScreenHarness h;
     doctorSignIn();
     h.http.answerData(QStringLiteral("10070201"), schedulesAnswer());
-    h.http.answerData(QStringLiteral("100507"), QJsonObject{{"isCollect", "1"}});
+    h.http.answerData(QStringLiteral("100507"), QJsonObject{{"docId", "D1"}, {"isCollect", "1"}});
     DoctorViewController *doctor = openDoctor(h, 1);
     h.flush();
     ASSERT_EQ(doctor->collectAction(), DoctorViewController::CollectAction::Add);
@@ -280,7 +299,7 @@ TEST(DoctorViewControllerTest, AFavouriteNeedsASignedInUserAndADoctor)
 {
     ScreenHarness h;
     h.http.answerData(QStringLiteral("10070201"), schedulesAnswer());
-    h.http.answerData(QStringLiteral("100507"), QJsonObject{});
+    h.http.answerData(QStringLiteral("100507"), QJsonObject{{"docId", "D1"}});
     DoctorViewController *doctor = openDoctor(h, 1);
     h.flush();
     ScreenHarness::tap(doctor->collectBtn());
@@ -325,7 +344,7 @@ TEST_P(DoctorDispatchTest, AnOpenScheduleLeadsWhereTheTimeSharingTypeSays)
         ScreenHarness::setHospitalParameters(c.parameters);
     h.http.answerData(QStringLiteral("10070201"), schedulesAnswer());
     h.http.answerData(QStringLiteral("10070401"), schedulesAnswer());
-    h.http.answerData(QStringLiteral("100507"), QJsonObject{});
+    h.http.answerData(QStringLiteral("100507"), QJsonObject{{"docId", "D1"}});
     h.http.hang(QStringLiteral("100708"));
     h.http.hang(QStringLiteral("100203"));
     h.http.hang(QStringLiteral("10040401"));
@@ -391,7 +410,7 @@ TEST(DoctorViewControllerTest, TheChosenHospitalsOwnRowDecidesTheTimeSharingType
     UserDefaultsUtils::saveValue(QJsonArray{row("", "1"), row("1002", "3"), row("1001", "2")},
                                  QStringLiteral("HosConfigure"));
     h.http.answerData(QStringLiteral("10070201"), schedulesAnswer());
-    h.http.answerData(QStringLiteral("100507"), QJsonObject{});
+    h.http.answerData(QStringLiteral("100507"), QJsonObject{{"docId", "D1"}});
     h.http.hang(QStringLiteral("100708"));
     DoctorViewController *doctor = openDoctor(h, 1);
     h.flush();
@@ -404,7 +423,7 @@ TEST(DoctorViewControllerTest, OnlyTheButtonOfAnOpenScheduleLeadsOnAndOnlyForASi
 {
     ScreenHarness h;
     h.http.answerData(QStringLiteral("10070201"), schedulesAnswer());
-    h.http.answerData(QStringLiteral("100507"), QJsonObject{});
+    h.http.answerData(QStringLiteral("100507"), QJsonObject{{"docId", "D1"}});
     DoctorViewController *doctor = openDoctor(h, 1);
     h.flush();
     // Beside the button, and a full schedule's button: nothing.
@@ -427,7 +446,7 @@ TEST(DoctorViewControllerTest, TheSegmentSwitchesBetweenSchedulesAndTheIntroduct
     FakeWebPages pages;
     ScreenHarness::setHospitalParameters({{"DOC_INTRO_URL", "https://hos.example/docIntro.do?"}});
     h.http.answerData(QStringLiteral("10070201"), schedulesAnswer());
-    h.http.answerData(QStringLiteral("100507"), QJsonObject{});
+    h.http.answerData(QStringLiteral("100507"), QJsonObject{{"docId", "D1"}});
     DoctorViewController *doctor = openDoctor(h, 1, QStringLiteral("D1"));
     h.flush();
     EXPECT_EQ(doctor->segmentControl()->checkedId(), 0);
@@ -466,7 +485,7 @@ TEST(DoctorViewControllerTest, TheIntroductionAddressKeepsEachValueOneValueAndLo
         FakeWebPages pages;
         ScreenHarness::setHospitalParameters({{"DOC_INTRO_URL", c.base}});
         h.http.answerData(QStringLiteral("10070201"), schedulesAnswer());
-        h.http.answerData(QStringLiteral("100507"), QJsonObject{});
+        h.http.answerData(QStringLiteral("100507"), QJsonObject{{"docId", QString::fromUtf8(c.docId)}});
         DoctorViewController *doctor = openDoctor(h, 1, QString::fromUtf8(c.docId));
         h.flush();
         FakeWebPage *page = FakeWebPages::of(doctor->detailWebView());
@@ -501,7 +520,7 @@ TEST(DoctorViewControllerTest, OneReloadLoadsTheIntroductionPageAgain)
 
     h.http.reachOthers();
     h.http.answerData(QStringLiteral("10070201"), schedulesAnswer());
-    h.http.answerData(QStringLiteral("100507"), QJsonObject{});
+    h.http.answerData(QStringLiteral("100507"), QJsonObject{{"docId", "D1"}});
     ScreenHarness::tapInWindow(doctor->shownLoadFailedView()->reloadButton());
     h.flush();
     EXPECT_EQ(page->loads().size(), 2) << "the page loads again with the doctor";

@@ -323,6 +323,8 @@ TEST(ExpertScreensTest, ExpertsOfTheStoredDepartmentOrTheNoDoctorNotice)
         const char *name;
         QJsonObject reply;
         QStringList rows;
+        // Refused: the table says so, never the no-doctor notice.
+        QString failure;
     };
     const QJsonObject two{
         {"code", 0},
@@ -332,9 +334,9 @@ TEST(ExpertScreensTest, ExpertsOfTheStoredDepartmentOrTheNoDoctorNotice)
                                                                 {"goodat", "冠心病"}},
                                                     QJsonObject{{"docId", "P2"}, {"docName", "李慧"}}}}}}};
     const Case cases[] = {
-        {"two experts", two, {"王建国", "李慧"}},
-        {"none", QJsonObject{{"code", 0}, {"data", QJsonObject{{"docList", QJsonArray()}}}}, {}},
-        {"refused", QJsonObject{{"code", 1}, {"messageOut", "失败"}}, {}},
+        {"two experts", two, {"王建国", "李慧"}, QString()},
+        {"none", QJsonObject{{"code", 0}, {"data", QJsonObject{{"docList", QJsonArray()}}}}, {}, QString()},
+        {"refused", QJsonObject{{"code", 1}, {"messageOut", "失败"}}, {}, QStringLiteral("失败")},
     };
     for (const Case &c : cases) {
         ScreenHarness h;
@@ -347,7 +349,11 @@ TEST(ExpertScreensTest, ExpertsOfTheStoredDepartmentOrTheNoDoctorNotice)
         EXPECT_EQ(h.http.last(QStringLiteral("100503")).args(), (QJsonObject{{"deptId", "10011"}, {"hosId", "1001"}}))
             << c.name;
         EXPECT_EQ(ScreenHarness::rows(screen->tableView()), c.rows) << c.name;
-        EXPECT_EQ(screen->noDocLabel()->isVisibleTo(screen), c.rows.isEmpty()) << c.name;
+        EXPECT_EQ(screen->noDocLabel()->isVisibleTo(screen), c.rows.isEmpty() && c.failure.isEmpty()) << c.name;
+        EXPECT_EQ(screen->tableView()->isLoadFailedShown(), !c.failure.isEmpty()) << c.name;
+        if (!c.failure.isEmpty()) {
+            EXPECT_EQ(screen->tableView()->loadFailedView()->label()->text(), c.failure) << c.name;
+        }
         EXPECT_TRUE(ScreenHarness::alerts().isEmpty()) << c.name;
         if (c.rows.isEmpty())
             continue;

@@ -954,6 +954,58 @@ TEST(InfoViewControllerTest, NoAmountAndNoBookingWhileThePriceIsUnknown)
     }
 }
 
+// A price check answered without a usable allFee gives no price: no amount
+// is shown, never 0.00, and 立即挂号 books nothing; the price bar says the
+// check failed and asks again. A schedule whose fee is no amount gives none
+// either.
+TEST(InfoViewControllerTest, APriceThatIsNoAmountShowsNoneAndBooksNothing)
+{
+    const struct
+    {
+        const char *name;
+        QJsonValue data; // undefined: no data
+    } answers[] = {
+        {"an amount with its unit", QJsonObject{{"allFee", " 7元"}}},
+        {"free in words", QJsonObject{{"allFee", "免费"}}},
+        {"not a number", QJsonObject{{"allFee", "NaN"}}},
+        {"past any amount", QJsonObject{{"allFee", "1e400"}}},
+        {"an empty amount", QJsonObject{{"allFee", ""}}},
+        {"a word", QJsonObject{{"allFee", "abc"}}},
+        {"a null amount", QJsonObject{{"allFee", QJsonValue()}}},
+        {"no amount", QJsonObject{{"regFee", "20.5"}}},
+        {"an empty object", QJsonObject{}},
+        {"no data", QJsonValue(QJsonValue::Undefined)},
+    };
+    for (const auto &answer : answers) {
+        SCOPED_TRACE(answer.name);
+        ScreenHarness h;
+        ScreenHarness::setHospitalParameters({{"HOS_MUST_CARD", "2"}, {"IF_REAL_COST", "0"}});
+        answerInfo(h);
+        if (answer.data.isUndefined())
+            h.http.answer(QStringLiteral("100727"), QJsonObject{{"code", 0}});
+        else
+            h.http.answerData(QStringLiteral("100727"), answer.data);
+        InfoViewController *info = openInfo(h, 2);
+        h.flush();
+        ASSERT_EQ(h.http.count(QStringLiteral("100727")), 1);
+        EXPECT_TRUE(info->priceFailureLabel()->isVisible());
+        EXPECT_TRUE(info->priceRetryButton()->isVisible());
+        expectNoPriceAndNoBooking(h, info);
+    }
+    for (const char *regFee : {" 7元", "免费", "NaN", "1e400", "", "abc"}) {
+        SCOPED_TRACE(std::string("the schedule's fee ") + regFee);
+        ScreenHarness h;
+        ScreenHarness::setHospitalParameters({{"HOS_MUST_CARD", "2"}, {"IF_REAL_COST", "1"}});
+        answerInfo(h);
+        SingleSch sch = infoSchedule();
+        sch.regFee = QString::fromUtf8(regFee);
+        InfoViewController *info = openInfo(h, 2, std::nullopt, sch);
+        h.flush();
+        EXPECT_FALSE(h.http.funcodes().contains(QStringLiteral("100727")));
+        expectNoPriceAndNoBooking(h, info);
+    }
+}
+
 // The card chooser's road to booking waits for the price checked again on
 // the way back: refused, nothing is booked, and once answered the patient
 // books at the new price, not the chooser on its own.

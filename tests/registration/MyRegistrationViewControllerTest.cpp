@@ -181,23 +181,22 @@ TEST(MyRegistrationViewControllerTest, UnpaidOrderOpensTheDetailToPay)
     EXPECT_EQ(h.toasts(), QStringList{"暂无数据"});
 }
 
-// A refusal, with words or quietly, and an answer without a list show the
-// empty state quietly; rows an earlier answer gave stay under a refusal, and
-// no "暂无" stands over them.
-TEST(MyRegistrationViewControllerTest, FailuresShowTheEmptyStateQuietly)
+// An answer without a list shows the empty label quietly; rows an earlier
+// answer gave stay under a refusal, no "暂无" stands over them, and a toast
+// says the refusal (in its own words, where they came).
+TEST(MyRegistrationViewControllerTest, AnEmptyAnswerShowsTheEmptyLabelAndARefusalKeepsTheRows)
 {
     struct Case
     {
         const char *name;
         bool earlierRows;
         QJsonObject answer;
+        QStringList toasts;
     };
-    const QJsonObject refusedWithWords{{"code", 1}, {"messageOut", "查询失败"}};
     const Case cases[] = {
-        {"refused", false, refusedWithWords},
-        {"refused quietly", false, QJsonObject{{"code", 1}}},
-        {"refused after rows", true, refusedWithWords},
-        {"answered without a list", false, QJsonObject{{"code", 0}, {"data", QJsonObject{{"other", 1}}}}},
+        {"answered without a list", false, QJsonObject{{"code", 0}, {"data", QJsonObject{{"other", 1}}}}, {}},
+        {"refused after rows", true, QJsonObject{{"code", 1}, {"messageOut", "查询失败"}}, {"查询失败"}},
+        {"refused quietly after rows", true, QJsonObject{{"code", 1}}, {"加载失败，请稍后重试"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -226,14 +225,15 @@ TEST(MyRegistrationViewControllerTest, FailuresShowTheEmptyStateQuietly)
         EXPECT_FALSE(screen->tableView()->isLoadFailedShown());
         EXPECT_EQ(screen->shownLoadFailedView(), nullptr);
         EXPECT_TRUE(ScreenHarness::alerts().isEmpty());
-        EXPECT_TRUE(h.toasts().isEmpty());
+        EXPECT_EQ(h.toasts(), c.toasts);
         EXPECT_FALSE(ScreenHarness::busy(screen));
     }
 }
 
-// No answer at all is not an empty list: both records screens show the
-// failure view instead of their empty label, and its "重新加载" asks again.
-TEST(MyRegistrationViewControllerTest, NoAnswerShowsTheFailureViewAndReloads)
+// No answer and a refusal alike are no empty list: both records screens
+// show the failure view, in the refusal's own words where they came,
+// instead of their empty label, and one "重新加载" brings the rows.
+TEST(MyRegistrationViewControllerTest, NoAnswerOrARefusalShowsTheFailureViewAndReloads)
 {
     struct Screen
     {
@@ -244,30 +244,58 @@ TEST(MyRegistrationViewControllerTest, NoAnswerShowsTheFailureViewAndReloads)
         {"100901", [] { return new MyRegistrationViewController; }},
         {"100902", [] { return new SingleHosMyRegistrationViewController; }},
     };
+    struct Ending
+    {
+        const char *name;
+        std::function<void(FakeHttpClient &, const QString &)> script;
+        QString said;
+    };
+    const QString busyWords = QStringLiteral("挂号记录查询繁忙，请稍后再试");
+    const Ending endings[] = {
+        {"no answer", [](FakeHttpClient &http, const QString &code) { http.fail(code); },
+         LoadFailedView::defaultText()},
+        {"refused",
+         [&busyWords](FakeHttpClient &http, const QString &code) {
+             http.answer(code, QJsonObject{{"code", 1}, {"messageOut", busyWords}});
+         },
+         busyWords},
+        {"refused quietly",
+         [](FakeHttpClient &http, const QString &code) {
+             http.answer(code, QJsonObject{{"code", 1}});
+         },
+         LoadFailedView::defaultText()},
+    };
     for (const Screen &s : screens) {
-        SCOPED_TRACE(s.funcode);
-        ScreenHarness h;
-        ScreenHarness::signIn(QStringLiteral("880001"), {}, {});
-        ScreenHarness::chooseHospital();
-        registerNeighbours();
-        h.http.fail(QString::fromLatin1(s.funcode));
-        h.http.answerData(QString::fromLatin1(s.funcode), twoHospitals());
-        RegistrationRecordsViewController *screen = s.make();
-        openOverHome(h, screen);
-        ASSERT_TRUE(h.waitForRequest(QString::fromLatin1(s.funcode)));
-        h.flush();
-        TableView *table = screen->tableView();
-        EXPECT_TRUE(table->isLoadFailedShown());
-        EXPECT_TRUE(screen->emptyStateLabel()->isHidden()) << "no answer said the list is empty";
-        EXPECT_TRUE(ScreenHarness::alerts().isEmpty());
-        EXPECT_FALSE(ScreenHarness::busy(screen));
+        for (const Ending &e : endings) {
+            SCOPED_TRACE(std::string(s.funcode) + ", " + e.name);
+            const QString code = QString::fromLatin1(s.funcode);
+            ScreenHarness h;
+            ScreenHarness::signIn(QStringLiteral("880001"), {}, {});
+            ScreenHarness::chooseHospital();
+            registerNeighbours();
+            e.script(h.http, code);
+            h.http.answerData(code, twoHospitals());
+            RegistrationRecordsViewController *screen = s.make();
+            openOverHome(h, screen);
+            ASSERT_TRUE(h.waitForRequest(code));
+            h.flush();
+            TableView *table = screen->tableView();
+            EXPECT_TRUE(table->isLoadFailedShown());
+            EXPECT_TRUE(table->loadFailedView()->isVisible());
+            EXPECT_EQ(table->loadFailedView()->label()->text(), e.said);
+            EXPECT_TRUE(screen->emptyStateLabel()->isHidden()) << "no answer said the list is empty";
+            EXPECT_TRUE(ScreenHarness::alerts().isEmpty());
+            EXPECT_TRUE(h.toasts().isEmpty()) << "the failure view says it alone";
+            EXPECT_FALSE(ScreenHarness::busy(screen));
 
-        ScreenHarness::tapInWindow(table->loadFailedView()->reloadButton());
-        ASSERT_TRUE(h.waitForRequest(QString::fromLatin1(s.funcode), 2));
-        h.flush();
-        EXPECT_FALSE(table->isLoadFailedShown());
-        EXPECT_EQ(ScreenHarness::rows(table).size(), 2);
-        EXPECT_TRUE(screen->emptyStateLabel()->isHidden());
+            ScreenHarness::tapInWindow(table->loadFailedView()->reloadButton());
+            ASSERT_TRUE(h.waitForRequest(code, 2));
+            h.flush();
+            EXPECT_EQ(h.http.count(code), 2) << "one 重新加载 asks once";
+            EXPECT_FALSE(table->isLoadFailedShown());
+            EXPECT_EQ(ScreenHarness::rows(table).size(), 2);
+            EXPECT_TRUE(screen->emptyStateLabel()->isHidden());
+        }
     }
 }
 

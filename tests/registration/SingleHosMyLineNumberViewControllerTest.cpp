@@ -169,7 +169,8 @@ TEST(SingleHosMyLineNumberViewControllerTest, PullAsksForTheShownSegmentAndAlway
     EXPECT_FALSE(ScreenHarness::busy(screen));
     EXPECT_EQ(ScreenHarness::rows(screen->tableView()), QStringList{"呼吸内科"});
 
-    // Segment 1: the patient's numbers; a refusal ends the control and keeps the list quietly.
+    // Segment 1: the patient's numbers; a refusal ends the control, keeps the
+    // list and says so in a toast.
     ScreenHarness::tap(screen->segmentButton(1));
     h.http.clearScript();
     h.http.answer(QStringLiteral("100801"), QJsonObject{{"code", 1}, {"messageOut", "查询失败"}});
@@ -182,7 +183,7 @@ TEST(SingleHosMyLineNumberViewControllerTest, PullAsksForTheShownSegmentAndAlway
     EXPECT_FALSE(ScreenHarness::busy(screen));
     EXPECT_EQ(ScreenHarness::rows(screen->tableView()), QStringList{"心血管内科"});
     EXPECT_TRUE(ScreenHarness::alerts().isEmpty());
-    EXPECT_TRUE(h.toasts().isEmpty());
+    EXPECT_EQ(h.toasts(), QStringList{"查询失败"});
 
     // A transport failure ends it too.
     h.http.clearScript();

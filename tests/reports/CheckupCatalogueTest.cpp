@@ -7,11 +7,13 @@
 #include "core/ConditionLists.h"
 #include "core/UserDefaultsUtils.h"
 #include "platform/foundation/BundleInfo.h"
+#include "platform/json/AskedRecord.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PickerInputView.h"
 #include "platform/ui/ScrollContent.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/WheelPicker.h"
+#include "platform/json/AskedRecord.h"
 #include "reports/PhysicalExaminationChooseDateViewController.h"
 #include "reports/PhysicalExaminationDetailViewController.h"
 #include "reports/PhysicalExaminationInfoViewController.h"
@@ -346,7 +348,7 @@ TEST(CheckupPackageDetail, ShowsThePackageAndOpensTheBookingForm)
     s.h.flush();
     auto *form = s.h.top<PhysicalExaminationInfoViewController>();
     ASSERT_TRUE(form);
-    EXPECT_EQ(form->dicDetail(), CheckupPackageDetail::from(detail));
+    EXPECT_EQ(form->dicDetail(), CheckupPackageDetail::from(detail, AskedRecord{QStringLiteral("P1")}));
 }
 
 TEST(CheckupPackageDetail, PageScrollsAsOneWithEveryItemRowShown)
@@ -355,12 +357,14 @@ TEST(CheckupPackageDetail, PageScrollsAsOneWithEveryItemRowShown)
     QJsonArray items;
     for (int i = 1; i <= 14; ++i)
         items.append(QJsonObject{{"num", i}, {"itemName", QStringLiteral("项目%1").arg(i)}, {"clinical", "筛查"}});
-    s.h.http.answerData("102403", QJsonObject{{"packageName", "全面套餐"},
+    s.h.http.answerData("102403", QJsonObject{{"packageCode", "P1"},
+                                              {"packageName", "全面套餐"},
                                               {"price", 880},
                                               {"notice", "空腹"},
                                               {"afterSaleService", "电话"},
                                               {"itemList", items}});
     auto *screen = new PhysicalExaminationDetailViewController;
+    screen->setPackageCode("P1");
     openOverHome(s.h, screen);
     s.h.flush();
     QListView *list = screen->tableview()->listView();
@@ -379,15 +383,22 @@ TEST(CheckupPackageDetail, PageScrollsAsOneWithEveryItemRowShown)
     EXPECT_TRUE(page->viewport()->rect().contains(noticeInPage));
 }
 
-TEST(CheckupPackageDetail, MissingPriceReadsZero)
+// A package without its price is none the patient may buy: the failure view
+// covers it, never a price of 0.00, and 立即购买 opens nothing.
+TEST(CheckupPackageDetail, MissingPriceShowsNoneAndBuysNothing)
 {
     CheckupSetup s;
-    s.h.http.answerData("102403", QJsonObject{{"packageName", "X"}});
+    s.h.http.answerData("102403", QJsonObject{{"packageCode", "P1"}, {"packageName", "X"}});
     auto *screen = new PhysicalExaminationDetailViewController;
+    screen->setPackageCode("P1");
     openOverHome(s.h, screen);
     s.h.flush();
-    EXPECT_EQ(screen->lblPrice()->text(), "0.00");
+    EXPECT_NE(screen->shownLoadFailedView(), nullptr);
+    EXPECT_EQ(screen->lblPrice()->text(), "");
     EXPECT_TRUE(ScreenHarness::rows(screen->tableview()).isEmpty());
+    ScreenHarness::tapInWindow(screen->buyButton());
+    s.h.flush();
+    EXPECT_EQ(s.h.top<PhysicalExaminationInfoViewController>(), nullptr);
 }
 
 PhysicalExaminationInfoViewController *openForm(CheckupSetup &s)
@@ -395,7 +406,8 @@ PhysicalExaminationInfoViewController *openForm(CheckupSetup &s)
     auto *form = new PhysicalExaminationInfoViewController;
     form->setDicDetail(
         CheckupPackageDetail::from(
-            QJsonObject{{"packageCode", "P1"}, {"packageName", "入职套餐"}, {"price", "88"}, {"notice", "空腹"}})
+            QJsonObject{{"packageCode", "P1"}, {"packageName", "入职套餐"}, {"price", "88"}, {"notice", "空腹"}},
+            AskedRecord{QStringLiteral("P1")})
             .value());
     openOverHome(s.h, form);
     s.h.flush();

@@ -60,9 +60,10 @@ TEST(CheckupOrders, ListsTheOrdersWithStampsAndOpensOne)
     auto at = [model](int row, int role) { return model->index(row, 0).data(role).toString(); };
     EXPECT_EQ(at(0, PhysicalExaminationOrdersTableViewCell::ResDateRole), "2016/07/12");
     EXPECT_EQ(at(1, PhysicalExaminationOrdersTableViewCell::ResDateRole), "");
-    EXPECT_EQ(at(0, PhysicalExaminationOrdersTableViewCell::AllPriceRole), "12.5");
+    EXPECT_EQ(at(0, PhysicalExaminationOrdersTableViewCell::AllPriceRole), "12.50");
     EXPECT_EQ(at(0, PhysicalExaminationOrdersTableViewCell::StampRole), ":/images/stat-已取消.svg");
-    EXPECT_EQ(at(1, PhysicalExaminationOrdersTableViewCell::StampRole), ":/images/stat-已付费.svg");
+    // An order the service sent no state for is of none, never 已付费.
+    EXPECT_EQ(at(1, PhysicalExaminationOrdersTableViewCell::StampRole), ":/images/stat-未知.svg");
 
     ScreenHarness::tapRow(screen->tableview(), 0, 1);
     s.h.flush();

@@ -7,6 +7,7 @@
 #include "reports/PhysicalExaminationReportListViewController.h"
 #include "reports/ReportsScreens.h"
 
+#include <QJsonArray>
 #include <QLabel>
 #include <QPushButton>
 
@@ -14,7 +15,8 @@ using namespace ReportsTest;
 
 namespace {
 
-QJsonObject sampleAnswer()
+// The report named reportId, as its answer names it beside the report.
+QJsonObject sampleAnswer(const QString &reportId = QStringLiteral("R1"))
 {
     auto items = [](int n) {
         QJsonArray out;
@@ -27,6 +29,7 @@ QJsonObject sampleAnswer()
         labs.append(QJsonObject{
             {"itemName", "白细胞"}, {"itemVal", "3.1"}, {"normalVal", "3.5-9.5"}, {"itemUnits", "g/L"}, {"flag", "L"}});
     return QJsonObject{
+        {"reportId", reportId},
         {"report",
          QJsonObject{
              {"cList", QJsonObject{{"height", "172cm"}, {"summary", "正常"}, {"doctor", "王"}}},
@@ -97,7 +100,7 @@ TEST(CheckupReports, ListOpensTheDetailAndTheDetailSwitchesSegments)
     EXPECT_EQ(ScreenHarness::rows(list->tableView()), (QStringList{"#   2016/07/12", "入职套餐"}));
     EXPECT_FALSE(list->noResultLabel()->isVisible());
 
-    h.http.answerData("102502", sampleAnswer());
+    h.http.answerData("102502", sampleAnswer(QStringLiteral("7")));
     h.http.answerData("10040401", QJsonObject{{"content", "说明"}});
     ScreenHarness::tapRow(list->tableView(), 0, 0);
     h.flush();
@@ -119,7 +122,7 @@ TEST(CheckupReports, NoReportsShowTheNoResultText)
     ScreenHarness h;
     ScreenHarness::signIn(QStringLiteral("P001"), QStringLiteral("张三"), QStringLiteral("110101199001011234"));
     ScreenHarness::chooseHospital(QStringLiteral("1001"), QStringLiteral("市一医院"));
-    h.http.answerData("102501", QJsonObject{});
+    h.http.answerData("102501", QJsonObject{{QStringLiteral("reportList"), QJsonArray()}});
     auto *list = new PhysicalExaminationReportListViewController;
     openOverHome(h, list);
     h.flush();

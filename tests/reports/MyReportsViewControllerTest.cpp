@@ -171,7 +171,7 @@ TEST(MyReportsViewController, EverySwitchAsksAgainAndRowsBelongToTheirKind)
     EXPECT_EQ(screen->noDataImageView()->property("pictureName").toString(), "NoTestReport");
     EXPECT_TRUE(screen->testReportArray().isEmpty());
 
-    h.http.answerData("101001", QJsonObject());
+    h.http.answerData("101001", answer({}));
     ScreenHarness::tap(screen->segmentButton(0));
     h.flush();
     EXPECT_EQ(h.http.count("101001"), 2) << "asked again although loaded before";

@@ -106,13 +106,22 @@ QJsonObject labAnswer()
                             QJsonObject{{"repName", "第二份"}, {"list", QJsonArray{row("x", "1", "", "", "")}}}}}};
 }
 
+// The lab list's row of labAnswer's report: its name and specimen tell the
+// answer, which names no report.
+ReportListRow labRow(const char *repId, const QJsonObject &dates = {})
+{
+    QJsonObject row{{"repId", repId}, {"specimen", "血液"}, {"list", QJsonArray{QJsonObject{{"repName", "血常规"}}}}};
+    for (auto it = dates.constBegin(); it != dates.constEnd(); ++it)
+        row.insert(it.key(), it.value());
+    return *ReportListRow::from(row);
+}
+
 TEST_F(ReportDetails, LabReportShowsTheFirstReportsRowsWithTheirFlags)
 {
     h.http.answerData("10040401", QJsonObject{{"content", "<p>检验结果仅供参考。</p>"}});
     h.http.answerData("101004", labAnswer());
     auto *screen = new TestReportsViewController;
-    screen->setInfoDic(
-        *ReportListRow::from(QJsonObject{{"repId", "L1"}, {"regTime", "20251204080000"}, {"repTime", "2025120"}}));
+    screen->setInfoDic(labRow("L1", {{"regTime", "20251204080000"}, {"repTime", "2025120"}}));
     screen->setRepId("L1");
     screen->setBarCode("");
     screen->setCardNo("6222001");
@@ -159,6 +168,7 @@ TEST_F(ReportDetails, LabColumnsKeepTheSideMargins)
 {
     h.http.answerData("101004", labAnswer());
     auto *screen = new TestReportsViewController;
+    screen->setInfoDic(labRow("L1"));
     screen->setRepId("L1");
     openOverHome(h, screen);
     ASSERT_TRUE(h.waitForRequest("101004"));
@@ -200,6 +210,7 @@ TEST_F(ReportDetails, LabReportWithoutReports)
     h.http.answerData("10040401", QJsonObject{{"content", "仅供参考"}});
     h.http.answerData("101004", QJsonObject{{"list", QJsonArray()}});
     auto *screen = new TestReportsViewController;
+    screen->setInfoDic(labRow("L9"));
     screen->setRepId("L9");
     openOverHome(h, screen);
     ASSERT_TRUE(h.waitForRequest("101004"));
@@ -219,17 +230,30 @@ TEST_F(ReportDetails, LabReportWithoutReports)
     EXPECT_GT(screen->tableView()->model()->rowCount(), 0);
 }
 
-TEST_F(ReportDetails, LabReportRefusalSaysNoData)
+// A refusal is no empty report: the failure view says the service's words,
+// never "暂无数据", and its 重新加载 asks again.
+TEST_F(ReportDetails, LabReportRefusalSaysTheRefusal)
 {
     h.http.answer("101004", QJsonObject{{"code", "-1"}, {"messageOut", "报告未审核"}});
     auto *screen = new TestReportsViewController;
+    screen->setInfoDic(labRow("L9"));
+    screen->setRepId("L9");
     openOverHome(h, screen);
     ASSERT_TRUE(h.waitForRequest("101004"));
     h.flush();
-    EXPECT_EQ(ScreenHarness::alertsWithButtons(), QStringList{BundleInfo::displayName() + "|暂无数据|确定"})
-        << "the service's own words are not shown";
+    EXPECT_TRUE(ScreenHarness::alerts().isEmpty()) << "no 暂无数据";
+    ASSERT_NE(screen->shownLoadFailedView(), nullptr);
+    EXPECT_EQ(screen->shownLoadFailedView()->label()->text(), QStringLiteral("报告未审核"));
     EXPECT_EQ(screen->tableView()->model()->rowCount(), 0);
     EXPECT_FALSE(ScreenHarness::busy(screen));
+
+    h.http.clearScript();
+    h.http.answerData("10040401", QJsonObject{{"content", "仅供参考"}});
+    h.http.answerData("101004", labAnswer());
+    ScreenHarness::tapInWindow(screen->shownLoadFailedView()->reloadButton());
+    h.flush();
+    EXPECT_EQ(screen->shownLoadFailedView(), nullptr);
+    EXPECT_GT(screen->tableView()->model()->rowCount(), 0);
 }
 
 // A note that quotes markup as entities reads as markup once its HTML is

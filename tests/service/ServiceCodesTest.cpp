@@ -68,8 +68,36 @@ TEST(ServiceCodesTest, ACodeOutsideTheTableIsTakenForAPersonsWrite)
     }
 }
 
-// A code that answers one record of the person's names the argument that
-// asks for it; it is a read of the person's. No other code names one.
+// Every read says what it answers, a write answers nothing: a new read
+// without its answer fails here, however few screens read it.
+TEST(ServiceCodesTest, EveryReadSaysWhatItAnswersAndNoWriteDoes)
+{
+    using Answers = ServiceCodes::Answers;
+    int records = 0;
+    for (const ServiceCodes::Entry &entry : ServiceCodes::all()) {
+        const QString funcode = QString::fromUtf16(entry.funcode);
+        SCOPED_TRACE(funcode.toStdString() + " (" + entry.what + ")");
+        const ServiceCodes::Answer &answer = entry.answer;
+        EXPECT_EQ(ServiceCodes::answers(funcode), answer.kind);
+        if (entry.kind == ServiceCodes::Kind::Write) {
+            EXPECT_EQ(answer.kind, Answers::None) << "a write answers no list, record or thing";
+            EXPECT_EQ(answer.record, nullptr);
+            EXPECT_EQ(answer.why, nullptr);
+            continue;
+        }
+        EXPECT_NE(answer.kind, Answers::None) << "a read that does not say what it answers";
+        // A record names the argument asking for it; a thing says why it is no record.
+        EXPECT_EQ(answer.record != nullptr, answer.kind == Answers::Record);
+        EXPECT_EQ(answer.why != nullptr, answer.kind == Answers::Thing);
+        EXPECT_EQ(!ServiceCodes::recordArgument(funcode).isEmpty(), answer.kind == Answers::Record);
+        EXPECT_EQ(!ServiceCodes::whyNoRecord(funcode).trimmed().isEmpty(), answer.kind == Answers::Thing);
+        records += answer.kind == Answers::Record ? 1 : 0;
+    }
+    EXPECT_GT(records, 10) << "the records were read";
+}
+
+// A code that answers one record names the argument that asks for it, the
+// person's records and anyone's alike; no other code names one.
 TEST(ServiceCodesTest, ARecordsCodeNamesTheArgumentThatAsksForIt)
 {
     const std::pair<const char16_t *, const char *> cases[] = {
@@ -77,7 +105,13 @@ TEST(ServiceCodesTest, ARecordsCodeNamesTheArgumentThatAsksForIt)
         {u"102408", "platCheckupId"}, // a checkup order
         {u"102102", "platOrderId"},   // a charge
         {u"101002", "repId"},         // an inspection report
+        {u"102202", "costDay"},       // an inpatient sheet, named by its day
+        {u"102403", "packageCode"},   // anyone's: a checkup package with its buy button
+        {u"100507", "docId"},         // anyone's: a doctor's information
+        {u"100402", "titleId"},       // anyone's: a news item
         {u"100901", nullptr},         // the person's bookings: a list
+        {u"100501", nullptr},         // the hospital's information: one per hospital
+        {u"101802", nullptr},         // a visit's evaluation, or none
         {u"100710", nullptr},         // a booking: a write
         {u"999999", nullptr},         // unknown
     };
@@ -87,14 +121,8 @@ TEST(ServiceCodesTest, ARecordsCodeNamesTheArgumentThatAsksForIt)
                   argument ? QString::fromLatin1(argument) : QString());
         EXPECT_EQ(ServiceCodes::recordArgument(QString::fromUtf16(funcode)).isNull(), argument == nullptr);
     }
-    for (const ServiceCodes::Entry &entry : ServiceCodes::all()) {
-        if (!entry.record)
-            continue;
-        SCOPED_TRACE(QString::fromUtf16(entry.funcode).toStdString());
-        EXPECT_EQ(entry.kind, ServiceCodes::Kind::Read);
-        EXPECT_EQ(entry.whose, ServiceCodes::Whose::Person);
-        EXPECT_FALSE(QString::fromUtf16(entry.record).isEmpty());
-    }
+    EXPECT_EQ(ServiceCodes::answers(u"999999"), ServiceCodes::Answers::None);
+    EXPECT_TRUE(ServiceCodes::whyNoRecord(u"999999").isNull());
 }
 
 } // namespace

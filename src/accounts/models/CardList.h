@@ -9,8 +9,8 @@
 class CardList
 {
     Q_GADGET
+    // Without its list (`{}` too) the answer is not known: no cards is an empty list.
     Q_PROPERTY(QList<SingleCard> cardList MEMBER m_cardList)
-    Q_CLASSINFO("optional", "*")
 public:
     // A list whose first card has no number is an empty placeholder: from
     // then on the list is empty.

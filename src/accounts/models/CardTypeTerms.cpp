@@ -14,8 +14,10 @@ QString CardTypeTerms::meaning(const QString &cardType, const QString &fallback)
 
 std::optional<CardTypeTerms> CardTypeTerms::from(const QJsonValue &answer)
 {
-    const std::optional<QJsonObject> object = ServiceValue::object(answer);
-    if (!object)
+    // No data is no row; an object without its list is not known, as is an
+    // answer that is no object.
+    const std::optional<QJsonArray> rows = ServiceValue::list(answer, {u"terms"});
+    if (!rows)
         return std::nullopt;
-    return CardTypeTerms{ServiceRows::read<CardTypeTerm>(object->value(u"terms"))};
+    return CardTypeTerms{ServiceRows::read<CardTypeTerm>(*rows)};
 }

@@ -16,7 +16,8 @@ struct CardTypeTerms
     // fallback when none matches.
     QString meaning(const QString &cardType, const QString &fallback) const;
 
-    // No data is no terms; an answer that is no object is refused.
+    // No data is no terms (the service's none); one
+    // without its list (`{}` too) is not known, and refused, as is one that is no object.
     static std::optional<CardTypeTerms> from(const QJsonValue &answer);
 
     bool operator==(const CardTypeTerms &) const = default;

@@ -5,8 +5,10 @@
 
 std::optional<HospitalCardTypeList> HospitalCardTypeList::from(const QJsonValue &answer)
 {
-    const std::optional<QJsonObject> object = ServiceValue::object(answer);
-    if (!object)
+    // No data is no row; an object without its list is not known, as is an
+    // answer that is no object.
+    const std::optional<QJsonArray> rows = ServiceValue::list(answer, {u"hosCardList"});
+    if (!rows)
         return std::nullopt;
-    return HospitalCardTypeList{ServiceRows::read<HospitalCardTypes>(object->value(u"hosCardList"))};
+    return HospitalCardTypeList{ServiceRows::read<HospitalCardTypes>(*rows)};
 }

@@ -11,7 +11,8 @@ struct HospitalCardTypeList
 {
     QList<HospitalCardTypes> hosCardList;
 
-    // No data is no hospitals; an answer that is no object is refused.
+    // No data is no hospitals (the service's none); one
+    // without its list (`{}` too) is not known, and refused, as is one that is no object.
     static std::optional<HospitalCardTypeList> from(const QJsonValue &answer);
 
     bool operator==(const HospitalCardTypeList &) const = default;

@@ -8,8 +8,8 @@
 class RelationList
 {
     Q_GADGET
+    // Without its list (`{}` too) the answer is not known: no patients is an empty list.
     Q_PROPERTY(QList<SingleRelation> relevantPatienList MEMBER relevantPatienList)
-    Q_CLASSINFO("optional", "*")
 public:
     QList<SingleRelation> relevantPatienList;
 

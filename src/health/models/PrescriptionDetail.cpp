@@ -1,5 +1,6 @@
 #include "health/models/PrescriptionDetail.h"
 
+#include "models/MoneyText.h"
 #include "platform/json/AskedRecord.h"
 #include "platform/json/ServiceRows.h"
 #include "platform/json/ServiceValue.h"
@@ -22,7 +23,10 @@ std::optional<PrescriptionDetail> PrescriptionDetail::from(const QJsonValue &ans
         return std::nullopt;
     PrescriptionDetail out;
     out.drugs = ServiceRows::read<PrescriptionDrug>(*drugs);
-    if (out.drugs.isEmpty())
+    // The head shows the first amount sent as the prescription's.
+    const auto sent = std::find_if(out.drugs.cbegin(), out.drugs.cend(),
+                                   [](const PrescriptionDrug &drug) { return !drug.prescAmount.isEmpty(); });
+    if (sent == out.drugs.cend() || !MoneyText::amount(sent->prescAmount))
         return std::nullopt;
     return out;
 }

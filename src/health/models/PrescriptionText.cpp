@@ -53,7 +53,7 @@ PrescriptionText::Head PrescriptionText::head(const QList<PrescriptionDrug> &dru
     out.doctor = QStringLiteral("医生:  ") + field(&PrescriptionDrug::doctor);
     out.pharmacist = QStringLiteral("药师:  ") + field(&PrescriptionDrug::pharmacist);
     out.feeType = QStringLiteral("费别:  ") + field(&PrescriptionDrug::payType);
-    out.fee = QStringLiteral("药费:  ") + MoneyText::twoDecimals(field(&PrescriptionDrug::prescAmount));
+    out.fee = QStringLiteral("药费:  ") + MoneyText::amount(field(&PrescriptionDrug::prescAmount)).value_or(QString());
     return out;
 }
 

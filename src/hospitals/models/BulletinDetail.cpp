@@ -1,6 +1,7 @@
 #include "hospitals/models/BulletinDetail.h"
 
 #include "hospitals/models/NewsText.h"
+#include "platform/json/AskedRecord.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/json/ServiceValue.h"
 
@@ -14,10 +15,10 @@ QString BulletinDetail::sourceText() const
     return source.value_or(QStringLiteral("未知"));
 }
 
-std::optional<BulletinDetail> BulletinDetail::from(const QJsonValue &answer)
+std::optional<BulletinDetail> BulletinDetail::from(const QJsonValue &answer, const AskedRecord &asked)
 {
     const std::optional<QJsonObject> object = ServiceValue::object(answer);
-    if (!object)
+    if (!object || !asked.hasHandedOver(u"title", object->value(u"title")))
         return std::nullopt;
     BulletinDetail detail;
     detail.title = ServiceValue::text(object->value(u"title"));

@@ -5,6 +5,8 @@
 #include <QtGlobal>
 #include <optional>
 
+struct AskedRecord;
+
 // One news bulletin in full (100402).
 struct BulletinDetail
 {
@@ -19,8 +21,10 @@ struct BulletinDetail
     // The source, or "未知" when the answer had none.
     QString sourceText() const;
 
-    // No data is an empty bulletin; an answer that is no object is refused.
-    static std::optional<BulletinDetail> from(const QJsonValue &answer);
+    // The item asked: an answer that is no object (no data too), or whose
+    // title is not the one its opener's row showed (asked's "title"; the
+    // answer names no item), is refused.
+    static std::optional<BulletinDetail> from(const QJsonValue &answer, const AskedRecord &asked);
 
     bool operator==(const BulletinDetail &) const = default;
 };

@@ -5,8 +5,10 @@
 
 std::optional<HospitalFloors> HospitalFloors::from(const QJsonValue &answer)
 {
-    const std::optional<QJsonObject> object = ServiceValue::object(answer);
-    if (!object)
+    // No data is no row; an object without its list is not known, as is an
+    // answer that is no object.
+    const std::optional<QJsonArray> rows = ServiceValue::list(answer, {u"floorList"});
+    if (!rows)
         return std::nullopt;
-    return HospitalFloors{ServiceRows::read<HospitalFloor>(object->value(u"floorList"))};
+    return HospitalFloors{ServiceRows::read<HospitalFloor>(*rows)};
 }

@@ -11,7 +11,8 @@ struct HospitalFloors
 {
     QList<HospitalFloor> floorList;
 
-    // No data is no floors; an answer that is no object is refused.
+    // No data is no floors (the service's none); one
+    // without its list (`{}` too) is not known, and refused, as is one that is no object.
     static std::optional<HospitalFloors> from(const QJsonValue &answer);
 
     bool operator==(const HospitalFloors &) const = default;

@@ -20,8 +20,11 @@ class SysInfo
     Q_PROPERTY(QString ifSpeedDial MEMBER ifSpeedDial)
     Q_PROPERTY(QString ifCollect MEMBER ifCollect)
     Q_PROPERTY(QString ifHospitalInfo MEMBER ifHospitalInfo)
+    // Without its list of banners (`{}` too) the answer is not known.
     Q_PROPERTY(QList<SingleAttachment> list MEMBER list)
-    Q_CLASSINFO("optional", "*")
+    Q_CLASSINFO(
+        "optional",
+        "sysCode,sysName,shortName,type,division,divisionName,showAreaFlag,ifSpeedDial,ifCollect,ifHospitalInfo")
 public:
     QString sysCode;
     QString sysName;

@@ -5,8 +5,10 @@
 
 std::optional<DrugReminderList> DrugReminderList::from(const QJsonValue &answer)
 {
-    const std::optional<QJsonObject> object = ServiceValue::object(answer);
-    if (!object)
+    // No data is no row; an object without its list is not known, as is an
+    // answer that is no object.
+    const std::optional<QJsonArray> rows = ServiceValue::list(answer, {u"drugReminderList"});
+    if (!rows)
         return std::nullopt;
-    return DrugReminderList{ServiceRows::read<DrugReminder>(object->value(u"drugReminderList"))};
+    return DrugReminderList{ServiceRows::read<DrugReminder>(*rows)};
 }

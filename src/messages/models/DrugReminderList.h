@@ -11,7 +11,8 @@ struct DrugReminderList
 {
     QList<DrugReminder> drugReminderList;
 
-    // No data is no reminders; an answer that is no object is refused.
+    // No data is no reminders (the service's none); one
+    // without its list (`{}` too) is not known, and refused, as is one that is no object.
     static std::optional<DrugReminderList> from(const QJsonValue &answer);
 
     bool operator==(const DrugReminderList &) const = default;

@@ -1,6 +1,6 @@
 #include "messages/models/EvaluationForm.h"
 
-#include "platform/json/IntegerValue.h"
+#include "platform/json/StateValue.h"
 
 namespace {
 // Reasons travel as their row plus this.
@@ -46,10 +46,11 @@ void EvaluationForm::applyStored(const StoredEvaluation &stored)
         }
         return;
     }
-    // An absent level reads as 0; one outside the table chooses nothing.
-    const int level = IntegerValue::of(stored.rateVisit.value_or(QString()));
-    if (level >= 0 && level < kDissatisfied)
-        chooseLevel(level);
+    // A visit not rated starts from the first level; a level that is no
+    // whole number, or outside the table, chooses nothing.
+    const std::optional<int> level = stored.rateVisit ? StateValue::of(QStringView(*stored.rateVisit)) : 0;
+    if (level && *level >= 0 && *level < kDissatisfied)
+        chooseLevel(*level);
 }
 
 QString EvaluationForm::rateVisit() const

@@ -5,12 +5,14 @@
 
 std::optional<LeaveWordMessages> LeaveWordMessages::from(const QJsonValue &answer)
 {
-    const std::optional<QJsonObject> object = ServiceValue::object(answer);
-    if (!object)
+    // No data is no row; an object without its list is not known, as is an
+    // answer that is no object.
+    const std::optional<QJsonArray> rows = ServiceValue::list(answer, {u"list"});
+    if (!rows)
         return std::nullopt;
     // The answers are matched to the questions by their place.
     LeaveWordMessages messages;
-    for (const QJsonObject &entry : ServiceRows::byPlace(object->value(u"list")))
+    for (const QJsonObject &entry : ServiceRows::byPlace(*rows))
         messages.list << LeaveWordMessage::from(entry);
     return messages;
 }

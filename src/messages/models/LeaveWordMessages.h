@@ -11,7 +11,8 @@ struct LeaveWordMessages
 {
     QList<LeaveWordMessage> list;
 
-    // No data is no answers; an answer that is no object is refused.
+    // No data is no answers (the service's none); one
+    // without its list (`{}` too) is not known, and refused, as is one that is no object.
     static std::optional<LeaveWordMessages> from(const QJsonValue &answer);
 
     bool operator==(const LeaveWordMessages &) const = default;

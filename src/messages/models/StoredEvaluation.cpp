@@ -23,11 +23,15 @@ std::optional<QString> levelText(const QJsonValue &value)
 
 std::optional<StoredEvaluation> StoredEvaluation::from(const QJsonValue &answer)
 {
+    if (answer.isNull() || answer.isUndefined())
+        return StoredEvaluation{}; // not rated
     const std::optional<QJsonObject> object = ServiceValue::object(answer);
-    if (!object)
-        return std::nullopt;
     StoredEvaluation stored;
-    stored.rateVisit = levelText(object->value(u"rateVisit"));
+    if (object)
+        stored.rateVisit = levelText(object->value(u"rateVisit"));
+    // An evaluation without its level says nothing: "not rated" is no data.
+    if (!stored.rateVisit)
+        return std::nullopt;
     stored.rateInfoList = ServiceRows::read(object->value(u"rateInfoList"), [](const QJsonObject &entry) {
         return IntegerValue::of(entry.value(u"rateUnsatisfy"));
     });

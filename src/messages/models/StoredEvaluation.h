@@ -8,7 +8,7 @@
 // The evaluation stored for a visit (101802).
 struct StoredEvaluation
 {
-    // The level as sent: an empty text is "不满意"; none when absent (which reads as the first level).
+    // The level as sent: an empty text is "不满意"; none for a visit not rated.
     std::optional<QString> rateVisit;
     // The rateUnsatisfy code of each entry of rateInfoList, by the integer rule.
     QList<int> rateInfoList;
@@ -16,7 +16,9 @@ struct StoredEvaluation
     QString satisfyDoc;
     QString unsatisfyDoc;
 
-    // No data is no evaluation; an answer that is no object is refused.
+    // No data is no evaluation: the visit is not rated. An object without
+    // its level (rateVisit a text or a number; `{}` too) is not known, and
+    // refused, as is an answer that is no object.
     static std::optional<StoredEvaluation> from(const QJsonValue &answer);
 
     bool operator==(const StoredEvaluation &) const = default;

@@ -5,8 +5,10 @@
 
 std::optional<Survey> Survey::from(const QJsonValue &answer)
 {
-    const std::optional<QJsonObject> object = ServiceValue::object(answer);
-    if (!object)
+    // No data is no row; an object without its list is not known, as is an
+    // answer that is no object.
+    const std::optional<QJsonArray> rows = ServiceValue::list(answer, {u"categories"});
+    if (!rows)
         return std::nullopt;
-    return Survey{ServiceRows::read<SurveyCategory>(object->value(u"categories"))};
+    return Survey{ServiceRows::read<SurveyCategory>(*rows)};
 }

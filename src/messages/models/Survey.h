@@ -12,7 +12,8 @@ struct Survey
 {
     QList<SurveyCategory> categories;
 
-    // No data is no questions; an answer that is no object is refused.
+    // No data is no questions (the service's none); one
+    // without its list (`{}` too) is not known, and refused, as is one that is no object.
     static std::optional<Survey> from(const QJsonValue &answer);
 
     bool operator==(const Survey &) const = default;

@@ -14,8 +14,8 @@ struct AskedRecord;
 // details and the pay desks read it.
 struct ChargeDetail
 {
-    QString payState;  // 0 paid, 1 unpaid, 2 failed, 3 payable at once; as sent
-    QString totalCost; // as sent
+    int payState = 0;  // 0 paid, 1 unpaid, 2 failed, 3 payable at once
+    QString totalCost; // with two decimals
     QString patName;
     QString cardNumber;
     QString cardTypeName;
@@ -27,9 +27,11 @@ struct ChargeDetail
     QString qrValue;
     QJsonArray extend; // handed back unread with the payment
 
-    // The charge asked: an answer without its payment state or its total is
-    // refused (the service no longer knows the charge), as is one that is no
-    // object. The answer names no charge, so asked says nothing here.
+    // The charge asked: an answer without its payment state or its total
+    // (missing, empty or no state, no amount) is refused (the service no
+    // longer knows the charge), as is one that is no object. The answer names
+    // no charge: its total must be the one the opener handed over (asked's
+    // "totalCost", the charge's row), else it is another charge.
     static std::optional<ChargeDetail> from(const QJsonValue &answer, const AskedRecord &asked);
 
     bool operator==(const ChargeDetail &) const = default;

@@ -12,7 +12,8 @@ struct ChargeList
     QList<ChargeGroup> medicalCostList; // of the answer's result
     int totalPages = 0;                 // of the answer's pager
 
-    // No data is an empty page; an answer that is no object is refused.
+    // No data is an empty page (the service's none); one
+    // without its list (`{}` too) is not known, and refused, as is one that is no object.
     static std::optional<ChargeList> from(const QJsonValue &answer);
 
     bool operator==(const ChargeList &) const = default;

@@ -10,3 +10,8 @@ QJsonObject ChargeRecord::detailArgs(const QString &hosId) const
             {QStringLiteral("payState"), payState},
             {QStringLiteral("platOrderId"), charge.platOrderId}};
 }
+
+QHash<QString, QString> ChargeRecord::handedOver() const
+{
+    return {{QStringLiteral("totalCost"), charge.totalCost}};
+}

@@ -2,6 +2,7 @@
 
 #include "payments/models/ChargeRow.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include <QString>
 
@@ -18,6 +19,8 @@ struct ChargeRecord
 
     // 102102 of this charge at the hospital given: the detail and the pay desk ask the same.
     QJsonObject detailArgs(const QString &hosId) const;
+    // What its answer is told by, naming no charge: the row's total.
+    QHash<QString, QString> handedOver() const;
 
     bool operator==(const ChargeRecord &) const = default;
 };

@@ -16,7 +16,8 @@ struct ExpenseSheetPage
     QString lastDate;              // of the result, handed back with the next page; null when none
     std::optional<Pager> pager;    // the paging block, when the answer carried one
 
-    // No data is an empty page; an answer that is no object is refused.
+    // No data is an empty page (the service's none); one without its result's
+    // list of months (`{}` too) is not known, and refused, as is one that is no object.
     static std::optional<ExpenseSheetPage> from(const QJsonValue &answer);
 
     bool operator==(const ExpenseSheetPage &) const = default;

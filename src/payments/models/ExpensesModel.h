@@ -19,9 +19,11 @@ class ExpensesModel
 public:
     bool operator==(const ExpensesModel &) const = default;
 
-    // The sheet asked: an answer without its sheet or the sheet's total is
-    // none, as is one that is no object or that the model refuses. The
-    // answer names no day, so asked says nothing here.
+    // The sheet asked: an answer without its sheet or the sheet's total
+    // (missing, empty, no amount) is none, as is one that is no object or
+    // that the model refuses. The answer names no day: its total must be the
+    // day's cost its row showed (asked's "totalCost"), else it is another
+    // day's sheet. The total is kept with two decimals.
     static std::optional<ExpensesModel> from(const QJsonValue &answer, const AskedRecord &asked);
 
     Result result;

@@ -1,7 +1,5 @@
 #include "payments/models/PayDeskQuery.h"
 
-#include "platform/json/IntegerValue.h"
-
 PayDeskQuery::Kind PayDeskQuery::kindOf(const Order &order, bool settlementDesk)
 {
     if (settlementDesk)
@@ -53,15 +51,29 @@ QJsonObject PayDeskQuery::args(Kind kind, const Order &order, const Stored &stor
     return {};
 }
 
-PayDeskQuery::Landing PayDeskQuery::landing(Kind kind, const QString &state)
+QHash<QString, QString> PayDeskQuery::handedOver(Kind kind, const Order &order)
 {
     switch (kind) {
     case Kind::Registration:
     case Kind::Checkup:
-        return IntegerValue::of(state) == 50 ? Landing::NoticeThenOpener : Landing::Opener;
+        break; // the order names itself
+    case Kind::Charge:
+        return order.costDic.handedOver();
+    case Kind::Settlement:
+        return {{QStringLiteral("totalCost"), order.totalCost}};
+    }
+    return {};
+}
+
+PayDeskQuery::Landing PayDeskQuery::landing(Kind kind, int state)
+{
+    switch (kind) {
+    case Kind::Registration:
+    case Kind::Checkup:
+        return state == 50 ? Landing::NoticeThenOpener : Landing::Opener;
     case Kind::Charge:
     case Kind::Settlement:
         break;
     }
-    return IntegerValue::of(state) == 0 ? Landing::BelowOpener : Landing::Opener;
+    return state == 0 ? Landing::BelowOpener : Landing::Opener;
 }

@@ -2,6 +2,7 @@
 
 #include "payments/models/ChargeRecord.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include <QString>
 
@@ -25,6 +26,7 @@ public:
         ChargeRecord costDic;  // by-date charge
         QString platOrderId;   // settlement
         QString hosId;         // the order's hospital, when known
+        QString totalCost;     // settlement: the charge's total as its row gave it
     };
 
     // What the screen reads of the settings when it asks.
@@ -42,10 +44,13 @@ public:
     // Without "sysCode": the request scope adds it, except for the checkup query.
     static QJsonObject args(Kind kind, const Order &order, const Stored &stored);
     static bool sendsSystemCode(Kind kind) { return kind != Kind::Checkup; }
+    // What the opener handed over of the record asked, by which an answer
+    // naming none is told (AskedRecord): a charge's total.
+    static QHash<QString, QString> handedOver(Kind kind, const Order &order);
 
     // state: the answer's orderStatus (registration, checkup) or payState
-    // (charges), as sent.
-    static Landing landing(Kind kind, const QString &state);
+    // (charges), as its record's reader read it.
+    static Landing landing(Kind kind, int state);
     static QString processingText() { return QStringLiteral("状态处理中，请稍后查询"); }
 
 private:

@@ -63,7 +63,9 @@ QString PaymentOrderState::statusName() const
 
 QString PaymentOrderState::amountText(const QString &fee)
 {
-    return MoneyText::twoDecimals(fee) + QStringLiteral("元");
+    // The order's reader took no order without a fee; no amount shows none.
+    const std::optional<QString> amount = MoneyText::amount(fee);
+    return amount ? *amount + QStringLiteral("元") : QString();
 }
 
 void PaymentOrderState::buildRows()

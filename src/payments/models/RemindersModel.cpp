@@ -10,7 +10,8 @@ namespace {
 
 QString withUnit(const QString &amount)
 {
-    return MoneyText::twoDecimals(amount) + QStringLiteral("元");
+    const std::optional<QString> written = MoneyText::amount(amount);
+    return written ? *written + QStringLiteral("元") : QString();
 }
 
 QDateTime serviceTime(const QString &text)
@@ -20,17 +21,19 @@ QDateTime serviceTime(const QString &text)
 
 } // namespace
 
-std::optional<RemindersModel> RemindersModel::from(const QJsonValue &answer, const AskedRecord &)
+std::optional<RemindersModel> RemindersModel::from(const QJsonValue &answer, const AskedRecord &asked)
 {
-    // The notice is the sum it asks for: without it the answer says nothing of the notice.
-    if (!MoneyText::isAmount(answer.toObject().value(u"temporaryPay")))
+    // The notice is the sum it asks for: without it the answer says nothing
+    // of the notice, and with another than the day's row it is another notice.
+    const std::optional<QString> sum = MoneyText::amount(answer.toObject().value(u"temporaryPay"));
+    if (!sum || sum != MoneyText::amount(asked.handedOver(u"temporaryPay")))
         return std::nullopt;
     return JsonModelMapper::fromJson<RemindersModel>(answer);
 }
 
 QString RemindersModel::temporaryPayText() const
 {
-    return MoneyText::twoDecimals(temporaryPay);
+    return MoneyText::amount(temporaryPay).value_or(QString());
 }
 QString RemindersModel::totalCostText() const
 {

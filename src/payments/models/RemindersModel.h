@@ -26,12 +26,14 @@ class RemindersModel
 public:
     bool operator==(const RemindersModel &) const = default;
 
-    // The notice asked: an answer without the amount it asks for is none, as
-    // is one that is no object or that the model refuses. The answer names
-    // no day, so asked says nothing here.
+    // The notice asked: an answer without the amount it asks for (missing,
+    // empty, no amount) is none, as is one that is no object or that the
+    // model refuses. The answer names no day: the amount must be the day's
+    // its row showed (asked's "temporaryPay"), else it is another notice.
     static std::optional<RemindersModel> from(const QJsonValue &answer, const AskedRecord &asked);
 
-    // The amounts with two decimals, the four costs with the unit 元; missing is 0.
+    // The amounts with two decimals, the four costs with the unit 元; one
+    // that is no amount shows none.
     QString temporaryPayText() const;
     QString totalCostText() const;
     QString medicareCostText() const;

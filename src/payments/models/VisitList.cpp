@@ -5,8 +5,10 @@
 
 std::optional<VisitList> VisitList::from(const QJsonValue &answer)
 {
-    const std::optional<QJsonObject> object = ServiceValue::object(answer);
-    if (!object)
+    // No data is no row; an object without its list is not known, as is an
+    // answer that is no object.
+    const std::optional<QJsonArray> rows = ServiceValue::list(answer, {u"dateList"});
+    if (!rows)
         return std::nullopt;
-    return VisitList{ServiceRows::read<VisitDateGroup>(object->value(u"dateList"))};
+    return VisitList{ServiceRows::read<VisitDateGroup>(*rows)};
 }

@@ -11,7 +11,8 @@ struct VisitList
 {
     QList<VisitDateGroup> dateList;
 
-    // No data is no visit; an answer that is no object is refused.
+    // No data is no visit (the service's none); one
+    // without its list (`{}` too) is not known, and refused, as is one that is no object.
     static std::optional<VisitList> from(const QJsonValue &answer);
 
     bool operator==(const VisitList &) const = default;

@@ -51,3 +51,20 @@ std::optional<QJsonArray> ServiceValue::array(const QJsonValue &answer)
         return answer.toArray();
     return std::nullopt;
 }
+
+std::optional<QJsonArray> ServiceValue::list(const QJsonValue &answer, std::initializer_list<QStringView> path)
+{
+    if (answer.isNull() || answer.isUndefined())
+        return QJsonArray();
+    QJsonValue at = answer;
+    for (const QStringView key : path) {
+        if (!at.isObject() || !at.toObject().contains(key))
+            return std::nullopt;
+        at = at.toObject().value(key);
+    }
+    if (at.isNull())
+        return QJsonArray();
+    if (!at.isArray())
+        return std::nullopt;
+    return at.toArray();
+}

@@ -4,6 +4,8 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
+#include <QStringView>
+#include <initializer_list>
 #include <optional>
 
 // Reading raw service answers: values come as text or
@@ -36,4 +38,10 @@ public:
     static std::optional<QJsonObject> object(const QJsonValue &answer);
     // The same for a list.
     static std::optional<QJsonArray> array(const QJsonValue &answer);
+    // The list an answer's data holds under path (keys of objects within
+    // objects: {u"result", u"medicalCostList"}). No data (null or absent), or
+    // a null list, is the service's "none", an empty list; data without the
+    // list there (`{}` too), or with something else in its place, is not
+    // known: no answer of the list.
+    static std::optional<QJsonArray> list(const QJsonValue &answer, std::initializer_list<QStringView> path);
 };

@@ -37,12 +37,6 @@ void LoadArea::setShowsContent(std::function<bool()> shows)
     redraw();
 }
 
-bool LoadArea::drawsAsFailure(const LoadState &state) const
-{
-    // Showing nothing, it is never left blank: no answer and a refusal alike say so.
-    return state.phase == LoadState::Phase::Unanswered || state.phase == LoadState::Phase::Refused;
-}
-
 void LoadArea::drawLoadState()
 {
     const bool failed = showsFailure();

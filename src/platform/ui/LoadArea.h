@@ -27,7 +27,6 @@ public:
     LoadFailedView *loadFailedView() const { return m_loadFailedView; }
 
     bool showsContent() const override { return m_showsContent && m_showsContent(); }
-    bool drawsAsFailure(const LoadState &state) const override;
     void clearContent() override { }
     bool showsStoredContent() const override { return showsContent(); }
     QWidget *partWidget() override { return this; }

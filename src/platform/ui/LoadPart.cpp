@@ -4,7 +4,7 @@ LoadPart::~LoadPart() = default;
 
 bool LoadPart::drawsAsFailure(const LoadState &state) const
 {
-    return state.phase == LoadState::Phase::Unanswered;
+    return state.phase == LoadState::Phase::Unanswered || state.phase == LoadState::Phase::Refused;
 }
 
 void LoadPart::setLoadState(const LoadState &state)

@@ -33,8 +33,8 @@ public:
     // The widget it is, which may go before the loads that fill it end.
     virtual QWidget *partWidget() = 0;
     // Whether it draws state as its failure, with "重新加载" (which sends
-    // again what it failed): no usable answer always, a refusal where the
-    // part says so.
+    // again what it failed): no usable answer, and a refusal, which is no
+    // empty answer (the screen draws only a refusal nobody said).
     virtual bool drawsAsFailure(const LoadState &state) const;
 
     // Whether its failure view is up. A failure that finds content in sight

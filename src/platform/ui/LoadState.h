@@ -4,8 +4,8 @@
 
 // Where the loads that fill one part of a screen (the screen, a table, an
 // area of it) stand. The screen's request scope sets it; the part draws it:
-// nothing while nothing is known, what the answer or the refusal shows, or
-// its failure view with "重新加载" while a load got no usable answer.
+// nothing while nothing is known, what the answer shows, or its failure
+// view with "重新加载" while a load got no usable answer or was refused.
 struct LoadState
 {
     enum class Phase {
@@ -22,8 +22,9 @@ struct LoadState
     // one nobody said, its part says.
     bool refusalSaid = true;
 
-    // Whether the service said what the part shows: "暂无…" may follow only then.
-    bool isAnswered() const { return phase == Phase::Answered || phase == Phase::Refused; }
+    // Whether the service said what the part shows: "暂无…" may follow only
+    // then, never a refusal.
+    bool isAnswered() const { return phase == Phase::Answered; }
 
     bool operator==(const LoadState &) const = default;
 };

@@ -153,7 +153,6 @@ void TableView::setEmptyText(const QString &text)
 {
     if (m_emptyView != m_emptyLabel)
         setEmptyView(nullptr);
-    m_emptyText = text;
     m_emptyLabel->setText(text);
     redraw();
 }
@@ -190,21 +189,7 @@ void TableView::setEmptyStateEnabled(bool enabled)
 
 bool TableView::isEmptyStateEnabled() const
 {
-    const LoadState::Phase phase = loadState().phase;
-    return phase == LoadState::Phase::Answered || (phase == LoadState::Phase::Refused && !m_emptyWaitsForAnswer);
-}
-
-void TableView::setEmptyStateWaitsForAnswer(bool waits)
-{
-    m_emptyWaitsForAnswer = waits;
-    redraw();
-}
-
-bool TableView::drawsAsFailure(const LoadState &state) const
-{
-    // A list that waits for an answer is not left blank by a refusal: it says so, as a failure.
-    return state.phase == LoadState::Phase::Unanswered
-           || (state.phase == LoadState::Phase::Refused && m_emptyWaitsForAnswer);
+    return loadState().isAnswered();
 }
 
 bool TableView::showsContent() const
@@ -233,17 +218,12 @@ void TableView::updateEmptyState()
     if (!m_emptyView || !m_loadFailedView)
         return;
     const bool noRows = !showsContent();
-    const LoadState &state = loadState();
-    const bool refused = state.phase == LoadState::Phase::Refused;
     const bool failed = showsFailure();
     const bool empty = !failed && isEmptyStateEnabled() && noRows;
     // Rows that came while the failure view is up wait under it, hidden.
     m_list->setVisible(!holdsContent());
     if (failed)
-        m_loadFailedView->setFailureText(state.failureText);
-    // A refusal's own words say why the list is empty, where the list says anything.
-    if (m_emptyView == m_emptyLabel && !m_emptyText.isEmpty())
-        m_emptyLabel->setText(refused && !state.failureText.isEmpty() ? state.failureText : m_emptyText);
+        m_loadFailedView->setFailureText(loadState().failureText);
     m_loadFailedView->setVisible(failed);
     m_emptyView->setVisible(empty);
     if (m_emptyPlace == EmptyViewPlace::InsteadOfTable)

@@ -28,8 +28,9 @@ class TableCellDelegate;
 // sections and swipeable rows with utility buttons on the right. It is the
 // part its list's loads fill: the request scope sets its load state, and it
 // draws the empty state only after an answer, and its failure view, in
-// place of its rows, while a load got no usable answer and it had no rows
-// (rows that come meanwhile wait hidden under it: LoadPart::showsFailure).
+// place of its rows, while a load got no usable answer or was refused and it
+// had no rows (rows that come meanwhile wait hidden under it:
+// LoadPart::showsFailure).
 class TableView : public QWidget, public LoadPart
 {
     Q_OBJECT
@@ -57,10 +58,9 @@ public:
     QWidget *tableFooterView() const { return m_footerView; }
 
     // The empty state: "暂无数据" unless the screen gives its own text or view.
-    // It shows only once the load state says the list was answered (or
-    // refused, unless setEmptyStateWaitsForAnswer: then the refusal is said
-    // as a failure) and while it has no rows. The text empty state says a
-    // refusal's own words, where they came.
+    // It shows only once the load state says the list was answered, and
+    // while it has no rows: a refusal is no empty list, and says so as a
+    // failure.
     void setEmptyText(const QString &text);
     // Where a screen's own empty view lies: over the rows (then the table owns
     // it), laid out by the screen beside the table, or laid out in the table's
@@ -75,12 +75,10 @@ public:
     void setEmptyStateEnabled(bool enabled);
     bool isEmptyStateEnabled() const;
     bool isEmptyStateShown() const;
-    // Whether a refusal leaves the empty state as it was, hidden (only an answer shows it).
-    void setEmptyStateWaitsForAnswer(bool waits);
 
-    // A load got no usable answer: found without rows, it says so in place
-    // of the empty state and the rows, with "重新加载".
-    bool isLoadFailed() const { return loadState().phase == LoadState::Phase::Unanswered; }
+    // A load got no usable answer, or was refused: found without rows, it
+    // says so in place of the empty state and the rows, with "重新加载".
+    bool isLoadFailed() const { return drawsAsFailure(loadState()); }
     bool isLoadFailedShown() const;
     LoadFailedView *loadFailedView() const { return m_loadFailedView; }
 
@@ -124,8 +122,6 @@ public:
     // Rows the device stores stand without any answer: a load without one over them is no news.
     void setRowsStored(bool stored) { m_rowsStored = stored; }
     bool showsStoredContent() const override { return m_rowsStored && showsContent(); }
-    // No usable answer, and a refusal of a list that waits for an answer.
-    bool drawsAsFailure(const LoadState &state) const override;
     QWidget *partWidget() override { return this; }
 
 signals:
@@ -167,12 +163,9 @@ private:
     QWidget *m_emptyView = nullptr;
     EmptyViewPlace m_emptyPlace = EmptyViewPlace::OverRows;
     QLabel *m_emptyLabel = nullptr;
-    // The screen's empty text, which a refusal's words stand in for.
-    QString m_emptyText = QStringLiteral("暂无数据");
     LoadFailedView *m_loadFailedView = nullptr;
     QList<QMetaObject::Connection> m_modelConnections;
 
-    bool m_emptyWaitsForAnswer = false;
     bool m_rowsStored = false;
     bool m_refreshEnabled = false;
     bool m_refreshing = false;

@@ -13,8 +13,12 @@ std::optional<AreaDoctorPage> AreaDoctorPage::from(const QJsonValue &answer)
     const std::optional<QJsonObject> object = ServiceValue::object(answer);
     if (!object)
         return std::nullopt;
+    // No data is no row; an object without its list is not known.
+    const std::optional<QJsonArray> rows = ServiceValue::list(answer, {u"docList"});
+    if (!rows)
+        return std::nullopt;
     AreaDoctorPage page;
-    page.docList = ServiceRows::read(object->value(u"docList"), JsonModelMapper::fromObject<DoctorModel>);
+    page.docList = ServiceRows::read(*rows, JsonModelMapper::fromObject<DoctorModel>);
     // A count of 0, or none, is one page.
     const int pages = IntegerValue::of(object->value(u"pager").toObject().value(u"totalPages"));
     page.totalPages = pages > 0 ? pages : 1;

@@ -14,7 +14,8 @@ struct AreaDoctorPage
     QList<DoctorModel> docList; // in answer order
     int totalPages = 1;         // the pager's, at least 1
 
-    // No data is an empty page; an answer that is no object is refused.
+    // No data is an empty page (the service's none); one
+    // without its list (`{}` too) is not known, and refused, as is one that is no object.
     static std::optional<AreaDoctorPage> from(const QJsonValue &answer);
 
     bool operator==(const AreaDoctorPage &) const = default;

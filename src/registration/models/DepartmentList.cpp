@@ -5,10 +5,12 @@
 
 std::optional<DepartmentList> DepartmentList::from(const QJsonValue &answer)
 {
-    const std::optional<QJsonObject> object = ServiceValue::object(answer);
-    if (!object)
+    // No data is no row; an object without its list is not known, as is an
+    // answer that is no object.
+    const std::optional<QJsonArray> rows = ServiceValue::list(answer, {u"dataList"});
+    if (!rows)
         return std::nullopt;
-    return DepartmentList{ServiceRows::read(object->value(u"dataList"), [](const QJsonObject &group) {
+    return DepartmentList{ServiceRows::read(*rows, [](const QJsonObject &group) {
         return Group{ServiceValue::text(group.value(u"deptName")),
                      ServiceRows::read<Department>(group.value(u"deptlist"))};
     })};

@@ -27,7 +27,8 @@ struct DepartmentList
     // The departments whose deptName contains text, ignoring case, in order.
     static QList<Department> search(const QList<Department> &all, const QString &text);
 
-    // No data is an empty list; an answer that is no object is refused.
+    // No data is an empty list (the service's none); one
+    // without its list (`{}` too) is not known, and refused, as is one that is no object.
     static std::optional<DepartmentList> from(const QJsonValue &answer);
 
     bool operator==(const DepartmentList &) const = default;

@@ -20,7 +20,8 @@ struct DistrictList
 
     QList<District> districtList; // in answer order
 
-    // No data is an empty list; an answer that is no object is refused.
+    // No data is an empty list (the service's none); one
+    // without its list (`{}` too) is not known, and refused, as is one that is no object.
     static std::optional<DistrictList> from(const QJsonValue &answer);
 
     bool operator==(const DistrictList &) const = default;

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QJsonValue>
 #include <QMetaType>
 #include <QString>
+#include <optional>
+
+struct AskedRecord;
 
 // Doctor information (100507), also the record that hands a chosen doctor to the doctor information screen.
 class DocInfoModel
@@ -44,6 +48,12 @@ class DocInfoModel
     Q_PROPERTY(QString hosDocId MEMBER hosDocId)
 public:
     bool operator==(const DocInfoModel &) const = default;
+
+    // The doctor asked, as the doctor information (100507) sends it: an
+    // answer without the doctor's id, or naming another doctor, is none (its
+    // favourite mark and schedules are no doctor's then); so is one that is
+    // no object, or that the model refuses.
+    static std::optional<DocInfoModel> from(const QJsonValue &answer, const AskedRecord &asked);
 
     QString bookCount;
     QString customCode;

@@ -19,17 +19,14 @@ QString DoctorList::funcode(int ghRegType)
     }
 }
 
-QString DoctorList::noScheduleMessage()
-{
-    return QStringLiteral("该科室暂无排班信息");
-}
-
 std::optional<DoctorList> DoctorList::from(const QJsonValue &answer)
 {
-    const std::optional<QJsonObject> object = ServiceValue::object(answer);
-    if (!object)
+    // No data is no row; an object without its list is not known, as is an
+    // answer that is no object.
+    const std::optional<QJsonArray> rows = ServiceValue::list(answer, {u"dataList"});
+    if (!rows)
         return std::nullopt;
-    return DoctorList{ServiceRows::read(object->value(u"dataList"), [](const QJsonObject &group) {
+    return DoctorList{ServiceRows::read(*rows, [](const QJsonObject &group) {
         return Group{ServiceValue::text(group.value(u"categorName")),
                      ServiceRows::read<DoctorListRow>(group.value(u"schemeList"))};
     })};

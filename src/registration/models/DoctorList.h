@@ -28,9 +28,9 @@ struct DoctorList
     static QString funcode(int ghRegType);
     // Same-day rows show no dates.
     static bool showsDates(int ghRegType) { return ghRegType != 2; }
-    static QString noScheduleMessage(); // the alert of a refused request
 
-    // No data is an empty list; an answer that is no object is refused.
+    // No data is an empty list (the service's none); one
+    // without its list (`{}` too) is not known, and refused, as is one that is no object.
     static std::optional<DoctorList> from(const QJsonValue &answer);
 
     bool operator==(const DoctorList &) const = default;

@@ -1,6 +1,7 @@
 #include "registration/models/DoctorListRow.h"
 
 #include "platform/json/IntegerValue.h"
+#include "platform/json/StateValue.h"
 #include "platform/json/ServiceValue.h"
 #include "registration/models/DoctorInfoRules.h"
 
@@ -33,7 +34,11 @@ QString DoctorListRow::goodAtText() const
 
 DoctorListRow::ButtonLook DoctorListRow::buttonLook() const
 {
-    switch (IntegerValue::of(schState)) {
+    // A row without a state shows the button as for any state not named here.
+    const std::optional<int> state = StateValue::of(QStringView(schState));
+    if (!state)
+        return ButtonLook::Normal;
+    switch (*state) {
     case 1:
         return ButtonLook::Full;
     case 2:

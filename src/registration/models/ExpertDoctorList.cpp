@@ -6,9 +6,11 @@
 
 std::optional<ExpertDoctorList> ExpertDoctorList::from(const QJsonValue &answer)
 {
-    const std::optional<QJsonObject> object = ServiceValue::object(answer);
-    if (!object)
+    // No data is no row; an object without its list is not known, as is an
+    // answer that is no object.
+    const std::optional<QJsonArray> rows = ServiceValue::list(answer, {u"docList"});
+    if (!rows)
         return std::nullopt;
     // Each entry is read with every field the doctor information has.
-    return ExpertDoctorList{ServiceRows::read(object->value(u"docList"), JsonModelMapper::fromObject<DocInfoModel>)};
+    return ExpertDoctorList{ServiceRows::read(*rows, JsonModelMapper::fromObject<DocInfoModel>)};
 }

@@ -12,7 +12,8 @@ struct ExpertDoctorList
 {
     QList<DocInfoModel> docList; // in answer order
 
-    // No data is an empty list; an answer that is no object is refused.
+    // No data is an empty list (the service's none); one
+    // without its list (`{}` too) is not known, and refused, as is one that is no object.
     static std::optional<ExpertDoctorList> from(const QJsonValue &answer);
 
     bool operator==(const ExpertDoctorList &) const = default;

@@ -6,8 +6,10 @@
 
 std::optional<ExpertSearchResult> ExpertSearchResult::from(const QJsonValue &answer)
 {
-    const std::optional<QJsonObject> object = ServiceValue::object(answer);
-    if (!object)
+    // No data is no row; an object without its list is not known, as is an
+    // answer that is no object.
+    const std::optional<QJsonArray> rows = ServiceValue::list(answer, {u"list"});
+    if (!rows)
         return std::nullopt;
-    return ExpertSearchResult{ServiceRows::read(object->value(u"list"), JsonModelMapper::fromObject<DocInfoModel>)};
+    return ExpertSearchResult{ServiceRows::read(*rows, JsonModelMapper::fromObject<DocInfoModel>)};
 }

@@ -12,7 +12,8 @@ struct ExpertSearchResult
 {
     QList<DocInfoModel> list; // in answer order
 
-    // No data is no result; an answer that is no object is refused.
+    // No data is no result (the service's none); one
+    // without its list (`{}` too) is not known, and refused, as is one that is no object.
     static std::optional<ExpertSearchResult> from(const QJsonValue &answer);
 
     bool operator==(const ExpertSearchResult &) const = default;

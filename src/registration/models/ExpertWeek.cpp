@@ -6,8 +6,10 @@
 
 std::optional<ExpertWeek> ExpertWeek::from(const QJsonValue &answer)
 {
-    const std::optional<QJsonObject> object = ServiceValue::object(answer);
-    if (!object)
+    // No data is no row; an object without its list is not known, as is an
+    // answer that is no object.
+    const std::optional<QJsonArray> rows = ServiceValue::list(answer, {u"list"});
+    if (!rows)
         return std::nullopt;
     const auto entry = [](const QJsonObject &record) -> std::optional<Entry> {
         std::optional<DocInfoModel> doctor = JsonModelMapper::fromObject<DocInfoModel>(record);
@@ -18,7 +20,7 @@ std::optional<ExpertWeek> ExpertWeek::from(const QJsonValue &answer)
     const auto group = [&entry](const QJsonObject &record) {
         return Group{ServiceValue::text(record.value(u"deptName")), ServiceRows::read(record.value(u"list"), entry)};
     };
-    return ExpertWeek{ServiceRows::read(object->value(u"list"), [&group](const QJsonObject &day) {
+    return ExpertWeek{ServiceRows::read(*rows, [&group](const QJsonObject &day) {
         const QList<QJsonObject> groups = ServiceRows::objects(day.value(u"list"));
         // A first group without keys stands for a day without groups.
         if (groups.isEmpty() || groups.first().isEmpty())

@@ -38,7 +38,8 @@ struct ExpertWeek
 
     QList<Day> list;
 
-    // No data is an empty week; an answer that is no object is refused.
+    // No data is an empty week (the service's none); one
+    // without its list (`{}` too) is not known, and refused, as is one that is no object.
     static std::optional<ExpertWeek> from(const QJsonValue &answer);
 
     bool operator==(const ExpertWeek &) const = default;

@@ -5,8 +5,10 @@
 
 std::optional<FavouriteDoctorList> FavouriteDoctorList::from(const QJsonValue &answer)
 {
-    const std::optional<QJsonObject> object = ServiceValue::object(answer);
-    if (!object)
+    // No data is no row; an object without its list is not known, as is an
+    // answer that is no object.
+    const std::optional<QJsonArray> rows = ServiceValue::list(answer, {u"doctorList"});
+    if (!rows)
         return std::nullopt;
-    return FavouriteDoctorList{ServiceRows::read<FavouriteDoctor>(object->value(u"doctorList"))};
+    return FavouriteDoctorList{ServiceRows::read<FavouriteDoctor>(*rows)};
 }

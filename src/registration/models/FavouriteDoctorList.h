@@ -11,7 +11,8 @@ struct FavouriteDoctorList
 {
     QList<FavouriteDoctor> doctorList; // in answer order
 
-    // No data is an empty list; an answer that is no object is refused.
+    // No data is an empty list (the service's none); one
+    // without its list (`{}` too) is not known, and refused, as is one that is no object.
     static std::optional<FavouriteDoctorList> from(const QJsonValue &answer);
 
     bool operator==(const FavouriteDoctorList &) const = default;

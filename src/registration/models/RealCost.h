@@ -7,9 +7,10 @@
 // The real cost of a same-day registration (100727).
 struct RealCost
 {
-    QString allFee; // a decimal amount, as sent
+    QString allFee; // the amount with two decimals: shown, and sent as the booking's fee
 
-    // No data is no cost; an answer that is no object is refused.
+    // An answer without allFee, or whose allFee is no amount (MoneyText), is
+    // refused, as is one that is no object: no data is no price either.
     static std::optional<RealCost> from(const QJsonValue &answer);
 
     bool operator==(const RealCost &) const = default;

@@ -13,6 +13,42 @@ int number(const QString &text)
     return IntegerValue::of(QJsonValue(text.isNull() ? QString() : text));
 }
 
+// The stamp of a state, before the hospital's parameters.
+RegistrationRecordRules::Stamp stampOf(int state)
+{
+    switch (state) {
+    case 10:
+    case 60:
+        return {1, QStringLiteral("stat-未付费")};
+    case 30:
+    case 31:
+    case 32:
+    case 40:
+    case 41:
+    case 42:
+    case 43:
+        return {2, QStringLiteral("stat-已退号")};
+    case 0:
+    case 50:
+    case 51:
+        return {3, QStringLiteral("stat-已挂号")};
+    case 70:
+        return {4, QStringLiteral("stat-已就诊")};
+    case 90:
+        return {5, QStringLiteral("stat-停诊")};
+    case 80:
+    case 81:
+        return {6, QStringLiteral("stat-已过号")};
+    case 20:
+        return {7, QStringLiteral("stat-失败")};
+    case 21:
+    case 45:
+        return {8, QStringLiteral("stat-已取消")};
+    default:
+        return {0, QStringLiteral("stat-未知")};
+    }
+}
+
 QString orElseEmpty(const QString &text)
 {
     return text.isNull() ? QStringLiteral("") : text;
@@ -27,10 +63,13 @@ QString orElseOne(const QString &text)
 
 QString RegistrationRecordRules::orderStatusName(const SingleRegistration &record, const HospitalParameters &chosen)
 {
-    const int s = number(record.orderStatus);
+    // An order without a state is of none: 0 is 已挂号.
+    const std::optional<int> s = record.state();
+    if (!s)
+        return QStringLiteral("未知");
     const int t = number(record.registerType);
     const int payor = chosen.number(QStringLiteral("HOS_PAYOR"));
-    switch (s) {
+    switch (*s) {
     case 0:
     case 51:
         return (t == 4 || payor == 2) ? QStringLiteral("已预约") : QStringLiteral("已挂号");
@@ -70,47 +109,9 @@ QString RegistrationRecordRules::orderStatusName(const SingleRegistration &recor
 RegistrationRecordRules::Stamp RegistrationRecordRules::statusStamp(const SingleRegistration &record,
                                                                     const HospitalParameters &hospital)
 {
-    Stamp stamp;
-    switch (number(record.orderStatus)) {
-    case 10:
-    case 60:
-        stamp = {1, QStringLiteral("stat-未付费")};
-        break;
-    case 30:
-    case 31:
-    case 32:
-    case 40:
-    case 41:
-    case 42:
-    case 43:
-        stamp = {2, QStringLiteral("stat-已退号")};
-        break;
-    case 0:
-    case 50:
-    case 51:
-        stamp = {3, QStringLiteral("stat-已挂号")};
-        break;
-    case 70:
-        stamp = {4, QStringLiteral("stat-已就诊")};
-        break;
-    case 90:
-        stamp = {5, QStringLiteral("stat-停诊")};
-        break;
-    case 80:
-    case 81:
-        stamp = {6, QStringLiteral("stat-已过号")};
-        break;
-    case 20:
-        stamp = {7, QStringLiteral("stat-失败")};
-        break;
-    case 21:
-    case 45:
-        stamp = {8, QStringLiteral("stat-已取消")};
-        break;
-    default:
-        stamp = {0, QStringLiteral("stat-未知")};
-        break;
-    }
+    // An order without a state is of none: 0 is 已挂号.
+    const std::optional<int> state = record.state();
+    Stamp stamp = state ? stampOf(*state) : Stamp{0, QStringLiteral("stat-未知")};
     const int t = number(record.registerType);
     const int payor = hospital.number(QStringLiteral("HOS_PAYOR"));
     const int payMode = hospital.number(QStringLiteral("PAY_MODE"));

@@ -3,7 +3,6 @@
 #include "platform/foundation/ServiceCalendar.h"
 #include "platform/json/IntegerValue.h"
 #include "platform/json/ServiceValue.h"
-#include "models/MoneyText.h"
 #include "registration/models/ScheduleRules.h"
 #include "registration/models/SlotList.h"
 
@@ -109,14 +108,9 @@ RegistrationSubmission::SubmitStep RegistrationSubmission::submitStep(int hosMus
     }
 }
 
-QString RegistrationSubmission::scheduleFee(const SingleSch &sch)
+std::optional<QString> RegistrationSubmission::scheduleFee(const SingleSch &sch)
 {
     return SlotList::feeText(sch);
-}
-
-QString RegistrationSubmission::realCostFee(const RealCost &cost)
-{
-    return MoneyText::twoDecimals(cost.allFee);
 }
 
 bool RegistrationSubmission::asksRealCost(const Context &context, int ghRegType)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "models/HospitalParameters.h"
-#include "registration/models/RealCost.h"
 #include "registration/models/ScheduleSlot.h"
 #include "registration/models/SingleSch.h"
 #include "registration/models/SubmittedRegistration.h"
@@ -72,10 +71,9 @@ public:
     static SubmitStep submitStep(int hosMustCard, const QString &cardNumber);
 
     // The schedule's regFee + fee added as decimals, with two decimals: the
-    // price bar shows it and the booking sends it ("20.50").
-    static QString scheduleFee(const SingleSch &sch);
-    // The fee sent for a real cost, allFee the same way; "0.00" when it wrote none.
-    static QString realCostFee(const RealCost &cost);
+    // price bar shows it and the booking sends it ("20.50"); none when either
+    // is no amount, and the booking has no price.
+    static std::optional<QString> scheduleFee(const SingleSch &sch);
     // The real cost is asked (100727) for same-day registrations when IF_REAL_COST reads 0.
     static bool asksRealCost(const Context &context, int ghRegType);
     static QJsonObject realCostArgs(const Context &context, const SingleSch &sch);

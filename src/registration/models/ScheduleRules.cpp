@@ -2,6 +2,7 @@
 
 #include "platform/foundation/ServiceCalendar.h"
 #include "platform/json/IntegerValue.h"
+#include "platform/json/StateValue.h"
 
 namespace {
 
@@ -83,7 +84,11 @@ QString ScheduleRules::dateLine(const SingleSch &sch)
 
 ScheduleRules::ButtonLook ScheduleRules::buttonLook(const QString &schState)
 {
-    switch (scheduleNumber(schState)) {
+    // A schedule without a state is none of them: 0 would open it for booking.
+    const std::optional<int> state = StateValue::of(QStringView(schState));
+    if (!state)
+        return ButtonLook::Unchanged;
+    switch (*state) {
     case 0:
         return ButtonLook::Open;
     case 1:

@@ -5,14 +5,14 @@
 #include "platform/json/JsonModelMapper.h"
 #include "platform/json/ServiceValue.h"
 #include "platform/json/ServiceWords.h"
+#include "platform/json/StateValue.h"
 
 std::optional<SingleRegistration> SingleRegistration::from(const QJsonValue &answer, const AskedRecord &asked)
 {
     const std::optional<QJsonObject> object = ServiceValue::object(answer);
     // What the screen shows of an order is its state and its fee: without
     // them, or of another order, the answer says nothing of the one asked.
-    if (!object || !asked.isNamedBy(object->value(u"orderId"))
-        || ServiceValue::text(object->value(u"orderStatus")).trimmed().isEmpty()
+    if (!object || !asked.isNamedBy(object->value(u"orderId")) || !StateValue::of(object->value(u"orderStatus"))
         || !MoneyText::isAmount(object->value(u"fee")))
         return std::nullopt;
     std::optional<SingleRegistration> record = JsonModelMapper::fromJson<SingleRegistration>(QJsonValue(*object));
@@ -22,4 +22,9 @@ std::optional<SingleRegistration> SingleRegistration::from(const QJsonValue &ans
         record->clinicNotice = ServiceWords::clean(record->clinicNotice);
     }
     return record;
+}
+
+std::optional<int> SingleRegistration::state() const
+{
+    return StateValue::of(QStringView(orderStatus));
 }

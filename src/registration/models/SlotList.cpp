@@ -21,11 +21,13 @@ QString slotOrEmpty(const QString &text)
 
 std::optional<SlotList> SlotList::from(const QJsonValue &answer)
 {
-    const std::optional<QJsonObject> object = ServiceValue::object(answer);
-    if (!object)
+    // No data is no row; an object without its list is not known, as is an
+    // answer that is no object.
+    const std::optional<QJsonArray> rows = ServiceValue::list(answer, {u"dataList"});
+    if (!rows)
         return std::nullopt;
     SlotList list;
-    list.dataList = ServiceRows::read<ScheduleSlot>(object->value(u"dataList"));
+    list.dataList = ServiceRows::read<ScheduleSlot>(*rows);
     return list;
 }
 
@@ -42,15 +44,11 @@ QList<ScheduleSlot> SlotList::byNumber() const
     return sorted;
 }
 
-double SlotList::fee(const SingleSch &sch)
-{
-    return MoneyText::value(MoneyText::sum({sch.regFee, sch.fee}));
-}
-
-QString SlotList::feeText(const SingleSch &sch)
+std::optional<QString> SlotList::feeText(const SingleSch &sch)
 {
     // Added as decimals, so a half cent of the sum is not moved by a binary remainder.
-    return MoneyText::twoDecimals(MoneyText::sum({sch.regFee, sch.fee}));
+    const std::optional<QString> sum = MoneyText::sum({sch.regFee, sch.fee});
+    return sum ? MoneyText::amount(*sum) : std::nullopt;
 }
 
 QString SlotList::gridDate(const SingleSch &sch)
@@ -76,7 +74,8 @@ QString SlotList::header(const SingleSch &sch, const QString &chosenDeptName, in
 
 QString SlotList::listFeeLine(const QString &label, const SingleSch &sch)
 {
-    return QStringLiteral("%1: %2元").arg(label, feeText(sch));
+    const std::optional<QString> fee = feeText(sch);
+    return fee ? QStringLiteral("%1: %2元").arg(label, *fee) : QStringLiteral("%1: ").arg(label);
 }
 
 QJsonObject SlotList::requestArgs(const SingleSch &sch, const QString &hosId, const QString &appImei)

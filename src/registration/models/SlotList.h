@@ -18,13 +18,13 @@ struct SlotList
     // Smallest number first (integer value, then decimal value).
     QList<ScheduleSlot> byNumber() const;
 
-    // No data is no slot; an answer that is no object is refused.
+    // No data is no slot (the service's none); one
+    // without its list (`{}` too) is not known, and refused, as is one that is no object.
     static std::optional<SlotList> from(const QJsonValue &answer);
 
-    // regFee + fee of the schedule, added as decimals; 0 past the range of a double.
-    static double fee(const SingleSch &sch);
-    // That fee with two decimals: "5.50".
-    static QString feeText(const SingleSch &sch);
+    // regFee + fee of the schedule, added as decimals, with two decimals:
+    // "5.50"; none when either is no amount.
+    static std::optional<QString> feeText(const SingleSch &sch);
     // "yyyy/MM/dd" from the schedule's eight digits.
     static QString gridDate(const SingleSch &sch);
     // "yyyy/MM/dd 上午" (the date only when it is a real date).
@@ -32,7 +32,7 @@ struct SlotList
     // "心内科 - 王建国" (the chosen department's name when the schedule has
     // none) and the start of the doctor name.
     static QString header(const SingleSch &sch, const QString &chosenDeptName, int *doctorStart);
-    // "<label>: 5.50元".
+    // "<label>: 5.50元"; "<label>: " when the fee is no amount.
     static QString listFeeLine(const QString &label, const SingleSch &sch);
 
     // The arguments of 100708 (sysCode is added by the call) at the chosen

@@ -6,10 +6,12 @@
 
 std::optional<TermList> TermList::from(const QJsonValue &answer)
 {
-    const std::optional<QJsonObject> object = ServiceValue::object(answer);
-    if (!object)
+    // No data is no row; an object without its list is not known, as is an
+    // answer that is no object.
+    const std::optional<QJsonArray> rows = ServiceValue::list(answer, {u"terms"});
+    if (!rows)
         return std::nullopt;
-    return TermList{ServiceRows::read(object->value(u"terms"), [](const QJsonObject &term) {
+    return TermList{ServiceRows::read(*rows, [](const QJsonObject &term) {
         return Term{ServiceValue::text(term.value(u"code")), ServiceValue::text(term.value(u"meaning"))};
     })};
 }

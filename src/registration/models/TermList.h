@@ -19,7 +19,8 @@ struct TermList
 
     QList<Term> terms; // in answer order
 
-    // No data is an empty list; an answer that is no object is refused.
+    // No data is an empty list (the service's none); one
+    // without its list (`{}` too) is not known, and refused, as is one that is no object.
     static std::optional<TermList> from(const QJsonValue &answer);
 
     bool operator==(const TermList &) const = default;

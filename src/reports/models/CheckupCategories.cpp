@@ -5,10 +5,12 @@
 
 std::optional<CheckupCategories> CheckupCategories::from(const QJsonValue &answer)
 {
-    const std::optional<QJsonObject> object = ServiceValue::object(answer);
-    if (!object)
+    // No data is no row; an object without its list is not known, as is an
+    // answer that is no object.
+    const std::optional<QJsonArray> rows = ServiceValue::list(answer, {u"packageTypeList"});
+    if (!rows)
         return std::nullopt;
     CheckupCategories out;
-    out.packageTypeList = ServiceRows::read<CheckupCategory>(object->value(u"packageTypeList"));
+    out.packageTypeList = ServiceRows::read<CheckupCategory>(*rows);
     return out;
 }

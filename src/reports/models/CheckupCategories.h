@@ -11,7 +11,8 @@ struct CheckupCategories
 {
     QList<CheckupCategory> packageTypeList;
 
-    // No data is no category; an answer that is no object is refused.
+    // No data is no category (the service's none); one
+    // without its list (`{}` too) is not known, and refused, as is one that is no object.
     static std::optional<CheckupCategories> from(const QJsonValue &answer);
 
     bool operator==(const CheckupCategories &) const = default;

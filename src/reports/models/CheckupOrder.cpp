@@ -2,12 +2,13 @@
 
 #include "platform/json/IntegerValue.h"
 #include "platform/json/ServiceValue.h"
+#include "platform/json/StateValue.h"
 
 CheckupOrder CheckupOrder::from(const QJsonObject &order)
 {
     CheckupOrder out;
     out.platCheckupId = ServiceValue::text(order.value(u"platCheckupId"));
-    out.orderStatus = IntegerValue::of(order.value(u"orderStatus"));
+    out.orderStatus = StateValue::of(order.value(u"orderStatus"));
     out.packageName = ServiceValue::text(order.value(u"packageName"));
     out.allprice = ServiceValue::text(order.value(u"allprice"));
     out.resDate = ServiceValue::text(order.value(u"resDate"));

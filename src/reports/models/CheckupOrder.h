@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <optional>
 
 // A checkup order: a row of the orders list (102407) and the order of its
 // detail (102408), which reads the examinee's keys too. Texts as sent, a
@@ -9,9 +10,9 @@
 struct CheckupOrder
 {
     QString platCheckupId;
-    int orderStatus = 0; // read as an integer, a missing one 0
+    std::optional<int> orderStatus; // read as a state: none when it is no whole number
     QString packageName;
-    QString allprice; // an amount, read as money where the detail shows it
+    QString allprice; // an amount as sent, read as money where it is shown
     QString resDate;  // yyyyMMdd
     QString orderTime;
     QString patName;

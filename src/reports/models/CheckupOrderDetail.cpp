@@ -2,17 +2,8 @@
 
 #include "models/MoneyText.h"
 #include "platform/json/AskedRecord.h"
-#include "platform/json/IntegerValue.h"
 #include "platform/json/ServiceValue.h"
-
-namespace {
-
-bool isSent(const QJsonValue &value)
-{
-    return !ServiceValue::text(value).trimmed().isEmpty();
-}
-
-} // namespace
+#include "platform/json/StateValue.h"
 
 std::optional<CheckupOrderDetail> CheckupOrderDetail::from(const QJsonValue &answer, const AskedRecord &asked)
 {
@@ -22,9 +13,9 @@ std::optional<CheckupOrderDetail> CheckupOrderDetail::from(const QJsonValue &ans
     // The screen shows the order's state and price: without them, or of
     // another order, the answer says nothing of the one asked.
     const QJsonObject order = object->value(u"order").toObject();
-    if (!asked.isNamedBy(order.value(u"platCheckupId")) || !isSent(order.value(u"orderStatus"))
+    if (!asked.isNamedBy(order.value(u"platCheckupId")) || !StateValue::of(order.value(u"orderStatus"))
         || !MoneyText::isAmount(order.value(u"allprice")))
         return std::nullopt;
     return CheckupOrderDetail{CheckupOrder::from(order), ServiceValue::text(object->value(u"createTime")),
-                              IntegerValue::of(object->value(u"orderStatus"))};
+                              StateValue::of(object->value(u"orderStatus"))};
 }

@@ -5,10 +5,12 @@
 
 std::optional<CheckupOrderList> CheckupOrderList::from(const QJsonValue &answer)
 {
-    const std::optional<QJsonObject> object = ServiceValue::object(answer);
-    if (!object)
+    // No data is no row; an object without its list is not known, as is an
+    // answer that is no object.
+    const std::optional<QJsonArray> rows = ServiceValue::list(answer, {u"orderList"});
+    if (!rows)
         return std::nullopt;
     CheckupOrderList out;
-    out.orderList = ServiceRows::read<CheckupOrder>(object->value(u"orderList"));
+    out.orderList = ServiceRows::read<CheckupOrder>(*rows);
     return out;
 }

@@ -12,7 +12,8 @@ struct CheckupOrderList
 {
     QList<CheckupOrder> orderList;
 
-    // No data is no order; an answer that is no object is refused.
+    // No data is no order (the service's none); one
+    // without its list (`{}` too) is not known, and refused, as is one that is no object.
     static std::optional<CheckupOrderList> from(const QJsonValue &answer);
 
     bool operator==(const CheckupOrderList &) const = default;

@@ -1,8 +1,10 @@
 #include "reports/models/CheckupOrderState.h"
 
-QString CheckupOrderState::label(int orderStatus)
+QString CheckupOrderState::label(std::optional<int> orderStatus)
 {
-    switch (orderStatus) {
+    if (!orderStatus)
+        return QStringLiteral("未知");
+    switch (*orderStatus) {
     case 10:
         return unpaid();
     case 0:
@@ -23,7 +25,7 @@ QString CheckupOrderState::label(int orderStatus)
     }
 }
 
-QString CheckupOrderState::stamp(int orderStatus)
+QString CheckupOrderState::stamp(std::optional<int> orderStatus)
 {
     return QStringLiteral(":/images/stat-%1.svg").arg(label(orderStatus));
 }

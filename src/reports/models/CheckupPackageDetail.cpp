@@ -1,12 +1,16 @@
 #include "reports/models/CheckupPackageDetail.h"
 
+#include "models/MoneyText.h"
+#include "platform/json/AskedRecord.h"
 #include "platform/json/ServiceRows.h"
 #include "platform/json/ServiceValue.h"
 
-std::optional<CheckupPackageDetail> CheckupPackageDetail::from(const QJsonValue &answer)
+std::optional<CheckupPackageDetail> CheckupPackageDetail::from(const QJsonValue &answer, const AskedRecord &asked)
 {
     const std::optional<QJsonObject> object = ServiceValue::object(answer);
-    if (!object)
+    // The detail shows the package's price beside its buy button: without
+    // it, or of another package, the answer says nothing of the one asked.
+    if (!object || !asked.isNamedBy(object->value(u"packageCode")) || !MoneyText::isAmount(object->value(u"price")))
         return std::nullopt;
     CheckupPackageDetail out;
     out.packageCode = ServiceValue::text(object->value(u"packageCode"));

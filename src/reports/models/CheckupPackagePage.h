@@ -12,7 +12,8 @@ struct CheckupPackagePage
     QList<CheckupPackage> packageList;
     int totalPages = 0; // pager.totalPages read as an integer; 0 when absent
 
-    // No data is an empty page; an answer that is no object is refused.
+    // No data is an empty page (the service's none); one
+    // without its list (`{}` too) is not known, and refused, as is one that is no object.
     static std::optional<CheckupPackagePage> from(const QJsonValue &answer);
 
     bool operator==(const CheckupPackagePage &) const = default;

@@ -15,10 +15,10 @@ QString text(const QJsonObject &object, QStringView key)
 
 } // namespace
 
-std::optional<CheckupReport> CheckupReport::from(const QJsonValue &answer, const AskedRecord &)
+std::optional<CheckupReport> CheckupReport::from(const QJsonValue &answer, const AskedRecord &asked)
 {
     const std::optional<QJsonObject> object = ServiceValue::object(answer);
-    if (!object)
+    if (!object || !asked.isNamedBy(object->value(u"reportId")))
         return std::nullopt;
     // Without its report (one the service no longer has) the answer says nothing of it.
     const QJsonObject report = object->value(u"report").toObject();

@@ -57,9 +57,9 @@ struct CheckupReport
     QString suggest;
 
     // The report asked: an answer without its report (no data, no report or
-    // an empty one) is refused, as is one that is no object; a list of
-    // another kind is none. The answer names no report, so asked says
-    // nothing here.
+    // an empty one), or that does not name the report asked by its reportId
+    // beside it, is refused, as is one that is no object; a list of another
+    // kind is none.
     static std::optional<CheckupReport> from(const QJsonValue &answer, const AskedRecord &asked);
 
     bool operator==(const CheckupReport &) const = default;

@@ -5,10 +5,12 @@
 
 std::optional<CheckupReportList> CheckupReportList::from(const QJsonValue &answer)
 {
-    const std::optional<QJsonObject> object = ServiceValue::object(answer);
-    if (!object)
+    // No data is no row; an object without its list is not known, as is an
+    // answer that is no object.
+    const std::optional<QJsonArray> rows = ServiceValue::list(answer, {u"reportList"});
+    if (!rows)
         return std::nullopt;
     CheckupReportList out;
-    out.reportList = ServiceRows::read<CheckupReportEntry>(object->value(u"reportList"));
+    out.reportList = ServiceRows::read<CheckupReportEntry>(*rows);
     return out;
 }

@@ -12,7 +12,8 @@ struct CheckupReportList
 {
     QList<CheckupReportEntry> reportList;
 
-    // No data is no report; an answer that is no object is refused.
+    // No data is no report (the service's none); one
+    // without its list (`{}` too) is not known, and refused, as is one that is no object.
     static std::optional<CheckupReportList> from(const QJsonValue &answer);
 
     bool operator==(const CheckupReportList &) const = default;

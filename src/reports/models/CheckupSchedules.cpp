@@ -5,10 +5,12 @@
 
 std::optional<CheckupSchedules> CheckupSchedules::from(const QJsonValue &answer)
 {
-    const std::optional<QJsonObject> object = ServiceValue::object(answer);
-    if (!object)
+    // No data is no row; an object without its list is not known, as is an
+    // answer that is no object.
+    const std::optional<QJsonArray> rows = ServiceValue::list(answer, {u"schemeList"});
+    if (!rows)
         return std::nullopt;
     CheckupSchedules out;
-    out.schemeList = ServiceRows::read<CheckupSchedule>(object->value(u"schemeList"));
+    out.schemeList = ServiceRows::read<CheckupSchedule>(*rows);
     return out;
 }

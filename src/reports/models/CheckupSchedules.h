@@ -11,7 +11,8 @@ struct CheckupSchedules
 {
     QList<CheckupSchedule> schemeList;
 
-    // No data is no date; an answer that is no object is refused.
+    // No data is no date (the service's none); one
+    // without its list (`{}` too) is not known, and refused, as is one that is no object.
     static std::optional<CheckupSchedules> from(const QJsonValue &answer);
 
     bool operator==(const CheckupSchedules &) const = default;

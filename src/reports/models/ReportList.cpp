@@ -5,10 +5,12 @@
 
 std::optional<ReportList> ReportList::from(const QJsonValue &answer)
 {
-    const std::optional<QJsonObject> object = ServiceValue::object(answer);
-    if (!object)
+    // No data is no row; an object without its list is not known, as is an
+    // answer that is no object.
+    const std::optional<QJsonArray> rows = ServiceValue::list(answer, {u"list"});
+    if (!rows)
         return std::nullopt;
     ReportList out;
-    out.list = ServiceRows::read<ReportListRow>(object->value(u"list"));
+    out.list = ServiceRows::read<ReportListRow>(*rows);
     return out;
 }

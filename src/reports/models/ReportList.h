@@ -12,7 +12,8 @@ struct ReportList
 {
     QList<ReportListRow> list;
 
-    // No data, or no list, is no report; an answer that is no object is refused.
+    // No data, or a null list, is no report (the service's none); one
+    // without its list (`{}` too) is not known, and refused, as is one that is no object.
     static std::optional<ReportList> from(const QJsonValue &answer);
 
     bool operator==(const ReportList &) const = default;

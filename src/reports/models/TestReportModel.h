@@ -22,7 +22,9 @@ public:
 
     // The report asked, as its answer (101004) sends it: an answer without a
     // report of results is none, as is one that is no object or that the
-    // model refuses. The answer names no report, so asked says nothing here.
+    // model refuses. The answer names no report: its specimen and its first
+    // report's name must be the ones its row showed (asked's "specimen" and
+    // "repName"), else it is another report.
     static std::optional<TestReportModel> from(const QJsonValue &answer, const AskedRecord &asked);
 
     QString specimen;

@@ -149,7 +149,7 @@ TEST(PrescriptionTextTest, DrugLinesHeadFootAndHeight)
               QStringList({"NO.P01", "西药", "处方日期:  2025-11-18", "诊断:  感冒", "一院-内科", "医生:  王",
                            "药师:  陈", "费别:  医保", "药费:  12.50"}));
     const PrescriptionText::Head none = PrescriptionText::head({});
-    EXPECT_EQ(none.fee, QStringLiteral("药费:  0.00"));
+    EXPECT_EQ(none.fee, QStringLiteral("药费:  ")) << "no amount is none, never 0.00";
     EXPECT_EQ(none.date, QStringLiteral("处方日期:  "));
     EXPECT_EQ(PrescriptionText::emptyHead().number, QStringLiteral("NO."));
 

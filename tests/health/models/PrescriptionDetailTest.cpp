@@ -61,20 +61,21 @@ TEST(PrescriptionDetailTest, ReadsTextsOrNumbersAndRefusesWhatIsNoList)
               "prescDate":"2025-11-18 09:30","diagnoseName":"感冒","prescHospital":"一院","prescDept":"内科",
               "doctor":"王","pharmacist":"陈","payType":"医保","prescAmount":"12.5"}])",
          QStringList{"阿莫西林|0.25g|2|盒|口服|每日三次|2|g|P01|西药|2025-11-18 09:30|感冒|一院|内科|王|陈|医保|12.5"}},
-        {"absent fields but the prescription", "P01", R"([{"prescNo":"P01"}])", QStringList{"||0||||||P01|||||||||"}},
+        {"absent fields but the prescription and its amount", "P01", R"([{"prescNo":"P01","prescAmount":"0"}])",
+         QStringList{"||0||||||P01|||||||||0"}},
         {"numbers for texts", "110101199003074519",
          R"([{"drugName":7,"dosage":2.5,"prescNo":110101199003074519,"prescDate":20251118,"prescAmount":12.5}])",
          QStringList{"7||0||||2.5||110101199003074519||20251118|||||||12.5"}},
         {"texts for the amount", "P01",
-         R"([{"amount":"3","prescNo":"P01"},{"amount":"2盒","prescNo":"P01"},{"amount":"盒","prescNo":"P01"},
-             {"amount":1.9,"prescNo":"P01"}])",
-         QStringList{"||3||||||P01|||||||||", "||2||||||P01|||||||||", "||0||||||P01|||||||||",
+         R"([{"amount":"3","prescNo":"P01","prescAmount":"9"},{"amount":"2盒","prescNo":"P01"},
+             {"amount":"盒","prescNo":"P01"},{"amount":1.9,"prescNo":"P01"}])",
+         QStringList{"||3||||||P01|||||||||9", "||2||||||P01|||||||||", "||0||||||P01|||||||||",
                      "||1||||||P01|||||||||"}},
         {"kinds that are no text", "P01",
-         R"([{"drugName":{"a":1},"units":[1],"amount":{"a":1},"doctor":null,"prescNo":"P01"}])",
-         QStringList{"||0||||||P01|||||||||"}},
-        {"drugs that are no object are left out", "P01", R"([1,{"amount":"3","prescNo":"P01"},"x"])",
-         QStringList{"||3||||||P01|||||||||"}},
+         R"([{"drugName":{"a":1},"units":[1],"amount":{"a":1},"doctor":null,"prescNo":"P01","prescAmount":1}])",
+         QStringList{"||0||||||P01|||||||||1"}},
+        {"drugs that are no object are left out", "P01", R"([1,{"amount":"3","prescNo":"P01","prescAmount":"1"},"x"])",
+         QStringList{"||3||||||P01|||||||||1"}},
         {"an object", "P01", R"({"drugName":"阿莫西林","prescNo":"P01"})", std::nullopt},
         {"a text", "P01", R"("P01")", std::nullopt},
     };
@@ -86,13 +87,22 @@ TEST(PrescriptionDetailTest, ReadsTextsOrNumbersAndRefusesWhatIsNoList)
     }
 }
 
-// A prescription is its drugs, which name it: an answer without a drug
-// naming it, or with a drug of another prescription, says nothing of the one asked.
+// A prescription is its drugs, which name it, and its amount: an answer
+// without a drug naming it, with a drug of another prescription, or whose
+// amount (the first sent) is missing or garbled, says nothing of the one asked.
 TEST(PrescriptionDetailTest, AnAnswerWithoutThePrescriptionAskedIsNone)
 {
     const std::pair<const char *, bool> cases[] = {
-        {R"([{"drugName":"阿莫西林","prescNo":"P01"}])", true},
-        {R"([{"drugName":"阿莫西林","prescNo":"P01"},{"drugName":"板蓝根"}])", true},
+        {R"([{"drugName":"阿莫西林","prescNo":"P01","prescAmount":"12.5"}])", true},
+        {R"([{"drugName":"阿莫西林","prescNo":"P01","prescAmount":12.5},{"drugName":"板蓝根"}])", true},
+        {R"([{"drugName":"阿莫西林","prescNo":"P01"},{"drugName":"板蓝根","prescAmount":"0"}])", true},
+        {R"([{"drugName":"阿莫西林","prescNo":"P01"}])", false},
+        {R"([{"drugName":"阿莫西林","prescNo":"P01","prescAmount":""}])", false},
+        {R"([{"drugName":"阿莫西林","prescNo":"P01","prescAmount":"abc"}])", false},
+        {R"([{"drugName":"阿莫西林","prescNo":"P01","prescAmount":"12.5元"}])", false},
+        {R"([{"drugName":"阿莫西林","prescNo":"P01","prescAmount":"免费"},{"prescAmount":"12.5"}])", false},
+        {R"([{"drugName":"阿莫西林","prescNo":"","prescAmount":"12.5"}])", false},
+        {R"([{"drugName":"阿莫西林","prescNo":"abc","prescAmount":"12.5"}])", false},
         {"null", false},
         {"{}", false},
         {"[]", false},

@@ -1,4 +1,5 @@
 #include "hospitals/models/BulletinDetail.h"
+#include "platform/json/AskedRecord.h"
 #include "support/ReaderAnswers.h"
 #include "support/SandboxFixtureData.h"
 
@@ -6,14 +7,18 @@
 
 TEST(BulletinDetailTest, ReadsTheDemosBulletin)
 {
+    const AskedRecord asked{QStringLiteral("1001"),
+                            {{QStringLiteral("title"), QStringLiteral("我院新门诊楼正式启用")}}};
     const std::optional<BulletinDetail> detail =
-        BulletinDetail::from(SandboxFixtureData::data("100402", {{"titleId", "1001"}}));
+        BulletinDetail::from(SandboxFixtureData::data("100402", {{"titleId", "1001"}}), asked);
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->title, QStringLiteral("我院新门诊楼正式启用"));
     EXPECT_EQ(detail->createTime, 1796956200000);
     EXPECT_EQ(detail->sourceText(), QStringLiteral("宣传科"));
     EXPECT_TRUE(detail->titleImg.endsWith(QStringLiteral("/news-banner-1.svg")));
     EXPECT_TRUE(detail->content.startsWith(QStringLiteral("<html>")));
+    // The answer names no item: another item's is told by its title.
+    EXPECT_FALSE(BulletinDetail::from(SandboxFixtureData::data("100402", {{"titleId", "1002"}}), asked));
 }
 
 TEST(BulletinDetailTest, ReadsTextsOrNumbersAndRefusesWhatIsNoObject)
@@ -29,23 +34,36 @@ TEST(BulletinDetailTest, ReadsTextsOrNumbersAndRefusesWhatIsNoObject)
          R"({"title":"启用","createTime":1699977600000,"source":"院办","titleImg":"https://h.example/t.png",
              "content":"<p>正文</p>"})",
          BulletinDetail{"启用", 1699977600000, QStringLiteral("院办"), "https://h.example/t.png", "<p>正文</p>"}},
-        {"absent fields", "{}", BulletinDetail{}},
-        {"no data", "null", BulletinDetail{}},
-        {"an empty source is a source", R"({"source":""})", BulletinDetail{{}, 0, QString(), {}, {}}},
-        {"numbers for texts", R"({"title":2023,"source":12,"titleImg":1,"content":13800138000})",
-         BulletinDetail{"2023", 0, QStringLiteral("12"), "1", "13800138000"}},
-        {"a time as text", R"({"createTime":"1699977600000"})", BulletinDetail{{}, 1699977600000, {}, {}, {}}},
-        {"a time with a fraction", R"({"createTime":1699977599999.9})", BulletinDetail{{}, 1699977599999, {}, {}, {}}},
-        {"a time that is no number", R"({"createTime":"昨天"})", BulletinDetail{}},
-        {"kinds that are no text", R"({"title":{"a":1},"source":[1],"content":true})",
-         BulletinDetail{{}, 0, QString(), {}, {}}},
+        {"absent fields but its title", R"({"title":"启用"})", BulletinDetail{"启用", 0, {}, {}, {}}},
+        {"an empty source is a source", R"({"title":"启用","source":""})",
+         BulletinDetail{"启用", 0, QString(), {}, {}}},
+        {"numbers for texts", R"({"title":" 启用 ","source":12,"titleImg":1,"content":13800138000})",
+         BulletinDetail{" 启用 ", 0, QStringLiteral("12"), "1", "13800138000"}},
+        {"a time as text", R"({"title":"启用","createTime":"1699977600000"})",
+         BulletinDetail{"启用", 1699977600000, {}, {}, {}}},
+        {"a time with a fraction", R"({"title":"启用","createTime":1699977599999.9})",
+         BulletinDetail{"启用", 1699977599999, {}, {}, {}}},
+        {"a time that is no number", R"({"title":"启用","createTime":"昨天"})", BulletinDetail{"启用", 0, {}, {}, {}}},
+        {"kinds that are no text", R"({"title":"启用","source":[1],"content":true})",
+         BulletinDetail{"启用", 0, QString(), {}, {}}},
+        // Without the title its row showed it is not the item opened.
+        {"absent fields", "{}", std::nullopt},
+        {"no data", "null", std::nullopt},
+        {"another title", R"({"title":"停诊"})", std::nullopt},
+        {"an empty title", R"({"title":""})", std::nullopt},
+        {"a title that is no text", R"({"title":{"a":1}})", std::nullopt},
         {"a list", R"([{"title":"启用"}])", std::nullopt},
         {"a text", R"("启用")", std::nullopt},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(BulletinDetail::from(ReaderAnswers::json(c.answer)), c.read);
+        EXPECT_EQ(
+            BulletinDetail::from(ReaderAnswers::json(c.answer),
+                                 AskedRecord{QStringLiteral("1"), {{QStringLiteral("title"), QStringLiteral("启用")}}}),
+            c.read);
     }
+    EXPECT_FALSE(BulletinDetail::from(ReaderAnswers::json(R"({"title":"启用"})"), AskedRecord{QStringLiteral("1")}))
+        << "without the row's title nothing tells the item";
 }
 
 TEST(BulletinDetailTest, TheDayCutsTheMillisecondsAndTheSourceSaysUnknownOnlyWhenAbsent)

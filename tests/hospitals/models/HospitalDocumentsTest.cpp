@@ -3,6 +3,8 @@
 // texts are fields. Both come cleaned.
 #include "hospitals/models/Bulletin.h"
 #include "hospitals/models/BulletinDetail.h"
+#include "platform/json/ServiceValue.h"
+#include "platform/json/AskedRecord.h"
 #include "hospitals/models/HospitalInformation.h"
 #include "hospitals/models/HospitalText.h"
 #include "platform/json/JsonModelMapper.h"
@@ -44,8 +46,19 @@ TEST(HospitalDocumentsTest, DocumentsKeepADocumentsLengthAndFieldsAFields)
         {"a hospital's text's kind",
          [&](const QString &sent) { return HospitalText::from(object("mimeType", sent))->mimeType; }, false},
         {"a news item's page",
-         [&](const QString &sent) { return BulletinDetail::from(object("content", sent))->content; }, true},
-        {"a news item's title", [&](const QString &sent) { return BulletinDetail::from(object("title", sent))->title; },
+         [&](const QString &sent) {
+             QJsonObject item = object("content", sent);
+             item.insert(QStringLiteral("title"), QStringLiteral("院内通知"));
+             return BulletinDetail::from(item, AskedRecord{QString(), {{QStringLiteral("title"), "院内通知"}}})
+                 ->content;
+         },
+         true},
+        {"a news item's title",
+         [&](const QString &sent) {
+             // The row that opened it showed its title as read.
+             const AskedRecord asked{QString(), {{QStringLiteral("title"), ServiceValue::text(QJsonValue(sent))}}};
+             return BulletinDetail::from(object("title", sent), asked)->title;
+         },
          false},
         {"the introduction",
          [&](const QString &sent) { return HospitalInformation::from(object("hosIntro", sent))->hosIntro; }, true},

@@ -36,7 +36,7 @@ TEST(HospitalFloorsTest, ReadsTextsOrNumbersAndRefusesWhatIsNoObject)
              "layerInfo":"挂号@@药房"}]})",
          HospitalFloors{{every}}},
         {"absent fields", R"({"floorList":[{}]})", HospitalFloors{{HospitalFloor{}}}},
-        {"no list", "{}", HospitalFloors{}},
+        {"no list is not known", "{}", std::nullopt},
         {"no data", "null", HospitalFloors{}},
         {"numbers for texts",
          R"({"floorList":[{"floorUrl":7,"floorNum":0,"floorInfo":12345678901234,"layerInfo":2.5}]})",
@@ -45,7 +45,7 @@ TEST(HospitalFloorsTest, ReadsTextsOrNumbersAndRefusesWhatIsNoObject)
          HospitalFloors{{HospitalFloor{}}}},
         {"entries that are no object are left out", R"({"floorList":["1F",3,null,{"floorNum":"2F"}]})",
          HospitalFloors{{HospitalFloor{"", "2F", "", ""}}}},
-        {"a list that is no list", R"({"floorList":{"floorNum":"1F"}})", HospitalFloors{}},
+        {"a list that is no list is not known", R"({"floorList":{"floorNum":"1F"}})", std::nullopt},
         {"a list", R"([{"floorList":[]}])", std::nullopt},
         {"a number", "5", std::nullopt},
     };

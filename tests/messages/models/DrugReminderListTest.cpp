@@ -73,7 +73,7 @@ TEST(DrugReminderListTest, ReadsTextsOrNumbersAndLeavesOutWhatIsNoReminder)
          DrugReminderList{{idOnly}}},
         {"a hospital key without a text is still the entry's",
          R"({"drugReminderList":[{"drugReminderId":"R1","hosName":null}]})", DrugReminderList{{namedHospitalOnly}}},
-        {"no list", "{}", DrugReminderList{}},
+        {"no list is not known", "{}", std::nullopt},
         {"no data", "null", DrugReminderList{}},
         {"numbers for texts",
          R"({"drugReminderList":[{"drugReminderId":20261030000000123,"drugName":7,"hosName":1001,"frequency":3,
@@ -93,7 +93,7 @@ TEST(DrugReminderListTest, ReadsTextsOrNumbersAndLeavesOutWhatIsNoReminder)
          R"({"drugReminderList":[{"drugName":"阿莫西林"},{"drugReminderId":null},{"drugReminderId":""},
              {"drugReminderId":{}},"R2",{"drugReminderId":"R1"}]})",
          DrugReminderList{{idOnly}}},
-        {"a list that is no list", R"({"drugReminderList":{"drugReminderId":"9001"}})", DrugReminderList{}},
+        {"a list that is no list is not known", R"({"drugReminderList":{"drugReminderId":"9001"}})", std::nullopt},
         {"a list", R"([{"drugReminderList":[]}])", std::nullopt},
         {"a text", R"("9001")", std::nullopt},
     };

@@ -25,7 +25,7 @@ TEST(LeaveWordMessagesTest, ReadsTextsOrNumbersAndRefusesWhatIsNoObject)
         {"every field", R"({"list":[{"messageContent":"头痛"},{"messageContent":""}]})",
          LeaveWordMessages{{{QStringLiteral("头痛")}, {QString()}}}},
         {"absent fields", R"({"list":[{}]})", LeaveWordMessages{{LeaveWordMessage{}}}},
-        {"no list", "{}", LeaveWordMessages{}},
+        {"no list is not known", "{}", std::nullopt},
         {"no data", "null", LeaveWordMessages{}},
         {"numbers for texts", R"({"list":[{"messageContent":13800138000},{"messageContent":2.5}]})",
          LeaveWordMessages{{{QStringLiteral("13800138000")}, {QStringLiteral("2.5")}}}},
@@ -33,7 +33,7 @@ TEST(LeaveWordMessagesTest, ReadsTextsOrNumbersAndRefusesWhatIsNoObject)
          LeaveWordMessages{{LeaveWordMessage{}, LeaveWordMessage{}, LeaveWordMessage{}}}},
         {"entries that are no object keep their place", R"({"list":["头痛",{"messageContent":"发热"}]})",
          LeaveWordMessages{{LeaveWordMessage{}, {QStringLiteral("发热")}}}},
-        {"a list that is no list", R"({"list":{"messageContent":"头痛"}})", LeaveWordMessages{}},
+        {"a list that is no list is not known", R"({"list":{"messageContent":"头痛"}})", std::nullopt},
         {"a list", R"([{"messageContent":"头痛"}])", std::nullopt},
         {"a number", "1", std::nullopt},
     };

@@ -91,7 +91,7 @@ TEST(SurveyTest, ReadsTextsOrNumbersAndRefusesWhatIsNoObject)
          Survey{{SurveyCategory{
              true, QStringLiteral("医疗服务"), SurveyQuestion{}, {SurveyQuestion{}, SurveyQuestion{}}}}}},
         {"absent fields", R"({"categories":[{}]})", Survey{{SurveyCategory{}}}},
-        {"no categories", "{}", Survey{}},
+        {"no categories is not known", "{}", std::nullopt},
         {"no data", "null", Survey{}},
         {"numbers for texts",
          R"({"categories":[{"isCategory":0,"content":1,"question":{"questionId":110101199003074519,
@@ -109,7 +109,7 @@ TEST(SurveyTest, ReadsTextsOrNumbersAndRefusesWhatIsNoObject)
         {"entries that are no object are left out, at every level",
          R"({"categories":["q1",2,{"isCategory":1,"categories":["q2",{"question":{}}]}]})",
          Survey{{SurveyCategory{true, QString(), SurveyQuestion{}, {SurveyQuestion{}}}}}},
-        {"a list that is no list", R"({"categories":{"isCategory":true}})", Survey{}},
+        {"a list that is no list is not known", R"({"categories":{"isCategory":true}})", std::nullopt},
         {"a list", R"([{"categories":[]}])", std::nullopt},
         {"a text", R"("问卷")", std::nullopt},
     };

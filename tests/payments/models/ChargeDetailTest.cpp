@@ -1,4 +1,5 @@
 #include "payments/models/ChargeDetail.h"
+#include "payments/models/ChargeList.h"
 #include "platform/json/AskedRecord.h"
 #include "platform/json/ServiceValue.h"
 #include "support/ReaderAnswers.h"
@@ -7,6 +8,12 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// A charge asked as its row hands it over: the answer names no charge, so its row's total tells it.
+AskedRecord chargeOfTotal(const QString &total)
+{
+    return AskedRecord{QStringLiteral("S1"), {{QStringLiteral("totalCost"), total}}};
+}
 
 TEST(ChargeDetailTest, ReadsEveryChargeTheDemoSends)
 {
@@ -17,10 +24,10 @@ TEST(ChargeDetailTest, ReadsEveryChargeTheDemoSends)
         SCOPED_TRACE(platOrderId);
         const QJsonObject demo = SandboxFixtureData::data("102102", {{"platOrderId", platOrderId}}).toObject();
         const std::optional<ChargeDetail> charge =
-            ChargeDetail::from(demo, AskedRecord{QString::fromLatin1(platOrderId)});
+            ChargeDetail::from(demo, AskedRecord{QString::fromLatin1(platOrderId),
+                                                 {{QStringLiteral("totalCost"), text(demo, "totalCost")}}});
         ASSERT_TRUE(charge);
-        EXPECT_FALSE(charge->payState.isEmpty());
-        EXPECT_EQ(charge->payState, text(demo, "payState"));
+        EXPECT_EQ(QString::number(charge->payState), text(demo, "payState"));
         EXPECT_EQ(charge->totalCost, text(demo, "totalCost"));
         EXPECT_EQ(charge->patName, text(demo, "patName"));
         EXPECT_EQ(charge->cardNumber, text(demo, "cardNumber"));
@@ -43,10 +50,37 @@ TEST(ChargeDetailTest, ReadsEveryChargeTheDemoSends)
     EXPECT_TRUE(extendSeen) << "a charge whose payment hands extend back";
 }
 
+// Every charge of the demo's lists opens as its row hands it over: the
+// detail's total is the row's.
+TEST(ChargeDetailTest, EveryRowOfTheDemosListsOpensItsCharge)
+{
+    const QJsonObject lists[] = {{{"source", "1"}, {"payState", "1"}},
+                                 {{"source", "1"}, {"payState", "0"}},
+                                 {{"payState", "1"}, {"currentPage", "1"}},
+                                 {{"payState", "1"}, {"currentPage", "2"}},
+                                 {{"payState", "0"}}};
+    int rows = 0;
+    for (const QJsonObject &args : lists) {
+        const std::optional<ChargeList> list = ChargeList::from(SandboxFixtureData::data("102101", args));
+        ASSERT_TRUE(list);
+        for (const ChargeGroup &group : list->medicalCostList) {
+            for (const ChargeRow &row : group.difDeptList) {
+                SCOPED_TRACE(row.platOrderId.toStdString());
+                const QJsonValue demo =
+                    SandboxFixtureData::data("102102", {{QStringLiteral("platOrderId"), row.platOrderId}});
+                EXPECT_TRUE(ChargeDetail::from(
+                    demo, AskedRecord{row.platOrderId, {{QStringLiteral("totalCost"), row.totalCost}}}));
+                ++rows;
+            }
+        }
+    }
+    EXPECT_GT(rows, 5);
+}
+
 TEST(ChargeDetailTest, ReadsTextsOrNumbersAndRefusesWhatIsNoCharge)
 {
     ChargeDetail full;
-    full.payState = QStringLiteral("1");
+    full.payState = 1;
     full.totalCost = QStringLiteral("86.40");
     full.patName = QStringLiteral("张三");
     full.cardNumber = QStringLiteral("0012345678");
@@ -60,20 +94,20 @@ TEST(ChargeDetailTest, ReadsTextsOrNumbersAndRefusesWhatIsNoCharge)
     full.qrValue = QStringLiteral("QR-D1");
     full.extend = QJsonArray{QJsonObject{{QStringLiteral("k"), 1}}};
     ChargeDetail numbers;
-    numbers.payState = QStringLiteral("0");
-    numbers.totalCost = QStringLiteral("86.4");
+    numbers.payState = 0;
+    numbers.totalCost = QStringLiteral("86.40");
     numbers.cardNumber = QStringLiteral("330100198800001234");
     numbers.transactNo = QStringLiteral("20261211000000001");
     numbers.invoiceNum = QStringLiteral("88000123456");
     numbers.age = QStringLiteral("36");
     numbers.costList = {{QString(), QStringLiteral("46"), QString(), QStringLiteral("2")}};
     ChargeDetail oddItems;
-    oddItems.payState = QStringLiteral("1");
-    oddItems.totalCost = QStringLiteral("0");
+    oddItems.payState = 1;
+    oddItems.totalCost = QStringLiteral("86.40");
     oddItems.costList = {{QStringLiteral("药"), QString(), QString(), QString()}};
     ChargeDetail bare;
-    bare.payState = QStringLiteral("1");
-    bare.totalCost = QStringLiteral("0");
+    bare.payState = 1;
+    bare.totalCost = QStringLiteral("86.40");
     struct Case
     {
         const char *name;
@@ -87,27 +121,28 @@ TEST(ChargeDetailTest, ReadsTextsOrNumbersAndRefusesWhatIsNoCharge)
              "costList":[{"subCostTypeName":"阿莫西林胶囊","subCost":"46.4","units":"盒","amount":"2"}],
              "extend":[{"k":1}]})",
          full},
-        {"no field but the state and the total", R"({"payState":"1","totalCost":"0"})", bare},
+        {"no field but the state and the total", R"({"payState":" 1 ","totalCost":"86.4"})", bare},
         {"numbers for texts, long ones whole",
          R"({"payState":0,"totalCost":86.4,"cardNumber":330100198800001234,"transactNo":20261211000000001,
              "invoiceNum":88000123456,"age":36,"costList":[{"subCost":46,"amount":2}]})",
          numbers},
         {"kinds that are no text or list",
-         R"({"payState":"1","totalCost":"0","patName":{"a":1},"costList":{"subCost":"1"},"extend":"x","qrValue":[1]})",
+         R"({"payState":"1","totalCost":"86.40","patName":{"a":1},"costList":{"subCost":"1"},"extend":"x","qrValue":[1]})",
          bare},
         {"items that are no object are left out",
-         R"({"payState":"1","totalCost":"0","costList":[7,{"subCostTypeName":"药"},"药"]})", oddItems},
+         R"({"payState":"1","totalCost":"86.40","costList":[7,{"subCostTypeName":"药"},"药"]})", oddItems},
         {"a list", R"([{"payState":"1"}])", std::nullopt},
         {"a text", R"("1")", std::nullopt},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ChargeDetail::from(ReaderAnswers::json(c.answer), AskedRecord{QStringLiteral("S1")}), c.read);
+        EXPECT_EQ(ChargeDetail::from(ReaderAnswers::json(c.answer), chargeOfTotal(QStringLiteral("86.40"))), c.read);
     }
 }
 
-// A charge is its payment state and its total: an answer without them says
-// nothing of the charge asked, and neither its detail nor the pay desk acts on it.
+// A charge is its payment state and its total: an answer without them (missing,
+// empty or garbled) says nothing of the charge asked, nor does one of another
+// total than its row's, and neither its detail nor the pay desk acts on it.
 TEST(ChargeDetailTest, AnAnswerWithoutTheChargeIsNone)
 {
     struct Case
@@ -118,19 +153,35 @@ TEST(ChargeDetailTest, AnAnswerWithoutTheChargeIsNone)
     };
     const Case cases[] = {
         {"the charge", R"({"payState":"1","totalCost":"86.40"})", true},
-        {"its state and total numbers", R"({"payState":0,"totalCost":0})", true},
+        {"its state and total numbers", R"({"payState":0,"totalCost":86.4})", true},
+        {"its total as the row wrote it otherwise", R"({"payState":"3","totalCost":" 86.400 "})", true},
         {"no data", "null", false},
         {"an empty charge", "{}", false},
         {"an empty list", "[]", false},
         {"a state alone", R"({"payState":"0"})", false},
         {"no state", R"({"totalCost":"86.40"})", false},
+        {"an empty state", R"({"payState":"","totalCost":"86.40"})", false},
+        {"a state in words", R"({"payState":"abc","totalCost":"86.40"})", false},
+        {"a state of a digit and a word", R"({"payState":"1a","totalCost":"86.40"})", false},
+        {"a state that is a fraction", R"({"payState":1.5,"totalCost":"86.40"})", false},
         {"a state that is no text", R"({"payState":true,"totalCost":"86.40"})", false},
+        {"no total", R"({"payState":"1"})", false},
+        {"an empty total", R"({"payState":"1","totalCost":""})", false},
+        {"a total in words", R"({"payState":"1","totalCost":"abc"})", false},
         {"a total that is no amount", R"({"payState":"1","totalCost":"待定"})", false},
+        {"a total with its unit", R"({"payState":"1","totalCost":"86.40元"})", false},
+        {"another charge's total", R"({"payState":"1","totalCost":"86.41"})", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ChargeDetail::from(ReaderAnswers::json(c.answer), AskedRecord{QStringLiteral("S1")}).has_value(),
+        EXPECT_EQ(ChargeDetail::from(ReaderAnswers::json(c.answer), chargeOfTotal(QStringLiteral("86.4"))).has_value(),
                   c.read);
+    }
+    // Without the row's total nothing tells the charge.
+    for (const QString &handed : {QString(), QStringLiteral(""), QStringLiteral("abc")}) {
+        EXPECT_FALSE(
+            ChargeDetail::from(ReaderAnswers::json(R"({"payState":"1","totalCost":"86.40"})"), chargeOfTotal(handed)))
+            << handed.toStdString();
     }
 }
 

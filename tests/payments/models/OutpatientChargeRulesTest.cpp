@@ -33,10 +33,10 @@ TEST(OutpatientChargeRulesTest, DatesAndTimesAsTheListsShowThem)
 
 TEST(OutpatientChargeRulesTest, AmountsAndPlaceholders)
 {
-    EXPECT_EQ(MoneyText::twoDecimals(QStringLiteral("12.5")), QStringLiteral("12.50"));
+    EXPECT_EQ(MoneyText::amount(QStringLiteral("12.5")), QStringLiteral("12.50"));
     // A tie of the binary value rounds to even, as the service writes its amounts.
-    EXPECT_EQ(MoneyText::twoDecimals(QStringLiteral("0.125")), QStringLiteral("0.12"));
-    EXPECT_EQ(MoneyText::twoDecimals(QString()), QStringLiteral("0.00"));
+    EXPECT_EQ(MoneyText::amount(QStringLiteral("0.125")), QStringLiteral("0.12"));
+    EXPECT_EQ(MoneyText::amount(QString()), std::nullopt);
     EXPECT_TRUE(OutpatientChargeRules::isPlaceholderCardNumber(QStringLiteral("未设置默认卡")));
     EXPECT_TRUE(OutpatientChargeRules::isPlaceholderCardNumber(QStringLiteral("请选择诊疗卡")));
     EXPECT_FALSE(OutpatientChargeRules::isPlaceholderCardNumber(QStringLiteral("0012345678")));

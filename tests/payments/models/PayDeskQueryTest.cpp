@@ -49,6 +49,22 @@ TEST(PayDeskQueryTest, ArgumentsByKindWithTheOrdersOwnHospital)
     EXPECT_EQ(PayDeskQuery::funcode(PayDeskQuery::Kind::Settlement), QStringLiteral("102102"));
 }
 
+// A charge's answer names no charge: the desk hands over the total its
+// opener showed, by which the reader tells it; an order names itself.
+TEST(PayDeskQueryTest, AChargesTotalIsHandedOverWithItsQuery)
+{
+    using Kind = PayDeskQuery::Kind;
+    PayDeskQuery::Order order;
+    order.orderId = "GH1";
+    order.platCheckupId = "C7";
+    order.costDic.charge.totalCost = "86.40";
+    order.totalCost = "12.50";
+    EXPECT_TRUE(PayDeskQuery::handedOver(Kind::Registration, order).isEmpty());
+    EXPECT_TRUE(PayDeskQuery::handedOver(Kind::Checkup, order).isEmpty());
+    EXPECT_EQ(PayDeskQuery::handedOver(Kind::Charge, order), (QHash<QString, QString>{{"totalCost", "86.40"}}));
+    EXPECT_EQ(PayDeskQuery::handedOver(Kind::Settlement, order), (QHash<QString, QString>{{"totalCost", "12.50"}}));
+}
+
 TEST(PayDeskQueryTest, LandingByTheAnswer)
 {
     using Kind = PayDeskQuery::Kind;
@@ -56,19 +72,19 @@ TEST(PayDeskQueryTest, LandingByTheAnswer)
     struct Case
     {
         Kind kind;
-        QString state; // the answer's orderStatus or payState
+        int state; // the answer's orderStatus or payState, as its record's reader read it
         Landing landing;
     };
     const Case cases[] = {
-        {Kind::Registration, "50", Landing::NoticeThenOpener},
-        {Kind::Registration, "0", Landing::Opener},
-        {Kind::Registration, "10", Landing::Opener},
-        {Kind::Checkup, "50", Landing::NoticeThenOpener},
-        {Kind::Checkup, "60", Landing::Opener},
-        {Kind::Charge, "0", Landing::BelowOpener},
-        {Kind::Charge, "1", Landing::Opener},
-        {Kind::Settlement, "0", Landing::BelowOpener},
-        {Kind::Settlement, "2", Landing::Opener},
+        {Kind::Registration, 50, Landing::NoticeThenOpener},
+        {Kind::Registration, 0, Landing::Opener},
+        {Kind::Registration, 10, Landing::Opener},
+        {Kind::Checkup, 50, Landing::NoticeThenOpener},
+        {Kind::Checkup, 60, Landing::Opener},
+        {Kind::Charge, 0, Landing::BelowOpener},
+        {Kind::Charge, 1, Landing::Opener},
+        {Kind::Settlement, 0, Landing::BelowOpener},
+        {Kind::Settlement, 2, Landing::Opener},
     };
     for (const Case &c : cases)
         EXPECT_EQ(PayDeskQuery::landing(c.kind, c.state), c.landing) << int(c.kind);

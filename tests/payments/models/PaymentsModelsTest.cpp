@@ -169,19 +169,31 @@ TEST_F(PaymentsDecoding, DunningNoticeKeepsAmountsAndDatesAsSent)
 }
 
 // A day's sheet is its total, a dunning notice the sum it asks for: an
-// answer without them is no sheet or notice of the day asked.
+// answer without them (missing, empty, garbled) is no sheet or notice of the
+// day asked, and neither is one whose amount is not its row's (the answer
+// names no day).
 TEST_F(PaymentsDecoding, ASheetOrNoticeAnswerWithoutItsAmountIsNone)
 {
-    const AskedRecord day{QStringLiteral("2026-12-10")};
+    // The demo's rows: the sheet of 2026-12-10 cost 298.8, the notice of that day asks 2000.
+    const AskedRecord sheetDay{QStringLiteral("2026-12-10"), {{QStringLiteral("totalCost"), QStringLiteral("298.8")}}};
+    const AskedRecord noticeDay{QStringLiteral("2026-12-10"),
+                                {{QStringLiteral("temporaryPay"), QStringLiteral("2000")}}};
     const std::optional<ExpensesModel> sheet =
-        ExpensesModel::from(SandboxFixtureData::data("102202", {{"costDay", "2026-12-10"}}), day);
+        ExpensesModel::from(SandboxFixtureData::data("102202", {{"costDay", "2026-12-10"}}), sheetDay);
     ASSERT_TRUE(sheet);
     EXPECT_FALSE(sheet->result.costList.isEmpty());
+    EXPECT_EQ(sheet->result.totalCost, QStringLiteral("298.80"));
     const std::optional<RemindersModel> notice =
-        RemindersModel::from(SandboxFixtureData::data("102203", {{"costDay", "2026-12-10"}}), day);
+        RemindersModel::from(SandboxFixtureData::data("102203", {{"costDay", "2026-12-10"}}), noticeDay);
     ASSERT_TRUE(notice);
-    EXPECT_FALSE(notice->temporaryPay.isEmpty());
+    EXPECT_EQ(notice->temporaryPayText(), QStringLiteral("2000.00"));
+    // Another day's answer is not the day asked.
+    EXPECT_FALSE(ExpensesModel::from(SandboxFixtureData::data("102202", {{"costDay", "2026-12-11"}}), sheetDay));
+    EXPECT_FALSE(RemindersModel::from(SandboxFixtureData::data("102203", {{"costDay", "2026-12-03"}}), noticeDay));
 
+    const AskedRecord day{QStringLiteral("2026-12-10"),
+                          {{QStringLiteral("totalCost"), QStringLiteral("386.5")},
+                           {QStringLiteral("temporaryPay"), QStringLiteral("2000")}}};
     struct Case
     {
         const char *answer;
@@ -190,9 +202,15 @@ TEST_F(PaymentsDecoding, ASheetOrNoticeAnswerWithoutItsAmountIsNone)
     };
     const Case cases[] = {
         {R"({"result":{"totalCost":"386.50","costList":[]},"temporaryPay":"2000"})", true, true},
-        {R"({"result":{"totalCost":0,"costList":[]},"temporaryPay":0})", true, true},
+        {R"({"result":{"totalCost":386.5,"costList":[]},"temporaryPay":2000})", true, true},
+        {R"({"result":{"totalCost":" 386.500 ","costList":[]},"temporaryPay":"2000.00"})", true, true},
+        {R"({"result":{"totalCost":"386.51","costList":[]},"temporaryPay":"2000.01"})", false, false},
+        {R"({"result":{"totalCost":0,"costList":[]},"temporaryPay":0})", false, false},
         {R"({"result":{"costList":[]},"totalCost":"386.50"})", false, false},
+        {R"({"result":{"totalCost":"","costList":[]},"temporaryPay":""})", false, false},
+        {R"({"result":{"totalCost":"abc","costList":[]},"temporaryPay":"abc"})", false, false},
         {R"({"result":{"totalCost":"待定","costList":[]},"temporaryPay":"待定"})", false, false},
+        {R"({"result":{"totalCost":"386.5元","costList":[]},"temporaryPay":"2000元"})", false, false},
         {R"({"result":{},"pager":{"totalPages":"1"}})", false, false},
         {"{}", false, false},
         {"[]", false, false},
@@ -203,6 +221,10 @@ TEST_F(PaymentsDecoding, ASheetOrNoticeAnswerWithoutItsAmountIsNone)
         EXPECT_EQ(ExpensesModel::from(ReaderAnswers::json(c.answer), day).has_value(), c.sheet);
         EXPECT_EQ(RemindersModel::from(ReaderAnswers::json(c.answer), day).has_value(), c.notice);
     }
+    // Without the row's amount nothing tells the day.
+    const char *good = R"({"result":{"totalCost":"386.50","costList":[]},"temporaryPay":"2000"})";
+    EXPECT_FALSE(ExpensesModel::from(ReaderAnswers::json(good), AskedRecord{QStringLiteral("2026-12-10")}));
+    EXPECT_FALSE(RemindersModel::from(ReaderAnswers::json(good), AskedRecord{QStringLiteral("2026-12-10")}));
 }
 
 } // namespace

@@ -49,7 +49,7 @@ TEST(VisitListTest, ReadsTextsOrNumbersAndRefusesWhatIsNoList)
          R"({"dateList":[{"resDate":"2026-12-12","hosName":"乙医院","patientId":"P9",
              "resList":[{"deptName":"内科","docName":"陈","appointmentNumber":"8","transactNo":"T1"}]}]})",
          VisitList{{{QStringLiteral("2026-12-12"), QStringLiteral("乙医院"), QStringLiteral("P9"), {texts}}}}},
-        {"absent fields", "{}", VisitList{}},
+        {"no list is not known", "{}", std::nullopt},
         {"no data", "null", VisitList{}},
         {"numbers for texts, long ones whole",
          R"({"dateList":[{"resDate":20261212,"patientId":330100198800001234,

@@ -162,3 +162,41 @@ TEST(ServiceValueTest, TextsAreReadCleanedByEveryRoad)
         }
     }
 }
+
+// A list's answer: no data is the service's "none", an empty list; `{}`, or
+// data without the list where it lies, is not known, never "none".
+TEST(ServiceValueTest, AListIsNoDataOrItsListNeverAnObjectWithout)
+{
+    const struct
+    {
+        const char *data; // nullptr: no data
+        std::optional<int> rows;
+    } cases[] = {
+        {nullptr, 0},
+        {"null", 0},
+        {R"({"result":{"list":[{"a":1},{"b":2}]}})", 2},
+        {R"({"result":{"list":[]}})", 0},
+        {R"({"result":{"list":null}})", 0},
+        {R"({"result":{"list":[1,"x"]},"other":1})", 2}, // the rows' reader leaves out what is no row
+        {"{}", std::nullopt},
+        {R"({"result":{}})", std::nullopt},
+        {R"({"result":[]})", std::nullopt},
+        {R"({"result":null})", std::nullopt},
+        {R"({"list":[{"a":1}]})", std::nullopt},
+        {R"({"result":{"list":{}}})", std::nullopt},
+        {R"({"result":{"list":"[]"}})", std::nullopt},
+        {R"({"result":{"list":0}})", std::nullopt},
+        {"[]", std::nullopt},
+        {R"("text")", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        const QJsonValue data =
+            c.data ? QJsonDocument::fromJson(QByteArray("{\"v\":") + c.data + "}").object().value(QStringLiteral("v"))
+                   : QJsonValue(QJsonValue::Undefined);
+        const std::optional<QJsonArray> list = ServiceValue::list(data, {u"result", u"list"});
+        EXPECT_EQ(list.has_value(), c.rows.has_value()) << (c.data ? c.data : "no data");
+        if (list && c.rows) {
+            EXPECT_EQ(list->size(), *c.rows) << (c.data ? c.data : "no data");
+        }
+    }
+}

@@ -38,7 +38,7 @@ TEST(BookingAnswersTest, ReadTheDemosSlotsCostAndOrder)
 
     const std::optional<RealCost> cost = RealCost::from(SandboxFixtureData::data("100727"));
     ASSERT_TRUE(cost);
-    EXPECT_EQ(RegistrationSubmission::realCostFee(*cost), QStringLiteral("20.50"));
+    EXPECT_EQ(cost->allFee, QStringLiteral("20.50"));
 
     const std::optional<SubmittedRegistration> order =
         SubmittedRegistration::from(SandboxFixtureData::data("100710", {{"schId", "P1"}}));
@@ -77,7 +77,7 @@ TEST(BookingAnswersTest, SlotsWhateverTheirKinds)
          SlotList{{numbers}}},
         {"entries that are no object are left out", R"({"dataList":["1",{"numId":"2"}]})",
          SlotList{{ScheduleSlot{"2", {}, {}, {}, {}, ""}}}},
-        {"no list", R"({})", SlotList{}},
+        {"no list is not known", R"({})", std::nullopt},
         {"no data", "null", SlotList{}},
         {"a list", R"([{"numId":"1"}])", std::nullopt},
         {"a text", R"("1")", std::nullopt},
@@ -109,21 +109,25 @@ TEST(BookingAnswersTest, SlotTimesAndTheirOrderByNumber)
 
 TEST(BookingAnswersTest, CostsAndOrdersWhateverTheirKinds)
 {
+    // A price the hospital did not give is none, never 0.00: the booking has no price.
     struct CostCase
     {
         const char *answer;
         const char *fee; // nullptr: refused
     };
-    for (const CostCase &c :
-         {CostCase{R"({"allFee":"20.50"})", "20.50"}, CostCase{R"({"allFee":20.5})", "20.50"},
-          CostCase{R"({"allFee":" 7元"})", "7.00"}, CostCase{R"({"allFee":"1e2"})", "100.00"},
-          CostCase{R"({"allFee":"免费"})", "0.00"}, CostCase{R"({"allFee":true})", "0.00"}, CostCase{R"({})", "0.00"},
-          CostCase{"null", "0.00"}, CostCase{R"([20.5])", nullptr}, CostCase{"20.5", nullptr}}) {
+    for (const CostCase &c : {CostCase{R"({"allFee":"20.50"})", "20.50"}, CostCase{R"({"allFee":20.5})", "20.50"},
+                              CostCase{R"({"allFee":" 7 "})", "7.00"}, CostCase{R"({"allFee":"1e2"})", "100.00"},
+                              CostCase{R"({"allFee":"0"})", "0.00"}, CostCase{R"({"allFee":" 7元"})", nullptr},
+                              CostCase{R"({"allFee":"免费"})", nullptr}, CostCase{R"({"allFee":"NaN"})", nullptr},
+                              CostCase{R"({"allFee":"1e400"})", nullptr}, CostCase{R"({"allFee":""})", nullptr},
+                              CostCase{R"({"allFee":"abc"})", nullptr}, CostCase{R"({"allFee":true})", nullptr},
+                              CostCase{R"({"allFee":null})", nullptr}, CostCase{R"({})", nullptr},
+                              CostCase{"null", nullptr}, CostCase{R"([20.5])", nullptr}, CostCase{"20.5", nullptr}}) {
         SCOPED_TRACE(c.answer);
         const std::optional<RealCost> cost = RealCost::from(ReaderAnswers::json(c.answer));
         ASSERT_EQ(cost.has_value(), c.fee != nullptr);
         if (cost) {
-            EXPECT_EQ(RegistrationSubmission::realCostFee(*cost), QString::fromUtf8(c.fee));
+            EXPECT_EQ(cost->allFee, QString::fromUtf8(c.fee));
         }
     }
 
@@ -176,7 +180,7 @@ TEST_P(BookingAmounts, ShownWithTwoDecimalsAndSent)
     }
     const std::optional<RealCost> cost = RealCost::from(QJsonObject{{"allFee", amount.sent}});
     ASSERT_TRUE(cost);
-    EXPECT_EQ(RegistrationSubmission::realCostFee(*cost), amount.shown);
+    EXPECT_EQ(cost->allFee, amount.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Amounts, BookingAmounts, ::testing::ValuesIn(MoneyAmounts::all()),
@@ -191,80 +195,73 @@ struct FeeCase
     Road road;
     QJsonValue amount; // the schedule's regFee, or the real cost's allFee
     QJsonValue fee;    // the schedule's fee
-    const char *sent;
+    const char *sent;  // nullptr: no price, nothing booked
 };
 
 } // namespace
 
 // On either road the booking sends its fee with two decimals, a half cent
 // decided on the decimals sent (the schedule's two amounts added as
-// decimals), and the price bar shows what is sent.
+// decimals), and the price bar shows what is sent; with an amount that is no
+// amount there is no price at all.
 TEST(BookingAnswersTest, TheFeeSentHasTwoDecimalsOnEitherRoad)
 {
     const FeeCase cases[] = {
-        {Road::Schedule, "20.5", "0", "20.50"},
-        {Road::Schedule, "7", 0.5, "7.50"},
-        {Road::Schedule, "1e2", QJsonValue(), "100.00"},
-        {Road::Schedule, "免费", " 7元", "7.00"},
-        {Road::Schedule, "-0.004", "0", "0.00"},
-        {Road::Schedule, "0.125", "0", "0.12"},
-        {Road::Schedule, "2.005", "0.67", "2.68"},
-        {Road::Schedule, "0.005", "7.77", "7.78"},
-        {Road::Schedule, 0.035, 0.01, "0.04"},
-        {Road::Schedule, "2", "0.665", "2.66"},
-        {Road::RealCost, "20.5", {}, "20.50"},
-        {Road::RealCost, 20.5, {}, "20.50"},
-        {Road::RealCost, " 7元", {}, "7.00"},
-        {Road::RealCost, "1e2", {}, "100.00"},
-        {Road::RealCost, "免费", {}, "0.00"},
-        {Road::RealCost, QJsonValue(), {}, "0.00"},
-        {Road::RealCost, "-0", {}, "0.00"},
-        {Road::RealCost, "-0.004", {}, "0.00"},
-        {Road::RealCost, "0.125", {}, "0.12"},
-        {Road::RealCost, "2.675", {}, "2.68"},
-        {Road::RealCost, 2.675, {}, "2.68"},
-        {Road::RealCost, "1.005", {}, "1.00"},
+        {Road::Schedule, "20.5", "0", "20.50"},    {Road::Schedule, "7", 0.5, "7.50"},
+        {Road::Schedule, "1e2", "0", "100.00"},    {Road::Schedule, "1e2", QJsonValue(), nullptr},
+        {Road::Schedule, "免费", " 7元", nullptr}, {Road::Schedule, "7", "NaN", nullptr},
+        {Road::Schedule, "", "0.50", nullptr},     {Road::Schedule, "abc", "0.50", nullptr},
+        {Road::Schedule, "-0.004", "0", "0.00"},   {Road::Schedule, "0.125", "0", "0.12"},
+        {Road::Schedule, "2.005", "0.67", "2.68"}, {Road::Schedule, "0.005", "7.77", "7.78"},
+        {Road::Schedule, 0.035, 0.01, "0.04"},     {Road::Schedule, "2", "0.665", "2.66"},
+        {Road::RealCost, "20.5", {}, "20.50"},     {Road::RealCost, 20.5, {}, "20.50"},
+        {Road::RealCost, " 7元", {}, nullptr},     {Road::RealCost, "1e2", {}, "100.00"},
+        {Road::RealCost, "免费", {}, nullptr},     {Road::RealCost, QJsonValue(), {}, nullptr},
+        {Road::RealCost, "-0", {}, "0.00"},        {Road::RealCost, "-0.004", {}, "0.00"},
+        {Road::RealCost, "0.125", {}, "0.12"},     {Road::RealCost, "2.675", {}, "2.68"},
+        {Road::RealCost, 2.675, {}, "2.68"},       {Road::RealCost, "1.005", {}, "1.00"},
     };
     for (const FeeCase &c : cases) {
         const QString amount = ServiceValue::text(c.amount);
         SCOPED_TRACE((c.road == Road::Schedule ? "schedule " : "real cost ") + amount.toStdString() + " "
                      + ServiceValue::text(c.fee).toStdString());
+        const std::optional<QString> sent = c.sent ? std::optional(QString::fromUtf8(c.sent)) : std::nullopt;
         if (c.road == Road::Schedule) {
             SingleSch sch;
             sch.regFee = amount;
             sch.fee = ServiceValue::text(c.fee);
-            EXPECT_EQ(RegistrationSubmission::scheduleFee(sch), QString::fromUtf8(c.sent));
+            EXPECT_EQ(RegistrationSubmission::scheduleFee(sch), sent);
         } else {
             const std::optional<RealCost> cost = RealCost::from(QJsonObject{{"allFee", c.amount}});
-            ASSERT_TRUE(cost);
-            EXPECT_EQ(RegistrationSubmission::realCostFee(*cost), QString::fromUtf8(c.sent));
+            EXPECT_EQ(cost ? std::optional(cost->allFee) : std::nullopt, sent);
         }
     }
 }
 
-// A schedule price past the range of a double is no amount, as one that does
-// not read: the grid, the list, the price bar and the booking say 0.00, never
-// "inf" or "nan".
+// A schedule price past the range of a double, or one that does not read, is
+// no amount: the grid, the list and the price bar show none and the booking
+// has no price, never 0.00, "inf" or "nan".
 TEST(BookingAnswersTest, APricePastTheRangeOfADoubleIsNoAmount)
 {
     const struct
     {
         const char *regFee;
         const char *fee;
-        double price;
     } cases[] = {
-        {"1e308", "1e308", 0}, {"-1e308", "-1e308", 0}, {"1e308", "9e307", 0},
-        {"1e309", "5", 5},     {"inf", "inf", 0},       {"-inf", "5", 5},
-        {"nan", "nan", 0},     {"Infinity", "", 0},     {"1e308", "-1e308", 0},
+        {"1e308", "1e308"}, {"-1e308", "-1e308"}, {"1e308", "9e307"}, {"1e309", "5"}, {"inf", "inf"},
+        {"-inf", "5"},      {"nan", "nan"},       {"Infinity", ""},   {"5", "1e400"}, {"5", "免费"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.regFee) + " + " + c.fee);
         SingleSch sch;
-        sch.regFee = QString::fromLatin1(c.regFee);
-        sch.fee = QString::fromLatin1(c.fee);
-        const QString shown = MoneyText::twoDecimals(c.price);
-        EXPECT_EQ(SlotList::feeText(sch), shown);
-        EXPECT_EQ(SlotList::listFeeLine(QStringLiteral("挂号费用"), sch), QStringLiteral("挂号费用: %1元").arg(shown));
-        EXPECT_EQ(RegistrationSubmission::scheduleFee(sch), shown);
+        sch.regFee = QString::fromUtf8(c.regFee);
+        sch.fee = QString::fromUtf8(c.fee);
+        EXPECT_EQ(SlotList::feeText(sch), std::nullopt);
+        EXPECT_EQ(SlotList::listFeeLine(QStringLiteral("挂号费用"), sch), QStringLiteral("挂号费用: "));
+        EXPECT_EQ(RegistrationSubmission::scheduleFee(sch), std::nullopt);
     }
+    SingleSch both;
+    both.regFee = QStringLiteral("1e308");
+    both.fee = QStringLiteral("-1e308");
+    EXPECT_EQ(SlotList::feeText(both), QStringLiteral("0.00")) << "a sum within range is an amount";
 }

@@ -70,7 +70,7 @@ TEST(DoctorListTest, ReadsGroupsAndRowsWhateverTheirKinds)
          DoctorList{{{"专家门诊", {every}}}}},
         {"absent fields", R"({"dataList":[{"schemeList":[{}]},{}]})", DoctorList{{{"", {DoctorListRow{}}}, {"", {}}}}},
         {"no data", "null", DoctorList{}},
-        {"no list", R"({"code":0})", DoctorList{}},
+        {"no list is not known", R"({"code":0})", std::nullopt},
         {"numbers for texts",
          R"({"dataList":[{"categorName":1,"schemeList":[{"docId":123456789012345678,"docName":5,"schState":1,
              "schId":10070100012345,"categor":1}]}]})",

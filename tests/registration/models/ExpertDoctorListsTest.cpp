@@ -60,7 +60,6 @@ TEST(ExpertDoctorListsTest, ReadEntriesWhateverTheirKinds)
         {"entries that are no object are left out",
          R"(["x",7,{"docId":"D1","docName":"王建国","docTitle":"主任医师"},null])",
          {expert("D1", "王建国", "主任医师")}},
-        {"a list of the wrong kind is empty", R"({"docId":"D1"})", {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -74,11 +73,11 @@ TEST(ExpertDoctorListsTest, ReadEntriesWhateverTheirKinds)
         ASSERT_TRUE(found);
         EXPECT_EQ(found->list, c.read);
     }
-    for (const char *answer : {"null", "{}"}) {
-        EXPECT_EQ(ExpertDoctorList::from(ReaderAnswers::json(answer)), ExpertDoctorList{}) << answer;
-        EXPECT_EQ(ExpertSearchResult::from(ReaderAnswers::json(answer)), ExpertSearchResult{}) << answer;
-    }
-    for (const char *refused : {R"([{"docId":"D1"}])", R"("D1")"}) {
+    // No data is none; an answer without its list is not known.
+    EXPECT_EQ(ExpertDoctorList::from(ReaderAnswers::json("null")), ExpertDoctorList{});
+    EXPECT_EQ(ExpertSearchResult::from(ReaderAnswers::json("null")), ExpertSearchResult{});
+    for (const char *refused :
+         {"{}", R"({"docList":{"docId":"D1"},"list":{"docId":"D1"}})", R"([{"docId":"D1"}])", R"("D1")"}) {
         EXPECT_FALSE(ExpertDoctorList::from(ReaderAnswers::json(refused))) << refused;
         EXPECT_FALSE(ExpertSearchResult::from(ReaderAnswers::json(refused))) << refused;
     }

@@ -63,7 +63,7 @@ TEST(ExpertWeekTest, ReadsDaysGroupsAndExpertsWhateverTheirKinds)
         {"entries that are no object are left out, at every level",
          R"({"list":["周一",{"weekNum":"2","list":["眼科",{"deptName":"骨科","list":["x",{"docId":"E1","docName":"王","ampm":"1"}]}]}]})",
          ExpertWeek{{{"2", {{"骨科", {onDuty("E1", "王", "1")}}}}}}},
-        {"no list", R"({})", ExpertWeek{}},
+        {"no list is not known", R"({})", std::nullopt},
         {"no data", "null", ExpertWeek{}},
         {"a list", R"([{"weekNum":"1"}])", std::nullopt},
         {"a text", R"("周一")", std::nullopt},

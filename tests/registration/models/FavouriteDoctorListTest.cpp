@@ -31,7 +31,7 @@ TEST(FavouriteDoctorListTest, ReadsEntriesWhateverTheirKinds)
              "hosId":"1001","hosName":"一院","deptId":"10011"}]})",
          FavouriteDoctorList{{{"D1", "王建国", "主任医师", "冠心病", "p", "1001", "一院", "10011"}}}},
         {"absent fields", R"({"doctorList":[{}]})", FavouriteDoctorList{{FavouriteDoctor{}}}},
-        {"no list", R"({})", FavouriteDoctorList{}},
+        {"no list is not known", R"({})", std::nullopt},
         {"no data", "null", FavouriteDoctorList{}},
         {"numbers for texts", R"({"doctorList":[{"docId":100200300400500,"hosId":1001,"deptId":10011,"docName":7}]})",
          FavouriteDoctorList{{{"100200300400500", "7", "", "", "", "1001", "", "10011"}}}},

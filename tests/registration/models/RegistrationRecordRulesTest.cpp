@@ -80,11 +80,15 @@ INSTANTIATE_TEST_SUITE_P(Table, RecordStatus,
                                            StatusCase{"90", "1", "1", "1", "停诊", 5, "stat-停诊"},
                                            StatusCase{"99", "1", "1", "1", "未知", 0, "stat-未知"},
                                            StatusCase{"-1", "1", "1", "1", "未知", 0, "stat-未知"},
-                                           StatusCase{" 70x", "1", "1", "1", "已就诊", 4, "stat-已就诊"},
-                                           StatusCase{"A70", "1", "1", "1", "已挂号", 3, "stat-已挂号"},
-                                           StatusCase{nullptr, "1", "1", "1", "已挂号", 3, "stat-已挂号"},
-                                           StatusCase{nullptr, "4", "1", "1", "已预约", 3, "stat-已预约"},
-                                           StatusCase{"", "1", "", "", "已挂号", 3, "stat-已挂号"}));
+                                           StatusCase{" 70 ", "1", "1", "1", "已就诊", 4, "stat-已就诊"},
+                                           // No state is none, never 0's 已挂号 or 已预约.
+                                           StatusCase{" 70x", "1", "1", "1", "未知", 0, "stat-未知"},
+                                           StatusCase{"A70", "1", "1", "1", "未知", 0, "stat-未知"},
+                                           StatusCase{"abc", "1", "1", "1", "未知", 0, "stat-未知"},
+                                           StatusCase{"0.5", "1", "1", "1", "未知", 0, "stat-未知"},
+                                           StatusCase{nullptr, "1", "1", "1", "未知", 0, "stat-未知"},
+                                           StatusCase{nullptr, "4", "1", "1", "未知", 0, "stat-未知"},
+                                           StatusCase{"", "1", "", "", "未知", 0, "stat-未知"}));
 
 TEST(RecordStatusHospitals, NameReadsTheChosenHospitalAndStampTheNamedOne)
 {

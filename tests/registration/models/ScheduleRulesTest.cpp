@@ -50,7 +50,10 @@ TEST(ScheduleRulesTest, DerivedTextsOfASchedule)
 TEST(ScheduleRulesTest, ButtonLooksAndFunctionCodes)
 {
     EXPECT_EQ(ScheduleRules::buttonLook(QStringLiteral("0")), ScheduleRules::ButtonLook::Open);
-    EXPECT_EQ(ScheduleRules::buttonLook(QString()), ScheduleRules::ButtonLook::Open);
+    EXPECT_EQ(ScheduleRules::buttonLook(QStringLiteral(" 0 ")), ScheduleRules::ButtonLook::Open);
+    // A schedule without a state is not opened for booking as if it were 0.
+    for (const QString &none : {QString(), QStringLiteral(""), QStringLiteral("abc"), QStringLiteral("0a")})
+        EXPECT_EQ(ScheduleRules::buttonLook(none), ScheduleRules::ButtonLook::Unchanged) << none.toStdString();
     EXPECT_EQ(ScheduleRules::buttonLook(QStringLiteral("1")), ScheduleRules::ButtonLook::Full);
     EXPECT_EQ(ScheduleRules::buttonLook(QStringLiteral("2")), ScheduleRules::ButtonLook::Waiting);
     EXPECT_EQ(ScheduleRules::buttonLook(QStringLiteral("3")), ScheduleRules::ButtonLook::Hidden);

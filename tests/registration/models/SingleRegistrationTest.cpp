@@ -110,10 +110,20 @@ TEST(SingleRegistrationTest, AnAnswerWithoutTheOrderAskedIsNone)
         {"the service's last order, without its id", R"({"orderStatus":"10","fee":"15.00","hosName":"医院"})", false},
         {"another order", R"({"orderId":"GH2","orderStatus":"10","fee":"15.00"})", false},
         {"an empty id", R"({"orderId":"","orderStatus":"10","fee":"15.00"})", false},
+        {"an id in words", R"({"orderId":"abc","orderStatus":"10","fee":"15.00"})", false},
         {"no status", R"({"orderId":"GH1","fee":"15.00"})", false},
         {"an empty status", R"({"orderId":"GH1","orderStatus":" ","fee":"15.00"})", false},
+        // A status in words is no status, never 0 (已挂号).
+        {"a status in words", R"({"orderId":"GH1","orderStatus":"abc","fee":"15.00"})", false},
+        {"a status of a digit and a word", R"({"orderId":"GH1","orderStatus":"0a","fee":"15.00"})", false},
+        {"a status that is a fraction", R"({"orderId":"GH1","orderStatus":"0.5","fee":"15.00"})", false},
+        {"a status that is no text", R"({"orderId":"GH1","orderStatus":true,"fee":"15.00"})", false},
         {"no fee", R"({"orderId":"GH1","orderStatus":"10"})", false},
+        {"an empty fee", R"({"orderId":"GH1","orderStatus":"10","fee":""})", false},
+        {"a fee in words", R"({"orderId":"GH1","orderStatus":"10","fee":"abc"})", false},
         {"a fee that is no amount", R"({"orderId":"GH1","orderStatus":"10","fee":"免费"})", false},
+        {"a fee with its unit", R"({"orderId":"GH1","orderStatus":"10","fee":" 7元"})", false},
+        {"a fee past any amount", R"({"orderId":"GH1","orderStatus":"10","fee":"1e400"})", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -78,8 +78,10 @@ TEST(CheckupOrderTest, ListsRefuseWhatIsNoObjectAndDetailsWhatHoldsNotTheOrderAs
         CheckupOrder::from(QJsonObject{{"platCheckupId", "C9"}, {"orderStatus", "10"}, {"allprice", "88"}});
     const std::pair<const char *, std::optional<CheckupOrderList>> lists[] = {
         {R"({"orderList":[{"platCheckupId":"C9"},"C10"]})", CheckupOrderList{{c9}}},
-        {R"({"orderList":{"platCheckupId":"C9"}})", CheckupOrderList{}},
-        {"{}", CheckupOrderList{}},
+        {R"({"orderList":null})", CheckupOrderList{}},
+        // A list that is not there is not known, never "no order".
+        {R"({"orderList":{"platCheckupId":"C9"}})", std::nullopt},
+        {"{}", std::nullopt},
         {"null", CheckupOrderList{}},
         {R"([{"platCheckupId":"C9"}])", std::nullopt},
         {R"("C9")", std::nullopt},
@@ -104,8 +106,28 @@ TEST(CheckupOrderTest, ListsRefuseWhatIsNoObjectAndDetailsWhatHoldsNotTheOrderAs
         {R"({"order":{"platCheckupId":"C8","orderStatus":"10","allprice":"88"},"orderStatus":"10"})", std::nullopt},
         {R"({"order":{"orderStatus":"10","allprice":"88"},"orderStatus":"10"})", std::nullopt},
         {R"({"order":{"platCheckupId":"C9","allprice":"88"},"orderStatus":"10"})", std::nullopt},
+        {R"({"order":{"platCheckupId":"C9","orderStatus":" 10 ","allprice":" 88 "},"orderStatus":"+10"})",
+         CheckupOrderDetail{
+             CheckupOrder::from(QJsonObject{{"platCheckupId", "C9"}, {"orderStatus", " 10 "}, {"allprice", " 88 "}}),
+             QString(), 10}},
+        // The state beside the order, missing or garbled, is none, never 0; the order is still the one asked.
         {R"({"order":{"platCheckupId":"C9","orderStatus":"10","allprice":"88"}})",
-         CheckupOrderDetail{c9Order, QString(), 0}},
+         CheckupOrderDetail{c9Order, QString(), std::nullopt}},
+        {R"({"order":{"platCheckupId":"C9","orderStatus":"10","allprice":"88"},"orderStatus":""})",
+         CheckupOrderDetail{c9Order, QString(), std::nullopt}},
+        {R"({"order":{"platCheckupId":"C9","orderStatus":"10","allprice":"88"},"orderStatus":"abc"})",
+         CheckupOrderDetail{c9Order, QString(), std::nullopt}},
+        // The order's own state, missing, empty or garbled, is no state: no order.
+        {R"({"order":{"platCheckupId":"C9","orderStatus":"","allprice":"88"},"orderStatus":"10"})", std::nullopt},
+        {R"({"order":{"platCheckupId":"C9","orderStatus":"abc","allprice":"88"},"orderStatus":"10"})", std::nullopt},
+        {R"({"order":{"platCheckupId":"C9","orderStatus":"1a","allprice":"88"},"orderStatus":"10"})", std::nullopt},
+        {R"({"order":{"platCheckupId":"C9","orderStatus":10.5,"allprice":"88"},"orderStatus":"10"})", std::nullopt},
+        // Its price and its id the same.
+        {R"({"order":{"platCheckupId":"C9","orderStatus":"10","allprice":""},"orderStatus":"10"})", std::nullopt},
+        {R"({"order":{"platCheckupId":"C9","orderStatus":"10","allprice":"abc"},"orderStatus":"10"})", std::nullopt},
+        {R"({"order":{"platCheckupId":"C9","orderStatus":"10","allprice":"88元"},"orderStatus":"10"})", std::nullopt},
+        {R"({"order":{"platCheckupId":"","orderStatus":"10","allprice":"88"},"orderStatus":"10"})", std::nullopt},
+        {R"({"order":{"platCheckupId":"abc","orderStatus":"10","allprice":"88"},"orderStatus":"10"})", std::nullopt},
         {R"({"order":{"platCheckupId":"C9","orderStatus":"10","allprice":"面议"},"orderStatus":"10"})", std::nullopt},
         {R"({"orderStatus":"60","platCheckupId":"C9"})", std::nullopt},
         {R"({"order":"C9","createTime":20261212})", std::nullopt},

@@ -54,18 +54,22 @@ class CheckupOrderStateTest : public ::testing::TestWithParam<StateCase>
 TEST_P(CheckupOrderStateTest, LabelAndStamp)
 {
     const StateCase c = GetParam();
-    const int status = CheckupOrder::from(QJsonObject{{"orderStatus", c.status}}).orderStatus;
+    const std::optional<int> status = CheckupOrder::from(QJsonObject{{"orderStatus", c.status}}).orderStatus;
     EXPECT_EQ(CheckupOrderState::label(status), QString::fromUtf8(c.label));
     EXPECT_EQ(CheckupOrderState::stamp(status), QStringLiteral(":/images/stat-%1.svg").arg(QString::fromUtf8(c.label)));
 }
 
-INSTANTIATE_TEST_SUITE_P(States, CheckupOrderStateTest,
-                         ::testing::Values(StateCase{10, "未付费"}, StateCase{QStringLiteral("10"), "未付费"},
-                                           StateCase{0, "已付费"}, StateCase{50, "已付费"}, StateCase{51, "已付费"},
-                                           StateCase{QJsonValue::Undefined, "已付费"}, StateCase{40, "已退费"},
-                                           StateCase{41, "已退费"}, StateCase{43, "已退费"}, StateCase{44, "已退费"},
-                                           StateCase{45, "已取消"}, StateCase{70, "已体检"}, StateCase{42, "未知"},
-                                           StateCase{20, "未知"}));
+INSTANTIATE_TEST_SUITE_P(
+    States, CheckupOrderStateTest,
+    ::testing::Values(StateCase{10, "未付费"}, StateCase{QStringLiteral("10"), "未付费"}, StateCase{0, "已付费"},
+                      StateCase{50, "已付费"}, StateCase{51, "已付费"}, StateCase{QStringLiteral(" 0 "), "已付费"},
+                      StateCase{40, "已退费"}, StateCase{41, "已退费"}, StateCase{43, "已退费"},
+                      StateCase{44, "已退费"}, StateCase{45, "已取消"}, StateCase{70, "已体检"}, StateCase{42, "未知"},
+                      StateCase{20, "未知"},
+                      // No state is none of them, never 已付费.
+                      StateCase{QJsonValue::Undefined, "未知"}, StateCase{QJsonValue(), "未知"},
+                      StateCase{QStringLiteral(""), "未知"}, StateCase{QStringLiteral("abc"), "未知"},
+                      StateCase{QStringLiteral("0a"), "未知"}, StateCase{0.5, "未知"}, StateCase{true, "未知"}));
 
 TEST(CheckupCancelRule, MessagesByTheDailyLimit)
 {
@@ -107,7 +111,10 @@ TEST_P(CheckupPackageQueryPaging, EndsAfterTheLastPage)
         QJsonObject pager;
         if (!c.totalPages.isUndefined())
             pager.insert("totalPages", c.totalPages);
-        query.pageArrived(CheckupPackagePage::from(QJsonObject{{"pager", pager}})->totalPages);
+        const std::optional<CheckupPackagePage> page =
+            CheckupPackagePage::from(QJsonObject{{"packageList", QJsonArray()}, {"pager", pager}});
+        ASSERT_TRUE(page);
+        query.pageArrived(page->totalPages);
     }
     EXPECT_EQ(asked, c.pagesAvailable);
 }

@@ -33,7 +33,9 @@ CheckupReport checkup(const char *key, const QString &sent)
 {
     const QJsonObject report{{QStringLiteral("cList"), QJsonObject{{QStringLiteral("summary"), sent}}},
                              {QLatin1String(key), sent}};
-    return CheckupReport::from(QJsonObject{{QStringLiteral("report"), report}}, AskedRecord{})
+    return CheckupReport::from(
+               QJsonObject{{QStringLiteral("reportId"), QStringLiteral("K1")}, {QStringLiteral("report"), report}},
+               AskedRecord{QStringLiteral("K1")})
         .value_or(CheckupReport());
 }
 

@@ -74,7 +74,7 @@ TEST(ReportListTest, ReadsTextsOrNumbersAndRefusesWhatIsNoList)
         {"absent fields", R"({"list":[{}]})", QStringList{"||||-|-|undated|||"}},
         {"nulls", R"({"list":[{"regTime":null,"repTime":null}]})", QStringList{"||||-|-|undated|||"}},
         {"no data", "null", QStringList{}},
-        {"no list", "{}", QStringList{}},
+        {"no list is not known", "{}", std::nullopt},
         {"numbers for texts",
          R"({"list":[{"repId":20251201000000123,"repName":12,"actNumber":13800138000,"regTime":20251130,
                       "repTime":20251201083000,"list":[{"repName":7}]}]})",
@@ -86,7 +86,7 @@ TEST(ReportListTest, ReadsTextsOrNumbersAndRefusesWhatIsNoList)
          QStringList{"||血常规||-|-|undated|||"}},
         {"rows that are no object are left out", R"({"list":[3,"R1",{"repId":"R2"}]})",
          QStringList{"R2||||-|-|undated|R2||"}},
-        {"a list that is no list", R"({"list":"x"})", QStringList{}},
+        {"a list that is no list is not known", R"({"list":"x"})", std::nullopt},
         {"a list", R"([{"repId":"R1"}])", std::nullopt},
         {"a text", R"("x")", std::nullopt},
     };

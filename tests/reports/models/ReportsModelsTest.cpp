@@ -139,7 +139,8 @@ TEST_F(ReportsDecoding, ResultRowMapsEveryServiceKey)
 }
 
 // A report's answer is the report asked: an inspection report names its id,
-// a lab report is its results. Without them, or of another id, it is none.
+// a lab report is its results of the name and specimen its row showed.
+// Without them, or of another id, name or specimen, it is none.
 TEST_F(ReportsDecoding, AReportAnswerIsTheReportAsked)
 {
     const std::optional<CheckReportModel> demo = CheckReportModel::from(
@@ -147,10 +148,15 @@ TEST_F(ReportsDecoding, AReportAnswerIsTheReportAsked)
     ASSERT_TRUE(demo);
     EXPECT_EQ(demo->repId, QStringLiteral("JC00000004"));
     EXPECT_FALSE(demo->diagnosis.isEmpty());
-    const std::optional<TestReportModel> lab = TestReportModel::from(
-        SandboxFixtureData::data("101004", {{"repId", "JY00000004"}}), AskedRecord{QStringLiteral("JY00000004")});
+    const AskedRecord labRow{QStringLiteral("JY00000004"),
+                             {{QStringLiteral("repName"), QStringLiteral("糖化血红蛋白")},
+                              {QStringLiteral("specimen"), QStringLiteral("全血")}}};
+    const std::optional<TestReportModel> lab =
+        TestReportModel::from(SandboxFixtureData::data("101004", {{"repId", "JY00000004"}}), labRow);
     ASSERT_TRUE(lab);
     EXPECT_FALSE(lab->list.isEmpty());
+    // Another report's answer is not the one asked.
+    EXPECT_FALSE(TestReportModel::from(SandboxFixtureData::data("101004", {{"repId", "JY2026121101"}}), labRow));
 
     struct Case
     {
@@ -159,8 +165,15 @@ TEST_F(ReportsDecoding, AReportAnswerIsTheReportAsked)
         bool lab;
     };
     const Case cases[] = {
-        {R"({"repId":"R1","diagnosis":"未见异常","list":[{"repName":"血常规"}]})", true, true},
-        {R"({"repId":12,"list":[{"repName":"血常规","list":[]}]})", false, true},
+        {R"({"repId":"R1","diagnosis":"未见异常","specimen":"静脉血","list":[{"repName":"血常规"}]})", true, true},
+        {R"({"repId":12,"specimen":" 静脉血 ","list":[{"repName":"血常规","list":[]},{"repName":"尿常规"}]})", false,
+         true},
+        {R"({"repId":"R1","list":[{"repName":"血常规"}]})", true, false},
+        {R"({"specimen":"","list":[{"repName":"血常规"}]})", false, false},
+        {R"({"specimen":"血清","list":[{"repName":"血常规"}]})", false, false},
+        {R"({"specimen":"静脉血","list":[{"repName":"肝功能"}]})", false, false},
+        {R"({"specimen":"静脉血","list":[{"repName":""}]})", false, false},
+        {R"({"specimen":"静脉血","list":[{"repName":"尿常规"},{"repName":"血常规"}]})", false, false},
         {R"({"repId":"R2","diagnosis":"未见异常"})", false, false},
         {R"({"diagnosis":"未见异常","list":[]})", false, false},
         {"{}", false, false},
@@ -172,7 +185,11 @@ TEST_F(ReportsDecoding, AReportAnswerIsTheReportAsked)
         SCOPED_TRACE(c.answer);
         EXPECT_EQ(CheckReportModel::from(ReaderAnswers::json(c.answer), AskedRecord{QStringLiteral("R1")}).has_value(),
                   c.inspection);
-        EXPECT_EQ(TestReportModel::from(ReaderAnswers::json(c.answer), AskedRecord{QStringLiteral("R1")}).has_value(),
+        EXPECT_EQ(TestReportModel::from(ReaderAnswers::json(c.answer),
+                                        AskedRecord{QStringLiteral("R1"),
+                                                    {{QStringLiteral("repName"), QStringLiteral("血常规")},
+                                                     {QStringLiteral("specimen"), QStringLiteral("静脉血")}}})
+                      .has_value(),
                   c.lab);
     }
 }
