@@ -13,6 +13,7 @@
 #include "platform/ui/LoadFailedView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/OverlayView.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/Theme.h"
 #include "platform/ui/Toast.h"
@@ -228,6 +229,20 @@ void BaseViewController::hideLoadFailed()
     if (m_loadFailedView)
         m_loadFailedView->hide();
     navigationItem()->setHidesRightItems(false);
+}
+
+QList<QWidget *> BaseViewController::contentWidgets()
+{
+    QList<QWidget *> out;
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (child != m_loadFailedView && !qobject_cast<OverlayView *>(child))
+            out << child;
+    return out;
+}
+
+QWidget *BaseViewController::failureView()
+{
+    return shownLoadFailedView();
 }
 
 LoadFailedView *BaseViewController::shownLoadFailedView() const

@@ -86,6 +86,10 @@ public:
     bool showsContent() const override { return false; }
     void clearContent() override { }
     QWidget *partWidget() override { return this; }
+    // Everything it lays out but its failure view and the overlays over it
+    // (the busy indicator, toasts, alerts).
+    QList<QWidget *> contentWidgets() override;
+    QWidget *failureView() override;
     // No usable answer, and a refusal nobody said.
     bool drawsAsFailure(const LoadState &state) const override;
 

@@ -220,7 +220,10 @@ void PaymentViewController::loadOrder()
     api()
         .call<SingleRegistration>(QStringLiteral("100903"), orderArgs(), RequestScope::Errors::Silent)
         .busy()
-        .complete([this] { loadNotice(); })
+        .complete([this] {
+            if (!m_noticeIn)
+                loadNotice();
+        })
         .success([this](const SingleRegistration &record) { applyAnswer(record); });
 }
 
@@ -234,6 +237,7 @@ void PaymentViewController::loadNotice()
                              {QStringLiteral("psnId"), Session::psnId()}},
                             RequestScope::Errors::Silent)
         .success([this](const HospitalText &notice) {
+            m_noticeIn = true;
             m_yyNoticeLabel->setText(HtmlText::plainText(notice.content).trimmed());
         });
 }

@@ -121,6 +121,8 @@ private:
     QList<OrderDetailRow *> m_visitLines;
     QList<OrderDetailRow *> m_patientLines;
     QLabel *m_yyNoticeLabel = nullptr;
+    // The notice came: the order asked again (its 重新加载) does not ask it again.
+    bool m_noticeIn = false;
     QWidget *m_btnsView = nullptr;
     QPushButton *m_payOrCancelBtn = nullptr;
     QPushButton *m_leaveWordBtn = nullptr;

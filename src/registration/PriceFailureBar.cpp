@@ -31,6 +31,11 @@ QString PriceFailureBar::defaultText()
     return QStringLiteral("挂号费用获取失败，请重新获取");
 }
 
+QWidget *PriceFailureBar::failureView()
+{
+    return isHidden() ? nullptr : this;
+}
+
 void PriceFailureBar::drawLoadState()
 {
     const LoadState &state = loadState();

@@ -23,6 +23,9 @@ public:
     bool showsContent() const override { return false; }
     void clearContent() override { }
     QWidget *partWidget() override { return this; }
+    // It shows nothing of its own: it is its failure view, out of sight otherwise.
+    QList<QWidget *> contentWidgets() override { return {}; }
+    QWidget *failureView() override;
 
 protected:
     void drawLoadState() override;

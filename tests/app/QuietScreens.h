@@ -3,13 +3,14 @@
 #include <QHash>
 #include <QString>
 
-// Screens that ask the service nothing until the person taps something
-// there, by their entry in ReachableScreen, each with what it shows
-// meanwhile. A test of every screen fails a screen that asks nothing and is
-// not here (it was opened without what its opener gives it, or its load was
-// lost), and one here that asks something as it opens.
+// The screens that ask the service nothing until the person taps something
+// there, each with what it shows meanwhile: the tests of every screen that
+// need a load as the screen opens pass these by. A screen that asks nothing
+// and is not here fails them: it was opened without what its opener gives
+// it, or its load was lost.
 class QuietScreens
 {
 public:
+    // By ReachableScreen name.
     static const QHash<QString, QString> &untilTapped();
 };

@@ -16,6 +16,7 @@
 #include "app/EveryScreenFixture.h"
 #include "app/InSight.h"
 #include "app/ReachableScreen.h"
+#include "app/RenderedParts.h"
 #include "app/WidgetTexts.h"
 #include "common/BaseViewController.h"
 #include "platform/json/ServiceValue.h"
@@ -624,6 +625,8 @@ TEST_P(RecordAnswerTest, ABadFirstAnswerShowsTheFailureViewUntilOneReloadBringsT
     EXPECT_FALSE(InSight::failureViews(&h.window).isEmpty())
         << name << " shows no failure view after a bad answer: " << textsInSight(&h.window).join(u" / ").toStdString();
     EXPECT_EQ(actionButtonsReached(h), QStringList()) << name << " offers an action for a record it did not get";
+    for (const QString &part : RenderedParts::contentSeenUnderFailure(&h.window))
+        ADD_FAILURE() << name << ": " << part.toStdString() << " draws its content under its failure view";
     EXPECT_EQ(InSight::holding(textsInSight(&h.window), kOtherMarker), QStringList())
         << name << " shows another record than the one asked";
 

@@ -20,6 +20,7 @@
 #include "app/InSight.h"
 #include "app/QuietScreens.h"
 #include "app/ReachableScreen.h"
+#include "app/RenderedParts.h"
 #include "common/BaseViewController.h"
 #include "common/RequestScope.h"
 #include "core/KQConfigure.h"
@@ -467,6 +468,9 @@ TEST_P(ServiceUnreachableTest, TheScreenSaysHowItsLoadsEnded)
                 << name.toStdString() << " says " << said.toStdString() << " though " << asked.toStdString()
                 << (isRefusal(failure) ? " was refused" : " got no answer");
     }
+    for (const QString &part : RenderedParts::contentSeenUnderFailure(&h.window))
+        ADD_FAILURE() << name.toStdString() << ": " << part.toStdString()
+                      << " draws its content under its failure view";
     if (isRefusal(failure)) {
         if (!base || !base->shownLoadFailedView()) {
             for (const QString &part : hiddenParts(top))

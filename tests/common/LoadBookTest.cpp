@@ -30,6 +30,9 @@ public:
         rows = rows && keepsContent;
     }
     QWidget *partWidget() override { return this; }
+    // The book reads neither: it decides states, not what is drawn.
+    QList<QWidget *> contentWidgets() override { return {}; }
+    QWidget *failureView() override { return nullptr; }
     // Rows come, as an answer's success puts them in.
     void fill()
     {

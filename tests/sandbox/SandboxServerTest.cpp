@@ -17,6 +17,9 @@
 #include <arpa/inet.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <chrono>
+#include <thread>
 #include <httplib.h>
 #include <mutex>
 #include <netinet/in.h>
@@ -453,11 +456,17 @@ TEST_F(SandboxTest, KeptConnectionsSendEachAnswerWholeAtOnce)
 
 TEST_F(SandboxTest, TellsWhenEachServiceRequestWasReadAnsweredAndWritten)
 {
-    std::mutex guard;
-    std::vector<SandboxServer::Served> heard;
-    server.setServedObserver([&](const SandboxServer::Served &served) {
-        const std::lock_guard<std::mutex> lock(guard);
-        heard.push_back(served);
+    // The server tells of a request after it wrote the answer, on its own
+    // thread: what it tells is shared, so a late word never outlives the test.
+    struct Heard
+    {
+        std::mutex guard;
+        std::vector<SandboxServer::Served> served;
+    };
+    const auto told = std::make_shared<Heard>();
+    server.setServedObserver([told](const SandboxServer::Served &served) {
+        const std::lock_guard<std::mutex> lock(told->guard);
+        told->served.push_back(served);
     });
     ASSERT_NO_FATAL_FAILURE(startListening());
 
@@ -474,9 +483,17 @@ TEST_F(SandboxTest, TellsWhenEachServiceRequestWasReadAnsweredAndWritten)
     // Pictures and pages are not service requests.
     httplib::Client pictures("127.0.0.1", server.imagePort());
     ASSERT_TRUE(pictures.Get("/pages/missing.html"));
+    // The last answer may be read before the server tells of it.
+    const auto toldOf = [told] {
+        const std::lock_guard<std::mutex> lock(told->guard);
+        return told->served.size();
+    };
+    for (int waited = 0; toldOf() < 2 && waited < 2000; waited += 10)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     const qint64 after = QDateTime::currentMSecsSinceEpoch() * 1000 + 1000;
 
-    const std::lock_guard<std::mutex> lock(guard);
+    const std::lock_guard<std::mutex> lock(told->guard);
+    const std::vector<SandboxServer::Served> &heard = told->served;
     ASSERT_EQ(heard.size(), 2u);
     EXPECT_EQ(heard[0].funcode, QStringLiteral("100102"));
     EXPECT_EQ(heard[1].funcode, QStringLiteral("100104"));

@@ -37,6 +37,11 @@ void LoadArea::setShowsContent(std::function<bool()> shows)
     redraw();
 }
 
+QWidget *LoadArea::failureView()
+{
+    return m_loadFailedView->isHidden() ? nullptr : m_loadFailedView;
+}
+
 void LoadArea::drawLoadState()
 {
     const bool failed = showsFailure();

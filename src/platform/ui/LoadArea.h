@@ -30,6 +30,8 @@ public:
     void clearContent() override { }
     bool showsStoredContent() const override { return showsContent(); }
     QWidget *partWidget() override { return this; }
+    QList<QWidget *> contentWidgets() override { return {m_contentView}; }
+    QWidget *failureView() override;
 
 signals:
     // Its failure view's "重新加载" was tapped; the reload runs next.

@@ -2,6 +2,7 @@
 
 #include "platform/ui/LoadState.h"
 
+#include <QList>
 #include <functional>
 
 class QWidget;
@@ -32,6 +33,13 @@ public:
     virtual bool showsStoredContent() const { return false; }
     // The widget it is, which may go before the loads that fill it end.
     virtual QWidget *partWidget() = 0;
+    // The widgets that carry what it shows of its own (none for a part that
+    // shows nothing of its own) and its failure view while that is up in its
+    // place (else nullptr: a form says its failure in an alert). Named so
+    // that what is drawn can be checked for every kind of part alike: while
+    // the failure view is up, nothing of the content may be seen.
+    virtual QList<QWidget *> contentWidgets() = 0;
+    virtual QWidget *failureView() = 0;
     // Whether it draws state as its failure, with "重新加载" (which sends
     // again what it failed): no usable answer, and a refusal, which is no
     // empty answer (the screen draws only a refusal nobody said).

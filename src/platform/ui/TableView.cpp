@@ -203,6 +203,16 @@ void TableView::clearContent()
         m_model->clear();
 }
 
+QList<QWidget *> TableView::contentWidgets()
+{
+    return {m_list};
+}
+
+QWidget *TableView::failureView()
+{
+    return m_loadFailedView->isHidden() ? nullptr : m_loadFailedView;
+}
+
 bool TableView::isEmptyStateShown() const
 {
     return !m_emptyView->isHidden();

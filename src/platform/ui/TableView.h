@@ -123,6 +123,9 @@ public:
     void setRowsStored(bool stored) { m_rowsStored = stored; }
     bool showsStoredContent() const override { return m_rowsStored && showsContent(); }
     QWidget *partWidget() override { return this; }
+    // Its rows; the header and footer views frame them and stay.
+    QList<QWidget *> contentWidgets() override;
+    QWidget *failureView() override;
 
 signals:
     void rowTapped(int section, int row);
