@@ -3,6 +3,7 @@
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/Theme.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 
@@ -43,4 +44,11 @@ void PriceFailureBar::drawLoadState()
     if (failed)
         m_label->setText(state.failureText.isEmpty() ? defaultText() : state.failureText);
     setVisible(failed);
+}
+
+void PriceFailureBar::hideEvent(QHideEvent *event)
+{
+    if (QWidget *focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
+        focus->clearFocus();
+    QWidget::hideEvent(event);
 }

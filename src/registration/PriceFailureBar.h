@@ -29,6 +29,10 @@ public:
 
 protected:
     void drawLoadState() override;
+    // Going out of sight with the focus (重新获取 tapped), it takes the focus
+    // along instead of handing it to the booking button, which a key would
+    // then press.
+    void hideEvent(QHideEvent *event) override;
 
 private:
     QLabel *m_label = nullptr;

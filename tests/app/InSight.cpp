@@ -3,10 +3,20 @@
 #include "common/SegmentedControl.h"
 #include "common/SelectableButton.h"
 #include "common/TabStrip.h"
+#include "platform/ui/LoadArea.h"
 #include "platform/ui/LoadFailedView.h"
+#include "platform/ui/LoadState.h"
+#include "platform/ui/NavigationBar.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/SectionedListModel.h"
+#include "platform/ui/TableView.h"
+#include "registration/PriceFailureBar.h"
+#include "support/ScreenHarness.h"
 
 #include <QAbstractButton>
 #include <QPushButton>
+#include <QSet>
 
 bool InSight::isShown(const QWidget *widget)
 {
@@ -78,5 +88,69 @@ QList<QAbstractButton *> InSight::otherSegments(QWidget *screen)
     QList<QAbstractButton *> out;
     for (const Segments &found : segments(screen))
         out << found.others;
+    return out;
+}
+
+bool InSight::hasRows(const TableView *table)
+{
+    return table->model() && table->model()->itemCount() > 0;
+}
+
+namespace {
+
+template <typename T>
+const T *enclosing(const QWidget *widget)
+{
+    for (const QWidget *w = widget->parentWidget(); w; w = w->parentWidget())
+        if (auto *found = qobject_cast<const T *>(w))
+            return found;
+    return nullptr;
+}
+
+bool hasAsked(const LoadPart *part)
+{
+    return part->loadState().phase != LoadState::Phase::Unasked;
+}
+
+} // namespace
+
+QStringList InSight::blankParts(QWidget *screen)
+{
+    QStringList out;
+    for (TableView *table : screen->findChildren<TableView *>()) {
+        const bool emptyStateShown = table->isEmptyStateShown() && isShown(table->emptyView());
+        if (!hasAsked(table) || (!isShown(table) && !emptyStateShown))
+            continue;
+        if (!hasRows(table) && !table->isLoadFailedShown() && !emptyStateShown)
+            out << QStringLiteral("the table ") + table->objectName();
+    }
+    for (LoadArea *area : screen->findChildren<LoadArea *>())
+        if (hasAsked(area) && isShown(area) && !area->showsContent() && !isShown(area->loadFailedView()))
+            out << QStringLiteral("the area ") + area->objectName();
+    for (PriceFailureBar *bar : screen->findChildren<PriceFailureBar *>())
+        if (bar->drawsAsFailure(bar->loadState()) && !isShown(bar))
+            out << QStringLiteral("the price bar");
+    return out;
+}
+
+QList<QAbstractButton *> InSight::actionButtonsReached(const ScreenHarness &h)
+{
+    QSet<const QAbstractButton *> barActions;
+    NavigationController *stack = h.stack();
+    if (stack && stack->topViewController())
+        for (BarButtonItem *item : stack->topViewController()->navigationItem()->rightBarButtonItems())
+            if (const QAbstractButton *button = stack->navigationBar()->buttonForItem(item))
+                barActions << button;
+    QList<QAbstractButton *> out;
+    for (QAbstractButton *button : h.window.findChildren<QAbstractButton *>()) {
+        if (!isShown(button) || !button->isEnabled() || enclosing<LoadFailedView>(button)
+            || enclosing<PriceFailureBar>(button))
+            continue;
+        if (enclosing<NavigationBar>(button) && !barActions.contains(button))
+            continue;
+        const QWidget *at = h.window.childAt(button->mapTo(&h.window, button->rect().center()));
+        if (at == button || button->isAncestorOf(at))
+            out << button;
+    }
     return out;
 }

@@ -4,8 +4,10 @@
 #include <QStringList>
 
 class LoadFailedView;
+class ScreenHarness;
 class QAbstractButton;
 class QWidget;
+class TableView;
 
 // What a person sees of a screen in the tests that open every screen: the
 // widgets shown, the failure views, the segments and tabs a finger taps.
@@ -33,4 +35,17 @@ public:
     static QList<Segments> segments(QWidget *screen);
     // Their buttons other than the chosen ones.
     static QList<QAbstractButton *> otherSegments(QWidget *screen);
+    // Whether the table holds a row.
+    static bool hasRows(const TableView *table);
+    // The parts of the screen that asked and show nothing of how their loads
+    // ended: a table in sight with no row, no empty state and no failure
+    // view; a tile area with neither tiles nor its failure view; a price bar
+    // out of sight after its price could not be had. An empty state that
+    // says nothing leaves it to the screen's own label.
+    static QStringList blankParts(QWidget *screen);
+    // The buttons a finger reaches in the window, but
+    // those of failure views (重新加载, the price bar's 重新获取) and the bar's
+    // back: shown, enabled and not covered at their centre. On the bar only
+    // the top screen's right items act on what it shows.
+    static QList<QAbstractButton *> actionButtonsReached(const ScreenHarness &h);
 };

@@ -670,6 +670,9 @@ void addRegistrationAndReports(std::vector<ReachableScreen> &out)
     out.push_back(forDemoSchedule<InfoViewController>(
         QStringLiteral("ForANumber"),
         [](InfoViewController *info, const SingleSch &sch) { info->setNumberDic(demoSlot(sch)); }));
+    // A same-day registration, whose price the demo hospital checks (100727) before it books.
+    out.push_back(forDemoSchedule<InfoViewController>(
+        QStringLiteral("ForADaySchedule"), [](InfoViewController *info, const SingleSch &) { info->setGhRegType(2); }));
     // The certificate of a visit checked in, as the check-in list gives it.
     out.push_back(pushedAs<CertificateViewController>(
         QStringLiteral("ForACheckedInVisit"), [](CertificateViewController *certificate) {

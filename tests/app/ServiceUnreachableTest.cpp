@@ -64,10 +64,6 @@ namespace {
 
 using Build = ScreenBuild;
 
-// Screens that ask the service nothing until the person taps something
-// there, each with what it shows meanwhile (QuietScreens).
-const QHash<QString, QString> &kAsksNothingUntilTapped = QuietScreens::untilTapped();
-
 // Segments and tabs that ask nothing when chosen, by entry and title, each
 // with why: what they show came with an earlier answer, or is no answer's.
 const QHash<QString, QString> kSegmentAsksNothing = {
@@ -262,11 +258,6 @@ QList<QUrl> failedPagesInSight(const FakeWebPages &pages)
     return out;
 }
 
-bool hasRows(const TableView *table)
-{
-    return table->model() && table->model()->itemCount() > 0;
-}
-
 // Whether a widget says anything: a text or a picture, its own or a shown child's.
 bool saysSomething(const QWidget *widget)
 {
@@ -295,13 +286,13 @@ QStringList shownContent(QWidget *screen)
             || enclosing<ProgressHUD>(widget))
             continue;
         if (auto *table = qobject_cast<TableView *>(widget)) {
-            if (hasRows(table))
+            if (InSight::hasRows(table))
                 out << QStringLiteral("rows of ") + table->objectName();
             else if (table->isEmptyStateShown() && saysSomething(table->emptyView()))
                 out << QStringLiteral("empty state of ") + table->objectName();
             continue;
         }
-        if (const TableView *table = enclosing<TableView>(widget); table && !hasRows(table))
+        if (const TableView *table = enclosing<TableView>(widget); table && !InSight::hasRows(table))
             continue;
         if (auto *label = qobject_cast<QLabel *>(widget)) {
             if (!label->text().trimmed().isEmpty())
@@ -348,37 +339,6 @@ QStringList nothingSaid(QWidget *screen)
             out << label->text();
         }
     }
-    return out;
-}
-
-bool hasAsked(const LoadPart *part)
-{
-    return part->loadState().phase != LoadState::Phase::Unasked;
-}
-
-// The parts of the screen that asked and show nothing of how their loads
-// ended: a table in sight with no row, no empty state and no failure view;
-// a tile area with neither tiles nor its failure view; a price bar out of
-// sight after its price could not be had. An empty state that says nothing
-// leaves it to the screen's own label (the screen then shows more than it
-// did before any answer).
-QStringList blankParts(QWidget *screen)
-{
-    QStringList out;
-    for (TableView *table : screen->findChildren<TableView *>()) {
-        const bool emptyStateShown = table->isEmptyStateShown() && InSight::isShown(table->emptyView());
-        if (!hasAsked(table) || (!InSight::isShown(table) && !emptyStateShown))
-            continue;
-        if (!hasRows(table) && !table->isLoadFailedShown() && !emptyStateShown)
-            out << QStringLiteral("the table ") + table->objectName();
-    }
-    for (LoadArea *area : screen->findChildren<LoadArea *>())
-        if (hasAsked(area) && InSight::isShown(area) && !area->showsContent()
-            && !InSight::isShown(area->loadFailedView()))
-            out << QStringLiteral("the area ") + area->objectName();
-    for (PriceFailureBar *bar : screen->findChildren<PriceFailureBar *>())
-        if (bar->drawsAsFailure(bar->loadState()) && !InSight::isShown(bar))
-            out << QStringLiteral("the price bar");
     return out;
 }
 
@@ -470,7 +430,7 @@ TEST_P(ServiceUnreachableTest, TheScreenSaysHowItsLoadsEnded)
     if (h.http.requests().isEmpty() && unloaded.isEmpty()) {
         if (!reachesNothing(failure))
             return; // its pages loaded: nothing of the service's was asked
-        EXPECT_TRUE(kAsksNothingUntilTapped.contains(screen.name))
+        EXPECT_TRUE(QuietScreens::untilTapped().contains(screen.name))
             << screen.name.toStdString() << " asks nothing: it is not one that waits for a tap, so it was opened "
             << "without what its opener gives it, or its load was lost";
         return;
@@ -481,7 +441,7 @@ TEST_P(ServiceUnreachableTest, TheScreenSaysHowItsLoadsEnded)
     for (const QUrl &address : unloaded)
         askedParts << address.toString();
     const QString asked = askedParts.join(u',');
-    EXPECT_FALSE(kAsksNothingUntilTapped.contains(screen.name))
+    EXPECT_FALSE(QuietScreens::untilTapped().contains(screen.name))
         << screen.name.toStdString() << " is listed as asking nothing until tapped, but asks " << asked.toStdString();
     ViewController *top = h.topScreen();
     ASSERT_TRUE(top);
@@ -498,7 +458,7 @@ TEST_P(ServiceUnreachableTest, TheScreenSaysHowItsLoadsEnded)
     }
     // Whatever else was said (a toast over it, an alert), a part that asked
     // shows how its load ended.
-    for (const QString &part : blankParts(top))
+    for (const QString &part : InSight::blankParts(top))
         ADD_FAILURE() << name.toStdString() << ": " << part.toStdString() << " asked " << asked.toStdString()
                       << " and shows nothing of how it ended";
     // Under the screen's own failure view nothing else is seen.
@@ -659,7 +619,7 @@ TEST_P(SegmentSwitchTest, ASegmentSwitchedWithoutTheServiceSaysSoAndShowsNoRowsO
                     EXPECT_TRUE(saidBefore.contains(said))
                         << segmentName.toStdString() << " says " << said.toStdString() << " though "
                         << asked.toStdString() << " was refused";
-                for (const QString &part : blankParts(top) + hiddenParts(top))
+                for (const QString &part : InSight::blankParts(top) + hiddenParts(top))
                     ADD_FAILURE() << segmentName.toStdString() << ": " << part.toStdString() << " asked "
                                   << asked.toStdString() << ", was refused and shows nothing of it";
             }
@@ -717,7 +677,7 @@ TEST(ReachableScreenTest, EveryReviewedScreenIsOnTheList)
     QSet<QString> listed;
     for (const ReachableScreen &screen : ReachableScreen::all())
         listed << screen.name;
-    for (auto it = kAsksNothingUntilTapped.cbegin(); it != kAsksNothingUntilTapped.cend(); ++it)
+    for (auto it = QuietScreens::untilTapped().cbegin(); it != QuietScreens::untilTapped().cend(); ++it)
         EXPECT_TRUE(listed.contains(it.key())) << it.key().toStdString() << " is reviewed but no test opens it";
     for (auto it = kSegmentAsksNothing.cbegin(); it != kSegmentAsksNothing.cend(); ++it)
         EXPECT_TRUE(listed.contains(it.key().section(u' ', 0, 0)))

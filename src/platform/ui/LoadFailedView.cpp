@@ -5,6 +5,7 @@
 #include "platform/ui/Theme.h"
 
 #include <QChildEvent>
+#include <QApplication>
 #include <QEvent>
 #include <QPushButton>
 #include <QPointer>
@@ -82,4 +83,11 @@ bool LoadFailedView::eventFilter(QObject *watched, QEvent *event)
             child->stackUnder(this);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void LoadFailedView::hideEvent(QHideEvent *event)
+{
+    if (QWidget *focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
+        focus->clearFocus();
+    QWidget::hideEvent(event);
 }

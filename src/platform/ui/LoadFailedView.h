@@ -34,6 +34,10 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Going out of sight with the focus (its 重新加载 tapped), it takes the
+    // focus along instead of handing it to the next control, which a key
+    // would then press.
+    void hideEvent(QHideEvent *event) override;
 
 private:
     QLabel *m_label = nullptr;
