@@ -486,6 +486,8 @@ const QHash<QString, QString> kLoadsEachTimeItShows = {
      QStringLiteral("a history list: entries are added and changed on the form it opens")},
     {QStringLiteral("InfoViewController_ForANumber"),
      QStringLiteral("the booking's person and card: a card is chosen on the card chooser it opens")},
+    {QStringLiteral("InfoViewController_ForADaySchedule"),
+     QStringLiteral("the booking's person, card and price: a card is chosen on the card chooser it opens")},
     {QStringLiteral("InfoViewController_ForASchedule"),
      QStringLiteral("the booking's person and card: a card is chosen on the card chooser it opens")},
     {QStringLiteral("InterDiagnosisPaymentDetailViewController_ForAPaidCharge"),

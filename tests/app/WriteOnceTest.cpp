@@ -136,6 +136,8 @@ const QHash<QString, Reviewed> kWritesReached = {
      {{QStringLiteral("100710")}, QStringLiteral("立即挂号, answered 是, books")}},
     {QStringLiteral("InfoViewController_ForANumber"),
      {{QStringLiteral("100710")}, QStringLiteral("立即挂号, answered 是, books the number")}},
+    {QStringLiteral("InfoViewController_ForADaySchedule"),
+     {{QStringLiteral("100710")}, QStringLiteral("立即挂号, answered 是, books at the price the hospital checked")}},
     {QStringLiteral("InterDiagnosisPaymentDetailViewController_ForAnUnpaidCharge"),
      {{QStringLiteral("102105")}, QStringLiteral("立即支付 begins the charge's payment")}},
     {QStringLiteral("LeaveWordViewController_ToWrite"),
