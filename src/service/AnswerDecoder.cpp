@@ -42,8 +42,8 @@ struct AnswerParts
     QVariant model;
     bool fromBytes = false;
     bool longIntegers = false; // whether the bytes hold a whole number past 64 bits
-    // `data` is a text, number or flag where the function's model is made
-    // from an object: handed over as it came, which no model's reader takes.
+    // `data` is no model's (isNoModel): handed over as it came, which no
+    // model's reader takes.
     bool dataNotModel = false;
 };
 
@@ -52,6 +52,25 @@ bool isScalar(JsonReader::Token token)
 {
     return token == JsonReader::Token::String || token == JsonReader::Token::Number || token == JsonReader::Token::True
            || token == JsonReader::Token::False;
+}
+
+// What no model is made from: a text, a number or a flag; a list where the
+// model is made from an object; an object without a member, which says
+// nothing of what was asked (not "none": a model of nothing would show as
+// none). Handed over as it came, which no model's reader takes.
+bool isNoModel(JsonReader reader)
+{
+    const JsonReader::Token token = reader.peek();
+    if (isScalar(token) || token == JsonReader::Token::Array)
+        return true;
+    QByteArrayView key;
+    return token == JsonReader::Token::Object && reader.enterObject() && !reader.nextKey(key) && !reader.unsure();
+}
+
+bool isNoModel(const QJsonValue &data)
+{
+    return data.isString() || data.isDouble() || data.isBool() || data.isArray()
+           || (data.isObject() && data.toObject().isEmpty());
 }
 
 // An answer object in strict JSON, each of its three members at most once;
@@ -73,7 +92,7 @@ bool readAnswer(QByteArrayView bytes, const QString &modelClass, AnswerParts &pa
                 return false;
             dataSeen = true;
         }
-        if (key == "data" && !modelClass.isEmpty() && !isScalar(reader.peek())) {
+        if (key == "data" && !modelClass.isEmpty() && !isNoModel(reader)) {
             if (!ModelRegistry::instance().createFrom(modelClass, reader, parts.model))
                 return false;
             continue;
@@ -151,9 +170,8 @@ ServiceOutcome AnswerDecoder::decode(const QString &funcode, const HttpResult &r
         if (complete)
             complete();
         QVariant data;
-        const bool scalarData =
-            parts.dataNotModel || parts.data.isString() || parts.data.isDouble() || parts.data.isBool();
-        if (modelClass.isEmpty() || scalarData)
+        const bool noModel = parts.dataNotModel || (!parts.fromBytes && isNoModel(parts.data));
+        if (modelClass.isEmpty() || noModel)
             data = QVariant::fromValue(parts.fromBytes ? JsonText::value(parts.dataBytes, parts.longIntegers)
                                                        : parts.data);
         else if (parts.fromBytes)

@@ -150,7 +150,7 @@ TEST(DoctorViewControllerTest, ShowsTheSchedulesUnderTheDepartmentOrSaysThereAre
     EXPECT_EQ(doctor->collectAction(), DoctorViewController::CollectAction::None);
 
     const QJsonObject empties[] = {QJsonObject{{"code", 0}, {"data", QJsonObject{{"dataList", QJsonArray{}}}}},
-                                   QJsonObject{{"code", 0}, {"data", QJsonObject{}}}};
+                                   QJsonObject{{"code", 0}}};
     for (const QJsonObject &answer : empties) {
         ScreenHarness none;
         none.http.answer(QStringLiteral("10070201"), answer);
@@ -159,6 +159,18 @@ TEST(DoctorViewControllerTest, ShowsTheSchedulesUnderTheDepartmentOrSaysThereAre
         EXPECT_FALSE(empty->schTableView()->isVisibleTo(empty));
         EXPECT_TRUE(empty->noScheduleView()->isVisibleTo(empty));
         EXPECT_TRUE(ScreenHarness::alerts().isEmpty());
+    }
+
+    // An answer that says nothing ({} where the schedules were asked) is not
+    // known: never "none", but its failure view with "重新加载".
+    {
+        ScreenHarness unknown;
+        unknown.http.answer(QStringLiteral("10070201"), QJsonObject{{"code", 0}, {"data", QJsonObject{}}});
+        DoctorViewController *notKnown = openDoctor(unknown, 1);
+        unknown.flush();
+        EXPECT_FALSE(notKnown->noScheduleView()->isVisibleTo(notKnown));
+        ASSERT_NE(notKnown->shownLoadFailedView(), nullptr);
+        EXPECT_NE(notKnown->shownLoadFailedView()->reloadButton(), nullptr);
     }
 
     // A refusal is no doctor without schedules: the screen says it, with "重新加载".

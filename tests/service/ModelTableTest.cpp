@@ -55,9 +55,8 @@ TEST_F(ServiceTest, ModelEntriesDecodeIntoTheRegisteredClassOrNothing)
     ASSERT_TRUE(decoded.data.canConvert<TestCardList>());
     EXPECT_EQ(decoded.data.value<TestCardList>().psnId, QStringLiteral("77"));
 
-    // A missing required property, or a list, is refused: success without data.
-    for (const QJsonValue &bad :
-         {QJsonValue(QJsonObject{{QStringLiteral("note"), QStringLiteral("n")}}), QJsonValue(QJsonArray{1})}) {
+    // A missing required property is refused: success without data.
+    for (const QJsonValue &bad : {QJsonValue(QJsonObject{{QStringLiteral("note"), QStringLiteral("n")}})}) {
         http.clearScript();
         http.answerData(QStringLiteral("100207"), bad);
         Calls refused;
@@ -66,9 +65,11 @@ TEST_F(ServiceTest, ModelEntriesDecodeIntoTheRegisteredClassOrNothing)
         EXPECT_EQ(refused.order, (QStringList{"complete", "success"}));
         EXPECT_FALSE(refused.data.isValid());
     }
-    // A text, a number or a flag is no model, nor "no data": it is handed over
-    // as it came, so a caller that asked for the model can tell it cannot read it.
-    for (const QJsonValue &scalar : {QJsonValue(QStringLiteral("系统维护中")), QJsonValue(5), QJsonValue(true)}) {
+    // A text, a number or a flag, a list, or an object without a member is no
+    // model, nor "no data" (which a caller shows as none): it is handed over as
+    // it came, so a caller that asked for the model can tell it cannot read it.
+    for (const QJsonValue &scalar : {QJsonValue(QStringLiteral("系统维护中")), QJsonValue(5), QJsonValue(true),
+                                     QJsonValue(QJsonArray{1}), QJsonValue(QJsonArray()), QJsonValue(QJsonObject())}) {
         http.clearScript();
         http.answerData(QStringLiteral("100207"), scalar);
         Calls unread;
