@@ -27,6 +27,7 @@
 // are right are reviewed below with why, and a review whose difference does
 // not happen fails, as does a screen that asks nothing without a review.
 #include "app/DemoService.h"
+#include "app/DemoTruth.h"
 #include "app/EveryScreenFixture.h"
 #include "app/InSight.h"
 #include "app/QuietScreens.h"
@@ -152,6 +153,28 @@ bool isWhole(Variant variant)
 {
     return variant == Variant::WholeObject || variant == Variant::WholeList || variant == Variant::WholeNull
            || variant == Variant::NoData;
+}
+
+// Whether the demo's answer is a list or holds one.
+bool holdsAList(const QJsonValue &data)
+{
+    if (data.isArray())
+        return true;
+    const QJsonObject object = data.toObject();
+    return std::any_of(object.begin(), object.end(), [](const QJsonValue &member) { return member.isArray(); });
+}
+
+// Whether a whole answer may be what the demo could also have meant where
+// it gives a list: none (null, no data, or an empty list in its place). An
+// empty object, or a list where the demo gives an object that holds one,
+// says nothing of the list asked: it is not known.
+bool saysAsMuchAs(Variant variant, const QJsonValue &demoData)
+{
+    if (!holdsAList(demoData))
+        return true;
+    if (variant == Variant::WholeList)
+        return demoData.isArray();
+    return variant != Variant::WholeObject;
 }
 
 // What a field holds, by every value the demo's answers give it.
@@ -825,6 +848,66 @@ const QList<Reviewed> kReviewed = {
      {Group::Missing},
      QStringLiteral("leaves the area tileArea blank"),
      QStringLiteral("A fault left: tiles without their open-flag leave the tile area blank")},
+    {{QStringLiteral("HomeViewController"), QStringLiteral("RegionHomeViewController")},
+     QStringLiteral("10010701"),
+     QStringLiteral(""),
+     {Group::Whole},
+     QStringLiteral("shows no failure view for what is not known"),
+     QStringLiteral("A fault left: a parameter table that says nothing is read as a table without parameters, so the "
+                    "home goes on with the defaults")},
+    {{QStringLiteral("HomeViewController"), QStringLiteral("RegionHomeViewController")},
+     QStringLiteral("100108"),
+     QStringLiteral(""),
+     {Group::Whole},
+     QStringLiteral("shows no failure view for what is not known"),
+     QStringLiteral("A fault left: an update check that says nothing is read as no update")},
+    {{QStringLiteral("AccountSetViewController"), QStringLiteral("InfoViewController_ForADaySchedule"),
+      QStringLiteral("InfoViewController_ForANumber"), QStringLiteral("InfoViewController_ForASchedule"),
+      QStringLiteral("MeBarViewController"), QStringLiteral("MyAccountViewController"),
+      QStringLiteral("MyHealthViewController")},
+     QStringLiteral("100203"),
+     QStringLiteral(""),
+     {Group::Whole},
+     QStringLiteral("shows no failure view for what is not known"),
+     QStringLiteral(
+         "A fault left: the person's account that says nothing is read as an account without phone or cards")},
+    {{QStringLiteral("ShareViewController")},
+     QStringLiteral("100225"),
+     QStringLiteral(""),
+     {Group::Whole},
+     QStringLiteral("shows no failure view for what is not known"),
+     QStringLiteral("A fault left: share texts that say nothing are read as none")},
+    {{QStringLiteral("HomeViewController"), QStringLiteral("RegistrationNoteViewController"),
+      QStringLiteral("RegistrationNoteViewController_ForADepartment"),
+      QStringLiteral("RegistrationNoteViewController_ForAFavourite"),
+      QStringLiteral("RegistrationNoteViewController_ForAnExpert")},
+     QStringLiteral("100501"),
+     QStringLiteral(""),
+     {Group::Whole},
+     QStringLiteral("shows no failure view for what is not known"),
+     QStringLiteral("A fault left: the hospital's information that says nothing is read as a hospital without notes")},
+    {{QStringLiteral("MyHealthViewController")},
+     QStringLiteral("101520"),
+     QStringLiteral(""),
+     {Group::Whole},
+     QStringLiteral("shows no failure view for what is not known"),
+     QStringLiteral("A fault left: the health overview that says nothing is read as an overview without entries")},
+    {{QStringLiteral("RegionHomeViewController")},
+     QStringLiteral("300101"),
+     QStringLiteral(""),
+     {Group::Whole},
+     QStringLiteral("shows no failure view for what is not known"),
+     QStringLiteral("A fault left: the region's system information that says nothing is read as none")},
+    {{QStringLiteral("ChooseHospitalViewController"), QStringLiteral("ChooseHospitalViewController_ForAPayment"),
+      QStringLiteral("ChooseHospitalViewController_ForAReportLookup"),
+      QStringLiteral("ChooseHospitalViewController_ForTheFollowUp"),
+      QStringLiteral("ChooseHospitalViewController_ForTheGuide")},
+     QStringLiteral("300105"),
+     QStringLiteral(""),
+     {Group::Whole},
+     QStringLiteral("after 重新加载: (misses|offers).*"),
+     QStringLiteral("A fault left: a hospital list that says nothing shows its failure view, but its 重新加载, "
+                    "answered, leaves the list empty")},
 };
 
 // Screens that ask no code of the service as they open, beside those that
@@ -922,6 +1005,7 @@ struct View
     QStringList buttons; // the action buttons a finger reaches, sorted
     QStringList alerts;
     QStringList failures; // the failure views in sight
+    QStringList toasts;   // what the toasts in sight say
     QStringList blank;    // parts that asked and show nothing
     QString top;
 
@@ -1050,6 +1134,7 @@ struct Opened
         out.buttons.sort();
         out.alerts = ScreenHarness::alertsWithButtons();
         out.failures = failuresInSight(&h->window);
+        out.toasts = h->toasts();
         if (reloadOfAlerts() >= 0)
             out.failures << QStringLiteral("an alert with 重新加载");
         ViewController *top = h->topScreen();
@@ -1201,7 +1286,7 @@ QStringList keysPressNothing(Opened &opened, const QString &when)
     }
     QStringList out;
     for (const FakeHttpClient::Request &request : h.http.requests().mid(before))
-        if (ServiceCodes::isPressed(request.funcode))
+        if (DemoTruth::changesTheDemo(request))
             out << QStringLiteral("keys: %1, Space and Return send %2").arg(when, request.funcode);
     if (h.topScreen() != top.data())
         out << QStringLiteral("keys: %1, Space and Return leave the screen").arg(when);
@@ -1227,6 +1312,10 @@ TEST_P(AnswerFieldTest, EachFieldBrokenShowsNothingTheAnswerDidNotGive)
         reference = opened->view();
     }
     const QStringList codes = codesAsked(asked);
+    QHash<QString, QJsonValue> demoData;
+    for (const FakeHttpClient::Request &request : asked)
+        if (!demoData.contains(request.funcode))
+            demoData.insert(request.funcode, DemoService::answer(request).toObject().value(QStringLiteral("data")));
     if (qEnvironmentVariableIsSet("PC_ANSWER_FIELD_TIMES"))
         std::cout << name << " REFERENCE " << joined(reference.texts) << "\n";
     const bool reviewedQuiet = QuietScreens::untilTapped().contains(screen.name) || kAsksNoCode.contains(screen.name);
@@ -1304,6 +1393,12 @@ TEST_P(AnswerFieldTest, EachFieldBrokenShowsNothingTheAnswerDidNotGive)
             !recordArgument.isNull() && (isWhole(c.variant) || c.field.path == QStringList{recordArgument});
         if (notTheRecord && !failed)
             found(c, what, QStringLiteral("shows no failure view"));
+        // A whole answer that says nothing of what was asked is not known:
+        // said so (its failure view, or an alert or toast where the part
+        // keeps what it showed), never drawn as none, not rated or nothing to do.
+        else if (isWhole(c.variant) && !failed && !saysAsMuchAs(c.variant, demoData.value(c.funcode))
+                 && beyond(seen.alerts, reference.alerts).isEmpty() && beyond(seen.toasts, reference.toasts).isEmpty())
+            found(c, what, QStringLiteral("shows no failure view for what is not known"));
         // What the demo's 0 shows: the broken value is read as it.
         if (controlMatters && !c.field.path.isEmpty() && needsControl(c.field) && seen.sameAs(reference))
             found(c, what, QStringLiteral("reads it as the demo's value"));
