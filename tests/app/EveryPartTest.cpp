@@ -310,32 +310,6 @@ const QHash<QString, QString> kDrawsNoFailure = {
      QStringLiteral("the unread count reported in the background; the message store stays shown")},
 };
 
-// Screens whose load, sent again by 重新加载 and answered, asks again a
-// call that had been answered (a step run on the load's completion, not
-// only on what it did not have yet), by "entry code" and the code asked
-// again. Each is a fault to mend as the homes' start was (it goes on only
-// to what is not in yet); an entry that no longer asks again fails.
-const QHash<QString, QString> kAsksAnsweredAgain = {
-    {QStringLiteral("AreaChooseDoctorViewController_ForAnAreaDepartment 300107"),
-     QStringLiteral("100511: the districts' completion loads the doctors again")},
-    {QStringLiteral("AreaChooseDoctorViewController_FromTriage 300107"),
-     QStringLiteral("100511: the districts' completion loads the doctors again")},
-    {QStringLiteral("DoctorViewController_ForADoctor 10070201"),
-     QStringLiteral("100507: the schedule's completion asks the doctor again")},
-    {QStringLiteral("DoctorViewController_ForASchedule 100707"),
-     QStringLiteral("100507: the schedule's completion asks the doctor again")},
-    {QStringLiteral("HospitalGuideViewController 100501"),
-     QStringLiteral("100502: the hospital's completion asks the floors again")},
-    {QStringLiteral("HospitalGuideViewController_FromTheHospitalChoice 100501"),
-     QStringLiteral("100502: the hospital's completion asks the floors again")},
-    {QStringLiteral("InterDiagnosisPaymentDetailViewController_ForAPaidCharge 10040401"),
-     QStringLiteral("102102: the disclaimer's completion asks the charge again")},
-    {QStringLiteral("InterDiagnosisPaymentDetailViewController_ForAnUnpaidCharge 10040401"),
-     QStringLiteral("102102: the disclaimer's completion asks the charge again")},
-    {QStringLiteral("MyHealthViewController 100203"),
-     QStringLiteral("101520: the person's completion asks the overview again")},
-};
-
 // Kinds of part the sources declare that no screen shows failing, with why.
 const QHash<QString, QString> kKindsNoScreenShows = {
     {QStringLiteral("PriceFailureBar"),
@@ -620,15 +594,9 @@ void EveryPartOnEveryScreenTest::checkOneCallFailing(const ReachableScreen &scre
     for (auto it = calls.cbegin(); it != calls.cend(); ++it)
         if (answered.contains(it.key()) && it.value() > opening.calls.value(it.key()))
             askedAgain << it.key();
-    const QString known = kAsksAnsweredAgain.value(screen.name + u' ' + code);
-    if (known.isNull()) {
-        EXPECT_EQ(askedAgain, QStringList())
-            << name << ": once 重新加载 was answered, these calls have gone more often than when every call "
-            << "is answered, though they were answered";
-    } else {
-        EXPECT_FALSE(askedAgain.isEmpty())
-            << entry << " is listed to ask again what was answered (" << known.toStdString() << "), but no longer does";
-    }
+    EXPECT_EQ(askedAgain, QStringList())
+        << name << ": once 重新加载 was answered, these calls have gone more often than when every call "
+        << "is answered, though they were answered";
     if (!pressedWidget)
         return;
     EXPECT_FALSE(pressed->showsFailure()) << name << " still shows its failure once 重新加载 was answered";
@@ -667,10 +635,9 @@ TEST(EveryPartReviewTest, EveryReviewedEntryIsAScreenTheTestsOpen)
     QSet<QString> listed;
     for (const ReachableScreen &screen : ReachableScreen::all())
         listed << screen.name;
-    for (const QHash<QString, QString> *list : {&kDrawsNoFailure, &kAsksAnsweredAgain})
-        for (auto it = list->cbegin(); it != list->cend(); ++it)
-            EXPECT_TRUE(listed.contains(it.key().section(u' ', 0, 0)))
-                << it.key().toStdString() << " is reviewed but no test opens it";
+    for (auto it = kDrawsNoFailure.cbegin(); it != kDrawsNoFailure.cend(); ++it)
+        EXPECT_TRUE(listed.contains(it.key().section(u' ', 0, 0)))
+            << it.key().toStdString() << " is reviewed but no test opens it";
 }
 
 // Every kind of part the sources declare is met failing on some screen by
