@@ -14,6 +14,7 @@
 // press of "重新加载", by a tap or by a key before or after a tap, sends
 // that load again once and nothing that was answered; answered, its content
 // is drawn. Every kind of part the sources declare is met so on some screen.
+#include "app/ButtonPress.h"
 #include "app/DemoService.h"
 #include "app/EveryScreenFixture.h"
 #include "app/InSight.h"
@@ -440,39 +441,6 @@ QAbstractButton *reloadOf(LoadPart *part)
     return nullptr;
 }
 
-// How the button is pressed: by a tap through the window, or by a key where
-// it takes the focus.
-enum class Press { Tap, Space, Return };
-
-const char *pressName(Press press)
-{
-    switch (press) {
-    case Press::Tap:
-        return "a tap";
-    case Press::Space:
-        return "Space";
-    case Press::Return:
-        return "Return";
-    }
-    return "";
-}
-
-// Presses the button as a person does, while it is in sight; false where it is not (or takes no key).
-bool pressThroughWindow(QAbstractButton *button, Press press)
-{
-    if (!RenderedParts::reached(button))
-        return false;
-    if (press == Press::Tap) {
-        ScreenHarness::tapInWindow(button);
-        return true;
-    }
-    if (!(button->focusPolicy() & Qt::TabFocus))
-        return false;
-    button->setFocus(Qt::TabFocusReason);
-    ScreenHarness::pressKeyThroughWindow(button, press == Press::Space ? Qt::Key_Space : Qt::Key_Return);
-    return true;
-}
-
 // Checks that the part's failure, as it is up, is all that is drawn of it.
 void expectOnlyItsFailureDrawn(LoadPart *part, const std::string &name)
 {
@@ -554,17 +522,15 @@ void EveryPartOnEveryScreenTest::checkOneCallFailing(const ReachableScreen &scre
     h.http.clearScript();
     h.http.hang(code);
     h.http.clearRequests();
-    const QList<Press> presses = keysFirst ? QList<Press>{Press::Space, Press::Tap, Press::Return}
-                                           : QList<Press>{Press::Tap, Press::Space, Press::Return};
     bool first = true;
-    for (const Press press : presses) {
-        if (!reload || !pressThroughWindow(reload, press))
+    for (const ButtonPress::Way way : ButtonPress::ways(keysFirst)) {
+        if (!reload || !ButtonPress::press(reload, way))
             continue;
         h.flush();
         // The first press, whichever it is, sends what failed.
         if (std::exchange(first, false)) {
             EXPECT_GE(h.http.count(code), 1)
-                << name << ": " << pressName(press) << " on 重新加载 sends "
+                << name << ": " << ButtonPress::name(way) << " on 重新加载 sends "
                 << h.http.funcodes().join(u',').toStdString() << ", not " << code.toStdString();
         }
     }
