@@ -244,6 +244,7 @@ void MyHealthViewController::viewWillAppear(bool animated)
 void MyHealthViewController::loadFromStart()
 {
     showSegmentTables();
+    m_segmentsIn.clear();
     // Every showing asks again, so the tab is filled after sign-in and after
     // whatever the screens it opened changed; what it shows stays meanwhile,
     // and stays, said in a toast, when the service gives no answer.
@@ -268,7 +269,12 @@ void MyHealthViewController::loadCard()
                 return;
             }
             m_headerTakesTaps = false;
-            loadMyInfoComplete([this] { loadDataWithSegIndex(m_segment); });
+            // The user information sent again by "重新加载" asks no more for
+            // a segment answered since the tab showed.
+            loadMyInfoComplete([this] {
+                if (!m_segmentsIn.contains(m_segment))
+                    loadDataWithSegIndex(m_segment);
+            });
         });
 }
 
@@ -410,6 +416,7 @@ void MyHealthViewController::loadHealthGenary()
         .fills(m_healthGeneralTable)
         .success([this](const HealthOverview &overview) {
             // A new answer replaces the sections; nothing is added to the old ones.
+            m_segmentsIn.insert(0);
             m_overview = overview;
             m_overviewLoaded = true;
             m_basicInfo = m_overview.basicInfo();
@@ -440,6 +447,7 @@ void MyHealthViewController::loadTreatRecord()
         .busy()
         .fills(m_timeLineTable)
         .success([this](const HealthTimeline &timeline) {
+            m_segmentsIn.insert(1);
             m_timeline = timeline;
             reloadTimeline();
             m_timeLineTable->setVisible(m_segment == 1);

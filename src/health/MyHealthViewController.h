@@ -9,6 +9,7 @@
 #include "platform/ui/TableModel.h"
 
 #include <QMap>
+#include <QSet>
 #include <optional>
 
 class QLabel;
@@ -102,6 +103,8 @@ private:
     std::optional<UserInfo> m_myInfo;
     HealthOverview m_overview;
     bool m_overviewLoaded = false;
+    // The segments (0, 1) answered since the tab last showed.
+    QSet<int> m_segmentsIn;
     QMap<QString, QString> m_basicInfo;
     HealthTimeline m_timeline;
 

@@ -301,7 +301,12 @@ void HospitalGuideViewController::loadData()
             {{QStringLiteral("hosId"), ChosenHospital::hosId()}, {QStringLiteral("mapType"), QStringLiteral("1")}},
             RequestScope::Errors::Silent)
         .busy()
-        .complete([this] { loadFloorData(); })
+        // The floors follow the hospital, once: the hospital sent again by
+        // "重新加载" asks no more for floors that were answered.
+        .complete([this] {
+            if (!m_floorsIn)
+                loadFloorData();
+        })
         .success([this](const HospitalInformation &information) { showIntroduction(information); });
 }
 
@@ -311,7 +316,10 @@ void HospitalGuideViewController::loadFloorData()
         .call<HospitalFloors>(QStringLiteral("100502"), {{QStringLiteral("hosId"), ChosenHospital::hosId()}},
                               RequestScope::Errors::Silent)
         .withoutSystemCode()
-        .success([this](const HospitalFloors &floors) { showFloors(floors); });
+        .success([this](const HospitalFloors &floors) {
+            m_floorsIn = true;
+            showFloors(floors);
+        });
 }
 
 void HospitalGuideViewController::showIntroduction(const HospitalInformation &information)

@@ -75,6 +75,8 @@ private:
 
     int m_isfromAreaHosGuidance = 0;
     FloorGuide m_floorGuide;
+    // The floors were answered.
+    bool m_floorsIn = false;
 
     TabStrip *m_tabs = nullptr;
     QStackedWidget *m_panes = nullptr;

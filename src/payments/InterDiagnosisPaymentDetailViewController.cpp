@@ -129,6 +129,7 @@ void InterDiagnosisPaymentDetailViewController::viewWillAppear(bool animated)
 {
     BaseViewController::viewWillAppear(animated);
     m_lblCostName->setText(m_costDic.charge.costTypeName);
+    m_detailIn = false;
     api()
         .call<HospitalText>(QStringLiteral("10040401"),
                             {{QStringLiteral("hosId"), ChosenHospital::hosId()},
@@ -139,8 +140,13 @@ void InterDiagnosisPaymentDetailViewController::viewWillAppear(bool animated)
         .success([this](const HospitalText &disclaimer) {
             m_lblDisclaimer->setText(HtmlText::plainText(disclaimer.content));
         })
-        // The charge is asked for after the disclaimer, whatever became of it.
-        .complete([this] { loadDetail(); });
+        // The charge is asked for after the disclaimer, whatever became of
+        // it; the disclaimer sent again by "重新加载" asks no more for a
+        // charge answered since the screen appeared.
+        .complete([this] {
+            if (!m_detailIn)
+                loadDetail();
+        });
 }
 
 void InterDiagnosisPaymentDetailViewController::loadDetail()
@@ -151,7 +157,10 @@ void InterDiagnosisPaymentDetailViewController::loadDetail()
                             RequestScope::Errors::Silent)
         .asking(m_costDic.handedOver())
         .busy()
-        .success([this](const ChargeDetail &detail) { showDetail(detail); });
+        .success([this](const ChargeDetail &detail) {
+            m_detailIn = true;
+            showDetail(detail);
+        });
 }
 
 void InterDiagnosisPaymentDetailViewController::showDetail(const ChargeDetail &detail)

@@ -58,6 +58,8 @@ private:
     ChargeRecord m_costDic;
     ChargeDetail m_dicDetail;
     bool m_answered = false;
+    // The charge was answered since the screen last appeared.
+    bool m_detailIn = false;
     TableModel<ChargeItem> m_arrMedical;
     QLabel *m_lblCostName = nullptr;
     QLabel *m_lblTotalFee = nullptr;

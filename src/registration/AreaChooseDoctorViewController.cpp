@@ -151,7 +151,12 @@ void AreaChooseDoctorViewController::loadHospitals(bool hasPosition, double lati
                             AreaDoctorFinding::hospitalsArgs(deptId(), hasPosition, latitude, longitude),
                             RequestScope::Errors::Silent)
         .busy()
-        .complete([this] { m_paging->reload(); })
+        // The first page follows the hospitals; sent again by "重新加载",
+        // they ask no more for doctors that were answered.
+        .complete([this] {
+            if (!m_tableView->loadState().isAnswered())
+                m_paging->reload();
+        })
         .success([this](const DistrictList &answer) {
             m_arrArea = AreaDoctorFinding::districts(answer);
             m_selectedDistrict = 0;
@@ -190,17 +195,25 @@ void AreaChooseDoctorViewController::loadDocTitleAndHosLevel()
     api()
         .call<TermList>(QStringLiteral("100130"), AreaDoctorFinding::termArgs(deptId(), QStringLiteral("DOC_TITLE")),
                         RequestScope::Errors::Silent)
+        // The levels follow the titles, once: titles sent again by "重新加载"
+        // ask no more for levels that were answered.
         .complete([this] {
+            if (m_levelsIn)
+                return;
             api()
                 .call<TermList>(QStringLiteral("100130"),
                                 AreaDoctorFinding::termArgs(deptId(), QStringLiteral("HOS_LEVEL")),
                                 RequestScope::Errors::Silent)
                 .success([this](const TermList &answer) {
+                    m_levelsIn = true;
                     m_arrHosLevel = answer.terms;
                     rebuildGrid();
                 });
         })
-        .success([this](const TermList &answer) { m_arrDocTitle = answer.terms; });
+        .success([this](const TermList &answer) {
+            m_arrDocTitle = answer.terms;
+            rebuildGrid();
+        });
 }
 
 void AreaChooseDoctorViewController::rebuildGrid()

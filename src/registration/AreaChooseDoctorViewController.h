@@ -77,6 +77,8 @@ private:
     AreaDoctorFinding::Filters m_filters;
     QList<TermList::Term> m_arrDocTitle;
     QList<TermList::Term> m_arrHosLevel;
+    // The hospital levels were answered.
+    bool m_levelsIn = false;
     QList<DistrictList::District> m_arrArea;
     QList<AreaHospital> m_arrHos;
     int m_selectedDistrict = 0;

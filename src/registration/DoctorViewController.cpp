@@ -183,6 +183,8 @@ void DoctorViewController::viewWillAppear(bool animated)
 
 void DoctorViewController::Refresh()
 {
+    // Each appearance asks for the doctor again, after the schedules.
+    m_doctorIn = false;
     const QString funcode = ScheduleRules::scheduleFuncode(m_schId, m_ghRegType);
     if (funcode.isEmpty()) {
         // Neither a group nor a registration type: no schedule function to ask.
@@ -207,11 +209,12 @@ void DoctorViewController::Refresh()
         .call<std::optional<SchJsonModel>>(funcode, args, RequestScope::Errors::Silent)
         .busy()
         .complete([this] {
-            // The doctor information takes over the busy indicator.
-            if (!docId().isEmpty())
-                loadDoctorInfo();
-            else
+            // The doctor information takes over the busy indicator. Schedules
+            // sent again by "重新加载" ask no more for a doctor answered since.
+            if (docId().isEmpty())
                 m_collectBtn->setAction(CollectAction::Add);
+            else if (!m_doctorIn)
+                loadDoctorInfo();
         })
         .success([this](const std::optional<SchJsonModel> &answer) {
             m_schModel = answer;
@@ -245,6 +248,7 @@ void DoctorViewController::loadDoctorInfo()
         // A doctor is anyone's to look at; the favourite mark is the signed-in person's.
         .busy()
         .success([this](const DocInfoModel &doctor) {
+            m_doctorIn = true;
             if (DoctorInfoRules::isExpert(doctor.isExperts)) {
                 m_collectHidden = true;
                 m_collectBtn->hide();

@@ -94,6 +94,8 @@ private:
     QString m_categor;
     int m_ghRegType = 0;
     std::optional<SchJsonModel> m_schModel;
+    // The doctor information was answered since the screen last asked for its schedules.
+    bool m_doctorIn = false;
     bool m_collectHidden = false;
     QPoint m_lastPress;
 

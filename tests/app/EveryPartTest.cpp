@@ -14,6 +14,7 @@
 // press of "重新加载", by a tap or by a key before or after a tap, sends
 // that load again once and nothing that was answered; answered, its content
 // is drawn. Every kind of part the sources declare is met so on some screen.
+#include "app/ButtonPress.h"
 #include "app/DemoService.h"
 #include "app/EveryScreenFixture.h"
 #include "app/InSight.h"
@@ -310,32 +311,6 @@ const QHash<QString, QString> kDrawsNoFailure = {
      QStringLiteral("the unread count reported in the background; the message store stays shown")},
 };
 
-// Screens whose load, sent again by 重新加载 and answered, asks again a
-// call that had been answered (a step run on the load's completion, not
-// only on what it did not have yet), by "entry code" and the code asked
-// again. Each is a fault to mend as the homes' start was (it goes on only
-// to what is not in yet); an entry that no longer asks again fails.
-const QHash<QString, QString> kAsksAnsweredAgain = {
-    {QStringLiteral("AreaChooseDoctorViewController_ForAnAreaDepartment 300107"),
-     QStringLiteral("100511: the districts' completion loads the doctors again")},
-    {QStringLiteral("AreaChooseDoctorViewController_FromTriage 300107"),
-     QStringLiteral("100511: the districts' completion loads the doctors again")},
-    {QStringLiteral("DoctorViewController_ForADoctor 10070201"),
-     QStringLiteral("100507: the schedule's completion asks the doctor again")},
-    {QStringLiteral("DoctorViewController_ForASchedule 100707"),
-     QStringLiteral("100507: the schedule's completion asks the doctor again")},
-    {QStringLiteral("HospitalGuideViewController 100501"),
-     QStringLiteral("100502: the hospital's completion asks the floors again")},
-    {QStringLiteral("HospitalGuideViewController_FromTheHospitalChoice 100501"),
-     QStringLiteral("100502: the hospital's completion asks the floors again")},
-    {QStringLiteral("InterDiagnosisPaymentDetailViewController_ForAPaidCharge 10040401"),
-     QStringLiteral("102102: the disclaimer's completion asks the charge again")},
-    {QStringLiteral("InterDiagnosisPaymentDetailViewController_ForAnUnpaidCharge 10040401"),
-     QStringLiteral("102102: the disclaimer's completion asks the charge again")},
-    {QStringLiteral("MyHealthViewController 100203"),
-     QStringLiteral("101520: the person's completion asks the overview again")},
-};
-
 // Kinds of part the sources declare that no screen shows failing, with why.
 const QHash<QString, QString> kKindsNoScreenShows = {
     {QStringLiteral("PriceFailureBar"),
@@ -466,39 +441,6 @@ QAbstractButton *reloadOf(LoadPart *part)
     return nullptr;
 }
 
-// How the button is pressed: by a tap through the window, or by a key where
-// it takes the focus.
-enum class Press { Tap, Space, Return };
-
-const char *pressName(Press press)
-{
-    switch (press) {
-    case Press::Tap:
-        return "a tap";
-    case Press::Space:
-        return "Space";
-    case Press::Return:
-        return "Return";
-    }
-    return "";
-}
-
-// Presses the button as a person does, while it is in sight; false where it is not (or takes no key).
-bool pressThroughWindow(QAbstractButton *button, Press press)
-{
-    if (!RenderedParts::reached(button))
-        return false;
-    if (press == Press::Tap) {
-        ScreenHarness::tapInWindow(button);
-        return true;
-    }
-    if (!(button->focusPolicy() & Qt::TabFocus))
-        return false;
-    button->setFocus(Qt::TabFocusReason);
-    ScreenHarness::pressKeyThroughWindow(button, press == Press::Space ? Qt::Key_Space : Qt::Key_Return);
-    return true;
-}
-
 // Checks that the part's failure, as it is up, is all that is drawn of it.
 void expectOnlyItsFailureDrawn(LoadPart *part, const std::string &name)
 {
@@ -580,17 +522,15 @@ void EveryPartOnEveryScreenTest::checkOneCallFailing(const ReachableScreen &scre
     h.http.clearScript();
     h.http.hang(code);
     h.http.clearRequests();
-    const QList<Press> presses = keysFirst ? QList<Press>{Press::Space, Press::Tap, Press::Return}
-                                           : QList<Press>{Press::Tap, Press::Space, Press::Return};
     bool first = true;
-    for (const Press press : presses) {
-        if (!reload || !pressThroughWindow(reload, press))
+    for (const ButtonPress::Way way : ButtonPress::ways(keysFirst)) {
+        if (!reload || !ButtonPress::press(reload, way))
             continue;
         h.flush();
         // The first press, whichever it is, sends what failed.
         if (std::exchange(first, false)) {
             EXPECT_GE(h.http.count(code), 1)
-                << name << ": " << pressName(press) << " on 重新加载 sends "
+                << name << ": " << ButtonPress::name(way) << " on 重新加载 sends "
                 << h.http.funcodes().join(u',').toStdString() << ", not " << code.toStdString();
         }
     }
@@ -620,15 +560,9 @@ void EveryPartOnEveryScreenTest::checkOneCallFailing(const ReachableScreen &scre
     for (auto it = calls.cbegin(); it != calls.cend(); ++it)
         if (answered.contains(it.key()) && it.value() > opening.calls.value(it.key()))
             askedAgain << it.key();
-    const QString known = kAsksAnsweredAgain.value(screen.name + u' ' + code);
-    if (known.isNull()) {
-        EXPECT_EQ(askedAgain, QStringList())
-            << name << ": once 重新加载 was answered, these calls have gone more often than when every call "
-            << "is answered, though they were answered";
-    } else {
-        EXPECT_FALSE(askedAgain.isEmpty())
-            << entry << " is listed to ask again what was answered (" << known.toStdString() << "), but no longer does";
-    }
+    EXPECT_EQ(askedAgain, QStringList())
+        << name << ": once 重新加载 was answered, these calls have gone more often than when every call "
+        << "is answered, though they were answered";
     if (!pressedWidget)
         return;
     EXPECT_FALSE(pressed->showsFailure()) << name << " still shows its failure once 重新加载 was answered";
@@ -667,10 +601,9 @@ TEST(EveryPartReviewTest, EveryReviewedEntryIsAScreenTheTestsOpen)
     QSet<QString> listed;
     for (const ReachableScreen &screen : ReachableScreen::all())
         listed << screen.name;
-    for (const QHash<QString, QString> *list : {&kDrawsNoFailure, &kAsksAnsweredAgain})
-        for (auto it = list->cbegin(); it != list->cend(); ++it)
-            EXPECT_TRUE(listed.contains(it.key().section(u' ', 0, 0)))
-                << it.key().toStdString() << " is reviewed but no test opens it";
+    for (auto it = kDrawsNoFailure.cbegin(); it != kDrawsNoFailure.cend(); ++it)
+        EXPECT_TRUE(listed.contains(it.key().section(u' ', 0, 0)))
+            << it.key().toStdString() << " is reviewed but no test opens it";
 }
 
 // Every kind of part the sources declare is met failing on some screen by

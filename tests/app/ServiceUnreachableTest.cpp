@@ -12,9 +12,12 @@
 // or a 502 answer) or as the service does, and so does every call after.
 // Each screen opens as its opener opens it, with the hospital's parameter
 // table stored, and a screen that asks nothing must be one reviewed to ask
-// nothing until it is tapped. A segment or tab switched without the service
-// says so too, and never leaves the rows of another under it.
+// nothing until it is tapped. "重新加载", a segment or a tab, pressed by keys
+// before or after a tap, does what one tap does. A segment or tab switched
+// without the service says so too, and never leaves the rows of another
+// under it.
 #include "accounts/AccountSetViewController.h"
+#include "app/ButtonPress.h"
 #include "app/DemoService.h"
 #include "app/EveryScreenFixture.h"
 #include "app/InSight.h"
@@ -49,6 +52,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
+#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSet>
 #include <QLabel>
@@ -499,7 +503,7 @@ TEST_P(ServiceUnreachableTest, TheScreenSaysHowItsLoadsEnded)
     // One "重新加载" asks again everything that got no answer (refused, what
     // its part shows as a failure), each load once, and loads again every
     // page in sight that failed: the screen's own failure view (it lies over
-    // the rest) is tapped, or else a part's, or else a page's, or the
+    // the rest) is pressed, or else a part's, or else a page's, or the
     // alert's button; then what that asked fails too, so a load that follows
     // another's ending is asked as it was the first time, and only then.
     // An unreadable answer fails only the calls that read it: one taken as
@@ -513,12 +517,14 @@ TEST_P(ServiceUnreachableTest, TheScreenSaysHowItsLoadsEnded)
     h.http.hangOthers();
     const QList<QUrl> unloadedInSight = failedPagesInSight(pages);
     const QList<QUrl> loadedBefore = pageLoads(pages);
+    QPointer<QAbstractButton> reload;
     if (failed.isEmpty()) {
-        const auto reload = std::find_if(alerts.cbegin(), alerts.cend(),
-                                         [](const QString &alert) { return alert.endsWith(u",重新加载"); });
-        if (reload == alerts.cend())
+        for (AlertView *alert : AlertView::visibleAlerts())
+            for (QAbstractButton *button : alert->findChildren<QAbstractButton *>())
+                if (button->text() == u"重新加载")
+                    reload = button;
+        if (!reload)
             return;
-        ScreenHarness::closeAlerts(1);
     } else {
         // An alert that said a refusal lies over the window: it is answered first.
         ScreenHarness::closeAlerts();
@@ -526,12 +532,34 @@ TEST_P(ServiceUnreachableTest, TheScreenSaysHowItsLoadsEnded)
         QList<LoadFailedView *> failedPages;
         for (LoadFailedView *view : failed)
             (enclosing<WebView>(view) ? failedPages : parts) << view;
-        LoadFailedView *reload = base && base->shownLoadFailedView() ? base->shownLoadFailedView()
-                                 : !parts.isEmpty()                  ? parts.first()
-                                                                     : failedPages.first();
-        ScreenHarness::tapInWindow(reload->reloadButton());
+        LoadFailedView *view = base && base->shownLoadFailedView() ? base->shownLoadFailedView()
+                               : !parts.isEmpty()                  ? parts.first()
+                                                                   : failedPages.first();
+        reload = view->reloadButton();
     }
-    h.flush();
+    // Pressed by keys before a tap or after it (by turns), while what it
+    // sends is on its way: the first press does all that one tap does, and
+    // the presses after it add nothing.
+    const bool keysFirst = (int(build) + int(failure)) % 2 == 0;
+    std::optional<ButtonPress::Way> first;
+    QStringList sentByTheFirst;
+    QList<QUrl> loadedByTheFirst;
+    for (const ButtonPress::Way way : ButtonPress::ways(keysFirst)) {
+        if (!reload || !ButtonPress::press(reload, way))
+            continue;
+        h.flush();
+        if (!first) {
+            first = way;
+            sentByTheFirst = h.http.funcodes();
+            loadedByTheFirst = pageLoads(pages);
+            continue;
+        }
+        EXPECT_EQ(h.http.funcodes(), sentByTheFirst) << name.toStdString() << ": after " << ButtonPress::name(*first)
+                                                     << " on 重新加载, " << ButtonPress::name(way) << " sends more";
+        EXPECT_EQ(pageLoads(pages), loadedByTheFirst) << name.toStdString() << ": after " << ButtonPress::name(*first)
+                                                      << " on 重新加载, " << ButtonPress::name(way) << " loads more";
+    }
+    ASSERT_TRUE(first) << name.toStdString() << ": a tap on 重新加载 does not reach it";
     const QList<QUrl> loadedAfter = pageLoads(pages);
     failTransport(h.http, failure);
     failPageLoads(pages, failure);
@@ -560,8 +588,20 @@ QHash<const TableView *, QStringList> tablesInSight(QWidget *screen)
 
 using SegmentSwitchTest = ServiceUnreachableTest;
 
+// A text a segment puts in its page, from an answer it had, loads as ever:
+// the service is not asked. Its load ends, and the busy cover over the
+// screen with it, so the next segment is in reach.
+void finishTextsPut(const FakeWebPages &pages)
+{
+    for (FakeWebPage *page : pages.pages())
+        if (page->url().scheme() == u"data")
+            page->finishLoad();
+}
+
 // The screen's first loads are answered; then, the service out of reach or
-// refusing, each other segment or tab is tapped: whatever it asks that gets
+// refusing, each other segment or tab is tapped, and pressed by keys before
+// or after the tap where it takes the focus: it sends what one tap sends,
+// each call once; whatever it asks that gets
 // no answer is said (a failure view, an alert or a toast), and no table
 // still shows the rows it showed under the segment before. Refused, the
 // segment says no "暂无…" it did not say before, and no part that asked is
@@ -580,12 +620,15 @@ TEST_P(SegmentSwitchTest, ASegmentSwitchedWithoutTheServiceSaysSoAndShowsNoRowsO
     ASSERT_TRUE(made);
     h.showInStack(made);
     h.flush();
+    finishTextsPut(pages);
+    h.flush();
     ScreenHarness::closeAlerts();
     ViewController *top = h.topScreen();
     ASSERT_TRUE(top);
     const QString name = screen.name;
     const QList<QAbstractButton *> segments = InSight::otherSegments(top);
-    for (const QPointer<QAbstractButton> segment : segments) {
+    for (qsizetype i = 0; i < segments.size(); ++i) {
+        const QPointer<QAbstractButton> segment = segments.at(i);
         if (!segment || !InSight::isShown(segment) || h.topScreen() != top)
             break;
         const QString segmentName = name + QStringLiteral(" ") + segment->text();
@@ -595,8 +638,40 @@ TEST_P(SegmentSwitchTest, ASegmentSwitchedWithoutTheServiceSaysSoAndShowsNoRowsO
             toast->hideAnimated(false);
         h.http.clearRequests();
         failTransport(h.http, failure);
-        ScreenHarness::tapInWindow(segment);
-        h.flush();
+        // Pressed by keys before a tap or after it (by turns): the first press
+        // does all that one tap does, and the presses after it add nothing.
+        // The segments and tabs take no focus (nobody reaches them by keys):
+        // they are tapped alone, and one that takes the focus is pressed by
+        // keys too.
+        std::optional<ButtonPress::Way> first;
+        QStringList sentByTheFirst;
+        for (const ButtonPress::Way way : ButtonPress::ways((i + int(build) + int(failure)) % 2 == 0)) {
+            if (!segment || !ButtonPress::press(segment, way))
+                continue;
+            h.flush();
+            finishTextsPut(pages);
+            h.flush();
+            if (!first) {
+                first = way;
+                sentByTheFirst = h.http.funcodes();
+                continue;
+            }
+            EXPECT_EQ(h.http.funcodes(), sentByTheFirst)
+                << segmentName.toStdString() << ": after " << ButtonPress::name(*first) << " on it, "
+                << ButtonPress::name(way) << " sends more";
+        }
+        if (!first) {
+            ADD_FAILURE() << segmentName.toStdString() << ": a tap on it does not reach it";
+            break;
+        }
+        // Each call once, as one tap sends it.
+        QHash<QString, int> sends;
+        for (const FakeHttpClient::Request &request : h.http.requests())
+            ++sends[request.funcode + u' '
+                    + QString::fromUtf8(QJsonDocument(request.args()).toJson(QJsonDocument::Compact))];
+        for (auto it = sends.cbegin(); it != sends.cend(); ++it)
+            EXPECT_EQ(it.value(), 1) << segmentName.toStdString() << ": " << ButtonPress::name(*first) << " sends "
+                                     << it.key().toStdString() << " " << it.value() << " times";
         // A segment that asks nothing shows what it has: reviewed, with why.
         EXPECT_EQ(h.http.requests().isEmpty(), kSegmentAsksNothing.contains(segmentName))
             << segmentName.toStdString()

@@ -6,6 +6,7 @@
 #include "core/UserDefaultsUtils.h"
 #include "platform/foundation/BundleInfo.h"
 #include "platform/ui/BarButtonItem.h"
+#include "platform/ui/LoadFailedView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TableView.h"
@@ -76,10 +77,15 @@ QJsonObject listArgs(const char *page, const char *hosId = "", const char *docTi
 // The area doctor list over a home, its terms answered, the position source the test's.
 struct AreaDoctors
 {
+    // titlesFailFirst: the titles' first send gets no answer, the next is answered.
     explicit AreaDoctors(int fromTag = 0, const QJsonObject &firstPage = doctorsPage(1, 15, "3"),
-                         bool hospitalsRefused = false)
+                         bool hospitalsRefused = false, bool titlesFailFirst = false)
     {
         chooseDepartment(QStringLiteral("1002"), QStringLiteral("呼吸内科"));
+        if (titlesFailFirst) {
+            h.http.fail(QStringLiteral("100130"));
+            h.http.answerData(QStringLiteral("100130"), termsAnswer("L"));
+        }
         h.http.answerData(QStringLiteral("100130"), termsAnswer("T"));
         h.http.answerData(QStringLiteral("100130"), termsAnswer("L"));
         if (hospitalsRefused)
@@ -143,6 +149,31 @@ TEST(AreaChooseDoctorViewControllerTest, FirstPageFollowsTheHospitalsWhichFollow
     t.location.deliver(GeoCoordinate(31, 121));
     t.h.flush();
     EXPECT_EQ(t.h.http.count("300107"), 1);
+}
+
+// The levels are asked after the titles, whatever became of them; titles
+// sent again by "重新加载" ask no more for levels that were answered.
+TEST(AreaChooseDoctorViewControllerTest, TitlesSentAgainAskNoMoreForAnsweredLevels)
+{
+    AreaDoctors t(0, doctorsPage(1, 15, "3"), false, true);
+    t.locate();
+    const auto codeOf = [&t](int i) { return t.h.http.requests().at(i).args().value("code").toString(); };
+    ASSERT_EQ(t.h.http.count("100130"), 2);
+    EXPECT_EQ(codeOf(1), QStringLiteral("HOS_LEVEL")) << "the levels follow the titles that got no answer";
+    ASSERT_NE(t.screen->shownLoadFailedView(), nullptr);
+
+    t.h.http.clearRequests();
+    ScreenHarness::tapInWindow(t.screen->shownLoadFailedView()->reloadButton());
+    t.h.flush();
+    ASSERT_EQ(t.h.http.count("100130"), 1) << "sent again: " << t.h.http.funcodes().join(u',').toStdString();
+    EXPECT_EQ(codeOf(0), QStringLiteral("DOC_TITLE"));
+    EXPECT_EQ(t.screen->shownLoadFailedView(), nullptr);
+    const auto titles = t.screen->gridItems(0);
+    const auto levels = t.screen->gridItems(1);
+    ASSERT_EQ(titles.size(), 3);
+    ASSERT_EQ(levels.size(), 3);
+    EXPECT_EQ(titles.at(1)->text(), QStringLiteral("甲"));
+    EXPECT_EQ(levels.at(1)->text(), QStringLiteral("甲")) << "the levels answered first stay";
 }
 
 TEST(AreaChooseDoctorViewControllerTest, WithoutAPositionTheHospitalsAreAskedWithoutOne)
