@@ -74,6 +74,9 @@ void BulletinDetailViewController::layOut(const BulletinDetail &bulletin)
     line->addStretch(1);
     line->addWidget(m_source);
     column->addLayout(line);
+    // An item without a readable time shows no date, never a made-up day.
+    if (bulletin.createDay().isEmpty())
+        m_date->hide();
 
     m_picture = new RemoteImageView;
     m_picture->setObjectName(QStringLiteral("picture"));

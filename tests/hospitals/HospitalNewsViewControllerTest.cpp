@@ -4,6 +4,7 @@
 #include "common/TabStrip.h"
 #include "core/UserDefaultsUtils.h"
 #include "hospitals/BulletinDetailViewController.h"
+#include "hospitals/BulletinTableViewCell.h"
 #include "hospitals/models/FunctionTileTable.h"
 #include "hospitals/HospitalNewsViewController.h"
 #include "hospitals/models/SingleHospitalFunc.h"
@@ -362,6 +363,45 @@ TEST_F(HospitalNewsTest, RowsAndBannersOpenTheDetail)
         stack->popViewControllerAnimated(false);
         flush();
     }
+}
+
+// A row's day is its item's time in Shanghai; an item without a readable
+// time shows no day, never 1970's.
+TEST_F(HospitalNewsTest, ARowWithoutAReadableTimeShowsNoDay)
+{
+    const struct
+    {
+        const char *name;
+        QJsonValue createTime; // undefined: not sent
+        const char *day;
+    } cases[] = {
+        {"a number", 1699977600000.0, "2023-11-15"},
+        {"a text", "1699977599999", "2023-11-14"},
+        {"not sent", QJsonValue(QJsonValue::Undefined), ""},
+        {"empty", "", ""},
+        {"a word", "abc", ""},
+        {"free", "免费", ""},
+        {"not a number", "NaN", ""},
+        {"too large", "1e400", ""},
+        {"with a unit", " 7元", ""},
+    };
+    QJsonArray items;
+    for (const auto &c : cases) {
+        QJsonObject item = newsItem("7", 1, c.name);
+        if (!c.createTime.isUndefined())
+            item.insert("createTime", c.createTime);
+        items.append(item);
+    }
+    http.answerData("100401", newsTypes({{"21", "医院动态"}}));
+    http.answerData("100403", newsTitles(items));
+    HospitalNewsViewController *news = open();
+    ASSERT_TRUE(waitForRequest("100403"));
+    flush();
+    ASSERT_EQ(news->table()->model()->rowCount(), int(std::size(cases)));
+    for (int row = 0; row < int(std::size(cases)); ++row)
+        EXPECT_EQ(news->table()->model()->index(row).data(BulletinTableViewCell::DayRole).toString(),
+                  QString::fromUtf8(cases[row].day))
+            << cases[row].name;
 }
 
 // The news tiles open this screen through the tile table with their title.

@@ -103,12 +103,55 @@ TEST_F(NewsPagesTest, BulletinDetailTextsFromTheAnswer)
     };
     for (const Row &row : rows)
         EXPECT_EQ(BulletinDetail::from(row.data, asked).value().sourceText(), row.shown);
-    EXPECT_EQ(BulletinDetail::from(QJsonObject{{"title", "启用"}}, asked).value().createDay(),
-              QStringLiteral("1970-01-01"));
+    EXPECT_EQ(BulletinDetail::from(QJsonObject{{"title", "启用"}}, asked).value().createDay(), QString());
     EXPECT_EQ(BulletinDetail::from(QJsonObject{{"title", "启用"}, {"createTime", "1699977600000"}}, asked)
                   .value()
                   .createDay(),
               QStringLiteral("2023-11-15"));
+}
+
+// An item without a readable time shows no date line, never 1970's; its
+// source keeps its place.
+TEST_F(NewsPagesTest, ADetailWithoutAReadableTimeShowsNoDate)
+{
+    const struct
+    {
+        const char *name;
+        QJsonValue createTime; // undefined: not sent
+        const char *date;      // empty: no date line
+    } cases[] = {
+        {"a number", 1699977600000.0, "日期:2023-11-15"},
+        {"a text", "1699977600000", "日期:2023-11-15"},
+        {"not sent", QJsonValue(QJsonValue::Undefined), ""},
+        {"empty", "", ""},
+        {"a word", "abc", ""},
+        {"free", "免费", ""},
+        {"not a number", "NaN", ""},
+        {"too large", "1e400", ""},
+        {"with a unit", " 7元", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QJsonObject data{{"title", "院内动态"}, {"source", "院办"}, {"content", "<p>正文</p>"}};
+        if (!c.createTime.isUndefined())
+            data.insert("createTime", c.createTime);
+        http.clearScript();
+        http.answerData("100402", data);
+        const int asked = http.count("100402");
+        auto *detail = new BulletinDetailViewController;
+        detail->setBulletinTitle(QStringLiteral("院内动态"));
+        push(detail);
+        ASSERT_TRUE(waitForRequest("100402", asked + 1));
+        flush();
+        ASSERT_NE(detail->dateLabel(), nullptr);
+        const QString date = QString::fromUtf8(c.date);
+        EXPECT_EQ(detail->dateLabel()->isVisible(), !date.isEmpty());
+        if (!date.isEmpty()) {
+            EXPECT_EQ(detail->dateLabel()->text(), date);
+        }
+        EXPECT_TRUE(detail->sourceLabel()->isVisible());
+        EXPECT_EQ(detail->sourceLabel()->text(), QStringLiteral("来源:院办"));
+    }
 }
 
 // A detail that got no answer shows the failure view under its title, whose

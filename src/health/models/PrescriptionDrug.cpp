@@ -1,7 +1,7 @@
 #include "health/models/PrescriptionDrug.h"
 
-#include "platform/json/IntegerValue.h"
 #include "platform/json/ServiceValue.h"
+#include "platform/json/WholeNumber.h"
 
 PrescriptionDrug PrescriptionDrug::from(const QJsonObject &drug)
 {
@@ -9,7 +9,7 @@ PrescriptionDrug PrescriptionDrug::from(const QJsonObject &drug)
     PrescriptionDrug out;
     out.drugName = text(u"drugName");
     out.drugSpec = text(u"drugSpec");
-    out.amount = IntegerValue::of(drug.value(u"amount"));
+    out.amount = WholeNumber::of(drug.value(u"amount"));
     out.units = text(u"units");
     out.administration = text(u"administration");
     out.frequency = text(u"frequency");

@@ -2,6 +2,8 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QtGlobal>
+#include <optional>
 
 // One drug of a prescription (101515). Each drug also carries the
 // prescription's own fields, or some of them. Texts as sent, a number as its
@@ -10,7 +12,7 @@ struct PrescriptionDrug
 {
     QString drugName;
     QString drugSpec;
-    int amount = 0; // the whole number of units
+    std::optional<qint64> amount; // the whole number of units; none when it is no whole number
     QString units;
     QString administration;
     QString frequency;

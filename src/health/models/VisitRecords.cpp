@@ -52,8 +52,11 @@ QList<VisitRecords::Entry> VisitRecords::forVisit(const QList<Entry> &entries, c
     // An entry without a visit number belongs to no visit.
     if (actNumber.isEmpty())
         return out;
+    // The date is what orders the visit's entries (the latest two show while a
+    // section is closed): one without it has no place in that order and is left
+    // out, as a row that cannot be read is, rather than shown as the latest.
     for (const Entry &entry : entries) {
-        if (entry.actNumber == actNumber)
+        if (entry.actNumber == actNumber && !entry.date.trimmed().isEmpty())
             out << entry;
     }
     std::stable_sort(out.begin(), out.end(), [](const Entry &a, const Entry &b) { return a.date > b.date; });

@@ -38,7 +38,8 @@ public:
 
     static QString sectionTitle(Kind kind); // "处方", "检验", "检查"
     static QString emptyText(Kind kind);    // "暂无处方记录" ...
-    // The entries whose actNumber is the visit's, latest first by their date.
+    // The entries whose actNumber is the visit's, latest first by their date;
+    // an entry without a date is left out.
     static QList<Entry> forVisit(const QList<Entry> &entries, const QString &actNumber);
     // The number, two spaces and the name.
     static QString rowText(const Entry &entry);

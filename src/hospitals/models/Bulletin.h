@@ -32,7 +32,8 @@ public:
 
     // Place 0 puts the item in the banner; any other value in the list.
     bool isBanner() const { return place == 0; }
-    // The calendar day of createTime (milliseconds), "yyyy-MM-dd".
+    // The calendar day of createTime (milliseconds), "yyyy-MM-dd"; empty
+    // when the item came without a readable time.
     QString createDay() const;
     QString getBulletinId() const { return bulletinId; }
 

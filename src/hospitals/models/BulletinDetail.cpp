@@ -2,12 +2,12 @@
 
 #include "hospitals/models/NewsText.h"
 #include "platform/json/AskedRecord.h"
-#include "platform/json/IntegerValue.h"
 #include "platform/json/ServiceValue.h"
+#include "platform/json/WholeNumber.h"
 
 QString BulletinDetail::createDay() const
 {
-    return NewsText::dayOfMilliseconds(createTime);
+    return createTime ? NewsText::dayOfMilliseconds(*createTime) : QString();
 }
 
 QString BulletinDetail::sourceText() const
@@ -22,7 +22,7 @@ std::optional<BulletinDetail> BulletinDetail::from(const QJsonValue &answer, con
         return std::nullopt;
     BulletinDetail detail;
     detail.title = ServiceValue::text(object->value(u"title"));
-    detail.createTime = IntegerValue::of64(object->value(u"createTime"));
+    detail.createTime = WholeNumber::of(object->value(u"createTime"));
     if (object->contains(u"source"))
         detail.source = ServiceValue::text(object->value(u"source"));
     detail.titleImg = ServiceValue::text(object->value(u"titleImg"));

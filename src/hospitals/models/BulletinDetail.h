@@ -11,12 +11,12 @@ struct AskedRecord;
 struct BulletinDetail
 {
     QString title;
-    qint64 createTime = 0;         // milliseconds since 1970, sent as a number or a text
-    std::optional<QString> source; // absent: "未知"
+    std::optional<qint64> createTime; // milliseconds since 1970, sent as a number or a text; none unreadable
+    std::optional<QString> source;    // absent: "未知"
     QString titleImg;
     QString content; // HTML
 
-    // "yyyy-MM-dd" of createTime, the milliseconds cut off.
+    // "yyyy-MM-dd" of createTime, the milliseconds cut off; empty without one.
     QString createDay() const;
     // The source, or "未知" when the answer had none.
     QString sourceText() const;

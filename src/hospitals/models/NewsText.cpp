@@ -1,6 +1,6 @@
 #include "hospitals/models/NewsText.h"
 
-#include "platform/json/IntegerValue.h"
+#include "platform/json/WholeNumber.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -91,7 +91,8 @@ QString NewsText::summary(const QString &html)
 
 QString NewsText::dayOfMilliseconds(const QString &milliseconds)
 {
-    return dayOfMilliseconds(IntegerValue::of64(milliseconds));
+    const std::optional<qint64> time = WholeNumber::of(QStringView(milliseconds));
+    return time ? dayOfMilliseconds(*time) : QString();
 }
 
 QString NewsText::dayOfMilliseconds(qint64 milliseconds)

@@ -17,7 +17,8 @@ public:
     static QString plainText(const QString &html);
 
     // "yyyy-MM-dd" of a time in milliseconds since 1970 given as text or
-    // number; the milliseconds are cut off, an unreadable time reads 0.
+    // number; the milliseconds are cut off. A text that is no whole number
+    // (none, a word, "1e400") has no day: an empty text, never 1970's.
     static QString dayOfMilliseconds(const QString &milliseconds);
     static QString dayOfMilliseconds(qint64 milliseconds);
 };

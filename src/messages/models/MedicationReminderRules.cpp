@@ -76,10 +76,10 @@ QDate MedicationReminderRules::lastDay(const MedicationReminderModel &model)
     return start.isValid() ? start.addDays(model.medicationUseDuration() - 1) : QDate();
 }
 
-bool MedicationReminderRules::hasEnded(const MedicationReminderModel &model, const QDate &today)
+bool MedicationReminderRules::isCurrent(const MedicationReminderModel &model, const QDate &today)
 {
     const QDate last = lastDay(model);
-    return last.isValid() && last < today;
+    return last.isValid() && last >= today;
 }
 
 QList<MedicationReminderModel> MedicationReminderRules::sorted(const QList<MedicationReminderModel> &models,
@@ -88,7 +88,7 @@ QList<MedicationReminderModel> MedicationReminderRules::sorted(const QList<Medic
     QList<MedicationReminderModel> head;
     QList<MedicationReminderModel> tail;
     for (const MedicationReminderModel &model : models) {
-        if (hasEnded(model, today))
+        if (!isCurrent(model, today))
             continue;
         (hasReminderTimes(model.medicationUsageFrequency()) ? head : tail).append(model);
     }

@@ -24,9 +24,11 @@ public:
 
     // The last day of the course; invalid when the start cannot be read.
     static QDate lastDay(const MedicationReminderModel &model);
-    // An unreadable start never ends (the reminder stays visible).
-    static bool hasEnded(const MedicationReminderModel &model, const QDate &today);
-    // Ended ones dropped; up to three doses a day first (on before off, then by
+    // Whether the course runs today or later: its last day is known and not
+    // before today. One whose start cannot be read has no known course and is
+    // not current.
+    static bool isCurrent(const MedicationReminderModel &model, const QDate &today);
+    // Only current ones; up to three doses a day first (on before off, then by
     // first time of day), then the others in their order.
     static QList<MedicationReminderModel> sorted(const QList<MedicationReminderModel> &models, const QDate &today);
 

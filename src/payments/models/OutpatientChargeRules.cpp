@@ -1,6 +1,6 @@
 #include "payments/models/OutpatientChargeRules.h"
 
-#include "platform/json/IntegerValue.h"
+#include "platform/json/WholeNumber.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -29,7 +29,9 @@ bool OutpatientChargeRules::isPlaceholderCardNumber(const QString &number)
 
 QString OutpatientChargeRules::weekdayName(const QString &weekday)
 {
-    return dayName(IntegerValue::of(weekday));
+    // Read strictly: " 7元" or "1e400" names no day.
+    const std::optional<qint64> day = WholeNumber::of(QStringView(weekday));
+    return day && *day >= 1 && *day <= 7 ? dayName(int(*day)) : QString();
 }
 
 QString OutpatientChargeRules::dateWithWeekday(const QString &resDate)

@@ -17,7 +17,8 @@ public:
     // A stored card number that only says no card is chosen ("未设置默认卡", "请选择诊疗卡").
     static bool isPlaceholderCardNumber(const QString &number);
 
-    // Weekday 1 (Sunday) to 7 as "星期日" … "星期六"; nothing for other values.
+    // Weekday 1 (Sunday) to 7, a whole number read strictly, as "星期日" … "星期六";
+    // nothing for other values.
     static QString weekdayName(const QString &weekday);
     // A visit date ("yyyyMMdd" or "yyyy-MM-dd") as "yyyy-MM-dd 星期X"; an unreadable date as it came.
     static QString dateWithWeekday(const QString &resDate);

@@ -9,7 +9,8 @@
 // (blanks around it aside, a sign before it). Anything else (no value, an
 // empty text, a word, "1a", a fraction, a number past the integer range) is
 // no state, never 0: 0 is a state of its own (已挂号, 已付费). Parameters and
-// flags the app reads leniently go through IntegerValue instead.
+// flags the app reads leniently go through IntegerValue instead; a state is
+// a WholeNumber within the integer range.
 class StateValue
 {
 public:

@@ -60,8 +60,11 @@ TEST(BasicIndicatorTableTest, RowsPickersAndSentValues)
 // A visit number or prescription number sent as a long JSON number matches and shows whole.
 TEST(VisitRecordsTest, LongNumbersMatchAndShowWhole)
 {
-    const std::optional<PrescriptionList> read = PrescriptionList::from(QJsonArray{QJsonObject{
-        {"actNumber", qint64(202501010000001234)}, {"prescNo", qint64(110101199003074519)}, {"prescTypeCode", 2}}});
+    const std::optional<PrescriptionList> read =
+        PrescriptionList::from(QJsonArray{QJsonObject{{"actNumber", qint64(202501010000001234)},
+                                                      {"orderDate", "20250101"},
+                                                      {"prescNo", qint64(110101199003074519)},
+                                                      {"prescTypeCode", 2}}});
     ASSERT_TRUE(read);
     const QList<VisitRecords::Entry> kept =
         VisitRecords::forVisit({VisitRecords::prescription(read->list.first())}, "202501010000001234");
@@ -141,7 +144,7 @@ TEST(PrescriptionTextTest, DrugLinesHeadFootAndHeight)
     EXPECT_EQ(first.labelName, QStringLiteral("阿莫西林"));
     EXPECT_EQ(first.labelAmount, QStringLiteral("0.25g*24          2盒"));
     EXPECT_EQ(first.labelTimes, QStringLiteral("口服,  每日三次,  2g/次"));
-    EXPECT_EQ(PrescriptionText::drug(drugs.at(1)).labelAmount, QStringLiteral("          1"));
+    EXPECT_EQ(PrescriptionText::drug(drugs.at(1)).labelAmount, QString()) << "a fraction is no whole quantity";
 
     const PrescriptionText::Head head = PrescriptionText::head(drugs);
     EXPECT_EQ(QStringList({head.number, head.type, head.date, head.diagnosis, head.place, head.doctor, head.pharmacist,
@@ -157,6 +160,73 @@ TEST(PrescriptionTextTest, DrugLinesHeadFootAndHeight)
     EXPECT_EQ(PrescriptionText::tableHeight(30, 583), 583);
     EXPECT_EQ(PrescriptionText::tableHeight(0, 583), 205);
     EXPECT_FALSE(PrescriptionDetail::from(QJsonValue(), AskedRecord{"P01"})) << "no data is no prescription";
+}
+
+// The date orders a visit's entries (the latest two show while a section is
+// closed); an entry without one cannot be placed in that order and is left
+// out, never shown as the latest.
+TEST(VisitRecordsTest, AnEntryWithoutItsDateIsLeftOut)
+{
+    const struct
+    {
+        const char *name;
+        QJsonValue date; // undefined: not sent
+    } undated[] = {
+        {"not sent", QJsonValue(QJsonValue::Undefined)},
+        {"empty", ""},
+        {"blank", "  "},
+        {"null", QJsonValue::Null},
+    };
+    for (const auto &c : undated) {
+        QJsonObject broken{{"actNumber", "A1"}, {"prescNo", "P9"}, {"prescTypeCode", "1"}};
+        if (!c.date.isUndefined())
+            broken.insert("orderDate", c.date);
+        const std::optional<PrescriptionList> read = PrescriptionList::from(QJsonArray{
+            broken, obj(R"({"actNumber": "A1", "orderDate": "20250101 09:00", "prescNo": "P1", "prescTypeCode": "1"})"),
+            obj(R"({"actNumber": "A1", "orderDate": "20250101 11:00", "prescNo": "P2", "prescTypeCode": "2"})")});
+        ASSERT_TRUE(read) << c.name;
+        QList<VisitRecords::Entry> entries;
+        for (const PrescriptionListRow &row : read->list)
+            entries << VisitRecords::prescription(row);
+        QStringList rows;
+        for (const VisitRecords::Entry &entry : VisitRecords::forVisit(entries, "A1"))
+            rows << VisitRecords::rowText(entry);
+        EXPECT_EQ(rows, QStringList({"P2  中成药", "P1  西药"})) << c.name;
+    }
+    EXPECT_TRUE(VisitRecords::forVisit({VisitRecords::labReport("A1", "", "L1", "血清")}, "A1").isEmpty());
+    EXPECT_TRUE(VisitRecords::forVisit({VisitRecords::inspectionReport("A1", "", "E1", "胸片")}, "A1").isEmpty());
+}
+
+// A drug's quantity is a whole number read strictly; without one the drug
+// shows its specification alone, never 0, 1 or 7 of its units.
+TEST(PrescriptionTextTest, ADrugWithoutAWholeQuantityShowsItsSpecificationAlone)
+{
+    const struct
+    {
+        const char *name;
+        QJsonValue amount; // undefined: not sent
+        const char *shown;
+    } cases[] = {
+        {"a number", 7, "饮片          7g"},
+        {"a text", "7", "饮片          7g"},
+        {"zero", 0, "饮片          0g"},
+        {"not sent", QJsonValue(QJsonValue::Undefined), "饮片"},
+        {"empty", "", "饮片"},
+        {"a word", "abc", "饮片"},
+        {"free", "免费", "饮片"},
+        {"not a number", "NaN", "饮片"},
+        {"too large", "1e400", "饮片"},
+        {"with a unit", " 7元", "饮片"},
+        {"a fraction", 1.5, "饮片"},
+    };
+    for (const auto &c : cases) {
+        QJsonObject drug{{"drugSpec", "饮片"}, {"units", "g"}, {"prescNo", "P01"}, {"prescAmount", "1"}};
+        if (!c.amount.isUndefined())
+            drug.insert("amount", c.amount);
+        const std::optional<PrescriptionDetail> detail = PrescriptionDetail::from(QJsonArray{drug}, AskedRecord{"P01"});
+        ASSERT_TRUE(detail) << c.name;
+        EXPECT_EQ(PrescriptionText::drug(detail->drugs.first()).labelAmount, QString::fromUtf8(c.shown)) << c.name;
+    }
 }
 
 // The prescription's fee shows the cents that were sent, as text or as a JSON number.

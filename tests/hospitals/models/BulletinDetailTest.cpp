@@ -34,18 +34,22 @@ TEST(BulletinDetailTest, ReadsTextsOrNumbersAndRefusesWhatIsNoObject)
          R"({"title":"启用","createTime":1699977600000,"source":"院办","titleImg":"https://h.example/t.png",
              "content":"<p>正文</p>"})",
          BulletinDetail{"启用", 1699977600000, QStringLiteral("院办"), "https://h.example/t.png", "<p>正文</p>"}},
-        {"absent fields but its title", R"({"title":"启用"})", BulletinDetail{"启用", 0, {}, {}, {}}},
+        {"absent fields but its title", R"({"title":"启用"})", BulletinDetail{"启用", {}, {}, {}, {}}},
         {"an empty source is a source", R"({"title":"启用","source":""})",
-         BulletinDetail{"启用", 0, QString(), {}, {}}},
+         BulletinDetail{"启用", {}, QString(), {}, {}}},
         {"numbers for texts", R"({"title":" 启用 ","source":12,"titleImg":1,"content":13800138000})",
-         BulletinDetail{" 启用 ", 0, QStringLiteral("12"), "1", "13800138000"}},
+         BulletinDetail{" 启用 ", {}, QStringLiteral("12"), "1", "13800138000"}},
         {"a time as text", R"({"title":"启用","createTime":"1699977600000"})",
          BulletinDetail{"启用", 1699977600000, {}, {}, {}}},
+        // A time is a whole number of milliseconds read strictly; anything else is no time, never 1970's.
         {"a time with a fraction", R"({"title":"启用","createTime":1699977599999.9})",
-         BulletinDetail{"启用", 1699977599999, {}, {}, {}}},
-        {"a time that is no number", R"({"title":"启用","createTime":"昨天"})", BulletinDetail{"启用", 0, {}, {}, {}}},
+         BulletinDetail{"启用", {}, {}, {}, {}}},
+        {"a time that is no number", R"({"title":"启用","createTime":"昨天"})", BulletinDetail{"启用", {}, {}, {}, {}}},
+        {"a time with a unit", R"({"title":"启用","createTime":" 7元"})", BulletinDetail{"启用", {}, {}, {}, {}}},
+        {"a time past the range", R"({"title":"启用","createTime":"1e400"})", BulletinDetail{"启用", {}, {}, {}, {}}},
+        {"an empty time", R"({"title":"启用","createTime":""})", BulletinDetail{"启用", {}, {}, {}, {}}},
         {"kinds that are no text", R"({"title":"启用","source":[1],"content":true})",
-         BulletinDetail{"启用", 0, QString(), {}, {}}},
+         BulletinDetail{"启用", {}, QString(), {}, {}}},
         // Without the title its row showed it is not the item opened.
         {"absent fields", "{}", std::nullopt},
         {"no data", "null", std::nullopt},
@@ -78,6 +82,7 @@ TEST(BulletinDetailTest, TheDayCutsTheMillisecondsAndTheSourceSaysUnknownOnlyWhe
         detail.createTime = d.createTime;
         EXPECT_EQ(detail.createDay(), QString::fromLatin1(d.day)) << d.createTime;
     }
+    EXPECT_EQ(BulletinDetail{}.createDay(), QString()) << "no time is no day, never 1970's";
     EXPECT_EQ(BulletinDetail{}.sourceText(), QStringLiteral("未知"));
     BulletinDetail empty;
     empty.source = QString();

@@ -74,8 +74,13 @@ TEST(NewsTextTest, DaysAtTheShanghaiMidnight)
         {QString::number(midnight - 1), QStringLiteral("2023-11-14")},
         {QString::number(midnight - 1000), QStringLiteral("2023-11-14")},
         {QString::number(midnight + 999), QStringLiteral("2023-11-15")},
-        {QString(), QStringLiteral("1970-01-01")},
-        {QStringLiteral("不是时间"), QStringLiteral("1970-01-01")},
+        {QStringLiteral("0"), QStringLiteral("1970-01-01")},
+        // A time that is no whole number has no day: never 1970's.
+        {QString(), QString()},
+        {QStringLiteral("不是时间"), QString()},
+        {QStringLiteral("1e400"), QString()},
+        {QStringLiteral(" 7元"), QString()},
+        {QStringLiteral("NaN"), QString()},
     };
     for (const Row &row : rows)
         EXPECT_EQ(NewsText::dayOfMilliseconds(row.milliseconds), row.day) << row.milliseconds.toStdString();
@@ -100,7 +105,7 @@ TEST_F(NewsModelsTest, BulletinTakesItsOwnIdFromIdAndDaysFromItsTime)
     const HospitalTitle without =
         as<HospitalTitle>(decode("HospitalTitle", QJsonObject{{QStringLiteral("titleList"), QJsonArray{bare}}}));
     ASSERT_EQ(without.titleList.size(), 1);
-    EXPECT_EQ(without.titleList.first().createDay(), QStringLiteral("1970-01-01"));
+    EXPECT_EQ(without.titleList.first().createDay(), QString()) << "no time is no day";
     EXPECT_TRUE(without.titleList.first().bulletinId.isEmpty());
 }
 

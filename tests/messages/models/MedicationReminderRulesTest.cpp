@@ -109,7 +109,7 @@ TEST(MedicationReminderRulesTest, ALongIdKeepsEveryDigit)
 TEST(MedicationReminderRulesTest, EndedCoursesLeaveAndTheRestAreOrdered)
 {
     const QDate today(2026, 3, 12);
-    // A ends today (shown), E ended yesterday (dropped), X cannot be read (kept).
+    // A ends today (shown), E ended yesterday (dropped).
     const QList<MedicationReminderModel> stored = {reminder("A", true, "20:00", 3.0, "2026/03/10", 3),
                                                    reminder("B", false, "07:00"),
                                                    reminder("D", true, "06:00", 4.0),
@@ -119,7 +119,31 @@ TEST(MedicationReminderRulesTest, EndedCoursesLeaveAndTheRestAreOrdered)
                                                    reminder("G", true, "08:30", 1.5)};
     EXPECT_EQ(ids(MedicationReminderRules::sorted(stored, today)), (QStringList{"C", "G", "A", "B", "D", "F"}));
     EXPECT_TRUE(MedicationReminderRules::sorted({reminder("E", true, "05:00", 1.0, "2026/03/10", 2)}, today).isEmpty());
-    EXPECT_FALSE(MedicationReminderRules::hasEnded(reminder("X", true, "05:00", 1.0, "坏的"), today));
+}
+
+// A reminder is current while its course runs today or later; one whose start
+// cannot be read has no known course, so it is not listed as current.
+TEST(MedicationReminderRulesTest, OnlyACourseKnownToRunTodayOrLaterIsCurrent)
+{
+    const QDate today(2026, 3, 12);
+    const struct
+    {
+        const char *start;
+        int duration;
+        bool current;
+    } cases[] = {
+        {"2026/03/10", 3, true},  // ends today
+        {"2026/03/12", 1, true},  // one day, today
+        {"2026/03/20", 5, true},  // not begun yet
+        {"2026/03/10", 2, false}, // ended yesterday
+        {"2026/03/10", 0, false}, // no end day read: ends before it starts
+        {"", 5, false},           {"坏的", 5, false}, {"2026-03-10", 5, false}, {"2026/02/30", 5, false},
+    };
+    for (const auto &c : cases) {
+        const MedicationReminderModel model = reminder("X", true, "05:00", 1.0, QString::fromUtf8(c.start), c.duration);
+        EXPECT_EQ(MedicationReminderRules::isCurrent(model, today), c.current) << c.start << " " << c.duration;
+        EXPECT_EQ(MedicationReminderRules::sorted({model}, today).size(), c.current ? 1 : 0) << c.start;
+    }
 }
 
 TEST(MedicationReminderRulesTest, TimesStillDueTodayAreThoseOfShanghai)

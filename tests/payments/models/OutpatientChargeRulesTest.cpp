@@ -23,12 +23,27 @@ TEST(OutpatientChargeRulesTest, DatesAndTimesAsTheListsShowThem)
         EXPECT_EQ(OutpatientChargeRules::dateWithWeekday(c.in), c.withWeekday) << c.in.toStdString();
         EXPECT_EQ(OutpatientChargeRules::eightDigitDate(c.in), c.eightDigits) << c.in.toStdString();
     }
-    EXPECT_EQ(OutpatientChargeRules::weekdayName(QStringLiteral("1")), QStringLiteral("星期日"));
-    EXPECT_EQ(OutpatientChargeRules::weekdayName(QStringLiteral("7")), QStringLiteral("星期六"));
-    EXPECT_EQ(OutpatientChargeRules::weekdayName(QStringLiteral("8")), QString());
     EXPECT_EQ(OutpatientChargeRules::createTimeText(QStringLiteral("2026/12/10 09:32:15")),
               QStringLiteral("2026-12-10 09:32"));
     EXPECT_EQ(OutpatientChargeRules::createTimeText(QStringLiteral("昨天")), QStringLiteral("昨天"));
+}
+
+// A group's weekday is a whole number 1 to 7 read strictly; anything else
+// names no day, never the one its leading digits would make.
+TEST(OutpatientChargeRulesTest, AWeekdayIsAWholeNumberFromOneToSeven)
+{
+    const struct
+    {
+        const char *weekday;
+        const char *name;
+    } cases[] = {
+        {"1", "星期日"}, {"4", "星期三"}, {"7", "星期六"}, {" 5 ", "星期四"},  {"0", ""},   {"8", ""},
+        {"-1", ""},      {"", ""},        {"abc", ""},     {"免费", ""},       {"NaN", ""}, {"1e400", ""},
+        {" 7元", ""},    {"7.0", ""},     {"1.5", ""},     {"4294967297", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(OutpatientChargeRules::weekdayName(QString::fromUtf8(c.weekday)), QString::fromUtf8(c.name))
+            << c.weekday;
 }
 
 TEST(OutpatientChargeRulesTest, AmountsAndPlaceholders)
