@@ -38,6 +38,9 @@ const QString zctjr = QStringLiteral("zctjr");
 NewRegisterViewController::NewRegisterViewController(QWidget *parent) : FormViewController(PersonData::None, parent)
 {
     setObjectName(QStringLiteral("NewRegisterViewController"));
+    // Sign-up sends the agreement's values: without an answer the failure
+    // view covers the form, what was typed kept under it.
+    setNoAnswerAlerts(false);
 }
 
 bool NewRegisterViewController::invitationShown(const QString &ifShowInvitation)
@@ -155,11 +158,6 @@ void NewRegisterViewController::loadProtocolInterfaceData()
     api()
         .call<AgreementInfo>(QStringLiteral("10021901"), {}, RequestScope::Errors::Alert)
         .busy()
-        .complete([this] {
-            // Until an answer has come the link asks again; an answer (which comes next) names the agreement.
-            if (!m_agreement)
-                m_protocalBtn->setText(QStringLiteral("协议信息获取失败，点击重新获取"));
-        })
         .success([this](const AgreementInfo &info) {
             // The answer is the agreement, even with empty values.
             m_agreement = info;
@@ -192,6 +190,7 @@ void NewRegisterViewController::ifAgreeButtonAction()
 
 void NewRegisterViewController::readProtocal()
 {
+    // Until an answer names the agreement (a refusal was said), the link asks again.
     if (!m_agreement) {
         loadProtocolInterfaceData();
         return;

@@ -49,6 +49,9 @@ QLabel *patientRowTitle(const QString &text, QWidget *parent)
 PatientInfoViewController::PatientInfoViewController(QWidget *parent) : FormViewController(PersonData::Record, parent)
 {
     setObjectName(QStringLiteral("PatientInfoViewController"));
+    // Its one load is the card kinds, which name the card: without them the
+    // failure view covers the form, what was typed kept under it.
+    setNoAnswerAlerts(false);
 }
 
 void PatientInfoViewController::setDicRelation(const QVariantMap &relation)
@@ -183,8 +186,8 @@ void PatientInfoViewController::showCard()
     const QString number = m_relation.cardNumber;
     if (m_cardTypeName.isEmpty() && !m_cardType.isEmpty())
         m_cardTypeName = m_arrayCardType.meaning(m_cardType, QString());
-    m_labelCardType->setText(number.isEmpty() ? kPatientNoCardText
-                                              : (m_cardTypeName.isEmpty() ? QStringLiteral("就诊卡") : m_cardTypeName));
+    // A card whose kind the terms do not name shows its number alone.
+    m_labelCardType->setText(number.isEmpty() ? kPatientNoCardText : m_cardTypeName);
     m_labelCardNumber->setText(number);
 }
 

@@ -14,16 +14,12 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace {
-// What the card-type label shows before the terms name the type.
-const QString kRelatedCardTypeText = QStringLiteral("就诊卡");
-} // namespace
-
 RelatedPatientViewController::RelatedPatientViewController(QWidget *parent)
     : BaseViewController(PersonData::Lists, parent), m_rows([this](const SingleRelation &relation, int role) {
           return PatientTableViewCell::data({relation.name, relation.getSex(), relation.idCardWithHide(),
                                              relation.phoneWithHide(), relation.cardNumber,
-                                             m_arrayCardType.meaning(relation.cardType, kRelatedCardTypeText)},
+                                             // A kind the terms do not name is not said.
+                                             m_arrayCardType.meaning(relation.cardType, QString())},
                                             role);
       })
 {

@@ -221,6 +221,7 @@ void BaseHomeViewController::buildView()
     m_tileArea = new LoadArea(m_content);
     m_tileArea->setObjectName(QStringLiteral("tileArea"));
     m_tileArea->setShowsContent([this] { return !m_collectionArray.isEmpty(); });
+    m_tileArea->setEmptyText(QStringLiteral("暂无数据"), [this] { return m_answeredNone; });
     Theme::fill(m_tileArea->loadFailedView(), m_background);
     buildTiles(m_tileArea->contentLayout());
 

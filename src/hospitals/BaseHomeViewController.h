@@ -142,6 +142,9 @@ protected:
     // how they ended; over tiles (stored ones too) they stay usable, and a
     // load without an answer says so in a toast.
     LoadArea *m_tileArea = nullptr;
+    // The last answer gave the area nothing to show (no tiles, no hospital):
+    // without stored tiles it says so.
+    bool m_answeredNone = false;
 
 private:
     void buildView();

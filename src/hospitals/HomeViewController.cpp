@@ -6,7 +6,7 @@
 #include "hospitals/HomeCollectionViewCell.h"
 #include "hospitals/models/HospitalFunction.h"
 #include "hospitals/models/HospitalInformation.h"
-#include "hospitals/models/HospitalList.h"
+#include "hospitals/models/FirstHospital.h"
 #include "hospitals/TileGrid.h"
 #include "hospitals/TileOpener.h"
 #include "platform/ui/BannerCarousel.h"
@@ -47,19 +47,19 @@ void HomeViewController::conditionsArrived()
 {
     // docs: begin service-call
     api()
-        .call<HospitalList>(QStringLiteral("300105"), {{QStringLiteral("page"), QStringLiteral("1")}},
-                            RequestScope::Errors::Silent)
+        .call<FirstHospital>(QStringLiteral("300105"), {{QStringLiteral("page"), QStringLiteral("1")}},
+                             RequestScope::Errors::Silent)
         .fills(m_tileArea)
         .userStarted(startsForATap())
         .unsuccessful([this] { startStopped(); })
-        .success([this](const HospitalList &list) {
-            // The home serves the first hospital; without a usable one it has nothing to show.
-            if (list.hosList.isEmpty() || list.hosList.first().hosId.trimmed().isEmpty()) {
+        .success([this](const FirstHospital &first) {
+            // The home serves the first hospital; with none listed it has nothing to show.
+            m_answeredNone = !first.hospital;
+            if (!first.hospital) {
                 startStopped();
                 return;
             }
-            const SingleHospital &first = list.hosList.first();
-            ChosenHospital::choose(first.hosId, first.aliasName);
+            ChosenHospital::choose(first.hospital->hosId, first.hospital->aliasName);
             startHome();
         });
     // docs: end service-call
@@ -77,6 +77,7 @@ void HomeViewController::loadData()
         .fills(m_tileArea)
         .success([this](const HospitalFunction &tiles) {
             tilesAnswered();
+            m_answeredNone = tiles.list.isEmpty();
             // Shown again only when the list changed.
             if (storeTiles(tiles.list)) {
                 m_collectionArray = tiles.list;

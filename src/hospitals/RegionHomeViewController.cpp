@@ -64,6 +64,7 @@ void RegionHomeViewController::loadData()
         .fills(m_tileArea)
         .success([this](const HospitalFunction &tiles) {
             tilesAnswered();
+            m_answeredNone = tiles.list.isEmpty();
             storeTiles(tiles.list);
             m_collectionArray = tiles.list;
             reloadCollectionView();

@@ -5,6 +5,7 @@
 #include "accounts/NewRegisterViewController.h"
 #include "platform/foundation/Clock.h"
 #include "platform/ui/AlertView.h"
+#include "platform/ui/LoadFailedView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHUD.h"
 
@@ -250,7 +251,8 @@ TEST_F(NewRegisterTest, AFailedAgreementIsAskedAgainFromItsLinkAndEmptyValuesGoO
     EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("协议获取失败")});
     closeAlerts();
     QPushButton *link = button(screen, "protocalBtn");
-    EXPECT_EQ(link->text(), QStringLiteral("协议信息获取失败，点击重新获取"));
+    // The alert said the refusal: the form stays in sight, and its link asks again.
+    EXPECT_EQ(screen->shownLoadFailedView(), nullptr);
     fill(kNewId, QStringLiteral("abc123"), QStringLiteral("abc123"));
     getCode();
     typeInto(screen, "cell5", QStringLiteral("654321"));
@@ -273,6 +275,49 @@ TEST_F(NewRegisterTest, AFailedAgreementIsAskedAgainFromItsLinkAndEmptyValuesGoO
     EXPECT_EQ(sent.value(QStringLiteral("consentCode")), QJsonValue(QString()));
     EXPECT_EQ(sent.value(QStringLiteral("consentVersion")), QJsonValue(QString()));
 }
+
+struct UnreadableAgreement
+{
+    const char *name;
+    QJsonValue answer;
+};
+
+class NewRegisterUnreadableAgreementTest : public NewRegisterTest,
+                                           public ::testing::WithParamInterface<UnreadableAgreement>
+{
+};
+
+TEST_P(NewRegisterUnreadableAgreementTest, CoversTheFormWithTheFailureViewUntilReloaded)
+{
+    http.answerData(QStringLiteral("10021901"), GetParam().answer);
+    http.answerData(QStringLiteral("10021901"), agreement());
+    ASSERT_TRUE(openRegister(QJsonValue(QJsonValue::Undefined)));
+    flush();
+    typeInto(screen, "cell1", QStringLiteral("李四"));
+    ASSERT_NE(screen->shownLoadFailedView(), nullptr);
+    EXPECT_TRUE(alertMessages().isEmpty()) << "no alert in its place";
+    EXPECT_EQ(http.count(QStringLiteral("10021901")), 1);
+
+    // Keys on it press its 重新加载 or nothing: no alert, no leaving, one
+    // load again, which brings the agreement; what was typed is still there.
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return})
+        pressKeyThroughWindow(screen->window(), key);
+    flush();
+    EXPECT_TRUE(alertMessages().isEmpty());
+    ASSERT_EQ(presentedStack()->topViewController(), screen.data());
+    if (LoadFailedView *failure = screen->shownLoadFailedView()) {
+        tapInWindow(failure->reloadButton());
+        flush();
+    }
+    EXPECT_EQ(http.count(QStringLiteral("10021901")), 2);
+    EXPECT_EQ(screen->shownLoadFailedView(), nullptr);
+    EXPECT_EQ(button(screen, "protocalBtn")->text(), QStringLiteral("我已阅读并同意《用户服务协议》"));
+    EXPECT_EQ(field(screen, "cell1")->text(), QStringLiteral("李四"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, NewRegisterUnreadableAgreementTest,
+                         ::testing::Values(UnreadableAgreement{"a list", QJsonArray()},
+                                           UnreadableAgreement{"a text", QStringLiteral("用户服务协议")}));
 
 TEST_F(NewRegisterTest, SignUpSendsDigestsAndConsentThenTheNewUserSignsIn)
 {

@@ -8,6 +8,7 @@
 #include "platform/foundation/BundleInfo.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/LoadFailedView.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/SectionedListModel.h"
 #include "platform/ui/TableView.h"
@@ -77,7 +78,8 @@ TEST_F(RelatedPatientTest, ListsThePatientsWithTheirCountAndCardTypes)
     EXPECT_EQ(h.http.last("100103").args(), (QJsonObject{{"code", "CARD_TYPE"}})) << "no sysCode";
     EXPECT_EQ(h.http.last("100216").args(), (QJsonObject{{"psnId", "880001"}})) << "no sysCode";
     EXPECT_EQ(shown(list), (QStringList{"甲|女|110101****054321|137****7000|C-001|市医保卡",
-                                        "乙|女|110101****054321|137****7000|C-001|就诊卡",
+                                        // A kind the terms do not name is not said.
+                                        "乙|女|110101****054321|137****7000|C-001|",
                                         "丙|女|110101****054321|137****7000|C-001|身份证"}));
     EXPECT_EQ(list->footerLabel()->text(), QStringLiteral("已有3位就诊人，还可添加其他就诊人"));
 
@@ -186,6 +188,87 @@ TEST_F(RelatedPatientTest, AddFormChecksItsInputThenSendsTheRelation)
                                                                  {"cardNumber", "M-9"},
                                                                  {"psnId", "880001"}}));
         EXPECT_EQ(nav->topViewController(), list);
+    }
+}
+
+// The form in edit mode over the card kinds answered so.
+PatientInfoViewController *editForm(ScreenHarness &h, const QJsonValue &terms)
+{
+    ScreenHarness::signIn(QStringLiteral("880001"), {}, {});
+    h.http.answerData("100103", terms);
+    NavigationController *nav = h.showInStack(new ViewController);
+    auto *form = new PatientInfoViewController;
+    form->setFromTag(PatientInfoViewController::FromTag::Edit);
+    form->setRelation(JsonModelMapper::fromJson<SingleRelation>(relatedPatient("7003", "丙")).value());
+    nav->pushViewController(form, false);
+    h.flush();
+    return form;
+}
+
+TEST_F(RelatedPatientTest, ACardKindTheTermsDoNotNameIsNotSaid)
+{
+    struct Case
+    {
+        const char *name;
+        QJsonObject terms;
+    };
+    const QList<Case> cases = {
+        {"no terms", QJsonObject{{"terms", QJsonArray()}}},
+        {"no code", QJsonObject{{"terms", QJsonArray{QJsonObject{{"meaning", "市医保卡"}}}}}},
+        {"a code that is a word",
+         QJsonObject{{"terms", QJsonArray{QJsonObject{{"code", "abc"}, {"meaning", "市医保卡"}}}}}},
+        {"no name", QJsonObject{{"terms", QJsonArray{QJsonObject{{"code", "2"}}}}}},
+        {"an empty name", QJsonObject{{"terms", QJsonArray{QJsonObject{{"code", "2"}, {"meaning", ""}}}}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenHarness h;
+        PatientInfoViewController *form = editForm(h, c.terms);
+        EXPECT_EQ(form->shownLoadFailedView(), nullptr);
+        EXPECT_EQ(form->labelCardType()->text(), QString());
+        EXPECT_EQ(form->labelCardNumber()->text(), QStringLiteral("C-001"));
+
+        h.http.answerData("100216", relatedList({relatedPatient("7001", "甲")}));
+        auto *list = new RelatedPatientViewController;
+        h.showInStack(list);
+        h.flush();
+        EXPECT_EQ(shown(list), QStringList{"甲|女|110101****054321|137****7000|C-001|"});
+    }
+}
+
+TEST_F(RelatedPatientTest, CardKindsTheFormCannotReadCoverItWithTheFailureViewUntilReloaded)
+{
+    for (const QJsonValue &unreadable : {QJsonValue(QJsonObject()), QJsonValue(QJsonArray())}) {
+        SCOPED_TRACE(unreadable.isObject() ? "{}" : "[]");
+        ScreenHarness h;
+        ScreenHarness::signIn(QStringLiteral("880001"), {}, {});
+        h.http.answerData("100103", unreadable);
+        h.http.answerData("100103", kRelatedTerms);
+        NavigationController *nav = h.showInStack(new ViewController);
+        auto *form = new PatientInfoViewController;
+        form->setFromTag(PatientInfoViewController::FromTag::Edit);
+        form->setRelation(JsonModelMapper::fromJson<SingleRelation>(relatedPatient("7003", "丙")).value());
+        nav->pushViewController(form, false);
+        h.flush();
+        ASSERT_NE(form->shownLoadFailedView(), nullptr) << "no alert in its place";
+        EXPECT_EQ(ScreenHarness::alertsWithButtons(), QStringList());
+        EXPECT_EQ(h.http.count("100103"), 1);
+
+        // Keys on it press its 重新加载 or nothing: no alert, no leaving, one
+        // load again; the card is named then.
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return})
+            ScreenHarness::pressKeyThroughWindow(&h.window, key);
+        h.flush();
+        EXPECT_EQ(ScreenHarness::alertsWithButtons(), QStringList());
+        ASSERT_EQ(nav->topViewController(), form);
+        if (LoadFailedView *failure = form->shownLoadFailedView()) {
+            ScreenHarness::tapInWindow(failure->reloadButton());
+            h.flush();
+        }
+        EXPECT_EQ(h.http.count("100103"), 2);
+        EXPECT_EQ(form->shownLoadFailedView(), nullptr);
+        EXPECT_EQ(form->labelCardType()->text(), QStringLiteral("市医保卡"));
+        EXPECT_EQ(form->txtName()->text(), QStringLiteral("丙"));
     }
 }
 

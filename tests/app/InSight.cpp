@@ -125,7 +125,8 @@ QStringList InSight::blankParts(QWidget *screen)
             out << QStringLiteral("the table ") + table->objectName();
     }
     for (LoadArea *area : screen->findChildren<LoadArea *>())
-        if (hasAsked(area) && isShown(area) && !area->showsContent() && !isShown(area->loadFailedView()))
+        if (hasAsked(area) && isShown(area) && !area->showsContent() && !isShown(area->loadFailedView())
+            && !(area->isEmptyStateShown() && isShown(area->emptyLabel())))
             out << QStringLiteral("the area ") + area->objectName();
     for (PriceFailureBar *bar : screen->findChildren<PriceFailureBar *>())
         if (bar->drawsAsFailure(bar->loadState()) && !isShown(bar))

@@ -39,7 +39,7 @@ public:
     static bool hasRows(const TableView *table);
     // The parts of the screen that asked and show nothing of how their loads
     // ended: a table in sight with no row, no empty state and no failure
-    // view; a tile area with neither tiles nor its failure view; a price bar
+    // view; a tile area with neither tiles, its empty text nor its failure view; a price bar
     // out of sight after its price could not be had. An empty state that
     // says nothing leaves it to the screen's own label.
     static QStringList blankParts(QWidget *screen);

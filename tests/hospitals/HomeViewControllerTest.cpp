@@ -8,6 +8,7 @@
 #include "hospitals/MoreServiceViewController.h"
 #include "platform/foundation/AppLifecycle.h"
 #include "platform/net/QtHttpClient.h"
+#include "platform/ui/LoadArea.h"
 #include "platform/ui/NavigationController.h"
 #include "support/FileOpenProbe.h"
 
@@ -305,6 +306,69 @@ TEST_F(HomeTest, NoHospitalOrFailedConditionsStopTheStart)
     EXPECT_TRUE(UserDefaultsUtils::valueWithKey("selectHosId").isUndefined());
     EXPECT_FALSE(busy(home));
 }
+
+namespace {
+
+QJsonObject listedHospital(const char *id)
+{
+    return QJsonObject{{"hosId", id}, {"hosName", "示范市第一人民医院"}, {"aliasName", "市一医院"}, {"ifShow", "0"}};
+}
+
+struct HomeNothingCase
+{
+    const char *name;
+    QJsonArray hospitals;
+    QJsonArray tiles;
+    bool failure; // else the empty text
+};
+
+class HomeNothingTest : public HomeTest, public ::testing::WithParamInterface<HomeNothingCase>
+{
+};
+
+} // namespace
+
+TEST_P(HomeNothingTest, TheTileAreaSaysAnAnswerOfNothingAndFailsOneWithoutItsHospital)
+{
+    const HomeNothingCase &c = GetParam();
+    script(c.tiles, QJsonObject(), c.hospitals);
+    start(false);
+    ASSERT_TRUE(waitForRequest(QStringLiteral("300105")));
+    flush();
+    auto *area = home->findChild<LoadArea *>(QStringLiteral("tileArea"));
+    ASSERT_TRUE(area);
+    EXPECT_TRUE(home->collectionArray().isEmpty());
+    EXPECT_EQ(home->loadFailedView()->isVisible(), c.failure);
+    EXPECT_EQ(area->isEmptyStateShown(), !c.failure);
+    if (!c.failure) {
+        EXPECT_EQ(area->emptyLabel()->text(), QStringLiteral("暂无数据"));
+        EXPECT_TRUE(area->emptyLabel()->isVisible());
+        return;
+    }
+    // Its 重新加载 asks for the hospital again and the start goes on.
+    http.clearScript();
+    script();
+    tapInWindow(home->reloadButton());
+    ASSERT_TRUE(waitForRequest(QStringLiteral("100501")));
+    flush();
+    EXPECT_FALSE(home->loadFailedView()->isVisible());
+    EXPECT_FALSE(area->isEmptyStateShown());
+    EXPECT_EQ(titles(), (QStringList{"T1", "T2", "T3"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, HomeNothingTest,
+    ::testing::Values(
+        HomeNothingCase{"no hospital", {}, singleHomeTiles(3), false},
+        HomeNothingCase{
+            "a first hospital without its id", {listedHospital(""), listedHospital("1002")}, singleHomeTiles(3), true},
+        HomeNothingCase{"a first hospital whose id is blank", {listedHospital(" ")}, singleHomeTiles(3), true},
+        HomeNothingCase{"no tiles", {listedHospital("1001")}, {}, false},
+        // A tile without its open-flag empties the list.
+        HomeNothingCase{"a tile without its open-flag",
+                        {listedHospital("1001")},
+                        {homeTile("T1"), QJsonObject{{"functionCode", "T2"}}},
+                        false}));
 
 TEST_F(HomeTest, MoreServicesUseTheirOwnTableAndSignInSet)
 {

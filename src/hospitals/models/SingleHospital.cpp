@@ -1,10 +1,13 @@
 #include "hospitals/models/SingleHospital.h"
 
 #include "platform/json/IntegerValue.h"
+#include "platform/json/StateValue.h"
 
 bool SingleHospital::isListed() const
 {
-    return IntegerValue::of(getIfShow()) == 0;
+    // Only a flag that reads 0 and nothing else lists it: one that cannot be
+    // read ("", a word, "NaN") is not "shown".
+    return StateValue::of(QStringView(getIfShow())) == 0;
 }
 
 bool SingleHospital::isClickBlocked() const

@@ -29,7 +29,7 @@ public:
     QString getIfShow() const { return m_ifShow.isNull() ? QStringLiteral("1") : m_ifShow; }
     void setIfShow(const QString &value) { m_ifShow = value; }
 
-    bool isListed() const;       // ifShow reads as the integer 0
+    bool isListed() const;       // ifShow is the whole number 0
     bool isClickBlocked() const; // ifClick is "1"
     bool isDimmed() const;       // ifClick reads as the integer 1
 

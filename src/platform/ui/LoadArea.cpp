@@ -1,6 +1,8 @@
 #include "platform/ui/LoadArea.h"
 
 #include "platform/ui/LoadFailedView.h"
+#include "platform/ui/PlainLabel.h"
+#include "platform/ui/Theme.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>
@@ -24,11 +26,29 @@ LoadArea::LoadArea(QWidget *parent) : QWidget(parent)
         emit reloadTapped();
         runReload();
     });
-    // The failure view takes the content's place, in the same cell.
+    m_emptyLabel = new PlainLabel(this);
+    m_emptyLabel->setObjectName(QStringLiteral("loadAreaEmpty"));
+    m_emptyLabel->setAlignment(Qt::AlignCenter);
+    Theme::setTextStyle(m_emptyLabel, TextStyle::Body, Theme::secondaryTextColor());
+    m_emptyLabel->hide();
+    // The failure view and the empty text take the content's place, in the same cell.
     auto *cell = new QGridLayout(this);
     cell->setContentsMargins(0, 0, 0, 0);
     cell->addWidget(m_contentView, 0, 0);
+    cell->addWidget(m_emptyLabel, 0, 0);
     cell->addWidget(m_loadFailedView, 0, 0);
+}
+
+void LoadArea::setEmptyText(const QString &text, std::function<bool()> answeredNone)
+{
+    m_emptyLabel->setText(text);
+    m_answeredNone = std::move(answeredNone);
+    redraw();
+}
+
+bool LoadArea::isEmptyStateShown() const
+{
+    return !m_emptyLabel->isHidden();
 }
 
 void LoadArea::setShowsContent(std::function<bool()> shows)
@@ -48,5 +68,6 @@ void LoadArea::drawLoadState()
     if (failed)
         m_loadFailedView->setFailureText(loadState().failureText);
     m_contentView->setVisible(!holdsContent());
+    m_emptyLabel->setVisible(!failed && !showsContent() && m_answeredNone && m_answeredNone());
     m_loadFailedView->setVisible(failed);
 }

@@ -6,6 +6,7 @@
 #include <functional>
 
 class LoadFailedView;
+class QLabel;
 class QVBoxLayout;
 
 // An area of a screen that loads fill, beside what the screen shows without
@@ -15,7 +16,9 @@ class QVBoxLayout;
 // showed nothing, its failure view takes its place with "重新加载" and the
 // refusal's words, where they came; what the owner lays out meanwhile stays
 // hidden, in the room it keeps. Its content is kept, not emptied, when a
-// load starts: it is what the owner stored.
+// load starts: it is what the owner stored. Where an answer left the owner
+// nothing to show, its empty text says so in the content's place, never
+// after a failure.
 class LoadArea : public QWidget, public LoadPart
 {
     Q_OBJECT
@@ -25,6 +28,11 @@ public:
     QVBoxLayout *contentLayout() const { return m_content; }
     void setShowsContent(std::function<bool()> shows);
     LoadFailedView *loadFailedView() const { return m_loadFailedView; }
+    // What it says while the owner shows nothing and says an answer gave it
+    // nothing (answeredNone), its failure view being down.
+    void setEmptyText(const QString &text, std::function<bool()> answeredNone);
+    bool isEmptyStateShown() const;
+    QLabel *emptyLabel() const { return m_emptyLabel; }
 
     bool showsContent() const override { return m_showsContent && m_showsContent(); }
     void clearContent() override { }
@@ -44,5 +52,7 @@ private:
     QWidget *m_contentView = nullptr;
     QVBoxLayout *m_content = nullptr;
     LoadFailedView *m_loadFailedView = nullptr;
+    QLabel *m_emptyLabel = nullptr;
     std::function<bool()> m_showsContent;
+    std::function<bool()> m_answeredNone;
 };

@@ -128,6 +128,23 @@ TEST_F(HospitalsModelsTest, HospitalRecords)
     EXPECT_FALSE(decode("HospitalList", object(R"({"rowCount":"1","hosList":[{"hosId":"1"}]})")).isValid());
 }
 
+TEST_F(HospitalsModelsTest, OnlyAShownFlagThatReadsZeroListsAHospital)
+{
+    struct Case
+    {
+        const char *ifShow;
+        bool listed;
+    };
+    const Case cases[] = {{"0", true},     {" 0 ", true},  {"1", false},     {"", false},     {"abc", false},
+                          {"免费", false}, {"NaN", false}, {"1e400", false}, {" 7元", false}, {"0a", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.ifShow);
+        SingleHospital hospital;
+        hospital.setIfShow(QString::fromUtf8(c.ifShow));
+        EXPECT_EQ(hospital.isListed(), c.listed);
+    }
+}
+
 TEST_F(HospitalsModelsTest, SysInfoBannersAndTypeCode)
 {
     const SysInfo info = as<SysInfo>(decode("SysInfo", object(R"({"type":"2","divisionName":"示范市",
