@@ -870,15 +870,6 @@ bool saysTheFailure(const QString &text)
            || text.contains(RequestScope::transportFailureText()) || text.contains(PriceFailureBar::defaultText());
 }
 
-template <typename T>
-const T *enclosingOrSelf(const QWidget *widget)
-{
-    for (const QWidget *w = widget; w; w = w->parentWidget())
-        if (auto *found = qobject_cast<const T *>(w))
-            return found;
-    return nullptr;
-}
-
 // What a person sees of the window after the screen's loads.
 struct View
 {
@@ -899,8 +890,8 @@ struct View
 
 bool showsTheFailure(const QWidget *widget)
 {
-    return enclosingOrSelf<LoadFailedView>(widget) || enclosingOrSelf<PriceFailureBar>(widget)
-           || enclosingOrSelf<Toast>(widget) || enclosingOrSelf<AlertView>(widget);
+    return InSight::enclosingOrSelf<LoadFailedView>(widget) || InSight::enclosingOrSelf<PriceFailureBar>(widget)
+           || InSight::enclosingOrSelf<Toast>(widget) || InSight::enclosingOrSelf<AlertView>(widget);
 }
 
 // The texts of what the screen shows: in sight, not said by a failure view,
@@ -922,7 +913,7 @@ QStringList contentTexts(ScreenHarness &h, const FakeWebPages &pages)
             continue;
         if (InSight::isShown(widget)) {
             const QWidget *at = h.window.childAt(widget->mapTo(&h.window, widget->rect().center()));
-            if (at && enclosingOrSelf<LoadFailedView>(at))
+            if (at && InSight::enclosingOrSelf<LoadFailedView>(at))
                 continue;
         }
         for (const QString &text : WidgetTexts::of(widget))
@@ -1010,7 +1001,7 @@ struct Opened
         out.texts = contentTexts(*h, *pages);
         // A button by its name, or its text where it has none; an alert's are the alert's.
         for (const QAbstractButton *button : InSight::actionButtonsReached(*h))
-            if (!enclosingOrSelf<AlertView>(button))
+            if (!InSight::enclosingOrSelf<AlertView>(button))
                 out.buttons << (button->objectName().isEmpty() ? button->text() : button->objectName());
         out.buttons.sort();
         out.alerts = ScreenHarness::alertsWithButtons();

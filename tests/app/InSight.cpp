@@ -98,15 +98,6 @@ bool InSight::hasRows(const TableView *table)
 
 namespace {
 
-template <typename T>
-const T *enclosing(const QWidget *widget)
-{
-    for (const QWidget *w = widget->parentWidget(); w; w = w->parentWidget())
-        if (auto *found = qobject_cast<const T *>(w))
-            return found;
-    return nullptr;
-}
-
 bool hasAsked(const LoadPart *part)
 {
     return part->loadState().phase != LoadState::Phase::Unasked;

@@ -2,11 +2,11 @@
 
 #include <QList>
 #include <QStringList>
+#include <QWidget>
 
 class LoadFailedView;
 class ScreenHarness;
 class QAbstractButton;
-class QWidget;
 class TableView;
 
 // What a person sees of a screen in the tests that open every screen: the
@@ -48,4 +48,20 @@ public:
     // back: shown, enabled and not covered at their centre. On the bar only
     // the top screen's right items act on what it shows.
     static QList<QAbstractButton *> actionButtonsReached(const ScreenHarness &h);
+
+    // The nearest widget of the kind the widget lies in (not itself), or null.
+    template <typename T>
+    static const T *enclosing(const QWidget *widget)
+    {
+        return widget ? enclosingOrSelf<T>(widget->parentWidget()) : nullptr;
+    }
+    // The same, the widget itself included.
+    template <typename T>
+    static const T *enclosingOrSelf(const QWidget *widget)
+    {
+        for (const QWidget *w = widget; w; w = w->parentWidget())
+            if (auto *found = qobject_cast<const T *>(w))
+                return found;
+        return nullptr;
+    }
 };

@@ -496,36 +496,12 @@ QStringList textsInSight(const QWidget *window)
     return out;
 }
 
-template <typename T>
-const T *enclosing(const QWidget *widget)
-{
-    for (const QWidget *w = widget->parentWidget(); w; w = w->parentWidget())
-        if (auto *found = qobject_cast<const T *>(w))
-            return found;
-    return nullptr;
-}
-
-// The buttons a finger reaches in the window but 重新加载 and the bar's
-// back: shown, enabled and not covered at their centre. On the bar only the
-// top screen's right items act on what it shows.
+// The buttons a finger reaches in the window (InSight), by name and text.
 QStringList actionButtonsReached(ScreenHarness &h)
 {
-    QSet<const QAbstractButton *> barActions;
-    NavigationController *stack = h.stack();
-    if (stack && stack->topViewController())
-        for (BarButtonItem *item : stack->topViewController()->navigationItem()->rightBarButtonItems())
-            if (const QAbstractButton *button = stack->navigationBar()->buttonForItem(item))
-                barActions << button;
     QStringList out;
-    for (QAbstractButton *button : h.window.findChildren<QAbstractButton *>()) {
-        if (!InSight::isShown(button) || !button->isEnabled() || enclosing<LoadFailedView>(button))
-            continue;
-        if (enclosing<NavigationBar>(button) && !barActions.contains(button))
-            continue;
-        const QWidget *at = h.window.childAt(button->mapTo(&h.window, button->rect().center()));
-        if (at == button || button->isAncestorOf(at))
-            out << button->objectName() + u'(' + button->text() + u')';
-    }
+    for (const QAbstractButton *button : InSight::actionButtonsReached(h))
+        out << button->objectName() + u'(' + button->text() + u')';
     return out;
 }
 

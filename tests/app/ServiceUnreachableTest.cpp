@@ -240,22 +240,13 @@ bool showsTheMessageStore(const QString &screen)
     return screens.contains(screen);
 }
 
-template <typename T>
-const T *enclosing(const QWidget *widget)
-{
-    for (const QWidget *w = widget->parentWidget(); w; w = w->parentWidget())
-        if (auto *found = qobject_cast<const T *>(w))
-            return found;
-    return nullptr;
-}
-
 // The addresses of the pages in sight that failed: their own failure views
 // are tapped. A page under another segment says so when its segment is chosen.
 QList<QUrl> failedPagesInSight(const FakeWebPages &pages)
 {
     QList<QUrl> out;
     for (FakeWebPage *page : pages.pages()) {
-        const WebView *view = enclosing<WebView>(page->widget());
+        const WebView *view = InSight::enclosing<WebView>(page->widget());
         if (!page->loads().isEmpty() && view && InSight::isShown(view) && view->showsFailure())
             out << page->loads().last();
     }
@@ -286,8 +277,8 @@ QStringList shownContent(QWidget *screen)
 {
     QStringList out;
     for (QWidget *widget : screen->findChildren<QWidget *>()) {
-        if (!InSight::isShown(widget) || qobject_cast<LoadFailedView *>(widget) || enclosing<LoadFailedView>(widget)
-            || enclosing<ProgressHUD>(widget))
+        if (!InSight::isShown(widget) || qobject_cast<LoadFailedView *>(widget)
+            || InSight::enclosing<LoadFailedView>(widget) || InSight::enclosing<ProgressHUD>(widget))
             continue;
         if (auto *table = qobject_cast<TableView *>(widget)) {
             if (InSight::hasRows(table))
@@ -296,7 +287,7 @@ QStringList shownContent(QWidget *screen)
                 out << QStringLiteral("empty state of ") + table->objectName();
             continue;
         }
-        if (const TableView *table = enclosing<TableView>(widget); table && !InSight::hasRows(table))
+        if (const TableView *table = InSight::enclosing<TableView>(widget); table && !InSight::hasRows(table))
             continue;
         if (auto *label = qobject_cast<QLabel *>(widget)) {
             if (!label->text().trimmed().isEmpty())
@@ -331,7 +322,7 @@ QStringList nothingSaid(QWidget *screen)
 {
     QStringList out;
     for (QWidget *widget : screen->findChildren<QWidget *>()) {
-        if (!InSight::isShown(widget) || enclosing<LoadFailedView>(widget))
+        if (!InSight::isShown(widget) || InSight::enclosing<LoadFailedView>(widget))
             continue;
         if (auto *table = qobject_cast<TableView *>(widget)) {
             if (table->isEmptyStateShown())
@@ -372,7 +363,7 @@ QStringList failureWordsShown(const QWidget *window)
 {
     QStringList out;
     for (LoadFailedView *view : window->findChildren<LoadFailedView *>())
-        if (InSight::isShown(view) && !enclosing<WebView>(view))
+        if (InSight::isShown(view) && !InSight::enclosing<WebView>(view))
             out << view->label()->text();
     for (PriceFailureBar *bar : window->findChildren<PriceFailureBar *>())
         if (InSight::isShown(bar))
@@ -531,7 +522,7 @@ TEST_P(ServiceUnreachableTest, TheScreenSaysHowItsLoadsEnded)
         QList<LoadFailedView *> parts;
         QList<LoadFailedView *> failedPages;
         for (LoadFailedView *view : failed)
-            (enclosing<WebView>(view) ? failedPages : parts) << view;
+            (InSight::enclosing<WebView>(view) ? failedPages : parts) << view;
         LoadFailedView *view = base && base->shownLoadFailedView() ? base->shownLoadFailedView()
                                : !parts.isEmpty()                  ? parts.first()
                                                                    : failedPages.first();

@@ -183,15 +183,6 @@ struct Seen
     qsizetype bound;
 };
 
-template <typename T>
-const T *enclosing(const QWidget *widget)
-{
-    for (const QWidget *w = widget; w; w = w->parentWidget())
-        if (auto *found = qobject_cast<const T *>(w))
-            return found;
-    return nullptr;
-}
-
 QList<Seen> textsInSight(ScreenHarness &h, const QString &screenClass, const FakeWebPages &pages)
 {
     QList<Seen> out;
@@ -199,9 +190,9 @@ QList<Seen> textsInSight(ScreenHarness &h, const QString &screenClass, const Fak
         if (!InSight::nothingHides(widget))
             continue;
         const QString where = screenClass + u'/' + widget->objectName();
-        const qsizetype bound = enclosing<Toast>(widget)          ? ServiceWords::maxLength
-                                : kShowsADocument.contains(where) ? ServiceText::contentMaxLength
-                                                                  : ServiceText::maxLength;
+        const qsizetype bound = InSight::enclosingOrSelf<Toast>(widget) ? ServiceWords::maxLength
+                                : kShowsADocument.contains(where)       ? ServiceText::contentMaxLength
+                                                                        : ServiceText::maxLength;
         const QString kind = QString::fromLatin1(widget->metaObject()->className());
         for (const QString &text : WidgetTexts::of(widget)) {
             // A history row holds its parts apart by the unit separator; its cell paints each.
