@@ -18,11 +18,13 @@ PaymentCountDown::PaymentCountDown(QObject *owner) : QObject(owner)
     });
 }
 
-void PaymentCountDown::start(const QString &createTime, const QString &serverTime)
+bool PaymentCountDown::start(const QString &createTime, const QString &serverTime)
 {
     m_ticker.stop();
-    m_rule.start(createTime, serverTime);
+    if (!m_rule.start(createTime, serverTime))
+        return false;
     m_ticker.start(1000, true);
+    return true;
 }
 
 void PaymentCountDown::resync(const QString &serverTime)

@@ -18,8 +18,9 @@ class PaymentCountDown : public QObject
 public:
     explicit PaymentCountDown(QObject *owner);
 
-    // Starting again stops the count-down that runs: at most one runs.
-    void start(const QString &createTime, const QString &serverTime);
+    // Starting again stops the count-down that runs: at most one runs. A
+    // window that is not known (PaymentWindowRule::start) is not run: false.
+    bool start(const QString &createTime, const QString &serverTime);
     void resync(const QString &serverTime);
     void stop();
     bool isRunning() const { return m_ticker.isActive(); }

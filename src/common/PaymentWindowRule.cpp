@@ -8,31 +8,32 @@ QDateTime PaymentWindowRule::parse(const QString &text)
     return value;
 }
 
-void PaymentWindowRule::start(const QString &createTime, const QString &serverTime)
+bool PaymentWindowRule::start(const QString &createTime, const QString &serverTime)
 {
-    m_created = parse(createTime);
+    const QDateTime created = parse(createTime);
+    const QDateTime server = parse(serverTime);
     m_elapsed = 0;
-    resync(serverTime);
+    if (!created.isValid() || !server.isValid()) {
+        m_created = QDateTime();
+        return false;
+    }
+    m_created = created;
+    m_elapsed = created.secsTo(server);
+    return true;
 }
 
 void PaymentWindowRule::resync(const QString &serverTime)
 {
     const QDateTime server = parse(serverTime);
-    if (!m_created.isValid() || !server.isValid()) {
-        m_elapsed = 0;
-        return;
-    }
-    m_elapsed = m_created.secsTo(server);
+    if (m_created.isValid() && server.isValid())
+        m_elapsed = m_created.secsTo(server);
 }
 
 PaymentWindowRule::Tick PaymentWindowRule::tick()
 {
     Tick result;
-    if (!m_created.isValid()) {
-        result.text = QStringLiteral("00分00秒后未支付订单将失效！");
-        result.highlighted = 6;
+    if (!m_created.isValid())
         return result;
-    }
     const qint64 elapsed = m_elapsed++;
     const qint64 remaining = windowSeconds - elapsed;
     const qint64 shown = remaining < 1 ? 0 : remaining;

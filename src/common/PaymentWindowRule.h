@@ -20,14 +20,15 @@ public:
         bool timedOut = false; // the window has just ended
     };
 
-    // Both times as the service writes them, "yyyy/MM/dd HH:mm:ss". No
-    // creation time: the window shows 00分00秒 and never ends; no server
-    // time counts as none elapsed.
-    void start(const QString &createTime, const QString &serverTime);
+    // Both times as the service writes them, "yyyy/MM/dd HH:mm:ss". Without
+    // both the window is not known (false): nothing is counted, neither from
+    // nothing nor from the phone's clock, and no tick says a time or an end.
+    bool start(const QString &createTime, const QString &serverTime);
+    // A server time that cannot be read keeps the count of the ticks.
     void resync(const QString &serverTime);
     Tick tick();
 
-    bool hasCreationTime() const { return m_created.isValid(); }
+    bool isKnown() const { return m_created.isValid(); }
     qint64 elapsed() const { return m_elapsed; }
 
     static QString timedOutText() { return QStringLiteral("订单支付超时，请重新下单"); }

@@ -37,10 +37,14 @@ QLabel *orderLabel(QWidget *parent, const QString &name)
     return label;
 }
 
-// The meanings of the condition terms whose code is the order's.
+// The meanings of the condition terms whose code is the order's. No code is
+// no state of the examinee: the lists' term without a code is the filters'
+// 不限, never the order's.
 QString meaningOf(const QString &conditionCode, const QString &code)
 {
     QString out;
+    if (code.trimmed().isEmpty())
+        return out;
     for (const ConditionTerm &term : ConditionLists::terms(conditionCode))
         if (term.code == code)
             out += term.meaning;
@@ -194,22 +198,20 @@ void PhysicalExaminationOrdersDetailViewController::showOrder(const CheckupOrder
     // The day and time as received; only the orders list writes the day as a date.
     m_lblTime->setText(QStringLiteral("%1 %2").arg(o.resDate, o.orderTime));
     m_lblName->setText(o.patName);
-    m_lblSex->setText(o.sex == 1 ? QStringLiteral("男") : QStringLiteral("女"));
+    // A sex, a marriage or a pregnancy the order does not say is left blank, never guessed.
+    m_lblSex->setText(!o.sex ? QString() : *o.sex == 1 ? QStringLiteral("男") : QStringLiteral("女"));
     m_lblIdCard->setText(o.cardId);
     m_lblMobile->setText(o.phone);
-    const QString marriage = meaningOf(QStringLiteral("MARRIAGE_TYPE"), o.marriage);
-    if (!marriage.isEmpty())
-        m_lblMarriage->setText(marriage);
-    const QString pregnant = meaningOf(QStringLiteral("CONCEIVE_TYPE"), o.pregnant);
-    if (!pregnant.isEmpty())
-        m_lblPregnant->setText(pregnant);
+    m_lblMarriage->setText(meaningOf(QStringLiteral("MARRIAGE_TYPE"), o.marriage));
+    m_lblPregnant->setText(meaningOf(QStringLiteral("CONCEIVE_TYPE"), o.pregnant));
     m_lblNotice->clear();
 
     if (state == CheckupOrderState::unpaid()) {
         m_payOrCancelBtn->setText(CheckupCancelRule::payTitle());
         setButtons(95);
-        m_warningLabel->show();
-        m_countDown->start(detail.createTime, o.serverTime);
+        // Without both times the window is not known: no count-down is made
+        // up, and the order stays payable until the service says otherwise.
+        m_warningLabel->setVisible(m_countDown->start(detail.createTime, o.serverTime));
         return;
     }
     m_countDown->stop();

@@ -637,33 +637,6 @@ const QList<Reviewed> kReviewed = {
      {Group::Empty, Group::Missing},
      QStringLiteral("shows 2025/12/11  周四  上午(\\n.*)?"),
      QStringLiteral("Without its time the visit shows its date and half day only")},
-    {{QStringLiteral("PaymentViewController_ForABooking"), QStringLiteral("PaymentViewController_ForARecord"),
-      QStringLiteral("PaymentViewController_ForAReminder"), QStringLiteral("PaymentViewController_ForAnUnpaidOrder")},
-     QStringLiteral("100903"),
-     QStringLiteral("createTime"),
-     {Group::Empty, Group::Missing},
-     QStringLiteral("shows\\ <span\\ style=\"color:\\#ff3b.*"),
-     QStringLiteral("A fault left: without its creation time the order counts down from nothing")},
-    {{QStringLiteral("PaymentViewController_ForABookedRecord")},
-     QStringLiteral("100903"),
-     QStringLiteral("registerType"),
-     {Group::Empty, Group::Missing, Group::Numbers, Group::Words},
-     QStringLiteral("(shows 已挂号(\\n.*)?|shows 申请退号(\\n.*)?)"),
-     QStringLiteral(
-         "A fault left: a booking whose kind is unreadable is taken for a registration: 已挂号 with 申请退号")},
-    {{QStringLiteral("PaymentViewController_ForARecord"), QStringLiteral("PaymentViewController_ForAReminder"),
-      QStringLiteral("PaymentViewController_ForAnUnpaidOrder")},
-     QStringLiteral("100903"),
-     QStringLiteral("serverTime"),
-     {Group::Empty, Group::Missing},
-     QStringLiteral("shows\\ <span\\ style=\"color:\\#ff3b.*"),
-     QStringLiteral("A fault left: without the server's time the order counts down from the device's")},
-    {{QStringLiteral("InspectionReportsViewController_ForAnExamReport")},
-     QStringLiteral("101002"),
-     QStringLiteral("repId"),
-     {Group::AnotherId},
-     QStringLiteral("shows no failure view(\\n.*)?"),
-     QStringLiteral("A fault left: a report answered with another report's id is shown as the one asked")},
     {{QStringLiteral("MyHealthViewController")},
      QStringLiteral("101520"),
      QStringLiteral("allergicHistoryList[].id"),
@@ -686,49 +659,10 @@ const QList<Reviewed> kReviewed = {
      QStringLiteral("An order without a readable state wears the 未知 stamp")},
     {{QStringLiteral("PhysicalExaminationOrdersDetailViewController_ForAnOrder")},
      QStringLiteral("102408"),
-     QStringLiteral("createTime"),
-     {Group::Empty, Group::Missing},
-     QStringLiteral("shows\\ <span\\ style=\"color:\\#ff3b.*"),
-     QStringLiteral("A fault left: without its creation time the order counts down from nothing")},
-    {{QStringLiteral("PhysicalExaminationOrdersDetailViewController_ForAnOrder")},
-     QStringLiteral("102408"),
      QStringLiteral("order.cardId"),
      {Group::AnotherId},
      QStringLiteral("shows 1101011990030712300(\\n.*)?"),
      QStringLiteral("It shows the card number it was given")},
-    {{QStringLiteral("PhysicalExaminationOrdersDetailViewController_ForAPaidOrder"),
-      QStringLiteral("PhysicalExaminationOrdersDetailViewController_ForAnOrder")},
-     QStringLiteral("102408"),
-     QStringLiteral("order.marriage"),
-     {Group::Empty, Group::Missing},
-     QStringLiteral("shows 不限(\\n.*)?"),
-     QStringLiteral("A fault left: a package without its marriage rule says 不限")},
-    {{QStringLiteral("PhysicalExaminationOrdersDetailViewController_ForAPaidOrder"),
-      QStringLiteral("PhysicalExaminationOrdersDetailViewController_ForAnOrder")},
-     QStringLiteral("102408"),
-     QStringLiteral("order.pregnant"),
-     {Group::Empty, Group::Missing},
-     QStringLiteral("shows 不限(\\n.*)?"),
-     QStringLiteral("A fault left: a package without its pregnancy rule says 不限")},
-    {{QStringLiteral("PhysicalExaminationOrdersDetailViewController_ForAnOrder")},
-     QStringLiteral("102408"),
-     QStringLiteral("order.serverTime"),
-     {Group::Empty, Group::Missing},
-     QStringLiteral("shows\\ <span\\ style=\"color:\\#ff3b.*"),
-     QStringLiteral("A fault left: without the server's time the order counts down from the device's")},
-    {{QStringLiteral("PhysicalExaminationOrdersDetailViewController_ForAPaidOrder"),
-      QStringLiteral("PhysicalExaminationOrdersDetailViewController_ForAnOrder")},
-     QStringLiteral("102408"),
-     QStringLiteral("order.sex"),
-     {Group::Empty, Group::Missing, Group::Numbers, Group::Words},
-     QStringLiteral("shows 女(\\n.*)?"),
-     QStringLiteral("A fault left: a package without a readable sex shows 女")},
-    {{QStringLiteral("PhysicalExaminationChooseDateViewController_ForAPackage")},
-     QStringLiteral("102412"),
-     QStringLiteral("schemeList[].schDate"),
-     {Group::Empty, Group::Missing, Group::Numbers},
-     QStringLiteral("(shows //(\\n.*)?|shows 1e40/0/(\\n.*)?)"),
-     QStringLiteral("A fault left: a day without a readable date is drawn from its broken text")},
     {{QStringLiteral("HomeViewController"), QStringLiteral("RegionHomeViewController")},
      QStringLiteral("10010701"),
      QStringLiteral(""),
@@ -1177,11 +1111,13 @@ TEST_P(AnswerFieldTest, EachFieldBrokenShowsNothingTheAnswerDidNotGive)
     // The reference: the demo's answers.
     QList<FakeHttpClient::Request> asked;
     View reference;
+    qint64 answeredAt = 0;
     {
         const std::unique_ptr<Opened> opened = open(screen, build, DemoService::answer);
         ASSERT_TRUE(opened) << name << " does not open";
         asked = opened->h->http.requests();
         reference = opened->view();
+        answeredAt = Clock::nowMSecs();
     }
     const QStringList codes = codesAsked(asked);
     QHash<QString, QJsonValue> demoData;
@@ -1198,7 +1134,11 @@ TEST_P(AnswerFieldTest, EachFieldBrokenShowsNothingTheAnswerDidNotGive)
     EXPECT_FALSE(reviewedQuiet) << name << " is reviewed to ask nothing, but asks " << codes.join(u',').toStdString();
     EXPECT_EQ(reference.blank, QStringList()) << name << " leaves parts blank with the demo's answers";
 
-    // The cases: every field of every code's answers, or every code whole.
+    // The cases: every field of every code's answers, or every code whole,
+    // read from the demo's answers on the clock the screen was answered on:
+    // a dated value (a report's id of the day before) is then the one the
+    // screen was given, and the one broken.
+    Clock::setFixedMSecs(answeredAt);
     QList<Case> cases;
     const QList<Variant> variants = variantsOf(group);
     for (const QString &funcode : codes) {
@@ -1234,6 +1174,7 @@ TEST_P(AnswerFieldTest, EachFieldBrokenShowsNothingTheAnswerDidNotGive)
                 }
         }
     }
+    Clock::useSystem();
 
     bool controlMatters = false;
     for (const Case &c : cases) {

@@ -105,13 +105,10 @@ TEST(PaymentWindowRuleTest, TextsAgainstTheServiceClock)
          false},
         {"already past on arrival", created, QStringLiteral("2026/03/01 10:29:59"), 1, "订单支付超时，请重新下单",
          true},
-        {"no creation time: never ends", QString(), created, 5000, "00分00秒后未支付订单将失效！", false},
-        {"no server time counts as none elapsed", created, QStringLiteral("garbled"), 1, "29分59秒后未支付订单将失效！",
-         false},
     };
     for (const Case &c : cases) {
         PaymentWindowRule rule;
-        rule.start(c.created, c.server);
+        ASSERT_TRUE(rule.start(c.created, c.server)) << c.name;
         PaymentWindowRule::Tick tick;
         for (int i = 0; i < c.ticks; ++i)
             tick = rule.tick();
@@ -119,6 +116,52 @@ TEST(PaymentWindowRuleTest, TextsAgainstTheServiceClock)
         EXPECT_EQ(tick.timedOut, c.timedOut) << c.name;
         EXPECT_EQ(tick.highlighted, c.timedOut ? tick.text.size() : 6) << c.name;
     }
+}
+
+// Without both times the window is not known: nothing is counted, from
+// nothing or from the phone's clock, and no tick says a time or an end.
+TEST(PaymentWindowRuleTest, WithoutBothTimesTheWindowIsNotKnown)
+{
+    const QString time = QStringLiteral("2026/03/01 10:00:00");
+    const std::pair<QString, QString> cases[] = {
+        {QString(), time}, {QStringLiteral("abc"), time},   {QStringLiteral("2026/03/01"), time},
+        {time, QString()}, {time, QStringLiteral("1e400")}, {QString(), QString()},
+    };
+    for (const auto &[created, server] : cases) {
+        SCOPED_TRACE(created.toStdString() + " / " + server.toStdString());
+        PaymentWindowRule rule;
+        EXPECT_FALSE(rule.start(created, server));
+        EXPECT_FALSE(rule.isKnown());
+        rule.resync(time);
+        for (int i = 0; i < 1800; ++i) {
+            const PaymentWindowRule::Tick tick = rule.tick();
+            ASSERT_TRUE(tick.text.isEmpty());
+            ASSERT_FALSE(tick.timedOut);
+        }
+    }
+    // A known window asked again without a readable time keeps its count.
+    PaymentWindowRule rule;
+    ASSERT_TRUE(rule.start(time, QStringLiteral("2026/03/01 10:20:00")));
+    rule.resync(QStringLiteral("garbled"));
+    EXPECT_EQ(rule.tick().text, QStringLiteral("09分59秒后未支付订单将失效！"));
+    rule.resync(QString());
+    EXPECT_EQ(rule.tick().text, QStringLiteral("09分58秒后未支付订单将失效！"));
+}
+
+TEST(PaymentCountDownTest, AWindowThatIsNotKnownIsNotRun)
+{
+    TestEnvironment env;
+    QObject screen;
+    auto *countDown = new PaymentCountDown(&screen);
+    int ticks = 0;
+    QObject::connect(countDown, &PaymentCountDown::ticked, [&] { ++ticks; });
+    ASSERT_TRUE(countDown->start(QStringLiteral("2026/03/01 10:00:00"), QStringLiteral("2026/03/01 10:00:00")));
+    EXPECT_EQ(ticks, 1);
+    EXPECT_FALSE(countDown->start(QString(), QStringLiteral("2026/03/01 10:00:00")))
+        << "a new answer without its creation time stops the window that ran";
+    EXPECT_FALSE(countDown->isRunning());
+    Clock::advanceMSecs(5000);
+    EXPECT_EQ(ticks, 1);
 }
 
 TEST(PaymentCountDownTest, TicksAtOnceStopsAtTheEndAndResyncsWhenTheAppBecomesActive)

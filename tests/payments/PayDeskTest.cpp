@@ -86,7 +86,8 @@ TEST_F(PayDeskTest, BackCountsDownThenAsksOnceAndWaitsForTheNotice)
     StatisticsClient::shared().clearRecords();
     ChinaBankWebViewController *desk = registrationDesk();
     FakeWebPages::of(desk->webView())->finishLoad();
-    http.answerData(QStringLiteral("100903"), QJsonObject{{"orderId", "GH1"}, {"orderStatus", "50"}, {"fee", "15.00"}});
+    http.answerData(QStringLiteral("100903"),
+                    QJsonObject{{"orderId", "GH1"}, {"orderStatus", "50"}, {"registerType", "1"}, {"fee", "15.00"}});
     pressBack(desk);
     QList<int> shown{CountDownOverlay::visibleOverlays().first()->shownNumber()};
     for (int i = 0; i < 3; ++i) {
@@ -122,7 +123,8 @@ TEST_F(PayDeskTest, PaidAnswerClosesAtOnceAndEndsTheBookingEvent)
     StatisticsClient::shared().startWithAppKey(QStringLiteral("test"));
     StatisticsClient::shared().clearRecords();
     ChinaBankWebViewController *desk = registrationDesk();
-    http.answerData(QStringLiteral("100903"), QJsonObject{{"orderId", "GH1"}, {"orderStatus", "0"}, {"fee", "15.00"}});
+    http.answerData(QStringLiteral("100903"),
+                    QJsonObject{{"orderId", "GH1"}, {"orderStatus", "0"}, {"registerType", "1"}, {"fee", "15.00"}});
     pressBack(desk);
     Clock::advanceMSecs(4000);
     flush();
@@ -168,8 +170,10 @@ TEST_F(PayDeskTest, AQueryAnsweredWithoutTheOrderAskedLandsOnTheOpener)
     };
     const Case cases[] = {
         // Each would land elsewhere were it the order asked: a notice, or below the opener.
-        {"another order, being paid", "100903", {{"orderId", "GH2"}, {"orderStatus", "50"}, {"fee", "15.00"}}},
-        {"an order without its id", "100903", {{"orderStatus", "50"}, {"fee", "15.00"}}},
+        {"another order, being paid",
+         "100903",
+         {{"orderId", "GH2"}, {"orderStatus", "50"}, {"registerType", "1"}, {"fee", "15.00"}}},
+        {"an order without its id", "100903", {{"orderStatus", "50"}, {"registerType", "1"}, {"fee", "15.00"}}},
         {"another checkup order, being paid",
          "102408",
          {{"order", QJsonObject{{"platCheckupId", "C8"}, {"orderStatus", 50}, {"allprice", "88"}}},

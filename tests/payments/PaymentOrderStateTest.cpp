@@ -243,6 +243,29 @@ TEST(PaymentOrderStateTest, CountDownRowFromTheOpenerUntilTheAnswer)
     EXPECT_EQ(plain.countDownHeight(), 27);
 }
 
+// An unpaid order without both its creation and the service's time has no
+// window that can be known: no count-down row and none started, the order
+// still paid with 去支付, under either payment mode.
+TEST(PaymentOrderStateTest, NoWindowWithoutBothTimes)
+{
+    const QJsonObject broken[] = {
+        {{"createTime", QJsonValue::Null}}, {{"createTime", ""}}, {{"createTime", "2026/12/12"}},
+        {{"serverTime", QJsonValue::Null}}, {{"serverTime", ""}}, {{"serverTime", "NaN"}},
+    };
+    for (const char *payMode : {"1", "2"}) {
+        for (const QJsonObject &fields : broken) {
+            SCOPED_TRACE(std::string(payMode) + " " + fields.keys().first().toStdString());
+            const PaymentOrderState::Context hospital = context({{"PAY_MODE", payMode}});
+            PaymentOrderState state(opener({}, true), 2, hospital);
+            QJsonObject unpaid = fields;
+            unpaid.insert("registerType", "2");
+            EXPECT_FALSE(state.apply(record(unpaid), hospital));
+            EXPECT_EQ(state.countDownHeight(), 0);
+            EXPECT_EQ(state.payOrCancelButton(), (Button{true, QStringLiteral("去支付")}));
+        }
+    }
+}
+
 TEST(PaymentOrderStateTest, RefundAndCancellationOutcomes)
 {
     struct Case
@@ -308,7 +331,6 @@ TEST(PaymentOrderStateTest, PaymentWindowFromTheAnswersTimes)
         {"2026/12/12 10:29:58", {"00分01秒后未支付订单将失效！", "订单支付超时，请重新下单"}, true},
         {"2026/12/12 10:29:59", {"订单支付超时，请重新下单"}, true},
         {"2026/12/12 11:00:00", {"订单支付超时，请重新下单"}, true},
-        {"", {"29分59秒后未支付订单将失效！"}, false},
     };
     for (const Case &c : cases) {
         const SingleRegistration r = record({{"serverTime", c.serverTime}});

@@ -15,6 +15,7 @@
 #include "platform/foundation/DeviceIdentifier.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/CountDownOverlay.h"
+#include "platform/ui/LoadFailedView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -226,6 +227,52 @@ TEST_F(OrderDetailTest, AnOrderPastItsWindowTimesOutAtOnce)
     EXPECT_EQ(warning(detail), QStringLiteral("订单支付超时，请重新下单"));
     EXPECT_EQ(alerts(), QStringList{BundleInfo::displayName() + QStringLiteral("|订单支付超时，请重新下单")});
     EXPECT_FALSE(detail->payOrCancelBtn()->isVisibleTo(detail));
+}
+
+// The window is reckoned from the order's creation on the service's clock:
+// without both times it is not known. No count-down is shown, neither from
+// nothing nor from the phone's clock; none runs out, and the order stays
+// payable on the pay desk.
+class UnknownWindow : public OrderDetailTest, public ::testing::WithParamInterface<QJsonObject>
+{
+};
+
+TEST_P(UnknownWindow, ShowsNoCountDownAndKeepsTheOrderPayable)
+{
+    ScreenHarness::setHospitalParameters({{"KQVIA_PAYFOR_URL", "https://127.0.0.1:9/pages/pay/"}});
+    FakeWebPages pages;
+    PaymentViewController *detail = open(orderAnswer(GetParam()));
+    EXPECT_EQ(detail->orderStatusLabel()->text(), QStringLiteral("未付费"));
+    EXPECT_FALSE(detail->warningLabel()->isVisibleTo(detail));
+    EXPECT_FALSE(detail->countDown()->isRunning());
+    Clock::advanceMSecs(1800 * 1000);
+    flush();
+    EXPECT_TRUE(alerts().isEmpty()) << "it never claims the order ran out";
+    ASSERT_TRUE(detail->payOrCancelBtn()->isVisibleTo(detail));
+    EXPECT_EQ(detail->payOrCancelBtn()->text(), QStringLiteral("去支付"));
+    tapPay(detail);
+    EXPECT_NE(top<ChinaBankWebViewController>(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(WithoutATime, UnknownWindow,
+                         ::testing::Values(QJsonObject{{"createTime", QJsonValue::Null}},
+                                           QJsonObject{{"createTime", ""}}, QJsonObject{{"createTime", "abc"}},
+                                           QJsonObject{{"serverTime", QJsonValue::Null}},
+                                           QJsonObject{{"serverTime", ""}}, QJsonObject{{"serverTime", "1e400"}}));
+
+// A later answer without the service's time keeps the count of the ticks:
+// the window neither starts again at 29分59秒 nor runs on the phone's clock.
+TEST_F(OrderDetailTest, AnActivationAnswerWithoutTheServersTimeKeepsTheCount)
+{
+    PaymentViewController *detail = open(orderAnswer({{"serverTime", "2026/12/12 10:20:00"}}));
+    EXPECT_EQ(warning(detail), QStringLiteral("09分59秒后未支付订单将失效！"));
+    AppLifecycle::instance().setApplicationState(Qt::ApplicationInactive);
+    rescriptData(QStringLiteral("100903"), orderAnswer({{"serverTime", QJsonValue::Null}}));
+    AppLifecycle::instance().setApplicationState(Qt::ApplicationActive);
+    flush();
+    EXPECT_EQ(http.count(QStringLiteral("100903")), 2);
+    Clock::advanceMSecs(1000);
+    EXPECT_EQ(warning(detail), QStringLiteral("09分58秒后未支付订单将失效！"));
 }
 
 TEST_F(OrderDetailTest, LeavingStopsTheWindowAndComingBackAsksAgain)
@@ -499,6 +546,34 @@ TEST_F(OrderDetailTest, LongSequenceNumberShrinksToFit)
         EXPECT_EQ(label->font().pixelSize() == 30, QByteArray(number).size() < 5) << number;
     }
 }
+
+// A booking's kind decides its state's words and its buttons (已预约 with
+// 取消预约, or 已挂号 with 申请退号): an order of no readable kind is no usable
+// answer, shown as the failure with 重新加载, never taken for a registration.
+class UnreadableKind : public OrderDetailTest, public ::testing::WithParamInterface<QJsonValue>
+{
+};
+
+TEST_P(UnreadableKind, ShowsTheFailureNotARegistration)
+{
+    PaymentViewController *detail = open(orderAnswer({{"orderStatus", "0"}, {"registerType", GetParam()}}), false);
+    LoadFailedView *failed = detail->shownLoadFailedView();
+    ASSERT_NE(failed, nullptr);
+    EXPECT_NE(detail->orderStatusLabel()->text(), QStringLiteral("已挂号"));
+    EXPECT_FALSE(detail->payOrCancelBtn()->isVisibleTo(detail));
+
+    rescriptData(QStringLiteral("100903"), orderAnswer({{"orderStatus", "0"}, {"registerType", "4"}}));
+    tapInWindow(failed->reloadButton());
+    flush();
+    EXPECT_EQ(detail->shownLoadFailedView(), nullptr);
+    EXPECT_EQ(detail->orderStatusLabel()->text(), QStringLiteral("已预约"));
+    EXPECT_EQ(detail->payOrCancelBtn()->text(), QStringLiteral("取消预约"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, UnreadableKind,
+                         ::testing::Values(QJsonValue(QJsonValue::Null), QJsonValue(""), QJsonValue("abc"),
+                                           QJsonValue("免费"), QJsonValue("NaN"), QJsonValue("1e400"),
+                                           QJsonValue(" 7元")));
 
 TEST_F(OrderDetailTest, HospitalReturnIsShownOnce)
 {

@@ -1,6 +1,7 @@
 #include "ReportsScreenTest.h"
 
 #include "common/PaymentCountDown.h"
+#include "core/ConditionLists.h"
 #include "common/PaymentWindowLabel.h"
 #include "payments/ChinaBankWebViewController.h"
 #include "payments/PaymentScreens.h"
@@ -288,6 +289,99 @@ TEST(CheckupOrderDetail, PayOpensTheDeskOnTheCheckupPage)
     EXPECT_EQ(desk->urlStr(), "https://pay.example/pages/pay/checkUpPay.do?orderId=C9&joinType=1");
     EXPECT_EQ(desk->platCheckupId(), "C9");
     EXPECT_TRUE(desk->orderId().isEmpty());
+}
+
+// The window is reckoned from the order's creation on the service's clock:
+// without both times it is not known. No count-down is shown (neither from
+// nothing nor from the phone's clock), none runs out, and the order stays
+// payable.
+TEST(CheckupOrderDetail, AnUnpaidOrderWithoutBothTimesShowsNoWindowAndStaysPayable)
+{
+    const struct
+    {
+        const char *name;
+        QJsonValue createTime; // undefined: left out
+        QJsonValue serverTime;
+    } cases[] = {
+        {"no creation time", QJsonValue::Undefined, "2026/12/12 10:00:00"},
+        {"an empty creation time", "", "2026/12/12 10:00:00"},
+        {"a creation time in words", "abc", "2026/12/12 10:00:00"},
+        {"no server time", "2026/12/12 10:00:00", QJsonValue::Undefined},
+        {"an empty server time", "2026/12/12 10:00:00", ""},
+        {"a server time that is no time", "2026/12/12 10:00:00", "1e400"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        OrdersSetup s;
+        ScreenHarness::setHospitalParameters({{"KQVIA_PAYFOR_URL", "https://pay.example/pages/pay/"}});
+        QJsonObject answer = orderAnswer(10, QString(), QString());
+        QJsonObject order = answer.value("order").toObject();
+        order.remove("serverTime");
+        answer.remove("createTime");
+        if (!c.serverTime.isUndefined())
+            order.insert("serverTime", c.serverTime);
+        if (!c.createTime.isUndefined())
+            answer.insert("createTime", c.createTime);
+        answer.insert("order", order);
+        auto *detail = openDetail(s, answer);
+        EXPECT_EQ(detail->lblState()->text(), "未付费");
+        EXPECT_FALSE(detail->warningLabel()->isVisibleTo(detail));
+        EXPECT_FALSE(detail->countDown()->isRunning());
+        Clock::advanceMSecs(1800 * 1000);
+        s.h.flush();
+        EXPECT_TRUE(ScreenHarness::alerts().isEmpty()) << "it never claims the order ran out";
+        ASSERT_TRUE(detail->payOrCancelBtn()->isVisibleTo(detail));
+        EXPECT_EQ(detail->payOrCancelBtn()->text(), "去支付");
+        ScreenHarness::tap(detail->payOrCancelBtn());
+        s.h.flush();
+        EXPECT_TRUE(s.h.top<ChinaBankWebViewController>());
+    }
+}
+
+// The examinee's sex, marriage and pregnancy are shown as the order says
+// them; one the order does not say (or says as no code of its list) is left
+// blank, never 女 or the lists' 不限.
+TEST(CheckupOrderDetail, WhatTheOrderDoesNotSayOfTheExamineeIsLeftBlank)
+{
+    const QJsonArray conditions{QJsonObject{{"code", "MARRIAGE_TYPE"},
+                                            {"terms", QJsonArray{QJsonObject{{"code", ""}, {"meaning", "不限"}},
+                                                                 QJsonObject{{"code", "1"}, {"meaning", "未婚"}},
+                                                                 QJsonObject{{"code", "2"}, {"meaning", "已婚"}}}}},
+                                QJsonObject{{"code", "CONCEIVE_TYPE"},
+                                            {"terms", QJsonArray{QJsonObject{{"code", ""}, {"meaning", "不限"}},
+                                                                 QJsonObject{{"code", "1"}, {"meaning", "未孕"}}}}}};
+    const struct
+    {
+        const char *name;
+        QJsonValue value; // undefined: left out
+        const char *sex, *marriage, *pregnant;
+    } cases[] = {
+        {"said", "1", "男", "未婚", "未孕"},
+        {"said as a number", 2, "女", "已婚", ""},
+        {"not said", QJsonValue::Undefined, "", "", ""},
+        {"empty", "", "", "", ""},
+        {"in words", "免费", "", "", ""},
+        {"past any number", "1e400", "", "", ""},
+        {"with a unit", " 7元", "", "", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        OrdersSetup s;
+        ConditionLists::take(conditions);
+        QJsonObject answer = orderAnswer(50, QString(), QString());
+        QJsonObject order = answer.value("order").toObject();
+        for (const char *key : {"sex", "marriage", "pregnant"}) {
+            order.remove(key);
+            if (!c.value.isUndefined())
+                order.insert(key, c.value);
+        }
+        answer.insert("order", order);
+        auto *detail = openDetail(s, answer);
+        EXPECT_EQ(detail->lblSex()->text(), QString::fromUtf8(c.sex));
+        EXPECT_EQ(detail->lblMarriage()->text(), QString::fromUtf8(c.marriage));
+        EXPECT_EQ(detail->lblPregnant()->text(), QString::fromUtf8(c.pregnant));
+        ConditionLists::take(QJsonArray());
+    }
 }
 
 struct CancelCase

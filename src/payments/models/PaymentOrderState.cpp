@@ -1,6 +1,7 @@
 #include "payments/models/PaymentOrderState.h"
 
 #include "models/MoneyText.h"
+#include "platform/foundation/ServiceCalendar.h"
 #include "platform/json/IntegerValue.h"
 #include "registration/models/RegistrationRecordRules.h"
 
@@ -103,8 +104,14 @@ bool PaymentOrderState::apply(const SingleRegistration &record, const Context &c
     const QString status = statusName();
     const int payMode = parameter("PAY_MODE");
     const int registerType = IntegerValue::of(record.registerType);
+    // The window runs from the order's creation on the service's clock:
+    // without both times it is not known, and none is shown or counted.
+    const bool windowKnown = ServiceCalendar::dateTimeFromSlashed(record.createTime).isValid()
+                             && ServiceCalendar::dateTimeFromSlashed(record.serverTime).isValid();
 
-    if (payMode == 2)
+    if (!windowKnown)
+        m_countDownHeight = 0;
+    else if (payMode == 2)
         m_countDownHeight = registerType == 2 && status == kUnpaid ? countDownRowHeight : 0;
     else
         m_countDownHeight = countDownRowHeight;
@@ -119,7 +126,7 @@ bool PaymentOrderState::apply(const SingleRegistration &record, const Context &c
             m_numberText = number;
     }
 
-    const bool startsCountDown = status == kUnpaid && (payMode != 2 || registerType == 2);
+    const bool startsCountDown = status == kUnpaid && (payMode != 2 || registerType == 2) && windowKnown;
     if (status != kUnpaid)
         m_countDownHeight = 0;
 

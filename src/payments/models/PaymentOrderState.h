@@ -56,7 +56,9 @@ public:
     PaymentOrderState(const Opener &opener, int appMode, const Context &context);
 
     // Applies an answer of the appearing request with what the screen read
-    // then; true when the payment count-down is to start for it.
+    // then; true when the payment count-down is to start for it (never for
+    // an order without both its creation and the service's time: its window
+    // is not known, and its row is not shown).
     bool apply(const SingleRegistration &record, const Context &context);
     // The window has ended: no button is left.
     void timedOut();

@@ -10,10 +10,12 @@
 std::optional<SingleRegistration> SingleRegistration::from(const QJsonValue &answer, const AskedRecord &asked)
 {
     const std::optional<QJsonObject> object = ServiceValue::object(answer);
-    // What the screen shows of an order is its state and its fee: without
-    // them, or of another order, the answer says nothing of the one asked.
+    // What the screen shows of an order is its state, its kind (a booking or
+    // a registration: the state's words and the buttons follow it) and its
+    // fee: without them, or of another order, the answer says nothing of the
+    // one asked.
     if (!object || !asked.isNamedBy(object->value(u"orderId")) || !StateValue::of(object->value(u"orderStatus"))
-        || !MoneyText::isAmount(object->value(u"fee")))
+        || !StateValue::of(object->value(u"registerType")) || !MoneyText::isAmount(object->value(u"fee")))
         return std::nullopt;
     std::optional<SingleRegistration> record = JsonModelMapper::fromJson<SingleRegistration>(QJsonValue(*object));
     if (record) {

@@ -63,9 +63,10 @@ public:
     bool operator==(const SingleRegistration &) const = default;
 
     // The order asked, as the order answer (100903) sends it: an answer
-    // without its status, its fee or the order's id (missing, empty, no
-    // state, no amount), or naming another order, is none (the service no
-    // longer knows the order); so is one that is no object.
+    // without its status, its kind (registerType), its fee or the order's id
+    // (missing, empty, no whole number, no amount), or naming another order,
+    // is none (the service no longer knows the order); so is one that is no
+    // object.
     static std::optional<SingleRegistration> from(const QJsonValue &answer, const AskedRecord &asked);
 
     // The order's state, orderStatus read as a state (StateValue): none when

@@ -1,6 +1,5 @@
 #include "reports/models/CheckupOrder.h"
 
-#include "platform/json/IntegerValue.h"
 #include "platform/json/ServiceValue.h"
 #include "platform/json/StateValue.h"
 
@@ -14,7 +13,7 @@ CheckupOrder CheckupOrder::from(const QJsonObject &order)
     out.resDate = ServiceValue::text(order.value(u"resDate"));
     out.orderTime = ServiceValue::text(order.value(u"orderTime"));
     out.patName = ServiceValue::text(order.value(u"patName"));
-    out.sex = IntegerValue::of(order.value(u"sex"));
+    out.sex = StateValue::of(order.value(u"sex"));
     out.cardId = ServiceValue::text(order.value(u"cardId"));
     out.phone = ServiceValue::text(order.value(u"phone"));
     out.marriage = ServiceValue::text(order.value(u"marriage"));

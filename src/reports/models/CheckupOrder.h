@@ -16,7 +16,7 @@ struct CheckupOrder
     QString resDate;  // yyyyMMdd
     QString orderTime;
     QString patName;
-    int sex = 0; // read as an integer: 1 male
+    std::optional<int> sex; // a whole number, 1 male; none when it is no whole number
     QString cardId;
     QString phone;
     QString marriage; // codes of the condition lists MARRIAGE_TYPE and CONCEIVE_TYPE

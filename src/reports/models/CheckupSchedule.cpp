@@ -1,9 +1,12 @@
 #include "reports/models/CheckupSchedule.h"
 
+#include "platform/foundation/ServiceCalendar.h"
 #include "platform/json/ServiceValue.h"
 
-CheckupSchedule CheckupSchedule::from(const QJsonObject &schedule)
+std::optional<CheckupSchedule> CheckupSchedule::from(const QJsonObject &schedule)
 {
-    return CheckupSchedule{ServiceValue::text(schedule.value(u"schDate")),
-                           ServiceValue::text(schedule.value(u"ampmName"))};
+    const QString date = ServiceValue::text(schedule.value(u"schDate"));
+    if (!ServiceCalendar::dateFromDigits(date).isValid())
+        return std::nullopt;
+    return CheckupSchedule{date, ServiceValue::text(schedule.value(u"ampmName"))};
 }

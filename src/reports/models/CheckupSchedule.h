@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <optional>
 
 // A day and half day a checkup package can be had on (schemeList of
 // 102412). Texts as sent, a number as its digits.
@@ -10,7 +11,9 @@ struct CheckupSchedule
     QString schDate; // yyyyMMdd, sent as the order's resDate
     QString ampmName;
 
-    static CheckupSchedule from(const QJsonObject &schedule);
+    // A day without a date that reads as one (eight digits of a day) is
+    // none: it is not offered.
+    static std::optional<CheckupSchedule> from(const QJsonObject &schedule);
 
     bool operator==(const CheckupSchedule &) const = default;
 };

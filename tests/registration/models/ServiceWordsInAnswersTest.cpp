@@ -10,11 +10,12 @@
 
 namespace {
 
-// The order asked, its words as they came: a record of the order needs its id, state and fee.
+// The order asked, its words as they came: a record of the order needs its id, state, kind and fee.
 SingleRegistration order(QJsonObject answer)
 {
     answer.insert(QStringLiteral("orderId"), QStringLiteral("GH1"));
     answer.insert(QStringLiteral("orderStatus"), QStringLiteral("0"));
+    answer.insert(QStringLiteral("registerType"), QStringLiteral("1"));
     answer.insert(QStringLiteral("fee"), QStringLiteral("15.00"));
     return SingleRegistration::from(answer, AskedRecord{QStringLiteral("GH1")}).value();
 }

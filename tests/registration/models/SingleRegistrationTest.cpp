@@ -51,6 +51,7 @@ TEST(SingleRegistrationTest, ReadsTextsOrNumbersAndRefusesWhatIsNoOrder)
     SingleRegistration empties;
     empties.orderId = QStringLiteral("GH1");
     empties.orderStatus = QStringLiteral("0");
+    empties.registerType = QStringLiteral("1");
     empties.fee = QStringLiteral("0.00");
     empties.takePassword = QStringLiteral("");
     SingleRegistration bare = empties;
@@ -71,9 +72,11 @@ TEST(SingleRegistrationTest, ReadsTextsOrNumbersAndRefusesWhatIsNoOrder)
              "medicalCard":"000123456789","registerType":2,"fee":12.5})",
          numbers},
         {"an empty text stays empty, not absent", "GH1",
-         R"({"orderId":"GH1","orderStatus":"0","fee":"0.00","takePassword":""})", empties},
+         R"({"orderId":"GH1","orderStatus":"0","registerType":"1","fee":"0.00","takePassword":""})", empties},
         {"kinds that are no text are left out", "GH1",
-         R"({"orderId":"GH1","orderStatus":"0","fee":"0.00","hosName":{"a":1},"docName":[1],"serverTime":null})", bare},
+         R"({"orderId":"GH1","orderStatus":"0","registerType":1,"fee":"0.00","hosName":{"a":1},"docName":[1],
+             "serverTime":null})",
+         bare},
         {"a list", "GH1", R"([{"orderId":"GH1","orderStatus":"10","fee":"12.5"}])", std::nullopt},
         {"a text", "GH1", R"("GH1")", std::nullopt},
         {"a number", "GH1", "10", std::nullopt},
@@ -90,7 +93,7 @@ TEST(SingleRegistrationTest, ReadsTextsOrNumbersAndRefusesWhatIsNoOrder)
     }
 }
 
-// An order is its id, its status and its fee: an answer without one of them,
+// An order is its id, its status, its kind and its fee: an answer without one of them,
 // or of another order, says nothing of the order asked (the service no
 // longer knows it), and its screen shows no status, fee or button of it.
 TEST(SingleRegistrationTest, AnAnswerWithoutTheOrderAskedIsNone)
@@ -102,28 +105,40 @@ TEST(SingleRegistrationTest, AnAnswerWithoutTheOrderAskedIsNone)
         bool read;
     };
     const Case cases[] = {
-        {"the order", R"({"orderId":"GH1","orderStatus":"10","fee":"15.00"})", true},
-        {"free, its fee a number", R"({"orderId":"GH1","orderStatus":"0","fee":0})", true},
+        {"the order", R"({"orderId":"GH1","orderStatus":"10","registerType":"1","fee":"15.00"})", true},
+        {"free, its fee a number", R"({"orderId":"GH1","orderStatus":"0","registerType":"4","fee":0})", true},
         {"no data", "null", false},
         {"an empty order", "{}", false},
         {"an empty list", "[]", false},
-        {"the service's last order, without its id", R"({"orderStatus":"10","fee":"15.00","hosName":"医院"})", false},
-        {"another order", R"({"orderId":"GH2","orderStatus":"10","fee":"15.00"})", false},
-        {"an empty id", R"({"orderId":"","orderStatus":"10","fee":"15.00"})", false},
-        {"an id in words", R"({"orderId":"abc","orderStatus":"10","fee":"15.00"})", false},
-        {"no status", R"({"orderId":"GH1","fee":"15.00"})", false},
-        {"an empty status", R"({"orderId":"GH1","orderStatus":" ","fee":"15.00"})", false},
+        {"the service's last order, without its id",
+         R"({"orderStatus":"10","registerType":"1","fee":"15.00","hosName":"医院"})", false},
+        {"another order", R"({"orderId":"GH2","orderStatus":"10","registerType":"1","fee":"15.00"})", false},
+        {"an empty id", R"({"orderId":"","orderStatus":"10","registerType":"1","fee":"15.00"})", false},
+        {"an id in words", R"({"orderId":"abc","orderStatus":"10","registerType":"1","fee":"15.00"})", false},
+        {"no status", R"({"orderId":"GH1","registerType":"1","fee":"15.00"})", false},
+        {"an empty status", R"({"orderId":"GH1","orderStatus":" ","registerType":"1","fee":"15.00"})", false},
         // A status in words is no status, never 0 (已挂号).
-        {"a status in words", R"({"orderId":"GH1","orderStatus":"abc","fee":"15.00"})", false},
-        {"a status of a digit and a word", R"({"orderId":"GH1","orderStatus":"0a","fee":"15.00"})", false},
-        {"a status that is a fraction", R"({"orderId":"GH1","orderStatus":"0.5","fee":"15.00"})", false},
-        {"a status that is no text", R"({"orderId":"GH1","orderStatus":true,"fee":"15.00"})", false},
-        {"no fee", R"({"orderId":"GH1","orderStatus":"10"})", false},
-        {"an empty fee", R"({"orderId":"GH1","orderStatus":"10","fee":""})", false},
-        {"a fee in words", R"({"orderId":"GH1","orderStatus":"10","fee":"abc"})", false},
-        {"a fee that is no amount", R"({"orderId":"GH1","orderStatus":"10","fee":"免费"})", false},
-        {"a fee with its unit", R"({"orderId":"GH1","orderStatus":"10","fee":" 7元"})", false},
-        {"a fee past any amount", R"({"orderId":"GH1","orderStatus":"10","fee":"1e400"})", false},
+        {"a status in words", R"({"orderId":"GH1","orderStatus":"abc","registerType":"1","fee":"15.00"})", false},
+        {"a status of a digit and a word", R"({"orderId":"GH1","orderStatus":"0a","registerType":"1","fee":"15.00"})",
+         false},
+        {"a status that is a fraction", R"({"orderId":"GH1","orderStatus":"0.5","registerType":"1","fee":"15.00"})",
+         false},
+        {"a status that is no text", R"({"orderId":"GH1","orderStatus":true,"registerType":"1","fee":"15.00"})", false},
+        {"no fee", R"({"orderId":"GH1","orderStatus":"10","registerType":"1"})", false},
+        {"an empty fee", R"({"orderId":"GH1","orderStatus":"10","registerType":"1","fee":""})", false},
+        {"a fee in words", R"({"orderId":"GH1","orderStatus":"10","registerType":"1","fee":"abc"})", false},
+        {"a fee that is no amount", R"({"orderId":"GH1","orderStatus":"10","registerType":"1","fee":"免费"})", false},
+        {"a fee with its unit", R"({"orderId":"GH1","orderStatus":"10","registerType":"1","fee":" 7元"})", false},
+        // The kind tells a booking from a registration: the state's words and
+        // the buttons follow it, so an order of no readable kind is none.
+        {"no kind", R"({"orderId":"GH1","orderStatus":"0","fee":"15.00"})", false},
+        {"an empty kind", R"({"orderId":"GH1","orderStatus":"0","registerType":"","fee":"15.00"})", false},
+        {"a kind in words", R"({"orderId":"GH1","orderStatus":"0","registerType":"免费","fee":"15.00"})", false},
+        {"a kind with a unit", R"({"orderId":"GH1","orderStatus":"0","registerType":" 7元","fee":"15.00"})", false},
+        {"a kind past any number", R"({"orderId":"GH1","orderStatus":"0","registerType":"1e400","fee":"15.00"})",
+         false},
+        {"a kind that is a number", R"({"orderId":"GH1","orderStatus":"0","registerType":4,"fee":"15.00"})", true},
+        {"a fee past any amount", R"({"orderId":"GH1","orderStatus":"10","registerType":"1","fee":"1e400"})", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
