@@ -572,15 +572,14 @@ const QList<Reviewed> kReviewed = {
      QStringLiteral("(after\\ 重新加载:\\ misses\\ \\ \\ 挂号\\ /\\ 0571.*|after\\ 重新加载:\\ offers\\ .*|after\\ "
                     "重新加载:\\ shows\\ <h4>预约挂号协议</.*|keys: with its failure view, Space and Return leave the "
                     "screen|says 提示\\|医院位置信息有误，无法显示地图\\|确定)"),
-     QStringLiteral("A hospital without its place says so (HospitalGuide is being reworked on its own branch: its "
-                    "failure view takes keys and its 重新加载 is left to it)")},
+     QStringLiteral("A fault left: a hospital that says nothing is taken for one without its place; the guide's "
+                    "failure view lets keys leave the screen, and its 重新加载 does not bring the guide back")},
     {{QStringLiteral("HospitalGuideViewController_FromTheHospitalChoice")},
      QStringLiteral("100501"),
      QStringLiteral(""),
      {Group::Whole},
      QStringLiteral("says 提示\\|医院位置信息有误，无法显示地图\\|确定"),
-     QStringLiteral("A hospital without its place says so (HospitalGuide is being reworked on its own branch: its "
-                    "failure view takes keys and its 重新加载 is left to it)")},
+     QStringLiteral("A fault left: a hospital that says nothing is taken for one without its place")},
     {{QStringLiteral("HospitalGuideViewController"),
       QStringLiteral("HospitalGuideViewController_FromTheHospitalChoice")},
      QStringLiteral("100501"),
@@ -600,15 +599,13 @@ const QList<Reviewed> kReviewed = {
      QStringLiteral(""),
      {Group::Whole},
      QStringLiteral("(has no 重新加载|keys: with its failure view, Space and Return leave the screen)"),
-     QStringLiteral("A fault left: the floors' failure has no 重新加载 in sight and keys leave the screen "
-                    "(HospitalGuide is being reworked on its own branch)")},
+     QStringLiteral("A fault left: the floors' failure has no 重新加载 in sight and keys leave the screen")},
     {{QStringLiteral("HospitalGuideViewController")},
      QStringLiteral("100502"),
      QStringLiteral("floorList"),
      {Group::Missing},
      QStringLiteral("(has no 重新加载|keys: with its failure view, Space and Return leave the screen)"),
-     QStringLiteral("A fault left: the floors' failure has no 重新加载 in sight and keys leave the screen "
-                    "(HospitalGuide is being reworked on its own branch)")},
+     QStringLiteral("A fault left: the floors' failure has no 重新加载 in sight and keys leave the screen")},
     {{QStringLiteral("DoctorViewController_ForADoctor"), QStringLiteral("DoctorViewController_ForASchedule"),
       QStringLiteral("ProfessionalDoctorInfoViewController_ForAnAreaDepartment"),
       QStringLiteral("ProfessionalDoctorInfoViewController_ForAnExpert"),
@@ -642,15 +639,13 @@ const QList<Reviewed> kReviewed = {
      QStringLiteral("allergicHistoryList[].id"),
      {Group::AnotherId, Group::Empty, Group::Missing, Group::Numbers, Group::Words},
      QStringLiteral("shows 过敏源 : 青霉素类抗生素,鱼、虾等水产类食品(\\n.*)?"),
-     QStringLiteral(
-         "A fault left: entries without a readable id are shown (MyHealth is being reworked on its own branch)")},
+     QStringLiteral("A fault left: entries without a readable id are shown, though they cannot be changed by it")},
     {{QStringLiteral("MyHealthViewController")},
      QStringLiteral("101520"),
      QStringLiteral("pastHistoryList[].id"),
      {Group::AnotherId, Group::Empty, Group::Missing, Group::Numbers, Group::Words},
      QStringLiteral("shows 急性阑尾炎(\\n.*)?"),
-     QStringLiteral(
-         "A fault left: entries without a readable id are shown (MyHealth is being reworked on its own branch)")},
+     QStringLiteral("A fault left: entries without a readable id are shown, though they cannot be changed by it")},
     {{QStringLiteral("PhysicalExaminationOrdersViewController")},
      QStringLiteral("102407"),
      QStringLiteral("orderList[].orderStatus"),
