@@ -42,6 +42,9 @@ void ChooseHospitalViewController::viewDidLoad()
     m_searchBar->setObjectName(QStringLiteral("searchBar"));
     m_searchBar->setPlaceholderText(QStringLiteral("搜索"));
     m_searchBar->setClearButtonEnabled(true);
+    // It takes keys once tapped: as the screen opens they belong to what it
+    // shows (a failure view's 重新加载), never to a search nobody started.
+    m_searchBar->setFocusPolicy(Qt::ClickFocus);
     Theme::setFieldStyle(m_searchBar, FieldStyle::Search);
     m_tableHospital = new TableView(this);
     m_tableHospital->setObjectName(QStringLiteral("tableHospital"));

@@ -671,16 +671,12 @@ const QList<Reviewed> kReviewed = {
      {Group::Whole},
      QStringLiteral("shows no failure view for what is not known"),
      QStringLiteral("A fault left: an update check that says nothing is read as no update")},
-    {{QStringLiteral("AccountSetViewController"), QStringLiteral("InfoViewController_ForADaySchedule"),
-      QStringLiteral("InfoViewController_ForANumber"), QStringLiteral("InfoViewController_ForASchedule"),
-      QStringLiteral("MeBarViewController"), QStringLiteral("MyAccountViewController"),
-      QStringLiteral("MyHealthViewController")},
+    {{QStringLiteral("MeBarViewController")},
      QStringLiteral("100203"),
      QStringLiteral(""),
      {Group::Whole},
      QStringLiteral("shows no failure view for what is not known"),
-     QStringLiteral(
-         "A fault left: the person's account that says nothing is read as an account without phone or cards")},
+     QStringLiteral("A fault left: the me tab given an account that says nothing shows no failure view")},
     {{QStringLiteral("ShareViewController")},
      QStringLiteral("100225"),
      QStringLiteral(""),
@@ -708,16 +704,6 @@ const QList<Reviewed> kReviewed = {
      {Group::Whole},
      QStringLiteral("shows no failure view for what is not known"),
      QStringLiteral("A fault left: the region's system information that says nothing is read as none")},
-    {{QStringLiteral("ChooseHospitalViewController"), QStringLiteral("ChooseHospitalViewController_ForAPayment"),
-      QStringLiteral("ChooseHospitalViewController_ForAReportLookup"),
-      QStringLiteral("ChooseHospitalViewController_ForTheFollowUp"),
-      QStringLiteral("ChooseHospitalViewController_ForTheGuide")},
-     QStringLiteral("300105"),
-     QStringLiteral(""),
-     {Group::Whole},
-     QStringLiteral("after 重新加载: (misses|offers).*"),
-     QStringLiteral("A fault left: a hospital list that says nothing shows its failure view, but its 重新加载, "
-                    "answered, leaves the list empty")},
 };
 
 // Screens that ask no code of the service as they open, beside those that

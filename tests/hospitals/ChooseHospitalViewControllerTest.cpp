@@ -320,6 +320,51 @@ TEST_F(ChooseHospitalViewControllerTest, AListThatGotNoAnswerOffersToLoadAgain)
     }
 }
 
+// An answer that names no list is not known: the failure view says so, keys
+// pressed over it start no search, and one "重新加载" answered with the
+// hospitals lists them.
+TEST_F(ChooseHospitalViewControllerTest, AListAnsweredWithoutOneLoadsAgainIntoItsRows)
+{
+    struct Case
+    {
+        const char *name;
+        QJsonValue data;
+    };
+    const Case cases[] = {{"an empty object", QJsonObject{}}, {"an empty list", QJsonArray{}}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        window.setRootViewController(nullptr);
+        flushDeletes();
+        ScreenHarness::closeAlerts();
+        http.clearScript();
+        http.clearRequests();
+        http.answerData(QStringLiteral("300105"), c.data);
+        ChooseHospitalViewController *choose = open(0);
+        TableView *list = choose->tableHospital();
+        EXPECT_TRUE(list->isLoadFailedShown());
+        EXPECT_FALSE(list->isEmptyStateShown());
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+            ScreenHarness::pressKeyThroughWindow(&window, key);
+            flush();
+        }
+        EXPECT_EQ(choose->searchBar()->text(), QString());
+        EXPECT_TRUE(list->isLoadFailedShown());
+
+        http.clearScript();
+        http.answerData(
+            QStringLiteral("300105"),
+            QJsonObject{{QStringLiteral("rowCount"), QStringLiteral("1")},
+                        {QStringLiteral("hosList"), QJsonArray{hospital("1", "Alpha 医院", "0", nullptr, "甲")}}});
+        const int asked = http.count(QStringLiteral("300105"));
+        ScreenHarness::tapInWindow(list->loadFailedView()->reloadButton());
+        flush();
+        EXPECT_EQ(http.count(QStringLiteral("300105")), asked + 1);
+        EXPECT_EQ(rows(list), QStringList{QStringLiteral("Alpha 医院")});
+        EXPECT_FALSE(list->isLoadFailedShown());
+        EXPECT_FALSE(list->isEmptyStateShown());
+    }
+}
+
 // A search over a list that got no answer says so too, not "暂无数据", and
 // its "重新加载" asks for the list, whose hospitals the search then finds.
 TEST_F(ChooseHospitalViewControllerTest, ASearchOverAListWithoutAnAnswerSaysSo)

@@ -7,9 +7,10 @@
 std::optional<UserInfo> UserInfo::from(const QJsonValue &answer)
 {
     const std::optional<QJsonObject> object = ServiceValue::object(answer);
-    if (!object)
+    // An account always names its person: one that says nothing is no answer.
+    if (!object || object->isEmpty())
         return std::nullopt;
-    // Every field is optional, so the mapper refuses no object.
+    // Every field is optional, so the mapper refuses no other object.
     return JsonModelMapper::fromObject<UserInfo>(*object);
 }
 

@@ -83,8 +83,9 @@ TEST_F(UserInfoTest, ReadsTextsOrNumbersAndRefusesWhatIsNoObject)
              "cardList":[{"cardNumber":"000123456789","defaultFlag":"1"}],
              "relationList":[{"name":"张建国","patienId":"7001"}]})",
          everyField},
-        {"absent fields", R"({})", UserInfo{}},
-        {"no data", "null", UserInfo{}},
+        // An account always names its person: one that says nothing is none.
+        {"an empty object", R"({})", std::nullopt},
+        {"no data", "null", std::nullopt},
         {"numbers for texts: the ID, phone and card numbers keep every digit",
          R"({"idCard":110101199003071234,"mobile":13800138000,"sex":1,
              "cardList":[{"cardNumber":330100198800001,"defaultFlag":1}]})",
