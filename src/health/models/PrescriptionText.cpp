@@ -21,7 +21,7 @@ PrescriptionText::Drug PrescriptionText::drug(const PrescriptionDrug &entry)
 {
     Drug out;
     out.labelName = entry.drugName;
-    // Without its quantity a drug shows its specification alone: the units of no number say nothing.
+    // Without its quantity a drug shows its strength and pack (drugSpec) alone: units of no number say nothing.
     out.labelAmount = entry.amount ? entry.drugSpec + QString(10, u' ') + QString::number(*entry.amount) + entry.units
                                    : entry.drugSpec;
     out.labelTimes = entry.administration + QStringLiteral(",  ") + entry.frequency + QStringLiteral(",  ")

@@ -198,8 +198,8 @@ TEST(VisitRecordsTest, AnEntryWithoutItsDateIsLeftOut)
 }
 
 // A drug's quantity is a whole number read strictly; without one the drug
-// shows its specification alone, never 0, 1 or 7 of its units.
-TEST(PrescriptionTextTest, ADrugWithoutAWholeQuantityShowsItsSpecificationAlone)
+// shows its strength and pack alone, never 0, 1 or 7 of its units.
+TEST(PrescriptionTextTest, ADrugWithoutAWholeQuantityShowsItsStrengthAndPackAlone)
 {
     const struct
     {
